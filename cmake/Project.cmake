@@ -1,0 +1,31 @@
+# Shared helpers: every library folder globs its own sources, so adding a
+# class never means editing a shared list.
+
+function(zt_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  if(ZT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# zt_library(name DIR dir DEPS deps...)
+function(zt_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PKGS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${ZT_INCLUDE_ROOTS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  zt_warnings(${name})
+endfunction()
+
+# zt_test(name DIR dir DEPS deps...) — one GoogleTest program per folder.
+function(zt_test name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} zt_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  zt_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endfunction()
