@@ -1,0 +1,42 @@
+#include "platform/loop/Trace.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace pf {
+
+namespace {
+struct Console {
+    std::mutex mutex;
+    std::function<void(const std::string&)> sink;
+};
+Console& console() {
+    static Console c;
+    return c;
+}
+}  // namespace
+
+void trace(const std::string& line) {
+    auto& c = console();
+    std::function<void(const std::string&)> sink;
+    {
+        std::lock_guard lock(c.mutex);
+        sink = c.sink;
+    }
+    if (sink) {
+        sink(line);
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
+std::function<void(const std::string&)> setTraceSink(std::function<void(const std::string&)> sink) {
+    auto& c = console();
+    std::lock_guard lock(c.mutex);
+    auto old = std::move(c.sink);
+    c.sink = std::move(sink);
+    return old;
+}
+
+}  // namespace pf

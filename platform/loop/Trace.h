@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace pf {
+
+/// The runtime's debug console. Lines go to standard error unless a sink is
+/// set (tests capture them; the app may mirror them).
+void trace(const std::string& line);
+/// Replaces the console sink; an empty function restores standard error.
+/// Returns the previous sink.
+std::function<void(const std::string&)> setTraceSink(std::function<void(const std::string&)> sink);
+
+}  // namespace pf
