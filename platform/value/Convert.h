@@ -48,7 +48,13 @@ struct ValueTraits<uint32_t> {
 template <>
 struct ValueTraits<int64_t> {
     static Value toValue(int64_t i) { return Value(static_cast<long long>(i)); }
-    static int64_t fromValue(const Value& v);
+    static int64_t fromValue(const Value& v) {
+        if (v.isInt()) return v.asInt();
+        if (v.isUInt()) return v.asUInt();
+        double d = v.toNumber();
+        if (!(d == d) || d > 9.2e18 || d < -9.2e18) return 0;
+        return static_cast<int64_t>(d);
+    }
 };
 template <>
 struct ValueTraits<double> {
