@@ -9,6 +9,11 @@
 namespace zt {
 
 namespace combination_detail {
+/// Elements that are neither ids nor melds hold no card.
+template <class T>
+bool holdsCard(const T&, const std::string&) {
+    return false;
+}
 inline bool holdsCard(const std::string& element, const std::string& card) { return element == card; }
 inline bool holdsCard(const std::vector<std::string>& meld, const std::string& card) {
     for (const auto& c : meld)

@@ -73,14 +73,28 @@ TEST_F(ContainerTest, ShuffleTakesCardsAtTheDrawnIndex) {
 }
 
 TEST_F(ContainerTest, ShuffleOfADrawOfOneStaysInRange) {
-    // State 0xFFFFFFFF makes the next draw exactly 1.0 for some seed; find one
-    // by walking back is not possible, so check every index of a long run instead.
-    SysContainer2 deck;
-    fullDeck(deck);
-    for (uint32_t seed = 1; seed < 200; ++seed) {
+    // The state before 0xFFFFFFFF, found by undoing the three xorshift steps,
+    // makes the first draw exactly 1.0.
+    auto undoLeft = [](uint32_t y, int s) {
+        uint32_t x = y;
+        for (int i = 0; i < 32 / s + 1; ++i) x = y ^ (x << s);
+        return x;
+    };
+    auto undoRight = [](uint32_t y, int s) {
+        uint32_t x = y;
+        for (int i = 0; i < 32 / s + 1; ++i) x = y ^ (x >> s);
+        return x;
+    };
+    const uint32_t seed = undoLeft(undoRight(undoLeft(0xFFFFFFFFu, 4), 3), 21);
+    Random probe(seed);
+    ASSERT_EQ(probe.getNext(), 1.0);
+    for (int type : {0, 1}) {
+        auto c = SysCardFactory::createSysContainer(type, five());
         SysContainer2::rd() = Random(seed);
-        deck.randomizeCards();
-        ASSERT_EQ(deck.getLenght(), 54);
+        c->randomizeCards();
+        // The draw of 1.0 takes the last remaining card (E) first, to the bottom.
+        EXPECT_EQ(c->getCardsId()[0], "c09a08");
+        EXPECT_EQ(c->getLenght(), 5);
     }
 }
 
