@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/value/Convert.h"
@@ -26,6 +26,40 @@ const std::string IMAGINARY_JOKER = "x00x00";
 bool inList(const Ids& list, const std::string& id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 char suitOf(const std::string& id) { return id.empty() ? '\0' : id[0]; }
+
+/// The sort key of sets: the value digits followed by the suit letter, as text.
+struct ValueKey {
+    char c[3];
+    int n = 0;
+    bool operator<(const ValueKey& o) const {
+        return std::string_view(c, n) < std::string_view(o.c, o.n);
+    }
+};
+
+ValueKey valueKey(const std::string& id) {
+    ValueKey k;
+    for (size_t i = 1; i < 3 && i < id.size(); ++i) k.c[k.n++] = id[i];
+    if (!id.empty()) k.c[k.n++] = id[0];
+    return k;
+}
+
+/// A set of suit letters.
+struct SuitSet {
+    uint64_t bits[4] = {0, 0, 0, 0};
+    int size = 0;
+    bool insert(char s) {
+        const auto u = static_cast<unsigned char>(s);
+        const uint64_t bit = uint64_t{1} << (u & 63);
+        if (bits[u >> 6] & bit) return false;
+        bits[u >> 6] |= bit;
+        ++size;
+        return true;
+    }
+    bool contains(char s) const {
+        const auto u = static_cast<unsigned char>(s);
+        return bits[u >> 6] & (uint64_t{1} << (u & 63));
+    }
+};
 
 std::string joined(const Ids& ids) {
     std::string out;
@@ -156,27 +190,28 @@ SeqInput seqInput(const std::string& id, const Ids& jokers, bool useWeight) {
     return {MeldsHandler::getNumber(id, useWeight), suitOf(id), inList(jokers, id)};
 }
 
-/// Calls fn(indexes) for every k-combination of n in lexicographic order.
+/// Calls fn(indexes) for every k-combination of n in lexicographic order
+/// while fn returns true; gives false when fn stopped it.
 template <class Fn>
-void forEachCombination(int n, int k, Fn&& fn) {
-    if (k < 1 || k > n) return;
+bool forEachCombination(int n, int k, Fn&& fn) {
+    if (k < 1 || k > n || k > 64) return true;
     int idx[64];
     for (int i = 0; i < k; ++i) idx[i] = i;
     while (true) {
-        fn(static_cast<const int*>(idx));
+        if (!fn(static_cast<const int*>(idx))) return false;
         int i = k - 1;
         while (i >= 0 && idx[i] == n - k + i) --i;
-        if (i < 0) return;
+        if (i < 0) return true;
         ++idx[i];
         for (int j = i + 1; j < k; ++j) idx[j] = idx[i] + j - i;
     }
 }
 
 /// Sequences of one list by suit group: sizes minSize..maxSize, groups of at
-/// least groupMin cards (a joker counting as one).
-Melds sequencesOf(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfterKing, int groupMin, int minSize,
-                  int maxSize, bool onlyTwoCards, bool jokerFirstCase) {
-    Melds result;
+/// least groupMin cards (a joker counting as one). emit(meld) returns false to stop.
+template <class Emit>
+void walkSequences(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfterKing, int groupMin, int minSize,
+                   int maxSize, bool onlyTwoCards, bool jokerFirstCase, Emit&& emit) {
     std::vector<std::pair<char, Ids>> groups;
     for (const auto& id : list) {
         const char s = suitOf(id);
@@ -196,27 +231,100 @@ Melds sequencesOf(const Ids& list, const Ids& jokers, bool byWeight, bool aceAft
             cands.insert(cands.end(), jokers.begin(), jokers.end());
         }
         const int n = static_cast<int>(cands.size());
+        if (n == 1 || (n == minSize && minSize == maxSize)) {
+            if (!emit(Meld(cands))) return;
+            continue;
+        }
         std::vector<SeqInput> info;
         info.reserve(n);
         for (const auto& c : cands) info.push_back(seqInput(c, jokers, byWeight));
-        if (n == 1 || (n == minSize && minSize == maxSize)) {
-            result.push_back(cands);
-            continue;
-        }
         SeqInput buffer[5];
-        for (int size = minSize; size <= maxSize && size <= n; ++size) {
-            forEachCombination(n, size, [&](const int* idx) {
+        for (int size = std::max(minSize, 1); size <= maxSize && size <= n && size <= 5; ++size) {
+            const bool more = forEachCombination(n, size, [&](const int* idx) {
                 for (int i = 0; i < size; ++i) buffer[i] = info[idx[i]];
                 SeqResult r = seqCore(buffer, size, suit, aceAfterKing, onlyTwoCards, false);
-                if (!r.valid) return;
+                if (!r.valid) return true;
                 Meld meld(size);
                 for (int i = 0; i < size; ++i) meld[i] = cands[idx[i]];
                 applySeqResult(meld, r);
-                result.push_back(std::move(meld));
+                return static_cast<bool>(emit(std::move(meld)));
             });
+            if (!more) return;
         }
     }
+}
+
+Melds sequencesOf(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfterKing, int groupMin, int minSize,
+                  int maxSize, bool onlyTwoCards, bool jokerFirstCase) {
+    Melds result;
+    walkSequences(list, jokers, byWeight, aceAfterKing, groupMin, minSize, maxSize, onlyTwoCards, jokerFirstCase,
+                  [&](Meld&& m) {
+                      result.push_back(std::move(m));
+                      return true;
+                  });
     return result;
+}
+
+void sortForSets(Ids& list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const std::string& a, const std::string& b) { return valueKey(a) < valueKey(b); });
+}
+
+/// The sets of a list already sorted for sets, value group after value group.
+/// emit(meld) returns false to stop.
+template <class Emit>
+void walkSets(const Ids& list, const Ids& jokers, int minSuits, int maxSuits, Emit&& emit) {
+    const int jokerAllowance = jokers.empty() ? 0 : 1;
+    const int largest = maxSuits == 4 ? 4 : 2 * maxSuits;
+    std::vector<const std::string*> cands;
+    std::vector<char> isJoker, suit;
+    for (size_t i = 0; i < list.size();) {
+        size_t j = i;
+        SuitSet suits;
+        while (j < list.size() && MeldsHandler::getNumber(list[j]) == MeldsHandler::getNumber(list[i]))
+            suits.insert(suitOf(list[j++]));
+        if (suits.size + jokerAllowance >= minSuits) {
+            cands.clear();
+            for (size_t k = i; k < j; ++k) cands.push_back(&list[k]);
+            for (const auto& jk : jokers) cands.push_back(&jk);
+            isJoker.clear();
+            suit.clear();
+            for (const auto* c : cands) {
+                isJoker.push_back(inList(jokers, *c));
+                suit.push_back(suitOf(*c));
+            }
+            const int len = static_cast<int>(cands.size());
+            auto meldOf = [&](const int* idx, int size) {
+                Meld m;
+                m.reserve(size);
+                for (int x = 0; x < size; ++x) m.push_back(*cands[idx ? idx[x] : x]);
+                return m;
+            };
+            if (len == 1 || (len == minSuits && minSuits == largest)) {
+                // The whole group is the one combination, without the test.
+                if (!emit(meldOf(nullptr, len))) return;
+            } else {
+                for (int size = std::max(minSuits, 1); size <= largest && size <= len; ++size) {
+                    const bool more = forEachCombination(len, size, [&](const int* idx) {
+                        int jokerCount = 0;
+                        SuitSet natural;
+                        for (int x = 0; x < size; ++x) {
+                            if (isJoker[idx[x]]) ++jokerCount;
+                            else natural.insert(suit[idx[x]]);
+                        }
+                        if (jokerCount > 1) return true;
+                        int distinct = natural.size;
+                        if (jokerCount == 1 && distinct < minSuits) ++distinct;
+                        if (distinct < minSuits || distinct > maxSuits) return true;
+                        if (maxSuits == 4 && size == 4 && distinct == 3) return true;
+                        return static_cast<bool>(emit(meldOf(idx, size)));
+                    });
+                    if (!more) return;
+                }
+            }
+        }
+        i = j;
+    }
 }
 
 // ---- combinations of melds -------------------------------------------------
@@ -253,6 +361,45 @@ struct MaskHash {
         h ^= m.w[3] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
         return static_cast<size_t>(h);
     }
+};
+
+/// A small open-addressing table from one-word masks to flags.
+class FlagTable {
+public:
+    /// The stored flag, or -1.
+    int find(uint64_t key) const {
+        if (keys_.empty()) return -1;
+        for (size_t i = slot(key);; i = (i + 1) & (keys_.size() - 1)) {
+            if (!used_[i]) return -1;
+            if (keys_[i] == key) return flags_[i];
+        }
+    }
+    void put(uint64_t key, bool flag) {
+        if ((count_ + 1) * 2 > keys_.size()) grow();
+        size_t i = slot(key);
+        while (used_[i] && keys_[i] != key) i = (i + 1) & (keys_.size() - 1);
+        if (!used_[i]) ++count_;
+        used_[i] = 1;
+        keys_[i] = key;
+        flags_[i] = flag;
+    }
+
+private:
+    size_t slot(uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull >> 20) & (keys_.size() - 1); }
+    void grow() {
+        std::vector<uint64_t> keys = std::move(keys_);
+        std::vector<char> used = std::move(used_), flags = std::move(flags_);
+        const size_t size = keys.empty() ? 256 : keys.size() * 2;
+        keys_.assign(size, 0);
+        used_.assign(size, 0);
+        flags_.assign(size, 0);
+        count_ = 0;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (used[i]) put(keys[i], flags[i]);
+    }
+    std::vector<uint64_t> keys_;
+    std::vector<char> used_, flags_;
+    size_t count_ = 0;
 };
 
 /// Gives each distinct card id a bit, so that melds share a card exactly
@@ -293,58 +440,109 @@ struct MeldTable {
 /// Visits, in the order of CombinationGenerator::compute from 1 to maxMelds,
 /// every combination of melds without a shared card (and, with a card to
 /// find, where some meld, or every meld, holds it). leaf returns false to stop.
-template <class Leaf>
+/// Each level walks only the melds that share no card with every meld chosen
+/// so far: the AND of their "compatible later melds" bit sets. prune(idx,
+/// chosen, k) may skip every combination that starts with the chosen melds
+/// when none of them could change the caller's result.
+template <class Leaf, class Prune>
 class DisjointWalk {
 public:
-    DisjointWalk(const MeldTable& t, const OptionalId& card, bool everyMeldHolds, Leaf& leaf)
-        : t_(t), card_(card), every_(everyMeldHolds), leaf_(leaf) {}
+    DisjointWalk(const MeldTable& t, const OptionalId& card, bool everyMeldHolds, Leaf& leaf, Prune& prune)
+        : t_(t), card_(card), every_(everyMeldHolds), leaf_(leaf), prune_(prune),
+          n_(static_cast<int>(t.melds.size())), words_((n_ + 63) / 64) {}
 
     void run(int maxMelds) {
-        const int n = static_cast<int>(t_.melds.size());
-        if (n == 1) {
+        if (n_ == 0) return;
+        if (n_ == 1) {
             // A single candidate is the one combination, without the validator.
             if (!card_ || t_.holdsCard[0]) {
                 idx_[0] = 0;
-                leaf_(idx_, 1, t_.masks[0]);
+                leaf_(static_cast<const int*>(idx_), 1);
             }
             return;
         }
-        for (k_ = 1; k_ <= std::min({maxMelds, n, 63}) && !stop_; ++k_) dfs(0, 0, Mask{});
+        const int deepest = std::min({maxMelds, n_, 63});
+        if (deepest < 1) return;
+        compatible_.assign(static_cast<size_t>(n_) * words_, 0);
+        for (int i = 0; i < n_; ++i)
+            for (int j = i + 1; j < n_; ++j)
+                if (!t_.masks[i].overlaps(t_.masks[j])) compatible_[i * words_ + (j >> 6)] |= uint64_t{1} << (j & 63);
+        allowed_.assign(static_cast<size_t>(deepest + 1) * words_, 0);
+        for (int j = 0; j < n_; ++j) allowed_[j >> 6] |= uint64_t{1} << (j & 63);
+        for (k_ = 1; k_ <= deepest && !stop_; ++k_) dfs(0);
     }
 
 private:
-    void dfs(int depth, int from, const Mask& uni) {
-        const int n = static_cast<int>(t_.melds.size());
-        if (depth == k_) {
-            if (card_) {
-                int holding = 0;
-                for (int i = 0; i < k_; ++i) holding += t_.holdsCard[idx_[i]];
-                if (every_ ? holding != k_ : holding == 0) return;
+    void dfs(int depth) {
+        const uint64_t* allowed = &allowed_[depth * words_];
+        const int last = n_ - (k_ - depth);
+        for (int w = 0; w < words_ && !stop_; ++w) {
+            for (uint64_t bits = allowed[w]; bits && !stop_; bits &= bits - 1) {
+                const int j = (w << 6) + __builtin_ctzll(bits);
+                if (j > last) return;
+                idx_[depth] = j;
+                if (prune_(static_cast<const int*>(idx_), depth + 1, k_)) continue;
+                if (depth + 1 == k_) {
+                    leafIfWanted();
+                    continue;
+                }
+                uint64_t* below = &allowed_[(depth + 1) * words_];
+                const uint64_t* compat = &compatible_[j * words_];
+                bool any = false;
+                for (int x = 0; x < words_; ++x) any |= (below[x] = allowed[x] & compat[x]) != 0;
+                if (any) dfs(depth + 1);
             }
-            if (!leaf_(idx_, k_, uni)) stop_ = true;
-            return;
         }
-        for (int i = from; i <= n - (k_ - depth) && !stop_; ++i) {
-            if (uni.overlaps(t_.masks[i])) continue;
-            idx_[depth] = i;
-            dfs(depth + 1, i + 1, uni | t_.masks[i]);
+    }
+
+    void leafIfWanted() {
+        if (card_) {
+            int holding = 0;
+            for (int i = 0; i < k_; ++i) holding += t_.holdsCard[idx_[i]];
+            if (every_ ? holding != k_ : holding == 0) return;
         }
+        if (!leaf_(static_cast<const int*>(idx_), k_)) stop_ = true;
     }
 
     const MeldTable& t_;
     const OptionalId& card_;
     bool every_;
     Leaf& leaf_;
+    Prune& prune_;
+    int n_;
+    int words_;
+    std::vector<uint64_t> compatible_;
+    std::vector<uint64_t> allowed_;
     int idx_[64] = {};
     int k_ = 0;
     bool stop_ = false;
 };
 
-template <class Leaf>
-void walkDisjoint(const MeldTable& t, int maxMelds, const OptionalId& card, bool everyMeldHolds, Leaf leaf) {
-    DisjointWalk<Leaf> walk(t, card, everyMeldHolds, leaf);
+struct NoPrune {
+    bool operator()(const int*, int, int) const { return false; }
+};
+
+template <class Leaf, class Prune = NoPrune>
+void walkDisjoint(const MeldTable& t, int maxMelds, const OptionalId& card, bool everyMeldHolds, Leaf leaf,
+                  Prune prune = {}) {
+    DisjointWalk<Leaf, Prune> walk(t, card, everyMeldHolds, leaf, prune);
     walk.run(maxMelds);
 }
+
+/// Prunes combinations that cannot reach more cards than the best so far.
+struct CountBound {
+    const MeldTable& table;
+    const int& bestCount;
+    int maxSize = 0;
+    CountBound(const MeldTable& t, const int& best) : table(t), bestCount(best) {
+        for (int s : t.sizes) maxSize = std::max(maxSize, s);
+    }
+    bool operator()(const int* idx, int chosen, int k) const {
+        int count = 0;
+        for (int i = 0; i < chosen; ++i) count += table.sizes[idx[i]];
+        return count + (k - chosen) * maxSize <= bestCount;
+    }
+};
 
 Melds combinationOf(const MeldTable& t, const int* idx, int k) {
     Melds combo;
@@ -389,59 +587,33 @@ bool MeldsHandler::isTOK(const Ids& combination, const Ids& jokers, bool usingDo
         auto it = std::find_if(cards.begin(), cards.end(), [&](const std::string& c) { return inList(jokers, c); });
         if (it != cards.end()) std::rotate(it, it + 1, cards.end());
     }
-    const size_t n = cards.size();
-    std::set<char> seen;
-    for (size_t p = 1; p <= n; ++p) {
+    const int n = static_cast<int>(cards.size());
+    SuitSet seen;
+    for (int p = 1; p <= n; ++p) {
         const std::string& card = cards[p - 1];
         if (inList(jokers, card)) {
             if (p < n) return false;
-            if (suitsNeeded == 3 && (seen.size() == 2 || seen.size() == 3)) return true;
-            if (suitsNeeded < 3 && n <= 4 && seen.size() == p - 1) return true;
+            if (suitsNeeded == 3 && (seen.size == 2 || seen.size == 3)) return true;
+            if (suitsNeeded < 3 && n <= 4 && seen.size == p - 1) return true;
         }
         if (getNumber(card) != getNumber(cards[0])) return false;
-        if (seen.count(suitOf(card)) && !usingDoubled) return false;
+        if (seen.contains(suitOf(card)) && !usingDoubled) return false;
         seen.insert(suitOf(card));
     }
-    if (maxSuits == 4 && ((n == 4 && seen.size() == 3) || n > 4)) return false;
+    if (maxSuits == 4 && ((n == 4 && seen.size == 3) || n > 4)) return false;
     if (n < 3) return false;
     if (suitsNeeded <= 1) return true;
-    const int distinct = static_cast<int>(seen.size());
+    const int distinct = seen.size;
     return distinct == suitsNeeded || distinct == maxSuits;
 }
 
 Melds MeldsHandler::getTOKs(Ids& list, const Ids& jokers, int minNumberOfSuits, int maxNumberSuits) {
-    std::stable_sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
-        return a.substr(std::min<size_t>(1, a.size()), 2) + a.substr(0, 1) <
-               b.substr(std::min<size_t>(1, b.size()), 2) + b.substr(0, 1);
-    });
+    sortForSets(list);
     Melds result;
-    const int jokerAllowance = jokers.empty() ? 0 : 1;
-    const int largest = maxNumberSuits == 4 ? 4 : 2 * maxNumberSuits;
-    std::function<bool(Ids&)> validator = [&](Ids& combo) {
-        int jokerCount = 0;
-        std::set<char> suits;
-        for (const auto& c : combo) {
-            if (inList(jokers, c)) ++jokerCount;
-            else suits.insert(suitOf(c));
-        }
-        if (jokerCount > 1) return false;
-        int distinct = static_cast<int>(suits.size());
-        if (jokerCount == 1 && distinct < minNumberOfSuits) ++distinct;
-        if (distinct < minNumberOfSuits || distinct > maxNumberSuits) return false;
-        return !(maxNumberSuits == 4 && combo.size() == 4 && distinct == 3);
-    };
-    for (size_t i = 0; i < list.size();) {
-        size_t j = i;
-        std::set<char> suits;
-        while (j < list.size() && getNumber(list[j]) == getNumber(list[i])) suits.insert(suitOf(list[j++]));
-        if (static_cast<int>(suits.size()) + jokerAllowance >= minNumberOfSuits) {
-            Ids cands(list.begin() + i, list.begin() + j);
-            cands.insert(cands.end(), jokers.begin(), jokers.end());
-            Melds sets = CombinationGenerator::compute<std::string>(cands, minNumberOfSuits, largest, validator);
-            result.insert(result.end(), std::make_move_iterator(sets.begin()), std::make_move_iterator(sets.end()));
-        }
-        i = j;
-    }
+    walkSets(list, jokers, minNumberOfSuits, maxNumberSuits, [&](Meld&& m) {
+        result.push_back(std::move(m));
+        return true;
+    });
     return result;
 }
 
@@ -488,7 +660,7 @@ Combinations MeldsHandler::getAllPossibleMelds(Ids& list, const Ids& jokers, int
     MeldTable table(cands, bits, cardToFind);
     Combinations result;
     walkDisjoint(table, defaultMaxMelds(list, jokers, maxMelds), cardToFind, false,
-                 [&](const int* idx, int k, const Mask&) {
+                 [&](const int* idx, int k) {
                      result.push_back(combinationOf(table, idx, k));
                      return true;
                  });
@@ -506,7 +678,7 @@ Combinations MeldsHandler::getAllPossibleMeldsAtLastTwoCards(Ids& list, const Id
     CardBits bits;
     MeldTable table(cands, bits, cardToFind);
     Combinations result;
-    walkDisjoint(table, 3, cardToFind, true, [&](const int* idx, int k, const Mask&) {
+    walkDisjoint(table, 3, cardToFind, true, [&](const int* idx, int k) {
         result.push_back(combinationOf(table, idx, k));
         return true;
     });
@@ -520,49 +692,86 @@ Melds MeldsHandler::getBestMelds(Ids& normalCards, const Ids& jokers, int tokMin
         candidatesOf(normalCards, jokers, tokMin, tokMax, useSequences, findSequencesByWeight, aceAfterKing);
     CardBits bits;
     Mask normalMask;
-    for (const auto& c : normalCards) normalMask.set(bits.bitOf(c));
+    std::vector<int> normalBits;
+    normalBits.reserve(normalCards.size());
+    for (const auto& c : normalCards) {
+        normalBits.push_back(bits.bitOf(c));
+        normalMask.set(normalBits.back());
+    }
     MeldTable table(cands, bits, cardIdToFind);
     const int normalCount = static_cast<int>(normalCards.size());
+    // Melds of a combination share no card, so the normal cards they take add up.
+    std::vector<int> normalsIn;
+    for (const auto& m : table.masks) normalsIn.push_back((m & normalMask).count());
 
     // Whether the cards left over are close to melds depends only on which
     // normal cards the combination took away.
     std::unordered_map<Mask, bool, MaskHash> memo;
+    // Normal cards hold the first bits: up to 64 of them fit one word, a cheaper key.
+    FlagTable memo64;
+    const bool oneWord = normalCount <= 64;
     auto leftoverIsGood = [&](const Mask& removed) {
-        auto it = memo.find(removed);
-        if (it != memo.end()) return it->second;
+        if (oneWord) {
+            const int known = memo64.find(removed.w[0]);
+            if (known >= 0) return known == 1;
+        } else {
+            auto it = memo.find(removed);
+            if (it != memo.end()) return it->second;
+        }
         Ids leftover;
         Mask taken;
-        for (const auto& c : normalCards) {
-            const int bit = bits.bitOf(c);
+        for (size_t i = 0; i < normalCards.size(); ++i) {
+            const int bit = normalBits[i];
             if (removed.has(bit) && !taken.has(bit)) {
                 taken.set(bit);
                 continue;
             }
-            leftover.push_back(c);
+            leftover.push_back(normalCards[i]);
         }
-        bool good = !getTOKs(leftover, jokers, tokMin, tokMax).empty();
+        // Only whether some set or sequence exists matters: stop at the first.
+        bool good = false;
+        sortForSets(leftover);
+        walkSets(leftover, jokers, tokMin, tokMax, [&](Meld&&) { return !(good = true); });
         if (!good) {
             leftover.push_back(IMAGINARY_JOKER);
-            good = !getSequences(leftover, {IMAGINARY_JOKER}, findSequencesByWeight, true).empty();
+            walkSequences(leftover, {IMAGINARY_JOKER}, findSequencesByWeight, true, 3, 3, 5, false, true,
+                          [&](Meld&&) { return !(good = true); });
         }
-        memo.emplace(removed, good);
+        if (oneWord) memo64.put(removed.w[0], good);
+        else memo.emplace(removed, good);
         return good;
     };
 
     std::vector<int> best;
     int bestCount = 0;
     bool bestGood = false;
+    // Without a card to find, a combination matters only when it can hold more
+    // cards than the best so far, or be close to going out while the best is not.
+    int maxNormals = 0;
+    for (int v : normalsIn) maxNormals = std::max(maxNormals, v);
+    CountBound countBound(table, bestCount);
+    auto prune = [&](const int* idx, int chosen, int k) {
+        if (cardIdToFind || !countBound(idx, chosen, k)) return false;
+        if (bestGood) return true;
+        int taken = 0;
+        for (int i = 0; i < chosen; ++i) taken += normalsIn[idx[i]];
+        return taken + (k - chosen) * maxNormals < normalCount - 4;
+    };
     walkDisjoint(table, defaultMaxMelds(normalCards, jokers, maxMelds), cardIdToFind, false,
-                 [&](const int* idx, int k, const Mask& uni) {
-                     int count = 0;
-                     Mask removed;
+                 [&](const int* idx, int k) {
+                     int count = 0, taken = 0;
                      for (int i = 0; i < k; ++i) {
                          count += table.sizes[idx[i]];
-                         if (!cardIdToFind || table.holdsCard[idx[i]]) removed = removed | table.masks[idx[i]];
+                         if (!cardIdToFind || table.holdsCard[idx[i]]) taken += normalsIn[idx[i]];
                      }
-                     removed = removed & normalMask;
-                     const int left = normalCount - removed.count();
-                     const bool good = left <= 2 ? true : (left > 4 ? false : leftoverIsGood(removed));
+                     const int left = normalCount - taken;
+                     auto removedMask = [&] {
+                         Mask removed;
+                         for (int i = 0; i < k; ++i)
+                             if (!cardIdToFind || table.holdsCard[idx[i]]) removed = removed | table.masks[idx[i]];
+                         return removed & normalMask;
+                     };
+                     const bool good = left <= 2 ? true : (left > 4 ? false : leftoverIsGood(removedMask()));
                      const bool better = (good && !bestGood) || count > bestCount;
                      if (!cardIdToFind) {
                          if (better) {
@@ -577,7 +786,8 @@ Melds MeldsHandler::getBestMelds(Ids& normalCards, const Ids& jokers, int tokMin
                          return false;
                      }
                      return true;
-                 });
+                 },
+                 prune);
     return combinationOf(table, best.data(), static_cast<int>(best.size()));
 }
 
@@ -590,16 +800,18 @@ Melds MeldsHandler::getBestMeldWithCardToFind(Ids& normalCards, const Ids& joker
     MeldTable table(cands, bits, cardIdToFind);
     std::vector<int> best;
     int bestCount = 0;
-    walkDisjoint(table, defaultMaxMelds(normalCards, jokers, 0), cardIdToFind, false,
-                 [&](const int* idx, int k, const Mask&) {
-                     int count = 0;
-                     for (int i = 0; i < k; ++i) count += table.sizes[idx[i]];
-                     if (count > bestCount) {
-                         best.assign(idx, idx + k);
-                         bestCount = count;
-                     }
-                     return true;
-                 });
+    walkDisjoint(
+        table, defaultMaxMelds(normalCards, jokers, 0), cardIdToFind, false,
+        [&](const int* idx, int k) {
+            int count = 0;
+            for (int i = 0; i < k; ++i) count += table.sizes[idx[i]];
+            if (count > bestCount) {
+                best.assign(idx, idx + k);
+                bestCount = count;
+            }
+            return true;
+        },
+        CountBound(table, bestCount));
     return combinationOf(table, best.data(), static_cast<int>(best.size()));
 }
 
@@ -615,7 +827,7 @@ Melds MeldsHandler::getBestMeldsByPoints(Ids& normalCards, const Ids& jokers, in
     std::vector<int> best;
     int bestPoints = 0;
     walkDisjoint(table, defaultMaxMelds(normalCards, jokers, 0), cardToFind, false,
-                 [&](const int* idx, int k, const Mask&) {
+                 [&](const int* idx, int k) {
                      int sum = 0;
                      for (int i = 0; i < k; ++i) sum += points[idx[i]];
                      if (sum > bestPoints) {
@@ -638,15 +850,18 @@ Melds MeldsHandler::resolveConflict(const Melds& melds) {
     MeldTable table(melds, bits, std::nullopt);
     std::vector<int> best;
     int bestCount = 0;
-    walkDisjoint(table, 4, std::nullopt, false, [&](const int* idx, int k, const Mask&) {
-        int count = 0;
-        for (int i = 0; i < k; ++i) count += table.sizes[idx[i]];
-        if (count > bestCount) {
-            best.assign(idx, idx + k);
-            bestCount = count;
-        }
-        return true;
-    });
+    walkDisjoint(
+        table, 4, std::nullopt, false,
+        [&](const int* idx, int k) {
+            int count = 0;
+            for (int i = 0; i < k; ++i) count += table.sizes[idx[i]];
+            if (count > bestCount) {
+                best.assign(idx, idx + k);
+                bestCount = count;
+            }
+            return true;
+        },
+        CountBound(table, bestCount));
     return combinationOf(table, best.data(), static_cast<int>(best.size()));
 }
 
