@@ -2,7 +2,7 @@
 # class never means editing a shared list.
 
 function(zt_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
   if(ZT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

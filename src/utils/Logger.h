@@ -99,6 +99,10 @@ public:
     static void resetLevels();
     /// "HH:MM:SS" at UTC-3 of a time in ms since 1970.
     static std::string timeStamp(int64_t wallMs);
+    /// The readable type name of an error ("std::runtime_error").
+    static std::string errorName(const std::exception& e);
+    /// A short text of the current call stack (function names, innermost first).
+    static std::string stackTrace(int skip = 1);
     /// The "Class.method" form of a compiler function signature.
     static std::string callerName(const char* functionSignature);
 
