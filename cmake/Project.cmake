@@ -3,6 +3,10 @@
 
 function(zt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+  # GCC 12 reports false overlaps inside std::string at -O3.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+  endif()
   if(ZT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -16,12 +16,6 @@ namespace zt {
 
 namespace {
 
-/// A frame that cannot be framed (its length is absurd): the stream is lost.
-class ProtocolError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 struct Statics {
     std::unique_ptr<DIVUSharedController> instance;
     LogPanel panel;
@@ -71,7 +65,7 @@ std::string listText(const std::vector<DIVUShared*>& shareds) {
 // ---------------------------------------------------------------- lifetime
 
 DIVUSharedController::DIVUSharedController()
-    : logger_(Logger::getLogger("connection::DIVUSharedController", true)) {
+    : reader_(MAX_BODY_LENGTH), logger_(Logger::getLogger("connection::DIVUSharedController", true)) {
     (void)kForwardingInstalled;
     lastMsgTime_ = now();
     silenceWatch_ = std::make_unique<pf::Timer>(1000, 0, owner_);
@@ -148,7 +142,7 @@ void DIVUSharedController::connect(const std::string& host, int port) {
 }
 
 void DIVUSharedController::onConnect() {
-    state = 0;
+    reader_.reset();
     connectionOpened = true;
     openingConnection = false;
     reconnectionAllowed = true;
@@ -285,7 +279,8 @@ bool DIVUSharedController::write(const std::string& method, const ResultCallback
                                  const ResultCallback& errorCallback, const pf::ListPtr& arguments,
                                  DIVUShared* shared, bool queryResult) {
     const bool isLog = method == LOG_METHOD;
-    if (!isLog) logger_.logtrace(">> Method send: " + method + "(" + argText(method, arguments) + ")");
+    if (!isLog && logger_.enabled(Logger::TRACE))
+        logger_.logtrace(">> Method send: " + method + "(" + argText(method, arguments) + ")");
     std::shared_ptr<MethodReturn> waiting;
     if (callback) {
         waiting = std::make_shared<MethodReturn>(method, arguments, callback, errorCallback, false, shared,
@@ -373,53 +368,23 @@ void DIVUSharedController::readMessages() {
 }
 
 bool DIVUSharedController::readNextMessage() {
-    pf::ByteArray& in = socket_.input();
-    switch (state) {
-        case 0: {
-            if (in.bytesAvailable() < 1) return false;
-            uint8_t b = in.readUnsignedByte();
+    FrameReader::Call call;
+    switch (reader_.step(socket_.input(), call)) {
+        case FrameReader::Step::NeedMore:
+            return false;
+        case FrameReader::Step::HeartBeat:
             markAlive();
-            if (b == HEART_BEAT)
-                sendHeartBeat();
-            else if (b == METHOD_BEGIN)
-                state = 1;
+            sendHeartBeat();
             return true;
-        }
-        case 1: {
-            if (in.bytesAvailable() < 4) return false;
-            toWait = in.readInt();
-            state = 2;
+        case FrameReader::Step::Skipped:
+        case FrameReader::Step::Length:
             markAlive();
-            if (toWait < 0 || toWait > MAX_BODY_LENGTH) {
-                state = 0;
-                throw ProtocolError("Invalid body length: " + std::to_string(toWait));
-            }
             return true;
-        }
-        default: {
-            if (in.bytesAvailable() < static_cast<size_t>(toWait)) return false;
-            pf::ByteArray body(in.data() + in.position(), static_cast<size_t>(toWait));
-            in.setPosition(in.position() + static_cast<size_t>(toWait));
-            // Back to waiting for a frame first: a body that fails is consumed.
-            state = 0;
-            std::string method = body.readUTF();
-            int count = body.readByte();
-            if (count < 0) throw std::runtime_error("Invalid argument count: " + std::to_string(count));
-            auto args = std::make_shared<pf::List>();
-            args->reserve(static_cast<size_t>(count));
-            for (int i = 0; i < count; ++i) args->push_back(Serializer::deserialize(body));
-            uint8_t end = body.readUnsignedByte();
-            int32_t instanceId = 0;
-            if (end == INSTANCE_ID) {
-                instanceId = body.readInt();
-                end = body.readUnsignedByte();
-            }
-            if (end != METHOD_END)
-                throw std::runtime_error("Invalid method ending: " + std::to_string(static_cast<int8_t>(end)));
-            invokeLocalMethod(method, args, instanceId);
+        case FrameReader::Step::Call:
+            invokeLocalMethod(call.method, call.args, call.instanceId);
             return true;
-        }
     }
+    return false;
 }
 
 void DIVUSharedController::invokeLocalMethod(const std::string& fullName, const pf::ListPtr& args,
@@ -435,7 +400,7 @@ void DIVUSharedController::invokeLocalMethod(const std::string& fullName, const 
         if (renamed != m->second.end()) method = renamed->second;
     }
     markAlive();
-    if (method != "setAvatarImg")
+    if (method != "setAvatarImg" && pf::traceEnabled())
         pf::trace("<< Method receive: " + cls + "." + method + "(" + argText(cls + "." + method, args) + ")");
     processCall(cls, method, args, instanceId, started);
 }

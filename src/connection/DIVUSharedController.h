@@ -9,6 +9,7 @@
 
 #include "connection/ConnectionServices.h"
 #include "connection/DIVUShared.h"
+#include "connection/FrameReader.h"
 #include "connection/LogPanel.h"
 #include "connection/MethodInvokation.h"
 #include "connection/MethodReturn.h"
@@ -191,8 +192,7 @@ private:
 
     pf::Owner owner_;
     pf::Socket socket_;
-    int state = 0;
-    int32_t toWait = 0;
+    FrameReader reader_;
     std::vector<std::shared_ptr<MethodReturn>> methodsWaitingReturn;
     std::vector<MethodInvokation> methodsWaitingToRetry;
     pf::Map clientMethodsMapVersion;

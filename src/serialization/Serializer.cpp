@@ -98,12 +98,21 @@ private:
         for (size_t i = 0; i < c; ++i) l->push_back(value(depth + 1));
         return l;
     }
+    /// A key: texts are read straight into a string, other kinds by their text.
+    std::string key(int depth) {
+        if (left() >= 4 && p_[pos_] == 0 && p_[pos_ + 1] == Serializer::PRIMITIVE_STRING_MARKER) {
+            pos_ += 2;
+            return text(u16());
+        }
+        return value(depth + 1).toText();
+    }
     pf::MapPtr mapFromPairs(int depth) {
-        auto items_ = items(depth);
+        size_t c = count(2);
         auto m = std::make_shared<pf::Map>();
-        for (size_t i = 0; i < items_->size(); i += 2) {
-            pf::Value v = i + 1 < items_->size() ? (*items_)[i + 1] : pf::Value();
-            m->put((*items_)[i].toText(), std::move(v));
+        m->reserve(c / 2 + 1);
+        for (size_t i = 0; i < c; i += 2) {
+            std::string k = key(depth);
+            m->put(std::move(k), i + 1 < c ? value(depth + 1) : pf::Value());
         }
         return m;
     }
@@ -200,103 +209,100 @@ pf::Value Reader::value(int depth) {
     }
 }
 
-void writeTag(pf::ByteArray& out, int16_t tag) { out.writeShort(tag); }
-
-}  // namespace
-
-Serializer& Serializer::serializer() {
-    static Serializer s;
-    return s;
-}
-
-pf::ByteArrayPtr Serializer::serialize(const pf::Value& value) {
-    auto out = std::make_shared<pf::ByteArray>();
-    serializer().write(*out, value);
-    out->setPosition(0);
-    return out;
-}
-
-void Serializer::serializeInto(pf::ByteArray& out, const pf::Value& value) {
-    const size_t start = out.length();
-    out.setPosition(start);
-    try {
-        serializer().write(out, value);
-    } catch (...) {
-        out.setLength(start);
-        throw;
+/// Appends big-endian numbers to a byte vector.
+class Writer {
+public:
+    explicit Writer(std::vector<uint8_t>& v) : v_(v) {}
+    void u8(uint8_t b) { v_.push_back(b); }
+    void u16(uint16_t x) {
+        uint8_t b[2] = {static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(x)};
+        v_.insert(v_.end(), b, b + 2);
     }
-}
+    void u32(uint32_t x) {
+        uint8_t b[4] = {static_cast<uint8_t>(x >> 24), static_cast<uint8_t>(x >> 16), static_cast<uint8_t>(x >> 8),
+                        static_cast<uint8_t>(x)};
+        v_.insert(v_.end(), b, b + 4);
+    }
+    void u64(uint64_t x) {
+        u32(static_cast<uint32_t>(x >> 32));
+        u32(static_cast<uint32_t>(x));
+    }
+    void raw(const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        v_.insert(v_.end(), b, b + n);
+    }
+    void tag(int16_t t) { u16(static_cast<uint16_t>(t)); }
+    /// A text under A (short) or Z (long), by its UTF-16 length.
+    void text(const std::string& s) {
+        // The byte count bounds the code units, so most texts skip the count.
+        if (s.size() <= Serializer::MAX_SHORT_TEXT_UNITS || pf::utf16Length(s) <= Serializer::MAX_SHORT_TEXT_UNITS) {
+            tag(Serializer::PRIMITIVE_STRING_MARKER);
+            u16(static_cast<uint16_t>(s.size()));
+        } else {
+            tag(Serializer::PRIMITIVE_LONG_STRING_MARKER);
+            u32(static_cast<uint32_t>(s.size()));
+        }
+        raw(s.data(), s.size());
+    }
+    void value(const pf::Value& v, int& nextId);
+    void mapPairs(const pf::Map& m, int& nextId);
 
-pf::Value Serializer::deserialize(pf::ByteArray& stream) {
-    Reader r(stream);
-    return r.value(0);
-}
+private:
+    std::vector<uint8_t>& v_;
+};
 
-void Serializer::writeMapPairs(pf::ByteArray& out, const pf::Map& m) {
-    uint32_t n = m.length();
-    out.writeUnsignedInt(n * 2);
+void Writer::mapPairs(const pf::Map& m, int& nextId) {
+    u32(m.length() * 2);
     for (const auto& [k, v] : m.entries()) {
         if (v.isFunction()) continue;
-        if (k.size() <= MAX_SHORT_TEXT_UNITS || pf::utf16Length(k) <= MAX_SHORT_TEXT_UNITS) {
-            writeTag(out, PRIMITIVE_STRING_MARKER);
-            out.writeUTF(k);
-        } else {
-            writeTag(out, PRIMITIVE_LONG_STRING_MARKER);
-            out.writeUnsignedInt(static_cast<uint32_t>(k.size()));
-            out.writeUTFBytes(k);
-        }
-        write(out, v);
+        text(k);
+        value(v, nextId);
     }
 }
 
-void Serializer::write(pf::ByteArray& out, const pf::Value& v) {
+void Writer::value(const pf::Value& v, int& nextId) {
     using K = pf::Value::Kind;
     switch (v.kind()) {
         case K::Undefined:
         case K::Null:
-            writeTag(out, NULL_MARKER);
+            tag(Serializer::NULL_MARKER);
             return;
         case K::Int:
-            writeTag(out, PRIMITIVE_INT_MARKER);
-            out.writeInt(v.asInt());
+            tag(Serializer::PRIMITIVE_INT_MARKER);
+            u32(static_cast<uint32_t>(v.asInt()));
             return;
         case K::UInt:
-            writeTag(out, PRIMITIVE_INT_MARKER);
-            out.writeUnsignedInt(v.asUInt());
+            tag(Serializer::PRIMITIVE_INT_MARKER);
+            u32(v.asUInt());
             return;
         case K::Bool:
-            writeTag(out, PRIMITIVE_BOOLEAN_MARKER);
-            out.writeByte(v.asBool() ? 1 : 0);
+            tag(Serializer::PRIMITIVE_BOOLEAN_MARKER);
+            u8(v.asBool() ? 1 : 0);
             return;
         case K::Number: {
             double d = v.asDouble();
             if (static_cast<double>(v.toInt()) == d) {
-                writeTag(out, PRIMITIVE_FLOAT_MARKER);
-                out.writeFloat(static_cast<float>(d));
+                tag(Serializer::PRIMITIVE_FLOAT_MARKER);
+                float f = static_cast<float>(d);
+                uint32_t bits;
+                std::memcpy(&bits, &f, 4);
+                u32(bits);
             } else {
-                writeTag(out, PRIMITIVE_LONG_MARKER);
-                out.writeDouble(d);
+                tag(Serializer::PRIMITIVE_LONG_MARKER);
+                uint64_t bits;
+                std::memcpy(&bits, &d, 8);
+                u64(bits);
             }
             return;
         }
-        case K::Text: {
-            const std::string& s = v.text();
-            // Byte count bounds the code units, so short texts skip the count.
-            if (s.size() <= MAX_SHORT_TEXT_UNITS || pf::utf16Length(s) <= MAX_SHORT_TEXT_UNITS) {
-                writeTag(out, PRIMITIVE_STRING_MARKER);
-                out.writeUTF(s);
-            } else {
-                writeTag(out, PRIMITIVE_LONG_STRING_MARKER);
-                out.writeUnsignedInt(static_cast<uint32_t>(s.size()));
-                out.writeUTFBytes(s);
-            }
+        case K::Text:
+            text(v.text());
             return;
-        }
         case K::Bytes: {
             const auto& b = *v.bytes();
-            writeTag(out, BYTE_ARRAY_MARKER);
-            out.writeUnsignedInt(static_cast<uint32_t>(b.length()));
-            out.writeBytes(b.data(), b.length());
+            tag(Serializer::BYTE_ARRAY_MARKER);
+            u32(static_cast<uint32_t>(b.length()));
+            raw(b.data(), b.length());
             return;
         }
         default:
@@ -307,26 +313,27 @@ void Serializer::write(pf::ByteArray& out, const pf::Value& v) {
         switch (v.kind()) {
             case K::List: {
                 const auto& l = *v.list();
-                writeTag(out, ARRAY_MARKER);
-                out.writeUnsignedInt(static_cast<uint32_t>(l.size()));
-                for (const auto& e : l) write(out, e);
+                tag(Serializer::ARRAY_MARKER);
+                u32(static_cast<uint32_t>(l.size()));
+                for (const auto& e : l) value(e, nextId);
                 return;
             }
             case K::Map:
-                writeTag(out, MAP_MARKER);
-                writeMapPairs(out, *v.map());
+                tag(Serializer::MAP_MARKER);
+                mapPairs(*v.map(), nextId);
                 return;
             case K::Record: {
                 const auto& rec = *v.record();
                 const auto& type = rec.recordType();
                 if (!type.isVersioned()) break;
-                writeTag(out, BASE_OBJECT_MARKER);
-                out.writeInt(nextId++);
-                out.writeUTF(type.writeName());
+                tag(Serializer::BASE_OBJECT_MARKER);
+                u32(static_cast<uint32_t>(nextId++));
+                u16(static_cast<uint16_t>(type.writeName().size()));
+                raw(type.writeName().data(), type.writeName().size());
                 pf::Map fields;
                 fields.put("VERSION", "1");
                 for (const auto& f : type.fields()) fields.put(f.name, f.get(rec));
-                writeMapPairs(out, fields);
+                mapPairs(fields, nextId);
                 return;
             }
             default:
@@ -340,6 +347,38 @@ void Serializer::write(pf::ByteArray& out, const pf::Value& v) {
     std::string err = "Unknown class to serialize: " + name;
     pf::trace("Serialization error for class: " + name + " - " + err);
     throw SerializationError(err);
+}
+
+}  // namespace
+
+Serializer& Serializer::serializer() {
+    static Serializer s;
+    return s;
+}
+
+pf::ByteArrayPtr Serializer::serialize(const pf::Value& value) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(64);
+    Writer(bytes).value(value, serializer().nextId);
+    return std::make_shared<pf::ByteArray>(std::move(bytes));
+}
+
+void Serializer::serializeInto(pf::ByteArray& out, const pf::Value& value) {
+    auto& bytes = out.bytes();
+    const size_t start = bytes.size();
+    try {
+        Writer(bytes).value(value, serializer().nextId);
+    } catch (...) {
+        bytes.resize(start);
+        out.setPosition(start);
+        throw;
+    }
+    out.setPosition(bytes.size());
+}
+
+pf::Value Serializer::deserialize(pf::ByteArray& stream) {
+    Reader r(stream);
+    return r.value(0);
 }
 
 }  // namespace zt

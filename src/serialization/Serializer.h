@@ -48,9 +48,8 @@ public:
 
     /// A new buffer holding exactly one tagged value.
     static pf::ByteArrayPtr serialize(const pf::Value& value);
-    /// Appends one tagged value at the end of out. Nothing is appended when it
-    /// fails (the value is built in a buffer of its own first only by callers
-    /// that need that; this writes in place and rolls back on failure).
+    /// Appends one tagged value at the end of out and moves its position there.
+    /// When it fails, out is left as it was.
     static void serializeInto(pf::ByteArray& out, const pf::Value& value);
     /// Reads one tagged value at the stream's position and moves past it.
     static pf::Value deserialize(pf::ByteArray& stream);
@@ -58,10 +57,6 @@ public:
     /// The shared codec instance.
     static Serializer& serializer();
     int nextId = 0;
-
-private:
-    void write(pf::ByteArray& out, const pf::Value& v);
-    void writeMapPairs(pf::ByteArray& out, const pf::Map& m);
 };
 
 }  // namespace zt
