@@ -21,7 +21,10 @@ std::string RemoteConfig::serviceBase() { return base(); }
 
 RemoteConfig::RemoteConfig(std::string fileName, std::function<void(const pf::Map&)> callback)
     : fileName_(std::move(fileName)), callback_(std::move(callback)) {
-    if (base().empty() || !pf::EventLoop::currentOrNull()) return;
+    if (base().empty() || !pf::EventLoop::currentOrNull()) {
+        finished_ = true;
+        return;
+    }
     std::string version = Register::getInstance().get("RemoteConfigVersion_" + fileName_, "0").toText();
     std::string url = base() + "zt_" + fileName_ + "?version=" + version;
     loader_ = std::make_unique<pf::URLLoader>();
@@ -58,6 +61,7 @@ std::shared_ptr<pf::Map> RemoteConfig::parse(const std::string& text) {
 }
 
 void RemoteConfig::onAnswer(const std::string& body) {
+    finished_ = true;
     if (!body.empty()) {
         Register::getInstance().setValue("RemoteConfigData_" + fileName_, body);
         handOver(body, true);
@@ -68,6 +72,7 @@ void RemoteConfig::onAnswer(const std::string& body) {
 }
 
 void RemoteConfig::onFailure(const std::string& error) {
+    finished_ = true;
     pf::trace("Error loading config: " + error);
     // Without the service the last answer still serves.
     pf::Value stored = Register::getInstance().getValue("RemoteConfigData_" + fileName_);

@@ -32,6 +32,9 @@ public:
 
     static constexpr const char* VERSION_KEY = "_CONFIG_VERSION";
 
+    /// The request has ended (answered, failed or never started).
+    bool finished() const { return finished_; }
+
 private:
     void onAnswer(const std::string& body);
     void onFailure(const std::string& error);
@@ -41,6 +44,7 @@ private:
     std::function<void(const pf::Map&)> callback_;
     std::unique_ptr<pf::URLLoader> loader_;
     bool done_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace zt
