@@ -17,7 +17,8 @@ bool forcedPeople(bool isConquian) {
 
 const std::string& at(const std::vector<std::string>& list, int index) {
     // Callers keep within the lists; anything else reads as the first entry.
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : list[0];
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
+                                                                  : list[0];
 }
 
 /// A whole number at the start of a field, or 0 (bad input from the server).
@@ -47,10 +48,10 @@ const std::vector<std::string>& AvatarBotChooser::conquianBots() {
 
 const std::vector<std::string>& AvatarBotChooser::peopleBots() {
     static const std::vector<std::string> v = {
-        "EthanMiller",  "OliviaJones", "LiamSmith",   "AvaDavis",       "NoahWilson",    "EmmaJohnson",
-        "LucasTaylor",  "SophiaMoore", "MasonBrown",  "IsabellaClark",  "LoganWhite",    "MiaAnderson",
-        "JacksonThomas", "OliviaMartin", "AidenWalker", "AmeliaWright", "CalebHill",     "HarperCooper",
-        "ElijahBaker",  "GraceYoung",  "BenjaminCarter", "ScarlettEvans", "JamesLee",    "LilyAdams",
+        "EthanMiller",   "OliviaJones",   "LiamSmith",      "AvaDavis",      "NoahWilson", "EmmaJohnson",
+        "LucasTaylor",   "SophiaMoore",   "MasonBrown",     "IsabellaClark", "LoganWhite", "MiaAnderson",
+        "JacksonThomas", "OliviaMartin",  "AidenWalker",    "AmeliaWright",  "CalebHill",  "HarperCooper",
+        "ElijahBaker",   "GraceYoung",    "BenjaminCarter", "ScarlettEvans", "JamesLee",   "LilyAdams",
         "AlexanderWard", "AbigailStewart"};
     return v;
 }

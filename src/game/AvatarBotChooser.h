@@ -7,7 +7,7 @@ namespace zt {
 
 /// Nicks and avatar pictures of the built-in bots, and the picture of any bot nick.
 class AvatarBotChooser {
-public:
+  public:
     static bool FORCE_PEOPLE_BOTS;
 
     static const std::vector<std::string>& ordinaryBots();

@@ -26,11 +26,18 @@ const std::vector<GameFactory::Row>& GameFactory::tableOfTables() {
             {{GameType::BELOTE}, "BeloteGameScreen", true, false, false},
             {{GameType::BINGO}, "BingoGameScreen", true, false, false},
             {{}, "BuracoGameScreen", true, false, true},
-            {{GameType::CACHETA, GameType::PIFPAF, GameType::CHINCHON, GameType::GINRUMMY}, "CachetaGameScreen", true,
-             true, true},
+            {{GameType::CACHETA, GameType::PIFPAF, GameType::CHINCHON, GameType::GINRUMMY},
+             "CachetaGameScreen",
+             true,
+             true,
+             true},
             {{GameType::CHESS}, "ChessGameScreen", true, false, true},
             {{GameType::DAMAS}, "DamasGameScreen", true, false, true},
-            {{GameType::DOMINO, GameType::DOMINOMANO, GameType::DOMINODRAW}, "DominoGameScreen", true, false, true},
+            {{GameType::DOMINO, GameType::DOMINOMANO, GameType::DOMINODRAW},
+             "DominoGameScreen",
+             true,
+             false,
+             true},
             {{GameType::HEARTS}, "HeartsGameScreen", true, false, false},
             {{GameType::MAUMAU}, "MauMauGameScreen", true, false, false},
             {{GameType::PARCHIS, GameType::LUDO}, "ParchisGameScreen", true, false, true},
@@ -62,7 +69,9 @@ const GameFactory::Row* GameFactory::rowFor(const std::string& gameType) {
     return nullptr;
 }
 
-void GameFactory::registerMaker(const std::string& screen, Maker maker) { makers()[screen] = std::move(maker); }
+void GameFactory::registerMaker(const std::string& screen, Maker maker) {
+    makers()[screen] = std::move(maker);
+}
 
 std::shared_ptr<GameFactory::Table> GameFactory::createScreen(const std::string& gameType,
                                                               const std::string& playerId,
@@ -79,10 +88,15 @@ std::shared_ptr<GameFactory::Table> GameFactory::createScreen(const std::string&
     auto it = makers().find(row->screen);
     if (it == makers().end() || !it->second)
         throw std::runtime_error("GameFactory.createScreen: the table " + row->screen + " is not available");
-    TableArgs args{gameType, roomType, playerId, extraArg, row->takesAutoBot && autoBot,
+    TableArgs args{gameType,
+                   roomType,
+                   playerId,
+                   extraArg,
+                   row->takesAutoBot && autoBot,
                    row->takesLoadOffline && loadOffline};
     auto table = it->second(args);
-    if (!table) throw std::runtime_error("GameFactory.createScreen: the table " + row->screen + " was not made");
+    if (!table)
+        throw std::runtime_error("GameFactory.createScreen: the table " + row->screen + " was not made");
     currentGame = table;
     if (table->hasEndpoint()) table->setServerInstanceId(serverInstanceId);
 

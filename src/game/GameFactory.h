@@ -15,10 +15,10 @@ namespace zt {
 /// The tables themselves belong to the game subsystems: each registers the
 /// maker of its screen by the screen's name.
 class GameFactory {
-public:
+  public:
     /// What the factory needs of a table screen.
     class Table {
-    public:
+      public:
         virtual ~Table() = default;
         /// The table has an endpoint on the server connection (offline training tables have none).
         virtual bool hasEndpoint() const = 0;

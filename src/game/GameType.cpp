@@ -104,17 +104,21 @@ const std::map<std::string, std::vector<std::string>>& rules() {
         {"DOMINO", {"duo", "NoBuy", "7pieces"}},
         {"DOMINODRAW", {"duo", "BuyTillPlay", "5pieces"}},
         {"DOMINOMANO", {"mano", "BuyTillPlay", "7pieces"}},
-        {"BURACO", {"clean", "no_trio", "trash_open", "no_joker", "canastra1000", "move_extra_hand_to_trash"}},
+        {"BURACO",
+         {"clean", "no_trio", "trash_open", "no_joker", "canastra1000", "move_extra_hand_to_trash"}},
         {"TRANCA", {"clean", "trio", "trash_closed", "no_joker"}},
-        {"BURACOFECHADO", {"clean", "trio", "trash_closed", "joker", "canastra1000", "move_extra_hand_to_trash"}},
+        {"BURACOFECHADO",
+         {"clean", "trio", "trash_closed", "joker", "canastra1000", "move_extra_hand_to_trash"}},
         {"BURACOFECHADOSEMTRINCA",
          {"clean", "no_trio", "trash_closed", "joker", "canastra1000", "move_extra_hand_to_trash"}},
         {"BURACOFECHADOSEMTRINCAMANO",
          {"clean", "no_trio", "trash_closed", "joker", "canastra1000", "mano", "move_extra_hand_to_trash"}},
         {"TRANCAMANO", {"clean", "trio", "trash_closed", "no_joker", "mano"}},
-        {"BURACOFECHADOSUJO", {"dirty", "trio", "trash_closed", "joker", "canastra1000", "move_extra_hand_to_trash"}},
+        {"BURACOFECHADOSUJO",
+         {"dirty", "trio", "trash_closed", "joker", "canastra1000", "move_extra_hand_to_trash"}},
         {"BURACOJUSTIFICADOMANO",
-         {"clean", "no_trio", "trash_closed", "no_joker", "canastra1000", "mano", "move_extra_hand_to_trash"}},
+         {"clean", "no_trio", "trash_closed", "no_joker", "canastra1000", "mano",
+          "move_extra_hand_to_trash"}},
         {"BURACOMANO",
          {"clean", "no_trio", "trash_open", "no_joker", "canastra1000", "mano", "move_extra_hand_to_trash"}},
         {"VEXABURACO", {"dirty", "trio", "trash_open", "joker"}},
@@ -135,7 +139,8 @@ const std::map<std::string, std::vector<std::string>>& rules() {
         {"SCALA40", {"13cards", "individual", "joker"}},
         {"CONQUIAN", {"trio", "sequence", "individual"}},
         {"SCOPA",
-         {"3cards", "scopaPoints", "settebelloPoints", "moreCardsPoints", "primieraPoints", "moreDiamondsPoints"}},
+         {"3cards", "scopaPoints", "settebelloPoints", "moreCardsPoints", "primieraPoints",
+          "moreDiamondsPoints"}},
         {"SUECA", {"10cards", "duo", "variable_trump_sueca"}},
     };
     return r;
@@ -160,8 +165,9 @@ const std::map<std::string, std::string>& alternatives() {
 const std::vector<std::vector<std::string>>& similarGroups() {
     static const std::vector<std::vector<std::string>> g = {
         {"DOMINO", "DOMINODRAW", "DOMINOMANO"},
-        {"BURACO", "TRANCA", "BURACOFECHADO", "BURACOFECHADOSEMTRINCA", "BURACOFECHADOSEMTRINCAMANO", "TRANCAMANO",
-         "BURACOFECHADOSUJO", "BURACOJUSTIFICADOMANO", "BURACOMANO", "VEXABURACO", "VEXABURACOMANO"},
+        {"BURACO", "TRANCA", "BURACOFECHADO", "BURACOFECHADOSEMTRINCA", "BURACOFECHADOSEMTRINCAMANO",
+         "TRANCAMANO", "BURACOFECHADOSUJO", "BURACOJUSTIFICADOMANO", "BURACOMANO", "VEXABURACO",
+         "VEXABURACOMANO"},
         {"CACHETA", "PIFPAF"},
         {"TRUCO", "TRUCOMINEIRO", "TRUCOMANO", "TRUCOMINEIROMANO", "TRUCOESPANHOL"},
     };
@@ -193,9 +199,13 @@ const Facts* exact(const std::string& key) {
         if (key == f.key) return &f;
     return nullptr;
 }
-const Facts* anyCase(const std::string& key) { return exact(upper(key)); }
+const Facts* anyCase(const std::string& key) {
+    return exact(upper(key));
+}
 
-bool flag(const Facts* f, uint32_t bit) { return f && (f->flags & bit); }
+bool flag(const Facts* f, uint32_t bit) {
+    return f && (f->flags & bit);
+}
 bool family(const std::string& key, Family fam) {
     const Facts* f = anyCase(key);
     return f && f->family == fam;
@@ -238,7 +248,8 @@ RunState& run() {
 
 /// The order of a kept list, restricted to the games on offer; games on offer
 /// that the kept list lacks follow in their order.
-std::vector<std::string> keepOrderOf(const std::vector<std::string>& order, const std::vector<std::string>& offered) {
+std::vector<std::string> keepOrderOf(const std::vector<std::string>& order,
+                                     const std::vector<std::string>& offered) {
     std::vector<std::string> out;
     for (const auto& g : order)
         if (contains(offered, g) && !contains(out, g)) out.push_back(g);
@@ -286,7 +297,9 @@ std::optional<std::string> GameType::getGameType(const std::string& gameName) {
     return std::nullopt;
 }
 
-std::string GameType::getGameName(const std::string& gameType) { return ResourceBundle::get(lowerAscii(gameType)); }
+std::string GameType::getGameName(const std::string& gameType) {
+    return ResourceBundle::get(lowerAscii(gameType));
+}
 
 int GameType::getDefaultNumOfChairs(const std::string& g) {
     const Facts* f = anyCase(g);
@@ -296,42 +309,82 @@ int GameType::getTeamsSize(const std::string& g) {
     const Facts* f = exact(g);
     return f ? f->sides : 2;
 }
-bool GameType::hasMultiSizeTable(const std::string& g) { return flag(anyCase(g), MS); }
+bool GameType::hasMultiSizeTable(const std::string& g) {
+    return flag(anyCase(g), MS);
+}
 bool GameType::hasRankeadaPro(const std::string& g) {
     std::string u = upper(g);
     return u != "SKETCH" && u != "MAUMAU" && u != "POKER" && u != "POKERTEXAS";
 }
-bool GameType::isFreeForAll(const std::string& g) { return flag(anyCase(g), FFA); }
-bool GameType::isTournamentFreeForAll(const std::string& g) { return flag(anyCase(g), TFA); }
-bool GameType::isLessPointsBetter(const std::string& g) { return flag(anyCase(g), LPB); }
-bool GameType::isEliminationGame(const std::string& g) { return flag(anyCase(g), EL); }
-bool GameType::isManoGame(const std::string& g) { return flag(anyCase(g), MANO); }
-bool GameType::hasOneDeck(const std::string& g) { return flag(anyCase(g), D1); }
-bool GameType::isBuracoFamily(const std::string& g) { return family(g, BURACO_F); }
-bool GameType::isScopaFamily(const std::string& g) { return family(g, SCOPA_F); }
-bool GameType::isTrucoFamily(const std::string& g) { return family(g, TRUCO_F); }
-bool GameType::isDominoFamily(const std::string& g) { return family(g, DOMINO_F); }
-bool GameType::isChessFamily(const std::string& g) { return family(g, CHESS_F); }
-bool GameType::isPokerFamily(const std::string& g) { return family(g, POKER_F); }
-bool GameType::isLudoFamily(const std::string& g) { return family(g, LUDO_F); }
-bool GameType::isCachetaFamily(const std::string& g) { return family(g, CACHETA_F); }
-bool GameType::hasSpanishCards(const std::string& g) { return flag(anyCase(g), SP); }
-bool GameType::hasNapolitanCards(const std::string& g) { return flag(anyCase(g), NA); }
-bool GameType::supportCardChange(const std::string& g) { return flag(anyCase(g), ST); }
+bool GameType::isFreeForAll(const std::string& g) {
+    return flag(anyCase(g), FFA);
+}
+bool GameType::isTournamentFreeForAll(const std::string& g) {
+    return flag(anyCase(g), TFA);
+}
+bool GameType::isLessPointsBetter(const std::string& g) {
+    return flag(anyCase(g), LPB);
+}
+bool GameType::isEliminationGame(const std::string& g) {
+    return flag(anyCase(g), EL);
+}
+bool GameType::isManoGame(const std::string& g) {
+    return flag(anyCase(g), MANO);
+}
+bool GameType::hasOneDeck(const std::string& g) {
+    return flag(anyCase(g), D1);
+}
+bool GameType::isBuracoFamily(const std::string& g) {
+    return family(g, BURACO_F);
+}
+bool GameType::isScopaFamily(const std::string& g) {
+    return family(g, SCOPA_F);
+}
+bool GameType::isTrucoFamily(const std::string& g) {
+    return family(g, TRUCO_F);
+}
+bool GameType::isDominoFamily(const std::string& g) {
+    return family(g, DOMINO_F);
+}
+bool GameType::isChessFamily(const std::string& g) {
+    return family(g, CHESS_F);
+}
+bool GameType::isPokerFamily(const std::string& g) {
+    return family(g, POKER_F);
+}
+bool GameType::isLudoFamily(const std::string& g) {
+    return family(g, LUDO_F);
+}
+bool GameType::isCachetaFamily(const std::string& g) {
+    return family(g, CACHETA_F);
+}
+bool GameType::hasSpanishCards(const std::string& g) {
+    return flag(anyCase(g), SP);
+}
+bool GameType::hasNapolitanCards(const std::string& g) {
+    return flag(anyCase(g), NA);
+}
+bool GameType::supportCardChange(const std::string& g) {
+    return flag(anyCase(g), ST);
+}
 bool GameType::isCardGame(const std::string& g) {
-    return isTrucoFamily(g) || isBuracoFamily(g) || isScopaFamily(g) || isPokerFamily(g) || isCachetaFamily(g) ||
-           flag(exact(g), CG);
+    return isTrucoFamily(g) || isBuracoFamily(g) || isScopaFamily(g) || isPokerFamily(g) ||
+           isCachetaFamily(g) || flag(exact(g), CG);
 }
 bool GameType::isBoardGame(const std::string& g) {
     return isDominoFamily(g) || isChessFamily(g) || isLudoFamily(g) || flag(exact(g), BG);
 }
-bool GameType::isThreePlayersGame(const std::string& g) { return g == CONQUIAN; }
+bool GameType::isThreePlayersGame(const std::string& g) {
+    return g == CONQUIAN;
+}
 
 std::vector<std::string> GameType::getGameRules(const std::string& g) {
     auto it = rules().find(g);
     return it == rules().end() ? std::vector<std::string>{} : it->second;
 }
-bool GameType::hasMiniRules(const std::string& g) { return !getGameRules(g).empty(); }
+bool GameType::hasMiniRules(const std::string& g) {
+    return !getGameRules(g).empty();
+}
 
 bool GameType::gameHasTutorial(const std::string& g) {
     if (AppShell::getEnviroment() == "prod" && g.find("TRUCO") != std::string::npos)
@@ -339,7 +392,9 @@ bool GameType::gameHasTutorial(const std::string& g) {
     return flag(exact(g), TU);
 }
 
-bool GameType::isGameWithAlternativeMode(const std::string& g) { return alternatives().count(upper(g)) > 0; }
+bool GameType::isGameWithAlternativeMode(const std::string& g) {
+    return alternatives().count(upper(g)) > 0;
+}
 std::string GameType::getAlternativeMode(const std::string& g) {
     auto it = alternatives().find(upper(g));
     return it == alternatives().end() ? g : it->second;
@@ -389,9 +444,10 @@ void GameType::refreshAllGamesLists() {
     // What the edition offers now: the unlocked games, less those the play pass hides.
     std::vector<std::string> offered = split(ResourceBundle::unlockedGames);
     if (Register::getInstance().getBoolean("play_pass")) {
-        offered.erase(std::remove_if(offered.begin(), offered.end(),
-                                     [](const std::string& g) { return CoreServices::adGameTest(upper(g)) != 0; }),
-                      offered.end());
+        offered.erase(
+            std::remove_if(offered.begin(), offered.end(),
+                           [](const std::string& g) { return CoreServices::adGameTest(upper(g)) != 0; }),
+            offered.end());
     }
     if (r.forced) {
         // The forced order stays, but it never brings back a game no longer offered.
@@ -429,8 +485,10 @@ void GameType::refreshAllGamesLists() {
     allSoloGamesList.clear();
     allCouplesGamesList.clear();
     for (const auto& g : allGamesList) {
-        if (contains(solo, g)) allSoloGamesList.push_back(g);
-        else if (contains(couples, g)) allCouplesGamesList.push_back(g);
+        if (contains(solo, g))
+            allSoloGamesList.push_back(g);
+        else if (contains(couples, g))
+            allCouplesGamesList.push_back(g);
     }
     GAME_CATEGORY.clear();
     gameColors().clear();
@@ -441,7 +499,9 @@ void GameType::refreshAllGamesLists() {
     }
 }
 
-bool GameType::hasOffline(const std::string& g) { return isItem(ResourceBundle::offlineGames, lowerAscii(g)); }
+bool GameType::hasOffline(const std::string& g) {
+    return isItem(ResourceBundle::offlineGames, lowerAscii(g));
+}
 bool GameType::isOriantationChangeEnabled(const std::string& g) {
     return isItem(ResourceBundle::portraitGames, lowerAscii(g));
 }

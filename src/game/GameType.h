@@ -13,7 +13,7 @@ namespace zt {
 /// app asks about each, plus the game lists that change with the edition,
 /// the configuration, the user and a deep link.
 class GameType {
-public:
+  public:
 #define ZT_GAME_KEY(name) static constexpr const char* name = #name;
     ZT_GAME_KEY(TRUCOMINEIROMANO)
     ZT_GAME_KEY(TRUCOMANO)
@@ -72,8 +72,12 @@ public:
 
     static std::optional<std::string> getGameType(const std::string& gameName);
     static std::string getGameName(const std::string& gameType);
-    static void setCurrentGame(const std::string& game) { currentGame_ = game; }
-    static const std::optional<std::string>& getCurrentGame() { return currentGame_; }
+    static void setCurrentGame(const std::string& game) {
+        currentGame_ = game;
+    }
+    static const std::optional<std::string>& getCurrentGame() {
+        return currentGame_;
+    }
 
     static int getDefaultNumOfChairs(const std::string& gameType);
     static int getTeamsSize(const std::string& gameType);
@@ -128,7 +132,7 @@ public:
     /// Forgets the run's lists, current game and forced order (tests).
     static void resetRunState();
 
-private:
+  private:
     static std::optional<std::string> currentGame_;
 };
 

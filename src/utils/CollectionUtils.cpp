@@ -15,7 +15,9 @@ Random& CollectionUtils::deckRandom() {
     return fallback;
 }
 
-void CollectionUtils::setDeckRandom(std::function<Random&()> s) { source() = std::move(s); }
+void CollectionUtils::setDeckRandom(std::function<Random&()> s) {
+    source() = std::move(s);
+}
 
 bool CollectionUtils::remove(pf::List& list, const pf::Value& item) {
     for (auto it = list.begin(); it != list.end(); ++it) {

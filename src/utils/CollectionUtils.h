@@ -12,7 +12,7 @@ namespace zt {
 
 /// List operations and the shuffle driven by the shared deck generator.
 class CollectionUtils {
-public:
+  public:
     static bool remove(pf::List& list, const pf::Value& item);
     static void removeAll(pf::List& list, const pf::List& items);
     template <class T>

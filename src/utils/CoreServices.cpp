@@ -47,6 +47,9 @@ bool CoreServices::remoteBoolean(const std::string& key, bool def) {
 std::string CoreServices::remoteAllConfigs() {
     return stored().remoteAllConfigs ? stored().remoteAllConfigs() : std::string("{}");
 }
+bool CoreServices::remoteConfigStarted() {
+    return stored().remoteConfigStarted ? stored().remoteConfigStarted() : false;
+}
 void CoreServices::trackCustomEvent(const std::string& name, const pf::Map& params) {
     if (stored().trackCustomEvent) stored().trackCustomEvent(name, params);
 }

@@ -24,6 +24,7 @@ class CoreServices {
         std::function<std::string(const std::string& key, const std::string& def)> remoteString;
         std::function<bool(const std::string& key, bool def)> remoteBoolean;
         std::function<std::string()> remoteAllConfigs;  // every key and value as JSON text
+        std::function<bool()> remoteConfigStarted;      // the service has started (the logger's levels)
         // Analytics: a custom event with its parameters.
         std::function<void(const std::string& name, const pf::Map& params)> trackCustomEvent;
         // The device-information service: availability and named values
@@ -52,6 +53,7 @@ class CoreServices {
     static std::string remoteString(const std::string& key, const std::string& def);
     static bool remoteBoolean(const std::string& key, bool def);
     static std::string remoteAllConfigs();
+    static bool remoteConfigStarted();
     static void trackCustomEvent(const std::string& name, const pf::Map& params);
     static bool deviceInfoAvailable();
     /// Throws std::runtime_error when the service is missing.

@@ -9,7 +9,9 @@
 
 namespace zt {
 
-std::string DateFormatter::doubleDigitFormat(int n) { return (n < 10 && n >= 0 ? "0" : "") + std::to_string(n); }
+std::string DateFormatter::doubleDigitFormat(int n) {
+    return (n < 10 && n >= 0 ? "0" : "") + std::to_string(n);
+}
 
 std::string DateFormatter::convertToHHMMSS(double seconds) {
     if (!(seconds > 0)) seconds = 0;

@@ -6,7 +6,7 @@ namespace zt {
 
 /// Countdown texts and short dates.
 class DateFormatter {
-public:
+  public:
     /// "HH:MM:SS" of a count of seconds (hours may have more than two digits).
     static std::string convertToHHMMSS(double seconds);
     static std::string doubleDigitFormat(int n);

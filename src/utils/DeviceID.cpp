@@ -20,8 +20,8 @@ struct Held {
     std::string id;
     std::optional<bool> developer;
     std::vector<std::string> developerIds = {
-        "UN_0d1e2v3e4l5o6p7e8r9a", "UN_0d1e2v3e4l5o6p7e8r9b", "UN_0d1e2v3e4l5o6p7e8r9c",
-        "UN_0d1e2v3e4l5o6p7e8r9d", "UN_0d1e2v3e4l5o6p7e8r9e", "ID_0d1e2v3e4l5o6p7e8r9f0a1b2c3d4",
+        "UN_0d1e2v3e4l5o6p7e8r9a",          "UN_0d1e2v3e4l5o6p7e8r9b",   "UN_0d1e2v3e4l5o6p7e8r9c",
+        "UN_0d1e2v3e4l5o6p7e8r9d",          "UN_0d1e2v3e4l5o6p7e8r9e",   "ID_0d1e2v3e4l5o6p7e8r9f0a1b2c3d4",
         "ID_0d1e2v3e4l5o6p7e8r9f0a1b2c3d5", "FK_DEVE10PE12DEVE10PE12DE", "FK_DEVE10PE12DEVE10PE12DF"};
 };
 Held& held() {
@@ -29,7 +29,9 @@ Held& held() {
     return h;
 }
 
-bool hasZeroRun(const std::string& s) { return s.find(std::string(32, '0')) != std::string::npos; }
+bool hasZeroRun(const std::string& s) {
+    return s.find(std::string(32, '0')) != std::string::npos;
+}
 
 std::string withoutDashes(std::string s) {
     s.erase(std::remove(s.begin(), s.end(), '-'), s.end());
@@ -107,17 +109,29 @@ std::string DeviceID::useFakeMacAddress() {
     return out;
 }
 
-std::string DeviceID::getDeviceOS() { return lower(CoreServices::manufacturer()); }
-bool DeviceID::isAndroid() { return getDeviceOS().find("android") != std::string::npos; }
-bool DeviceID::isIOS() { return getDeviceOS().find("ios") != std::string::npos; }
-bool DeviceID::isPC() { return !isAndroid() && !isIOS(); }
-std::string DeviceID::getDeviceName() { return isIOS() ? "iPhone" : "Android"; }
-bool DeviceID::isUsingBrowserId() { return held().id.rfind("FP_", 0) == 0; }
+std::string DeviceID::getDeviceOS() {
+    return lower(CoreServices::manufacturer());
+}
+bool DeviceID::isAndroid() {
+    return getDeviceOS().find("android") != std::string::npos;
+}
+bool DeviceID::isIOS() {
+    return getDeviceOS().find("ios") != std::string::npos;
+}
+bool DeviceID::isPC() {
+    return !isAndroid() && !isIOS();
+}
+std::string DeviceID::getDeviceName() {
+    return isIOS() ? "iPhone" : "Android";
+}
+bool DeviceID::isUsingBrowserId() {
+    return held().id.rfind("FP_", 0) == 0;
+}
 
 std::string DeviceID::getDeviceInfo() {
     std::string out = "appVersion: " + AppShell::getAppVersion();
-    for (const char* name : {"name", "brand", "manufacturer", "device", "model", "product", "os.name", "os.type",
-                             "os.version", "os.api_level"})
+    for (const char* name : {"name", "brand", "manufacturer", "device", "model", "product", "os.name",
+                             "os.type", "os.version", "os.api_level"})
         out += std::string(", ") + name + ":" + CoreServices::deviceInfo(name);
     out += ", maxH:" + std::to_string(AppShell::getMaxH());
     out += std::string(", portraitGameEnabled:") + (AppShell::isPortraitGameEnabled("") ? "true" : "false");

@@ -9,7 +9,7 @@ namespace zt {
 /// The installation's lasting identity, made once from the best source at
 /// hand and then kept in the local store; and the platform questions.
 class DeviceID {
-public:
+  public:
     /// Filled by the advert adapter and the push adapter when they know them.
     static std::optional<std::string> adsDeviceId;
     static std::optional<std::string> pushtokenId;

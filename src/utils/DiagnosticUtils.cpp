@@ -15,7 +15,8 @@ DiagnosticUtils::DiagnosticInfo DiagnosticUtils::getDiagnosticInfo() {
             info.deviceModel = CoreServices::deviceInfo("model");
         }
         info.remoteConfigs = CoreServices::remoteAllConfigs();
-        CoreServices::log("Device Info: " + device + " FBRemoteConfigs: " + *info.remoteConfigs, Logger::DEBUG);
+        CoreServices::log("Device Info: " + device + " FBRemoteConfigs: " + *info.remoteConfigs,
+                          Logger::DEBUG);
     } catch (const std::exception& e) {
         CoreServices::logError(std::string("DiagnosticUtils.getDiagnosticInfo: ") + e.what());
     }

@@ -7,7 +7,7 @@ namespace zt {
 
 /// The device data and remote configuration that support tickets carry.
 class DiagnosticUtils {
-public:
+  public:
     struct DiagnosticInfo {
         std::optional<std::string> osVersion;
         std::optional<std::string> remoteConfigs;

@@ -23,8 +23,8 @@ std::string urlSegment(const std::string& name) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : name) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '_' || c == '.' || c == '~') {
             out.push_back(static_cast<char>(c));
         } else {
             out.push_back('%');
@@ -39,14 +39,19 @@ std::string urlSegment(const std::string& name) {
 ExtendedResource& ExtendedResource::getInstance(const std::string& baseAddress) {
     auto& i = instance();
     if (!i) {
-        std::string base = baseAddress.empty() ? ResourceBundle::getConf("path_url_extended_bundle") : baseAddress;
+        std::string base =
+            baseAddress.empty() ? ResourceBundle::getConf("path_url_extended_bundle") : baseAddress;
         i.reset(new ExtendedResource(base));
     }
     return *i;
 }
 
-void ExtendedResource::resetInstance() { instance().reset(); }
-void ExtendedResource::setAudioDecoder(AudioDecoder d) { decoder() = std::move(d); }
+void ExtendedResource::resetInstance() {
+    instance().reset();
+}
+void ExtendedResource::setAudioDecoder(AudioDecoder d) {
+    decoder() = std::move(d);
+}
 
 ExtendedResource::ExtendedResource(std::string base) : base_(std::move(base)) {}
 ExtendedResource::~ExtendedResource() = default;
@@ -60,19 +65,22 @@ double ExtendedResource::getPercentageLoadedIncludingDownloadedFails() const {
     return static_cast<double>(loaded) / all;
 }
 
-void ExtendedResource::loadResourceList(const std::vector<std::string>& names, OnLoaded onLoaded, OnFailed onFailed,
-                                        OnAnswer onAnswer, bool withLanguage) {
+void ExtendedResource::loadResourceList(const std::vector<std::string>& names, OnLoaded onLoaded,
+                                        OnFailed onFailed, OnAnswer onAnswer, bool withLanguage) {
     if (names.empty()) throw std::invalid_argument("urlList is empty, you must put anything on this list");
     for (const auto& n : names) progress_.put(n, pf::Value::null());
     for (const auto& n : names) {
         getResource(
             n,
-            [this, onLoaded, onFailed, onAnswer](const std::string& name, bool ok, const pf::ByteArrayPtr& content) {
+            [this, onLoaded, onFailed, onAnswer](const std::string& name, bool ok,
+                                                 const pf::ByteArrayPtr& content) {
                 progress_.put(name, ok ? pf::Value(content) : pf::Value(FAILED_TO_DOWNLOAD));
                 double fraction = getPercentageLoadedIncludingDownloadedFails();
                 if (onLoaded) {
-                    if (ok) onLoaded(name, content, fraction);
-                    else if (onFailed) onFailed(name, fraction);
+                    if (ok)
+                        onLoaded(name, content, fraction);
+                    else if (onFailed)
+                        onFailed(name, fraction);
                 }
                 if (onAnswer) onAnswer(progress_, fraction);
             },
@@ -82,7 +90,8 @@ void ExtendedResource::loadResourceList(const std::vector<std::string>& names, O
 
 void ExtendedResource::loadResourceListAsAudio(const std::vector<std::string>& names, OnSound onLoaded,
                                                OnFailed onFailed, OnSounds onProgress, bool withLanguage) {
-    if (!onLoaded || !onFailed || !onProgress) throw std::invalid_argument("all three callbacks must be given");
+    if (!onLoaded || !onFailed || !onProgress)
+        throw std::invalid_argument("all three callbacks must be given");
     auto sounds = pf::Map::make();
     loadResourceList(
         names,
@@ -92,7 +101,8 @@ void ExtendedResource::loadResourceListAsAudio(const std::vector<std::string>& n
             onLoaded(name, sound, fraction);
         },
         [onFailed](const std::string& name, double fraction) { onFailed(name, fraction); },
-        [sounds, onProgress](const pf::Map&, double fraction) { onProgress(*sounds, fraction); }, withLanguage);
+        [sounds, onProgress](const pf::Map&, double fraction) { onProgress(*sounds, fraction); },
+        withLanguage);
 }
 
 void ExtendedResource::getResource(const std::string& name, Answer answer, bool withLanguage) {
@@ -104,8 +114,8 @@ void ExtendedResource::getResource(const std::string& name, Answer answer, bool 
         return;
     }
     progress_.put(name, FILE_IS_DOWNLOADING);
-    std::string url = base_ + (withLanguage ? ResourceBundle::getUserPreferredLocale() : std::string()) + "/" +
-                      urlSegment(name);
+    std::string url = base_ + (withLanguage ? ResourceBundle::getUserPreferredLocale() : std::string()) +
+                      "/" + urlSegment(name);
     enqueue(Entry{url, name, store, std::move(answer)});
 }
 
@@ -119,8 +129,10 @@ void ExtendedResource::startNext() {
         Entry& head = queue_.front();
         loader_ = std::make_unique<pf::URLLoader>();
         loader_->dataFormat = pf::URLLoader::DataFormat::BINARY;
-        loader_->addEventListener(pf::Event::COMPLETE, [this](pf::Event&) { finishHead(true, loader_->bytes()); });
-        loader_->addEventListener(pf::ErrorEvent::IO_ERROR, [this](pf::Event&) { finishHead(false, nullptr); });
+        loader_->addEventListener(pf::Event::COMPLETE,
+                                  [this](pf::Event&) { finishHead(true, loader_->bytes()); });
+        loader_->addEventListener(pf::ErrorEvent::IO_ERROR,
+                                  [this](pf::Event&) { finishHead(false, nullptr); });
         try {
             downloading_ = true;
             loader_->load(pf::URLRequest(head.url));

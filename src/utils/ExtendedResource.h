@@ -21,16 +21,18 @@ class Register;
 /// store file of its own, and reports progress as a fraction. One instance
 /// serves the whole app.
 class ExtendedResource {
-public:
+  public:
     static constexpr int FILE_IS_DOWNLOADING = -2;
     static constexpr int FAILED_TO_DOWNLOAD = -1;
 
-    using OnLoaded = std::function<void(const std::string& name, const pf::ByteArrayPtr& content, double fraction)>;
+    using OnLoaded =
+        std::function<void(const std::string& name, const pf::ByteArrayPtr& content, double fraction)>;
     using OnFailed = std::function<void(const std::string& name, double fraction)>;
     using OnAnswer = std::function<void(const pf::Map& progress, double fraction)>;
     using OnSound = std::function<void(const std::string& name, const pf::Value& sound, double fraction)>;
     using OnSounds = std::function<void(const pf::Map& sounds, double fraction)>;
-    using Answer = std::function<void(const std::string& name, bool success, const pf::ByteArrayPtr& content)>;
+    using Answer =
+        std::function<void(const std::string& name, bool success, const pf::ByteArrayPtr& content)>;
     /// Turns MP3 bytes into a playable sound (set by the sound service); the
     /// bytes themselves stand in until then.
     using AudioDecoder = std::function<pf::Value(const pf::ByteArray& mp3)>;
@@ -54,7 +56,7 @@ public:
     const std::string& baseAddress() const { return base_; }
     ~ExtendedResource();
 
-private:
+  private:
     explicit ExtendedResource(std::string base);
     struct Entry {
         std::string url;

@@ -40,6 +40,8 @@ bool ExtensionLoader::loadExtension(const std::string& identifier) {
     }
 }
 
-bool ExtensionLoader::isLoaded(const std::string& identifier) { return registry().loaded.count(identifier) > 0; }
+bool ExtensionLoader::isLoaded(const std::string& identifier) {
+    return registry().loaded.count(identifier) > 0;
+}
 
 }  // namespace zt

@@ -9,7 +9,7 @@ namespace zt {
 /// packages are the platform layer's stand-ins, registered by identifier;
 /// no code is loaded from files.
 class ExtensionLoader {
-public:
+  public:
     /// False (with a console line) when no package of that identifier exists.
     static bool loadExtension(const std::string& identifier);
     static void registerExtension(const std::string& identifier, std::function<void()> load);

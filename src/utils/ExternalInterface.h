@@ -4,7 +4,7 @@ namespace zt {
 
 /// The bridge to a hosting web page, which exists only in a web build.
 class ExternalInterface {
-public:
+  public:
     static bool available() { return false; }
 };
 

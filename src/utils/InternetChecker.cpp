@@ -20,12 +20,14 @@ std::shared_ptr<pf::URLLoader>& current() {
 }  // namespace
 
 std::string InternetChecker::check() {
-    std::string answer = internetMsg && *internetMsg != "OK" ? *internetMsg : ResourceBundle::get("noInternet");
+    std::string answer =
+        internetMsg && *internetMsg != "OK" ? *internetMsg : ResourceBundle::get("noInternet");
     auto* loop = pf::EventLoop::currentOrNull();
     if (!loop) return answer;
     std::string locale = ResourceBundle::getUserPreferredLocale();
-    std::string url = ResourceBundle::getSite() + "grid_status.jsp?hl=" + (locale.empty() ? locale : locale.substr(1)) +
-                      "&" + std::to_string(loop->wallNow());
+    std::string url = ResourceBundle::getSite() +
+                      "grid_status.jsp?hl=" + (locale.empty() ? locale : locale.substr(1)) + "&" +
+                      std::to_string(loop->wallNow());
     auto loader = std::make_shared<pf::URLLoader>();
     std::weak_ptr<pf::URLLoader> weak = loader;
     loader->addEventListener(pf::Event::COMPLETE, [weak](pf::Event&) {

@@ -8,7 +8,7 @@ namespace zt {
 /// Asks the site's service-status page why the server cannot be reached and
 /// gives the text of the reconnect banner.
 class InternetChecker {
-public:
+  public:
     static bool internetOk;
     static std::optional<std::string> internetMsg;
 

@@ -48,7 +48,9 @@ pf::Value fieldOf(const nlohmann::json& j, const std::string& field) {
 
 }  // namespace
 
-pf::Value JSONUtil::parse(const std::string& json) { return toValue(nlohmann::json::parse(json)); }
+pf::Value JSONUtil::parse(const std::string& json) {
+    return toValue(nlohmann::json::parse(json));
+}
 
 pf::Value JSONUtil::getFieldFromJson(const std::string& json, const std::string& field) {
     return fieldOf(nlohmann::json::parse(json), field);

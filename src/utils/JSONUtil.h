@@ -8,7 +8,7 @@ namespace zt {
 
 /// One field of a JSON text.
 class JSONUtil {
-public:
+  public:
     /// The field's value when present and not null, false, 0 or empty, else
     /// null. Text that is not JSON throws the parser's error.
     static pf::Value getFieldFromJson(const std::string& json, const std::string& field);

@@ -16,8 +16,12 @@ std::string& base() {
 }
 }  // namespace
 
-void RemoteConfig::setServiceBase(std::string b) { base() = std::move(b); }
-std::string RemoteConfig::serviceBase() { return base(); }
+void RemoteConfig::setServiceBase(std::string b) {
+    base() = std::move(b);
+}
+std::string RemoteConfig::serviceBase() {
+    return base();
+}
 
 RemoteConfig::RemoteConfig(std::string fileName, std::function<void(const pf::Map&)> callback)
     : fileName_(std::move(fileName)), callback_(std::move(callback)) {
@@ -51,7 +55,8 @@ std::shared_ptr<pf::Map> RemoteConfig::parse(const std::string& text) {
         std::string value;
         if (c1 != std::string::npos) {
             size_t c2 = line.find(':', c1 + 1);
-            value = ZTStringUtils::trim(line.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1));
+            value = ZTStringUtils::trim(
+                line.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1));
         }
         out->put(key, ZTStringUtils::replaceEscapedNewlines(value));
         if (nl == std::string::npos) break;
@@ -91,8 +96,10 @@ void RemoteConfig::handOver(const std::string& text, bool fromService) {
     if (fromService) {
         auto& reg = Register::getInstance();
         pf::Value version = pairs->getValue(VERSION_KEY);
-        if (version.isNullish()) reg.deleteKey("RemoteConfigVersion_" + fileName_);
-        else reg.setValue("RemoteConfigVersion_" + fileName_, version.toText());
+        if (version.isNullish())
+            reg.deleteKey("RemoteConfigVersion_" + fileName_);
+        else
+            reg.setValue("RemoteConfigVersion_" + fileName_, version.toText());
         reg.save();
     }
     done_ = true;

@@ -18,7 +18,7 @@ namespace zt {
 /// answers an empty body when it has nothing newer than the stored version;
 /// then, and when the service cannot be reached, the stored copy is used.
 class RemoteConfig {
-public:
+  public:
     RemoteConfig(std::string fileName, std::function<void(const pf::Map&)> callback);
     ~RemoteConfig();
 
@@ -35,7 +35,7 @@ public:
     /// The request has ended (answered, failed or never started).
     bool finished() const { return finished_; }
 
-private:
+  private:
     void onAnswer(const std::string& body);
     void onFailure(const std::string& error);
     void handOver(const std::string& text, bool fromService);

@@ -39,7 +39,9 @@ std::string fileNameOf(const std::string& path) {
     return p == std::string::npos ? path : path.substr(p + 1);
 }
 
-bool usable(const std::string& v) { return !v.empty() && v != ResourceBundle::NO_HAVS; }
+bool usable(const std::string& v) {
+    return !v.empty() && v != ResourceBundle::NO_HAVS;
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ const std::vector<std::string>& ResourceBundle::availableLangs() {
 }
 
 const std::vector<std::string>& ResourceBundle::availableLangsLabel() {
-    static const std::vector<std::string> v = {"português", "italiano", "español", "français", "english", "deutsch"};
+    static const std::vector<std::string> v = {"português", "italiano", "español",
+                                               "français",  "english",  "deutsch"};
     return v;
 }
 
@@ -134,7 +137,9 @@ void ResourceBundle::mergeOverrides(const pf::Map& pairs) {
     }
 }
 
-std::string ResourceBundle::missingText() { return AppShell::isONLINE() ? std::string() : std::string(NO_HAVS); }
+std::string ResourceBundle::missingText() {
+    return AppShell::isONLINE() ? std::string() : std::string(NO_HAVS);
+}
 
 std::string ResourceBundle::getString(const std::string& key, const std::vector<pf::Value>& args) const {
     std::string k = key;
@@ -183,8 +188,24 @@ std::optional<std::string> ResourceBundle::getKeyByValue(const std::string& text
 
 std::shared_ptr<ResourceBundle> ResourceBundle::getConfig() {
     auto& b = bundles();
-    if (!b.config) b.config = std::make_shared<ResourceBundle>(CONFIG_FILE, currentLocale, true);
+    if (!b.config) {
+        b.config = std::make_shared<ResourceBundle>(CONFIG_FILE, currentLocale, true);
+        static bool hooked = false;
+        if (!hooked) {
+            hooked = true;
+            installLoggerHooks();
+        }
+    }
     return b.config;
+}
+
+void ResourceBundle::installLoggerHooks() {
+    Logger::Config c;
+    c.environment = [] { return AppShell::getEnviroment(); };
+    c.remoteConfigStarted = [] { return CoreServices::remoteConfigStarted(); };
+    c.remoteString = [](const std::string& key) { return CoreServices::remoteString(key, ""); };
+    c.bundleConf = [](const std::string& key, const std::string& def) { return getConf(key, def); };
+    Logger::configure(std::move(c));
 }
 
 std::shared_ptr<ResourceBundle> ResourceBundle::getMessages(bool useBase) {
@@ -237,9 +258,13 @@ std::vector<std::string> ResourceBundle::getConfList(const std::string& key) {
     return out;
 }
 
-bool ResourceBundle::isConfEnabled(const std::string& key) { return getConf(key) == "true"; }
+bool ResourceBundle::isConfEnabled(const std::string& key) {
+    return getConf(key) == "true";
+}
 
-std::string ResourceBundle::getSite() { return getConf("site_url_" + AppShell::getEnviroment()); }
+std::string ResourceBundle::getSite() {
+    return getConf("site_url_" + AppShell::getEnviroment());
+}
 
 void ResourceBundle::initFromMap(const pf::Map& map) {
     auto& b = bundles();
@@ -306,7 +331,9 @@ bool ResourceBundle::isCurrentLocale(const std::string& label) {
     return false;
 }
 
-bool ResourceBundle::needTranslation() { return getUserPreferredLocale() != BASE_LOCALE; }
+bool ResourceBundle::needTranslation() {
+    return getUserPreferredLocale() != BASE_LOCALE;
+}
 
 std::string ResourceBundle::getLocaleFrame() {
     std::string l = getUserPreferredLocale();

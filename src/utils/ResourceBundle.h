@@ -17,7 +17,7 @@ class RemoteConfig;
 /// configuration bundle and the message bundle of each locale. Owns the
 /// user's locale. Sends "complete" once its file has been parsed.
 class ResourceBundle : public pf::EventDispatcher {
-public:
+  public:
     static constexpr const char* BASE_LOCALE = "_pt_BR";
     static constexpr const char* NO_HAVS = "NO HAVS";
     static constexpr const char* CONFIG_FILE = "res/bundles/config_pt_BR.properties";
@@ -87,10 +87,15 @@ public:
     static std::string portraitGames;
     static std::string gamesWithAchievements;
 
+    /// Gives the logger its level sources: the environment, remote
+    /// configuration and this class's getConf. Done when the configuration
+    /// bundle is first made.
+    static void installLoggerHooks();
+
     /// Forgets every bundle and the held locales (tests, and a fresh start).
     static void resetAll();
 
-private:
+  private:
     void load(const std::string& filePath);
 
     std::string bundleLocale_;

@@ -6,7 +6,7 @@ namespace zt {
 
 /// Lengths of time used across the app.
 class TimeConstants {
-public:
+  public:
     static constexpr int64_t DAY_MILLISECONDS = 86400000;
 };
 

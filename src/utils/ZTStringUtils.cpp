@@ -17,7 +17,9 @@ namespace zt {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 /// The ICU locale of a code ("_pt_BR" -> "pt_BR").
 icu::Locale localeOf(const std::string& code) {
@@ -94,12 +96,15 @@ std::string ZTStringUtils::capitalize(const std::string& s) {
     return out;
 }
 
-std::string ZTStringUtils::firstLetterInUpperCase(const std::string& s) { return s.empty() ? s : capitalize(s); }
+std::string ZTStringUtils::firstLetterInUpperCase(const std::string& s) {
+    return s.empty() ? s : capitalize(s);
+}
 
 std::string ZTStringUtils::removeInvalidCharacters(const std::string& s) {
     std::string out;
     for (char c : s)
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_') out.push_back(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
+            out.push_back(c);
     return out;
 }
 

@@ -9,7 +9,7 @@ namespace zt {
 /// Text trimming and cleaning, numbers in the user's locale, ordinals, month
 /// names and a seeded UUID.
 class ZTStringUtils {
-public:
+  public:
     /// A line feed; every backslash-n pair; every run of white space.
     static const std::regex& NEWLINE_REGEX();
     static const std::regex& ALL_NEWLINES_REGEX();

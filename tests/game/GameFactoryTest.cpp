@@ -21,7 +21,7 @@ struct FakeTable : GameFactory::Table {
 };
 
 class GameFactoryTest : public zt::test::CoreTest {
-protected:
+  protected:
     std::vector<std::pair<std::string, pf::Map>> events;
     std::string stakeLevel;
     int webViewerCloses = 0, bannersOff = 0, bingoCloses = 0;
@@ -55,7 +55,8 @@ TEST_F(GameFactoryTest, EveryKeyHasOneTable) {
         const GameFactory::Row* row = GameFactory::rowFor(k);
         ASSERT_TRUE(row) << k;
         int count = 0;
-        for (const auto& r : GameFactory::tableOfTables()) count += std::count(r.keys.begin(), r.keys.end(), k);
+        for (const auto& r : GameFactory::tableOfTables())
+            count += std::count(r.keys.begin(), r.keys.end(), k);
         EXPECT_EQ(count, 1) << k;
     }
     EXPECT_EQ(GameFactory::rowFor("TRUCOESPANHOL")->screen, "TrucoGameScreen");
@@ -115,9 +116,10 @@ TEST_F(GameFactoryTest, FailuresLeaveNoCurrentGame) {
     GameFactory::createScreen("CHESS", "ana", "GALERA", pf::Value());
     EXPECT_THROW(GameFactory::createScreen("NOSUCHGAME", "ana", "GALERA", pf::Value()), std::runtime_error);
     EXPECT_FALSE(GameFactory::currentGame);
-    GameFactory::registerMaker("DamasGameScreen", [](const GameFactory::TableArgs&) -> std::shared_ptr<GameFactory::Table> {
-        throw std::runtime_error("constructor failed");
-    });
+    GameFactory::registerMaker("DamasGameScreen",
+                               [](const GameFactory::TableArgs&) -> std::shared_ptr<GameFactory::Table> {
+                                   throw std::runtime_error("constructor failed");
+                               });
     EXPECT_THROW(GameFactory::createScreen("DAMAS", "ana", "GALERA", pf::Value()), std::runtime_error);
     EXPECT_FALSE(GameFactory::currentGame);
     GameFactory::registerMaker("DamasGameScreen", nullptr);
@@ -126,7 +128,7 @@ TEST_F(GameFactoryTest, FailuresLeaveNoCurrentGame) {
 }
 
 class AvatarBotChooserTest : public zt::test::CoreTest {
-protected:
+  protected:
     std::string selected;
     void SetUp() override {
         zt::CoreServices::hooks().selectedGameType = [this] { return selected; };
@@ -156,7 +158,8 @@ TEST_F(AvatarBotChooserTest, AvatarPicturesOfAnyNick) {
     EXPECT_EQ(AvatarBotChooser::getBotAvatarURL("people_bot-JamesLee"), "res/People-avBot25.png");
     EXPECT_EQ(AvatarBotChooser::getBotAvatarURL(AvatarBotChooser::getBotNick(6)), "res/avBot9.png");
     std::string italianToaster = "bot-Tostapane";
-    EXPECT_EQ(AvatarBotChooser::getBotAvatarURL(italianToaster), "res/avBot3.png");  // made in another language
+    EXPECT_EQ(AvatarBotChooser::getBotAvatarURL(italianToaster),
+              "res/avBot3.png");  // made in another language
 }
 
 TEST_F(AvatarBotChooserTest, ForcedPeopleBotsInOfflineGames) {

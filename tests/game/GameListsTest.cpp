@@ -11,7 +11,7 @@ using zt::ResourceBundle;
 using List = std::vector<std::string>;
 
 class GameListsTest : public zt::test::CoreTest {
-protected:
+  protected:
     std::string edition = "zentaro";
     std::string family;
     void SetUp() override {
@@ -23,8 +23,8 @@ protected:
         zt::CoreServices::hooks().adGameTest = [](const std::string& g) {
             return g == "BINGO" ? 2 : (g == "POKER" || g == "POKERTEXAS") ? 1 : 0;
         };
-        ResourceBundle::getConfig()->mergeOverrides(
-            pf::Map({{"solo_games", "cacheta,truco,chess"}, {"couples_games", "truco,buraco,domino,tranca"}}));
+        ResourceBundle::getConfig()->mergeOverrides(pf::Map(
+            {{"solo_games", "cacheta,truco,chess"}, {"couples_games", "truco,buraco,domino,tranca"}}));
     }
     void TearDown() override {
         GameType::resetRunState();
@@ -72,7 +72,8 @@ TEST_F(GameListsTest, UnknownFamilyKeepsTheOrderButStillForces) {
 }
 
 TEST_F(GameListsTest, StoredOrderNeverBringsBackRemovedGames) {
-    Register::getInstance().setValue("FORCE_GAME_LIST", pf::Value::list({"bingo", "buraco", "poker", "truco"}));
+    Register::getInstance().setValue("FORCE_GAME_LIST",
+                                     pf::Value::list({"bingo", "buraco", "poker", "truco"}));
     Register::getInstance().setValue("play_pass", true);
     // The age rule has taken poker and bingo out of the unlocked games; the play pass hides bingo too.
     ResourceBundle::unlockedGames = "truco,buraco,bingo,domino";
@@ -160,8 +161,9 @@ TEST_F(GameListsTest, EditionGameListsOfTheConfiguration) {
         auto games = ResourceBundle::getConfList("unlocked_games_" + pro);
         EXPECT_FALSE(games.empty()) << pro;
     }
-    for (const char* key : {"unlocked_games", "unlocked_games_buracopro", "unlocked_games_trucopro", "offline_games", "offline_games_dev", "portrait_games",
-                            "games_with_achievement", "solo_games", "couples_games"}) {
+    for (const char* key :
+         {"unlocked_games", "unlocked_games_buracopro", "unlocked_games_trucopro", "offline_games",
+          "offline_games_dev", "portrait_games", "games_with_achievement", "solo_games", "couples_games"}) {
         for (const auto& g : ResourceBundle::getConfList(key)) {
             std::string u = g;
             for (auto& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

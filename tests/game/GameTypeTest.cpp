@@ -73,7 +73,7 @@ std::string lower(std::string s) {
 }
 
 class GameTypeTest : public zt::test::CoreTest {
-protected:
+  protected:
     void SetUp() override {
         GameType::resetRunState();
         GameType::refreshAllGamesLists();
@@ -91,7 +91,8 @@ TEST_F(GameTypeTest, EveryKeyHasItsFacts) {
         const std::string l = lower(k);
         EXPECT_EQ(GameType::getGameCategory(l).value_or("?"), r.category);
         EXPECT_EQ(GameType::getStringGameColor(l).value_or("?"), r.colour);
-        EXPECT_EQ(GameType::getIntGameColor(l), static_cast<uint32_t>(std::stoul(std::string(r.colour).substr(2), nullptr, 16)));
+        EXPECT_EQ(GameType::getIntGameColor(l),
+                  static_cast<uint32_t>(std::stoul(std::string(r.colour).substr(2), nullptr, 16)));
         EXPECT_EQ(GameType::GAME_CATEGORY.get(l).text(), r.category);
         for (const std::string& form : {k, l}) {
             EXPECT_EQ(GameType::getDefaultNumOfChairs(form), r.seats);
@@ -121,9 +122,11 @@ TEST_F(GameTypeTest, EveryKeyHasItsFacts) {
         EXPECT_EQ(GameType::getTeamsSize(k), r.sides);
         EXPECT_EQ(GameType::isCardGame(k), f[0] == 'Y');
         EXPECT_EQ(GameType::isBoardGame(k), f[1] == 'Y');
-        EXPECT_EQ(std::count(GameType::GAMES_WITH_ONE_DECK().begin(), GameType::GAMES_WITH_ONE_DECK().end(), k),
-                  f[4] == 'Y' ? 1 : 0);
-        EXPECT_EQ(std::count(GameType::noIcons().begin(), GameType::noIcons().end(), k), f[14] == 'Y' ? 1 : 0);
+        EXPECT_EQ(
+            std::count(GameType::GAMES_WITH_ONE_DECK().begin(), GameType::GAMES_WITH_ONE_DECK().end(), k),
+            f[4] == 'Y' ? 1 : 0);
+        EXPECT_EQ(std::count(GameType::noIcons().begin(), GameType::noIcons().end(), k),
+                  f[14] == 'Y' ? 1 : 0);
         EXPECT_EQ(GameType::isThreePlayersGame(k), k == "CONQUIAN");
         environment = "homo";
         EXPECT_EQ(GameType::gameHasTutorial(k), f[13] == 'Y');
@@ -138,7 +141,7 @@ TEST_F(GameTypeTest, CaseRulesAndUnknownKeys) {
     EXPECT_EQ(GameType::getTeamsSize("cacheta"), 2);  // compared in upper case only
     EXPECT_EQ(GameType::getIntGameColor("ginrummy"), 2518741u);
     EXPECT_EQ(GameType::getIntGameColor("GINRUMMY"), 0u);
-    EXPECT_EQ(GameType::getIntGameColor("0x6ba8c9") , 0u);
+    EXPECT_EQ(GameType::getIntGameColor("0x6ba8c9"), 0u);
     EXPECT_EQ(GameType::getIntGameColor("cacheta"), 7055561u);
     EXPECT_FALSE(GameType::isManoGame("BURACOJUSTIFICADOMANO"));
     EXPECT_TRUE(GameType::isManoGame("dominomano"));
@@ -159,7 +162,8 @@ TEST_F(GameTypeTest, CaseRulesAndUnknownKeys) {
 TEST_F(GameTypeTest, RulesAlternativesAndSimilarGames) {
     EXPECT_EQ(GameType::getGameRules("TRUCOMANO"), GameType::getGameRules("TRUCO"));
     EXPECT_EQ(GameType::getGameRules("TRUCO"),
-              (std::vector<std::string>{"starts_with_1_points", "truco_paulista", "variable_trump", "iron_hand_11"}));
+              (std::vector<std::string>{"starts_with_1_points", "truco_paulista", "variable_trump",
+                                        "iron_hand_11"}));
     EXPECT_FALSE(GameType::hasMiniRules("SCOPONE"));
     EXPECT_EQ(GameType::getGameRules("SCOPA").size(), 6u);
     EXPECT_TRUE(GameType::getGameRules("truco").empty());
@@ -212,11 +216,11 @@ TEST_F(GameTypeTest, NameLookupAndGuidedTutorial) {
         const char* expected;
     };
     for (const auto& c : std::vector<Case>{{"pokertexas", "poker"},
-                                          {"POKER", "poker"},
-                                          {"trilha", "game_without_tournament"},
-                                          {"SKETCH", "game_without_rankeada"},
-                                          {"maumau", "game_without_rankeada"},
-                                          {"buraco", "game_with_tournament"}}) {
+                                           {"POKER", "poker"},
+                                           {"trilha", "game_without_tournament"},
+                                           {"SKETCH", "game_without_rankeada"},
+                                           {"maumau", "game_without_rankeada"},
+                                           {"buraco", "game_with_tournament"}}) {
         GameType::setCurrentGame(c.game);
         EXPECT_EQ(GameType::getGuidedTutorialGameType(), c.expected) << c.game;
         EXPECT_EQ(GameType::getCurrentGame().value(), c.game);

@@ -13,10 +13,12 @@ class LastGamesTest : public zt::test::CoreTest {};
 
 TEST_F(LastGamesTest, KeepsTheLastThreeNewestFirst) {
     EXPECT_TRUE(LastGamesPlayedManager::getLastGamesPlayed().empty());
-    for (const char* g : {"TRUCO", "BURACO", "DOMINO", "TRUCO"}) LastGamesPlayedManager::registerLastGamesPlayed(g);
+    for (const char* g : {"TRUCO", "BURACO", "DOMINO", "TRUCO"})
+        LastGamesPlayedManager::registerLastGamesPlayed(g);
     EXPECT_EQ(zt::Register::getInstance().getValue("LastPlayedGames").text(), "TRUCO,DOMINO,BURACO");
     LastGamesPlayedManager::registerLastGamesPlayed("CHESS");
-    EXPECT_EQ(LastGamesPlayedManager::getLastGamesPlayed(), (std::vector<std::string>{"CHESS", "TRUCO", "DOMINO"}));
+    EXPECT_EQ(LastGamesPlayedManager::getLastGamesPlayed(),
+              (std::vector<std::string>{"CHESS", "TRUCO", "DOMINO"}));
     zt::Register::resetInstance();  // saved
     EXPECT_EQ(LastGamesPlayedManager::getLastGamesPlayed().size(), 3u);
 }

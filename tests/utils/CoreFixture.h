@@ -16,7 +16,7 @@ namespace zt::test {
 
 /// A fresh store folder, no override service, the shell's defaults and fresh bundles.
 class CoreTest : public ManualLoopTest {
-protected:
+  protected:
     StoreFolderScope folder;
     std::vector<std::string> languages{"pt-BR"};
     std::string environment = "prod";

@@ -11,14 +11,16 @@ using zt::DeviceID;
 using zt::Register;
 
 class DeviceIDTest : public zt::test::CoreTest {
-protected:
+  protected:
     std::string uniqueId;
     bool deviceInfo = false;
     std::vector<std::pair<std::string, int>> logged;
     void SetUp() override {
         auto& h = zt::CoreServices::hooks();
         h.deviceInfoAvailable = [this] { return deviceInfo; };
-        h.deviceInfo = [this](const std::string& name) { return name == "uniqueId" ? uniqueId : "v-" + name; };
+        h.deviceInfo = [this](const std::string& name) {
+            return name == "uniqueId" ? uniqueId : "v-" + name;
+        };
         h.log = [this](const std::string& t, int l) { logged.emplace_back(t, l); };
     }
     static bool isFake(const std::string& id) {
@@ -95,10 +97,11 @@ TEST_F(DeviceIDTest, PlatformAnswersAndDeviceInfo) {
     EXPECT_EQ(DeviceID::getNormalizedDeviceOS(), "android");
     EXPECT_THROW(DeviceID::getDeviceInfo(), std::runtime_error);
     deviceInfo = true;
-    EXPECT_EQ(DeviceID::getDeviceInfo(),
-              "appVersion: 1.0.0, name:v-name, brand:v-brand, manufacturer:v-manufacturer, device:v-device, "
-              "model:v-model, product:v-product, os.name:v-os.name, os.type:v-os.type, os.version:v-os.version, "
-              "os.api_level:v-os.api_level, maxH:640, portraitGameEnabled:true");
+    EXPECT_EQ(
+        DeviceID::getDeviceInfo(),
+        "appVersion: 1.0.0, name:v-name, brand:v-brand, manufacturer:v-manufacturer, device:v-device, "
+        "model:v-model, product:v-product, os.name:v-os.name, os.type:v-os.type, os.version:v-os.version, "
+        "os.api_level:v-os.api_level, maxH:640, portraitGameEnabled:true");
 }
 
 TEST_F(DeviceIDTest, DeveloperDevices) {

@@ -19,7 +19,7 @@ struct Calls {
 };
 
 class ExtendedResourceTest : public zt::test::CoreTest {
-protected:
+  protected:
     zt::test::HttpServer server;
     void SetUp() override { ExtendedResource::resetInstance(); }
     void TearDown() override {
@@ -121,7 +121,8 @@ TEST_F(ExtendedResourceTest, NamesFromOutsideStayInTheStoreFolderAndTheAddress) 
     Calls c;
     request({"../evil.mp3"}, c);
     ASSERT_TRUE(pumpUntil([&] { return c.answers == 1; }));
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(folder.path()).parent_path()))
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(folder.path()).parent_path()))
         EXPECT_EQ(e.path().filename().string().find("evil"), std::string::npos) << e.path();
     EXPECT_TRUE(std::filesystem::exists(folder.path() + "/_._evil.mp3.ztreg"));
 }
@@ -136,13 +137,15 @@ TEST_F(ExtendedResourceTest, EmptyListIsRefusedAndLanguageGoesInTheAddress) {
     }
     server.serve("/files_pt_BR/v.mp3", 200, "V");
     bool ok = false;
-    res().getResource("v.mp3", [&](const std::string&, bool success, const pf::ByteArrayPtr&) { ok = success; });
+    res().getResource("v.mp3",
+                      [&](const std::string&, bool success, const pf::ByteArrayPtr&) { ok = success; });
     ASSERT_TRUE(pumpUntil([&] { return ok; }));
 }
 
 TEST_F(ExtendedResourceTest, AudioListsHandBackSounds) {
     server.serve("/files/s.mp3", 200, "MP3DATA");
-    ExtendedResource::setAudioDecoder([](const pf::ByteArray& b) { return pf::Value("sound:" + b.toString()); });
+    ExtendedResource::setAudioDecoder(
+        [](const pf::ByteArray& b) { return pf::Value("sound:" + b.toString()); });
     std::vector<std::string> sounds;
     int progress = 0;
     res().loadResourceListAsAudio(

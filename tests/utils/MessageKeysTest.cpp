@@ -31,7 +31,8 @@ std::set<std::string> literalKeysInCode() {
         auto ext = e.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         std::string text = slurp(e.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), use), end; it != end; ++it) keys.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), use), end; it != end; ++it)
+            keys.insert((*it)[1]);
     }
     return keys;
 }
@@ -47,8 +48,8 @@ std::set<std::string> tableKeys() {
         for (const auto& r : zt::GameType::getGameRules(k)) keys.insert(r);
     for (const auto& b : zt::AvatarBotChooser::ordinaryBots()) keys.insert(b);
     for (const auto& b : zt::AvatarBotChooser::peopleBots()) keys.insert(b);
-    for (const char* m : {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-                          "October", "November", "December"})
+    for (const char* m : {"January", "February", "March", "April", "May", "June", "July", "August",
+                          "September", "October", "November", "December"})
         keys.insert(m);
     return keys;
 }

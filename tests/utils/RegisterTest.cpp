@@ -17,7 +17,7 @@ using pf::Value;
 using zt::Register;
 
 class RegisterTest : public ::testing::Test {
-protected:
+  protected:
     zt::test::StoreFolderScope folder;
     void TearDown() override { Register::resetInstance(); }
 };
@@ -96,15 +96,15 @@ TEST_F(RegisterTest, GetBooleanAcceptsOnlyTrueOneAndTextOne) {
         bool expected;
     };
     for (const auto& c : std::vector<Case>{{Value(true), true},
-                                          {Value(1), true},
-                                          {Value(1.0), true},
-                                          {Value::uinteger(1u), true},
-                                          {Value("1"), true},
-                                          {Value("true"), false},
-                                          {Value(false), false},
-                                          {Value(2), false},
-                                          {Value(0), false},
-                                          {Value("yes"), false}}) {
+                                           {Value(1), true},
+                                           {Value(1.0), true},
+                                           {Value::uinteger(1u), true},
+                                           {Value("1"), true},
+                                           {Value("true"), false},
+                                           {Value(false), false},
+                                           {Value(2), false},
+                                           {Value(0), false},
+                                           {Value("yes"), false}}) {
         r.setValue("b", c.v);
         EXPECT_EQ(r.getBoolean("b"), c.expected) << c.v.toText();
     }

@@ -13,7 +13,7 @@ using zt::RemoteConfig;
 using zt::ResourceBundle;
 
 class RemoteOverridesTest : public zt::test::CoreTest {
-protected:
+  protected:
     zt::test::HttpServer server;
     void SetUp() override { RemoteConfig::setServiceBase(server.base() + "/ov/"); }
 
@@ -27,7 +27,8 @@ protected:
 };
 
 TEST(RemoteConfigParse, LinesAndColons) {
-    auto m = RemoteConfig::parse("key: one: two\ntitle: Line 1\\nLine 2\n  spaced  :  v  \nnocolon\n_CONFIG_VERSION: 7");
+    auto m = RemoteConfig::parse(
+        "key: one: two\ntitle: Line 1\\nLine 2\n  spaced  :  v  \nnocolon\n_CONFIG_VERSION: 7");
     EXPECT_EQ(m->get("key").text(), "one");
     EXPECT_EQ(m->get("title").text(), "Line 1\nLine 2");
     EXPECT_EQ(m->get("spaced").text(), "v");
@@ -43,7 +44,8 @@ TEST_F(RemoteOverridesTest, AnswerIsStoredWithItsVersionAndSentNextTime) {
     EXPECT_EQ(server.requests().at(0), "GET /ov/zt_messages_en_US.properties?version=0");
     auto& reg = Register::getInstance();
     EXPECT_EQ(reg.getValue("RemoteConfigVersion_messages_en_US.properties").text(), "12");
-    EXPECT_EQ(reg.getValue("RemoteConfigData_messages_en_US.properties").text(), "hello: Hi\n_CONFIG_VERSION: 12");
+    EXPECT_EQ(reg.getValue("RemoteConfigData_messages_en_US.properties").text(),
+              "hello: Hi\n_CONFIG_VERSION: 12");
     // Saved: a fresh start sees it.
     Register::resetInstance();
     EXPECT_EQ(Register::getInstance().getValue("RemoteConfigVersion_messages_en_US.properties").text(), "12");
@@ -74,7 +76,8 @@ TEST_F(RemoteOverridesTest, AnswerWithoutVersionSendsZeroNextTime) {
 
 TEST_F(RemoteOverridesTest, WithoutNetworkTheStoredCopyIsUsed) {
     Register::getInstance().setValue("RemoteConfigData_b.properties", "k: stored");
-    RemoteConfig::setServiceBase("http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/");
+    RemoteConfig::setServiceBase("http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) +
+                                 "/");
     auto got = fetch("b.properties");
     ASSERT_TRUE(got);
     EXPECT_EQ(got->get("k").text(), "stored");
@@ -96,7 +99,7 @@ TEST_F(RemoteOverridesTest, OverridesWinOverTheFileInABundle) {
 }
 
 class InternetCheckerTest : public RemoteOverridesTest {
-protected:
+  protected:
     void SetUp() override {
         RemoteConfig::setServiceBase("");
         zt::InternetChecker::reset();

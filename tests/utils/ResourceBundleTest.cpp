@@ -4,6 +4,7 @@
 
 #include "CoreFixture.h"
 #include "platform/value/List.h"
+#include "utils/Logger.h"
 
 namespace {
 
@@ -38,8 +39,12 @@ TEST_F(ResourceBundleTest, PlaceholdersFillTheFirstOccurrenceInOrder) {
 TEST_F(ResourceBundleTest, ConfigurationLookups) {
     auto cfg = ResourceBundle::getConfig();
     ASSERT_TRUE(cfg->isLoaded());
-    cfg->mergeOverrides(pf::Map({{"nohavs", "NO HAVS"}, {"num", "2.5x"}, {"word", "abc"}, {"list", "a, b"},
-                                 {"on", "true"}, {"onish", "True"}}));
+    cfg->mergeOverrides(pf::Map({{"nohavs", "NO HAVS"},
+                                 {"num", "2.5x"},
+                                 {"word", "abc"},
+                                 {"list", "a, b"},
+                                 {"on", "true"},
+                                 {"onish", "True"}}));
     EXPECT_EQ(ResourceBundle::getConf("nohavs", "d"), "d");
     EXPECT_EQ(ResourceBundle::getConf("absent", "d"), "d");
     EXPECT_EQ(ResourceBundle::getConfNumber("num"), 2.5);
@@ -93,11 +98,11 @@ TEST_F(ResourceBundleTest, LocaleRuleFollowsTheSystemLanguages) {
         bool held;
     };
     for (const auto& c : std::vector<Case>{{{"ja-JP", "fr-CA"}, "_fr_FR", true},
-                                          {{"pt-PT"}, "_pt_BR", true},
-                                          {{"en-GB"}, "_en_US", true},
-                                          {{"es-MX"}, "_es_ES", true},
-                                          {{"de_DE.UTF-8"}, "_de_DE", true},
-                                          {{"ja-JP"}, "_en_US", false}}) {
+                                           {{"pt-PT"}, "_pt_BR", true},
+                                           {{"en-GB"}, "_en_US", true},
+                                           {{"es-MX"}, "_es_ES", true},
+                                           {{"de_DE.UTF-8"}, "_de_DE", true},
+                                           {{"ja-JP"}, "_en_US", false}}) {
         ResourceBundle::resetAll();
         languages = c.langs;
         EXPECT_EQ(ResourceBundle::getUserPreferredLocale(), c.expected);
@@ -164,6 +169,22 @@ TEST_F(ResourceBundleTest, ResetForgetsConfigAndUserBundlesOnly) {
     EXPECT_NE(ResourceBundle::getConfig().get(), cfg.get());
     EXPECT_NE(ResourceBundle::getMessages().get(), user.get());
     EXPECT_EQ(ResourceBundle::getMessages(true).get(), base.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourceBundleTest, LoggerLevelsComeFromTheConfigurationBundle) {
+    ResourceBundle::installLoggerHooks();
+    zt::Logger::resetLevels();
+    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"log_level_prod", "ERROR"}}));
+    EXPECT_FALSE(zt::Logger::getLogger("test::Levels").enabled(zt::Logger::WARN));
+    EXPECT_TRUE(zt::Logger::getLogger("test::Levels").enabled(zt::Logger::ERROR));
+    environment = "local";  // TRACE in the file
+    EXPECT_TRUE(zt::Logger::getLogger("test::Levels").enabled(zt::Logger::DEBUG));
+    zt::Logger::configure({});
+    zt::Logger::resetLevels();
 }
 
 }  // namespace

@@ -22,16 +22,16 @@ TEST_F(StringUtilsTest, FormatIntInEachLocale) {
         std::string expected;
     };
     for (const auto& c : std::vector<Case>{{"_pt_BR", 1234567, "1.234.567"},
-                                          {"_it_IT", 1234567, "1.234.567"},
-                                          {"_es_ES", 1234567, "1.234.567"},
-                                          {"_de_DE", 1234567, "1.234.567"},
-                                          {"_fr_FR", 1234567, "1" + nbsp + "234" + nbsp + "567"},
-                                          {"_en_US", 1234567, "1,234,567"},
-                                          {"_pt_BR", 12345678901, "12345678901"},
-                                          {"_en_US", 12345678901, "12345678901"},
-                                          {"_pt_BR", 999.6, "1.000"},
-                                          {"_en_US", 0, "0"},
-                                          {"_en_US", -4321, "-4,321"}}) {
+                                           {"_it_IT", 1234567, "1.234.567"},
+                                           {"_es_ES", 1234567, "1.234.567"},
+                                           {"_de_DE", 1234567, "1.234.567"},
+                                           {"_fr_FR", 1234567, "1" + nbsp + "234" + nbsp + "567"},
+                                           {"_en_US", 1234567, "1,234,567"},
+                                           {"_pt_BR", 12345678901, "12345678901"},
+                                           {"_en_US", 12345678901, "12345678901"},
+                                           {"_pt_BR", 999.6, "1.000"},
+                                           {"_en_US", 0, "0"},
+                                           {"_en_US", -4321, "-4,321"}}) {
         useLocale(c.locale);
         EXPECT_EQ(ZTStringUtils::formatInt(c.n), c.expected) << c.locale << " " << c.n;
     }
@@ -55,18 +55,18 @@ TEST_F(StringUtilsTest, OrdinalsPerLocale) {
         const char* expected;
     };
     for (const auto& c : std::vector<Case>{{"_en_US", 1, "1st"},
-                                          {"_en_US", 2, "2nd"},
-                                          {"_en_US", 3, "3rd"},
-                                          {"_en_US", 11, "11th"},
-                                          {"_en_US", 12, "12th"},
-                                          {"_en_US", 22, "22nd"},
-                                          {"_en_US", 113, "113th"},
-                                          {"_fr_FR", 1, "1er"},
-                                          {"_fr_FR", 2, "2éme"},
-                                          {"_de_DE", 3, "3er"},
-                                          {"_pt_BR", 3, "3º"},
-                                          {"_es_ES", 2, "2º"},
-                                          {"_it_IT", 5, "5º"}}) {
+                                           {"_en_US", 2, "2nd"},
+                                           {"_en_US", 3, "3rd"},
+                                           {"_en_US", 11, "11th"},
+                                           {"_en_US", 12, "12th"},
+                                           {"_en_US", 22, "22nd"},
+                                           {"_en_US", 113, "113th"},
+                                           {"_fr_FR", 1, "1er"},
+                                           {"_fr_FR", 2, "2éme"},
+                                           {"_de_DE", 3, "3er"},
+                                           {"_pt_BR", 3, "3º"},
+                                           {"_es_ES", 2, "2º"},
+                                           {"_it_IT", 5, "5º"}}) {
         useLocale(c.locale);
         EXPECT_EQ(ZTStringUtils::getOrdinal(c.v), c.expected) << c.locale << c.v;
     }
@@ -144,7 +144,8 @@ TEST(JSONUtil, FieldsThatCount) {
     std::string j = R"({"a":"x","zero":0,"f":false,"n":null,"e":"","num":3,"o":{"s":"y","z":0}})";
     EXPECT_EQ(JSONUtil::getFieldFromJson(j, "a").text(), "x");
     EXPECT_TRUE(JSONUtil::getFieldFromJson(j, "num").isInt());
-    for (const char* k : {"zero", "f", "n", "e", "missing"}) EXPECT_TRUE(JSONUtil::getFieldFromJson(j, k).isNull()) << k;
+    for (const char* k : {"zero", "f", "n", "e", "missing"})
+        EXPECT_TRUE(JSONUtil::getFieldFromJson(j, k).isNull()) << k;
     EXPECT_EQ(JSONUtil::getFieldFromFieldFromJson(j, "o", "s").text(), "y");
     EXPECT_TRUE(JSONUtil::getFieldFromFieldFromJson(j, "o", "z").isNull());
     EXPECT_TRUE(JSONUtil::getFieldFromFieldFromJson(j, "a", "s").isNull());

@@ -18,7 +18,8 @@ RateLimiter::RateLimiter(double capacity, double windowSeconds, std::function<in
 int64_t RateLimiter::now() const {
     if (clock_) return clock_();
     if (auto* loop = pf::EventLoop::currentOrNull()) return loop->wallNow();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

@@ -8,7 +8,7 @@ namespace zt {
 /// A token bucket against floods: capacity tokens per window, refilled
 /// continuously on the wall clock.
 class RateLimiter {
-public:
+  public:
     /// A full bucket. The clock gives wall milliseconds (the loop's wall clock when empty).
     RateLimiter(double capacity, double windowSeconds, std::function<int64_t()> wallClock = {});
 
@@ -16,7 +16,7 @@ public:
     bool tryConsume();
     double getAvailableTokens() const { return availableTokens_; }
 
-private:
+  private:
     void refill();
     int64_t now() const;
 

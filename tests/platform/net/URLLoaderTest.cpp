@@ -37,7 +37,7 @@ void listen(URLLoader& l, Outcome& o) {
 }
 
 class URLLoaderTest : public zt::test::ManualLoopTest {
-protected:
+  protected:
     zt::test::HttpServer server;
 };
 
@@ -62,7 +62,8 @@ TEST_F(URLLoaderTest, GetTextAndBinary) {
 
 TEST_F(URLLoaderTest, GetVariablesGoInTheQueryAndPostSendsAForm) {
     server.on("/echo", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(req.method + ":" + req.get_param_value("a") + ":" + req.get_param_value("b"), "text/plain");
+        res.set_content(req.method + ":" + req.get_param_value("a") + ":" + req.get_param_value("b"),
+                        "text/plain");
     });
     URLLoader get, post;
     Outcome og, op;
