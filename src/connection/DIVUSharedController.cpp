@@ -10,6 +10,9 @@
 #include "platform/loop/Trace.h"
 #include "serialization/Serializer.h"
 #include "utils/AppShell.h"
+#include "utils/CoreServices.h"
+#include "utils/DeviceID.h"
+#include "utils/ResourceBundle.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -45,9 +48,22 @@ std::string cutUnits(const std::string& s, size_t n, bool& cut) {
     return s.substr(0, i);
 }
 
+// The core's log lines and its few server calls go through the connection.
 const bool kForwardingInstalled = [] {
     Logger::setForwarder({[](const std::string& t, int level) { DIVUSharedController::log(t, level, false); },
                           [](const std::string& t) { DIVUSharedController::addLog(t); }});
+    auto& hooks = CoreServices::hooks();
+    hooks.log = [](const std::string& t, int level) { DIVUSharedController::log(t, level); };
+    hooks.logError = [](const std::string& t) {
+        std::runtime_error e(t);
+        DIVUSharedController::logError(e);
+    };
+    hooks.propagateMethod = [](const std::string& method, const pf::List& args) {
+        if (auto* c = DIVUSharedController::getInstance()) c->propagateMethod(method, args);
+    };
+    hooks.cleanCache = [] {
+        if (auto* c = DIVUSharedController::getInstance()) c->cleanCache();
+    };
     return true;
 }();
 
@@ -233,20 +249,16 @@ bool DIVUSharedController::propagateMethodWithErrorCallback(const std::string& m
     if (!socket_.connected()) {
         if (!isLog && ignoreConnectionErrors && !hostName_.empty() && !openingConnection) {
             if (DIVUUser::isLogged() && !reconnectionAllowed) {
-                auto& svc = statics().services;
-                DIVUUser::setInstance(
-                    std::make_shared<DIVUUser>("-1", svc.playerName ? svc.playerName() : std::string("Player")));
+                DIVUUser::setInstance(std::make_shared<DIVUUser>("-1", ResourceBundle::get("player")));
                 return false;
             }
             logger_.logtrace(">> Method to retry after reconnect: " + method + "(" + argText(method, arguments) +
                              ")");
             if (DIVUUser::isLogged()) {
                 auto user = DIVUUser::getInstance();
-                auto& svc = statics().services;
                 methodsWaitingToRetry.emplace_back(
                     LOGIN_METHOD,
-                    pf::List::make({user->alias, user->password, svc.deviceId ? svc.deviceId() : std::string(),
-                                    svc.deviceOS ? svc.deviceOS() : std::string("linux")}),
+                    pf::List::make({user->alias, user->password, DeviceID::getDeviceID(), DeviceID::getDeviceOS()}),
                     nullptr, nullptr, 0);
             }
             methodsWaitingToRetry.emplace_back(method, arguments, callback, errorCallback, now() + RETRY_EXPIRY_MS);

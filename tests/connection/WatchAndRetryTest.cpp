@@ -1,4 +1,5 @@
 #include "connection/ConnectionFixture.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using pf::Value;
@@ -155,16 +156,15 @@ TEST_F(ConnectionTest, NotConnectedCallsFollowTheirBranch) {
 TEST_F(ConnectionTest, ADroppedUserIsSignedOutLocallyInsteadOfReconnecting) {
     connectAndCheck();
     DIVUUser::setInstance(std::make_shared<DIVUUser>("42", "ana", "pw"));
-    DIVUSharedController::setServices({.playerName = [] { return std::string("Jogador"); }});
     c->setReconnectionAllowed(false);
     DIVUSharedController::setNetworkInIdleMode();
     c->closeConnection();
     EXPECT_FALSE(c->propagateMethod("A.x"));
     ASSERT_TRUE(DIVUUser::getInstance());
     EXPECT_EQ(DIVUUser::getInstance()->id, "-1");
-    EXPECT_EQ(DIVUUser::getInstance()->alias, "Jogador");
+    EXPECT_EQ(DIVUUser::getInstance()->alias, ResourceBundle::get("player"));
+    EXPECT_FALSE(DIVUUser::getInstance()->alias.empty());
     EXPECT_TRUE(c->retryQueue().empty());
-    DIVUSharedController::setServices({});
 }
 
 TEST_F(ConnectionTest, ServerCloseInIdleModeKeepsTheFlagsUntilTheWatchEndsIt) {
