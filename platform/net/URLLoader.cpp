@@ -41,6 +41,7 @@ void URLLoader::close() {
 void URLLoader::cleanup() {
     owner_.cancelAll();
     timeout_.cancel();
+    if (loop_ && loopAlive_ && !loopAlive_->loop()) loop_ = nullptr;  // the loop went first
     if (loop_) {
         for (auto& [fd, id] : watches_) loop_->unwatchFd(id);
         if (timerWatch_) loop_->unwatchFd(timerWatch_);
@@ -61,6 +62,7 @@ void URLLoader::load(const URLRequest& request) {
     globalInit();
     loop_ = EventLoop::currentOrNull();
     if (!loop_) throw URLLoadError("no event loop on this thread");
+    loopAlive_ = loop_->poster();
     if (request.url.rfind("http://", 0) != 0 && request.url.rfind("https://", 0) != 0)
         throw URLLoadError("unsupported address: " + request.url);
     body_.clear();
@@ -132,6 +134,7 @@ size_t URLLoader::onData(char* p, size_t size, size_t n, void* self) {
 
 int URLLoader::onSocket(void*, int fd, int what, void* self, void*) {
     auto* l = static_cast<URLLoader*>(self);
+    if (!l->loop_) return 0;
     auto it = l->watches_.find(fd);
     if (what == CURL_POLL_REMOVE) {
         if (it != l->watches_.end()) {

@@ -59,6 +59,8 @@ class URLLoader : public EventDispatcher {
     void cleanup();
 
     EventLoop* loop_ = nullptr;
+    // Tells whether loop_ still exists when this loader outlives it.
+    std::shared_ptr<LoopPoster> loopAlive_;
     Owner owner_;
     void* multi_ = nullptr;
     void* easy_ = nullptr;

@@ -1,5 +1,7 @@
 #include "utils/AppShell.h"
 
+#include <filesystem>
+
 #include <cstdlib>
 
 namespace zt {
@@ -69,7 +71,15 @@ std::string AppShell::resourcePath(const std::string& relative) {
         const char* env = std::getenv("ZT_RESOURCE_ROOT");
         root = env ? env : "";
     }
-    if (root.empty()) return relative;
+    if (root.empty()) {
+#ifdef ZT_SOURCE_ROOT
+        // Run from elsewhere than the project folder (a test binary, a build dir):
+        // the resources of the tree the program was built from.
+        if (!std::filesystem::exists(relative) && std::filesystem::exists(std::string(ZT_SOURCE_ROOT) + "/" + relative))
+            return std::string(ZT_SOURCE_ROOT) + "/" + relative;
+#endif
+        return relative;
+    }
     return root.back() == '/' ? root + relative : root + "/" + relative;
 }
 
