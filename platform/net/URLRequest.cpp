@@ -2,8 +2,7 @@
 
 namespace pf {
 
-namespace {
-std::string encode(const std::string& s) {
+std::string URLRequest::escape(const std::string& s) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : s) {
@@ -18,13 +17,12 @@ std::string encode(const std::string& s) {
     }
     return out;
 }
-}  // namespace
 
 std::string URLRequest::encodedVariables() const {
     std::string out;
     for (const auto& [k, v] : variables) {
         if (!out.empty()) out.push_back('&');
-        out += encode(k) + "=" + encode(v);
+        out += escape(k) + "=" + escape(v);
     }
     return out;
 }

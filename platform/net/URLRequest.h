@@ -24,6 +24,8 @@ struct URLRequest {
 
     /// The variables url-encoded as "a=1&b=x%20y".
     std::string encodedVariables() const;
+    /// Percent-encodes everything but unreserved characters (one safe URL segment).
+    static std::string escape(const std::string& s);
 };
 
 }  // namespace pf

@@ -346,15 +346,7 @@ void DIVUSharedController::readMessages() {
         while (readNextMessage()) {
             if (now() - start >= READ_SLICE_MS) {
                 // The rest waits for a later turn, so a burst never blocks the UI.
-                if (!readScheduled_) {
-                    readScheduled_ = true;
-                    pf::EventLoop::current().post(
-                        [this] {
-                            readScheduled_ = false;
-                            readMessages();
-                        },
-                        owner_);
-                }
+                scheduleRead();
                 return;
             }
         }
@@ -366,17 +358,20 @@ void DIVUSharedController::readMessages() {
     } catch (const std::exception& e) {
         pf::trace(std::string("Exception while reading message: ") + e.what() + "\n" + Logger::stackTrace());
         // The failed frame's body is consumed; later frames go on a later turn.
-        if (!readScheduled_ && socket_.bytesAvailable() > 0) {
-            readScheduled_ = true;
-            pf::EventLoop::current().post(
-                [this] {
-                    readScheduled_ = false;
-                    readMessages();
-                },
-                owner_);
-        }
+        if (socket_.bytesAvailable() > 0) scheduleRead();
         pf::EventLoop::current().reportUncaught(std::current_exception());
     }
+}
+
+void DIVUSharedController::scheduleRead() {
+    if (readScheduled_) return;
+    readScheduled_ = true;
+    pf::EventLoop::current().post(
+        [this] {
+            readScheduled_ = false;
+            readMessages();
+        },
+        owner_);
 }
 
 bool DIVUSharedController::readNextMessage() {

@@ -160,6 +160,7 @@ private:
 
     // reading
     void readMessages();
+    void scheduleRead();
     bool readNextMessage();
     void invokeLocalMethod(const std::string& fullName, const pf::ListPtr& args, int32_t instanceId);
     void processCall(const std::string& className, const std::string& method, const pf::ListPtr& args,

@@ -1,5 +1,7 @@
 #include "utils/ExtendedResource.h"
 
+#include "platform/net/URLRequest.h"
+
 #include <stdexcept>
 
 #include "platform/loop/Trace.h"
@@ -17,22 +19,6 @@ std::unique_ptr<ExtendedResource>& instance() {
 ExtendedResource::AudioDecoder& decoder() {
     static ExtendedResource::AudioDecoder d;
     return d;
-}
-/// A file name as one safe path segment of the address.
-std::string urlSegment(const std::string& name) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : name) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-            c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
 }
 }  // namespace
 
@@ -115,7 +101,7 @@ void ExtendedResource::getResource(const std::string& name, Answer answer, bool 
     }
     progress_.put(name, FILE_IS_DOWNLOADING);
     std::string url = base_ + (withLanguage ? ResourceBundle::getUserPreferredLocale() : std::string()) +
-                      "/" + urlSegment(name);
+                      "/" + pf::URLRequest::escape(name);
     enqueue(Entry{url, name, store, std::move(answer)});
 }
 

@@ -73,6 +73,18 @@ protected:
         c->connect("127.0.0.1", server.port());
         ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
     }
+    /// Collects what escapes to the loop's uncaught-error handler.
+    void captureUncaught() {
+        ml.loop.setUncaughtHandler([this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                uncaught.push_back(ex.what());
+            }
+        });
+    }
+    std::vector<std::string> uncaught;
+
     /// Moves time on while the server shows signs of life every 10 s.
     void advanceAlive(int64_t ms) {
         while (ms > 0) {

@@ -225,14 +225,7 @@ TEST_F(ConnectionTest, HeartBeatsAreAnsweredAndStrayBytesSkipped) {
 }
 
 TEST_F(ConnectionTest, BadFramesAreLoggedAndReadingGoesOn) {
-    std::vector<std::string> uncaught;
-    ml.loop.setUncaughtHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            uncaught.push_back(ex.what());
-        }
-    });
+    captureUncaught();
     connectAndCheck();
     RecordingListener table("TrucoScreenUserInterface");
     DIVUShared endpoint(*c, &table);
@@ -254,14 +247,7 @@ TEST_F(ConnectionTest, BadFramesAreLoggedAndReadingGoesOn) {
 }
 
 TEST_F(ConnectionTest, AHugeBodyLengthIsAProtocolErrorNotAnAllocation) {
-    std::vector<std::string> uncaught;
-    ml.loop.setUncaughtHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            uncaught.push_back(ex.what());
-        }
-    });
+    captureUncaught();
     connectAndCheck();
     server.sendRaw({'m', 0x7F, 0xFF, 0xFF, 0xFF});
     ASSERT_TRUE(pumpUntil([&] { return !uncaught.empty(); }));
@@ -290,14 +276,7 @@ TEST_F(ConnectionTest, ListenerFailuresAreLoggedAndSwallowed) {
 }
 
 TEST_F(ConnectionTest, ControlCallOfNoOperationFailsTheRead) {
-    std::vector<std::string> uncaught;
-    ml.loop.setUncaughtHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            uncaught.push_back(ex.what());
-        }
-    });
+    captureUncaught();
     connectAndCheck();
     server.call("DIVUSharedController.closeConnection");
     ASSERT_TRUE(pumpUntil([&] { return !uncaught.empty(); }));
