@@ -45,6 +45,11 @@ public:
     /// False when the loop no longer exists.
     bool post(std::function<void()> fn);
     void detach();
+    /// The loop, or null once it is gone (for objects that may outlive it).
+    EventLoop* loop() {
+        std::lock_guard lock(mutex_);
+        return loop_;
+    }
 
 private:
     std::mutex mutex_;

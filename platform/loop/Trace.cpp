@@ -1,5 +1,6 @@
 #include "platform/loop/Trace.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -9,6 +10,8 @@ namespace {
 struct Console {
     std::mutex mutex;
     std::function<void(const std::string&)> sink;
+    std::atomic<bool> hasSink{false};
+    std::atomic<bool> enabled{true};
 };
 Console& console() {
     static Console c;
@@ -16,8 +19,13 @@ Console& console() {
 }
 }  // namespace
 
+bool traceEnabled() { return console().hasSink || console().enabled; }
+
+void setTraceEnabled(bool on) { console().enabled = on; }
+
 void trace(const std::string& line) {
     auto& c = console();
+    if (!c.hasSink && !c.enabled) return;
     std::function<void(const std::string&)> sink;
     {
         std::lock_guard lock(c.mutex);
@@ -36,6 +44,7 @@ std::function<void(const std::string&)> setTraceSink(std::function<void(const st
     std::lock_guard lock(c.mutex);
     auto old = std::move(c.sink);
     c.sink = std::move(sink);
+    c.hasSink = static_cast<bool>(c.sink);
     return old;
 }
 

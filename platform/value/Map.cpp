@@ -70,14 +70,13 @@ void Map::reindex() {
     for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
 }
 
-void Map::put(const MapKey& mk, Value value) {
-    const std::string& key = mk.str();
-    if (auto* v = const_cast<Value*>(find(key))) {
+void Map::put(MapKey mk, Value value) {
+    if (auto* v = const_cast<Value*>(find(mk.str()))) {
         *v = std::move(value);
         return;
     }
-    entries_.emplace_back(key, std::move(value));
-    if (!index_.empty()) index_.emplace(key, entries_.size() - 1);
+    entries_.emplace_back(std::move(mk.str()), std::move(value));
+    if (!index_.empty()) index_.emplace(entries_.back().first, entries_.size() - 1);
     else if (entries_.size() == kIndexFrom) reindex();
 }
 

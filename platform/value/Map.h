@@ -20,6 +20,7 @@ public:
     MapKey(int i) : text_(std::to_string(i)) {}
     MapKey(double d) : text_(numberToText(d)) {}
     const std::string& str() const { return text_; }
+    std::string& str() { return text_; }
 
 private:
     std::string text_;
@@ -38,7 +39,7 @@ public:
         return std::make_shared<Map>(entries);
     }
 
-    void put(const MapKey& key, Value value);
+    void put(MapKey key, Value value);
     void putValue(const MapKey& key, Value value) { put(key, std::move(value)); }
     /// The stored value when present (even null), else the default.
     Value get(const MapKey& key, const Value& defaultValue = Value::null()) const;
@@ -60,6 +61,7 @@ public:
     /// No entry at all, hidden entries included.
     bool isEmpty() const { return entries_.empty(); }
     void clear();
+    void reserve(size_t n) { entries_.reserve(n); }
 
     std::string toString() const;
     std::string toJSON() const;

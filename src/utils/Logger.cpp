@@ -212,6 +212,22 @@ std::optional<std::string> Logger::getCaller(int frameIndex) {
     return caller;
 }
 
+std::string Logger::errorName(const std::exception& e) { return demangle(typeid(e).name()); }
+
+std::string Logger::stackTrace(int skip) {
+    void* frames[32];
+    int n = backtrace(frames, 32);
+    std::string out;
+    for (int i = 1 + skip; i < n; ++i) {
+        Dl_info info{};
+        std::string name = (dladdr(frames[i], &info) && info.dli_sname) ? demangle(info.dli_sname) : "?";
+        auto paren = name.find('(');
+        if (paren != std::string::npos) name = name.substr(0, paren);
+        out += "\n\tat " + name;
+    }
+    return out;
+}
+
 void Logger::write(int level, const LogMessage& m, std::vector<pf::Value> args) {
     try {
         if (level < levelFor(state().consoleLevel, "log_level_")) return;

@@ -3,7 +3,10 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <version>
+#if defined(__cpp_lib_source_location)
 #include <source_location>
+#endif
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,13 +16,23 @@
 
 namespace zt {
 
+#if defined(__cpp_lib_source_location)
+using LogPlace = std::source_location;
+#else
+/// Where the standard library lacks source locations, the function name alone.
+struct LogPlace {
+    static LogPlace current(const char* f = __builtin_FUNCTION()) { return LogPlace{f}; }
+    const char* function_name() const { return fn; }
+    const char* fn;
+};
+#endif
+
 /// A log message with the place it was written, so a line can name its caller.
 struct LogMessage {
-    LogMessage(const char* t, std::source_location l = std::source_location::current()) : text(t), loc(l) {}
-    LogMessage(std::string t, std::source_location l = std::source_location::current())
-        : text(std::move(t)), loc(l) {}
+    LogMessage(const char* t, LogPlace l = LogPlace::current()) : text(t), loc(l) {}
+    LogMessage(std::string t, LogPlace l = LogPlace::current()) : text(std::move(t)), loc(l) {}
     std::string text;
-    std::source_location loc;
+    LogPlace loc;
 };
 
 /// Per-class logger with levels and "{}" placeholders. Lines that pass the
@@ -99,6 +112,10 @@ public:
     static void resetLevels();
     /// "HH:MM:SS" at UTC-3 of a time in ms since 1970.
     static std::string timeStamp(int64_t wallMs);
+    /// The readable type name of an error ("std::runtime_error").
+    static std::string errorName(const std::exception& e);
+    /// A short text of the current call stack (function names, innermost first).
+    static std::string stackTrace(int skip = 1);
     /// The "Class.method" form of a compiler function signature.
     static std::string callerName(const char* functionSignature);
 

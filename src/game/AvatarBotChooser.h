@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zt {
+
+/// Nicks and avatar pictures of the built-in bots, and the picture of any bot nick.
+class AvatarBotChooser {
+  public:
+    static bool FORCE_PEOPLE_BOTS;
+
+    static const std::vector<std::string>& ordinaryBots();
+    static const std::vector<std::string>& conquianBots();
+    static const std::vector<std::string>& peopleBots();
+
+    static std::string getBotNick(int index, bool isConquian = false, bool usePeopleBots = false);
+    static std::string getBotAvatar(int index, bool isConquian = false, bool usePeopleBots = false);
+    static std::string getBotAvatarURL(const std::string& botNick);
+    static int getBotsPeopleLength() { return 26; }
+};
+
+}  // namespace zt

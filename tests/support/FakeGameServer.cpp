@@ -1,0 +1,220 @@
+#include "support/FakeGameServer.h"
+
+#include <arpa/inet.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "serialization/Serializer.h"
+
+namespace zt::test {
+
+FakeGameServer::FakeGameServer() {
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    int one = 1;
+    setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listenFd_, 8) != 0)
+        throw std::runtime_error("fake server cannot listen");
+    socklen_t len = sizeof a;
+    getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    listenWatch_ = pf::EventLoop::current().watchFd(listenFd_, pf::FdRead, [this](int) { onAccept(); }, owner_);
+}
+
+FakeGameServer::~FakeGameServer() { stop(); }
+
+void FakeGameServer::stop() {
+    closeClient();
+    if (listenFd_ >= 0) {
+        pf::EventLoop::current().unwatchFd(listenWatch_);
+        ::close(listenFd_);
+        listenFd_ = -1;
+    }
+}
+
+void FakeGameServer::onAccept() {
+    int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) return;
+    closeClient();  // one client at a time: the newest wins
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    client_ = fd;
+    ++accepted_;
+    in_.clear();
+    clientWatch_ = pf::EventLoop::current().watchFd(fd, pf::FdRead, [this](int) { onClientData(); }, owner_);
+}
+
+void FakeGameServer::closeClient() {
+    if (client_ < 0) return;
+    pf::EventLoop::current().unwatchFd(clientWatch_);
+    ::close(client_);
+    client_ = -1;
+}
+
+void FakeGameServer::dropClient() {
+    if (client_ < 0) return;
+    // Read what is pending first: closing with unread bytes would reset the
+    // connection instead of closing it.
+    onClientData();
+    if (client_ >= 0) ::shutdown(client_, SHUT_WR);
+    closeClient();
+}
+
+void FakeGameServer::onClientData() {
+    uint8_t buf[65536];
+    for (;;) {
+        ssize_t n = ::recv(client_, buf, sizeof buf, 0);
+        if (n > 0) {
+            in_.setPosition(in_.length());
+            in_.writeBytes(buf, static_cast<size_t>(n));
+            raw_.insert(raw_.end(), buf, buf + n);
+            continue;
+        }
+        if (n == 0) {
+            closeClient();
+            break;
+        }
+        if (errno == EINTR) continue;
+        break;
+    }
+    parse();
+}
+
+void FakeGameServer::parse() {
+    in_.setPosition(0);
+    for (;;) {
+        size_t start = in_.position();
+        if (in_.bytesAvailable() < 1) break;
+        uint8_t type = in_.readUnsignedByte();
+        if (type == 'H') {
+            ++heartBeats_;
+            if (answerHeartBeats_) sendHeartBeat();
+            continue;
+        }
+        if (type == 0xFF) {
+            ++closeBytes_;
+            continue;
+        }
+        if (type != 'm' && type != 'c') {
+            problems_.push_back("stray byte " + std::to_string(type));
+            continue;
+        }
+        if (in_.bytesAvailable() < 4) {
+            in_.setPosition(start);
+            break;
+        }
+        int32_t len = in_.readInt();
+        if (len < 0 || in_.bytesAvailable() < static_cast<size_t>(len)) {
+            in_.setPosition(start);
+            break;
+        }
+        pf::ByteArray body(in_.data() + in_.position(), static_cast<size_t>(len));
+        in_.setPosition(in_.position() + static_cast<size_t>(len));
+        ReceivedCall c;
+        try {
+            c.withCallback = type == 'c';
+            if (c.withCallback) c.callbackId = body.readInt();
+            c.method = body.readUTF();
+            int count = body.readUnsignedByte();
+            for (int i = 0; i < count; ++i) c.args.push_back(Serializer::deserialize(body));
+            if (body.readUnsignedByte() != 'M') problems_.push_back("bad end byte in " + c.method);
+            if (body.bytesAvailable() != 0) problems_.push_back("bytes after the end of " + c.method);
+        } catch (const std::exception& e) {
+            problems_.push_back(std::string("bad frame: ") + e.what());
+            continue;
+        }
+        calls_.push_back(c);
+        handle(c);
+    }
+    in_.compact();
+}
+
+void FakeGameServer::handle(const ReceivedCall& c) {
+    if (c.method == "MobileLoginHandler.checkNetworkVersion" && !handlers_.count(c.method)) {
+        if (versionAnswer_ == VersionAnswer::Silent) return;
+        sendResult(c.method, versionAnswer_ == VersionAnswer::Accept, c.callbackId);
+        return;
+    }
+    auto h = handlers_.find(c.method);
+    if (h == handlers_.end()) return;
+    auto reply = h->second(c);
+    if (reply && c.withCallback) sendResult(c.method, *reply, c.callbackId);
+}
+
+void FakeGameServer::onCall(const std::string& method,
+                            std::function<std::optional<pf::Value>(const ReceivedCall&)> handler) {
+    handlers_[method] = std::move(handler);
+}
+
+void FakeGameServer::answer(const std::string& method, pf::Value result) {
+    onCall(method, [result](const ReceivedCall&) { return std::optional<pf::Value>(result); });
+}
+
+std::vector<uint8_t> FakeGameServer::frame(const std::string& fullMethod, const pf::List& args, int32_t instanceId,
+                                           uint8_t end) {
+    pf::ByteArray body;
+    body.writeUTF(fullMethod);
+    body.writeByte(static_cast<int>(args.size()));
+    for (const auto& a : args) Serializer::serializeInto(body, a);
+    if (instanceId != 0) {
+        body.writeByte('I');
+        body.writeInt(instanceId);
+    }
+    body.writeByte(end);
+    pf::ByteArray out;
+    out.writeByte('m');
+    out.writeInt(static_cast<int32_t>(body.length()));
+    out.writeBytes(body);
+    return out.bytes();
+}
+
+void FakeGameServer::call(const std::string& fullMethod, pf::List args, int32_t instanceId) {
+    writeOut(frame(fullMethod, args, instanceId));
+}
+
+void FakeGameServer::sendResult(const std::string& method, const pf::Value& result, int32_t callbackId) {
+    call("DIVUSharedController.setMethodReturn", {method, result, callbackId});
+}
+
+void FakeGameServer::sendException(const std::string& method, const pf::Value& error, int32_t callbackId) {
+    call("DIVUSharedController.setMethodException", {method, error, callbackId});
+}
+
+void FakeGameServer::sendHeartBeat() { writeOut({'H'}); }
+
+void FakeGameServer::sendRaw(const std::vector<uint8_t>& bytes) { writeOut(bytes); }
+
+void FakeGameServer::writeOut(const std::vector<uint8_t>& bytes) {
+    if (client_ < 0) return;
+    auto sendAll = [](int fd, const uint8_t* p, size_t n) {
+        while (n > 0) {
+            ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
+            if (w > 0) {
+                p += w;
+                n -= static_cast<size_t>(w);
+            } else if (w < 0 && (errno == EINTR || errno == EAGAIN)) {
+                continue;
+            } else {
+                return;
+            }
+        }
+    };
+    sendAll(client_, bytes.data(), bytes.size());
+}
+
+std::vector<ReceivedCall> FakeGameServer::callsOf(const std::string& method) const {
+    std::vector<ReceivedCall> out;
+    for (const auto& c : calls_)
+        if (c.method == method) out.push_back(c);
+    return out;
+}
+
+}  // namespace zt::test

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/loop/EventLoop.h"
+#include "platform/value/ByteArray.h"
+#include "platform/value/List.h"
+
+namespace zt::test {
+
+/// A call the app sent to the server.
+struct ReceivedCall {
+    bool withCallback = false;
+    int32_t callbackId = -1;
+    std::string method;
+    pf::List args;
+};
+
+/// A game server on 127.0.0.1 for tests: a real TCP listener on the current
+/// loop that reads the app's frames with the value codec, answers the version
+/// check, and lets a test script answers and send calls of its own.
+class FakeGameServer {
+public:
+    enum class VersionAnswer { Accept, Refuse, Silent };
+
+    FakeGameServer();
+    ~FakeGameServer();
+    FakeGameServer(const FakeGameServer&) = delete;
+    FakeGameServer& operator=(const FakeGameServer&) = delete;
+
+    int port() const { return port_; }
+    /// How "MobileLoginHandler.checkNetworkVersion" is answered (default: accepted).
+    void setVersionAnswer(VersionAnswer a) { versionAnswer_ = a; }
+    /// Whether a heart beat from the app is answered with one (default: no,
+    /// since the app answers the server's own heart beats and they would ping-pong).
+    void setAnswerHeartBeats(bool on) { answerHeartBeats_ = on; }
+    /// A handler for calls of one method; a returned value answers the call
+    /// (setMethodReturn with its callback id) when it had a callback.
+    void onCall(const std::string& method, std::function<std::optional<pf::Value>(const ReceivedCall&)> handler);
+    /// Answers every call of the method with the value.
+    void answer(const std::string& method, pf::Value result);
+
+    // Sending to the app (the most recent client).
+    void call(const std::string& fullMethod, pf::List args = {}, int32_t instanceId = 0);
+    void sendResult(const std::string& method, const pf::Value& result, int32_t callbackId);
+    void sendException(const std::string& method, const pf::Value& error, int32_t callbackId);
+    void sendHeartBeat();
+    void sendRaw(const std::vector<uint8_t>& bytes);
+    /// Closes the client's connection from the server side.
+    void dropClient();
+    /// Stops accepting and closes everything.
+    void stop();
+
+    /// The body bytes of a server-to-app call frame ('m', length, body).
+    static std::vector<uint8_t> frame(const std::string& fullMethod, const pf::List& args, int32_t instanceId = 0,
+                                      uint8_t end = 'M');
+
+    const std::vector<ReceivedCall>& calls() const { return calls_; }
+    /// The calls of one method, in order.
+    std::vector<ReceivedCall> callsOf(const std::string& method) const;
+    /// Every byte the app sent, in order.
+    const std::vector<uint8_t>& rawReceived() const { return raw_; }
+    int heartBeatsReceived() const { return heartBeats_; }
+    int closeBytesReceived() const { return closeBytes_; }
+    int clientsAccepted() const { return accepted_; }
+    bool clientConnected() const { return client_ >= 0; }
+    /// Bytes received that were not part of a frame, a heart beat or a close byte.
+    const std::vector<std::string>& problems() const { return problems_; }
+    void clearCalls() {
+        calls_.clear();
+        raw_.clear();
+    }
+
+private:
+    void onAccept();
+    void onClientData();
+    void parse();
+    void handle(const ReceivedCall& c);
+    void writeOut(const std::vector<uint8_t>& bytes);
+    void closeClient();
+
+    int listenFd_ = -1;
+    int port_ = 0;
+    uint64_t listenWatch_ = 0;
+    int client_ = -1;
+    uint64_t clientWatch_ = 0;
+    pf::ByteArray in_;
+    std::vector<ReceivedCall> calls_;
+    std::vector<uint8_t> raw_;
+    std::vector<std::string> problems_;
+    std::map<std::string, std::function<std::optional<pf::Value>(const ReceivedCall&)>> handlers_;
+    VersionAnswer versionAnswer_ = VersionAnswer::Accept;
+    bool answerHeartBeats_ = false;
+    int heartBeats_ = 0;
+    int closeBytes_ = 0;
+    int accepted_ = 0;
+    pf::Owner owner_;
+};
+
+}  // namespace zt::test

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "CoreFixture.h"
+#include "game/AvatarBotChooser.h"
+#include "game/GameType.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zt::ResourceBundle;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+/// Message keys named as literals in the app's code.
+std::set<std::string> literalKeysInCode() {
+    std::set<std::string> keys;
+    const std::regex use(R"re((?:ResourceBundle::get|getMessages\([a-z]*\)->getString)\(\s*"([^"]+)")re");
+    for (const auto& e : fs::recursive_directory_iterator("src")) {
+        if (!e.is_regular_file()) continue;
+        auto ext = e.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::string text = slurp(e.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), use), end; it != end; ++it)
+            keys.insert((*it)[1]);
+    }
+    return keys;
+}
+
+/// Keys the code builds from tables: game names, bot names, month names and rule texts.
+std::set<std::string> tableKeys() {
+    std::set<std::string> keys;
+    for (auto k : zt::GameType::ALL()) {
+        for (auto& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        keys.insert(k);
+    }
+    for (const auto& k : zt::GameType::ALL())
+        for (const auto& r : zt::GameType::getGameRules(k)) keys.insert(r);
+    for (const auto& b : zt::AvatarBotChooser::ordinaryBots()) keys.insert(b);
+    for (const auto& b : zt::AvatarBotChooser::peopleBots()) keys.insert(b);
+    for (const char* m : {"January", "February", "March", "April", "May", "June", "July", "August",
+                          "September", "October", "November", "December"})
+        keys.insert(m);
+    return keys;
+}
+
+class MessageKeysTest : public zt::test::CoreTest {};
+
+TEST_F(MessageKeysTest, CodeUsesOnlyKeysOfTheBaseBundle) {
+    auto keys = literalKeysInCode();
+    EXPECT_FALSE(keys.empty());  // the scan itself works
+    auto base = ResourceBundle::getMessages();
+    ASSERT_TRUE(base->isLoaded());
+    for (const auto& k : keys) EXPECT_FALSE(base->getEntry(k).empty()) << "missing in the base bundle: " << k;
+}
+
+TEST_F(MessageKeysTest, EveryUsedKeyHasATextInEveryLocale) {
+    auto keys = literalKeysInCode();
+    auto built = tableKeys();
+    keys.insert(built.begin(), built.end());
+    for (const auto& locale : ResourceBundle::availableLangs()) {
+        ResourceBundle bundle(ResourceBundle::messagesFile(locale), locale);
+        ASSERT_TRUE(bundle.isLoaded()) << locale;
+        for (const auto& k : keys) EXPECT_FALSE(bundle.getEntry(k).empty()) << locale << " lacks " << k;
+    }
+}
+
+}  // namespace
