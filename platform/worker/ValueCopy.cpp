@@ -1,6 +1,7 @@
 #include "platform/worker/ValueCopy.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/value/ByteArray.h"
 #include "platform/value/List.h"
@@ -32,10 +33,14 @@ private:
         auto it = done_.find(p);
         return it == done_.end() ? nullptr : &it->second;
     }
+    /// Field getters may hand out fresh objects: each source is held until
+    /// the copy ends, so no later object can take its address.
+    void hold(const Value& source) { held_.push_back(source); }
 
     Value copyList(const ListPtr& l) {
         if (!l) return Value::null();
         if (auto* s = seen(l.get())) return *s;
+        hold(Value(l));
         auto out = std::make_shared<List>();
         done_.emplace(l.get(), Value(out));
         out->reserve(l->size());
@@ -46,6 +51,7 @@ private:
     Value copyMap(const MapPtr& m) {
         if (!m) return Value::null();
         if (auto* s = seen(m.get())) return *s;
+        hold(Value(m));
         auto out = std::make_shared<Map>();
         done_.emplace(m.get(), Value(out));
         for (const auto& [k, item] : m->entries()) {
@@ -58,6 +64,7 @@ private:
     Value copyBytes(const ByteArrayPtr& b) {
         if (!b) return Value::null();
         if (auto* s = seen(b.get())) return *s;
+        hold(Value(b));
         auto out = std::make_shared<ByteArray>(b->bytes());
         out->setPosition(b->position());
         Value v(out);
@@ -68,6 +75,7 @@ private:
     Value copyRecord(const RecordPtr& r) {
         if (!r) return Value::null();
         if (auto* s = seen(r.get())) return *s;
+        hold(Value(r));
         const RecordType& type = r->recordType();
         if (RecordRegistry::instance().find(type.writeName()) == &type) {
             RecordPtr out = type.create();
@@ -84,6 +92,7 @@ private:
     }
 
     std::unordered_map<const void*, Value> done_;
+    std::vector<Value> held_;
 };
 
 }  // namespace

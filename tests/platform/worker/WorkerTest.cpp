@@ -42,9 +42,22 @@ struct Loose : Record {
 
 struct Thing : Object {};
 
+/// Its field hands out a fresh list at every read, as typed vector fields do.
+struct Hand : Record {
+    std::vector<int32_t> cards;
+    const RecordType& recordType() const override { return type(); }
+    static const RecordType& type() {
+        static const RecordType t = RecordType::of<Hand>("test.worker.Hand").field("cards", &Hand::cards);
+        return t;
+    }
+};
+
 class WorkerTest : public zt::test::ManualLoopTest {
 protected:
-    void SetUp() override { RecordRegistry::instance().add(Seat::type()); }
+    void SetUp() override {
+        RecordRegistry::instance().add(Seat::type());
+        RecordRegistry::instance().add(Hand::type());
+    }
 };
 
 }  // namespace
@@ -80,6 +93,18 @@ TEST_F(WorkerTest, CopiesAreDeepAndKeepSharedReferences) {
     EXPECT_NE(b2.get(), bytes.get());
     EXPECT_EQ(b2->position(), 2u);
     EXPECT_EQ(b2->bytes(), bytes->bytes());
+}
+
+TEST_F(WorkerTest, FreshFieldValuesAreNeverMistakenForEachOther) {
+    auto list = List::make();
+    for (int i = 0; i < 20; ++i) {
+        auto h = std::make_shared<Hand>();
+        h->cards = {i, i + 100};
+        list->push(Value(h));
+    }
+    Value copy = copyForThread(Value(list));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(copy.list()->at(i).recordAs<Hand>()->cards, (std::vector<int32_t>{i, i + 100})) << i;
 }
 
 TEST_F(WorkerTest, UnregisteredRecordsArriveAsPlainMapsAndFunctionsStay) {
