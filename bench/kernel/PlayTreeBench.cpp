@@ -50,7 +50,8 @@ void playTreeThreePly(benchmark::State& state) {
         benchmark::DoNotOptimize(tree.findBestComputerMove());
         nodes += tree.nodeCount;
     }
-    state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes_per_s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes) / state.iterations());
 }
 

@@ -17,7 +17,7 @@ class LoopPoster;
 /// Messages reach the receiver on its own loop, one at a time and in the
 /// order they were sent; messages sent before the receiver listens wait.
 class MessageChannel : public Object {
-public:
+  public:
     MessageChannel();
 
     /// Copies and queues the message. Throws CopyError when it holds a value
@@ -31,7 +31,7 @@ public:
 
     std::string typeName() const override { return "MessageChannel"; }
 
-private:
+  private:
     struct Shared;
     static void drain(const std::shared_ptr<Shared>& s);
     std::shared_ptr<Shared> s_;

@@ -13,22 +13,28 @@ namespace pf {
 namespace {
 
 class Copier {
-public:
+  public:
     Value copy(const Value& v) {
         switch (v.kind()) {
-            case Value::Kind::List: return copyList(v.list());
-            case Value::Kind::Map: return copyMap(v.map());
-            case Value::Kind::Bytes: return copyBytes(v.bytes());
-            case Value::Kind::Record: return copyRecord(v.record());
-            case Value::Kind::Function: throw CopyError("A function cannot be sent to another thread");
+            case Value::Kind::List:
+                return copyList(v.list());
+            case Value::Kind::Map:
+                return copyMap(v.map());
+            case Value::Kind::Bytes:
+                return copyBytes(v.bytes());
+            case Value::Kind::Record:
+                return copyRecord(v.record());
+            case Value::Kind::Function:
+                throw CopyError("A function cannot be sent to another thread");
             case Value::Kind::Object:
                 throw CopyError("An object (" + (v.object() ? v.object()->typeName() : std::string("null")) +
                                 ") cannot be sent to another thread");
-            default: return v;  // plain values are copies already
+            default:
+                return v;  // plain values are copies already
         }
     }
 
-private:
+  private:
     const Value* seen(const void* p) const {
         auto it = done_.find(p);
         return it == done_.end() ? nullptr : &it->second;
@@ -97,6 +103,8 @@ private:
 
 }  // namespace
 
-Value copyForThread(const Value& value) { return Copier().copy(value); }
+Value copyForThread(const Value& value) {
+    return Copier().copy(value);
+}
 
 }  // namespace pf

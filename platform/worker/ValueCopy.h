@@ -9,7 +9,7 @@ namespace pf {
 
 /// A value that cannot cross to another thread (a function or an app object).
 class CopyError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

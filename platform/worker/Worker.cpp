@@ -36,9 +36,13 @@ struct Worker::Shared {
 
 Worker::Worker(std::function<void()> body) : s_(std::make_shared<Shared>()), body_(std::move(body)) {}
 
-Worker::~Worker() { terminate(); }
+Worker::~Worker() {
+    terminate();
+}
 
-bool Worker::isPrimordial() { return !tOnWorker; }
+bool Worker::isPrimordial() {
+    return !tOnWorker;
+}
 
 Value Worker::getSharedProperty(const std::string& name) {
     if (!tProperties) return Value();
@@ -111,8 +115,10 @@ void Worker::terminate() {
         if (s_->workerPoster) s_->workerPoster->post([] { EventLoop::current().quit(); });
     }
     if (thread_.joinable()) {
-        if (thread_.get_id() == std::this_thread::get_id()) thread_.detach();
-        else thread_.join();
+        if (thread_.get_id() == std::this_thread::get_id())
+            thread_.detach();
+        else
+            thread_.join();
     }
 }
 

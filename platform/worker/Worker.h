@@ -17,7 +17,7 @@ class LoopPoster;
 /// It shares nothing with its creator but the start-up values (copied; message
 /// channels are handed over as they are) and the channels themselves.
 class Worker {
-public:
+  public:
     enum class State { New, Running, Terminated };
 
     /// body runs on the worker thread, with the worker's loop current, before
@@ -47,7 +47,7 @@ public:
     /// Ends the worker's loop and waits for its thread.
     void terminate();
 
-private:
+  private:
     struct Shared;
     std::shared_ptr<Shared> s_;
     std::thread thread_;

@@ -12,7 +12,7 @@ namespace zt {
 /// within a depth, a node count and a time budget; the move is then chosen by
 /// alpha-beta minimax over what was built.
 class ZTPlayTree {
-public:
+  public:
     static constexpr int64_t TIME_BUDGET_MS = 3000;
 
     /// Builds the tree. The clock measures the time budget; the shuffle of the
@@ -35,7 +35,7 @@ public:
     /// Nodes made so far, the root excluded.
     int nodeCount = 0;
 
-private:
+  private:
     int getNodeCount() const { return nodeCount; }
     void build(int maxDepth, int maxNodes, Random& shuffle);
     int64_t elapsed() const { return clock_.monotonicMs() - start_; }

@@ -15,7 +15,7 @@ using ZTPlayTreeNodePtr = std::shared_ptr<ZTPlayTreeNode>;
 /// One position of the play tree. A game derives from it to say how a
 /// position expands, how it scores and whose turn it is.
 class ZTPlayTreeNode {
-public:
+  public:
     using Sons = std::vector<ZTPlayTreeNodePtr>;
 
     virtual ~ZTPlayTreeNode() = default;

@@ -6,7 +6,7 @@ namespace zt {
 
 /// The base of a move; a game's move class adds what it needs.
 class ZTPlayTreePlay {
-public:
+  public:
     virtual ~ZTPlayTreePlay() = default;
 };
 

@@ -62,7 +62,8 @@ Logger& log() {
 }
 
 std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
@@ -190,9 +191,13 @@ void SaveGame::autoSaveSystem(const pf::Value& system, const std::string& gameTy
         AUTOSAVE_DELAY_MS, [system, gameType] { write(system, gameType); }, s.owner.ref());
 }
 
-bool SaveGame::autoSavePending() { return state().pending.pending(); }
+bool SaveGame::autoSavePending() {
+    return state().pending.pending();
+}
 
-void SaveGame::dropAutoSave() { state().pending.cancel(); }
+void SaveGame::dropAutoSave() {
+    state().pending.cancel();
+}
 
 std::string SaveGame::encodeSystem(const pf::Value& system) {
     std::string out(MAGIC, sizeof MAGIC);
@@ -332,7 +337,8 @@ pf::Value wRegisterClasses(const pf::List&) {
 }  // namespace
 
 const std::vector<std::pair<std::string, SaveGame::WorkerFunction>>& SaveGame::workerFunctions() {
-    static const std::vector<std::pair<std::string, WorkerFunction>> table = {{"registerClasses", &wRegisterClasses}};
+    static const std::vector<std::pair<std::string, WorkerFunction>> table = {
+        {"registerClasses", &wRegisterClasses}};
     return table;
 }
 

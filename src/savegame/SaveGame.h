@@ -15,7 +15,7 @@ class Register;
 /// store file of the signed-in user ("LocalSaveFile" + alias) or of nobody
 /// ("LocalSaveFile", also read as the older file). Used on the UI thread.
 class SaveGame {
-public:
+  public:
     static constexpr const char* SAVE_FILE = "LocalSaveFile";
     static constexpr const char* SYSTEM_ARRAY = "systemArray";
     static constexpr const char* GAME_TYPE_ARRAY = "gameTypeArray";
@@ -57,7 +57,7 @@ public:
     using WorkerFunction = pf::Value (*)(const pf::List& args);
     static const std::vector<std::pair<std::string, WorkerFunction>>& workerFunctions();
 
-private:
+  private:
     static Register& file(const std::string& name);
     static void write(const pf::Value& system, const std::string& gameType);
     static void dropAutoSave();

@@ -60,8 +60,8 @@ struct Bridge {
     std::map<int, SimpleWorkerCall> callbackList;
     std::unordered_map<std::string, pf::Value> methodReturnCache;
     std::unordered_map<SimpleWorker::StaticFunction, std::pair<std::string, std::string>> methodNameCache;
-    std::map<std::string, pf::Value> instanceMap;                         // worker
-    std::map<std::string, std::weak_ptr<pf::Invocable>> mainInstances;    // UI thread
+    std::map<std::string, pf::Value> instanceMap;                       // worker
+    std::map<std::string, std::weak_ptr<pf::Invocable>> mainInstances;  // UI thread
     std::unique_ptr<pf::Worker> worker;
     pf::MessageChannelPtr mainToWorker;
     pf::MessageChannelPtr workerToMain;
@@ -79,7 +79,9 @@ double nowMs() {
     return loop ? static_cast<double>(loop->now()) : 0.0;
 }
 
-std::string textOf(const pf::List& l) { return pf::Value(std::make_shared<pf::List>(l)).toText(); }
+std::string textOf(const pf::List& l) {
+    return pf::Value(std::make_shared<pf::List>(l)).toText();
+}
 
 std::string joinedClasses() {
     std::string out;
@@ -142,7 +144,7 @@ pf::Value invokeOn(pf::Invocable& target, const std::string& method, const pf::L
 }  // namespace
 
 const std::vector<std::string>& SimpleWorker::CALLABLE_CLASSES() {
-    static const std::vector<std::string> classes = {"CachetaSystem", "MeldsHandler", "Scala40System",
+    static const std::vector<std::string> classes = {"CachetaSystem",   "MeldsHandler", "Scala40System",
                                                      "SolitaireSystem", "SimpleWorker", "SaveGame"};
     return classes;
 }
@@ -165,9 +167,13 @@ SimpleWorker& SimpleWorker::workerManager() {
     return manager;
 }
 
-bool SimpleWorker::isPrimordial() { return bridge().isPrimordial; }
+bool SimpleWorker::isPrimordial() {
+    return bridge().isPrimordial;
+}
 
-bool SimpleWorker::workerRunning() { return bridge().workerRunning; }
+bool SimpleWorker::workerRunning() {
+    return bridge().workerRunning;
+}
 
 // ---- start and stop ----------------------------------------------------------
 
@@ -178,14 +184,17 @@ void SimpleWorker::startWorker() {
     b.mainToWorker = std::make_shared<pf::MessageChannel>();
     b.workerToMain = std::make_shared<pf::MessageChannel>();
     b.worker = std::make_unique<pf::Worker>(&SimpleWorker::workerMain);
-    b.worker->setSharedProperty("mainToWorker", pf::Value(std::static_pointer_cast<pf::Object>(b.mainToWorker)));
-    b.worker->setSharedProperty("workerToMain", pf::Value(std::static_pointer_cast<pf::Object>(b.workerToMain)));
+    b.worker->setSharedProperty("mainToWorker",
+                                pf::Value(std::static_pointer_cast<pf::Object>(b.mainToWorker)));
+    b.worker->setSharedProperty("workerToMain",
+                                pf::Value(std::static_pointer_cast<pf::Object>(b.workerToMain)));
     b.worker->setSharedProperty("saveData", pf::Value(SaveGame::currentFileName()));
     b.workerToMain->receive([](pf::ListPtr m) { onMainMessage(*m); });
     pf::OwnerRef owner = b.owner.ref();
     b.worker->onStateChange([owner](pf::Worker::State s) {
         if (s == pf::Worker::State::Running)
-            pf::EventLoop::current().schedule(1, [] { sendToWorker({MSG_TYPE_PING}); }, owner);
+            pf::EventLoop::current().schedule(
+                1, [] { sendToWorker({MSG_TYPE_PING}); }, owner);
     });
     b.worker->start();
     log().info("Worker started in {} ms", nowMs() - start);
@@ -318,7 +327,9 @@ void SimpleWorker::createInstance(const std::string& classFullName, const pf::Li
     SaveGame::registerClasses();
     try {
         auto bundle = ResourceBundle::getMessages();
-        if (bundle) call(&SimpleWorker::initResourceBundle, {pf::Value(std::make_shared<pf::Map>(bundle->map()))}, nullptr);
+        if (bundle)
+            call(&SimpleWorker::initResourceBundle, {pf::Value(std::make_shared<pf::Map>(bundle->map()))},
+                 nullptr);
     } catch (const std::exception& e) {
         log().warn("The message bundle is not sent to the worker: {}", e.what());
     }
@@ -329,7 +340,9 @@ void SimpleWorker::reuseInstance(const std::string& classFullName, const std::st
     SaveGame::registerClasses();
     try {
         auto bundle = ResourceBundle::getMessages();
-        if (bundle) call(&SimpleWorker::initResourceBundle, {pf::Value(std::make_shared<pf::Map>(bundle->map()))}, nullptr);
+        if (bundle)
+            call(&SimpleWorker::initResourceBundle, {pf::Value(std::make_shared<pf::Map>(bundle->map()))},
+                 nullptr);
     } catch (const std::exception& e) {
         log().warn("The message bundle is not sent to the worker: {}", e.what());
     }
@@ -359,7 +372,8 @@ void SimpleWorker::callInstanceMethod(const std::string& classFullName, const st
         c.initTime = nowMs();
         b.callbackList.emplace(id, std::move(c));
     }
-    sendToWorker({MSG_TYPE_INSTANCE_METHOD, id, classFullName, methodName, pf::Value(std::make_shared<pf::List>(args))},
+    sendToWorker({MSG_TYPE_INSTANCE_METHOD, id, classFullName, methodName,
+                  pf::Value(std::make_shared<pf::List>(args))},
                  id);
 }
 
@@ -393,8 +407,9 @@ void SimpleWorker::callMainInstanceMethod(const std::string& classFullName, cons
     const int id = c.callId;
     if (c.callback || c.errorCallback) b.callbackList.emplace(id, std::move(c));
     try {
-        if (!b.workerToMain || !b.workerToMain->send({MSG_TYPE_MAIN_INSTANCE_METHOD, id, classFullName, methodName,
-                                                      pf::Value(std::make_shared<pf::List>(args))}))
+        if (!b.workerToMain ||
+            !b.workerToMain->send({MSG_TYPE_MAIN_INSTANCE_METHOD, id, classFullName, methodName,
+                                   pf::Value(std::make_shared<pf::List>(args))}))
             throw std::runtime_error("the bridge is not set up");
     } catch (const std::exception& e) {
         log().error("Cannot call the UI thread: {}", e.what());
@@ -402,7 +417,8 @@ void SimpleWorker::callMainInstanceMethod(const std::string& classFullName, cons
     }
 }
 
-void SimpleWorker::registerInstance(const std::string& classFullName, const std::shared_ptr<pf::Invocable>& instance) {
+void SimpleWorker::registerInstance(const std::string& classFullName,
+                                    const std::shared_ptr<pf::Invocable>& instance) {
     SaveGame::registerClasses();
     bridge().mainInstances[classFullName] = instance;
 }
@@ -412,12 +428,15 @@ void SimpleWorker::callSave(const std::string& classFullName, const std::string&
     sendToWorker({MSG_TYPE_SAVE_INSTANCE, classFullName, gameType});
 }
 
-void SimpleWorker::callAutoSave(const std::string& classFullName, const std::string& gameType, double elapsedTime) {
+void SimpleWorker::callAutoSave(const std::string& classFullName, const std::string& gameType,
+                                double elapsedTime) {
     SaveGame::registerClasses();
     sendToWorker({MSG_TYPE_AUTO_SAVE_INSTANCE, classFullName, gameType, elapsedTime});
 }
 
-void SimpleWorker::debug(const std::string& message) { sendToWorker({MSG_TYPE_DEBUG, message}); }
+void SimpleWorker::debug(const std::string& message) {
+    sendToWorker({MSG_TYPE_DEBUG, message});
+}
 
 void SimpleWorker::callDebug(const std::string& message) {
     Bridge& b = bridge();
@@ -467,9 +486,15 @@ std::vector<std::string> SimpleWorker::getWorkerGameTypes() {
     return out;
 }
 
-size_t SimpleWorker::waitingCalls() { return bridge().callbackList.size(); }
-size_t SimpleWorker::cachedAnswers() { return bridge().methodReturnCache.size(); }
-int SimpleWorker::lastCallId() { return bridge().callId; }
+size_t SimpleWorker::waitingCalls() {
+    return bridge().callbackList.size();
+}
+size_t SimpleWorker::cachedAnswers() {
+    return bridge().methodReturnCache.size();
+}
+int SimpleWorker::lastCallId() {
+    return bridge().callId;
+}
 bool SimpleWorker::hasInstance(const std::string& classFullName) {
     return bridge().instanceMap.count(classFullName) != 0;
 }
@@ -524,7 +549,8 @@ void SimpleWorker::onMainMessage(const pf::List& m) {
                 const pf::List args = m.at(4).list() ? *m.at(4).list() : pf::List{};
                 auto target = b.mainInstances[cls].lock();
                 if (!target || !target->methodTable().has(method)) {
-                    const std::string text = errorText(cls, method, args, target ? "Method not found" : "no instance");
+                    const std::string text =
+                        errorText(cls, method, args, target ? "Method not found" : "no instance");
                     log().error(text);
                     sendToWorker({MSG_TYPE_METHOD_ERROR, id, text});
                     return;
@@ -547,7 +573,8 @@ void SimpleWorker::onMainMessage(const pf::List& m) {
                 if (!m.at(1).isNullish()) SaveGame::saveSystem(m.at(1), m.at(2).toText());
                 return;
             case MSG_TYPE_AUTO_SAVE_INSTANCE:
-                if (!m.at(1).isNullish()) SaveGame::autoSaveSystem(m.at(1), m.at(2).toText(), m.at(3).toNumber());
+                if (!m.at(1).isNullish())
+                    SaveGame::autoSaveSystem(m.at(1), m.at(2).toText(), m.at(3).toNumber());
                 return;
             default:
                 log().error("Unknown message from the worker: " + textOf(m));
@@ -633,7 +660,8 @@ void SimpleWorker::handleWorkerMessage(const pf::List& m) {
             const pf::List args = m.at(4).list() ? *m.at(4).list() : pf::List{};
             callDebug("callInstanceMethod " + cls + "." + method);
             auto it = b.instanceMap.find(cls);
-            auto* target = it == b.instanceMap.end() ? nullptr : dynamic_cast<pf::Invocable*>(it->second.record().get());
+            auto* target =
+                it == b.instanceMap.end() ? nullptr : dynamic_cast<pf::Invocable*>(it->second.record().get());
             if (!target) {
                 sendToMain({MSG_TYPE_METHOD_ERROR, id, errorText(cls, method, args, "no instance")});
                 return;
@@ -666,8 +694,10 @@ void SimpleWorker::handleWorkerMessage(const pf::List& m) {
             const std::string name = m.at(1).toText();
             const pf::Value system = m.at(3);
             auto record = system.record();
-            if (record && record->recordType().writeName() == name) b.instanceMap[name] = system;
-            else b.instanceMap.erase(name);
+            if (record && record->recordType().writeName() == name)
+                b.instanceMap[name] = system;
+            else
+                b.instanceMap.erase(name);
             callDebug("reuseInstance:" + name + " for " + m.at(2).toText());
             callDebug(std::string("reuseInstance kept: ") + (b.instanceMap.count(name) ? "yes" : "no"));
             return;
@@ -677,7 +707,8 @@ void SimpleWorker::handleWorkerMessage(const pf::List& m) {
             const std::string name = m.at(1).toText();
             auto it = b.instanceMap.find(name);
             callDebug("callSave:" + name);
-            sendToMain({MSG_TYPE_SAVE_INSTANCE, it == b.instanceMap.end() ? pf::Value::null() : it->second, m.at(2)});
+            sendToMain({MSG_TYPE_SAVE_INSTANCE, it == b.instanceMap.end() ? pf::Value::null() : it->second,
+                        m.at(2)});
             return;
         }
         case MSG_TYPE_AUTO_SAVE_INSTANCE: {

@@ -21,7 +21,7 @@ namespace zt {
 /// at once on the calling thread. Every call that is sent gets its answer or
 /// its error back, so no caller waits for ever.
 class SimpleWorker {
-public:
+  public:
     enum MessageType {
         MSG_TYPE_PING = 1,
         MSG_TYPE_METHOD = 2,
@@ -64,8 +64,9 @@ public:
     static void stopWorker();
 
     static void call(StaticFunction method, const pf::List& args, WorkerCallback callback,
-                     std::optional<pf::List> includeArgsToCallback = std::nullopt, bool cancelPreviousInvocation = true,
-                     bool callInAnotherThread = true, WorkerErrorCallback errorCallback = nullptr);
+                     std::optional<pf::List> includeArgsToCallback = std::nullopt,
+                     bool cancelPreviousInvocation = true, bool callInAnotherThread = true,
+                     WorkerErrorCallback errorCallback = nullptr);
     static void createInstance(const std::string& classFullName, const pf::List& args);
     static void reuseInstance(const std::string& classFullName, const std::string& gt);
     static void removeInstance(const std::string& className);
@@ -79,9 +80,11 @@ public:
                                        std::optional<pf::List> includeArgsToCallback = std::nullopt,
                                        WorkerErrorCallback errorCallback = nullptr);
     /// UI thread: the object that worker-side code reaches for that class (held weakly).
-    static void registerInstance(const std::string& classFullName, const std::shared_ptr<pf::Invocable>& instance);
+    static void registerInstance(const std::string& classFullName,
+                                 const std::shared_ptr<pf::Invocable>& instance);
     static void callSave(const std::string& classFullName, const std::string& gameType);
-    static void callAutoSave(const std::string& classFullName, const std::string& gameType, double elapsedTime);
+    static void callAutoSave(const std::string& classFullName, const std::string& gameType,
+                             double elapsedTime);
     static void debug(const std::string& message);
     static void callDebug(const std::string& message);
     /// Worker, through call: fills the worker's message bundle from the UI thread's map.
@@ -98,7 +101,7 @@ public:
     /// Worker: whether an instance of that class is kept.
     static bool hasInstance(const std::string& classFullName);
 
-private:
+  private:
     static void sendToWorker(const pf::List& message, int callId = 0);
     static void sendToMain(const pf::List& message);
     static void onMainMessage(const pf::List& m);

@@ -4,7 +4,8 @@ namespace zt {
 
 pf::List SimpleWorkerCall::callbackArgs(const pf::Value& result) const {
     pf::List out{result};
-    if (includeArgsToCallback) out.insert(out.end(), includeArgsToCallback->begin(), includeArgsToCallback->end());
+    if (includeArgsToCallback)
+        out.insert(out.end(), includeArgsToCallback->begin(), includeArgsToCallback->end());
     return out;
 }
 

@@ -15,7 +15,7 @@ using WorkerErrorCallback = std::function<void(const std::string& error)>;
 
 /// A call that waits for its answer.
 class SimpleWorkerCall {
-public:
+  public:
     int callId = 0;
     std::string className;
     std::string methodName;

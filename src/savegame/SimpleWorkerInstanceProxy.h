@@ -11,14 +11,14 @@ namespace zt {
 /// every call becomes a call of that object's method there, and returns
 /// null at once.
 class SimpleWorkerInstanceProxy : public pf::Object {
-public:
+  public:
     explicit SimpleWorkerInstanceProxy(std::string className) : className_(std::move(className)) {}
 
     pf::Value call(const std::string& methodName, const pf::List& args = {});
     const std::string& className() const { return className_; }
     std::string typeName() const override { return "SimpleWorkerInstanceProxy"; }
 
-private:
+  private:
     std::string className_;
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 /// A record of another type's alias that holds the values of its fields.
 class FrozenRecord : public pf::Record {
-public:
+  public:
     const pf::RecordType& recordType() const override { return *type; }
     const pf::RecordType* type = nullptr;
     std::vector<pf::Value> values;
@@ -41,17 +41,21 @@ const pf::RecordType& frozenTypeOf(const pf::RecordType& original) {
 }
 
 class Freezer {
-public:
+  public:
     pf::Value freeze(const pf::Value& v) {
         switch (v.kind()) {
-            case pf::Value::Kind::List: return list(v);
-            case pf::Value::Kind::Map: return map(v);
-            case pf::Value::Kind::Record: return record(v);
-            default: return v;
+            case pf::Value::Kind::List:
+                return list(v);
+            case pf::Value::Kind::Map:
+                return map(v);
+            case pf::Value::Kind::Record:
+                return record(v);
+            default:
+                return v;
         }
     }
 
-private:
+  private:
     const pf::Value* seen(const void* p) {
         auto it = done_.find(p);
         return it == done_.end() ? nullptr : &it->second;
@@ -107,6 +111,8 @@ private:
 
 }  // namespace
 
-pf::Value StableGraph::freeze(const pf::Value& value) { return Freezer().freeze(value); }
+pf::Value StableGraph::freeze(const pf::Value& value) {
+    return Freezer().freeze(value);
+}
 
 }  // namespace zt

@@ -12,7 +12,7 @@ namespace zt {
 /// alias holding the values its fields gave. Shared references and cycles
 /// stay shared; byte arrays, functions and app objects are kept as they are.
 class StableGraph {
-public:
+  public:
     static pf::Value freeze(const pf::Value& value);
 };
 

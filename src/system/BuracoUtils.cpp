@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* SUIT_LETTERS[] = {"c", "o", "p", "e", "x", "y"};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string joinIds(const SysCardList& cards) {
     std::string out;
@@ -33,7 +35,9 @@ std::string BuracoUtils::getSuitAsString(int index) {
     return index >= 0 && index < 6 ? SUIT_LETTERS[index] : std::string();
 }
 
-int BuracoUtils::getDeckTypeAsInt(const std::string& letter) { return letter == "b" ? 1 : 0; }
+int BuracoUtils::getDeckTypeAsInt(const std::string& letter) {
+    return letter == "b" ? 1 : 0;
+}
 
 std::string BuracoUtils::getDeckTypeAsString(int index) {
     if (index == 0) return "a";
@@ -43,10 +47,14 @@ std::string BuracoUtils::getDeckTypeAsString(int index) {
 
 std::string BuracoUtils::getPositionAsString(int seatIndex) {
     switch (seatIndex) {
-        case 1: return "NORTH";
-        case 2: return "EAST";
-        case 3: return "WEST";
-        default: return "SOUTH";
+        case 1:
+            return "NORTH";
+        case 2:
+            return "EAST";
+        case 3:
+            return "WEST";
+        default:
+            return "SOUTH";
     }
 }
 
@@ -79,7 +87,9 @@ CardIdParts BuracoUtils::readCardId(const std::string& cardId) {
     return p;
 }
 
-std::string BuracoUtils::twoDigits(int n) { return n >= 0 && n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+std::string BuracoUtils::twoDigits(int n) {
+    return n >= 0 && n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
 
 std::vector<int> BuracoUtils::getCardAttributesAsIntWithId(const std::string& cardId) {
     CardIdParts p = readCardId(cardId);
@@ -103,24 +113,30 @@ int BuracoUtils::encodeCardWithId(const std::string& cardId) {
     return encodeCard(p.suitIndex, p.value, p.deckIndex);
 }
 
-std::vector<int> BuracoUtils::decodeCard(int code) { return {decodeSuit(code), decodeValue(code), decodeDeckType(code)}; }
+std::vector<int> BuracoUtils::decodeCard(int code) {
+    return {decodeSuit(code), decodeValue(code), decodeDeckType(code)};
+}
 
 void BuracoUtils::sortOnSuit(SysCardList& cards) {
     if (SysCardFactory::cardType == 1)
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const SysCardPtr& a, const SysCardPtr& b) { return a->getCardAsInt() < b->getCardAsInt(); });
+        std::stable_sort(cards.begin(), cards.end(), [](const SysCardPtr& a, const SysCardPtr& b) {
+            return a->getCardAsInt() < b->getCardAsInt();
+        });
     else
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const SysCardPtr& a, const SysCardPtr& b) { return a->getSuit() < b->getSuit(); });
+        std::stable_sort(cards.begin(), cards.end(), [](const SysCardPtr& a, const SysCardPtr& b) {
+            return a->getSuit() < b->getSuit();
+        });
 }
 
 void BuracoUtils::sortOnValue(SysCardList& cards) {
     if (SysCardFactory::cardType == 1)
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const SysCardPtr& a, const SysCardPtr& b) { return a->getCardAsInt() < b->getCardAsInt(); });
+        std::stable_sort(cards.begin(), cards.end(), [](const SysCardPtr& a, const SysCardPtr& b) {
+            return a->getCardAsInt() < b->getCardAsInt();
+        });
     else
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const SysCardPtr& a, const SysCardPtr& b) { return a->getValue() < b->getValue(); });
+        std::stable_sort(cards.begin(), cards.end(), [](const SysCardPtr& a, const SysCardPtr& b) {
+            return a->getValue() < b->getValue();
+        });
 }
 
 SysCardList BuracoUtils::createCardsWithStringArr(const std::vector<std::string>& ids) {

@@ -23,7 +23,7 @@ struct CardIdParts {
 /// Card-code functions shared by the card kernel and the Buraco family engine.
 /// They live beside the kernel because the kernel reads card codes through them.
 class BuracoUtils {
-public:
+  public:
     static int getSuitAsInt(const std::string& letter);
     /// The suit letter of an index, empty outside 0 to 5.
     static std::string getSuitAsString(int index);

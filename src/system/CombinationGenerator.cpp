@@ -8,8 +8,8 @@ namespace zt {
 
 CombinationGenerator::CombinationGenerator(int n_, int r_) : n(n_), r(r_) {
     if (r > n)
-        throw SysError("group size(" + std::to_string(r) + ") smaller than total elements (" + std::to_string(n) +
-                       ")");
+        throw SysError("group size(" + std::to_string(r) + ") smaller than total elements (" +
+                       std::to_string(n) + ")");
     if (n < 1) throw SysError();
     if (r < 0) throw SysError("group size(" + std::to_string(r) + ")");
     total = binomial(n, r);

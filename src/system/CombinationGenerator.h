@@ -14,7 +14,9 @@ template <class T>
 bool holdsCard(const T&, const std::string&) {
     return false;
 }
-inline bool holdsCard(const std::string& element, const std::string& card) { return element == card; }
+inline bool holdsCard(const std::string& element, const std::string& card) {
+    return element == card;
+}
 inline bool holdsCard(const std::vector<std::string>& meld, const std::string& card) {
     for (const auto& c : meld)
         if (c == card) return true;
@@ -25,7 +27,7 @@ inline bool holdsCard(const std::vector<std::string>& meld, const std::string& c
 /// Enumerates the r-element index combinations of n elements in lexicographic
 /// order. The counters are exact integers, so every enumeration ends.
 class CombinationGenerator {
-public:
+  public:
     /// Fails when r > n, and without a message when n < 1.
     CombinationGenerator(int n, int r);
 
@@ -47,9 +49,10 @@ public:
     /// equals minSize == maxSize, gives the whole array without asking the
     /// validator, provided no card is to be found or the first element holds it.
     template <class T>
-    static std::vector<std::vector<T>> compute(const std::vector<T>& array, int minSize, int maxSize,
-                                               const std::function<bool(std::vector<T>&)>& validator = nullptr,
-                                               const std::optional<std::string>& cardToFind = std::nullopt) {
+    static std::vector<std::vector<T>> compute(
+        const std::vector<T>& array, int minSize, int maxSize,
+        const std::function<bool(std::vector<T>&)>& validator = nullptr,
+        const std::optional<std::string>& cardToFind = std::nullopt) {
         std::vector<std::vector<T>> result;
         const int len = static_cast<int>(array.size());
         if (len == 1 || (len == minSize && minSize == maxSize)) {

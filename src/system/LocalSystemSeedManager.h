@@ -7,7 +7,7 @@ namespace zt {
 
 /// Seeds the shared generator of the local deals and shows the seed on the table.
 class LocalSystemSeedManager {
-public:
+  public:
     /// Draws a seed when the shared generator is unseeded (below 1000 outside
     /// production, below 2147483647 in production) and puts a generator of it
     /// in place; otherwise keeps the generator. Either way it gives the seed

@@ -23,17 +23,19 @@ using OptionalId = MeldsHandler::OptionalId;
 /// The imaginary joker that tests whether leftovers are one card from a sequence.
 const std::string IMAGINARY_JOKER = "x00x00";
 
-bool inList(const Ids& list, const std::string& id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool inList(const Ids& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
-char suitOf(const std::string& id) { return id.empty() ? '\0' : id[0]; }
+char suitOf(const std::string& id) {
+    return id.empty() ? '\0' : id[0];
+}
 
 /// The sort key of sets: the value digits followed by the suit letter, as text.
 struct ValueKey {
     char c[3];
     int n = 0;
-    bool operator<(const ValueKey& o) const {
-        return std::string_view(c, n) < std::string_view(o.c, o.n);
-    }
+    bool operator<(const ValueKey& o) const { return std::string_view(c, n) < std::string_view(o.c, o.n); }
 };
 
 ValueKey valueKey(const std::string& id) {
@@ -83,7 +85,8 @@ struct SeqResult {
 };
 
 /// The sequence check on numbers: slots 0 to 13 stand for the numbers 1 to 14.
-SeqResult seqCore(const SeqInput* in, int n, char suit, bool aceAfterKing, bool onlyTwoCards, bool orderCards) {
+SeqResult seqCore(const SeqInput* in, int n, char suit, bool aceAfterKing, bool onlyTwoCards,
+                  bool orderCards) {
     SeqResult res;
     if (!onlyTwoCards && n < 3) return res;
     if (n > 64) return res;  // more cards than a sequence can ever hold
@@ -210,14 +213,16 @@ bool forEachCombination(int n, int k, Fn&& fn) {
 /// Sequences of one list by suit group: sizes minSize..maxSize, groups of at
 /// least groupMin cards (a joker counting as one). emit(meld) returns false to stop.
 template <class Emit>
-void walkSequences(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfterKing, int groupMin, int minSize,
-                   int maxSize, bool onlyTwoCards, bool jokerFirstCase, Emit&& emit) {
+void walkSequences(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfterKing, int groupMin,
+                   int minSize, int maxSize, bool onlyTwoCards, bool jokerFirstCase, Emit&& emit) {
     std::vector<std::pair<char, Ids>> groups;
     for (const auto& id : list) {
         const char s = suitOf(id);
         auto it = std::find_if(groups.begin(), groups.end(), [s](const auto& g) { return g.first == s; });
-        if (it == groups.end()) groups.push_back({s, {id}});
-        else it->second.push_back(id);
+        if (it == groups.end())
+            groups.push_back({s, {id}});
+        else
+            it->second.push_back(id);
     }
     const int jokerAllowance = jokers.empty() ? 0 : 1;
     for (const auto& [suit, group] : groups) {
@@ -254,11 +259,11 @@ void walkSequences(const Ids& list, const Ids& jokers, bool byWeight, bool aceAf
     }
 }
 
-Melds sequencesOf(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfterKing, int groupMin, int minSize,
-                  int maxSize, bool onlyTwoCards, bool jokerFirstCase) {
+Melds sequencesOf(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfterKing, int groupMin,
+                  int minSize, int maxSize, bool onlyTwoCards, bool jokerFirstCase) {
     Melds result;
-    walkSequences(list, jokers, byWeight, aceAfterKing, groupMin, minSize, maxSize, onlyTwoCards, jokerFirstCase,
-                  [&](Meld&& m) {
+    walkSequences(list, jokers, byWeight, aceAfterKing, groupMin, minSize, maxSize, onlyTwoCards,
+                  jokerFirstCase, [&](Meld&& m) {
                       result.push_back(std::move(m));
                       return true;
                   });
@@ -309,8 +314,10 @@ void walkSets(const Ids& list, const Ids& jokers, int minSuits, int maxSuits, Em
                         int jokerCount = 0;
                         SuitSet natural;
                         for (int x = 0; x < size; ++x) {
-                            if (isJoker[idx[x]]) ++jokerCount;
-                            else natural.insert(suit[idx[x]]);
+                            if (isJoker[idx[x]])
+                                ++jokerCount;
+                            else
+                                natural.insert(suit[idx[x]]);
                         }
                         if (jokerCount > 1) return true;
                         int distinct = natural.size;
@@ -365,7 +372,7 @@ struct MaskHash {
 
 /// A small open-addressing table from one-word masks to flags.
 class FlagTable {
-public:
+  public:
     /// The stored flag, or -1.
     int find(uint64_t key) const {
         if (keys_.empty()) return -1;
@@ -384,7 +391,7 @@ public:
         flags_[i] = flag;
     }
 
-private:
+  private:
     size_t slot(uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull >> 20) & (keys_.size() - 1); }
     void grow() {
         std::vector<uint64_t> keys = std::move(keys_);
@@ -405,7 +412,7 @@ private:
 /// Gives each distinct card id a bit, so that melds share a card exactly
 /// when their masks overlap.
 class CardBits {
-public:
+  public:
     int bitOf(const std::string& id) {
         auto [it, added] = bits_.try_emplace(id, static_cast<int>(bits_.size()));
         if (added && it->second >= 256) throw SysError("Too many cards for a meld search");
@@ -417,7 +424,7 @@ public:
         return m;
     }
 
-private:
+  private:
     std::unordered_map<std::string, int> bits_;
 };
 
@@ -446,10 +453,15 @@ struct MeldTable {
 /// when none of them could change the caller's result.
 template <class Leaf, class Prune>
 class DisjointWalk {
-public:
+  public:
     DisjointWalk(const MeldTable& t, const OptionalId& card, bool everyMeldHolds, Leaf& leaf, Prune& prune)
-        : t_(t), card_(card), every_(everyMeldHolds), leaf_(leaf), prune_(prune),
-          n_(static_cast<int>(t.melds.size())), words_((n_ + 63) / 64) {}
+        : t_(t),
+          card_(card),
+          every_(everyMeldHolds),
+          leaf_(leaf),
+          prune_(prune),
+          n_(static_cast<int>(t.melds.size())),
+          words_((n_ + 63) / 64) {}
 
     void run(int maxMelds) {
         if (n_ == 0) return;
@@ -466,13 +478,14 @@ public:
         compatible_.assign(static_cast<size_t>(n_) * words_, 0);
         for (int i = 0; i < n_; ++i)
             for (int j = i + 1; j < n_; ++j)
-                if (!t_.masks[i].overlaps(t_.masks[j])) compatible_[i * words_ + (j >> 6)] |= uint64_t{1} << (j & 63);
+                if (!t_.masks[i].overlaps(t_.masks[j]))
+                    compatible_[i * words_ + (j >> 6)] |= uint64_t{1} << (j & 63);
         allowed_.assign(static_cast<size_t>(deepest + 1) * words_, 0);
         for (int j = 0; j < n_; ++j) allowed_[j >> 6] |= uint64_t{1} << (j & 63);
         for (k_ = 1; k_ <= deepest && !stop_; ++k_) dfs(0);
     }
 
-private:
+  private:
     void dfs(int depth) {
         const uint64_t* allowed = &allowed_[depth * words_];
         const int last = n_ - (k_ - depth);
@@ -584,7 +597,8 @@ bool MeldsHandler::isTOK(const Ids& combination, const Ids& jokers, bool usingDo
                          int maxSuits) {
     Ids cards = combination;
     if (!jokers.empty()) {
-        auto it = std::find_if(cards.begin(), cards.end(), [&](const std::string& c) { return inList(jokers, c); });
+        auto it =
+            std::find_if(cards.begin(), cards.end(), [&](const std::string& c) { return inList(jokers, c); });
         if (it != cards.end()) std::rotate(it, it + 1, cards.end());
     }
     const int n = static_cast<int>(cards.size());
@@ -617,7 +631,8 @@ Melds MeldsHandler::getTOKs(Ids& list, const Ids& jokers, int minNumberOfSuits, 
     return result;
 }
 
-Melds MeldsHandler::getSequences(const Ids& list, const Ids& jokers, bool findSequencesByWeight, bool aceAfterKing) {
+Melds MeldsHandler::getSequences(const Ids& list, const Ids& jokers, bool findSequencesByWeight,
+                                 bool aceAfterKing) {
     return sequencesOf(list, jokers, findSequencesByWeight, aceAfterKing, 3, 3, 5, false, true);
 }
 
@@ -632,8 +647,8 @@ bool MeldsHandler::isValidSeq(Ids& list, const Ids& jokers, const std::string& s
     return r.valid;
 }
 
-bool MeldsHandler::isValidMeld(Ids& meld, const Ids& jokers, bool useWeight, bool usingDoubled, int suitsNeeded,
-                               int maxSuits, bool aceAfterKing) {
+bool MeldsHandler::isValidMeld(Ids& meld, const Ids& jokers, bool useWeight, bool usingDoubled,
+                               int suitsNeeded, int maxSuits, bool aceAfterKing) {
     if (meld.size() < 3) return false;
     if (isTOK(meld, jokers, usingDoubled, suitsNeeded, maxSuits)) {
         log().info("valid tok " + joined(meld));
@@ -654,8 +669,10 @@ bool MeldsHandler::isValidMeld(Ids& meld, const Ids& jokers, bool useWeight, boo
 
 Combinations MeldsHandler::getAllPossibleMelds(Ids& list, const Ids& jokers, int tokMin, int tokMax,
                                                bool includeSequences, bool findSequencesByWeight,
-                                               const OptionalId& cardToFind, bool aceAfterKing, int maxMelds) {
-    Melds cands = candidatesOf(list, jokers, tokMin, tokMax, includeSequences, findSequencesByWeight, aceAfterKing);
+                                               const OptionalId& cardToFind, bool aceAfterKing,
+                                               int maxMelds) {
+    Melds cands =
+        candidatesOf(list, jokers, tokMin, tokMax, includeSequences, findSequencesByWeight, aceAfterKing);
     CardBits bits;
     MeldTable table(cands, bits, cardToFind);
     Combinations result;
@@ -667,9 +684,11 @@ Combinations MeldsHandler::getAllPossibleMelds(Ids& list, const Ids& jokers, int
     return result;
 }
 
-Combinations MeldsHandler::getAllPossibleMeldsAtLastTwoCards(Ids& list, const Ids& jokers, int tokMin, int tokMax,
-                                                             bool includeSequences, bool findSequencesByWeight,
-                                                             const OptionalId& cardToFind, bool aceAfterKing) {
+Combinations MeldsHandler::getAllPossibleMeldsAtLastTwoCards(Ids& list, const Ids& jokers, int tokMin,
+                                                             int tokMax, bool includeSequences,
+                                                             bool findSequencesByWeight,
+                                                             const OptionalId& cardToFind,
+                                                             bool aceAfterKing) {
     Melds cands = getTOKs(list, jokers, tokMin, tokMax);
     if (includeSequences) {
         Melds seqs = sequencesOf(list, jokers, findSequencesByWeight, aceAfterKing, 2, 2, 5, true, false);
@@ -685,9 +704,9 @@ Combinations MeldsHandler::getAllPossibleMeldsAtLastTwoCards(Ids& list, const Id
     return result;
 }
 
-Melds MeldsHandler::getBestMelds(Ids& normalCards, const Ids& jokers, int tokMin, int tokMax, bool useSequences,
-                                 bool findSequencesByWeight, const OptionalId& cardIdToFind, bool aceAfterKing,
-                                 int maxMelds) {
+Melds MeldsHandler::getBestMelds(Ids& normalCards, const Ids& jokers, int tokMin, int tokMax,
+                                 bool useSequences, bool findSequencesByWeight,
+                                 const OptionalId& cardIdToFind, bool aceAfterKing, int maxMelds) {
     Melds cands =
         candidatesOf(normalCards, jokers, tokMin, tokMax, useSequences, findSequencesByWeight, aceAfterKing);
     CardBits bits;
@@ -737,8 +756,10 @@ Melds MeldsHandler::getBestMelds(Ids& normalCards, const Ids& jokers, int tokMin
             walkSequences(leftover, {IMAGINARY_JOKER}, findSequencesByWeight, true, 3, 3, 5, false, true,
                           [&](Meld&&) { return !(good = true); });
         }
-        if (oneWord) memo64.put(removed.w[0], good);
-        else memo.emplace(removed, good);
+        if (oneWord)
+            memo64.put(removed.w[0], good);
+        else
+            memo.emplace(removed, good);
         return good;
     };
 
@@ -757,37 +778,38 @@ Melds MeldsHandler::getBestMelds(Ids& normalCards, const Ids& jokers, int tokMin
         for (int i = 0; i < chosen; ++i) taken += normalsIn[idx[i]];
         return taken + (k - chosen) * maxNormals < normalCount - 4;
     };
-    walkDisjoint(table, defaultMaxMelds(normalCards, jokers, maxMelds), cardIdToFind, false,
-                 [&](const int* idx, int k) {
-                     int count = 0, taken = 0;
-                     for (int i = 0; i < k; ++i) {
-                         count += table.sizes[idx[i]];
-                         if (!cardIdToFind || table.holdsCard[idx[i]]) taken += normalsIn[idx[i]];
-                     }
-                     const int left = normalCount - taken;
-                     auto removedMask = [&] {
-                         Mask removed;
-                         for (int i = 0; i < k; ++i)
-                             if (!cardIdToFind || table.holdsCard[idx[i]]) removed = removed | table.masks[idx[i]];
-                         return removed & normalMask;
-                     };
-                     const bool good = left <= 2 ? true : (left > 4 ? false : leftoverIsGood(removedMask()));
-                     const bool better = (good && !bestGood) || count > bestCount;
-                     if (!cardIdToFind) {
-                         if (better) {
-                             best.assign(idx, idx + k);
-                             bestCount = count;
-                             bestGood = good;
-                         }
-                         return true;
-                     }
-                     if (better && table.holdsCard[idx[k - 1]]) {
-                         best.assign(idx, idx + k);
-                         return false;
-                     }
-                     return true;
-                 },
-                 prune);
+    walkDisjoint(
+        table, defaultMaxMelds(normalCards, jokers, maxMelds), cardIdToFind, false,
+        [&](const int* idx, int k) {
+            int count = 0, taken = 0;
+            for (int i = 0; i < k; ++i) {
+                count += table.sizes[idx[i]];
+                if (!cardIdToFind || table.holdsCard[idx[i]]) taken += normalsIn[idx[i]];
+            }
+            const int left = normalCount - taken;
+            auto removedMask = [&] {
+                Mask removed;
+                for (int i = 0; i < k; ++i)
+                    if (!cardIdToFind || table.holdsCard[idx[i]]) removed = removed | table.masks[idx[i]];
+                return removed & normalMask;
+            };
+            const bool good = left <= 2 ? true : (left > 4 ? false : leftoverIsGood(removedMask()));
+            const bool better = (good && !bestGood) || count > bestCount;
+            if (!cardIdToFind) {
+                if (better) {
+                    best.assign(idx, idx + k);
+                    bestCount = count;
+                    bestGood = good;
+                }
+                return true;
+            }
+            if (better && table.holdsCard[idx[k - 1]]) {
+                best.assign(idx, idx + k);
+                return false;
+            }
+            return true;
+        },
+        prune);
     return combinationOf(table, best.data(), static_cast<int>(best.size()));
 }
 
@@ -816,8 +838,8 @@ Melds MeldsHandler::getBestMeldWithCardToFind(Ids& normalCards, const Ids& joker
 }
 
 Melds MeldsHandler::getBestMeldsByPoints(Ids& normalCards, const Ids& jokers, int tokMin, int tokMax,
-                                         bool useSequences, bool findSequencesByWeight, const OptionalId& cardToFind,
-                                         bool aceAfterKing) {
+                                         bool useSequences, bool findSequencesByWeight,
+                                         const OptionalId& cardToFind, bool aceAfterKing) {
     Melds cands =
         candidatesOf(normalCards, jokers, tokMin, tokMax, useSequences, findSequencesByWeight, aceAfterKing);
     CardBits bits;
@@ -887,14 +909,24 @@ Melds MeldsHandler::getBestMeldsInOrderWithoutConflics(const Ids& allCards, cons
 
 namespace {
 
-const pf::Value& at(const pf::List& a, size_t i) { return a.at(i); }
-Ids ids(const pf::List& a, size_t i) { return pf::fromValue<Ids>(at(a, i)); }
-int integer(const pf::List& a, size_t i, int def) { return at(a, i).isNullish() ? def : at(a, i).toInt(); }
-bool flag(const pf::List& a, size_t i, bool def) { return at(a, i).isNullish() ? def : at(a, i).toBoolean(); }
+const pf::Value& at(const pf::List& a, size_t i) {
+    return a.at(i);
+}
+Ids ids(const pf::List& a, size_t i) {
+    return pf::fromValue<Ids>(at(a, i));
+}
+int integer(const pf::List& a, size_t i, int def) {
+    return at(a, i).isNullish() ? def : at(a, i).toInt();
+}
+bool flag(const pf::List& a, size_t i, bool def) {
+    return at(a, i).isNullish() ? def : at(a, i).toBoolean();
+}
 OptionalId optionalId(const pf::List& a, size_t i) {
     return at(a, i).isNullish() ? std::nullopt : OptionalId(at(a, i).toText());
 }
-Melds melds(const pf::List& a, size_t i) { return pf::fromValue<Melds>(at(a, i)); }
+Melds melds(const pf::List& a, size_t i) {
+    return pf::fromValue<Melds>(at(a, i));
+}
 
 pf::Value wIsTOK(const pf::List& a) {
     return pf::Value(
@@ -909,54 +941,59 @@ pf::Value wGetSequences(const pf::List& a) {
 }
 pf::Value wIsValidSeq(const pf::List& a) {
     Ids l = ids(a, 0);
-    return pf::Value(MeldsHandler::isValidSeq(l, ids(a, 1), at(a, 2).toText(), flag(a, 3, false), flag(a, 4, true),
-                                              flag(a, 5, false), flag(a, 6, false)));
+    return pf::Value(MeldsHandler::isValidSeq(l, ids(a, 1), at(a, 2).toText(), flag(a, 3, false),
+                                              flag(a, 4, true), flag(a, 5, false), flag(a, 6, false)));
 }
-pf::Value wGetNumber(const pf::List& a) { return pf::Value(MeldsHandler::getNumber(at(a, 0).toText(), flag(a, 1, false))); }
+pf::Value wGetNumber(const pf::List& a) {
+    return pf::Value(MeldsHandler::getNumber(at(a, 0).toText(), flag(a, 1, false)));
+}
 pf::Value wIsValidMeld(const pf::List& a) {
     Ids m = ids(a, 0);
-    return pf::Value(MeldsHandler::isValidMeld(m, ids(a, 1), flag(a, 2, false), flag(a, 3, true), integer(a, 4, 3),
-                                               integer(a, 5, 3), flag(a, 6, true)));
+    return pf::Value(MeldsHandler::isValidMeld(m, ids(a, 1), flag(a, 2, false), flag(a, 3, true),
+                                               integer(a, 4, 3), integer(a, 5, 3), flag(a, 6, true)));
 }
 pf::Value wGetAllPossibleMelds(const pf::List& a) {
     Ids l = ids(a, 0);
-    return pf::toValue(MeldsHandler::getAllPossibleMelds(l, ids(a, 1), integer(a, 2, 3), integer(a, 3, 3),
-                                                         flag(a, 4, true), flag(a, 5, false), optionalId(a, 6),
-                                                         flag(a, 7, true), integer(a, 8, 0)));
+    return pf::toValue(MeldsHandler::getAllPossibleMelds(
+        l, ids(a, 1), integer(a, 2, 3), integer(a, 3, 3), flag(a, 4, true), flag(a, 5, false),
+        optionalId(a, 6), flag(a, 7, true), integer(a, 8, 0)));
 }
 pf::Value wGetAllPossibleMeldsAtLastTwoCards(const pf::List& a) {
     Ids l = ids(a, 0);
-    return pf::toValue(MeldsHandler::getAllPossibleMeldsAtLastTwoCards(l, ids(a, 1), integer(a, 2, 3),
-                                                                       integer(a, 3, 3), flag(a, 4, true),
-                                                                       flag(a, 5, false), optionalId(a, 6),
-                                                                       flag(a, 7, true)));
+    return pf::toValue(MeldsHandler::getAllPossibleMeldsAtLastTwoCards(
+        l, ids(a, 1), integer(a, 2, 3), integer(a, 3, 3), flag(a, 4, true), flag(a, 5, false),
+        optionalId(a, 6), flag(a, 7, true)));
 }
 pf::Value wGetBestMelds(const pf::List& a) {
     Ids l = ids(a, 0);
-    return pf::toValue(MeldsHandler::getBestMelds(l, ids(a, 1), integer(a, 2, 3), integer(a, 3, 3), flag(a, 4, true),
-                                                  flag(a, 5, false), optionalId(a, 6), flag(a, 7, true),
-                                                  integer(a, 8, 0)));
+    return pf::toValue(MeldsHandler::getBestMelds(l, ids(a, 1), integer(a, 2, 3), integer(a, 3, 3),
+                                                  flag(a, 4, true), flag(a, 5, false), optionalId(a, 6),
+                                                  flag(a, 7, true), integer(a, 8, 0)));
 }
 pf::Value wGetBestMeldWithCardToFind(const pf::List& a) {
     Ids l = ids(a, 0);
-    return pf::toValue(MeldsHandler::getBestMeldWithCardToFind(l, ids(a, 1), integer(a, 2, 3), integer(a, 3, 3),
-                                                               flag(a, 4, true), flag(a, 5, false), optionalId(a, 6),
-                                                               flag(a, 7, true)));
+    return pf::toValue(MeldsHandler::getBestMeldWithCardToFind(
+        l, ids(a, 1), integer(a, 2, 3), integer(a, 3, 3), flag(a, 4, true), flag(a, 5, false),
+        optionalId(a, 6), flag(a, 7, true)));
 }
 pf::Value wGetBestMeldsByPoints(const pf::List& a) {
     Ids l = ids(a, 0);
     return pf::toValue(MeldsHandler::getBestMeldsByPoints(l, ids(a, 1), integer(a, 2, 3), integer(a, 3, 3),
-                                                          flag(a, 4, true), flag(a, 5, false), optionalId(a, 6),
-                                                          flag(a, 7, true)));
+                                                          flag(a, 4, true), flag(a, 5, false),
+                                                          optionalId(a, 6), flag(a, 7, true)));
 }
-pf::Value wSumCardPoints(const pf::List& a) { return pf::Value(MeldsHandler::sumCardPoints(ids(a, 0))); }
-pf::Value wResolveConflict(const pf::List& a) { return pf::toValue(MeldsHandler::resolveConflict(melds(a, 0))); }
+pf::Value wSumCardPoints(const pf::List& a) {
+    return pf::Value(MeldsHandler::sumCardPoints(ids(a, 0)));
+}
+pf::Value wResolveConflict(const pf::List& a) {
+    return pf::toValue(MeldsHandler::resolveConflict(melds(a, 0)));
+}
 pf::Value wSetMeldsOrderInHand(const pf::List& a) {
     return pf::toValue(MeldsHandler::setMeldsOrderInHand(melds(a, 0), ids(a, 1)));
 }
 pf::Value wGetBestMeldsInOrderWithoutConflics(const pf::List& a) {
-    return pf::toValue(
-        MeldsHandler::getBestMeldsInOrderWithoutConflics(ids(a, 0), ids(a, 1), integer(a, 2, 3), integer(a, 3, 3)));
+    return pf::toValue(MeldsHandler::getBestMeldsInOrderWithoutConflics(ids(a, 0), ids(a, 1),
+                                                                        integer(a, 2, 3), integer(a, 3, 3)));
 }
 
 }  // namespace

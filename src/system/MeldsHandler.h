@@ -14,7 +14,7 @@ namespace zt {
 /// share no card. A joker is any card whose id is in the jokers argument.
 /// Lists that the description says are sorted in place are taken by reference.
 class MeldsHandler {
-public:
+  public:
     using Ids = std::vector<std::string>;
     using Meld = Ids;
     /// A combination of melds.
@@ -22,8 +22,8 @@ public:
     using Combinations = std::vector<Melds>;
     using OptionalId = std::optional<std::string>;
 
-    static bool isTOK(const Ids& combination, const Ids& jokers, bool usingDoubled = true, int suitsNeeded = 3,
-                      int maxSuits = 3);
+    static bool isTOK(const Ids& combination, const Ids& jokers, bool usingDoubled = true,
+                      int suitsNeeded = 3, int maxSuits = 3);
     /// All sets of the list, value group after value group; sorts the list in place.
     static Melds getTOKs(Ids& list, const Ids& jokers, int minNumberOfSuits, int maxNumberSuits);
     /// All sequences of 3 to 5 cards; a joker that fills a gap stands in its place.
@@ -40,21 +40,23 @@ public:
     /// Every combination of found melds without a shared card; sorts the list in place.
     static Combinations getAllPossibleMelds(Ids& list, const Ids& jokers, int tokMin, int tokMax,
                                             bool includeSequences = true, bool findSequencesByWeight = false,
-                                            const OptionalId& cardToFind = std::nullopt, bool aceAfterKing = true,
-                                            int maxMelds = 0);
-    static Combinations getAllPossibleMeldsAtLastTwoCards(Ids& list, const Ids& jokers, int tokMin, int tokMax,
-                                                          bool includeSequences = true,
+                                            const OptionalId& cardToFind = std::nullopt,
+                                            bool aceAfterKing = true, int maxMelds = 0);
+    static Combinations getAllPossibleMeldsAtLastTwoCards(Ids& list, const Ids& jokers, int tokMin,
+                                                          int tokMax, bool includeSequences = true,
                                                           bool findSequencesByWeight = false,
                                                           const OptionalId& cardToFind = std::nullopt,
                                                           bool aceAfterKing = true);
     /// The best combination by cards, preferring one that leaves the hand close
     /// to going out; sorts normalCards in place.
-    static Melds getBestMelds(Ids& normalCards, const Ids& jokers, int tokMin, int tokMax, bool useSequences = true,
-                              bool findSequencesByWeight = false, const OptionalId& cardIdToFind = std::nullopt,
-                              bool aceAfterKing = true, int maxMelds = 0);
+    static Melds getBestMelds(Ids& normalCards, const Ids& jokers, int tokMin, int tokMax,
+                              bool useSequences = true, bool findSequencesByWeight = false,
+                              const OptionalId& cardIdToFind = std::nullopt, bool aceAfterKing = true,
+                              int maxMelds = 0);
     static Melds getBestMeldWithCardToFind(Ids& normalCards, const Ids& jokers, int tokMin, int tokMax,
                                            bool useSequences = true, bool findSequencesByWeight = false,
-                                           const OptionalId& cardIdToFind = std::nullopt, bool aceAfterKing = true);
+                                           const OptionalId& cardIdToFind = std::nullopt,
+                                           bool aceAfterKing = true);
     static Melds getBestMeldsByPoints(Ids& normalCards, const Ids& jokers, int tokMin, int tokMax,
                                       bool useSequences = true, bool findSequencesByWeight = false,
                                       const OptionalId& cardToFind = std::nullopt, bool aceAfterKing = true);
@@ -63,7 +65,8 @@ public:
     /// The combination of at most 4 melds without a shared card and with the most cards.
     static Melds resolveConflict(const Melds& melds);
     static Melds setMeldsOrderInHand(const Melds& melds, const Ids& hand);
-    static Melds getBestMeldsInOrderWithoutConflics(const Ids& allCards, const Ids& jokers, int tokMin, int tokMax);
+    static Melds getBestMeldsInOrderWithoutConflics(const Ids& allCards, const Ids& jokers, int tokMin,
+                                                    int tokMax);
 
     /// The functions the background worker may run, as name and adapter over
     /// argument lists (the trailing arguments take their defaults).

@@ -20,7 +20,9 @@ SysCardPtr SysCard::setValues(int value, const std::string& suit, const std::str
     return std::static_pointer_cast<SysCardInterface>(shared_from_this());
 }
 
-int SysCard::getSuitAsInt() const { return BuracoUtils::getSuitAsInt(_suit); }
+int SysCard::getSuitAsInt() const {
+    return BuracoUtils::getSuitAsInt(_suit);
+}
 
 std::string SysCard::getCardId(bool gs) const {
     if (gs && (_suit == "x" || _suit == "y")) return _suit + "00" + _decktype + "00";

@@ -9,7 +9,7 @@ namespace zt {
 /// Card type 0: a mutable card that keeps the four fields of its id,
 /// weight included.
 class SysCard : public SysCardInterface {
-public:
+  public:
     static constexpr const char* ALIAS = "com.nordel.mobile.system.SysCard";
 
     /// An empty id gives a blank card; any other id is read strictly.

@@ -84,25 +84,47 @@ int SysCard2::getCardCodeToSet(int suit, int value, int decktype, int cardCode) 
     return cardCode != -1 ? cardCode : BuracoUtils::encodeCard(suit, value, decktype);
 }
 
-size_t SysCard2::cachedCards() { return caches().byAttributes.size(); }
+size_t SysCard2::cachedCards() {
+    return caches().byAttributes.size();
+}
 
-SysCardPtr SysCard2::setValues(int, const std::string&, const std::string&) { throw SysError(); }
-void SysCard2::setValue(int) { throw SysError(); }
-void SysCard2::setValueAsInt(int) { throw SysError(); }
-void SysCard2::setSuit(const std::string&) { throw SysError(); }
-void SysCard2::setSuitAsInt(int) { throw SysError(); }
-void SysCard2::setDecktype(const std::string&) { throw SysError(); }
-void SysCard2::setDecktypeAsInt(int) { throw SysError(); }
-void SysCard2::encodeThisCard() { throw SysError(); }
+SysCardPtr SysCard2::setValues(int, const std::string&, const std::string&) {
+    throw SysError();
+}
+void SysCard2::setValue(int) {
+    throw SysError();
+}
+void SysCard2::setValueAsInt(int) {
+    throw SysError();
+}
+void SysCard2::setSuit(const std::string&) {
+    throw SysError();
+}
+void SysCard2::setSuitAsInt(int) {
+    throw SysError();
+}
+void SysCard2::setDecktype(const std::string&) {
+    throw SysError();
+}
+void SysCard2::setDecktypeAsInt(int) {
+    throw SysError();
+}
+void SysCard2::encodeThisCard() {
+    throw SysError();
+}
 
 bool SysCard2::isJokerSuit() const {
     const int s = getSuitAsInt();
     return s == 4 || s == 5;
 }
 
-std::string SysCard2::getSuit() const { return BuracoUtils::getSuitAsString(getSuitAsInt()); }
+std::string SysCard2::getSuit() const {
+    return BuracoUtils::getSuitAsString(getSuitAsInt());
+}
 
-std::string SysCard2::getDecktype() const { return BuracoUtils::getDeckTypeAsString(getDecktypeAsInt()); }
+std::string SysCard2::getDecktype() const {
+    return BuracoUtils::getDeckTypeAsString(getDecktypeAsInt());
+}
 
 int SysCard2::getWeight() const {
     const int v = getValue();
@@ -114,9 +136,13 @@ std::string SysCard2::getCardId(bool gs) const {
     return getSuit() + value + getDecktype() + BuracoUtils::twoDigits(getWeight());
 }
 
-std::vector<int> SysCard2::decodeThisCard() const { return {getSuitAsInt(), getValue(), getDecktypeAsInt()}; }
+std::vector<int> SysCard2::decodeThisCard() const {
+    return {getSuitAsInt(), getValue(), getDecktypeAsInt()};
+}
 
-SysCardPtr SysCard2::clone() { return std::static_pointer_cast<SysCardInterface>(shared_from_this()); }
+SysCardPtr SysCard2::clone() {
+    return std::static_pointer_cast<SysCardInterface>(shared_from_this());
+}
 
 const pf::RecordType& SysCard2::type() {
     static const pf::RecordType t = pf::RecordType::of<SysCard2>(ALIAS)

@@ -15,7 +15,7 @@ using SysCard2Ptr = std::shared_ptr<SysCard2>;
 /// instance per code lives in the thread's two caches (by code and by
 /// attributes); the background worker has caches of its own.
 class SysCard2 : public SysCardInterface {
-public:
+  public:
     static constexpr const char* ALIAS = "com.nordel.mobile.system.SysCard2";
 
     /// Only for restoring saved cards; new cards come from createSysCard2.
@@ -68,7 +68,7 @@ public:
     int suit = 0;
     std::string str;
 
-private:
+  private:
     explicit SysCard2(int code);
 };
 

@@ -12,7 +12,7 @@ namespace zt {
 /// Makes cards and containers of either card type: 0 (SysCard, SysContainer)
 /// or 1 (SysCard2, SysContainer2, the default).
 class SysCardFactory {
-public:
+  public:
     static constexpr int cardType = 1;
 
     /// Type -1 stands for cardType. Type 0: a new SysCard (blank for a null id).
@@ -22,8 +22,8 @@ public:
     /// The shared card of an int code; a negative code fails with "NullPointer".
     static SysCardPtr createSysCardWithInt(int cardId = -1);
     static SysContainerPtr create(int newCardType = 1);
-    static SysContainerPtr createSysContainer(int newCardType = 1,
-                                              const std::optional<std::vector<std::string>>& cardsId = std::nullopt);
+    static SysContainerPtr createSysContainer(
+        int newCardType = 1, const std::optional<std::vector<std::string>>& cardsId = std::nullopt);
 };
 
 }  // namespace zt

@@ -15,7 +15,7 @@ using SysCardList = std::vector<SysCardPtr>;
 /// The card contract of the local game systems. Cards are records so that
 /// saved games and worker messages carry them with their public fields.
 class SysCardInterface : public pf::Record {
-public:
+  public:
     /// Sets value, suit letter and deck letter; gives the card itself.
     virtual SysCardPtr setValues(int value, const std::string& suit, const std::string& deckType) = 0;
     virtual int getValue() const = 0;

@@ -32,9 +32,13 @@ void SysContainer::addCards(const SysCardList& cards) {
     for (const auto& c : cards) addCard(c);
 }
 
-SysCardPtr SysContainer::getTopCard() { return list->empty() ? nullptr : list->back(); }
+SysCardPtr SysContainer::getTopCard() {
+    return list->empty() ? nullptr : list->back();
+}
 
-SysCardPtr SysContainer::getLastCard() { return list->empty() ? nullptr : list->front(); }
+SysCardPtr SysContainer::getLastCard() {
+    return list->empty() ? nullptr : list->front();
+}
 
 SysCardPtr SysContainer::removeTopCard() {
     if (list->empty()) return nullptr;
@@ -59,7 +63,8 @@ bool SysContainer::removeCard(const SysCardPtr& card) {
 }
 
 bool SysContainer::removeCardWithId(const std::string& cardId) {
-    auto it = std::find_if(list->begin(), list->end(), [&](const SysCardPtr& c) { return c->getCardId() == cardId; });
+    auto it = std::find_if(list->begin(), list->end(),
+                           [&](const SysCardPtr& c) { return c->getCardId() == cardId; });
     if (it == list->end()) return false;
     list->erase(it);
     return true;
@@ -69,7 +74,9 @@ void SysContainer::removeCards(const SysCardList& cards) {
     for (const auto& c : cards) removeCard(c);
 }
 
-const CardsOptimized& SysContainer::getCardsOptimized() { throw SysError(); }
+const CardsOptimized& SysContainer::getCardsOptimized() {
+    throw SysError();
+}
 
 void SysContainer::setCard(int index, const SysCardPtr& card) {
     if (index < 0 || static_cast<size_t>(index) >= list->size())
@@ -115,7 +122,9 @@ void SysContainer::preparePlayerHand(const std::vector<std::string>& cardIds, in
     }
 }
 
-void SysContainer::sortByOrderAndSuit(bool) { *list = BuracoUtils::getSequenceBySuitOrderedByValue(*list); }
+void SysContainer::sortByOrderAndSuit(bool) {
+    *list = BuracoUtils::getSequenceBySuitOrderedByValue(*list);
+}
 
 SysContainerPtr SysContainer::clone() {
     auto deck = std::make_shared<SysDeck>();
@@ -132,9 +141,10 @@ void SysContainer::addPlainDeck(const bool has[14], const std::string& deckType)
 }
 
 void SysContainer::createDeck(bool hasA, bool has2, bool has3, bool has4, bool has5, bool has6, bool has7,
-                              bool has8, bool has9, bool has10, bool hasQ, bool hasJ, bool hasK, bool hasJoker,
-                              const std::string& deckType) {
-    const bool has[14] = {false, hasA, has2, has3, has4, has5, has6, has7, has8, has9, has10, hasJ, hasQ, hasK};
+                              bool has8, bool has9, bool has10, bool hasQ, bool hasJ, bool hasK,
+                              bool hasJoker, const std::string& deckType) {
+    const bool has[14] = {false, hasA, has2, has3,  has4, has5, has6,
+                          has7,  has8, has9, has10, hasJ, hasQ, hasK};
     addPlainDeck(has, deckType);
     if (hasJoker) {
         list->push_back(std::make_shared<SysCard>("x00" + deckType + "00"));
@@ -173,12 +183,14 @@ std::string SysContainer::toString() const {
 
 void SysContainer::addFields(pf::RecordType& t) {
     t.field(
-         "position", [](const pf::Record& r) { return pf::Value(static_cast<const SysContainer&>(r)._position); },
+         "position",
+         [](const pf::Record& r) { return pf::Value(static_cast<const SysContainer&>(r)._position); },
          [](pf::Record& r, const pf::Value& v) {
              static_cast<SysContainer&>(r)._position = pf::fromValue<std::string>(v);
          })
         .field(
-            "list", [](const pf::Record& r) { return pf::toValue(*static_cast<const SysContainer&>(r).list); },
+            "list",
+            [](const pf::Record& r) { return pf::toValue(*static_cast<const SysContainer&>(r).list); },
             [](pf::Record& r, const pf::Value& v) {
                 // A saved list may hold nulls or other objects: only cards come back.
                 auto& list = *static_cast<SysContainer&>(r).list;

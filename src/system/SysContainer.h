@@ -12,7 +12,7 @@ namespace zt {
 /// Card type 0 container: a list of card objects, bottom first, whose
 /// cards keep the weight of their ids.
 class SysContainer : public SysContainerInterface {
-public:
+  public:
     static constexpr const char* ALIAS = "com.nordel.mobile.system.SysContainer";
 
     SysContainer() = default;
@@ -48,7 +48,8 @@ public:
     /// The lowest card whose plain id equals the id; none fails.
     SysCardPtr getCardById(const std::string& cardId) override;
     void randomizeCards(int seed = 0) override;
-    void preparePlayerHand(const std::vector<std::string>& cardIds, int numberOfHands, int playerPosition) override;
+    void preparePlayerHand(const std::vector<std::string>& cardIds, int numberOfHands,
+                           int playerPosition) override;
     /// Ignores the flag: the cards grouped by suit and ordered by int code.
     void sortByOrderAndSuit(bool bySuit = false) override;
     void sortByOrderAndSuitGS(bool bySuit = false) override { sortByOrderAndSuit(bySuit); }
@@ -57,8 +58,8 @@ public:
     void createDeck(bool hasA, bool has2, bool has3, bool has4, bool has5, bool has6, bool has7, bool has8,
                     bool has9, bool has10, bool hasQ, bool hasJ, bool hasK, bool hasJoker,
                     const std::string& deckType) override;
-    void createDeckWithWeights(const std::vector<int>& numbers, const std::vector<int>& weights, bool hasJokers,
-                               const std::string& deckType) override;
+    void createDeckWithWeights(const std::vector<int>& numbers, const std::vector<int>& weights,
+                               bool hasJokers, const std::string& deckType) override;
     void resetWithCards(const SysCardList& cards);
     std::string toString() const override;
 
@@ -70,7 +71,7 @@ public:
     std::string _position;
     std::shared_ptr<SysCardList> list = std::make_shared<SysCardList>();
 
-protected:
+  protected:
     /// The plain deck: suits "o", "e", "c", "p", values 1 to 13 as flagged.
     void addPlainDeck(const bool has[14], const std::string& deckType);
 };

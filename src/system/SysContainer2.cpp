@@ -20,7 +20,9 @@ int deckIndexOf(const std::string& deckType) {
     throw SysError("Wrong deck type: " + deckType);
 }
 
-std::string part(const std::string& s, size_t pos, size_t n) { return pos < s.size() ? s.substr(pos, n) : ""; }
+std::string part(const std::string& s, size_t pos, size_t n) {
+    return pos < s.size() ? s.substr(pos, n) : "";
+}
 
 }  // namespace
 
@@ -88,7 +90,9 @@ void SysContainer2::keepJustTheseCards(const SysCardList& cards) {
     for (int code : codes) addCardAsInt(code);
 }
 
-SysCardPtr SysContainer2::getTopCard() { return SysCard2::createSysCard2(getTopCardAsInt()); }
+SysCardPtr SysContainer2::getTopCard() {
+    return SysCard2::createSysCard2(getTopCardAsInt());
+}
 
 int SysContainer2::getTopCardAsInt() const {
     if (list.empty()) throw SysError(EMPTY_TOP);
@@ -100,9 +104,13 @@ SysCardPtr SysContainer2::getLastCard() {
     return SysCard2::createSysCard2(list.front());
 }
 
-int SysContainer2::getLastCardAsInt() const { return list.empty() ? -1 : list.front(); }
+int SysContainer2::getLastCardAsInt() const {
+    return list.empty() ? -1 : list.front();
+}
 
-SysCardPtr SysContainer2::removeTopCard() { return SysCard2::createSysCard2(removeTopCardAsInt()); }
+SysCardPtr SysContainer2::removeTopCard() {
+    return SysCard2::createSysCard2(removeTopCardAsInt());
+}
 
 int SysContainer2::removeTopCardAsInt() {
     if (list.empty()) throw SysError(EMPTY_TOP);
@@ -150,7 +158,9 @@ void SysContainer2::removeCardsAsInt(const std::vector<int>& codes) {
     for (int c : codes) removeCardAsInt(c);
 }
 
-bool SysContainer2::containsCard(int code) const { return std::find(list.begin(), list.end(), code) != list.end(); }
+bool SysContainer2::containsCard(int code) const {
+    return std::find(list.begin(), list.end(), code) != list.end();
+}
 
 std::shared_ptr<SysCardList> SysContainer2::getCards() {
     auto out = std::make_shared<SysCardList>();
@@ -167,9 +177,13 @@ const CardsOptimized& SysContainer2::getCardsOptimized() {
     return shared;
 }
 
-std::string SysContainer2::getPosition() const { return BuracoUtils::getPositionAsString(position); }
+std::string SysContainer2::getPosition() const {
+    return BuracoUtils::getPositionAsString(position);
+}
 
-void SysContainer2::setPosition(const std::string& p) { position = BuracoUtils::getPositionAsInt(p); }
+void SysContainer2::setPosition(const std::string& p) {
+    position = BuracoUtils::getPositionAsInt(p);
+}
 
 void SysContainer2::setCard(int index, const SysCardPtr& card) {
     if (!card) throw SysError("Null pointer");
@@ -202,7 +216,9 @@ void SysContainer2::clear() {
     changed();
 }
 
-SysCardPtr SysContainer2::getCardById(const std::string& cardId) { return SysCardFactory::createSysCard(cardId, 1); }
+SysCardPtr SysContainer2::getCardById(const std::string& cardId) {
+    return SysCardFactory::createSysCard(cardId, 1);
+}
 
 void SysContainer2::randomizeCards(int) {
     std::vector<int> old = list;
@@ -235,11 +251,13 @@ void SysContainer2::preparePlayerHand(const std::vector<std::string>& cardIds, i
 
 void SysContainer2::sortByOrderAndSuit(bool bySuit) {
     if (bySuit)
-        std::stable_sort(list.begin(), list.end(),
-                         [](int a, int b) { return BuracoUtils::decodeSuit(a) < BuracoUtils::decodeSuit(b); });
+        std::stable_sort(list.begin(), list.end(), [](int a, int b) {
+            return BuracoUtils::decodeSuit(a) < BuracoUtils::decodeSuit(b);
+        });
     else
-        std::stable_sort(list.begin(), list.end(),
-                         [](int a, int b) { return BuracoUtils::decodeValue(a) < BuracoUtils::decodeValue(b); });
+        std::stable_sort(list.begin(), list.end(), [](int a, int b) {
+            return BuracoUtils::decodeValue(a) < BuracoUtils::decodeValue(b);
+        });
     syncListSys();
     changed();
 }
@@ -265,10 +283,11 @@ SysContainerPtr SysContainer2::clone() {
 }
 
 void SysContainer2::createDeck(bool hasA, bool has2, bool has3, bool has4, bool has5, bool has6, bool has7,
-                               bool has8, bool has9, bool has10, bool hasQ, bool hasJ, bool hasK, bool hasJoker,
-                               const std::string& deckType) {
+                               bool has8, bool has9, bool has10, bool hasQ, bool hasJ, bool hasK,
+                               bool hasJoker, const std::string& deckType) {
     const int deck = deckIndexOf(deckType);
-    const bool has[14] = {false, hasA, has2, has3, has4, has5, has6, has7, has8, has9, has10, hasJ, hasQ, hasK};
+    const bool has[14] = {false, hasA, has2, has3,  has4, has5, has6,
+                          has7,  has8, has9, has10, hasJ, hasQ, hasK};
     if (hasJoker) {
         const int jokerSuit = deck == 0 ? 4 : 5;
         addCardAsInt(SysCard2::createSysCard2(-1, jokerSuit, 2, 0)->cardEncoded);
@@ -317,7 +336,9 @@ const pf::RecordType& SysContainer2::type() {
             // The id cache is rebuilt after a restore: its form is not stored.
             .field(
                 "rebuildCardsId",
-                [](const pf::Record& r) { return pf::Value(static_cast<const SysContainer2&>(r).rebuildCardsId); },
+                [](const pf::Record& r) {
+                    return pf::Value(static_cast<const SysContainer2&>(r).rebuildCardsId);
+                },
                 [](pf::Record& r, const pf::Value&) { static_cast<SysContainer2&>(r).rebuildCardsId = true; })
             .field("position", &SysContainer2::position);
     return t;

@@ -13,7 +13,7 @@ namespace zt {
 /// Card type 1 container: an array of int codes (bottom first) with the
 /// shared card objects beside it and a cache of the ids.
 class SysContainer2 : public SysContainerInterface {
-public:
+  public:
     static constexpr const char* ALIAS = "com.nordel.mobile.system.SysContainer2";
 
     SysContainer2() = default;
@@ -52,15 +52,16 @@ public:
     /// The shared card of the id, whether or not this container holds it.
     SysCardPtr getCardById(const std::string& cardId) override;
     void randomizeCards(int seed = 0) override;
-    void preparePlayerHand(const std::vector<std::string>& cardIds, int numberOfHands, int playerPosition) override;
+    void preparePlayerHand(const std::vector<std::string>& cardIds, int numberOfHands,
+                           int playerPosition) override;
     void sortByOrderAndSuit(bool bySuit = false) override;
     void sortByOrderAndSuitGS(bool bySuit = false) override;
     SysContainerPtr clone() override;
     void createDeck(bool hasA, bool has2, bool has3, bool has4, bool has5, bool has6, bool has7, bool has8,
                     bool has9, bool has10, bool hasQ, bool hasJ, bool hasK, bool hasJoker,
                     const std::string& deckType) override;
-    void createDeckWithWeights(const std::vector<int>& numbers, const std::vector<int>& weights, bool hasJokers,
-                               const std::string& deckType) override;
+    void createDeckWithWeights(const std::vector<int>& numbers, const std::vector<int>& weights,
+                               bool hasJokers, const std::string& deckType) override;
     std::string toString() const override;
 
     void addCardAsInt(int code);
@@ -82,7 +83,7 @@ public:
     bool rebuildCardsId = true;
     int position = 0;
 
-private:
+  private:
     void changed() { rebuildCardsId = true; }
     void syncListSys();
     bool cachedGs_ = false;

@@ -21,7 +21,7 @@ struct CardsOptimized {
 /// The card-container contract of the local game systems. Index 0 is the
 /// bottom card, the last index the top card; dealing takes from the top.
 class SysContainerInterface : public pf::Record {
-public:
+  public:
     virtual void addCard(const SysCardPtr& card) = 0;
     virtual void addCardFirst(const SysCardPtr& card) = 0;
     virtual void addCards(const SysCardList& cards) = 0;

@@ -6,7 +6,7 @@ namespace zt {
 
 /// A type 0 container whose deck builder never adds jokers.
 class SysDeck : public SysContainer {
-public:
+  public:
     static constexpr const char* ALIAS = "com.nordel.mobile.system.SysDeck";
 
     void createDeck(bool hasA, bool has2, bool has3, bool has4, bool has5, bool has6, bool has7, bool has8,

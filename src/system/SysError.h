@@ -8,7 +8,7 @@ namespace zt {
 /// A failure of the card kernel, raised to the calling game system with its
 /// message text (empty where the kernel has nothing to say).
 class SysError : public std::runtime_error {
-public:
+  public:
     explicit SysError(const std::string& message = {}) : std::runtime_error(message) {}
 };
 

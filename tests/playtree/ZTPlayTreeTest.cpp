@@ -21,7 +21,8 @@ struct Cell : ZTPlayTreePlay {
     int cell;
 };
 
-constexpr int LINES[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
+constexpr int LINES[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
+                             {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
 
 struct Board {
     std::array<char, 9> cells{};
@@ -43,8 +44,10 @@ struct Board {
         for (const auto& l : LINES) {
             int mine = 0, theirs = 0;
             for (int i : l) {
-                if (cells[i] == me) ++mine;
-                else if (cells[i]) ++theirs;
+                if (cells[i] == me)
+                    ++mine;
+                else if (cells[i])
+                    ++theirs;
             }
             if (!theirs) s += mine * mine;
             if (!mine) s -= theirs * theirs;
@@ -121,10 +124,12 @@ struct Scripted : ZTPlayTreeNode {
     std::function<void()> onExpand;
 };
 
-int playId(const ZTPlayTreePlayPtr& p) { return p ? std::static_pointer_cast<Play>(p)->id : -1; }
+int playId(const ZTPlayTreePlayPtr& p) {
+    return p ? std::static_pointer_cast<Play>(p)->id : -1;
+}
 
 class PlayTreeTest : public zt::test::ManualLoopTest {
-protected:
+  protected:
     void SetUp() override {
         old_ = pf::setTraceSink([this](const std::string& l) { lines.push_back(l); });
     }
@@ -157,7 +162,8 @@ TEST_F(PlayTreeTest, EqualsPlainMinimaxOnTicTacToe) {
         if (b.moves().size() < 2) continue;
         const int levels = 1 + static_cast<int>(rng() % 4);
         Random shuffle(1 + round);
-        ZTPlayTree tree(std::make_shared<TttNode>(b, b.toMove, -1), levels, 1000000, ml.clock.operator*(), &shuffle);
+        ZTPlayTree tree(std::make_shared<TttNode>(b, b.toMove, -1), levels, 1000000, ml.clock.operator*(),
+                        &shuffle);
         EXPECT_EQ(tree.depth, std::min<int>(levels, 9 - opening));
         auto move = tree.findBestComputerMove();
         ASSERT_NE(move, nullptr);
@@ -284,5 +290,6 @@ TEST_F(PlayTreeTest, EqualMovesAreChosenAtRandom) {
         chosen.insert(playId(tree.findBestComputerMove()));
     }
     EXPECT_EQ(chosen, (std::set<int>{1, 2, 3}));
-    EXPECT_TRUE(ZTPlayTree::randomize(nullptr, nullptr) == 1 || ZTPlayTree::randomize(nullptr, nullptr) == -1);
+    EXPECT_TRUE(ZTPlayTree::randomize(nullptr, nullptr) == 1 ||
+                ZTPlayTree::randomize(nullptr, nullptr) == -1);
 }

@@ -11,6 +11,7 @@
 #include "platform/value/Record.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
+#include "savegame/SimpleWorkerInstanceProxy.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 #include "system/SysContainer.h"
@@ -25,7 +26,7 @@ namespace zt::test {
 /// A small local game system: containers that share a hand, a move counter,
 /// the elapsed time, and methods the worker may call.
 class TestSystem : public pf::Record, public pf::Invocable {
-public:
+  public:
     static constexpr const char* ALIAS = "com.nordel.mobile.test.TestSystem";
 
     std::shared_ptr<SysContainer2> deck = std::make_shared<SysContainer2>();
@@ -42,6 +43,9 @@ public:
         return moves;
     }
     int32_t fail() { throw std::runtime_error("no such move"); }
+    /// Tells the table on the UI thread through a proxy; gives what the proxy gave.
+    pf::Value tellTable() { return SimpleWorkerInstanceProxy("Table").call("onMove", {moves}); }
+    bool onWorker() { return !SimpleWorker::isPrimordial(); }
 
     const pf::RecordType& recordType() const override { return type(); }
     static const pf::RecordType& type() {
@@ -57,27 +61,31 @@ public:
         return t;
     }
     const pf::MethodTable& methodTable() const override {
-        static const pf::MethodTable table =
-            pf::MethodTable::of<TestSystem>().add("play", &TestSystem::play).add("fail", &TestSystem::fail);
+        static const pf::MethodTable table = pf::MethodTable::of<TestSystem>()
+                                                 .add("play", &TestSystem::play)
+                                                 .add("fail", &TestSystem::fail)
+                                                 .add("tellTable", &TestSystem::tellTable)
+                                                 .add("onWorker", &TestSystem::onWorker);
         return table;
     }
 };
 
 /// A system with no elapsed time.
 class PlainSystem : public pf::Record {
-public:
+  public:
     static constexpr const char* ALIAS = "com.nordel.mobile.test.PlainSystem";
     int32_t turn = 0;
     const pf::RecordType& recordType() const override { return type(); }
     static const pf::RecordType& type() {
-        static const pf::RecordType t = pf::RecordType::of<PlainSystem>(ALIAS).field("turn", &PlainSystem::turn);
+        static const pf::RecordType t =
+            pf::RecordType::of<PlainSystem>(ALIAS).field("turn", &PlainSystem::turn);
         return t;
     }
 };
 
 /// A manual loop, a fresh store folder, a known environment and remote values.
 class KernelStoreTest : public ManualLoopTest {
-protected:
+  protected:
     void SetUp() override {
         SaveGame::reset();
         Register::resetInstance();
@@ -125,7 +133,8 @@ protected:
     }
     std::shared_ptr<TestSystem> makeSystem(int moves = 0) {
         auto s = std::make_shared<TestSystem>();
-        s->deck->createDeck(true, true, true, true, true, true, true, true, true, true, true, true, true, true, "a");
+        s->deck->createDeck(true, true, true, true, true, true, true, true, true, true, true, true, true,
+                            true, "a");
         s->hand->addCardAsInt(2);
         s->hand->addCardAsInt(42);
         s->botHand = s->hand;
@@ -140,7 +149,7 @@ protected:
     std::vector<std::string> console;
     StoreFolderScope store;
 
-private:
+  private:
     std::function<void(const std::string&)> oldSink_;
 };
 

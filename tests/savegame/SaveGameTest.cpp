@@ -10,7 +10,9 @@ namespace {
 
 class SaveGameTest : public KernelStoreTest {};
 
-std::shared_ptr<TestSystem> asSystem(const pf::Value& v) { return v.recordAs<TestSystem>(); }
+std::shared_ptr<TestSystem> asSystem(const pf::Value& v) {
+    return v.recordAs<TestSystem>();
+}
 
 }  // namespace
 

@@ -35,7 +35,7 @@ TEST(CardCodes, EncodeAndDecodeTable) {
     struct Case {
         const char* id;
         int code;
-    } cases[] = {{"c01a13", 2}, {"o05a04", 42}, {"e13b12", 123}, {"x02a01", 132},
+    } cases[] = {{"c01a13", 2},   {"o05a04", 42},  {"e13b12", 123}, {"x02a01", 132},
                  {"x02b01", 133}, {"y02a01", 164}, {"y02b01", 165}};
     for (const auto& c : cases) {
         EXPECT_EQ(BuracoUtils::encodeCardWithId(c.id), c.code) << c.id;
@@ -46,7 +46,8 @@ TEST(CardCodes, EncodeAndDecodeTable) {
     }
     EXPECT_EQ(BuracoUtils::decodeCard(123), (std::vector<int>{3, 13, 1}));
     EXPECT_EQ(BuracoUtils::getCardAttributesAsIntWithId("e13b12"), (std::vector<int>{3, 13, 1}));
-    EXPECT_EQ(BuracoUtils::getCardAttributesAsStringWithId("e13b12"), (std::vector<std::string>{"e", "13", "b"}));
+    EXPECT_EQ(BuracoUtils::getCardAttributesAsStringWithId("e13b12"),
+              (std::vector<std::string>{"e", "13", "b"}));
     EXPECT_EQ(BuracoUtils::encodeCard(6, 13, 1), 219);
 }
 
@@ -59,8 +60,8 @@ TEST(CardCodes, EncodeChecksInOrder) {
 
 TEST(CardCodes, MalformedIdsAreRefusedEverywhere) {
     buildDecks();
-    const char* bad[] = {"", "c", "q05a04", "C05a04", "c5a04", "c0xa04", "c14a01", "c05c04", "c05A04",
-                         "c05a0x", "c05a044", "c05a0", "x00x00", "c-1a04"};
+    const char* bad[] = {"",       "c",      "q05a04", "C05a04",  "c5a04", "c0xa04", "c14a01",
+                         "c05c04", "c05A04", "c05a0x", "c05a044", "c05a0", "x00x00", "c-1a04"};
     for (const char* id : bad) {
         const std::string expected = std::string("Wrong card id: ") + id;
         if (*id) {
@@ -76,7 +77,8 @@ TEST(CardCodes, MalformedIdsAreRefusedEverywhere) {
     EXPECT_EQ(errorOf([] { SysCard2::createSysCard2(300); }), "Wrong card: 300");
     EXPECT_EQ(errorOf([] { SysCardFactory::createSysCardWithInt(-1); }), "NullPointer");
     EXPECT_EQ(errorOf([] { SysCardFactory::createSysCard(std::nullopt, 1); }), "Null pointer");
-    EXPECT_EQ(errorOf([] { SysCardFactory::createSysCard(std::string("c05a04"), 2); }), "Card type not found: 2");
+    EXPECT_EQ(errorOf([] { SysCardFactory::createSysCard(std::string("c05a04"), 2); }),
+              "Card type not found: 2");
     EXPECT_EQ(errorOf([] { SysCardFactory::create(3); }), "Card type not found: 3");
 }
 

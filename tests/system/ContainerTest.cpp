@@ -27,7 +27,9 @@ std::string errorOf(const std::function<void()>& fn) {
     return "<no error>";
 }
 
-std::vector<std::string> five() { return {"c05a04", "o06a05", "p07a06", "e08a07", "c09a08"}; }
+std::vector<std::string> five() {
+    return {"c05a04", "o06a05", "p07a06", "e08a07", "c09a08"};
+}
 
 /// The order after a shuffle of five cards A..E, as letters.
 std::string shuffledLetters(int type, uint32_t seed) {
@@ -43,7 +45,7 @@ std::string shuffledLetters(int type, uint32_t seed) {
 }
 
 class ContainerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SysContainer2 both;
         fullDeck(both, "a");
@@ -153,7 +155,8 @@ TEST_F(ContainerTest, DecksWithWeights) {
     t1.createDeckWithWeights(numbers, weights, false, "a");
     EXPECT_EQ(t1.getCardsId()[7], "o11a10");
     SysContainer2 withJokers;
-    EXPECT_EQ(errorOf([&] { withJokers.createDeckWithWeights(numbers, weights, true, "a"); }), "Wrong value: 0");
+    EXPECT_EQ(errorOf([&] { withJokers.createDeckWithWeights(numbers, weights, true, "a"); }),
+              "Wrong value: 0");
     SysContainer t0j;
     t0j.createDeckWithWeights(numbers, weights, true, "b");
     EXPECT_EQ(t0j.getTopCard()->getCardId(), "y00a00");
@@ -237,7 +240,8 @@ TEST_F(ContainerTest, PreparePlayerHand) {
 
 TEST_F(ContainerTest, FirstCardFromTheTopAndSorts) {
     SysContainer2 t1;
-    for (const char* id : {"c05a04", "e05a04", "c09a08", "o01a13"}) t1.addCard(SysCardFactory::createSysCard(std::string(id)));
+    for (const char* id : {"c05a04", "e05a04", "c09a08", "o01a13"})
+        t1.addCard(SysCardFactory::createSysCard(std::string(id)));
     EXPECT_EQ(t1.getFirstCard(0, -1)->getCardId(), "c09a08");
     EXPECT_EQ(t1.getFirstCard(-1, 5)->getCardId(), "e05a04");
     EXPECT_EQ(t1.getFirstCard(2, -1), nullptr);

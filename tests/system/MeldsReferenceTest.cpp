@@ -19,7 +19,8 @@ std::string cardId(char suit, int value, char deck) {
 }
 
 /// The selection rule written out plainly over every combination.
-Melds referenceBest(Ids normalCards, const Ids& jokers, int tokMin, int tokMax, const std::optional<std::string>& card) {
+Melds referenceBest(Ids normalCards, const Ids& jokers, int tokMin, int tokMax,
+                    const std::optional<std::string>& card) {
     auto combos = MeldsHandler::getAllPossibleMelds(normalCards, jokers, tokMin, tokMax, true, false, card);
     Melds best;
     int bestCount = 0;
@@ -69,7 +70,8 @@ TEST(MeldsReference, BestMeldsMatchThePlainRuleOnRandomHands) {
         const int suitCount = 1 + static_cast<int>(rng() % 4);
         const int size = 6 + static_cast<int>(rng() % 6);
         while (static_cast<int>(hand.size()) < size) {
-            const auto c = cardId(suits[rng() % suitCount], 1 + static_cast<int>(rng() % 13), rng() % 3 ? 'a' : 'b');
+            const auto c =
+                cardId(suits[rng() % suitCount], 1 + static_cast<int>(rng() % 13), rng() % 3 ? 'a' : 'b');
             if (std::find(hand.begin(), hand.end(), c) == hand.end()) hand.push_back(c);
         }
         Ids jokers;
@@ -112,6 +114,7 @@ TEST(MeldsReference, AllPossibleMeldsMatchThePlainEnumeration) {
         const int maxMelds = static_cast<int>((hand.size() + jokers.size()) / 3);
         auto expected = CombinationGenerator::compute<MeldsHandler::Meld>(cands, 1, maxMelds, disjoint);
         Ids mine = hand;
-        EXPECT_EQ(MeldsHandler::getAllPossibleMelds(mine, jokers, 3, 3), expected) << ::testing::PrintToString(hand);
+        EXPECT_EQ(MeldsHandler::getAllPossibleMelds(mine, jokers, 3, 3), expected)
+            << ::testing::PrintToString(hand);
     }
 }

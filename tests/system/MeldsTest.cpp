@@ -78,7 +78,8 @@ TEST(Melds, IsValidSeqWithJokers) {
     EXPECT_FALSE(MeldsHandler::isValidSeq(two, NONE, "c", false));
     EXPECT_TRUE(MeldsHandler::isValidSeq(two, NONE, "c", false, true, true));
     Ids all;
-    for (int v = 1; v <= 13; ++v) all.push_back("e" + std::string(v < 10 ? "0" : "") + std::to_string(v) + "a00");
+    for (int v = 1; v <= 13; ++v)
+        all.push_back("e" + std::string(v < 10 ? "0" : "") + std::to_string(v) + "a00");
     EXPECT_TRUE(MeldsHandler::isValidSeq(all, NONE, "e", false));
     Ids high = {"c01a13", "c12a11", "c13a12"};
     EXPECT_TRUE(MeldsHandler::isValidSeq(high, NONE, "c", false, true, false, true));
@@ -88,7 +89,8 @@ TEST(Melds, IsValidSeqWithJokers) {
 TEST(Melds, SequencesAndSetsOfAHand) {
     Ids hearts = {"c05a04", "c06a05", "c07a06", "c08a07"};
     Melds seqs = MeldsHandler::getSequences(hearts, NONE, false);
-    EXPECT_EQ(seqs, (Melds{{"c05a04", "c06a05", "c07a06"}, {"c06a05", "c07a06", "c08a07"},
+    EXPECT_EQ(seqs, (Melds{{"c05a04", "c06a05", "c07a06"},
+                           {"c06a05", "c07a06", "c08a07"},
                            {"c05a04", "c06a05", "c07a06", "c08a07"}}));
     Ids six = {"c03a02", "c04a03", "c05a04", "c06a05", "c07a06", "c08a07"};
     for (const auto& s : MeldsHandler::getSequences(six, NONE, false)) EXPECT_LE(s.size(), 5u);
@@ -119,8 +121,8 @@ TEST(Melds, BestMeldsAndConflicts) {
     EXPECT_TRUE(MeldsHandler::resolveConflict({}).empty());
 
     Ids order = {"c08a07", "p05a04"};
-    EXPECT_EQ(MeldsHandler::setMeldsOrderInHand(conflicting, order), (Melds{conflicting[1], conflicting[2],
-                                                                            conflicting[0]}));
+    EXPECT_EQ(MeldsHandler::setMeldsOrderInHand(conflicting, order),
+              (Melds{conflicting[1], conflicting[2], conflicting[0]}));
     Ids all = {"c08a07", "c06a05", "c07a06", "o05a04", "p05a04", "c05a04"};
     EXPECT_EQ(MeldsHandler::getBestMeldsInOrderWithoutConflics(all, NONE, 3, 3),
               (Melds{{"c06a05", "c07a06", "c08a07"}, {"c05a04", "o05a04", "p05a04"}}));
@@ -137,7 +139,8 @@ TEST(Melds, BestMeldsWithAJokerAndCardToFind) {
     Melds withSeven = MeldsHandler::getBestMelds(hand2, NONE, 3, 3, true, false, std::string("o07a06"));
     EXPECT_EQ(withSeven, (Melds{{"c07a06", "o07a06", "p07a06"}}));
     Ids hand3 = hand2;
-    Melds most = MeldsHandler::getBestMeldWithCardToFind(hand3, NONE, 3, 3, true, false, std::string("c05a04"));
+    Melds most =
+        MeldsHandler::getBestMeldWithCardToFind(hand3, NONE, 3, 3, true, false, std::string("c05a04"));
     EXPECT_EQ(most, (Melds{{"c05a04", "c06a05", "c07a06"}}));
 }
 
@@ -174,11 +177,13 @@ TEST(Melds, IsValidMeld) {
 TEST(Combinations, ComputeOrderAndShortcuts) {
     std::vector<int> items = {10, 20, 30};
     auto all = CombinationGenerator::compute<int>(items, 1, 3);
-    EXPECT_EQ(all, (std::vector<std::vector<int>>{{10}, {20}, {30}, {10, 20}, {10, 30}, {20, 30}, {10, 20, 30}}));
+    EXPECT_EQ(all,
+              (std::vector<std::vector<int>>{{10}, {20}, {30}, {10, 20}, {10, 30}, {20, 30}, {10, 20, 30}}));
     std::function<bool(std::vector<int>&)> odd = [](std::vector<int>& v) { return v.size() != 2; };
     EXPECT_EQ(CombinationGenerator::compute<int>(items, 1, 3, odd).size(), 4u);
     EXPECT_EQ(CombinationGenerator::compute<int>({7}, 3, 5), (std::vector<std::vector<int>>{{7}}));
-    EXPECT_EQ(CombinationGenerator::compute<int>(items, 3, 3, [](std::vector<int>&) { return false; }).size(), 1u);
+    EXPECT_EQ(CombinationGenerator::compute<int>(items, 3, 3, [](std::vector<int>&) { return false; }).size(),
+              1u);
     EXPECT_TRUE(CombinationGenerator::compute<int>({}, 1, 3).empty());
     EXPECT_TRUE(CombinationGenerator::compute<int>(items, 0, 0).empty());
 }

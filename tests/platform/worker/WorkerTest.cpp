@@ -53,7 +53,7 @@ struct Hand : Record {
 };
 
 class WorkerTest : public zt::test::ManualLoopTest {
-protected:
+  protected:
     void SetUp() override {
         RecordRegistry::instance().add(Seat::type());
         RecordRegistry::instance().add(Hand::type());
@@ -70,7 +70,7 @@ TEST_F(WorkerTest, CopiesAreDeepAndKeepSharedReferences) {
     north->hand = hand;
     north->partner = south;
     south->name = "SOUTH";
-    south->hand = hand;  // one hand, two holders
+    south->hand = hand;      // one hand, two holders
     south->partner = north;  // a cycle
     auto bytes = std::make_shared<ByteArray>(std::vector<uint8_t>{9, 8, 7});
     bytes->setPosition(2);
