@@ -212,6 +212,7 @@ pf::Value SaveGame::decodeSystem(const std::string& bytes) {
     const auto version = static_cast<uint8_t>(bytes[sizeof MAGIC]);
     if (version != FORMAT_VERSION)
         throw std::runtime_error("saved by another version (format " + std::to_string(version) + ")");
+    registerClasses();
     return pf::GraphCodec::decode(std::string_view(bytes).substr(sizeof MAGIC + 1));
 }
 
