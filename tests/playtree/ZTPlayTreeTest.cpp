@@ -290,6 +290,6 @@ TEST_F(PlayTreeTest, EqualMovesAreChosenAtRandom) {
         chosen.insert(playId(tree.findBestComputerMove()));
     }
     EXPECT_EQ(chosen, (std::set<int>{1, 2, 3}));
-    EXPECT_TRUE(ZTPlayTree::randomize(nullptr, nullptr) == 1 ||
-                ZTPlayTree::randomize(nullptr, nullptr) == -1);
+    const int order = ZTPlayTree::randomize(nullptr, nullptr);
+    EXPECT_TRUE(order == 1 || order == -1);
 }
