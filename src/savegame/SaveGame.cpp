@@ -12,7 +12,6 @@
 #include "platform/value/ByteArray.h"
 #include "savegame/SimpleWorker.h"
 #include "savegame/SimpleWorkerInstanceProxy.h"
-#include "savegame/StableGraph.h"
 #include "system/SysCard.h"
 #include "system/SysCard2.h"
 #include "system/SysContainer.h"
@@ -202,7 +201,7 @@ void SaveGame::dropAutoSave() {
 std::string SaveGame::encodeSystem(const pf::Value& system) {
     std::string out(MAGIC, sizeof MAGIC);
     out.push_back(static_cast<char>(FORMAT_VERSION));
-    out += pf::GraphCodec::encode(StableGraph::freeze(system));
+    out += pf::GraphCodec::encode(system);
     return out;
 }
 

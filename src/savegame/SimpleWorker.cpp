@@ -13,7 +13,6 @@
 #include "platform/worker/ValueCopy.h"
 #include "platform/worker/Worker.h"
 #include "savegame/SaveGame.h"
-#include "savegame/StableGraph.h"
 #include "system/MeldsHandler.h"
 #include "utils/CoreServices.h"
 #include "utils/Logger.h"
@@ -95,7 +94,7 @@ std::string joinedClasses() {
 std::string cacheKeyOf(const std::string& cls, const std::string& fn, const pf::List& args) {
     try {
         return cls + "." + fn + "#" +
-               pf::GraphCodec::encode(StableGraph::freeze(pf::Value(std::make_shared<pf::List>(args))));
+               pf::GraphCodec::encode(pf::Value(std::make_shared<pf::List>(args)));
     } catch (const std::exception&) {
         return {};
     }

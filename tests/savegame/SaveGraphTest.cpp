@@ -1,15 +1,15 @@
 #include "Fixtures.h"
 
-#include "savegame/StableGraph.h"
+#include "savegame/SaveGame.h"
 
 using namespace zt;
 using namespace zt::test;
 
 namespace {
-class StableGraphTest : public KernelStoreTest {};
+class SaveGraphTest : public KernelStoreTest {};
 }  // namespace
 
-TEST_F(StableGraphTest, ManyContainersRoundTripEachWithItsOwnCards) {
+TEST_F(SaveGraphTest, ManyContainersRoundTripEachWithItsOwnCards) {
     auto list = pf::List::make();
     for (int i = 0; i < 30; ++i) {
         auto c = std::make_shared<SysContainer2>();
@@ -25,7 +25,7 @@ TEST_F(StableGraphTest, ManyContainersRoundTripEachWithItsOwnCards) {
     }
 }
 
-TEST_F(StableGraphTest, CyclesAndSharedObjectsStayShared) {
+TEST_F(SaveGraphTest, CyclesAndSharedObjectsStayShared) {
     auto a = makeSystem(1);
     auto b = makeSystem(2);
     a->scores->put("other", pf::Value(b));
@@ -40,7 +40,6 @@ TEST_F(StableGraphTest, CyclesAndSharedObjectsStayShared) {
     EXPECT_EQ(b2->scores->get("other").recordAs<TestSystem>().get(), a2.get());
     EXPECT_EQ(b2->hand.get(), a2->hand.get());
     EXPECT_EQ(a2->botHand.get(), a2->hand.get());
-    // Freezing leaves the original alone.
-    EXPECT_EQ(StableGraph::freeze(pf::Value(7)).toInt(), 7);
+    // Encoding leaves the original alone.
     EXPECT_EQ(a->moves, 1);
 }
