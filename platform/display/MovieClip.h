@@ -37,8 +37,8 @@ public:
     void placeChild(DisplayObjectPtr child, int fromFrame = 1, int toFrame = -1);
     /// Placement of a timeline child from a frame on (until its next key).
     struct KeyProps {
-        std::optional<double> x, y, scaleX, scaleY, rotation, rotationY, alpha;
-        std::optional<bool> visible;
+        std::optional<double> x{}, y{}, scaleX{}, scaleY{}, rotation{}, rotationY{}, alpha{};
+        std::optional<bool> visible{};
     };
     void setKeyframe(const DisplayObject* child, int frame, const KeyProps& props);
     /// Runs when the playhead enters the frame (by playing or by a jump).

@@ -15,14 +15,14 @@ class InputManager;
 /// What the stage asks of the host it runs in. Every member may stay empty.
 struct StageHost {
     /// Change the window to this size (aspect ratio or orientation requests).
-    std::function<void(int, int)> requestSize;
+    std::function<void(int, int)> requestSize{};
     /// The soft keyboard (text input) goes up or down.
-    std::function<void(bool)> textInput;
-    std::function<std::string()> getClipboard;
-    std::function<void(const std::string&)> setClipboard;
+    std::function<void(bool)> textInput{};
+    std::function<std::string()> getClipboard{};
+    std::function<void(const std::string&)> setClipboard{};
     /// "auto", "button" or "ibeam".
-    std::function<void(const std::string&)> setCursor;
-    std::function<void(const std::string&)> openURL;
+    std::function<void(const std::string&)> setCursor{};
+    std::function<void(const std::string&)> openURL{};
 };
 
 /// The root of the display list: its size and orientation, frame rate,

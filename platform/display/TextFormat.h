@@ -10,23 +10,23 @@ namespace pf {
 /// "unchanged" when applied and "mixed" when read back from a range.
 /// Sizes are in pixels; colours 0xRRGGBB.
 struct TextFormat {
-    std::optional<std::string> font;
-    std::optional<double> size;
-    std::optional<uint32_t> color;
-    std::optional<bool> bold;
-    std::optional<bool> italic;
-    std::optional<bool> underline;
-    std::optional<std::string> url;
-    std::optional<std::string> target;
+    std::optional<std::string> font{};
+    std::optional<double> size{};
+    std::optional<uint32_t> color{};
+    std::optional<bool> bold{};
+    std::optional<bool> italic{};
+    std::optional<bool> underline{};
+    std::optional<std::string> url{};
+    std::optional<std::string> target{};
     /// "left", "center", "right" or "justify"; applies to the field's paragraphs.
-    std::optional<std::string> align;
-    std::optional<double> leftMargin;
-    std::optional<double> rightMargin;
-    std::optional<double> indent;
+    std::optional<std::string> align{};
+    std::optional<double> leftMargin{};
+    std::optional<double> rightMargin{};
+    std::optional<double> indent{};
     /// Extra pixels between lines.
-    std::optional<double> leading;
-    std::optional<double> letterSpacing;
-    std::optional<bool> kerning;
+    std::optional<double> leading{};
+    std::optional<double> letterSpacing{};
+    std::optional<bool> kerning{};
 
     /// Takes every field that `over` sets.
     void merge(const TextFormat& over);

@@ -11,12 +11,12 @@
 namespace pf {
 
 struct TimelineVars {
-    OwnerRef owner;
+    OwnerRef owner{};
     bool paused = false;
     /// Finished steps leave the timeline.
     bool autoRemoveChildren = true;
     /// Called each time the timeline runs out of steps.
-    std::function<void()> onComplete;
+    std::function<void()> onComplete{};
 };
 
 /// A sequence of tweens, delayed calls and nested timelines. An appended

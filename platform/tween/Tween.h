@@ -18,7 +18,7 @@ class Tweenable;
 /// that name: the object it works for and the action, as "this, showHint".
 struct CallKey {
     const void* object = nullptr;
-    std::string name;
+    std::string name{};
     bool empty() const { return object == nullptr && name.empty(); }
     bool operator==(const CallKey& o) const { return object == o.object && name == o.name; }
 };
@@ -34,12 +34,12 @@ enum class Overwrite {
 struct TweenVars {
     double delay = 0;
     /// Empty: the default curve (quadratic out).
-    EaseFunction ease;
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    EaseFunction ease{};
+    std::function<void()> onStart{};
+    std::function<void()> onUpdate{};
+    std::function<void()> onComplete{};
     /// The tween ends, silently, when its owner goes.
-    OwnerRef owner;
+    OwnerRef owner{};
     /// Delay and duration count display frames instead of seconds.
     bool useFrames = false;
     /// Extra passes (-1: for ever), alternating direction with yoyo.
@@ -50,7 +50,7 @@ struct TweenVars {
     Overwrite overwrite = Overwrite::Auto;
     /// Sets the start values at once instead of when the delay is over (from-tweens always do).
     bool immediateRender = false;
-    CallKey key;
+    CallKey key{};
 };
 
 /// Property values to tween to (or from), by name: any numeric property of
