@@ -36,6 +36,9 @@ public:
     Timeline* timeline() const { return parent_; }
     const OwnerRef& owner() const { return owner_; }
 
+    /// Times closer than this count as equal (sums of seconds are not exact).
+    static constexpr double TIME_EPSILON = 1e-9;
+
 protected:
     Animation() = default;
     friend class Timeline;

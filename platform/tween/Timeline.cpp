@@ -142,7 +142,7 @@ void Timeline::renderAt(double t) {
                                    }),
                     children_.end());
     bool allDone = std::all_of(children_.begin(), children_.end(), [](const AnimationPtr& c) { return c->finished_; });
-    if (hadChildren_ && allDone && t >= end_) {
+    if (hadChildren_ && allDone && t + TIME_EPSILON >= end_) {
         hadChildren_ = false;
         // A nested timeline is one step of its parent: it ends with its last step.
         if (parent_) finished_ = true;

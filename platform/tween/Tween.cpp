@@ -229,15 +229,15 @@ void Tween::renderAt(double t) {
         kill();
         return;
     }
-    if (t < delay_) return;
+    if (t + TIME_EPSILON < delay_) return;
     std::shared_ptr<Animation> keep = shared_from_this();
     if (!started_) {
         start();
         if (killed_ || finished_) return;
     }
-    const double tt = t - delay_;
+    const double tt = std::max(0.0, t - delay_);
     const double total = totalDuration();
-    const bool done = tt >= total;
+    const bool done = tt + TIME_EPSILON >= total;
     double p = 1;
     if (duration_ > 0) {
         if (done) {
