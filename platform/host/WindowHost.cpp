@@ -67,12 +67,23 @@ bool WindowHost::open(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A click on a window that is just getting the focus is a click, as on a phone.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         trace(std::string("WindowHost: no display (") + SDL_GetError() + ")");
         return false;
     }
     sdlStarted_ = true;
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI * 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !asked) {
+        // SDL falls back to drawing nowhere when no display answers.
+        trace(std::string("WindowHost: no display (SDL found only the \"") + driver + "\" driver)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdlStarted_ = false;
+        return false;
+    }
+    Uint32 flags = 0;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
