@@ -19,9 +19,29 @@ constexpr int kCurveSteps = 10;
 bool drawsSomething(const std::vector<Graphics::Seg>& path);
 }  // namespace
 
+struct Graphics::Raster {
+    cairo_surface_t* surface = nullptr;
+    Matrix matrix;
+    ColorTransform color;
+    double originX = 0, originY = 0;
+    ~Raster() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+void Graphics::dropRaster() const { raster_.reset(); }
+
+bool Graphics::costly() const {
+    for (const auto& item : items())
+        if (item.fill.kind == Fill::Linear || item.fill.kind == Fill::Radial || item.fill.kind == Fill::Bitmap)
+            return true;
+    return false;
+}
+
 void Graphics::changed() {
     cacheValid_ = false;
     boundsValid_ = false;
+    raster_.reset();
     if (owner_) owner_->invalidate();
 }
 
@@ -376,8 +396,55 @@ void Graphics::tracePath(void* crv, const std::vector<Seg>& path) {
 }
 
 void Graphics::draw(const RenderContext& ctx) const {
+    if (items().empty()) return;
+    if (!costly()) {
+        drawItems(ctx);
+        return;
+    }
+    const Matrix& m = ctx.matrix;
+    bool reuse = raster_ && raster_->matrix.a == m.a && raster_->matrix.b == m.b && raster_->matrix.c == m.c &&
+                 raster_->matrix.d == m.d && raster_->color == ctx.color;
+    double dx = 0, dy = 0;
+    if (reuse) {
+        dx = m.tx - raster_->matrix.tx;
+        dy = m.ty - raster_->matrix.ty;
+        reuse = dx == std::floor(dx) && dy == std::floor(dy);  // whole pixels keep the pixels exact
+    }
+    if (!reuse) {
+        raster_.reset();
+        Rectangle area = m.transformRect(bounds());
+        double l = std::floor(area.x) - 1, t = std::floor(area.y) - 1;
+        int w = static_cast<int>(std::ceil(area.right()) + 1 - l), h = static_cast<int>(std::ceil(area.bottom()) + 1 - t);
+        if (w <= 0 || h <= 0 || static_cast<double>(w) * h > 4096.0 * 4096.0) {
+            drawItems(ctx);
+            return;
+        }
+        auto r = std::make_shared<Raster>();
+        r->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* rc = cairo_create(r->surface);
+        RenderContext sub = ctx;
+        sub.cr = rc;
+        sub.matrix = m.then(Matrix(1, 0, 0, 1, -l, -t));
+        drawItems(sub);
+        cairo_destroy(rc);
+        cairo_surface_flush(r->surface);
+        r->matrix = m;
+        r->color = ctx.color;
+        r->originX = l;
+        r->originY = t;
+        raster_ = r;
+        dx = dy = 0;
+    }
+    cairo_t* cr = ctx.cr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, raster_->surface, raster_->originX + dx, raster_->originY + dy);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void Graphics::drawItems(const RenderContext& ctx) const {
     const auto& list = items();
-    if (list.empty()) return;
     cairo_t* cr = ctx.cr;
     cairo_save(cr);
     ctx.applyMatrix();

@@ -22,6 +22,8 @@ struct RenderContext;
 class Graphics {
 public:
     explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
 
     void clear();
     void beginFill(uint32_t color, double alpha = 1);
@@ -105,6 +107,9 @@ private:
     void ellipsePath(double cx, double cy, double rx, double ry);
     void roundedPath(double x, double y, double w, double h, const double rx[4], const double ry[4]);
     static void tracePath(void* cr, const std::vector<Seg>& path);
+    void drawItems(const RenderContext& ctx) const;
+    bool costly() const;
+    void dropRaster() const;
     static void flatten(const std::vector<Seg>& path, std::vector<std::vector<Point>>& polys);
 
     DisplayObject* owner_;
@@ -120,6 +125,11 @@ private:
     mutable bool cacheValid_ = false;
     mutable Rectangle boundsCache_;
     mutable bool boundsValid_ = false;
+    // Gradient and bitmap fills are slow to rasterise: their pixels are kept
+    // while the drawing, the transform (up to whole-pixel moves) and the colour
+    // transform stay the same.
+    struct Raster;
+    mutable std::shared_ptr<Raster> raster_;
 };
 
 }  // namespace pf
