@@ -9,7 +9,7 @@ namespace zt::demo {
 
 /// The demo's playing cards, drawn as vectors: frames "face" and "back".
 class DemoCards {
-public:
+  public:
     static constexpr double WIDTH = 100;
     static constexpr double HEIGHT = 140;
 

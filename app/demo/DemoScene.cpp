@@ -19,7 +19,9 @@ namespace {
 constexpr double kDeckX = 150, kDeckY = 250;
 }
 
-DemoScene::DemoScene(Stage& stage) : stage_(stage) { build(); }
+DemoScene::DemoScene(Stage& stage) : stage_(stage) {
+    build();
+}
 
 DemoScene::~DemoScene() {
     owner_.cancelAll();
@@ -75,11 +77,14 @@ void DemoScene::build() {
         card->setButtonMode(true);
         card->setMouseChildren(false);
         MovieClip* raw = card.get();
-        card->addEventListener(MouseEvent::CLICK, [this, raw](Event&) { flip(*raw); }, owner_);
-        card->addEventListener(MouseEvent::ROLL_OVER,
-                               [raw](Event&) { raw->setFilters({std::make_shared<GlowFilter>(0xFFE066, 0.9, 14, 14, 2)}); },
-                               owner_);
-        card->addEventListener(MouseEvent::ROLL_OUT, [raw](Event&) { raw->setFilters({}); }, owner_);
+        card->addEventListener(
+            MouseEvent::CLICK, [this, raw](Event&) { flip(*raw); }, owner_);
+        card->addEventListener(
+            MouseEvent::ROLL_OVER,
+            [raw](Event&) { raw->setFilters({std::make_shared<GlowFilter>(0xFFE066, 0.9, 14, 14, 2)}); },
+            owner_);
+        card->addEventListener(
+            MouseEvent::ROLL_OUT, [raw](Event&) { raw->setFilters({}); }, owner_);
         root_->addChild(card);
         cards_.push_back(card);
     }
@@ -103,9 +108,11 @@ void DemoScene::build() {
     chip_->setX(640);
     chip_->setY(300);
     chip_->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0, 0.35, 6, 6)});
-    chip_->addEventListener(MouseEvent::MOUSE_DOWN,
-                            [this](Event&) { chip_->startDrag(false, Rectangle(60, 150, 640, 300)); }, owner_);
-    stage_.addEventListener(MouseEvent::MOUSE_UP, [this](Event&) { chip_->stopDrag(); }, owner_);
+    chip_->addEventListener(
+        MouseEvent::MOUSE_DOWN, [this](Event&) { chip_->startDrag(false, Rectangle(60, 150, 640, 300)); },
+        owner_);
+    stage_.addEventListener(
+        MouseEvent::MOUSE_UP, [this](Event&) { chip_->stopDrag(); }, owner_);
     root_->addChild(chip_);
 
     // The side panel.
@@ -126,7 +133,8 @@ void DemoScene::build() {
     scores->setMultiline(true);
     scores->setSelectable(false);
     scores->setAutoSize("left");
-    scores->setHtmlText("<b>Ana</b>  12 points<br/><b>Bruno</b>  9 points<br/><font color=\"#7A7F91\">You  7 points</font>");
+    scores->setHtmlText(
+        "<b>Ana</b>  12 points<br/><b>Bruno</b>  9 points<br/><font color=\"#7A7F91\">You  7 points</font>");
     scores->setX(24);
     scores->setY(66);
     panel->addChild(scores);
@@ -164,38 +172,48 @@ void DemoScene::build() {
     deal_->setName("deal");
     deal_->setX(24);
     deal_->setY(282);
-    deal_->addEventListener(MouseEvent::CLICK, [this](Event&) { deal(); }, owner_);
+    deal_->addEventListener(
+        MouseEvent::CLICK, [this](Event&) { deal(); }, owner_);
     panel->addChild(deal_);
     count_ = SharedClips::button("Count", 120, 56, Palette::SUCCESS);
     count_->setName("count");
     count_->setX(156);
     count_->setY(282);
-    count_->addEventListener(MouseEvent::CLICK, [this](Event&) {
-        ++taps_;
-        updateTaps();
-    }, owner_);
+    count_->addEventListener(
+        MouseEvent::CLICK,
+        [this](Event&) {
+            ++taps_;
+            updateTaps();
+        },
+        owner_);
     panel->addChild(count_);
     dialog_ = SharedClips::button("Show a dialog", 252, 48, Palette::ACCENT);
     dialog_->setName("dialog");
     dialog_->setX(24);
     dialog_->setY(352);
-    dialog_->addEventListener(MouseEvent::CLICK, [this](Event&) { showDialog(); }, owner_);
+    dialog_->addEventListener(
+        MouseEvent::CLICK, [this](Event&) { showDialog(); }, owner_);
     panel->addChild(dialog_);
 
     timeline_ = Timeline::create({.owner = owner_});
 }
 
-void DemoScene::updateTaps() { tapsLabel_->setText("Taps: " + std::to_string(taps_)); }
+void DemoScene::updateTaps() {
+    tapsLabel_->setText("Taps: " + std::to_string(taps_));
+}
 
 void DemoScene::flip(MovieClip& card) {
     if (Tween::isTweening(card)) return;
     const double sx = card.scaleX();
     MovieClip* raw = &card;
     Tween::to(card, 0.12, {{"scaleX", 0}},
-              {.ease = Ease::cubicIn, .onComplete = [this, raw, sx] {
-                   raw->gotoAndStop(raw->currentFrameLabel() == "face" ? "back" : "face");
-                   Tween::to(*raw, 0.12, {{"scaleX", sx}}, {.ease = Ease::cubicOut, .owner = owner_});
-               }, .owner = owner_});
+              {.ease = Ease::cubicIn,
+               .onComplete =
+                   [this, raw, sx] {
+                       raw->gotoAndStop(raw->currentFrameLabel() == "face" ? "back" : "face");
+                       Tween::to(*raw, 0.12, {{"scaleX", sx}}, {.ease = Ease::cubicOut, .owner = owner_});
+                   },
+               .owner = owner_});
 }
 
 void DemoScene::deal() {
@@ -214,16 +232,16 @@ void DemoScene::deal() {
     root_->setChildIndex(chip_.get(), root_->numChildren() - 1);
     for (size_t i = 0; i < cards_.size(); ++i) {
         MovieClip* raw = cards_[i].get();
-        timeline_->append(Tween::to(*raw, 0.28,
-                                    {{"x", places_[i].x}, {"y", places_[i].y}, {"rotation", turns_[i]}},
-                                    {.ease = Ease::cubicOut, .onComplete = [raw] { raw->gotoAndStop("face"); }}));
+        timeline_->append(
+            Tween::to(*raw, 0.28, {{"x", places_[i].x}, {"y", places_[i].y}, {"rotation", turns_[i]}},
+                      {.ease = Ease::cubicOut, .onComplete = [raw] { raw->gotoAndStop("face"); }}));
     }
 }
 
 void DemoScene::showDialog() {
     if (openDialog_) return;
-    openDialog_ = SharedClips::dialogFrame("Round over", "You won this round with the ace of hearts. Play again?",
-                                           "Play");
+    openDialog_ = SharedClips::dialogFrame("Round over",
+                                           "You won this round with the ace of hearts. Play again?", "Play");
     openDialog_->gotoAndStop(stage_.stageWidth() >= stage_.stageHeight() ? "landscape" : "portrait");
     root_->addChild(openDialog_);
     auto close = [this](Event&) {

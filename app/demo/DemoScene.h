@@ -17,7 +17,7 @@ namespace zt::demo {
 /// that flip when tapped and are dealt by a timeline, buttons, a panel with
 /// text and an input field, a draggable chip and a dialog.
 class DemoScene {
-public:
+  public:
     explicit DemoScene(pf::Stage& stage);
     ~DemoScene();
 
@@ -35,7 +35,7 @@ public:
     void deal();
     void showDialog();
 
-private:
+  private:
     void build();
     void flip(pf::MovieClip& card);
     void updateTaps();

@@ -32,7 +32,8 @@ struct TableScene {
         auto felt = std::make_shared<Shape>();
         Matrix m;
         m.createGradientBox(1137, 1137, 0, 0, -248);
-        felt->graphics().beginGradientFill("radial", {0x2A8A5A, 0x1E6B45, 0x14502F}, {1, 1, 1}, {0, 150, 255}, m);
+        felt->graphics().beginGradientFill("radial", {0x2A8A5A, 0x1E6B45, 0x14502F}, {1, 1, 1}, {0, 150, 255},
+                                           m);
         felt->graphics().drawRect(0, 0, 1137, 640);
         add(felt);
         // 40 cards, each a sprite with its body and its suit.
@@ -73,8 +74,10 @@ struct TableScene {
             auto s = std::make_shared<Shape>();
             int k = objects;
             s->graphics().beginFill(k % 3 == 0 ? 0x2F80ED : k % 3 == 1 ? 0xEB5757 : 0xF2994A);
-            if (k % 2) s->graphics().drawCircle(0, 0, 18);
-            else s->graphics().drawRoundRect(-40, -16, 80, 32, 16);
+            if (k % 2)
+                s->graphics().drawCircle(0, 0, 18);
+            else
+                s->graphics().drawRoundRect(-40, -16, 80, 32, 16);
             s->setX(40 + (k * 37) % 1060);
             s->setY(560 + (k * 13) % 60);
             add(s);
@@ -92,7 +95,8 @@ struct TableScene {
             c->setRotation(c->rotation() + d * 0.5);
         }
         for (size_t i = 0; i < texts.size(); ++i)
-            texts[i]->setText("Player " + std::to_string(i) + " — " + std::to_string(frame % 100) + " points");
+            texts[i]->setText("Player " + std::to_string(i) + " — " + std::to_string(frame % 100) +
+                              " points");
         for (auto& p : pieces) p->setY(p->y() + d);
     }
 };

@@ -7,7 +7,7 @@ namespace pf {
 
 /// Shows a BitmapData (which several bitmaps may share).
 class Bitmap : public DisplayObject {
-public:
+  public:
     explicit Bitmap(BitmapDataPtr data = nullptr, std::string pixelSnapping = "auto", bool smoothing = false);
     std::string typeName() const override { return "Bitmap"; }
 
@@ -22,7 +22,7 @@ public:
     void drawContent(const RenderContext& ctx) const override;
     void syncBeforeRender() override;
 
-private:
+  private:
     BitmapDataPtr data_;
     std::string pixelSnapping_;
     bool smoothing_;

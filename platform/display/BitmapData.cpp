@@ -64,9 +64,13 @@ uint32_t* BitmapData::row(int y) const {
                                        static_cast<size_t>(y) * cairo_image_surface_get_stride(surface_));
 }
 
-void BitmapData::touch() { ++version_; }
+void BitmapData::touch() {
+    ++version_;
+}
 
-uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+uint32_t BitmapData::getPixel(int x, int y) const {
+    return getPixel32(x, y) & 0xFFFFFF;
+}
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -92,7 +96,8 @@ ByteArray BitmapData::getPixels(const Rectangle& r) const {
     ByteArray out;
     Rectangle c = r.intersection(rect());
     for (int y = static_cast<int>(c.y); y < static_cast<int>(c.bottom()); ++y)
-        for (int x = static_cast<int>(c.x); x < static_cast<int>(c.right()); ++x) out.writeUnsignedInt(getPixel32(x, y));
+        for (int x = static_cast<int>(c.x); x < static_cast<int>(c.right()); ++x)
+            out.writeUnsignedInt(getPixel32(x, y));
     out.setPosition(0);
     return out;
 }
@@ -267,9 +272,12 @@ void BitmapData::dispose() {
 
 ByteArray BitmapData::encode(const Rectangle& r, const std::string& format, int quality) const {
     std::vector<uint8_t> bytes;
-    if (format == "png") bytes = PNGCodec::encode(*this, r);
-    else if (format == "jpeg" || format == "jpg") bytes = JPEGCodec::encode(*this, r, quality);
-    else trace("BitmapData.encode: unknown format \"" + format + "\"");
+    if (format == "png")
+        bytes = PNGCodec::encode(*this, r);
+    else if (format == "jpeg" || format == "jpg")
+        bytes = JPEGCodec::encode(*this, r, quality);
+    else
+        trace("BitmapData.encode: unknown format \"" + format + "\"");
     return ByteArray(std::move(bytes));
 }
 

@@ -23,7 +23,7 @@ class DisplayObject;
 /// A size outside 1..8192 on either side is logged and clamped; a disposed
 /// bitmap is 0 × 0 and ignores every change.
 class BitmapData {
-public:
+  public:
     static constexpr int MAX_SIDE = 8192;
 
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
@@ -59,8 +59,9 @@ public:
     /// Draws the display object (its content and children, without its own
     /// transform) through the matrix. blendMode "erase" clears the alpha where
     /// the source is opaque; clipRect limits the pixels touched.
-    void draw(const DisplayObject& source, const Matrix& matrix = Matrix(), const ColorTransform* ct = nullptr,
-              const std::string& blendMode = "", const Rectangle* clipRect = nullptr, bool smoothing = false);
+    void draw(const DisplayObject& source, const Matrix& matrix = Matrix(),
+              const ColorTransform* ct = nullptr, const std::string& blendMode = "",
+              const Rectangle* clipRect = nullptr, bool smoothing = false);
     void draw(const BitmapData& source, const Matrix& matrix = Matrix(), const ColorTransform* ct = nullptr,
               const std::string& blendMode = "", const Rectangle* clipRect = nullptr, bool smoothing = false);
     /// Copies a rectangle of source pixels to destPoint; with mergeAlpha the
@@ -78,7 +79,9 @@ public:
     /// Reads a PNG or a JPEG (told apart by their signatures). Bad data is
     /// logged and answers null.
     static std::shared_ptr<BitmapData> decode(const uint8_t* data, size_t size);
-    static std::shared_ptr<BitmapData> decode(const ByteArray& bytes) { return decode(bytes.data(), bytes.length()); }
+    static std::shared_ptr<BitmapData> decode(const ByteArray& bytes) {
+        return decode(bytes.data(), bytes.length());
+    }
     static std::shared_ptr<BitmapData> loadFile(const std::string& path);
     bool savePNG(const std::string& path) const;
 
@@ -89,7 +92,7 @@ public:
     /// Call after writing to the surface directly.
     void touch();
 
-private:
+  private:
     uint32_t* row(int y) const;
 
     int width_ = 0;

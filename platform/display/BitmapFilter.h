@@ -8,7 +8,7 @@ namespace pf {
 /// Base of the filters a display object may carry. Filters work in stage
 /// pixels: their blur and distance are not scaled by the object's transform.
 class BitmapFilter {
-public:
+  public:
     virtual ~BitmapFilter() = default;
     virtual std::shared_ptr<BitmapFilter> clone() const = 0;
     virtual std::string typeName() const = 0;

@@ -21,8 +21,10 @@ Registry& registry() {
 void ClipLibrary::registerSymbol(const std::string& name, Builder builder) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    if (builder) r.builders[name] = std::move(builder);
-    else r.builders.erase(name);
+    if (builder)
+        r.builders[name] = std::move(builder);
+    else
+        r.builders.erase(name);
 }
 
 void ClipLibrary::unregisterSymbol(const std::string& name) {

@@ -14,7 +14,7 @@ namespace pf {
 /// its symbol name, and create() makes a new instance. Asking for a symbol
 /// that is not registered is logged and gives an empty clip.
 class ClipLibrary {
-public:
+  public:
     using Builder = std::function<DisplayObjectPtr()>;
 
     /// Registers (or replaces) a symbol.
@@ -35,7 +35,7 @@ public:
         return fallback;
     }
 
-private:
+  private:
     static void traceTypeMismatch(const std::string& name, const std::string& type);
 };
 

@@ -6,12 +6,14 @@
 namespace pf {
 
 namespace {
-uint8_t clampByte(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t clampByte(double v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 }  // namespace
 
 uint32_t ColorTransform::color() const {
-    return (static_cast<uint32_t>(clampByte(redOffset)) << 16) | (static_cast<uint32_t>(clampByte(greenOffset)) << 8) |
-           clampByte(blueOffset);
+    return (static_cast<uint32_t>(clampByte(redOffset)) << 16) |
+           (static_cast<uint32_t>(clampByte(greenOffset)) << 8) | clampByte(blueOffset);
 }
 
 void ColorTransform::setColor(uint32_t rgb) {
@@ -35,7 +37,9 @@ ColorTransform ColorTransform::then(const ColorTransform& child) const {
     return r;
 }
 
-void ColorTransform::concat(const ColorTransform& t) { *this = t.then(*this); }
+void ColorTransform::concat(const ColorTransform& t) {
+    *this = t.then(*this);
+}
 
 bool ColorTransform::isIdentity() const {
     return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && alphaMultiplier == 1 &&
@@ -70,8 +74,9 @@ ColorTransform ColorTransform::tint(uint32_t rgb, double amount) {
 
 bool ColorTransform::operator==(const ColorTransform& o) const {
     return redMultiplier == o.redMultiplier && greenMultiplier == o.greenMultiplier &&
-           blueMultiplier == o.blueMultiplier && alphaMultiplier == o.alphaMultiplier && redOffset == o.redOffset &&
-           greenOffset == o.greenOffset && blueOffset == o.blueOffset && alphaOffset == o.alphaOffset;
+           blueMultiplier == o.blueMultiplier && alphaMultiplier == o.alphaMultiplier &&
+           redOffset == o.redOffset && greenOffset == o.greenOffset && blueOffset == o.blueOffset &&
+           alphaOffset == o.alphaOffset;
 }
 
 }  // namespace pf

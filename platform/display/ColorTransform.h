@@ -7,7 +7,7 @@ namespace pf {
 /// Colour adjustment of a display object: each channel becomes
 /// channel × multiplier + offset (offsets in 0..255 units), as the runtime does.
 class ColorTransform {
-public:
+  public:
     ColorTransform() = default;
     ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0, double bo = 0,
                    double ao = 0)

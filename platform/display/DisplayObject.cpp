@@ -35,9 +35,12 @@ std::map<std::string, NumberProperty, std::less<>>& extraProperties() {
 }  // namespace
 
 DisplayRef::DisplayRef(const DisplayObject* object)
-    : object_(const_cast<DisplayObject*>(object)), life_(object ? object->lifeToken() : std::weak_ptr<const void>()) {}
+    : object_(const_cast<DisplayObject*>(object)),
+      life_(object ? object->lifeToken() : std::weak_ptr<const void>()) {}
 
-DisplayObject* DisplayRef::get() const { return life_.expired() ? nullptr : object_; }
+DisplayObject* DisplayRef::get() const {
+    return life_.expired() ? nullptr : object_;
+}
 
 DisplayObject::DisplayObject() : life_(std::make_shared<const char>(0)) {}
 
@@ -47,7 +50,9 @@ DisplayObject::~DisplayObject() {
     if (maskedBy_ && maskedBy_->mask_.get() == this) maskedBy_->mask_.reset();
 }
 
-Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(root()); }
+Stage* DisplayObject::stage() const {
+    return dynamic_cast<Stage*>(root());
+}
 
 DisplayObject* DisplayObject::root() const {
     const DisplayObject* o = this;
@@ -55,18 +60,22 @@ DisplayObject* DisplayObject::root() const {
     return const_cast<DisplayObject*>(o);
 }
 
-EventDispatcher* DisplayObject::eventParent() const { return parent_; }
+EventDispatcher* DisplayObject::eventParent() const {
+    return parent_;
+}
 
 Owner& DisplayObject::owner() {
     if (!owner_) owner_ = std::make_unique<Owner>();
     return *owner_;
 }
 
-void DisplayObject::invalidate() { dirty_ = true; }
+void DisplayObject::invalidate() {
+    dirty_ = true;
+}
 
-#define PF_SET(field, v) \
+#define PF_SET(field, v)      \
     if (field == (v)) return; \
-    field = (v); \
+    field = (v);              \
     invalidate()
 
 void DisplayObject::setX(double v) {
@@ -93,7 +102,9 @@ void DisplayObject::setAlpha(double v) {
     if (!std::isfinite(v)) return;
     PF_SET(alpha_, v);
 }
-void DisplayObject::setVisible(bool v) { PF_SET(visible_, v); }
+void DisplayObject::setVisible(bool v) {
+    PF_SET(visible_, v);
+}
 void DisplayObject::setRotationX(double v) {
     if (!std::isfinite(v)) return;
     PF_SET(rotationX_, v);
@@ -105,7 +116,9 @@ void DisplayObject::setRotationY(double v) {
 
 #undef PF_SET
 
-double DisplayObject::rotation() const { return normalizeDegrees(skewY_); }
+double DisplayObject::rotation() const {
+    return normalizeDegrees(skewY_);
+}
 
 void DisplayObject::setRotation(double degrees) {
     if (!std::isfinite(degrees)) return;
@@ -206,12 +219,17 @@ void DisplayObject::setBlendMode(std::string mode) {
     invalidate();
 }
 
-Point DisplayObject::localToGlobal(const Point& p) const { return concatenatedMatrix().transformPoint(p); }
+Point DisplayObject::localToGlobal(const Point& p) const {
+    return concatenatedMatrix().transformPoint(p);
+}
 
-Point DisplayObject::globalToLocal(const Point& p) const { return concatenatedMatrix().inverted().transformPoint(p); }
+Point DisplayObject::globalToLocal(const Point& p) const {
+    return concatenatedMatrix().inverted().transformPoint(p);
+}
 
 Rectangle DisplayObject::boundsUnder(const Matrix& toSpace) const {
-    Matrix content = scrollRect_ ? Matrix(1, 0, 0, 1, -scrollRect_->x, -scrollRect_->y).then(toSpace) : toSpace;
+    Matrix content =
+        scrollRect_ ? Matrix(1, 0, 0, 1, -scrollRect_->x, -scrollRect_->y).then(toSpace) : toSpace;
     Rectangle r;
     if (scrollRect_) {
         r = toSpace.transformRect(Rectangle(0, 0, scrollRect_->width, scrollRect_->height));
@@ -248,9 +266,13 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
     return r;
 }
 
-double DisplayObject::width() const { return boundsUnder(matrix()).width; }
+double DisplayObject::width() const {
+    return boundsUnder(matrix()).width;
+}
 
-double DisplayObject::height() const { return boundsUnder(matrix()).height; }
+double DisplayObject::height() const {
+    return boundsUnder(matrix()).height;
+}
 
 void DisplayObject::setWidth(double w) {
     if (!std::isfinite(w) || w < 0) return;
@@ -340,27 +362,48 @@ double DisplayObject::mouseY() const {
 }
 
 bool DisplayObject::getNumber(std::string_view prop, double& out) const {
-    if (prop == "x") out = x_;
-    else if (prop == "y") out = y_;
-    else if (prop == "z") out = z_;
-    else if (prop == "scaleX") out = scaleX_;
-    else if (prop == "scaleY") out = scaleY_;
-    else if (prop == "scale") out = scaleX_;
-    else if (prop == "rotation" || prop == "rotationZ") out = rotation();
-    else if (prop == "rotationX") out = rotationX_;
-    else if (prop == "rotationY") out = rotationY_;
-    else if (prop == "alpha") out = alpha_;
-    else if (prop == "width") out = width();
-    else if (prop == "height") out = height();
-    else if (prop == "visible") out = visible_ ? 1 : 0;
-    else if (prop == "redMultiplier") out = colorTransform_.redMultiplier;
-    else if (prop == "greenMultiplier") out = colorTransform_.greenMultiplier;
-    else if (prop == "blueMultiplier") out = colorTransform_.blueMultiplier;
-    else if (prop == "alphaMultiplier") out = colorTransform_.alphaMultiplier;
-    else if (prop == "redOffset") out = colorTransform_.redOffset;
-    else if (prop == "greenOffset") out = colorTransform_.greenOffset;
-    else if (prop == "blueOffset") out = colorTransform_.blueOffset;
-    else if (prop == "alphaOffset") out = colorTransform_.alphaOffset;
+    if (prop == "x")
+        out = x_;
+    else if (prop == "y")
+        out = y_;
+    else if (prop == "z")
+        out = z_;
+    else if (prop == "scaleX")
+        out = scaleX_;
+    else if (prop == "scaleY")
+        out = scaleY_;
+    else if (prop == "scale")
+        out = scaleX_;
+    else if (prop == "rotation" || prop == "rotationZ")
+        out = rotation();
+    else if (prop == "rotationX")
+        out = rotationX_;
+    else if (prop == "rotationY")
+        out = rotationY_;
+    else if (prop == "alpha")
+        out = alpha_;
+    else if (prop == "width")
+        out = width();
+    else if (prop == "height")
+        out = height();
+    else if (prop == "visible")
+        out = visible_ ? 1 : 0;
+    else if (prop == "redMultiplier")
+        out = colorTransform_.redMultiplier;
+    else if (prop == "greenMultiplier")
+        out = colorTransform_.greenMultiplier;
+    else if (prop == "blueMultiplier")
+        out = colorTransform_.blueMultiplier;
+    else if (prop == "alphaMultiplier")
+        out = colorTransform_.alphaMultiplier;
+    else if (prop == "redOffset")
+        out = colorTransform_.redOffset;
+    else if (prop == "greenOffset")
+        out = colorTransform_.greenOffset;
+    else if (prop == "blueOffset")
+        out = colorTransform_.blueOffset;
+    else if (prop == "alphaOffset")
+        out = colorTransform_.alphaOffset;
     else {
         auto& table = extraProperties();
         auto it = table.find(prop);
@@ -376,27 +419,48 @@ bool DisplayObject::setNumber(std::string_view prop, double v) {
         c.*field = v;
         setColorTransform(c);
     };
-    if (prop == "x") setX(v);
-    else if (prop == "y") setY(v);
-    else if (prop == "z") setZ(v);
-    else if (prop == "scaleX") setScaleX(v);
-    else if (prop == "scaleY") setScaleY(v);
-    else if (prop == "scale") setScale(v);
-    else if (prop == "rotation" || prop == "rotationZ") setRotation(v);
-    else if (prop == "rotationX") setRotationX(v);
-    else if (prop == "rotationY") setRotationY(v);
-    else if (prop == "alpha") setAlpha(v);
-    else if (prop == "width") setWidth(v);
-    else if (prop == "height") setHeight(v);
-    else if (prop == "visible") setVisible(v != 0);
-    else if (prop == "redMultiplier") ct(&ColorTransform::redMultiplier);
-    else if (prop == "greenMultiplier") ct(&ColorTransform::greenMultiplier);
-    else if (prop == "blueMultiplier") ct(&ColorTransform::blueMultiplier);
-    else if (prop == "alphaMultiplier") ct(&ColorTransform::alphaMultiplier);
-    else if (prop == "redOffset") ct(&ColorTransform::redOffset);
-    else if (prop == "greenOffset") ct(&ColorTransform::greenOffset);
-    else if (prop == "blueOffset") ct(&ColorTransform::blueOffset);
-    else if (prop == "alphaOffset") ct(&ColorTransform::alphaOffset);
+    if (prop == "x")
+        setX(v);
+    else if (prop == "y")
+        setY(v);
+    else if (prop == "z")
+        setZ(v);
+    else if (prop == "scaleX")
+        setScaleX(v);
+    else if (prop == "scaleY")
+        setScaleY(v);
+    else if (prop == "scale")
+        setScale(v);
+    else if (prop == "rotation" || prop == "rotationZ")
+        setRotation(v);
+    else if (prop == "rotationX")
+        setRotationX(v);
+    else if (prop == "rotationY")
+        setRotationY(v);
+    else if (prop == "alpha")
+        setAlpha(v);
+    else if (prop == "width")
+        setWidth(v);
+    else if (prop == "height")
+        setHeight(v);
+    else if (prop == "visible")
+        setVisible(v != 0);
+    else if (prop == "redMultiplier")
+        ct(&ColorTransform::redMultiplier);
+    else if (prop == "greenMultiplier")
+        ct(&ColorTransform::greenMultiplier);
+    else if (prop == "blueMultiplier")
+        ct(&ColorTransform::blueMultiplier);
+    else if (prop == "alphaMultiplier")
+        ct(&ColorTransform::alphaMultiplier);
+    else if (prop == "redOffset")
+        ct(&ColorTransform::redOffset);
+    else if (prop == "greenOffset")
+        ct(&ColorTransform::greenOffset);
+    else if (prop == "blueOffset")
+        ct(&ColorTransform::blueOffset);
+    else if (prop == "alphaOffset")
+        ct(&ColorTransform::alphaOffset);
     else {
         auto& table = extraProperties();
         auto it = table.find(prop);
@@ -429,12 +493,24 @@ void DisplayObject::notifyStage(Stage* stage, bool added) {
     }
 }
 
-Matrix Transform::matrix() const { return object_->matrix(); }
-void Transform::setMatrix(const Matrix& m) { object_->setMatrix(m); }
-ColorTransform Transform::colorTransform() const { return object_->colorTransform(); }
-void Transform::setColorTransform(const ColorTransform& ct) { object_->setColorTransform(ct); }
-Matrix Transform::concatenatedMatrix() const { return object_->concatenatedMatrix(); }
-ColorTransform Transform::concatenatedColorTransform() const { return object_->concatenatedColorTransform(); }
+Matrix Transform::matrix() const {
+    return object_->matrix();
+}
+void Transform::setMatrix(const Matrix& m) {
+    object_->setMatrix(m);
+}
+ColorTransform Transform::colorTransform() const {
+    return object_->colorTransform();
+}
+void Transform::setColorTransform(const ColorTransform& ct) {
+    object_->setColorTransform(ct);
+}
+Matrix Transform::concatenatedMatrix() const {
+    return object_->concatenatedMatrix();
+}
+ColorTransform Transform::concatenatedColorTransform() const {
+    return object_->concatenatedColorTransform();
+}
 Rectangle Transform::pixelBounds() const {
     Rectangle r = object_->getBounds(object_->root());
     double l = std::floor(r.x), t = std::floor(r.y);

@@ -33,8 +33,10 @@ using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 ///
 /// Objects on the display list are held by their parent through shared
 /// pointers; make them with std::make_shared.
-class DisplayObject : public EventDispatcher, public Object, public std::enable_shared_from_this<DisplayObject> {
-public:
+class DisplayObject : public EventDispatcher,
+                      public Object,
+                      public std::enable_shared_from_this<DisplayObject> {
+  public:
     DisplayObject();
     ~DisplayObject() override;
     DisplayObject(const DisplayObject&) = delete;
@@ -155,12 +157,12 @@ public:
     /// Marks the object for redrawing (its own drawing or transform changed).
     void invalidate();
 
-protected:
+  protected:
     EventDispatcher* eventParent() const override;
     /// Called when the object joins or leaves a stage (after ADDED_TO_STAGE, before REMOVED_FROM_STAGE).
     virtual void onStageChanged(Stage* stage) {}
 
-private:
+  private:
     friend class DisplayObjectContainer;
     friend class Renderer;
     friend class DisplayRef;

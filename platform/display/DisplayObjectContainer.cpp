@@ -176,5 +176,4 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     return false;
 }
 
-
 }  // namespace pf

@@ -13,7 +13,7 @@ namespace pf {
 /// Misuse (a missing child, an index out of range, a child that would
 /// contain its parent) is logged and changes nothing.
 class DisplayObjectContainer : public InteractiveObject {
-public:
+  public:
     DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
     std::string typeName() const override { return "DisplayObjectContainer"; }
@@ -57,7 +57,7 @@ public:
     bool tabChildren() const { return tabChildren_; }
     void setTabChildren(bool v) { tabChildren_ = v; }
 
-private:
+  private:
     void detach(size_t index);
 
     std::vector<DisplayObjectPtr> children_;

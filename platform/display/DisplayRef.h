@@ -9,7 +9,7 @@ class DisplayObject;
 /// A weak reference to a display object, however it is held: get() answers
 /// null once the object is gone.
 class DisplayRef {
-public:
+  public:
     DisplayRef() = default;
     explicit DisplayRef(const DisplayObject* object);
     DisplayObject* get() const;
@@ -20,7 +20,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     DisplayObject* object_ = nullptr;
     std::weak_ptr<const void> life_;
 };

@@ -21,8 +21,12 @@ DropShadowFilter::DropShadowFilter(double distance, double angle, uint32_t color
       knockout(knockout),
       hideObject(hideObject) {}
 
-double DropShadowFilter::offsetX() const { return distance * std::cos(angle * std::numbers::pi / 180); }
-double DropShadowFilter::offsetY() const { return distance * std::sin(angle * std::numbers::pi / 180); }
+double DropShadowFilter::offsetX() const {
+    return distance * std::cos(angle * std::numbers::pi / 180);
+}
+double DropShadowFilter::offsetY() const {
+    return distance * std::sin(angle * std::numbers::pi / 180);
+}
 
 double DropShadowFilter::extentX() const {
     return inner ? 0 : std::max(0.0, blurX) * std::max(1, quality) / 2 + std::abs(offsetX()) + 1;

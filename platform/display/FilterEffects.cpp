@@ -49,8 +49,8 @@ void blurPlane(std::vector<uint8_t>& plane, int w, int h, double blurX, double b
 
 void FilterEffects::apply(cairo_surface_t* surface, const BitmapFilter& filter) {
     if (auto* g = dynamic_cast<const GlowFilter*>(&filter)) {
-        glow(surface, g->color, g->alpha, g->blurX, g->blurY, g->strength, g->quality, g->inner, g->knockout, 0, 0,
-             false);
+        glow(surface, g->color, g->alpha, g->blurX, g->blurY, g->strength, g->quality, g->inner, g->knockout,
+             0, 0, false);
     } else if (auto* d = dynamic_cast<const DropShadowFilter*>(&filter)) {
         glow(surface, d->color, d->alpha, d->blurX, d->blurY, d->strength, d->quality, d->inner, d->knockout,
              d->offsetX(), d->offsetY(), d->hideObject);
@@ -78,7 +78,8 @@ void FilterEffects::glow(cairo_surface_t* surface, uint32_t color, double alpha,
             plane[static_cast<size_t>(y) * w + x] = inner ? static_cast<uint8_t>(255 - a) : a;
         }
     blurPlane(plane, w, h, blurX, blurY, quality);
-    const double cr = ((color >> 16) & 0xFF) / 255.0, cg = ((color >> 8) & 0xFF) / 255.0, cb = (color & 0xFF) / 255.0;
+    const double cr = ((color >> 16) & 0xFF) / 255.0, cg = ((color >> 8) & 0xFF) / 255.0,
+                 cb = (color & 0xFF) / 255.0;
     const double k = std::clamp(alpha, 0.0, 1.0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -107,7 +108,9 @@ void FilterEffects::glow(cairo_surface_t* surface, uint32_t color, double alpha,
                 b = sb + cb * ga * (1 - sa);
                 a = sa + ga * (1 - sa);
             }
-            auto byte = [](double v) { return static_cast<uint32_t>(std::clamp(std::lround(v * 255), 0L, 255L)); };
+            auto byte = [](double v) {
+                return static_cast<uint32_t>(std::clamp(std::lround(v * 255), 0L, 255L));
+            };
             px(x, y) = (byte(a) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
         }
     }
@@ -123,13 +126,14 @@ void FilterEffects::blur(cairo_surface_t* surface, double blurX, double blurY, i
         std::vector<uint8_t> plane(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                plane[static_cast<size_t>(y) * w + x] =
-                    static_cast<uint8_t>(reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride)[x] >> shift);
+                plane[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(
+                    reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride)[x] >> shift);
         blurPlane(plane, w, h, blurX, blurY, quality);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 uint32_t& p = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
-                p = (p & ~(0xFFu << shift)) | (static_cast<uint32_t>(plane[static_cast<size_t>(y) * w + x]) << shift);
+                p = (p & ~(0xFFu << shift)) |
+                    (static_cast<uint32_t>(plane[static_cast<size_t>(y) * w + x]) << shift);
             }
     }
     // Keep the premultiplied invariant: no channel above alpha.
@@ -137,7 +141,8 @@ void FilterEffects::blur(cairo_surface_t* surface, double blurX, double blurY, i
         for (int x = 0; x < w; ++x) {
             uint32_t& p = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
             uint32_t a = p >> 24;
-            uint32_t r = std::min((p >> 16) & 0xFF, a), g = std::min((p >> 8) & 0xFF, a), b = std::min(p & 0xFF, a);
+            uint32_t r = std::min((p >> 16) & 0xFF, a), g = std::min((p >> 8) & 0xFF, a),
+                     b = std::min(p & 0xFF, a);
             p = (a << 24) | (r << 16) | (g << 8) | b;
         }
     cairo_surface_mark_dirty(surface);

@@ -8,7 +8,7 @@ class DisplayObject;
 
 /// The stage's focus moved; sent to the object that lost or got it, bubbling.
 class FocusEvent : public Event {
-public:
+  public:
     explicit FocusEvent(std::string type, bool bubbles = true, bool cancelable = false,
                         DisplayObject* relatedObject = nullptr)
         : Event(std::move(type), bubbles, cancelable), relatedObject(relatedObject) {}

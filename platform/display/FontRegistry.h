@@ -10,7 +10,7 @@ namespace pf {
 /// app's font; a family that is not installed is logged once and replaced
 /// by it.
 class FontRegistry {
-public:
+  public:
     /// "Open Sans", or the system's sans-serif family when it is missing.
     static const std::string& defaultFamily();
     /// Whether fontconfig has the family itself (not a substitute).

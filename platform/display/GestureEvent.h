@@ -7,7 +7,7 @@ namespace pf {
 /// Gestures the stage recognises from touch points: a long press is a press
 /// held still for the stage's long-press time.
 class GestureEvent : public Event {
-public:
+  public:
     explicit GestureEvent(std::string type, bool bubbles = true, double localX = 0, double localY = 0)
         : Event(std::move(type), bubbles, false), localX(localX), localY(localY) {}
 

@@ -15,7 +15,11 @@ GlowFilter::GlowFilter(uint32_t color, double alpha, double blurX, double blurY,
       inner(inner),
       knockout(knockout) {}
 
-double GlowFilter::extentX() const { return inner ? 0 : std::max(0.0, blurX) * std::max(1, quality) / 2 + 1; }
-double GlowFilter::extentY() const { return inner ? 0 : std::max(0.0, blurY) * std::max(1, quality) / 2 + 1; }
+double GlowFilter::extentX() const {
+    return inner ? 0 : std::max(0.0, blurX) * std::max(1, quality) / 2 + 1;
+}
+double GlowFilter::extentY() const {
+    return inner ? 0 : std::max(0.0, blurY) * std::max(1, quality) / 2 + 1;
+}
 
 }  // namespace pf

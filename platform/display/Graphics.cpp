@@ -29,11 +29,14 @@ struct Graphics::Raster {
     }
 };
 
-void Graphics::dropRaster() const { raster_.reset(); }
+void Graphics::dropRaster() const {
+    raster_.reset();
+}
 
 bool Graphics::costly() const {
     for (const auto& item : items())
-        if (item.fill.kind == Fill::Linear || item.fill.kind == Fill::Radial || item.fill.kind == Fill::Bitmap)
+        if (item.fill.kind == Fill::Linear || item.fill.kind == Fill::Radial ||
+            item.fill.kind == Fill::Bitmap)
             return true;
     return false;
 }
@@ -73,8 +76,10 @@ void Graphics::copyFrom(const Graphics& other) {
 void Graphics::flushStroke() {
     if (line_.on && drawsSomething(strokePath_)) {
         Item item{Fill(), line_, strokePath_};
-        if (fill_.kind != Fill::None) fillStrokes_.push_back(std::move(item));
-        else done_.push_back(std::move(item));
+        if (fill_.kind != Fill::None)
+            fillStrokes_.push_back(std::move(item));
+        else
+            done_.push_back(std::move(item));
     }
     strokePath_.clear();
     strokePath_.push_back({Seg::Move, penX_, penY_});
@@ -126,7 +131,8 @@ void Graphics::beginGradientFill(const std::string& type, const std::vector<uint
     changed();
 }
 
-void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat, bool smooth) {
+void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat,
+                               bool smooth) {
     flushFill();
     if (!bitmap || bitmap->disposed()) {
         trace("Graphics.beginBitmapFill: no bitmap");
@@ -210,7 +216,8 @@ void Graphics::roundedPath(double x, double y, double w, double h, const double 
     lineTo(x + w - rx[1], y);
     cubicCurveTo(x + w - rx[1] + rx[1] * kKappa, y, x + w, y + ry[1] - ry[1] * kKappa, x + w, y + ry[1]);
     lineTo(x + w, y + h - ry[2]);
-    cubicCurveTo(x + w, y + h - ry[2] + ry[2] * kKappa, x + w - rx[2] + rx[2] * kKappa, y + h, x + w - rx[2], y + h);
+    cubicCurveTo(x + w, y + h - ry[2] + ry[2] * kKappa, x + w - rx[2] + rx[2] * kKappa, y + h, x + w - rx[2],
+                 y + h);
     lineTo(x + rx[3], y + h);
     cubicCurveTo(x + rx[3] - rx[3] * kKappa, y + h, x, y + h - ry[3] + ry[3] * kKappa, x, y + h - ry[3]);
     lineTo(x, y + ry[0]);
@@ -245,9 +252,13 @@ void Graphics::ellipsePath(double cx, double cy, double rx, double ry) {
     addSeg({Seg::Close, cx + rx, cy});
 }
 
-void Graphics::drawCircle(double x, double y, double radius) { ellipsePath(x, y, radius, radius); }
+void Graphics::drawCircle(double x, double y, double radius) {
+    ellipsePath(x, y, radius, radius);
+}
 
-void Graphics::drawEllipse(double x, double y, double w, double h) { ellipsePath(x + w / 2, y + h / 2, w / 2, h / 2); }
+void Graphics::drawEllipse(double x, double y, double w, double h) {
+    ellipsePath(x + w / 2, y + h / 2, w / 2, h / 2);
+}
 
 const std::vector<Graphics::Item>& Graphics::items() const {
     if (cacheValid_) return cache_;
@@ -314,8 +325,10 @@ void Graphics::flatten(const std::vector<Seg>& path, std::vector<std::vector<Poi
                 if (polys.empty()) polys.push_back({{px, py}});
                 for (int i = 1; i <= kCurveSteps; ++i) {
                     double t = static_cast<double>(i) / kCurveSteps, u = 1 - t;
-                    double x = u * u * u * px + 3 * u * u * t * s.c1x + 3 * u * t * t * s.c2x + t * t * t * s.x;
-                    double y = u * u * u * py + 3 * u * u * t * s.c1y + 3 * u * t * t * s.c2y + t * t * t * s.y;
+                    double x =
+                        u * u * u * px + 3 * u * u * t * s.c1x + 3 * u * t * t * s.c2x + t * t * t * s.x;
+                    double y =
+                        u * u * u * py + 3 * u * u * t * s.c1y + 3 * u * t * t * s.c2y + t * t * t * s.y;
                     polys.back().push_back({x, y});
                 }
                 px = s.x;
@@ -387,10 +400,18 @@ void Graphics::tracePath(void* crv, const std::vector<Seg>& path) {
     cairo_new_path(cr);
     for (const auto& s : path) {
         switch (s.kind) {
-            case Seg::Move: cairo_move_to(cr, s.x, s.y); break;
-            case Seg::Line: cairo_line_to(cr, s.x, s.y); break;
-            case Seg::Cubic: cairo_curve_to(cr, s.c1x, s.c1y, s.c2x, s.c2y, s.x, s.y); break;
-            case Seg::Close: cairo_close_path(cr); break;
+            case Seg::Move:
+                cairo_move_to(cr, s.x, s.y);
+                break;
+            case Seg::Line:
+                cairo_line_to(cr, s.x, s.y);
+                break;
+            case Seg::Cubic:
+                cairo_curve_to(cr, s.c1x, s.c1y, s.c2x, s.c2y, s.x, s.y);
+                break;
+            case Seg::Close:
+                cairo_close_path(cr);
+                break;
         }
     }
 }
@@ -402,8 +423,8 @@ void Graphics::draw(const RenderContext& ctx) const {
         return;
     }
     const Matrix& m = ctx.matrix;
-    bool reuse = raster_ && raster_->matrix.a == m.a && raster_->matrix.b == m.b && raster_->matrix.c == m.c &&
-                 raster_->matrix.d == m.d && raster_->color == ctx.color;
+    bool reuse = raster_ && raster_->matrix.a == m.a && raster_->matrix.b == m.b &&
+                 raster_->matrix.c == m.c && raster_->matrix.d == m.d && raster_->color == ctx.color;
     double dx = 0, dy = 0;
     if (reuse) {
         dx = m.tx - raster_->matrix.tx;
@@ -414,7 +435,8 @@ void Graphics::draw(const RenderContext& ctx) const {
         raster_.reset();
         Rectangle area = m.transformRect(bounds());
         double l = std::floor(area.x) - 1, t = std::floor(area.y) - 1;
-        int w = static_cast<int>(std::ceil(area.right()) + 1 - l), h = static_cast<int>(std::ceil(area.bottom()) + 1 - t);
+        int w = static_cast<int>(std::ceil(area.right()) + 1 - l),
+            h = static_cast<int>(std::ceil(area.bottom()) + 1 - t);
         if (w <= 0 || h <= 0 || static_cast<double>(w) * h > 4096.0 * 4096.0) {
             drawItems(ctx);
             return;
@@ -473,15 +495,15 @@ void Graphics::drawItems(const RenderContext& ctx) const {
                 cairo_restore(cr);
             } else {
                 double det = f.matrix.a * f.matrix.d - f.matrix.b * f.matrix.c;
-                cairo_pattern_t* p =
-                    f.kind == Fill::Linear
-                        ? cairo_pattern_create_linear(-819.2, 0, 819.2, 0)
-                        : cairo_pattern_create_radial(f.focal * 819.2, 0, 0, 0, 0, 819.2);
+                cairo_pattern_t* p = f.kind == Fill::Linear
+                                         ? cairo_pattern_create_linear(-819.2, 0, 819.2, 0)
+                                         : cairo_pattern_create_radial(f.focal * 819.2, 0, 0, 0, 0, 819.2);
                 for (size_t i = 0; i < f.colors.size(); ++i) {
                     double r = ((f.colors[i] >> 16) & 0xFF) / 255.0, g = ((f.colors[i] >> 8) & 0xFF) / 255.0,
                            b = (f.colors[i] & 0xFF) / 255.0, a = std::clamp(f.alphas[i], 0.0, 1.0);
                     ctx.color.apply(r, g, b, a);
-                    cairo_pattern_add_color_stop_rgba(p, std::clamp(f.ratios[i], 0.0, 255.0) / 255.0, r, g, b, a);
+                    cairo_pattern_add_color_stop_rgba(p, std::clamp(f.ratios[i], 0.0, 255.0) / 255.0, r, g, b,
+                                                      a);
                 }
                 if (det != 0 && std::isfinite(det)) {
                     Matrix inv = f.matrix.inverted();

@@ -20,7 +20,7 @@ struct RenderContext;
 /// and filled with the even-odd rule; lines are stroked with the line style
 /// that was current when each segment was drawn.
 class Graphics {
-public:
+  public:
     explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -33,8 +33,8 @@ public:
                            const std::vector<double>& alphas, const std::vector<double>& ratios,
                            const Matrix& matrix = Matrix(), const std::string& spreadMethod = "pad",
                            const std::string& interpolationMethod = "rgb", double focalPointRatio = 0);
-    void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix = Matrix(), bool repeat = true,
-                         bool smooth = false);
+    void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix = Matrix(),
+                         bool repeat = true, bool smooth = false);
     void endFill();
     /// No arguments (NaN thickness): no line. Thickness 0 is a one-pixel hairline.
     void lineStyle(double thickness = NAN, uint32_t color = 0, double alpha = 1, bool pixelHinting = false,
@@ -49,8 +49,8 @@ public:
     /// Corners are quarter ellipses ellipseWidth × ellipseHeight (height defaults to width).
     void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                        double ellipseHeight = NAN);
-    void drawRoundRectComplex(double x, double y, double width, double height, double topLeft, double topRight,
-                              double bottomLeft, double bottomRight);
+    void drawRoundRectComplex(double x, double y, double width, double height, double topLeft,
+                              double topRight, double bottomLeft, double bottomRight);
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double width, double height);
     void copyFrom(const Graphics& other);
@@ -68,7 +68,7 @@ public:
         double x, y, c1x = 0, c1y = 0, c2x = 0, c2y = 0;
     };
 
-private:
+  private:
     struct Fill {
         enum Kind { None, Solid, Linear, Radial, Bitmap } kind = None;
         uint32_t color = 0;

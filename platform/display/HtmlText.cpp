@@ -73,15 +73,22 @@ Tag parseTag(const std::string& body) {
 }
 
 void decodeEntity(const std::string& name, std::string& out) {
-    if (name == "amp") out += '&';
-    else if (name == "lt") out += '<';
-    else if (name == "gt") out += '>';
-    else if (name == "quot") out += '"';
-    else if (name == "apos") out += '\'';
-    else if (name == "nbsp") Utf8::append(out, 0xA0);
+    if (name == "amp")
+        out += '&';
+    else if (name == "lt")
+        out += '<';
+    else if (name == "gt")
+        out += '>';
+    else if (name == "quot")
+        out += '"';
+    else if (name == "apos")
+        out += '\'';
+    else if (name == "nbsp")
+        Utf8::append(out, 0xA0);
     else if (!name.empty() && name[0] == '#') {
-        long cp = (name.size() > 1 && (name[1] == 'x' || name[1] == 'X')) ? std::strtol(name.c_str() + 2, nullptr, 16)
-                                                                           : std::strtol(name.c_str() + 1, nullptr, 10);
+        long cp = (name.size() > 1 && (name[1] == 'x' || name[1] == 'X'))
+                      ? std::strtol(name.c_str() + 2, nullptr, 16)
+                      : std::strtol(name.c_str() + 1, nullptr, 10);
         if (cp > 0 && cp < 0x110000) Utf8::append(out, static_cast<char32_t>(cp));
     } else {
         out += "&" + name + ";";
@@ -90,8 +97,10 @@ void decodeEntity(const std::string& name, std::string& out) {
 
 uint32_t parseColor(const std::string& v) {
     std::string s = v;
-    if (!s.empty() && s[0] == '#') s = s.substr(1);
-    else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = s.substr(2);
+    if (!s.empty() && s[0] == '#')
+        s = s.substr(1);
+    else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+        s = s.substr(2);
     return static_cast<uint32_t>(std::strtoul(s.c_str(), nullptr, 16)) & 0xFFFFFF;
 }
 
@@ -109,8 +118,10 @@ HtmlText::Content HtmlText::parse(const std::string& html, const TextFormat& bas
         int n = Utf8::utf16Length(piece);
         c.text += piece;
         const TextFormat& f = stack.back();
-        if (!c.spans.empty() && c.spans.back().end == units && c.spans.back().format == f) c.spans.back().end += n;
-        else c.spans.push_back({units, units + n, f});
+        if (!c.spans.empty() && c.spans.back().end == units && c.spans.back().format == f)
+            c.spans.back().end += n;
+        else
+            c.spans.push_back({units, units + n, f});
         units += n;
         lastWasParagraphEnd = false;
     };
@@ -158,9 +169,12 @@ HtmlText::Content HtmlText::parse(const std::string& html, const TextFormat& bas
                 continue;
             }
             TextFormat f = stack.back();
-            if (t.name == "b") f.bold = true;
-            else if (t.name == "i") f.italic = true;
-            else if (t.name == "u") f.underline = true;
+            if (t.name == "b")
+                f.bold = true;
+            else if (t.name == "i")
+                f.italic = true;
+            else if (t.name == "u")
+                f.underline = true;
             else if (t.name == "p") {
                 if (t.attrs.count("align")) f.align = lower(t.attrs["align"]);
             } else if (t.name == "font") {
@@ -172,7 +186,8 @@ HtmlText::Content HtmlText::parse(const std::string& html, const TextFormat& bas
                     if (v > 0) f.size = v;
                 }
                 if (t.attrs.count("color")) f.color = parseColor(t.attrs["color"]);
-                if (t.attrs.count("letterspacing")) f.letterSpacing = std::atof(t.attrs["letterspacing"].c_str());
+                if (t.attrs.count("letterspacing"))
+                    f.letterSpacing = std::atof(t.attrs["letterspacing"].c_str());
             } else if (t.name == "a") {
                 f.url = t.attrs["href"];
                 f.target = t.attrs.count("target") ? t.attrs["target"] : "";
@@ -221,11 +236,20 @@ std::string HtmlText::escape(const std::string& text) {
     std::string out;
     for (char ch : text) {
         switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += ch;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += ch;
         }
     }
     return out;
@@ -237,7 +261,8 @@ std::string HtmlText::write(const std::string& text, const std::vector<Span>& sp
     static const TextFormat plain;
     for (const auto& s : spans)
         for (int u = s.begin; u < s.end; ++u) {
-            if (static_cast<int>(unitFormat.size()) <= u) unitFormat.resize(static_cast<size_t>(u) + 1, &plain);
+            if (static_cast<int>(unitFormat.size()) <= u)
+                unitFormat.resize(static_cast<size_t>(u) + 1, &plain);
             unitFormat[static_cast<size_t>(u)] = &s.format;
         }
     auto fmtAt = [&](int u) -> const TextFormat& {
@@ -261,7 +286,8 @@ std::string HtmlText::write(const std::string& text, const std::vector<Span>& sp
             char color[8];
             std::snprintf(color, sizeof color, "#%06X", f.color.value_or(0) & 0xFFFFFF);
             std::string open = "<font face=\"" + escape(f.font.value_or("")) + "\" size=\"" +
-                               std::to_string(static_cast<int>(f.size.value_or(12))) + "\" color=\"" + color + "\">";
+                               std::to_string(static_cast<int>(f.size.value_or(12))) + "\" color=\"" + color +
+                               "\">";
             std::string close = "</font>";
             if (f.bold.value_or(false)) {
                 open += "<b>";
@@ -276,7 +302,8 @@ std::string HtmlText::write(const std::string& text, const std::vector<Span>& sp
                 close = "</u>" + close;
             }
             if (!f.url.value_or("").empty()) {
-                open += "<a href=\"" + escape(*f.url) + "\" target=\"" + escape(f.target.value_or("")) + "\">";
+                open +=
+                    "<a href=\"" + escape(*f.url) + "\" target=\"" + escape(f.target.value_or("")) + "\">";
                 close = "</a>" + close;
             }
             out += open + escape(piece) + close;

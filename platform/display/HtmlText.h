@@ -10,7 +10,7 @@ namespace pf {
 /// The HTML subset of text fields, read into plain text with formatted
 /// spans (UTF-16 indices) and written back.
 class HtmlText {
-public:
+  public:
     struct Span {
         int begin;
         int end;

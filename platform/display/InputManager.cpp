@@ -27,7 +27,9 @@ bool enabled(const DisplayObject& o) {
     return io && io->mouseEnabled();
 }
 
-Pick asSelf(DisplayObject& o) { return enabled(o) ? Pick{PickKind::Hit, &o} : Pick{PickKind::Content, nullptr}; }
+Pick asSelf(DisplayObject& o) {
+    return enabled(o) ? Pick{PickKind::Hit, &o} : Pick{PickKind::Content, nullptr};
+}
 
 // parentPt is in the content space of o's parent; global is the stage point.
 Pick pickIn(DisplayObject& o, const Point& parentPt, const Point& global, const DisplayObject* exclude) {
@@ -85,7 +87,9 @@ DisplayObject* InputManager::pick(double x, double y, const DisplayObject* exclu
     return &stage_;
 }
 
-DisplayObject* InputManager::hitTarget(double x, double y) const { return pick(x, y, nullptr); }
+DisplayObject* InputManager::hitTarget(double x, double y) const {
+    return pick(x, y, nullptr);
+}
 
 template <class E>
 void InputManager::send(DisplayObject* target, E& event, double x, double y) {
@@ -98,7 +102,8 @@ void InputManager::send(DisplayObject* target, E& event, double x, double y) {
     target->dispatchEvent(event);
 }
 
-void InputManager::updateOver(PointerState& p, DisplayObject* target, int id, bool primary, double x, double y) {
+void InputManager::updateOver(PointerState& p, DisplayObject* target, int id, bool primary, double x,
+                              double y) {
     DisplayObject* old = p.over.get();
     if (old == target) return;
     DisplayRef targetRef(target);
@@ -326,7 +331,8 @@ bool InputManager::keyDown(uint32_t keyCode, uint32_t charCode, bool ctrl, bool 
     DisplayRef ref(target);
     bool go = target->dispatchEvent(e);
     if (go)
-        if (auto* field = dynamic_cast<TextField*>(ref.get()); field && stage_.focus() == field) field->userKey(e);
+        if (auto* field = dynamic_cast<TextField*>(ref.get()); field && stage_.focus() == field)
+            field->userKey(e);
     return go;
 }
 
@@ -391,7 +397,9 @@ void InputManager::stopDrag() {
     drag_.reset();
 }
 
-Sprite* InputManager::dragged() const { return drag_ ? dynamic_cast<Sprite*>(drag_->sprite.get()) : nullptr; }
+Sprite* InputManager::dragged() const {
+    return drag_ ? dynamic_cast<Sprite*>(drag_->sprite.get()) : nullptr;
+}
 
 bool InputManager::isDown(int id) const {
     auto it = pointers_.find(id);

@@ -23,7 +23,7 @@ class Stage;
 /// pressed), click or release-outside on the pressed object, long presses,
 /// focus by press, keys to the focused object, and dragging.
 class InputManager {
-public:
+  public:
     explicit InputManager(Stage& stage);
     ~InputManager();
 
@@ -34,8 +34,10 @@ public:
     void pointerLeave(int id = 0);
     void wheel(double x, double y, int delta);
     /// Returns false when a listener prevented the key's default action.
-    bool keyDown(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false, bool alt = false);
-    void keyUp(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false, bool alt = false);
+    bool keyDown(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false,
+                 bool alt = false);
+    void keyUp(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false,
+               bool alt = false);
     /// Text from the keyboard (or the soft keyboard), for the focused input field.
     void textInput(const std::string& text);
 
@@ -53,7 +55,7 @@ public:
     /// The object is leaving the stage.
     void forget(DisplayObject& object);
 
-private:
+  private:
     struct PointerState {
         DisplayRef press;
         DisplayRef over;

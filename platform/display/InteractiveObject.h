@@ -6,7 +6,7 @@ namespace pf {
 
 /// A display object that takes pointer input and may hold the focus.
 class InteractiveObject : public DisplayObject {
-public:
+  public:
     std::string typeName() const override { return "InteractiveObject"; }
     bool isInteractive() const override { return true; }
 
@@ -27,7 +27,7 @@ public:
     /// false when it is not on a stage.
     bool requestSoftKeyboard();
 
-private:
+  private:
     bool mouseEnabled_ = true;
     bool doubleClickEnabled_ = false;
     bool tabEnabled_ = false;

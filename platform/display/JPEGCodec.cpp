@@ -68,7 +68,8 @@ bool readPixels(DecodeState* s, unsigned char* base, int stride) {
     // Cairo's ARGB32 is B, G, R, A in memory on little-endian machines.
     s->cinfo.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&s->cinfo);
-    if (static_cast<int>(s->cinfo.output_width) != s->width || static_cast<int>(s->cinfo.output_height) != s->height)
+    if (static_cast<int>(s->cinfo.output_width) != s->width ||
+        static_cast<int>(s->cinfo.output_height) != s->height)
         return false;
     while (s->cinfo.output_scanline < s->cinfo.output_height) {
         JSAMPROW rows[1] = {base + static_cast<size_t>(s->cinfo.output_scanline) * stride};
@@ -122,7 +123,9 @@ std::vector<uint8_t> JPEGCodec::encode(const BitmapData& bitmap, const Rectangle
             uint32_t c = bitmap.getPixel32(x0 + x, y0 + y);
             uint32_t a = c >> 24;
             // Transparent parts are flattened onto white, as a photo viewer shows them.
-            auto flat = [a](uint32_t v) { return static_cast<uint8_t>((v * a + 255 * (255 - a) + 127) / 255); };
+            auto flat = [a](uint32_t v) {
+                return static_cast<uint8_t>((v * a + 255 * (255 - a) + 127) / 255);
+            };
             rgb[k++] = flat((c >> 16) & 0xFF);
             rgb[k++] = flat((c >> 8) & 0xFF);
             rgb[k++] = flat(c & 0xFF);

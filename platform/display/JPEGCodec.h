@@ -12,7 +12,7 @@ class BitmapData;
 
 /// JPEG through libjpeg-turbo. Damaged data answers null with a log line.
 class JPEGCodec {
-public:
+  public:
     static bool isJPEG(const uint8_t* data, size_t size);
     /// quality 1..100; transparent pixels are flattened onto white.
     static std::vector<uint8_t> encode(const BitmapData& bitmap, const Rectangle& rect, int quality);

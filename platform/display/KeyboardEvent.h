@@ -9,9 +9,9 @@ namespace pf {
 /// Key presses, sent to the focused object (the stage when none) and bubbling
 /// to the stage. Cancel the back key's default with preventDefault().
 class KeyboardEvent : public Event {
-public:
-    explicit KeyboardEvent(std::string type, bool bubbles = true, bool cancelable = true, uint32_t charCode = 0,
-                           uint32_t keyCode = 0)
+  public:
+    explicit KeyboardEvent(std::string type, bool bubbles = true, bool cancelable = true,
+                           uint32_t charCode = 0, uint32_t keyCode = 0)
         : Event(std::move(type), bubbles, cancelable), charCode(charCode), keyCode(keyCode) {}
 
     uint32_t charCode;

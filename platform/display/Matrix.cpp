@@ -7,8 +7,8 @@
 namespace pf {
 
 Matrix Matrix::then(const Matrix& m) const {
-    return {a * m.a + b * m.c,         a * m.b + b * m.d,         c * m.a + d * m.c,
-            c * m.b + d * m.d,         tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+    return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+            c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
 }
 
 void Matrix::invert() {
@@ -22,7 +22,9 @@ void Matrix::invert() {
     *this = Matrix(na, nb, nc, nd, ntx, nty);
 }
 
-void Matrix::scale(double sx, double sy) { concat(Matrix(sx, 0, 0, sy, 0, 0)); }
+void Matrix::scale(double sx, double sy) {
+    concat(Matrix(sx, 0, 0, sy, 0, 0));
+}
 
 void Matrix::rotate(double angle) {
     double cs = std::cos(angle), sn = std::sin(angle);
@@ -44,8 +46,8 @@ void Matrix::createGradientBox(double width, double height, double rotation, dou
 }
 
 Rectangle Matrix::transformRect(const Rectangle& r) const {
-    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
-                  transformPoint({r.right(), r.bottom()})};
+    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
+                  transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
     for (const auto& q : p) {
         l = std::min(l, q.x);

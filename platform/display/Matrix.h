@@ -9,7 +9,7 @@ namespace pf {
 
 /// A 2D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
 class Matrix {
-public:
+  public:
     Matrix() = default;
     Matrix(double a, double b, double c, double d, double tx, double ty)
         : a(a), b(b), c(c), d(d), tx(tx), ty(ty) {}

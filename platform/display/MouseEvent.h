@@ -9,10 +9,13 @@ class DisplayObject;
 /// Pointer events of the mouse (and of the primary touch point, which the
 /// stage also reports as mouse events).
 class MouseEvent : public Event {
-public:
+  public:
     explicit MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double localX = 0,
                         double localY = 0, DisplayObject* relatedObject = nullptr)
-        : Event(std::move(type), bubbles, cancelable), localX(localX), localY(localY), relatedObject(relatedObject) {}
+        : Event(std::move(type), bubbles, cancelable),
+          localX(localX),
+          localY(localY),
+          relatedObject(relatedObject) {}
 
     /// Nothing to do here: the renderer draws what changed on every frame.
     void updateAfterEvent() {}

@@ -16,12 +16,14 @@ void MovieClip::setTotalFrames(int frames) {
 
 void MovieClip::addLabel(const std::string& name, int frame) {
     if (frame < 1) {
-        trace("MovieClip.addLabel: frame " + std::to_string(frame) + " of \"" + name + "\" is before the first");
+        trace("MovieClip.addLabel: frame " + std::to_string(frame) + " of \"" + name +
+              "\" is before the first");
         return;
     }
     totalFrames_ = std::max(totalFrames_, frame);
     labels_.push_back({name, frame});
-    std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    std::stable_sort(labels_.begin(), labels_.end(),
+                     [](const auto& a, const auto& b) { return a.frame < b.frame; });
 }
 
 bool MovieClip::onFrame(const Placement& p, int frame) const {
@@ -76,7 +78,9 @@ std::string MovieClip::currentFrameLabel() const {
     return "";
 }
 
-std::vector<FrameLabel> MovieClip::currentLabels() const { return labels_; }
+std::vector<FrameLabel> MovieClip::currentLabels() const {
+    return labels_;
+}
 
 int MovieClip::frameOfLabel(const std::string& name) const {
     for (const auto& l : labels_)
@@ -95,9 +99,13 @@ int MovieClip::resolve(const std::string& s, const char* caller) const {
     return frame;
 }
 
-void MovieClip::play() { playing_ = true; }
+void MovieClip::play() {
+    playing_ = true;
+}
 
-void MovieClip::stop() { playing_ = false; }
+void MovieClip::stop() {
+    playing_ = false;
+}
 
 void MovieClip::gotoAndStop(int frame) {
     playing_ = false;
@@ -165,8 +173,10 @@ void MovieClip::runScript(int frame) {
     try {
         script();
     } catch (...) {
-        if (auto* loop = EventLoop::currentOrNull()) loop->reportUncaught(std::current_exception());
-        else trace("MovieClip: a frame script failed");
+        if (auto* loop = EventLoop::currentOrNull())
+            loop->reportUncaught(std::current_exception());
+        else
+            trace("MovieClip: a frame script failed");
     }
     if (!alive.expired()) --scriptDepth_;
 }

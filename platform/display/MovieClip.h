@@ -23,7 +23,7 @@ struct FrameLabel {
 /// Going to a label the clip lacks is logged and leaves the clip where it is;
 /// frame numbers outside 1..totalFrames are clamped.
 class MovieClip : public Sprite {
-public:
+  public:
     MovieClip() = default;
     std::string typeName() const override { return "MovieClip"; }
 
@@ -72,7 +72,7 @@ public:
     bool getNumber(std::string_view prop, double& out) const override;
     bool setNumber(std::string_view prop, double value) override;
 
-private:
+  private:
     struct Placement {
         DisplayObjectPtr object;
         int from;

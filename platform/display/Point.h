@@ -6,7 +6,7 @@ namespace pf {
 
 /// A point in a two-dimensional coordinate space.
 class Point {
-public:
+  public:
     Point() = default;
     Point(double x, double y) : x(x), y(y) {}
 

@@ -8,7 +8,7 @@ namespace pf {
 
 /// An axis-aligned rectangle given by its top-left corner, width and height.
 class Rectangle {
-public:
+  public:
     Rectangle() = default;
     Rectangle(double x, double y, double width, double height) : x(x), y(y), width(width), height(height) {}
 
@@ -35,7 +35,9 @@ public:
         x += dx;
         y += dy;
     }
-    bool equals(const Rectangle& r) const { return x == r.x && y == r.y && width == r.width && height == r.height; }
+    bool equals(const Rectangle& r) const {
+        return x == r.x && y == r.y && width == r.width && height == r.height;
+    }
     Rectangle clone() const { return *this; }
     std::string toString() const;
 

@@ -36,7 +36,9 @@ cairo_operator_t blendOperator(const std::string& mode) {
     return CAIRO_OPERATOR_OVER;
 }
 
-bool plainBlend(const std::string& mode) { return mode == "normal" || mode == "layer" || mode.empty(); }
+bool plainBlend(const std::string& mode) {
+    return mode == "normal" || mode == "layer" || mode.empty();
+}
 
 }  // namespace
 
@@ -106,15 +108,17 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& ou
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, blendOperator(o.blendMode()));
     cairo_set_source_surface(cr, layer, area.x, area.y);
-    if (maskSurface) cairo_mask_surface(cr, maskSurface, area.x, area.y);
-    else cairo_paint(cr);
+    if (maskSurface)
+        cairo_mask_surface(cr, maskSurface, area.x, area.y);
+    else
+        cairo_paint(cr);
     cairo_restore(cr);
     if (maskSurface) cairo_surface_destroy(maskSurface);
     cairo_surface_destroy(layer);
 }
 
-void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& parent, const ColorTransform& parentCt,
-                        const Options& opts, bool root) {
+void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& parent,
+                        const ColorTransform& parentCt, const Options& opts, bool root) {
     const bool asMaskRoot = root && opts.forMask;
     if (!o.visible() && !asMaskRoot) return;
     if (o.isMask() && !asMaskRoot) return;
@@ -135,13 +139,15 @@ void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& paren
         cairo_identity_matrix(cr);
         cairo_clip(cr);
     }
-    if (!o.filters().empty() || o.mask() || !plainBlend(o.blendMode())) drawLayered(cr, o, outer, m, parent, ct, opts);
-    else drawInside(cr, o, m, ct, opts);
+    if (!o.filters().empty() || o.mask() || !plainBlend(o.blendMode()))
+        drawLayered(cr, o, outer, m, parent, ct, opts);
+    else
+        drawInside(cr, o, m, ct, opts);
     cairo_restore(cr);
 }
 
-void Renderer::drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& matrix, const ColorTransform& ct,
-                          const Stage* stage, bool smoothing) {
+void Renderer::drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& matrix,
+                          const ColorTransform& ct, const Stage* stage, bool smoothing) {
     Options opts;
     opts.stage = stage;
     opts.smoothing = smoothing;
@@ -193,7 +199,8 @@ Rectangle Renderer::forgetDrawn(DisplayObject& object) {
     return r;
 }
 
-Rectangle Renderer::walk(DisplayObject& o, const Matrix& parent, bool covered, std::vector<Rectangle>& damage) {
+Rectangle Renderer::walk(DisplayObject& o, const Matrix& parent, bool covered,
+                         std::vector<Rectangle>& damage) {
     o.syncBeforeRender();
     bool dirty = o.dirty_;
     if (o.mask_ && !o.mask_->parent_ && o.mask_->dirty_) {
@@ -218,7 +225,8 @@ Rectangle Renderer::walk(DisplayObject& o, const Matrix& parent, bool covered, s
             if (!child->isMask()) b = b.unionWith(cb);
         }
     }
-    if (o.scrollRect_) b = b.intersection(outer.transformRect(Rectangle(0, 0, o.scrollRect_->width, o.scrollRect_->height)));
+    if (o.scrollRect_)
+        b = b.intersection(outer.transformRect(Rectangle(0, 0, o.scrollRect_->width, o.scrollRect_->height)));
     double ex = 0, ey = 0;
     for (const auto& f : o.filters_) {
         ex += f->extentX();
@@ -279,7 +287,8 @@ std::vector<Rectangle> Renderer::merge(std::vector<Rectangle> rects, const Recta
 
 Renderer::FrameStats Renderer::renderFrame(Stage& stage) {
     const int w = stage.stageWidth(), h = stage.stageHeight();
-    if (!surface_ || cairo_image_surface_get_width(surface_) != w || cairo_image_surface_get_height(surface_) != h) {
+    if (!surface_ || cairo_image_surface_get_width(surface_) != w ||
+        cairo_image_surface_get_height(surface_) != h) {
         if (surface_) cairo_surface_destroy(surface_);
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         full_ = true;

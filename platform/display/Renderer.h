@@ -19,7 +19,7 @@ class Stage;
 /// stage and redraws only the areas that changed since its last frame, so a
 /// frame where nothing changed draws nothing.
 class Renderer {
-public:
+  public:
     struct FrameStats {
         bool drew = false;
         int rects = 0;
@@ -44,8 +44,8 @@ public:
 
     /// Draws the object and its children through the matrix (its own
     /// transform, colour transform and visibility are not used).
-    static void drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& matrix, const ColorTransform& ct,
-                           const Stage* stage, bool smoothing);
+    static void drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& matrix,
+                           const ColorTransform& ct, const Stage* stage, bool smoothing);
     /// Draws the whole stage (with its background colour).
     static void drawStage(cairo_t* cr, const Stage& stage);
     /// A new picture of the whole stage.
@@ -53,10 +53,10 @@ public:
     /// The object left the stage: the area it was drawn on, with its subtree forgotten.
     static Rectangle forgetDrawn(DisplayObject& object);
 
-private:
+  private:
     struct Options;
-    static void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& parent, const ColorTransform& parentCt,
-                         const Options& opts, bool root);
+    static void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& parent,
+                         const ColorTransform& parentCt, const Options& opts, bool root);
     static void drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                            const Options& opts);
     static void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,

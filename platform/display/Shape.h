@@ -7,7 +7,7 @@ namespace pf {
 
 /// A vector drawing without children or input of its own.
 class Shape : public DisplayObject {
-public:
+  public:
     Shape() : graphics_(this) {}
     std::string typeName() const override { return "Shape"; }
 
@@ -15,10 +15,12 @@ public:
     const Graphics& graphics() const { return graphics_; }
 
     Rectangle contentBounds() const override { return graphics_.bounds(); }
-    bool hitTestContent(const Point& local, bool) const override { return graphics_.hitTest(local.x, local.y); }
+    bool hitTestContent(const Point& local, bool) const override {
+        return graphics_.hitTest(local.x, local.y);
+    }
     void drawContent(const RenderContext& ctx) const override { graphics_.draw(ctx); }
 
-private:
+  private:
     Graphics graphics_;
 };
 

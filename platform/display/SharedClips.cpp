@@ -129,7 +129,7 @@ MovieClipPtr SharedClips::dialogFrame(const std::string& title, const std::strin
     struct Layout {
         double w, h, pw, ph;
     };
-    const Layout layouts[2] = {{1137, 640, 720, 400}, {640, 1137, 560, 620}};
+    const Layout layouts[2] = {{1137, 640, 720, 400}, {640, 1137, 560, 500}};
     std::shared_ptr<TextField> titles[2], msgs[2];
     for (int i = 0; i < 2; ++i) {
         const Layout& l = layouts[i];

@@ -16,7 +16,7 @@ class TextField;
 /// them in the clip library as "SharedButton", "SharedPanel" and
 /// "SharedDialogFrame".
 class SharedClips {
-public:
+  public:
     static void registerAll();
 
     /// A rounded button with frames "up", "over", "down" and "disabled", its
@@ -35,10 +35,11 @@ public:
     static MovieClipPtr dialogFrame(const std::string& title = "", const std::string& message = "",
                                     const std::string& okLabel = "OK");
     /// A text field for labels: not selectable, no pointer input, auto-sized.
-    static std::shared_ptr<TextField> label(const std::string& text, double size, uint32_t color = Palette::TEXT,
-                                            bool bold = false, const std::string& align = "left");
+    static std::shared_ptr<TextField> label(const std::string& text, double size,
+                                            uint32_t color = Palette::TEXT, bool bold = false,
+                                            const std::string& align = "left");
 
-private:
+  private:
     static uint32_t shade(uint32_t rgb, double factor);
 };
 

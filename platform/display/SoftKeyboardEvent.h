@@ -9,7 +9,7 @@ class DisplayObject;
 /// The stand-in of a phone's soft keyboard: an input field that takes the
 /// focus raises it, one that loses the focus lowers it.
 class SoftKeyboardEvent : public Event {
-public:
+  public:
     SoftKeyboardEvent(std::string type, bool bubbles = true, bool cancelable = false,
                       DisplayObject* relatedObject = nullptr, std::string triggerType = "userTriggered")
         : Event(std::move(type), bubbles, cancelable),

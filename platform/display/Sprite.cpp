@@ -20,6 +20,8 @@ void Sprite::stopDrag() {
     if (s && s->input().dragged() == this) s->input().stopDrag();
 }
 
-DisplayObject* Sprite::dropTarget() const { return dropTarget_.get(); }
+DisplayObject* Sprite::dropTarget() const {
+    return dropTarget_.get();
+}
 
 }  // namespace pf

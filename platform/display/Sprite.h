@@ -13,7 +13,7 @@ using SpritePtr = std::shared_ptr<Sprite>;
 /// A container with its own vector drawing, button mode, a hit area and
 /// dragging.
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     Sprite() : graphics_(this) {}
     std::string typeName() const override { return "Sprite"; }
 
@@ -38,10 +38,12 @@ public:
     DisplayObject* dropTarget() const;
 
     Rectangle contentBounds() const override { return graphics_.bounds(); }
-    bool hitTestContent(const Point& local, bool) const override { return graphics_.hitTest(local.x, local.y); }
+    bool hitTestContent(const Point& local, bool) const override {
+        return graphics_.hitTest(local.x, local.y);
+    }
     void drawContent(const RenderContext& ctx) const override { graphics_.draw(ctx); }
 
-private:
+  private:
     friend class InputManager;
     Graphics graphics_;
     bool buttonMode_ = false;

@@ -37,7 +37,9 @@ std::string& localClipboard() {
 }  // namespace
 
 Stage::Stage(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), input_(std::make_unique<InputManager>(*this)) {
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      input_(std::make_unique<InputManager>(*this)) {
     orientation_ = orientationFor(width_, height_);
 }
 
@@ -68,7 +70,8 @@ void Stage::setSize(int width, int height) {
     const std::string before = orientation_, after = orientationFor(width, height);
     auto alive = lifeToken();
     if (before != after) {
-        StageOrientationEvent changing(StageOrientationEvent::ORIENTATION_CHANGING, false, true, before, after);
+        StageOrientationEvent changing(StageOrientationEvent::ORIENTATION_CHANGING, false, true, before,
+                                       after);
         dispatchEvent(changing);
         if (alive.expired()) return;
     }
@@ -89,8 +92,10 @@ void Stage::setAspectRatio(const std::string& aspect) {
     if (aspect != StageAspectRatio::LANDSCAPE && aspect != StageAspectRatio::PORTRAIT) return;
     if (aspectRatio() == aspect) return;
     int w = height_, h = width_;
-    if (host_.requestSize) host_.requestSize(w, h);
-    else setSize(w, h);
+    if (host_.requestSize)
+        host_.requestSize(w, h);
+    else
+        setSize(w, h);
 }
 
 void Stage::setOrientation(const std::string& orientation) {
@@ -100,7 +105,9 @@ void Stage::setOrientation(const std::string& orientation) {
         setAspectRatio(StageAspectRatio::LANDSCAPE);
 }
 
-InteractiveObject* Stage::focus() const { return dynamic_cast<InteractiveObject*>(focus_.get()); }
+InteractiveObject* Stage::focus() const {
+    return dynamic_cast<InteractiveObject*>(focus_.get());
+}
 
 void Stage::setFocus(InteractiveObject* object) {
     if (object && object->stage() != this) {
@@ -159,7 +166,8 @@ void Stage::enterFrame() {
     std::vector<DisplayRef> all;
     collect(*this, all);
     for (auto& ref : all)
-        if (auto* clip = dynamic_cast<MovieClip*>(ref.get()); clip && clip->stage() == this) clip->advanceFrame();
+        if (auto* clip = dynamic_cast<MovieClip*>(ref.get()); clip && clip->stage() == this)
+            clip->advanceFrame();
     all.clear();
     collect(*this, all);
     for (auto& ref : all) {
@@ -170,16 +178,22 @@ void Stage::enterFrame() {
     }
 }
 
-std::string Stage::clipboardText() const { return host_.getClipboard ? host_.getClipboard() : localClipboard(); }
+std::string Stage::clipboardText() const {
+    return host_.getClipboard ? host_.getClipboard() : localClipboard();
+}
 
 void Stage::setClipboardText(const std::string& text) {
-    if (host_.setClipboard) host_.setClipboard(text);
-    else localClipboard() = text;
+    if (host_.setClipboard)
+        host_.setClipboard(text);
+    else
+        localClipboard() = text;
 }
 
 void Stage::openURL(const std::string& url) {
-    if (host_.openURL) host_.openURL(url);
-    else trace("Stage: no browser to open " + url);
+    if (host_.openURL)
+        host_.openURL(url);
+    else
+        trace("Stage: no browser to open " + url);
 }
 
 void Stage::setCursor(const std::string& cursor) {
@@ -197,7 +211,9 @@ void Stage::addDamage(const Rectangle& r) {
     }
 }
 
-std::vector<Rectangle> Stage::takeDamage() { return std::exchange(damage_, {}); }
+std::vector<Rectangle> Stage::takeDamage() {
+    return std::exchange(damage_, {});
+}
 
 void Stage::objectLeaving(DisplayObject& object) {
     addDamage(Renderer::forgetDrawn(object));

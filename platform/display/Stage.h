@@ -29,7 +29,7 @@ struct StageHost {
 /// focus, activation, the keys, the pointer, and the per-frame work of the
 /// objects on it (clips playing, enterFrame).
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     explicit Stage(int width = 1137, int height = 640);
     ~Stage() override;
     std::string typeName() const override { return "Stage"; }
@@ -101,7 +101,7 @@ public:
     std::string quality = "high";
     std::string displayState = "normal";
 
-private:
+  private:
     friend class InputManager;
     void applyOrientation(bool notify);
 

@@ -7,7 +7,7 @@ namespace pf {
 /// The stage turned: "orientationChanging" (cancellable) before, then
 /// "orientationChange" after.
 class StageOrientationEvent : public Event {
-public:
+  public:
     StageOrientationEvent(std::string type, bool bubbles = false, bool cancelable = false,
                           std::string beforeOrientation = "", std::string afterOrientation = "")
         : Event(std::move(type), bubbles, cancelable),

@@ -7,7 +7,7 @@ namespace pf {
 /// Text typed into a field (cancellable, before it goes in) and clicks on
 /// "event:" links of a field's HTML text.
 class TextEvent : public Event {
-public:
+  public:
     explicit TextEvent(std::string type, bool bubbles = false, bool cancelable = false, std::string text = "")
         : Event(std::move(type), bubbles, cancelable), text(std::move(text)) {}
 

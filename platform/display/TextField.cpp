@@ -36,11 +36,15 @@ std::string normalizeNewlines(const std::string& s) {
     return out;
 }
 
-double px(int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE; }
+double px(int pangoUnits) {
+    return static_cast<double>(pangoUnits) / PANGO_SCALE;
+}
 
 }  // namespace
 
-TextField::TextField() { runs_.clear(); }
+TextField::TextField() {
+    runs_.clear();
+}
 
 TextField::~TextField() {
     if (layout_) g_object_unref(layout_);
@@ -74,7 +78,9 @@ int TextField::unitOfByte(int byte) const {
     return static_cast<int>(it - unitToByte_.begin());
 }
 
-int TextField::displayByte(int unit) const { return displayAsPassword_ ? std::clamp(unit, 0, length()) : byteOf(unit); }
+int TextField::displayByte(int unit) const {
+    return displayAsPassword_ ? std::clamp(unit, 0, length()) : byteOf(unit);
+}
 
 int TextField::unitOfDisplayByte(int byte) const {
     return displayAsPassword_ ? std::clamp(byte, 0, length()) : unitOfByte(byte);
@@ -86,8 +92,10 @@ void TextField::normalizeRuns() {
     for (auto& r : runs_) {
         int b = std::clamp(r.begin, 0, len), e = std::clamp(r.end, 0, len);
         if (e <= b) continue;
-        if (!out.empty() && out.back().end == b && out.back().format == r.format) out.back().end = e;
-        else out.push_back({b, e, r.format});
+        if (!out.empty() && out.back().end == b && out.back().format == r.format)
+            out.back().end = e;
+        else
+            out.push_back({b, e, r.format});
     }
     runs_ = std::move(out);
 }
@@ -223,7 +231,9 @@ TextFormat TextField::getTextFormat(int beginIndex, int endIndex) const {
     return common.value_or(resolvedDefault());
 }
 
-uint32_t TextField::textColor() const { return formatAt(0).color.value_or(0); }
+uint32_t TextField::textColor() const {
+    return formatAt(0).color.value_or(0);
+}
 
 void TextField::setTextColor(uint32_t rgb) {
     defaultFormat_.color = rgb & 0xFFFFFF;
@@ -233,9 +243,13 @@ void TextField::setTextColor(uint32_t rgb) {
     changed();
 }
 
-double TextField::width() const { return DisplayObject::width(); }
+double TextField::width() const {
+    return DisplayObject::width();
+}
 
-double TextField::height() const { return DisplayObject::height(); }
+double TextField::height() const {
+    return DisplayObject::height();
+}
 
 void TextField::setWidth(double w) {
     if (!std::isfinite(w)) return;
@@ -317,8 +331,10 @@ void TextField::applyAutoSize() {
     double newH = textHeight_ + 2 * kGutter;
     if (!wordWrap_ && newW != boxWidth_) {
         double dw = (boxWidth_ - newW) * scaleX();
-        if (autoSize_ == "center") setX(x() + dw / 2);
-        else if (autoSize_ == "right") setX(x() + dw);
+        if (autoSize_ == "center")
+            setX(x() + dw / 2);
+        else if (autoSize_ == "right")
+            setX(x() + dw);
         boxWidth_ = newW;
     }
     boxHeight_ = newH;
@@ -333,12 +349,14 @@ void TextField::ensureLayout() const {
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, FontRegistry::resolve(first.font.value_or("")).c_str());
     pango_font_description_set_absolute_size(desc, first.size.value_or(12) * PANGO_SCALE);
-    pango_font_description_set_weight(desc, first.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(desc,
+                                      first.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout_, desc);
     pango_font_description_free(desc);
     double margins = first.leftMargin.value_or(0) + first.rightMargin.value_or(0);
     if (wordWrap_) {
-        pango_layout_set_width(layout_, static_cast<int>(std::max(1.0, innerWidth() - margins) * PANGO_SCALE));
+        pango_layout_set_width(layout_,
+                               static_cast<int>(std::max(1.0, innerWidth() - margins) * PANGO_SCALE));
         pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
         const std::string align = first.align.value_or("left");
         pango_layout_set_alignment(layout_, align == "center"  ? PANGO_ALIGN_CENTER
@@ -389,7 +407,8 @@ void TextField::buildAttributes(const ColorTransform* ct) const {
         if (f.letterSpacing.value_or(0) != 0)
             add(pango_attr_letter_spacing_new(static_cast<int>(*f.letterSpacing * PANGO_SCALE)));
         uint32_t c = f.color.value_or(0);
-        double rr = ((c >> 16) & 0xFF) / 255.0, gg = ((c >> 8) & 0xFF) / 255.0, bb = (c & 0xFF) / 255.0, aa = 1;
+        double rr = ((c >> 16) & 0xFF) / 255.0, gg = ((c >> 8) & 0xFF) / 255.0, bb = (c & 0xFF) / 255.0,
+               aa = 1;
         if (ct) ct->apply(rr, gg, bb, aa);
         add(pango_attr_foreground_new(static_cast<guint16>(rr * 65535), static_cast<guint16>(gg * 65535),
                                       static_cast<guint16>(bb * 65535)));
@@ -407,8 +426,10 @@ double TextField::lineOffsetX(const Line& line) const {
     if (wordWrap_) return x;
     const std::string align = first.align.value_or("left");
     double room = innerWidth() - first.leftMargin.value_or(0) - first.rightMargin.value_or(0);
-    if (align == "center") x += (room - line.width) / 2;
-    else if (align == "right") x += room - line.width;
+    if (align == "center")
+        x += (room - line.width) / 2;
+    else if (align == "right")
+        x += room - line.width;
     return x;
 }
 
@@ -434,7 +455,8 @@ std::string TextField::getLineText(int lineIndex) const {
         return "";
     }
     const Line& l = lines_[static_cast<size_t>(lineIndex)];
-    int b = byteOf(unitOfDisplayByte(l.beginByte)), e = byteOf(unitOfDisplayByte(l.beginByte + l.lengthBytes));
+    int b = byteOf(unitOfDisplayByte(l.beginByte)),
+        e = byteOf(unitOfDisplayByte(l.beginByte + l.lengthBytes));
     return text_.substr(static_cast<size_t>(b), static_cast<size_t>(e - b));
 }
 
@@ -560,8 +582,10 @@ void TextField::setCaret(int unit, bool extend) {
 void TextField::scrollToCaret() {
     int line = getLineIndexOfChar(std::min(caret_, std::max(0, length() - 1)));
     if (line < 0) return;
-    if (line + 1 < scrollV_) setScrollV(line + 1);
-    else if (line + 1 > bottomScrollV()) setScrollV(scrollV_ + (line + 1 - bottomScrollV()));
+    if (line + 1 < scrollV_)
+        setScrollV(line + 1);
+    else if (line + 1 > bottomScrollV())
+        setScrollV(scrollV_ + (line + 1 - bottomScrollV()));
 }
 
 void TextField::userTypes(const std::string& raw) {
@@ -571,7 +595,8 @@ void TextField::userTypes(const std::string& raw) {
     TextEvent ev(TextEvent::TEXT_INPUT, true, true, typed);
     bool go = dispatchEvent(ev);
     if (alive.expired() || !go) return;
-    int room = maxChars_ > 0 ? maxChars_ - (length() - (selectionEndIndex() - selectionBeginIndex())) : INT32_MAX;
+    int room =
+        maxChars_ > 0 ? maxChars_ - (length() - (selectionEndIndex() - selectionBeginIndex())) : INT32_MAX;
     std::string accepted;
     int units = 0;
     for (char32_t cp : Utf8::decode(typed)) {
@@ -624,22 +649,34 @@ void TextField::userKey(const KeyboardEvent& e) {
     bool hasSel = selectionBeginIndex() != selectionEndIndex();
     switch (e.keyCode) {
         case Keyboard::LEFT:
-            if (hasSel && !e.shiftKey) setCaret(selectionBeginIndex(), false);
-            else setCaret(prevUnit(caret_), e.shiftKey);
+            if (hasSel && !e.shiftKey)
+                setCaret(selectionBeginIndex(), false);
+            else
+                setCaret(prevUnit(caret_), e.shiftKey);
             break;
         case Keyboard::RIGHT:
-            if (hasSel && !e.shiftKey) setCaret(selectionEndIndex(), false);
-            else setCaret(nextUnit(caret_), e.shiftKey);
+            if (hasSel && !e.shiftKey)
+                setCaret(selectionEndIndex(), false);
+            else
+                setCaret(nextUnit(caret_), e.shiftKey);
             break;
-        case Keyboard::HOME: setCaret(0, e.shiftKey); break;
-        case Keyboard::END: setCaret(len, e.shiftKey); break;
+        case Keyboard::HOME:
+            setCaret(0, e.shiftKey);
+            break;
+        case Keyboard::END:
+            setCaret(len, e.shiftKey);
+            break;
         case Keyboard::BACKSPACE:
-            if (hasSel) erase(selectionBeginIndex(), selectionEndIndex());
-            else if (caret_ > 0) erase(prevUnit(caret_), caret_);
+            if (hasSel)
+                erase(selectionBeginIndex(), selectionEndIndex());
+            else if (caret_ > 0)
+                erase(prevUnit(caret_), caret_);
             break;
         case Keyboard::DELETE:
-            if (hasSel) erase(selectionBeginIndex(), selectionEndIndex());
-            else if (caret_ < len) erase(caret_, nextUnit(caret_));
+            if (hasSel)
+                erase(selectionBeginIndex(), selectionEndIndex());
+            else if (caret_ < len)
+                erase(caret_, nextUnit(caret_));
             break;
         case Keyboard::ENTER:
             if (multiline_) userTypes("\n");
@@ -650,7 +687,8 @@ void TextField::userKey(const KeyboardEvent& e) {
         case Keyboard::V:
             if (e.ctrlKey && s) paste(s->clipboardText());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -688,7 +726,9 @@ void TextField::userClick(double localX, double localY) {
     if (Stage* s = stage()) s->openURL(url);
 }
 
-Rectangle TextField::contentBounds() const { return {0, 0, boxWidth_, boxHeight_}; }
+Rectangle TextField::contentBounds() const {
+    return {0, 0, boxWidth_, boxHeight_};
+}
 
 bool TextField::hitTestContent(const Point& local, bool) const {
     return local.x >= 0 && local.y >= 0 && local.x < boxWidth_ && local.y < boxHeight_;
@@ -724,7 +764,8 @@ void TextField::drawContent(const RenderContext& ctx) const {
         // Selection highlight, line by line.
         for (size_t i = 0; i < lines_.size(); ++i) {
             const Line& l = lines_[i];
-            int lb = std::max(displayByte(sb), l.beginByte), le = std::min(displayByte(se), l.beginByte + l.lengthBytes);
+            int lb = std::max(displayByte(sb), l.beginByte),
+                le = std::min(displayByte(se), l.beginByte + l.lengthBytes);
             if (le <= lb) continue;
             PangoLayoutLine* pl = pango_layout_get_line_readonly(layout_, static_cast<int>(i));
             int x0 = 0, x1 = 0;

@@ -34,7 +34,7 @@ struct TextLineMetrics {
 /// Character indices count UTF-16 code units, as the runtime does. The box
 /// has a 2-pixel gutter on every side; textWidth and textHeight exclude it.
 class TextField : public InteractiveObject {
-public:
+  public:
     TextField();
     ~TextField() override;
     std::string typeName() const override { return "TextField"; }
@@ -148,7 +148,7 @@ public:
     bool hitTestContent(const Point& local, bool) const override;
     void drawContent(const RenderContext& ctx) const override;
 
-private:
+  private:
     struct Run {
         int begin;
         int end;

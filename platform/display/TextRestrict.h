@@ -9,11 +9,11 @@ namespace pf {
 /// characters and ranges ("a-z"), "^" switching to characters that are
 /// refused, and "\" escaping the next character ("\-", "\^", "\\").
 class TextRestrict {
-public:
+  public:
     explicit TextRestrict(const std::string& rule);
     bool allows(char32_t cp) const;
 
-private:
+  private:
     struct Range {
         char32_t from;
         char32_t to;

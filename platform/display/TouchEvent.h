@@ -8,7 +8,7 @@ class DisplayObject;
 
 /// Touch point events. The window host reports the mouse as touch point 0.
 class TouchEvent : public Event {
-public:
+  public:
     explicit TouchEvent(std::string type, bool bubbles = true, bool cancelable = false, int touchPointID = 0,
                         bool isPrimaryTouchPoint = true, double localX = 0, double localY = 0)
         : Event(std::move(type), bubbles, cancelable),

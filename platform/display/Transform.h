@@ -11,7 +11,7 @@ class DisplayObject;
 /// The runtime's `transform` accessor of a display object: its matrix and
 /// colour transform, and the ones it has on the stage.
 class Transform {
-public:
+  public:
     explicit Transform(DisplayObject& object) : object_(&object) {}
 
     Matrix matrix() const;
@@ -23,7 +23,7 @@ public:
     /// The object's bounds on the stage, in whole pixels.
     Rectangle pixelBounds() const;
 
-private:
+  private:
     DisplayObject* object_;
 };
 

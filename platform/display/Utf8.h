@@ -8,7 +8,7 @@ namespace pf {
 
 /// UTF-8 helpers for text fields, which count UTF-16 code units as the runtime does.
 class Utf8 {
-public:
+  public:
     /// Code points of the text; a malformed byte reads as U+FFFD.
     static std::u32string decode(std::string_view s);
     static void append(std::string& out, char32_t cp);

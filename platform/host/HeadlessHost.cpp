@@ -10,7 +10,9 @@ HeadlessHost::HeadlessHost(int width, int height) : Host(width, height) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
-std::shared_ptr<BitmapData> HeadlessHost::render() const { return Renderer::snapshot(*stage_); }
+std::shared_ptr<BitmapData> HeadlessHost::render() const {
+    return Renderer::snapshot(*stage_);
+}
 
 bool HeadlessHost::saveScreenshot(const std::string& path) const {
     auto picture = render();

@@ -16,7 +16,7 @@ class DisplayObject;
 /// drawn only when asked (a picture, a PNG, or a frame of the incremental
 /// renderer). Tests drive it with taps, keys and typed text.
 class HeadlessHost : public Host {
-public:
+  public:
     explicit HeadlessHost(int width = 1137, int height = 640);
     ~HeadlessHost() override;
 
@@ -44,7 +44,7 @@ public:
     /// Types the text into the focused field.
     void typeText(const std::string& text) { stage_->input().textInput(text); }
 
-private:
+  private:
     Renderer renderer_;
 };
 

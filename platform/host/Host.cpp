@@ -7,11 +7,15 @@
 namespace pf {
 
 Host::Host(int width, int height) : stage_(std::make_shared<Stage>(width, height)) {
-    if (EventLoop* loop = EventLoop::currentOrNull()) loop->addFrameListener([this] { runFrame(); }, owner_);
-    else trace("Host: no event loop on this thread; frames run only when asked");
+    if (EventLoop* loop = EventLoop::currentOrNull())
+        loop->addFrameListener([this] { runFrame(); }, owner_);
+    else
+        trace("Host: no event loop on this thread; frames run only when asked");
 }
 
-Host::~Host() { owner_.cancelAll(); }
+Host::~Host() {
+    owner_.cancelAll();
+}
 
 void Host::runFrame() {
     ++frames_;

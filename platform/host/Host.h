@@ -12,7 +12,7 @@ namespace pf {
 /// the current event loop (clips step, "enterFrame", tweens, then whatever
 /// the host does with the frame).
 class Host {
-public:
+  public:
     virtual ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -23,7 +23,7 @@ public:
     void runFrame();
     uint64_t framesRun() const { return frames_; }
 
-protected:
+  protected:
     Host(int width, int height);
     /// After the stage and the tweens moved on: draw or present.
     virtual void afterFrame() {}
@@ -31,7 +31,7 @@ protected:
     StagePtr stage_;
     Owner owner_;
 
-private:
+  private:
     uint64_t frames_ = 0;
 };
 

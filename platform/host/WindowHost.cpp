@@ -20,31 +20,51 @@ uint32_t keyCodeOf(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return Keyboard::F1 + static_cast<uint32_t>(k - SDLK_F1);
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Keyboard::BACK;  // the phone's back key
+        case SDLK_AC_BACK:
+            return Keyboard::BACK;  // the phone's back key
         case SDLK_MENU:
-        case SDLK_APPLICATION: return Keyboard::MENU;
-        case SDLK_BACKSPACE: return Keyboard::BACKSPACE;
-        case SDLK_TAB: return Keyboard::TAB;
+        case SDLK_APPLICATION:
+            return Keyboard::MENU;
+        case SDLK_BACKSPACE:
+            return Keyboard::BACKSPACE;
+        case SDLK_TAB:
+            return Keyboard::TAB;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Keyboard::ENTER;
-        case SDLK_SPACE: return Keyboard::SPACE;
-        case SDLK_PAGEUP: return Keyboard::PAGE_UP;
-        case SDLK_PAGEDOWN: return Keyboard::PAGE_DOWN;
-        case SDLK_END: return Keyboard::END;
-        case SDLK_HOME: return Keyboard::HOME;
-        case SDLK_LEFT: return Keyboard::LEFT;
-        case SDLK_UP: return Keyboard::UP;
-        case SDLK_RIGHT: return Keyboard::RIGHT;
-        case SDLK_DOWN: return Keyboard::DOWN;
-        case SDLK_INSERT: return Keyboard::INSERT;
-        case SDLK_DELETE: return Keyboard::DELETE;
+        case SDLK_KP_ENTER:
+            return Keyboard::ENTER;
+        case SDLK_SPACE:
+            return Keyboard::SPACE;
+        case SDLK_PAGEUP:
+            return Keyboard::PAGE_UP;
+        case SDLK_PAGEDOWN:
+            return Keyboard::PAGE_DOWN;
+        case SDLK_END:
+            return Keyboard::END;
+        case SDLK_HOME:
+            return Keyboard::HOME;
+        case SDLK_LEFT:
+            return Keyboard::LEFT;
+        case SDLK_UP:
+            return Keyboard::UP;
+        case SDLK_RIGHT:
+            return Keyboard::RIGHT;
+        case SDLK_DOWN:
+            return Keyboard::DOWN;
+        case SDLK_INSERT:
+            return Keyboard::INSERT;
+        case SDLK_DELETE:
+            return Keyboard::DELETE;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return Keyboard::SHIFT;
+        case SDLK_RSHIFT:
+            return Keyboard::SHIFT;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return Keyboard::CONTROL;
+        case SDLK_RCTRL:
+            return Keyboard::CONTROL;
         case SDLK_LALT:
-        case SDLK_RALT: return Keyboard::ALTERNATE;
-        default: return k > 0 && k < 128 ? static_cast<uint32_t>(k) : 0;
+        case SDLK_RALT:
+            return Keyboard::ALTERNATE;
+        default:
+            return k > 0 && k < 128 ? static_cast<uint32_t>(k) : 0;
     }
 }
 
@@ -60,7 +80,9 @@ uint32_t charCodeOf(SDL_Keycode k, bool shift) {
 
 WindowHost::WindowHost() : Host(1137, 640) {}
 
-WindowHost::~WindowHost() { close(); }
+WindowHost::~WindowHost() {
+    close();
+}
 
 bool WindowHost::open(const Options& options) {
     if (window_) return true;
@@ -115,7 +137,8 @@ bool WindowHost::open(const Options& options) {
     host.setClipboard = [](const std::string& s) { SDL_SetClipboardText(s.c_str()); };
     host.setCursor = [this](const std::string& c) { setCursor(c); };
     host.openURL = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) trace(std::string("WindowHost: cannot open ") + url + ": " + SDL_GetError());
+        if (SDL_OpenURL(url.c_str()) != 0)
+            trace(std::string("WindowHost: cannot open ") + url + ": " + SDL_GetError());
     };
     stage_->setHost(std::move(host));
     SDL_StopTextInput();
@@ -134,7 +157,8 @@ void WindowHost::watchDisplay() {
     if (info.subsystem == SDL_SYSWM_X11 && info.info.x11.display) {
         int fd = ConnectionNumber(info.info.x11.display);
         if (EventLoop* loop = EventLoop::currentOrNull())
-            fdWatch_ = loop->watchFd(fd, FdRead, [this](int) { pumpEvents(); }, owner_);
+            fdWatch_ = loop->watchFd(
+                fd, FdRead, [this](int) { pumpEvents(); }, owner_);
     }
 #endif
 }
@@ -159,8 +183,9 @@ void WindowHost::setCursor(const std::string& name) {
     cursor_ = name;
     int index = name == "button" ? 1 : name == "ibeam" ? 2 : 0;
     if (!cursors_[index]) {
-        SDL_SystemCursor kind = index == 1 ? SDL_SYSTEM_CURSOR_HAND : index == 2 ? SDL_SYSTEM_CURSOR_IBEAM
-                                                                                 : SDL_SYSTEM_CURSOR_ARROW;
+        SDL_SystemCursor kind = index == 1   ? SDL_SYSTEM_CURSOR_HAND
+                                : index == 2 ? SDL_SYSTEM_CURSOR_IBEAM
+                                             : SDL_SYSTEM_CURSOR_ARROW;
         cursors_[index] = SDL_CreateSystemCursor(kind);
     }
     if (cursors_[index]) SDL_SetCursor(static_cast<SDL_Cursor*>(cursors_[index]));
@@ -176,19 +201,32 @@ void WindowHost::handle(const SDL_Event& e) {
     InputManager& in = stage_->input();
     switch (e.type) {
         case SDL_QUIT:
-            if (onCloseRequest) onCloseRequest();
-            else if (EventLoop* loop = EventLoop::currentOrNull()) loop->quit(0);
+            if (onCloseRequest)
+                onCloseRequest();
+            else if (EventLoop* loop = EventLoop::currentOrNull())
+                loop->quit(0);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: stage_->setSize(e.window.data1, e.window.data2); break;
-                case SDL_WINDOWEVENT_EXPOSED: needFullPresent_ = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    stage_->setSize(e.window.data1, e.window.data2);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    needFullPresent_ = true;
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: stage_->setActive(false); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    stage_->setActive(false);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: stage_->setActive(true); break;
-                case SDL_WINDOWEVENT_LEAVE: in.pointerLeave(0); break;
-                default: break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    stage_->setActive(true);
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    in.pointerLeave(0);
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -215,9 +253,12 @@ void WindowHost::handle(const SDL_Event& e) {
             // Touch screens: each finger is its own touch point, after the mouse's 0.
             int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
             double x = e.tfinger.x * stage_->stageWidth(), y = e.tfinger.y * stage_->stageHeight();
-            if (e.type == SDL_FINGERDOWN) in.pointerDown(x, y, id, false);
-            else if (e.type == SDL_FINGERUP) in.pointerUp(x, y, id, false);
-            else in.pointerMove(x, y, id, false);
+            if (e.type == SDL_FINGERDOWN)
+                in.pointerDown(x, y, id, false);
+            else if (e.type == SDL_FINGERUP)
+                in.pointerUp(x, y, id, false);
+            else
+                in.pointerMove(x, y, id, false);
             break;
         }
         case SDL_KEYDOWN: {
@@ -232,8 +273,11 @@ void WindowHost::handle(const SDL_Event& e) {
             in.keyUp(keyCodeOf(e.key.keysym.sym), charCodeOf(e.key.keysym.sym, shift), ctrl, shift, alt);
             break;
         }
-        case SDL_TEXTINPUT: in.textInput(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            in.textInput(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 
@@ -258,8 +302,8 @@ void WindowHost::present(const std::vector<Rectangle>& rects) {
     const int sw = cairo_image_surface_get_width(src), sh = cairo_image_surface_get_height(src);
     const int sstride = cairo_image_surface_get_stride(src);
     unsigned char* sdata = cairo_image_surface_get_data(src);
-    const bool sameFormat =
-        target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const bool sameFormat = target->format->format == SDL_PIXELFORMAT_RGB888 ||
+                            target->format->format == SDL_PIXELFORMAT_ARGB8888;
     std::vector<SDL_Rect> out;
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     for (const auto& r : rects) {
@@ -275,8 +319,8 @@ void WindowHost::present(const std::vector<Rectangle>& rects) {
                             static_cast<size_t>(x1 - x0) * 4);
         } else {
             SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_ARGB8888,
-                              sdata + static_cast<size_t>(y0) * sstride + static_cast<size_t>(x0) * 4, sstride,
-                              target->format->format,
+                              sdata + static_cast<size_t>(y0) * sstride + static_cast<size_t>(x0) * 4,
+                              sstride, target->format->format,
                               dbase + static_cast<size_t>(y0) * target->pitch +
                                   static_cast<size_t>(x0) * target->format->BytesPerPixel,
                               target->pitch);
@@ -299,12 +343,14 @@ std::shared_ptr<BitmapData> WindowHost::presented() const {
     cairo_surface_flush(bmp->surface());
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
-                      cairo_image_surface_get_data(bmp->surface()), cairo_image_surface_get_stride(bmp->surface()));
+                      cairo_image_surface_get_data(bmp->surface()),
+                      cairo_image_surface_get_stride(bmp->surface()));
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     // The window has no alpha: every pixel is opaque.
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(bmp->surface()) +
-                                                static_cast<size_t>(y) * cairo_image_surface_get_stride(bmp->surface()));
+                                                static_cast<size_t>(y) *
+                                                    cairo_image_surface_get_stride(bmp->surface()));
         for (int x = 0; x < s->w; ++x) row[x] |= 0xFF000000;
     }
     cairo_surface_mark_dirty(bmp->surface());

@@ -20,7 +20,7 @@ namespace pf {
 /// window's shape is the stage's orientation, minimising deactivates the
 /// app, and each frame presents only the areas that changed.
 class WindowHost : public Host {
-public:
+  public:
     struct Options {
         std::string title = "ztgames";
         int width = 1137;
@@ -49,10 +49,10 @@ public:
     /// Called when the user closes the window; by default the loop quits.
     std::function<void()> onCloseRequest;
 
-protected:
+  protected:
     void afterFrame() override;
 
-private:
+  private:
     void handle(const SDL_Event& e);
     void present(const std::vector<Rectangle>& rects);
     void setCursor(const std::string& name);

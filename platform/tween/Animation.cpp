@@ -41,8 +41,10 @@ void Animation::call(const std::function<void()>& fn) {
     try {
         fn();
     } catch (...) {
-        if (EventLoop* loop = EventLoop::currentOrNull()) loop->reportUncaught(std::current_exception());
-        else trace("Tween: a callback failed");
+        if (EventLoop* loop = EventLoop::currentOrNull())
+            loop->reportUncaught(std::current_exception());
+        else
+            trace("Tween: a callback failed");
     }
 }
 

@@ -12,7 +12,7 @@ class Timeline;
 /// the loop's clock, from its place in a timeline (or from when it was made),
 /// after its delay. It ends early when killed or when its owner goes.
 class Animation : public std::enable_shared_from_this<Animation> {
-public:
+  public:
     virtual ~Animation() = default;
     Animation(const Animation&) = delete;
     Animation& operator=(const Animation&) = delete;
@@ -39,7 +39,7 @@ public:
     /// Times closer than this count as equal (sums of seconds are not exact).
     static constexpr double TIME_EPSILON = 1e-9;
 
-protected:
+  protected:
     Animation() = default;
     friend class Timeline;
     friend class TweenEngine;

@@ -47,8 +47,9 @@ void Timeline::adopt(const AnimationPtr& step, double position) {
     // A step paused before it was placed keeps its pause from its own start.
     if (step->paused_) step->pausedAt_ = 0;
     children_.push_back(step);
-    std::stable_sort(children_.begin(), children_.end(),
-                     [](const AnimationPtr& a, const AnimationPtr& b) { return a->position_ < b->position_; });
+    std::stable_sort(children_.begin(), children_.end(), [](const AnimationPtr& a, const AnimationPtr& b) {
+        return a->position_ < b->position_;
+    });
     double stepEnd = position + step->delay_ + step->duration();
     end_ = std::max(end_, stepEnd);
     killed_ = false;
@@ -70,7 +71,9 @@ void Timeline::appendMultiple(const std::vector<AnimationPtr>& steps, double off
     for (size_t i = 0; i < steps.size(); ++i) adopt(steps[i], base + static_cast<double>(i) * stagger);
 }
 
-void Timeline::insert(const AnimationPtr& step, double at) { adopt(step, std::max(at, currentTime())); }
+void Timeline::insert(const AnimationPtr& step, double at) {
+    adopt(step, std::max(at, currentTime()));
+}
 
 void Timeline::insert(const AnimationPtr& step, const std::string& label) {
     double at = labelTime(label);
@@ -86,9 +89,13 @@ void Timeline::insertMultiple(const std::vector<AnimationPtr>& steps, double at,
     for (size_t i = 0; i < steps.size(); ++i) adopt(steps[i], base + static_cast<double>(i) * stagger);
 }
 
-void Timeline::addLabel(const std::string& name) { labels_[name] = std::max(end_, currentTime()); }
+void Timeline::addLabel(const std::string& name) {
+    labels_[name] = std::max(end_, currentTime());
+}
 
-void Timeline::addLabel(const std::string& name, double at) { labels_[name] = at; }
+void Timeline::addLabel(const std::string& name, double at) {
+    labels_[name] = at;
+}
 
 double Timeline::labelTime(const std::string& name) const {
     auto it = labels_.find(name);
@@ -141,7 +148,8 @@ void Timeline::renderAt(double t) {
                                        return drop;
                                    }),
                     children_.end());
-    bool allDone = std::all_of(children_.begin(), children_.end(), [](const AnimationPtr& c) { return c->finished_; });
+    bool allDone =
+        std::all_of(children_.begin(), children_.end(), [](const AnimationPtr& c) { return c->finished_; });
     if (hadChildren_ && allDone && t + TIME_EPSILON >= end_) {
         hadChildren_ = false;
         // A nested timeline is one step of its parent: it ends with its last step.

@@ -29,7 +29,7 @@ struct TimelineVars {
 /// A killed timeline drops its steps and comes back to life when given new
 /// ones, so a screen that clears its queue may go on using it.
 class Timeline : public Animation {
-public:
+  public:
     static std::shared_ptr<Timeline> create(TimelineVars vars = {});
     explicit Timeline(TimelineVars vars);
 
@@ -59,11 +59,11 @@ public:
     double endTime() const { return end_; }
     double duration() const override { return end_; }
 
-protected:
+  protected:
     void renderAt(double localTime) override;
     void onKilled() override;
 
-private:
+  private:
     void adopt(const AnimationPtr& step, double position);
 
     std::vector<AnimationPtr> children_;

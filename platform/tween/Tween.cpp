@@ -7,8 +7,8 @@
 #include "platform/display/ColorTransform.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/loop/Trace.h"
-#include "platform/tween/Tweenable.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/tween/Tweenable.h"
 
 namespace pf {
 
@@ -85,8 +85,9 @@ void Tween::addProps(const TweenProps& props, bool from) {
         if (name == "scale") {
             expanded = {{"scaleX", value}, {"scaleY", value}};
         } else if (name == "tint" && target_.isDisplay) {
-            ColorTransform ct = value < 0 ? ColorTransform() : ColorTransform::tint(static_cast<uint32_t>(value), 1);
-            expanded = {{"redMultiplier", ct.redMultiplier}, {"greenMultiplier", ct.greenMultiplier},
+            ColorTransform ct =
+                value < 0 ? ColorTransform() : ColorTransform::tint(static_cast<uint32_t>(value), 1);
+            expanded = {{"redMultiplier", ct.redMultiplier},   {"greenMultiplier", ct.greenMultiplier},
                         {"blueMultiplier", ct.blueMultiplier}, {"redOffset", ct.redOffset},
                         {"greenOffset", ct.greenOffset},       {"blueOffset", ct.blueOffset}};
         } else {
@@ -97,8 +98,9 @@ void Tween::addProps(const TweenProps& props, bool from) {
                 trace("Tween: property \"" + n + "\" has no finite value; skipped");
                 continue;
             }
-            props_.erase(std::remove_if(props_.begin(), props_.end(), [&](const Prop& p) { return p.name == n; }),
-                         props_.end());
+            props_.erase(
+                std::remove_if(props_.begin(), props_.end(), [&](const Prop& p) { return p.name == n; }),
+                props_.end());
             Prop p;
             p.name = n;
             if (from) {
@@ -119,19 +121,23 @@ void Tween::addProps(const TweenProps& props, bool from) {
     hadProps_ = !props_.empty();
 }
 
-std::shared_ptr<Tween> Tween::to(DisplayObject& target, double duration, const TweenProps& props, TweenVars vars) {
+std::shared_ptr<Tween> Tween::to(DisplayObject& target, double duration, const TweenProps& props,
+                                 TweenVars vars) {
     return make(displayTarget(target), duration, props, std::move(vars), false);
 }
 
-std::shared_ptr<Tween> Tween::to(Tweenable& target, double duration, const TweenProps& props, TweenVars vars) {
+std::shared_ptr<Tween> Tween::to(Tweenable& target, double duration, const TweenProps& props,
+                                 TweenVars vars) {
     return make(valueTarget(target), duration, props, std::move(vars), false);
 }
 
-std::shared_ptr<Tween> Tween::from(DisplayObject& target, double duration, const TweenProps& props, TweenVars vars) {
+std::shared_ptr<Tween> Tween::from(DisplayObject& target, double duration, const TweenProps& props,
+                                   TweenVars vars) {
     return make(displayTarget(target), duration, props, std::move(vars), true);
 }
 
-std::shared_ptr<Tween> Tween::from(Tweenable& target, double duration, const TweenProps& props, TweenVars vars) {
+std::shared_ptr<Tween> Tween::from(Tweenable& target, double duration, const TweenProps& props,
+                                   TweenVars vars) {
     return make(valueTarget(target), duration, props, std::move(vars), true);
 }
 
@@ -169,7 +175,9 @@ double Tween::totalDuration() const {
     return duration_ * (repeat_ + 1) + repeatDelay_ * repeat_;
 }
 
-double Tween::duration() const { return totalDuration(); }
+double Tween::duration() const {
+    return totalDuration();
+}
 
 std::vector<std::string> Tween::properties() const {
     std::vector<std::string> names;

@@ -63,7 +63,7 @@ using TweenProps = std::vector<std::pair<std::string, double>>;
 /// once (after their delay) unless placed in a timeline. A tween ends with
 /// its target and with its owner.
 class Tween : public Animation {
-public:
+  public:
     static std::shared_ptr<Tween> to(DisplayObject& target, double duration, const TweenProps& props,
                                      TweenVars vars = {});
     static std::shared_ptr<Tween> to(Tweenable& target, double duration, const TweenProps& props,
@@ -104,11 +104,11 @@ public:
     };
     Tween(Target target, double duration, TweenVars vars);
 
-protected:
+  protected:
     void renderAt(double localTime) override;
     bool dead() const override;
 
-private:
+  private:
     struct Prop {
         std::string name;
         double start = 0;
@@ -116,8 +116,8 @@ private:
         bool fromMode = false;  // start is given, end is read
     };
 
-    static std::shared_ptr<Tween> make(Target target, double duration, const TweenProps& props, TweenVars vars,
-                                       bool from);
+    static std::shared_ptr<Tween> make(Target target, double duration, const TweenProps& props,
+                                       TweenVars vars, bool from);
     void addProps(const TweenProps& props, bool from);
     void start();
     void apply(double eased);

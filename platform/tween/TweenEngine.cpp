@@ -14,8 +14,9 @@ thread_local std::shared_ptr<TweenEngine> tEngine;
 
 TweenEngine& TweenEngine::current() {
     EventLoop* loop = EventLoop::currentOrNull();
-    bool same = tEngine && tEngine->loop_ == loop &&
-                (!loop || (!tEngine->loopIdentity_.expired() && tEngine->loopIdentity_.lock() == loop->poster()));
+    bool same =
+        tEngine && tEngine->loop_ == loop &&
+        (!loop || (!tEngine->loopIdentity_.expired() && tEngine->loopIdentity_.lock() == loop->poster()));
     if (!same) {
         if (tEngine) tEngine->unlisten();
         tEngine.reset(new TweenEngine());
@@ -85,7 +86,8 @@ void TweenEngine::tick() {
     roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
                                 [](const AnimationPtr& a) {
                                     bool idle = false;
-                                    if (auto* t = dynamic_cast<Timeline*>(a.get())) idle = t->empty() && !t->paused();
+                                    if (auto* t = dynamic_cast<Timeline*>(a.get()))
+                                        idle = t->empty() && !t->paused();
                                     bool drop = a->killed_ || a->finished_ || idle || !a->scheduled_;
                                     if (drop) a->scheduled_ = false;
                                     return drop;
@@ -101,12 +103,15 @@ void TweenEngine::tick() {
     ticking_ = false;
 }
 
-void TweenEngine::track(const std::shared_ptr<Tween>& tween) { tweens_.push_back(tween); }
+void TweenEngine::track(const std::shared_ptr<Tween>& tween) {
+    tweens_.push_back(tween);
+}
 
 std::vector<std::shared_ptr<Tween>> TweenEngine::tweensOf(const void* target) const {
     std::vector<std::shared_ptr<Tween>> out;
     for (const auto& w : tweens_)
-        if (auto t = w.lock(); t && !t->killed() && !t->finished() && t->target() == target && target) out.push_back(t);
+        if (auto t = w.lock(); t && !t->killed() && !t->finished() && t->target() == target && target)
+            out.push_back(t);
     return out;
 }
 

@@ -18,7 +18,7 @@ struct CallKey;
 /// frame pulse it plays the top-level tweens, delayed calls and timelines to
 /// the loop's time. It listens for frames only while something plays.
 class TweenEngine : public std::enable_shared_from_this<TweenEngine> {
-public:
+  public:
     /// The engine of the current loop (a new loop gets a fresh engine).
     static TweenEngine& current();
     ~TweenEngine();
@@ -36,7 +36,7 @@ public:
     /// Top-level animations still playing.
     size_t activeCount() const { return roots_.size(); }
 
-private:
+  private:
     TweenEngine() = default;
     void listen();
     void unlisten();

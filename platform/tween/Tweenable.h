@@ -11,7 +11,7 @@ namespace pf {
 /// A target of tweens that is not a display object (a sound's volume, a
 /// counter shown in a label): named numbers read and written by name.
 class Tweenable {
-public:
+  public:
     Tweenable() : life_(std::make_shared<const char>(0)) {}
     virtual ~Tweenable() = default;
     Tweenable(const Tweenable&) = delete;
@@ -22,13 +22,13 @@ public:
     /// Alive while the object lives; tweens stop when it goes.
     std::weak_ptr<const void> lifeToken() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<const char> life_;
 };
 
 /// Named numbers with a change callback: the simplest tweenable target.
 class TweenValues : public Tweenable {
-public:
+  public:
     bool getNumber(std::string_view prop, double& out) const override;
     bool setNumber(std::string_view prop, double value) override;
     double get(const std::string& prop, double fallback = 0) const;
@@ -36,7 +36,7 @@ public:
     /// Called after every change with the property and its new value.
     std::function<void(const std::string&, double)> onChange;
 
-private:
+  private:
     std::map<std::string, double, std::less<>> values_;
 };
 

@@ -155,7 +155,8 @@ TEST_F(DisplayTest, PngRoundTrip) {
     BitmapData bmp(16, 9, true, 0);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 16; ++x)
-            bmp.setPixel32(x, y, 0xFF000000u | static_cast<uint32_t>(x * 16) << 16 | static_cast<uint32_t>(y * 28));
+            bmp.setPixel32(x, y,
+                           0xFF000000u | static_cast<uint32_t>(x * 16) << 16 | static_cast<uint32_t>(y * 28));
     bmp.setPixel32(0, 0, 0x40FF8000);
     ByteArray png = bmp.encode(bmp.rect(), "png");
     ASSERT_GT(png.length(), 8u);

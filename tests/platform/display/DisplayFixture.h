@@ -12,7 +12,7 @@ namespace zt::test {
 /// A manual loop at 50 frames per second (one frame every 20 ms) with a
 /// headless host of the design size, and the trace lines it logs.
 class DisplayTest : public ManualLoopTest {
-protected:
+  protected:
     DisplayTest() {
         ml.loop.setFrameRate(50);
         previousSink = pf::setTraceSink([this](const std::string& line) { traces.push_back(line); });

@@ -153,8 +153,15 @@ TEST_F(DisplayTest, MatrixRoundTripAndNumberProperties) {
     EXPECT_DOUBLE_EQ(v, 0.25);
     EXPECT_FALSE(s->getNumber("nonsense", v));
     DisplayObject::addNumberProperty(
-        "doubleX", [](const DisplayObject& o, double& out) { out = o.x() * 2; return true; },
-        [](DisplayObject& o, double v2) { o.setX(v2 / 2); return true; });
+        "doubleX",
+        [](const DisplayObject& o, double& out) {
+            out = o.x() * 2;
+            return true;
+        },
+        [](DisplayObject& o, double v2) {
+            o.setX(v2 / 2);
+            return true;
+        });
     EXPECT_TRUE(s->setNumber("doubleX", 50));
     EXPECT_DOUBLE_EQ(s->x(), 25);
 }
@@ -185,8 +192,8 @@ TEST_F(DisplayTest, HitTestsByPointShapeAndObject) {
     circle->graphics().drawCircle(50, 50, 50);
     circle->setX(100);
     stage().addChild(circle);
-    EXPECT_TRUE(circle->hitTestPoint(105, 5));          // inside the bounds
-    EXPECT_FALSE(circle->hitTestPoint(105, 5, true));   // outside the circle itself
+    EXPECT_TRUE(circle->hitTestPoint(105, 5));         // inside the bounds
+    EXPECT_FALSE(circle->hitTestPoint(105, 5, true));  // outside the circle itself
     EXPECT_TRUE(circle->hitTestPoint(150, 50, true));
 
     auto other = box(10, 10);

@@ -31,14 +31,15 @@ struct Recorder {
     void watch(DisplayObject& o, const std::vector<std::string>& types) {
         for (const auto& t : types)
             o.addEventListener(t, [this, &o](Event& e) {
-                log.push_back(o.name() + ":" + e.type() + (e.eventPhase() == Event::BUBBLING_PHASE ? "^" : ""));
+                log.push_back(o.name() + ":" + e.type() +
+                              (e.eventPhase() == Event::BUBBLING_PHASE ? "^" : ""));
             });
     }
 };
 
 const std::vector<std::string> kPointer = {
-    MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP,    MouseEvent::CLICK,        MouseEvent::RELEASE_OUTSIDE,
-    TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_END, TouchEvent::TOUCH_TAP,    MouseEvent::ROLL_OVER,
+    MouseEvent::MOUSE_DOWN,  MouseEvent::MOUSE_UP,   MouseEvent::CLICK,     MouseEvent::RELEASE_OUTSIDE,
+    TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_END,  TouchEvent::TOUCH_TAP, MouseEvent::ROLL_OVER,
     MouseEvent::ROLL_OUT,    MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT};
 
 }  // namespace
@@ -54,10 +55,12 @@ TEST_F(DisplayTest, TapGivesTouchAndMouseEventsInOrderAndBubbles) {
     r.watch(*panel, {MouseEvent::CLICK, MouseEvent::MOUSE_DOWN});
     r.watch(stage(), {MouseEvent::MOUSE_UP});
     host.tap(100, 75);
-    std::vector<std::string> expected = {
-        "ok:mouseOver", "panel:rollOver" /* outer first */, "ok:rollOver", "ok:touchBegin", "ok:mouseDown",
-        "panel:mouseDown^", "ok:touchEnd", "ok:mouseUp", "stage:mouseUp^", "ok:touchTap", "ok:click",
-        "panel:click^"};
+    std::vector<std::string> expected = {"ok:mouseOver",   "panel:rollOver" /* outer first */,
+                                         "ok:rollOver",    "ok:touchBegin",
+                                         "ok:mouseDown",   "panel:mouseDown^",
+                                         "ok:touchEnd",    "ok:mouseUp",
+                                         "stage:mouseUp^", "ok:touchTap",
+                                         "ok:click",       "panel:click^"};
     // panel's rollOver is recorded by the panel listener only if watched; it is not.
     expected.erase(std::remove(expected.begin(), expected.end(), "panel:rollOver"), expected.end());
     EXPECT_EQ(r.log, expected);
@@ -85,8 +88,8 @@ TEST_F(DisplayTest, ReleaseOutsideAndStageLevelRelease) {
     host.pointerDown(10, 10);
     host.pointerMove(220, 10);  // roll-over while pressed
     host.pointerUp(220, 10);
-    std::vector<std::string> expected = {"a:mouseOver",  "a:rollOver", "a:touchBegin",     "a:mouseDown",
-                                         "a:mouseOut",   "a:rollOut",  "b:rollOver",       "b:mouseUp",
+    std::vector<std::string> expected = {"a:mouseOver",    "a:rollOver",      "a:touchBegin", "a:mouseDown",
+                                         "a:mouseOut",     "a:rollOut",       "b:rollOver",   "b:mouseUp",
                                          "stage:mouseUp^", "a:releaseOutside"};
     EXPECT_EQ(r.log, expected);
 

@@ -16,7 +16,7 @@ using namespace pf;
 namespace {
 
 class RenderTest : public zt::test::DisplayTest {
-protected:
+  protected:
     RenderTest() {
         host.resize(200, 100);
         stage().setColor(0xFFFFFF);
@@ -33,7 +33,8 @@ protected:
     static int diff(uint32_t a, uint32_t b) {
         int worst = 0;
         for (int s : {0, 8, 16, 24})
-            worst = std::max(worst, std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
+            worst = std::max(worst,
+                             std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
         return worst;
     }
     /// The incremental picture equals a full drawing of the stage.
@@ -99,7 +100,7 @@ TEST_F(RenderTest, ShapeAndBitmapMasks) {
     stage().addChild(mask);
     content->setMask(mask);
     EXPECT_EQ(at(50, 50), 0xFFFF0000u);
-    EXPECT_EQ(at(5, 5), 0xFFFFFFFFu);    // outside the circle
+    EXPECT_EQ(at(5, 5), 0xFFFFFFFFu);     // outside the circle
     EXPECT_EQ(at(150, 50), 0xFFFFFFFFu);  // the mask itself is not drawn either
 
     auto maskData = BitmapData::create(200, 100, true, 0);
@@ -135,9 +136,9 @@ TEST_F(RenderTest, GlowAndDropShadow) {
     stage().addChild(glowing);
     EXPECT_EQ(at(50, 50), 0xFF000000u);
     uint32_t halo = at(27, 50);
-    EXPECT_GT((halo >> 16) & 0xFF, 0xF0u);   // red
-    EXPECT_LT(halo & 0xFF, 0xC0u);           // blended with the white background
-    EXPECT_EQ(at(5, 50), 0xFFFFFFFFu);       // beyond the blur
+    EXPECT_GT((halo >> 16) & 0xFF, 0xF0u);  // red
+    EXPECT_LT(halo & 0xFF, 0xC0u);          // blended with the white background
+    EXPECT_EQ(at(5, 50), 0xFFFFFFFFu);      // beyond the blur
 
     auto shadowed = rect(120, 20, 30, 30, 0xFFFFFF);
     shadowed->setFilters({std::make_shared<DropShadowFilter>(10, 0, 0x000000, 1, 0, 0, 1)});

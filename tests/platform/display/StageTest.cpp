@@ -14,9 +14,11 @@ TEST_F(DisplayTest, SizeAndOrientationEvents) {
     EXPECT_EQ(stage().aspectRatio(), "landscape");
     std::vector<std::string> log;
     stage().addEventListener(Event::RESIZE, [&](Event&) {
-        log.push_back("resize " + std::to_string(stage().stageWidth()) + "x" + std::to_string(stage().stageHeight()));
+        log.push_back("resize " + std::to_string(stage().stageWidth()) + "x" +
+                      std::to_string(stage().stageHeight()));
     });
-    for (const char* t : {StageOrientationEvent::ORIENTATION_CHANGING, StageOrientationEvent::ORIENTATION_CHANGE})
+    for (const char* t :
+         {StageOrientationEvent::ORIENTATION_CHANGING, StageOrientationEvent::ORIENTATION_CHANGE})
         stage().addEventListener(t, [&](Event& e) {
             auto& o = static_cast<StageOrientationEvent&>(e);
             log.push_back(o.type() + " " + o.beforeOrientation + ">" + o.afterOrientation);

@@ -119,8 +119,9 @@ TEST_F(DisplayTest, FormatsOnRanges) {
 TEST_F(DisplayTest, HtmlTextSubset) {
     auto tf = std::make_shared<TextField>();
     tf->setMultiline(true);
-    tf->setHtmlText("<p align=\"center\"><font size=\"18\" color=\"#00FF00\">Hi <b>there</b></font></p>"
-                    "<p>x &amp; y<br/>z &lt;3 <a href=\"event:rules\">rules</a></p>");
+    tf->setHtmlText(
+        "<p align=\"center\"><font size=\"18\" color=\"#00FF00\">Hi <b>there</b></font></p>"
+        "<p>x &amp; y<br/>z &lt;3 <a href=\"event:rules\">rules</a></p>");
     EXPECT_EQ(tf->text(), "Hi there\nx & y\nz <3 rules");
     EXPECT_EQ(tf->getTextFormat(0).size, 18.0);
     EXPECT_EQ(tf->getTextFormat(0).color, 0x00FF00u);
@@ -175,9 +176,9 @@ TEST_F(DisplayTest, InputTakesFocusTypingAndChangeEvents) {
     EXPECT_EQ(tf->text(), "nick");
     host.tap(800, 500);  // elsewhere: the field loses the focus
     EXPECT_EQ(stage().focus(), nullptr);
-    std::vector<std::string> expected = {"focusIn",   "softKeyboardActivate", "textInput", "change",
-                                         "textInput", "change",               "change",    "focusOut",
-                                         "softKeyboardDeactivate"};
+    std::vector<std::string> expected = {
+        "focusIn",  "softKeyboardActivate",  "textInput", "change", "textInput", "change", "change",
+        "focusOut", "softKeyboardDeactivate"};
     EXPECT_EQ(log, expected);
 }
 
@@ -196,7 +197,10 @@ TEST_F(DisplayTest, InputRulesMaxCharsRestrictAndCancel) {
         {"a-zA-Z\\-", 0, false, "Hi-there 42", "Hi-there"},
         {"", 0, false, "one\ntwo", "onetwo"},
         {"", 0, true, "one\ntwo", "one\ntwo"},
-        {"", 3, false, "a\xF0\x9F\x98\x80" "b", "a\xF0\x9F\x98\x80"},  // an emoji counts two units
+        {"", 3, false,
+         "a\xF0\x9F\x98\x80"
+         "b",
+         "a\xF0\x9F\x98\x80"},  // an emoji counts two units
     };
     for (const auto& c : cases) {
         auto tf = field("", 14);

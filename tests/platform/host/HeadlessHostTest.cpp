@@ -14,7 +14,7 @@ using namespace pf;
 namespace {
 
 class HeadlessHostTest : public zt::test::ManualLoopTest {
-protected:
+  protected:
     HeadlessHostTest() { SharedClips::registerAll(); }
     HeadlessHost host;
 };
@@ -22,7 +22,8 @@ protected:
 std::string tapsText(zt::demo::DemoScene& scene) {
     auto panel = std::dynamic_pointer_cast<DisplayObjectContainer>(scene.root().getChildByName("panel"));
     for (const auto& c : panel->children())
-        if (auto tf = std::dynamic_pointer_cast<TextField>(c); tf && tf->text().rfind("Taps", 0) == 0) return tf->text();
+        if (auto tf = std::dynamic_pointer_cast<TextField>(c); tf && tf->text().rfind("Taps", 0) == 0)
+            return tf->text();
     return "";
 }
 

@@ -26,11 +26,13 @@ using namespace pf;
 namespace {
 
 #if defined(ZT_HAVE_X11)
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 /// The real X side of the window: its pixels and synthetic input.
 class XWindow {
-public:
+  public:
     XWindow(const std::string& display, SDL_Window* sdl) {
         dpy_ = XOpenDisplay(display.c_str());
         SDL_SysWMinfo info;
@@ -87,8 +89,8 @@ public:
     /// The window's pixels as the X server holds them.
     std::shared_ptr<BitmapData> capture(int w, int h) {
         XSync(dpy_, False);
-        XImage* img = XGetImage(dpy_, win_, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
-                                ZPixmap);
+        XImage* img = XGetImage(dpy_, win_, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                                AllPlanes, ZPixmap);
         if (!img) return nullptr;
         auto bmp = BitmapData::create(w, h, false, 0xFF000000);
         for (int y = 0; y < h; ++y)
@@ -97,7 +99,7 @@ public:
         return bmp;
     }
 
-private:
+  private:
     Display* dpy_ = nullptr;
     Window win_ = 0;
 };
@@ -113,7 +115,7 @@ int differingPixels(const BitmapData& a, const BitmapData& b) {
 }
 
 class WindowHostTest : public zt::test::ManualLoopTest {
-protected:
+  protected:
     void SetUp() override {
         if (!xvfb.ok()) GTEST_SKIP() << "skipped: " << xvfb.why();
         setenv("DISPLAY", xvfb.name().c_str(), 1);
@@ -216,8 +218,10 @@ TEST(WindowHostWithoutDisplay, OpeningFailsWithALogLine) {
     WindowHost host;
     EXPECT_FALSE(host.open());
     setTraceSink(prev);
-    if (old) setenv("DISPLAY", saved.c_str(), 1);
-    else unsetenv("DISPLAY");
+    if (old)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("WindowHost"), std::string::npos);
 }

@@ -38,8 +38,8 @@ XvfbDisplay::XvfbDisplay() {
         }
         // Xvfb picks a free display number itself and writes it to the descriptor.
         std::string fd = std::to_string(fds[1]);
-        execl(bin.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-              "-noreset", static_cast<char*>(nullptr));
+        execl(bin.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
+              "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);

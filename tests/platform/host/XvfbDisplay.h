@@ -9,7 +9,7 @@ namespace zt::test {
 /// A private X server (Xvfb) on a free display number, for the window host
 /// tests. ok() is false, with a reason, when Xvfb is missing or fails.
 class XvfbDisplay {
-public:
+  public:
     XvfbDisplay();
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
@@ -21,7 +21,7 @@ public:
     const std::string& why() const { return why_; }
     static std::string binary();
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string name_;
     std::string why_;

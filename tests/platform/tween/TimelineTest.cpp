@@ -10,21 +10,23 @@ using namespace pf;
 namespace {
 
 class TimelineTest : public zt::test::ManualLoopTest {
-protected:
+  protected:
     TimelineTest() { ml.loop.setFrameRate(100); }
 
     /// A linear move of a fresh sprite that logs when it starts and ends.
     TweenPtr step(const std::string& name, double duration, double delay = 0) {
         auto s = std::make_shared<Sprite>();
         sprites.push_back(s);
-        return Tween::to(*s, duration, {{"x", 100}},
-                         {.delay = delay,
-                          .ease = Ease::linear,
-                          .onStart = [this, name] { log.push_back(name + ">" + std::to_string(ml.now())); },
-                          .onComplete = [this, name] { log.push_back(name + "<" + std::to_string(ml.now())); }});
+        return Tween::to(
+            *s, duration, {{"x", 100}},
+            {.delay = delay,
+             .ease = Ease::linear,
+             .onStart = [this, name] { log.push_back(name + ">" + std::to_string(ml.now())); },
+             .onComplete = [this, name] { log.push_back(name + "<" + std::to_string(ml.now())); }});
     }
     AnimationPtr call(const std::string& name, double delay) {
-        return Tween::delayedCall(delay, [this, name] { log.push_back(name + "@" + std::to_string(ml.now())); });
+        return Tween::delayedCall(delay,
+                                  [this, name] { log.push_back(name + "@" + std::to_string(ml.now())); });
     }
 
     std::vector<std::shared_ptr<Sprite>> sprites;
@@ -49,7 +51,7 @@ TEST_F(TimelineTest, GroupsStartTogetherAndTheQueueWaitsForTheLongest) {
     tl->appendMultiple({step("g1", 0.1), step("g2", 0.3, 0.1)});
     tl->append(step("after", 0.1));
     advance(1000);
-    std::vector<std::string> expected = {"first>10", "first<100", "g1>100", "g1<200",
+    std::vector<std::string> expected = {"first>10", "first<100", "g1>100",    "g1<200",
                                          "g2>200",   "g2<500",    "after>500", "after<600"};
     EXPECT_EQ(log, expected);
 }
@@ -63,8 +65,8 @@ TEST_F(TimelineTest, StaggeredGroupAndNestedGroupTimeline) {
     tl->append(group);
     tl->append(call("end", 0));
     advance(1000);
-    std::vector<std::string> expected = {"x@100", "y@150", "z@200", "inner1>200", "inner1<300",
-                                         "inner2>300", "inner2<400", "end@400"};
+    std::vector<std::string> expected = {"x@100",      "y@150",      "z@200",      "inner1>200",
+                                         "inner1<300", "inner2>300", "inner2<400", "end@400"};
     EXPECT_EQ(log, expected);
 }
 
@@ -72,11 +74,12 @@ TEST_F(TimelineTest, InsertedStepsRunAtOnceBesideTheQueue) {
     auto tl = Timeline::create();
     tl->append(step("long", 0.5));
     advance(200);
-    tl->insert(step("now", 0.1));          // starts at once, not after "long"
-    tl->insert(call("later", 0.1), 0.0);   // the start has passed: now plus its own delay
+    tl->insert(step("now", 0.1));         // starts at once, not after "long"
+    tl->insert(call("later", 0.1), 0.0);  // the start has passed: now plus its own delay
     tl->append(call("queued", 0));
     advance(1000);
-    std::vector<std::string> expected = {"long>10", "now>210", "now<300", "later@300", "long<500", "queued@500"};
+    std::vector<std::string> expected = {"long>10",   "now>210",  "now<300",
+                                         "later@300", "long<500", "queued@500"};
     EXPECT_EQ(log, expected);
 }
 
@@ -87,7 +90,8 @@ TEST_F(TimelineTest, LabelsMarkInsertionPoints) {
     for (int k = 0; k < 3; ++k) tl->insert(call("tile" + std::to_string(k), 0.06 * k), "showPieces");
     tl->insert(call("unknown", 0), "nowhere");
     advance(1000);
-    std::vector<std::string> expected = {"deal>10", "unknown@10", "deal<200", "tile0@200", "tile1@260", "tile2@320"};
+    std::vector<std::string> expected = {"deal>10",   "unknown@10", "deal<200",
+                                         "tile0@200", "tile1@260",  "tile2@320"};
     EXPECT_EQ(log, expected);
     EXPECT_DOUBLE_EQ(tl->labelTime("showPieces"), 0.2);
     EXPECT_LT(tl->labelTime("nowhere"), 0);

@@ -15,7 +15,7 @@ namespace {
 
 /// 100 frames per second: one frame pulse every 10 ms of the manual clock.
 class TweenTest : public zt::test::ManualLoopTest {
-protected:
+  protected:
     TweenTest() {
         ml.loop.setFrameRate(100);
         previous = setTraceSink([this](const std::string& l) { traces.push_back(l); });
@@ -155,12 +155,13 @@ TEST_F(TweenTest, DelayedCallsInSecondsAndFrames) {
 
 TEST_F(TweenTest, AutoOverwriteTakesOnlyTheSameProperties) {
     bool firstDone = false;
-    Tween::to(*sprite, 1, {{"x", 100}, {"y", 100}}, {.ease = Ease::linear, .onComplete = [&] { firstDone = true; }});
+    Tween::to(*sprite, 1, {{"x", 100}, {"y", 100}},
+              {.ease = Ease::linear, .onComplete = [&] { firstDone = true; }});
     advance(500);
     auto second = Tween::to(*sprite, 0.2, {{"x", -50}}, {.ease = Ease::linear});
     advance(500);
-    EXPECT_DOUBLE_EQ(sprite->x(), -50);   // the newer tween owns x
-    EXPECT_DOUBLE_EQ(sprite->y(), 100);   // the first one still ran y to its end
+    EXPECT_DOUBLE_EQ(sprite->x(), -50);  // the newer tween owns x
+    EXPECT_DOUBLE_EQ(sprite->y(), 100);  // the first one still ran y to its end
     EXPECT_TRUE(firstDone);
 
     bool lostAll = false;
