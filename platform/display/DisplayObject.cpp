@@ -191,6 +191,10 @@ void DisplayObject::setMask(DisplayObjectPtr mask) {
         return;
     }
     if (mask_ == mask) return;
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(mask.get()); c && c->contains(this)) {
+        trace("DisplayObject.mask: " + mask->toString() + " holds the object it would mask; ignored");
+        return;
+    }
     if (mask_) {
         mask_->maskedBy_ = nullptr;
         mask_->invalidate();
@@ -243,7 +247,8 @@ Rectangle DisplayObject::boundsUnder(const Matrix& toSpace) const {
             }
         }
     }
-    if (mask_ && !r.isEmpty()) {
+    auto* maskHolder = dynamic_cast<const DisplayObjectContainer*>(mask_.get());
+    if (mask_ && !r.isEmpty() && !(maskHolder && maskHolder->contains(this))) {
         // The mask's place relative to this object: through the common root, or
         // in this object's parent space when the mask is on no display list.
         Matrix maskToThis = mask_->parent_ ? mask_->concatenatedMatrix().then(concatenatedMatrix().inverted())

@@ -96,6 +96,11 @@ void Graphics::flushFill() {
 }
 
 void Graphics::addSeg(const Seg& s, bool toStroke) {
+    if (!std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.c1x) || !std::isfinite(s.c1y) ||
+        !std::isfinite(s.c2x) || !std::isfinite(s.c2y)) {
+        trace("Graphics: a drawing command with a coordinate that is not a number; skipped");
+        return;
+    }
     if (fill_.kind != Fill::None) fillPath_.push_back(s);
     if (line_.on && toStroke) strokePath_.push_back(s);
     changed();

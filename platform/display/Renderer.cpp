@@ -40,6 +40,17 @@ bool plainBlend(const std::string& mode) {
     return mode == "normal" || mode == "layer" || mode.empty();
 }
 
+// A flattened transform (a scale of 0) shows nothing, and Cairo refuses it.
+bool drawable(const Matrix& m) {
+    double det = m.a * m.d - m.b * m.c;
+    return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+bool containsObject(const DisplayObject& container, const DisplayObject& o) {
+    auto* c = dynamic_cast<const DisplayObjectContainer*>(&container);
+    return &container == &o || (c && c->contains(&o));
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -89,7 +100,7 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& ou
     for (const auto& f : o.filters()) FilterEffects::apply(layer, *f);
 
     cairo_surface_t* maskSurface = nullptr;
-    if (o.mask()) {
+    if (o.mask() && !containsObject(*o.mask(), o)) {
         const DisplayObject& mk = *o.mask();
         // The mask's parent space in this object's parent space; a mask on no
         // display list stands in this object's parent space.
@@ -125,6 +136,7 @@ void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& paren
     if (opts.cull && o.drawn_ && !o.drawnBounds_.intersects(*opts.cull)) return;
     const Matrix outer = o.matrix().then(parent);
     const Matrix m = o.contentToParent().then(parent);
+    if (!drawable(m)) return;
     ColorTransform own = o.colorTransform();
     own.alphaMultiplier *= o.alpha();
     const ColorTransform ct = asMaskRoot ? ColorTransform() : parentCt.then(own);
@@ -155,6 +167,7 @@ void Renderer::drawObject(cairo_t* cr, const DisplayObject& object, const Matrix
     Matrix m = object.scrollRect()
                    ? Matrix(1, 0, 0, 1, -object.scrollRect()->x, -object.scrollRect()->y).then(matrix)
                    : matrix;
+    if (!drawable(m)) return;
     cairo_save(cr);
     if (object.scrollRect()) {
         cairo_matrix_t cm;

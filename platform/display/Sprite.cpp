@@ -6,6 +6,14 @@
 
 namespace pf {
 
+void Sprite::setHitArea(SpritePtr area) {
+    if (area && (area.get() == this || area->contains(this))) {
+        trace("Sprite.hitArea: " + area->toString() + " holds the sprite itself; ignored");
+        return;
+    }
+    hitArea_ = std::move(area);
+}
+
 void Sprite::startDrag(bool lockCenter, std::optional<Rectangle> bounds) {
     Stage* s = stage();
     if (!s) {

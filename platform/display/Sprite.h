@@ -28,7 +28,7 @@ class Sprite : public DisplayObjectContainer {
     /// Another sprite whose drawn shape is where this sprite takes touches,
     /// instead of its own drawing. It may be hidden.
     const SpritePtr& hitArea() const { return hitArea_; }
-    void setHitArea(SpritePtr area) { hitArea_ = std::move(area); }
+    void setHitArea(SpritePtr area);
 
     /// Follows the pointer from now on, keeping the offset (or centred with
     /// lockCenter), with x and y kept inside bounds (parent space).

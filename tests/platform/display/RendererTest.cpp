@@ -250,3 +250,29 @@ TEST_F(RenderTest, IncrementalFramesMatchFullDrawings) {
         expectFrameMatchesSnapshot();
     }
 }
+
+TEST_F(RenderTest, FlattenedAndBrokenDrawingsDoNotSpoilTheFrame) {
+    auto flat = rect(10, 10, 40, 40, 0x000000);
+    flat->setScaleX(0);  // halfway through a card turn
+    stage().addChild(flat);
+    auto bad = std::make_shared<Shape>();
+    bad->graphics().beginFill(0x000000);
+    bad->graphics().moveTo(0, 0);
+    bad->graphics().lineTo(NAN, 5);
+    bad->graphics().lineTo(50, 50);
+    stage().addChild(bad);
+    stage().addChild(rect(120, 10, 40, 40, 0x00FF00));
+    EXPECT_EQ(at(140, 30), 0xFF00FF00u);
+    EXPECT_TRUE(traced("not a number"));
+    host.renderFrame();
+    EXPECT_EQ(at(140, 30), 0xFF00FF00u);
+
+    // An object cannot be masked by its own container.
+    auto parent = std::make_shared<Sprite>();
+    auto child = rect(0, 0, 10, 10, 0xFF0000);
+    parent->addChild(child);
+    stage().addChild(parent);
+    child->setMask(parent);
+    EXPECT_EQ(child->mask(), nullptr);
+    EXPECT_TRUE(traced("holds the object it would mask"));
+}
