@@ -34,14 +34,6 @@ std::map<std::string, NumberProperty, std::less<>>& extraProperties() {
 
 }  // namespace
 
-DisplayRef::DisplayRef(const DisplayObject* object)
-    : object_(const_cast<DisplayObject*>(object)),
-      life_(object ? object->lifeToken() : std::weak_ptr<const void>()) {}
-
-DisplayObject* DisplayRef::get() const {
-    return life_.expired() ? nullptr : object_;
-}
-
 DisplayObject::DisplayObject() : life_(std::make_shared<const char>(0)) {}
 
 DisplayObject::~DisplayObject() {
@@ -496,30 +488,6 @@ void DisplayObject::notifyStage(Stage* stage, bool added) {
         for (auto& child : kids)
             if (child->parent_ == c) child->notifyStage(stage, added);
     }
-}
-
-Matrix Transform::matrix() const {
-    return object_->matrix();
-}
-void Transform::setMatrix(const Matrix& m) {
-    object_->setMatrix(m);
-}
-ColorTransform Transform::colorTransform() const {
-    return object_->colorTransform();
-}
-void Transform::setColorTransform(const ColorTransform& ct) {
-    object_->setColorTransform(ct);
-}
-Matrix Transform::concatenatedMatrix() const {
-    return object_->concatenatedMatrix();
-}
-ColorTransform Transform::concatenatedColorTransform() const {
-    return object_->concatenatedColorTransform();
-}
-Rectangle Transform::pixelBounds() const {
-    Rectangle r = object_->getBounds(object_->root());
-    double l = std::floor(r.x), t = std::floor(r.y);
-    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
 }
 
 }  // namespace pf

@@ -6,7 +6,7 @@
 #include "platform/loop/Trace.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/tween/Tweenable.h"
+#include "platform/tween/TweenValues.h"
 #include "support/ManualLoop.h"
 
 using namespace pf;

@@ -1,4 +1,4 @@
-#include "platform/tween/Tweenable.h"
+#include "platform/tween/TweenValues.h"
 
 namespace pf {
 
