@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/value/Value.h"
 
 namespace pf {
+class CredentialStore;
 class KeyValueStore;
 }
 
@@ -15,6 +18,10 @@ namespace zt {
 /// The app's persistent local store: an in-memory dictionary of values,
 /// loaded from its store file when opened and written back only by save().
 /// Values keep their kind; a null value reads as absent.
+///
+/// The keys of passwords are read and written like any other key, but their
+/// values live in the platform's credential store, never in the store file;
+/// a password still found in the file is moved there when the store opens.
 class Register {
   public:
     static constexpr const char* DEFAULT_NAME = "dedevavi.ztreg";
@@ -49,15 +56,28 @@ class Register {
     std::string getString(const std::string& key, const std::string& defaultValue = {}) const;
     double getNumber(const std::string& key, double defaultValue = 0) const;
 
-    bool hasKey(const std::string& key) const { return values_.count(key) > 0; }
+    bool hasKey(const std::string& key) const;
+
+    /// The keys whose values are passwords.
+    static bool isSecretKey(const std::string& key);
     size_t size() const { return values_.size(); }
     const std::string& name() const { return name_; }
     const std::string& path() const;
 
   private:
+    /// The password of a key, read from the credential store on first use.
+    const std::optional<std::string>& secret(const std::string& key) const;
+    void setSecret(const std::string& key, std::optional<std::string> value);
+    pf::CredentialStore* credentials() const;
+    void saveSecrets();
+
     std::string name_;
     std::unordered_map<std::string, pf::Value> values_;
     std::unique_ptr<pf::KeyValueStore> file_;
+    mutable std::unordered_map<std::string, std::optional<std::string>> secrets_;
+    std::unordered_set<std::string> secretsChanged_;
+    mutable std::unique_ptr<pf::CredentialStore> credentials_;
+    mutable bool credentialsFailed_ = false;
 };
 
 }  // namespace zt
