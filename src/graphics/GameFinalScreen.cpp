@@ -1,0 +1,7 @@
+#include "graphics/GameFinalScreen.h"
+
+namespace zt {
+
+int GameFinalScreen::offlineCoinsToGet = 0;
+
+}  // namespace zt

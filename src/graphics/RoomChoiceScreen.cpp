@@ -1,0 +1,7 @@
+#include "graphics/RoomChoiceScreen.h"
+
+namespace zt {
+
+std::optional<std::string> RoomChoiceScreen::selectedRoomType;
+
+}  // namespace zt

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../utils/CoreFixture.h"
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "platform/loop/Trace.h"
+#include "support/FakeGameServer.h"
+#include "utils/Logger.h"
+
+namespace zt::test {
+
+/// The core's test set-up with a fake game server, the connection
+/// controller and the analytics events the app reports.
+class ShellTest : public CoreTest {
+  protected:
+    struct Tracked {
+        std::string name;
+        pf::Map params;
+    };
+
+    ShellTest() {
+        oldSink_ = pf::setTraceSink([this](const std::string& l) { console.push_back(l); });
+        Logger::fixLevels(Logger::TRACE, Logger::FATAL);
+        DIVUUser::registerRecord();
+        DIVUUser::resetAll();
+        CoreServices::hooks().trackCustomEvent = [this](const std::string& n, const pf::Map& p) {
+            tracked.push_back({n, p});
+        };
+        DIVUSharedController::initInstance();
+        c = DIVUSharedController::getInstance();
+    }
+    ~ShellTest() override {
+        DIVUSharedController::destroyInstance();
+        DIVUUser::resetAll();
+        Logger::resetLevels();
+        pf::setTraceSink(oldSink_);
+    }
+
+    void connectAndCheck() {
+        c->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
+    }
+    bool waitForCalls(const std::string& method, size_t n = 1) {
+        return pumpUntil([&] { return server.callsOf(method).size() >= n; });
+    }
+    bool consoleHas(const std::string& part) const {
+        for (const auto& l : console)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<Tracked> trackedNamed(const std::string& name) const {
+        std::vector<Tracked> out;
+        for (const auto& t : tracked)
+            if (t.name == name) out.push_back(t);
+        return out;
+    }
+
+    FakeGameServer server;
+    DIVUSharedController* c = nullptr;
+    std::vector<std::string> console;
+    std::vector<Tracked> tracked;
+
+  private:
+    std::function<void(const std::string&)> oldSink_;
+};
+
+}  // namespace zt::test
