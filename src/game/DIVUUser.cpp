@@ -105,7 +105,9 @@ const pf::RecordType& DIVUUser::type() {
             .field(
                 "passportUser",
                 [](const pf::Record& r) { return pf::Value(static_cast<const DIVUUser&>(r).passportUser()); },
-                [](pf::Record& r, const pf::Value& v) { static_cast<DIVUUser&>(r).setPassportUser(v.toBoolean()); });
+                [](pf::Record& r, const pf::Value& v) {
+                    static_cast<DIVUUser&>(r).setPassportUser(v.toBoolean());
+                });
     return t;
 }
 
@@ -229,12 +231,14 @@ bool DIVUUser::isReactionBought(int n) {
     return listHolds("reactionMobile", n);
 }
 
-void DIVUUser::getUserAvatar(const std::string& name, const std::shared_ptr<pf::DisplayObjectContainer>& target,
+void DIVUUser::getUserAvatar(const std::string& name,
+                             const std::shared_ptr<pf::DisplayObjectContainer>& target,
                              const std::string& url, const std::string& avatar, std::function<void()> done) {
     UserAvatarLoader::getUserAvatar(name, target, url, avatar, std::move(done));
 }
 
-void DIVUUser::saveEncodedAvatar(const std::shared_ptr<pf::BitmapData>& bitmap, const pf::ByteArrayPtr& bytes) {
+void DIVUUser::saveEncodedAvatar(const std::shared_ptr<pf::BitmapData>& bitmap,
+                                 const pf::ByteArrayPtr& bytes) {
     UserAvatarLoader::saveEncodedAvatar(bitmap, bytes);
 }
 

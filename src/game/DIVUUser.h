@@ -22,7 +22,7 @@ namespace zt {
 /// the current user of the app, with the lists of items the user bought and
 /// the players' pictures.
 class DIVUUser : public SerializationBase {
-public:
+  public:
     static constexpr const char* CLASS_NAME = "com.nordel.mobile.game.DIVUUser";
     static constexpr const char* PLACEHOLDER_ID = "-1";
 
@@ -126,10 +126,12 @@ public:
 
     // --- pictures (kept by the picture loader; see UserAvatarLoader)
     /// Puts the picture of the nick into the target clip; done runs once the attempt is over.
-    static void getUserAvatar(const std::string& name, const std::shared_ptr<pf::DisplayObjectContainer>& target,
+    static void getUserAvatar(const std::string& name,
+                              const std::shared_ptr<pf::DisplayObjectContainer>& target,
                               const std::string& url = {}, const std::string& avatar = {},
                               std::function<void()> done = {});
-    static void saveEncodedAvatar(const std::shared_ptr<pf::BitmapData>& bitmap, const pf::ByteArrayPtr& bytes);
+    static void saveEncodedAvatar(const std::shared_ptr<pf::BitmapData>& bitmap,
+                                  const pf::ByteArrayPtr& bytes);
     static void encodeAndSaveAvatar(const std::shared_ptr<pf::BitmapData>& bitmap);
     static void cleanAvatars(pf::DisplayObjectContainer* target, const std::string& nick = {});
     /// The address of the user's picture at the sign-in service after a social sign-in of a new account.
@@ -146,7 +148,7 @@ public:
     static const pf::RecordType& type();
     static void registerRecord();
 
-private:
+  private:
     void runAgeCheck();
 
     bool passportUser_ = false;

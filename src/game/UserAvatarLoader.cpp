@@ -6,11 +6,11 @@
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "game/WebRequest.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/EventLoop.h"
-#include "game/WebRequest.h"
 #include "utils/AppShell.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -135,7 +135,8 @@ void UserAvatarLoader::getUserAvatar(const std::string& name, const TargetPtr& t
     // 3. The placeholder without a picture of its own.
     if (localPicture) return callNow(done);
     // 4. Memory cache of other players.
-    if (auto it = cacheMap.find(name); it != cacheMap.end() && target && target->width() > 0 && target->height() > 0) {
+    if (auto it = cacheMap.find(name);
+        it != cacheMap.end() && target && target->width() > 0 && target->height() > 0) {
         callNow(done);
         addSized(it->second, *target);
         return;
@@ -198,8 +199,8 @@ void UserAvatarLoader::getUserAvatar(const std::string& name, const TargetPtr& t
                      });
 }
 
-bool UserAvatarLoader::showBytes(const pf::ByteArrayPtr& bytes, const TargetPtr& target, const std::string& name,
-                                 std::function<void()> done) {
+bool UserAvatarLoader::showBytes(const pf::ByteArrayPtr& bytes, const TargetPtr& target,
+                                 const std::string& name, std::function<void()> done) {
     auto picture = pf::BitmapData::decode(*bytes);
     if (!picture) return false;
     onLoaded(picture, target, name, std::move(done));
@@ -237,7 +238,8 @@ void UserAvatarLoader::loadAvatarURL(const std::string& url, const TargetPtr& ta
         true);
 }
 
-void UserAvatarLoader::onLoaded(const BitmapPtr& picture, const std::weak_ptr<pf::DisplayObjectContainer>& weak,
+void UserAvatarLoader::onLoaded(const BitmapPtr& picture,
+                                const std::weak_ptr<pf::DisplayObjectContainer>& weak,
                                 const std::string& name, std::function<void()> done) {
     callLater(DONE_DELAY_MS, done);
     auto target = weak.lock();

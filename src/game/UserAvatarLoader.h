@@ -22,7 +22,7 @@ namespace zt {
 /// avatar folder, or an address asked from the game server. A nick whose
 /// picture failed is not asked again in the run.
 class UserAvatarLoader {
-public:
+  public:
     using BitmapPtr = std::shared_ptr<pf::BitmapData>;
     using TargetPtr = std::shared_ptr<pf::DisplayObjectContainer>;
 
@@ -45,7 +45,9 @@ public:
     static std::string getLocalURL(const std::string& name, const std::string& fileName, bool forceRefresh);
     /// Empty in production, else the environment's name (keys of the own picture).
     static std::string storeSuffix();
-    static std::string bytesKey(const std::string& alias) { return alias + "_user_avatar_bytes" + storeSuffix(); }
+    static std::string bytesKey(const std::string& alias) {
+        return alias + "_user_avatar_bytes" + storeSuffix();
+    }
     static std::string dateKey(const std::string& alias) {
         return alias + "_user_avatar_bytes_date" + storeSuffix();
     }
@@ -61,7 +63,7 @@ public:
     /// Forgets the caches, the stamp, the black list and running loads (tests).
     static void reset();
 
-private:
+  private:
     static void loadAvatarURL(const std::string& url, const TargetPtr& target, const std::string& name,
                               std::function<void()> done);
     static void onLoaded(const BitmapPtr& picture, const std::weak_ptr<pf::DisplayObjectContainer>& target,

@@ -25,7 +25,8 @@ Logger& logger() {
 }
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -83,8 +84,9 @@ std::optional<std::string> UserRegisterService::hashHmac(const std::string& key,
 
 std::string UserRegisterService::base64(const std::string& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(n < 0 ? 0 : static_cast<size_t>(n));
     return out;
 }
@@ -123,8 +125,7 @@ std::optional<std::string> UserRegisterService::errorKey(int code) {
 pf::MapPtr UserRegisterService::jsonToMap(const std::string& text) {
     auto out = pf::Map::make();
     std::string body = ZTStringUtils::trim(text);
-    if (body.size() >= 2 && body.front() == '{' && body.back() == '}' &&
-        body.find('}', 1) == body.size() - 1)
+    if (body.size() >= 2 && body.front() == '{' && body.back() == '}' && body.find('}', 1) == body.size() - 1)
         body = body.substr(1, body.size() - 2);
     static const std::regex comma("\"?,\"?");
     static const std::regex colon("\"?:\"?");
@@ -229,7 +230,8 @@ void UserRegisterService::sendForgotPassEmail(const std::string& text, OnFlag on
         logger().error("account service address is not secure; nothing is sent");
         return answer(false, "");
     }
-    std::string query = (text.find('@') != std::string::npos ? "email=" : "nick=") + pf::URLRequest::escape(text);
+    std::string query =
+        (text.find('@') != std::string::npos ? "email=" : "nick=") + pf::URLRequest::escape(text);
     WebRequest::send(
         pf::URLRequest(site + "ajax/forgotpassPremium.jsp?" + query),
         [answer](const WebRequest::Answer& a) {

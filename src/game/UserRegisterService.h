@@ -16,7 +16,7 @@ class DIVUUser;
 /// the site shares), nick availability and the password-recovery e-mail.
 /// Every request answers its caller exactly once, failures included.
 class UserRegisterService {
-public:
+  public:
     /// The configuration key of the signing key shared with the site.
     static constexpr const char* SIGN_KEY_SETTING = "register_sign_key";
     static constexpr const char* UNKNOWN_ADDRESS_ANSWER =
@@ -36,7 +36,8 @@ public:
 
     /// Creates an account. A refusal of the site, a failed signature and a
     /// transport failure all end in onError.
-    static void registerUser(const std::string& email, const std::string& password, OnUser onOk, OnError onError);
+    static void registerUser(const std::string& email, const std::string& password, OnUser onOk,
+                             OnError onError);
     /// Whether a nick is free; the answer carries the nick asked for. A
     /// transport failure goes to onFailure (when given) and leaves the flag unsaid.
     static void isNickAvailable(const std::string& nick, OnFlag onResponse,

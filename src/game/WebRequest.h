@@ -12,7 +12,7 @@ namespace zt {
 /// answers exactly once: the status and the body of an answer (any status
 /// the server sent), or a transport failure (no answer at all).
 class WebRequest {
-public:
+  public:
     struct Answer {
         int status = 0;  // 0 when the runtime reports none
         std::string text;
@@ -22,7 +22,8 @@ public:
     using OnFailure = std::function<void(const std::string& reason)>;
 
     /// Starts the request; a request that cannot start fails on a later turn.
-    static void send(const pf::URLRequest& request, OnAnswer onAnswer, OnFailure onFailure, bool binary = false);
+    static void send(const pf::URLRequest& request, OnAnswer onAnswer, OnFailure onFailure,
+                     bool binary = false);
     /// Requests still running.
     static size_t running();
     /// Drops every running request without an answer (tests, app exit).

@@ -54,7 +54,8 @@ void CoinsManager::getCoins(Callback callback, bool ignoreCache) {
             if (callback) callback(balance);
             onGotUserCoins(balance);
         },
-        ignoreCache ? 1 : CACHE_TIME, pf::List::make({pf::Value(ignoreCache), pf::Value(initialBonus())}), true);
+        ignoreCache ? 1 : CACHE_TIME, pf::List::make({pf::Value(ignoreCache), pf::Value(initialBonus())}),
+        true);
 }
 
 void CoinsManager::onGotUserCoins(const pf::Value& value) {

@@ -16,7 +16,7 @@ namespace zt {
 /// credit within 10 s of the first is refused. Every request that cannot
 /// be sent answers its caller.
 class CoinsManager {
-public:
+  public:
     using Callback = std::function<void(const pf::Value&)>;
 
     static constexpr int CACHE_TIME = 60000;
@@ -41,13 +41,13 @@ public:
     static void incrementUserCash(Callback callback, int amount, const pf::Value& gameType,
                                   const pf::Value& roomType, const pf::Value& details = pf::Value::null());
     /// The same with an error callback (which also hears a refusal) and the retry flag.
-    static void incrementUserCashWithErrorCallback(Callback callback, Callback errorCallback, const pf::List& args,
-                                                   bool retry = false);
+    static void incrementUserCashWithErrorCallback(Callback callback, Callback errorCallback,
+                                                   const pf::List& args, bool retry = false);
 
     /// Back to the start values (tests).
     static void reset();
 
-private:
+  private:
     /// False when inside the guard window (the request is then refused).
     static bool passGuard();
 };

@@ -11,7 +11,7 @@
 namespace pf {
 class CredentialStore;
 class KeyValueStore;
-}
+}  // namespace pf
 
 namespace zt {
 

@@ -20,7 +20,8 @@ struct FakeServer {
     std::vector<Call> calls;
     DIVUUser::Server hook() {
         DIVUUser::Server s;
-        s.call = [this](const std::string& m, pf::List a, DIVUUser::ResultCallback r, DIVUUser::ResultCallback e) {
+        s.call = [this](const std::string& m, pf::List a, DIVUUser::ResultCallback r,
+                        DIVUUser::ResultCallback e) {
             calls.push_back({m, std::move(a), std::move(r), std::move(e)});
         };
         return s;
@@ -42,7 +43,8 @@ class DIVUUserTest : public zt::test::CoreTest {
     }
     void TearDown() override { DIVUUser::resetAll(); }
 
-    static std::shared_ptr<DIVUUser> user(const std::string& id = "42", const std::string& email = "ana@x.com") {
+    static std::shared_ptr<DIVUUser> user(const std::string& id = "42",
+                                          const std::string& email = "ana@x.com") {
         auto u = std::make_shared<DIVUUser>(id, "ana", "pw", email);
         return u;
     }

@@ -92,11 +92,12 @@ TEST_F(UserRegisterServiceTest, AnAccountIsCreatedWithTheTrimmedLowerCaseMailSig
     std::vector<std::string> names;
     for (const auto& f : fields) names.push_back(f.first);
     EXPECT_EQ(names, (std::vector<std::string>{"email", "pass", "origin", "sign_request", "package_name",
-                                                "terms_accepted", "show_error", "body_response"}));
+                                               "terms_accepted", "show_error", "body_response"}));
     EXPECT_EQ(fields[0].second, "ana+test@mail.com");  // the "+" arrives unchanged
     EXPECT_EQ(fields[1].second, UserRegisterService::base64("segredo1"));
     EXPECT_EQ(fields[2].second, "android");
-    EXPECT_EQ(fields[3].second, UserRegisterService::hashHmac("abcdefghijklmno", "ana+test@mail.comsegredo1"));
+    EXPECT_EQ(fields[3].second,
+              UserRegisterService::hashHmac("abcdefghijklmno", "ana+test@mail.comsegredo1"));
     EXPECT_EQ(fields[4].second, zt::AppShell::getAppId());
     EXPECT_EQ(fields[5].second, "true");
 }
@@ -115,8 +116,9 @@ TEST_F(UserRegisterServiceTest, RefusalsOfTheSiteBecomeMessageKeys) {
 }
 
 TEST_F(UserRegisterServiceTest, TransportFailuresAndMissingSignaturesReachTheCaller) {
-    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map(
-        {{"site_url_prod", "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
+    zt::ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"site_url_prod",
+                  "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
     EXPECT_EQ(registerUser("a@b.com", "123456").error, "error");
 
     zt::ResourceBundle::getConfig()->mergeOverrides(
@@ -146,8 +148,9 @@ TEST_F(UserRegisterServiceTest, NickAvailability) {
     EXPECT_EQ(flag([](auto cb) { UserRegisterService::isNickAvailable("taken", cb); }),
               std::make_pair(false, std::string("taken")));
 
-    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map(
-        {{"site_url_prod", "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
+    zt::ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"site_url_prod",
+                  "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
     std::string failed;
     bool answered = false;
     UserRegisterService::isNickAvailable(
@@ -176,8 +179,9 @@ TEST_F(UserRegisterServiceTest, PasswordRecoveryAnswers) {
     EXPECT_NE(reqs[0].find("?email=ana@mail.com"), std::string::npos);
     EXPECT_NE(reqs[1].find("?nick=ana"), std::string::npos);
 
-    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map(
-        {{"site_url_prod", "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
+    zt::ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"site_url_prod",
+                  "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
     EXPECT_EQ(ask("ana"), std::make_pair(false, std::string()));
 }
 

@@ -20,10 +20,10 @@ class CoinsManagerTest : public zt::test::ShellTest {
         CoinsManager::reset();
         UserCredit::userCoinsCache = -1;
         CoinsManager::submitScore = [this](double s) { submitted.push_back(s); };
-        server.onCall(CoinsManager::GET_COINS, [this](const zt::test::ReceivedCall&) { return Value(balance); });
-        server.onCall(CoinsManager::INCREMENT, [](const zt::test::ReceivedCall& call) {
-            return Value(1000 + call.args[0].toInt());
-        });
+        server.onCall(CoinsManager::GET_COINS,
+                      [this](const zt::test::ReceivedCall&) { return Value(balance); });
+        server.onCall(CoinsManager::INCREMENT,
+                      [](const zt::test::ReceivedCall& call) { return Value(1000 + call.args[0].toInt()); });
         connectAndCheck();
         DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "ana", "pw"));
     }
@@ -116,8 +116,9 @@ TEST_F(CoinsManagerTest, ASecondCreditWithinTenSecondsIsRefusedAndTheCallerHears
 
     advance(9900);
     std::vector<Value> errors;
-    CoinsManager::incrementUserCashWithErrorCallback(cb, [&](const Value& e) { errors.push_back(e); },
-                                                     pf::List{Value(50), Value("TRUCO"), Value("TREINO"), Value()});
+    CoinsManager::incrementUserCashWithErrorCallback(
+        cb, [&](const Value& e) { errors.push_back(e); },
+        pf::List{Value(50), Value("TRUCO"), Value("TREINO"), Value()});
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].isNull());
     CoinsManager::incrementUserCash(cb, 50, Value("TRUCO"), Value("TREINO"));
@@ -144,8 +145,9 @@ TEST_F(CoinsManagerTest, ACreditWhileDisconnectedAnswersAtOnceOrWaitsForTheNextC
 
     advance(10000);
     bool credited = false;
-    CoinsManager::incrementUserCashWithErrorCallback([&](const Value& v) { credited = v.toInt() == 1020; }, nullptr,
-                                                     pf::List{Value(20), Value(), Value(), Value()}, true);
+    CoinsManager::incrementUserCashWithErrorCallback([&](const Value& v) { credited = v.toInt() == 1020; },
+                                                     nullptr, pf::List{Value(20), Value(), Value(), Value()},
+                                                     true);
     EXPECT_FALSE(credited);
     EXPECT_TRUE(c->hasMethodsWaitingToRetry());
     connectAndCheck();
