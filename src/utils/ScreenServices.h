@@ -90,6 +90,7 @@ class ScreenServices {
         std::function<void(const std::string& url)> openWebViewer;     // BottomBar.openWebViewer
         std::function<std::string()> facebookID;                       // LoginScreen.facebookID
         std::function<bool()> isSingle;
+        std::function<void()> stopedSong;  // Screen.stopedSong: the lobby music is no longer playing
         // Adverts (installed by the advert service): destroyAd() and showAd().
         std::function<void()> destroyAd;
         std::function<void()> showAd;
