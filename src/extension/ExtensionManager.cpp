@@ -90,6 +90,12 @@ ExtensionManager::EditionIds& ExtensionManager::editionIds() {
     return ids;
 }
 
+void ExtensionManager::reloadEditionIds() {
+    EditionIds fresh;
+    readEditionSettings(fresh);
+    editionIds() = fresh;
+}
+
 ExtensionManager::ExtensionManager() {
     if (current()) throw std::logic_error("chame ExtensionManager.getInstance()");
     int64_t t = clockNow();

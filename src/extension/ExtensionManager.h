@@ -46,6 +46,8 @@ class ExtensionManager {
         std::vector<std::string> gameCenterIds[2];
     };
     static EditionIds& editionIds();
+    /// Reads the edition settings file again.
+    static void reloadEditionIds();
 
     /// Fails with "chame ExtensionManager.getInstance()" while a locator exists.
     ExtensionManager();
