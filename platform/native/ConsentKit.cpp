@@ -78,15 +78,22 @@ void ConsentKit::loadForm() {
 
 void ConsentKit::showForm() {
     ++formsShown;
+    if (answered_) {
+        trace("[consent] form on screen, waiting for the answer");
+        waiting_ = true;
+        return;
+    }
+    answered_ = true;
     trace("[consent] form answered from the stored answer: " + answer);
-    EventLoop::current().post(
-        [this] {
-            SharedPreferences::setString("IABTCF_gdprApplies", "1");
-            SharedPreferences::setString(PURPOSE_CONSENTS, answer == "accept" ? "11111111111" : "0");
-            status = Status::OBTAINED;
-            events_.dispatchEvent(FORM_DISMISSED);
-        },
-        owner_);
+    EventLoop::current().post([this] { answerForm(answer == "accept"); }, owner_);
+}
+
+void ConsentKit::answerForm(bool accept) {
+    waiting_ = false;
+    SharedPreferences::setString("IABTCF_gdprApplies", "1");
+    SharedPreferences::setString(PURPOSE_CONSENTS, accept ? "11111111111" : "0");
+    status = Status::OBTAINED;
+    events_.dispatchEvent(FORM_DISMISSED);
 }
 
 }  // namespace pf

@@ -41,8 +41,11 @@ class ConsentKit {
     /// Answered by UPDATE_SUCCESS or UPDATE_FAILURE (an ErrorEvent) on a later turn.
     void requestUpdate(const RequestParameters& params);
     void loadForm();
-    /// The form is answered from the stored answer, then FORM_DISMISSED.
+    /// The first form of a run is answered from the stored answer; a later one
+    /// waits on screen for the user's answer (answerForm). Then FORM_DISMISSED.
     void showForm();
+    void answerForm(bool accept);
+    bool formWaiting() const { return waiting_; }
     EventDispatcher& events() { return events_; }
 
     // Settings and script (from "consent.json"; tests change them).
@@ -60,6 +63,8 @@ class ConsentKit {
 
   private:
     ConsentKit();
+    bool answered_ = false;
+    bool waiting_ = false;
     EventDispatcher events_;
     Owner owner_;
 };
