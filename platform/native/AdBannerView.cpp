@@ -19,7 +19,8 @@ void AdBannerView::setAdSize(bool inlineAdaptive, double maxHeight) {
     size_.inlineAdaptive = inlineAdaptive;
     size_.maxHeight = maxHeight;
     size_.widthInPixels = o.bannerWidth;
-    size_.heightInPixels = inlineAdaptive && maxHeight > 0 ? std::min(o.inlineBannerHeight, maxHeight) : o.bannerHeight;
+    size_.heightInPixels =
+        inlineAdaptive && maxHeight > 0 ? std::min(o.inlineBannerHeight, maxHeight) : o.bannerHeight;
     size_.height = size_.heightInPixels;
 }
 
@@ -48,8 +49,8 @@ bool AdBannerView::show() {
     if (!visible_) {
         visible_ = true;
         const auto& o = AdsKit::instance().options;
-        AdRect r{(o.stageWidth - size_.widthInPixels) / 2, o.stageHeight - size_.heightInPixels, size_.widthInPixels,
-                 size_.heightInPixels};
+        AdRect r{(o.stageWidth - size_.widthInPixels) / 2, o.stageHeight - size_.heightInPixels,
+                 size_.widthInPixels, size_.heightInPixels};
         AdsKit::instance().presenter().showBanner(unitId_, r);
         EventLoop::current().post([this] { AdsKit::instance().sendPaid(*this, unitId_); }, owner_);
     }

@@ -63,7 +63,8 @@ class AdPaidEvent : public Event {
 
 class AdRewardEvent : public Event {
   public:
-    AdRewardEvent(int amount, std::string kind) : Event(AdEvents::REWARD), amount(amount), kind(std::move(kind)) {}
+    AdRewardEvent(int amount, std::string kind)
+        : Event(AdEvents::REWARD), amount(amount), kind(std::move(kind)) {}
     int amount;
     std::string kind;
 };

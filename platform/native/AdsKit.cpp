@@ -51,7 +51,8 @@ void AdsKit::readSettings() {
     o.admobSupported = S::flag(j, "admobSupported", o.admobSupported);
     o.interstitialSupported = S::flag(j, "interstitialSupported", o.interstitialSupported);
     o.rewardedSupported = S::flag(j, "rewardedSupported", o.rewardedSupported);
-    o.rewardedInterstitialSupported = S::flag(j, "rewardedInterstitialSupported", o.rewardedInterstitialSupported);
+    o.rewardedInterstitialSupported =
+        S::flag(j, "rewardedInterstitialSupported", o.rewardedInterstitialSupported);
     o.loadDelayMs = static_cast<int>(S::number(j, "loadDelayMs", o.loadDelayMs));
     o.failBanner = S::flag(j, "failBanner", o.failBanner);
     o.failInterstitial = S::flag(j, "failInterstitial", o.failInterstitial);
@@ -68,8 +69,8 @@ void AdsKit::setup() {
 }
 
 void AdsKit::initialise() {
-    EventLoop::current().schedule(options.initDelayMs, [this] { events_.dispatchEvent(AdEvents::INITIALISED); },
-                                  owner_);
+    EventLoop::current().schedule(
+        options.initDelayMs, [this] { events_.dispatchEvent(AdEvents::INITIALISED); }, owner_);
 }
 
 std::string AdsKit::advertisingId() {

@@ -61,7 +61,9 @@ class AdsKit {
     /// Answers "initialised" on the events dispatcher after a short delay.
     void initialise();
     EventDispatcher& events() { return events_; }
-    void setRequestConfiguration(std::vector<std::string> testDevices) { testDevices_ = std::move(testDevices); }
+    void setRequestConfiguration(std::vector<std::string> testDevices) {
+        testDevices_ = std::move(testDevices);
+    }
     const std::vector<std::string>& requestTestDevices() const { return testDevices_; }
 
     std::string advertisingId();

@@ -14,7 +14,8 @@ std::string encode(const std::string& s) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : s) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += static_cast<char>(c);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            out += static_cast<char>(c);
         else {
             out += '%';
             out += hex[c >> 4];
@@ -58,7 +59,8 @@ void AttributionKit::deliverLink(const std::string& deepLink, const std::string&
     EventLoop::current().post([this, shared] { events_.dispatchEvent(*shared); }, owner_);
 }
 
-bool AttributionKit::sendEvent(const std::string& name, const std::map<std::string, std::string>& attributes) {
+bool AttributionKit::sendEvent(const std::string& name,
+                               const std::map<std::string, std::string>& attributes) {
     if (!initialised_ || failEvents) return false;
     sentEvents.emplace_back(name, attributes);
     return true;
@@ -72,7 +74,8 @@ void AttributionKit::createReferrerShortLink(const std::string& baseLink, const 
                        "referrer_name=" + encode(referrerName) + "&referrer_id=" + encode(referrerId);
     for (const auto& [k, v] : passthrough) link += "&" + encode(k) + "=" + encode(v);
     bool ok = initialised_ && !baseLink.empty();
-    EventLoop::current().post([handler, ok, link] { handler(ok, ok ? link : "cannot create the link"); }, owner_);
+    EventLoop::current().post([handler, ok, link] { handler(ok, ok ? link : "cannot create the link"); },
+                              owner_);
 }
 
 }  // namespace pf

@@ -15,7 +15,8 @@ class AudioMixer {
   public:
     virtual ~AudioMixer() = default;
     /// Starts a sound; none when the runtime refuses (no data, no free voice).
-    virtual std::shared_ptr<SoundChannel> start(const Sound& sound, double startMs, int loops, double volume) = 0;
+    virtual std::shared_ptr<SoundChannel> start(const Sound& sound, double startMs, int loops,
+                                                double volume) = 0;
     virtual bool silent() const = 0;
 
     static AudioMixer& current();

@@ -43,7 +43,8 @@ void CameraKit::requestPermission(Kind k, std::function<void(bool)> answer) {
     bool granted = p == "grant" || p == "granted";
     if (granted) p = "granted";
     int64_t delay = p == "denyForGood" ? 0 : slowAnswerMs;
-    EventLoop::current().schedule(delay, [answer, granted] { answer(granted); }, owner_);
+    EventLoop::current().schedule(
+        delay, [answer, granted] { answer(granted); }, owner_);
 }
 
 void CameraKit::deliver(const std::string& path, const char* type) {
@@ -60,7 +61,8 @@ void CameraKit::deliver(const std::string& path, const char* type) {
                 events_.dispatchEvent(e);
                 return;
             }
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
             MediaEvent e(type, path, std::move(bytes), true);
             events_.dispatchEvent(e);
         },

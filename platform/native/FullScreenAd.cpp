@@ -10,9 +10,12 @@ FullScreenAd::FullScreenAd(Kind kind, std::string unitId) : kind_(kind), unitId_
 
 std::string FullScreenAd::kindName() const {
     switch (kind_) {
-        case Kind::INTERSTITIAL: return "interstitial";
-        case Kind::REWARDED: return "rewarded video";
-        case Kind::REWARDED_INTERSTITIAL: return "rewarded interstitial";
+        case Kind::INTERSTITIAL:
+            return "interstitial";
+        case Kind::REWARDED:
+            return "rewarded video";
+        case Kind::REWARDED_INTERSTITIAL:
+            return "rewarded interstitial";
     }
     return "advert";
 }

@@ -13,7 +13,8 @@ namespace pf {
 
 class GameServicesEvent : public Event {
   public:
-    GameServicesEvent(std::string type, std::string data = {}) : Event(std::move(type)), data(std::move(data)) {}
+    GameServicesEvent(std::string type, std::string data = {})
+        : Event(std::move(type)), data(std::move(data)) {}
     std::string data;
 };
 
@@ -41,7 +42,9 @@ class GameServicesKit {
     static GameServicesKit& instance();
     static void reset();
 
-    bool isTypeSupported(Type t) const { return t == Type::PLAY_GAMES ? playGamesSupported : gameCenterSupported; }
+    bool isTypeSupported(Type t) const {
+        return t == Type::PLAY_GAMES ? playGamesSupported : gameCenterSupported;
+    }
     bool isPlayGamesAppInstalled() const { return appInstalled; }
     bool isSignedIn() const { return signedIn; }
     void initialiseService(Type t, const std::string& projectOrClientId);

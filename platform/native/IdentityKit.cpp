@@ -48,7 +48,8 @@ void IdentityKit::answer() {
                 events_.dispatchEvent(e);
             } else {
                 int code = result == "cancel" ? 12501 : errorCode;
-                IdentityEvent e(ERROR, std::nullopt, code, result == "cancel" ? "sign-in cancelled" : "sign-in failed");
+                IdentityEvent e(ERROR, std::nullopt, code,
+                                result == "cancel" ? "sign-in cancelled" : "sign-in failed");
                 events_.dispatchEvent(e);
             }
         },

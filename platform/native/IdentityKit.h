@@ -52,8 +52,9 @@ class IdentityKit {
     std::string result = "success";
     int errorCode = 12501;
     bool signOutFails = false;
-    IdentityEvent::User account{"100000000000000000001", "player@example.com", "Desktop Player", "Desktop",
-                                "Player", "", "desktop-id-token"};
+    IdentityEvent::User account{
+        "100000000000000000001", "player@example.com", "Desktop Player", "Desktop", "Player", "",
+        "desktop-id-token"};
     bool gamesOptions = false;
     std::string serverClientId;
     int signIns = 0, silentSignIns = 0, disconnects = 0;

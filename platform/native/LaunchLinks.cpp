@@ -11,10 +11,14 @@ std::vector<std::string> LaunchLinks::take(const std::vector<std::string>& args)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool hasValue = i + 1 < args.size();
-        if (a == "--deep-link" && hasValue) link = args[++i];
-        else if (a == "--link-params" && hasValue) params = args[++i];
-        else if (a == "--push-payload" && hasValue) payload = args[++i];
-        else rest.push_back(a);
+        if (a == "--deep-link" && hasValue)
+            link = args[++i];
+        else if (a == "--link-params" && hasValue)
+            params = args[++i];
+        else if (a == "--push-payload" && hasValue)
+            payload = args[++i];
+        else
+            rest.push_back(a);
     }
     if (!link.empty()) AttributionKit::instance().deliverLink(link, params, false);
     if (!payload.empty()) PushKit::instance().setLaunchNotification(payload);

@@ -22,7 +22,8 @@ struct Handle {
 /// Linear resampling of interleaved stereo to the mixer's rate.
 std::vector<int16_t> resample(const std::vector<int16_t>& in, long rate) {
     const size_t frames = in.size() / 2;
-    const size_t outFrames = static_cast<size_t>(static_cast<double>(frames) * Sound::RATE / static_cast<double>(rate));
+    const size_t outFrames =
+        static_cast<size_t>(static_cast<double>(frames) * Sound::RATE / static_cast<double>(rate));
     std::vector<int16_t> out(outFrames * 2);
     const double step = static_cast<double>(rate) / Sound::RATE;
     for (size_t i = 0; i < outFrames; ++i) {
@@ -71,7 +72,8 @@ std::shared_ptr<Sound> Mp3Decoder::decode(const uint8_t* data, size_t size, cons
             auto* s = reinterpret_cast<const int16_t*>(buf.data());
             pcm.insert(pcm.end(), s, s + done / sizeof(int16_t));
         }
-        if (r == MPG123_ERR) throw std::runtime_error(std::string("not an MP3 file: ") + mpg123_strerror(hd.h));
+        if (r == MPG123_ERR)
+            throw std::runtime_error(std::string("not an MP3 file: ") + mpg123_strerror(hd.h));
         if (r == MPG123_NEED_MORE || r == MPG123_DONE) break;
         r = mpg123_decode(hd.h, nullptr, 0, buf.data(), buf.size(), &done);
     }

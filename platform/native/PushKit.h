@@ -16,7 +16,10 @@ namespace pf {
 class PushEvent : public Event {
   public:
     PushEvent(std::string type, std::string data = {}, std::string appState = {}, bool startup = false)
-        : Event(std::move(type)), data(std::move(data)), applicationState(std::move(appState)), startup(startup) {}
+        : Event(std::move(type)),
+          data(std::move(data)),
+          applicationState(std::move(appState)),
+          startup(startup) {}
     std::string data;
     std::string applicationState;
     bool startup;

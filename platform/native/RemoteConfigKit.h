@@ -20,7 +20,9 @@ class RemoteConfigKit {
     static void reset();
 
     void setDefaults(const std::map<std::string, std::string>& defaults);
-    void addFetchListener(std::function<void(bool success)> listener) { listeners_.push_back(std::move(listener)); }
+    void addFetchListener(std::function<void(bool success)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
     void fetchAndActivate();
     void setMinimumFetchInterval(int seconds) { minimumFetchInterval = seconds; }
 

@@ -78,7 +78,8 @@ SdlAudioMixer::~SdlAudioMixer() {
     }
 }
 
-std::shared_ptr<SoundChannel> SdlAudioMixer::start(const Sound& sound, double startMs, int loops, double volume) {
+std::shared_ptr<SoundChannel> SdlAudioMixer::start(const Sound& sound, double startMs, int loops,
+                                                   double volume) {
     auto pcm = sound.sharedSamples();
     if (!pcm || pcm->empty()) return nullptr;
     auto v = std::make_shared<Voice>();
@@ -153,7 +154,8 @@ void SdlAudioMixer::mix(int16_t* out, size_t frames) {
             v->pos += 2;
         }
     }
-    for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768.f, 32767.f));
+    for (size_t i = 0; i < acc.size(); ++i)
+        out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768.f, 32767.f));
 }
 
 }  // namespace pf

@@ -21,7 +21,8 @@ class SdlAudioMixer : public AudioMixer, public std::enable_shared_from_this<Sdl
     static std::shared_ptr<SdlAudioMixer> open();
     ~SdlAudioMixer() override;
 
-    std::shared_ptr<SoundChannel> start(const Sound& sound, double startMs, int loops, double volume) override;
+    std::shared_ptr<SoundChannel> start(const Sound& sound, double startMs, int loops,
+                                        double volume) override;
     bool silent() const override { return false; }
 
     struct Voice;

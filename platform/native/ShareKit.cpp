@@ -33,7 +33,8 @@ ShareKit::ShareKit() {
         auto it = j.find(key);
         if (it == j.end() || !it->is_array()) continue;
         for (const auto& v : *it)
-            if (v.is_string()) (std::string(key) == "installedApps" ? installedApps : socialNetworks).insert(v);
+            if (v.is_string())
+                (std::string(key) == "installedApps" ? installedApps : socialNetworks).insert(v);
     }
 }
 
@@ -64,8 +65,8 @@ bool ShareKit::isAppInstalled(const std::string& package, const std::string& sch
     return installedApps.count(package) > 0 || (!scheme.empty() && installedApps.count(scheme + "://") > 0);
 }
 
-void ShareKit::socialPost(const std::string& network, const std::string& text, const std::vector<uint8_t>& png,
-                          const std::string& url) {
+void ShareKit::socialPost(const std::string& network, const std::string& text,
+                          const std::vector<uint8_t>& png, const std::string& url) {
     posts.push_back(network + ": " + text + " " + url);
     share(text, png, url, network);
 }

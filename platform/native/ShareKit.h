@@ -30,7 +30,9 @@ class ShareKit {
     std::string share(const std::string& text, const std::vector<uint8_t>& png, const std::string& url,
                       const std::string& package = {});
     bool isAppInstalled(const std::string& package, const std::string& scheme) const;
-    bool isSocialNetworkSupported(const std::string& network) const { return socialNetworks.count(network) > 0; }
+    bool isSocialNetworkSupported(const std::string& network) const {
+        return socialNetworks.count(network) > 0;
+    }
     void socialPost(const std::string& network, const std::string& text, const std::vector<uint8_t>& png,
                     const std::string& url);
     /// Starts an installed app by its launch link; false when it is not installed.

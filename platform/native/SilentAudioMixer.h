@@ -8,7 +8,8 @@ namespace pf {
 /// current loop's clock, when its sound would have ended.
 class SilentAudioMixer : public AudioMixer {
   public:
-    std::shared_ptr<SoundChannel> start(const Sound& sound, double startMs, int loops, double volume) override;
+    std::shared_ptr<SoundChannel> start(const Sound& sound, double startMs, int loops,
+                                        double volume) override;
     bool silent() const override { return true; }
 };
 

@@ -73,8 +73,8 @@ bool SocialKit::graphRequest(const std::string&, const std::string&) {
     if (!graph) return false;
     EventLoop::current().post(
         [this] {
-            SocialEvent e(graphFails ? GRAPH_ERROR : GRAPH_COMPLETE, graphFails ? "graph failed" : graphAnswer,
-                          graphFails ? 100 : 0);
+            SocialEvent e(graphFails ? GRAPH_ERROR : GRAPH_COMPLETE,
+                          graphFails ? "graph failed" : graphAnswer, graphFails ? 100 : 0);
             events_.dispatchEvent(e);
         },
         owner_);

@@ -3,9 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include "platform/loop/Trace.h"
@@ -20,25 +20,30 @@ std::function<bool(const std::vector<std::string>&)>& launcher() {
     return l;
 }
 
+std::vector<pid_t>& children() {
+    static std::vector<pid_t> c;
+    return c;
+}
+
+/// Reaps the openers started earlier that have ended, without waiting.
+void reapEnded() {
+    auto& c = children();
+    c.erase(std::remove_if(c.begin(), c.end(), [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; }),
+            c.end());
+}
+
 bool spawnDetached(const std::vector<std::string>& argv) {
+    reapEnded();
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    // Children that end are reaped by the system, so none is left behind.
-    static const bool ignored = [] {
-        struct sigaction sa {};
-        sa.sa_handler = SIG_DFL;
-        sa.sa_flags = SA_NOCLDWAIT;
-        sigaction(SIGCHLD, &sa, nullptr);
-        return true;
-    }();
-    (void)ignored;
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (rc != 0) {
         trace(std::string("cannot start ") + argv[0] + ": " + std::strerror(rc));
         return false;
     }
+    children().push_back(pid);
     return true;
 }
 }  // namespace
@@ -54,7 +59,8 @@ bool UrlOpener::acceptable(const std::string& url) {
     auto colon = url.find(':');
     if (colon == std::string::npos || colon == 0) return false;
     std::string scheme;
-    for (size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+    for (size_t i = 0; i < colon; ++i)
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
     static const char* allowed[] = {"http", "https", "mailto", "market", "intent"};
     for (const char* a : allowed)
         if (scheme == a) return true;

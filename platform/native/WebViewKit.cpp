@@ -16,8 +16,8 @@ std::unique_ptr<WebViewKit>& slot() {
 void WebView::loadURL(const std::string& url) {
     url_ = url;
     if (WebViewKit::instance().openInBrowser) UrlOpener::open(url);
-    EventLoop::current().schedule(WebViewKit::instance().completeDelayMs,
-                                  [this] { dispatchEvent(Event::COMPLETE); }, owner_);
+    EventLoop::current().schedule(
+        WebViewKit::instance().completeDelayMs, [this] { dispatchEvent(Event::COMPLETE); }, owner_);
 }
 
 void WebView::dispose() {

@@ -93,7 +93,8 @@ void AdvertsExtension::init() {
     if (c > 0) lastInsterstitialShow = now() + c * 1000.0;
     double t = now();
     initAdvertsImpl();
-    ExtensionManager::log("Time to load initAdvertsImpl(): " + std::to_string(static_cast<long long>(now() - t)));
+    ExtensionManager::log("Time to load initAdvertsImpl(): " +
+                          std::to_string(static_cast<long long>(now() - t)));
 }
 
 void AdvertsExtension::resetClassState() {
@@ -107,15 +108,15 @@ void AdvertsExtension::resetClassState() {
 // ---------------------------------------------------------------- unit ids
 
 std::string AdvertsExtension::getAdBannerUnitId(bool inGame) {
-    std::string id = ExtensionManager::isOnline() ? (inGame ? admobInGameAndroid : admobAndroid) : TEST_BANNER;
+    std::string id =
+        ExtensionManager::isOnline() ? (inGame ? admobInGameAndroid : admobAndroid) : TEST_BANNER;
     ExtensionManager::log("AdvertsExtension.getAdBannerUnitId " + id);
     return id;
 }
 std::string AdvertsExtension::getNativeAdBannerUnitId(bool inGame) {
-    std::string id = ExtensionManager::isOnline()
-                         ? conf("admob_" + ExtensionManager::getAppName() + "_android_native_banner" +
-                                (inGame ? "_ingame" : ""))
-                         : TEST_NATIVE;
+    std::string id = ExtensionManager::isOnline() ? conf("admob_" + ExtensionManager::getAppName() +
+                                                         "_android_native_banner" + (inGame ? "_ingame" : ""))
+                                                  : TEST_NATIVE;
     ExtensionManager::log("AdvertsExtension.getNativeAdBannerUnitId " + id);
     return id;
 }
@@ -125,7 +126,8 @@ std::string AdvertsExtension::getAdinterstititalUnitId() {
     return id;
 }
 std::string AdvertsExtension::getRewardedAdinterstititalUnitId() {
-    std::string id = ExtensionManager::isOnline() ? admobAndroidRewardedInterstitital : TEST_REWARDED_INTERSTITIAL;
+    std::string id =
+        ExtensionManager::isOnline() ? admobAndroidRewardedInterstitital : TEST_REWARDED_INTERSTITIAL;
     ExtensionManager::log("AdvertsExtension.getRewardedAdinterstititalUnitId " + id);
     return id;
 }
@@ -147,10 +149,10 @@ bool AdvertsExtension::canShowAdOnCurrentScreen() {
     if (tableIsCurrent() && landscape()) return false;
     if (activeIsTable() && landscape() && activeScreen() != "BingoGameScreen") return false;
     if (WebViewer::isOpen()) return false;
-    static const char* excluded[] = {"LoginScreen",        "CreateProfileScreen", "MessageScreen",
-                                     "FriendListScreen",   "AvatarMakerScreen",   "UserInteractionScreen",
-                                     "PerformanceScreen",  "AskProfileScreen",    "RememberPasswordScreen",
-                                     "StoreScreen",        "UserStreakScreen"};
+    static const char* excluded[] = {"LoginScreen",       "CreateProfileScreen", "MessageScreen",
+                                     "FriendListScreen",  "AvatarMakerScreen",   "UserInteractionScreen",
+                                     "PerformanceScreen", "AskProfileScreen",    "RememberPasswordScreen",
+                                     "StoreScreen",       "UserStreakScreen"};
     std::string active = activeScreen();
     for (const char* e : excluded)
         if (active == e) return false;
@@ -260,8 +262,9 @@ bool AdvertsExtension::tableContext() {
 
 void AdvertsExtension::checkCloseButton(const Rect& d) {
     double absolutH = ScreenServices::ask(ui().absolutH, 640.0);
-    DIVUSharedController::log("AdvertsExtension.bannerLoadedHandler height: " + std::to_string(static_cast<int>(d.height)) +
-                              " appHeight: " + std::to_string(static_cast<int>(d.height * 1137 / absolutH)));
+    DIVUSharedController::log(
+        "AdvertsExtension.bannerLoadedHandler height: " + std::to_string(static_cast<int>(d.height)) +
+        " appHeight: " + std::to_string(static_cast<int>(d.height * 1137 / absolutH)));
     bannerVisible = true;
     const bool land = landscape();
     const bool mobileRoom = activeScreen() == "MobileRoomScreen";
@@ -472,7 +475,8 @@ bool AdvertsExtension::canShowRewardedInterstitial() {
             TODAY_AD_GAIN,
             [state](const pf::Value& gain) {
                 double g = gain.toNumber();
-                int value = ScreenServices::ask(ui().rewardVideoValue, RemoteConfigFirebase::getInt("REWARD_BONUS", 100));
+                int value = ScreenServices::ask(ui().rewardVideoValue,
+                                                RemoteConfigFirebase::getInt("REWARD_BONUS", 100));
                 *state = g > 0 && value + g >= RemoteConfigFirebase::getInt("REWARD_DAILY_LIMIT", 10000);
             },
             GAIN_CACHE_MS, nullptr, true);
@@ -491,7 +495,8 @@ void AdvertsExtension::interestitialClosedHandler() {
         pf::EventLoop::current().schedule(
             ORIENTATION_DELAY_MS,
             [] {
-                bool outside = !activeIsTable() && !ScreenServices::ask(ui().loadingBannerShown, false) && !tableIsCurrent();
+                bool outside = !activeIsTable() && !ScreenServices::ask(ui().loadingBannerShown, false) &&
+                               !tableIsCurrent();
                 ScreenServices::run(outside ? ui().unlockOrientationChange : ui().lockOrientationChange);
             },
             owner_);
@@ -518,7 +523,8 @@ void AdvertsExtension::loadInterstititalToUseLater(bool inGame) {
 }
 
 void AdvertsExtension::loadRewardedVideo(bool forceLoad) {
-    if (!forceLoad && lastRewardVideoLoadRequest > 0 && now() - lastRewardVideoLoadRequest < REWARD_LOAD_WAIT_MS) {
+    if (!forceLoad && lastRewardVideoLoadRequest > 0 &&
+        now() - lastRewardVideoLoadRequest < REWARD_LOAD_WAIT_MS) {
         pf::trace("loadRewardedVideo already called");
         return;
     }

@@ -133,8 +133,8 @@ class AdvertsExtension {
     double lastInsterstitialShow = 0;
     std::function<void()> callBackFunction;
     std::unique_ptr<GrayLine> grayline;
-    std::string admobAndroid, admobInGameAndroid, admobAndroidinterstitital, admobAndroidRewardedInterstitital,
-        admobAndroidRewards;
+    std::string admobAndroid, admobInGameAndroid, admobAndroidinterstitital,
+        admobAndroidRewardedInterstitital, admobAndroidRewards;
 
     /// The runtime clock, in ms since the app started.
     static double now();

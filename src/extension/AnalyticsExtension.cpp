@@ -36,7 +36,8 @@ AnalyticsExtension::LinkSettings& AnalyticsExtension::linkSettings() {
 }
 
 bool AnalyticsExtension::gateOpen() {
-    return RemoteConfigFirebase::isConfEnabled("SEND_EVENT_FIREBASE_ATTRIX", AppShell::getEnviroment() == "prod");
+    return RemoteConfigFirebase::isConfEnabled("SEND_EVENT_FIREBASE_ATTRIX",
+                                               AppShell::getEnviroment() == "prod");
 }
 
 void AnalyticsExtension::init() {
@@ -86,7 +87,8 @@ void AnalyticsExtension::trackEventObject(EventAnalytics& event) {
     if (!room.empty()) {
         event.params.put("room_type", room);
         if (room == "TREINO")
-            event.params.put("bot_level", ScreenServices::ask(ui.currentDificultyName, std::string("unknown_bot")));
+            event.params.put("bot_level",
+                             ScreenServices::ask(ui.currentDificultyName, std::string("unknown_bot")));
         if (room == "RANKEADAPRO") event.params.put("table_level", CoreServices::lastRankeadaProLevel());
     }
     trackCustomEventObject(event);
@@ -118,7 +120,8 @@ void AnalyticsExtension::createDynamicLink(const std::string& gameType, const st
     bool ownApp = game == "bingo" || game == "poker" || game == "pokertexas" || game == "scopa";
     std::string apn = ownApp ? "com.nordel." + game + ".mobile" : s.allGamesPackage;
     std::string ibi = ownApp ? "com.nordel." + game : s.allGamesBundle;
-    std::string out = s.shortLinkDomain + "/?link=" + pf::URLRequest::escape(link) + "&apn=" + apn + "&ibi=" + ibi;
+    std::string out =
+        s.shortLinkDomain + "/?link=" + pf::URLRequest::escape(link) + "&apn=" + apn + "&ibi=" + ibi;
     if (callback) callback(out);
 }
 

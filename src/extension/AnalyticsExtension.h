@@ -33,11 +33,12 @@ class AnalyticsExtension {
     void trackEventObject(EventAnalytics& event);
     virtual void trackCustomEventObject(EventAnalytics&) {}
     void trackUnlockAchievementEvent(int achievementId, int botDifficulty, const std::string& character);
-    virtual void trackSocialEvent(const std::string& network, const std::string& action, const std::string& target,
-                                  const std::string& extraParams);
+    virtual void trackSocialEvent(const std::string& network, const std::string& action,
+                                  const std::string& target, const std::string& extraParams);
     virtual void initiateOnDeviceConversionMeasurementWithEmailAddress(const std::string&) {}
-    virtual void createDynamicLink(const std::string& gameType, const std::string& link, const std::string& text,
-                                   const std::string& medium, std::function<void(const std::string&)> callback);
+    virtual void createDynamicLink(const std::string& gameType, const std::string& link,
+                                   const std::string& text, const std::string& medium,
+                                   std::function<void(const std::string&)> callback);
     std::string getDeepLink() const { return deepLink_; }
     void clearDeepLink() { deepLink_.clear(); }
 

@@ -9,6 +9,7 @@
 #include "extension/FacebookExtension.h"
 #include "extension/GoogleSignInExtension.h"
 #include "extension/LeaderBoardExtension.h"
+#include "extension/NativeServices.h"
 #include "extension/NatixAchievementExtension.h"
 #include "extension/NatixAdvertsExtension.h"
 #include "extension/NatixAnalyticsExtension.h"
@@ -19,7 +20,6 @@
 #include "extension/NatixLeaderBoardExtension.h"
 #include "extension/NatixPushExtension.h"
 #include "extension/NatixShareExtension.h"
-#include "extension/NativeServices.h"
 #include "extension/PushExtension.h"
 #include "extension/ShareExtension.h"
 #include "platform/loop/EventLoop.h"
@@ -168,15 +168,16 @@ bool ExtensionManager::isFacebookExtensionLoaded() {
 
 int ExtensionManager::getCollectionGames() {
     return inList(getAppName(), {"poker", "belote", "chinchon", "roubamonte", "spades", "hearts", "bingo",
-                                 "scala40", "trilha", "parchis", "backgammon", "cardgames", "boardgames", "scopa",
-                                 "conquian", "solitaire", "ginrummy"})
+                                 "scala40", "trilha", "parchis", "backgammon", "cardgames", "boardgames",
+                                 "scopa", "conquian", "solitaire", "ginrummy"})
                ? 0
                : 1;
 }
 
 bool ExtensionManager::isOnAndroidLimitation() {
-    return inList(getAppName(), {"poker", "spades", "hearts", "trilha", "parchis", "cardgames", "boardgames", "bingo",
-                                 "scala40", "belote", "chinchon", "scopa", "conquian", "solitaire", "ginrummy"});
+    return inList(getAppName(),
+                  {"poker", "spades", "hearts", "trilha", "parchis", "cardgames", "boardgames", "bingo",
+                   "scala40", "belote", "chinchon", "scopa", "conquian", "solitaire", "ginrummy"});
 }
 
 std::string ExtensionManager::getServiceId() {
@@ -210,15 +211,18 @@ AnalyticsExtension& ExtensionManager::getAnalyticsExtension() {
 
 AdvertsExtension& ExtensionManager::getAdvertsExtension() {
     if (!ads_) {
-        for (const char* lib : {LIB_ADS, LIB_ADS_ID, LIB_PANGLE, LIB_VUNGLE}) ExtensionLoader::loadExtension(lib);
-        ads_ = timed<AdvertsExtension>("NatixAdvertsExtension", [] { return NatixAdvertsExtension::create(); });
+        for (const char* lib : {LIB_ADS, LIB_ADS_ID, LIB_PANGLE, LIB_VUNGLE})
+            ExtensionLoader::loadExtension(lib);
+        ads_ =
+            timed<AdvertsExtension>("NatixAdvertsExtension", [] { return NatixAdvertsExtension::create(); });
     }
     return *ads_;
 }
 
 AttributionExtension& ExtensionManager::getAttributionExtensionImpl() {
     if (!attribution_) {
-        if (RemoteConfigFirebase::isConfEnabled("SEND_EVENT_FIREBASE_ATTRIX", AppShell::getEnviroment() == "prod")) {
+        if (RemoteConfigFirebase::isConfEnabled("SEND_EVENT_FIREBASE_ATTRIX",
+                                                AppShell::getEnviroment() == "prod")) {
             ExtensionLoader::loadExtension(LIB_ATTRIBUTION);
             attribution_ = timed<AttributionExtension>("NatixAttrix", [] {
                 auto a = std::make_shared<NatixAttrix>();
@@ -244,7 +248,9 @@ PushExtension& ExtensionManager::getPushExtension() {
 }
 
 ShareExtension& ExtensionManager::getShareExtension() {
-    if (!share_) share_ = timed<ShareExtension>("NatixShareExtension", [] { return std::make_shared<NatixShareExtension>(); });
+    if (!share_)
+        share_ = timed<ShareExtension>("NatixShareExtension",
+                                       [] { return std::make_shared<NatixShareExtension>(); });
     return *share_;
 }
 
@@ -260,13 +266,15 @@ GoogleSignInExtension& ExtensionManager::getSignInExtension(bool doLogin, bool o
     if (googleSigninInitialized_) {
         auto* natix = dynamic_cast<NatixGoogleSiginExtension*>(signIn_.get());
         if (!natix || !natix->forceUseGoogleGames || onlyGoogleGames) return *signIn_;
-        log("ExtensionManager.initGameServiesAndGoogleIdentitySigin force init again with google login fallback");
+        log("ExtensionManager.initGameServiesAndGoogleIdentitySigin force init again with google login "
+            "fallback");
     }
     ExtensionLoader::loadExtension(LIB_PLAY_SERVICES);
     googleSigninInitialized_ = true;
     signIn_ = std::make_shared<GoogleSignInExtension>();
     auto made = timed<GoogleSignInExtension>("NatixGoogleSiginExtension", [this, onlyGoogleGames] {
-        auto w = std::make_shared<NatixGoogleSiginExtension>([this](bool ok) { onSignInResult(ok); }, onlyGoogleGames);
+        auto w = std::make_shared<NatixGoogleSiginExtension>([this](bool ok) { onSignInResult(ok); },
+                                                             onlyGoogleGames);
         w->start();
         return w;
     });
@@ -312,8 +320,10 @@ void ExtensionManager::loadAchievementsAndLeaderBoards(std::function<void(bool)>
 
 FacebookExtension& ExtensionManager::getFBImpl() {
     if (!fb_) {
-        for (const char* lib : {LIB_FB_GAMING, LIB_FB_LOGIN, LIB_FB_SHARE}) ExtensionLoader::loadExtension(lib);
-        fb_ = timed<FacebookExtension>("NatixFacebookExtension", [] { return std::make_shared<NatixFacebookExtension>(); });
+        for (const char* lib : {LIB_FB_GAMING, LIB_FB_LOGIN, LIB_FB_SHARE})
+            ExtensionLoader::loadExtension(lib);
+        fb_ = timed<FacebookExtension>("NatixFacebookExtension",
+                                       [] { return std::make_shared<NatixFacebookExtension>(); });
     }
     return *fb_;
 }

@@ -74,7 +74,8 @@ std::string FacebookExtension::getAccessToken() {
     ExtensionManager::log("FacebookExtension.getAccessToken()");
     return {};
 }
-void FacebookExtension::getFacebookUser(const std::string&, std::function<void(const pf::Value&, const pf::Value&)>) {
+void FacebookExtension::getFacebookUser(const std::string&,
+                                        std::function<void(const pf::Value&, const pf::Value&)>) {
     ExtensionManager::log("FacebookExtension.getFacebookUser()");
 }
 
@@ -91,15 +92,15 @@ void FacebookExtension::shareOnFeed(const std::string& gameType, const std::stri
     std::string link = feedLink(gameType, roomType);
     std::string game = ResourceBundle::get(lower(gameType));
     std::string brand = ResourceBundle::getConf("brand");
-    ExtensionManager::getFB().postImgOnFeed(ResourceBundle::get("facebookWallText", game, brand),
-                                            ResourceBundle::get("facebookWallTitle", game, brand), settings().appIcon,
-                                            ResourceBundle::get("facebookWallDesc", facebookName), link,
-                                            std::move(response));
+    ExtensionManager::getFB().postImgOnFeed(
+        ResourceBundle::get("facebookWallText", game, brand),
+        ResourceBundle::get("facebookWallTitle", game, brand), settings().appIcon,
+        ResourceBundle::get("facebookWallDesc", facebookName), link, std::move(response));
     ExtensionManager::getAnalytics().trackSocialEvent("Facebook", "Share on Feed", link, "");
 }
 
-void FacebookExtension::postImgOnFeed(const std::string&, const std::string&, const std::string&, const std::string&,
-                                      const std::string&, Response, const std::string&) {
+void FacebookExtension::postImgOnFeed(const std::string&, const std::string&, const std::string&,
+                                      const std::string&, const std::string&, Response, const std::string&) {
     ExtensionManager::log("FacebookExtension.postImgOnFeed()");
 }
 void FacebookExtension::postImg(const std::string&, const std::vector<uint8_t>&, Response) {
@@ -122,13 +123,15 @@ std::string FacebookExtension::gameRequestData(const std::string& gameType, cons
 }
 
 void FacebookExtension::sendGameRequest(RequestCallback requestCallback, const std::string& gameType,
-                                        const std::string& roomType, bool installed, const std::string& customMessage,
-                                        const std::string& to, int userId, int tableNumber) {
+                                        const std::string& roomType, bool installed,
+                                        const std::string& customMessage, const std::string& to, int userId,
+                                        int tableNumber) {
     showGameRequest(gameRequestData(gameType, roomType, installed, userId, tableNumber), customMessage, to,
                     std::move(requestCallback));
 }
 
-void FacebookExtension::showGameRequest(const std::string&, const std::string&, const std::string&, RequestCallback) {
+void FacebookExtension::showGameRequest(const std::string&, const std::string&, const std::string&,
+                                        RequestCallback) {
     ExtensionManager::log("FacebookExtension.sendGameRequest()");
 }
 void FacebookExtension::api(const std::string&, std::function<void(const pf::Value&)>) {
@@ -146,8 +149,8 @@ void FacebookExtension::getOnlineFriends(std::function<void(const pf::Value&)>, 
 void FacebookExtension::getFriendsOrderedByName(std::function<void(const pf::Value&)>) {
     ExtensionManager::log("FacebookExtension.getFriendsOrderedByName()");
 }
-void FacebookExtension::postAppRequest(const std::string&, const std::string&, const std::string&, const std::string&,
-                                       std::function<void(const pf::Value&)>) {
+void FacebookExtension::postAppRequest(const std::string&, const std::string&, const std::string&,
+                                       const std::string&, std::function<void(const pf::Value&)>) {
     ExtensionManager::log("FacebookExtension.postAppRequest()");
 }
 void FacebookExtension::postScreenShot(const std::string& msg, Response cb) {

@@ -43,17 +43,18 @@ class FacebookExtension : public pf::EventDispatcher {
     virtual void logout();
     virtual void getUserId(std::function<void(const std::string&)> callback);
     virtual std::string getAccessToken();
-    virtual void getFacebookUser(const std::string& id, std::function<void(const pf::Value&, const pf::Value&)> callback);
-    static void shareOnFeed(const std::string& gameType, const std::string& roomType, const std::string& facebookName,
-                            Response response);
+    virtual void getFacebookUser(const std::string& id,
+                                 std::function<void(const pf::Value&, const pf::Value&)> callback);
+    static void shareOnFeed(const std::string& gameType, const std::string& roomType,
+                            const std::string& facebookName, Response response);
     virtual void postImgOnFeed(const std::string& msg, const std::string& name, const std::string& picture,
                                const std::string& description, const std::string& link, Response onResponse,
                                const std::string& achievement = {});
     virtual void postImg(const std::string& msg, const std::vector<uint8_t>& img, Response onResponse);
     virtual void shareLinkContent(const std::string& link, const std::string& msg);
-    void sendGameRequest(RequestCallback requestCallback, const std::string& gameType, const std::string& roomType,
-                         bool installed, const std::string& customMessage = {}, const std::string& to = {},
-                         int userId = -1, int tableNumber = -1);
+    void sendGameRequest(RequestCallback requestCallback, const std::string& gameType,
+                         const std::string& roomType, bool installed, const std::string& customMessage = {},
+                         const std::string& to = {}, int userId = -1, int tableNumber = -1);
     virtual void api(const std::string& request, std::function<void(const pf::Value&)> callback);
     virtual void close();
     virtual void getFriends(std::function<void(const pf::Value&)> callback);
@@ -68,13 +69,13 @@ class FacebookExtension : public pf::EventDispatcher {
     /// The feed link of the signed-in user (or of the recorded incoming request).
     static std::string feedLink(const std::string& gameType, const std::string& roomType);
     /// The game-request data as JSON text.
-    static std::string gameRequestData(const std::string& gameType, const std::string& roomType, bool installed,
-                                       int userId, int tableNumber);
+    static std::string gameRequestData(const std::string& gameType, const std::string& roomType,
+                                       bool installed, int userId, int tableNumber);
     const std::string& applicationId() const { return appId_; }
 
   protected:
-    virtual void showGameRequest(const std::string& data, const std::string& customMessage, const std::string& to,
-                                 RequestCallback requestCallback);
+    virtual void showGameRequest(const std::string& data, const std::string& customMessage,
+                                 const std::string& to, RequestCallback requestCallback);
     /// Connects (logs in) when needed; the base only keeps the pending function.
     virtual void connect() {}
     LoginCallback callback;

@@ -34,7 +34,8 @@ class GoogleSignInExtension {
 
   protected:
     /// Sends the registration call with the seven arguments.
-    static void sendRegistration(const pf::List& args, ProfileCreated profileCreated, ErrorCallback errorCallback);
+    static void sendRegistration(const pf::List& args, ProfileCreated profileCreated,
+                                 ErrorCallback errorCallback);
 };
 
 }  // namespace zt

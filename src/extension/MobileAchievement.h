@@ -27,7 +27,8 @@ class MobileAchievement {
     static constexpr unsigned VISUAL_IDENTITY = 16;
     static constexpr unsigned COUNT = 17;
 
-    MobileAchievement(std::string googleId, std::string iosId) : googleId(std::move(googleId)), iosId(std::move(iosId)) {}
+    MobileAchievement(std::string googleId, std::string iosId)
+        : googleId(std::move(googleId)), iosId(std::move(iosId)) {}
     std::string googleId;
     std::string iosId;
 };

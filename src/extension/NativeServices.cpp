@@ -31,16 +31,20 @@ class KitView : public WebViewerExtension::View {
         ids_.push_back(view_->addEventListener(pf::WebView::ERROR, [this](pf::Event&) {
             if (handlers_.error) handlers_.error("web view error");
         }));
-        ids_.push_back(view_->on<pf::WebViewMessageEvent>(pf::WebView::SCRIPT_MESSAGE, [this](pf::WebViewMessageEvent& e) {
-            if (handlers_.scriptMessage) handlers_.scriptMessage(e.data, e.origin);
-        }));
+        ids_.push_back(view_->on<pf::WebViewMessageEvent>(pf::WebView::SCRIPT_MESSAGE,
+                                                          [this](pf::WebViewMessageEvent& e) {
+                                                              if (handlers_.scriptMessage)
+                                                                  handlers_.scriptMessage(e.data, e.origin);
+                                                          }));
         view_->loadURL(url);
     }
     void detach() override {
         for (auto id : ids_) view_->removeEventListener(id);
         ids_.clear();
     }
-    void setViewport(const ScreenServices::Rect& r) override { view_->setViewport({r.x, r.y, r.width, r.height}); }
+    void setViewport(const ScreenServices::Rect& r) override {
+        view_->setViewport({r.x, r.y, r.width, r.height});
+    }
     void setVisible(bool v) override { view_->setVisible(v); }
     bool visible() const override { return view_->visible(); }
     void dispose() override { view_->dispose(); }
@@ -54,9 +58,13 @@ class KitView : public WebViewerExtension::View {
 class KitWebViews : public WebViewerExtension::Native {
   public:
     bool isSupported() override { return pf::WebViewKit::instance().isSupported(); }
-    void initialise(std::function<void(bool)> done) override { pf::WebViewKit::instance().initialise(std::move(done)); }
-    std::shared_ptr<WebViewerExtension::View> createWebView(const ScreenServices::Rect& r, bool debugging) override {
-        return std::make_shared<KitView>(pf::WebViewKit::instance().createWebView({r.x, r.y, r.width, r.height}, debugging));
+    void initialise(std::function<void(bool)> done) override {
+        pf::WebViewKit::instance().initialise(std::move(done));
+    }
+    std::shared_ptr<WebViewerExtension::View> createWebView(const ScreenServices::Rect& r,
+                                                            bool debugging) override {
+        return std::make_shared<KitView>(
+            pf::WebViewKit::instance().createWebView({r.x, r.y, r.width, r.height}, debugging));
     }
 };
 
@@ -79,7 +87,8 @@ class KitCamera : public CameraHandler::Native {
         for (auto id : ids_) events.removeEventListener(id);
         ids_.clear();
         receiver_ = std::move(r);
-        const char* delivered = k == CameraHandler::Kind::CAMERA ? pf::CameraKit::MEDIA_COMPLETE : pf::CameraKit::MEDIA_SELECT;
+        const char* delivered =
+            k == CameraHandler::Kind::CAMERA ? pf::CameraKit::MEDIA_COMPLETE : pf::CameraKit::MEDIA_SELECT;
         ids_.push_back(events.on<pf::MediaEvent>(delivered, [this](pf::MediaEvent& e) {
             if (receiver_.picture) receiver_.picture(e.bytes, e.async);
         }));
@@ -106,8 +115,9 @@ void NativeServices::install() {
         for (const char* id :
              {ExtensionManager::LIB_ADS, ExtensionManager::LIB_ADS_ID, ExtensionManager::LIB_PANGLE,
               ExtensionManager::LIB_VUNGLE, ExtensionManager::LIB_ATTRIBUTION, ExtensionManager::LIB_PUSH,
-              ExtensionManager::LIB_PLAY_SERVICES, ExtensionManager::LIB_FB_GAMING, ExtensionManager::LIB_FB_LOGIN,
-              ExtensionManager::LIB_FB_SHARE, ExtensionManager::LIB_SHARE, WebViewer::EXTENSION_ID})
+              ExtensionManager::LIB_PLAY_SERVICES, ExtensionManager::LIB_FB_GAMING,
+              ExtensionManager::LIB_FB_LOGIN, ExtensionManager::LIB_FB_SHARE, ExtensionManager::LIB_SHARE,
+              WebViewer::EXTENSION_ID})
             // The stand-ins are linked into the app: loading a package has nothing more to do.
             ExtensionLoader::registerExtension(id, [] {});
         return true;
@@ -116,11 +126,12 @@ void NativeServices::install() {
     SystemLinks::setOpener([](const std::string& url) { return pf::UrlOpener::open(url); });
     WebViewerExtension::setNative(std::make_shared<KitWebViews>());
     CameraHandler::setNative(std::make_shared<KitCamera>());
-    RateUtils::setAppLauncher({[](const std::string& appId, const std::string& link) {
-                                   return pf::ShareKit::instance().isAppInstalled(appId, "") ||
-                                          pf::ShareKit::instance().installedApps.count(link) > 0;
-                               },
-                               [](const std::string& link) { return pf::ShareKit::instance().launchApp(link); }});
+    RateUtils::setAppLauncher(
+        {[](const std::string& appId, const std::string& link) {
+             return pf::ShareKit::instance().isAppInstalled(appId, "") ||
+                    pf::ShareKit::instance().installedApps.count(link) > 0;
+         },
+         [](const std::string& link) { return pf::ShareKit::instance().launchApp(link); }});
     CoreServices::hooks().cachedGet = [](const std::string& method, std::function<void(const pf::Value&)> cb,
                                          int cacheTime, const pf::List& args, bool byName) {
         if (auto* c = DIVUSharedController::getInstance())

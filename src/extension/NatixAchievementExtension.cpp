@@ -26,13 +26,18 @@ NatixAchievementExtension::NatixAchievementExtension() {
         return;
     }
     auto& ev = games().events();
-    ev.addEventListener(pf::GameServicesKit::ACHIEVEMENTS_LOADED, [this](pf::Event&) {
-        if (supportTest(true)) games().showAchievements();
-    }, owner_);
-    ev.addEventListener(pf::GameServicesKit::ACHIEVEMENTS_ERROR,
-                        [](pf::Event&) { ExtensionManager::log("NatixAchievementExtension load error"); }, owner_);
-    ev.addEventListener(pf::GameServicesKit::SCREEN_CLOSED,
-                        [](pf::Event&) { ExtensionManager::log("NatixAchievementExtension screen closed"); }, owner_);
+    ev.addEventListener(
+        pf::GameServicesKit::ACHIEVEMENTS_LOADED,
+        [this](pf::Event&) {
+            if (supportTest(true)) games().showAchievements();
+        },
+        owner_);
+    ev.addEventListener(
+        pf::GameServicesKit::ACHIEVEMENTS_ERROR,
+        [](pf::Event&) { ExtensionManager::log("NatixAchievementExtension load error"); }, owner_);
+    ev.addEventListener(
+        pf::GameServicesKit::SCREEN_CLOSED,
+        [](pf::Event&) { ExtensionManager::log("NatixAchievementExtension screen closed"); }, owner_);
 }
 
 bool NatixAchievementExtension::isSupported() {

@@ -53,10 +53,14 @@ const char* flag(bool b) {
 }
 std::string statusText(pf::ConsentKit::Status s) {
     switch (s) {
-        case pf::ConsentKit::Status::REQUIRED: return "REQUIRED";
-        case pf::ConsentKit::Status::NOT_REQUIRED: return "NOT_REQUIRED";
-        case pf::ConsentKit::Status::OBTAINED: return "OBTAINED";
-        default: return "UNKNOWN";
+        case pf::ConsentKit::Status::REQUIRED:
+            return "REQUIRED";
+        case pf::ConsentKit::Status::NOT_REQUIRED:
+            return "NOT_REQUIRED";
+        case pf::ConsentKit::Status::OBTAINED:
+            return "OBTAINED";
+        default:
+            return "UNKNOWN";
     }
 }
 }  // namespace
@@ -92,7 +96,8 @@ void NatixAdvertsExtension::initAdvertsImpl() {
         return;
     }
     ads().setup();
-    ads().events().addEventListener(pf::AdEvents::INITIALISED, [this](pf::Event&) { initialisedHandler(); }, owner_);
+    ads().events().addEventListener(
+        pf::AdEvents::INITIALISED, [this](pf::Event&) { initialisedHandler(); }, owner_);
     ads().initialise();
 }
 
@@ -105,7 +110,8 @@ void NatixAdvertsExtension::initialisedHandler() {
     }
     ExtensionManager::log("consent getConsentStatus(): " + statusText(consent().consentStatus()));
     ExtensionManager::log("consent getConsentType():   " + consent().consentType());
-    ExtensionManager::log(std::string("consent isConsentFormAvailable():   ") + flag(consent().isConsentFormAvailable()));
+    ExtensionManager::log(std::string("consent isConsentFormAvailable():   ") +
+                          flag(consent().isConsentFormAvailable()));
     ump_updateConsent();
 }
 
@@ -120,16 +126,23 @@ void NatixAdvertsExtension::ump_updateConsent() {
     p.tagForUnderAgeOfConsent = userUnderAge();
     consentListeners_ = std::make_unique<pf::Owner>();
     auto& ev = consent().events();
-    ev.addEventListener(pf::ConsentKit::UPDATE_SUCCESS, [this](pf::Event&) {
-        consentListeners_.reset();
-        ump_loadForm();
-    }, *consentListeners_);
-    ev.on<pf::ErrorEvent>(pf::ConsentKit::UPDATE_FAILURE, [this](pf::ErrorEvent& e) {
-        ExtensionManager::log("consentInformation_updateFailureHandler() : [" + std::to_string(e.errorID()) + "] " +
-                              e.text());
-        consentListeners_.reset();
-        pf::EventLoop::current().schedule(1, [this] { initAfterConsent(false); }, owner_);
-    }, *consentListeners_);
+    ev.addEventListener(
+        pf::ConsentKit::UPDATE_SUCCESS,
+        [this](pf::Event&) {
+            consentListeners_.reset();
+            ump_loadForm();
+        },
+        *consentListeners_);
+    ev.on<pf::ErrorEvent>(
+        pf::ConsentKit::UPDATE_FAILURE,
+        [this](pf::ErrorEvent& e) {
+            ExtensionManager::log("consentInformation_updateFailureHandler() : [" +
+                                  std::to_string(e.errorID()) + "] " + e.text());
+            consentListeners_.reset();
+            pf::EventLoop::current().schedule(
+                1, [this] { initAfterConsent(false); }, owner_);
+        },
+        *consentListeners_);
     consent().requestUpdate(p);
 }
 
@@ -143,33 +156,44 @@ void NatixAdvertsExtension::ump_loadForm() {
     }
     consentListeners_ = std::make_unique<pf::Owner>();
     auto& ev = consent().events();
-    ev.addEventListener(pf::ConsentKit::FORM_LOADED, [this](pf::Event&) {
-        consentListeners_.reset();
-        ump_showForm();
-    }, *consentListeners_);
-    ev.on<pf::ErrorEvent>(pf::ConsentKit::FORM_LOAD_FAILURE, [this](pf::ErrorEvent& e) {
-        ExtensionManager::log("ump_loadFormFailureHandler() : [" + std::to_string(e.errorID()) + "] " + e.text());
-        consentListeners_.reset();
-        initAfterConsent(false);
-    }, *consentListeners_);
+    ev.addEventListener(
+        pf::ConsentKit::FORM_LOADED,
+        [this](pf::Event&) {
+            consentListeners_.reset();
+            ump_showForm();
+        },
+        *consentListeners_);
+    ev.on<pf::ErrorEvent>(
+        pf::ConsentKit::FORM_LOAD_FAILURE,
+        [this](pf::ErrorEvent& e) {
+            ExtensionManager::log("ump_loadFormFailureHandler() : [" + std::to_string(e.errorID()) + "] " +
+                                  e.text());
+            consentListeners_.reset();
+            initAfterConsent(false);
+        },
+        *consentListeners_);
     consent().loadForm();
 }
 
 void NatixAdvertsExtension::ump_showForm() {
     if (!consent().isSupported()) return;
     ExtensionManager::log("ump_showForm()");
-    if (!consent().isConsentFormAvailable() || consent().consentStatus() != pf::ConsentKit::Status::REQUIRED) {
+    if (!consent().isConsentFormAvailable() ||
+        consent().consentStatus() != pf::ConsentKit::Status::REQUIRED) {
         ExtensionManager::log("ump_showForm() No form available");
         initAfterConsent(false);
         return;
     }
     consentListeners_ = std::make_unique<pf::Owner>();
-    consent().events().addEventListener(pf::ConsentKit::FORM_DISMISSED, [this](pf::Event&) {
-        consentListeners_.reset();
-        ExtensionManager::log("consent getConsentStatus(): " + statusText(consent().consentStatus()) +
-                              " getConsentType(): " + consent().consentType());
-        initAfterConsent(true);
-    }, *consentListeners_);
+    consent().events().addEventListener(
+        pf::ConsentKit::FORM_DISMISSED,
+        [this](pf::Event&) {
+            consentListeners_.reset();
+            ExtensionManager::log("consent getConsentStatus(): " + statusText(consent().consentStatus()) +
+                                  " getConsentType(): " + consent().consentType());
+            initAfterConsent(true);
+        },
+        *consentListeners_);
     consent().showForm();
 }
 
@@ -180,7 +204,9 @@ bool NatixAdvertsExtension::consentGiven() {
         return consent().isSupported() && consent().consentStatus() == pf::ConsentKit::Status::NOT_REQUIRED;
     }
     // Storing on the device (1) and personalised adverts (3 and 4).
-    auto granted = [&purposes](size_t purpose) { return purposes.size() >= purpose && purposes[purpose - 1] == '1'; };
+    auto granted = [&purposes](size_t purpose) {
+        return purposes.size() >= purpose && purposes[purpose - 1] == '1';
+    };
     return granted(1) && granted(3) && granted(4);
 }
 
@@ -190,14 +216,19 @@ bool NatixAdvertsExtension::userUnderAge() {
 }
 
 void NatixAdvertsExtension::initAfterConsent(bool resetForm) {
-    ads().events().on<pf::AdvertisingIdEvent>(pf::AdEvents::ADVERTISING_ID, [this](pf::AdvertisingIdEvent& e) {
-        ExtensionManager::log("NatixAdvertsExtension.advertisingIdHandler");
-        ExtensionManager::log("NatixAdvertsExtension: AdvertisingIdEvent, info.advertisingId: " + e.advertisingId);
-        ExtensionManager::log(std::string("NatixAdvertsExtension: AdvertisingIdEvent, info.isLimitAdTrackingEnabled: ") +
-                              flag(e.isLimitAdTrackingEnabled));
-        advertisingId = e.advertisingId;
-        DeviceID::adsDeviceId = advertisingId;
-    }, owner_);
+    ads().events().on<pf::AdvertisingIdEvent>(
+        pf::AdEvents::ADVERTISING_ID,
+        [this](pf::AdvertisingIdEvent& e) {
+            ExtensionManager::log("NatixAdvertsExtension.advertisingIdHandler");
+            ExtensionManager::log("NatixAdvertsExtension: AdvertisingIdEvent, info.advertisingId: " +
+                                  e.advertisingId);
+            ExtensionManager::log(
+                std::string("NatixAdvertsExtension: AdvertisingIdEvent, info.isLimitAdTrackingEnabled: ") +
+                flag(e.isLimitAdTrackingEnabled));
+            advertisingId = e.advertisingId;
+            DeviceID::adsDeviceId = advertisingId;
+        },
+        owner_);
     advertisingId = ads().advertisingId();
     const bool given = consentGiven();
     pf::MediationKit::instance().vungleSetGdprStatus(given, "v1.0.0");
@@ -214,8 +245,11 @@ void NatixAdvertsExtension::initAfterConsent(bool resetForm) {
     createAds();
     showAd();
     loadInterstititalToUseLater();
-    pf::EventLoop::current().schedule(1, [this] { loadRewardedVideo(); }, owner_);
-    if (!SoundMananger::isEnabled()) pf::EventLoop::current().schedule(300, [this] { setAppMuted(true); }, owner_);
+    pf::EventLoop::current().schedule(
+        1, [this] { loadRewardedVideo(); }, owner_);
+    if (!SoundMananger::isEnabled())
+        pf::EventLoop::current().schedule(
+            300, [this] { setAppMuted(true); }, owner_);
     int interval = RemoteConfigFirebase::getInt("CHECK_BANNER_INTERVAL", 0);
     if (interval > 0) {
         auto tick = std::make_shared<std::function<void()>>();
@@ -264,9 +298,8 @@ void NatixAdvertsExtension::paidHandler(const pf::AdPaidEvent& e) {
     if (auto v = extra("mediation_ab_teste_name")) ev.params.put("mediation_ab_teste_name", *v);
     if (auto v = extra("mediation_ab_test_variant")) ev.params.put("mediation_ab_test_variant", *v);
     ExtensionManager::getAnalytics().trackCustomEventObject(ev);
-    ExtensionManager::getAttributionExtension().trackAd(e.adapterClassName, e.currencyCode,
-                                                        static_cast<double>(e.valueMicros), e.unitId,
-                                                        e.responseExtras);
+    ExtensionManager::getAttributionExtension().trackAd(
+        e.adapterClassName, e.currencyCode, static_cast<double>(e.valueMicros), e.unitId, e.responseExtras);
     DIVUSharedController::log("ad " + e.adapterClassName + " " + e.unitId);
 }
 
@@ -286,8 +319,8 @@ bool NatixAdvertsExtension::isSupported() {
     try {
         return ads().isSupported();
     } catch (const std::exception& e) {
-        ExtensionManager::log(std::string("----> EXCEPTION: NatixAdvertsExtension.isSupported() ") + e.what() + "\n" +
-                              Logger::stackTrace());
+        ExtensionManager::log(std::string("----> EXCEPTION: NatixAdvertsExtension.isSupported() ") +
+                              e.what() + "\n" + Logger::stackTrace());
         return false;
     }
 }
@@ -310,7 +343,8 @@ bool NatixAdvertsExtension::isInterstititalSupported() {
 // ---------------------------------------------------------------- banners and the native advert
 
 void NatixAdvertsExtension::showAdImpl(const std::optional<Rect>& customSize) {
-    ExtensionManager::log(std::string("NatixAdversExtension.showAddImpl(), bannerVisible: ") + flag(bannerVisible));
+    ExtensionManager::log(std::string("NatixAdversExtension.showAddImpl(), bannerVisible: ") +
+                          flag(bannerVisible));
     createAndShowAdView(customSize);
 }
 
@@ -324,7 +358,8 @@ void NatixAdvertsExtension::configureView(const std::shared_ptr<pf::AdBannerView
     std::weak_ptr<pf::AdBannerView> weak = view;
     view->addEventListener(pf::AdEvents::OPENED, [this](pf::Event&) { bannerOpenedHandler(); });
     view->addEventListener(pf::AdEvents::LOADED, [this](pf::Event&) { bannerLoadedHandler(); });
-    view->on<pf::AdErrorEvent>(pf::AdEvents::ERROR, [this](pf::AdErrorEvent& e) { bannerErrorHandler(e.code); });
+    view->on<pf::AdErrorEvent>(pf::AdEvents::ERROR,
+                               [this](pf::AdErrorEvent& e) { bannerErrorHandler(e.code); });
     view->on<pf::AdPaidEvent>(pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); });
     if (inGame) {
         adInGameSize = view->adSize();
@@ -336,9 +371,10 @@ void NatixAdvertsExtension::configureView(const std::shared_ptr<pf::AdBannerView
 void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& customSize) {
     customBannerSize = customSize;
     const bool table = atTable();
-    ExtensionManager::log("NatixAdvertsExtension.createAndShowAdView size: " +
-                          (customSize ? std::to_string(static_cast<int>(customSize->height)) : std::string("default")) +
-                          " at table: " + flag(table));
+    ExtensionManager::log(
+        "NatixAdvertsExtension.createAndShowAdView size: " +
+        (customSize ? std::to_string(static_cast<int>(customSize->height)) : std::string("default")) +
+        " at table: " + flag(table));
     if (!table) {
         if (adViewInGame_ && bannerVisibleInGame) {
             adViewInGame_->hide();
@@ -346,7 +382,8 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
         }
         if (!adView_) {
             if (creatingAdView) {
-                ExtensionManager::log("NatixAdvertsExtension() ignore createAdView due is already creating adview");
+                ExtensionManager::log(
+                    "NatixAdvertsExtension() ignore createAdView due is already creating adview");
                 return;
             }
             creatingAdView = true;
@@ -368,20 +405,26 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
         if (!adViewInGame_) {
             if (creatingAdViewInGame) {
                 ExtensionManager::log(
-                    "NatixAdvertsExtension() ignore createAdViewInGame due is already creating adview in game");
+                    "NatixAdvertsExtension() ignore createAdViewInGame due is already creating adview in "
+                    "game");
                 return;
             }
             creatingAdViewInGame = true;
             ExtensionManager::log("NatixAdvertsExtension() creating adViewInGame");
-            ads().createBannerView([this](std::shared_ptr<pf::AdBannerView> v) { initInGameAdView(std::move(v)); });
+            ads().createBannerView(
+                [this](std::shared_ptr<pf::AdBannerView> v) { initInGameAdView(std::move(v)); });
         } else {
             const bool wantDefault = !customSize.has_value();
-            const bool heightChanged = customSize && adInGameSize && customSize->height != adInGameSize->maxHeight;
+            const bool heightChanged =
+                customSize && adInGameSize && customSize->height != adInGameSize->maxHeight;
             if (adInGameIsDefaultSize != wantDefault || heightChanged) {
-                ExtensionManager::log(std::string("NatixAdvertsExtension() creating adViewInGame due height change to default ") +
-                                      flag(wantDefault));
+                ExtensionManager::log(
+                    std::string(
+                        "NatixAdvertsExtension() creating adViewInGame due height change to default ") +
+                    flag(wantDefault));
                 clearAdViewInGame();
-                ads().createBannerView([this](std::shared_ptr<pf::AdBannerView> v) { initInGameAdView(std::move(v)); });
+                ads().createBannerView(
+                    [this](std::shared_ptr<pf::AdBannerView> v) { initInGameAdView(std::move(v)); });
             } else {
                 ExtensionManager::log("NatixAdvertsExtension() reuse adViewInGame");
                 if (!bannerVisibleInGame) {
@@ -447,7 +490,9 @@ std::shared_ptr<pf::AdBannerView> NatixAdvertsExtension::getCurrentAdView() {
 
 void NatixAdvertsExtension::scheduleRefresh(int seconds) {
     refresh_.cancel();
-    if (seconds > 0) refresh_ = pf::EventLoop::current().schedule(seconds * 1000LL, [this] { refreshBanner(); }, owner_);
+    if (seconds > 0)
+        refresh_ = pf::EventLoop::current().schedule(
+            seconds * 1000LL, [this] { refreshBanner(); }, owner_);
 }
 
 void NatixAdvertsExtension::showAdAPI() {
@@ -476,7 +521,8 @@ std::optional<AdvertsExtension::Rect> NatixAdvertsExtension::getBannerDimension(
         return std::nullopt;
     }
     const auto& s = view->adSize();
-    double h = table ? s.heightInPixels : std::min<double>(MAX_HEIGHT_BANNER, std::max(s.heightInPixels, s.height));
+    double h =
+        table ? s.heightInPixels : std::min<double>(MAX_HEIGHT_BANNER, std::max(s.heightInPixels, s.height));
     return Rect{0, 0, s.widthInPixels, h};
 }
 
@@ -502,8 +548,8 @@ void NatixAdvertsExtension::refreshBanner() {
     }
     const bool tableOpen = GameFactory::currentGame != nullptr;
     auto view = tableOpen ? adViewInGame_ : adView_;
-    ExtensionManager::log(std::string("NatixAdvertsExtension() refreshBanner ") + (view ? "view" : "null") + " - " +
-                          flag(tableOpen));
+    ExtensionManager::log(std::string("NatixAdvertsExtension() refreshBanner ") + (view ? "view" : "null") +
+                          " - " + flag(tableOpen));
     if (view && globalBannerEnabled && !(customBannerSize && alternate)) {
         if (tableOpen && ScreenServices::ask(ui().maxH, 640, 0.0) - 1137 > 120) {
             ScreenServices::run(ui().showBannerAd);
@@ -527,14 +573,15 @@ void NatixAdvertsExtension::refreshBanner() {
 }
 
 void NatixAdvertsExtension::showNativeAdImpl(const Rect& size) {
-    ExtensionManager::log("AdvertsExtension.showNativeAdImpl " + std::to_string(static_cast<int>(size.width)) + "x" +
-                          std::to_string(static_cast<int>(size.height)) + " " + (nativeAd ? "existing" : "null"));
+    ExtensionManager::log(
+        "AdvertsExtension.showNativeAdImpl " + std::to_string(static_cast<int>(size.width)) + "x" +
+        std::to_string(static_cast<int>(size.height)) + " " + (nativeAd ? "existing" : "null"));
     nativeBannerSize = size;
     if (!nativeAd) {
         nativeAd = ads().createNativeAd(getNativeAdBannerUnitId());
         nativeAd->addEventListener(pf::AdEvents::LOADED, [this](pf::Event&) { nativeAdLoadedHandler(); });
-        nativeAd->on<pf::AdErrorEvent>(pf::AdEvents::ERROR,
-                                       [this](pf::AdErrorEvent& e) { nativeAdErrorHandler(e.code, e.message); });
+        nativeAd->on<pf::AdErrorEvent>(
+            pf::AdEvents::ERROR, [this](pf::AdErrorEvent& e) { nativeAdErrorHandler(e.code, e.message); });
         nativeAd->addEventListener(pf::AdEvents::CLOSED,
                                    [](pf::Event&) { vlog("AdvertsExtension.nativeAdClosedHandler"); });
         nativeAd->on<pf::AdPaidEvent>(pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); });
@@ -564,8 +611,10 @@ void NatixAdvertsExtension::nativeAdLoadedHandler() {
     if (nativeAd->show(small ? "SMALL" : "MEDIUM", r)) {
         bannerVisible = true;
         int refresh = RemoteConfigFirebase::getInt("REFRESH_TIME_NATIVE_AD", 45);
-        if (refresh > 0) scheduleRefresh(refresh);
-        else refresh_.cancel();
+        if (refresh > 0)
+            scheduleRefresh(refresh);
+        else
+            refresh_.cancel();
     }
 }
 
@@ -591,7 +640,8 @@ void NatixAdvertsExtension::bannerErrorHandler(int code) {
         destroyAd();
         ++errorCount;
         int64_t delay = std::min(errorCount, 5) * 1000LL;
-        pf::EventLoop::current().schedule(delay, [this, retry] { showAd(retry); }, owner_);
+        pf::EventLoop::current().schedule(
+            delay, [this, retry] { showAd(retry); }, owner_);
     }
     EventAnalytics e("AdViewEvent_ERROR");
     e.params.put("errorCode", code);
@@ -600,8 +650,9 @@ void NatixAdvertsExtension::bannerErrorHandler(int code) {
 
 void NatixAdvertsExtension::destroyAdImpl(bool force) {
     try {
-        ExtensionManager::log(std::string("NatixAdvertsExtension.destroyAdImpl adView: ") + (adView_ ? "view" : "null") +
-                              " nativeAd: " + (nativeAd ? "native" : "null") + " " + flag(globalBannerEnabled));
+        ExtensionManager::log(std::string("NatixAdvertsExtension.destroyAdImpl adView: ") +
+                              (adView_ ? "view" : "null") + " nativeAd: " + (nativeAd ? "native" : "null") +
+                              " " + flag(globalBannerEnabled));
         if (adView_) {
             bool hidden = adView_->hide();
             ExtensionManager::log(std::string("NatixAdvertsExtension.destroyAdImpl, hide: ") + flag(hidden));
@@ -617,7 +668,8 @@ void NatixAdvertsExtension::destroyAdImpl(bool force) {
             nativeAd.reset();
         }
     } catch (const std::exception& e) {
-        ExtensionManager::log(std::string("----> EXCEPTION: NatixAdvertsExtension.destroyAdImpl(), e: ") + e.what());
+        ExtensionManager::log(std::string("----> EXCEPTION: NatixAdvertsExtension.destroyAdImpl(), e: ") +
+                              e.what());
     }
 }
 
@@ -663,29 +715,44 @@ void NatixAdvertsExtension::createAds() {
 
 void NatixAdvertsExtension::wireInterstitial() {
     auto& i = *interstitial;
-    i.addEventListener(pf::AdEvents::LOADED, [this](pf::Event&) { interstititalLoadedHandler(); }, owner_);
-    i.on<pf::AdErrorEvent>(pf::AdEvents::ERROR, [this](pf::AdErrorEvent& e) {
-        vlog("interstititalErrorHandler(), errInfo: " + std::to_string(e.code) + " " + e.message);
-        interstitialVisible = false;
-        EventAnalytics ev("InterstitialAdEvent.ERROR");
-        ev.params.put("errorCode", e.code);
-        ExtensionManager::getAnalytics().trackEventObject(ev);
-    }, owner_);
-    i.addEventListener(pf::AdEvents::SHOWN, [this](pf::Event&) { interestitialOpenedHandler(); }, owner_);
-    i.addEventListener(pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { interestitialClosedHandler(); }, owner_);
-    i.addEventListener(pf::AdEvents::DISMISSED, [this](pf::Event&) { interestitialClosedHandler(); }, owner_);
-    i.on<pf::AdPaidEvent>(pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); }, owner_);
+    i.addEventListener(
+        pf::AdEvents::LOADED, [this](pf::Event&) { interstititalLoadedHandler(); }, owner_);
+    i.on<pf::AdErrorEvent>(
+        pf::AdEvents::ERROR,
+        [this](pf::AdErrorEvent& e) {
+            vlog("interstititalErrorHandler(), errInfo: " + std::to_string(e.code) + " " + e.message);
+            interstitialVisible = false;
+            EventAnalytics ev("InterstitialAdEvent.ERROR");
+            ev.params.put("errorCode", e.code);
+            ExtensionManager::getAnalytics().trackEventObject(ev);
+        },
+        owner_);
+    i.addEventListener(
+        pf::AdEvents::SHOWN, [this](pf::Event&) { interestitialOpenedHandler(); }, owner_);
+    i.addEventListener(
+        pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { interestitialClosedHandler(); }, owner_);
+    i.addEventListener(
+        pf::AdEvents::DISMISSED, [this](pf::Event&) { interestitialClosedHandler(); }, owner_);
+    i.on<pf::AdPaidEvent>(
+        pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); }, owner_);
 }
 
 void NatixAdvertsExtension::wireRewardedInterstitial() {
     auto& r = *rewardedInterstitial;
     for (const char* t : {pf::AdEvents::LOADED, pf::AdEvents::SHOWN})
-        r.addEventListener(t, [](pf::Event& e) {
-            vlog("RECIVEED AD: " + ScreenServices::ask(ui().activeScreen, std::string()) + ", rec: " + e.type());
-        }, owner_);
-    r.on<pf::AdErrorEvent>(pf::AdEvents::ERROR, [](pf::AdErrorEvent& e) {
-        vlog("rewardedInterstititalErrorHandler(), errInfo: " + std::to_string(e.code));
-    }, owner_);
+        r.addEventListener(
+            t,
+            [](pf::Event& e) {
+                vlog("RECIVEED AD: " + ScreenServices::ask(ui().activeScreen, std::string()) +
+                     ", rec: " + e.type());
+            },
+            owner_);
+    r.on<pf::AdErrorEvent>(
+        pf::AdEvents::ERROR,
+        [](pf::AdErrorEvent& e) {
+            vlog("rewardedInterstititalErrorHandler(), errInfo: " + std::to_string(e.code));
+        },
+        owner_);
     auto dismissed = [this](pf::Event&) {
         vlog("rewardedInterstititalDismissedHandler()");
         rewardedInterstitial->load(createAdRequest());
@@ -693,25 +760,36 @@ void NatixAdvertsExtension::wireRewardedInterstitial() {
     };
     r.addEventListener(pf::AdEvents::DISMISSED, dismissed, owner_);
     r.addEventListener(pf::AdEvents::FAILED_TO_SHOW, dismissed, owner_);
-    r.addEventListener(pf::AdEvents::REWARD, [this](pf::Event&) {
-        if (watchVideo)
-            watchVideo->onVideoWatched(rewardValue(), true);
-        else
-            ExtensionManager::log("NatixAdvertsExtension rewarded interstitial reward without a video button");
-        rewardedInterstitial->load(createAdRequest());
-        onCloseInterestial();
-    }, owner_);
+    r.addEventListener(
+        pf::AdEvents::REWARD,
+        [this](pf::Event&) {
+            if (watchVideo)
+                watchVideo->onVideoWatched(rewardValue(), true);
+            else
+                ExtensionManager::log(
+                    "NatixAdvertsExtension rewarded interstitial reward without a video button");
+            rewardedInterstitial->load(createAdRequest());
+            onCloseInterestial();
+        },
+        owner_);
 }
 
 void NatixAdvertsExtension::wireRewardedVideo() {
     auto& r = *rewardedVideoAd;
-    r.addEventListener(pf::AdEvents::LOADED, [this](pf::Event&) { rewardedLoadedHandler(); }, owner_);
-    r.on<pf::AdErrorEvent>(pf::AdEvents::ERROR, [this](pf::AdErrorEvent& e) { rewardedErrorHandler(e.code); }, owner_);
-    r.addEventListener(pf::AdEvents::REWARD, [this](pf::Event&) { rewardHandler(); }, owner_);
-    r.addEventListener(pf::AdEvents::SHOWN, [this](pf::Event&) { rewardedOpenedHandler(); }, owner_);
-    r.addEventListener(pf::AdEvents::DISMISSED, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
-    r.addEventListener(pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
-    r.on<pf::AdPaidEvent>(pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); }, owner_);
+    r.addEventListener(
+        pf::AdEvents::LOADED, [this](pf::Event&) { rewardedLoadedHandler(); }, owner_);
+    r.on<pf::AdErrorEvent>(
+        pf::AdEvents::ERROR, [this](pf::AdErrorEvent& e) { rewardedErrorHandler(e.code); }, owner_);
+    r.addEventListener(
+        pf::AdEvents::REWARD, [this](pf::Event&) { rewardHandler(); }, owner_);
+    r.addEventListener(
+        pf::AdEvents::SHOWN, [this](pf::Event&) { rewardedOpenedHandler(); }, owner_);
+    r.addEventListener(
+        pf::AdEvents::DISMISSED, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
+    r.addEventListener(
+        pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
+    r.on<pf::AdPaidEvent>(
+        pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); }, owner_);
 }
 
 bool NatixAdvertsExtension::isInterstitialReadyImpl() {
@@ -767,7 +845,8 @@ void NatixAdvertsExtension::recreateInterstitial() {
         interstitial = ads().createInterstitial(getAdinterstititalUnitId());
         wireInterstitial();
     }
-    pf::EventLoop::current().schedule(1000, [this] { loadInterstititalToUseLater(); }, owner_);
+    pf::EventLoop::current().schedule(
+        1000, [this] { loadInterstititalToUseLater(); }, owner_);
 }
 
 bool NatixAdvertsExtension::isRewardedInterstitialReadyImpl() {
@@ -806,13 +885,14 @@ void NatixAdvertsExtension::loadRewardedVideoImpl(const std::string& androidId, 
                 TODAY_AD_GAIN,
                 [this](const pf::Value& gain) {
                     double g = gain.toNumber();
-                    rewardedLimited = g > 0 && rewardValue() + g >= RemoteConfigFirebase::getInt("REWARD_DAILY_LIMIT", 10000);
+                    rewardedLimited = g > 0 && rewardValue() + g >=
+                                                   RemoteConfigFirebase::getInt("REWARD_DAILY_LIMIT", 10000);
                 },
                 GAIN_CACHE_MS, nullptr, true);
         }
     } catch (const std::exception& e) {
-        ExtensionManager::log(std::string("NatixAdvertsExtension.loadRewardedVideoImpl error: ") + e.what() + "\n" +
-                              Logger::stackTrace());
+        ExtensionManager::log(std::string("NatixAdvertsExtension.loadRewardedVideoImpl error: ") + e.what() +
+                              "\n" + Logger::stackTrace());
     }
 }
 
@@ -824,8 +904,9 @@ void NatixAdvertsExtension::rewardedLoadedHandler() {
         return;
     }
     if (!watchVideo) {
-        ExtensionManager::log("----> EXCEPTION: NatixAdvertsExtension.rewardedLoadedHandler(), e: no video button\n" +
-                              Logger::stackTrace());
+        ExtensionManager::log(
+            "----> EXCEPTION: NatixAdvertsExtension.rewardedLoadedHandler(), e: no video button\n" +
+            Logger::stackTrace());
         return;
     }
     watchVideo->onAdPlayable();
@@ -847,7 +928,8 @@ bool NatixAdvertsExtension::isRewardedVideoReady() {
     return rewardedVideoAd && rewardedVideoAd->isLoaded();
 }
 
-void NatixAdvertsExtension::showRewardedVideo(const std::string& buttonLocation, std::function<void()> callback) {
+void NatixAdvertsExtension::showRewardedVideo(const std::string& buttonLocation,
+                                              std::function<void()> callback) {
     ExtensionManager::log("NatixAdvertsExtension.showRewardedVideo() " + buttonLocation);
     try {
         if (!isRewardedSupported()) {
@@ -870,13 +952,15 @@ void NatixAdvertsExtension::showRewardedVideo(const std::string& buttonLocation,
             rewardedVideoReady = false;
             rewardedVideoVisible = shown;
             lastRewardShowTime = now();
-            ExtensionManager::log(std::string("NatixAdvertsExtension.showRewardedVideo(), shown: ") + flag(shown) +
+            ExtensionManager::log(std::string("NatixAdvertsExtension.showRewardedVideo(), shown: ") +
+                                      flag(shown) +
                                       " took: " + std::to_string(static_cast<long long>(now() - t)) + "ms",
                                   true);
         } else {
             std::string line = "NatixAdvertsExtension.showRewardedVideo(), rewardedVideoAd == null: ";
             line += rewardedVideoAd ? "false" : "true";
-            if (rewardedVideoAd) line += std::string(", rewardedVideoAd.isLoaded(): ") + flag(rewardedVideoAd->isLoaded());
+            if (rewardedVideoAd)
+                line += std::string(", rewardedVideoAd.isLoaded(): ") + flag(rewardedVideoAd->isLoaded());
             ExtensionManager::log(line);
         }
     } catch (const std::exception& e) {
@@ -924,7 +1008,8 @@ void NatixAdvertsExtension::rewardHandler() {
         w->isSubscriptionReward = false;
     } else if (w->rankeadaProPlayGame > 0) {
         if (auto* c = DIVUSharedController::getInstance())
-            c->propagateMethodCallback(AD_VIEWED, [this](const pf::Value&) { playGameAfterVideo(); }, pf::List{value});
+            c->propagateMethodCallback(
+                AD_VIEWED, [this](const pf::Value&) { playGameAfterVideo(); }, pf::List{value});
     } else if (WatchVideoButton::forceNextRewardValue > 0) {
         double forced = WatchVideoButton::forceNextRewardValue;
         w->onVideoWatched(forced);
@@ -939,7 +1024,8 @@ void NatixAdvertsExtension::playGameAfterVideo() {
     ScreenServices::run(ui().updateCoins);
     auto w = watchVideo;
     if (!w) return;
-    if (ScreenServices::ask(ui().enterRankeadaProLevel, false, "RANKEADAPRO_" + std::to_string(w->rankeadaProPlayGame)))
+    if (ScreenServices::ask(ui().enterRankeadaProLevel, false,
+                            "RANKEADAPRO_" + std::to_string(w->rankeadaProPlayGame)))
         w->rankeadaProPlayGame = 0;
 }
 
@@ -952,7 +1038,8 @@ void NatixAdvertsExtension::rewardedCloseHandler() {
     rewardedVideoCallback = nullptr;
     if (choosePhotoVideoWatched) {
         if (ScreenServices::ask(ui().badDevice, false))
-            pf::EventLoop::current().schedule(1000, [this] { loadImage(); }, owner_);
+            pf::EventLoop::current().schedule(
+                1000, [this] { loadImage(); }, owner_);
         else
             loadImage();
     } else if (loadGameRewardWatched) {
@@ -974,7 +1061,8 @@ void NatixAdvertsExtension::loadImage() {
 }
 
 void NatixAdvertsExtension::rewardedErrorHandler(int code) {
-    ExtensionManager::log("----> EXCEPTION: NatixAdvertsExtension.rewardedErrorHandler(), Error: " + std::to_string(code));
+    ExtensionManager::log("----> EXCEPTION: NatixAdvertsExtension.rewardedErrorHandler(), Error: " +
+                          std::to_string(code));
     EventAnalytics e("RewardedVideoAdEvent_ERROR");
     e.params.put("errorCode", code);
     ExtensionManager::getAnalytics().trackEventObject(e);
@@ -983,16 +1071,19 @@ void NatixAdvertsExtension::rewardedErrorHandler(int code) {
 
 void NatixAdvertsExtension::addVideoStartedListener(std::function<void()> l) {
     if (!rewardedVideoAd) return;
-    rewardedVideoAd->addEventListener(pf::AdEvents::SHOWN, [l](pf::Event&) { l(); }, owner_);
+    rewardedVideoAd->addEventListener(
+        pf::AdEvents::SHOWN, [l](pf::Event&) { l(); }, owner_);
 }
 void NatixAdvertsExtension::addVideoRewardedListener(std::function<void()> l) {
     if (!rewardedVideoAd) return;
-    rewardedVideoAd->addEventListener(pf::AdEvents::REWARD, [l](pf::Event&) { l(); }, owner_);
+    rewardedVideoAd->addEventListener(
+        pf::AdEvents::REWARD, [l](pf::Event&) { l(); }, owner_);
 }
 void NatixAdvertsExtension::addVideoClosedListener(std::function<void()> l) {
     if (!rewardedVideoAd) return;
     rewardedVideoVisible = false;
-    rewardedVideoAd->addEventListener(pf::AdEvents::DISMISSED, [l](pf::Event&) { l(); }, owner_);
+    rewardedVideoAd->addEventListener(
+        pf::AdEvents::DISMISSED, [l](pf::Event&) { l(); }, owner_);
 }
 
 }  // namespace zt

@@ -110,7 +110,8 @@ class NatixAdvertsExtension : public AdvertsExtension {
     void createAndShowAdView(const std::optional<Rect>& customSize);
     void initAdView(std::shared_ptr<pf::AdBannerView> view);
     void initInGameAdView(std::shared_ptr<pf::AdBannerView> view);
-    void configureView(const std::shared_ptr<pf::AdBannerView>& view, bool inGame, const std::optional<Rect>& size);
+    void configureView(const std::shared_ptr<pf::AdBannerView>& view, bool inGame,
+                       const std::optional<Rect>& size);
     void clearAdView();
     void clearAdViewInGame();
     void clearNativeAdView();

@@ -116,8 +116,8 @@ bool NatixAnalyticsExtension::initImpl(const std::string&) {
 void NatixAnalyticsExtension::startRemoteConfig() {
     try {
         RemoteConfigFirebase::start(std::make_shared<KitRemoteConfig>(), [] {
-            pf::AnalyticsKit::instance().setPerformanceCollectionEnabled(
-                RemoteConfigFirebase::isConfEnabled("PERFORMANCE_COLLECTION", AppShell::getEnviroment() != "prod"));
+            pf::AnalyticsKit::instance().setPerformanceCollectionEnabled(RemoteConfigFirebase::isConfEnabled(
+                "PERFORMANCE_COLLECTION", AppShell::getEnviroment() != "prod"));
         });
     } catch (const std::exception& e) {
         DIVUSharedController::logError(e);

@@ -32,7 +32,8 @@ class NatixAnalyticsExtension : public AnalyticsExtension {
     void trackSocialEvent(const std::string& network, const std::string& action, const std::string& target,
                           const std::string& extraParams) override;
     void createDynamicLink(const std::string& gameType, const std::string& link, const std::string& text,
-                           const std::string& medium, std::function<void(const std::string&)> callback) override;
+                           const std::string& medium,
+                           std::function<void(const std::string&)> callback) override;
 
     NatixAnalyticsExtension();
 

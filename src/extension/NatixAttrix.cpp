@@ -71,7 +71,8 @@ void NatixAttrix::init() {
         return;
     }
     kit().events().on<pf::LinkResolvedEvent>(
-        pf::LinkResolvedEvent::RESOLVED, [this](pf::LinkResolvedEvent& e) { linkResolvedHandler(e); }, owner_);
+        pf::LinkResolvedEvent::RESOLVED, [this](pf::LinkResolvedEvent& e) { linkResolvedHandler(e); },
+        owner_);
 }
 
 void NatixAttrix::trackAd(const std::string& adPlatform, const std::string& currency, double valueMicros,
@@ -97,19 +98,22 @@ void NatixAttrix::unsetCustomUserId() {
     kit().unsetCustomUserId();
 }
 
-void NatixAttrix::matchEvent(const std::string& name, const std::string& gameType, const std::string& roomType,
-                             bool training, const std::string& botDifficulty) {
+void NatixAttrix::matchEvent(const std::string& name, const std::string& gameType,
+                             const std::string& roomType, bool training, const std::string& botDifficulty) {
     Extras a{{"atx_attr_game_type", gameType}, {"atx_attr_room", roomType}};
     if (training) a["atx_attr_bot_level"] = botDifficulty;
     setSendEvent(name, a);
 }
-void NatixAttrix::setRegisterStartMatch(const std::string& g, const std::string& r, bool t, const std::string& b) {
+void NatixAttrix::setRegisterStartMatch(const std::string& g, const std::string& r, bool t,
+                                        const std::string& b) {
     matchEvent("atx_start_match", g, r, t, b);
 }
-void NatixAttrix::setRegisterWinMatch(const std::string& g, const std::string& r, bool t, const std::string& b) {
+void NatixAttrix::setRegisterWinMatch(const std::string& g, const std::string& r, bool t,
+                                      const std::string& b) {
     matchEvent("atx_win_match", g, r, t, b);
 }
-void NatixAttrix::setRegisterLostMatch(const std::string& g, const std::string& r, bool t, const std::string& b) {
+void NatixAttrix::setRegisterLostMatch(const std::string& g, const std::string& r, bool t,
+                                       const std::string& b) {
     matchEvent("atx_lost_match", g, r, t, b);
 }
 void NatixAttrix::setPlayedMatches(int count) {
@@ -123,8 +127,10 @@ void NatixAttrix::setSendEvent(const std::string& name, const Extras& attributes
 
 void NatixAttrix::createDynamicLink(const std::string& gameType, int tableNumber, const std::string& position,
                                     const std::string& roomType, const std::string& userId,
-                                    const std::string& userName, std::function<void(const std::string&)> callback) {
-    std::string base = ZTStringUtils::trim(ResourceBundle::getConf("atx_deeplink_" + AppShell::getAppGameType()));
+                                    const std::string& userName,
+                                    std::function<void(const std::string&)> callback) {
+    std::string base =
+        ZTStringUtils::trim(ResourceBundle::getConf("atx_deeplink_" + AppShell::getAppGameType()));
     std::string params = invitationJson(gameType, tableNumber, position, roomType, userName);
     ExtensionManager::log("NatixAttrix.createDynamicLink: baseLink: " + base + " referrerId: " + userId +
                           " referrerName: " + userName);
@@ -143,8 +149,8 @@ void NatixAttrix::clearDeepLink() {
 }
 
 void NatixAttrix::linkResolvedHandler(pf::LinkResolvedEvent& e) {
-    ExtensionManager::log("NatixAttrix.linkResolvedHandler deepLink: " + e.deepLink + " passthrough: " +
-                          e.passthrough + " deferred: " + (e.deferred ? "true" : "false"));
+    ExtensionManager::log("NatixAttrix.linkResolvedHandler deepLink: " + e.deepLink +
+                          " passthrough: " + e.passthrough + " deferred: " + (e.deferred ? "true" : "false"));
     pf::MapPtr params;
     try {
         pf::Value parsed = JSONUtil::parse(e.passthrough);
@@ -162,8 +168,8 @@ void NatixAttrix::linkResolvedHandler(pf::LinkResolvedEvent& e) {
     }
     ExtensionManager::log("NatixAttrix params room_type: " + field(params, "room_type") +
                           " table: " + field(params, "table") + " user_name: " + field(params, "user_name") +
-                          " game_type: " + field(params, "game_type") + " position: " + field(params, "position") +
-                          " family: " + field(params, "family"));
+                          " game_type: " + field(params, "game_type") +
+                          " position: " + field(params, "position") + " family: " + field(params, "family"));
     if (processedDeepLink && *processedDeepLink == e.deepLink && sameParams(params, processedLinkParams)) {
         ExtensionManager::log("NatixAttrix.linkResolvedHandler ignore deep link: " + e.deepLink);
         return;
@@ -194,8 +200,8 @@ void NatixAttrix::linkResolvedHandler(pf::LinkResolvedEvent& e) {
     if (params->hasValue("family")) {
         GameType::refreshAllGamesLists();
         if (ScreenServices::ask(ui.gameChoiceExists, false))
-            pf::EventLoop::current().schedule(10, [] { ScreenServices::run(ScreenServices::hooks().updateGameOrder); },
-                                              owner_);
+            pf::EventLoop::current().schedule(
+                10, [] { ScreenServices::run(ScreenServices::hooks().updateGameOrder); }, owner_);
     }
     e.stopImmediatePropagation();
 }

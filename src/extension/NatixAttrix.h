@@ -35,8 +35,8 @@ class NatixAttrix : public AttributionExtension {
     void setDeviceToken(const std::string& token) override;
     void setCustomUserId(const std::string& userId) override;
     void unsetCustomUserId() override;
-    void setRegisterStartMatch(const std::string& gameType, const std::string& roomType, bool training = false,
-                               const std::string& botDifficulty = {}) override;
+    void setRegisterStartMatch(const std::string& gameType, const std::string& roomType,
+                               bool training = false, const std::string& botDifficulty = {}) override;
     void setRegisterWinMatch(const std::string& gameType, const std::string& roomType, bool training = false,
                              const std::string& botDifficulty = {}) override;
     void setRegisterLostMatch(const std::string& gameType, const std::string& roomType, bool training = false,
@@ -44,7 +44,8 @@ class NatixAttrix : public AttributionExtension {
     void setPlayedMatches(int count) override;
     void setSendEvent(const std::string& name, const Extras& attributes) override;
     void createDynamicLink(const std::string& gameType, int tableNumber, const std::string& position,
-                           const std::string& roomType, const std::string& userId, const std::string& userName,
+                           const std::string& roomType, const std::string& userId,
+                           const std::string& userName,
                            std::function<void(const std::string&)> callback) override;
     std::optional<std::string> getDeepLink() const override { return pendingDeepLink; }
     pf::MapPtr getDeepLinkParams() const override { return pendingDeepLinkParams; }
@@ -59,8 +60,8 @@ class NatixAttrix : public AttributionExtension {
     pf::MapPtr processedLinkParams;
 
   private:
-    void matchEvent(const std::string& name, const std::string& gameType, const std::string& roomType, bool training,
-                    const std::string& botDifficulty);
+    void matchEvent(const std::string& name, const std::string& gameType, const std::string& roomType,
+                    bool training, const std::string& botDifficulty);
     pf::Owner owner_;
 };
 

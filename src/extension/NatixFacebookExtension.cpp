@@ -19,16 +19,26 @@ pf::SocialKit& kit() {
 NatixFacebookExtension::NatixFacebookExtension() {
     if (!kit().isSupported()) return;
     auto& ev = kit().events();
-    ev.addEventListener(pf::SocialKit::LOGIN_SUCCESS, [this](pf::Event&) {
-        if (callback) callback(true, false, "");
-    }, owner_);
-    ev.addEventListener(pf::SocialKit::LOGIN_CANCEL, [this](pf::Event&) {
-        if (callback) callback(false, true, "");
-    }, owner_);
-    ev.on<pf::SocialEvent>(pf::SocialKit::LOGIN_ERROR, [this](pf::SocialEvent& e) {
-        ExtensionManager::log("NatixFacebookExtension login error " + std::to_string(e.errorCode) + " " + e.data);
-        if (callback) callback(false, false, e.data);
-    }, owner_);
+    ev.addEventListener(
+        pf::SocialKit::LOGIN_SUCCESS,
+        [this](pf::Event&) {
+            if (callback) callback(true, false, "");
+        },
+        owner_);
+    ev.addEventListener(
+        pf::SocialKit::LOGIN_CANCEL,
+        [this](pf::Event&) {
+            if (callback) callback(false, true, "");
+        },
+        owner_);
+    ev.on<pf::SocialEvent>(
+        pf::SocialKit::LOGIN_ERROR,
+        [this](pf::SocialEvent& e) {
+            ExtensionManager::log("NatixFacebookExtension login error " + std::to_string(e.errorCode) + " " +
+                                  e.data);
+            if (callback) callback(false, false, e.data);
+        },
+        owner_);
     subscribeShareDialog();
 }
 
@@ -39,7 +49,8 @@ void NatixFacebookExtension::subscribeShareDialog() {
         ExtensionManager::log("NatixFacebookExtension share dialog " + e.type());
         shareListeners_.cancelAll();
     };
-    for (const char* t : {pf::SocialKit::SHARE_COMPLETE, pf::SocialKit::SHARE_CANCEL, pf::SocialKit::SHARE_ERROR})
+    for (const char* t :
+         {pf::SocialKit::SHARE_COMPLETE, pf::SocialKit::SHARE_CANCEL, pf::SocialKit::SHARE_ERROR})
         kit().events().addEventListener(t, outcome, shareListeners_);
 }
 
@@ -74,22 +85,26 @@ void NatixFacebookExtension::pollUserId(std::function<void(const std::string&)> 
         return;
     }
     if (tries + 1 > USER_ID_MAX_TRIES) return;
-    pf::EventLoop::current().schedule(USER_ID_POLL_MS, [this, cb, tries] { pollUserId(cb, tries + 1); }, owner_);
+    pf::EventLoop::current().schedule(
+        USER_ID_POLL_MS, [this, cb, tries] { pollUserId(cb, tries + 1); }, owner_);
 }
 
 std::string NatixFacebookExtension::getAccessToken() {
     auto t = kit().isSupported() ? kit().accessToken() : std::nullopt;
-    ExtensionManager::log(std::string("NatixFacebookExtension.getAccessToken(), token present: ") + (t ? "yes" : "no"));
+    ExtensionManager::log(std::string("NatixFacebookExtension.getAccessToken(), token present: ") +
+                          (t ? "yes" : "no"));
     return t.value_or("");
 }
 
-void NatixFacebookExtension::getFacebookUser(const std::string&, std::function<void(const pf::Value&, const pf::Value&)> cb) {
+void NatixFacebookExtension::getFacebookUser(const std::string&,
+                                             std::function<void(const pf::Value&, const pf::Value&)> cb) {
     auto id = kit().profileId();
     if (cb) cb(id ? pf::Value(*id) : pf::Value::null(), pf::Value::null());
 }
 
-void NatixFacebookExtension::postImgOnFeed(const std::string& msg, const std::string& name, const std::string& picture,
-                                           const std::string& description, const std::string& link, Response onResponse,
+void NatixFacebookExtension::postImgOnFeed(const std::string& msg, const std::string& name,
+                                           const std::string& picture, const std::string& description,
+                                           const std::string& link, Response onResponse,
                                            const std::string& achievement) {
     ExtensionManager::log("NatixFacebookExtension.postImgOnFeed " + msg + " " + name + " " + picture + " " +
                           description + " " + link + " " + achievement);
@@ -109,7 +124,8 @@ void NatixFacebookExtension::feedShareStep(Response onResponse) {
     if (onResponse) onResponse(pf::Value::null(), pf::Value::null());
 }
 
-void NatixFacebookExtension::postImg(const std::string& msg, const std::vector<uint8_t>& img, Response onResponse) {
+void NatixFacebookExtension::postImg(const std::string& msg, const std::vector<uint8_t>& img,
+                                     Response onResponse) {
     ExtensionManager::log("NatixFacebookExtension.postImg " + msg);
     if (kit().isLoggedIn()) {
         photoShareStep(img, std::move(onResponse));
@@ -148,21 +164,27 @@ void NatixFacebookExtension::showGameRequest(const std::string& data, const std:
     }
     requestListeners_.cancelAll();
     auto& ev = kit().events();
-    ev.on<pf::SocialEvent>(pf::SocialKit::REQUEST_COMPLETE, [this, cb](pf::SocialEvent& e) {
-        requestListeners_.cancelAll();
-        ExtensionManager::log("NatixFacebookExtension game request complete " + e.data);
-        RequestResult r;
-        auto bar = e.data.find('|');
-        r.request = e.data.substr(0, bar);
-        r.to = bar == std::string::npos ? std::string() : e.data.substr(bar + 1);
-        if (cb) cb(&r);
-    }, requestListeners_);
-    for (const char* t : {pf::SocialKit::REQUEST_CANCEL, pf::SocialKit::REQUEST_ERROR})
-        ev.addEventListener(t, [this, cb](pf::Event& e) {
+    ev.on<pf::SocialEvent>(
+        pf::SocialKit::REQUEST_COMPLETE,
+        [this, cb](pf::SocialEvent& e) {
             requestListeners_.cancelAll();
-            ExtensionManager::log("NatixFacebookExtension game request " + e.type());
-            if (cb) cb(nullptr);
-        }, requestListeners_);
+            ExtensionManager::log("NatixFacebookExtension game request complete " + e.data);
+            RequestResult r;
+            auto bar = e.data.find('|');
+            r.request = e.data.substr(0, bar);
+            r.to = bar == std::string::npos ? std::string() : e.data.substr(bar + 1);
+            if (cb) cb(&r);
+        },
+        requestListeners_);
+    for (const char* t : {pf::SocialKit::REQUEST_CANCEL, pf::SocialKit::REQUEST_ERROR})
+        ev.addEventListener(
+            t,
+            [this, cb](pf::Event& e) {
+                requestListeners_.cancelAll();
+                ExtensionManager::log("NatixFacebookExtension game request " + e.type());
+                if (cb) cb(nullptr);
+            },
+            requestListeners_);
     DIVUSharedController::log(data);
     kit().showGameRequest(data, customMessage, to);
 }
@@ -172,22 +194,28 @@ void NatixFacebookExtension::graph(const std::string& path, const std::string& f
     requestCallback = std::move(cb);
     graphListeners_.cancelAll();
     auto& ev = kit().events();
-    ev.on<pf::SocialEvent>(pf::SocialKit::GRAPH_COMPLETE, [this](pf::SocialEvent& e) {
-        graphListeners_.cancelAll();
-        if (!requestCallback) return;
-        pf::Value data;
-        try {
-            data = JSONUtil::parse(e.data);
-        } catch (const std::exception&) {
-            data = pf::Value(e.data);
-        }
-        requestCallback(data);
-    }, graphListeners_);
-    ev.on<pf::SocialEvent>(pf::SocialKit::GRAPH_ERROR, [this](pf::SocialEvent& e) {
-        ExtensionManager::log("NatixFacebookExtension graph " + e.type() + " " + std::to_string(e.errorCode) + " " +
-                              e.data);
-        graphListeners_.cancelAll();
-    }, graphListeners_);
+    ev.on<pf::SocialEvent>(
+        pf::SocialKit::GRAPH_COMPLETE,
+        [this](pf::SocialEvent& e) {
+            graphListeners_.cancelAll();
+            if (!requestCallback) return;
+            pf::Value data;
+            try {
+                data = JSONUtil::parse(e.data);
+            } catch (const std::exception&) {
+                data = pf::Value(e.data);
+            }
+            requestCallback(data);
+        },
+        graphListeners_);
+    ev.on<pf::SocialEvent>(
+        pf::SocialKit::GRAPH_ERROR,
+        [this](pf::SocialEvent& e) {
+            ExtensionManager::log("NatixFacebookExtension graph " + e.type() + " " +
+                                  std::to_string(e.errorCode) + " " + e.data);
+            graphListeners_.cancelAll();
+        },
+        graphListeners_);
     kit().graphRequest(path, fields);
 }
 

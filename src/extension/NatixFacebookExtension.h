@@ -16,7 +16,8 @@ class NatixFacebookExtension : public FacebookExtension {
     void logout() override;
     void getUserId(std::function<void(const std::string&)> callback) override;
     std::string getAccessToken() override;
-    void getFacebookUser(const std::string& id, std::function<void(const pf::Value&, const pf::Value&)> cb) override;
+    void getFacebookUser(const std::string& id,
+                         std::function<void(const pf::Value&, const pf::Value&)> cb) override;
     void postImgOnFeed(const std::string& msg, const std::string& name, const std::string& picture,
                        const std::string& description, const std::string& link, Response onResponse,
                        const std::string& achievement = {}) override;

@@ -26,30 +26,42 @@ void NatixGameServices::start() {
         type = T::GAME_CENTER;
     serviceChosen = type.has_value();
     auto& ev = games().events();
-    ev.addEventListener(pf::GameServicesKit::INITIALISED, [this](pf::Event&) {
-        auto& e = games().events();
-        e.addEventListener(pf::GameServicesKit::SIGN_IN_SUCCESS, [this](pf::Event&) {
-            games().registerStep();
-            isSignIn_ = true;
-            if (signInCallback) signInCallback(true);
-            Register::getInstance().setValue("GOOGLE_GAMES_V1_ENABLED", true);
-            auto player = games().currentPlayer();
-            if (player) games().requestToken();
-            if (player && (profileCreated || errorCallback))
-                createGoogleGamesGuestUser(player->id, player->alias.empty() ? player->displayName : player->alias,
-                                           profileCreated, errorCallback);
-        }, owner_);
-        e.addEventListener(pf::GameServicesKit::SIGN_IN_FAILED, [this](pf::Event&) {
-            isSignIn_ = false;
-            if (signInCallback) signInCallback(false);
-        }, owner_);
-        if (!games().isSignedIn()) games().signIn(DIVUUser::isLogged());
-    }, owner_);
+    ev.addEventListener(
+        pf::GameServicesKit::INITIALISED,
+        [this](pf::Event&) {
+            auto& e = games().events();
+            e.addEventListener(
+                pf::GameServicesKit::SIGN_IN_SUCCESS,
+                [this](pf::Event&) {
+                    games().registerStep();
+                    isSignIn_ = true;
+                    if (signInCallback) signInCallback(true);
+                    Register::getInstance().setValue("GOOGLE_GAMES_V1_ENABLED", true);
+                    auto player = games().currentPlayer();
+                    if (player) games().requestToken();
+                    if (player && (profileCreated || errorCallback))
+                        createGoogleGamesGuestUser(
+                            player->id, player->alias.empty() ? player->displayName : player->alias,
+                            profileCreated, errorCallback);
+                },
+                owner_);
+            e.addEventListener(
+                pf::GameServicesKit::SIGN_IN_FAILED,
+                [this](pf::Event&) {
+                    isSignIn_ = false;
+                    if (signInCallback) signInCallback(false);
+                },
+                owner_);
+            if (!games().isSignedIn()) games().signIn(DIVUUser::isLogged());
+        },
+        owner_);
     if (games().isTokenSupported()) {
-        ev.on<pf::GameServicesEvent>(pf::GameServicesKit::TOKEN_SUCCESS,
-                                     [this](pf::GameServicesEvent& e) { authUtilToken = e.data; }, owner_);
-        ev.addEventListener(pf::GameServicesKit::TOKEN_ERROR,
-                            [](pf::Event&) { ExtensionManager::log("NatixGameServices auth token error"); }, owner_);
+        ev.on<pf::GameServicesEvent>(
+            pf::GameServicesKit::TOKEN_SUCCESS, [this](pf::GameServicesEvent& e) { authUtilToken = e.data; },
+            owner_);
+        ev.addEventListener(
+            pf::GameServicesKit::TOKEN_ERROR,
+            [](pf::Event&) { ExtensionManager::log("NatixGameServices auth token error"); }, owner_);
     }
     if (!type) return;
     if (*type == T::PLAY_GAMES) {
@@ -81,8 +93,13 @@ void NatixGameServices::registerUser(ProfileCreated ok, ErrorCallback err) {
 
 void NatixGameServices::createGoogleGamesGuestUser(const std::string& playerId, const std::string& playerName,
                                                    ProfileCreated ok, ErrorCallback err) {
-    pf::List args{DeviceID::getDeviceID(), DeviceID::getDeviceOS(), playerId, playerName, pf::Value::null(),
-                  authUtilToken.empty() ? std::string() : authUtilToken, false};
+    pf::List args{DeviceID::getDeviceID(),
+                  DeviceID::getDeviceOS(),
+                  playerId,
+                  playerName,
+                  pf::Value::null(),
+                  authUtilToken.empty() ? std::string() : authUtilToken,
+                  false};
     sendRegistration(args, std::move(ok), std::move(err));
 }
 

@@ -33,33 +33,49 @@ void NatixGoogleSiginExtension::start() {
         ExtensionManager::log("NatixGoogleSiginExtension no game service");
     }
     auto& ev = games().events();
-    ev.addEventListener(pf::GameServicesKit::INITIALISED, [this](pf::Event&) {
-        auto& e = games().events();
-        e.addEventListener(pf::GameServicesKit::SIGN_IN_SUCCESS, [this](pf::Event&) {
-            if (auto p = games().currentPlayer()) {
-                playerName = p->alias;
-                avatar = p->imageUrl;
-                games().requestToken();
-            }
-            games().registerStep();
-        }, owner_);
-        e.addEventListener(pf::GameServicesKit::SIGN_IN_FAILED, [this](pf::Event&) {
-            if (signInCallback) signInCallback(false);
-        }, owner_);
-    }, owner_);
+    ev.addEventListener(
+        pf::GameServicesKit::INITIALISED,
+        [this](pf::Event&) {
+            auto& e = games().events();
+            e.addEventListener(
+                pf::GameServicesKit::SIGN_IN_SUCCESS,
+                [this](pf::Event&) {
+                    if (auto p = games().currentPlayer()) {
+                        playerName = p->alias;
+                        avatar = p->imageUrl;
+                        games().requestToken();
+                    }
+                    games().registerStep();
+                },
+                owner_);
+            e.addEventListener(
+                pf::GameServicesKit::SIGN_IN_FAILED,
+                [this](pf::Event&) {
+                    if (signInCallback) signInCallback(false);
+                },
+                owner_);
+        },
+        owner_);
     if (games().isTokenSupported()) {
-        ev.on<pf::GameServicesEvent>(pf::GameServicesKit::TOKEN_SUCCESS, [this](pf::GameServicesEvent& e) {
-            isSignIn_ = true;
-            authUtilToken = e.data;
-        }, owner_);
-        ev.addEventListener(pf::GameServicesKit::TOKEN_ERROR, [this](pf::Event&) {
-            isSignIn_ = false;
-            ExtensionManager::log("NatixGoogleSiginExtension auth token error");
-        }, owner_);
+        ev.on<pf::GameServicesEvent>(
+            pf::GameServicesKit::TOKEN_SUCCESS,
+            [this](pf::GameServicesEvent& e) {
+                isSignIn_ = true;
+                authUtilToken = e.data;
+            },
+            owner_);
+        ev.addEventListener(
+            pf::GameServicesKit::TOKEN_ERROR,
+            [this](pf::Event&) {
+                isSignIn_ = false;
+                ExtensionManager::log("NatixGoogleSiginExtension auth token error");
+            },
+            owner_);
     }
     if (serviceChosen)
-        games().initialiseService(tryGames ? pf::GameServicesKit::Type::PLAY_GAMES : pf::GameServicesKit::Type::GAME_CENTER,
-                                  ExtensionManager::getServiceId());
+        games().initialiseService(
+            tryGames ? pf::GameServicesKit::Type::PLAY_GAMES : pf::GameServicesKit::Type::GAME_CENTER,
+            ExtensionManager::getServiceId());
     initGoogleIdentity(tryGames);
 }
 
@@ -70,7 +86,8 @@ void NatixGoogleSiginExtension::initGoogleIdentity(bool withGoogleGames) {
         if (!identity().isSupported()) return;
         bool games = googleGamesSupported;
         if (int code = identity().playServicesAvailability(); code != 0) {
-            ExtensionManager::log("NatixGoogleSiginExtension play services not available: " + std::to_string(code));
+            ExtensionManager::log("NatixGoogleSiginExtension play services not available: " +
+                                  std::to_string(code));
             games = false;
         }
         if (!games) {
@@ -79,18 +96,23 @@ void NatixGoogleSiginExtension::initGoogleIdentity(bool withGoogleGames) {
         }
         identity().setup(games, ExtensionManager::getServiceClientId());
         auto& ev = identity().events();
-        ev.on<pf::IdentityEvent>(pf::IdentityKit::SIGNED_IN, [this](pf::IdentityEvent& e) { onSignedIn(e); },
-                                 identityListeners_);
-        ev.addEventListener(pf::IdentityKit::SIGNED_OUT, [this](pf::Event&) { resetVariables(); }, identityListeners_);
-        ev.on<pf::IdentityEvent>(pf::IdentityKit::ERROR, [this](pf::IdentityEvent& e) { onIdentityError(e); },
-                                 identityListeners_);
-        ev.on<pf::IdentityEvent>(pf::IdentityKit::TOKEN_UPDATED, [this](pf::IdentityEvent& e) {
-            if (e.user) googleIdToken = e.user->idToken;
-            if (DIVUUser::isNotLogged()) createGoogleUser();
-        }, identityListeners_);
-        ev.addEventListener(pf::IdentityKit::TOKEN_FAILED,
-                            [](pf::Event&) { ExtensionManager::log("NatixGoogleSiginExtension token failed"); },
-                            identityListeners_);
+        ev.on<pf::IdentityEvent>(
+            pf::IdentityKit::SIGNED_IN, [this](pf::IdentityEvent& e) { onSignedIn(e); }, identityListeners_);
+        ev.addEventListener(
+            pf::IdentityKit::SIGNED_OUT, [this](pf::Event&) { resetVariables(); }, identityListeners_);
+        ev.on<pf::IdentityEvent>(
+            pf::IdentityKit::ERROR, [this](pf::IdentityEvent& e) { onIdentityError(e); }, identityListeners_);
+        ev.on<pf::IdentityEvent>(
+            pf::IdentityKit::TOKEN_UPDATED,
+            [this](pf::IdentityEvent& e) {
+                if (e.user) googleIdToken = e.user->idToken;
+                if (DIVUUser::isNotLogged()) createGoogleUser();
+            },
+            identityListeners_);
+        ev.addEventListener(
+            pf::IdentityKit::TOKEN_FAILED,
+            [](pf::Event&) { ExtensionManager::log("NatixGoogleSiginExtension token failed"); },
+            identityListeners_);
         if (!games) {
             if (DIVUUser::isLogged())
                 identity().signInSilently();
@@ -129,8 +151,8 @@ void NatixGoogleSiginExtension::onIdentityError(const pf::IdentityEvent& e) {
     googleSigin = false;
     googleUserId = e.user ? e.user->id : std::string();
     googleEmail = e.user ? e.user->email : std::string();
-    DIVUSharedController::log("NatixGoogleSiginExtension sign-in error: " + std::to_string(e.errorCode) + " " +
-                              e.errorText);
+    DIVUSharedController::log("NatixGoogleSiginExtension sign-in error: " + std::to_string(e.errorCode) +
+                              " " + e.errorText);
     registerUserWithCallback(profileCreated, errorCallback, &e);
 }
 
@@ -182,8 +204,13 @@ void NatixGoogleSiginExtension::createGoogleUser() {
 void NatixGoogleSiginExtension::registerGoogleGamesGuestUser(ProfileCreated ok, ErrorCallback err) {
     std::string name = !playerName.empty() ? playerName : googlePlayerName;
     auto orNull = [](const std::string& s) { return s.empty() ? pf::Value::null() : pf::Value(s); };
-    pf::List args{DeviceID::getDeviceID(), DeviceID::getDeviceOS(), orNull(googleUserId), name,
-                  orNull(googlePhotoURL), orNull(googleIdToken), true};
+    pf::List args{DeviceID::getDeviceID(),
+                  DeviceID::getDeviceOS(),
+                  orNull(googleUserId),
+                  name,
+                  orNull(googlePhotoURL),
+                  orNull(googleIdToken),
+                  true};
     sendRegistration(args, std::move(ok), std::move(err));
 }
 

@@ -83,7 +83,8 @@ void NatixPushExtension::setUp() {
                       {"falatrix", ResourceBundle::get("sideMenuFalatrix"), false}};
         setupOk = kit().setup(d);
         if (!kit().hasAuthorisation() && canShowPushAuthorizationDialog()) {
-            if (!authorised && (until.isNullish() || until.toNumber() < static_cast<double>(now))) showPermissionDialog();
+            if (!authorised && (until.isNullish() || until.toNumber() < static_cast<double>(now)))
+                showPermissionDialog();
             return;
         }
         activatePush();
@@ -140,22 +141,25 @@ void NatixPushExtension::closeDialog() {
 }
 
 void NatixPushExtension::askPermissionLater() {
-    int wait = RemoteConfigFirebase::getInt("PUSH_PERMISSION_SHOW_AGAIN", AppShell::getEnviroment() == "prod" ? 86400 : 60);
+    int wait = RemoteConfigFirebase::getInt("PUSH_PERMISSION_SHOW_AGAIN",
+                                            AppShell::getEnviroment() == "prod" ? 86400 : 60);
     auto& reg = Register::getInstance();
-    reg.setValue("dontShowPushPermissionDialogUntil", static_cast<double>(wallNow() + static_cast<int64_t>(wait) * 1000));
+    reg.setValue("dontShowPushPermissionDialogUntil",
+                 static_cast<double>(wallNow() + static_cast<int64_t>(wait) * 1000));
     reg.save();
     closeDialog();
 }
 
 void NatixPushExtension::activatePush() {
     if (setupOk.value_or(false)) {
-        kit().events().addEventListener(pf::PushKit::AUTHORISATION_CHANGED, [this](pf::Event&) { checkAuthorisation(); },
-                                        owner_);
+        kit().events().addEventListener(
+            pf::PushKit::AUTHORISATION_CHANGED, [this](pf::Event&) { checkAuthorisation(); }, owner_);
         checkAuthorisation();
         if (kit().isInAppMessagingSupported()) {
             kit().enableInAppMessaging();
             kit().events().addEventListener(
-                pf::PushKit::INAPP_SELECTED, [](pf::Event&) { ExtensionManager::log("NatixPushExtension in-app message selected"); },
+                pf::PushKit::INAPP_SELECTED,
+                [](pf::Event&) { ExtensionManager::log("NatixPushExtension in-app message selected"); },
                 owner_);
         }
     }
@@ -169,23 +173,31 @@ void NatixPushExtension::checkAuthorisation() {
             if (!listening_) {
                 listening_ = true;
                 auto& ev = kit().events();
-                ev.on<pf::PushEvent>(pf::PushKit::REGISTER_SUCCESS,
-                                     [this](pf::PushEvent& e) { registerSuccessHandler(e.data); }, owner_);
-                ev.on<pf::PushEvent>(pf::PushKit::REGISTER_FAILED,
-                                     [this](pf::PushEvent& e) { registerFailed(e.data, false); }, owner_);
-                ev.on<pf::PushEvent>(pf::PushKit::ERROR, [this](pf::PushEvent& e) { registerFailed(e.data, true); },
-                                     owner_);
-                ev.on<pf::PushEvent>(pf::PushKit::REGISTER_CHANGED,
-                                     [](pf::PushEvent&) { ExtensionManager::log("NatixPushExtension token changed"); },
-                                     owner_);
-                ev.on<pf::PushEvent>(pf::PushKit::NOTIFICATION_SELECTED, [this](pf::PushEvent& e) {
-                    connLog("NatixPushExtension notification " + e.type() + " state: " + e.applicationState +
-                            " startup: " + (e.startup ? "true" : "false") + " payload: " + e.data);
-                    notificationHandler(e.data);
-                }, owner_);
-                ev.on<pf::PushEvent>(pf::PushKit::NOTIFICATION_RECEIVED,
-                                     [](pf::PushEvent& e) { connLog("NatixPushExtension notificationReceived " + e.data); },
-                                     owner_);
+                ev.on<pf::PushEvent>(
+                    pf::PushKit::REGISTER_SUCCESS,
+                    [this](pf::PushEvent& e) { registerSuccessHandler(e.data); }, owner_);
+                ev.on<pf::PushEvent>(
+                    pf::PushKit::REGISTER_FAILED, [this](pf::PushEvent& e) { registerFailed(e.data, false); },
+                    owner_);
+                ev.on<pf::PushEvent>(
+                    pf::PushKit::ERROR, [this](pf::PushEvent& e) { registerFailed(e.data, true); }, owner_);
+                ev.on<pf::PushEvent>(
+                    pf::PushKit::REGISTER_CHANGED,
+                    [](pf::PushEvent&) { ExtensionManager::log("NatixPushExtension token changed"); },
+                    owner_);
+                ev.on<pf::PushEvent>(
+                    pf::PushKit::NOTIFICATION_SELECTED,
+                    [this](pf::PushEvent& e) {
+                        connLog("NatixPushExtension notification " + e.type() +
+                                " state: " + e.applicationState +
+                                " startup: " + (e.startup ? "true" : "false") + " payload: " + e.data);
+                        notificationHandler(e.data);
+                    },
+                    owner_);
+                ev.on<pf::PushEvent>(
+                    pf::PushKit::NOTIFICATION_RECEIVED,
+                    [](pf::PushEvent& e) { connLog("NatixPushExtension notificationReceived " + e.data); },
+                    owner_);
                 kit().listening();
             }
             kit().registerDevice();
@@ -199,7 +211,8 @@ void NatixPushExtension::checkAuthorisation() {
         case A::SHOULD_EXPLAIN:
         case A::NOT_DETERMINED: {
             pf::Value until = Register::getInstance().getValue("dontShowPushPermissionDialogUntil");
-            if (canShowPushAuthorizationDialog() && until.isNumeric() && until.toNumber() < static_cast<double>(wallNow()))
+            if (canShowPushAuthorizationDialog() && until.isNumeric() &&
+                until.toNumber() < static_cast<double>(wallNow()))
                 showPermissionDialog();
             break;
         }
@@ -216,13 +229,15 @@ void NatixPushExtension::sendTokenToServer() {
 }
 
 void NatixPushExtension::registerSuccessHandler(const std::string& token) {
-    ExtensionManager::log(std::string("NatixPushExtension registered, token present: ") + (token.empty() ? "no" : "yes"));
+    ExtensionManager::log(std::string("NatixPushExtension registered, token present: ") +
+                          (token.empty() ? "no" : "yes"));
     pushToken = token;
     DeviceID::pushtokenId = token;
     sendTokenToServer();
     ExtensionManager::getAttributionExtension().setDeviceToken(token);
     if (!AppShell::isONLINE() && token.empty())
-        pf::EventLoop::current().schedule(5000, [this] { emptyTokenWarning(); }, owner_);
+        pf::EventLoop::current().schedule(
+            5000, [this] { emptyTokenWarning(); }, owner_);
     try {
         std::map<std::string, std::string> tag{{"game", AppShell::getAppGameType()}};
         setTag(tag);
@@ -242,7 +257,8 @@ void NatixPushExtension::registerSuccessHandler(const std::string& token) {
             ExtensionManager::log("NatixPushExtension: canSubscribeToTopics = false");
         }
     } catch (const std::exception& e) {
-        connLog(std::string("Error on Entry.initApp(), code near extensionManager.getPushExtension(): ") + e.what());
+        connLog(std::string("Error on Entry.initApp(), code near extensionManager.getPushExtension(): ") +
+                e.what());
     }
 }
 

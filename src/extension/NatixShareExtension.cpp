@@ -34,7 +34,8 @@ std::string NatixShareExtension::packageOf(const std::string& target) {
 NatixShareExtension::NatixShareExtension() {
     ExtensionLoader::loadExtension(ExtensionManager::LIB_SHARE);
     if (!kit().isSupported()) return;
-    for (const char* type : {pf::ShareKit::COMPLETE, pf::ShareKit::CANCELLED, pf::ShareKit::FAILED, pf::ShareKit::CLOSED}) {
+    for (const char* type :
+         {pf::ShareKit::COMPLETE, pf::ShareKit::CANCELLED, pf::ShareKit::FAILED, pf::ShareKit::CLOSED}) {
         kit().events().addEventListener(
             type,
             [type](pf::Event&) {

@@ -46,7 +46,8 @@ std::string ShareExtension::escape(const std::string& text) {
         uint32_t cp = c;
         size_t len = 1;
         if (c >= 0xF0 && i + 3 < text.size()) {
-            cp = ((c & 7u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) | (text[i + 3] & 0x3Fu);
+            cp = ((c & 7u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) |
+                 (text[i + 3] & 0x3Fu);
             len = 4;
         } else if (c >= 0xE0 && i + 2 < text.size()) {
             cp = ((c & 15u) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
@@ -56,7 +57,8 @@ std::string ShareExtension::escape(const std::string& text) {
             len = 2;
         }
         i += len;
-        if (cp < 128 && (std::isalnum(static_cast<int>(cp)) || std::string("@*_+-./").find(static_cast<char>(cp)) != std::string::npos)) {
+        if (cp < 128 && (std::isalnum(static_cast<int>(cp)) ||
+                         std::string("@*_+-./").find(static_cast<char>(cp)) != std::string::npos)) {
             out += static_cast<char>(cp);
         } else if (cp < 256) {
             std::snprintf(buf, sizeof buf, "%%%02X", cp);

@@ -5,8 +5,8 @@
 
 namespace zt {
 
-std::shared_ptr<SoundFade> SoundFade::start(std::shared_ptr<pf::SoundChannel> channel, double to, double seconds,
-                                            std::function<void()> onComplete) {
+std::shared_ptr<SoundFade> SoundFade::start(std::shared_ptr<pf::SoundChannel> channel, double to,
+                                            double seconds, std::function<void()> onComplete) {
     auto f = std::make_shared<SoundFade>();
     f->self_ = f;
     f->channel_ = std::move(channel);
@@ -32,7 +32,8 @@ void SoundFade::step() {
     }
     // The fade keeps itself alive while it runs.
     auto self = self_.lock();
-    pf::EventLoop::current().schedule(STEP_MS, [self] { self->step(); }, owner_);
+    pf::EventLoop::current().schedule(
+        STEP_MS, [self] { self->step(); }, owner_);
 }
 
 }  // namespace zt

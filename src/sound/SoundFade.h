@@ -17,8 +17,8 @@ class SoundFade {
     static constexpr int STEP_MS = 20;
 
     /// Starts at once from the channel's present volume.
-    static std::shared_ptr<SoundFade> start(std::shared_ptr<pf::SoundChannel> channel, double to, double seconds,
-                                            std::function<void()> onComplete = {});
+    static std::shared_ptr<SoundFade> start(std::shared_ptr<pf::SoundChannel> channel, double to,
+                                            double seconds, std::function<void()> onComplete = {});
     void kill() { owner_.cancelAll(); }
     bool running() const { return running_; }
 

@@ -51,11 +51,13 @@ bool SoundMananger::isEnabled() {
 void SoundMananger::playSound(std::shared_ptr<pf::Sound> snd, double volumePercentual, double startTimeMs) {
     if (!isEnabled()) return;
     pf::EventLoop::current().schedule(
-        EFFECT_DELAY_MS, [snd, volumePercentual, startTimeMs] { playSoundTimeline(snd, volumePercentual, startTimeMs); },
+        EFFECT_DELAY_MS,
+        [snd, volumePercentual, startTimeMs] { playSoundTimeline(snd, volumePercentual, startTimeMs); },
         owner());
 }
 
-void SoundMananger::playSoundTimeline(std::shared_ptr<pf::Sound> snd, double volumePercentual, double startTimeMs) {
+void SoundMananger::playSoundTimeline(std::shared_ptr<pf::Sound> snd, double volumePercentual,
+                                      double startTimeMs) {
     if (!isEnabled() || playing >= MAX_CHANNELS) return;
     if (snd && snd->isBuffering()) {
         CoreServices::log("Sound is buffering. Lets wait load " + snd->toString(), Logger::DEBUG);
@@ -93,8 +95,9 @@ void SoundMananger::playSoundTimeline(std::shared_ptr<pf::Sound> snd, double vol
     if (volumePercentual != 1) ch->setVolume(BASE_VOLUME * soundVolumePercentual * volumePercentual);
 }
 
-std::shared_ptr<pf::SoundChannel> SoundMananger::playLoopImpl(std::shared_ptr<pf::Sound> snd, double volumePercentual,
-                                                              bool fade, double startTime) {
+std::shared_ptr<pf::SoundChannel> SoundMananger::playLoopImpl(std::shared_ptr<pf::Sound> snd,
+                                                              double volumePercentual, bool fade,
+                                                              double startTime) {
     stopLoop();
     try {
         if (!snd) throw std::runtime_error("no sound");
@@ -104,8 +107,8 @@ std::shared_ptr<pf::SoundChannel> SoundMananger::playLoopImpl(std::shared_ptr<pf
         ch->setVolume(volume);
         return ch;
     } catch (const std::exception& e) {
-        CoreServices::log("sound não encontrado " + (snd ? snd->toString() : std::string("null")) + " " + e.what() +
-                              "\n" + Logger::stackTrace(),
+        CoreServices::log("sound não encontrado " + (snd ? snd->toString() : std::string("null")) + " " +
+                              e.what() + "\n" + Logger::stackTrace(),
                           Logger::ERROR);
         return nullptr;
     }
@@ -185,10 +188,11 @@ void SoundMananger::close() {
 void SoundMananger::installDecoder() {
     ExtendedResource::setAudioDecoder([](const pf::ByteArray& mp3) -> pf::Value {
         try {
-            return pf::Value(std::static_pointer_cast<pf::Object>(pf::Mp3Decoder::decode(mp3.data(), mp3.length())));
+            return pf::Value(
+                std::static_pointer_cast<pf::Object>(pf::Mp3Decoder::decode(mp3.data(), mp3.length())));
         } catch (const std::exception& e) {
-            Logger::getLogger("sound::SoundMananger").error("a downloaded sound cannot be decoded: {}",
-                                                            std::string(e.what()));
+            Logger::getLogger("sound::SoundMananger")
+                .error("a downloaded sound cannot be decoded: {}", std::string(e.what()));
             return pf::Value::undefined();
         }
     });

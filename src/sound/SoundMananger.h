@@ -34,7 +34,8 @@ class SoundMananger {
     static std::shared_ptr<SoundFade> tween;
 
     static bool isEnabled();
-    static void playSound(std::shared_ptr<pf::Sound> snd, double volumePercentual = 1, double startTimeMs = 0);
+    static void playSound(std::shared_ptr<pf::Sound> snd, double volumePercentual = 1,
+                          double startTimeMs = 0);
     static void playSoundTimeline(std::shared_ptr<pf::Sound> snd, double volumePercentual = 1,
                                   double startTimeMs = 0);
     static void playLoop(std::shared_ptr<pf::Sound> snd, double volumePercentual = 1);

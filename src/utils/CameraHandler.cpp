@@ -73,8 +73,9 @@ bool CameraHandler::launchImageBrowser() {
     pf::OwnerRef alive = owner_;
     bool asked = n->requestPermission(Kind::GALLERY, [this, alive, askedAt](bool granted) {
         if (!alive.alive()) return;
-        CoreServices::log(std::string("CameraHandler gallery permission ") + (granted ? "granted" : "refused"),
-                          Logger::DEBUG);
+        CoreServices::log(
+            std::string("CameraHandler gallery permission ") + (granted ? "granted" : "refused"),
+            Logger::DEBUG);
         if (granted) {
             galleryRefusals = 0;
             open(Kind::GALLERY);
@@ -121,7 +122,9 @@ void CameraHandler::open(Kind k) {
         Logger::getLogger("utils::CameraHandler").info("CameraHandler: the user cancelled");
         ScreenServices::run(ScreenServices::hooks().removeSimpleLoading);
     };
-    r.error = [](const std::string& e) { Logger::getLogger("utils::CameraHandler").error("CameraHandler error: {}", e); };
+    r.error = [](const std::string& e) {
+        Logger::getLogger("utils::CameraHandler").error("CameraHandler error: {}", e);
+    };
     n->launch(k, std::move(r));
 }
 

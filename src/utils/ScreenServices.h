@@ -52,7 +52,7 @@ class ScreenServices {
         std::function<double()> absolutH;
         std::function<double()> longerStageSide;  // Entry.getStageHeight()
         std::function<double()> portraitBlackbarH;
-        std::function<int(double h)> maxH;  // Screen.getMaxH(h)
+        std::function<int(double h)> maxH;      // Screen.getMaxH(h)
         std::function<Rect()> stageBackground;  // Screen._stageBg (empty when not on the stage)
         std::function<double()> designScaleY;   // the vertical scale Screen.scaleObj gives a design clip
         // Shell.
@@ -72,7 +72,8 @@ class ScreenServices {
         std::function<std::function<void()>(const Dialog&)> showDialog;
         std::function<void(bool shown)> setPermissionDialog;  // Entry.permissionDialog set or cleared
         std::function<void(const std::string& text, const std::string& eventData,
-                           std::function<void(const std::string& answer)> onOk, std::function<void()> onError)>
+                           std::function<void(const std::string& answer)> onOk,
+                           std::function<void()> onError)>
             sendTicket;
         std::function<std::vector<uint8_t>()> captureStage;  // PNG of the whole stage
         // Lobby, messaging and account.
@@ -80,15 +81,16 @@ class ScreenServices {
         std::function<std::string()> currentDificultyName;
         std::function<bool()> loginScreenLoggedIn;
         std::function<void()> openLoginScreen;
-        std::function<void(const std::string& nick, const std::string& game, const std::string& room, int table)>
+        std::function<void(const std::string& nick, const std::string& game, const std::string& room,
+                           int table)>
             showInviteGameNotification;
         std::function<bool(const std::string& game)> checkInviteOtherApp;
         std::function<void(const std::string& game, const std::string& room, int table)> gotoGameAndTable;
         std::function<bool()> gameChoiceExists;
         std::function<void()> updateGameOrder;
         std::function<bool(const std::string& url)> handleInternalUrl;  // NewsLoader.handleInternalUrl
-        std::function<void(const std::string& url)> openWebViewer;     // BottomBar.openWebViewer
-        std::function<std::string()> facebookID;                       // LoginScreen.facebookID
+        std::function<void(const std::string& url)> openWebViewer;      // BottomBar.openWebViewer
+        std::function<std::string()> facebookID;                        // LoginScreen.facebookID
         std::function<bool()> isSingle;
         std::function<void()> stopedSong;  // Screen.stopedSong: the lobby music is no longer playing
         // Adverts (installed by the advert service): destroyAd() and showAd().

@@ -235,8 +235,8 @@ bool WebViewer::fromOwnSite(const std::string& origin) {
     for (const std::string& site : {ResourceBundle::getSite(), AppShell::newSiteUrl()}) {
         std::string own = hostOf(site);
         if (own.empty()) continue;
-        if (host == own || (host.size() > own.size() && host.compare(host.size() - own.size() - 1, std::string::npos,
-                                                                      "." + own) == 0))
+        if (host == own || (host.size() > own.size() &&
+                            host.compare(host.size() - own.size() - 1, std::string::npos, "." + own) == 0))
             return true;
     }
     return false;

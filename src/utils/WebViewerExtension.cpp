@@ -25,7 +25,8 @@ void WebViewerExtension::createWebViewerExtension(std::function<void(bool)> call
     native()->initialise(std::move(callback));
 }
 
-std::shared_ptr<WebViewerExtension::View> WebViewerExtension::createWebView(const ScreenServices::Rect& viewport) {
+std::shared_ptr<WebViewerExtension::View> WebViewerExtension::createWebView(
+    const ScreenServices::Rect& viewport) {
     if (!native()) return nullptr;
     return native()->createWebView(viewport, AppShell::getEnviroment() != "prod");
 }
@@ -36,7 +37,8 @@ std::string WebViewerExtension::viewAddress(const std::string& url) {
     return url;
 }
 
-void WebViewerExtension::loadURL(const std::shared_ptr<View>& view, const std::string& url, Handlers handlers) {
+void WebViewerExtension::loadURL(const std::shared_ptr<View>& view, const std::string& url,
+                                 Handlers handlers) {
     try {
         if (!view) throw std::runtime_error("no web view");
         view->load(viewAddress(url), std::move(handlers));

@@ -321,7 +321,7 @@ TEST_F(AdvertObjectsTest, OnlyTheFirstBannerErrorRetriesWithItsRectangle) {
     a.bannerErrorHandler(3);
     advance(2000);
     EXPECT_FALSE(a.customBannerSize);  // the retry goes at the default size
-    a.bannerErrorHandler(3);          // no rectangle in force: only reported
+    a.bannerErrorHandler(3);           // no rectangle in force: only reported
     EXPECT_EQ(analyticsEvents("AdViewEvent_ERROR"), 3);
     EXPECT_EQ(a.errorCount, 2);
 }

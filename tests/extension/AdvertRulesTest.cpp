@@ -262,8 +262,10 @@ TEST_F(AdvertRulesTest, NativeAdvertsNeedTheirUnitAndTheSwitch) {
 }
 
 TEST_F(AdvertRulesTest, UnitIdsFallBackToTheBrandAndAreTestUnitsOutsideProduction) {
-    config({{"admob_zentaro_android", ""}, {"admob_brandx_android", "ca-app-pub-9/1"},
-            {"admob_zentaro_android_interestial", "ca-app-pub-9/2"}, {"brand", "BrandX"}});
+    config({{"admob_zentaro_android", ""},
+            {"admob_brandx_android", "ca-app-pub-9/1"},
+            {"admob_zentaro_android_interestial", "ca-app-pub-9/2"},
+            {"brand", "BrandX"}});
     FakeAdapter a;
     EXPECT_EQ(a.getAdBannerUnitId(false), "ca-app-pub-9/1");
     EXPECT_EQ(a.getAdBannerUnitId(true), "");  // the first key as read, before its brand fallback

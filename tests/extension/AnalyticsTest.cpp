@@ -30,7 +30,8 @@ TEST_F(AnalyticsTest, StartUpSendsTwoAppOpenEventsAndSetsTheUserProperties) {
 }
 
 TEST_F(AnalyticsTest, TheInstallAgeCountsWholeDays) {
-    Register::getInstance().setValue("installTime", static_cast<double>(ml.loop.wallNow() - 47LL * 3600 * 1000));
+    Register::getInstance().setValue("installTime",
+                                     static_cast<double>(ml.loop.wallNow() - 47LL * 3600 * 1000));
     startServices();
     EXPECT_EQ(kit().userProperty("install_age"), "1");
 }
@@ -52,7 +53,8 @@ TEST_F(AnalyticsTest, OutsideProductionTheGateIsClosedUntilTheRemoteFlagOpensIt)
     EventAnalytics e("click_other_games");
     ExtensionManager::getAnalytics().trackEventObject(e);
     ExtensionManager::getAnalytics().trackScreenView("GameChoiceScreen");
-    for (const auto& entry : kit().entries()) EXPECT_TRUE(entry.kind != "event" && entry.kind != "screen") << entry.name;
+    for (const auto& entry : kit().entries())
+        EXPECT_TRUE(entry.kind != "event" && entry.kind != "screen") << entry.name;
     EXPECT_EQ(e.params.length(), 0u);  // no parameters were added either
 }
 

@@ -10,7 +10,8 @@ namespace {
 class AttributionTest : public ServicesTest {
   protected:
     AttributionTest() {
-        writeNative("attribution", R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "00112233445566778899aabbccddeeff"})");
+        writeNative("attribution",
+                    R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "00112233445566778899aabbccddeeff"})");
     }
     NatixAttrix& attrix() {
         auto& a = ExtensionManager::getAttributionExtension();
@@ -22,8 +23,8 @@ class AttributionTest : public ServicesTest {
     }
     static std::string invitation(const std::string& user, const std::string& table = "12",
                                   const std::string& game = "TRUCO") {
-        return R"({"game_type":")" + game + R"(","table":")" + table + R"(","position":"","room_type":"GALERA","user_name":")" +
-               user + R"(","t":1})";
+        return R"({"game_type":")" + game + R"(","table":")" + table +
+               R"(","position":"","room_type":"GALERA","user_name":")" + user + R"(","t":1})";
     }
 };
 
@@ -109,7 +110,8 @@ TEST_F(AttributionTest, ALinkWithoutUsableParametersIsLoggedAndIgnored) {
 
 TEST_F(AttributionTest, AdRevenueAddsUpInTheStoreWhenAboveZero) {
     auto& a = attrix();
-    a.trackAd("com.google.ads.mediation.unity.UnityAdapter", "USD", 250000, "unit", {{"mediation_group_name", "g1"}});
+    a.trackAd("com.google.ads.mediation.unity.UnityAdapter", "USD", 250000, "unit",
+              {{"mediation_group_name", "g1"}});
     EXPECT_DOUBLE_EQ(Register::getInstance().getNumber("total_ad_revenue"), 0.25);
     a.trackAd("x", "USD", 0, "unit", {});
     EXPECT_DOUBLE_EQ(Register::getInstance().getNumber("total_ad_revenue"), 0.25);
@@ -150,7 +152,8 @@ TEST_F(AttributionTest, InvitationLinksComeFromTheServiceWithTheParametersInP) {
     std::string link;
     a.createDynamicLink("TRUCO", 12, "NORTH", "GALERA", "42", "ana", [&](const std::string& l) { link = l; });
     advance(1);
-    EXPECT_EQ(link.rfind("https://go.example.com/zentaro?referrer_name=ana&referrer_id=42&_p=", 0), 0u) << link;
+    EXPECT_EQ(link.rfind("https://go.example.com/zentaro?referrer_name=ana&referrer_id=42&_p=", 0), 0u)
+        << link;
     EXPECT_NE(link.find("%22table%22%3A%2212%22"), std::string::npos) << link;
 }
 

@@ -18,7 +18,9 @@ class ConsentTest : public ServicesTest {
     }
     pf::ConsentKit& consent() { return pf::ConsentKit::instance(); }
     pf::MediationKit& mediation() { return pf::MediationKit::instance(); }
-    static std::string purposes() { return pf::SharedPreferences::getString(pf::ConsentKit::PURPOSE_CONSENTS); }
+    static std::string purposes() {
+        return pf::SharedPreferences::getString(pf::ConsentKit::PURPOSE_CONSENTS);
+    }
 };
 
 TEST_F(ConsentTest, AnAcceptedFormStartsTheAdvertsAndTellsTheNetworksTheConsent) {
@@ -165,7 +167,8 @@ TEST_F(ConsentTest, APaidImpressionIsReportedToAnalyticsAttributionAndTheLog) {
     auto& kit = pf::AdsKit::instance();
     kit.options.paidMicros = 250000;
     kit.options.responseExtras = {{"mediation_group_name", "g1"}};
-    writeNative("attribution", R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "00112233445566778899aabbccddeeff"})");
+    writeNative("attribution",
+                R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "00112233445566778899aabbccddeeff"})");
     auto& a = start();
     pf::AdPaidEvent e;
     e.valueMicros = 250000;

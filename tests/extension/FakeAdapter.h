@@ -26,7 +26,9 @@ class FakeAdapter : public AdvertsExtension {
     void showRewardedInterestitialImpl() override { ++rewardedInterstitialShows; }
     void loadInterestitialToUseLaterImpl(bool) override { ++interstitialLoads; }
     void destroyAdImpl(bool force) override { destroys.push_back(force); }
-    void loadRewardedVideoImpl(const std::string& a, const std::string& i) override { videoLoads.emplace_back(a, i); }
+    void loadRewardedVideoImpl(const std::string& a, const std::string& i) override {
+        videoLoads.emplace_back(a, i);
+    }
 
     bool supported = true;
     bool interstitialSupported = true;

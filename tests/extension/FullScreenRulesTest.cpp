@@ -78,14 +78,16 @@ TEST_P(InterstitialFlags, TheRemoteFlagsAreComparedExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, InterstitialFlags,
-    ::testing::Values(FlagCase{"masterOff", R"({"SHOW_INTERSTITIAL": false})", false, true, false},
-                      FlagCase{"inGameFalse", R"({"SHOW_INTERSTITIAL_INSIDE_GAME": "false"})", true, true, false},
-                      FlagCase{"inGameFalseOutside", R"({"SHOW_INTERSTITIAL_INSIDE_GAME": "false"})", false, true, true},
-                      FlagCase{"inGameOtherText", R"({"SHOW_INTERSTITIAL_INSIDE_GAME": "FALSE"})", true, true, true},
-                      FlagCase{"portraitUpperCase", R"({"SHOW_INTERSTITIAL_INSIDE_GAME_PORTRAIT": "TRUE"})", true, false, false},
-                      FlagCase{"portraitDefault", "{}", true, false, true},
-                      FlagCase{"portraitOffInLandscape", R"({"SHOW_INTERSTITIAL_INSIDE_GAME_PORTRAIT": "no"})", true, true,
-                               true}),
+    ::testing::Values(
+        FlagCase{"masterOff", R"({"SHOW_INTERSTITIAL": false})", false, true, false},
+        FlagCase{"inGameFalse", R"({"SHOW_INTERSTITIAL_INSIDE_GAME": "false"})", true, true, false},
+        FlagCase{"inGameFalseOutside", R"({"SHOW_INTERSTITIAL_INSIDE_GAME": "false"})", false, true, true},
+        FlagCase{"inGameOtherText", R"({"SHOW_INTERSTITIAL_INSIDE_GAME": "FALSE"})", true, true, true},
+        FlagCase{"portraitUpperCase", R"({"SHOW_INTERSTITIAL_INSIDE_GAME_PORTRAIT": "TRUE"})", true, false,
+                 false},
+        FlagCase{"portraitDefault", "{}", true, false, true},
+        FlagCase{"portraitOffInLandscape", R"({"SHOW_INTERSTITIAL_INSIDE_GAME_PORTRAIT": "no"})", true, true,
+                 true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FullScreenRulesTest, AServiceWithoutInterstitialsKeepsTheContinuation) {

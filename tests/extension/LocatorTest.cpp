@@ -77,7 +77,8 @@ TEST_F(LocatorTest, AttributionWithTheRemoteFlagOffIsTheBaseForTheRun) {
 }
 
 TEST_F(LocatorTest, AttributionIsConcreteInProductionAndStartedAtOnce) {
-    writeNative("attribution", R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
+    writeNative("attribution",
+                R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
     auto& a = ExtensionManager::getAttributionExtension();
     EXPECT_TRUE(is<NatixAttrix>(a));
     EXPECT_TRUE(pf::AttributionKit::instance().initialised());
@@ -181,12 +182,14 @@ TEST_P(EditionIdentifiers, TheEditionPicksItsGroupAndIdSet) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionIdentifiers,
                          ::testing::Values(EditionIds{"zentaro", 1, false}, EditionIds{"poker", 0, true},
-                                           EditionIds{"roubamonte", 0, false}, EditionIds{"backgammon", 0, false},
+                                           EditionIds{"roubamonte", 0, false},
+                                           EditionIds{"backgammon", 0, false},
                                            EditionIds{"solitaire", 0, true}, EditionIds{"kelvira", 1, false}),
                          [](const auto& info) { return info.param.edition; });
 
 TEST_F(LocatorTest, IdentifiersComeFromTheEditionSettings) {
-    writeNative("editions", R"({"group0": {"serviceId": "123456789012"}, "group1": {"serviceId": "98765432101",
+    writeNative("editions",
+                R"({"group0": {"serviceId": "123456789012"}, "group1": {"serviceId": "98765432101",
         "serviceClientId": "98765432101-abc.apps.example.com"}, "firstSet": {"leaderboardId": "CgkLimited",
         "achievements": ["CgkA1", "CgkA2"]}, "secondSet": {"leaderboardId": "CgkOther"}, "oneSignalServiceId": "uuid-1"})");
     ExtensionManager::reloadEditionIds();

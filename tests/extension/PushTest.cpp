@@ -105,7 +105,8 @@ TEST_F(PushTest, AFailedRegistrationNeverSendsANullTokenOverAGoodOne) {
     kit().events().dispatchEvent(failed);
     ASSERT_TRUE(waitTokens(before + 1));
     EXPECT_EQ(tokens().back().args.at(0).toText(), "desktop-push-token");
-    EXPECT_TRUE(consoleHas("NatixPushExtension: registerFailedHandler: Registration failed, event: SERVICE_NOT_AVAILABLE"));
+    EXPECT_TRUE(consoleHas(
+        "NatixPushExtension: registerFailedHandler: Registration failed, event: SERVICE_NOT_AVAILABLE"));
 }
 
 TEST_F(PushTest, AFailedFirstRegistrationSendsNoToken) {
@@ -136,14 +137,16 @@ TEST_F(PushTest, AuthorisationWithdrawnAfterAnEarlierGrantShowsNothingAndRegiste
 
 TEST_F(PushTest, ATopLevelInternalLinkOpensOnlyTheInternalDestination) {
     auto p = create();
-    p->notificationHandler(R"({"internalUrl": "premium/avatarmaker", "url": "https://www.example.com/promo"})");
+    p->notificationHandler(
+        R"({"internalUrl": "premium/avatarmaker", "url": "https://www.example.com/promo"})");
     EXPECT_EQ(screens.events, std::vector<std::string>{"internal premium/avatarmaker"});
     EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(PushTest, BothLinksInsideDataAreFollowedInternalFirst) {
     auto p = create();
-    p->notificationHandler(R"({"data": {"internalUrl": "premium/recap", "url": "https://www.example.com/news"}})");
+    p->notificationHandler(
+        R"({"data": {"internalUrl": "premium/recap", "url": "https://www.example.com/news"}})");
     EXPECT_EQ(screens.events, std::vector<std::string>{"internal premium/recap"});
     EXPECT_EQ(opened, std::vector<std::string>{"https://www.example.com/news"});
 }

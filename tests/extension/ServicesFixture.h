@@ -11,6 +11,7 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/AnalyticsExtension.h"
 #include "extension/ExtensionManager.h"
+#include "extension/NativeServices.h"
 #include "extension/NatixAnalyticsExtension.h"
 #include "extension/WatchVideoButton.h"
 #include "game/DIVUUser.h"
@@ -127,7 +128,8 @@ struct TestScreens {
         h.currentDificultyName = [this] { return difficulty; };
         h.loginScreenLoggedIn = [this] { return loggedIn; };
         h.openLoginScreen = [this] { events.push_back("openLoginScreen"); };
-        h.showInviteGameNotification = [this](const std::string& nick, const std::string& g, const std::string& r, int t) {
+        h.showInviteGameNotification = [this](const std::string& nick, const std::string& g,
+                                              const std::string& r, int t) {
             events.push_back("invite " + nick + " " + g + " " + r + " " + std::to_string(t));
         };
         h.checkInviteOtherApp = [this](const std::string&) { return otherApp; };
@@ -140,8 +142,8 @@ struct TestScreens {
             events.push_back("internal " + u);
             return true;
         };
-        h.sendTicket = [this](const std::string& text, const std::string& data, std::function<void(const std::string&)> ok,
-                              std::function<void()> err) {
+        h.sendTicket = [this](const std::string& text, const std::string& data,
+                              std::function<void(const std::string&)> ok, std::function<void()> err) {
             tickets.push_back(text + "|" + data);
             if (ticketFails)
                 err();
@@ -197,6 +199,7 @@ class ServicesTest : public ManualLoopTest {
         });
         pf::AudioMixer::install(std::make_shared<pf::SilentAudioMixer>());
         screens.install();
+        NativeServices::install();
     }
     ~ServicesTest() override {
         resetAll();

@@ -4,10 +4,10 @@
 #include "extension/NatixShareExtension.h"
 #include "extension/ShareExtension.h"
 #include "platform/native/Clipboard.h"
+#include "support/FakeGameServer.h"
 #include "utils/CameraHandler.h"
 #include "utils/RateUtils.h"
 #include "utils/WebViewerExtension.h"
-#include "support/FakeGameServer.h"
 
 namespace zt::test {
 namespace {
@@ -84,7 +84,8 @@ TEST_F(ShareWebStoreTest, TheBaseOpensTheWebPagesWithTheRuntimesEscaping) {
     base.shareApp("twitter", "Joga!", {}, "https://go.example.com/x");
     base.shareApp("other", "", {}, "https://go.example.com/x");
     ASSERT_EQ(opened.size(), 3u);
-    EXPECT_EQ(opened[0], "https://api.whatsapp.com/send?text=Ol%E1%20mesa%0ahttps%3A//go.example.com/%3Fa%3D1%26b%3D2");
+    EXPECT_EQ(opened[0],
+              "https://api.whatsapp.com/send?text=Ol%E1%20mesa%0ahttps%3A//go.example.com/%3Fa%3D1%26b%3D2");
     EXPECT_EQ(opened[1], "https://www.facebook.com/sharer/sharer.php?u=https%3A//go.example.com/x");
     EXPECT_EQ(opened[2], "https://twitter.com/intent/tweet?url=https%3A//go.example.com/x&text=Joga%21");
     EXPECT_EQ(ShareExtension::escape("€"), "%u20AC");
@@ -124,7 +125,8 @@ TEST_F(ShareWebStoreTest, AddressesWithoutTheAppParameterLoadUnchangedAndOpenUrl
     EXPECT_EQ(WebViewerExtension::viewAddress("https://x.example.com/a"), "https://x.example.com/a");
     EXPECT_EQ(WebViewerExtension::viewAddress("https://x.example.com/?u=https%3A%2F%2Fy%3Fapp%3Dtrue"),
               "https://x.example.com/?u=https%3A%2F%2Fy%3Fapp%3Dtrue%26webview%3Dtrue");
-    EXPECT_EQ(WebViewer::addAppParam("https://x.example.com/?next=a%26app=true"), "https://x.example.com/?next=a%26app=true");
+    EXPECT_EQ(WebViewer::addAppParam("https://x.example.com/?next=a%26app=true"),
+              "https://x.example.com/?next=a%26app=true");
     EXPECT_EQ(WebViewer::addAppParam("https://x.example.com/?a=1"), "https://x.example.com/?a=1&app=true");
     WebViewer::openUrl("https://x.example.com/?app=true");
     EXPECT_EQ(opened, std::vector<std::string>{"https://x.example.com/?app=true"});
@@ -154,7 +156,8 @@ TEST_F(ShareWebStoreTest, OnlyPagesOfTheOwnSiteFileTickets) {
     WebViewer::open("https://www.example.com/suporte");
     advance(200);
     auto view = pf::WebViewKit::instance().lastView;
-    view->postMessage(R"({"text": "x", "eventId": "1", "eventStartTime": "2"})", "https://evil.example.net/page");
+    view->postMessage(R"({"text": "x", "eventId": "1", "eventStartTime": "2"})",
+                      "https://evil.example.net/page");
     EXPECT_TRUE(screens.tickets.empty());
     EXPECT_TRUE(consoleHas("a message from a page outside the site was ignored"));
     view->postMessage(R"({"text": "Meu%20jogo%20travou", "eventId": "ev7", "eventStartTime": "123"})");
@@ -284,8 +287,8 @@ TEST_F(ShareWebStoreTest, WithoutACameraInterfaceTheCallerGetsCancelAndNoPermiss
 
 TEST_F(ShareWebStoreTest, NotificationsOpenedInTheLast30DaysAreHidden) {
     FakeGameServer server;
-    server.answer(NotificationManager::METHOD, pf::Value(pf::List::make({"a;red;;bob;social", "b;red;;bob;social",
-                                                                         "c;red;;bob;social"})));
+    server.answer(NotificationManager::METHOD,
+                  pf::Value(pf::List::make({"a;red;;bob;social", "b;red;;bob;social", "c;red;;bob;social"})));
     DIVUSharedController::initInstance();
     DIVUSharedController::getInstance()->connect("127.0.0.1", server.port());
     ASSERT_TRUE(pumpUntil([] { return DIVUSharedController::getInstance()->isConnected(); }));
@@ -300,7 +303,8 @@ TEST_F(ShareWebStoreTest, NotificationsOpenedInTheLast30DaysAreHidden) {
     EXPECT_EQ(got, (std::vector<std::string>{"b;red;;bob;social", "c;red;;bob;social"}));
     EXPECT_EQ(server.callsOf(NotificationManager::METHOD).at(0).args.size(), 2u);
     got.clear();
-    NotificationManager::getNotifications([&](const pf::Value& list) { got.push_back(list.list()->join("|")); });
+    NotificationManager::getNotifications(
+        [&](const pf::Value& list) { got.push_back(list.list()->join("|")); });
     EXPECT_EQ(got.size(), 1u);  // from the cache, at once
     EXPECT_EQ(server.callsOf(NotificationManager::METHOD).size(), 1u);
 }

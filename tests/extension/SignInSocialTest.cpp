@@ -22,9 +22,12 @@ class SignInSocialTest : public ServicesTest {
         ASSERT_TRUE(pumpUntil([] { return DIVUSharedController::getInstance()->isConnected(); }));
     }
     NatixGoogleSiginExtension& identity(bool onlyGames = false) {
-        return dynamic_cast<NatixGoogleSiginExtension&>(ExtensionManager::getInstance().getSignInExtension(true, onlyGames));
+        return dynamic_cast<NatixGoogleSiginExtension&>(
+            ExtensionManager::getInstance().getSignInExtension(true, onlyGames));
     }
-    std::vector<ReceivedCall> registrations() { return server.callsOf(GoogleSignInExtension::REGISTER_METHOD); }
+    std::vector<ReceivedCall> registrations() {
+        return server.callsOf(GoogleSignInExtension::REGISTER_METHOD);
+    }
     FakeGameServer server;
 };
 
@@ -59,7 +62,8 @@ TEST_F(SignInSocialTest, ASignedInPlatformUserGetsNoServerCallButTheLocatorHears
     ml.pumpFor(50);
     EXPECT_TRUE(registrations().empty());
     EXPECT_EQ(called, 0);
-    EXPECT_TRUE(dynamic_cast<NatixLeaderBoardExtension*>(&ExtensionManager::getInstance().getLeaderBoardExtension()));
+    EXPECT_TRUE(
+        dynamic_cast<NatixLeaderBoardExtension*>(&ExtensionManager::getInstance().getLeaderBoardExtension()));
 }
 
 TEST_F(SignInSocialTest, ACancelledSignInRetriesOnceWithoutGamesThenReportsAnotherError) {
@@ -199,16 +203,16 @@ TEST_F(SignInSocialTest, PermissionsDependOnTheEdition) {
     pf::SocialKit::reset();
     edition = "scopa";
     ExtensionManager::getFB().login({});
-    EXPECT_EQ(pf::SocialKit::instance().lastPermissions, (std::vector<std::string>{"gaming_profile", "email"}));
+    EXPECT_EQ(pf::SocialKit::instance().lastPermissions,
+              (std::vector<std::string>{"gaming_profile", "email"}));
 }
 
 TEST_F(SignInSocialTest, AFeedShareWhoseLoginIsCancelledAnswersNoneAndNone) {
     pf::SocialKit::instance().loginResult = "cancel";
     auto& fb = ExtensionManager::getFB();
     int answers = 0;
-    fb.postImgOnFeed("m", "n", "p", "d", "l", [&](const pf::Value& r, const pf::Value& f) {
-        answers += r.isNull() && f.isNull();
-    });
+    fb.postImgOnFeed("m", "n", "p", "d", "l",
+                     [&](const pf::Value& r, const pf::Value& f) { answers += r.isNull() && f.isNull(); });
     advance(1);
     EXPECT_EQ(answers, 1);
 }
@@ -217,17 +221,20 @@ TEST_F(SignInSocialTest, GameRequestsCarryAllSevenMembersAndTheOnlyRecipient) {
     signIn("42", "ana");
     auto& fb = ExtensionManager::getFB();
     std::string requestId, to;
-    fb.sendGameRequest([&](const FacebookExtension::RequestResult* r) {
-        if (r) {
-            requestId = r->request;
-            to = r->to;
-        }
-    }, "", "", true);
+    fb.sendGameRequest(
+        [&](const FacebookExtension::RequestResult* r) {
+            if (r) {
+                requestId = r->request;
+                to = r->to;
+            }
+        },
+        "", "", true);
     advance(1);
     auto& kit = pf::SocialKit::instance();
     ASSERT_EQ(kit.requests.size(), 1u);
-    EXPECT_EQ(kit.requests[0],
-              R"({"friendFbId":"","friendNick":"ana","gameType":"","installedApp":true,"roomType":"","tableNumber":-1,"userId":42})");
+    EXPECT_EQ(
+        kit.requests[0],
+        R"({"friendFbId":"","friendNick":"ana","gameType":"","installedApp":true,"roomType":"","tableNumber":-1,"userId":42})");
     EXPECT_EQ(kit.lastRequestTo, "");
     EXPECT_EQ(requestId, "request-1");
     fb.sendGameRequest({}, "TRUCO", "GALERA", false, "vem", "555", -1, 7);
@@ -237,7 +244,8 @@ TEST_F(SignInSocialTest, GameRequestsCarryAllSevenMembersAndTheOnlyRecipient) {
 TEST_F(SignInSocialTest, TheFeedLinkCarriesTheGameInLowerCase) {
     signIn("42", "ana");
     EXPECT_EQ(FacebookExtension::feedLink("BURACO", "GALERA"),
-              "https://apps.facebook.com/zentaro/?feed=true&userId=42&gameType=buraco&roomType=GALERA&friendNick=ana&friendFbId=");
+              "https://apps.facebook.com/zentaro/"
+              "?feed=true&userId=42&gameType=buraco&roomType=GALERA&friendNick=ana&friendFbId=");
 }
 
 TEST_F(SignInSocialTest, AFailedGraphRequestNeverCallsBack) {

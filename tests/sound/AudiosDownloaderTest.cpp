@@ -46,12 +46,13 @@ class AudiosDownloaderTest : public zt::test::ManualLoopTest {
         SoundMananger::reset();
         mixer = std::make_shared<zt::test::FakeMixer>();
         pf::AudioMixer::install(mixer);
-        server.serve("/sounds/" + std::string(GameSoundsFiles::CLICK_SFX), 200, slurp("res/sounds/scopa_sfx_select.mp3"),
-                     "audio/mpeg");
+        server.serve("/sounds/" + std::string(GameSoundsFiles::CLICK_SFX), 200,
+                     slurp("res/sounds/scopa_sfx_select.mp3"), "audio/mpeg");
         server.serve("/sounds/" + std::string(GameSoundsFiles::SECOND_SOUND_SFX), 200,
                      slurp("res/sounds/notify_chime.mp3"), "audio/mpeg");
         // A server page where a sound should be: not MP3.
-        server.serve("/sounds/" + std::string(GameSoundsFiles::ERROR_SFX), 200, "<html>moved</html>", "text/html");
+        server.serve("/sounds/" + std::string(GameSoundsFiles::ERROR_SFX), 200, "<html>moved</html>",
+                     "text/html");
     }
     ~AudiosDownloaderTest() override {
         AudiosDownloader::reset();
@@ -65,12 +66,17 @@ class AudiosDownloaderTest : public zt::test::ManualLoopTest {
         pf::setTraceSink(old);
     }
     bool downloaded() {
-        return pumpUntil([] {
-            return zt::ExtendedResource::getInstance().getPercentageLoadedIncludingDownloadedFails() >= 1 ||
-                   std::all_of(zt::ExtendedResource::getInstance().loadedResourcesMap().entries().begin(),
-                               zt::ExtendedResource::getInstance().loadedResourcesMap().entries().end(),
-                               [](const auto& e) { return e.second.toInt() != zt::ExtendedResource::FILE_IS_DOWNLOADING; });
-        }, 20000);
+        return pumpUntil(
+            [] {
+                return zt::ExtendedResource::getInstance().getPercentageLoadedIncludingDownloadedFails() >=
+                           1 ||
+                       std::all_of(zt::ExtendedResource::getInstance().loadedResourcesMap().entries().begin(),
+                                   zt::ExtendedResource::getInstance().loadedResourcesMap().entries().end(),
+                                   [](const auto& e) {
+                                       return e.second.toInt() != zt::ExtendedResource::FILE_IS_DOWNLOADING;
+                                   });
+            },
+            20000);
     }
     bool consoleHas(const std::string& part) const {
         for (const auto& l : console)

@@ -20,7 +20,8 @@ class FakeMixer : public pf::AudioMixer {
         double volume;
         std::shared_ptr<pf::SoundChannel> channel;
     };
-    std::shared_ptr<pf::SoundChannel> start(const pf::Sound& s, double startMs, int loops, double volume) override {
+    std::shared_ptr<pf::SoundChannel> start(const pf::Sound& s, double startMs, int loops,
+                                            double volume) override {
         if (refuse) return nullptr;
         auto ch = std::make_shared<pf::SoundChannel>();
         ch->setVolume(volume);

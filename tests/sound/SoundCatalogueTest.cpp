@@ -31,8 +31,10 @@ class SoundCatalogueTest : public ::testing::Test {
 };
 
 TEST_F(SoundCatalogueTest, TheCatalogueHasItsGroupsAndNoNameTwice) {
-    const std::vector<size_t> sizes{86, 7, 1, 1, 1, 4, 31, 1, 13, 2, 6, 1, 1, 11, 1, 1, 5, 11, 4, 19, 2, 4, 14, 7, 2};
-    for (int g = 1; g <= GameSoundsFiles::GROUPS; ++g) EXPECT_EQ(GameSoundsFiles::group(g).size(), sizes[g - 1]) << g;
+    const std::vector<size_t> sizes{86, 7, 1, 1, 1,  4, 31, 1, 13, 2,  6, 1, 1,
+                                    11, 1, 1, 5, 11, 4, 19, 2, 4,  14, 7, 2};
+    for (int g = 1; g <= GameSoundsFiles::GROUPS; ++g)
+        EXPECT_EQ(GameSoundsFiles::group(g).size(), sizes[g - 1]) << g;
     EXPECT_EQ(GameSoundsFiles::all().size(), 234u);
     EXPECT_EQ(GameSoundsFiles::group(1).front(), GameSoundsFiles::CLICK_SFX);
     EXPECT_EQ(GameSoundsFiles::group(1).back(), std::string("sfx-click-digital.mp3"));
@@ -60,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Editions, SoundGroupsPerEdition,
     ::testing::Values(EditionCase{"kelvira", {"truco", "trucomineiro"}, {1, 4, 7, 25}},
                       EditionCase{"tessaly", {"domino", "dominodraw"}, {1, 3, 6}},
-                      EditionCase{"scopa", {"scopa"}, {1, 19}},
-                      EditionCase{"solitaire", {}, {1, 19, 20}},
+                      EditionCase{"scopa", {"scopa"}, {1, 19}}, EditionCase{"solitaire", {}, {1, 19, 20}},
                       EditionCase{"bingo", {"bingo"}, {1, 13, 23}},
                       EditionCase{"backgammon", {"backgammon"}, {1, 10, 11, 12, 13, 17}},
                       EditionCase{"zentaro", {"buraco", "conquian", "sueca"}, {1, 2, 4, 16, 24, 25}},

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "platform/loop/Trace.h"
+#include "platform/native/AdsKit.h"
 #include "platform/native/AudioMixer.h"
 #include "platform/native/Clipboard.h"
 #include "platform/native/FullScreenAd.h"
-#include "platform/native/AdsKit.h"
 #include "platform/native/Mp3Decoder.h"
 #include "platform/native/NativeSettings.h"
 #include "platform/native/RemoteConfigKit.h"
@@ -67,7 +67,8 @@ TEST_F(NativeKitsTest, OurOwnSoundsDecodeToStereoAtTheMixerRate) {
 
 TEST_F(NativeKitsTest, BytesThatAreNotMp3AreRefused) {
     std::string text = "<html>not found</html>";
-    EXPECT_THROW(pf::Mp3Decoder::decode(reinterpret_cast<const uint8_t*>(text.data()), text.size()), std::runtime_error);
+    EXPECT_THROW(pf::Mp3Decoder::decode(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                 std::runtime_error);
     std::vector<uint8_t> png{0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     EXPECT_THROW(pf::Mp3Decoder::decode(png.data(), png.size()), std::runtime_error);
     EXPECT_THROW(pf::Mp3Decoder::decode(nullptr, 0), std::runtime_error);
@@ -98,8 +99,10 @@ TEST_F(NativeKitsTest, LinksOpenWithAnArgumentVectorAndOnlyKnownSchemes) {
     });
     EXPECT_TRUE(pf::UrlOpener::open("https://www.example.com/page?a=1&b=$(reboot)"));
     ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://www.example.com/page?a=1&b=$(reboot)"}));
-    for (const char* bad : {"file:///etc/passwd", "-e https://x", "javascript:alert(1)", "https://x\n--help", "", "noscheme"})
+    EXPECT_EQ(launched[0],
+              (std::vector<std::string>{"xdg-open", "https://www.example.com/page?a=1&b=$(reboot)"}));
+    for (const char* bad :
+         {"file:///etc/passwd", "-e https://x", "javascript:alert(1)", "https://x\n--help", "", "noscheme"})
         EXPECT_FALSE(pf::UrlOpener::open(bad)) << bad;
     EXPECT_EQ(launched.size(), 1u);
     EXPECT_TRUE(pf::UrlOpener::acceptable("market://details?id=com.nordel.zentaro.mobile"));
@@ -148,8 +151,8 @@ TEST_F(NativeKitsTest, AShareWritesItsTextToAFileAndTheClipboard) {
 TEST_F(NativeKitsTest, AFullScreenAdvertLoadsAfterTheDelayAndGrantsItsReward) {
     auto ad = pf::AdsKit::instance().createRewarded("unit");
     std::vector<std::string> events;
-    for (const char* t : {pf::AdEvents::LOADED, pf::AdEvents::SHOWN, pf::AdEvents::REWARD, pf::AdEvents::DISMISSED,
-                          pf::AdEvents::PAID})
+    for (const char* t : {pf::AdEvents::LOADED, pf::AdEvents::SHOWN, pf::AdEvents::REWARD,
+                          pf::AdEvents::DISMISSED, pf::AdEvents::PAID})
         ad->addEventListener(t, [&events, t](pf::Event&) { events.push_back(t); });
     ad->load({});
     advance(999);
