@@ -40,7 +40,7 @@ test: configure
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do echo "== $$b"; $$b; done
 
 format:
 	find platform src app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i

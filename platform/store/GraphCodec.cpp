@@ -78,7 +78,7 @@ class Writer {
                 return;
             case Value::Kind::List: {
                 const auto& l = v.list();
-                if (!l || ref(l.get())) return nullRef(l.get());
+                if (!l || ref(l)) return nullRef(l.get());
                 byte(T_LIST);
                 varint(l->size());
                 for (const auto& item : *l) value(item, depth + 1);
@@ -86,7 +86,7 @@ class Writer {
             }
             case Value::Kind::Bytes: {
                 const auto& b = v.bytes();
-                if (!b || ref(b.get())) return nullRef(b.get());
+                if (!b || ref(b)) return nullRef(b.get());
                 byte(T_BYTES);
                 varint(b->length());
                 out.append(reinterpret_cast<const char*>(b->data()), b->length());
@@ -95,7 +95,7 @@ class Writer {
             }
             case Value::Kind::Map: {
                 const auto& m = v.map();
-                if (!m || ref(m.get())) return nullRef(m.get());
+                if (!m || ref(m)) return nullRef(m.get());
                 byte(T_MAP);
                 size_t count = 0;
                 for (const auto& [k, item] : m->entries())
@@ -110,7 +110,7 @@ class Writer {
             }
             case Value::Kind::Record: {
                 const auto& r = v.record();
-                if (!r || ref(r.get())) return nullRef(r.get());
+                if (!r || ref(r)) return nullRef(r.get());
                 const RecordType& type = r->recordType();
                 byte(T_RECORD);
                 text(type.writeName());
@@ -126,12 +126,20 @@ class Writer {
 
   private:
     std::unordered_map<const void*, uint64_t> ids_;
+    // Objects are told apart by address, so each one written stays alive until
+    // the end: a field that hands out a fresh list each time must not free it
+    // and let a later object reuse its address.
+    std::vector<std::shared_ptr<const void>> keep_;
 
     /// Writes a back-reference when the object was written before; otherwise
     /// gives it the next id and returns false so that it is written in full.
-    bool ref(const void* p) {
-        auto [it, fresh] = ids_.try_emplace(p, ids_.size());
-        if (fresh) return false;
+    template <class P>
+    bool ref(const std::shared_ptr<P>& sp) {
+        auto [it, fresh] = ids_.try_emplace(sp.get(), ids_.size());
+        if (fresh) {
+            keep_.push_back(sp);
+            return false;
+        }
         byte(T_REF);
         varint(it->second);
         return true;

@@ -42,6 +42,33 @@ Value roundTrip(const Value& v) {
     return GraphCodec::decode(GraphCodec::encode(v));
 }
 
+// Typed vector fields hand out a fresh list on every read.
+struct Row : pf::Record {
+    std::vector<std::string> a, b, c;
+    const pf::RecordType& recordType() const override { return type(); }
+    static const pf::RecordType& type() {
+        static const pf::RecordType t = pf::RecordType::of<Row>("test.store.Row")
+                                            .field("a", &Row::a)
+                                            .field("b", &Row::b)
+                                            .field("c", &Row::c);
+        return t;
+    }
+};
+
+TEST(GraphCodec, FreshListsFromFieldsAreNeverTakenForEachOther) {
+    pf::RecordRegistry::instance().add(Row::type());
+    auto row = std::make_shared<Row>();
+    row->a = {"x"};
+    row->b = {"y", "y"};
+    row->c = {"z", "z", "z"};
+    Value back = GraphCodec::decode(GraphCodec::encode(Value(row)));
+    auto r = back.recordAs<Row>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->a, std::vector<std::string>{"x"});
+    EXPECT_EQ(r->b, (std::vector<std::string>{"y", "y"}));
+    EXPECT_EQ(r->c, (std::vector<std::string>{"z", "z", "z"}));
+}
+
 TEST(GraphCodec, ScalarsKeepTheirKinds) {
     struct Case {
         Value in;

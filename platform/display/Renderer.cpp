@@ -1,0 +1,342 @@
+#include "platform/display/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FilterEffects.h"
+#include "platform/display/RenderContext.h"
+#include "platform/display/Stage.h"
+
+namespace pf {
+
+struct Renderer::Options {
+    const Stage* stage = nullptr;
+    bool smoothing = true;
+    /// Device-space area that needs drawing; objects outside it are skipped.
+    const Rectangle* cull = nullptr;
+    /// Drawing a mask: the root is drawn although it is a mask and hidden.
+    bool forMask = false;
+};
+
+namespace {
+
+Rectangle roundOut(const Rectangle& r, double margin) {
+    if (r.isEmpty()) return {};
+    double l = std::floor(r.x - margin), t = std::floor(r.y - margin);
+    return {l, t, std::ceil(r.right() + margin) - l, std::ceil(r.bottom() + margin) - t};
+}
+
+cairo_operator_t blendOperator(const std::string& mode) {
+    if (mode == "add") return CAIRO_OPERATOR_ADD;
+    if (mode == "multiply") return CAIRO_OPERATOR_MULTIPLY;
+    if (mode == "screen") return CAIRO_OPERATOR_SCREEN;
+    if (mode == "erase") return CAIRO_OPERATOR_DEST_OUT;
+    return CAIRO_OPERATOR_OVER;
+}
+
+bool plainBlend(const std::string& mode) {
+    return mode == "normal" || mode == "layer" || mode.empty();
+}
+
+// A flattened transform (a scale of 0) shows nothing, and Cairo refuses it.
+bool drawable(const Matrix& m) {
+    double det = m.a * m.d - m.b * m.c;
+    return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+bool containsObject(const DisplayObject& container, const DisplayObject& o) {
+    auto* c = dynamic_cast<const DisplayObjectContainer*>(&container);
+    return &container == &o || (c && c->contains(&o));
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+void Renderer::drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                          const Options& opts) {
+    RenderContext ctx{cr, m, ct, opts.stage, opts.smoothing};
+    o.drawContent(ctx);
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        Options inner = opts;
+        inner.forMask = false;
+        for (const auto& child : c->children()) drawNode(cr, *child, m, ct, inner, false);
+    }
+}
+
+void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
+                           const Matrix& parent, const ColorTransform& ct, const Options& opts) {
+    // The device area the object may touch, limited to what is visible of the target.
+    Rectangle area = o.boundsUnder(outer);
+    double ex = 0, ey = 0;
+    for (const auto& f : o.filters()) {
+        ex += f->extentX();
+        ey += f->extentY();
+    }
+    area.inflate(ex, ey);
+    double cx1, cy1, cx2, cy2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+    cairo_restore(cr);
+    Rectangle visible(cx1 - ex, cy1 - ey, cx2 - cx1 + 2 * ex, cy2 - cy1 + 2 * ey);
+    area = roundOut(area.intersection(visible), 0);
+    if (area.isEmpty() || area.width > 16384 || area.height > 16384) return;
+    const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
+    const Matrix shift(1, 0, 0, 1, -area.x, -area.y);
+
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* lc = cairo_create(layer);
+    Options inner = opts;
+    inner.cull = nullptr;
+    drawInside(lc, o, m.then(shift), ct, inner);
+    cairo_destroy(lc);
+    for (const auto& f : o.filters()) FilterEffects::apply(layer, *f);
+
+    cairo_surface_t* maskSurface = nullptr;
+    if (o.mask() && !containsObject(*o.mask(), o)) {
+        const DisplayObject& mk = *o.mask();
+        // The mask's parent space in this object's parent space; a mask on no
+        // display list stands in this object's parent space.
+        Matrix maskToParent = mk.parent()
+                                  ? mk.parent()->concatenatedMatrix().then(
+                                        o.parent() ? o.parent()->concatenatedMatrix().inverted() : Matrix())
+                                  : Matrix();
+        maskSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* mc = cairo_create(maskSurface);
+        Options mopts = inner;
+        mopts.forMask = true;
+        drawNode(mc, mk, maskToParent.then(parent).then(shift), ColorTransform(), mopts, true);
+        cairo_destroy(mc);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, blendOperator(o.blendMode()));
+    cairo_set_source_surface(cr, layer, area.x, area.y);
+    if (maskSurface)
+        cairo_mask_surface(cr, maskSurface, area.x, area.y);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+    if (maskSurface) cairo_surface_destroy(maskSurface);
+    cairo_surface_destroy(layer);
+}
+
+void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& parent,
+                        const ColorTransform& parentCt, const Options& opts, bool root) {
+    const bool asMaskRoot = root && opts.forMask;
+    if (!o.visible() && !asMaskRoot) return;
+    if (o.isMask() && !asMaskRoot) return;
+    if (opts.cull && o.drawn_ && !o.drawnBounds_.intersects(*opts.cull)) return;
+    const Matrix outer = o.matrix().then(parent);
+    const Matrix m = o.contentToParent().then(parent);
+    if (!drawable(m)) return;
+    ColorTransform own = o.colorTransform();
+    own.alphaMultiplier *= o.alpha();
+    const ColorTransform ct = asMaskRoot ? ColorTransform() : parentCt.then(own);
+    if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+
+    cairo_save(cr);
+    if (o.scrollRect()) {
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, outer.a, outer.b, outer.c, outer.d, outer.tx, outer.ty);
+        cairo_set_matrix(cr, &cm);
+        cairo_rectangle(cr, 0, 0, o.scrollRect()->width, o.scrollRect()->height);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+    }
+    if (!o.filters().empty() || o.mask() || !plainBlend(o.blendMode()))
+        drawLayered(cr, o, outer, m, parent, ct, opts);
+    else
+        drawInside(cr, o, m, ct, opts);
+    cairo_restore(cr);
+}
+
+void Renderer::drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& matrix,
+                          const ColorTransform& ct, const Stage* stage, bool smoothing) {
+    Options opts;
+    opts.stage = stage;
+    opts.smoothing = smoothing;
+    // The object as it is, without its own place: only its scroll window moves its content.
+    Matrix m = object.scrollRect()
+                   ? Matrix(1, 0, 0, 1, -object.scrollRect()->x, -object.scrollRect()->y).then(matrix)
+                   : matrix;
+    if (!drawable(m)) return;
+    cairo_save(cr);
+    if (object.scrollRect()) {
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty);
+        cairo_set_matrix(cr, &cm);
+        cairo_rectangle(cr, 0, 0, object.scrollRect()->width, object.scrollRect()->height);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+    }
+    drawInside(cr, object, m, ct, opts);
+    cairo_restore(cr);
+}
+
+void Renderer::drawStage(cairo_t* cr, const Stage& stage) {
+    cairo_save(cr);
+    uint32_t c = stage.color();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    Options opts;
+    opts.stage = &stage;
+    for (const auto& child : stage.children()) drawNode(cr, *child, Matrix(), ColorTransform(), opts, false);
+}
+
+std::shared_ptr<BitmapData> Renderer::snapshot(const Stage& stage) {
+    auto bmp = BitmapData::create(stage.stageWidth(), stage.stageHeight(), false, 0xFF000000 | stage.color());
+    cairo_t* cr = cairo_create(bmp->surface());
+    drawStage(cr, stage);
+    cairo_destroy(cr);
+    cairo_surface_flush(bmp->surface());
+    bmp->touch();
+    return bmp;
+}
+
+Rectangle Renderer::forgetDrawn(DisplayObject& object) {
+    Rectangle r = object.drawn_ ? object.drawnBounds_ : Rectangle();
+    object.drawn_ = false;
+    object.dirty_ = true;
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object))
+        for (const auto& child : c->children()) forgetDrawn(*child);
+    return r;
+}
+
+Rectangle Renderer::walk(DisplayObject& o, const Matrix& parent, bool covered,
+                         std::vector<Rectangle>& damage) {
+    o.syncBeforeRender();
+    bool dirty = o.dirty_;
+    if (o.mask_ && !o.mask_->parent_ && o.mask_->dirty_) {
+        // A mask off the display list changes only through the object it masks.
+        dirty = true;
+        o.mask_->dirty_ = false;
+    }
+    if (!o.visible_ && !o.isMask()) {
+        if (o.drawn_ && !covered) damage.push_back(o.drawnBounds_);
+        forgetDrawn(o);
+        o.dirty_ = false;
+        return {};
+    }
+    const Matrix outer = o.matrix().then(parent);
+    const Matrix m = o.contentToParent().then(parent);
+    Rectangle b;
+    Rectangle own = o.contentBounds();
+    if (!own.isEmpty()) b = m.transformRect(own);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+        for (const auto& child : c->children()) {
+            Rectangle cb = walk(*child, m, covered || dirty, damage);
+            if (!child->isMask()) b = b.unionWith(cb);
+        }
+    }
+    if (o.scrollRect_)
+        b = b.intersection(outer.transformRect(Rectangle(0, 0, o.scrollRect_->width, o.scrollRect_->height)));
+    double ex = 0, ey = 0;
+    for (const auto& f : o.filters_) {
+        ex += f->extentX();
+        ey += f->extentY();
+    }
+    if (!b.isEmpty()) b.inflate(ex, ey);
+    b = roundOut(b, 1);
+    if (dirty && !covered) {
+        if (o.drawn_) damage.push_back(o.drawnBounds_);
+        damage.push_back(b);
+    }
+    o.drawnBounds_ = b;
+    o.drawn_ = true;
+    o.dirty_ = false;
+    return b;
+}
+
+std::vector<Rectangle> Renderer::merge(std::vector<Rectangle> rects, const Rectangle& bounds, int maxRects) {
+    std::vector<Rectangle> out;
+    for (auto& r : rects) {
+        Rectangle c = roundOut(r, 0).intersection(bounds);
+        if (!c.isEmpty()) out.push_back(c);
+    }
+    auto area = [](const Rectangle& r) { return r.width * r.height; };
+    // Merge overlapping areas, and close ones while merging costs little.
+    bool again = true;
+    while (again) {
+        again = false;
+        for (size_t i = 0; i < out.size() && !again; ++i) {
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                Rectangle u = out[i].unionWith(out[j]);
+                if (out[i].intersects(out[j]) || area(u) <= (area(out[i]) + area(out[j])) * 1.25) {
+                    out[i] = u;
+                    out.erase(out.begin() + static_cast<long>(j));
+                    again = true;
+                    break;
+                }
+            }
+        }
+    }
+    while (static_cast<int>(out.size()) > std::max(1, maxRects)) {
+        size_t bi = 0, bj = 1;
+        double best = INFINITY;
+        for (size_t i = 0; i < out.size(); ++i)
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                double grow = area(out[i].unionWith(out[j])) - area(out[i]) - area(out[j]);
+                if (grow < best) {
+                    best = grow;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        out[bi] = out[bi].unionWith(out[bj]);
+        out.erase(out.begin() + static_cast<long>(bj));
+    }
+    return out;
+}
+
+Renderer::FrameStats Renderer::renderFrame(Stage& stage) {
+    const int w = stage.stageWidth(), h = stage.stageHeight();
+    if (!surface_ || cairo_image_surface_get_width(surface_) != w ||
+        cairo_image_surface_get_height(surface_) != h) {
+        if (surface_) cairo_surface_destroy(surface_);
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        full_ = true;
+    }
+    std::vector<Rectangle> damage = stage.takeDamage();
+    walk(stage, Matrix(), false, damage);
+    const Rectangle all(0, 0, w, h);
+    if (full_) damage = {all};
+    full_ = false;
+    lastDamage_ = merge(std::move(damage), all, maxRects);
+    FrameStats stats;
+    if (lastDamage_.empty()) return stats;
+
+    cairo_t* cr = cairo_create(surface_);
+    Rectangle box;
+    for (const auto& r : lastDamage_) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        box = box.unionWith(r);
+        stats.area += r.width * r.height;
+    }
+    cairo_clip(cr);
+    uint32_t c = stage.color();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Options opts;
+    opts.stage = &stage;
+    opts.cull = &box;
+    for (const auto& child : stage.children()) drawNode(cr, *child, Matrix(), ColorTransform(), opts, false);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+    stats.drew = true;
+    stats.rects = static_cast<int>(lastDamage_.size());
+    return stats;
+}
+
+}  // namespace pf

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/tween/Animation.h"
+
+namespace pf {
+
+struct TimelineVars {
+    OwnerRef owner{};
+    bool paused = false;
+    /// Finished steps leave the timeline.
+    bool autoRemoveChildren = true;
+    /// Called each time the timeline runs out of steps.
+    std::function<void()> onComplete{};
+};
+
+/// A sequence of tweens, delayed calls and nested timelines. An appended
+/// step starts when every step appended before it has ended (at once when
+/// none is left), after its own delay; a group appended together starts at
+/// that point, each member after its own delay; an inserted step starts now
+/// (or at a label still ahead), beside the queue. The timeline can pause,
+/// resume and be killed; steps made elsewhere are taken over when placed.
+///
+/// A killed timeline drops its steps and comes back to life when given new
+/// ones, so a screen that clears its queue may go on using it.
+class Timeline : public Animation {
+  public:
+    static std::shared_ptr<Timeline> create(TimelineVars vars = {});
+    explicit Timeline(TimelineVars vars);
+
+    void append(const AnimationPtr& step, double offset = 0);
+    /// The steps start together at the current end plus offset, each after
+    /// the previous by stagger seconds.
+    void appendMultiple(const std::vector<AnimationPtr>& steps, double offset = 0, double stagger = 0);
+    /// Starts the step at the given time of the timeline, or now when that has passed.
+    void insert(const AnimationPtr& step, double at = 0);
+    /// Starts the step at the label (now when the label has passed or is unknown).
+    void insert(const AnimationPtr& step, const std::string& label);
+    void insertMultiple(const std::vector<AnimationPtr>& steps, double at = 0, double stagger = 0);
+    /// Marks the current end of the sequence.
+    void addLabel(const std::string& name);
+    void addLabel(const std::string& name, double at);
+    /// -1 when there is no such label.
+    double labelTime(const std::string& name) const;
+    /// Drops every step without running the rest of it.
+    void clear();
+    /// The steps still waiting or playing.
+    std::vector<AnimationPtr> getChildren() const;
+    bool empty() const { return children_.empty(); }
+
+    /// The timeline's own clock, in seconds from its start.
+    double currentTime() const;
+    /// Where the sequence ends now, on the timeline's clock.
+    double endTime() const { return end_; }
+    double duration() const override { return end_; }
+
+  protected:
+    void renderAt(double localTime) override;
+    void onKilled() override;
+
+  private:
+    void adopt(const AnimationPtr& step, double position);
+
+    std::vector<AnimationPtr> children_;
+    std::map<std::string, double> labels_;
+    double end_ = 0;
+    bool autoRemove_;
+    bool hadChildren_ = false;
+    std::function<void()> onComplete_;
+};
+
+using TimelinePtr = std::shared_ptr<Timeline>;
+
+}  // namespace pf

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "DisplayFixture.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/DropShadowFilter.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+using namespace pf;
+
+namespace {
+
+class RenderTest : public zt::test::DisplayTest {
+  protected:
+    RenderTest() {
+        host.resize(200, 100);
+        stage().setColor(0xFFFFFF);
+    }
+    std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t color, double alpha = 1) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(color, alpha);
+        s->graphics().drawRect(0, 0, w, h);
+        s->setX(x);
+        s->setY(y);
+        return s;
+    }
+    uint32_t at(int x, int y) { return host.render()->getPixel32(x, y); }
+    static int diff(uint32_t a, uint32_t b) {
+        int worst = 0;
+        for (int s : {0, 8, 16, 24})
+            worst = std::max(worst,
+                             std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
+        return worst;
+    }
+    /// The incremental picture equals a full drawing of the stage.
+    void expectFrameMatchesSnapshot() {
+        host.renderFrame();
+        auto full = host.render();
+        cairo_surface_t* s = host.renderer().surface();
+        cairo_surface_flush(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        int mismatches = 0;
+        for (int y = 0; y < full->height(); ++y)
+            for (int x = 0; x < full->width(); ++x) {
+                uint32_t p = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
+                if (p != full->getPixel32(x, y)) ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, SolidFillsAlphaAndStageColour) {
+    stage().addChild(rect(10, 10, 50, 50, 0xFF0000));
+    stage().addChild(rect(100, 10, 50, 50, 0x0000FF, 0.5));
+    EXPECT_EQ(at(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(at(30, 30), 0xFFFF0000u);
+    EXPECT_LE(diff(at(120, 30), 0xFF7F7FFF), 1);
+    stage().setColor(0x000000);
+    EXPECT_EQ(at(0, 0), 0xFF000000u);
+}
+
+TEST_F(RenderTest, ContainerAlphaAppliesToEachChild) {
+    auto group = std::make_shared<Sprite>();
+    group->addChild(rect(10, 10, 40, 40, 0x000000));
+    group->addChild(rect(30, 10, 40, 40, 0x000000));
+    group->setAlpha(0.5);
+    stage().addChild(group);
+    EXPECT_LE(diff(at(20, 20), 0xFF7F7F7F), 1);
+    EXPECT_LE(diff(at(40, 20), 0xFF3F3F3F), 1);  // the overlap is darker, as in the runtime
+}
+
+TEST_F(RenderTest, ColourTransformsAndTints) {
+    auto s = rect(10, 10, 40, 40, 0x808080);
+    s->setColorTransform(ColorTransform::tint(0x00FF00, 1));
+    stage().addChild(s);
+    EXPECT_EQ(at(20, 20), 0xFF00FF00u);
+    s->setColorTransform(ColorTransform(0, 1, 1, 1, 255, 0, 0, 0));
+    EXPECT_EQ(at(20, 20), 0xFFFF8080u);
+    auto bmp = std::make_shared<Bitmap>(BitmapData::create(10, 10, false, 0xFF202020));
+    bmp->setX(100);
+    bmp->setColorTransform(ColorTransform::tint(0xFF0000, 0.5));
+    stage().addChild(bmp);
+    EXPECT_LE(diff(at(105, 5), 0xFF8F1010), 1);
+}
+
+TEST_F(RenderTest, ShapeAndBitmapMasks) {
+    auto content = rect(0, 0, 200, 100, 0xFF0000);
+    auto mask = std::make_shared<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawCircle(50, 50, 30);
+    stage().addChild(content);
+    stage().addChild(mask);
+    content->setMask(mask);
+    EXPECT_EQ(at(50, 50), 0xFFFF0000u);
+    EXPECT_EQ(at(5, 5), 0xFFFFFFFFu);     // outside the circle
+    EXPECT_EQ(at(150, 50), 0xFFFFFFFFu);  // the mask itself is not drawn either
+
+    auto maskData = BitmapData::create(200, 100, true, 0);
+    maskData->fillRect(Rectangle(120, 0, 80, 100), 0xFF000000);
+    auto bitmapMask = std::make_shared<Bitmap>(maskData);
+    bitmapMask->setVisible(false);  // a hidden mask still masks
+    stage().addChild(bitmapMask);
+    content->setMask(bitmapMask);
+    EXPECT_EQ(at(50, 50), 0xFF000000u);  // no longer a mask: the circle is drawn again
+    stage().removeChild(mask);
+    EXPECT_EQ(at(50, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(at(150, 50), 0xFFFF0000u);
+    content->setMask(nullptr);
+    EXPECT_EQ(at(5, 5), 0xFFFF0000u);
+}
+
+TEST_F(RenderTest, ScrollRectShowsAWindowOfTheContent) {
+    auto list = std::make_shared<Sprite>();
+    list->addChild(rect(0, 0, 50, 100, 0x0000FF));
+    list->addChild(rect(0, 100, 50, 100, 0x00FF00));
+    list->setX(20);
+    list->setScrollRect(Rectangle(0, 80, 50, 40));
+    stage().addChild(list);
+    EXPECT_EQ(at(30, 10), 0xFF0000FFu);  // content y 90
+    EXPECT_EQ(at(30, 30), 0xFF00FF00u);  // content y 110
+    EXPECT_EQ(at(30, 45), 0xFFFFFFFFu);  // below the window
+    EXPECT_EQ(at(75, 10), 0xFFFFFFFFu);
+}
+
+TEST_F(RenderTest, GlowAndDropShadow) {
+    auto glowing = rect(30, 30, 40, 40, 0x000000);
+    glowing->setFilters({std::make_shared<GlowFilter>(0xFF0000, 1, 10, 10, 2)});
+    stage().addChild(glowing);
+    EXPECT_EQ(at(50, 50), 0xFF000000u);
+    uint32_t halo = at(27, 50);
+    EXPECT_GT((halo >> 16) & 0xFF, 0xF0u);  // red
+    EXPECT_LT(halo & 0xFF, 0xC0u);          // blended with the white background
+    EXPECT_EQ(at(5, 50), 0xFFFFFFFFu);      // beyond the blur
+
+    auto shadowed = rect(120, 20, 30, 30, 0xFFFFFF);
+    shadowed->setFilters({std::make_shared<DropShadowFilter>(10, 0, 0x000000, 1, 0, 0, 1)});
+    stage().addChild(shadowed);
+    EXPECT_EQ(at(135, 35), 0xFFFFFFFFu);
+    EXPECT_EQ(at(155, 35), 0xFF000000u);  // the shadow, 10 pixels to the right
+    EXPECT_EQ(at(115, 35), 0xFFFFFFFFu);
+
+    auto blurred = rect(90, 80, 10, 10, 0x000000);
+    blurred->setFilters({std::make_shared<BlurFilter>(8, 8)});
+    stage().addChild(blurred);
+    uint32_t edge = at(89, 85);
+    EXPECT_LT(edge & 0xFF, 0xF0u);
+    EXPECT_GT(edge & 0xFF, 0x10u);
+}
+
+TEST_F(RenderTest, GradientsAndStrokes) {
+    auto g = std::make_shared<Shape>();
+    Matrix m;
+    m.createGradientBox(200, 100);
+    g->graphics().beginGradientFill("linear", {0xFF0000, 0x0000FF}, {1, 1}, {0, 255}, m);
+    g->graphics().drawRect(0, 0, 200, 100);
+    stage().addChild(g);
+    EXPECT_LE(diff(at(1, 50), 0xFFFF0000), 4);
+    EXPECT_LE(diff(at(198, 50), 0xFF0000FF), 4);
+    EXPECT_LE(diff(at(100, 50), 0xFF7F007F), 4);
+
+    auto line = std::make_shared<Shape>();
+    line->graphics().lineStyle(4, 0x00FF00);
+    line->graphics().moveTo(10, 20);
+    line->graphics().lineTo(190, 20);
+    stage().addChild(line);
+    EXPECT_EQ(at(100, 20), 0xFF00FF00u);
+    EXPECT_NE(at(100, 25), 0xFF00FF00u);
+}
+
+TEST_F(RenderTest, TextIsDrawnInItsColour) {
+    auto tf = std::make_shared<TextField>();
+    TextFormat f;
+    f.size = 40;
+    f.color = 0x0000FF;
+    f.bold = true;
+    tf->setDefaultTextFormat(f);
+    tf->setAutoSize("left");
+    tf->setText("HHHH");
+    stage().addChild(tf);
+    auto pic = host.render();
+    int blue = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < static_cast<int>(tf->width()); ++x)
+            if (diff(pic->getPixel32(x, y), 0xFF0000FF) < 8) ++blue;
+    EXPECT_GT(blue, 400);
+    tf->setAlpha(0);
+    EXPECT_EQ(host.render()->getPixel32(10, 30), 0xFFFFFFFFu);
+}
+
+TEST_F(RenderTest, UnchangedFramesDrawNothing) {
+    auto a = rect(10, 10, 20, 20, 0xFF0000), b = rect(100, 10, 20, 20, 0x00FF00);
+    stage().addChild(a);
+    stage().addChild(b);
+    auto first = host.renderFrame();
+    EXPECT_TRUE(first.drew);
+    EXPECT_DOUBLE_EQ(first.area, 200 * 100);
+    auto second = host.renderFrame();
+    EXPECT_FALSE(second.drew);
+    EXPECT_TRUE(host.renderer().lastDamage().empty());
+
+    a->setX(40);  // old and new places only
+    auto moved = host.renderFrame();
+    EXPECT_TRUE(moved.drew);
+    ASSERT_EQ(host.renderer().lastDamage().size(), 1u);
+    Rectangle d = host.renderer().lastDamage()[0];
+    EXPECT_LE(d.x, 10);
+    EXPECT_GE(d.right(), 60);
+    EXPECT_LT(d.right(), 100);  // b's area is not redrawn
+
+    stage().removeChild(b);
+    auto removed = host.renderFrame();
+    EXPECT_TRUE(removed.drew);
+    EXPECT_GE(host.renderer().lastDamage()[0].right(), 120);
+    EXPECT_FALSE(host.renderFrame().drew);
+    expectFrameMatchesSnapshot();
+}
+
+TEST_F(RenderTest, IncrementalFramesMatchFullDrawings) {
+    auto panel = std::make_shared<Sprite>();
+    panel->addChild(rect(0, 0, 60, 40, 0x3366CC));
+    auto label = std::make_shared<TextField>();
+    label->setText("12");
+    label->setAutoSize("left");
+    panel->addChild(label);
+    stage().addChild(panel);
+    auto dot = rect(150, 50, 10, 10, 0xFF00FF);
+    stage().addChild(dot);
+    auto mask = rect(0, 0, 30, 30, 0);
+    stage().addChild(mask);
+    host.renderFrame();
+    for (int step = 0; step < 12; ++step) {
+        panel->setX(step * 11 % 140);
+        panel->setY(step * 7 % 60);
+        panel->setRotation(step * 13);
+        label->setText(std::to_string(step * 37));
+        dot->setVisible(step % 3 != 0);
+        dot->setAlpha(0.3 + 0.05 * step);
+        if (step == 5) dot->setMask(mask);
+        if (step == 6) mask->setX(140);
+        if (step == 8) panel->setFilters({std::make_shared<GlowFilter>(0xFFCC00, 1, 6, 6, 2)});
+        if (step == 10) stage().removeChild(panel);
+        expectFrameMatchesSnapshot();
+    }
+}
+
+TEST_F(RenderTest, FlattenedAndBrokenDrawingsDoNotSpoilTheFrame) {
+    auto flat = rect(10, 10, 40, 40, 0x000000);
+    flat->setScaleX(0);  // halfway through a card turn
+    stage().addChild(flat);
+    auto bad = std::make_shared<Shape>();
+    bad->graphics().beginFill(0x000000);
+    bad->graphics().moveTo(0, 0);
+    bad->graphics().lineTo(NAN, 5);
+    bad->graphics().lineTo(50, 50);
+    stage().addChild(bad);
+    stage().addChild(rect(120, 10, 40, 40, 0x00FF00));
+    EXPECT_EQ(at(140, 30), 0xFF00FF00u);
+    EXPECT_TRUE(traced("not a number"));
+    host.renderFrame();
+    EXPECT_EQ(at(140, 30), 0xFF00FF00u);
+
+    // An object cannot be masked by its own container.
+    auto parent = std::make_shared<Sprite>();
+    auto child = rect(0, 0, 10, 10, 0xFF0000);
+    parent->addChild(child);
+    stage().addChild(parent);
+    child->setMask(parent);
+    EXPECT_EQ(child->mask(), nullptr);
+    EXPECT_TRUE(traced("holds the object it would mask"));
+}
