@@ -7,6 +7,7 @@
 #include "platform/native/ShareKit.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/native/WebViewKit.h"
+#include "sound/SoundMananger.h"
 #include "utils/CameraHandler.h"
 #include "utils/CoreServices.h"
 #include "utils/ExtensionLoader.h"
@@ -123,6 +124,7 @@ void NativeServices::install() {
         return true;
     }();
     (void)packages;
+    SoundMananger::installDecoder();
     SystemLinks::setOpener([](const std::string& url) { return pf::UrlOpener::open(url); });
     WebViewerExtension::setNative(std::make_shared<KitWebViews>());
     CameraHandler::setNative(std::make_shared<KitCamera>());
