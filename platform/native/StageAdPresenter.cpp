@@ -31,7 +31,7 @@ std::shared_ptr<TextField> label(const std::string& text, double width, double s
 }  // namespace
 
 std::shared_ptr<Sprite> StageAdPresenter::panel(const std::string& name, const AdRect& r, uint32_t fill,
-                                                const std::string& text) {
+                                                const std::string& text, uint32_t textColor) {
     remove(name);
     auto stage = stage_.lock();
     if (!stage) return nullptr;
@@ -43,7 +43,7 @@ std::shared_ptr<Sprite> StageAdPresenter::panel(const std::string& name, const A
     s->graphics().endFill();
     s->setX(r.x);
     s->setY(r.y);
-    auto t = label(text, r.width - 16, r.height > 120 ? 22 : 14, 0x1F2933);
+    auto t = label(text, r.width - 16, r.height > 120 ? 22 : 14, textColor);
     t->setX(8);
     t->setY(r.height / 2 - (r.height > 120 ? 16 : 10));
     s->addChild(t);
@@ -92,8 +92,9 @@ void StageAdPresenter::showFullScreen(const std::shared_ptr<FullScreenAd>& ad) {
     }
     const double w = stage->stageWidth(), h = stage->stageHeight();
     const bool rewarded = ad->kind() != FullScreenAd::Kind::INTERSTITIAL;
-    auto screen = panel(FULL_SCREEN, {0, 0, w, h}, 0x323F4B,
-                        rewarded ? "Rewarded advert\nWatch it to the end for your reward" : "Advert");
+    auto screen =
+        panel(FULL_SCREEN, {0, 0, w, h}, 0x323F4B,
+              rewarded ? "Rewarded advert\nWatch it to the end for your reward" : "Advert", 0xF5F7FA);
     if (!screen) return;
     auto close = std::make_shared<Sprite>();
     close->setName(CLOSE);

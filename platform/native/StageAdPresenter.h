@@ -33,7 +33,7 @@ class StageAdPresenter : public AdPresenter {
 
   private:
     std::shared_ptr<Sprite> panel(const std::string& name, const AdRect& r, uint32_t fill,
-                                  const std::string& label);
+                                  const std::string& label, uint32_t textColor = 0x1F2933);
     void remove(const std::string& name);
     std::weak_ptr<Stage> stage_;
     std::map<std::string, std::shared_ptr<Sprite>> shown_;

@@ -5,11 +5,14 @@
 
 #include "platform/loop/Trace.h"
 #include "platform/native/AdsKit.h"
+#include "platform/native/AttributionKit.h"
 #include "platform/native/AudioMixer.h"
 #include "platform/native/Clipboard.h"
 #include "platform/native/FullScreenAd.h"
+#include "platform/native/LaunchLinks.h"
 #include "platform/native/Mp3Decoder.h"
 #include "platform/native/NativeSettings.h"
+#include "platform/native/PushKit.h"
 #include "platform/native/RemoteConfigKit.h"
 #include "platform/native/ShareKit.h"
 #include "platform/native/SilentAudioMixer.h"
@@ -162,6 +165,35 @@ TEST_F(NativeKitsTest, AFullScreenAdvertLoadsAfterTheDelayAndGrantsItsReward) {
     EXPECT_TRUE(ad->show());
     advance(5000);
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "shown", "paid", "reward", "dismissed"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NativeKitsTest, CommandLineLinksReachTheAttributionAndPushStandIns) {
+    auto rest = pf::LaunchLinks::take({"--server", "h:1", "--deep-link", "https://go.example.com/inv",
+                                       "--link-params", R"({"family":"domino"})", "--push-payload",
+                                       R"({"url":"https://x"})"});
+    EXPECT_EQ(rest, (std::vector<std::string>{"--server", "h:1"}));
+    auto& attribution = pf::AttributionKit::instance();
+    std::vector<std::string> links;
+    attribution.events().on<pf::LinkResolvedEvent>(
+        pf::LinkResolvedEvent::RESOLVED,
+        [&](pf::LinkResolvedEvent& e) { links.push_back(e.deepLink + " " + e.passthrough); });
+    advance(1);
+    EXPECT_TRUE(links.empty());  // held until the service starts
+    attribution.initialise("key", "secret");
+    advance(1);
+    EXPECT_EQ(links, std::vector<std::string>{R"(https://go.example.com/inv {"family":"domino"})"});
+    std::vector<std::string> payloads;
+    pf::PushKit::instance().events().on<pf::PushEvent>(pf::PushKit::NOTIFICATION_SELECTED,
+                                                       [&](pf::PushEvent& e) { payloads.push_back(e.data); });
+    pf::PushKit::instance().listening();
+    advance(1);
+    EXPECT_EQ(payloads, std::vector<std::string>{R"({"url":"https://x"})"});
+    pf::AttributionKit::reset();
+    pf::PushKit::reset();
 }
 
 }  // namespace
