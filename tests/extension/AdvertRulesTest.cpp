@@ -263,6 +263,7 @@ TEST_F(AdvertRulesTest, NativeAdvertsNeedTheirUnitAndTheSwitch) {
 
 TEST_F(AdvertRulesTest, UnitIdsFallBackToTheBrandAndAreTestUnitsOutsideProduction) {
     config({{"admob_zentaro_android", ""},
+            {"admob_zentaro_android_banner_game", ""},
             {"admob_brandx_android", "ca-app-pub-9/1"},
             {"admob_zentaro_android_interestial", "ca-app-pub-9/2"},
             {"brand", "BrandX"}});
