@@ -41,7 +41,8 @@ Entry::Descriptor& heldDescriptor() {
 }
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -151,7 +152,8 @@ std::optional<int> Entry::getAppVersionCode() {
 
 std::string Entry::getAppAndVersion() {
     std::string key = getAppGameType();
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return key + " " + getAppVersion();
 }
 
@@ -242,22 +244,25 @@ void Entry::stopAllClips(pf::DisplayObjectContainer* clip, bool recursive, int d
 
 bool Entry::isWeakDevice(const std::string& code) {
     static const std::set<std::string> weak = {
-        "a3core",      "dandelion",    "aljeter",       "OP4F97",       "mdh15lm",   "malta",      "cloud",
-        "merlinnfc",   "ali",          "deen_sprout",   "a02",          "lancelot",  "fiji",       "dh0lm",
-        "merlin",      "sofiar",       "lima",          "channel",      "sunny",     "doha",       "gta7litewifi",
-        "blue",        "a04e",         "mmh45lm",       "borago",       "caprip",    "laurel_sprout", "cebu",
-        "capri",       "guamp",        "mdh40lm",       "mdh35lm",      "lake_n",    "j6lte",      "j6primelte",
-        "a10s",        "galahad",      "sabahl",        "evert_nt",     "rav",       "ocean_t",    "mmh55lm",
-        "mmh4p",       "cancunf",      "hawaiip",       "tapas",        "spes",      "fire",       "borag",
-        "ginkgo",      "cancun",       "earth",         "a10",          "hawao",     "curtana",    "coful",
-        "aruba",       "a01q",         "astro",         "devonf",       "j8y18lte",  "secret",     "RE5C9F",
-        "a02q",        "a01core",      "blackjack",     "lavender",     "alioth",    "fleur",      "pond",
-        "selene",      "angelica",     "xun",           "m51",          "rhodec",    "kane_sprout", "corfu",
-        "gta7lite",    "spesn",        "cyprus64",      "troika_sprout", "meh15lm",  "pokerp",     "wind",
-        "maltose",     "citrus",       "camellian",     "fijisc",       "meh35lm",   "gto",        "river",
-        "j4lte",       "Infinix-X669C", "gtowifi",      "heat",         "stone",     "sapphiren",  "rain",
-        "biloba",      "mmh4",         "munch",         "gale",         "kiev",      "opal",       "klein",
-        "topaz",       "OP574FL1",     "ziyi",          "eos",          "pomelo",    "willow",     "aether"};
+        "a3core",    "dandelion", "aljeter",       "OP4F97",      "mdh15lm",    "malta",
+        "cloud",     "merlinnfc", "ali",           "deen_sprout", "a02",        "lancelot",
+        "fiji",      "dh0lm",     "merlin",        "sofiar",      "lima",       "channel",
+        "sunny",     "doha",      "gta7litewifi",  "blue",        "a04e",       "mmh45lm",
+        "borago",    "caprip",    "laurel_sprout", "cebu",        "capri",      "guamp",
+        "mdh40lm",   "mdh35lm",   "lake_n",        "j6lte",       "j6primelte", "a10s",
+        "galahad",   "sabahl",    "evert_nt",      "rav",         "ocean_t",    "mmh55lm",
+        "mmh4p",     "cancunf",   "hawaiip",       "tapas",       "spes",       "fire",
+        "borag",     "ginkgo",    "cancun",        "earth",       "a10",        "hawao",
+        "curtana",   "coful",     "aruba",         "a01q",        "astro",      "devonf",
+        "j8y18lte",  "secret",    "RE5C9F",        "a02q",        "a01core",    "blackjack",
+        "lavender",  "alioth",    "fleur",         "pond",        "selene",     "angelica",
+        "xun",       "m51",       "rhodec",        "kane_sprout", "corfu",      "gta7lite",
+        "spesn",     "cyprus64",  "troika_sprout", "meh15lm",     "pokerp",     "wind",
+        "maltose",   "citrus",    "camellian",     "fijisc",      "meh35lm",    "gto",
+        "river",     "j4lte",     "Infinix-X669C", "gtowifi",     "heat",       "stone",
+        "sapphiren", "rain",      "biloba",        "mmh4",        "munch",      "gale",
+        "kiev",      "opal",      "klein",         "topaz",       "OP574FL1",   "ziyi",
+        "eos",       "pomelo",    "willow",        "aether"};
     return weak.count(code) > 0;
 }
 

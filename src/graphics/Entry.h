@@ -18,7 +18,7 @@ class DIVUSharedController;
 /// stage) the start-up road, the life of the server connection and the
 /// app's answers to what the device does.
 class Entry {
-public:
+  public:
     /// The application descriptor.
     struct Descriptor {
         std::string id = "br.com.zentaro.mobile";

@@ -59,8 +59,8 @@ void placeStatic(MovieClip& mc, int from, int to, bool land) {
 
 /// The social buttons and their caption, at the given top.
 void placeSocial(MovieClip& mc, int from, int to, const Box& p, double top) {
-    auto connectWith = K::text("connectWith", RB::getMessages(true)->getString("loginConnectWith"), 20, K::MUTED,
-                               false, "center", p.w - 80);
+    auto connectWith = K::text("connectWith", RB::getMessages(true)->getString("loginConnectWith"), 20,
+                               K::MUTED, false, "center", p.w - 80);
     K::place(mc, connectWith, p.x + 40, top, from, to);
     auto google = K::iconButton("google", "google", 56, K::WHITE);
     auto facebook = K::iconButton("facebook", "facebook", 56, K::FACEBOOK);
@@ -92,7 +92,8 @@ void placeForm(MovieClip& mc, int frame, bool land, bool socialOnTop) {
     auto login = K::button("loginButton", RB::getMessages(true)->getString("connect"), fw, 60, K::GREEN);
     K::place(mc, login, fx, y, frame, frame);
     y += 72 * gap;
-    auto lost = K::link("lostPassword", RB::getMessages(true)->getString("loginLostPassword"), 19, K::BRAND, fw);
+    auto lost =
+        K::link("lostPassword", RB::getMessages(true)->getString("loginLostPassword"), 19, K::BRAND, fw);
     K::place(mc, lost, fx, y, frame, frame);
     y += 38 * gap;
 
@@ -104,7 +105,8 @@ void placeForm(MovieClip& mc, int frame, bool land, bool socialOnTop) {
         const double bw = fw, bh = 58;
         auto face = K::roundRect(bw, bh, bh / 2, K::WHITE, 1, 2.5, K::BRAND);
         create->placeChild(face, f, f);
-        auto label = K::text("txt", RB::getMessages(true)->getString("loginCreateAccount"), 22, K::BRAND, true);
+        auto label =
+            K::text("txt", RB::getMessages(true)->getString("loginCreateAccount"), 22, K::BRAND, true);
         label->setX(24);
         label->setY((bh - label->height()) / 2);
         create->placeChild(label, f, f);
@@ -182,7 +184,8 @@ void placeSaved(MovieClip& mc, int frame, bool land, int k) {
     barra2->setName("barra2");
     K::place(mc, barra2, fx + fw / 2 + 30, y + 18, frame, frame);
     y += 36;
-    auto other = K::button("otherButton", RB::getMessages(true)->getString("loginOtherAccount"), fw, 60, K::BRAND);
+    auto other =
+        K::button("otherButton", RB::getMessages(true)->getString("loginOtherAccount"), fw, 60, K::BRAND);
     K::place(mc, other, fx, y, frame, frame);
     y += 74;
     placeSocial(mc, frame, frame, p, land ? y : std::max(y, p.y + p.h - 130));
@@ -209,8 +212,10 @@ void errorFrame(MovieClip& mc, int frame, bool land, const std::string& fixedTex
         auto no = K::button("noButton", "", 200, 62, K::RED);
         K::place(mc, yes, px + pw / 2 - 220, py + ph - 100, frame, frame);
         K::place(mc, no, px + pw / 2 + 20, py + ph - 100, frame, frame);
-        auto labelYes = K::text("labelYes", RB::getMessages(true)->getString("yes"), 24, K::WHITE, true, "center", 200);
-        auto labelNo = K::text("labelNo", RB::getMessages(true)->getString("no"), 24, K::WHITE, true, "center", 200);
+        auto labelYes =
+            K::text("labelYes", RB::getMessages(true)->getString("yes"), 24, K::WHITE, true, "center", 200);
+        auto labelNo =
+            K::text("labelNo", RB::getMessages(true)->getString("no"), 24, K::WHITE, true, "center", 200);
         K::place(mc, labelYes, px + pw / 2 - 220, py + ph - 84, frame, frame);
         K::place(mc, labelNo, px + pw / 2 + 20, py + ph - 84, frame, frame);
     } else {
@@ -248,8 +253,8 @@ MovieClipPtr LoginClips::loginErrorOverlay() {
 
 MovieClipPtr LoginClips::loginScreenHoriz() {
     auto mc = K::labelled({"vexa_last_users_land1", "vexa_last_users_land2", "vexa_last_users_land3",
-                           "vexa_last_users_port1", "vexa_last_users_port2", "vexa_last_users_port3", "vexa_land",
-                           "vexa_port", "vexa_port_test-b"});
+                           "vexa_last_users_port1", "vexa_last_users_port2", "vexa_last_users_port3",
+                           "vexa_land", "vexa_port", "vexa_port_test-b"});
     placeStatic(*mc, SAVED_LAND, SAVED_LAND + 2, true);
     placeStatic(*mc, SAVED_PORT, SAVED_PORT + 2, false);
     placeStatic(*mc, FORM_LAND, FORM_LAND, true);
@@ -282,8 +287,8 @@ MovieClipPtr LoginClips::chooseNick() {
     auto bg = K::roundRect(495, 90, 20, K::BRAND, 1);
     bg->setName("bg");
     mc->addChild(bg);
-    auto title = K::text("title", RB::getMessages(true)->getString("chooseNickTitle"), 24, K::WHITE, true, "left",
-                         380);
+    auto title = K::text("title", RB::getMessages(true)->getString("chooseNickTitle"), 24, K::WHITE, true,
+                         "left", 380);
     title->setX(24);
     title->setY(28);
     mc->addChild(title);
@@ -349,13 +354,13 @@ MovieClipPtr LoginClips::askPremiumUserDialog() {
     auto mc = std::make_shared<MovieClip>();
     K::place(*mc, K::rect(K::LAND_W, K::LAND_H, 0x000000, 0.55), 0, 0, 1);
     K::place(*mc, K::panel(620, 340), 258, 150, 1);
-    auto title = K::text("title", RB::getMessages(true)->getString("askPremiumTitle"), 28, K::INK, true, "center",
-                         540);
+    auto title = K::text("title", RB::getMessages(true)->getString("askPremiumTitle"), 28, K::INK, true,
+                         "center", 540);
     K::place(*mc, title, 298, 200, 1);
-    K::place(*mc, K::button("newUser", RB::getMessages(true)->getString("askPremiumNew"), 250, 64, K::GREEN), 298,
-             380, 1);
-    K::place(*mc, K::button("hasUser", RB::getMessages(true)->getString("askPremiumHas"), 250, 64, K::BRAND), 588,
-             380, 1);
+    K::place(*mc, K::button("newUser", RB::getMessages(true)->getString("askPremiumNew"), 250, 64, K::GREEN),
+             298, 380, 1);
+    K::place(*mc, K::button("hasUser", RB::getMessages(true)->getString("askPremiumHas"), 250, 64, K::BRAND),
+             588, 380, 1);
     mc->gotoAndStop(1);
     return mc;
 }

@@ -11,7 +11,7 @@ namespace zt {
 /// choice "LightBox", "ChooseNick" and "ChooseNickUser", and
 /// "AskPremiumUserDialog". Texts are drawn in the base language.
 class LoginClips {
-public:
+  public:
     static void registerAll();
 
     static pf::MovieClipPtr loginScreenHoriz();

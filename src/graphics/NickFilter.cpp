@@ -20,7 +20,8 @@ icu::Transliterator* folder() {
         t.reset(icu::Transliterator::createInstance("NFD; [:Nonspacing Mark:] Remove; NFC; Latin-ASCII",
                                                     UTRANS_FORWARD, status));
         if (U_FAILURE(status)) {
-            Logger::getLogger("graphics::NickFilter").error("accent folding unavailable: {}", u_errorName(status));
+            Logger::getLogger("graphics::NickFilter")
+                .error("accent folding unavailable: {}", u_errorName(status));
             t.reset();
         }
     });

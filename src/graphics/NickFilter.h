@@ -7,7 +7,7 @@ namespace zt {
 /// The cleaning of a nick as it is typed: every accented Latin letter becomes
 /// its plain letter, then only ASCII letters and digits stay, at most 12.
 class NickFilter {
-public:
+  public:
     static constexpr size_t MAX_LENGTH = 12;
 
     static std::string filter(const std::string& text);

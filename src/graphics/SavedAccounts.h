@@ -10,7 +10,7 @@ namespace zt {
 /// the empty text when the user keeps no password on the device (the store
 /// keeps passwords in the credential store).
 class SavedAccounts {
-public:
+  public:
     static constexpr int SLOTS = 3;
 
     struct Slot {
@@ -33,7 +33,7 @@ public:
     /// Clears slot n and closes the gap; flushes the store.
     static void forget(int n);
 
-private:
+  private:
     static void move(int from, int to);
     static void clear(int n);
 };

@@ -26,8 +26,8 @@ std::shared_ptr<Shape> ShellClipKit::rect(double w, double h, uint32_t color, do
     return s;
 }
 
-std::shared_ptr<Shape> ShellClipKit::roundRect(double w, double h, double radius, uint32_t color, double alpha,
-                                               double border, uint32_t borderColor) {
+std::shared_ptr<Shape> ShellClipKit::roundRect(double w, double h, double radius, uint32_t color,
+                                               double alpha, double border, uint32_t borderColor) {
     auto s = std::make_shared<Shape>();
     if (border > 0) s->graphics().lineStyle(border, borderColor, 1);
     s->graphics().beginFill(color, alpha);
@@ -63,8 +63,8 @@ SpritePtr ShellClipKit::panel(double w, double h, double radius) {
     return p;
 }
 
-TextFieldPtr ShellClipKit::text(const std::string& name, const std::string& value, double size, uint32_t color,
-                                bool bold, const std::string& align, double width) {
+TextFieldPtr ShellClipKit::text(const std::string& name, const std::string& value, double size,
+                                uint32_t color, bool bold, const std::string& align, double width) {
     auto tf = std::make_shared<TextField>();
     tf->setName(name);
     TextFormat f;
@@ -116,7 +116,8 @@ MovieClipPtr ShellClipKit::button(const std::string& name, const std::string& la
         auto bg = frame == 1 ? roundRect(w, h, radius, color)
                              : roundRect(w, h, radius, color, 1, 2, shade(color, 0.8));
         bg->setName("bg");
-        if (frame == 2) bg->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x000000, 0.25, 6, 6, 1, 2)});
+        if (frame == 2)
+            bg->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x000000, 0.25, 6, 6, 1, 2)});
         mc->placeChild(bg, frame, frame);
     }
     double size = textSize > 0 ? textSize : std::min(h * 0.42, 26.0);
@@ -134,8 +135,8 @@ MovieClipPtr ShellClipKit::button(const std::string& name, const std::string& la
     return mc;
 }
 
-MovieClipPtr ShellClipKit::link(const std::string& name, const std::string& label, double size, uint32_t color,
-                                double width) {
+MovieClipPtr ShellClipKit::link(const std::string& name, const std::string& label, double size,
+                                uint32_t color, double width) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     mc->setTotalFrames(2);
@@ -399,7 +400,8 @@ MovieClipPtr ShellClipKit::labelled(const std::vector<std::string>& labels) {
     return mc;
 }
 
-void ShellClipKit::place(MovieClip& clip, const DisplayObjectPtr& child, double x, double y, int from, int to) {
+void ShellClipKit::place(MovieClip& clip, const DisplayObjectPtr& child, double x, double y, int from,
+                         int to) {
     child->setX(x);
     child->setY(y);
     clip.placeChild(child, from, to);

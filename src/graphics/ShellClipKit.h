@@ -15,7 +15,7 @@ namespace zt {
 /// Drawing helpers of the shell's clips (splash, sign-in screens, banners):
 /// flat colours, rounded panels and Open Sans, in the 1137 × 640 design space.
 class ShellClipKit {
-public:
+  public:
     // The shell's colours.
     static constexpr uint32_t BRAND_DARK = 0x123A6B;
     static constexpr uint32_t BRAND = 0x1F5FA8;
@@ -33,23 +33,25 @@ public:
     static constexpr double LAND_W = 1137, LAND_H = 640;
 
     static std::shared_ptr<pf::Shape> rect(double w, double h, uint32_t color, double alpha = 1);
-    static std::shared_ptr<pf::Shape> roundRect(double w, double h, double radius, uint32_t color, double alpha = 1,
-                                                double border = 0, uint32_t borderColor = 0);
+    static std::shared_ptr<pf::Shape> roundRect(double w, double h, double radius, uint32_t color,
+                                                double alpha = 1, double border = 0,
+                                                uint32_t borderColor = 0);
     /// A full-size background: a vertical gradient of the brand's colours with soft circles.
     static pf::SpritePtr backdrop(double w, double h);
     /// A white rounded panel with a shadow.
     static pf::SpritePtr panel(double w, double h, double radius = 28);
     /// A label; width 0 sizes it to its text, else the text wraps in that width.
-    static pf::TextFieldPtr text(const std::string& name, const std::string& value, double size, uint32_t color,
-                                 bool bold = false, const std::string& align = "left", double width = 0);
+    static pf::TextFieldPtr text(const std::string& name, const std::string& value, double size,
+                                 uint32_t color, bool bold = false, const std::string& align = "left",
+                                 double width = 0);
     static pf::TextFieldPtr input(const std::string& name, double size, double width, double height);
     /// A button clip: frame 1 and the frame "vexa" (the product's look), a
     /// rounded face `bg` and its text in `txt`; it takes touches as a whole.
     static pf::MovieClipPtr button(const std::string& name, const std::string& label, double w, double h,
                                    uint32_t color, uint32_t textColor = WHITE, double textSize = 0);
     /// A text link: a button without a face.
-    static pf::MovieClipPtr link(const std::string& name, const std::string& label, double size, uint32_t color,
-                                 double width);
+    static pf::MovieClipPtr link(const std::string& name, const std::string& label, double size,
+                                 uint32_t color, double width);
     /// A round button with a drawn sign: "back", "close", "google", "facebook", "apple", "eye".
     static pf::MovieClipPtr iconButton(const std::string& name, const std::string& icon, double diameter,
                                        uint32_t color);
@@ -71,7 +73,8 @@ public:
     /// Places the child on the frames from..to at x, y.
     static void place(pf::MovieClip& clip, const pf::DisplayObjectPtr& child, double x, double y, int from,
                       int to = -1);
-    /// Five brand-locale frame labels of the pictures: "_pt_BR", "_en_US", "_es_ES", "_de_DE", "_it_IT", "_fr_FR".
+    /// Five brand-locale frame labels of the pictures: "_pt_BR", "_en_US", "_es_ES", "_de_DE", "_it_IT",
+    /// "_fr_FR".
     static const std::vector<std::string>& localeFrames();
     static uint32_t shade(uint32_t rgb, double factor);
 };

@@ -55,7 +55,8 @@ int ShellConnection::waitBeforeAttempt(int n) {
 
 bool ShellConnection::solitaireEdition() {
     std::string key = Entry::getAppGameType();
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     return key == "SOLITAIRE";
 }
 
@@ -107,7 +108,9 @@ void ShellConnection::onConnectionError() {
     } else {
         text = InternetChecker::check();
     }
-    if (!allowed) text = c && !c->reconnectionMsg.empty() ? c->reconnectionMsg : ResourceBundle::get("logedOtherDevice");
+    if (!allowed)
+        text =
+            c && !c->reconnectionMsg.empty() ? c->reconnectionMsg : ResourceBundle::get("logedOtherDevice");
 
     auto& store = Register::getInstance();
     store.setValue("disconected", true);
@@ -126,8 +129,8 @@ void ShellConnection::onConnectionError() {
     constructedOnce = true;
     pendingCheck_.cancel();
     pendingCheck_ = pf::EventLoop::current().schedule(
-        static_cast<int64_t>(DROP_WAIT_MS) * reconnectionCounter, [this] { checkConnectionAndShowOfflineIfNeeded(); },
-        owner_);
+        static_cast<int64_t>(DROP_WAIT_MS) * reconnectionCounter,
+        [this] { checkConnectionAndShowOfflineIfNeeded(); }, owner_);
     shell_.showIdleSplash();
 }
 
@@ -172,7 +175,8 @@ void ShellConnection::configureReconnectTimer() {
 void ShellConnection::onReconnectStatus() {
     if (!timer_) return;
     const int left = timer_->repeatCount() - timer_->currentCount();
-    shell_.setStatusText(left > 0 ? ResourceBundle::get("reconectingMsgIn", left) : ResourceBundle::get("reconectingMsg"));
+    shell_.setStatusText(left > 0 ? ResourceBundle::get("reconectingMsgIn", left)
+                                  : ResourceBundle::get("reconectingMsg"));
 }
 
 void ShellConnection::onCheckIfOnline() {
@@ -195,7 +199,8 @@ void ShellConnection::onCheckIfOnline() {
 
 void ShellConnection::showWannaTryReconnect() {
     if (closeReconnectOverlay_) closeReconnectOverlay_();
-    closeReconnectOverlay_ = shell_.showOverlay(ResourceBundle::get("errorReconnecting"), "OK", [this] { tryToReconect(); });
+    closeReconnectOverlay_ =
+        shell_.showOverlay(ResourceBundle::get("errorReconnecting"), "OK", [this] { tryToReconect(); });
 }
 
 void ShellConnection::tryToReconect() {
@@ -216,7 +221,8 @@ void ShellConnection::onNeedUpdateEvent() {
 
 void ShellConnection::tryToUpdateApp() {
     shell_.openStorePage();
-    pf::EventLoop::current().schedule(EXIT_DELAY_MS, [this] { shell_.exitApp(); }, owner_);
+    pf::EventLoop::current().schedule(
+        EXIT_DELAY_MS, [this] { shell_.exitApp(); }, owner_);
 }
 
 void ShellConnection::onCompleted() {

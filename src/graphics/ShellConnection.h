@@ -19,10 +19,10 @@ class DIVUSharedController;
 /// wait longer and longer and after 40 the user is asked whether to go on.
 /// A connection that comes back rebuilds the lobby.
 class ShellConnection {
-public:
+  public:
     /// What the life cycle asks of the root screen.
     class Shell {
-    public:
+      public:
         virtual ~Shell() = default;
         /// Reconnects to the current environment's server (closing an open connection first).
         virtual void reconnect() = 0;
@@ -115,7 +115,7 @@ public:
     const pf::Timer* checkIfOnlineTimer() const { return timer_.get(); }
     bool reconnectOverlayShown() const { return static_cast<bool>(closeReconnectOverlay_); }
 
-private:
+  private:
     DIVUSharedController* controller() const;
 
     Shell& shell_;

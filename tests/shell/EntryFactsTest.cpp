@@ -62,7 +62,8 @@ TEST_F(EntryFactsTest, VersionFacts) {
 
 TEST_F(EntryFactsTest, FrameRateFollowsTheApiLevelAndWeakDevices) {
     EXPECT_EQ(Entry::getFps(), 30);  // before the device facts are read
-    for (auto [level, fps] : std::vector<std::pair<int, int>>{{29, 30}, {30, 40}, {32, 40}, {33, 60}, {34, 60}}) {
+    for (auto [level, fps] :
+         std::vector<std::pair<int, int>>{{29, 30}, {30, 40}, {32, 40}, {33, 60}, {34, 60}}) {
         Entry::apiLevel = level;
         EXPECT_EQ(Entry::getFps(), fps) << level;
     }
@@ -142,8 +143,8 @@ TEST_F(EntryFactsTest, PortraitTables) {
 }
 
 TEST_F(EntryFactsTest, LaunchesByTheSocialNetwork) {
-    zt::ResourceBundle::getConfig()->mergeOverrides(
-        pf::Map({{"site_url_simple_prod", "www.example.com"}, {"attribution_short_link_domain", "go.example.link"}}));
+    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map(
+        {{"site_url_simple_prod", "www.example.com"}, {"attribution_short_link_domain", "go.example.link"}}));
     EXPECT_FALSE(Entry::isInvokedFacebook());
     Entry::invokeUrl = "ztq://easypush";
     EXPECT_FALSE(Entry::isInvokedFacebook());

@@ -9,7 +9,8 @@ using zt::NickFilter;
 TEST(NickFilter, EveryLatinAccentFoldsToItsPlainLetter) {
     EXPECT_EQ(NickFilter::foldAccents("João"), "Joao");
     EXPECT_EQ(NickFilter::foldAccents("ÁÃÊ àçõü ñÑ"), "AAE acou nN");
-    EXPECT_EQ(NickFilter::foldAccents("Łódź Ørsted Straße Æsir œuvre ŞĞİ"), "Lodz Orsted Strasse AEsir oeuvre SGI");
+    EXPECT_EQ(NickFilter::foldAccents("Łódź Ørsted Straße Æsir œuvre ŞĞİ"),
+              "Lodz Orsted Strasse AEsir oeuvre SGI");
 }
 
 TEST(NickFilter, KeepsOnlyAsciiLettersAndDigitsUpToTwelve) {

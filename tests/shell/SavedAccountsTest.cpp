@@ -12,10 +12,13 @@ class SavedAccountsTest : public zt::test::CoreTest {
     std::vector<std::string> aliases() {
         std::vector<std::string> out;
         for (int n = 1; n <= 3; ++n)
-            if (auto s = SavedAccounts::slot(n)) out.push_back(s->alias + "/" + s->password + (s->guest ? "/g" : ""));
+            if (auto s = SavedAccounts::slot(n))
+                out.push_back(s->alias + "/" + s->password + (s->guest ? "/g" : ""));
         return out;
     }
-    void save(const std::string& a, bool guest = false) { SavedAccounts::saveOnLastUsers(a, "pw-" + a, guest); }
+    void save(const std::string& a, bool guest = false) {
+        SavedAccounts::saveOnLastUsers(a, "pw-" + a, guest);
+    }
     using V = std::vector<std::string>;
 };
 

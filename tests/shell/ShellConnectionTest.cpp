@@ -19,7 +19,8 @@ class FakeShell : public ShellConnection::Shell {
     std::vector<std::string> log;
     std::vector<int64_t> attempts;  // times of reconnections
     std::string banner, checkingBanner, status;
-    bool splashUp = false, splashShown = false, tableActive = false, solitaireActive = false, configReady = true;
+    bool splashUp = false, splashShown = false, tableActive = false, solitaireActive = false,
+         configReady = true;
     int lobbies = 0, builds = 0, removeAlls = 0;
     std::vector<std::string> overlays;
     std::function<void()> overlayButton;
