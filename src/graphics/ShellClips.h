@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/MovieClip.h"
+
+namespace zt {
+
+/// The shell's own clips, registered by their symbol names: the
+/// preloader's art "PreloaderMain", the splash "NewSplashScreen", the
+/// connection banner "AlertMsg", the offline status bar "TopBarStatus" and
+/// the lobby's frame "GameChoiceScreenHoriz".
+class ShellClips {
+  public:
+    static void registerAll();
+
+    static pf::MovieClipPtr preloaderArt();
+    static pf::MovieClipPtr newSplashScreen();
+    static pf::MovieClipPtr alertMsg();
+    static pf::MovieClipPtr topBarStatus();
+    static pf::MovieClipPtr gameChoiceScreenHoriz();
+    /// A game's tile of the lobby: `bg` in the game's colour, `title`, and `offline` (a mark).
+    static pf::MovieClipPtr gameTile(const std::string& title, uint32_t color, double w, double h);
+
+    /// A digit clip: the digit d on frame d + 1, the percent sign on frame 12.
+    static pf::MovieClipPtr digit(const std::string& name, double size, uint32_t color);
+    /// Frames of the mobile animation and of the splash holder.
+    static constexpr int ANIMATION_FRAMES = 36;
+    static constexpr int SPLASH_FRAMES = 110;
+    static constexpr int IDLE_FROM = 72;
+};
+
+}  // namespace zt
