@@ -7,6 +7,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/CardArt.h"
+#include "graphics/CardPartArt.h"
 #include "graphics/CardServices.h"
 #include "graphics/CardStyle.h"
 #include "graphics/CardSuitArt.h"
@@ -62,12 +63,14 @@ Card::Card(const std::optional<std::string>& gameType) {
     int frame = 3;
     for (const auto& family : CardStyle::families()) addLabel(family, frame++);
     stop();
-    useParts("");
+    // A card made for a game builds only its family's parts.
+    if (!gameType) useParts("");
     if (gameType) {
         try {
             setGameType(*gameType);
         } catch (const std::exception&) {
             log().error("Error setting game type to card: {}", *gameType);
+            if (!parts_) useParts("");
         }
         if (parts_->suit) parts_->suit->stop();
         if (parts_->card) parts_->card->stop();
@@ -108,8 +111,10 @@ bool Card::isCardCode(const std::string& code) {
 void Card::setGameType(const std::string& gameType) {
     gameType_ = CardStyle::upper(gameType);
     const std::string family = CardStyle::familyOf(gameType_);
-    if (family.empty()) gotoAndStop(2);
-    else gotoAndStop(family);
+    if (family.empty())
+        gotoAndStop(2);
+    else
+        gotoAndStop(family);
     useParts(family);
     show(parts_->forzado, false);
 }
@@ -162,7 +167,8 @@ std::string Card::takeDeckLetter(std::string style, bool upperToo) {
     const std::string rest = style.substr(0, style.size() - 1);
     // "VEXA" ends in its own A: the letter is a deck letter only when what stays is a style.
     const std::string whole = CardStyle::upper(style), cut = CardStyle::upper(rest);
-    if (CardStyle::faceOf(whole) != CardStyle::Face::Unknown && CardStyle::faceOf(cut) == CardStyle::Face::Unknown)
+    if (CardStyle::faceOf(whole) != CardStyle::Face::Unknown &&
+        CardStyle::faceOf(cut) == CardStyle::Face::Unknown)
         return style;
     if (!upperToo) deckColor_ = std::string(1, last);
     return rest;
@@ -273,13 +279,18 @@ bool Card::setValue(const std::string& code, const std::optional<std::string>& s
     }
 
     if (p.suit) {
-        if (face == CardStyle::Face::Spanish) p.suit->gotoAndStop(offset + 14);
-        else if (face == CardStyle::Face::Napolitan) p.suit->gotoAndStop(22);
-        else p.suit->gotoAndStop(offset + 1);
+        if (face == CardStyle::Face::Spanish)
+            p.suit->gotoAndStop(offset + 14);
+        else if (face == CardStyle::Face::Napolitan)
+            p.suit->gotoAndStop(22);
+        else
+            p.suit->gotoAndStop(offset + 1);
         if (auto naipe = p.suit->getChild<pf::MovieClip>("naipe")) {
             const int n = number_;
-            if (n == 1 || n == 7 || n == 9 || n == 11 || n == 12 || n == 13) gotoLabel(naipe.get(), "n" + std::to_string(n));
-            else naipe->gotoAndStop(1);
+            if (n == 1 || n == 7 || n == 9 || n == 11 || n == 12 || n == 13)
+                gotoLabel(naipe.get(), "n" + std::to_string(n));
+            else
+                naipe->gotoAndStop(1);
         }
     }
 
@@ -328,8 +339,10 @@ void Card::changeCardType(const std::string& styleIn) {
 }
 
 void Card::showCard(bool animate) {
-    if (fliped_ != lastFlip_ && animate) flip();
-    else drawSide();
+    if (fliped_ != lastFlip_ && animate)
+        flip();
+    else
+        drawSide();
     lastFlip_ = fliped_;
 }
 
@@ -349,15 +362,17 @@ void Card::onSelected() {
 }
 
 void Card::drawSide() {
-    if (fliped_) drawBack();
-    else drawFront();
+    if (fliped_)
+        drawBack();
+    else
+        drawFront();
 }
 
 void Card::hideSuitValue() {
     const CardParts& p = *parts_;
-    for (const pf::DisplayObjectPtr& d : std::vector<pf::DisplayObjectPtr>{
-             p.suit, p.smallSuit, p.valueTxt, p.espanholValueTxt, p.valueTxt2, p.valueTxt3, p.valorBuraco,
-             p.naipeBuraco, p.naipeSolitaire})
+    for (const pf::DisplayObjectPtr& d :
+         std::vector<pf::DisplayObjectPtr>{p.suit, p.smallSuit, p.valueTxt, p.espanholValueTxt, p.valueTxt2,
+                                           p.valueTxt3, p.valorBuraco, p.naipeBuraco, p.naipeSolitaire})
         show(d, false);
 }
 
@@ -379,9 +394,10 @@ void Card::drawFront() {
         hideAll({p.smallSuit, p.espanholValueTxt, p.joker});
     } else if (face == CardStyle::Face::French || face == CardStyle::Face::Unknown) {
         if (number_ == 0 && !suitLetter_.empty()) {
+            CardPartArt::finishJoker(p.joker);
             show(p.joker, true);
-            hideAll({p.suit, p.smallSuit, p.valueTxt, p.espanholValueTxt, p.valueTxt2, p.valueTxt3, p.valorBuraco,
-                     p.naipeBuraco, p.naipeSolitaire});
+            hideAll({p.suit, p.smallSuit, p.valueTxt, p.espanholValueTxt, p.valueTxt2, p.valueTxt3,
+                     p.valorBuraco, p.naipeBuraco, p.naipeSolitaire});
         } else {
             hideAll({p.joker, p.smallSuit, p.valueTxt2, p.valueTxt3, p.espanholValueTxt});
             // An unknown style keeps the plain value text and suit picture, also at Buraco tables.
@@ -403,8 +419,8 @@ void Card::drawFront() {
                  p.naipeSolitaire});
     } else {
         // Whole-card pictures carry their own value and suit.
-        hideAll({p.valueTxt, p.smallSuit, p.valueTxt2, p.valueTxt3, p.joker, p.suit, p.valorBuraco, p.naipeBuraco,
-                 p.naipeSolitaire});
+        hideAll({p.valueTxt, p.smallSuit, p.valueTxt2, p.valueTxt3, p.joker, p.suit, p.valorBuraco,
+                 p.naipeBuraco, p.naipeSolitaire});
     }
 
     // Body frame: the later level in this list wins; a trick mark shows the plain face.
@@ -436,13 +452,11 @@ void Card::drawFront() {
         }
         show(body->getChildByName("highlight"), highlight_[0]);
 
-        if (highlight_[1])
-            if (auto stars = body->getChild<pf::MovieClip>("estrelas")) stars->gotoAndPlay(1);
-        if (highlight_[4] && !pulsePlayed_)
-            if (auto pulse = body->getChild<pf::MovieClip>("pulse")) {
-                pulsePlayed_ = true;
-                playRun(pulse.get(), 1, 12, owner());
-            }
+        if (highlight_[1] && body->currentFrame() == CardBody::HIGHLIGHT2) p.card->estrelas()->gotoAndPlay(1);
+        if (highlight_[4] && !pulsePlayed_ && body->currentFrame() == CardBody::HIGHLIGHT5) {
+            pulsePlayed_ = true;
+            playRun(p.card->pulse().get(), 1, 12, owner());
+        }
         if (trick && !trickPlayed_) {
             trickPlayed_ = true;
             playTrickEffect();
@@ -463,8 +477,10 @@ void Card::showCardMakerPicture() {
     if (number_ != 0) {
         int shown = number_;
         if (cardTypeRegister_ == TARVO_ESPANHOL && GameType::isTrucoFamily(gameType_)) {
-            if (shown == 11) shown = 12;
-            else if (shown == 12) shown = 11;
+            if (shown == 11)
+                shown = 12;
+            else if (shown == 12)
+                shown = 11;
         }
         body->gotoAndStop(body->currentFrame() + shown - 1);
     }
@@ -550,7 +566,8 @@ void Card::flip() {
             0.1,
             [this, group, scale] {
                 drawSide();
-                if (CardStyle::isCardMaker(cardTypeRegister_)) show(parts_->card->getChildByName("selectfx"), false);
+                if (CardStyle::isCardMaker(cardTypeRegister_))
+                    show(parts_->card->getChildByName("selectfx"), false);
                 pf::TweenVars back;
                 back.ease = pf::Ease::quadIn;
                 back.owner = owner();
@@ -586,7 +603,8 @@ void Card::playTrickEffect() {
     const double sx = scaleX(), sy = scaleY();
     pf::TweenVars grow;
     grow.owner = ref;
-    pf::Tween::to(*this, 0.2, {{"scaleX", sx * 1.1}, {"scaleY", sy * 1.1}, {"rotation", rotation() + turn}}, grow);
+    pf::Tween::to(*this, 0.2, {{"scaleX", sx * 1.1}, {"scaleY", sy * 1.1}, {"rotation", rotation() + turn}},
+                  grow);
     if (draw) {
         const double x0 = x();
         const double steps[3][2] = {{0.4, -5}, {0.45, 5}, {0.5, 0}};
@@ -661,7 +679,8 @@ void Card::setForzado(bool v) {
     const CardParts& p = *parts_;
     show(p.forzado, v);
     if (v && p.forzado)
-        setText(p.forzado->getChild<pf::TextField>("forzarText"), ResourceBundle::get("conquianForzarCardText"));
+        setText(p.forzado->getChild<pf::TextField>("forzarText"),
+                ResourceBundle::get("conquianForzarCardText"));
 }
 
 void Card::placeWinningMark(bool cardMaker) {
@@ -696,7 +715,8 @@ void Card::showBelotePts(bool showIt, int pts, bool trunfo, bool winning) {
     show(mark, false);
     if (!showIt) return;
     if (winning) {
-        if (auto crown = mark->getChild<pf::MovieClip>("crown")) crown->gotoAndStop(trunfo ? "green" : "gray");
+        if (auto crown = mark->getChild<pf::MovieClip>("crown"))
+            crown->gotoAndStop(trunfo ? "green" : "gray");
         if (!restsAtOut) mark->gotoAndPlay("in");
         show(mark, true);
     } else if (restsAtOut) {

@@ -49,7 +49,8 @@ void CardArt::star(pf::Graphics& g, double cx, double cy, double outer, double i
         const double r = (i % 2) ? inner : outer;
         g.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
     }
-    g.lineTo(cx + outer * std::cos(rotationDeg * M_PI / 180), cy + outer * std::sin(rotationDeg * M_PI / 180));
+    g.lineTo(cx + outer * std::cos(rotationDeg * M_PI / 180),
+             cy + outer * std::sin(rotationDeg * M_PI / 180));
 }
 
 void CardArt::polygon(pf::Graphics& g, const std::vector<std::pair<double, double>>& points) {
@@ -59,8 +60,8 @@ void CardArt::polygon(pf::Graphics& g, const std::vector<std::pair<double, doubl
     g.lineTo(points[0].first, points[0].second);
 }
 
-void CardArt::clippedLine(pf::Graphics& g, double x1, double y1, double x2, double y2, double left, double top,
-                          double right, double bottom) {
+void CardArt::clippedLine(pf::Graphics& g, double x1, double y1, double x2, double y2, double left,
+                          double top, double right, double bottom) {
     // Liang-Barsky.
     double t0 = 0, t1 = 1;
     const double dx = x2 - x1, dy = y2 - y1;
@@ -72,8 +73,10 @@ void CardArt::clippedLine(pf::Graphics& g, double x1, double y1, double x2, doub
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return;
     }
     g.moveTo(x1 + t0 * dx, y1 + t0 * dy);

@@ -50,8 +50,8 @@ class CardArt {
                      double rotationDeg = -90);
     static void polygon(pf::Graphics& g, const std::vector<std::pair<double, double>>& points);
     /// A line segment drawn with the current line style, clipped to the rectangle.
-    static void clippedLine(pf::Graphics& g, double x1, double y1, double x2, double y2, double left, double top,
-                            double right, double bottom);
+    static void clippedLine(pf::Graphics& g, double x1, double y1, double x2, double y2, double left,
+                            double top, double right, double bottom);
 
     /// A text field for art: Open Sans, no input, fixed box, aligned in it.
     static pf::TextFieldPtr text(const std::string& name, double size, uint32_t color, bool bold,

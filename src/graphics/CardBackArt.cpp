@@ -65,10 +65,9 @@ Look lookOf(const std::string& s, bool b) {
                     {0x14264A, 0x233B6B, 0xE3C16F, 0x0C1A36, Pattern::Lattice, Emblem::Rhombus, Motif::Star,
                      0xF5ECD6});
     if (s == "TARVO_ESPANHOL")
-        return pick({0x5B1A4A, 0x7A2C66, 0xE3C16F, 0x420F35, Pattern::Lattice, Emblem::Coin, Motif::Star,
-                     0xF5ECD6},
-                    {0x1E4D2B, 0x2D6B3E, 0xE3C16F, 0x12361C, Pattern::Lattice, Emblem::Coin, Motif::Star,
-                     0xF5ECD6});
+        return pick(
+            {0x5B1A4A, 0x7A2C66, 0xE3C16F, 0x420F35, Pattern::Lattice, Emblem::Coin, Motif::Star, 0xF5ECD6},
+            {0x1E4D2B, 0x2D6B3E, 0xE3C16F, 0x12361C, Pattern::Lattice, Emblem::Coin, Motif::Star, 0xF5ECD6});
     if (s == "VEXA_20")
         return pick({0x4B2A8C, 0x6440B0, 0xF2C94C, 0x32186A, Pattern::Rings, Emblem::Label},
                     {0x0E5C8A, 0x1B78AD, 0xF2C94C, 0x08405F, Pattern::Rings, Emblem::Label});
@@ -94,8 +93,9 @@ Look lookOf(const std::string& s, bool b) {
         return pick({0xB3202A, 0xCF3C45, 0xF3D98B, 0x8C141C, Pattern::Stripes, Emblem::Tree},
                     {0x1E6B3A, 0x2C8A4D, 0xF3D98B, 0x124D28, Pattern::Stripes, Emblem::Tree});
     if (s == "CHRISTMAS2")
-        return pick({0x1D4E89, 0x3466A4, 0xFFFFFF, 0x133866, Pattern::Scatter, Emblem::Snowflake, Motif::Snow},
-                    {0x7A1C2C, 0x982C3E, 0xFFFFFF, 0x5A1220, Pattern::Scatter, Emblem::Snowflake, Motif::Snow});
+        return pick(
+            {0x1D4E89, 0x3466A4, 0xFFFFFF, 0x133866, Pattern::Scatter, Emblem::Snowflake, Motif::Snow},
+            {0x7A1C2C, 0x982C3E, 0xFFFFFF, 0x5A1220, Pattern::Scatter, Emblem::Snowflake, Motif::Snow});
     if (s == "CHRISTMAS3")
         return pick({0x0F5132, 0x1B6E47, 0xF2C94C, 0x083A23, Pattern::Checks, Emblem::Gift},
                     {0x8E1B25, 0xAA2F39, 0xF2C94C, 0x6A0F18, Pattern::Checks, Emblem::Gift});
@@ -121,11 +121,13 @@ Look lookOf(const std::string& s, bool b) {
         return pick({0xE8772E, 0xF19A55, 0xFFE066, 0xC05A17, Pattern::Checks, Emblem::Flags},
                     {0x2F6FB5, 0x4B8BD1, 0xFFE066, 0x1F5391, Pattern::Checks, Emblem::Flags});
     if (s == "ANNIVERSARY2025")
-        return pick({0x1A1A1F, 0x303038, 0xE5C15D, 0x101013, Pattern::Scatter, Emblem::Label, Motif::Diamond},
-                    {0x5C1A8C, 0x7430AA, 0xE5C15D, 0x430F68, Pattern::Scatter, Emblem::Label, Motif::Diamond});
+        return pick(
+            {0x1A1A1F, 0x303038, 0xE5C15D, 0x101013, Pattern::Scatter, Emblem::Label, Motif::Diamond},
+            {0x5C1A8C, 0x7430AA, 0xE5C15D, 0x430F68, Pattern::Scatter, Emblem::Label, Motif::Diamond});
     if (s == "CARNAVAL2026")
-        return pick({0x6C2BD9, 0x8449E8, 0xFFD23F, 0x5019AE, Pattern::Scatter, Emblem::Mask, Motif::Confetti},
-                    {0x0E9F8E, 0x18BAA8, 0xFF5DA2, 0x08786B, Pattern::Scatter, Emblem::Mask, Motif::Confetti});
+        return pick(
+            {0x6C2BD9, 0x8449E8, 0xFFD23F, 0x5019AE, Pattern::Scatter, Emblem::Mask, Motif::Confetti},
+            {0x0E9F8E, 0x18BAA8, 0xFF5DA2, 0x08786B, Pattern::Scatter, Emblem::Mask, Motif::Confetti});
     // The classic back: blue for deck a, red for deck b.
     return pick({0x2456B5, 0x3D6FCB, 0xFFFFFF, 0x1A418C, Pattern::Lattice, Emblem::Suits},
                 {0xB8242E, 0xCF3C46, 0xFFFFFF, 0x8E1922, Pattern::Lattice, Emblem::Suits});
@@ -225,7 +227,8 @@ void pattern(pf::Graphics& g, const Look& look, uint32_t seed) {
             return;
         case Pattern::Stripes:
             g.lineStyle(6, look.light, 0.7, false, "normal", "none");
-            for (double d = -PH; d < PW + PH; d += 16) CardArt::clippedLine(g, l + d, t, l + d - PH, bt, l, t, r, bt);
+            for (double d = -PH; d < PW + PH; d += 16)
+                CardArt::clippedLine(g, l + d, t, l + d - PH, bt, l, t, r, bt);
             g.lineStyle();
             return;
         case Pattern::Checks:
@@ -248,7 +251,8 @@ void pattern(pf::Graphics& g, const Look& look, uint32_t seed) {
             g.lineStyle(2.2, look.light, 0.9);
             for (double y = t + 10; y < bt; y += 14) {
                 g.moveTo(l, y);
-                for (double x = l; x < r; x += 17) g.curveTo(x + 8.5, y + ((int((x - l) / 17) % 2) ? 6 : -6), x + 17, y);
+                for (double x = l; x < r; x += 17)
+                    g.curveTo(x + 8.5, y + ((int((x - l) / 17) % 2) ? 6 : -6), x + 17, y);
             }
             g.lineStyle();
             return;
@@ -343,7 +347,8 @@ void emblem(pf::Graphics& g, const Look& look, const std::string& style) {
                 g.moveTo(rr, 0);
                 for (int i = 1; i <= 8; ++i) {
                     const double ang = i * M_PI / 4, mid = ang - M_PI / 8;
-                    g.curveTo(rr * 0.8 * std::cos(mid), rr * 0.8 * std::sin(mid), rr * std::cos(ang), rr * std::sin(ang));
+                    g.curveTo(rr * 0.8 * std::cos(mid), rr * 0.8 * std::sin(mid), rr * std::cos(ang),
+                              rr * std::sin(ang));
                 }
             }
             g.lineStyle();
@@ -390,7 +395,8 @@ void emblem(pf::Graphics& g, const Look& look, const std::string& style) {
             g.beginFill(a);
             CardArt::star(g, 0, -27, 7, 3, 5);
             g.endFill();
-            for (auto [x, y, c] : {std::tuple{-7.0, 2.0, 0xE63946u}, {6.0, -8.0, 0xF2C94Cu}, {9.0, 8.0, 0x4CC9F0u}}) {
+            for (auto [x, y, c] :
+                 {std::tuple{-7.0, 2.0, 0xE63946u}, {6.0, -8.0, 0xF2C94Cu}, {9.0, 8.0, 0x4CC9F0u}}) {
                 g.beginFill(c);
                 g.drawCircle(x, y, 2.6);
                 g.endFill();

@@ -1,6 +1,7 @@
 #include "graphics/CardBody.h"
 
 #include <cmath>
+#include <functional>
 
 #include "graphics/CardArt.h"
 #include "graphics/CardBackArt.h"
@@ -99,11 +100,12 @@ pf::ShapePtr glowShape(const std::string& name, uint32_t color) {
 }
 
 // Sparkles around the card, twinkling in turn.
-pf::MovieClipPtr stars() {
+pf::MovieClipPtr makeStars() {
     auto mc = std::make_shared<pf::MovieClip>();
     mc->setName("estrelas");
     mc->setTotalFrames(24);
-    const double places[6][3] = {{-66, -96, 11}, {70, -60, 8}, {58, 98, 12}, {-72, 40, 9}, {0, -118, 7}, {20, 110, 7}};
+    const double places[6][3] = {{-66, -96, 11}, {70, -60, 8}, {58, 98, 12},
+                                 {-72, 40, 9},   {0, -118, 7}, {20, 110, 7}};
     for (int i = 0; i < 6; ++i) {
         auto s = std::make_shared<pf::Shape>();
         s->graphics().beginFill(0xFFE27A);
@@ -130,7 +132,7 @@ pf::MovieClipPtr stars() {
 }
 
 // A ring that leaves the card and fades: played once, frame 1 to the last.
-pf::MovieClipPtr pulse() {
+pf::MovieClipPtr makePulse() {
     auto mc = std::make_shared<pf::MovieClip>();
     mc->setName("pulse");
     mc->setTotalFrames(12);
@@ -196,17 +198,8 @@ const std::vector<pf::FrameLabel>& CardBody::labels() {
     return table().labels;
 }
 
-CardBody::CardBody() : CardArtClip(FRAMES, table().labels, &CardBody::paint) {
+CardBody::CardBody(bool mauMau) : CardArtClip(FRAMES, table().labels, &CardBody::paint) {
     const auto& t = table();
-    // Helper texts of the pictures and backs, shown by the painter where a frame needs them.
-    auto index = CardArt::text("artIndex", 30, 0, true, "center", -82, -113, 40, 44);
-    auto index2 = CardArt::text("artIndex2", 30, 0, true, "center", 82, 113, 40, 44);
-    index2->setRotation(180);
-    auto label = CardArt::text("artLabel", 26, 0xFFFFFF, true, "center", -40, -19, 80, 40);
-    for (const auto& tf : {index, index2, label}) {
-        tf->setVisible(false);
-        placeChild(tf, 1, FRAMES);
-    }
     placeChild(glowShape("highlight", CardArt::GLOW), 1, FRAMES);
     auto select = std::make_shared<pf::Shape>();
     select->setName("selectfx");
@@ -216,29 +209,59 @@ CardBody::CardBody() : CardArtClip(FRAMES, table().labels, &CardBody::paint) {
     placeChild(select, t.picturesFirst, t.picturesLast);
     placeChild(overlayShape("branco", 0xFFFFFF, 1), t.tarvoFirst, t.tarvoLast);
     placeChild(overlayShape("disablefx", 0x1A1A22, 0.42), 1, FRAMES);
-    placeChild(stars(), HIGHLIGHT2, HIGHLIGHT2);
-    placeChild(pulse(), HIGHLIGHT5, HIGHLIGHT5);
-    int f = MAUMAU_FIRST;
-    for (const char* s : {"c", "o", "p", "e"}) {
-        auto glow = glowShape(std::string("highlight_") + s, CardSuitArt::color(CardSuitArt::Set::MauMau, s));
-        placeChild(glow, f, f);
-        ++f;
+    if (mauMau) {
+        int f = MAUMAU_FIRST;
+        for (const char* s : {"c", "o", "p", "e"}) {
+            placeChild(
+                glowShape(std::string("highlight_") + s, CardSuitArt::color(CardSuitArt::Set::MauMau, s)), f,
+                f);
+            ++f;
+        }
     }
-    // The art children were placed after the first painting: paint again now that they exist.
-    gotoAndStop(2);
-    gotoAndStop(1);
+}
+
+pf::MovieClipPtr CardBody::estrelas() {
+    if (!estrelas_) {
+        estrelas_ = makeStars();
+        placeChild(estrelas_, HIGHLIGHT2, HIGHLIGHT2);
+    }
+    return estrelas_;
+}
+
+pf::MovieClipPtr CardBody::pulse() {
+    if (!pulse_) {
+        pulse_ = makePulse();
+        placeChild(pulse_, HIGHLIGHT5, HIGHLIGHT5);
+    }
+    return pulse_;
+}
+
+pf::TextFieldPtr CardBody::artText(CardArtClip& clip, const std::string& name) {
+    if (auto tf = clip.getChild<pf::TextField>(name)) return tf;
+    pf::TextFieldPtr tf;
+    if (name == "artLabel") {
+        tf = CardArt::text(name, 26, 0xFFFFFF, true, "center", -40, -19, 80, 40);
+    } else {
+        const bool second = name == "artIndex2";
+        tf = CardArt::text(name, 30, 0, true, "center", second ? 82 : -82, second ? 113 : -113, 40, 44);
+        if (second) tf->setRotation(180);
+    }
+    // Above the drawing, below the glows and shades.
+    clip.addChildAt(tf, 0);
+    return tf;
 }
 
 void CardBody::paint(CardArtClip& clip, int frame) {
     auto& g = clip.graphics();
     g.clear();
     const FrameArt& art = artOf(frame);
-    auto index = clip.getChild<pf::TextField>("artIndex");
-    auto index2 = clip.getChild<pf::TextField>("artIndex2");
-    auto label = clip.getChild<pf::TextField>("artLabel");
-    auto showText = [](const pf::TextFieldPtr& tf, const std::string& text, uint32_t color) {
+    auto showText = [&clip](const std::string& name, const std::string& text, uint32_t color,
+                            const std::function<void(pf::TextField&)>& format) {
+        auto tf = text.empty() ? clip.getChild<pf::TextField>(name) : artText(clip, name);
         if (!tf) return;
         tf->setVisible(!text.empty());
+        if (text.empty()) return;
+        format(*tf);
         tf->setText(text);
         tf->setTextColor(color);
     };
@@ -270,22 +293,20 @@ void CardBody::paint(CardArtClip& clip, int frame) {
             labelColor = art.second ? 0x2F80ED : 0x9B51E0;
             break;
     }
-    for (const auto& tf : {index, index2}) {
-        if (!tf) continue;
-        // Two digits stand a little narrower.
-        pf::TextFormat f = tf->defaultTextFormat();
-        f.size = indexText.size() > 1 ? 26 : 30;
-        f.letterSpacing = indexText.size() > 1 ? -1.5 : 0;
-        tf->setDefaultTextFormat(f);
-        showText(tf, indexText, indexColor);
-    }
-    if (label) {
-        pf::TextFormat f = label->defaultTextFormat();
+    for (const char* name : {"artIndex", "artIndex2"})
+        showText(name, indexText, indexColor, [&](pf::TextField& tf) {
+            // Two digits stand a little narrower.
+            pf::TextFormat f = tf.defaultTextFormat();
+            f.size = indexText.size() > 1 ? 26 : 30;
+            f.letterSpacing = indexText.size() > 1 ? -1.5 : 0;
+            tf.setDefaultTextFormat(f);
+        });
+    showText("artLabel", labelText, labelColor, [&](pf::TextField& tf) {
+        pf::TextFormat f = tf.defaultTextFormat();
         f.size = labelText.size() > 3 ? 22 : 28;
-        label->setDefaultTextFormat(f);
-        label->setY(art.kind == FrameArt::Joker ? -104 : -19);
-    }
-    showText(label, labelText, labelColor);
+        tf.setDefaultTextFormat(f);
+        tf.setY(art.kind == FrameArt::Joker ? -104 : -19);
+    });
 }
 
 }  // namespace zt

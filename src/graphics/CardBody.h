@@ -6,6 +6,7 @@
 
 #include "graphics/CardArtClip.h"
 #include "graphics/CardFaceArt.h"
+#include "platform/display/TextField.h"
 
 namespace zt {
 
@@ -20,7 +21,8 @@ namespace zt {
 ///
 /// Children: `highlight` (glow), `disablefx` (disabled shade), `selectfx`
 /// (on the picture frames), `branco` (on the TARVO_139 frames), `estrelas`
-/// (frame 5), `pulse` (frame 271) and "highlight_" + suit on the Mau-Mau faces.
+/// (frame 5) and `pulse` (frame 271), made when first asked for, and on the
+/// Mau-Mau card's body "highlight_" + suit on the Mau-Mau faces.
 class CardBody : public CardArtClip {
   public:
     static constexpr int FRAMES = 271;
@@ -36,17 +38,22 @@ class CardBody : public CardArtClip {
     /// What a frame shows.
     struct FrameArt {
         enum Kind { Face, Back, MauMau, Picture, Joker } kind = Face;
-        int look = FACE;                // Face: which of the face looks (its frame number)
-        std::string style;              // Back: the style ("" the classic back)
-        bool deckB = false;             // Back
-        std::string suit;               // MauMau, Picture
-        CardFaceArt::Deck deck{};       // Picture, Joker
-        int position = 0;               // Picture: place in the run, from 1
-        bool second = false;            // Joker: the second joker
+        int look = FACE;           // Face: which of the face looks (its frame number)
+        std::string style;         // Back: the style ("" the classic back)
+        bool deckB = false;        // Back
+        std::string suit;          // MauMau, Picture
+        CardFaceArt::Deck deck{};  // Picture, Joker
+        int position = 0;          // Picture: place in the run, from 1
+        bool second = false;       // Joker: the second joker
     };
 
-    CardBody();
+    /// With mauMau the Mau-Mau faces get their suit glows.
+    explicit CardBody(bool mauMau = false);
     std::string typeName() const override { return "MovieClip"; }
+
+    /// The stars of frame 5 and the pulse of frame 271, made on first use.
+    pf::MovieClipPtr estrelas();
+    pf::MovieClipPtr pulse();
 
     static const FrameArt& artOf(int frame);
     static const std::vector<pf::FrameLabel>& labels();
@@ -55,6 +62,11 @@ class CardBody : public CardArtClip {
 
   private:
     static void paint(CardArtClip& clip, int frame);
+    /// The helper text of pictures and backs, made when a frame first needs it.
+    static pf::TextFieldPtr artText(CardArtClip& clip, const std::string& name);
+
+    pf::MovieClipPtr estrelas_;
+    pf::MovieClipPtr pulse_;
 };
 
 using CardBodyPtr = std::shared_ptr<CardBody>;

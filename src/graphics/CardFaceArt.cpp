@@ -38,7 +38,15 @@ const std::vector<std::pair<double, double>>& layout(int n) {
         {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
         {{-1, -1}, {1, -1}, {0, -0.5}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
         {{-1, -1}, {1, -1}, {0, -0.5}, {-1, 0}, {1, 0}, {0, 0.5}, {-1, 1}, {1, 1}},
-        {{-1, -1}, {1, -1}, {-1, -1.0 / 3}, {1, -1.0 / 3}, {0, 0}, {-1, 1.0 / 3}, {1, 1.0 / 3}, {-1, 1}, {1, 1}},
+        {{-1, -1},
+         {1, -1},
+         {-1, -1.0 / 3},
+         {1, -1.0 / 3},
+         {0, 0},
+         {-1, 1.0 / 3},
+         {1, 1.0 / 3},
+         {-1, 1},
+         {1, 1}},
         {{-1, -1},
          {1, -1},
          {0, -2.0 / 3},
@@ -55,7 +63,8 @@ const std::vector<std::pair<double, double>>& layout(int n) {
 
 // Which court a position shows: -1 none, else the emblem kind.
 int courtOf(CardFaceArt::Deck deck, int position) {
-    if (deck == CardFaceArt::Deck::Napolitan) return position == 8 ? 0 : position == 9 ? 1 : position == 10 ? 3 : -1;
+    if (deck == CardFaceArt::Deck::Napolitan)
+        return position == 8 ? 0 : position == 9 ? 1 : position == 10 ? 3 : -1;
     if (deck == CardFaceArt::Deck::CardMakerSpanish)
         return position == 11 ? 0 : position == 12 ? 1 : position == 13 ? 3 : -1;
     return position == 11 ? 0 : position == 12 ? 2 : position == 13 ? 3 : -1;
@@ -95,7 +104,8 @@ void CardFaceArt::pips(pf::Graphics& g, int set, const std::string& suit, int n,
     const bool french = s == Set::French;
     const double size = (n <= 3 ? 38 : n <= 8 ? 32 : 28) * (french ? 1.0 : 1.2);
     const double dx = french ? 33 : 29;
-    for (auto [u, v] : layout(n)) CardSuitArt::draw(g, s, suit, cx + u * dx, cy + v * 70, size, french && v > 0.01);
+    for (auto [u, v] : layout(n))
+        CardSuitArt::draw(g, s, suit, cx + u * dx, cy + v * 70, size, french && v > 0.01);
 }
 
 void CardFaceArt::courtEmblem(pf::Graphics& g, int kind, double cx, double cy, double size, uint32_t color) {
@@ -143,8 +153,9 @@ void CardFaceArt::courtEmblem(pf::Graphics& g, int kind, double cx, double cy, d
             break;
         }
         case 2: {  // tiara
-            std::vector<std::pair<double, double>> pts = {P(-0.9, 0.5), P(-0.9, -0.1), P(-0.45, 0.15), P(0, -0.6),
-                                                          P(0.45, 0.15), P(0.9, -0.1), P(0.9, 0.5)};
+            std::vector<std::pair<double, double>> pts = {P(-0.9, 0.5), P(-0.9, -0.1), P(-0.45, 0.15),
+                                                          P(0, -0.6),   P(0.45, 0.15), P(0.9, -0.1),
+                                                          P(0.9, 0.5)};
             CardArt::polygon(g, pts);
             g.endFill();
             g.beginFill(0xFFFFFF);
@@ -160,7 +171,7 @@ void CardFaceArt::courtEmblem(pf::Graphics& g, int kind, double cx, double cy, d
         }
         default: {  // crown
             std::vector<std::pair<double, double>> pts = {P(-0.95, 0.55), P(-0.95, -0.45), P(-0.5, -0.05),
-                                                          P(0, -0.7),     P(0.5, -0.05),  P(0.95, -0.45),
+                                                          P(0, -0.7),     P(0.5, -0.05),   P(0.95, -0.45),
                                                           P(0.95, 0.55)};
             CardArt::polygon(g, pts);
             g.endFill();

@@ -24,7 +24,8 @@ class CardFaceArt {
 
     /// The joker emblem, centred, about size units across.
     static void jokerEmblem(pf::Graphics& g, double cx, double cy, double size, bool second);
-    /// Court emblems: 0 cap (jack, sota, fante), 1 horseshoe (caballo, cavallo), 2 tiara (queen), 3 crown (king, rey, re).
+    /// Court emblems: 0 cap (jack, sota, fante), 1 horseshoe (caballo, cavallo), 2 tiara (queen), 3 crown
+    /// (king, rey, re).
     static void courtEmblem(pf::Graphics& g, int kind, double cx, double cy, double size, uint32_t color);
     /// The classic pip layout of n (1 to 10) signs of a suit set.
     static void pips(pf::Graphics& g, int set, const std::string& suit, int n, double cx, double cy);

@@ -53,7 +53,8 @@ void specialBadge(pf::Graphics& g, int value) {
             const char* suits[4] = {"c", "o", "p", "e"};
             for (int i = 0; i < 4; ++i) {
                 const double a = -M_PI / 2 + i * M_PI / 2;
-                CardSuitArt::draw(g, Set::MauMau, suits[i], cx + 8.5 * std::cos(a), cy + 8.5 * std::sin(a), 11);
+                CardSuitArt::draw(g, Set::MauMau, suits[i], cx + 8.5 * std::cos(a), cy + 8.5 * std::sin(a),
+                                  11);
             }
             return;
         }
@@ -94,7 +95,8 @@ pf::ShapePtr CardPartArt::shadow() {
     s->setName("shadow");
     auto& g = s->graphics();
     g.beginFill(0x000000, 0.07);
-    g.drawRoundRect(CardArt::LEFT - 1, CardArt::TOP + 1, CardArt::W + 5, CardArt::H + 7, 2 * (CardArt::RADIUS + 3));
+    g.drawRoundRect(CardArt::LEFT - 1, CardArt::TOP + 1, CardArt::W + 5, CardArt::H + 7,
+                    2 * (CardArt::RADIUS + 3));
     g.endFill();
     g.beginFill(0x000000, 0.14);
     g.drawRoundRect(CardArt::LEFT + 1, CardArt::TOP + 2.5, CardArt::W + 1, CardArt::H + 2,
@@ -123,7 +125,8 @@ CardArtClipPtr CardPartArt::suit(bool naipe) {
     });
     mc->setName("suit");
     if (naipe) {
-        std::vector<pf::FrameLabel> labels = {{"n1", 2}, {"n7", 3}, {"n9", 4}, {"n11", 5}, {"n12", 6}, {"n13", 7}};
+        std::vector<pf::FrameLabel> labels = {{"n1", 2},  {"n7", 3},  {"n9", 4},
+                                              {"n11", 5}, {"n12", 6}, {"n13", 7}};
         auto n = std::make_shared<CardArtClip>(7, labels, [](CardArtClip& c, int f) {
             auto& g = c.graphics();
             g.clear();
@@ -180,7 +183,8 @@ CardArtClipPtr CardPartArt::valorBuraco() {
         if (!glyph) return;
         auto fmt = glyph->defaultTextFormat();
         if (f <= 26) {
-            static const char* names[14] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+            static const char* names[14] = {"",  "A", "2", "3",  "4", "5", "6",
+                                            "7", "8", "9", "10", "J", "Q", "K"};
             const int v = (f + 1) / 2;
             fmt.size = v == 10 ? 52 : 62;
             fmt.bold = true;
@@ -201,12 +205,15 @@ CardArtClipPtr CardPartArt::valorBuraco() {
             glyph->setVisible(true);
         } else {
             glyph->setVisible(false);
+            // The old face's text child, placed on its frame the first time it is shown.
+            if (!c.getChildByName("valueTxt"))
+                c.placeChild(
+                    CardArt::text("valueTxt", 40, CardArt::TEXT_BLACK, false, "center", -80, -113, 62, 58),
+                    27, 27);
         }
     });
     mc->setName("valorBuraco");
     mc->placeChild(CardArt::text("glyph", 66, CardArt::TEXT_BLACK, true, "center", -84, -121, 76, 90), 1, 28);
-    auto old = CardArt::text("valueTxt", 40, CardArt::TEXT_BLACK, false, "center", -80, -113, 62, 58);
-    mc->placeChild(old, 27, 27);
     mc->gotoAndStop(2);
     mc->gotoAndStop(1);
     return mc;
@@ -251,12 +258,6 @@ CardArtClipPtr CardPartArt::joker() {
         CardFaceArt::jokerEmblem(g, 0, 14, f == 2 ? 84 : 104, false);
     });
     mc->setName("joker");
-    auto title = CardArt::text("jokerTxt", 24, 0x9B51E0, true, "center", -72, -108, 144, 36);
-    auto fmt = title->defaultTextFormat();
-    fmt.letterSpacing = 3;
-    title->setDefaultTextFormat(fmt);
-    title->setText("JOKER");
-    mc->placeChild(title, 1, 2);
     auto color = std::make_shared<CardArtClip>(3, std::vector<pf::FrameLabel>{}, [](CardArtClip& c, int f) {
         auto& g = c.graphics();
         g.clear();
@@ -275,6 +276,16 @@ CardArtClipPtr CardPartArt::joker() {
     return mc;
 }
 
+void CardPartArt::finishJoker(const CardArtClipPtr& joker) {
+    if (!joker || joker->getChildByName("jokerTxt")) return;
+    auto title = CardArt::text("jokerTxt", 24, 0x9B51E0, true, "center", -72, -108, 144, 36);
+    auto fmt = title->defaultTextFormat();
+    fmt.letterSpacing = 3;
+    title->setDefaultTextFormat(fmt);
+    title->setText("JOKER");
+    joker->addChildAt(title, 0);
+}
+
 CardArtClipPtr CardPartArt::help() {
     auto mc = std::make_shared<CardArtClip>(1, std::vector<pf::FrameLabel>{}, [](CardArtClip& c, int) {
         auto& g = c.graphics();
@@ -284,12 +295,17 @@ CardArtClipPtr CardPartArt::help() {
         g.endFill();
         g.lineStyle(2, 0xFFFFFF);
         g.drawCircle(54, -88, 17);
+        // A question mark.
+        g.lineStyle(3.6, 0xFFFFFF, 1, false, "normal", "round");
+        g.moveTo(48, -93);
+        g.cubicCurveTo(48, -101, 60, -101, 60, -93);
+        g.cubicCurveTo(60, -88, 54, -88, 54, -83);
         g.lineStyle();
+        g.beginFill(0xFFFFFF);
+        g.drawCircle(54, -77.5, 2.3);
+        g.endFill();
     });
     mc->setName("help");
-    auto q = CardArt::text("helpTxt", 22, 0xFFFFFF, true, "center", 38, -105, 32, 34);
-    q->setText("?");
-    mc->addChild(q);
     return mc;
 }
 
@@ -333,8 +349,10 @@ CardArtClipPtr CardPartArt::cardMeldMark() {
         auto& g = c.graphics();
         g.clear();
         g.beginFill(colors[(f - 1) % 3]);
-        if (f <= 3) g.drawRoundRect(-32, 92, 64, 14, 14);
-        else g.drawRoundRect(-77, -44, 10, 88, 10);
+        if (f <= 3)
+            g.drawRoundRect(-32, 92, 64, 14, 14);
+        else
+            g.drawRoundRect(-77, -44, 10, 88, 10);
         g.endFill();
     });
     mc->setName("cardMeldMark");

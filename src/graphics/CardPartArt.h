@@ -29,6 +29,8 @@ class CardPartArt {
     static CardArtClipPtr naipeSolitaire();
     /// Frame 1 the joker, frame 2 the Scala 40 joker with `jokerColor` and `suit`.
     static CardArtClipPtr joker();
+    /// Gives the joker its title, the first time it is shown.
+    static void finishJoker(const CardArtClipPtr& joker);
     static CardArtClipPtr help();
     /// Frames "hidden", "kicker" and "win".
     static CardArtClipPtr pokerHigh();

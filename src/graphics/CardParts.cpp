@@ -13,7 +13,7 @@ std::shared_ptr<CardParts> CardParts::build(const std::string& family) {
     const bool melds = truco || family == "cacheta" || family == "conquian";
 
     p->shadow = CardPartArt::shadow();
-    p->card = std::make_shared<CardBody>();
+    p->card = std::make_shared<CardBody>(maumau);
     p->card->setName("card");
     p->suit = CardPartArt::suit(maumau);
     p->smallSuit = CardPartArt::smallSuit();
@@ -49,22 +49,43 @@ std::shared_ptr<CardParts> CardParts::build(const std::string& family) {
     p->hitbox = CardPartArt::hitbox();
 
     // What a new card keeps hidden until it is drawn.
-    for (const pf::DisplayObjectPtr& d :
-         std::vector<pf::DisplayObjectPtr>{p->suit, p->smallSuit, p->valueTxt, p->espanholValueTxt, p->valueTxt2,
-                                           p->valueTxt3, p->valorBuraco, p->naipeBuraco, p->naipeSolitaire, p->joker,
-                                           p->help, p->pokerHigh, p->cardMeldMark, p->cardPoints, p->forzado,
-                                           p->shadefx, p->errorHighlight, p->belotePts, p->beloteWinning})
+    for (const pf::DisplayObjectPtr& d : std::vector<pf::DisplayObjectPtr>{
+             p->suit, p->smallSuit, p->valueTxt, p->espanholValueTxt, p->valueTxt2, p->valueTxt3,
+             p->valorBuraco, p->naipeBuraco, p->naipeSolitaire, p->joker, p->help, p->pokerHigh,
+             p->cardMeldMark, p->cardPoints, p->forzado, p->shadefx, p->errorHighlight, p->belotePts,
+             p->beloteWinning})
         if (d) d->setVisible(false);
     return p;
 }
 
 std::vector<pf::DisplayObjectPtr> CardParts::all() const {
     std::vector<pf::DisplayObjectPtr> out;
-    for (const pf::DisplayObjectPtr& d : std::vector<pf::DisplayObjectPtr>{
-             shadow, card, suit, smallSuit, valueTxt, espanholValueTxt, valueTxt2, valueTxt3, valorBuraco,
-             naipeBuraco, naipeSolitaire, joker, help, pokerHigh, cardMeldMark, cardPoints, forzado, shadefx,
-             errorHighlight, belotePts, beloteWinning, vazaWinAnimation, vazaWinSimpleAnimation,
-             vazaDrawAnimation, flare, hitbox})
+    for (const pf::DisplayObjectPtr& d : std::vector<pf::DisplayObjectPtr>{shadow,
+                                                                           card,
+                                                                           suit,
+                                                                           smallSuit,
+                                                                           valueTxt,
+                                                                           espanholValueTxt,
+                                                                           valueTxt2,
+                                                                           valueTxt3,
+                                                                           valorBuraco,
+                                                                           naipeBuraco,
+                                                                           naipeSolitaire,
+                                                                           joker,
+                                                                           help,
+                                                                           pokerHigh,
+                                                                           cardMeldMark,
+                                                                           cardPoints,
+                                                                           forzado,
+                                                                           shadefx,
+                                                                           errorHighlight,
+                                                                           belotePts,
+                                                                           beloteWinning,
+                                                                           vazaWinAnimation,
+                                                                           vazaWinSimpleAnimation,
+                                                                           vazaDrawAnimation,
+                                                                           flare,
+                                                                           hitbox})
         if (d) out.push_back(d);
     return out;
 }

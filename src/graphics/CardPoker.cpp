@@ -32,17 +32,17 @@ CardPoker::CardPoker() {
     stop();
     auto shadow = CardPartArt::shadow();
     addChild(shadow);
-    card_ = std::make_shared<CardArtClip>(
-        3, std::vector<pf::FrameLabel>{{"highlight1", 2}, {"back", 3}}, [](CardArtClip& c, int f) {
-            auto& g = c.graphics();
-            g.clear();
-            if (f == 3) {
-                CardBackArt::draw(g, "POKER", false);
-            } else {
-                CardArt::face(g, f == 2 ? 0xF4F8FF : CardArt::FACE);
-                if (f == 2) CardArt::outline(g, CardArt::SELECT, 1, 4, 0);
-            }
-        });
+    card_ = std::make_shared<CardArtClip>(3, std::vector<pf::FrameLabel>{{"highlight1", 2}, {"back", 3}},
+                                          [](CardArtClip& c, int f) {
+                                              auto& g = c.graphics();
+                                              g.clear();
+                                              if (f == 3) {
+                                                  CardBackArt::draw(g, "POKER", false);
+                                              } else {
+                                                  CardArt::face(g, f == 2 ? 0xF4F8FF : CardArt::FACE);
+                                                  if (f == 2) CardArt::outline(g, CardArt::SELECT, 1, 4, 0);
+                                              }
+                                          });
     card_->setName("card");
     auto glow = std::make_shared<pf::Shape>();
     glow->setName("highlight");
@@ -80,7 +80,8 @@ CardPoker::CardPoker() {
 }
 
 bool CardPoker::setValue(const std::string& code, bool showIt) {
-    const bool digits = code.size() >= 3 && code[1] >= '0' && code[1] <= '9' && code[2] >= '0' && code[2] <= '9';
+    const bool digits =
+        code.size() >= 3 && code[1] >= '0' && code[1] <= '9' && code[2] >= '0' && code[2] <= '9';
     const int number = digits ? (code[1] - '0') * 10 + (code[2] - '0') : -1;
     if (!digits || number > 13 || code.size() == 5 || code.size() > 6) {
         log().error("Refused poker card code \"{}\": not a card code", code);
@@ -95,10 +96,14 @@ bool CardPoker::setValue(const std::string& code, bool showIt) {
         numb_->gotoAndStop(suit_);
     }
     std::string text = std::to_string(number);
-    if (number == 1) text = "A";
-    else if (number == 11) text = "J";
-    else if (number == 12) text = "Q";
-    else if (number == 13) text = "K";
+    if (number == 1)
+        text = "A";
+    else if (number == 11)
+        text = "J";
+    else if (number == 12)
+        text = "Q";
+    else if (number == 13)
+        text = "K";
     if (auto t = numb_->getChild<pf::TextField>("valueTxt")) t->setText(text);
     deckColor_ = code.size() > 3 ? code.substr(3, 1) : "";
     value_ = code;
@@ -137,8 +142,10 @@ void CardPoker::drawSide() {
     suitClip_->setVisible(!value_.empty());
     auto t = numb_->getChild<pf::TextField>("valueTxt");
     numb_->setVisible(!value_.empty() && !(t && t->text() == "0"));
-    if (selected_) card_->gotoAndStop("highlight1");
-    else card_->gotoAndStop(1);
+    if (selected_)
+        card_->gotoAndStop("highlight1");
+    else
+        card_->gotoAndStop(1);
 }
 
 void CardPoker::highlight(bool on) {

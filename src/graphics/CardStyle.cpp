@@ -9,10 +9,11 @@ namespace zt {
 
 const std::vector<std::string>& CardStyle::keys() {
     static const std::vector<std::string> all = {
-        "TRADICIONAL", "ESPANHOL",  "NAPOLITAN",  "TARVO_139",  "TARVO_ESPANHOL", "VEXA",       "VEXA_20",
-        "VEXA_COPAS",  "HALLOWEEN", "HALLOWEEN2", "HALLOWEEN3", "HALLOWEEN4",     "HALLOWEEN5", "CONQUIAN",
-        "POKER",       "CHRISTMAS1", "CHRISTMAS2", "CHRISTMAS3", "EASTER1",       "EASTER2",    "EASTER3",
-        "SOLITAIRE1",  "SOLITAIRE2", "SOLITAIRE3", "FESTAJUNINE", "ANNIVERSARY2025", "CARNAVAL2026"};
+        "TRADICIONAL", "ESPANHOL",        "NAPOLITAN",   "TARVO_139",  "TARVO_ESPANHOL", "VEXA",
+        "VEXA_20",     "VEXA_COPAS",      "HALLOWEEN",   "HALLOWEEN2", "HALLOWEEN3",     "HALLOWEEN4",
+        "HALLOWEEN5",  "CONQUIAN",        "POKER",       "CHRISTMAS1", "CHRISTMAS2",     "CHRISTMAS3",
+        "EASTER1",     "EASTER2",         "EASTER3",     "SOLITAIRE1", "SOLITAIRE2",     "SOLITAIRE3",
+        "FESTAJUNINE", "ANNIVERSARY2025", "CARNAVAL2026"};
     return all;
 }
 
@@ -61,7 +62,8 @@ std::string CardStyle::fallbackFor(const std::string& gameType) {
 
 std::string CardStyle::familyOf(const std::string& gameType) {
     const std::string g = upper(gameType);
-    if (g == "CACHETA" || g == "CHINCHON" || g == "SCALA40" || g == "PIFPAF" || g == "GINRUMMY") return "cacheta";
+    if (g == "CACHETA" || g == "CHINCHON" || g == "SCALA40" || g == "PIFPAF" || g == "GINRUMMY")
+        return "cacheta";
     if (GameType::isBuracoFamily(g)) return "buraco";
     if (g == "SOLITAIRE") return "solitaire";
     if (g == "TRUCOESPANHOL") return "trucoespanhol";
@@ -76,9 +78,9 @@ std::string CardStyle::familyOf(const std::string& gameType) {
 }
 
 const std::vector<std::string>& CardStyle::families() {
-    static const std::vector<std::string> f = {"cacheta", "buraco",  "solitaire", "trucoespanhol",
-                                               "truco",   "scopa",   "maumau",    "belote",
-                                               "conquian", "poker", "hearts"};
+    static const std::vector<std::string> f = {"cacheta",  "buraco", "solitaire", "trucoespanhol",
+                                               "truco",    "scopa",  "maumau",    "belote",
+                                               "conquian", "poker",  "hearts"};
     return f;
 }
 

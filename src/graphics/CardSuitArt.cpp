@@ -274,28 +274,44 @@ void CardSuitArt::draw(pf::Graphics& g, Set set, const std::string& suit, double
     const uint32_t c = color(set, suit);
     switch (set) {
         case Set::French:
-            if (suit == "c") heart(p, c);
-            else if (suit == "o") diamond(p, c);
-            else if (suit == "e") spade(p, c);
-            else if (suit == "p") club(p, c);
+            if (suit == "c")
+                heart(p, c);
+            else if (suit == "o")
+                diamond(p, c);
+            else if (suit == "e")
+                spade(p, c);
+            else if (suit == "p")
+                club(p, c);
             return;
         case Set::Spanish:
-            if (suit == "o") coin(p, 0xE0A526, 0xB27A12, 0xF4C75A, 0xB27A12);
-            else if (suit == "c") cup(p, c, 0xE66A5C, 0xE0A526);
-            else if (suit == "e") sword(p, c, 0xE0A526, 0x7A4A1E);
-            else if (suit == "p") baton(p, c, 0x3F5A12);
+            if (suit == "o")
+                coin(p, 0xE0A526, 0xB27A12, 0xF4C75A, 0xB27A12);
+            else if (suit == "c")
+                cup(p, c, 0xE66A5C, 0xE0A526);
+            else if (suit == "e")
+                sword(p, c, 0xE0A526, 0x7A4A1E);
+            else if (suit == "p")
+                baton(p, c, 0x3F5A12);
             return;
         case Set::Napolitan:
-            if (suit == "o") coin(p, 0xD89B1E, 0xB0281F, 0xF0C050, 0xB0281F);
-            else if (suit == "c") cup(p, 0xD89B1E, 0xB0281F, 0xB0281F);
-            else if (suit == "e") sword(p, 0x7C8DA3, 0xD89B1E, 0xB0281F);
-            else if (suit == "p") baton(p, 0x8A6A2E, 0x5E7F1E);
+            if (suit == "o")
+                coin(p, 0xD89B1E, 0xB0281F, 0xF0C050, 0xB0281F);
+            else if (suit == "c")
+                cup(p, 0xD89B1E, 0xB0281F, 0xB0281F);
+            else if (suit == "e")
+                sword(p, 0x7C8DA3, 0xD89B1E, 0xB0281F);
+            else if (suit == "p")
+                baton(p, 0x8A6A2E, 0x5E7F1E);
             return;
         case Set::MauMau:
-            if (suit == "c") heart(p, c);
-            else if (suit == "o") bell(p);
-            else if (suit == "p") acorn(p);
-            else if (suit == "e") leaf(p);
+            if (suit == "c")
+                heart(p, c);
+            else if (suit == "o")
+                bell(p);
+            else if (suit == "p")
+                acorn(p);
+            else if (suit == "e")
+                leaf(p);
             return;
     }
 }

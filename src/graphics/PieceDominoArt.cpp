@@ -59,7 +59,8 @@ void body(pf::Graphics& g, const std::string& set, double x, double y) {
         g.lineStyle();
     } else if (set == "carnaval2026") {
         static const uint32_t colors[4] = {0xFF5DA2, 0x3DDC97, 0x4CC9F0, 0xFFD23F};
-        const double dots[8][2] = {{6, 8}, {34, 14}, {10, 40}, {31, 44}, {8, 58}, {33, 66}, {12, 90}, {30, 86}};
+        const double dots[8][2] = {{6, 8},  {34, 14}, {10, 40}, {31, 44},
+                                   {8, 58}, {33, 66}, {12, 90}, {30, 86}};
         for (int i = 0; i < 8; ++i) {
             g.beginFill(colors[i % 4], 0.55);
             g.drawCircle(x + dots[i][0], y + dots[i][1], 2);
@@ -149,7 +150,8 @@ pf::MovieClipPtr burst(const std::string& name, uint32_t color, int frames, doub
 }  // namespace
 
 const std::vector<std::string>& PieceDominoArt::SETS() {
-    static const std::vector<std::string> sets = {"normal", "kids", "black", "wood", "chocolate", "carnaval2026"};
+    static const std::vector<std::string> sets = {"normal", "kids",      "black",
+                                                  "wood",   "chocolate", "carnaval2026"};
     return sets;
 }
 
@@ -271,8 +273,10 @@ void PieceDominoArt::build(pf::MovieClip& tile) {
     const struct {
         const char* name;
         double x, y;
-    } texts[4] = {{"valorTextNorth", -30, -H / 2 - 30}, {"valorTextSouth", -30, H / 2 + 2},
-                  {"valorTextEast", W / 2 + 2, -14}, {"valorTextWest", -W / 2 - 62, -14}};
+    } texts[4] = {{"valorTextNorth", -30, -H / 2 - 30},
+                  {"valorTextSouth", -30, H / 2 + 2},
+                  {"valorTextEast", W / 2 + 2, -14},
+                  {"valorTextWest", -W / 2 - 62, -14}};
     for (const auto& t : texts) {
         auto tf = CardArt::text(t.name, 20, 0xFFFFFF, true, "center", t.x, t.y, 60, 28);
         tf->setVisible(false);

@@ -27,6 +27,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "utils/RemoteConfig.h"
 #include "utils/ResourceBundle.h"
 
 namespace {
@@ -41,7 +42,8 @@ struct Sheet {
     std::vector<std::pair<std::string, std::function<pf::DisplayObjectPtr()>>> items;
 };
 
-zt::CardPtr card(const std::string& game, const std::string& code, const std::string& style, bool down = false) {
+zt::CardPtr card(const std::string& game, const std::string& code, const std::string& style,
+                 bool down = false) {
     auto c = std::make_shared<Card>(game);
     c->setValue(code, style);
     if (down) c->setFliped(true);
@@ -83,31 +85,36 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     pf::EventLoop loop(std::make_shared<pf::ManualClock>());
     loop.makeCurrent();
+    // Texts in the base locale, and no remote service asked for anything.
+    zt::RemoteConfig::setServiceBase("");
     zt::ResourceBundle::userPreferredLocale = "_pt_BR";
 
     std::vector<Sheet> sheets;
 
     Sheet faces{"faces", 8, {}};
     for (const auto& code : {"c01a13", "o10a09", "p12a11", "e13b12"}) {
-        faces.items.push_back({std::string("truco ") + code, [code] { return card("TRUCO", code, "TRADICIONAL"); }});
+        faces.items.push_back(
+            {std::string("truco ") + code, [code] { return card("TRUCO", code, "TRADICIONAL"); }});
     }
     for (const auto& code : {"c01a13", "o07a06", "p11a10", "e10b09"}) {
-        faces.items.push_back({std::string("buraco vexa ") + code, [code] { return card("BURACO", code, "VEXA"); }});
+        faces.items.push_back(
+            {std::string("buraco vexa ") + code, [code] { return card("BURACO", code, "VEXA"); }});
     }
     for (const auto& code : {"c01a13", "o10a09", "p12a11", "e05b04"}) {
-        faces.items.push_back({std::string("buraco trad ") + code,
-                               [code] { return card("BURACO", code, "TRADICIONAL"); }});
+        faces.items.push_back(
+            {std::string("buraco trad ") + code, [code] { return card("BURACO", code, "TRADICIONAL"); }});
     }
     for (const auto& code : {"c01a13", "o12a11", "p11a10", "e13b12"}) {
         faces.items.push_back({std::string("truco espanhol ") + code,
                                [code] { return card("TRUCOESPANHOL", code, "ESPANHOL"); }});
     }
     for (const auto& code : {"c01a13", "o07a06", "p09a08", "e11b10"}) {
-        faces.items.push_back({std::string("maumau ") + code, [code] { return card("MAUMAU", code, "TRADICIONAL"); }});
+        faces.items.push_back(
+            {std::string("maumau ") + code, [code] { return card("MAUMAU", code, "TRADICIONAL"); }});
     }
     for (const auto& code : {"c01a13", "o10a09", "p12a11", "e13b12"}) {
-        faces.items.push_back({std::string("solitaire ") + code,
-                               [code] { return card("SOLITAIRE", code, "SOLITAIRE1"); }});
+        faces.items.push_back(
+            {std::string("solitaire ") + code, [code] { return card("SOLITAIRE", code, "SOLITAIRE1"); }});
     }
     faces.items.push_back({"joker buraco", [] { return card("BURACO", "x00a01", "VEXA"); }});
     faces.items.push_back({"joker truco", [] { return card("CACHETA", "y00b01", "TRADICIONAL"); }});
@@ -143,7 +150,8 @@ int main(int argc, char** argv) {
             char code[8];
             std::snprintf(code, sizeof code, "%s%02da%02d", suit, v, v);
             const std::string c = code;
-            pictures.items.push_back({"tarvo esp " + c, [c] { return card("CHINCHON", c, "TARVO_ESPANHOL"); }});
+            pictures.items.push_back(
+                {"tarvo esp " + c, [c] { return card("CHINCHON", c, "TARVO_ESPANHOL"); }});
         }
     pictures.items.push_back({"tarvo joker", [] { return card("BURACO", "x00a01", "TARVO_139"); }});
     pictures.items.push_back({"tarvo joker2", [] { return card("BURACO", "y00b01", "TARVO_139"); }});
@@ -243,39 +251,40 @@ int main(int argc, char** argv) {
     Sheet dominoes{"dominoes", 7, {}};
     for (const auto& set : zt::PieceDominoArt::SETS()) {
         for (const char* code : {"65", "43", "21", "00", "66", "52"}) {
-            dominoes.items.push_back({set + " " + code, [set, code] {
-                                          // What the tile view's redraw does with the art.
-                                          auto tile = std::make_shared<zt::Piece>();
-                                          zt::PieceDominoArt::build(*tile);
-                                          tile->setID(code);
-                                          tile->getChild<pf::MovieClip>("pedra")->gotoAndStop(set);
-                                          tile->getChild<pf::MovieClip>("pedra_volume")->gotoAndStop(set + "_v");
-                                          tile->getChild<pf::MovieClip>("pedra_volume")->setY(
-                                              zt::PieceDominoArt::DEFAULT_VOLUME_Y + 4);
-                                          tile->getChild<pf::MovieClip>("divisor")->gotoAndStop(set);
-                                          int half = 0;
-                                          for (const char* name : {"topNumbers", "bottomNumbers"}) {
-                                              auto nums = tile->getChild<pf::MovieClip>(name);
-                                              const int n = code[half++] - '0';
-                                              nums->setVisible(n > 0);
-                                              if (n == 0) continue;
-                                              nums->gotoAndStop(n);
-                                              for (int k = 1; k <= n; ++k) {
-                                                  auto p = nums->getChild<pf::MovieClip>("bolinha" + std::to_string(k));
-                                                  p->gotoAndStop(set == "kids" ? "kids" + std::to_string(n) : set);
-                                              }
-                                          }
-                                          tile->setScale(1.8);
-                                          return tile;
-                                      }});
+            dominoes.items.push_back(
+                {set + " " + code, [set, code] {
+                     // What the tile view's redraw does with the art.
+                     auto tile = std::make_shared<zt::Piece>();
+                     zt::PieceDominoArt::build(*tile);
+                     tile->setID(code);
+                     tile->getChild<pf::MovieClip>("pedra")->gotoAndStop(set);
+                     tile->getChild<pf::MovieClip>("pedra_volume")->gotoAndStop(set + "_v");
+                     tile->getChild<pf::MovieClip>("pedra_volume")
+                         ->setY(zt::PieceDominoArt::DEFAULT_VOLUME_Y + 4);
+                     tile->getChild<pf::MovieClip>("divisor")->gotoAndStop(set);
+                     int half = 0;
+                     for (const char* name : {"topNumbers", "bottomNumbers"}) {
+                         auto nums = tile->getChild<pf::MovieClip>(name);
+                         const int n = code[half++] - '0';
+                         nums->setVisible(n > 0);
+                         if (n == 0) continue;
+                         nums->gotoAndStop(n);
+                         for (int k = 1; k <= n; ++k) {
+                             auto p = nums->getChild<pf::MovieClip>("bolinha" + std::to_string(k));
+                             p->gotoAndStop(set == "kids" ? "kids" + std::to_string(n) : set);
+                         }
+                     }
+                     tile->setScale(1.8);
+                     return tile;
+                 }});
         }
         dominoes.items.push_back({set + " back", [set] {
                                       auto tile = std::make_shared<zt::Piece>();
                                       zt::PieceDominoArt::build(*tile);
                                       tile->getChild<pf::MovieClip>("pedra")->gotoAndStop(set);
                                       tile->getChild<pf::MovieClip>("pedra_volume")->gotoAndStop(set + "_v");
-                                      tile->getChild<pf::MovieClip>("pedra_volume")->setY(
-                                          zt::PieceDominoArt::DEFAULT_VOLUME_Y + 4);
+                                      tile->getChild<pf::MovieClip>("pedra_volume")
+                                          ->setY(zt::PieceDominoArt::DEFAULT_VOLUME_Y + 4);
                                       for (const char* name : {"topNumbers", "bottomNumbers", "divisor"})
                                           tile->getChildByName(name)->setVisible(false);
                                       tile->setScale(1.8);
@@ -289,9 +298,11 @@ int main(int argc, char** argv) {
     for (auto sheet : sheets) {
         if (!only.empty() && sheet.name != only) continue;
         if (argc > 5) {
-            const size_t first = std::strtoul(argv[4], nullptr, 10), count = std::strtoul(argv[5], nullptr, 10);
+            const size_t first = std::strtoul(argv[4], nullptr, 10),
+                         count = std::strtoul(argv[5], nullptr, 10);
             std::vector<decltype(sheet.items)::value_type> cut;
-            for (size_t i = first; i < sheet.items.size() && cut.size() < count; ++i) cut.push_back(sheet.items[i]);
+            for (size_t i = first; i < sheet.items.size() && cut.size() < count; ++i)
+                cut.push_back(sheet.items[i]);
             sheet.items = cut;
             sheet.columns = std::min<int>(sheet.columns, static_cast<int>(std::max<size_t>(1, cut.size())));
         }
