@@ -220,7 +220,6 @@ void CardFaceArt::draw(pf::Graphics& g, Deck deck, const std::string& suit, int 
     const uint32_t color = CardSuitArt::color(set, suit);
     const bool napolitan = deck == Deck::Napolitan;
     CardArt::face(g, napolitan ? 0xFBF4E2 : 0xFFFFFF, napolitan ? 0xC8B893 : CardArt::EDGE);
-    if (!napolitan) CardArt::frame(g, 0xE3C16F, 1, -68, -102, 136, 204, 8, 1.5);
     // Small signs under the corner indices.
     CardSuitArt::draw(g, set, suit, -62, -66, 20);
     CardSuitArt::draw(g, set, suit, 62, 66, 20, true);
