@@ -13,7 +13,7 @@ namespace zt {
 /// frame; then it hands over to the main class. The copy of the app that
 /// runs as the background worker only sets up its side of the worker.
 class PreloaderMain : public pf::MovieClip {
-public:
+  public:
     static constexpr const char* MAIN_CLASS = "MainApp";
     static constexpr const char* EXTENSIONS_FILE = "res/extensions.txt";
 
@@ -37,10 +37,10 @@ public:
     std::vector<std::string> extensionsQueue;
     bool finished() const { return finished_; }
 
-protected:
+  protected:
     void onStageChanged(pf::Stage* stage) override;
 
-private:
+  private:
     void setup();
     void onFrame();
     void finish();

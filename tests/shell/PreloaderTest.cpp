@@ -20,12 +20,14 @@ class PreloaderTest : public zt::test::CoreTest {
         zt::ShellClips::registerAll();
         ml.loop.setFrameRate(25);  // 40 ms a frame
         for (int i = 0; i < 5; ++i)
-            zt::ExtensionLoader::registerExtension("lib" + std::to_string(i),
-                                                   [this, i] { loaded.push_back("lib" + std::to_string(i) + "@" + std::to_string(frames)); });
+            zt::ExtensionLoader::registerExtension("lib" + std::to_string(i), [this, i] {
+                loaded.push_back("lib" + std::to_string(i) + "@" + std::to_string(frames));
+            });
         ml.loop.addFrameListener([this] { ++frames; });
     }
     std::shared_ptr<PreloaderMain> make(std::vector<std::string> libs) {
-        auto p = std::make_shared<PreloaderMain>([this](const std::string& c) { completed = c; }, std::move(libs));
+        auto p =
+            std::make_shared<PreloaderMain>([this](const std::string& c) { completed = c; }, std::move(libs));
         host.stage().addChild(p);
         return p;
     }
