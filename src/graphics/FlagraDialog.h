@@ -39,10 +39,12 @@ class FlagraDialog : public std::enable_shared_from_this<FlagraDialog> {
     void toggleRadioButton(const std::string& which);
     void sendFlagra();
 
+    /// Moves to the confirmation frame with the ticked rows in a grid.
+    void showConfirmation(bool report, const std::vector<pf::MovieClipPtr>& ticked);
+
   private:
     int frameOf(int portraitFrame) const;
     void layPanel();
-    void showConfirmation(bool report, const std::vector<pf::MovieClipPtr>& ticked);
     void tell(const std::string& key);
     void onReportAnswered(bool ok, bool report, std::vector<pf::MovieClipPtr> ticked);
     void setSendEnabled(bool on);

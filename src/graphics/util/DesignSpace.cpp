@@ -148,7 +148,14 @@ void DesignSpace::adjustLogo(pf::DisplayObject& logo, double maxWidth, double ma
     }
     if (!cx) return;
     // The logo's drawing may not start at its origin: place its bounds' centre.
-    auto b = logo.getBounds(logo.parent());
+    pf::Rectangle b;
+    if (logo.parent()) {
+        b = logo.getBounds(logo.parent());
+    } else {
+        auto l = logo.getBounds(&logo);
+        b = {logo.x() + l.x * logo.scaleX(), logo.y() + l.y * logo.scaleY(), l.width * logo.scaleX(),
+             l.height * logo.scaleY()};
+    }
     logo.setX(logo.x() + (*cx - (b.x + b.width / 2)));
     logo.setY(logo.y() + (*cy - (b.y + b.height / 2)));
 }

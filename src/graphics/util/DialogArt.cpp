@@ -68,12 +68,8 @@ void confirm(Layout& l) {
     l.backdrop(false);
     l.panel(l.land ? 640 : 560, l.land ? 360 : 420);
     l.close();
-    auto icon = iconBadge(30, ClipArt::INFO, "!");
-    icon->setX(l.cx());
-    icon->setY(l.py + 54);
-    l.add(icon);
     // The message is centred in a band of 130 by the opening code.
-    l.body("msg", "", l.py + 96, l.land ? 150 : 200, 24);
+    l.body("msg", "", l.py + 60, l.ph - 170, 24);
     l.buttons({{"ok", "label", "", ClipArt::POSITIVE}}, l.bottom(96), 240);
 }
 
@@ -128,7 +124,7 @@ void gotCoin(Layout& l) {
         l.add(c);
     }
     l.body("you_win_text", "", coinY + 62, 70, 28);
-    l.buttons({{"ok", "labelYes", "", ClipArt::POSITIVE}}, l.bottom(96), 240);
+    l.buttons({{"ok", "labelYes", "OK", ClipArt::POSITIVE}}, l.bottom(96), 240);
 }
 
 void twoActions(Layout& l, const std::string& yesButton, const std::string& noButton, uint32_t yesColor) {
@@ -335,7 +331,7 @@ void achievement(Layout& l) {
     box->setX(l.px + 30);
     box->setY(l.py + 30);
     const double bw = l.pw - 60;
-    auto bg = ClipArt::roundRect(bw, l.land ? 290 : 420, 18, 0xF4F6FA);
+    auto bg = ClipArt::roundRect(bw, l.land ? 310 : 420, 18, 0xF4F6FA);
     box->addChild(bg);
     auto grats = ClipArt::text("grats", "", 32, ClipArt::HEADER, true, "center", bw, 48);
     grats->setY(14);
@@ -351,13 +347,13 @@ void achievement(Layout& l) {
     auto title = ClipArt::text("achievTitle", "", 26, Palette::TEXT, true, "center", bw, 40);
     title->setY(180);
     box->addChild(title);
-    auto d = ClipArt::text("achievDesc", "", 20, Palette::TEXT_MUTED, false, "center", bw - 40, l.land ? 60 : 120, true);
+    auto d = ClipArt::text("achievDesc", "", 20, Palette::TEXT_MUTED, false, "center", bw - 40, l.land ? 52 : 120, true);
     d->setX(20);
-    d->setY(222);
+    d->setY(220);
     box->addChild(d);
     auto desc = ClipArt::text("desc", "", 18, Palette::TEXT_MUTED, false, "center", bw - 40, 30);
     desc->setX(20);
-    desc->setY(l.land ? 250 : 350);
+    desc->setY(l.land ? 274 : 350);
     box->addChild(desc);
     l.add(box);
     l.buttons({{"closeBtn", "labelNo", "", ClipArt::NEGATIVE}, {"shareBtn", "labelYes", "", ClipArt::INFO}},
@@ -568,10 +564,10 @@ void itemPreview(Layout& l, const std::string& label) {
     const bool owned = endsWith(label, "_adquirido");
     const bool colors = !contains(label, "nocolor") && !owned;
     l.backdrop(true);
-    l.panel(l.land ? 780 : PW, l.land ? 540 : 820);
+    l.panel(l.land ? 780 : PW, l.land ? 580 : 820);
     l.close();
     l.title("title", "", l.py + 26);
-    const double hs = l.land ? 210 : 300;
+    const double hs = l.land ? 150 : 300;
     l.holder("item", l.cx() - hs / 2, l.py + 82, hs, hs);
     double y = l.py + 92 + hs;
     if (colors) {
@@ -611,10 +607,10 @@ void itemPreview(Layout& l, const std::string& label) {
         }
         y += 44;
     }
-    l.body("msg", "", y, 40, 20);
+    l.body("msg", "", y, 64, 20);
     auto sub = ClipArt::text("subText", "", 18, Palette::TEXT_MUTED, false, "center", l.pw - 80, 30);
     sub->setX(l.px + 40);
-    sub->setY(y + 40);
+    sub->setY(y + 68);
     l.add(sub);
     if (owned) return;
     auto price = ClipArt::text("price", "", 24, ClipArt::SPECIAL, true, "center", 200, 36);

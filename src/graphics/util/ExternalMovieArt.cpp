@@ -526,8 +526,8 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
         item->setX(W / 2 - 100);
         item->setY(py + 84);
         place(item);
-        text("msg", 20, Palette::TEXT, false, py + 300, 40);
-        text("subText", 16, Palette::TEXT_MUTED, false, py + 340, 28);
+        text("msg", 20, Palette::TEXT, false, py + 296, 56);
+        text("subText", 16, Palette::TEXT_MUTED, false, py + 354, 28);
         if (colours) {
             auto colors = clip("colors", 1);
             for (int c = 0; c < 5; ++c) {
@@ -538,7 +538,7 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
                 colors->addChild(d);
             }
             colors->setX(W / 2 - 80);
-            colors->setY(py + 390);
+            colors->setY(py + 404);
             place(colors);
             for (auto [name, dx] : {std::pair{"btn_left_color", -130.0}, std::pair{"btn_right_color", 130.0}}) {
                 auto arrow = clip(name, 2);
@@ -554,7 +554,7 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
                 }
                 arrow->gotoAndStop(1);
                 arrow->setX(W / 2 + dx);
-                arrow->setY(py + 390);
+                arrow->setY(py + 404);
                 place(arrow);
             }
         }
@@ -586,6 +586,7 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             }
             anim->addChild(ClipArt::text("btnText", "", 18, 0xFFFFFF, true, "center"));
             anim->gotoAndStop(1);
+            anim->setVisible(false);
             anim->setX(W / 2);
             anim->setY(py + ph - 130);
             place(anim);
@@ -596,15 +597,17 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
 }
 
 DisplayObjectPtr chatPanel(const std::string& symbolName, int frames, const std::string& prefix, int from, int count,
-                           int perRow, double cell, const std::function<MovieClipPtr(const std::string&)>& make) {
+                           int perRow, double cell, const std::function<MovieClipPtr(const std::string&)>& make,
+                           double cellH = 0) {
     auto mc = symbol(symbolName, frames);
+    if (cellH <= 0) cellH = cell;
     const int rows = (count + perRow - 1) / perRow;
-    const double w = perRow * cell + 40, h = rows * cell + 80;
+    const double w = perRow * cell + 40, h = rows * cellH + 80;
     mc->addChild(panelBackground(w, h));
     for (int i = 0; i < count; ++i) {
         auto item = make(prefix + std::to_string(from + i));
         item->setX(20 + (i % perRow) * cell);
-        item->setY(20 + (i / perRow) * cell);
+        item->setY(20 + (i / perRow) * cellH);
         if (item->totalFrames() >= from + i && prefix == "emoji") item->gotoAndStop(from + i);
         mc->addChild(item);
     }
@@ -711,7 +714,7 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
         {"ExternalQuickChatNewInterface",
          [] {
              return chatPanel("ExternalQuickChatNewInterface", 1, "msg", 1, 8, 2, 240,
-                              [](const std::string& n) { return quickChatClip(n); });
+                              [](const std::string& n) { return quickChatClip(n); }, 76);
          }},
         {"ExternalEmojiDialog", [] { return itemDialog("ExternalEmojiDialog", 2); }},
         {"ExternalStoreItemEmojiQuickChat",

@@ -41,7 +41,9 @@ std::shared_ptr<pf::Sprite> GameLoadingBanner::build(const std::string& gameType
     auto frame = pf::ClipLibrary::create(portrait ? "GameLoadingVertical" : "GameLoadingHorizontal");
     frame->setAlpha(0.5);
     pf::ColorTransform ct;
-    ct.setColor(GameType::getIntGameColor(gameType));
+    std::string key = gameType;
+    for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ct.setColor(GameType::getIntGameColor(key));
     frame->setColorTransform(ct);
     banner->addChild(frame);
 
