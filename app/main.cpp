@@ -25,8 +25,10 @@ int usage() {
 int main(int argc, char** argv) {
     std::string server;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) server = argv[++i];
-        else return usage();
+        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc)
+            server = argv[++i];
+        else
+            return usage();
     }
     auto colon = server.rfind(':');
     if (server.empty() || colon == std::string::npos || colon == 0) return usage();

@@ -16,7 +16,7 @@ namespace zt::fuzz {
 namespace {
 
 class AnyTable : public SharedListener {
-public:
+  public:
     bool hasClassAvailableForInvocation(const std::string&) const override { return true; }
     void setCurrentPlayer(const std::string&) {}
     void setScore(int, double, bool) {}

@@ -1,3 +1,5 @@
 #include "fuzz/FuzzTargets.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return zt::fuzz::deserialize(data, size); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return zt::fuzz::deserialize(data, size);
+}

@@ -50,10 +50,11 @@ pf::Value chatHistory() {
     auto lines = pf::List::make();
     size_t bytes = 0;
     for (int i = 0; bytes < 64 * 1024; ++i) {
-        std::string text = "mensagem número " + std::to_string(i) + ": boa jogada, parceiro! vamos ganhar esta";
+        std::string text =
+            "mensagem número " + std::to_string(i) + ": boa jogada, parceiro! vamos ganhar esta";
         bytes += text.size() + 40;
-        lines->push_back(pf::Value(
-            pf::Map::make({{"from", "jogador" + std::to_string(i % 7)}, {"text", text}, {"time", 1767268800000.0 + i}})));
+        lines->push_back(pf::Value(pf::Map::make(
+            {{"from", "jogador" + std::to_string(i % 7)}, {"text", text}, {"time", 1767268800000.0 + i}})));
     }
     return pf::Value(lines);
 }
@@ -79,10 +80,18 @@ void decode(benchmark::State& state, const pf::Value& v) {
     state.counters["bytes"] = static_cast<double>(b->length());
 }
 
-void BM_EncodeTableState(benchmark::State& s) { encode(s, tableState()); }
-void BM_DecodeTableState(benchmark::State& s) { decode(s, tableState()); }
-void BM_EncodeChatHistory(benchmark::State& s) { encode(s, chatHistory()); }
-void BM_DecodeChatHistory(benchmark::State& s) { decode(s, chatHistory()); }
+void BM_EncodeTableState(benchmark::State& s) {
+    encode(s, tableState());
+}
+void BM_DecodeTableState(benchmark::State& s) {
+    decode(s, tableState());
+}
+void BM_EncodeChatHistory(benchmark::State& s) {
+    encode(s, chatHistory());
+}
+void BM_DecodeChatHistory(benchmark::State& s) {
+    decode(s, chatHistory());
+}
 
 BENCHMARK(BM_EncodeTableState);
 BENCHMARK(BM_DecodeTableState);

@@ -22,9 +22,13 @@
 namespace {
 
 class Table : public zt::SharedListener {
-public:
-    bool hasClassAvailableForInvocation(const std::string& c) const override { return c == "TrucoScreenUserInterface"; }
-    void trucoPlay(int seat, const std::string& card) { received += seat + static_cast<int>(card.size()) > 0; }
+  public:
+    bool hasClassAvailableForInvocation(const std::string& c) const override {
+        return c == "TrucoScreenUserInterface";
+    }
+    void trucoPlay(int seat, const std::string& card) {
+        received += seat + static_cast<int>(card.size()) > 0;
+    }
     const pf::MethodTable& methodTable() const override {
         static const pf::MethodTable t = pf::MethodTable::of<Table>().add("trucoPlay", &Table::trucoPlay);
         return t;

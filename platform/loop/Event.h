@@ -9,7 +9,7 @@ class EventDispatcher;
 /// An event of the runtime: a string type, its target, and the propagation
 /// controls of bubbling events.
 class Event {
-public:
+  public:
     enum Phase { CAPTURING_PHASE = 1, AT_TARGET = 2, BUBBLING_PHASE = 3 };
 
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
@@ -52,7 +52,7 @@ public:
     static constexpr const char* SELECT = "select";
     static constexpr const char* SCROLL = "scroll";
 
-private:
+  private:
     friend class EventDispatcher;
     std::string type_;
     bool bubbles_;
@@ -67,7 +67,7 @@ private:
 
 /// I/O, network and security errors, and uncaught errors.
 class ErrorEvent : public Event {
-public:
+  public:
     ErrorEvent(std::string type, std::string text = "", int errorID = 0)
         : Event(std::move(type)), text_(std::move(text)), errorID_(errorID) {}
     const std::string& text() const { return text_; }
@@ -78,14 +78,14 @@ public:
     static constexpr const char* NETWORK_ERROR = "networkError";
     static constexpr const char* SECURITY_ERROR = "securityError";
 
-private:
+  private:
     std::string text_;
     int errorID_;
 };
 
 /// Progress of a transfer; also the socket's data event.
 class ProgressEvent : public Event {
-public:
+  public:
     ProgressEvent(std::string type, double loaded = 0, double total = 0)
         : Event(std::move(type)), bytesLoaded(loaded), bytesTotal(total) {}
     double bytesLoaded;
@@ -96,7 +96,7 @@ public:
 };
 
 class TimerEvent : public Event {
-public:
+  public:
     using Event::Event;
     static constexpr const char* TIMER = "timer";
     static constexpr const char* TIMER_COMPLETE = "timerComplete";

@@ -35,8 +35,9 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
 void EventDispatcher::removeEventListeners(const std::string& type) {
     for (auto& l : listeners_)
         if (l->type == type) l->removed = true;
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->removed; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->removed; }),
+        listeners_.end());
 }
 
 void EventDispatcher::removeAllEventListeners() {

@@ -16,7 +16,7 @@ using ListenerId = uint64_t;
 /// Listeners by event type, called in order of priority then registration.
 /// Events that bubble travel up eventParent() after the target.
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() : alive_(std::make_shared<bool>(true)) {}
     virtual ~EventDispatcher() { *alive_ = false; }
     EventDispatcher(const EventDispatcher&) = delete;
@@ -26,7 +26,8 @@ public:
                                 int priority = 0);
     /// A listener that receives the event as its concrete type (skipped for other types).
     template <class E>
-    ListenerId on(const std::string& type, std::function<void(E&)> fn, OwnerRef owner = {}, int priority = 0) {
+    ListenerId on(const std::string& type, std::function<void(E&)> fn, OwnerRef owner = {},
+                  int priority = 0) {
         return addEventListener(
             type,
             [fn = std::move(fn)](Event& e) {
@@ -48,11 +49,11 @@ public:
         return dispatchEvent(e);
     }
 
-protected:
+  protected:
     /// The next object a bubbling event reaches (the display parent).
     virtual EventDispatcher* eventParent() const { return nullptr; }
 
-private:
+  private:
     struct Listener {
         ListenerId id;
         std::string type;

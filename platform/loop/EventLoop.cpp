@@ -52,9 +52,13 @@ EventLoop& EventLoop::current() {
     return *tCurrent;
 }
 
-EventLoop* EventLoop::currentOrNull() { return tCurrent; }
+EventLoop* EventLoop::currentOrNull() {
+    return tCurrent;
+}
 
-void EventLoop::makeCurrent() { tCurrent = this; }
+void EventLoop::makeCurrent() {
+    tCurrent = this;
+}
 
 TaskHandle EventLoop::schedule(int64_t delayMs, std::function<void()> fn, OwnerRef owner) {
     auto state = std::make_shared<TaskState>();

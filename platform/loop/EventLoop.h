@@ -22,7 +22,7 @@ struct TaskState {
 
 /// A scheduled call that can be cancelled on its own.
 class TaskHandle {
-public:
+  public:
     TaskHandle() = default;
     explicit TaskHandle(std::shared_ptr<TaskState> s) : state_(std::move(s)) {}
     void cancel() {
@@ -31,7 +31,7 @@ public:
     /// Scheduled and neither run nor cancelled yet.
     bool pending() const { return state_ && !state_->cancelled && !state_->done; }
 
-private:
+  private:
     std::shared_ptr<TaskState> state_;
 };
 
@@ -40,7 +40,7 @@ class EventLoop;
 /// A handle that other threads keep to post to a loop; posting after the loop
 /// is gone does nothing.
 class LoopPoster {
-public:
+  public:
     explicit LoopPoster(EventLoop* loop) : loop_(loop) {}
     /// False when the loop no longer exists.
     bool post(std::function<void()> fn);
@@ -51,7 +51,7 @@ public:
         return loop_;
     }
 
-private:
+  private:
     std::mutex mutex_;
     EventLoop* loop_;
 };
@@ -64,7 +64,7 @@ enum FdEvents : int { FdRead = 1, FdWrite = 2, FdError = 4, FdHangup = 8 };
 /// the next thing to do; an exception that escapes a callback goes to the
 /// uncaught-error handler and the loop goes on.
 class EventLoop {
-public:
+  public:
     explicit EventLoop(std::shared_ptr<Clock> clock = std::make_shared<SystemClock>());
     ~EventLoop();
     EventLoop(const EventLoop&) = delete;
@@ -82,7 +82,9 @@ public:
 
     /// Runs fn once after delayMs (0: on a later turn), unless its owner has gone.
     TaskHandle schedule(int64_t delayMs, std::function<void()> fn, OwnerRef owner = {});
-    TaskHandle post(std::function<void()> fn, OwnerRef owner = {}) { return schedule(0, std::move(fn), owner); }
+    TaskHandle post(std::function<void()> fn, OwnerRef owner = {}) {
+        return schedule(0, std::move(fn), owner);
+    }
     /// Runs fn after the given number of frame pulses.
     TaskHandle scheduleFrames(int frames, std::function<void()> fn, OwnerRef owner = {});
     /// Safe from any thread: runs fn on this loop's thread.
@@ -124,7 +126,7 @@ public:
     void guard(const std::function<void()>& fn);
     void reportUncaught(std::exception_ptr e);
 
-private:
+  private:
     struct Timed {
         int64_t due;
         uint64_t seq;

@@ -7,13 +7,16 @@
 namespace pf {
 
 TaskHandle Owner::delayedCall(double seconds, std::function<void()> fn) const {
-    return EventLoop::current().schedule(static_cast<int64_t>(std::llround(seconds * 1000.0)), std::move(fn), ref());
+    return EventLoop::current().schedule(static_cast<int64_t>(std::llround(seconds * 1000.0)), std::move(fn),
+                                         ref());
 }
 
 TaskHandle Owner::delayedFrames(int frames, std::function<void()> fn) const {
     return EventLoop::current().scheduleFrames(frames, std::move(fn), ref());
 }
 
-TaskHandle Owner::callLater(std::function<void()> fn) const { return EventLoop::current().post(std::move(fn), ref()); }
+TaskHandle Owner::callLater(std::function<void()> fn) const {
+    return EventLoop::current().post(std::move(fn), ref());
+}
 
 }  // namespace pf

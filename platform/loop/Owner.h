@@ -13,7 +13,7 @@ struct OwnerState {
 /// A weak tie to an owner: alive while the owner lives and has not cancelled
 /// since the tie was made. An unbound ref is always alive.
 class OwnerRef {
-public:
+  public:
     OwnerRef() = default;
     OwnerRef(const std::shared_ptr<OwnerState>& s) : state_(s), generation_(s->generation), bound_(true) {}
     bool alive() const {
@@ -23,7 +23,7 @@ public:
     }
     bool bound() const { return bound_; }
 
-private:
+  private:
     std::weak_ptr<OwnerState> state_;
     uint64_t generation_ = 0;
     bool bound_ = false;
@@ -35,7 +35,7 @@ class TaskHandle;
 /// Owner; cancelAll() (or destruction) ends all of it at once, so nothing
 /// reaches an object that has left.
 class Owner {
-public:
+  public:
     Owner() : state_(std::make_shared<OwnerState>()) {}
     ~Owner() { cancelAll(); }
     Owner(const Owner&) = delete;
@@ -53,7 +53,7 @@ public:
     /// Runs fn on a later turn of the loop.
     TaskHandle callLater(std::function<void()> fn) const;
 
-private:
+  private:
     std::shared_ptr<OwnerState> state_;
 };
 

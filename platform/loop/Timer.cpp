@@ -50,8 +50,10 @@ void Timer::tick() {
     if (!running_) return;
     ++count_;
     bool last = repeat_ > 0 && count_ >= repeat_;
-    if (last) running_ = false;
-    else arm();  // re-armed first, so a listener that stops the timer wins
+    if (last)
+        running_ = false;
+    else
+        arm();  // re-armed first, so a listener that stops the timer wins
     auto alive = alive_;
     TimerEvent tickEvent(TimerEvent::TIMER);
     dispatchEvent(tickEvent);

@@ -11,7 +11,7 @@ namespace pf {
 /// and "timerComplete" after repeatCount ticks (0: for ever). Stops when
 /// destroyed or when its owner goes.
 class Timer : public EventDispatcher {
-public:
+  public:
     Timer(double delayMs, int repeatCount = 0, OwnerRef owner = {});
     ~Timer() override;
 
@@ -26,7 +26,7 @@ public:
     int repeatCount() const { return repeat_; }
     void setRepeatCount(int n) { repeat_ = n; }
 
-private:
+  private:
     void arm();
     void tick();
 

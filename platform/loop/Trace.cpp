@@ -19,9 +19,13 @@ Console& console() {
 }
 }  // namespace
 
-bool traceEnabled() { return console().hasSink || console().enabled; }
+bool traceEnabled() {
+    return console().hasSink || console().enabled;
+}
 
-void setTraceEnabled(bool on) { console().enabled = on; }
+void setTraceEnabled(bool on) {
+    console().enabled = on;
+}
 
 void trace(const std::string& line) {
     auto& c = console();

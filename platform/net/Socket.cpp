@@ -64,7 +64,8 @@ void Socket::connect(const std::string& host, int port) {
     auto& loop = EventLoop::current();
     if (timeoutMs_ > 0) {
         timeoutTask_ = loop.schedule(timeoutMs_, [this, alive, attempt] {
-            if (*alive && attempt == attempt_ && connecting()) fail("Error #2031: Socket Error. Connect timed out.");
+            if (*alive && attempt == attempt_ && connecting())
+                fail("Error #2031: Socket Error. Connect timed out.");
         });
     }
     uint32_t addr = 0;
@@ -209,15 +210,19 @@ void Socket::teardown() {
 }
 
 void Socket::close() {
-    if (state_ == State::Connected && out_.length() > outSent_) onWritable();  // best effort for the last bytes
+    if (state_ == State::Connected && out_.length() > outSent_)
+        onWritable();  // best effort for the last bytes
     ++attempt_;
     teardown();
 }
 
-void Socket::readBytes(ByteArray& dest, size_t offset, size_t n) { in_.readBytes(dest, offset, n); }
+void Socket::readBytes(ByteArray& dest, size_t offset, size_t n) {
+    in_.readBytes(dest, offset, n);
+}
 
 void Socket::checkWritable() const {
-    if (state_ != State::Connected) throw SocketIOError("Error #2002: Operation attempted on invalid socket.");
+    if (state_ != State::Connected)
+        throw SocketIOError("Error #2002: Operation attempted on invalid socket.");
 }
 
 void Socket::writeByte(int v) {

@@ -13,7 +13,7 @@ namespace pf {
 
 /// Writing to a socket that is not connected.
 class SocketIOError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -22,7 +22,7 @@ public:
 /// "ioError" and "securityError" (ErrorEvent). Reads come from what has
 /// arrived; writes are buffered until flush().
 class Socket : public EventDispatcher {
-public:
+  public:
     Socket();
     ~Socket() override;
 
@@ -69,7 +69,7 @@ public:
     const std::string& host() const { return host_; }
     int port() const { return port_; }
 
-private:
+  private:
     enum class State { Closed, Resolving, Connecting, Connected };
 
     void startConnect(uint32_t addrBigEndianOrZero, const std::string& resolvedError, uint64_t attempt);

@@ -31,14 +31,18 @@ uint8_t* ByteArray::grow(size_t n) {
     return p;
 }
 
-int8_t ByteArray::readByte() { return static_cast<int8_t>(readUnsignedByte()); }
+int8_t ByteArray::readByte() {
+    return static_cast<int8_t>(readUnsignedByte());
+}
 
 uint8_t ByteArray::readUnsignedByte() {
     need(1);
     return data_[pos_++];
 }
 
-int16_t ByteArray::readShort() { return static_cast<int16_t>(readUnsignedShort()); }
+int16_t ByteArray::readShort() {
+    return static_cast<int16_t>(readUnsignedShort());
+}
 
 uint16_t ByteArray::readUnsignedShort() {
     need(2);
@@ -47,7 +51,9 @@ uint16_t ByteArray::readUnsignedShort() {
     return v;
 }
 
-int32_t ByteArray::readInt() { return static_cast<int32_t>(readUnsignedInt()); }
+int32_t ByteArray::readInt() {
+    return static_cast<int32_t>(readUnsignedInt());
+}
 
 uint32_t ByteArray::readUnsignedInt() {
     need(4);
@@ -99,7 +105,9 @@ void ByteArray::readBytes(ByteArray& dest, size_t offset, size_t n) {
     pos_ += n;
 }
 
-void ByteArray::writeByte(int v) { *grow(1) = static_cast<uint8_t>(v); }
+void ByteArray::writeByte(int v) {
+    *grow(1) = static_cast<uint8_t>(v);
+}
 
 void ByteArray::writeShort(int v) {
     uint8_t* p = grow(2);
@@ -107,7 +115,9 @@ void ByteArray::writeShort(int v) {
     p[1] = static_cast<uint8_t>(v);
 }
 
-void ByteArray::writeInt(int32_t v) { writeUnsignedInt(static_cast<uint32_t>(v)); }
+void ByteArray::writeInt(int32_t v) {
+    writeUnsignedInt(static_cast<uint32_t>(v));
+}
 
 void ByteArray::writeUnsignedInt(uint32_t v) {
     uint8_t* p = grow(4);

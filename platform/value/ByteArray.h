@@ -12,14 +12,14 @@ namespace pf {
 
 /// Reading past the end of a byte array.
 class EOFError : public std::runtime_error {
-public:
+  public:
     EOFError() : std::runtime_error("Error #2030: End of file was encountered.") {}
 };
 
 /// Bytes with a read/write position and big-endian number access, as the
 /// runtime's byte array.
 class ByteArray {
-public:
+  public:
     ByteArray() = default;
     explicit ByteArray(std::vector<uint8_t> bytes) : data_(std::move(bytes)) {}
     ByteArray(const uint8_t* p, size_t n) : data_(p, p + n) {}
@@ -71,7 +71,7 @@ public:
 
     std::string toString() const { return std::string(data_.begin(), data_.end()); }
 
-private:
+  private:
     void need(size_t n) const {
         if (bytesAvailable() < n) throw EOFError();
     }

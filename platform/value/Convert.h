@@ -132,7 +132,9 @@ struct ValueTraits<std::vector<T>> {
 /// Optional values: null/undefined is none.
 template <class T>
 struct ValueTraits<std::optional<T>> {
-    static Value toValue(const std::optional<T>& o) { return o ? ValueTraits<T>::toValue(*o) : Value::null(); }
+    static Value toValue(const std::optional<T>& o) {
+        return o ? ValueTraits<T>::toValue(*o) : Value::null();
+    }
     static std::optional<T> fromValue(const Value& v) {
         if (v.isNullish()) return std::nullopt;
         return ValueTraits<T>::fromValue(v);

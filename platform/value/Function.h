@@ -8,11 +8,11 @@ namespace pf {
 
 /// A callable value. Maps hide entries that hold one.
 class Function {
-public:
+  public:
     explicit Function(std::function<Value(const List&)> fn) : fn_(std::move(fn)) {}
     Value operator()(const List& args) const { return fn_ ? fn_(args) : Value(); }
 
-private:
+  private:
     std::function<Value(const List&)> fn_;
 };
 

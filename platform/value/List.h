@@ -8,7 +8,7 @@ namespace pf {
 
 /// The runtime's list: an ordered sequence of values, held by reference.
 class List : public std::vector<Value> {
-public:
+  public:
     using std::vector<Value>::vector;
     List() = default;
     explicit List(std::vector<Value> items) : std::vector<Value>(std::move(items)) {}

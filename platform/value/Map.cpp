@@ -36,7 +36,8 @@ nlohmann::json toJson(const Value& v, int depth) {
             return v.text();
         case Value::Kind::List: {
             nlohmann::json a = nlohmann::json::array();
-            for (const auto& i : *v.list()) a.push_back(i.isFunction() || i.isUndefined() ? nullptr : toJson(i, depth + 1));
+            for (const auto& i : *v.list())
+                a.push_back(i.isFunction() || i.isUndefined() ? nullptr : toJson(i, depth + 1));
             return a;
         }
         case Value::Kind::Map:
@@ -76,8 +77,10 @@ void Map::put(MapKey mk, Value value) {
         return;
     }
     entries_.emplace_back(std::move(mk.str()), std::move(value));
-    if (!index_.empty()) index_.emplace(entries_.back().first, entries_.size() - 1);
-    else if (entries_.size() == kIndexFrom) reindex();
+    if (!index_.empty())
+        index_.emplace(entries_.back().first, entries_.size() - 1);
+    else if (entries_.size() == kIndexFrom)
+        reindex();
 }
 
 Value Map::get(const MapKey& key, const Value& def) const {
@@ -95,7 +98,9 @@ bool Map::hasValue(const MapKey& key) const {
     return v && !v->isNullish();
 }
 
-bool Map::contains(const MapKey& key) const { return find(key.str()) != nullptr; }
+bool Map::contains(const MapKey& key) const {
+    return find(key.str()) != nullptr;
+}
 
 void Map::removeValue(const MapKey& mk) {
     const std::string& key = mk.str();
@@ -166,6 +171,8 @@ std::string Map::toString() const {
     return out + "}";
 }
 
-std::string Map::toJSON() const { return mapToJson(*this, 0).dump(); }
+std::string Map::toJSON() const {
+    return mapToJson(*this, 0).dump();
+}
 
 }  // namespace pf

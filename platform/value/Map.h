@@ -12,7 +12,7 @@ namespace pf {
 
 /// A key of a Map: any value, held by its text form.
 class MapKey {
-public:
+  public:
     MapKey(const char* s) : text_(s) {}
     MapKey(std::string s) : text_(std::move(s)) {}
     MapKey(std::string_view s) : text_(s) {}
@@ -22,7 +22,7 @@ public:
     const std::string& str() const { return text_; }
     std::string& str() { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
@@ -31,7 +31,7 @@ private:
 /// a function are hidden from keys, values, length and the JSON form.
 /// Iteration follows insertion order (callers may not rely on any order).
 class Map {
-public:
+  public:
     Map() = default;
     Map(std::initializer_list<std::pair<std::string, Value>> entries);
     static MapPtr make() { return std::make_shared<Map>(); }
@@ -69,7 +69,7 @@ public:
     /// Every entry, hidden ones included, in insertion order.
     const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
 
-private:
+  private:
     const Value* find(const std::string& key) const;
     void reindex();
 

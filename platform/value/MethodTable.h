@@ -16,27 +16,27 @@ namespace pf {
 /// Something that can be called by name from outside (the server, a screen,
 /// the worker). Only the methods of its table can be reached.
 class Invocable {
-public:
+  public:
     virtual ~Invocable() = default;
     virtual const class MethodTable& methodTable() const = 0;
 };
 
 /// No method of that name in the table.
 class MethodNotFound : public std::runtime_error {
-public:
+  public:
     explicit MethodNotFound(const std::string& name) : std::runtime_error("Method not found: " + name) {}
 };
 
 /// The arguments do not fit the method.
 class ArgumentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// Name -> adapter that converts Value arguments to a method's typed
 /// parameters (with trailing defaults) and its result back to a Value.
 class MethodTable {
-public:
+  public:
     using Adapter = std::function<Value(Invocable& self, const List& args)>;
 
     template <class T>
@@ -72,7 +72,7 @@ public:
     /// Calls the method; throws MethodNotFound, ArgumentError or whatever the method throws.
     Value invoke(Invocable& self, const std::string& name, const List& args) const;
 
-private:
+  private:
     template <class T>
     static T& cast(Invocable& self, const std::string& name) {
         T* t = dynamic_cast<T*>(&self);
@@ -88,8 +88,9 @@ private:
             const size_t required = n - defaults.size();
             if (args.size() < required || args.size() > n)
                 throw ArgumentError("Argument count mismatch on " + name + ". Expected " +
-                                    std::to_string(required) + (required == n ? "" : "-" + std::to_string(n)) +
-                                    ", got " + std::to_string(args.size()) + ".");
+                                    std::to_string(required) +
+                                    (required == n ? "" : "-" + std::to_string(n)) + ", got " +
+                                    std::to_string(args.size()) + ".");
             auto arg = [&](size_t i) -> const Value& {
                 return i < args.size() ? args[i] : defaults[i - required];
             };

@@ -15,7 +15,7 @@ class RecordType;
 /// Base of every typed object that the codec, the store or saved games write
 /// as a class name plus a table of named fields.
 class Record : public std::enable_shared_from_this<Record> {
-public:
+  public:
     virtual ~Record() = default;
     virtual const RecordType& recordType() const = 0;
 };
@@ -30,7 +30,7 @@ struct RecordField {
 /// A record type: the name it is written under, the further names it is read
 /// from, a factory, and its ordered fields.
 class RecordType {
-public:
+  public:
     template <class T>
     static RecordType of(std::string writeName, std::vector<std::string> readNames = {}) {
         RecordType t;
@@ -46,7 +46,9 @@ public:
         fields_.push_back(RecordField{
             std::move(name),
             [member](const Record& r) { return ValueTraits<F>::toValue(static_cast<const T&>(r).*member); },
-            [member](Record& r, const Value& v) { static_cast<T&>(r).*member = ValueTraits<F>::fromValue(v); }});
+            [member](Record& r, const Value& v) {
+                static_cast<T&>(r).*member = ValueTraits<F>::fromValue(v);
+            }});
         return *this;
     }
     /// A field with hand-written accessors.
@@ -73,7 +75,7 @@ public:
     bool isVersioned() const { return versioned_; }
     std::shared_ptr<Record> create() const { return factory_(); }
 
-private:
+  private:
     std::string writeName_;
     std::vector<std::string> readNames_;
     std::function<std::shared_ptr<Record>()> factory_;
@@ -84,14 +86,14 @@ private:
 /// The one registry of record types, shared by the codec, the store and saved
 /// games; types are looked up by their write name and by their read names.
 class RecordRegistry {
-public:
+  public:
     static RecordRegistry& instance();
 
     /// Registers a type (idempotent); the type must outlive the registry (a static).
     void add(const RecordType& type);
     const RecordType* find(const std::string& name) const;
 
-private:
+  private:
     std::vector<std::pair<std::string, const RecordType*>> byName_;
 };
 

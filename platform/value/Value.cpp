@@ -23,7 +23,9 @@ const RecordPtr kNoRecord;
 const FunctionPtr kNoFunction;
 const ObjectPtr kNoObject;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 double parseNumber(const std::string& s) {
     size_t b = 0, e = s.size();
@@ -35,7 +37,7 @@ double parseNumber(const std::string& s) {
         double r = 0;
         for (size_t i = 2; i < t.size(); ++i) {
             char c = t[i];
-            int d = (c >= '0' && c <= '9') ? c - '0'
+            int d = (c >= '0' && c <= '9')   ? c - '0'
                     : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                     : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                              : -1;
@@ -97,7 +99,8 @@ std::string numberToText(double d) {
     } else {
         int e = n - 1;
         std::string es = (e >= 0 ? "+" : "-") + std::to_string(std::abs(e));
-        out = digits.size() == 1 ? digits + "e" + es : digits.substr(0, 1) + "." + digits.substr(1) + "e" + es;
+        out =
+            digits.size() == 1 ? digits + "e" + es : digits.substr(0, 1) + "." + digits.substr(1) + "e" + es;
     }
     return neg ? "-" + out : out;
 }
@@ -141,44 +144,63 @@ Value::Value(unsigned long long u) {
 }
 
 Value::Value(ListPtr l) {
-    if (l) v_ = std::move(l);
-    else v_ = NullT{};
+    if (l)
+        v_ = std::move(l);
+    else
+        v_ = NullT{};
 }
 Value::Value(MapPtr m) {
-    if (m) v_ = std::move(m);
-    else v_ = NullT{};
+    if (m)
+        v_ = std::move(m);
+    else
+        v_ = NullT{};
 }
 Value::Value(ByteArrayPtr b) {
-    if (b) v_ = std::move(b);
-    else v_ = NullT{};
+    if (b)
+        v_ = std::move(b);
+    else
+        v_ = NullT{};
 }
 Value::Value(FunctionPtr f) {
-    if (f) v_ = std::move(f);
-    else v_ = NullT{};
+    if (f)
+        v_ = std::move(f);
+    else
+        v_ = NullT{};
 }
 Value Value::fromRecord(RecordPtr r) {
     Value v;
-    if (r) v.v_ = std::move(r);
-    else v.v_ = NullT{};
+    if (r)
+        v.v_ = std::move(r);
+    else
+        v.v_ = NullT{};
     return v;
 }
 Value Value::fromObject(ObjectPtr o) {
     Value v;
-    if (o) v.v_ = std::move(o);
-    else v.v_ = NullT{};
+    if (o)
+        v.v_ = std::move(o);
+    else
+        v.v_ = NullT{};
     return v;
 }
 
-Value Value::list(std::initializer_list<Value> items) { return Value(std::make_shared<List>(items)); }
-Value Value::list(std::vector<Value> items) { return Value(std::make_shared<List>(std::move(items))); }
-Value Value::newMap() { return Value(std::make_shared<Map>()); }
+Value Value::list(std::initializer_list<Value> items) {
+    return Value(std::make_shared<List>(items));
+}
+Value Value::list(std::vector<Value> items) {
+    return Value(std::make_shared<List>(std::move(items)));
+}
+Value Value::newMap() {
+    return Value(std::make_shared<Map>());
+}
 Value Value::function(std::function<Value(const List&)> fn) {
     return Value(std::make_shared<Function>(std::move(fn)));
 }
 
 const char* Value::kindName() const {
-    static const char* names[] = {"undefined", "null", "Boolean", "int",  "uint",     "Number", "String",
-                                  "Array",     "ByteArray", "Map", "Record", "Date", "Function", "Object"};
+    static const char* names[] = {"undefined", "null",   "Boolean",  "int",       "uint",
+                                  "Number",    "String", "Array",    "ByteArray", "Map",
+                                  "Record",    "Date",   "Function", "Object"};
     return names[v_.index()];
 }
 
@@ -196,20 +218,42 @@ bool Value::isReference() const {
     }
 }
 
-bool Value::asBool() const { return kind() == Kind::Bool && std::get<bool>(v_); }
-int32_t Value::asInt() const { return kind() == Kind::Int ? std::get<int32_t>(v_) : 0; }
-uint32_t Value::asUInt() const { return kind() == Kind::UInt ? std::get<uint32_t>(v_) : 0; }
-double Value::asDouble() const { return kind() == Kind::Number ? std::get<double>(v_) : 0; }
-const std::string& Value::text() const { return kind() == Kind::Text ? std::get<std::string>(v_) : kEmptyText; }
-const ListPtr& Value::list() const { return kind() == Kind::List ? std::get<ListPtr>(v_) : kNoList; }
-const MapPtr& Value::map() const { return kind() == Kind::Map ? std::get<MapPtr>(v_) : kNoMap; }
-const ByteArrayPtr& Value::bytes() const { return kind() == Kind::Bytes ? std::get<ByteArrayPtr>(v_) : kNoBytes; }
-const RecordPtr& Value::record() const { return kind() == Kind::Record ? std::get<RecordPtr>(v_) : kNoRecord; }
+bool Value::asBool() const {
+    return kind() == Kind::Bool && std::get<bool>(v_);
+}
+int32_t Value::asInt() const {
+    return kind() == Kind::Int ? std::get<int32_t>(v_) : 0;
+}
+uint32_t Value::asUInt() const {
+    return kind() == Kind::UInt ? std::get<uint32_t>(v_) : 0;
+}
+double Value::asDouble() const {
+    return kind() == Kind::Number ? std::get<double>(v_) : 0;
+}
+const std::string& Value::text() const {
+    return kind() == Kind::Text ? std::get<std::string>(v_) : kEmptyText;
+}
+const ListPtr& Value::list() const {
+    return kind() == Kind::List ? std::get<ListPtr>(v_) : kNoList;
+}
+const MapPtr& Value::map() const {
+    return kind() == Kind::Map ? std::get<MapPtr>(v_) : kNoMap;
+}
+const ByteArrayPtr& Value::bytes() const {
+    return kind() == Kind::Bytes ? std::get<ByteArrayPtr>(v_) : kNoBytes;
+}
+const RecordPtr& Value::record() const {
+    return kind() == Kind::Record ? std::get<RecordPtr>(v_) : kNoRecord;
+}
 const FunctionPtr& Value::function() const {
     return kind() == Kind::Function ? std::get<FunctionPtr>(v_) : kNoFunction;
 }
-const ObjectPtr& Value::object() const { return kind() == Kind::Object ? std::get<ObjectPtr>(v_) : kNoObject; }
-Date Value::date() const { return kind() == Kind::Date ? std::get<Date>(v_) : Date{}; }
+const ObjectPtr& Value::object() const {
+    return kind() == Kind::Object ? std::get<ObjectPtr>(v_) : kNoObject;
+}
+Date Value::date() const {
+    return kind() == Kind::Date ? std::get<Date>(v_) : Date{};
+}
 
 bool Value::toBoolean() const {
     switch (kind()) {
@@ -351,9 +395,7 @@ bool Value::strictEquals(const Value& o) const {
 bool Value::looseEquals(const Value& o) const {
     if (isNullish() || o.isNullish()) return isNullish() && o.isNullish();
     if (kind() == o.kind() || (isNumeric() && o.isNumeric())) return strictEquals(o);
-    auto primitive = [](const Value& v) {
-        return v.isNumeric() || v.isBool() || v.isText() || v.isDate();
-    };
+    auto primitive = [](const Value& v) { return v.isNumeric() || v.isBool() || v.isText() || v.isDate(); };
     if (primitive(*this) && primitive(o)) {
         if (isText() && o.isText()) return text() == o.text();
         return toNumber() == o.toNumber();
@@ -368,7 +410,9 @@ bool Value::looseEquals(const Value& o) const {
     return false;
 }
 
-size_t Value::utf16Length() const { return kind() == Kind::Text ? pf::utf16Length(std::get<std::string>(v_)) : 0; }
+size_t Value::utf16Length() const {
+    return kind() == Kind::Text ? pf::utf16Length(std::get<std::string>(v_)) : 0;
+}
 
 Value Value::call(const List& args) const {
     if (kind() != Kind::Function) return Value();

@@ -34,8 +34,23 @@ struct Date {
 /// lists, byte arrays, maps, records, functions and objects are references
 /// with identity. Used only where data is dynamic: calls, the codec, the store.
 class Value {
-public:
-    enum class Kind { Undefined, Null, Bool, Int, UInt, Number, Text, List, Bytes, Map, Record, Date, Function, Object };
+  public:
+    enum class Kind {
+        Undefined,
+        Null,
+        Bool,
+        Int,
+        UInt,
+        Number,
+        Text,
+        List,
+        Bytes,
+        Map,
+        Record,
+        Date,
+        Function,
+        Object
+    };
 
     Value() = default;
     Value(std::nullptr_t) : v_(NullT{}) {}
@@ -59,7 +74,8 @@ public:
     /// Any record type (derived from Record) or any other app object (derived from Object).
     template <class T, std::enable_if_t<std::is_base_of_v<Record, T>, int> = 0>
     Value(std::shared_ptr<T> r) : Value(fromRecord(std::static_pointer_cast<Record>(std::move(r)))) {}
-    template <class T, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_of_v<Record, T>, int> = 0>
+    template <class T,
+              std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_of_v<Record, T>, int> = 0>
     Value(std::shared_ptr<T> o) : Value(fromObject(std::static_pointer_cast<Object>(std::move(o)))) {}
 
     static Value null() { return Value(nullptr); }
@@ -145,13 +161,13 @@ public:
     /// Calls a function value; undefined for any other kind.
     Value call(const List& args) const;
 
-private:
+  private:
     struct NullT {};
     static Value fromRecord(RecordPtr r);
     static Value fromObject(ObjectPtr o);
 
-    std::variant<std::monostate, NullT, bool, int32_t, uint32_t, double, std::string, ListPtr, ByteArrayPtr, MapPtr,
-                 RecordPtr, Date, FunctionPtr, ObjectPtr>
+    std::variant<std::monostate, NullT, bool, int32_t, uint32_t, double, std::string, ListPtr, ByteArrayPtr,
+                 MapPtr, RecordPtr, Date, FunctionPtr, ObjectPtr>
         v_;
 };
 

@@ -9,7 +9,7 @@ namespace zt {
 
 /// The text of call arguments in traces and error lines, with secrets masked.
 class CallText {
-public:
+  public:
     static constexpr const char* MASK = "****";
 
     /// List elements formatted and joined by ", "; any other value by its own text.
@@ -21,7 +21,7 @@ public:
     /// Whether argument i of that call is a secret.
     static bool isSecret(const std::string& method, size_t i);
 
-private:
+  private:
     static std::string element(const pf::Value& v);
 };
 

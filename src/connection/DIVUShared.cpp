@@ -6,7 +6,8 @@
 
 namespace zt {
 
-DIVUShared::DIVUShared(DIVUSharedController& c, SharedListener* listener) : controller(c), listener_(listener) {
+DIVUShared::DIVUShared(DIVUSharedController& c, SharedListener* listener)
+    : controller(c), listener_(listener) {
     controller.addShared(this);
 }
 
@@ -19,18 +20,21 @@ void DIVUShared::propagateMethod(const std::string& method, pf::List arguments) 
     controller.propagateMethod(method, std::move(arguments));
 }
 
-void DIVUShared::propagateMethodCallback(const std::string& method, ResultCallback callback, pf::List arguments) {
-    controller.propagateMethodWithErrorCallback(method, std::move(callback), {},
-                                                std::make_shared<pf::List>(std::move(arguments)), false, this);
+void DIVUShared::propagateMethodCallback(const std::string& method, ResultCallback callback,
+                                         pf::List arguments) {
+    controller.propagateMethodWithErrorCallback(
+        method, std::move(callback), {}, std::make_shared<pf::List>(std::move(arguments)), false, this);
 }
 
 void DIVUShared::propagateMethodWithErrorCallback(const std::string& method, ResultCallback callback,
                                                   ResultCallback errorCallback, pf::List arguments) {
     controller.propagateMethodWithErrorCallback(method, std::move(callback), std::move(errorCallback),
-                                                std::make_shared<pf::List>(std::move(arguments)), false, this);
+                                                std::make_shared<pf::List>(std::move(arguments)), false,
+                                                this);
 }
 
-void DIVUShared::get(const std::string& method, ResultCallback callback, int cacheTime, pf::ListPtr arguments) {
+void DIVUShared::get(const std::string& method, ResultCallback callback, int cacheTime,
+                     pf::ListPtr arguments) {
     controller.get(method, std::move(callback), cacheTime, std::move(arguments), false, false, this);
 }
 

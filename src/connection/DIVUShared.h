@@ -15,7 +15,7 @@ class DIVUSharedController;
 /// when it closes. The listener must outlive the endpoint or be replaced
 /// (setListener(nullptr)) before it goes; close() drops it.
 class DIVUShared {
-public:
+  public:
     DIVUShared(DIVUSharedController& controller, SharedListener* listener = nullptr);
     ~DIVUShared();
     DIVUShared(const DIVUShared&) = delete;
@@ -47,7 +47,7 @@ public:
 
     std::string toString() const;
 
-private:
+  private:
     friend class DIVUSharedController;
     /// The controller is going away: this endpoint is closed without it.
     void detach();

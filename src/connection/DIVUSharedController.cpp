@@ -12,8 +12,8 @@
 #include "utils/AppShell.h"
 #include "utils/CoreServices.h"
 #include "utils/DeviceID.h"
-#include "utils/ResourceBundle.h"
 #include "utils/Logger.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -85,13 +85,19 @@ DIVUSharedController::DIVUSharedController()
     (void)kForwardingInstalled;
     lastMsgTime_ = now();
     silenceWatch_ = std::make_unique<pf::Timer>(1000, 0, owner_);
-    silenceWatch_->addEventListener(pf::TimerEvent::TIMER, [this](pf::Event&) { checkNetwork(); }, owner_);
+    silenceWatch_->addEventListener(
+        pf::TimerEvent::TIMER, [this](pf::Event&) { checkNetwork(); }, owner_);
     silenceWatch_->start();
-    socket_.addEventListener(pf::Event::CONNECT, [this](pf::Event&) { onConnect(); }, owner_);
-    socket_.addEventListener(pf::ProgressEvent::SOCKET_DATA, [this](pf::Event&) { onSocketData(); }, owner_);
-    socket_.addEventListener(pf::Event::CLOSE, [this](pf::Event&) { onServerClosedConnection(); }, owner_);
-    for (const char* type : {pf::ErrorEvent::IO_ERROR, pf::ErrorEvent::NETWORK_ERROR, pf::ErrorEvent::SECURITY_ERROR})
-        socket_.addEventListener(type, [this](pf::Event&) { onError(); }, owner_);
+    socket_.addEventListener(
+        pf::Event::CONNECT, [this](pf::Event&) { onConnect(); }, owner_);
+    socket_.addEventListener(
+        pf::ProgressEvent::SOCKET_DATA, [this](pf::Event&) { onSocketData(); }, owner_);
+    socket_.addEventListener(
+        pf::Event::CLOSE, [this](pf::Event&) { onServerClosedConnection(); }, owner_);
+    for (const char* type :
+         {pf::ErrorEvent::IO_ERROR, pf::ErrorEvent::NETWORK_ERROR, pf::ErrorEvent::SECURITY_ERROR})
+        socket_.addEventListener(
+            type, [this](pf::Event&) { onError(); }, owner_);
 }
 
 DIVUSharedController::~DIVUSharedController() {
@@ -109,15 +115,25 @@ void DIVUSharedController::initInstance() {
                           [](const std::string& t) { addLog(t); }});
 }
 
-DIVUSharedController* DIVUSharedController::getInstance() { return statics().instance.get(); }
+DIVUSharedController* DIVUSharedController::getInstance() {
+    return statics().instance.get();
+}
 
-void DIVUSharedController::destroyInstance() { statics().instance.reset(); }
+void DIVUSharedController::destroyInstance() {
+    statics().instance.reset();
+}
 
-void DIVUSharedController::setServices(ConnectionServices services) { statics().services = std::move(services); }
+void DIVUSharedController::setServices(ConnectionServices services) {
+    statics().services = std::move(services);
+}
 
-const ConnectionServices& DIVUSharedController::services() { return statics().services; }
+const ConnectionServices& DIVUSharedController::services() {
+    return statics().services;
+}
 
-int64_t DIVUSharedController::now() const { return pf::EventLoop::current().now(); }
+int64_t DIVUSharedController::now() const {
+    return pf::EventLoop::current().now();
+}
 
 // ---------------------------------------------------------------- connection
 
@@ -178,7 +194,9 @@ void DIVUSharedController::onError() {
     dispatchEvent(e);
 }
 
-void DIVUSharedController::raiseConnectionError() { onError(); }
+void DIVUSharedController::raiseConnectionError() {
+    onError();
+}
 
 void DIVUSharedController::onServerClosedConnection() {
     if (!connectedAndVersionChecked || ignoreConnectionErrors) return;
@@ -241,10 +259,9 @@ bool DIVUSharedController::propagateMethodCallbackArgs(const std::string& method
     return propagateMethodWithErrorCallback(method, std::move(callback), {}, std::move(arguments));
 }
 
-bool DIVUSharedController::propagateMethodWithErrorCallback(const std::string& method, ResultCallback callback,
-                                                            ResultCallback errorCallback, pf::ListPtr arguments,
-                                                            bool retry, DIVUShared* shared,
-                                                            std::function<void()> offlineCallback) {
+bool DIVUSharedController::propagateMethodWithErrorCallback(
+    const std::string& method, ResultCallback callback, ResultCallback errorCallback, pf::ListPtr arguments,
+    bool retry, DIVUShared* shared, std::function<void()> offlineCallback) {
     const bool isLog = method == LOG_METHOD;
     if (!socket_.connected()) {
         if (!isLog && ignoreConnectionErrors && !hostName_.empty() && !openingConnection) {
@@ -252,16 +269,18 @@ bool DIVUSharedController::propagateMethodWithErrorCallback(const std::string& m
                 DIVUUser::setInstance(std::make_shared<DIVUUser>("-1", ResourceBundle::get("player")));
                 return false;
             }
-            logger_.logtrace(">> Method to retry after reconnect: " + method + "(" + argText(method, arguments) +
-                             ")");
+            logger_.logtrace(">> Method to retry after reconnect: " + method + "(" +
+                             argText(method, arguments) + ")");
             if (DIVUUser::isLogged()) {
                 auto user = DIVUUser::getInstance();
                 methodsWaitingToRetry.emplace_back(
                     LOGIN_METHOD,
-                    pf::List::make({user->alias, user->password, DeviceID::getDeviceID(), DeviceID::getDeviceOS()}),
+                    pf::List::make(
+                        {user->alias, user->password, DeviceID::getDeviceID(), DeviceID::getDeviceOS()}),
                     nullptr, nullptr, 0);
             }
-            methodsWaitingToRetry.emplace_back(method, arguments, callback, errorCallback, now() + RETRY_EXPIRY_MS);
+            methodsWaitingToRetry.emplace_back(method, arguments, callback, errorCallback,
+                                               now() + RETRY_EXPIRY_MS);
             connect(hostName_, portNumber_);
             return true;
         }
@@ -314,7 +333,8 @@ bool DIVUSharedController::write(const std::string& method, const ResultCallback
     }
     if (!socket_.connected()) {
         raiseConnectionError();
-        if (!isLog) logger_.error(">> Not connected! Skip send" + method + "(" + argText(method, arguments) + ")");
+        if (!isLog)
+            logger_.error(">> Not connected! Skip send" + method + "(" + argText(method, arguments) + ")");
         return false;
     }
     try {
@@ -324,7 +344,8 @@ bool DIVUSharedController::write(const std::string& method, const ResultCallback
         socket_.flush();
     } catch (const std::exception& e) {
         raiseConnectionError();
-        logger_.error(">> Connection error! Skip send" + method + "(" + argText(method, arguments) + ") " + e.what());
+        logger_.error(">> Connection error! Skip send" + method + "(" + argText(method, arguments) + ") " +
+                      e.what());
         return false;
     }
     return true;
@@ -337,7 +358,9 @@ void DIVUSharedController::sendHeartBeat() {
 
 // ---------------------------------------------------------------- reading
 
-void DIVUSharedController::onSocketData() { readMessages(); }
+void DIVUSharedController::onSocketData() {
+    readMessages();
+}
 
 void DIVUSharedController::readMessages() {
     if (!connectionOpened) return;
@@ -412,8 +435,8 @@ void DIVUSharedController::invokeLocalMethod(const std::string& fullName, const 
     processCall(cls, method, args, instanceId, started);
 }
 
-void DIVUSharedController::processCall(const std::string& cls, const std::string& method, const pf::ListPtr& args,
-                                       int32_t instanceId, int64_t started) {
+void DIVUSharedController::processCall(const std::string& cls, const std::string& method,
+                                       const pf::ListPtr& args, int32_t instanceId, int64_t started) {
     if (cls == "DIVUSharedController") {
         methodTable().invoke(*this, method, *args);
         return;
@@ -427,24 +450,26 @@ void DIVUSharedController::processCall(const std::string& cls, const std::string
             s->processCall(cls, method, *args);
             return;
         }
-        logger_.warn("ignore call {}. Invalid instanceId: {} Expected: {}", method, s->serverInstanceId, instanceId);
+        logger_.warn("ignore call {}. Invalid instanceId: {} Expected: {}", method, s->serverInstanceId,
+                     instanceId);
     }
     if (!AppShell::isONLINE())
-        logger_.warn("Method not handled on client: " + method + "(" + argText(cls + "." + method, args) + ")" +
-                     " took: " + std::to_string(now() - started) + "ms handlers: " + listText(shareds));
+        logger_.warn("Method not handled on client: " + method + "(" + argText(cls + "." + method, args) +
+                     ")" + " took: " + std::to_string(now() - started) + "ms handlers: " + listText(shareds));
 }
 
 // ---------------------------------------------------------------- control calls
 
 const pf::MethodTable& DIVUSharedController::methodTable() const {
-    static const pf::MethodTable table = pf::MethodTable::of<DIVUSharedController>()
-                                             .add("setMethodReturn", &DIVUSharedController::setMethodReturn, {-1})
-                                             .add("setMethodException", &DIVUSharedController::setMethodException, {-1})
-                                             .add("hasClientMethodsMap", &DIVUSharedController::hasClientMethodsMap)
-                                             .add("setClientMethodsMap", &DIVUSharedController::setClientMethodsMap)
-                                             .add("addClientClassesMap", &DIVUSharedController::addClientClassesMap)
-                                             .add("setReconnectionAllowed",
-                                                  &DIVUSharedController::setReconnectionAllowed, {pf::Value::null()});
+    static const pf::MethodTable table =
+        pf::MethodTable::of<DIVUSharedController>()
+            .add("setMethodReturn", &DIVUSharedController::setMethodReturn, {-1})
+            .add("setMethodException", &DIVUSharedController::setMethodException, {-1})
+            .add("hasClientMethodsMap", &DIVUSharedController::hasClientMethodsMap)
+            .add("setClientMethodsMap", &DIVUSharedController::setClientMethodsMap)
+            .add("addClientClassesMap", &DIVUSharedController::addClientClassesMap)
+            .add("setReconnectionAllowed", &DIVUSharedController::setReconnectionAllowed,
+                 {pf::Value::null()});
     return table;
 }
 
@@ -506,7 +531,8 @@ void DIVUSharedController::setMethodReturn(const std::string& methodName, const 
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const auto& call = *it;
         if (call->name != methodName) continue;
-        if (std::find(methodsWaitingReturn.begin(), methodsWaitingReturn.end(), call) == methodsWaitingReturn.end())
+        if (std::find(methodsWaitingReturn.begin(), methodsWaitingReturn.end(), call) ==
+            methodsWaitingReturn.end())
             continue;
         auto key = cacheKey(call->name, call->args);
         const bool inFlight = call->queryResult && waitingReturn.count(key) && waitingReturn[key];
@@ -538,11 +564,12 @@ void DIVUSharedController::setMethodException(const std::string& methodName, con
 
 void DIVUSharedController::checkNetworkVersion() {
     versionLimit_.cancel();
-    versionLimit_ =
-        pf::EventLoop::current().schedule(VERSION_CHECK_LIMIT_MS, [this] { checkNetworkVersionTimeout(); }, owner_);
+    versionLimit_ = pf::EventLoop::current().schedule(
+        VERSION_CHECK_LIMIT_MS, [this] { checkNetworkVersionTimeout(); }, owner_);
     propagateMethodWithErrorCallback(
-        "MobileLoginHandler.checkNetworkVersion", [this](const pf::Value& r) { onCheckNetworkVersionResult(r); },
-        {}, pf::List::make({MOBILE_NETWORK_VERSION}));
+        "MobileLoginHandler.checkNetworkVersion",
+        [this](const pf::Value& r) { onCheckNetworkVersionResult(r); }, {},
+        pf::List::make({MOBILE_NETWORK_VERSION}));
 }
 
 void DIVUSharedController::onCheckNetworkVersionResult(const pf::Value& result) {
@@ -600,7 +627,9 @@ void DIVUSharedController::flushRetryQueue() {
 
 // ---------------------------------------------------------------- silence watch and idle mode
 
-void DIVUSharedController::markAlive() { lastMsgTime_ = now(); }
+void DIVUSharedController::markAlive() {
+    lastMsgTime_ = now();
+}
 
 void DIVUSharedController::checkNetwork() {
     if (!connectedAndVersionChecked || ignoreConnectionErrors) return;
@@ -692,16 +721,18 @@ void DIVUSharedController::get(const std::string& method, ResultCallback callbac
     logger_.debug("get " + method + " not cached: " +
                   (cached == methodReturnCache.end() ? std::string("undefined") : cached->second.toText()) +
                   " age: " + (ct == cachesTime.end() ? std::string("NaN") : std::to_string(t - ct->second)));
-    callbackList.push_back(std::make_shared<MethodReturn>(method, arguments, callback, nullptr, byName, shared));
+    callbackList.push_back(
+        std::make_shared<MethodReturn>(method, arguments, callback, nullptr, byName, shared));
     if (!waitingReturn[key]) {
         const bool sent = [&] {
             if (!socket_.connected()) {
                 // The not-connected rules decide (queue, reconnect or drop).
                 return propagateMethodWithErrorCallback(
-                    method, [this, method, arguments](const pf::Value& r) { onResult(method, arguments, r); }, {},
-                    arguments, retry, shared);
+                    method, [this, method, arguments](const pf::Value& r) { onResult(method, arguments, r); },
+                    {}, arguments, retry, shared);
             }
-            return write(method, [](const pf::Value&) {}, {}, arguments, shared, true);
+            return write(
+                method, [](const pf::Value&) {}, {}, arguments, shared, true);
         }();
         waitingReturn[key] = sent;
     } else {
@@ -735,7 +766,8 @@ void DIVUSharedController::cleanCache() {
     waitingReturn.clear();
 }
 
-void DIVUSharedController::onResult(const std::string& method, const pf::ListPtr& args, const pf::Value& result) {
+void DIVUSharedController::onResult(const std::string& method, const pf::ListPtr& args,
+                                    const pf::Value& result) {
     updateResultCache(method, args, result);
     const std::string text = args ? args->join(",") : std::string();
     std::vector<std::shared_ptr<MethodReturn>> served;
@@ -747,7 +779,8 @@ void DIVUSharedController::onResult(const std::string& method, const pf::ListPtr
             auto& list = c->callbackList;
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [&](const auto& q) {
-                                          return std::find(served->begin(), served->end(), q) != served->end();
+                                          return std::find(served->begin(), served->end(), q) !=
+                                                 served->end();
                                       }),
                        list.end());
         }
@@ -815,12 +848,13 @@ void DIVUSharedController::sendPendingMessages() {
     if (!c) return;
     auto lines = std::move(s.pending);
     s.pending.clear();
-    for (const auto& line : lines) c->write(LOG_METHOD, {}, {}, pf::List::make({1, line, ""}), nullptr, false);
+    for (const auto& line : lines)
+        c->write(LOG_METHOD, {}, {}, pf::List::make({1, line, ""}), nullptr, false);
 }
 
 void DIVUSharedController::logError(const std::exception& error) {
-    std::string text = "Uncaught Error: ErrorID: 0 ErrorMsg: " + Logger::errorName(error) + ": " + error.what() +
-                       "\n" + Logger::stackTrace();
+    std::string text = "Uncaught Error: ErrorID: 0 ErrorMsg: " + Logger::errorName(error) + ": " +
+                       error.what() + "\n" + Logger::stackTrace();
     log(text, ERROR);
     if (statics().services.recordError) statics().services.recordError(text);
 }
@@ -836,7 +870,9 @@ void DIVUSharedController::logError(std::exception_ptr error) {
     }
 }
 
-std::string DIVUSharedController::argsToString(const pf::Value& arguments) { return CallText::argsToString(arguments); }
+std::string DIVUSharedController::argsToString(const pf::Value& arguments) {
+    return CallText::argsToString(arguments);
+}
 
 void DIVUSharedController::enableLogPanel(bool enabled) {
     auto& s = statics();
@@ -852,10 +888,16 @@ void DIVUSharedController::addLog(const std::string& text) {
     s.panel.append(text);
 }
 
-LogPanel& DIVUSharedController::logPanel() { return statics().panel; }
+LogPanel& DIVUSharedController::logPanel() {
+    return statics().panel;
+}
 
-bool DIVUSharedController::logPanelEnabled() { return statics().panelEnabled; }
+bool DIVUSharedController::logPanelEnabled() {
+    return statics().panelEnabled;
+}
 
-const std::vector<std::string>& DIVUSharedController::pendingMsg() { return statics().pending; }
+const std::vector<std::string>& DIVUSharedController::pendingMsg() {
+    return statics().pending;
+}
 
 }  // namespace zt

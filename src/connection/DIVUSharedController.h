@@ -28,7 +28,7 @@ class Logger;
 /// directions, control calls from the server, endpoints, waiting calls, the
 /// silence watch and retry queue, cached queries and the app's log sink.
 class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
-public:
+  public:
     static constexpr uint8_t METHOD_BEGIN = 'm';
     static constexpr uint8_t METHOD_BEGIN_WITH_CALLBACK = 'c';
     static constexpr uint8_t INSTANCE_ID = 'I';
@@ -85,16 +85,19 @@ public:
     // --- sending (results arrive later through callbacks)
     bool propagateMethod(const std::string& method, pf::List arguments = {});
     bool propagateMethodCallback(const std::string& method, ResultCallback callback, pf::List arguments = {});
-    bool propagateMethodCallbackArgs(const std::string& method, ResultCallback callback, pf::ListPtr arguments);
+    bool propagateMethodCallbackArgs(const std::string& method, ResultCallback callback,
+                                     pf::ListPtr arguments);
     /// The full form. True when written or queued, false when dropped.
     bool propagateMethodWithErrorCallback(const std::string& method, ResultCallback callback,
-                                          ResultCallback errorCallback, pf::ListPtr arguments, bool retry = false,
-                                          DIVUShared* shared = nullptr, std::function<void()> offlineCallback = {});
+                                          ResultCallback errorCallback, pf::ListPtr arguments,
+                                          bool retry = false, DIVUShared* shared = nullptr,
+                                          std::function<void()> offlineCallback = {});
     void sendHeartBeat();
 
     // --- cached queries
     void get(const std::string& method, ResultCallback callback, int cacheTime = 60000,
-             pf::ListPtr arguments = nullptr, bool byName = false, bool retry = false, DIVUShared* shared = nullptr);
+             pf::ListPtr arguments = nullptr, bool byName = false, bool retry = false,
+             DIVUShared* shared = nullptr);
     void updateResultCache(const std::string& method, const pf::ListPtr& arguments, const pf::Value& result);
     int64_t incrementResultCache(const std::string& method, int64_t increment);
     void cleanCache();
@@ -147,7 +150,7 @@ public:
     const std::string& hostName() const { return hostName_; }
     int portNumber() const { return portNumber_; }
 
-private:
+  private:
     DIVUSharedController();
 
     // socket events
@@ -185,7 +188,8 @@ private:
     // queries
     void onResult(const std::string& method, const pf::ListPtr& args, const pf::Value& result);
     void removeMethodsReturnFromThisShared(DIVUShared* shared);
-    void deliver(const std::shared_ptr<MethodReturn>& call, const std::string& method, const pf::Value& result);
+    void deliver(const std::shared_ptr<MethodReturn>& call, const std::string& method,
+                 const pf::Value& result);
     void removeWaiting(const std::shared_ptr<MethodReturn>& call);
 
     static void sendPendingMessages();

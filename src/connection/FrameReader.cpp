@@ -49,7 +49,8 @@ FrameReader::Step FrameReader::step(pf::ByteArray& in, Call& call) {
                 end = body.readUnsignedByte();
             }
             if (end != kMethodEnd)
-                throw std::runtime_error("Invalid method ending: " + std::to_string(static_cast<int8_t>(end)));
+                throw std::runtime_error("Invalid method ending: " +
+                                         std::to_string(static_cast<int8_t>(end)));
             return Step::Call;
         }
     }

@@ -12,14 +12,14 @@ namespace zt {
 
 /// A stream that can no longer be framed (an absurd body length).
 class ProtocolError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// Reads the server's frames from arrived bytes, one step at a time: a type
 /// byte, a body length, then a whole body decoded from a buffer of its own.
 class FrameReader {
-public:
+  public:
     enum class Step { NeedMore, Skipped, HeartBeat, Length, Call };
     struct Call {
         std::string method;
@@ -35,7 +35,7 @@ public:
     Step step(pf::ByteArray& in, Call& call);
     void reset() { state_ = 0; }
 
-private:
+  private:
     int state_ = 0;
     int32_t toWait_ = 0;
     int32_t maxBody_;

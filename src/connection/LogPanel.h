@@ -8,7 +8,7 @@ namespace zt {
 /// The developer log panel: the last 30 lines of the app's log. Kept as text
 /// here; a view (when one is attached) shows it on top of the stage.
 class LogPanel {
-public:
+  public:
     static constexpr size_t MAX_LINES = 30;
     /// Geometry and colours of the panel's view.
     static constexpr int HEIGHT = 280;
@@ -29,7 +29,7 @@ public:
     void setVisible(bool v);
     void setView(View view);
 
-private:
+  private:
     std::string text_;
     bool visible_ = false;
     View view_;

@@ -9,7 +9,7 @@ namespace zt {
 
 /// A call kept in the retry queue until the next accepted connection.
 class MethodInvokation {
-public:
+  public:
     MethodInvokation(std::string method, pf::ListPtr parameters, ResultCallback callback,
                      ResultCallback errorCallback, int64_t expirationDate)
         : method(std::move(method)),

@@ -9,7 +9,9 @@ uint32_t& MethodReturn::counter() {
     return count;
 }
 
-uint32_t MethodReturn::callbackCount() { return counter(); }
+uint32_t MethodReturn::callbackCount() {
+    return counter();
+}
 
 MethodReturn::MethodReturn(std::string name_, pf::ListPtr args_, ResultCallback callback_,
                            ResultCallback errorCallback_, bool byName, DIVUShared* shared_, bool query)

@@ -17,7 +17,7 @@ using ResultCallback = std::function<void(const pf::Value&)>;
 /// A call waiting for its result. Ids come from one counter of the whole run,
 /// so the first is 1.
 class MethodReturn {
-public:
+  public:
     MethodReturn(std::string name, pf::ListPtr args, ResultCallback callback, ResultCallback errorCallback,
                  bool cacheOnlyByMethodName, DIVUShared* shared, bool queryResult = false);
 
@@ -36,7 +36,7 @@ public:
 
     static uint32_t callbackCount();
 
-private:
+  private:
     static uint32_t& counter();
 };
 

@@ -21,7 +21,9 @@ DIVUUser::DIVUUser(std::string userId, std::string nick, std::string password_, 
       newUser(newUser_),
       coins(coins_) {}
 
-void DIVUUser::setPassportUser(bool v) { passportUser_ = v; }
+void DIVUUser::setPassportUser(bool v) {
+    passportUser_ = v;
+}
 
 const pf::RecordType& DIVUUser::type() {
     static const pf::RecordType t =
@@ -50,15 +52,23 @@ const pf::RecordType& DIVUUser::type() {
             .field(
                 "passportUser",
                 [](const pf::Record& r) { return pf::Value(static_cast<const DIVUUser&>(r).passportUser()); },
-                [](pf::Record& r, const pf::Value& v) { static_cast<DIVUUser&>(r).setPassportUser(v.toBoolean()); });
+                [](pf::Record& r, const pf::Value& v) {
+                    static_cast<DIVUUser&>(r).setPassportUser(v.toBoolean());
+                });
     return t;
 }
 
-void DIVUUser::registerRecord() { pf::RecordRegistry::instance().add(type()); }
+void DIVUUser::registerRecord() {
+    pf::RecordRegistry::instance().add(type());
+}
 
-std::shared_ptr<DIVUUser> DIVUUser::getInstance() { return current(); }
+std::shared_ptr<DIVUUser> DIVUUser::getInstance() {
+    return current();
+}
 
-void DIVUUser::setInstance(std::shared_ptr<DIVUUser> user) { current() = std::move(user); }
+void DIVUUser::setInstance(std::shared_ptr<DIVUUser> user) {
+    current() = std::move(user);
+}
 
 bool DIVUUser::isLogged() {
     auto u = current();

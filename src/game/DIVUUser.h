@@ -10,7 +10,7 @@ namespace zt {
 /// The record of a platform account as the server sends it, and the slot of
 /// the current user of the app.
 class DIVUUser : public SerializationBase {
-public:
+  public:
     static constexpr const char* CLASS_NAME = "com.nordel.mobile.game.DIVUUser";
 
     DIVUUser() = default;
@@ -53,7 +53,7 @@ public:
     static const pf::RecordType& type();
     static void registerRecord();
 
-private:
+  private:
     bool passportUser_ = false;
 };
 

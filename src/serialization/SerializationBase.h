@@ -8,7 +8,7 @@ namespace zt {
 /// Base of records that travel as a class name and a field map carrying
 /// "VERSION" = "1". A type's record table lists its public fields.
 class SerializationBase : public pf::Record {
-public:
+  public:
     static constexpr const char* VERSION = "VERSION";
 
     /// A new map with "VERSION" = "1" and every field.

@@ -34,7 +34,7 @@ std::string typeNameOf(const pf::Value& v) {
 
 /// Bounds-checked big-endian reader over the bytes of a ByteArray.
 class Reader {
-public:
+  public:
     explicit Reader(pf::ByteArray& s) : s_(s), p_(s.data()), n_(s.length()), pos_(s.position()) {}
     ~Reader() { s_.setPosition(pos_); }
 
@@ -90,7 +90,7 @@ public:
     }
     pf::Value value(int depth);
 
-private:
+  private:
     pf::ListPtr items(int depth) {
         size_t c = count(2);
         auto l = std::make_shared<pf::List>();
@@ -202,8 +202,10 @@ pf::Value Reader::value(int depth) {
             throw SerializationError("ID not implemented!");
         default: {
             std::string ch;
-            if (tag >= 32 && tag < 127) ch = std::string(1, static_cast<char>(tag));
-            else ch = "\\u" + std::to_string(static_cast<uint16_t>(tag));
+            if (tag >= 32 && tag < 127)
+                ch = std::string(1, static_cast<char>(tag));
+            else
+                ch = "\\u" + std::to_string(static_cast<uint16_t>(tag));
             throw SerializationError("Unknown type to deserialize: " + ch);
         }
     }
@@ -211,7 +213,7 @@ pf::Value Reader::value(int depth) {
 
 /// Appends big-endian numbers to a byte vector.
 class Writer {
-public:
+  public:
     explicit Writer(std::vector<uint8_t>& v) : v_(v) {}
     void u8(uint8_t b) { v_.push_back(b); }
     void u16(uint16_t x) {
@@ -219,8 +221,8 @@ public:
         v_.insert(v_.end(), b, b + 2);
     }
     void u32(uint32_t x) {
-        uint8_t b[4] = {static_cast<uint8_t>(x >> 24), static_cast<uint8_t>(x >> 16), static_cast<uint8_t>(x >> 8),
-                        static_cast<uint8_t>(x)};
+        uint8_t b[4] = {static_cast<uint8_t>(x >> 24), static_cast<uint8_t>(x >> 16),
+                        static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(x)};
         v_.insert(v_.end(), b, b + 4);
     }
     void u64(uint64_t x) {
@@ -235,7 +237,8 @@ public:
     /// A text under A (short) or Z (long), by its UTF-16 length.
     void text(const std::string& s) {
         // The byte count bounds the code units, so most texts skip the count.
-        if (s.size() <= Serializer::MAX_SHORT_TEXT_UNITS || pf::utf16Length(s) <= Serializer::MAX_SHORT_TEXT_UNITS) {
+        if (s.size() <= Serializer::MAX_SHORT_TEXT_UNITS ||
+            pf::utf16Length(s) <= Serializer::MAX_SHORT_TEXT_UNITS) {
             tag(Serializer::PRIMITIVE_STRING_MARKER);
             u16(static_cast<uint16_t>(s.size()));
         } else {
@@ -247,7 +250,7 @@ public:
     void value(const pf::Value& v, int& nextId);
     void mapPairs(const pf::Map& m, int& nextId);
 
-private:
+  private:
     std::vector<uint8_t>& v_;
 };
 

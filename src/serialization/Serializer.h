@@ -11,7 +11,7 @@ namespace zt {
 
 /// A value the codec cannot write, or bytes it cannot read.
 class SerializationError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -19,7 +19,7 @@ public:
 /// payload whose layout the tag decides. One shared instance; its only state
 /// is the record counter.
 class Serializer {
-public:
+  public:
     static constexpr int16_t NULL_MARKER = 'n';
     static constexpr int16_t MAP_MARKER = 'm';
     static constexpr int16_t ARRAY_MARKER = 'L';

@@ -38,6 +38,10 @@ void CoreServices::propagateMethod(const std::string& method, const pf::List& ar
 void CoreServices::cleanCache() {
     if (stored().cleanCache) stored().cleanCache();
 }
+void CoreServices::cachedGet(const std::string& method, std::function<void(const pf::Value&)> callback,
+                             int cacheTime, const pf::List& args, bool byName) {
+    if (stored().cachedGet) stored().cachedGet(method, std::move(callback), cacheTime, args, byName);
+}
 std::string CoreServices::remoteString(const std::string& key, const std::string& def) {
     return stored().remoteString ? stored().remoteString(key, def) : def;
 }

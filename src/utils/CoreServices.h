@@ -20,6 +20,10 @@ class CoreServices {
         std::function<void(const std::string& text)> logError;
         std::function<void(const std::string& method, const pf::List& args)> propagateMethod;
         std::function<void()> cleanCache;
+        /// The connection's cached query (DIVUSharedController.get).
+        std::function<void(const std::string& method, std::function<void(const pf::Value&)> callback,
+                           int cacheTime, const pf::List& args, bool byName)>
+            cachedGet;
         // Remote configuration (RemoteConfigFirebase): values with the call site's default.
         std::function<std::string(const std::string& key, const std::string& def)> remoteString;
         std::function<bool(const std::string& key, bool def)> remoteBoolean;
@@ -50,6 +54,9 @@ class CoreServices {
     static void logError(const std::string& text);
     static void propagateMethod(const std::string& method, const pf::List& args);
     static void cleanCache();
+    /// Without a connection the callback is never called.
+    static void cachedGet(const std::string& method, std::function<void(const pf::Value&)> callback,
+                          int cacheTime, const pf::List& args = {}, bool byName = false);
     static std::string remoteString(const std::string& key, const std::string& def);
     static bool remoteBoolean(const std::string& key, bool def);
     static std::string remoteAllConfigs();

@@ -12,7 +12,7 @@ namespace zt {
 /// A result that arrives later. A callback attached after the result is
 /// called at once; one attached before waits and is called at every setting.
 class Future : public pf::Object {
-public:
+  public:
     using Callback = std::function<void(const pf::Value&)>;
 
     Future() = default;
@@ -27,7 +27,7 @@ public:
     std::string typeName() const override { return "Future"; }
     std::string toString() const override { return "Future: " + _result.toText(); }
 
-private:
+  private:
     pf::Value _result = pf::Value::null();
     bool resultDefined_ = false;
     Callback _onResultCallback;

@@ -161,9 +161,13 @@ void Logger::resetLevels() {
     s.timeBaseSet = false;
 }
 
-void Logger::setShowLogTime(bool on) { state().showTime = on; }
+void Logger::setShowLogTime(bool on) {
+    state().showTime = on;
+}
 
-bool Logger::enabled(int level) { return level >= levelFor(state().consoleLevel, "log_level_"); }
+bool Logger::enabled(int level) {
+    return level >= levelFor(state().consoleLevel, "log_level_");
+}
 
 std::string Logger::timeStamp(int64_t wallMs) {
     int64_t ms = wallMs % 86400000;
@@ -212,7 +216,9 @@ std::optional<std::string> Logger::getCaller(int frameIndex) {
     return caller;
 }
 
-std::string Logger::errorName(const std::exception& e) { return demangle(typeid(e).name()); }
+std::string Logger::errorName(const std::exception& e) {
+    return demangle(typeid(e).name());
+}
 
 std::string Logger::stackTrace(int skip) {
     void* frames[32];

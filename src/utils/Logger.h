@@ -40,7 +40,7 @@ struct LogMessage {
 /// handed to the connection's log (panel, server, crash log), the others to
 /// the developer log panel only.
 class Logger {
-public:
+  public:
     static constexpr int TRACE = 0;
     static constexpr int DEBUG = 1;
     static constexpr int INFO = 2;
@@ -119,16 +119,19 @@ public:
     /// The "Class.method" form of a compiler function signature.
     static std::string callerName(const char* functionSignature);
 
-private:
+  private:
     Logger(std::string full, bool hide);
     void write(int level, const LogMessage& m, std::vector<pf::Value> args);
 
     template <class T>
     static pf::Value toArg(const T& v) {
-        static_assert(!std::is_pointer_v<T> || std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>,
-                      "pass the object's text, not a pointer");
-        if constexpr (std::is_constructible_v<pf::Value, const T&>) return pf::Value(v);
-        else return pf::Value(v.toString());
+        static_assert(
+            !std::is_pointer_v<T> || std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>,
+            "pass the object's text, not a pointer");
+        if constexpr (std::is_constructible_v<pf::Value, const T&>)
+            return pf::Value(v);
+        else
+            return pf::Value(v.toString());
     }
 
     std::string fullClassName_;

@@ -8,7 +8,7 @@ namespace zt {
 /// draws on every device, which is what lets a game seed replay a deal.
 /// Seed 0 is not reproducible: every draw comes from the system's source.
 class Random {
-public:
+  public:
     /// 1 / (2^32 - 1), so a state of 0xFFFFFFFF gives exactly 1.0.
     static constexpr double MAX_RATIO = 2.3283064370807974e-10;
 
@@ -27,7 +27,7 @@ public:
     /// getNext() turned into an index below n.
     int nextIndex(int n) { return toIndex(getNext(), n); }
 
-private:
+  private:
     uint32_t r_;
 };
 

@@ -9,7 +9,7 @@ namespace zt {
 
 /// A set of members held as the keys of a map: a member is its text form.
 class Set {
-public:
+  public:
     Set() = default;
     explicit Set(const std::vector<pf::Value>& items);
 
@@ -21,7 +21,7 @@ public:
     std::vector<std::string> toArray() const { return _map.getKeys(); }
     uint32_t size() const { return _map.length(); }
 
-private:
+  private:
     pf::Map _map;
 };
 

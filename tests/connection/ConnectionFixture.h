@@ -18,7 +18,7 @@ namespace zt::test {
 
 /// A listener that records what the server calls on it.
 class RecordingListener : public SharedListener {
-public:
+  public:
     explicit RecordingListener(std::string accepts) : accepts_(std::move(accepts)) {}
     bool hasClassAvailableForInvocation(const std::string& c) const override { return c == accepts_; }
     std::string toString() const override { return "Recording(" + accepts_ + ")"; }
@@ -41,23 +41,23 @@ public:
 
     std::vector<std::string> calls;
 
-private:
+  private:
     std::string accepts_;
 };
 
 /// A manual-clock loop, a fake server, and the controller, with the console
 /// and the controller's events captured.
 class ConnectionTest : public ManualLoopTest {
-protected:
+  protected:
     void SetUp() override {
         oldSink_ = pf::setTraceSink([this](const std::string& l) { console.push_back(l); });
         Logger::fixLevels(Logger::TRACE, Logger::FATAL);
         DIVUSharedController::initInstance();
         c = DIVUSharedController::getInstance();
-        for (const char* e : {DIVUSharedController::COMPLETE_EVENT, DIVUSharedController::ERROR_EVENT,
-                              DIVUSharedController::WRONG_VERSION_EVENT,
-                              DIVUSharedController::CHECKING_CONNECTION_EVENT,
-                              DIVUSharedController::CONNECTION_FINE_EVENT})
+        for (const char* e :
+             {DIVUSharedController::COMPLETE_EVENT, DIVUSharedController::ERROR_EVENT,
+              DIVUSharedController::WRONG_VERSION_EVENT, DIVUSharedController::CHECKING_CONNECTION_EVENT,
+              DIVUSharedController::CONNECTION_FINE_EVENT})
             c->addEventListener(e, [this, e](pf::Event&) { events.push_back(e); });
     }
     void TearDown() override {
@@ -114,7 +114,7 @@ protected:
     std::vector<std::string> console;
     std::vector<std::string> events;
 
-private:
+  private:
     std::function<void(const std::string&)> oldSink_;
 };
 

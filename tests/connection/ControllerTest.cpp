@@ -116,7 +116,9 @@ TEST_F(ConnectionTest, CallbackIdsIncreaseByOne) {
 TEST_F(ConnectionTest, ResultsAndErrorsReachTheirCallbacksByIdAndByName) {
     connectAndCheck();
     std::vector<std::string> got;
-    auto record = [&](std::string tag) { return [&got, tag](const pf::Value& v) { got.push_back(tag + "=" + v.toText()); }; };
+    auto record = [&](std::string tag) {
+        return [&got, tag](const pf::Value& v) { got.push_back(tag + "=" + v.toText()); };
+    };
     c->propagateMethodWithErrorCallback("H.req", record("old"), record("oldErr"), pf::List::make());
     c->propagateMethodWithErrorCallback("H.req", record("new"), record("newErr"), pf::List::make());
     c->propagateMethodCallback("H.one", record("one"));
@@ -269,8 +271,9 @@ TEST_F(ConnectionTest, ListenerFailuresAreLoggedAndSwallowed) {
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"S"});
     ASSERT_TRUE(pumpUntil([&] { return !table.calls.empty(); }));
     EXPECT_TRUE(consoleHas("Error in TrucoScreenUserInterface.boom():std::runtime_error::kaput"));
-    EXPECT_TRUE(consoleHas("Method not found: TrucoScreenUserInterface.notPublished on DIVUShared of "
-                           "Recording(TrucoScreenUserInterface)"));
+    EXPECT_TRUE(
+        consoleHas("Method not found: TrucoScreenUserInterface.notPublished on DIVUShared of "
+                   "Recording(TrucoScreenUserInterface)"));
     EXPECT_TRUE(consoleHas("Error in TrucoScreenUserInterface.setCurrentPlayer(\"A\", \"B\"):"));
     EXPECT_TRUE(c->isConnected());
 }

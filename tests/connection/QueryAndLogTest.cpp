@@ -49,16 +49,20 @@ TEST_F(ConnectionTest, ByNameQueriesAnswerDifferentArgumentsFromTheCache) {
     connectAndCheck();
     const char* coins = "MobileLoginHandler.getUserCoins";
     std::vector<int> got;
-    c->get(coins, [&](const Value& v) { got.push_back(v.toInt()); }, 60000, pf::List::make({true, 950}), true);
+    c->get(
+        coins, [&](const Value& v) { got.push_back(v.toInt()); }, 60000, pf::List::make({true, 950}), true);
     ASSERT_TRUE(waitForCalls(coins));
     server.sendResult(coins, 900, server.callsOf(coins)[0].callbackId);
     ASSERT_TRUE(pumpUntil([&] { return got.size() == 1; }));
-    c->get(coins, [&](const Value& v) { got.push_back(v.toInt()); }, 60000, pf::List::make({false, 950}), true);
+    c->get(
+        coins, [&](const Value& v) { got.push_back(v.toInt()); }, 60000, pf::List::make({false, 950}), true);
     EXPECT_EQ(got, (std::vector<int>{900, 900}));
     EXPECT_TRUE(consoleHas("get MobileLoginHandler.getUserCoins no args from cache: 900"));
-    c->get(coins, [&](const Value& v) { got.push_back(v.toInt()); }, 1, pf::List::make({true, 950}), true);
+    c->get(
+        coins, [&](const Value& v) { got.push_back(v.toInt()); }, 1, pf::List::make({true, 950}), true);
     advance(1);
-    c->get(coins, [&](const Value& v) { got.push_back(v.toInt()); }, 1, pf::List::make({true, 950}), true);
+    c->get(
+        coins, [&](const Value& v) { got.push_back(v.toInt()); }, 1, pf::List::make({true, 950}), true);
     ASSERT_TRUE(waitForCalls(coins, 2));  // a cache time of 1 ms asks again
 }
 
@@ -80,11 +84,13 @@ TEST_F(ConnectionTest, ClosingAnEndpointLetsItsQuerySendAgainAtOnce) {
     connectAndCheck();
     RecordingListener screen("S");
     auto endpoint = std::make_unique<DIVUShared>(*c, &screen);
-    endpoint->get("MobileLoginHandler.getDailyMissionsData", [](const Value&) {}, 3600000);
+    endpoint->get(
+        "MobileLoginHandler.getDailyMissionsData", [](const Value&) {}, 3600000);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.getDailyMissionsData"));
     endpoint->close();
     EXPECT_TRUE(c->waitingReturns().empty());
-    c->get("MobileLoginHandler.getDailyMissionsData", [](const Value&) {}, 3600000);
+    c->get(
+        "MobileLoginHandler.getDailyMissionsData", [](const Value&) {}, 3600000);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.getDailyMissionsData", 2));
 }
 
@@ -115,7 +121,8 @@ TEST_F(ConnectionTest, ASharedListenerWarnsOncePerOtherEndpoint) {
     third.setListener(&l);
     int warnings = 0;
     for (const auto& line : console)
-        warnings += line.find("WARNING!!!! Shared listener already in use by another shared Recording(X)") == 0;
+        warnings +=
+            line.find("WARNING!!!! Shared listener already in use by another shared Recording(X)") == 0;
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(third.listener(), &l);
     DIVUShared self(*c);
@@ -123,7 +130,8 @@ TEST_F(ConnectionTest, ASharedListenerWarnsOncePerOtherEndpoint) {
 }
 
 TEST_F(ConnectionTest, LinesWaitForTheConnectionAndLongOnesAreCut) {
-    for (int i = 1; i <= 25; ++i) DIVUSharedController::log("line " + std::to_string(i), DIVUSharedController::WARN);
+    for (int i = 1; i <= 25; ++i)
+        DIVUSharedController::log("line " + std::to_string(i), DIVUSharedController::WARN);
     ASSERT_EQ(DIVUSharedController::pendingMsg().size(), 21u);
     EXPECT_EQ(DIVUSharedController::pendingMsg().front(), "line 5");
     connectAndCheck();

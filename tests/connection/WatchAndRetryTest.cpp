@@ -112,7 +112,8 @@ TEST_F(ConnectionTest, FlushKeepsTheFirstSignInAndCoinIncrementOnly) {
     auto sent = methods(server.calls(), "");
     std::vector<std::string> flushed;
     for (const auto& m : sent)
-        if (m != "MobileLoginHandler.checkNetworkVersion" && m != "MobileLoginHandler.log") flushed.push_back(m);
+        if (m != "MobileLoginHandler.checkNetworkVersion" && m != "MobileLoginHandler.log")
+            flushed.push_back(m);
     EXPECT_EQ(flushed, (std::vector<std::string>{"MobileLoginHandler.login", "A.a", "B.b",
                                                  "MobileLoginHandler.incrementUserCash"}));
     EXPECT_TRUE(consoleHas("skip incrementUserCash to avoid exploit"));

@@ -15,9 +15,13 @@ using zt::Serializer;
 
 namespace {
 
-std::vector<uint8_t> bytesOf(const Value& v) { return Serializer::serialize(v)->bytes(); }
+std::vector<uint8_t> bytesOf(const Value& v) {
+    return Serializer::serialize(v)->bytes();
+}
 
-std::vector<uint8_t> hex(std::initializer_list<int> b) { return std::vector<uint8_t>(b.begin(), b.end()); }
+std::vector<uint8_t> hex(std::initializer_list<int> b) {
+    return std::vector<uint8_t>(b.begin(), b.end());
+}
 
 Value roundTrip(const Value& v) {
     auto b = Serializer::serialize(v);
@@ -47,20 +51,23 @@ struct TeamRecord : zt::SerializationBase {
 };
 
 class ConsoleCapture {
-public:
-    ConsoleCapture() { old_ = pf::setTraceSink([this](const std::string& l) { lines.push_back(l); }); }
+  public:
+    ConsoleCapture() {
+        old_ = pf::setTraceSink([this](const std::string& l) { lines.push_back(l); });
+    }
     ~ConsoleCapture() { pf::setTraceSink(old_); }
     std::vector<std::string> lines;
 
-private:
+  private:
     std::function<void(const std::string&)> old_;
 };
 
 }  // namespace
 
 TEST(Serializer, WorkedExamplesByteForByte) {
-    EXPECT_EQ(bytesOf(Value::list({7, "ab", true})),
-              hex({0x00, 0x4C, 0, 0, 0, 3, 0x00, 0x45, 0, 0, 0, 7, 0x00, 0x41, 0, 2, 0x61, 0x62, 0x00, 0x49, 1}));
+    EXPECT_EQ(
+        bytesOf(Value::list({7, "ab", true})),
+        hex({0x00, 0x4C, 0, 0, 0, 3, 0x00, 0x45, 0, 0, 0, 7, 0x00, 0x41, 0, 2, 0x61, 0x62, 0x00, 0x49, 1}));
     EXPECT_EQ(bytesOf(Value(pf::Map::make({{"k", 1}}))),
               hex({0x00, 0x6D, 0, 0, 0, 2, 0x00, 0x41, 0, 1, 0x6B, 0x00, 0x45, 0, 0, 0, 1}));
     EXPECT_EQ(bytesOf(Value(3.0)), hex({0x00, 0x47, 0x40, 0x40, 0x00, 0x00}));
@@ -222,7 +229,8 @@ TEST(Serializer, RecordsTravelAsFieldMapsAndOldNamesAreRewritten) {
     ASSERT_TRUE(renamed);
     EXPECT_EQ(renamed->name, "red");
     EXPECT_EQ(console.lines,
-              std::vector<std::string>{"Property not found: com.nordel.mobile.tournament.DIVUTournamentTeam.extra"});
+              std::vector<std::string>{
+                  "Property not found: com.nordel.mobile.tournament.DIVUTournamentTeam.extra"});
 }
 
 TEST(Serializer, UserRecordIsReadFromTheServer) {
@@ -231,8 +239,12 @@ TEST(Serializer, UserRecordIsReadFromTheServer) {
     raw.writeShort('b');
     raw.writeInt(3);
     raw.writeUTF(zt::DIVUUser::CLASS_NAME);
-    auto fields = pf::Map::make({{"VERSION", "1"}, {"id", "42"}, {"alias", "ana"}, {"coins", 1500.0},
-                                 {"passportUser", true}, {"creationDate", 1.7e12}});
+    auto fields = pf::Map::make({{"VERSION", "1"},
+                                 {"id", "42"},
+                                 {"alias", "ana"},
+                                 {"coins", 1500.0},
+                                 {"passportUser", true},
+                                 {"creationDate", 1.7e12}});
     auto pairs = Serializer::serialize(Value(fields));
     raw.writeBytes(*pairs, 2);
     raw.setPosition(0);

@@ -26,10 +26,13 @@ FakeGameServer::FakeGameServer() {
     socklen_t len = sizeof a;
     getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
-    listenWatch_ = pf::EventLoop::current().watchFd(listenFd_, pf::FdRead, [this](int) { onAccept(); }, owner_);
+    listenWatch_ = pf::EventLoop::current().watchFd(
+        listenFd_, pf::FdRead, [this](int) { onAccept(); }, owner_);
 }
 
-FakeGameServer::~FakeGameServer() { stop(); }
+FakeGameServer::~FakeGameServer() {
+    stop();
+}
 
 void FakeGameServer::stop() {
     closeClient();
@@ -49,7 +52,8 @@ void FakeGameServer::onAccept() {
     client_ = fd;
     ++accepted_;
     in_.clear();
-    clientWatch_ = pf::EventLoop::current().watchFd(fd, pf::FdRead, [this](int) { onClientData(); }, owner_);
+    clientWatch_ = pf::EventLoop::current().watchFd(
+        fd, pf::FdRead, [this](int) { onClientData(); }, owner_);
 }
 
 void FakeGameServer::closeClient() {
@@ -158,8 +162,8 @@ void FakeGameServer::answer(const std::string& method, pf::Value result) {
     onCall(method, [result](const ReceivedCall&) { return std::optional<pf::Value>(result); });
 }
 
-std::vector<uint8_t> FakeGameServer::frame(const std::string& fullMethod, const pf::List& args, int32_t instanceId,
-                                           uint8_t end) {
+std::vector<uint8_t> FakeGameServer::frame(const std::string& fullMethod, const pf::List& args,
+                                           int32_t instanceId, uint8_t end) {
     pf::ByteArray body;
     body.writeUTF(fullMethod);
     body.writeByte(static_cast<int>(args.size()));
@@ -188,9 +192,13 @@ void FakeGameServer::sendException(const std::string& method, const pf::Value& e
     call("DIVUSharedController.setMethodException", {method, error, callbackId});
 }
 
-void FakeGameServer::sendHeartBeat() { writeOut({'H'}); }
+void FakeGameServer::sendHeartBeat() {
+    writeOut({'H'});
+}
 
-void FakeGameServer::sendRaw(const std::vector<uint8_t>& bytes) { writeOut(bytes); }
+void FakeGameServer::sendRaw(const std::vector<uint8_t>& bytes) {
+    writeOut(bytes);
+}
 
 void FakeGameServer::writeOut(const std::vector<uint8_t>& bytes) {
     if (client_ < 0) return;

@@ -25,7 +25,7 @@ struct ReceivedCall {
 /// loop that reads the app's frames with the value codec, answers the version
 /// check, and lets a test script answers and send calls of its own.
 class FakeGameServer {
-public:
+  public:
     enum class VersionAnswer { Accept, Refuse, Silent };
 
     FakeGameServer();
@@ -41,7 +41,8 @@ public:
     void setAnswerHeartBeats(bool on) { answerHeartBeats_ = on; }
     /// A handler for calls of one method; a returned value answers the call
     /// (setMethodReturn with its callback id) when it had a callback.
-    void onCall(const std::string& method, std::function<std::optional<pf::Value>(const ReceivedCall&)> handler);
+    void onCall(const std::string& method,
+                std::function<std::optional<pf::Value>(const ReceivedCall&)> handler);
     /// Answers every call of the method with the value.
     void answer(const std::string& method, pf::Value result);
 
@@ -57,8 +58,8 @@ public:
     void stop();
 
     /// The body bytes of a server-to-app call frame ('m', length, body).
-    static std::vector<uint8_t> frame(const std::string& fullMethod, const pf::List& args, int32_t instanceId = 0,
-                                      uint8_t end = 'M');
+    static std::vector<uint8_t> frame(const std::string& fullMethod, const pf::List& args,
+                                      int32_t instanceId = 0, uint8_t end = 'M');
 
     const std::vector<ReceivedCall>& calls() const { return calls_; }
     /// The calls of one method, in order.
@@ -76,7 +77,7 @@ public:
         raw_.clear();
     }
 
-private:
+  private:
     void onAccept();
     void onClientData();
     void parse();

@@ -12,7 +12,7 @@ namespace zt::test {
 
 /// A loop on a manual clock, current for the test's thread while it lives.
 class ManualLoop {
-public:
+  public:
     ManualLoop() : clock(std::make_shared<pf::ManualClock>()), loop(clock) { loop.makeCurrent(); }
     /// Moves time forward, running what falls due.
     void advance(int64_t ms) { loop.advance(ms); }
@@ -29,10 +29,12 @@ public:
 
 /// GoogleTest fixture with a manual loop.
 class ManualLoopTest : public ::testing::Test {
-protected:
+  protected:
     ManualLoop ml;
     void advance(int64_t ms) { ml.advance(ms); }
-    bool pumpUntil(const std::function<bool()>& pred, int realMs = 5000) { return ml.pumpUntil(pred, realMs); }
+    bool pumpUntil(const std::function<bool()>& pred, int realMs = 5000) {
+        return ml.pumpUntil(pred, realMs);
+    }
 };
 
 }  // namespace zt::test

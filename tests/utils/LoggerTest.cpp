@@ -10,7 +10,7 @@ namespace {
 
 /// Captures the console and the forwarded lines.
 class LoggerTest : public zt::test::ManualLoopTest {
-protected:
+  protected:
     void SetUp() override {
         old_ = pf::setTraceSink([this](const std::string& l) { console.push_back(l); });
         Logger::setForwarder({[this](const std::string& t, int level) { server.emplace_back(t, level); },
@@ -25,12 +25,13 @@ protected:
         Logger::configure({});
         Logger::resetLevels();
     }
-    void setLevels(const std::string& console, const std::string& serverLevel, const std::string& env = "prod") {
-        Logger::configure({[env] { return env; }, [] { return true; },
-                           [=](const std::string& key) {
-                               return key.rfind("server_", 0) == 0 ? serverLevel : console;
-                           },
-                           {}});
+    void setLevels(const std::string& console, const std::string& serverLevel,
+                   const std::string& env = "prod") {
+        Logger::configure(
+            {[env] { return env; },
+             [] { return true; },
+             [=](const std::string& key) { return key.rfind("server_", 0) == 0 ? serverLevel : console; },
+             {}});
         Logger::resetLevels();
     }
     std::vector<std::string> console, panel;

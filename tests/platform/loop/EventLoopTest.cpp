@@ -32,7 +32,8 @@ TEST_F(EventLoopTest, OwnerCancelsEverythingItScheduled) {
     {
         pf::Owner owner;
         owner.delayedCall(0.5, [&] { ++fired; });
-        ml.loop.schedule(100, [&] { ++fired; }, owner);
+        ml.loop.schedule(
+            100, [&] { ++fired; }, owner);
         pf::Timer t(10, 0, owner);
         t.start();
         owner.cancelAll();
@@ -118,10 +119,12 @@ TEST_F(EventLoopTest, EscapingExceptionsGoToTheHandlerAndTheLoopGoesOn) {
 TEST_F(EventLoopTest, PostFromAnotherThreadRunsOnTheLoop) {
     bool ran = false;
     std::thread::id where;
-    std::thread th([&] { ml.loop.postFromAnyThread([&] {
-                              ran = true;
-                              where = std::this_thread::get_id();
-                          }); });
+    std::thread th([&] {
+        ml.loop.postFromAnyThread([&] {
+            ran = true;
+            where = std::this_thread::get_id();
+        });
+    });
     th.join();
     EXPECT_TRUE(pumpUntil([&] { return ran; }));
     EXPECT_EQ(where, std::this_thread::get_id());
@@ -141,7 +144,8 @@ TEST(EventDispatcher, OrderBubblingAndStops) {
     std::vector<std::string> seen;
     leaf.addEventListener("tap", [&](pf::Event&) { seen.push_back("leaf1"); });
     leaf.addEventListener("tap", [&](pf::Event&) { seen.push_back("leaf2"); });
-    leaf.addEventListener("tap", [&](pf::Event&) { seen.push_back("leafFirst"); }, {}, 10);
+    leaf.addEventListener(
+        "tap", [&](pf::Event&) { seen.push_back("leafFirst"); }, {}, 10);
     mid.addEventListener("tap", [&](pf::Event& e) {
         seen.push_back("mid");
         EXPECT_EQ(e.target(), &leaf);
@@ -165,7 +169,8 @@ TEST(EventDispatcher, OrderBubblingAndStops) {
     mid.removeEventListener(id);
 
     seen.clear();
-    leaf.addEventListener("tap", [&](pf::Event& e) { e.stopImmediatePropagation(); }, {}, 20);
+    leaf.addEventListener(
+        "tap", [&](pf::Event& e) { e.stopImmediatePropagation(); }, {}, 20);
     pf::Event immediate("tap", true);
     leaf.dispatchEvent(immediate);
     EXPECT_TRUE(seen.empty());
@@ -182,7 +187,8 @@ TEST(EventDispatcher, DefaultActionAndOwnerBoundListeners) {
     int calls = 0;
     {
         pf::Owner owner;
-        n.addEventListener("y", [&](pf::Event&) { ++calls; }, owner);
+        n.addEventListener(
+            "y", [&](pf::Event&) { ++calls; }, owner);
         n.dispatchEvent("y");
         EXPECT_TRUE(n.hasEventListener("y"));
     }

@@ -1,0 +1,46 @@
+#include "platform/native/MediationKit.h"
+
+#include <memory>
+
+#include "platform/loop/Trace.h"
+
+namespace pf {
+
+namespace {
+std::unique_ptr<MediationKit>& slot() {
+    static std::unique_ptr<MediationKit> k;
+    return k;
+}
+const char* yesNo(bool b) {
+    return b ? "yes" : "no";
+}
+}  // namespace
+
+MediationKit& MediationKit::instance() {
+    if (!slot()) slot() = std::make_unique<MediationKit>();
+    return *slot();
+}
+
+void MediationKit::reset() {
+    slot().reset();
+}
+
+void MediationKit::unitySetConsent(bool c) {
+    unityConsent = c;
+    trace(std::string("[mediation] Unity Ads consent: ") + yesNo(c));
+}
+void MediationKit::appLovinSetHasUserConsent(bool c) {
+    appLovinConsent = c;
+    trace(std::string("[mediation] AppLovin consent: ") + yesNo(c));
+}
+void MediationKit::appLovinSetIsAgeRestrictedUser(bool r) {
+    appLovinAgeRestricted = r;
+    trace(std::string("[mediation] AppLovin age restricted: ") + yesNo(r));
+}
+void MediationKit::vungleSetGdprStatus(bool c, const std::string& v) {
+    vungleConsent = c;
+    vungleMessageVersion = v;
+    trace(std::string("[mediation] Vungle GDPR consent: ") + yesNo(c) + " " + v);
+}
+
+}  // namespace pf

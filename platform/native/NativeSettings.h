@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace pf {
+
+/// Where the desktop stand-ins of the phone's native kits keep their small
+/// settings and state files: one JSON file per kit ("ads.json", ...), in the
+/// folder named by ZT_NATIVE_DIR, else under the user's config folder
+/// ($XDG_CONFIG_HOME/ztgames/native, or ~/.config/ztgames/native).
+class NativeSettings {
+  public:
+    static std::string folder();
+    /// Tests point the kits at a folder of their own; empty restores the default.
+    static void setFolder(std::string folder);
+    static std::string pathOf(const std::string& kit);
+
+    /// The kit's settings object; an empty object when the file is missing,
+    /// and (with a console line) when it is not a JSON object.
+    static nlohmann::json read(const std::string& kit);
+    /// Writes the kit's file in full (state the kit keeps between runs).
+    static bool write(const std::string& kit, const nlohmann::json& settings);
+
+    /// Typed reads that fall back to the default on a missing or mistyped field.
+    static std::string text(const nlohmann::json& j, const std::string& key, const std::string& def = {});
+    static bool flag(const nlohmann::json& j, const std::string& key, bool def);
+    static double number(const nlohmann::json& j, const std::string& key, double def);
+};
+
+}  // namespace pf

@@ -1,0 +1,81 @@
+#include "platform/native/ShareKit.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Trace.h"
+#include "platform/native/Clipboard.h"
+#include "platform/native/NativeSettings.h"
+
+namespace pf {
+
+namespace {
+std::unique_ptr<ShareKit>& slot() {
+    static std::unique_ptr<ShareKit> k;
+    return k;
+}
+}  // namespace
+
+ShareKit& ShareKit::instance() {
+    if (!slot()) slot().reset(new ShareKit());
+    return *slot();
+}
+
+void ShareKit::reset() {
+    slot().reset();
+}
+
+ShareKit::ShareKit() {
+    auto j = NativeSettings::read("share");
+    supported = NativeSettings::flag(j, "supported", supported);
+    for (const char* key : {"installedApps", "socialNetworks"}) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_array()) continue;
+        for (const auto& v : *it)
+            if (v.is_string())
+                (std::string(key) == "installedApps" ? installedApps : socialNetworks).insert(v);
+    }
+}
+
+std::string ShareKit::share(const std::string& text, const std::vector<uint8_t>& png, const std::string& url,
+                            const std::string& package) {
+    std::string dir = NativeSettings::folder() + "/shared";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::string base = dir + "/share-" + std::to_string(shares.size() + 1);
+    {
+        std::ofstream out(base + ".txt", std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!url.empty()) out << "\n" << url;
+        if (!package.empty()) out << "\n(to " << package << ")";
+    }
+    if (!png.empty()) {
+        std::ofstream img(base + ".png", std::ios::binary | std::ios::trunc);
+        img.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    Clipboard::setText(url.empty() ? text : text + "\n" + url);
+    shares.push_back(base + ".txt");
+    trace("[share] written to " + base + ".txt");
+    EventLoop::current().post([this] { events_.dispatchEvent(COMPLETE); }, owner_);
+    return base + ".txt";
+}
+
+bool ShareKit::isAppInstalled(const std::string& package, const std::string& scheme) const {
+    return installedApps.count(package) > 0 || (!scheme.empty() && installedApps.count(scheme + "://") > 0);
+}
+
+void ShareKit::socialPost(const std::string& network, const std::string& text,
+                          const std::vector<uint8_t>& png, const std::string& url) {
+    posts.push_back(network + ": " + text + " " + url);
+    share(text, png, url, network);
+}
+
+bool ShareKit::launchApp(const std::string& launchLink) {
+    if (!installedApps.count(launchLink)) return false;
+    launched.push_back(launchLink);
+    trace("[share] launching " + launchLink);
+    return true;
+}
+
+}  // namespace pf

@@ -1,0 +1,131 @@
+#include "platform/native/StageAdPresenter.h"
+
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/native/AdsKit.h"
+#include "platform/native/FullScreenAd.h"
+
+namespace pf {
+
+namespace {
+std::shared_ptr<TextField> label(const std::string& text, double width, double size, uint32_t color) {
+    auto t = std::make_shared<TextField>();
+    TextFormat f;
+    f.size = size;
+    f.color = color;
+    f.bold = true;
+    f.align = std::string("center");
+    t->setDefaultTextFormat(f);
+    t->setWordWrap(true);
+    t->setMultiline(true);
+    t->setSelectable(false);
+    t->setMouseEnabled(false);
+    t->setWidth(width);
+    t->setText(text);
+    return t;
+}
+}  // namespace
+
+std::shared_ptr<Sprite> StageAdPresenter::panel(const std::string& name, const AdRect& r, uint32_t fill,
+                                                const std::string& text, uint32_t textColor) {
+    remove(name);
+    auto stage = stage_.lock();
+    if (!stage) return nullptr;
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().lineStyle(2, 0x9AA5B1);
+    s->graphics().beginFill(fill);
+    s->graphics().drawRoundRect(0, 0, r.width, r.height, 16, 16);
+    s->graphics().endFill();
+    s->setX(r.x);
+    s->setY(r.y);
+    auto t = label(text, r.width - 16, r.height > 120 ? 22 : 14, textColor);
+    t->setX(8);
+    t->setY(r.height / 2 - (r.height > 120 ? 16 : 10));
+    s->addChild(t);
+    stage->addChild(s);
+    shown_[name] = s;
+    return s;
+}
+
+void StageAdPresenter::remove(const std::string& name) {
+    auto it = shown_.find(name);
+    if (it == shown_.end()) return;
+    if (auto* parent = it->second->parent()) parent->removeChild(it->second);
+    shown_.erase(it);
+}
+
+void StageAdPresenter::showBanner(const std::string& unitId, const AdRect& rect) {
+    AdPresenter::showBanner(unitId, rect);
+    auto stage = stage_.lock();
+    if (!stage) return;
+    AdRect r = rect;
+    r.x = (stage->stageWidth() - rect.width) / 2;
+    r.y = stage->stageHeight() - rect.height;
+    panel(BANNER, r, 0xE4E7EB, "Advert");
+}
+
+void StageAdPresenter::hideBanner(const std::string& unitId) {
+    AdPresenter::hideBanner(unitId);
+    remove(BANNER);
+}
+
+void StageAdPresenter::showNative(const std::string& unitId, const AdRect& rect, const std::string& templ) {
+    AdPresenter::showNative(unitId, rect, templ);
+    panel(NATIVE, rect, 0xF5F7FA, templ == "SMALL" ? "Sponsored" : "Sponsored\nA game you may like");
+}
+
+void StageAdPresenter::hideNative(const std::string& unitId) {
+    AdPresenter::hideNative(unitId);
+    remove(NATIVE);
+}
+
+void StageAdPresenter::showFullScreen(const std::shared_ptr<FullScreenAd>& ad) {
+    auto stage = stage_.lock();
+    if (!stage) {
+        AdPresenter::showFullScreen(ad);
+        return;
+    }
+    const double w = stage->stageWidth(), h = stage->stageHeight();
+    const bool rewarded = ad->kind() != FullScreenAd::Kind::INTERSTITIAL;
+    auto screen =
+        panel(FULL_SCREEN, {0, 0, w, h}, 0x323F4B,
+              rewarded ? "Rewarded advert\nWatch it to the end for your reward" : "Advert", 0xF5F7FA);
+    if (!screen) return;
+    auto close = std::make_shared<Sprite>();
+    close->setName(CLOSE);
+    close->graphics().beginFill(0xFFFFFF);
+    close->graphics().drawCircle(0, 0, 22);
+    close->graphics().endFill();
+    close->graphics().lineStyle(4, 0x323F4B);
+    close->graphics().moveTo(-8, -8);
+    close->graphics().lineTo(8, 8);
+    close->graphics().moveTo(8, -8);
+    close->graphics().lineTo(-8, 8);
+    close->setX(w - 40);
+    close->setY(40);
+    close->setButtonMode(true);
+    std::weak_ptr<FullScreenAd> weak = ad;
+    close->addEventListener(
+        MouseEvent::CLICK,
+        [this, weak](Event&) {
+            remove(FULL_SCREEN);
+            if (auto a = weak.lock()) a->userClose();
+        },
+        owner_);
+    screen->addChild(close);
+    if (rewarded) {
+        EventLoop::current().schedule(
+            static_cast<int64_t>(AdsKit::instance().options.showSeconds * 1000),
+            [weak] {
+                if (auto a = weak.lock()) a->userReward();
+            },
+            owner_);
+    }
+}
+
+}  // namespace pf

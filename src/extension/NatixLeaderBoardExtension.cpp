@@ -1,0 +1,39 @@
+#include "extension/NatixLeaderBoardExtension.h"
+
+#include "extension/ExtensionManager.h"
+#include "extension/NatixAchievementExtension.h"
+#include "platform/native/GameServicesKit.h"
+#include "utils/ScreenServices.h"
+
+namespace zt {
+
+namespace {
+pf::GameServicesKit& games() {
+    return pf::GameServicesKit::instance();
+}
+}  // namespace
+
+NatixLeaderBoardExtension::NatixLeaderBoardExtension() {
+    if (!NatixAchievementExtension::supportTest(false)) return;
+    auto& ev = games().events();
+    auto removeSpinner = [](pf::Event& e) {
+        ExtensionManager::log("NatixLeaderBoardExtension " + e.type());
+        ScreenServices::run(ScreenServices::hooks().removeSimpleLoading);
+    };
+    ev.addEventListener(pf::GameServicesKit::LEADERBOARDS_LOADED, removeSpinner, owner_);
+    ev.addEventListener(pf::GameServicesKit::LEADERBOARDS_ERROR, removeSpinner, owner_);
+}
+
+bool NatixLeaderBoardExtension::isSupported() {
+    return NatixAchievementExtension::supportTest(false);
+}
+
+void NatixLeaderBoardExtension::submitScore(long long score) {
+    games().submitScore(ExtensionManager::getAndroidLeaderboardId(), score);
+}
+
+void NatixLeaderBoardExtension::showLeaderboard() {
+    games().showLeaderboard(ExtensionManager::getAndroidLeaderboardId());
+}
+
+}  // namespace zt

@@ -1,0 +1,7 @@
+#include "extension/WatchVideoButton.h"
+
+namespace zt {
+
+double WatchVideoButton::forceNextRewardValue = 0;
+
+}  // namespace zt

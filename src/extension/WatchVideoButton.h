@@ -1,0 +1,29 @@
+#pragma once
+
+namespace zt {
+
+/// What the advert service needs of the floating rewarded-video button:
+/// the purpose of the next video, set by the screen that asked for it, and
+/// the button's own crediting. The rewards screens derive their button
+/// from it.
+class WatchVideoButton {
+  public:
+    virtual ~WatchVideoButton() = default;
+
+    bool isChoosePhotoVideo = false;
+    bool isLoadGameReward = false;
+    bool isSubscriptionReward = false;
+    int rankeadaProPlayGame = 0;
+    bool isTreinoPremiado = false;
+    bool visible = false;
+
+    /// The coin value forced for the next rewarded video; 0 for none.
+    static double forceNextRewardValue;
+
+    /// A rewarded video became ready.
+    virtual void onAdPlayable() = 0;
+    /// A video was watched: credit the reward (or the button's own purpose).
+    virtual void onVideoWatched(double reward, bool fromRewardedInterstitial = false) = 0;
+};
+
+}  // namespace zt

@@ -1,0 +1,9 @@
+#include "graphics/Piece.h"
+
+namespace zt {
+
+Piece::Piece() {
+    stop();
+}
+
+}  // namespace zt

@@ -1,0 +1,116 @@
+#include "sound/AudiosDownloader.h"
+
+#include "platform/native/Sound.h"
+#include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
+#include "utils/AppShell.h"
+#include "utils/ExtendedResource.h"
+#include "utils/Logger.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+std::unique_ptr<AudiosDownloader>& slot() {
+    static std::unique_ptr<AudiosDownloader> d;
+    return d;
+}
+Logger& log() {
+    return Logger::getLogger("sound::AudiosDownloader");
+}
+}  // namespace
+
+AudiosDownloader& AudiosDownloader::init() {
+    if (!slot()) slot().reset(new AudiosDownloader());
+    return *slot();
+}
+
+void AudiosDownloader::reset() {
+    slot().reset();
+}
+
+std::string AudiosDownloader::basePath() {
+    return ResourceBundle::getConf("path_url_sounds_bundle_" + AppShell::getEnviroment());
+}
+
+AudiosDownloader::AudiosDownloader() {
+    SoundMananger::installDecoder();
+    audiosToDownload = GameSoundsFiles::getAppSounds();
+    EXTERNAL_PATH = basePath();
+    if (!SoundMananger::enabled) return;
+    playList = std::make_unique<Playlist>();
+    download();
+}
+
+void AudiosDownloader::download() {
+    if (audiosToDownload.empty()) return;
+    try {
+        ExtendedResource::getInstance(EXTERNAL_PATH)
+            .loadResourceListAsAudio(
+                audiosToDownload, [](const std::string&, const pf::Value&, double) {},
+                [](const std::string& name, double) { log().debug("sound not downloaded: {}", name); },
+                [this](const pf::Map& sounds, double) {
+                    // Only decoded sounds count; a file that is not MP3 has no entry.
+                    pf::Map playable;
+                    for (const auto& [name, v] : sounds.entries())
+                        if (v.isObject() && v.objectAs<pf::Sound>()) playable.put(name, v);
+                    audioMap = std::move(playable);
+                },
+                false);
+    } catch (const std::exception& e) {
+        log().exception("the sound download cannot start", e);
+    }
+}
+
+std::shared_ptr<pf::Sound> AudiosDownloader::getSoundByFileName(const std::string& fileName) const {
+    pf::Value v = audioMap.getValue(fileName);
+    if (v.isObject()) return v.objectAs<pf::Sound>();
+    if (fileName.size() < 4) return nullptr;
+    v = audioMap.getValue(fileName.substr(0, fileName.size() - 4) + ".mp3");
+    return v.isObject() ? v.objectAs<pf::Sound>() : nullptr;
+}
+
+void AudiosDownloader::playSound(const std::string& fileName, double startTimeMs) {
+    if (!SoundMananger::enabled) return;
+    auto s = getSoundByFileName(fileName);
+    if (!s) {
+        log().debug("sound not available yet: {}", fileName);
+        return;
+    }
+    SoundMananger::playSound(s, 1, startTimeMs);
+}
+
+void AudiosDownloader::playLoop(const std::string& fileName) {
+    if (!SoundMananger::enabled) return;
+    auto s = getSoundByFileName(fileName);
+    if (!s) {
+        log().debug("sound not available yet: {}", fileName);
+        return;
+    }
+    SoundMananger::playLoop(s);
+}
+
+void AudiosDownloader::playSoundWithPlaylist(const std::string& fileName) {
+    if (!SoundMananger::enabled) return;
+    auto s = getSoundByFileName(fileName);
+    if (!s) {
+        log().debug("sound not available yet: {}", fileName);
+        return;
+    }
+    if (!playList) playList = std::make_unique<Playlist>();
+    playList->addAndPlay(s);
+}
+
+void AudiosDownloader::stopSound() {
+    if (playList) playList->stop();
+}
+
+void AudiosDownloader::reloadSoundResource() {
+    if (!SoundMananger::enabled) return;
+    if (audioMap.length() == audiosToDownload.size()) return;
+    EXTERNAL_PATH = basePath();
+    if (!playList) playList = std::make_unique<Playlist>();
+    download();
+}
+
+}  // namespace zt

@@ -1,0 +1,10 @@
+#include "utils/ScreenServices.h"
+
+namespace zt {
+
+ScreenServices::Hooks& ScreenServices::hooks() {
+    static Hooks h;
+    return h;
+}
+
+}  // namespace zt

@@ -1,0 +1,279 @@
+#include "ServicesFixture.h"
+
+#include "extension/AchievementExtension.h"
+#include "extension/FacebookExtension.h"
+#include "extension/LeaderBoardExtension.h"
+#include "extension/MobileAchievement.h"
+#include "extension/NatixAchievementExtension.h"
+#include "extension/NatixFacebookExtension.h"
+#include "extension/NatixGameServices.h"
+#include "extension/NatixGoogleSiginExtension.h"
+#include "extension/NatixLeaderBoardExtension.h"
+#include "support/FakeGameServer.h"
+
+namespace zt::test {
+namespace {
+
+class SignInSocialTest : public ServicesTest {
+  protected:
+    void connect() {
+        DIVUSharedController::initInstance();
+        DIVUSharedController::getInstance()->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(pumpUntil([] { return DIVUSharedController::getInstance()->isConnected(); }));
+    }
+    NatixGoogleSiginExtension& identity(bool onlyGames = false) {
+        return dynamic_cast<NatixGoogleSiginExtension&>(
+            ExtensionManager::getInstance().getSignInExtension(true, onlyGames));
+    }
+    std::vector<ReceivedCall> registrations() {
+        return server.callsOf(GoogleSignInExtension::REGISTER_METHOD);
+    }
+    FakeGameServer server;
+};
+
+TEST_F(SignInSocialTest, AGoogleSignInAsksTheServerForThePlatformUser) {
+    connect();
+    auto& w = identity();
+    pf::Value user;
+    w.registerUser([&](const pf::Value& u) { user = u; }, {});
+    advance(1);
+    EXPECT_TRUE(w.isSignIn());
+    EXPECT_EQ(w.getGoogleEmail(), "player@example.com");
+    EXPECT_EQ(w.googlePlayerName, "player");
+    ASSERT_TRUE(pumpUntil([&] { return !registrations().empty(); }));
+    auto args = registrations()[0].args;
+    ASSERT_EQ(args.size(), 7u);
+    EXPECT_EQ(args.at(2).toText(), "100000000000000000001");
+    EXPECT_EQ(args.at(3).toText(), "player");
+    EXPECT_EQ(args.at(5).toText(), "desktop-id-token");
+    EXPECT_TRUE(args.at(6).toBoolean());
+    EXPECT_EQ(screens.spinnerShown, 1);
+    EXPECT_TRUE(Register::getInstance().getBoolean("GOOGLE_GAMES_ENABLED"));
+    EXPECT_FALSE(consoleHas("desktop-id-token"));  // never a token's value in a log line
+}
+
+TEST_F(SignInSocialTest, ASignedInPlatformUserGetsNoServerCallButTheLocatorHearsTheSuccess) {
+    connect();
+    signIn();
+    auto& w = identity();
+    int called = 0;
+    w.registerUser([&](const pf::Value&) { ++called; }, [&](const std::string&) { ++called; });
+    advance(1);
+    ml.pumpFor(50);
+    EXPECT_TRUE(registrations().empty());
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(
+        dynamic_cast<NatixLeaderBoardExtension*>(&ExtensionManager::getInstance().getLeaderBoardExtension()));
+}
+
+TEST_F(SignInSocialTest, ACancelledSignInRetriesOnceWithoutGamesThenReportsAnotherError) {
+    pf::IdentityKit::instance().result = "cancel";
+    auto& w = identity();
+    std::vector<std::string> errors;
+    w.registerUser({}, [&](const std::string& e) { errors.push_back(e); });
+    advance(1);  // the cancel: one retry without game services, which signs in at once
+    EXPECT_EQ(w.countErrorGoogleGames, 1);
+    EXPECT_FALSE(w.isAPIGamesSupported());
+    EXPECT_EQ(pf::IdentityKit::instance().signIns, 2);
+    advance(1);
+    EXPECT_EQ(errors, std::vector<std::string>{"ANOTHER_ERROR"});
+}
+
+TEST_F(SignInSocialTest, WithoutIdentitySignInTheRegistrationReportsIt) {
+    pf::IdentityKit::instance().supported = false;
+    auto& w = identity();
+    std::vector<std::string> errors;
+    w.initialized = true;
+    w.registerUser({}, [&](const std::string& e) { errors.push_back(e); });
+    EXPECT_EQ(errors, std::vector<std::string>{"registerUserWithCallback(), google play games error: false"});
+}
+
+TEST_F(SignInSocialTest, GamesForcedWithoutTheGamesAppSetsNoIdentitySignInUp) {
+    pf::GameServicesKit::instance().appInstalled = false;
+    auto& w = identity(true);
+    w.registerUser({}, {});
+    advance(5);
+    EXPECT_FALSE(w.isSignIn());
+    EXPECT_EQ(pf::IdentityKit::instance().serverClientId, "");
+}
+
+TEST_F(SignInSocialTest, LogoutClearsTheFlagAndStoresIt) {
+    auto& w = identity();
+    w.registerUser({}, {});
+    advance(1);
+    EXPECT_TRUE(w.logout());
+    advance(1);
+    EXPECT_FALSE(w.isSignIn());
+    EXPECT_EQ(w.getGoogleUserId(), "");
+    EXPECT_FALSE(Register::getInstance().getBoolean("GOOGLE_GAMES_ENABLED"));
+}
+
+TEST_F(SignInSocialTest, AnEmailWithoutAtIsTheWholePlayerName) {
+    pf::IdentityKit::instance().account.email = "nobody";
+    auto& w = identity();
+    w.registerUser({}, {});
+    advance(1);
+    EXPECT_EQ(w.googlePlayerName, "nobody");
+}
+
+TEST_F(SignInSocialTest, AGameServiceSignInRegistersItsPlayerWithTheTokenSoFar) {
+    connect();
+    auto& g = dynamic_cast<NatixGameServices&>(ExtensionManager::getInstance().getGamesExtension());
+    g.registerUser([](const pf::Value&) {}, {});
+    advance(1);
+    advance(1);
+    EXPECT_TRUE(g.isSignIn());
+    EXPECT_TRUE(Register::getInstance().getBoolean("GOOGLE_GAMES_V1_ENABLED"));
+    ASSERT_TRUE(pumpUntil([&] { return !registrations().empty(); }));
+    auto args = registrations()[0].args;
+    EXPECT_EQ(args.at(2).toText(), "g-desktop-1");
+    EXPECT_EQ(args.at(3).toText(), "desktop");
+    EXPECT_EQ(args.at(5).toText(), "");  // no token had arrived yet
+    EXPECT_FALSE(args.at(6).toBoolean());
+}
+
+// ---------------------------------------------------------------- achievements and leaderboards
+
+TEST_F(SignInSocialTest, AchievementsUseTheEditionsTableAndOnlyTheIncrementReachesTheService) {
+    auto& ids = ExtensionManager::editionIds();
+    for (int i = 0; i < 17; ++i) ids.achievementIds[1].push_back("CgkOther" + std::to_string(i));
+    for (int i = 0; i < 17; ++i) ids.achievementIds[0].push_back("CgkLimit" + std::to_string(i));
+    Register::getInstance().setValue("GOOGLE_GAMES_V1_ENABLED", true);
+    ExtensionManager::getInstance();
+    NatixAchievementExtension a;
+    a.unlockAchievement(MobileAchievement::FIRST_GAME);
+    a.unlockAchievement(MobileAchievement::FIRST_GAME);
+    a.incrementAchievement(MobileAchievement::CAREER_STRATEGIST, 1, 100);
+    auto& games = pf::GameServicesKit::instance();
+    EXPECT_EQ(games.unlocked, (std::vector<std::string>{"CgkOther5", "CgkOther5"}));
+    EXPECT_EQ(games.incremented, (std::vector<std::pair<std::string, int>>{{"CgkOther7", 1}}));
+    edition = "poker";
+    NatixAchievementExtension limited;
+    limited.unlockAchievement(MobileAchievement::BOTS_EASY);
+    EXPECT_EQ(games.unlocked.back(), "CgkLimit0");
+}
+
+TEST_F(SignInSocialTest, AWrapperMadeBeforeGameServicesWereEnabledNeverShowsTheScreen) {
+    ExtensionManager::getInstance();
+    NatixAchievementExtension a;
+    a.displayAchievements();
+    advance(1);
+    EXPECT_EQ(pf::GameServicesKit::instance().achievementScreens, 0);
+    Register::getInstance().setValue("GOOGLE_GAMES_V1_ENABLED", true);
+    a.displayAchievements();  // the service loads, but no screen was subscribed
+    advance(1);
+    EXPECT_EQ(pf::GameServicesKit::instance().achievementScreens, 0);
+    NatixAchievementExtension enabled;
+    enabled.displayAchievements();
+    advance(1);
+    EXPECT_EQ(pf::GameServicesKit::instance().achievementScreens, 1);
+}
+
+TEST_F(SignInSocialTest, TheLeaderboardIsReachedWithoutASupportTest) {
+    ExtensionManager::editionIds().leaderboardId[1] = "CgkCoins";
+    ExtensionManager::getInstance();
+    NatixLeaderBoardExtension board;
+    EXPECT_FALSE(board.isSupported());
+    board.submitScore(12345);
+    board.showLeaderboard();
+    auto& games = pf::GameServicesKit::instance();
+    EXPECT_EQ(games.scores, (std::vector<std::pair<std::string, long long>>{{"CgkCoins", 12345}}));
+    EXPECT_EQ(games.shownBoards, std::vector<std::string>{"CgkCoins"});
+    LeaderBoardExtension base;
+    base.submitScore(1);
+    EXPECT_EQ(games.scores.size(), 1u);
+}
+
+// ---------------------------------------------------------------- social network
+
+TEST_F(SignInSocialTest, LoginWhileLoggedInAnswersAtOnce) {
+    auto& fb = ExtensionManager::getFB();
+    pf::SocialKit::instance().loggedIn = true;
+    int ok = 0;
+    fb.login([&](bool success, bool cancelled, const std::string&) { ok += success && !cancelled; });
+    EXPECT_EQ(ok, 1);
+    EXPECT_TRUE(pf::SocialKit::instance().lastPermissions.empty());
+}
+
+TEST_F(SignInSocialTest, PermissionsDependOnTheEdition) {
+    edition = "conquian";
+    ExtensionManager::getFB().login({});
+    EXPECT_FALSE(pf::SocialKit::instance().permissionsGiven);
+    ExtensionManager::reset();
+    pf::SocialKit::reset();
+    edition = "scopa";
+    ExtensionManager::getFB().login({});
+    EXPECT_EQ(pf::SocialKit::instance().lastPermissions,
+              (std::vector<std::string>{"gaming_profile", "email"}));
+}
+
+TEST_F(SignInSocialTest, AFeedShareWhoseLoginIsCancelledAnswersNoneAndNone) {
+    pf::SocialKit::instance().loginResult = "cancel";
+    auto& fb = ExtensionManager::getFB();
+    int answers = 0;
+    fb.postImgOnFeed("m", "n", "p", "d", "l",
+                     [&](const pf::Value& r, const pf::Value& f) { answers += r.isNull() && f.isNull(); });
+    advance(1);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(SignInSocialTest, GameRequestsCarryAllSevenMembersAndTheOnlyRecipient) {
+    signIn("42", "ana");
+    auto& fb = ExtensionManager::getFB();
+    std::string requestId, to;
+    fb.sendGameRequest(
+        [&](const FacebookExtension::RequestResult* r) {
+            if (r) {
+                requestId = r->request;
+                to = r->to;
+            }
+        },
+        "", "", true);
+    advance(1);
+    auto& kit = pf::SocialKit::instance();
+    ASSERT_EQ(kit.requests.size(), 1u);
+    EXPECT_EQ(
+        kit.requests[0],
+        R"({"friendFbId":"","friendNick":"ana","gameType":"","installedApp":true,"roomType":"","tableNumber":-1,"userId":42})");
+    EXPECT_EQ(kit.lastRequestTo, "");
+    EXPECT_EQ(requestId, "request-1");
+    fb.sendGameRequest({}, "TRUCO", "GALERA", false, "vem", "555", -1, 7);
+    EXPECT_EQ(kit.lastRequestTo, "555");
+}
+
+TEST_F(SignInSocialTest, TheFeedLinkCarriesTheGameInLowerCase) {
+    signIn("42", "ana");
+    EXPECT_EQ(FacebookExtension::feedLink("BURACO", "GALERA"),
+              "https://apps.facebook.com/zentaro/"
+              "?feed=true&userId=42&gameType=buraco&roomType=GALERA&friendNick=ana&friendFbId=");
+}
+
+TEST_F(SignInSocialTest, AFailedGraphRequestNeverCallsBack) {
+    pf::SocialKit::instance().graphFails = true;
+    auto& fb = ExtensionManager::getFB();
+    int called = 0;
+    fb.api("me", [&](const pf::Value&) { ++called; });
+    advance(1);
+    EXPECT_EQ(called, 0);
+    pf::SocialKit::instance().graphFails = false;
+    pf::Value answer;
+    fb.getFriends([&](const pf::Value& v) { answer = v; });
+    advance(1);
+    EXPECT_TRUE(answer.isMap());
+}
+
+TEST_F(SignInSocialTest, TheUserIdIsPolledUntilTheProfileIsKnown) {
+    auto& fb = ExtensionManager::getFB();
+    std::string id;
+    fb.getUserId([&](const std::string& v) { id = v; });
+    advance(500);
+    EXPECT_EQ(id, "");
+    pf::SocialKit::instance().loggedIn = true;
+    advance(100);
+    EXPECT_EQ(id, "10000000001");
+    EXPECT_EQ(fb.getAccessToken(), "desktop-social-token");
+    EXPECT_FALSE(consoleHas("desktop-social-token"));
+}
+
+}  // namespace
+}  // namespace zt::test
