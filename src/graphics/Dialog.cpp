@@ -21,19 +21,19 @@ const std::vector<std::string>& Dialog::labels() {
         for (const char* o : {"landscape", "portrait"})
             for (const char* extra : {"", "_largebt", "_notitle", "_notitle_largebt"})
                 v.push_back(std::string("choice_") + o + extra);
-        for (const char* k : {"choice_checkbox", "got_coin", "logged_out", "offline", "login_to_play", "need_wifi",
-                              "tutorial", "report_problem", "news_dialog"})
+        for (const char* k : {"choice_checkbox", "got_coin", "logged_out", "offline", "login_to_play",
+                              "need_wifi", "tutorial", "report_problem", "news_dialog"})
             both(k);
         for (const auto& e : seasonalEvents()) both(e);
         for (const char* k : {"subscription", "nocoins_subscription", "tournament_started", "push", "achiev",
-                              "copa_cards", "savegame", "white_door", "load_savegame", "report_photo_selection",
-                              "report_photo", "tournament_audience"})
+                              "copa_cards", "savegame", "white_door", "load_savegame",
+                              "report_photo_selection", "report_photo", "tournament_audience"})
             both(k);
         v.push_back("maintenance_land");
         v.push_back("maintenance_port");
         for (const char* k : {"remember_tournament", "solitaire_lose"}) both(k);
-        for (const char* k : {"preview_table_new_landscape", "preview_table_new_portrait", "preview_table_landscape_vip",
-                              "preview_table_portrait_vip"})
+        for (const char* k : {"preview_table_new_landscape", "preview_table_new_portrait",
+                              "preview_table_landscape_vip", "preview_table_portrait_vip"})
             v.push_back(k);
         for (const char* color : {"", "_nocolor"})
             for (const char* o : {"_landscape", "_portrait"})

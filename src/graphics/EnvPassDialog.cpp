@@ -55,7 +55,8 @@ std::shared_ptr<pf::MovieClip> EnvPassDialog::showPassDialog(std::function<void(
         if (!password.empty() && typed == password && onPassSubmit) onPassSubmit();
     };
     if (auto ok = dialog->getChildByName("ok"))
-        ok->addEventListener(pf::MouseEvent::CLICK, [submit](pf::Event&) { submit(); }, dialog->owner());
+        ok->addEventListener(
+            pf::MouseEvent::CLICK, [submit](pf::Event&) { submit(); }, dialog->owner());
     if (input) {
         input->on<pf::KeyboardEvent>(
             pf::KeyboardEvent::KEY_DOWN,

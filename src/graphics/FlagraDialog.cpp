@@ -59,7 +59,8 @@ void FlagraDialog::open(const std::vector<std::string>& userList, const std::vec
     auto self = shared_from_this();
     auto on = [&](const std::string& name, std::function<void()> fn) {
         if (auto b = dialog_->getChildByName(name))
-            b->addEventListener(pf::MouseEvent::CLICK, [fn = std::move(fn)](pf::Event&) { fn(); }, b->owner());
+            b->addEventListener(
+                pf::MouseEvent::CLICK, [fn = std::move(fn)](pf::Event&) { fn(); }, b->owner());
     };
     if (!userList.empty()) {
         if (auto b = clipOf(*dialog_, "block")) b->gotoAndStop(2);
@@ -96,7 +97,8 @@ void FlagraDialog::open(const std::vector<std::string>& userList, const std::vec
         rows_.push_back(row);
     }
     if (userList.empty())
-        if (auto t = dialog_->getChild<pf::TextField>("messageRequired")) t->setText(ResourceBundle::get("flagraNoUsers"));
+        if (auto t = dialog_->getChild<pf::TextField>("messageRequired"))
+            t->setText(ResourceBundle::get("flagraNoUsers"));
     Screen::translateTexts(dialog_.get());
     Screen::addButtonFeedback(dialog_.get());
 }
@@ -108,8 +110,9 @@ void FlagraDialog::layPanel() {
         return;
     }
     const double w = users->width(), h = users->height();
-    panel_ = std::make_unique<DragableObject>(users, [] {}, [] {}, [](pf::Event*) {}, [](pf::Event*) {}, false, false,
-                                              pf::Rectangle(0, 0, w, h), -1, true);
+    panel_ = std::make_unique<DragableObject>(
+        users, [] {}, [] {}, [](pf::Event*) {}, [](pf::Event*) {}, false, false, pf::Rectangle(0, 0, w, h),
+        -1, true);
 }
 
 void FlagraDialog::close() {
@@ -160,7 +163,8 @@ void FlagraDialog::sendFlagra() {
     const bool report = radio && radio->currentFrame() == 2;
     auto* controller = DIVUSharedController::getInstance();
     auto send = [&](const std::string& method, pf::ListPtr args, ResultCallback ok, ResultCallback err) {
-        return controller && controller->propagateMethodWithErrorCallback(method, std::move(ok), std::move(err), args);
+        return controller &&
+               controller->propagateMethodWithErrorCallback(method, std::move(ok), std::move(err), args);
     };
     if (!report) {
         // A block has no answer: it is confirmed at once.
@@ -189,7 +193,8 @@ void FlagraDialog::sendFlagra() {
         const std::string nick = nickField ? nickField->text() : "";
         send("MobileLoginHandler.blockUser", pf::List::make({nick}), {}, {});
         bool sent = send(
-            "MobileLoginHandler.submitFlagra", pf::List::make({own, nick, excerpt, place, DeviceID::getDeviceOS()}),
+            "MobileLoginHandler.submitFlagra",
+            pf::List::make({own, nick, excerpt, place, DeviceID::getDeviceOS()}),
             [self, ticked](const pf::Value&) { self->onReportAnswered(true, true, ticked); },
             [self, ticked](const pf::Value&) { self->onReportAnswered(false, true, ticked); });
         // A request that could not leave the device fails now rather than leaving the dialog waiting.
@@ -214,9 +219,11 @@ void FlagraDialog::showConfirmation(bool report, const std::vector<pf::MovieClip
     Screen::translateTexts(dialog_.get());
     auto self = shared_from_this();
     if (auto ok = dialog_->getChildByName("ok"))
-        ok->addEventListener(pf::MouseEvent::CLICK, [self](pf::Event&) { self->close(); }, ok->owner());
+        ok->addEventListener(
+            pf::MouseEvent::CLICK, [self](pf::Event&) { self->close(); }, ok->owner());
     if (auto c = dialog_->getChildByName("close"))
-        c->addEventListener(pf::MouseEvent::CLICK, [self](pf::Event&) { self->close(); }, c->owner());
+        c->addEventListener(
+            pf::MouseEvent::CLICK, [self](pf::Event&) { self->close(); }, c->owner());
     layPanel();
     for (size_t i = 0; i < ticked.size(); ++i) {
         auto& row = ticked[i];

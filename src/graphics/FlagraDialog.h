@@ -22,7 +22,8 @@ class FlagraDialog : public std::enable_shared_from_this<FlagraDialog> {
     FlagraDialog();
     ~FlagraDialog();
 
-    void open(const std::vector<std::string>& userList, const std::vector<std::string>& chatText, bool selected);
+    void open(const std::vector<std::string>& userList, const std::vector<std::string>& chatText,
+              bool selected);
     void close();
 
     /// The newest 30 lines that are not system lines, oldest first, each followed by an empty line.

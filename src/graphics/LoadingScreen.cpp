@@ -1,7 +1,7 @@
 #include "graphics/LoadingScreen.h"
 #include "graphics/util/ScreenClips.h"
 
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "platform/display/ClipLibrary.h"
 
 namespace zt {
@@ -40,7 +40,7 @@ void LoadingScreen::setFrame(int f) {
 }
 
 void LoadingScreen::close(bool showParent) {
-    if (auto* stage = getStage()) stage->setFrameRate(ScreenServices::hooks().fps());
+    if (auto* stage = getStage()) stage->setFrameRate(ScreenHooks::hooks().fps());
     if (timer) timer->stop();
     Screen::close(showParent);
 }

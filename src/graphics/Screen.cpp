@@ -14,7 +14,7 @@
 #include "graphics/FlagraDialog.h"
 #include "graphics/LoadingScreen.h"
 #include "graphics/RewardVideoButton.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/ScreenSideMenu.h"
 #include "graphics/ScreenTopMenu.h"
 #include "graphics/component/AsyncImage.h"
@@ -26,6 +26,7 @@
 #include "graphics/util/LobbyMusic.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/LogPanelView.h"
+#include "graphics/util/PlatformServiceHooks.h"
 #include "graphics/util/StageMetrics.h"
 #include "graphics/util/TextTranslator.h"
 #include "graphics/util/ToastPlayer.h"
@@ -63,8 +64,8 @@ Logger& log() {
     return Logger::getLogger("graphics::Screen");
 }
 
-ScreenServices::Hooks& hooks() {
-    return ScreenServices::hooks();
+ScreenHooks::Hooks& hooks() {
+    return ScreenHooks::hooks();
 }
 
 std::string upper(std::string s) {
@@ -117,6 +118,7 @@ pf::Stage* Screen::getStage() {
 
 void Screen::setStage(const pf::StagePtr& stage) {
     ScreenClips::ensureRegistered();
+    PlatformServiceHooks::install();
     layer().stage = stage;
     if (stage) LogPanelView::attach(stage);
 }
@@ -165,7 +167,8 @@ void Screen::resetSharedState() {
 void Screen::addScreen(const ScreenPtr& child, bool keepParent, int index, bool forceKeepOnGameScreen) {
     if (!child) return;
     auto keep = self();
-    if (child.get() == this) DIVUSharedController::logError(std::runtime_error("invalid addScreen inside itself"));
+    if (child.get() == this)
+        DIVUSharedController::logError(std::runtime_error("invalid addScreen inside itself"));
     children_.push_back(child);
     if (child.get() != this) child->parent_ = keep;
     child->setVisible(true);
@@ -186,8 +189,9 @@ void Screen::addScreen(const ScreenPtr& child, bool keepParent, int index, bool 
     try {
         child->init();
     } catch (const std::exception& e) {
-        DIVUSharedController::log("Error on " + child->toString() + ".init: " + e.what() + "\n" + Logger::stackTrace(),
-                                  DIVUSharedController::ERROR);
+        DIVUSharedController::log(
+            "Error on " + child->toString() + ".init: " + e.what() + "\n" + Logger::stackTrace(),
+            DIVUSharedController::ERROR);
     }
     child->trackScreenView();
     Screen* active = getActiveScreen();
@@ -220,7 +224,8 @@ void Screen::somethingAdded(pf::Event& e) {
 void Screen::close(bool showParent) {
     ScreenPtr p = parent_.lock();
     if (deleted && !p) {
-        log().debug("close ignored. Already deleted screen: {} / {} showParent: {}", "", toString(), showParent);
+        log().debug("close ignored. Already deleted screen: {} / {} showParent: {}", "", toString(),
+                    showParent);
         return;
     }
     auto keep = self();
@@ -251,7 +256,8 @@ void Screen::close(bool showParent) {
                 if (bar && bar->parent() == stage) stage->addChild(bar);
         }
     }
-    log().debug("CLOSE PAR: {} / {} showParent: {}", p ? p->toString() : std::string("null"), toString(), showParent);
+    log().debug("CLOSE PAR: {} / {} showParent: {}", p ? p->toString() : std::string("null"), toString(),
+                showParent);
     if (p) {
         p->removeScreen(this);
         p->checkMusic();
@@ -479,7 +485,8 @@ void Screen::setCenteredOnParent() {
 
 void Screen::checkMusic() {
     Screen* a = getActiveScreen();
-    const bool lobby = a->is(ScreenKind::GameChoice) || a->is(ScreenKind::RoomChoice) || a->is(ScreenKind::RankeadaPro);
+    const bool lobby =
+        a->is(ScreenKind::GameChoice) || a->is(ScreenKind::RoomChoice) || a->is(ScreenKind::RankeadaPro);
     if (!lobby || LobbyMusic::songPlaying || GameFactory::currentGame) return;
     if (hooks().splashOnScreen())
         pf::Tween::delayedCall(2, [] { LobbyMusic::playSong(); });
@@ -557,7 +564,8 @@ void Screen::propagateMethod(const std::string& method, pf::ListPtr param, Resul
                              ResultCallback errorCallBack) {
     if (localSystem) {
         // The system answers a moment later, never inside the caller's own step.
-        owner().delayedCall(0.01, [this, method, param, callback] { dispatchToLocalSystem(method, param, callback); });
+        owner().delayedCall(
+            0.01, [this, method, param, callback] { dispatchToLocalSystem(method, param, callback); });
         return;
     }
     if (!shared) {
@@ -570,12 +578,14 @@ void Screen::propagateMethod(const std::string& method, pf::ListPtr param, Resul
         if (!controller) throw std::runtime_error("no connection");
         auto args = param ? param : pf::List::make();
         if (errorCallBack)
-            controller->propagateMethodWithErrorCallback(full, std::move(callback), std::move(errorCallBack), args);
+            controller->propagateMethodWithErrorCallback(full, std::move(callback), std::move(errorCallBack),
+                                                         args);
         else
             controller->propagateMethodCallbackArgs(full, std::move(callback), args);
     } catch (const std::exception& e) {
-        DIVUSharedController::log(getRemoteClassName() + ".propagateMethod() " + e.what() + " " + Logger::stackTrace(),
-                                  DIVUSharedController::ERROR);
+        DIVUSharedController::log(
+            getRemoteClassName() + ".propagateMethod() " + e.what() + " " + Logger::stackTrace(),
+            DIVUSharedController::ERROR);
     }
 }
 
@@ -587,8 +597,8 @@ void Screen::dispatchToLocalSystem(const std::string& method, const pf::ListPtr&
     // An error of the system is not caught here: it reaches the app's handler of uncaught errors.
     pf::Value result = sys->methodTable().invoke(*sys, method, args);
     auto* named = dynamic_cast<pf::Object*>(sys.get());
-    std::string line = "callLocalSystem: " + (named ? named->toString() : std::string("localSystem")) + "." + method +
-                       "(" + args.join(",") + ")";
+    std::string line = "callLocalSystem: " + (named ? named->toString() : std::string("localSystem")) + "." +
+                       method + "(" + args.join(",") + ")";
     if (!result.isNullish() && callback) {
         line += " return " + result.toText();
         if (auto future = result.objectAs<Future>())
@@ -646,13 +656,14 @@ void Screen::logout(bool force) {
     if (!force && DIVUUser::isLoggedAsGuestUser()) {
         std::weak_ptr<Screen> weak = keep;
         showChoiceOverlay(
-            ResourceBundle::get("toYourSafenessInputPassword"), std::string("sideMenuDisconnect"), "createPass",
+            ResourceBundle::get("toYourSafenessInputPassword"), std::string("sideMenuDisconnect"),
+            "createPass",
             [weak](pf::Event&) {
                 closeChoiceOverlay();
                 if (auto s = weak.lock()) s->logout(true);
             },
             [](pf::Event&) {
-                auto profile = ScreenServices::hooks().newProfileDataScreen();
+                auto profile = ScreenHooks::hooks().newProfileDataScreen();
                 if (Screen* a = activeScreen(); a && profile) a->addScreen(profile);
                 closeChoiceOverlay();
             },
@@ -753,12 +764,14 @@ void Screen::startPlayWithBots(bool noLoading) {
     if (h.offlineMode()) {
         if (!DIVUUser::getInstance()) createFakeUser();
         if (h.hasOfflineMode(gameType))
-            showGameUserInterface(game, DIVUUser::getInstance()->alias, pf::Value::null(), loadSavedGame, noLoading);
+            showGameUserInterface(game, DIVUUser::getInstance()->alias, pf::Value::null(), loadSavedGame,
+                                  noLoading);
         return;
     }
     if (h.hasOfflineMode(gameType)) {
         if (!DIVUUser::getInstance()) createFakeUser();
-        showGameUserInterface(game, DIVUUser::getInstance()->alias, pf::Value::null(), loadSavedGame, noLoading);
+        showGameUserInterface(game, DIVUUser::getInstance()->alias, pf::Value::null(), loadSavedGame,
+                              noLoading);
         if (game != "SOLITAIRE") send("MobileLoginHandler.registerUserPlayingOffline", {game});
         return;
     }
@@ -812,7 +825,8 @@ void Screen::showGameUserInterface(const std::string& gt, const std::string& pid
         return;
     }
     if (isWorkerGameType(gt))
-        if (auto* loop = pf::EventLoop::currentOrNull()) loop->schedule(1, [] { ScreenServices::hooks().startWorker(); });
+        if (auto* loop = pf::EventLoop::currentOrNull())
+            loop->schedule(1, [] { ScreenHooks::hooks().startWorker(); });
     Screen* active = activeScreen() ? activeScreen() : getActiveScreen();
     if (noLoading || gt == "SOLITAIRE") {
         if (gt == "SOLITAIRE") setOrientationGameScreen();
@@ -933,8 +947,9 @@ double Screen::getDeviceWidth() {
 double Screen::getDeviceHeigth() {
     return DesignSpace::getDeviceHeigth();
 }
-void Screen::adjustLogo(pf::DisplayObject& logo, double maxWidth, double maxHeight, const pf::DisplayObject* reference,
-                        std::optional<double> centerX, std::optional<double> centerY) {
+void Screen::adjustLogo(pf::DisplayObject& logo, double maxWidth, double maxHeight,
+                        const pf::DisplayObject* reference, std::optional<double> centerX,
+                        std::optional<double> centerY) {
     DesignSpace::adjustLogo(logo, maxWidth, maxHeight, reference, centerX, centerY);
 }
 
@@ -977,8 +992,8 @@ bool Screen::isSinglePRO() {
 }
 
 std::vector<std::string> Screen::getWorkerGameTypes() {
-    std::string list = CoreServices::remoteString("GAME_TYPES_WITH_WORKER",
-                                                  "SCALA40,SOLITAIRE,CACHETA,PIFPAF,CHINCHON,BACKGAMMON,GINRUMMY");
+    std::string list = CoreServices::remoteString(
+        "GAME_TYPES_WITH_WORKER", "SCALA40,SOLITAIRE,CACHETA,PIFPAF,CHINCHON,BACKGAMMON,GINRUMMY");
     std::vector<std::string> games;
     if (list.empty()) return games;
     size_t start = 0;
@@ -1069,11 +1084,12 @@ void Screen::updateOverlayOrientation() {
 void Screen::closeOverlay(pf::Event& e) {
     DialogKit::closeOverlay(e);
 }
-std::shared_ptr<Dialog> Screen::showChoiceOverlay(const std::string& alertMsg, std::optional<std::string> option1,
+std::shared_ptr<Dialog> Screen::showChoiceOverlay(const std::string& alertMsg,
+                                                  std::optional<std::string> option1,
                                                   const std::string& option2, ClickHandler cancel,
                                                   ClickHandler confirm, bool, bool allowBigBt, bool doScale) {
-    return DialogKit::showChoiceOverlay(alertMsg, option1, option2, std::move(cancel), std::move(confirm), allowBigBt,
-                                        doScale);
+    return DialogKit::showChoiceOverlay(alertMsg, option1, option2, std::move(cancel), std::move(confirm),
+                                        allowBigBt, doScale);
 }
 bool Screen::isChoiceOverlayVisible() {
     return DialogKit::isChoiceOverlayVisible();
@@ -1082,9 +1098,10 @@ bool Screen::closeChoiceOverlay(pf::Event*) {
     return DialogKit::closeChoiceOverlay();
 }
 void Screen::showOptionDialog(const std::string& msg, ClickHandler confirm, ClickHandler cancel,
-                              const std::string& opt1Text, const std::string& opt2Text, const std::string& title,
-                              bool useStage, bool) {
-    DialogKit::showOptionDialog(*this, msg, std::move(confirm), std::move(cancel), opt1Text, opt2Text, title, useStage);
+                              const std::string& opt1Text, const std::string& opt2Text,
+                              const std::string& title, bool useStage, bool) {
+    DialogKit::showOptionDialog(*this, msg, std::move(confirm), std::move(cancel), opt1Text, opt2Text, title,
+                                useStage);
 }
 void Screen::showSimpleLoading(int timeout) {
     DialogKit::showSimpleLoading(timeout);
@@ -1317,18 +1334,19 @@ void Screen::fastScreenshot(pf::DisplayObject* overlay, std::function<void(pf::B
 }
 
 void Screen::sendTicket(const std::string& text, const std::optional<std::string>& eventData,
-                        TicketCallback onSendTicketOk, TicketCallback onSendTickedError, pf::DisplayObject* overlay) {
+                        TicketCallback onSendTicketOk, TicketCallback onSendTickedError,
+                        pf::DisplayObject* overlay) {
     auto onScreenshotReady = [text, eventData, ok = std::move(onSendTicketOk),
                               err = std::move(onSendTickedError)](pf::ByteArrayPtr bytes) {
         auto info = DiagnosticUtils::getDiagnosticInfo();
         auto opt = [](const std::optional<std::string>& v) { return v ? pf::Value(*v) : pf::Value::null(); };
         pf::Value game = LobbySelection::selectedGameType ? pf::Value(*LobbySelection::selectedGameType)
                                                           : pf::Value::null();
-        auto args = pf::List::make({text, game, LobbySelection::selectedRoomType.value_or("APP"),
-                                    DeviceID::getDeviceName(), ScreenServices::hooks().appAndVersion(),
-                                    pf::Value(bytes ? bytes : std::make_shared<pf::ByteArray>()),
-                                    opt(info.osVersion), info.remoteConfigs.value_or(""), opt(info.deviceModel),
-                                    opt(eventData)});
+        auto args =
+            pf::List::make({text, game, LobbySelection::selectedRoomType.value_or("APP"),
+                            DeviceID::getDeviceName(), ScreenHooks::hooks().appAndVersion(),
+                            pf::Value(bytes ? bytes : std::make_shared<pf::ByteArray>()), opt(info.osVersion),
+                            info.remoteConfigs.value_or(""), opt(info.deviceModel), opt(eventData)});
         if (auto* c = DIVUSharedController::getInstance())
             c->propagateMethodWithErrorCallback("MobileLoginHandler.sendTicket", ok, err, args);
     };
@@ -1382,8 +1400,8 @@ void Screen::onCancelCo(pf::Event* e) {
     if (e) e->stopPropagation();
 }
 
-void Screen::onMyPlayerRemovedDueError(const std::string& msg, const std::string& userAlias, int table, int pos,
-                                       const std::string& gameSeed, const std::string& pid) {
+void Screen::onMyPlayerRemovedDueError(const std::string& msg, const std::string& userAlias, int table,
+                                       int pos, const std::string& gameSeed, const std::string& pid) {
     drawConfirmOverlay(msg, std::nullopt, "OK", {}, {});
     auto dialog = co;
     auto confirm = dialog->element("confirm");
@@ -1400,7 +1418,8 @@ void Screen::onMyPlayerRemovedDueError(const std::string& msg, const std::string
             removeFromParent(co);
             co.reset();
             e.stopPropagation();
-            ScreenServices::hooks().callServerReenterTable("MobileLoginHandler", userAlias, table, pos, gameSeed, pid);
+            ScreenHooks::hooks().callServerReenterTable("MobileLoginHandler", userAlias, table, pos, gameSeed,
+                                                        pid);
         },
         dialog->owner());
 }
@@ -1408,7 +1427,8 @@ void Screen::onMyPlayerRemovedDueError(const std::string& msg, const std::string
 void Screen::showGlobalMessage(const std::string& msg, bool forceSmall, bool forceStage) {
     Screen* a = activeScreen();
     if (a && a->isGameTable() && hooks().tableVoteRunning())
-        pf::Tween::delayedCall(8, [msg, forceSmall, forceStage] { showOverlay(msg, forceSmall, forceStage); });
+        pf::Tween::delayedCall(8,
+                               [msg, forceSmall, forceStage] { showOverlay(msg, forceSmall, forceStage); });
     else
         showOverlay(msg, forceSmall, forceStage);
 }
@@ -1426,7 +1446,8 @@ void Screen::showTournamentGlobalMessage(const pf::Value&, const std::string& ms
 }
 
 void Screen::showGoToStoreDialog() {
-    showOptionDialog(ResourceBundle::get("mandatoryUpdate"), [](pf::Event&) { ScreenServices::hooks().goToStore(); });
+    showOptionDialog(ResourceBundle::get("mandatoryUpdate"),
+                     [](pf::Event&) { ScreenHooks::hooks().goToStore(); });
 }
 
 void Screen::showDailyBonus(int value, int streak, const pf::Value& next, bool haveNewBonus) {
@@ -1435,8 +1456,9 @@ void Screen::showDailyBonus(int value, int streak, const pf::Value& next, bool h
     const double now = loop ? static_cast<double>(loop->wallNow()) : 0;
     if (user && now - user->creationDate < 30000) return;
     pf::Tween::delayedCall(1, [value, streak, next, haveNewBonus] {
-        auto& h = ScreenServices::hooks();
-        if (h.soundEnabled() && CoreServices::remoteString("ENABLE_DIALOG_SFX", "true") == "true") h.playErrorSound();
+        auto& h = ScreenHooks::hooks();
+        if (h.soundEnabled() && CoreServices::remoteString("ENABLE_DIALOG_SFX", "true") == "true")
+            h.playErrorSound();
         auto popup = h.newDailyBonusPopUp(value, streak, next, haveNewBonus);
         if (auto* stage = getStage(); stage && popup) {
             if (h.splashOnScreen())
@@ -1465,7 +1487,8 @@ pf::DisplayObjectPtr Screen::showRatingOverlay() {
     const double played = reg.get("rating_playedGames", 0).toNumber();
     const bool rated = reg.getBoolean("ratedApp");
     const bool won = reg.getBoolean("i_won_last_match");
-    const double minimum = reg.get("minimun_playedGames_to_show_rating_overlay", longGames ? 2 : 3).toNumber();
+    const double minimum =
+        reg.get("minimun_playedGames_to_show_rating_overlay", longGames ? 2 : 3).toNumber();
     const bool offline = hooks().offlineMode(), reconnecting = hooks().inReconnection();
     if (!offline && !reconnecting && played >= minimum && !rated && won) {
         ratingOverlay = hooks().newRatingOverlay();

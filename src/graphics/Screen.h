@@ -138,8 +138,9 @@ class Screen : public pf::MovieClip, public SharedListener {
 
     // ------------------------------------------------------------ starting games
     void playWithBots(bool loadGame = false, bool restarting = false, bool withoutLoading = false);
-    void showGameUserInterface(const std::string& gameType, const std::string& playerId, const pf::Value& extraArg,
-                               bool loadOffline = false, bool withoutLoading = false, int serverIntanceId = 0);
+    void showGameUserInterface(const std::string& gameType, const std::string& playerId,
+                               const pf::Value& extraArg, bool loadOffline = false,
+                               bool withoutLoading = false, int serverIntanceId = 0);
     virtual void restartGame();
 
     std::string gameType;
@@ -178,13 +179,14 @@ class Screen : public pf::MovieClip, public SharedListener {
     void restoreAspectRatio();
 
     // ------------------------------------------------------------ dialogs, toasts, spinner
-    static std::shared_ptr<Dialog> showOverlay(const std::string& msg, bool forceSmall = false, bool forceStage = false,
-                                               ClickHandler closeCallback = {},
+    static std::shared_ptr<Dialog> showOverlay(const std::string& msg, bool forceSmall = false,
+                                               bool forceStage = false, ClickHandler closeCallback = {},
                                                std::optional<std::string> btnLabel = std::nullopt);
     static std::shared_ptr<Dialog> showOverlayInStage(const std::string& msg);
     static void updateOverlayOrientation();
     static void closeOverlay(pf::Event& e);
-    static std::shared_ptr<Dialog> showChoiceOverlay(const std::string& alertMsg, std::optional<std::string> option1,
+    static std::shared_ptr<Dialog> showChoiceOverlay(const std::string& alertMsg,
+                                                     std::optional<std::string> option1,
                                                      const std::string& option2, ClickHandler cancel,
                                                      ClickHandler confirm, bool useWeakRef = true,
                                                      bool allowBigBt = false, bool doScale = true);
@@ -236,8 +238,9 @@ class Screen : public pf::MovieClip, public SharedListener {
     void addNotification(const pf::DisplayObjectPtr& container);
     void removeNotification();
     void onVideoRewardClicked(const std::string& buttonLocation = "");
-    virtual void onAchievementComplete(const std::string& name, const std::string& desc, const pf::ByteArrayPtr& img,
-                                       const std::string& url, int achievValueAmount);
+    virtual void onAchievementComplete(const std::string& name, const std::string& desc,
+                                       const pf::ByteArrayPtr& img, const std::string& url,
+                                       int achievValueAmount);
     void closeAllMenus();
     void changedScreenLanguage();
 
@@ -262,9 +265,9 @@ class Screen : public pf::MovieClip, public SharedListener {
     void onMyPlayerRemovedDueError(const std::string& msg, const std::string& userAlias, int table, int pos,
                                    const std::string& gameSeed, const std::string& playerId);
     void showGlobalMessage(const std::string& msg, bool forceSmall = false, bool forceStage = false);
-    void showTournamentGlobalMessage(const pf::Value& nick, const std::string& msg, const std::string& gameType,
-                                     const pf::Value& tournamentLevel, bool forceSmall = false,
-                                     bool forceStage = false);
+    void showTournamentGlobalMessage(const pf::Value& nick, const std::string& msg,
+                                     const std::string& gameType, const pf::Value& tournamentLevel,
+                                     bool forceSmall = false, bool forceStage = false);
     void showGoToStoreDialog();
     void showDailyBonus(int value, int streak, const pf::Value& next, bool haveNewBonus = false);
     void showAncorageBonus(const std::string& gameType, double bonus, const pf::Value& tableType);
@@ -321,7 +324,8 @@ class Screen : public pf::MovieClip, public SharedListener {
 
   private:
     void somethingAdded(pf::Event& e);
-    void dispatchToLocalSystem(const std::string& method, const pf::ListPtr& param, const ResultCallback& callback);
+    void dispatchToLocalSystem(const std::string& method, const pf::ListPtr& param,
+                               const ResultCallback& callback);
     void setOrientationGameScreen();
     void startPlayWithBots(bool withoutLoading = false);
     void startPlayWithBotsAfterAd();

@@ -154,7 +154,8 @@ class ServerCallsTest : public ScreenTest {
 TEST_F(ServerCallsTest, ACallGoesToTheRemoteClassWithACallbackId) {
     server.answer("TrucoController.trucoPlay", Value("played"));
     std::vector<Value> got;
-    table->propagateMethod("trucoPlay", pf::List::make({"c01a13"}), [&](const Value& v) { got.push_back(v); });
+    table->propagateMethod("trucoPlay", pf::List::make({"c01a13"}),
+                           [&](const Value& v) { got.push_back(v); });
     ASSERT_TRUE(pumpUntil([&] { return !got.empty(); }));
     auto calls = server.callsOf("TrucoController.trucoPlay");
     ASSERT_EQ(calls.size(), 1u);

@@ -57,7 +57,8 @@ TEST_F(DialogsTest, EveryKindHasItsLabelledLayoutInBothOrientations) {
         {"tutorial_landscape", {"confirm", "back", "overlay", "texto"}},
         {"news_dialog_portrait", {"dialogImageLandscape", "dialogImagePortrait", "overlay"}},
         {"worldcup_landscape", {"okButton", "buttonLabel", "msg", "anim1", "anim3"}},
-        {"nocoins_subscription_portrait", {"button", "rewardVideo", "notEnough", "currentCoins", "banner", "logo"}},
+        {"nocoins_subscription_portrait",
+         {"button", "rewardVideo", "notEnough", "currentCoins", "banner", "logo"}},
         {"achiev_landscape", {"closeBtn", "shareBtn", "achievBox"}},
         {"maintenance_port", {"okButton", "close"}},
         {"solitaire_lose_portrait", {"ok", "leave", "dontShow", "dontShowText", "labelok", "labelleave"}},
@@ -69,7 +70,8 @@ TEST_F(DialogsTest, EveryKindHasItsLabelledLayoutInBothOrientations) {
     for (const auto& k : kinds) {
         d->gotoAndStop(k.label);
         EXPECT_EQ(d->currentFrameLabel(), k.label);
-        for (const char* e : k.elements) EXPECT_NE(d->getChildByName(e), nullptr) << k.label << " lacks " << e;
+        for (const char* e : k.elements)
+            EXPECT_NE(d->getChildByName(e), nullptr) << k.label << " lacks " << e;
     }
     // Texts on buttons take no touches.
     d->gotoAndStop("got_coin_portrait");
@@ -97,7 +99,8 @@ TEST_F(DialogsTest, MessageDialogClosesByItsButtonsOrHandsTheClickToTheCallback)
     EXPECT_EQ(Screen::co, nullptr);
 
     int calls = 0;
-    auto kept = Screen::showOverlay("Aviso", false, true, [&](pf::Event&) { ++calls; }, std::string("OK"));
+    auto kept = Screen::showOverlay(
+        "Aviso", false, true, [&](pf::Event&) { ++calls; }, std::string("OK"));
     EXPECT_EQ(kept->parent(), &host.stage());
     click(kept->element("ok"));
     EXPECT_EQ(calls, 1);
@@ -117,8 +120,8 @@ TEST_F(DialogsTest, AVeryLongMessageStaysInsideItsPanel) {
 
 TEST_F(DialogsTest, OnlyOneChoiceDialogAtATime) {
     int cancels = 0, confirms = 0;
-    auto first = Screen::showChoiceOverlay("Sair?", std::string("no"), "yes", [&](pf::Event&) { ++cancels; },
-                                           [&](pf::Event&) { ++confirms; });
+    auto first = Screen::showChoiceOverlay(
+        "Sair?", std::string("no"), "yes", [&](pf::Event&) { ++cancels; }, [&](pf::Event&) { ++confirms; });
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->currentFrameLabel(), "choice_landscape");
     EXPECT_FALSE(first->element("title")->visible());
@@ -135,7 +138,8 @@ TEST_F(DialogsTest, OnlyOneChoiceDialogAtATime) {
     EXPECT_TRUE(Screen::closeChoiceOverlay());
     EXPECT_FALSE(Screen::closeChoiceOverlay());
     // A literal right label, no left button, and the large-button frame for a long key.
-    auto big = Screen::showChoiceOverlay("?", std::string("sideMenuDisconnect"), "Vamos lá", {}, {}, true, true);
+    auto big =
+        Screen::showChoiceOverlay("?", std::string("sideMenuDisconnect"), "Vamos lá", {}, {}, true, true);
     EXPECT_EQ(big->currentFrameLabel(), "choice_landscape_largebt");
     EXPECT_EQ(big->textField("labelYes")->text(), "Vamos lá");
     Screen::closeChoiceOverlay();
@@ -278,7 +282,7 @@ TEST_F(DialogsTest, ConfirmOverlayAndTheDroppedSeatDialog) {
     screen->onCancelCo();  // already gone
 
     int reentries = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.callServerReenterTable = [&](const std::string& handler, const std::string& alias, int table, int seat,
                                    const std::string&, const std::string&) {
         EXPECT_EQ(handler, "MobileLoginHandler");
@@ -287,7 +291,7 @@ TEST_F(DialogsTest, ConfirmOverlayAndTheDroppedSeatDialog) {
         EXPECT_EQ(seat, 2);
         ++reentries;
     };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     screen->onMyPlayerRemovedDueError("Você saiu da mesa", "ana", 12, 2, "99", "p1");
     auto d = Screen::co;
     auto confirm = d->element("confirm");
@@ -301,9 +305,9 @@ TEST_F(DialogsTest, ConfirmOverlayAndTheDroppedSeatDialog) {
 TEST_F(DialogsTest, GlobalMessageWaitsForAVoteAtTheTable) {
     auto table = make("Table", ScreenKind::Other, true);
     screen->addScreen(table);
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.tableVoteRunning = [] { return true; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     table->showGlobalMessage("Manutenção às 22h");
     EXPECT_EQ(Screen::co, nullptr);
     advance(8100);
@@ -313,13 +317,13 @@ TEST_F(DialogsTest, GlobalMessageWaitsForAVoteAtTheTable) {
 
 TEST_F(DialogsTest, DailyBonusWaitsASecondAndNeverForANewAccount) {
     int popups = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.newDailyBonusPopUp = [&](int value, int, const pf::Value&, bool) -> pf::DisplayObjectPtr {
         EXPECT_EQ(value, 200);
         ++popups;
         return std::make_shared<pf::Sprite>();
     };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     auto user = std::make_shared<DIVUUser>("7", "ana");
     user->creationDate = static_cast<double>(ml.loop.wallNow());
     DIVUUser::setInstance(user);
@@ -336,12 +340,12 @@ TEST_F(DialogsTest, DailyBonusWaitsASecondAndNeverForANewAccount) {
 
 TEST_F(DialogsTest, RatingOverlayAfterEnoughWonMatches) {
     int made = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.newRatingOverlay = [&]() -> pf::DisplayObjectPtr {
         ++made;
         return std::make_shared<pf::Sprite>();
     };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     auto& reg = Register::getInstance();
     reg.setValue("rating_playedGames", 3);
     reg.setValue("i_won_last_match", true);
@@ -355,12 +359,12 @@ TEST_F(DialogsTest, RatingOverlayAfterEnoughWonMatches) {
 
 TEST_F(DialogsTest, AncorageBonusIsNotOfferedAfterAHighTable) {
     int made = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.newAncorageBonus = [&](const std::string&, double, const pf::Value&) -> pf::DisplayObjectPtr {
         ++made;
         return std::make_shared<pf::Sprite>();
     };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     screen->showAncorageBonus("truco", 500, 3);
     EXPECT_EQ(made, 1);
     Register::getInstance().setValue("playedHighTable", true);

@@ -24,18 +24,18 @@ class TableScreen : public zt::test::RecordingScreen, public GameFactory::Table 
 class GameStartTest : public ScreenTest {
   protected:
     void SetUp() override {
-        for (const char* screen : {"TrucoGameScreen", "BuracoGameScreen", "SolitaireGameScreen", "DominoGameScreen"}) {
+        for (const char* screen :
+             {"TrucoGameScreen", "BuracoGameScreen", "SolitaireGameScreen", "DominoGameScreen"}) {
             const std::string name = screen;
             GameFactory::registerMaker(name, [this, name](const GameFactory::TableArgs& a) {
                 made.push_back(a);
-                auto t = std::make_shared<TableScreen>(name, calls,
-                                                       name == "SolitaireGameScreen" ? ScreenKind::Solitaire
-                                                                                     : ScreenKind::Other);
+                auto t = std::make_shared<TableScreen>(
+                    name, calls, name == "SolitaireGameScreen" ? ScreenKind::Solitaire : ScreenKind::Other);
                 tables.push_back(t);
                 return t;
             });
         }
-        auto h = ScreenServices::hooks();
+        auto h = ScreenHooks::hooks();
         h.hasOfflineMode = [this](const std::string& g) { return offline.count(g) > 0; };
         h.newRoomChoiceScreen = [this](const std::string& g) -> ScreenPtr {
             rooms = make("Rooms-" + g, ScreenKind::RoomChoice);
@@ -51,12 +51,13 @@ class GameStartTest : public ScreenTest {
             if (cb) cb();
         };
         h.startWorker = [this] { ++workers; };
-        ScreenServices::set(h);
+        ScreenHooks::set(h);
         home = make("Home", ScreenKind::GameChoice);
         root->addScreen(home);
     }
     void TearDown() override {
-        for (const char* screen : {"TrucoGameScreen", "BuracoGameScreen", "SolitaireGameScreen", "DominoGameScreen"})
+        for (const char* screen :
+             {"TrucoGameScreen", "BuracoGameScreen", "SolitaireGameScreen", "DominoGameScreen"})
             GameFactory::registerMaker(screen, nullptr);
         DIVUSharedController::destroyInstance();
     }
@@ -67,7 +68,8 @@ class GameStartTest : public ScreenTest {
         ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
     }
     void enableInterstitials() {
-        ResourceBundle::getConfig()->mergeOverrides(pf::Map{{"SHOW_INTERSTITIAL_BEFORE_ENTER_TABLE", "true"}});
+        ResourceBundle::getConfig()->mergeOverrides(
+            pf::Map{{"SHOW_INTERSTITIAL_BEFORE_ENTER_TABLE", "true"}});
     }
 
     std::set<std::string> offline{"truco", "buraco", "solitaire", "domino", "TRUCO", "BURACO", "SOLITAIRE"};
@@ -127,7 +129,8 @@ TEST_F(GameStartTest, AnOfflineTableIsRegisteredWithTheServer) {
     connect();
     LobbySelection::selectedGameType = "truco";
     home->playWithBots();
-    ASSERT_TRUE(pumpUntil([&] { return !server.callsOf("MobileLoginHandler.registerUserPlayingOffline").empty(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !server.callsOf("MobileLoginHandler.registerUserPlayingOffline").empty(); }));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.registerUserPlayingOffline")[0].args[0].text(), "TRUCO");
 }
 
@@ -204,10 +207,10 @@ TEST_F(GameStartTest, ATableThatCannotBeMadeIsReportedAndNothingIsPushed) {
 
 TEST_F(GameStartTest, APortraitGameTurnsTheAppAndRemakesTheInterstitial) {
     int remade = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.isPortraitGameEnabled = [](const std::string& g) { return g == "DOMINO" || g == "domino"; };
     h.recreateInterstitial = [&] { ++remade; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     LobbySelection::selectedGameType = "domino";
     home->playWithBots(false, false, true);
     EXPECT_FALSE(Screen::isLandscape());
@@ -225,7 +228,8 @@ TEST_F(GameStartTest, TheServerOpensATableOnTheListeningScreen) {
     home->createShared();
     home->curClassName = "DIVURoomSystemListener";
     LobbySelection::selectedRoomType = "GALERA";
-    server.call("DIVURoomSystemListener.showGameUserInterface", {"TRUCO", "ana", Value::null(), false, false, 7});
+    server.call("DIVURoomSystemListener.showGameUserInterface",
+                {"TRUCO", "ana", Value::null(), false, false, 7});
     ASSERT_TRUE(pumpUntil([&] { return !tables.empty(); }));
     EXPECT_EQ(made[0].roomType, "GALERA");
     EXPECT_EQ(tables[0]->instance, 0);  // tables without an endpoint take no instance id

@@ -31,7 +31,7 @@ class AsyncImageTest : public ScreenTest {
         return p;
     }
     std::shared_ptr<AsyncImage> load(const std::string& url, const std::shared_ptr<pf::Sprite>& parent,
-                                      std::function<void(AsyncImage&)> setUp = {}) {
+                                     std::function<void(AsyncImage&)> setUp = {}) {
         auto img = std::make_shared<AsyncImage>(url);
         if (setUp) setUp(*img);
         parent->addChild(img);
@@ -82,8 +82,9 @@ TEST_F(AsyncImageTest, APictureThatArrivesBeforeTheParentWaits) {
 }
 
 TEST_F(AsyncImageTest, AnAddressThatFailsLeavesTheSpinnerFrozen) {
-    for (const std::string& url : {std::string("http://127.0.0.1:1/none.png"), std::string("file:///no/such/file.png"),
-                                  std::string("not a url at all")}) {
+    for (const std::string& url :
+         {std::string("http://127.0.0.1:1/none.png"), std::string("file:///no/such/file.png"),
+          std::string("not a url at all")}) {
         auto img = load(url, parentOf(640, 400));
         EXPECT_EQ(img->state(), AsyncImage::State::Failed) << url;
         ASSERT_GE(img->numChildren(), 1);
@@ -107,9 +108,9 @@ TEST_F(AsyncImageTest, ContentThatIsNoPictureIsLoggedAndNothingBreaks) {
 
 TEST_F(AsyncImageTest, ABannerWithALinkOpensItOnceAndCloses) {
     std::vector<std::string> opened;
-    auto hooks = ScreenServices::hooks();
+    auto hooks = ScreenHooks::hooks();
     hooks.openLink = [&](const std::string& l) { opened.push_back(l); };
-    ScreenServices::set(hooks);
+    ScreenHooks::set(hooks);
     auto backdrop = parentOf(1137, 640);
     auto img = std::make_shared<AsyncImage>(picture(400, 300), 1, true, true, std::string("premium/store"));
     backdrop->addChild(img);
@@ -196,7 +197,8 @@ TEST_F(MoviesTest, SymbolsHaveTheFramesLabelsAndChildrenTheScreensUse) {
         EXPECT_NE(dialog->getChildByName(name), nullptr) << name;
 
     auto preview = L::getAvatarMakerPreviewMovieClip();
-    for (const char* layer : {"preview_head", "preview_hair", "preview_body", "preview_access1b", "preview_bgcolor"})
+    for (const char* layer :
+         {"preview_head", "preview_hair", "preview_body", "preview_access1b", "preview_bgcolor"})
         EXPECT_NE(preview->getChildByName(layer), nullptr) << layer;
     auto selection = L::getStoreSelectionAvatarItemMovieClip();
     selection->gotoAndStop(7);

@@ -17,7 +17,8 @@ namespace {
 class FakeEncoder : public AsyncImageEncoder {
   public:
     enum class Answer { Data, NoData, Error, Refuse };
-    bool encodeJPEG(std::shared_ptr<pf::BitmapData> bitmap, double quality, Done done, Failed failed) override {
+    bool encodeJPEG(std::shared_ptr<pf::BitmapData> bitmap, double quality, Done done,
+                    Failed failed) override {
         width = bitmap->width();
         height = bitmap->height();
         this->quality = quality;
@@ -48,9 +49,9 @@ class ReportsTest : public ScreenTest {
         ASSERT_TRUE(pumpUntil([&] { return controller->isConnected(); }));
         screen = make("Lobby");
         root->addScreen(screen);
-        auto hooks = ScreenServices::hooks();
+        auto hooks = ScreenHooks::hooks();
         hooks.imageEncoder = [this]() -> std::shared_ptr<AsyncImageEncoder> { return encoder; };
-        ScreenServices::set(hooks);
+        ScreenHooks::set(hooks);
     }
     void TearDown() override { DIVUSharedController::destroyInstance(); }
     void click(const pf::DisplayObjectPtr& o) {
@@ -121,8 +122,8 @@ TEST_F(ReportsTest, WithoutANativeEncoderOrWithoutDataThePlainEncoderMakesIt) {
 TEST_F(ReportsTest, ATicketCarriesItsTenValues) {
     server.answer("MobileLoginHandler.sendTicket", Value::null());
     int ok = 0;
-    screen->sendTicket("O jogo travou", std::string("ev7;;1700000000000"), [&](const Value&) { ++ok; },
-                       [](const Value&) {});
+    screen->sendTicket(
+        "O jogo travou", std::string("ev7;;1700000000000"), [&](const Value&) { ++ok; }, [](const Value&) {});
     ASSERT_TRUE(pumpUntil([&] { return !server.callsOf("MobileLoginHandler.sendTicket").empty(); }));
     auto call = server.callsOf("MobileLoginHandler.sendTicket")[0];
     ASSERT_EQ(call.args.size(), 10u);
@@ -156,7 +157,8 @@ TEST_F(ReportsTest, NobodyToReportOrNobodyTicked) {
     screen->openFlagra({}, {});
     auto* f = screen->flagra();
     EXPECT_EQ(f->dialog()->currentFrame(), 8);
-    EXPECT_EQ(f->dialog()->getChild<pf::TextField>("messageRequired")->text(), "Ninguém escreveu neste chat ainda.");
+    EXPECT_EQ(f->dialog()->getChild<pf::TextField>("messageRequired")->text(),
+              "Ninguém escreveu neste chat ainda.");
     click(f->dialog()->getChildByName("ok"));
     EXPECT_EQ(f->dialog(), nullptr);
 
@@ -213,10 +215,11 @@ TEST_F(ReportsTest, ReportsConfirmAfterTheServersAnswers) {
 }
 
 TEST_F(ReportsTest, AFailedReportShowsAnErrorAndKeepsTheChoice) {
-    server.onCall("MobileLoginHandler.submitFlagra", [&](const zt::test::ReceivedCall& c) -> std::optional<Value> {
-        server.sendException(c.method, Value("denied"), c.callbackId);
-        return std::nullopt;
-    });
+    server.onCall("MobileLoginHandler.submitFlagra",
+                  [&](const zt::test::ReceivedCall& c) -> std::optional<Value> {
+                      server.sendException(c.method, Value("denied"), c.callbackId);
+                      return std::nullopt;
+                  });
     screen->openFlagra({"a"}, {"a: oi"}, true);
     auto* f = screen->flagra();
     f->toggleRadioButton("blockAndReport");

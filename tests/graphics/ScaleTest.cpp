@@ -22,12 +22,12 @@ class ScaleTest : public ScreenTest {
         return c;
     }
     void insets(int top, int bottom) {
-        auto h = ScreenServices::hooks();
+        auto h = ScreenHooks::hooks();
         h.cutoutInsets = [this, top, bottom]() -> std::optional<std::pair<int, int>> {
             ++queries;
             return std::pair{top, bottom};
         };
-        ScreenServices::set(h);
+        ScreenHooks::set(h);
     }
     int queries = 0;
 };
@@ -118,9 +118,9 @@ TEST_F(ScaleTest, FailingCutOutQueryKeepsTheLastHeight) {
     useSize(1080, 2400, false);
     insets(40, 40);
     EXPECT_EQ(Screen::getPortraitBlackbarH(), 40);
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.cutoutInsets = []() -> std::optional<std::pair<int, int>> { throw std::runtime_error("no service"); };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     advance(3000);
     EXPECT_EQ(Screen::getPortraitBlackbarH(), 40);
     EXPECT_TRUE(consoleHas("Calling method willCutoutAffectView failed"));
@@ -140,7 +140,8 @@ TEST_F(ScaleTest, LogosKeepTheirRatio) {
         EXPECT_NEAR(logo->height(), c.expectH, 1e-9);
         EXPECT_NEAR(logo->x() + logo->width() / 2, 100, 1e-9);
     }
-    for (auto c : {Case{200, 100, 0, 0, 360, 180}, Case{300, 300, 0, 0, 300, 300}, Case{100, 300, 0, 0, 100, 300}}) {
+    for (auto c :
+         {Case{200, 100, 0, 0, 360, 180}, Case{300, 300, 0, 0, 300, 300}, Case{100, 300, 0, 0, 100, 300}}) {
         auto logo = std::make_shared<pf::Shape>();
         logo->graphics().beginFill(0);
         logo->graphics().drawRect(0, 0, c.w, c.h);

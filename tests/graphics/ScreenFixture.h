@@ -9,7 +9,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/Screen.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/util/DesignSpace.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/LobbySelection.h"
@@ -69,7 +69,7 @@ class ScreenTest : public CoreTest {
   protected:
     ScreenTest() {
         Screen::resetSharedState();
-        ScreenServices::reset();
+        ScreenHooks::reset();
         ExternalMovieClipsLoader::reset();
         useSize(1137, 640, true);
         Screen::setStage(host.stagePtr());
@@ -79,7 +79,7 @@ class ScreenTest : public CoreTest {
     }
     ~ScreenTest() override {
         Screen::resetSharedState();
-        ScreenServices::reset();
+        ScreenHooks::reset();
         ExternalMovieClipsLoader::reset();
         GameFactory::currentGame.reset();
         DIVUUser::setInstance(nullptr);

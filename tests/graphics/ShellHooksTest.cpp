@@ -12,6 +12,7 @@
 #include "platform/display/SoftKeyboardEvent.h"
 #include "platform/tween/Tween.h"
 #include "utils/Register.h"
+#include "utils/ScreenServices.h"
 
 using namespace zt;
 using pf::Value;
@@ -42,7 +43,9 @@ class TopMenu : public ScreenTopMenu {
     void updateCoins() override { log_.push_back("updateCoins"); }
     bool menuIsOpen() const override { return profile && profile->isOpen(); }
     void closeAllMenus() override { log_.push_back("closeAllMenus"); }
-    void openMenuPerfil(bool slide) override { log_.push_back(std::string("openMenuPerfil ") + (slide ? "1" : "0")); }
+    void openMenuPerfil(bool slide) override {
+        log_.push_back(std::string("openMenuPerfil ") + (slide ? "1" : "0"));
+    }
     std::shared_ptr<ScreenSideMenu> sideMenuProfile() const override { return profile; }
     std::shared_ptr<pf::Sprite> clip = std::make_shared<pf::Sprite>();
     std::shared_ptr<SideMenu> profile;
@@ -72,14 +75,14 @@ class ShellHooksTest : public ScreenTest {
 
 TEST_F(ShellHooksTest, SignOutOfflineOrWithoutAUserQuitsTheApp) {
     int quits = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.quitApp = [&] { ++quits; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     screen->logout();
     EXPECT_EQ(quits, 1);
     DIVUUser::setInstance(std::make_shared<DIVUUser>("9", "ana"));
     h.offlineMode = [] { return true; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     screen->logout();
     EXPECT_EQ(quits, 2);
     EXPECT_EQ(DIVUUser::getInstance(), nullptr);  // quitting forgets the user
@@ -105,11 +108,11 @@ TEST_F(ShellHooksTest, SignOutLeavesTheLobbyWithTheSignInScreenOnTop) {
     std::shared_ptr<zt::test::RecordingScreen> login = make("Login", ScreenKind::Login);
     std::shared_ptr<zt::test::RecordingScreen> home;
     int signedOut = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.newGameChoiceScreen = [&]() -> ScreenPtr { return home = make("Home", ScreenKind::GameChoice); };
     h.loginScreen = [&](bool) -> ScreenPtr { return login; };
     h.loginSignedOut = [&] { ++signedOut; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     auto& reg = Register::getInstance();
     reg.setValue("lastLogin", "ana");
     reg.setValue("lastPassword", "secret");
@@ -151,9 +154,9 @@ TEST_F(ShellHooksTest, ABannerThatNoTableTakesGoesByItselfAndOnBack) {
 }
 
 TEST_F(ShellHooksTest, ThePortraitBannerFillsTheUsableHeight) {
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.isPortraitGameEnabled = [](const std::string&) { return true; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     useSize(640, 1137, false);
     LobbySelection::selectedGameType = "domino";
     screen->showGameOrientationBanner();
@@ -191,10 +194,10 @@ TEST_F(ShellHooksTest, TheKeyboardLiftsTheBackgroundAndItsBackIsTheKeyboards) {
 
 TEST_F(ShellHooksTest, QuittingWhileOfflineClosesNothingAndStillQuits) {
     int quits = 0, sounds = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.quitApp = [&] { ++quits; };
     h.closeSound = [&] { ++sounds; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     screen->exit();
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(sounds, 1);
@@ -243,9 +246,9 @@ TEST_F(ShellHooksTest, TheConfigurationMayHoldTheStaffPassword) {
 
 TEST_F(ShellHooksTest, TheFirstTopMenuStaysAndRefreshesTheCoins) {
     int forced = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.forceCoinsUpdate = [&] { ++forced; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     screen->updateCoins();  // no top menu: nothing
     auto first = std::make_shared<TopMenu>(log), second = std::make_shared<TopMenu>(log);
     screen->setTopMenu(first);
@@ -305,13 +308,13 @@ TEST_F(ShellHooksTest, TheChatDoesNotOpenOverAnOpenProblemReport) {
         bool opened = false;
     };
     int chats = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.openChat = [&](Screen&) {
         ++chats;
         return true;
     };
     h.newBugReport = [](Screen&) -> std::shared_ptr<BugReportPanel> { return std::make_shared<Report>(); };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     screen->openChat();
     EXPECT_EQ(chats, 1);
     screen->openBugReport();
@@ -322,12 +325,13 @@ TEST_F(ShellHooksTest, TheChatDoesNotOpenOverAnOpenProblemReport) {
 
 TEST_F(ShellHooksTest, AchievementPopupsQueueOneAfterAnother) {
     std::vector<std::string> shown;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.achievementPopup = [&](const std::string& title, const std::string&, const std::string& type,
                              const std::string&, int, bool withCoins) -> pf::AnimationPtr {
-        return pf::Tween::delayedCall(withCoins ? 15 : 8, [&shown, title, type] { shown.push_back(title + " " + type); });
+        return pf::Tween::delayedCall(withCoins ? 15 : 8,
+                                      [&shown, title, type] { shown.push_back(title + " " + type); });
     };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     screen->onAchievementComplete("A", "", nullptr, "", 0);
     screen->onAchievementComplete("B", "", nullptr, "", 50);
     screen->onAchievementComplete("C", "", nullptr, "", 0);
@@ -342,12 +346,13 @@ TEST_F(ShellHooksTest, AchievementPopupsQueueOneAfterAnother) {
 TEST_F(ShellHooksTest, RewardedVideoOrItsApology) {
     screen->onVideoRewardClicked("side_menu");
     ASSERT_NE(Screen::co, nullptr);
-    EXPECT_EQ(Screen::co->textField("msg")->text(), "Nenhum vídeo disponível agora. Tente de novo mais tarde.");
+    EXPECT_EQ(Screen::co->textField("msg")->text(),
+              "Nenhum vídeo disponível agora. Tente de novo mais tarde.");
     std::string location;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.isRewardedVideoReady = [] { return true; };
     h.showRewardedVideo = [&](const std::string& l) { location = l; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     screen->onVideoRewardClicked("daily_bonus");
     EXPECT_EQ(location, "daily_bonus");
 }
@@ -392,4 +397,31 @@ TEST_F(ShellHooksTest, TheLogPanelHasAViewOnTheStage) {
     EXPECT_DOUBLE_EQ(view->alpha(), 0.85);
     DIVUSharedController::enableLogPanel(false);
     EXPECT_EQ(view->stage(), nullptr);
+}
+
+TEST_F(ShellHooksTest, ThePlatformServicesReachTheScreenFramework) {
+    auto& ui = zt::ScreenServices::hooks();
+    EXPECT_EQ(ui.activeScreen(), "Lobby");
+    EXPECT_FALSE(ui.activeScreenIsGameTable());
+    EXPECT_TRUE(ui.isLandscape());
+    EXPECT_DOUBLE_EQ(ui.designScaleY(), 1);
+    auto remove = ui.showOverlay({"Oi", "", true, {}});
+    ASSERT_NE(Screen::co, nullptr);
+    EXPECT_EQ(Screen::co->parent(), &host.stage());
+    remove();
+    EXPECT_EQ(Screen::co->parent(), nullptr);
+    int yes = 0;
+    auto close = ui.showDialog(
+        {"push_landscape", "Avisos", "Quer receber avisos?", "Sim", "Não", [&] { ++yes; }, {}, {}});
+    auto dialog = std::dynamic_pointer_cast<Dialog>(host.stage().getChildAt(host.stage().numChildren() - 1));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->textField("title")->text(), "Avisos");
+    click(dialog->element("yes"));
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(dialog->parent(), nullptr);
+    close();
+    auto png = ui.captureStage();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    ui.stopedSong();
 }

@@ -129,9 +129,9 @@ TEST_F(StackTest, BackOnTheTournamentWaitingRoomClearsItsResumeData) {
 
 TEST_F(StackTest, RemoveAllClearsHomeRoomsAndTableAndEndsOnTheRoot) {
     int cleared = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.clearLoginScreen = [&] { ++cleared; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     auto home = make("Home", ScreenKind::GameChoice), rooms = make("Rooms", ScreenKind::RoomChoice),
          table = make("Table", ScreenKind::Other, true);
     root->addScreen(home);
@@ -147,10 +147,11 @@ TEST_F(StackTest, RemoveAllClearsHomeRoomsAndTableAndEndsOnTheRoot) {
 
 TEST_F(StackTest, RemoveAllWithTheSolitaireOnTopRestartsItsMatch) {
     int restarts = 0;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.restartSolitaireMatch = [&](Screen&) { ++restarts; };
-    ScreenServices::set(h);
-    auto home = make("Home", ScreenKind::GameChoice), lobby = make("SolitaireLobby", ScreenKind::Solitaire, true),
+    ScreenHooks::set(h);
+    auto home = make("Home", ScreenKind::GameChoice),
+         lobby = make("SolitaireLobby", ScreenKind::Solitaire, true),
          table = make("Solitaire", ScreenKind::Solitaire, true);
     root->addScreen(home);
     home->addScreen(lobby);
@@ -180,12 +181,12 @@ TEST_F(StackTest, GoBackToScreenStopsAtItsClassOrAtATable) {
 
 TEST_F(StackTest, GoBackToRoomsFromHomeWithAGameChosenPushesNewRooms) {
     std::shared_ptr<zt::test::RecordingScreen> made;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.newRoomChoiceScreen = [&](const std::string& game) -> ScreenPtr {
         made = make("Rooms-" + game, ScreenKind::RoomChoice);
         return made;
     };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     auto home = make("Home", ScreenKind::GameChoice), other = make("Store", ScreenKind::Store);
     root->addScreen(home);
     home->addScreen(other);
@@ -230,9 +231,9 @@ TEST_F(StackTest, WhatAScreenScheduledEndsWhenItLeaves) {
 
 TEST_F(StackTest, LobbyMusicStartsOnlyOnLobbyScreensWithoutATable) {
     std::vector<std::string> played;
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.playFadeLoop = [&](const std::string& s, double, double, double, double) { played.push_back(s); };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     auto store = make("Store", ScreenKind::Store);
     root->addScreen(store);
     EXPECT_TRUE(played.empty());
@@ -263,9 +264,9 @@ TEST_F(StackTest, LoadingScreenClosesItselfAndSendsCancel) {
 }
 
 TEST_F(StackTest, RemovedLoadingScreenNeverCancels) {
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.fps = [] { return 60.0; };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
     auto a = make("A");
     root->addScreen(a);
     a->showLoading();

@@ -104,9 +104,9 @@ TEST_F(TranslationTest, NoFeedbackForCardsOrWhileATableRuns) {
 
 TEST_F(TranslationTest, OnePressFadeAtATimeAndTheClickSoundAfterTheHandler) {
     std::vector<std::string> order;
-    auto hooks = ScreenServices::hooks();
+    auto hooks = ScreenHooks::hooks();
     hooks.playClickSound = [&] { order.push_back("sound"); };
-    ScreenServices::set(hooks);
+    ScreenHooks::set(hooks);
     auto box = std::make_shared<pf::Sprite>();
     host.stage().addChild(box);
     auto first = button(*box);
@@ -139,7 +139,7 @@ TEST_F(TranslationTest, ContentAddedLaterToAPushedScreenIsTranslated) {
 
 TEST_F(TranslationTest, LobbyMusicIsChosenOnceByTheEventOfTheDay) {
     std::vector<std::string> played;
-    auto hooks = ScreenServices::hooks();
+    auto hooks = ScreenHooks::hooks();
     hooks.playFadeLoop = [&](const std::string& s, double share, double in, double out, double start) {
         EXPECT_DOUBLE_EQ(share, 1);
         EXPECT_DOUBLE_EQ(in, 2);
@@ -149,7 +149,7 @@ TEST_F(TranslationTest, LobbyMusicIsChosenOnceByTheEventOfTheDay) {
     };
     std::string event = "worldcup";
     hooks.seasonalEvent = [&]() -> std::optional<std::string> { return event; };
-    ScreenServices::set(hooks);
+    ScreenHooks::set(hooks);
     Screen::playSong();
     event = "christmas";
     Screen::playSong();

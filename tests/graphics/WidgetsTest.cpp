@@ -233,9 +233,9 @@ TEST_F(DragTest, PagedPanelFlicksToItsPages) {
 }
 
 TEST_F(DragTest, WheelEventsAreThrottled) {
-    auto hooks = ScreenServices::hooks();
+    auto hooks = ScreenHooks::hooks();
     hooks.isGooglePlayPC = [] { return true; };
-    ScreenServices::set(hooks);
+    ScreenHooks::set(hooks);
     auto h = host(400, 500);
     auto panel = make(h, false, false, {}, DragableObject::BACKGROUND_COLOR);
     fill(*panel, 400, 5000);
@@ -261,10 +261,13 @@ TEST_F(WidgetsTest, ComboBoxRowShapesAndMarks) {
     EXPECT_EQ(box->itens[0]->currentFrame(), 1);
     box->addItem("B", [](pf::Event&) {});
     EXPECT_EQ(box->itens[1]->currentFrame(), 3);
-    box->addItem("C", [](pf::Event&) {}, true);
+    box->addItem(
+        "C", [](pf::Event&) {}, true);
     EXPECT_EQ(box->itens[1]->currentFrame(), 2);
     EXPECT_EQ(box->itens[2]->currentFrame(), 3);
-    auto radio = [&](int i) { return box->itens[static_cast<size_t>(i)]->getChild<pf::MovieClip>("radio")->currentFrame(); };
+    auto radio = [&](int i) {
+        return box->itens[static_cast<size_t>(i)]->getChild<pf::MovieClip>("radio")->currentFrame();
+    };
     EXPECT_EQ(radio(2), 2);
     EXPECT_EQ(radio(0), 1);
     auto empty = std::make_shared<ComboBox>();

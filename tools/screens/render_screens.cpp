@@ -20,7 +20,7 @@
 #include "graphics/FlagraDialog.h"
 #include "graphics/LoadingScreen.h"
 #include "graphics/Screen.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/component/button/ZTButton.h"
 #include "graphics/util/ClipArt.h"
@@ -151,16 +151,19 @@ void contactSheets(const std::string& out, bool landscape) {
     }
     std::sort(files.begin(), files.end());
     const int cols = landscape ? 3 : 6, rows = landscape ? 3 : 2;
-    const double cellW = landscape ? 379 : 180, cellH = landscape ? 213 : 300, scale = landscape ? 1.0 / 3 : 0.26;
+    const double cellW = landscape ? 379 : 180, cellH = landscape ? 213 : 300,
+                 scale = landscape ? 1.0 / 3 : 0.26;
     for (size_t start = 0, page = 1; start < files.size(); start += cols * rows, ++page) {
-        pf::BitmapData sheet(static_cast<int>(cols * cellW), static_cast<int>(rows * cellH), false, 0xFFFFFFFF);
+        pf::BitmapData sheet(static_cast<int>(cols * cellW), static_cast<int>(rows * cellH), false,
+                             0xFFFFFFFF);
         for (size_t i = start; i < std::min(files.size(), start + cols * rows); ++i) {
             auto bmp = pf::BitmapData::loadFile(files[i]);
             const size_t k = i - start;
             pf::Matrix m(scale, 0, 0, scale, (k % cols) * cellW, (k / cols) * cellH);
             sheet.draw(*bmp, m, nullptr, "", nullptr, true);
         }
-        sheet.savePNG(out + "/sheet_" + (landscape ? "landscape_" : "portrait_") + std::to_string(page) + ".png");
+        sheet.savePNG(out + "/sheet_" + (landscape ? "landscape_" : "portrait_") + std::to_string(page) +
+                      ".png");
     }
 }
 
@@ -194,8 +197,8 @@ int main(int argc, char** argv) {
         r.orientation(landscape);
         if (wanted("message_dialog" + o, filter)) {
             Screen::showOverlay(
-                "Sua conexão caiu, mas a partida de treino continua. Vamos tentar reconectar em instantes.", false,
-                true);
+                "Sua conexão caiu, mas a partida de treino continua. Vamos tentar reconectar em instantes.",
+                false, true);
             r.shot("message_dialog" + o, nullptr);
         }
         if (wanted("message_dialog_long" + o, filter)) {
@@ -233,13 +236,14 @@ int main(int argc, char** argv) {
             if (step == 4) {
                 r.root()->openFlagra({}, {});
             } else {
-                r.root()->openFlagra({"ana_lima", "bruno", "carla99", "dudu", "elisa"}, {"ana_lima: oi"}, true);
+                r.root()->openFlagra({"ana_lima", "bruno", "carla99", "dudu", "elisa"}, {"ana_lima: oi"},
+                                     true);
                 auto* flagra = r.root()->flagra();
                 if (step > 1) {
                     for (size_t i = 0; i < flagra->usersComboBox().size(); i += 2)
                         if (i > 0) flagra->toggleCheckbox(*flagra->usersComboBox()[i]);
-                    std::vector<pf::MovieClipPtr> ticked = {flagra->usersComboBox()[0], flagra->usersComboBox()[2],
-                                                            flagra->usersComboBox()[4]};
+                    std::vector<pf::MovieClipPtr> ticked = {
+                        flagra->usersComboBox()[0], flagra->usersComboBox()[2], flagra->usersComboBox()[4]};
                     flagra->showConfirmation(step == 2, ticked);
                 }
             }
@@ -248,26 +252,28 @@ int main(int argc, char** argv) {
         if (wanted("combo_box" + o, filter)) {
             auto box = std::make_shared<ComboBox>();
             for (const char* item : {"Português", "English", "Español", "Français"})
-                box->addItem(item, [](pf::Event&) {}, std::string(item) == "English");
+                box->addItem(
+                    item, [](pf::Event&) {}, std::string(item) == "English");
             r.shot("combo_box" + o, box);
         }
         if (wanted("game_banner" + o, filter)) {
             LobbySelection::selectedGameType = "truco";
-            auto h = ScreenServices::hooks();
+            auto h = ScreenHooks::hooks();
             h.isPortraitGameEnabled = [landscape](const std::string&) { return !landscape; };
-            ScreenServices::set(h);
+            ScreenHooks::set(h);
             r.root()->showGameOrientationBanner();
             r.shot("game_banner" + o, nullptr, 100);
             Screen::removeLoadingBanner();
-            ScreenServices::reset();
+            ScreenHooks::reset();
         }
         if (wanted("toast" + o, filter)) {
             auto toast = std::make_shared<pf::MovieClip>();
             toast->setTotalFrames(2);
             for (int f = 1; f <= 2; ++f) {
                 toast->placeChild(ClipArt::roundRect(620, f == 1 ? 64 : 120, 24, 0x1E2533, 0.9), f, f);
-                toast->placeChild(ClipArt::text("msg", "", 24, 0xFFFFFF, true, "center", 600, f == 1 ? 40 : 100, true),
-                                  f, f);
+                toast->placeChild(
+                    ClipArt::text("msg", "", 24, 0xFFFFFF, true, "center", 600, f == 1 ? 40 : 100, true), f,
+                    f);
             }
             auto screen = std::make_shared<Screen>();
             r.root()->addScreen(screen);
@@ -303,8 +309,9 @@ int main(int argc, char** argv) {
         double x = 30, y = 30, rowH = 0;
         for (const auto& name : ScreenClips::symbols()) {
             if (name.rfind("logo_", 0) == 0 || name == "Dialog" || name == "LoadingScreenBase" ||
-                name == "InputDialog" || name == "FlagraScreen" || name == "LightBox" || name.rfind("Padrao", 0) == 0 ||
-                name.rfind("GameLoading", 0) == 0 || name == "Choice2Overlay" || name == "TopTest_1483")
+                name == "InputDialog" || name == "FlagraScreen" || name == "LightBox" ||
+                name.rfind("Padrao", 0) == 0 || name.rfind("GameLoading", 0) == 0 ||
+                name == "Choice2Overlay" || name == "TopTest_1483")
                 continue;
             auto clip = pf::ClipLibrary::create(name);
             if (auto mc = std::dynamic_pointer_cast<pf::MovieClip>(clip)) mc->gotoAndStop(mc->totalFrames());
@@ -363,8 +370,10 @@ int main(int argc, char** argv) {
                 std::cerr << name << ": not loaded\n";
                 continue;
             }
-            if (std::string(name).find("dialog") != std::string::npos) clip->gotoAndStop("item_preview_landscape_no_vip_store");
-            if (std::string(name).find("panel") != std::string::npos || std::string(name).find("final") != std::string::npos) {
+            if (std::string(name).find("dialog") != std::string::npos)
+                clip->gotoAndStop("item_preview_landscape_no_vip_store");
+            if (std::string(name).find("panel") != std::string::npos ||
+                std::string(name).find("final") != std::string::npos) {
                 clip->setX(60);
                 clip->setY(60);
             }

@@ -6,7 +6,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "graphics/Screen.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/util/DesignSpace.h"
 #include "graphics/util/TextTranslator.h"
 #include "platform/display/ClipLibrary.h"
@@ -47,7 +47,9 @@ AsyncImage::AsyncImage(std::string url, double scale, bool transparentBox, bool 
     loader_->setName("loader");
     load();
     addChild(loader_);
-    if (!modal) addEventListener(pf::Event::ADDED_TO_STAGE, [this](pf::Event&) { onAddedToStage(); }, owner());
+    if (!modal)
+        addEventListener(
+            pf::Event::ADDED_TO_STAGE, [this](pf::Event&) { onAddedToStage(); }, owner());
 }
 
 AsyncImage::~AsyncImage() = default;
@@ -63,7 +65,8 @@ void AsyncImage::load() {
                 onLoaded(reinterpret_cast<const uint8_t*>(body.data()), body.size());
             },
             owner());
-        for (const char* error : {pf::ErrorEvent::IO_ERROR, pf::ErrorEvent::SECURITY_ERROR, "certificateError"})
+        for (const char* error :
+             {pf::ErrorEvent::IO_ERROR, pf::ErrorEvent::SECURITY_ERROR, "certificateError"})
             request_->addEventListener(
                 error,
                 [this](pf::Event& e) {
@@ -75,12 +78,14 @@ void AsyncImage::load() {
             request_->load(pf::URLRequest(imageURL));
         } catch (const std::exception& e) {
             std::string why = e.what();
-            if (auto* loop = pf::EventLoop::currentOrNull()) loop->post([this, why] { onFailed(why); }, owner());
+            if (auto* loop = pf::EventLoop::currentOrNull())
+                loop->post([this, why] { onFailed(why); }, owner());
         }
         return;
     }
     // A picture of the app's own files arrives on a later turn, like a download.
-    std::string path = imageURL.rfind("file://", 0) == 0 ? imageURL.substr(7) : AppShell::resourcePath(imageURL);
+    std::string path =
+        imageURL.rfind("file://", 0) == 0 ? imageURL.substr(7) : AppShell::resourcePath(imageURL);
     auto* loop = pf::EventLoop::currentOrNull();
     if (!loop) return;
     loop->post(
@@ -170,7 +175,8 @@ void AsyncImage::centerImg() {
 }
 
 void AsyncImage::place(bool allCases) {
-    if (!picture_ || !picture_->bitmapData()) throw std::runtime_error("AsyncImage: the content of " + imageURL + " is no picture");
+    if (!picture_ || !picture_->bitmapData())
+        throw std::runtime_error("AsyncImage: the content of " + imageURL + " is no picture");
     auto* p = parent();
     const double pw = p ? p->width() : 0, ph = p ? p->height() : 0;
     setScaleX(imgScale);
@@ -210,16 +216,18 @@ void AsyncImage::makeModal() {
     close->setX(x() + width() - close->width());
     close->setY(y() + 16);
     TextTranslator::addClickListeners(*close);
-    close->addEventListener(pf::MouseEvent::CLICK, [this](pf::Event&) { closeBanner(); }, owner());
+    close->addEventListener(
+        pf::MouseEvent::CLICK, [this](pf::Event&) { closeBanner(); }, owner());
     p->addChild(close);
-    p->addEventListener(pf::MouseEvent::CLICK, [this](pf::Event&) { closeBanner(); }, owner());
+    p->addEventListener(
+        pf::MouseEvent::CLICK, [this](pf::Event&) { closeBanner(); }, owner());
     overlayReady = true;
     if (link) {
-        ScreenServices::hooks().destroyAd(false);
+        ScreenHooks::hooks().destroyAd(false);
         addEventListener(
             pf::MouseEvent::CLICK,
             [this](pf::Event&) {
-                ScreenServices::hooks().openLink(*link);
+                ScreenHooks::hooks().openLink(*link);
                 closeBanner();
             },
             owner());

@@ -21,8 +21,8 @@ namespace zt {
 /// whose picture opens its link when it has one.
 class AsyncImage : public pf::Sprite {
   public:
-    explicit AsyncImage(std::string imageURL, double imgScale = 1, bool transparent = true, bool modal = false,
-                        std::optional<std::string> link = std::nullopt);
+    explicit AsyncImage(std::string imageURL, double imgScale = 1, bool transparent = true,
+                        bool modal = false, std::optional<std::string> link = std::nullopt);
     ~AsyncImage() override;
     std::string typeName() const override { return "AsyncImage"; }
 

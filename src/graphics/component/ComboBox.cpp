@@ -16,15 +16,18 @@ ComboBox::ComboBox(int64_t backgroundColor) : initY(Screen::isLandscape() ? 60 :
     overlay->setName("overlay");
     overlay->gotoAndStop(Screen::isLandscape() ? 2 : 1);
     overlay->setAlpha(0.95);
-    overlay->addEventListener(pf::MouseEvent::CLICK, [this](pf::Event&) { close(); }, owner());
-    overlay->addEventListener(pf::MouseEvent::MOUSE_DOWN, [](pf::Event& e) { e.stopPropagation(); }, owner());
+    overlay->addEventListener(
+        pf::MouseEvent::CLICK, [this](pf::Event&) { close(); }, owner());
+    overlay->addEventListener(
+        pf::MouseEvent::MOUSE_DOWN, [](pf::Event& e) { e.stopPropagation(); }, owner());
     addChild(overlay);
 
     mc = std::make_shared<pf::Sprite>();
     mc->setName("list");
     addChild(mc);
     auto user = DIVUUser::getInstance();
-    const double maskH = (user && user->id != "-1" && user->passportUser()) ? Screen::getMaxH() : Screen::getMaxH() - 100;
+    const double maskH =
+        (user && user->id != "-1" && user->passportUser()) ? Screen::getMaxH() : Screen::getMaxH() - 100;
     cbm = pf::ClipLibrary::createAs<pf::Sprite>("ComboBoxMask");
     cbm->setName("cbm");
     cbm->setWidth(Screen::getBaseW());
@@ -41,10 +44,11 @@ ComboBox::ComboBox(int64_t backgroundColor) : initY(Screen::isLandscape() ? 60 :
     backgroundHeight = static_cast<int>(maskH);
 
     dragObj_ = std::make_unique<DragableObject>(
-        mc, [] {}, [] {}, [this](pf::Event*) { setInput(true); }, [this](pf::Event*) { setInput(false); }, false, false,
-        pf::Rectangle(0, 0, 0, maskH - 200), backgroundColor);
+        mc, [] {}, [] {}, [this](pf::Event*) { setInput(true); }, [this](pf::Event*) { setInput(false); },
+        false, false, pf::Rectangle(0, 0, 0, maskH - 200), backgroundColor);
     dragObj_->_panelCount = 1;
-    addEventListener(pf::Event::ADDED_TO_STAGE, [this](pf::Event&) { onAddedToStage(); }, owner());
+    addEventListener(
+        pf::Event::ADDED_TO_STAGE, [this](pf::Event&) { onAddedToStage(); }, owner());
 }
 
 ComboBox::~ComboBox() = default;
@@ -85,7 +89,8 @@ void ComboBox::addItem(const std::string& item, std::function<void(pf::Event&)> 
 void ComboBox::centerVertically() {
     if (centered) return;
     centered = true;
-    const double wanted = std::max(60.0, backgroundHeight / 2.0 - static_cast<double>(itens.size()) * ROW_HEIGHT / 2);
+    const double wanted =
+        std::max(60.0, backgroundHeight / 2.0 - static_cast<double>(itens.size()) * ROW_HEIGHT / 2);
     const double diff = wanted - initY;
     for (const auto& row : itens) row->setY(row->y() + diff);
     cbm->setY(cbm->y() + diff);
@@ -96,8 +101,10 @@ void ComboBox::onAddedToStage() {
     centerVertically();
     if (itens.size() <= 5 && !closeOnClick_) {
         closeOnClick_ = true;
-        mc->addEventListener(pf::MouseEvent::MOUSE_DOWN, [](pf::Event& e) { e.stopPropagation(); }, owner());
-        mc->addEventListener(pf::MouseEvent::CLICK, [this](pf::Event&) { close(); }, owner());
+        mc->addEventListener(
+            pf::MouseEvent::MOUSE_DOWN, [](pf::Event& e) { e.stopPropagation(); }, owner());
+        mc->addEventListener(
+            pf::MouseEvent::CLICK, [this](pf::Event&) { close(); }, owner());
     }
 }
 

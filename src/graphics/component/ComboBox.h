@@ -25,7 +25,8 @@ class ComboBox : public pf::Sprite {
     ~ComboBox() override;
     std::string typeName() const override { return "ComboBox"; }
 
-    void addItem(const std::string& item, std::function<void(pf::Event&)> callback = {}, bool selected = false);
+    void addItem(const std::string& item, std::function<void(pf::Event&)> callback = {},
+                 bool selected = false);
     void centerVertically();
 
     std::vector<pf::MovieClipPtr> itens;

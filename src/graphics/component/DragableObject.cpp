@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "graphics/Screen.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/util/DesignSpace.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -22,7 +22,8 @@ int64_t DragableObject::now() {
 DragableObject::DragableObject(const std::shared_ptr<pf::Sprite>& dragObj, PageCallback nextPageCallback,
                                PageCallback backPageCallback, ClickCallback enableCallback,
                                ClickCallback disableCallback, bool horizontal, bool usePanelBounds,
-                               std::optional<pf::Rectangle> panelBounds, int64_t backgroundColor, bool useMask)
+                               std::optional<pf::Rectangle> panelBounds, int64_t backgroundColor,
+                               bool useMask)
     : _container(std::make_shared<pf::Sprite>()),
       host_(dragObj),
       next_(std::move(nextPageCallback)),
@@ -36,12 +37,12 @@ DragableObject::DragableObject(const std::shared_ptr<pf::Sprite>& dragObj, PageC
     const double w = dragObj->width(), h = dragObj->height();
     dragObj->addChild(_container);
     addListeners();
-    if (!horizontal && ScreenServices::hooks().isGooglePlayPC() && backgroundColor >= 0) {
+    if (!horizontal && ScreenHooks::hooks().isGooglePlayPC() && backgroundColor >= 0) {
         dragObj->graphics().beginFill(static_cast<uint32_t>(backgroundColor));
         dragObj->graphics().drawRect(0, 0, w, h);
         dragObj->graphics().endFill();
-        wheel_ = dragObj->on<pf::MouseEvent>(pf::MouseEvent::MOUSE_WHEEL, [this](pf::MouseEvent& e) { onWheel(e); },
-                                             owner_);
+        wheel_ = dragObj->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_WHEEL, [this](pf::MouseEvent& e) { onWheel(e); }, owner_);
     }
     if (useMask) {
         auto mask = std::make_shared<pf::Shape>();
@@ -79,7 +80,8 @@ void DragableObject::removeListeners() {
 void DragableObject::addListeners() {
     auto* parent = _container->parent();
     if (!parent || press_) return;
-    press_ = parent->addEventListener(pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { onPress(); }, owner_);
+    press_ = parent->addEventListener(
+        pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { onPress(); }, owner_);
 }
 
 double DragableObject::pointerX() const {
@@ -133,12 +135,15 @@ void DragableObject::onPress() {
     if (horizontal_)
         _container->startDrag(false, pf::Rectangle(_panelBounds.x - 9999, _panelBounds.y, 9999999, 0));
     else
-        _container->startDrag(false, pf::Rectangle(_panelBounds.x, _panelBounds.y - contentHeight(), 0, 99999999));
+        _container->startDrag(false,
+                              pf::Rectangle(_panelBounds.x, _panelBounds.y - contentHeight(), 0, 99999999));
     dragging_ = true;
     dragOwner_.cancelAll();
     if (stage)
-        release_ = stage->addEventListener(pf::MouseEvent::MOUSE_UP, [this](pf::Event&) { onRelease(); }, dragOwner_);
-    if (auto* loop = pf::EventLoop::currentOrNull()) frame_ = loop->addFrameListener([this] { onFrame(); }, dragOwner_);
+        release_ = stage->addEventListener(
+            pf::MouseEvent::MOUSE_UP, [this](pf::Event&) { onRelease(); }, dragOwner_);
+    if (auto* loop = pf::EventLoop::currentOrNull())
+        frame_ = loop->addFrameListener([this] { onFrame(); }, dragOwner_);
     if (enable_) enable_(nullptr);
 }
 

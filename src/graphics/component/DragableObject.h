@@ -33,8 +33,9 @@ class DragableObject {
 
     DragableObject(const std::shared_ptr<pf::Sprite>& dragObj, PageCallback nextPageCallback,
                    PageCallback backPageCallback, ClickCallback enableCallback, ClickCallback disableCallback,
-                   bool horizontal, bool usePanelBounds = false, std::optional<pf::Rectangle> panelBounds = {},
-                   int64_t backgroundColor = BACKGROUND_COLOR, bool useMask = false);
+                   bool horizontal, bool usePanelBounds = false,
+                   std::optional<pf::Rectangle> panelBounds = {}, int64_t backgroundColor = BACKGROUND_COLOR,
+                   bool useMask = false);
     ~DragableObject();
     DragableObject(const DragableObject&) = delete;
     DragableObject& operator=(const DragableObject&) = delete;

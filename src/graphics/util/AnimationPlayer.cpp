@@ -22,7 +22,8 @@ int AnimationPlayer::getFrame(const pf::MovieClip& clip, const FrameSpec& frame)
     double number = 0;
     const auto& s = frame.label;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), number);
-    if (!s.empty() && ec == std::errc() && end == s.data() + s.size()) return static_cast<int>(std::trunc(number));
+    if (!s.empty() && ec == std::errc() && end == s.data() + s.size())
+        return static_cast<int>(std::trunc(number));
     for (const auto& l : clip.currentLabels())
         if (l.name == s) return l.frame;
     return 0;
@@ -34,9 +35,10 @@ std::shared_ptr<AnimationPlayer> AnimationPlayer::play(const pf::MovieClipPtr& a
     return player;
 }
 
-std::shared_ptr<AnimationPlayer> AnimationPlayer::play(const pf::MovieClipPtr& animation, FrameSpec initialFrame,
-                                                       FrameSpec lastFrame, int animationFPS, bool playInLoop,
-                                                       int loops, std::function<void()> callbackOnEnd) {
+std::shared_ptr<AnimationPlayer> AnimationPlayer::play(const pf::MovieClipPtr& animation,
+                                                       FrameSpec initialFrame, FrameSpec lastFrame,
+                                                       int animationFPS, bool playInLoop, int loops,
+                                                       std::function<void()> callbackOnEnd) {
     Options o;
     o.initialFrame = std::move(initialFrame);
     o.lastFrame = std::move(lastFrame);
@@ -67,7 +69,7 @@ AnimationPlayer::AnimationPlayer(const pf::MovieClipPtr& animation, Options o)
     if (!animationMC_) return;
     const int initial = getFrame(*animationMC_, o.initialFrame);
     int last = (!o.lastFrame.isLabel && o.lastFrame.number == -1) ? animationMC_->totalFrames()
-                                                                   : getFrame(*animationMC_, o.lastFrame);
+                                                                  : getFrame(*animationMC_, o.lastFrame);
     if (isReverse_) {
         firstFrame_ = last;
         lastFrameAnimation_ = initial;

@@ -45,10 +45,10 @@ class AnimationPlayer : public pf::Sprite {
 
     /// Starts playing the clip (which must have a parent).
     static std::shared_ptr<AnimationPlayer> play(const pf::MovieClipPtr& animation, Options options);
-    static std::shared_ptr<AnimationPlayer> play(const pf::MovieClipPtr& animation, FrameSpec initialFrame = 1,
-                                                 FrameSpec lastFrame = -1, int animationFPS = 30,
-                                                 bool playInLoop = false, int loops = -1,
-                                                 std::function<void()> callbackOnEnd = {});
+    static std::shared_ptr<AnimationPlayer> play(const pf::MovieClipPtr& animation,
+                                                 FrameSpec initialFrame = 1, FrameSpec lastFrame = -1,
+                                                 int animationFPS = 30, bool playInLoop = false,
+                                                 int loops = -1, std::function<void()> callbackOnEnd = {});
 
     AnimationPlayer(const pf::MovieClipPtr& animation, Options options);
     ~AnimationPlayer() override;

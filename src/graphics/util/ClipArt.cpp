@@ -73,7 +73,8 @@ std::shared_ptr<TextField> ClipArt::text(const std::string& name, const std::str
     return tf;
 }
 
-std::shared_ptr<TextField> ClipArt::input(const std::string& name, double w, double h, double size, bool multiline) {
+std::shared_ptr<TextField> ClipArt::input(const std::string& name, double w, double h, double size,
+                                          bool multiline) {
     auto tf = std::make_shared<TextField>();
     tf->setName(name);
     TextFormat f;
@@ -93,8 +94,8 @@ std::shared_ptr<TextField> ClipArt::input(const std::string& name, double w, dou
     return tf;
 }
 
-MovieClipPtr ClipArt::button(const std::string& name, double w, double h, uint32_t color, const std::string& caption,
-                             double captionSize) {
+MovieClipPtr ClipArt::button(const std::string& name, double w, double h, uint32_t color,
+                             const std::string& caption, double captionSize) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     const double r = std::min(h / 2, 22.0);
@@ -105,8 +106,8 @@ MovieClipPtr ClipArt::button(const std::string& name, double w, double h, uint32
     face->setName("face");
     mc->addChild(face);
     if (!caption.empty()) {
-        auto tf = text("caption", caption, captionSize > 0 ? captionSize : h * 0.42, Palette::TEXT_ON_COLOR, true,
-                       "center");
+        auto tf = text("caption", caption, captionSize > 0 ? captionSize : h * 0.42, Palette::TEXT_ON_COLOR,
+                       true, "center");
         tf->setMouseEnabled(false);
         centerText(*tf, w / 2, (h - tf->height()) / 2);
         mc->addChild(tf);

@@ -23,18 +23,19 @@ class ClipArt {
     static constexpr uint32_t GOLD = 0xF2C94C;
     static constexpr uint32_t HEADER = 0x24344D;
 
-    static std::shared_ptr<pf::Shape> roundRect(double w, double h, double radius, uint32_t fill, double alpha = 1,
-                                                double border = 0, uint32_t borderColor = 0);
+    static std::shared_ptr<pf::Shape> roundRect(double w, double h, double radius, uint32_t fill,
+                                                double alpha = 1, double border = 0,
+                                                uint32_t borderColor = 0);
     /// A white rounded panel with a soft shadow.
     static std::shared_ptr<pf::Sprite> panel(double w, double h, uint32_t color = pf::Palette::PANEL,
                                              double radius = 26);
     /// A full-area dim backdrop.
     static std::shared_ptr<pf::Sprite> backdrop(double w, double h, double alpha = 0.6);
     /// A text field: not selectable; with width 0 it sizes itself around its text.
-    static std::shared_ptr<pf::TextField> text(const std::string& name, const std::string& content, double size,
-                                               uint32_t color = pf::Palette::TEXT, bool bold = false,
-                                               const std::string& align = "left", double width = 0,
-                                               double height = 0, bool multiline = false);
+    static std::shared_ptr<pf::TextField> text(const std::string& name, const std::string& content,
+                                               double size, uint32_t color = pf::Palette::TEXT,
+                                               bool bold = false, const std::string& align = "left",
+                                               double width = 0, double height = 0, bool multiline = false);
     /// An input field with a light box.
     static std::shared_ptr<pf::TextField> input(const std::string& name, double w, double h, double size = 24,
                                                 bool multiline = false);

@@ -6,7 +6,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "graphics/Screen.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
@@ -41,8 +41,7 @@ DesignSpace::FitRecord& DesignSpace::record(const pf::DisplayObject& mc) {
     auto& map = records().map;
     auto it = map.find(&mc);
     if (it != map.end() && !it->second.life.expired()) return it->second.record;
-    if (map.size() > 256)
-        std::erase_if(map, [](const auto& e) { return e.second.life.expired(); });
+    if (map.size() > 256) std::erase_if(map, [](const auto& e) { return e.second.life.expired(); });
     auto& entry = map[&mc];
     entry.life = mc.lifeToken();
     entry.record = {};
@@ -66,7 +65,7 @@ void DesignSpace::reset() {
 }
 
 bool DesignSpace::isLandscape() {
-    if (!isLand_) isLand_ = ScreenServices::hooks().isGooglePlayPC();
+    if (!isLand_) isLand_ = ScreenHooks::hooks().isGooglePlayPC();
     return *isLand_;
 }
 
@@ -106,7 +105,7 @@ int DesignSpace::getPortraitBlackbarH() {
     if (now - lastUpdateBlackBar_ > 2000) {
         lastUpdateBlackBar_ = now;
         try {
-            auto insets = ScreenServices::hooks().cutoutInsets();
+            auto insets = ScreenHooks::hooks().cutoutInsets();
             if (insets) blackBarH_ = (insets->first + insets->second) / 2;
         } catch (...) {
             DIVUSharedController::log("Calling method willCutoutAffectView failed");
@@ -192,8 +191,9 @@ void DesignSpace::scaleObj(pf::DisplayObject* mc) {
             fitLandscape(*mc, rec, w, h);
         else
             fitPortrait(*mc, rec, w, h);
-        auto* splash = ScreenServices::hooks().splashClip();
-        if (bg_ && splash && splash->stage() && splash->parent()) splash->parent()->addChild(splash->shared_from_this());
+        auto* splash = ScreenHooks::hooks().splashClip();
+        if (bg_ && splash && splash->stage() && splash->parent())
+            splash->parent()->addChild(splash->shared_from_this());
     } catch (const std::exception& e) {
         pf::trace("scale error " + mc->toString() + " " + e.what());
     } catch (...) {
@@ -272,7 +272,7 @@ void DesignSpace::fitPortrait(pf::DisplayObject& mc, FitRecord& rec, double w, d
         mc.setScaleX(sw / DESIGN_H);
         mc.setScaleY(sw / DESIGN_H);
         if (b <= 0) return;
-        auto* splash = ScreenServices::hooks().splashClip();
+        auto* splash = ScreenHooks::hooks().splashClip();
         if (splash == &mc && !rec.scaled2) {
             // The splash is drawn in place: it never moves on its first fitting.
             rec.scaled2 = true;

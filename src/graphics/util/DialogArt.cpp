@@ -52,7 +52,8 @@ MovieClipPtr framedClip(const std::string& name, const std::vector<std::string>&
         int f = static_cast<int>(i) + 1;
         auto chip = ClipArt::roundRect(w, h, std::min(16.0, h / 2), colors[i % 6]);
         mc->placeChild(chip, f, f);
-        auto t = ClipArt::text("", frames[i], std::min(22.0, h * 0.4), Palette::TEXT_ON_COLOR, true, "center");
+        auto t =
+            ClipArt::text("", frames[i], std::min(22.0, h * 0.4), Palette::TEXT_ON_COLOR, true, "center");
         t->setMouseEnabled(false);
         ClipArt::centerText(*t, w / 2, (h - t->height()) / 2);
         mc->placeChild(t, f, f);
@@ -133,8 +134,8 @@ void twoActions(Layout& l, const std::string& yesButton, const std::string& noBu
     l.close();
     l.title("title", "", l.py + 34);
     l.body("desc", "", l.py + 110, l.land ? 150 : 210, 24);
-    l.buttons({{noButton, "labelNo", "", ClipArt::NEGATIVE}, {yesButton, "labelYes", "", yesColor}}, l.bottom(100),
-              220);
+    l.buttons({{noButton, "labelNo", "", ClipArt::NEGATIVE}, {yesButton, "labelYes", "", yesColor}},
+              l.bottom(100), 220);
 }
 
 MovieClipPtr rewardButton(double w, double h) {
@@ -228,8 +229,9 @@ void news(Layout& l) {
 void seasonal(Layout& l, const std::string& event) {
     l.backdrop(false);
     static const std::map<std::string, uint32_t> colors = {
-        {"carnaval", 0xBB6BD9}, {"easter", 0xF2994A},   {"christmas", 0xEB5757},  {"halloween", 0xF2994A},
-        {"festaJunina", 0xF2C94C}, {"anniversary", 0x2F80ED}, {"worldcup", 0x27AE60}};
+        {"carnaval", 0xBB6BD9},  {"easter", 0xF2994A},      {"christmas", 0xEB5757},
+        {"halloween", 0xF2994A}, {"festaJunina", 0xF2C94C}, {"anniversary", 0x2F80ED},
+        {"worldcup", 0x27AE60}};
     auto it = colors.find(event);
     const uint32_t color = it == colors.end() ? ClipArt::INFO : it->second;
     l.panel(l.land ? LW : PW, l.land ? 420 : 520);
@@ -347,7 +349,8 @@ void achievement(Layout& l) {
     auto title = ClipArt::text("achievTitle", "", 26, Palette::TEXT, true, "center", bw, 40);
     title->setY(180);
     box->addChild(title);
-    auto d = ClipArt::text("achievDesc", "", 20, Palette::TEXT_MUTED, false, "center", bw - 40, l.land ? 52 : 120, true);
+    auto d = ClipArt::text("achievDesc", "", 20, Palette::TEXT_MUTED, false, "center", bw - 40,
+                           l.land ? 52 : 120, true);
     d->setX(20);
     d->setY(220);
     box->addChild(d);
@@ -371,8 +374,9 @@ void copaCards(Layout& l) {
         card->setRotation((i - 1) * 8);
         l.add(card);
     }
-    l.buttons({{"okButton", "labelNo", "", ClipArt::NEGATIVE}, {"changeButton", "labelYes", "", ClipArt::POSITIVE}},
-              l.bottom(100), 220);
+    l.buttons(
+        {{"okButton", "labelNo", "", ClipArt::NEGATIVE}, {"changeButton", "labelYes", "", ClipArt::POSITIVE}},
+        l.bottom(100), 220);
 }
 
 void saveGame(Layout& l) {
@@ -394,7 +398,8 @@ void loadSaveGame(Layout& l) {
     l.close();
     l.title("title", "", l.py + 34);
     l.body("desc", "", l.py + 110, l.land ? 130 : 200, 24);
-    l.buttons({{"newGameButton", "labelNo", "", ClipArt::NEGATIVE}, {"loadButton", "labelYes", "", ClipArt::POSITIVE}},
+    l.buttons({{"newGameButton", "labelNo", "", ClipArt::NEGATIVE},
+               {"loadButton", "labelYes", "", ClipArt::POSITIVE}},
               l.bottom(100), 240);
     auto rv = rewardButton(300, 56);
     rv->setX(l.cx() - 150);
@@ -408,7 +413,8 @@ void reportPhotoSelection(Layout& l) {
     l.close();
     l.title("title", "", l.py + 28);
     double y = l.py + 92;
-    for (auto [box, text] : {std::pair{"checkboxFaking", "msgFaking"}, std::pair{"checkboxInadequate", "msgInadequate"}}) {
+    for (auto [box, text] :
+         {std::pair{"checkboxFaking", "msgFaking"}, std::pair{"checkboxInadequate", "msgInadequate"}}) {
         auto cb = ClipArt::checkBox(box, 36);
         cb->setX(l.px + 50);
         cb->setY(y);
@@ -748,14 +754,15 @@ DisplayObjectPtr DialogArt::Layout::holder(const std::string& name, double x, do
 }
 
 const std::vector<std::string>& DialogArt::buttonTexts() {
-    static const std::vector<std::string> names = {"label",     "labelYes", "labelNo",           "buttonLabel",
-                                                   "btnText",   "continueTxt", "rememberButtonText", "labelok",
-                                                   "labelleave"};
+    static const std::vector<std::string> names = {
+        "label",       "labelYes",           "labelNo", "buttonLabel", "btnText",
+        "continueTxt", "rememberButtonText", "labelok", "labelleave"};
     return names;
 }
 
 bool DialogArt::build(MovieClip& clip, int frame, const std::string& label) {
-    const bool land = endsWith(label, "_landscape") || endsWith(label, "_land") || contains(label, "_landscape_");
+    const bool land =
+        endsWith(label, "_landscape") || endsWith(label, "_land") || contains(label, "_landscape_");
     Layout l{clip, frame, land, land ? 1137.0 : 640.0, land ? 640.0 : 1137.0};
     const std::string kind = kindOf(label);
     if (kind == "confirm") {

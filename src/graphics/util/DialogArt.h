@@ -39,9 +39,10 @@ class DialogArt {
         void backdrop(bool named) const;
         void panel(double w, double h);
         void close() const;
-        std::shared_ptr<pf::TextField> title(const std::string& name, const std::string& text, double y) const;
-        std::shared_ptr<pf::TextField> body(const std::string& name, const std::string& text, double y, double h,
-                                            double size = 24) const;
+        std::shared_ptr<pf::TextField> title(const std::string& name, const std::string& text,
+                                             double y) const;
+        std::shared_ptr<pf::TextField> body(const std::string& name, const std::string& text, double y,
+                                            double h, double size = 24) const;
         void buttons(const std::vector<ButtonSpec>& specs, double y, double w = 0, double h = 64) const;
         pf::DisplayObjectPtr holder(const std::string& name, double x, double y, double w, double h,
                                     uint32_t color = 0xEEF1F5) const;

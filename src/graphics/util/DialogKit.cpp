@@ -6,7 +6,7 @@
 #include "connection/DIVUSharedController.h"
 #include "graphics/Dialog.h"
 #include "graphics/Screen.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/DesignSpace.h"
 #include "graphics/util/TextTranslator.h"
@@ -60,7 +60,8 @@ void DialogKit::liftTallText(Dialog& dialog, const std::string& field, double li
 }
 
 std::shared_ptr<Dialog> DialogKit::showOverlay(const std::string& msg, bool forceSmall, bool forceStage,
-                                               ClickHandler closeCallback, std::optional<std::string> btnLabel) {
+                                               ClickHandler closeCallback,
+                                               std::optional<std::string> btnLabel) {
     if (!btnLabel) btnLabel = ResourceBundle::get("close");
     if (msg.find("For input string") != std::string::npos) return nullptr;
     removeSimpleLoading();
@@ -109,7 +110,7 @@ std::shared_ptr<Dialog> DialogKit::showOverlay(const std::string& msg, bool forc
         }
     }
     TextTranslator::addButtonFeedback(dialog.get());
-    ScreenServices::hooks().playErrorSound();
+    ScreenHooks::hooks().playErrorSound();
     AnimationPlayer::dialogAnimation(*dialog);
     Screen::co = dialog;
     msgOverlay = dialog;
@@ -147,7 +148,8 @@ std::shared_ptr<Dialog> DialogKit::showChoiceOverlay(const std::string& alertMsg
     }
     auto dialog = std::make_shared<Dialog>();
     std::string label = "choice_" + orientation();
-    if (allowBigBt && ((option1 && pf::utf16Length(*option1) > 7) || pf::utf16Length(option2) > 7)) label += "_largebt";
+    if (allowBigBt && ((option1 && pf::utf16Length(*option1) > 7) || pf::utf16Length(option2) > 7))
+        label += "_largebt";
     dialog->gotoAndStop(label);
     if (auto title = dialog->element("title")) title->setVisible(false);
     if (auto desc = dialog->textField("desc")) {
@@ -165,15 +167,17 @@ std::shared_ptr<Dialog> DialogKit::showChoiceOverlay(const std::string& alertMsg
     dialog->setText("labelYes", missing(yes) ? option2 : yes);
     if (cancel) {
         for (const char* name : {"cancel", "close"})
-            if (auto b = dialog->element(name)) b->addEventListener(pf::MouseEvent::CLICK, cancel, dialog->owner());
+            if (auto b = dialog->element(name))
+                b->addEventListener(pf::MouseEvent::CLICK, cancel, dialog->owner());
     }
     if (confirm) {
-        if (auto b = dialog->element("confirm")) b->addEventListener(pf::MouseEvent::CLICK, confirm, dialog->owner());
+        if (auto b = dialog->element("confirm"))
+            b->addEventListener(pf::MouseEvent::CLICK, confirm, dialog->owner());
     }
     if (stage) stage->addChild(dialog);
     if (doScale) DesignSpace::scaleObj(dialog.get());
     AnimationPlayer::dialogAnimation(*dialog);
-    ScreenServices::hooks().playErrorSound();
+    ScreenHooks::hooks().playErrorSound();
     choiceOverlay = dialog;
     return dialog;
 }
@@ -191,18 +195,18 @@ bool DialogKit::closeChoiceOverlay() {
     return false;
 }
 
-std::string DialogKit::optionDialogLabel(bool landscape, const std::string& title, const std::string& opt1Text,
-                                         const std::string& opt2Text) {
+std::string DialogKit::optionDialogLabel(bool landscape, const std::string& title,
+                                         const std::string& opt1Text, const std::string& opt2Text) {
     std::string label = std::string("choice") + (landscape ? "_landscape" : "_portrait");
     if (title.empty()) label += "_notitle";
     if (pf::utf16Length(opt1Text) > 5 || pf::utf16Length(opt2Text) > 5) label += "_largebt";
     return label;
 }
 
-std::shared_ptr<Dialog> DialogKit::showOptionDialog(Screen& screen, const std::string& msg, ClickHandler confirm,
-                                                    ClickHandler cancel, const std::string& opt1Text,
-                                                    const std::string& opt2Text, const std::string& title,
-                                                    bool useStage) {
+std::shared_ptr<Dialog> DialogKit::showOptionDialog(Screen& screen, const std::string& msg,
+                                                    ClickHandler confirm, ClickHandler cancel,
+                                                    const std::string& opt1Text, const std::string& opt2Text,
+                                                    const std::string& title, bool useStage) {
     if (screen.optionDialogMc && screen.optionDialogMc->stage()) return nullptr;
     auto dialog = std::make_shared<Dialog>();
     dialog->gotoAndStop(optionDialogLabel(DesignSpace::isLandscape(), title, opt1Text, opt2Text));
@@ -223,7 +227,8 @@ std::shared_ptr<Dialog> DialogKit::showOptionDialog(Screen& screen, const std::s
         e.stopPropagation();
         if (auto d = weak.lock()) removeFromParent(d);
     };
-    if (auto c = dialog->element("close")) c->addEventListener(pf::MouseEvent::CLICK, closeIt, dialog->owner());
+    if (auto c = dialog->element("close"))
+        c->addEventListener(pf::MouseEvent::CLICK, closeIt, dialog->owner());
     if (auto c = dialog->element("cancel"))
         c->addEventListener(pf::MouseEvent::CLICK, cancel ? cancel : closeIt, dialog->owner());
     if (auto c = dialog->element("confirm"))
@@ -237,7 +242,7 @@ std::shared_ptr<Dialog> DialogKit::showOptionDialog(Screen& screen, const std::s
         active->background->addChild(dialog);
     }
     AnimationPlayer::dialogAnimation(*dialog);
-    ScreenServices::hooks().playErrorSound();
+    ScreenHooks::hooks().playErrorSound();
     screen.optionDialogMc = dialog;
     return dialog;
 }
@@ -290,7 +295,7 @@ void DialogKit::removeSimpleLoading() {
 void DialogKit::vibrate(unsigned intensity) {
     try {
         Screen::libVibrateInitialized = true;
-        auto& hooks = ScreenServices::hooks();
+        auto& hooks = ScreenHooks::hooks();
         if (Screen::vibrationEnabled && hooks.deviceCanVibrate()) hooks.vibrate(intensity);
     } catch (const std::exception& e) {
         DIVUSharedController::logError(e);

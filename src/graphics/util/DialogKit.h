@@ -22,7 +22,8 @@ class DialogKit {
     using ClickHandler = std::function<void(pf::Event&)>;
 
     static std::shared_ptr<Dialog> showOverlay(const std::string& msg, bool forceSmall, bool forceStage,
-                                               ClickHandler closeCallback, std::optional<std::string> btnLabel);
+                                               ClickHandler closeCallback,
+                                               std::optional<std::string> btnLabel);
     static void updateOverlayOrientation();
     static void closeOverlay(pf::Event& e);
     static std::shared_ptr<Dialog> showChoiceOverlay(const std::string& alertMsg,
@@ -31,13 +32,13 @@ class DialogKit {
                                                      ClickHandler confirm, bool allowBigBt, bool doScale);
     static bool isChoiceOverlayVisible();
     static bool closeChoiceOverlay();
-    static std::shared_ptr<Dialog> showOptionDialog(Screen& screen, const std::string& msg, ClickHandler confirm,
-                                                    ClickHandler cancel, const std::string& opt1Text,
-                                                    const std::string& opt2Text, const std::string& title,
-                                                    bool useStage);
+    static std::shared_ptr<Dialog> showOptionDialog(Screen& screen, const std::string& msg,
+                                                    ClickHandler confirm, ClickHandler cancel,
+                                                    const std::string& opt1Text, const std::string& opt2Text,
+                                                    const std::string& title, bool useStage);
     /// The frame label of an option dialog.
-    static std::string optionDialogLabel(bool landscape, const std::string& title, const std::string& opt1Text,
-                                         const std::string& opt2Text);
+    static std::string optionDialogLabel(bool landscape, const std::string& title,
+                                         const std::string& opt1Text, const std::string& opt2Text);
     static void showSimpleLoading(int timeout);
     static bool hasSimpleLoading();
     static void removeSimpleLoading();

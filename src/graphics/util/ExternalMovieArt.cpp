@@ -157,8 +157,8 @@ MovieClipPtr emojiClip(const std::string& name) {
 MovieClipPtr reactionAnimation(int id) {
     auto mc = clip("reaction", 12);
     mc->addLabel("reactionPlaceHolder", 1);
-    static const uint32_t colors[] = {0xF2994A, 0xEB5757, 0x2F80ED, 0x27AE60, 0xBB6BD9, 0xF2C94C, 0x56CCF2, 0xE0A91B,
-                                      0x8C96A8};
+    static const uint32_t colors[] = {0xF2994A, 0xEB5757, 0x2F80ED, 0x27AE60, 0xBB6BD9,
+                                      0xF2C94C, 0x56CCF2, 0xE0A91B, 0x8C96A8};
     for (int f = 1; f <= 12; ++f) {
         auto s = std::make_shared<Shape>();
         const double pulse = 1 + 0.15 * std::sin(f * std::numbers::pi / 6);
@@ -296,15 +296,16 @@ DisplayObjectPtr panelBackground(double w, double h) {
 // ------------------------------------------------------------------ avatar maker
 
 const std::vector<std::string>& previewLayers() {
-    static const std::vector<std::string> layers = {"bgcolor", "body",    "clothes", "head",  "face",
-                                                    "beard",   "hair",    "access1", "access2"};
+    static const std::vector<std::string> layers = {"bgcolor", "body", "clothes", "head",   "face",
+                                                    "beard",   "hair", "access1", "access2"};
     return layers;
 }
 
 /// A layer with one frame per item (empty at item 0) and an inner clip with one frame per colour.
 MovieClipPtr featureLayer(const std::string& name, const std::string& feature, int items, int colours) {
     auto layer = clip(name, items + 1);
-    static const uint32_t palette[] = {0x4E342E, 0x8D6E63, 0xF2C94C, 0xEB5757, 0x2F80ED, 0x27AE60, 0x2D3142, 0xBB6BD9};
+    static const uint32_t palette[] = {0x4E342E, 0x8D6E63, 0xF2C94C, 0xEB5757,
+                                       0x2F80ED, 0x27AE60, 0x2D3142, 0xBB6BD9};
     for (int item = 1; item <= items; ++item) {
         auto inner = clip(feature, colours);
         for (int c = 1; c <= colours; ++c) {
@@ -376,7 +377,8 @@ DisplayObjectPtr avatarMaker() {
         bg->graphics().drawRect(0, 0, W, H);
         bg->graphics().endFill();
         mc->placeChild(bg, f, f);
-        auto stageArea = ClipArt::roundRect(land ? 420 : 520, land ? 460 : 460, 30, 0xFFFFFF, 1, 2, Palette::PANEL_EDGE);
+        auto stageArea =
+            ClipArt::roundRect(land ? 420 : 520, land ? 460 : 460, 30, 0xFFFFFF, 1, 2, Palette::PANEL_EDGE);
         stageArea->setX(land ? 60 : 60);
         stageArea->setY(land ? 110 : 140);
         mc->placeChild(stageArea, f, f);
@@ -405,7 +407,8 @@ MovieClipPtr storeSelection(const std::string& name) {
 }
 
 DisplayObjectPtr avatarStoreSelection() {
-    auto mc = symbol("ExternalAvatarStoreSelection", static_cast<int>(ExternalMovieArt::avatarCategories().size()));
+    auto mc =
+        symbol("ExternalAvatarStoreSelection", static_cast<int>(ExternalMovieArt::avatarCategories().size()));
     // The symbol itself is the category page: its frames are the categories.
     for (size_t i = 0; i < ExternalMovieArt::avatarCategories().size(); ++i) {
         const int f = static_cast<int>(i) + 1;
@@ -418,8 +421,8 @@ DisplayObjectPtr avatarStoreSelection() {
     return mc;
 }
 
-DisplayObjectPtr storeTile(const std::string& symbolName, const std::function<DisplayObjectPtr()>& itemSelection,
-                           bool withPalette) {
+DisplayObjectPtr storeTile(const std::string& symbolName,
+                           const std::function<DisplayObjectPtr()>& itemSelection, bool withPalette) {
     auto mc = symbol(symbolName);
     mc->addChild(panelBackground(190, 250));
     auto sel = itemSelection();
@@ -472,9 +475,11 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
         const std::string& label = labels[i];
         mc->addLabel(label, f);
         const bool land = label.find("landscape") != std::string::npos;
-        const bool colours = label.find("nocolor") == std::string::npos && label.find("adquirido") == std::string::npos;
+        const bool colours =
+            label.find("nocolor") == std::string::npos && label.find("adquirido") == std::string::npos;
         const bool owned = label.find("adquirido") != std::string::npos;
-        const double W = land ? 1137 : 640, H = land ? 640 : 1137, pw = land ? 760 : 580, ph = land ? 540 : 800;
+        const double W = land ? 1137 : 640, H = land ? 640 : 1137, pw = land ? 760 : 580,
+                     ph = land ? 540 : 800;
         const double px = (W - pw) / 2, py = (H - ph) / 2;
         auto place = [&](const DisplayObjectPtr& o) { mc->placeChild(o, f, f); };
         auto overlay = ClipArt::backdrop(W, H, 0.6);
@@ -540,7 +545,8 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             colors->setX(W / 2 - 80);
             colors->setY(py + 404);
             place(colors);
-            for (auto [name, dx] : {std::pair{"btn_left_color", -130.0}, std::pair{"btn_right_color", 130.0}}) {
+            for (auto [name, dx] :
+                 {std::pair{"btn_left_color", -130.0}, std::pair{"btn_right_color", 130.0}}) {
                 auto arrow = clip(name, 2);
                 for (int k = 1; k <= 2; ++k) {
                     auto s = std::make_shared<Shape>();
@@ -577,7 +583,8 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             btn->setY(py + ph - 86);
             btn->setMouseEnabled(false);
             place(btn);
-            auto anim = clip("purchaseAnimation", static_cast<int>(ExternalMovieArt::avatarCategories().size()));
+            auto anim =
+                clip("purchaseAnimation", static_cast<int>(ExternalMovieArt::avatarCategories().size()));
             for (size_t c = 0; c < ExternalMovieArt::avatarCategories().size(); ++c) {
                 anim->addLabel(ExternalMovieArt::avatarCategories()[c], static_cast<int>(c) + 1);
                 auto coin = ClipArt::coin(20);
@@ -596,9 +603,9 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
     return mc;
 }
 
-DisplayObjectPtr chatPanel(const std::string& symbolName, int frames, const std::string& prefix, int from, int count,
-                           int perRow, double cell, const std::function<MovieClipPtr(const std::string&)>& make,
-                           double cellH = 0) {
+DisplayObjectPtr chatPanel(const std::string& symbolName, int frames, const std::string& prefix, int from,
+                           int count, int perRow, double cell,
+                           const std::function<MovieClipPtr(const std::string&)>& make, double cellH = 0) {
     auto mc = symbol(symbolName, frames);
     if (cellH <= 0) cellH = cell;
     const int rows = (count + perRow - 1) / perRow;
@@ -619,21 +626,22 @@ DisplayObjectPtr chatPanel(const std::string& symbolName, int frames, const std:
 }  // namespace
 
 const std::vector<std::string>& ExternalMovieArt::reactionNames() {
-    static const std::vector<std::string> names = {"clap", "laugh", "cry", "angry", "love",
+    static const std::vector<std::string> names = {"clap", "laugh", "cry",  "angry", "love",
                                                    "wow",  "like",  "fire", "sleep"};
     return names;
 }
 
 const std::vector<std::string>& ExternalMovieArt::quickChatKeys() {
-    static const std::vector<std::string> keys = {"quickChatHello",  "quickChatGoodLuck", "quickChatWellPlayed",
-                                                  "quickChatThanks", "quickChatSorry",    "quickChatHurry",
-                                                  "quickChatWow",    "quickChatOops",     "quickChatGoodGame",
-                                                  "quickChatRematch", "quickChatBye",     "quickChatHaha"};
+    static const std::vector<std::string> keys = {
+        "quickChatHello",    "quickChatGoodLuck", "quickChatWellPlayed", "quickChatThanks",
+        "quickChatSorry",    "quickChatHurry",    "quickChatWow",        "quickChatOops",
+        "quickChatGoodGame", "quickChatRematch",  "quickChatBye",        "quickChatHaha"};
     return keys;
 }
 
 const std::vector<std::string>& ExternalMovieArt::avatarCategories() {
-    static const std::vector<std::string> cats = {"hair", "face", "clothes", "access1", "access2", "beard", "head", "bgcolor"};
+    static const std::vector<std::string> cats = {"hair",    "face",  "clothes", "access1",
+                                                  "access2", "beard", "head",    "bgcolor"};
     return cats;
 }
 
@@ -641,11 +649,13 @@ const std::vector<std::string>& ExternalMovieArt::symbolsOf(int movie) {
     static const std::vector<std::string> avatar = {"ExternalAvatarMaker", "ExternalAvatarMakerPreview",
                                                     "ExternalStoreItem", "ExternalAvatarStoreSelection",
                                                     "ExternalDialog"};
-    static const std::vector<std::string> reactions = {"ExternalReactionsChat", "ExternalChatReactionsInterface",
-                                                       "ExternalReactionDialog", "ExternalStoreItemReactions"};
+    static const std::vector<std::string> reactions = {
+        "ExternalReactionsChat", "ExternalChatReactionsInterface", "ExternalReactionDialog",
+        "ExternalStoreItemReactions"};
     static const std::vector<std::string> emojis = {
-        "ExternalChatEmojisInterface",  "ExternalQuickChatNewInterface", "ExternalEmojiDialog",
-        "ExternalStoreItemEmojiQuickChat", "ExternalEmojiFinalScreen",   "ExternalEmojiLibrary",
+        "ExternalChatEmojisInterface", "ExternalQuickChatNewInterface",
+        "ExternalEmojiDialog",         "ExternalStoreItemEmojiQuickChat",
+        "ExternalEmojiFinalScreen",    "ExternalEmojiLibrary",
         "ExternalQuickChatLib"};
     static const std::vector<std::string> none;
     switch (movie) {
@@ -666,7 +676,8 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
         {"ExternalAvatarMakerPreview", avatarPreview},
         {"ExternalStoreItem",
          [] {
-             return storeTile("ExternalStoreItem", [] { return storeSelection("itemSelection"); }, true);
+             return storeTile(
+                 "ExternalStoreItem", [] { return storeSelection("itemSelection"); }, true);
          }},
         {"ExternalAvatarStoreSelection", avatarStoreSelection},
         {"ExternalDialog", [] { return itemDialog("ExternalDialog", 0); }},
@@ -677,7 +688,8 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
              // The symbol is itself a reaction clip.
              for (size_t i = 0; i < reactionNames().size(); ++i) {
                  s->addLabel(reactionNames()[i], static_cast<int>(i) + 1);
-                 s->placeChild(reactionAnimation(static_cast<int>(i)), static_cast<int>(i) + 1, static_cast<int>(i) + 1);
+                 s->placeChild(reactionAnimation(static_cast<int>(i)), static_cast<int>(i) + 1,
+                               static_cast<int>(i) + 1);
              }
              auto lock = lockMark("vipBlock");
              lock->setX(68);
@@ -698,13 +710,14 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
         {"ExternalReactionDialog", [] { return itemDialog("ExternalReactionDialog", 1); }},
         {"ExternalStoreItemReactions",
          [] {
-             return storeTile("ExternalStoreItemReactions",
-                              [] {
-                                  auto holder = clip("itemSelection");
-                                  holder->addChild(reactionClip("selectionReaction"));
-                                  return std::static_pointer_cast<DisplayObject>(holder);
-                              },
-                              false);
+             return storeTile(
+                 "ExternalStoreItemReactions",
+                 [] {
+                     auto holder = clip("itemSelection");
+                     holder->addChild(reactionClip("selectionReaction"));
+                     return std::static_pointer_cast<DisplayObject>(holder);
+                 },
+                 false);
          }},
         {"ExternalChatEmojisInterface",
          [] {
@@ -713,25 +726,27 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
          }},
         {"ExternalQuickChatNewInterface",
          [] {
-             return chatPanel("ExternalQuickChatNewInterface", 1, "msg", 1, 8, 2, 240,
-                              [](const std::string& n) { return quickChatClip(n); }, 76);
+             return chatPanel(
+                 "ExternalQuickChatNewInterface", 1, "msg", 1, 8, 2, 240,
+                 [](const std::string& n) { return quickChatClip(n); }, 76);
          }},
         {"ExternalEmojiDialog", [] { return itemDialog("ExternalEmojiDialog", 2); }},
         {"ExternalStoreItemEmojiQuickChat",
          [] {
-             return storeTile("ExternalStoreItemEmojiQuickChat",
-                              [] {
-                                  auto holder = clip("itemSelection", 2);
-                                  holder->addLabel("emoji", 1);
-                                  holder->addLabel("quickchat", 2);
-                                  holder->placeChild(emojiClip("emoji"), 1, 1);
-                                  auto q = quickChatClip("quickchat");
-                                  q->setScale(0.55);
-                                  holder->placeChild(q, 2, 2);
-                                  holder->gotoAndStop(1);
-                                  return std::static_pointer_cast<DisplayObject>(holder);
-                              },
-                              false);
+             return storeTile(
+                 "ExternalStoreItemEmojiQuickChat",
+                 [] {
+                     auto holder = clip("itemSelection", 2);
+                     holder->addLabel("emoji", 1);
+                     holder->addLabel("quickchat", 2);
+                     holder->placeChild(emojiClip("emoji"), 1, 1);
+                     auto q = quickChatClip("quickchat");
+                     q->setScale(0.55);
+                     holder->placeChild(q, 2, 2);
+                     holder->gotoAndStop(1);
+                     return std::static_pointer_cast<DisplayObject>(holder);
+                 },
+                 false);
          }},
         {"ExternalEmojiFinalScreen",
          [] {

@@ -39,12 +39,13 @@ void tapArea(const SymbolClipPtr& mc, double x, double y, double w, double h) {
 
 void noTaps(const DisplayObjectContainer& mc, std::initializer_list<const char*> names) {
     for (const char* n : names)
-        if (auto t = std::dynamic_pointer_cast<InteractiveObject>(mc.getChildByName(n))) t->setMouseEnabled(false);
+        if (auto t = std::dynamic_pointer_cast<InteractiveObject>(mc.getChildByName(n)))
+            t->setMouseEnabled(false);
 }
 
-std::shared_ptr<TextField> placeText(DisplayObjectContainer& parent, const std::string& name, const std::string& text,
-                                     double size, uint32_t color, bool bold, double x, double y, double w = 0,
-                                     const std::string& align = "left") {
+std::shared_ptr<TextField> placeText(DisplayObjectContainer& parent, const std::string& name,
+                                     const std::string& text, double size, uint32_t color, bool bold,
+                                     double x, double y, double w = 0, const std::string& align = "left") {
     auto t = ClipArt::text(name, text, size, color, bold, align, w, 0, false);
     t->setX(x);
     t->setY(y);
@@ -154,7 +155,8 @@ DisplayObjectPtr flagraScreen() {
     for (int f = 1; f <= 8; ++f) {
         const bool land = f > 4;
         const int step = (f - 1) % 4 + 1;
-        const double W = land ? 1137 : 640, H = land ? 640 : 1137, pw = land ? 700 : 580, ph = land ? 520 : 760;
+        const double W = land ? 1137 : 640, H = land ? 640 : 1137, pw = land ? 700 : 580,
+                     ph = land ? 520 : 760;
         const double px = (W - pw) / 2, py = (H - ph) / 2;
         mc->placeChild(ClipArt::backdrop(W, H, 0.6), f, f);
         auto panel = ClipArt::panel(pw, ph);
@@ -224,7 +226,8 @@ DisplayObjectPtr flagraScreen() {
             usersArea(py + 110, ph - 240);
             okButton(py + ph - 100);
         } else {
-            auto msg = ClipArt::text("messageRequired", "", 24, Palette::TEXT, false, "center", pw - 80, 160, true);
+            auto msg =
+                ClipArt::text("messageRequired", "", 24, Palette::TEXT, false, "center", pw - 80, 160, true);
             msg->setX(px + 40);
             msg->setY(py + 100);
             place(msg);
@@ -442,7 +445,8 @@ DisplayObjectPtr productLogo() {
         auto z = ClipArt::text("", "Z", 36, 0xFFFFFF, true, "center");
         ClipArt::centerText(*z, 28, 28 - z->height() / 2);
         logo->addChild(z);
-        auto word = ClipArt::text("", std::string("Zentaro ") + words[f - 1], 30, ClipArt::HEADER, true, "left");
+        auto word =
+            ClipArt::text("", std::string("Zentaro ") + words[f - 1], 30, ClipArt::HEADER, true, "left");
         word->setX(66);
         word->setY(28 - word->height() / 2);
         logo->addChild(word);

@@ -5,7 +5,7 @@
 
 #include "game/GameFactory.h"
 #include "graphics/Screen.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -121,7 +121,8 @@ void TextTranslator::translateTexts(pf::DisplayObjectContainer* container, bool 
 
 void TextTranslator::translateTextsToBaseLocale(pf::DisplayObjectContainer* container) {
     walkTexts(
-        container, [](const std::string& t) { return ResourceBundle::getMessageTranslatedToBaseLocale(t); }, false);
+        container, [](const std::string& t) { return ResourceBundle::getMessageTranslatedToBaseLocale(t); },
+        false);
 }
 
 void TextTranslator::addButtonFeedback(pf::DisplayObject* container) {
@@ -145,8 +146,9 @@ void TextTranslator::addFeedback(pf::DisplayObject* clip) {
         mc->setButtonMode(false);
         return;
     }
-    const bool handled = mc->hasEventListener(pf::MouseEvent::CLICK) || mc->hasEventListener(pf::MouseEvent::MOUSE_UP);
-    if (!handled || ScreenServices::hooks().isCardClip(*mc) || mc->height() >= 500) return;
+    const bool handled =
+        mc->hasEventListener(pf::MouseEvent::CLICK) || mc->hasEventListener(pf::MouseEvent::MOUSE_UP);
+    if (!handled || ScreenHooks::hooks().isCardClip(*mc) || mc->height() >= 500) return;
     addClickListeners(*mc);
     mc->setButtonMode(true);
 }
@@ -154,7 +156,8 @@ void TextTranslator::addFeedback(pf::DisplayObject* clip) {
 void TextTranslator::addClickListeners(pf::DisplayObject& object) {
     Marks& m = marksOf(object);
     if (!m.down) m.down = object.addEventListener(pf::MouseEvent::MOUSE_DOWN, &TextTranslator::onButtonDown);
-    if (!m.sound) m.sound = object.addEventListener(pf::MouseEvent::CLICK, &TextTranslator::onButtonDownSound);
+    if (!m.sound)
+        m.sound = object.addEventListener(pf::MouseEvent::CLICK, &TextTranslator::onButtonDownSound);
 }
 
 void TextTranslator::removeClickListeners(pf::DisplayObject& object) {
@@ -188,14 +191,16 @@ void TextTranslator::fade(pf::DisplayObject& target) {
     fadeUntil_ = nowMs() + 400;
     const double a = target.alpha();
     auto timeline = pf::Timeline::create({.owner = target.owner()});
-    timeline->append(pf::Tween::to(target, 0.3, {{"alpha", std::max(a - 0.4, 0.0)}}, {.overwrite = pf::Overwrite::None}));
+    timeline->append(
+        pf::Tween::to(target, 0.3, {{"alpha", std::max(a - 0.4, 0.0)}}, {.overwrite = pf::Overwrite::None}));
     timeline->append(pf::Tween::to(target, 0.1, {{"alpha", a}}, {.overwrite = pf::Overwrite::None}));
 }
 
 void TextTranslator::onButtonDown(pf::Event& e) {
     auto* target = dynamic_cast<pf::DisplayObject*>(e.currentTarget());
     if (!target) return;
-    if (!target->hasEventListener(pf::MouseEvent::CLICK) && !target->hasEventListener(pf::MouseEvent::MOUSE_UP))
+    if (!target->hasEventListener(pf::MouseEvent::CLICK) &&
+        !target->hasEventListener(pf::MouseEvent::MOUSE_UP))
         return;
     fade(*target);
 }
@@ -208,7 +213,7 @@ void TextTranslator::onButtonDownSound(pf::Event&) {
     if (CoreServices::remoteString("INTERFACE_CLICK_SOUND", "true") != "true") return;
     Screen* active = Screen::activeScreen();
     if (active && active->isGameTable()) return;
-    ScreenServices::hooks().playClickSound();
+    ScreenHooks::hooks().playClickSound();
 }
 
 void TextTranslator::reset() {

@@ -53,10 +53,12 @@ void ToastPlayer::showMessage(const std::string& msg, pf::TimelinePtr timeline) 
     errorMsg->setAlpha(0);
     const double readFor = (static_cast<double>(pf::utf16Length(msg)) + 50) / charsPerSeconds;
     tl->append(pf::Tween::to(*errorMsg, 0.17, {{"y", oldErrorY}, {"alpha", 1}},
-                             {.ease = pf::Ease::cubicInOut, .onStart = [this, msg, readFor] {
-                                  show(msg, 0);
-                                  scheduleFade(readFor);
-                              },
+                             {.ease = pf::Ease::cubicInOut,
+                              .onStart =
+                                  [this, msg, readFor] {
+                                      show(msg, 0);
+                                      scheduleFade(readFor);
+                                  },
                               .owner = owner_.ref()}));
     tl->append(pf::Tween::delayedCall(1.5, [] {}, {.owner = owner_.ref()}));
 }
@@ -67,19 +69,23 @@ void ToastPlayer::showMessageWithDuration(const std::string& msg, double duratio
     errorMsg->setY(oldErrorY + 50);
     if (!DesignSpace::isLandscape()) errorMsg->setX(oldErrorX);
     errorMsg->setAlpha(0);
-    tl->append(pf::Tween::to(*errorMsg, 0.4, {{"y", oldErrorY}, {"alpha", 1}}, {.onStart = [this, msg, duration] {
-                                                                                  show(msg, 0);
-                                                                                  scheduleFade(duration);
-                                                                              },
-                                                                              .owner = owner_.ref()}));
+    tl->append(pf::Tween::to(*errorMsg, 0.4, {{"y", oldErrorY}, {"alpha", 1}},
+                             {.onStart =
+                                  [this, msg, duration] {
+                                      show(msg, 0);
+                                      scheduleFade(duration);
+                                  },
+                              .owner = owner_.ref()}));
     tl->append(pf::Tween::delayedCall(1.5, [] {}, {.owner = owner_.ref()}));
 }
 
 void ToastPlayer::scheduleFade(double delay) {
     if (errorMsgTween) errorMsgTween->kill();
     errorMsgTween = pf::Tween::to(*errorMsg, 0.4, {{"alpha", 0}},
-                                  {.delay = delay, .onComplete = [this] { hideErrorMessage(); },
-                                   .owner = owner_.ref(), .overwrite = pf::Overwrite::None});
+                                  {.delay = delay,
+                                   .onComplete = [this] { hideErrorMessage(); },
+                                   .owner = owner_.ref(),
+                                   .overwrite = pf::Overwrite::None});
 }
 
 void ToastPlayer::show(const std::string& msg, double alpha) {
@@ -88,7 +94,8 @@ void ToastPlayer::show(const std::string& msg, double alpha) {
     errorMsg->gotoAndStop(1);
     if (msg.find("...") != std::string::npos) {
         msgTimer_ = std::make_unique<pf::Timer>(1000, 0, owner_.ref());
-        msgTimer_->addEventListener(pf::TimerEvent::TIMER, [this](pf::Event&) { tick(); }, owner_.ref());
+        msgTimer_->addEventListener(
+            pf::TimerEvent::TIMER, [this](pf::Event&) { tick(); }, owner_.ref());
         msgTimer_->start();
     }
     if (auto f = field()) {
@@ -100,8 +107,8 @@ void ToastPlayer::show(const std::string& msg, double alpha) {
     }
     if (auto* parent = errorMsg->parent()) parent->addChild(errorMsg);
     if (!tap_)
-        tap_ = errorMsg->addEventListener(pf::MouseEvent::CLICK, [this](pf::Event&) { hideErrorMessage(); },
-                                          owner_.ref());
+        tap_ = errorMsg->addEventListener(
+            pf::MouseEvent::CLICK, [this](pf::Event&) { hideErrorMessage(); }, owner_.ref());
 }
 
 void ToastPlayer::tick() {

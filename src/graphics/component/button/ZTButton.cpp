@@ -44,7 +44,8 @@ ZTButton::ZTButton() : SymbolClip("ZTButton"), fontSize(DesignSpace::isLandscape
     text->setEmbedFonts(true);
     text->setSelectable(false);
     text->setMouseEnabled(false);
-    text->addEventListener(pf::Event::CHANGE, [this](pf::Event&) { adjustTextSize(); }, owner());
+    text->addEventListener(
+        pf::Event::CHANGE, [this](pf::Event&) { adjustTextSize(); }, owner());
     addChild(text);
     setButtonMode(true);
     gotoAndStop(1);

@@ -21,7 +21,7 @@ class Screen;
 /// Each owner installs its hooks when it exists; until then every hook
 /// answers harmlessly (nothing shown, defaults, false). A hook is never
 /// empty: set() fills the ones left out with their defaults.
-class ScreenServices {
+class ScreenHooks {
   public:
     using ScreenPtr = std::shared_ptr<Screen>;
 
@@ -93,8 +93,8 @@ class ScreenServices {
         std::function<void(Screen& roomChoice, const std::string& roomType)> setSelectedRoom;
         std::function<void(Screen& roomChoice)> playBingo;
         std::function<Screen*(Screen& playNow)> roomChoiceOfPlayNow;
-        std::function<void(const std::string& remoteClassName, const std::string& userAlias, int table, int seat,
-                           const std::string& gameSeed, const std::string& playerId)>
+        std::function<void(const std::string& remoteClassName, const std::string& userAlias, int table,
+                           int seat, const std::string& gameSeed, const std::string& playerId)>
             callServerReenterTable;
 
         // --- game tables and their menus
@@ -127,12 +127,14 @@ class ScreenServices {
         std::function<void()> setDailyMissionConfig;
         std::function<pf::DisplayObjectPtr(int value, int streak, const pf::Value& next, bool haveNewBonus)>
             newDailyBonusPopUp;
-        std::function<pf::DisplayObjectPtr(const std::string& gameType, double bonus, const pf::Value& tableType)>
+        std::function<pf::DisplayObjectPtr(const std::string& gameType, double bonus,
+                                           const pf::Value& tableType)>
             newAncorageBonus;
         std::function<void()> moveNewsOverlayToTop;
         std::function<std::optional<std::string>()> seasonalEvent;
-        std::function<pf::AnimationPtr(const std::string& title, const std::string& desc, const std::string& type,
-                                       const std::string& url, int amount, bool withCoins)>
+        std::function<pf::AnimationPtr(const std::string& title, const std::string& desc,
+                                       const std::string& type, const std::string& url, int amount,
+                                       bool withCoins)>
             achievementPopup;
         std::function<pf::DisplayObjectPtr(const std::string& gameType, const std::string& msg,
                                            const std::string& buttonLabel)>
