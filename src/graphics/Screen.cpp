@@ -211,6 +211,10 @@ void Screen::addScreen(const ScreenPtr& child, bool keepParent, int index, bool 
 }
 
 void Screen::somethingAdded(pf::Event& e) {
+    translateAddedContent(e);
+}
+
+void Screen::translateAddedContent(pf::Event& e) {
     auto* added = dynamic_cast<pf::DisplayObject*>(e.target());
     if (auto* container = dynamic_cast<pf::DisplayObjectContainer*>(added)) {
         if (!dynamic_cast<Screen*>(container)) {

@@ -82,6 +82,9 @@ class Screen : public pf::MovieClip, public SharedListener {
     static Screen* activeScreen();
     /// Forgets every shared state of the screen layer (tests, and a fresh start).
     static void resetSharedState();
+    /// The handler of content added to a pushed screen; the shell gives it to
+    /// the stage too once its splash has gone, so everything added anywhere is translated.
+    static void translateAddedContent(pf::Event& e);
 
     // ------------------------------------------------------------ stack and life cycle
     void addScreen(const ScreenPtr& child, bool keepParent = false, int index = -1,

@@ -1,5 +1,7 @@
 #include "graphics/util/PlatformServiceHooks.h"
 
+#include "game/GameFactory.h"
+#include "game/GameType.h"
 #include "graphics/Dialog.h"
 #include "graphics/Screen.h"
 #include "graphics/util/DesignSpace.h"
@@ -50,6 +52,10 @@ std::function<void()> showSharedDialog(const ScreenServices::Dialog& spec) {
 }  // namespace
 
 void PlatformServiceHooks::install() {
+    GameFactory::closeActiveBingoTable = [] {
+        Screen* a = Screen::activeScreen();
+        if (a && a->isGameTable() && GameType::getCurrentGame().value_or("") == GameType::BINGO) a->close();
+    };
     auto& h = ScreenServices::hooks();
     h.activeScreen = [] {
         Screen* a = Screen::activeScreen();
