@@ -17,7 +17,7 @@ int64_t nowMs() {
 }
 }  // namespace
 
-int AnimationPlayer::getFrame(const pf::MovieClip& clip, const FrameSpec& frame) {
+int AnimationPlayer::getFrame(const pf::MovieClip& clip, const FrameRef& frame) {
     if (!frame.isLabel) return frame.number;
     double number = 0;
     const auto& s = frame.label;
@@ -36,7 +36,7 @@ std::shared_ptr<AnimationPlayer> AnimationPlayer::play(const pf::MovieClipPtr& a
 }
 
 std::shared_ptr<AnimationPlayer> AnimationPlayer::play(const pf::MovieClipPtr& animation,
-                                                       FrameSpec initialFrame, FrameSpec lastFrame,
+                                                       FrameRef initialFrame, FrameRef lastFrame,
                                                        int animationFPS, bool playInLoop, int loops,
                                                        std::function<void()> callbackOnEnd) {
     Options o;
@@ -102,7 +102,7 @@ void AnimationPlayer::start() {
             owner());
 }
 
-void AnimationPlayer::setGotoFrameOnEnd(FrameSpec frame) {
+void AnimationPlayer::setGotoFrameOnEnd(FrameRef frame) {
     gotoFrameOnEnd_ = std::move(frame);
 }
 

@@ -12,10 +12,10 @@
 namespace zt {
 
 /// A frame of a clip by number or by label.
-struct FrameSpec {
-    FrameSpec(int n) : number(n) {}
-    FrameSpec(const char* l) : label(l), isLabel(true) {}
-    FrameSpec(std::string l) : label(std::move(l)), isLabel(true) {}
+struct FrameRef {
+    FrameRef(int n) : number(n) {}
+    FrameRef(const char* l) : label(l), isLabel(true) {}
+    FrameRef(std::string l) : label(std::move(l)), isLabel(true) {}
     int number = 0;
     std::string label;
     bool isLabel = false;
@@ -30,15 +30,15 @@ struct FrameSpec {
 class AnimationPlayer : public pf::Sprite {
   public:
     struct Options {
-        FrameSpec initialFrame = 1;
-        FrameSpec lastFrame = -1;
+        FrameRef initialFrame = 1;
+        FrameRef lastFrame = -1;
         int animationFPS = 30;
         bool playInLoop = false;
         int loops = -1;
         std::function<void()> callbackOnEnd{};
         bool useAdvanceFrames = true;
         bool clearNotVisible = false;
-        std::optional<FrameSpec> gotoFrameOnEnd{};
+        std::optional<FrameRef> gotoFrameOnEnd{};
         int timeBetweenLoops = 0;
         bool reverse = false;
     };
@@ -46,7 +46,7 @@ class AnimationPlayer : public pf::Sprite {
     /// Starts playing the clip (which must have a parent).
     static std::shared_ptr<AnimationPlayer> play(const pf::MovieClipPtr& animation, Options options);
     static std::shared_ptr<AnimationPlayer> play(const pf::MovieClipPtr& animation,
-                                                 FrameSpec initialFrame = 1, FrameSpec lastFrame = -1,
+                                                 FrameRef initialFrame = 1, FrameRef lastFrame = -1,
                                                  int animationFPS = 30, bool playInLoop = false,
                                                  int loops = -1, std::function<void()> callbackOnEnd = {});
 
@@ -55,7 +55,7 @@ class AnimationPlayer : public pf::Sprite {
     std::string typeName() const override { return "AnimationPlayer"; }
 
     void setCallback(std::function<void()> callback) { callback_ = std::move(callback); }
-    void setGotoFrameOnEnd(FrameSpec frame);
+    void setGotoFrameOnEnd(FrameRef frame);
     bool isRunning() const { return animationMC_ != nullptr; }
     /// Ends the player: the clip goes to the end frame (or stops where it
     /// is), the player leaves the clip's parent (with remove) and the end
@@ -64,9 +64,9 @@ class AnimationPlayer : public pf::Sprite {
 
     std::function<void()> onFrameCallback;
 
-    /// The frame number of a frame spec on the clip: a number as it is, a
+    /// The frame number of a frame reference on the clip: a number as it is, a
     /// label by the clip's first label of that name, 0 when there is none.
-    static int getFrame(const pf::MovieClip& clip, const FrameSpec& frame);
+    static int getFrame(const pf::MovieClip& clip, const FrameRef& frame);
 
     /// The standard entrance of a dialog: a short slide into place and the
     /// fade-in of its `overlay`, only while the stored "extraAnimation" is on;
@@ -99,7 +99,7 @@ class AnimationPlayer : public pf::Sprite {
     int timeBetweenLoops_ = 0;
     bool advanceFrames_ = true;
     bool clearWhenNotVisible_ = false;
-    std::optional<FrameSpec> gotoFrameOnEnd_;
+    std::optional<FrameRef> gotoFrameOnEnd_;
     bool isReverse_ = false;
     bool firstFrameIsLabel_ = false;
     std::function<void()> callback_;

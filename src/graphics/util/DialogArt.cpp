@@ -14,7 +14,7 @@ using namespace pf;
 namespace {
 
 using Layout = DialogArt::Layout;
-using B = DialogArt::ButtonSpec;
+using B = DialogArt::ButtonDef;
 
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -719,13 +719,13 @@ std::shared_ptr<TextField> DialogArt::Layout::body(const std::string& name, cons
     return t;
 }
 
-void DialogArt::Layout::buttons(const std::vector<ButtonSpec>& specs, double y, double w, double h) const {
-    if (specs.empty()) return;
+void DialogArt::Layout::buttons(const std::vector<ButtonDef>& row, double y, double w, double h) const {
+    if (row.empty()) return;
     const double gap = 28;
     if (w <= 0) w = 220;
-    const double total = specs.size() * w + (specs.size() - 1) * gap;
+    const double total = row.size() * w + (row.size() - 1) * gap;
     double x = cx() - total / 2;
-    for (const auto& s : specs) {
+    for (const auto& s : row) {
         auto b = ClipArt::button(s.name, w, h, s.color);
         b->setX(x);
         b->setY(y);

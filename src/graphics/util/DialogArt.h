@@ -20,7 +20,7 @@ class DialogArt {
     static const std::vector<std::string>& buttonTexts();
 
     /// One button of a row: the button, the text lying on it and its caption.
-    struct ButtonSpec {
+    struct ButtonDef {
         std::string name;
         std::string labelName;
         std::string caption;
@@ -43,7 +43,7 @@ class DialogArt {
                                              double y) const;
         std::shared_ptr<pf::TextField> body(const std::string& name, const std::string& text, double y,
                                             double h, double size = 24) const;
-        void buttons(const std::vector<ButtonSpec>& specs, double y, double w = 0, double h = 64) const;
+        void buttons(const std::vector<ButtonDef>& row, double y, double w = 0, double h = 64) const;
         pf::DisplayObjectPtr holder(const std::string& name, double x, double y, double w, double h,
                                     uint32_t color = 0xEEF1F5) const;
         /// Panel-relative x of the centre.

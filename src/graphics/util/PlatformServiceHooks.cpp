@@ -21,14 +21,14 @@ void removeIt(const std::weak_ptr<pf::DisplayObject>& weak) {
     if (auto d = weak.lock(); d && d->parent()) d->parent()->removeChild(d.get());
 }
 
-std::function<void()> showSharedDialog(const ScreenServices::Dialog& spec) {
+std::function<void()> showSharedDialog(const ScreenServices::Dialog& wanted) {
     auto dialog = std::make_shared<Dialog>();
-    dialog->gotoAndStop(spec.frame);
-    dialog->setText("title", spec.title);
-    dialog->setText("desc", spec.text);
-    dialog->setText("msg", spec.text);
-    dialog->setText("labelYes", spec.yesLabel);
-    dialog->setText("labelNo", spec.noLabel);
+    dialog->gotoAndStop(wanted.frame);
+    dialog->setText("title", wanted.title);
+    dialog->setText("desc", wanted.text);
+    dialog->setText("msg", wanted.text);
+    dialog->setText("labelYes", wanted.yesLabel);
+    dialog->setText("labelNo", wanted.noLabel);
     std::weak_ptr<pf::DisplayObject> weak = dialog;
     auto wire = [&](std::initializer_list<const char*> names, std::function<void()> fn) {
         for (const char* n : names)
@@ -41,9 +41,9 @@ std::function<void()> showSharedDialog(const ScreenServices::Dialog& spec) {
                     },
                     dialog->owner());
     };
-    wire({"confirm", "yes", "ok", "okButton", "enterButton"}, spec.onYes);
-    wire({"cancel", "no"}, spec.onNo);
-    wire({"close"}, spec.onClose);
+    wire({"confirm", "yes", "ok", "okButton", "enterButton"}, wanted.onYes);
+    wire({"cancel", "no"}, wanted.onNo);
+    wire({"close"}, wanted.onClose);
     if (auto* stage = Screen::getStage()) stage->addChild(dialog);
     Screen::scaleObj(dialog);
     return [weak] { removeIt(weak); };
