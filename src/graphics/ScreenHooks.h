@@ -1,0 +1,157 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/tween/Animation.h"
+#include "platform/value/Value.h"
+
+namespace zt {
+
+class AsyncImageEncoder;
+class BugReportPanel;
+class Screen;
+
+/// What the screen framework needs of the subsystems built after it (the
+/// shell, the lobby, the tables, the services, the menus and the rewards).
+/// Each owner installs its hooks when it exists; until then every hook
+/// answers harmlessly (nothing shown, defaults, false). A hook is never
+/// empty: set() fills the ones left out with their defaults.
+class ScreenHooks {
+  public:
+    using ScreenPtr = std::shared_ptr<Screen>;
+
+    struct Hooks {
+        // --- adverts, analytics, sign-in and attribution services
+        std::function<void()> showAd;
+        std::function<void(bool force)> destroyAd;
+        /// Whether an interstitial was shown.
+        std::function<bool(bool inGame)> showAdInterestitial;
+        std::function<void(std::function<void()>)> interestialOnCloseCallBack;
+        std::function<bool()> isCloseCallbackPending;
+        std::function<void()> onCloseInterestial;
+        std::function<void()> recreateInterstitial;
+        std::function<bool()> isRewardedVideoReady;
+        std::function<void()> loadRewardedVideo;
+        std::function<void(const std::string& buttonLocation)> showRewardedVideo;
+        std::function<void(const std::string& name)> trackScreenView;
+        std::function<void()> signInLogout;
+        std::function<void()> unsetAttributionUserId;
+
+        // --- sounds, vibration, web view and store page
+        std::function<bool()> soundEnabled;
+        std::function<void()> playErrorSound;
+        std::function<void()> playClickSound;
+        /// Plays the named music as an endless loop that fades in.
+        std::function<void(const std::string& sound, double volumeShare, double fadeIn, double fadeOut,
+                           double startTime)>
+            playFadeLoop;
+        /// Stops the music loop (at once when forced); must report Screen::stopedSong.
+        std::function<void(bool force)> stopLoop;
+        std::function<void()> closeSound;
+        std::function<bool()> deviceCanVibrate;
+        std::function<void(unsigned ms)> vibrate;
+        std::function<bool()> webViewOpen;
+        std::function<void(bool)> setWebViewVisible;
+        std::function<void()> goToStore;
+        std::function<void(const std::string& link)> openLink;
+        /// The display cut-out's top and bottom safe insets when a cut-out
+        /// affects the app's view; none when not. May throw.
+        std::function<std::optional<std::pair<int, int>>()> cutoutInsets;
+        /// The native JPEG encoder, or null when the device has none.
+        std::function<std::shared_ptr<AsyncImageEncoder>()> imageEncoder;
+
+        // --- the application shell
+        std::function<bool()> offlineMode;
+        std::function<bool()> inReconnection;
+        std::function<bool()> splashOnScreen;
+        std::function<pf::DisplayObject*()> splashClip;
+        std::function<bool(const std::string& game)> hasOfflineMode;
+        std::function<bool(const std::string& game)> isPortraitGameEnabled;
+        std::function<bool()> isGooglePlayPC;
+        std::function<double()> fps;
+        std::function<std::string()> appAndVersion;
+        /// Ends the app.
+        std::function<void()> quitApp;
+        /// The sign-in screen singleton; with create false none when it does not exist.
+        std::function<ScreenPtr(bool create)> loginScreen;
+        std::function<void()> clearLoginScreen;
+        /// The sign-in screen forgets its social id and its signed-in flag.
+        std::function<void()> loginSignedOut;
+        /// The next balance fetch skips its cache.
+        std::function<void()> forceCoinsUpdate;
+        std::function<void(double)> setUserCoinsCache;
+
+        // --- lobby
+        std::function<ScreenPtr()> newGameChoiceScreen;
+        std::function<ScreenPtr(const std::string& gameType)> newRoomChoiceScreen;
+        std::function<ScreenPtr(const std::string& gameType)> createRoomChoiceOrPlayNow;
+        std::function<void(Screen& roomChoice, const std::string& roomType)> setSelectedRoom;
+        std::function<void(Screen& roomChoice)> playBingo;
+        std::function<Screen*(Screen& playNow)> roomChoiceOfPlayNow;
+        std::function<void(const std::string& remoteClassName, const std::string& userAlias, int table,
+                           int seat, const std::string& gameSeed, const std::string& playerId)>
+            callServerReenterTable;
+
+        // --- game tables and their menus
+        std::function<void(Screen& table, bool)> setCanShowAd;
+        std::function<bool(Screen& table)> isTableClosed;
+        /// The in-game menu's choice panel: closed and cleared; false when there was none.
+        std::function<bool()> closeGameMenuChoice;
+        /// Takes the in-game menu's choice panel off the display list when it is on it.
+        std::function<void()> removeGameMenuChoice;
+        /// The photo preview of the in-game menu: taken off and cleared; false when not on the stage.
+        std::function<bool()> closeGameMenuPhotoPreview;
+        std::function<bool()> tableVoteRunning;
+
+        // --- chat, player card, solitaire
+        /// Opens the chat panel of the screen's background; false when it has none.
+        std::function<bool(Screen&)> openChat;
+        std::function<void(Screen& playerCard)> closePlayerCard;
+        std::function<void(Screen& solitaire)> restartSolitaireMatch;
+
+        // --- menus, settings and help
+        std::function<ScreenPtr()> newProfileDataScreen;
+        std::function<void()> removeMenuTopConfigScreen;
+        /// The problem-report screen's combo box or overlay closed; false when it is not open.
+        std::function<bool()> closeBugReportScreenLayer;
+        std::function<std::shared_ptr<BugReportPanel>(Screen&)> newBugReport;
+        std::function<pf::DisplayObjectPtr()> newRatingOverlay;
+
+        // --- store, avatar and rewards
+        std::function<void()> createRandomNotLoggedAvatar;
+        std::function<void()> setDailyMissionConfig;
+        std::function<pf::DisplayObjectPtr(int value, int streak, const pf::Value& next, bool haveNewBonus)>
+            newDailyBonusPopUp;
+        std::function<pf::DisplayObjectPtr(const std::string& gameType, double bonus,
+                                           const pf::Value& tableType)>
+            newAncorageBonus;
+        std::function<void()> moveNewsOverlayToTop;
+        std::function<std::optional<std::string>()> seasonalEvent;
+        std::function<pf::AnimationPtr(const std::string& title, const std::string& desc,
+                                       const std::string& type, const std::string& url, int amount,
+                                       bool withCoins)>
+            achievementPopup;
+        std::function<pf::DisplayObjectPtr(const std::string& gameType, const std::string& msg,
+                                           const std::string& buttonLabel)>
+            tournamentMessageDialog;
+        std::function<void()> startBingoAudios;
+
+        // --- offline kernel
+        std::function<void()> startWorker;
+        std::function<bool(const pf::DisplayObject&)> isCardClip;
+    };
+
+    static Hooks& hooks();
+    /// Installs the hooks; empty members take their defaults.
+    static void set(Hooks hooks);
+    /// Back to the defaults (tests, and a fresh start).
+    static void reset();
+    static Hooks defaults();
+};
+
+}  // namespace zt

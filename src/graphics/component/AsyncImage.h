@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+
+namespace pf {
+class URLLoader;
+}
+
+namespace zt {
+
+/// A clip that shows a picture fetched from a web address (or a file of
+/// the app): a spinner at once, then the picture sized to a wanted height or
+/// width and centred in the clip's parent. In its modal form it is a
+/// full-screen banner with a close button, closed by a tap on its backdrop,
+/// whose picture opens its link when it has one.
+class AsyncImage : public pf::Sprite {
+  public:
+    explicit AsyncImage(std::string imageURL, double imgScale = 1, bool transparent = true,
+                        bool modal = false, std::optional<std::string> link = std::nullopt);
+    ~AsyncImage() override;
+    std::string typeName() const override { return "AsyncImage"; }
+
+    void setH(int h) { forceH = h; }
+    void setW(int w) { forceW = w; }
+    void setCenter(bool c) { center = c; }
+    /// Fits the picture to the wanted size and places it in the parent.
+    void centerImg();
+
+    /// Loading, shown, or failed (the spinner stays, stopped).
+    enum class State { Loading, Shown, Failed };
+    State state() const { return state_; }
+    /// The decoded picture, null until it arrived.
+    const std::shared_ptr<pf::Bitmap>& picture() const { return picture_; }
+
+    std::string imageURL;
+    double imgScale;
+    bool transparent;
+    bool modal;
+    std::optional<std::string> link;
+    int forceH = 0;
+    int forceW = 0;
+    bool center = false;
+    bool landscape;
+    bool overlayReady = false;
+    bool needCenter = false;
+
+  private:
+    void load();
+    void onLoaded(const uint8_t* data, size_t size);
+    void onFailed(const std::string& error);
+    void onAddedToStage();
+    void place(bool allCases);
+    void makeModal();
+    void closeBanner();
+
+    pf::MovieClipPtr spinner_;
+    std::shared_ptr<pf::Sprite> loader_;
+    std::shared_ptr<pf::Bitmap> picture_;
+    std::unique_ptr<pf::URLLoader> request_;
+    State state_ = State::Loading;
+    bool whiteBox_ = false;
+};
+
+}  // namespace zt

@@ -1,0 +1,273 @@
+#include "graphics/component/DragableObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/Screen.h"
+#include "graphics/ScreenHooks.h"
+#include "graphics/util/DesignSpace.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+
+namespace zt {
+
+int64_t DragableObject::now() {
+    auto* loop = pf::EventLoop::currentOrNull();
+    return loop ? loop->now() : 0;
+}
+
+DragableObject::DragableObject(const std::shared_ptr<pf::Sprite>& dragObj, PageCallback nextPageCallback,
+                               PageCallback backPageCallback, ClickCallback enableCallback,
+                               ClickCallback disableCallback, bool horizontal, bool usePanelBounds,
+                               std::optional<pf::Rectangle> panelBounds, int64_t backgroundColor,
+                               bool useMask)
+    : _container(std::make_shared<pf::Sprite>()),
+      host_(dragObj),
+      next_(std::move(nextPageCallback)),
+      back_(std::move(backPageCallback)),
+      enable_(std::move(enableCallback)),
+      disable_(std::move(disableCallback)),
+      horizontal_(horizontal),
+      usePanelBounds_(usePanelBounds) {
+    _container->setName("dragContent");
+    if (!dragObj) return;
+    const double w = dragObj->width(), h = dragObj->height();
+    dragObj->addChild(_container);
+    addListeners();
+    if (!horizontal && ScreenHooks::hooks().isGooglePlayPC() && backgroundColor >= 0) {
+        dragObj->graphics().beginFill(static_cast<uint32_t>(backgroundColor));
+        dragObj->graphics().drawRect(0, 0, w, h);
+        dragObj->graphics().endFill();
+        wheel_ = dragObj->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_WHEEL, [this](pf::MouseEvent& e) { onWheel(e); }, owner_);
+    }
+    if (useMask) {
+        auto mask = std::make_shared<pf::Shape>();
+        mask->setName("dragMask");
+        mask->graphics().beginFill(0x000000);
+        mask->graphics().drawRect(0, 0, w, h);
+        mask->graphics().endFill();
+        mask->setVisible(false);
+        dragObj->addChild(mask);
+        dragObj->setMask(mask);
+    }
+    _panelBounds = panelBounds ? *panelBounds : pf::Rectangle(0, 0, 0, h);
+}
+
+DragableObject::~DragableObject() {
+    dragOwner_.cancelAll();
+    owner_.cancelAll();
+    if (frame_) {
+        if (auto* loop = pf::EventLoop::currentOrNull()) loop->removeFrameListener(frame_);
+    }
+    if (auto host = host_.lock()) {
+        if (press_) host->removeEventListener(press_);
+        if (wheel_) host->removeEventListener(wheel_);
+    }
+    if (dragging_) _container->stopDrag();
+}
+
+void DragableObject::removeListeners() {
+    auto* parent = _container->parent();
+    if (!parent || !press_) return;
+    parent->removeEventListener(press_);
+    press_ = 0;
+}
+
+void DragableObject::addListeners() {
+    auto* parent = _container->parent();
+    if (!parent || press_) return;
+    press_ = parent->addEventListener(
+        pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { onPress(); }, owner_);
+}
+
+double DragableObject::pointerX() const {
+    auto* stage = Screen::getStage();
+    return stage ? stage->mouseX() : 0;
+}
+
+double DragableObject::pointerY() const {
+    auto* stage = Screen::getStage();
+    return stage ? stage->mouseY() : 0;
+}
+
+void DragableObject::glideY(double y, double seconds, std::function<void()> done) {
+    pf::Tween::to(*_container, seconds, {{"y", y}},
+                  {.ease = pf::Ease::quintOut, .onComplete = std::move(done), .owner = owner_.ref()});
+}
+
+void DragableObject::glideX(double x, double seconds) {
+    pf::Tween::to(*_container, seconds, {{"x", x}}, {.ease = pf::Ease::quintOut, .owner = owner_.ref()});
+}
+
+void DragableObject::resetPanelY() {
+    pf::Tween::killTweensOf(*_container);
+    glideY(0, 0.7);
+}
+
+void DragableObject::scrollToBottom(int amount) {
+    if (contentHeight() < windowHeight()) return;
+    glideY(_container->y() - amount, 0.7);
+}
+
+void DragableObject::moveToBottom(int amount) {
+    if (contentHeight() < windowHeight()) return;
+    _container->setY(_container->y() - amount);
+}
+
+void DragableObject::clearDrag() {
+    for (int i = _container->numChildren() - 1; i >= 0; --i) _container->removeChildAt(i);
+}
+
+void DragableObject::onPress() {
+    if (!enabled) return;
+    if (!horizontal_ && contentHeight() < windowHeight()) return;
+    auto* stage = Screen::getStage();
+    pf::Tween::killTweensOf(*_container);
+    x1_ = x2_ = pointerX();
+    y1_ = y2_ = pointerY();
+    t1_ = t2_ = now();
+    initX_ = static_cast<int>(x1_);
+    initY_ = static_cast<int>(y1_);
+    if (horizontal_)
+        _container->startDrag(false, pf::Rectangle(_panelBounds.x - 9999, _panelBounds.y, 9999999, 0));
+    else
+        _container->startDrag(false,
+                              pf::Rectangle(_panelBounds.x, _panelBounds.y - contentHeight(), 0, 99999999));
+    dragging_ = true;
+    dragOwner_.cancelAll();
+    if (stage)
+        release_ = stage->addEventListener(
+            pf::MouseEvent::MOUSE_UP, [this](pf::Event&) { onRelease(); }, dragOwner_);
+    if (auto* loop = pf::EventLoop::currentOrNull())
+        frame_ = loop->addFrameListener([this] { onFrame(); }, dragOwner_);
+    if (enable_) enable_(nullptr);
+}
+
+void DragableObject::onFrame() {
+    auto host = host_.lock();
+    const double x = pointerX(), y = pointerY();
+    if (host && (std::abs(x - x1_) > 0.14 || std::abs(y - y1_) > 0.14) && host->mouseChildren()) {
+        host->setMouseChildren(false);
+        if (disable_) disable_(nullptr);
+    }
+    x2_ = x1_;
+    y2_ = y1_;
+    t2_ = t1_;
+    x1_ = x;
+    y1_ = y;
+    t1_ = now();
+}
+
+void DragableObject::onRelease() {
+    _container->stopDrag();
+    dragging_ = false;
+    dragOwner_.cancelAll();
+    if (frame_) {
+        if (auto* loop = pf::EventLoop::currentOrNull()) loop->removeFrameListener(frame_);
+        frame_ = 0;
+    }
+    if (auto* stage = Screen::getStage(); stage && release_) stage->removeEventListener(release_);
+    release_ = 0;
+    double elapsed = (now() - t2_) / 1000.0;
+    if (elapsed <= 0) elapsed = 0.01;
+    const double toDesign = 640.0 / std::max(1, DesignSpace::stageShortSide());
+    const double px = pointerX(), py = pointerY();
+    const double vx = (px - x2_) / elapsed * toDesign;
+    const double vy = (py - y2_) / elapsed * toDesign;
+    if (horizontal_ && usePanelBounds_) {
+        if (vx > 1) {
+            if (_currentPanelIndex > 0) {
+                --_currentPanelIndex;
+                if (back_) back_();
+            }
+        } else if (vx < -1) {
+            if (_currentPanelIndex < _panelCount) {
+                ++_currentPanelIndex;
+                if (next_) next_();
+            }
+        }
+        double step = _panelBounds.x - _panelBounds.width;
+        if (_currentPanelIndex == _panelCount) step /= (_currentPanelIndex == 1 ? 2 : 1.3);
+        glideX(_currentPanelIndex * step, 0.7);
+    } else if (horizontal_) {
+        const bool far = std::abs(px - initX_) > 80;
+        if ((vx > 60 && far) || _container->x() > 400) {
+            --_currentPanelIndex;
+            if (back_) back_();
+        } else if ((vx < -60 && far) || _container->x() < -400) {
+            ++_currentPanelIndex;
+            if (next_) next_();
+        }
+        glideX(_currentPanelIndex * -_panelBounds.width + _panelBounds.x, 0.7);
+    } else {
+        scroll(vy);
+    }
+    auto host = host_.lock();
+    if (std::abs(px - initX_) < 2 || (host && !host->mouseChildren())) {
+        if (enable_) enable_(nullptr);
+        if (host) host->setMouseChildren(true);
+    }
+}
+
+void DragableObject::scroll(double v) {
+    const double startY = _container->y();
+    const double win = windowHeight(), content = contentHeight();
+    const double bottom = -(content - win);
+    if (startY > 0) {
+        glideY(0, 0.7);
+    } else if (startY - win < -content) {
+        glideY(bottom, 0.7);
+    } else {
+        const double a = v > 0 ? 9 : -9;
+        double t = std::max(0.0, v / a);
+        double target = std::trunc(startY + v * t + a * t * t / 2);
+        if (target > 0) {
+            t /= 2;
+            target = 0;
+        } else if (target - win < -content) {
+            t /= 2;
+            target = bottom;
+        }
+        glideY(target, std::min(1.2, t), [this, win] {
+            const double y = _container->y(), c = contentHeight();
+            if (y > 0)
+                glideY(0, 0.1);
+            else if (y - win < -c)
+                glideY(-(c - win), 0.1);
+        });
+    }
+    if (v < 0 && scrolledAllCallback && startY <= -0.8 * win) scrolledAllCallback();
+}
+
+void DragableObject::onWheel(pf::MouseEvent& e) {
+    if (!enabled) return;
+    const auto t = static_cast<uint32_t>(now());
+    if (lastWheel_ != 0 && t - lastWheel_ < WHEEL_THROTTLE_MS) {
+        e.preventDefault();
+        e.stopPropagation();
+        return;
+    }
+    lastWheel_ = t == 0 ? 1 : t;
+    if (!wheelActive_) {
+        wheelActive_ = true;
+        try {
+            if (disable_) disable_(nullptr);
+        } catch (...) {
+        }
+    }
+    scroll(e.delta * 20.0);
+    owner_.delayedCall(WHEEL_REENABLE_DELAY / 1000.0, [this] {
+        if (!wheelActive_) return;
+        wheelActive_ = false;
+        try {
+            if (enable_) enable_(nullptr);
+        } catch (...) {
+        }
+    });
+}
+
+}  // namespace zt

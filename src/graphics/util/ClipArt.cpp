@@ -1,0 +1,240 @@
+#include "graphics/util/ClipArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/DropShadowFilter.h"
+
+namespace zt {
+
+using namespace pf;
+
+uint32_t ClipArt::shade(uint32_t rgb, double f) {
+    auto ch = [&](int shift) {
+        double v = ((rgb >> shift) & 0xFF) * f;
+        return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0)) << shift;
+    };
+    return ch(16) | ch(8) | ch(0);
+}
+
+std::shared_ptr<Shape> ClipArt::roundRect(double w, double h, double radius, uint32_t fill, double alpha,
+                                          double border, uint32_t borderColor) {
+    auto s = std::make_shared<Shape>();
+    if (border > 0) s->graphics().lineStyle(border, borderColor, 1);
+    s->graphics().beginFill(fill, alpha);
+    s->graphics().drawRoundRect(0, 0, w, h, radius * 2);
+    s->graphics().endFill();
+    return s;
+}
+
+std::shared_ptr<Sprite> ClipArt::panel(double w, double h, uint32_t color, double radius) {
+    auto p = std::make_shared<Sprite>();
+    p->setName("bg");
+    p->graphics().lineStyle(2, Palette::PANEL_EDGE, 1);
+    p->graphics().beginFill(color);
+    p->graphics().drawRoundRect(0, 0, w, h, radius * 2);
+    p->graphics().endFill();
+    p->setFilters({std::make_shared<DropShadowFilter>(6, 90, 0x000000, 0.28, 18, 18, 1, 2)});
+    return p;
+}
+
+std::shared_ptr<Sprite> ClipArt::backdrop(double w, double h, double alpha) {
+    auto s = std::make_shared<Sprite>();
+    s->graphics().beginFill(Palette::OVERLAY, alpha);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    return s;
+}
+
+std::shared_ptr<TextField> ClipArt::text(const std::string& name, const std::string& content, double size,
+                                         uint32_t color, bool bold, const std::string& align, double width,
+                                         double height, bool multiline) {
+    auto tf = std::make_shared<TextField>();
+    tf->setName(name);
+    TextFormat f;
+    f.size = size;
+    f.color = color;
+    f.bold = bold;
+    f.align = align;
+    tf->setDefaultTextFormat(f);
+    tf->setSelectable(false);
+    tf->setEmbedFonts(true);
+    if (width > 0) {
+        tf->setAutoSize("none");
+        tf->setWordWrap(multiline);
+        tf->setMultiline(multiline);
+        tf->setWidth(width);
+        tf->setHeight(height > 0 ? height : std::ceil(size * 1.45) + 4);
+    } else {
+        tf->setAutoSize(align == "center" ? "center" : align == "right" ? "right" : "left");
+    }
+    tf->setText(content);
+    return tf;
+}
+
+std::shared_ptr<TextField> ClipArt::input(const std::string& name, double w, double h, double size,
+                                          bool multiline) {
+    auto tf = std::make_shared<TextField>();
+    tf->setName(name);
+    TextFormat f;
+    f.size = size;
+    f.color = Palette::TEXT;
+    tf->setDefaultTextFormat(f);
+    tf->setType("input");
+    tf->setBorder(true);
+    tf->setBorderColor(Palette::PANEL_EDGE);
+    tf->setBackground(true);
+    tf->setBackgroundColor(0xF5F6F8);
+    tf->setMultiline(multiline);
+    tf->setWordWrap(multiline);
+    tf->setWidth(w);
+    tf->setHeight(h);
+    tf->setNeedsSoftKeyboard(true);
+    return tf;
+}
+
+MovieClipPtr ClipArt::button(const std::string& name, double w, double h, uint32_t color,
+                             const std::string& caption, double captionSize) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    const double r = std::min(h / 2, 22.0);
+    auto shadow = roundRect(w, h, r, shade(color, 0.72));
+    shadow->setY(4);
+    mc->addChild(shadow);
+    auto face = roundRect(w, h, r, color);
+    face->setName("face");
+    mc->addChild(face);
+    if (!caption.empty()) {
+        auto tf = text("caption", caption, captionSize > 0 ? captionSize : h * 0.42, Palette::TEXT_ON_COLOR,
+                       true, "center");
+        tf->setMouseEnabled(false);
+        centerText(*tf, w / 2, (h - tf->height()) / 2);
+        mc->addChild(tf);
+    }
+    mc->setButtonMode(true);
+    mc->setMouseChildren(false);
+    mc->stop();
+    return mc;
+}
+
+MovieClipPtr ClipArt::closeCross(const std::string& name, double radius) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    auto& g = mc->graphics();
+    g.beginFill(0xFFFFFF);
+    g.drawCircle(0, 0, radius + 3);
+    g.endFill();
+    g.beginFill(Palette::DANGER);
+    g.drawCircle(0, 0, radius);
+    g.endFill();
+    const double a = radius * 0.38;
+    g.lineStyle(radius * 0.2, Palette::TEXT_ON_COLOR, 1, false, "normal", "round");
+    g.moveTo(-a, -a);
+    g.lineTo(a, a);
+    g.moveTo(a, -a);
+    g.lineTo(-a, a);
+    g.lineStyle();
+    mc->setButtonMode(true);
+    mc->setMouseChildren(false);
+    mc->stop();
+    return mc;
+}
+
+std::shared_ptr<Sprite> ClipArt::hitbox(double w, double h, const std::string& name) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(0xFFFFFF, 0);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    return s;
+}
+
+MovieClipPtr ClipArt::checkBox(const std::string& name, double side) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->setTotalFrames(2);
+    for (int f = 1; f <= 2; ++f) {
+        auto box = std::make_shared<Shape>();
+        auto& g = box->graphics();
+        g.lineStyle(3, f == 2 ? Palette::SUCCESS : Palette::TEXT_MUTED, 1);
+        g.beginFill(f == 2 ? Palette::SUCCESS : 0xFFFFFF);
+        g.drawRoundRect(0, 0, side, side, 10);
+        g.endFill();
+        if (f == 2) {
+            g.lineStyle(side * 0.13, 0xFFFFFF, 1, false, "normal", "round", "round");
+            g.moveTo(side * 0.24, side * 0.52);
+            g.lineTo(side * 0.43, side * 0.72);
+            g.lineTo(side * 0.78, side * 0.3);
+        }
+        mc->placeChild(box, f, f);
+    }
+    mc->addChild(hitbox(side, side));
+    mc->setButtonMode(true);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+MovieClipPtr ClipArt::radio(const std::string& name, double radius) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->setTotalFrames(2);
+    for (int f = 1; f <= 2; ++f) {
+        auto dot = std::make_shared<Shape>();
+        auto& g = dot->graphics();
+        g.lineStyle(3, f == 2 ? Palette::PRIMARY : Palette::TEXT_MUTED, 1);
+        g.beginFill(0xFFFFFF);
+        g.drawCircle(radius, radius, radius);
+        g.endFill();
+        if (f == 2) {
+            g.lineStyle();
+            g.beginFill(Palette::PRIMARY);
+            g.drawCircle(radius, radius, radius * 0.55);
+            g.endFill();
+        }
+        mc->placeChild(dot, f, f);
+    }
+    mc->setButtonMode(true);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+std::shared_ptr<Sprite> ClipArt::coin(double radius) {
+    auto s = std::make_shared<Sprite>();
+    auto& g = s->graphics();
+    g.beginFill(0xC99A1E);
+    g.drawCircle(0, radius * 0.08, radius);
+    g.endFill();
+    g.beginFill(GOLD);
+    g.drawCircle(0, 0, radius);
+    g.endFill();
+    g.lineStyle(radius * 0.12, 0xE0A91B, 1);
+    g.drawCircle(0, 0, radius * 0.7);
+    g.lineStyle();
+    g.beginFill(0xFFF1B8, 0.8);
+    g.drawEllipse(-radius * 0.45, -radius * 0.62, radius * 0.5, radius * 0.28);
+    g.endFill();
+    return s;
+}
+
+std::shared_ptr<Sprite> ClipArt::spinner(double radius, uint32_t color) {
+    auto s = std::make_shared<Sprite>();
+    auto& g = s->graphics();
+    const int n = 12;
+    for (int i = 0; i < n; ++i) {
+        double a = i * 2 * std::numbers::pi / n;
+        double alpha = 0.15 + 0.85 * i / (n - 1);
+        g.lineStyle(radius * 0.16, color, alpha, false, "normal", "round");
+        g.moveTo(std::cos(a) * radius * 0.55, std::sin(a) * radius * 0.55);
+        g.lineTo(std::cos(a) * radius, std::sin(a) * radius);
+    }
+    g.lineStyle();
+    return s;
+}
+
+void ClipArt::centerText(TextField& tf, double cx, double y) {
+    tf.setX(cx - tf.width() / 2);
+    tf.setY(y);
+}
+
+}  // namespace zt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Palette.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace zt {
+
+/// The drawing primitives of this subsystem's clips: flat colours, rounded
+/// panels, pill buttons and Open Sans text, in the design space.
+class ClipArt {
+  public:
+    static constexpr uint32_t POSITIVE = pf::Palette::SUCCESS;
+    static constexpr uint32_t NEGATIVE = 0x8C96A8;
+    static constexpr uint32_t SPECIAL = pf::Palette::ACCENT;
+    static constexpr uint32_t INFO = pf::Palette::PRIMARY;
+    static constexpr uint32_t GOLD = 0xF2C94C;
+    static constexpr uint32_t HEADER = 0x24344D;
+
+    static std::shared_ptr<pf::Shape> roundRect(double w, double h, double radius, uint32_t fill,
+                                                double alpha = 1, double border = 0,
+                                                uint32_t borderColor = 0);
+    /// A white rounded panel with a soft shadow.
+    static std::shared_ptr<pf::Sprite> panel(double w, double h, uint32_t color = pf::Palette::PANEL,
+                                             double radius = 26);
+    /// A full-area dim backdrop.
+    static std::shared_ptr<pf::Sprite> backdrop(double w, double h, double alpha = 0.6);
+    /// A text field: not selectable; with width 0 it sizes itself around its text.
+    static std::shared_ptr<pf::TextField> text(const std::string& name, const std::string& content,
+                                               double size, uint32_t color = pf::Palette::TEXT,
+                                               bool bold = false, const std::string& align = "left",
+                                               double width = 0, double height = 0, bool multiline = false);
+    /// An input field with a light box.
+    static std::shared_ptr<pf::TextField> input(const std::string& name, double w, double h, double size = 24,
+                                                bool multiline = false);
+    /// A pill button clip (mouse children off, hand cursor) with an optional inner caption.
+    static pf::MovieClipPtr button(const std::string& name, double w, double h, uint32_t color,
+                                   const std::string& caption = "", double captionSize = 0);
+    /// A round close cross centred on its origin.
+    static pf::MovieClipPtr closeCross(const std::string& name = "close", double radius = 24);
+    /// An invisible rectangle that takes touches.
+    static std::shared_ptr<pf::Sprite> hitbox(double w, double h, const std::string& name = "hitbox");
+    /// A two-frame tick box (frame 1 empty, frame 2 ticked).
+    static pf::MovieClipPtr checkBox(const std::string& name, double side = 40);
+    /// A two-frame radio clip (frame 1 off, frame 2 on).
+    static pf::MovieClipPtr radio(const std::string& name, double radius = 16);
+    /// A gold coin centred on its origin.
+    static std::shared_ptr<pf::Sprite> coin(double radius);
+    /// Spinner arcs centred on the origin.
+    static std::shared_ptr<pf::Sprite> spinner(double radius, uint32_t color = pf::Palette::PRIMARY);
+    static uint32_t shade(uint32_t rgb, double factor);
+    /// Centres the field's box horizontally on cx.
+    static void centerText(pf::TextField& tf, double cx, double y);
+};
+
+}  // namespace zt
