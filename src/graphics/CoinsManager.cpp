@@ -2,7 +2,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
-#include "graphics/RoomChoiceScreen.h"
+#include "graphics/util/LobbySelection.h"
 #include "graphics/UserCredit.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/CoreServices.h"
@@ -74,8 +74,8 @@ void CoinsManager::onGotUserCoins(const pf::Value& value) {
                     "earn_virtual_currency",
                     pf::Map({{"virtual_currency_name", "credits"}, {"value", pf::Value(coins - cached)}}));
             } else {
-                std::string item = CoreServices::selectedGameType() + "-" +
-                                   RoomChoiceScreen::selectedRoomType.value_or(std::string("null"));
+                std::string item = LobbySelection::selectedGameType.value_or("") + "-" +
+                                   LobbySelection::selectedRoomType.value_or(std::string("null"));
                 CoreServices::trackCustomEvent("spend_virtual_currency",
                                                pf::Map({{"item_name", item},
                                                         {"virtual_currency_name", "credits"},

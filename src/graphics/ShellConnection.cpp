@@ -85,7 +85,7 @@ void ShellConnection::onConnectionError() {
     if (solitaireEdition() && constructedOnce) {
         offlineMode = true;
         if (shell_.solitaireTableActive()) shell_.reinitSolitaire();
-        if (shell_.splashOnStage()) shell_.removeSplash();
+        if (shell_.splashOnStage()) shell_.takeSplashAway();
         shell_.removeSpinner();
         return;
     }
@@ -151,9 +151,9 @@ void ShellConnection::showOfflineMode() {
     shell_.removeAllScreens();
     UserCredit::userCoinsCache = 0;
     shell_.destroyAd();
-    shell_.loadGameList();
-    if (shell_.splashOnStage()) shell_.removeSplash();
-    shell_.pushGameChoice();
+    shell_.reloadGameList();
+    if (shell_.splashOnStage()) shell_.takeSplashAway();
+    shell_.pushOfflineLobby();
 }
 
 void ShellConnection::configureReconnectTimer() {
@@ -215,7 +215,7 @@ void ShellConnection::tryToReconect() {
 void ShellConnection::onNeedUpdateEvent() {
     if (mandatoryUpdateShown) return;
     mandatoryUpdateShown = true;
-    shell_.stopSplash();
+    shell_.freezeSplash();
     shell_.showOverlay(ResourceBundle::get("mandatoryUpdate"), "OK", [this] { tryToUpdateApp(); });
 }
 
@@ -237,7 +237,7 @@ void ShellConnection::onCompleted() {
     ++successConnectionCount;
     if (solitaireEdition() && wasOffline) {
         if (shell_.solitaireTableActive() && DIVUUser::isLogged()) shell_.reinitSolitaire();
-        if (shell_.splashOnStage()) shell_.removeSplash();
+        if (shell_.splashOnStage()) shell_.takeSplashAway();
         return;
     }
     if (timer_) {
@@ -246,10 +246,10 @@ void ShellConnection::onCompleted() {
         timer_.reset();
         shell_.removeStatusBar();
     }
-    if (shell_.splashOnScreen() && !shell_.remoteConfigReady())
+    if (shell_.splashUp() && !shell_.remoteConfigReady())
         waitingFirebaseToCreateGameChoice = true;
     else
-        shell_.buildGameChoiceScreen();
+        shell_.buildLobby();
     shell_.track("app_connected");
 }
 

@@ -36,14 +36,14 @@ class ShellConnection {
         virtual void removeAllScreens() = 0;
         virtual void showIdleSplash() = 0;
         virtual bool splashOnStage() const = 0;
-        virtual bool splashOnScreen() const = 0;
-        virtual void removeSplash() = 0;
-        virtual void stopSplash() = 0;
+        virtual bool splashUp() const = 0;
+        virtual void takeSplashAway() = 0;
+        virtual void freezeSplash() = 0;
         /// A new lobby on the root (offline mode draws its status bar).
-        virtual void pushGameChoice() = 0;
+        virtual void pushOfflineLobby() = 0;
         /// The lobby build after a connection.
-        virtual void buildGameChoiceScreen() = 0;
-        virtual void loadGameList() = 0;
+        virtual void buildLobby() = 0;
+        virtual void reloadGameList() = 0;
         /// The offline status bar's text, when it is shown.
         virtual void setStatusText(const std::string& text) = 0;
         virtual void removeStatusBar() = 0;

@@ -2,7 +2,7 @@
 
 #include "ShellFixture.h"
 #include "graphics/CoinsManager.h"
-#include "graphics/RoomChoiceScreen.h"
+#include "graphics/util/LobbySelection.h"
 #include "graphics/UserCredit.h"
 
 namespace {
@@ -30,7 +30,7 @@ class CoinsManagerTest : public zt::test::ShellTest {
     void TearDown() override {
         CoinsManager::reset();
         UserCredit::userCoinsCache = -1;
-        zt::RoomChoiceScreen::selectedRoomType.reset();
+        zt::LobbySelection::selectedRoomType.reset();
     }
     /// Asks the balance and waits for the answer.
     Value ask(bool ignoreCache = false) {
@@ -89,8 +89,8 @@ TEST_F(CoinsManagerTest, ChangesGoToTheLeaderboardAndAnalytics) {
     EXPECT_EQ(earn[0].params.get("value").toNumber(), 150);
     EXPECT_EQ(earn[0].params.get("virtual_currency_name").text(), "credits");
 
-    zt::CoreServices::hooks().selectedGameType = [] { return std::string("truco"); };
-    zt::RoomChoiceScreen::selectedRoomType = "GALERA";
+    zt::LobbySelection::selectedGameType = "truco";
+    zt::LobbySelection::selectedRoomType = "GALERA";
     CoinsManager::onGotUserCoins(Value(500));
     CoinsManager::onGotUserCoins(Value(350));
     auto spend = trackedNamed("spend_virtual_currency");

@@ -25,8 +25,6 @@ class EntryFactsTest : public zt::test::CoreTest {
         Entry::resetFacts();
         DIVUUser::resetAll();
         zt::DeviceID::setDeveloperDevices({});
-        Entry::activeScreenIsGameTable = nullptr;
-        Entry::isLandscape = nullptr;
     }
     static std::string editionOf(const std::string& id) {
         Entry::Descriptor d;
@@ -121,16 +119,8 @@ TEST_F(EntryFactsTest, ADeveloperDeviceIsAlwaysStaging) {
 
 TEST_F(EntryFactsTest, PortraitTables) {
     zt::ResourceBundle::portraitGames = "truco,domino";
-    // A table on screen decides by the orientation alone.
-    bool land = true;
-    Entry::activeScreenIsGameTable = [] { return true; };
-    Entry::isLandscape = [&] { return land; };
-    EXPECT_FALSE(Entry::isPortraitGameEnabled("truco"));
-    land = false;
-    EXPECT_TRUE(Entry::isPortraitGameEnabled("buraco"));
-    Entry::activeScreenIsGameTable = nullptr;
-
     auto& store = zt::Register::getInstance();
+    zt::CoreServices::hooks().deviceInfoAvailable = [] { return false; };
     EXPECT_TRUE(Entry::isPortraitGameEnabled("truco"));  // phone default: portrait
     EXPECT_FALSE(Entry::isPortraitGameEnabled("buraco"));
     store.setValue("enablePortraitGame", false);

@@ -19,7 +19,7 @@ class FakeShell : public ShellConnection::Shell {
     std::vector<std::string> log;
     std::vector<int64_t> attempts;  // times of reconnections
     std::string banner, checkingBanner, status;
-    bool splashUp = false, splashShown = false, tableActive = false, solitaireActive = false,
+    bool splashIsUp = false, splashShown = false, tableActive = false, solitaireActive = false,
          configReady = true;
     int lobbies = 0, builds = 0, removeAlls = 0;
     std::vector<std::string> overlays;
@@ -37,14 +37,14 @@ class FakeShell : public ShellConnection::Shell {
     void clearStage() override { log.push_back("clearStage"); }
     void showDropBanner(const std::string& t) override { banner = t; }
     void removeAllScreens() override { ++removeAlls; }
-    void showIdleSplash() override { splashShown = splashUp = true; }
-    bool splashOnStage() const override { return splashUp; }
-    bool splashOnScreen() const override { return splashUp; }
-    void removeSplash() override { splashUp = false; }
-    void stopSplash() override { log.push_back("stopSplash"); }
-    void pushGameChoice() override { ++lobbies; }
-    void buildGameChoiceScreen() override { ++builds; }
-    void loadGameList() override { log.push_back("loadGameList"); }
+    void showIdleSplash() override { splashShown = splashIsUp = true; }
+    bool splashOnStage() const override { return splashIsUp; }
+    bool splashUp() const override { return splashIsUp; }
+    void takeSplashAway() override { splashIsUp = false; }
+    void freezeSplash() override { log.push_back("stopSplash"); }
+    void pushOfflineLobby() override { ++lobbies; }
+    void buildLobby() override { ++builds; }
+    void reloadGameList() override { log.push_back("loadGameList"); }
     void setStatusText(const std::string& t) override { status = t; }
     void removeStatusBar() override { status.clear(); }
     std::function<void()> showOverlay(const std::string& text, const std::string& label,
@@ -107,7 +107,7 @@ TEST_F(ShellConnectionTest, AFirstDropShowsTheBannerAndGoesOfflineThreeSecondsLa
     EXPECT_TRUE(ShellConnection::offlineMode);
     EXPECT_EQ(shell.attempts, std::vector<int64_t>{3000});
     EXPECT_EQ(shell.lobbies, 1);
-    EXPECT_FALSE(shell.splashUp);
+    EXPECT_FALSE(shell.splashIsUp);
     EXPECT_FALSE(DIVUUser::getInstance());  // offline tables run with the placeholder
     EXPECT_EQ(zt::UserCredit::userCoinsCache, 0);
 }
@@ -224,7 +224,7 @@ TEST_F(ShellConnectionTest, AConnectionThatComesBackRebuildsTheLobby) {
     EXPECT_NE(std::find(shell.log.begin(), shell.log.end(), "track app_connected"), shell.log.end());
 
     // While the splash waits for remote configuration the build is only marked.
-    shell.splashUp = true;
+    shell.splashIsUp = true;
     shell.configReady = false;
     sc->onCompleted();
     EXPECT_EQ(shell.builds, 1);

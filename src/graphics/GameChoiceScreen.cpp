@@ -1,0 +1,159 @@
+#include "graphics/GameChoiceScreen.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/AskProfileScreen.h"
+#include "graphics/Entry.h"
+#include "graphics/LoginScreen.h"
+#include "graphics/ShellClips.h"
+#include "graphics/ShellLayout.h"
+#include "graphics/UserCredit.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/TextField.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+namespace {
+
+std::vector<std::string> listOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        item = ZTStringUtils::trim(item);
+        if (!item.empty()) out.push_back(item);
+    }
+    return out;
+}
+
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+}  // namespace
+
+GameChoiceScreen::GameChoiceScreen() {
+    setName("GameChoiceScreen");
+}
+
+void GameChoiceScreen::updateGameList() {
+    // Without the remote lists per language and the age rules of the lobby, the edition's list stands.
+}
+
+void GameChoiceScreen::openSignIn() {
+    Screen* a = activeScreen();
+    if (!a) return;
+    if (Register::getInstance().hasKey("nonGuestAlreadyUsed"))
+        a->addScreen(LoginScreen::getInstance(true, true));
+    else
+        a->addScreen(std::make_shared<AskProfileScreen>());
+}
+
+void GameChoiceScreen::init() {
+    Screen::init();
+    if (!background) build();
+}
+
+void GameChoiceScreen::reinit() {
+    if (Screen::topBarStatus && Screen::topBarStatus->parent() && !Entry::offlineMode)
+        Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
+    build();
+}
+
+void GameChoiceScreen::build() {
+    layoutOwner_.cancelAll();
+    if (background && background->parent()) background->parent()->removeChild(background.get());
+    background = pf::ClipLibrary::createAs<pf::MovieClip>("GameChoiceScreenHoriz");
+    background->gotoAndStop(isLandscape() ? "landscape" : "portrait");
+    addChild(background);
+    ShellLayout::onClick(background->getChildByName("loginButton"), layoutOwner_, [] { openSignIn(); });
+    drawGames();
+    checkPassport();
+    initBackground();
+    drawStatusBar();
+}
+
+std::vector<std::string> GameChoiceScreen::shownGames() const {
+    return shown_;
+}
+
+void GameChoiceScreen::drawGames() {
+    auto list = background->getChild<pf::Sprite>("games");
+    if (!list) return;
+    list->removeChildren();
+    shown_.clear();
+    for (const auto& g : listOf(ResourceBundle::unlockedGames)) {
+        if (Entry::offlineMode && !Entry::hasOfflineMode(g)) continue;
+        if (!GameType::isGameAvailable(g)) continue;
+        shown_.push_back(g);
+    }
+    const bool land = isLandscape();
+    const int columns = land ? 6 : 3;
+    const double w = land ? 166 : 184, h = land ? 92 : 100, gap = 10;
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        const std::string& g = shown_[i];
+        auto tile = ShellClips::gameTile(ResourceBundle::get(g), GameType::getIntGameColor(upper(g)), w, h);
+        tile->setName("game_" + g);
+        tile->setX(static_cast<double>(i % columns) * (w + gap));
+        tile->setY(static_cast<double>(i / columns) * (h + gap));
+        if (auto mark = tile->getChildByName("offline")) mark->setVisible(Entry::hasOfflineMode(g));
+        ShellLayout::onClick(tile, layoutOwner_, [this, g] { onGameChosen(g); });
+        list->addChild(tile);
+    }
+}
+
+void GameChoiceScreen::onGameChosen(const std::string& game) {
+    LobbySelection::selectedGameType = game;
+    // The rooms and tables of the lobby come with the games' own screens.
+    showMessage(ResourceBundle::get("gameChosenSoon", ResourceBundle::get(game)));
+}
+
+void GameChoiceScreen::drawStatusBar() {
+    if (!Entry::offlineMode) return;
+    if (!Screen::topBarStatus) Screen::topBarStatus = pf::ClipLibrary::createAs<pf::MovieClip>("TopBarStatus");
+    auto bar = std::dynamic_pointer_cast<pf::MovieClip>(Screen::topBarStatus);
+    if (!bar) return;
+    bar->setName("topBarStatus");
+    bar->setY(96);
+    bar->setScaleX(isLandscape() ? 1 : 640.0 / 1137.0);
+    if (auto msg = bar->getChild<pf::TextField>("msg"); msg && msg->text().empty())
+        msg->setText(ResourceBundle::get("reconectingMsg"));
+    bar->removeAllEventListeners();
+    ShellLayout::onClick(bar, layoutOwner_, [] { Entry::forceReconnect(); });
+    background->addChild(bar);
+}
+
+void GameChoiceScreen::checkPassport() {
+    if (!background) return;
+    auto user = DIVUUser::getInstance();
+    const bool signedIn = DIVUUser::isLogged();
+    if (auto name = background->getChild<pf::TextField>("userName")) name->setText(signedIn ? user->alias : "");
+    if (auto login = background->getChildByName("loginButton")) login->setVisible(!signedIn && !Entry::offlineMode);
+    updateCoins();
+}
+
+void GameChoiceScreen::updateCoins() {
+    if (!background) return;
+    auto coins = background->getChild<pf::TextField>("coins");
+    if (!coins) return;
+    const double c = UserCredit::userCoinsCache;
+    coins->setText(DIVUUser::isLogged() && c >= 0 ? ZTStringUtils::formatInt(c) : std::string());
+}
+
+void GameChoiceScreen::afterLogin() {
+    checkPassport();
+}
+
+void GameChoiceScreen::drawNewsWithoutReloading() {
+    checkPassport();
+}
+
+}  // namespace zt

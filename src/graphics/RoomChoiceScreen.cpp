@@ -1,7 +1,0 @@
-#include "graphics/RoomChoiceScreen.h"
-
-namespace zt {
-
-std::optional<std::string> RoomChoiceScreen::selectedRoomType;
-
-}  // namespace zt
