@@ -33,11 +33,6 @@ std::vector<std::string> listOf(const std::string& text) {
     return out;
 }
 
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
 }  // namespace
 
 GameChoiceScreen::GameChoiceScreen() {
@@ -75,10 +70,16 @@ void GameChoiceScreen::build() {
     background->gotoAndStop(isLandscape() ? "landscape" : "portrait");
     addChild(background);
     ShellLayout::onClick(background->getChildByName("loginButton"), layoutOwner_, [] { openSignIn(); });
+    if (Entry::offlineMode) {
+        // The status bar takes the place under the header.
+        for (const char* n : {"title", "games"})
+            if (auto c = background->getChildByName(n)) c->setY(c->y() + 52);
+    }
     drawGames();
     checkPassport();
     initBackground();
     drawStatusBar();
+    translateTexts(background.get());
 }
 
 std::vector<std::string> GameChoiceScreen::shownGames() const {
@@ -100,7 +101,7 @@ void GameChoiceScreen::drawGames() {
     const double w = land ? 166 : 184, h = land ? 92 : 100, gap = 10;
     for (size_t i = 0; i < shown_.size(); ++i) {
         const std::string& g = shown_[i];
-        auto tile = ShellClips::gameTile(ResourceBundle::get(g), GameType::getIntGameColor(upper(g)), w, h);
+        auto tile = ShellClips::gameTile(ResourceBundle::get(g), GameType::getIntGameColor(g), w, h);
         tile->setName("game_" + g);
         tile->setX(static_cast<double>(i % columns) * (w + gap));
         tile->setY(static_cast<double>(i / columns) * (h + gap));
@@ -123,9 +124,10 @@ void GameChoiceScreen::drawStatusBar() {
     if (!bar) return;
     bar->setName("topBarStatus");
     bar->setY(96);
-    bar->setScaleX(isLandscape() ? 1 : 640.0 / 1137.0);
-    if (auto msg = bar->getChild<pf::TextField>("msg"); msg && msg->text().empty())
-        msg->setText(ResourceBundle::get("reconectingMsg"));
+    const std::string text = bar->getChild<pf::TextField>("msg") ? bar->getChild<pf::TextField>("msg")->text() : "";
+    bar->gotoAndStop(isLandscape() ? "landscape" : "portrait");
+    if (auto msg = bar->getChild<pf::TextField>("msg"))
+        msg->setText(text.empty() ? ResourceBundle::get("reconectingMsg") : text);
     bar->removeAllEventListeners();
     ShellLayout::onClick(bar, layoutOwner_, [] { Entry::forceReconnect(); });
     background->addChild(bar);

@@ -199,12 +199,16 @@ MovieClipPtr ShellClips::alertMsg() {
 }
 
 MovieClipPtr ShellClips::topBarStatus() {
-    auto mc = std::make_shared<MovieClip>();
-    mc->addChild(K::rect(K::LAND_W, 46, 0xE07B25));
-    auto msg = K::text("msg", "", 19, K::WHITE, true, "center", K::LAND_W - 40);
-    msg->setX(20);
-    msg->setY(10);
-    mc->addChild(msg);
+    auto mc = K::labelled({"landscape", "portrait"});
+    for (int frame = 1; frame <= 2; ++frame) {
+        const double w = frame == 1 ? K::LAND_W : K::LAND_H;
+        mc->placeChild(K::rect(w, 46, 0xE07B25), frame, frame);
+        auto msg = K::text("msg", "", 19, K::WHITE, true, "center", w - 40);
+        msg->setX(20);
+        msg->setY(10);
+        mc->placeChild(msg, frame, frame);
+    }
+    mc->gotoAndStop(1);
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
     return mc;
@@ -241,7 +245,7 @@ MovieClipPtr ShellClips::gameChoiceScreenHoriz() {
 
 MovieClipPtr ShellClips::gameTile(const std::string& title, uint32_t color, double w, double h) {
     auto mc = std::make_shared<MovieClip>();
-    auto bg = K::roundRect(w, h, 18, color);
+    auto bg = K::roundRect(w, h, 18, K::shade(color, 0.72));
     bg->setName("bg");
     mc->addChild(bg);
     mc->addChild(K::roundRect(w, h / 2, 18, K::WHITE, 0.08));
