@@ -1,69 +1,246 @@
-// The executable. For now it checks the game server connection: it connects
-// to --server host:port, runs the protocol version check and exits with a
-// status that says how it went.
+// The executable: the app in a window, or headless for screenshots and
+// checks. The preloader starts the road; the server address comes from the
+// environment's configuration or from the command line.
 
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "connection/DIVUSharedController.h"
-#include "game/DIVUUser.h"
+#include "graphics/AppStart.h"
+#include "graphics/Entry.h"
+#include "graphics/GameChoiceScreen.h"
+#include "graphics/LoginScreen.h"
+#include "graphics/MainApp.h"
+#include "graphics/PreloaderMain.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/WindowHost.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/native/LaunchLinks.h"
 #include "utils/Logger.h"
+#include "utils/Register.h"
 
 namespace {
 
-enum Exit { OK = 0, WRONG_VERSION = 2, NO_CONNECTION = 3, USAGE = 64 };
+enum Exit { OK = 0, NO_DISPLAY = 1, NOT_SETTLED = 3, USAGE = 64 };
+
+struct Options {
+    bool headless = false;
+    std::string screenshot;
+    std::string show = "lobby";  // splash, login or lobby
+    std::string orientation;
+    bool report = false;
+    int timeoutSeconds = 60;
+};
 
 int usage() {
-    std::fprintf(stderr, "usage: ztgames --server host:port\n");
+    std::fprintf(
+        stderr,
+        "usage: ztgames [--server host:port] [--env prod|homo|dev|local] [--orientation landscape|portrait]\n"
+        "               [--headless [--screenshot FILE] [--show splash|login|lobby] [--timeout SECONDS]]\n"
+        "               [--report]\n");
     return USAGE;
 }
+
+/// Milliseconds since this process started, from the kernel's own record.
+double msSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    auto close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    // Field 22 (start time in clock ticks after boot) is the 20th after the name.
+    for (int i = 3; i <= 22 && rest >> field; ++i) {
+    }
+    const double ticks = std::strtod(field.c_str(), nullptr);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double uptimeMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return uptimeMs - ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return -1;
+}
+
+bool parseServer(const std::string& text) {
+    auto colon = text.rfind(':');
+    if (text.empty() || colon == std::string::npos || colon == 0) return false;
+    try {
+        size_t used = 0;
+        int port = std::stoi(text.substr(colon + 1), &used);
+        if (used != text.size() - colon - 1 || port <= 0 || port > 65535) return false;
+        zt::Entry::commandLineServer = std::make_pair(text.substr(0, colon), port);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+/// Watches the road: once the splash is gone and the wanted screen is up
+/// with nothing loading, a few frames later it reports and, headless, ends.
+class Watch {
+  public:
+    Watch(pf::EventLoop& loop, const Options& o, std::function<bool()> capture)
+        : loop_(loop), o_(o), capture_(capture) {}
+
+    void onFrame() {
+        if (!firstFrameSeen_) {
+            firstFrameSeen_ = true;
+            firstFrameMs_ = msSinceProcessStart();
+            if (o_.report) std::printf("first frame: %.0f ms after process start\n", firstFrameMs_);
+        }
+        auto* entry = zt::Entry::getInstance();
+        if (!entry) return;
+        if (o_.show == "splash") {
+            if (entry->splashScreen && ++splashFrames_ == 45) finish(entry);
+            return;
+        }
+        if (zt::Entry::splashOnScreen || zt::Screen::hasSimpleLoading()) {
+            quiet_ = 0;
+            return;
+        }
+        zt::Screen* active = entry->getActiveScreen();
+        if (!active || !active->is(zt::ScreenKind::GameChoice)) {
+            if (!(o_.show == "login" && active && active->is(zt::ScreenKind::Login))) {
+                quiet_ = 0;
+                return;
+            }
+        }
+        if (o_.show == "login" && !loginOpened_) {
+            loginOpened_ = true;
+            active->addScreen(zt::LoginScreen::getInstance(true, true));
+            quiet_ = 0;
+            return;
+        }
+        if (++quiet_ == 30) finish(entry);
+    }
+
+    bool settled() const { return settled_; }
+
+  private:
+    void finish(zt::Entry* entry) {
+        settled_ = true;
+        if (o_.report) std::printf("resident memory: %.1f MB\n", residentMegabytes());
+        std::printf("settled: %s\n", zt::Entry::offlineMode ? "offline" : "online");
+        std::fflush(stdout);
+        if (!o_.screenshot.empty() && !capture_()) {
+            loop_.quit(NO_DISPLAY);
+            return;
+        }
+        (void)entry;
+        if (o_.headless) loop_.quit(OK);
+    }
+
+    pf::EventLoop& loop_;
+    const Options& o_;
+    std::function<bool()> capture_;
+    bool firstFrameSeen_ = false;
+    double firstFrameMs_ = 0;
+    int splashFrames_ = 0;
+    int quiet_ = 0;
+    bool loginOpened_ = false;
+    bool settled_ = false;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string server;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc)
-            server = argv[++i];
-        else
+    Options o;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    args = pf::LaunchLinks::take(args);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto next = [&]() -> const char* { return i + 1 < args.size() ? args[++i].c_str() : nullptr; };
+        if (a == "--server") {
+            const char* v = next();
+            if (!v || !parseServer(v)) return usage();
+        } else if (a == "--env") {
+            const char* v = next();
+            if (!v || (std::strcmp(v, "prod") && std::strcmp(v, "homo") && std::strcmp(v, "dev") &&
+                       std::strcmp(v, "local")))
+                return usage();
+            zt::Entry::FORCE_ENV = v;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--screenshot") {
+            const char* v = next();
+            if (!v) return usage();
+            o.screenshot = v;
+        } else if (a == "--show") {
+            const char* v = next();
+            if (!v || (std::strcmp(v, "splash") && std::strcmp(v, "login") && std::strcmp(v, "lobby")))
+                return usage();
+            o.show = v;
+        } else if (a == "--orientation") {
+            const char* v = next();
+            if (!v || (std::strcmp(v, "landscape") && std::strcmp(v, "portrait"))) return usage();
+            o.orientation = v;
+        } else if (a == "--timeout") {
+            const char* v = next();
+            if (!v || std::atoi(v) <= 0) return usage();
+            o.timeoutSeconds = std::atoi(v);
+        } else if (a == "--report") {
+            o.report = true;
+        } else {
             return usage();
+        }
     }
-    auto colon = server.rfind(':');
-    if (server.empty() || colon == std::string::npos || colon == 0) return usage();
-    std::string host = server.substr(0, colon);
-    int port = 0;
-    try {
-        port = std::stoi(server.substr(colon + 1));
-    } catch (...) {
-        return usage();
-    }
-    if (port <= 0 || port > 65535) return usage();
+    if (!o.screenshot.empty() && !o.headless) return usage();
 
     pf::EventLoop loop;
+    loop.makeCurrent();
+    loop.setFrameRate(30);
     auto& log = zt::Logger::getLogger("app::Main", true);
     loop.setUncaughtHandler([&](std::exception_ptr e) { log.exception("Uncaugh Error", e); });
-    zt::DIVUUser::registerRecord();
-    zt::DIVUSharedController::initInstance();
-    auto* c = zt::DIVUSharedController::getInstance();
-    c->addEventListener(zt::DIVUSharedController::COMPLETE_EVENT, [&](pf::Event&) {
-        log.info("Connected to " + server + ": protocol version " +
-                 std::to_string(zt::DIVUSharedController::MOBILE_NETWORK_VERSION) + " accepted");
-        loop.quit(OK);
+    if (!o.orientation.empty()) zt::Register::getInstance().setValue("preferredOrientation", o.orientation);
+    const bool portrait = o.orientation == "portrait";
+    const int w = portrait ? 640 : 1137, h = portrait ? 1137 : 640;
+    zt::Entry::quit = [&loop] { loop.quit(OK); };
+
+    std::unique_ptr<pf::HeadlessHost> headless;
+    std::unique_ptr<pf::WindowHost> window;
+    pf::Stage* stage = nullptr;
+    if (o.headless) {
+        headless = std::make_unique<pf::HeadlessHost>(w, h);
+        stage = &headless->stage();
+    } else {
+        window = std::make_unique<pf::WindowHost>();
+        if (!window->open({.title = "ZT Games", .width = w, .height = h})) {
+            std::fprintf(stderr, "ztgames: no display; try --headless\n");
+            return NO_DISPLAY;
+        }
+        stage = &window->stage();
+    }
+    Watch watch(loop, o, [&] {
+        if (!headless) return true;
+        if (!headless->saveScreenshot(o.screenshot)) return false;
+        std::printf("%s\n", o.screenshot.c_str());
+        return true;
     });
-    c->addEventListener(zt::DIVUSharedController::WRONG_VERSION_EVENT, [&](pf::Event&) {
-        log.error("The server at " + server + " refused protocol version " +
-                  std::to_string(zt::DIVUSharedController::MOBILE_NETWORK_VERSION));
-        loop.quit(WRONG_VERSION);
-    });
-    c->addEventListener(zt::DIVUSharedController::ERROR_EVENT, [&](pf::Event&) {
-        log.error("No connection to " + server);
-        loop.quit(NO_CONNECTION);
-    });
-    c->connect(host, port);
-    int status = loop.run();
-    c->closeConnection();
-    zt::DIVUSharedController::destroyInstance();
+    loop.addFrameListener([&] { watch.onFrame(); });
+    auto preloader = zt::AppStart::start(*stage);
+    if (o.headless)
+        loop.schedule(static_cast<int64_t>(o.timeoutSeconds) * 1000, [&] {
+            if (!watch.settled()) {
+                std::printf("not settled after %d s\n", o.timeoutSeconds);
+                loop.quit(NOT_SETTLED);
+            }
+        });
+    const int status = loop.run();
+    zt::Register::getInstance().save();
     return status;
 }

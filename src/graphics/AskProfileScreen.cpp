@@ -46,7 +46,8 @@ void AskProfileScreen::bind() {
                          [this] { addScreen(LoginScreen::getInstance(true, true)); });
     ShellLayout::onClick(background->getChildByName("createProfile"), layoutOwner_,
                          [this] { addScreen(std::make_shared<CreateProfileScreen>()); });
-    ShellLayout::onClick(background->getChildByName("dontHave"), layoutOwner_, [this] { registerGuestUser(); });
+    ShellLayout::onClick(background->getChildByName("dontHave"), layoutOwner_,
+                         [this] { registerGuestUser(); });
     ShellLayout::onClick(background->getChildByName("back"), layoutOwner_, [this] { onBackClicked(); });
 }
 

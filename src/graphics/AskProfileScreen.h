@@ -12,7 +12,7 @@ class DIVUUser;
 /// own: sign in, create an account by e-mail, or play as a guest (the app
 /// registers a guest account for the device and signs in with it).
 class AskProfileScreen : public Screen {
-public:
+  public:
     AskProfileScreen();
     std::string typeName() const override { return "AskProfileScreen"; }
 
@@ -25,7 +25,7 @@ public:
     /// A registration answer.
     void profileCreated(const std::shared_ptr<DIVUUser>& user);
 
-private:
+  private:
     void build();
     void bind();
 

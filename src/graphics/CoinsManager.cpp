@@ -2,8 +2,8 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
-#include "graphics/util/LobbySelection.h"
 #include "graphics/UserCredit.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/CoreServices.h"
 #include "utils/Logger.h"

@@ -12,6 +12,7 @@
 #include "graphics/LoginScreen.h"
 #include "graphics/ProfileOKScreen.h"
 #include "graphics/ShellLayout.h"
+#include "graphics/ShellLinks.h"
 #include "graphics/TermsDialog.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/FocusEvent.h"
@@ -20,7 +21,6 @@
 #include "platform/display/SoftKeyboardEvent.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
-#include "graphics/ShellLinks.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -73,7 +73,8 @@ void CreateProfileScreen::build() {
     for (const char* n : {"logo", "brand", "since", "enterTxt", "connectWith"})
         if (auto c = std::dynamic_pointer_cast<pf::InteractiveObject>(bg.getChildByName(n))) {
             c->setMouseEnabled(false);
-            if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c)) cc->setMouseChildren(false);
+            if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c))
+                cc->setMouseChildren(false);
         }
     if (auto brand = bg.getChild<pf::MovieClip>("brand")) ShellLayout::gotoLocale(*brand);
     emailGroup_ = bg.getChild<pf::MovieClip>("emailField");
@@ -90,7 +91,8 @@ void CreateProfileScreen::build() {
         for (const char* n : {"notify", "destaque"})
             if (auto c = g->getChildByName(n)) c->setVisible(false);
     }
-    if (auto ph = emailGroup_->getChild<pf::TextField>("text2")) ph->setText(ResourceBundle::get("emailLower"));
+    if (auto ph = emailGroup_->getChild<pf::TextField>("text2"))
+        ph->setText(ResourceBundle::get("emailLower"));
     if (auto ph = pass2Group_->getChild<pf::TextField>("text2"))
         ph->setText(ResourceBundle::get("confirmPasswordLower"));
     pass1_->setDisplayAsPassword(true);
@@ -104,7 +106,8 @@ void CreateProfileScreen::build() {
     ShellLayout::onClick(bg.getChildByName("termsOfService"), layoutOwner_, [this] {
         restore();
         ShellLinks::openInBrowser(ResourceBundle::getConf("site_url_" + Entry::getEnviroment()) +
-                           "index.jsp?page=download/term" + ResourceBundle::getUserPreferredLocale() + "&app=true");
+                                  "index.jsp?page=download/term" + ResourceBundle::getUserPreferredLocale() +
+                                  "&app=true");
     });
     ShellLayout::onClick(bg.getChildByName("facebook"), layoutOwner_, [this] {
         restore();
@@ -139,10 +142,12 @@ void CreateProfileScreen::setEye(const std::shared_ptr<pf::MovieClip>& group, bo
     eye->gotoAndStop(masked ? (active ? 4 : 2) : (active ? 3 : 1));
 }
 
-void CreateProfileScreen::showNotice(pf::MovieClip& notice, int frame, const std::string& key, bool descField) {
+void CreateProfileScreen::showNotice(pf::MovieClip& notice, int frame, const std::string& key,
+                                     bool descField) {
     notice.setVisible(true);
     notice.gotoAndStop(frame);
-    if (auto t = notice.getChild<pf::TextField>(descField ? "desc" : "message")) t->setText(ResourceBundle::get(key));
+    if (auto t = notice.getChild<pf::TextField>(descField ? "desc" : "message"))
+        t->setText(ResourceBundle::get(key));
 }
 
 void CreateProfileScreen::bindEmail() {
@@ -201,12 +206,11 @@ void CreateProfileScreen::onEmailFocusOut() {
             checkedinvalidEmail = text;
             std::weak_ptr<CreateProfileScreen> weak = std::static_pointer_cast<CreateProfileScreen>(self());
             if (auto* c = DIVUSharedController::getInstance())
-                c->propagateMethodCallback(
-                    "MobileLoginHandler.isEmailValid",
-                    [weak](const pf::Value& answer) {
-                        if (auto me = weak.lock()) me->isEmailValid(answer);
-                    },
-                    {text});
+                c->propagateMethodCallback("MobileLoginHandler.isEmailValid",
+                                           [weak](const pf::Value& answer) {
+                                               if (auto me = weak.lock()) me->isEmailValid(answer);
+                                           },
+                                           {text});
         }
     } else if (disposable) {
         if (emailNotify_) emailNotify_->setVisible(true);
@@ -233,7 +237,8 @@ void CreateProfileScreen::isEmailValid(const pf::Value& answer) {
         if (auto mean = emailNotify_->getChild<pf::TextField>("didYouMean")) mean->setText(suggestion);
         ShellLayout::onClick(emailNotify_->getChildByName("hitboxYes"), layoutOwner_,
                              [this, suggestion] { acceptSuggestion(suggestion); });
-        ShellLayout::onClick(emailNotify_->getChildByName("hitboxNo"), layoutOwner_, [this] { refuseSuggestion(); });
+        ShellLayout::onClick(emailNotify_->getChildByName("hitboxNo"), layoutOwner_,
+                             [this] { refuseSuggestion(); });
         email_->setTextColor(ERROR_COLOR);
         disposable = true;
     } else if (flagged) {
@@ -265,12 +270,11 @@ void CreateProfileScreen::acceptSuggestion(const std::string& suggestion) {
     ++consultaCounter;
     std::weak_ptr<CreateProfileScreen> weak = std::static_pointer_cast<CreateProfileScreen>(self());
     if (auto* c = DIVUSharedController::getInstance())
-        c->propagateMethodCallback(
-            "MobileLoginHandler.isEmailValid",
-            [weak](const pf::Value& answer) {
-                if (auto me = weak.lock()) me->isEmailValid(answer);
-            },
-            {suggestion});
+        c->propagateMethodCallback("MobileLoginHandler.isEmailValid",
+                                   [weak](const pf::Value& answer) {
+                                       if (auto me = weak.lock()) me->isEmailValid(answer);
+                                   },
+                                   {suggestion});
 }
 
 void CreateProfileScreen::refuseSuggestion() {
@@ -287,7 +291,8 @@ void CreateProfileScreen::bindPassword(const std::shared_ptr<pf::MovieClip>& gro
         pf::Event::CHANGE,
         [field, ph](pf::Event&) {
             // At most 36 characters.
-            if (units(field->text()) > PASSWORD_LIMIT) field->replaceText(static_cast<int>(PASSWORD_LIMIT), field->length(), "");
+            if (units(field->text()) > PASSWORD_LIMIT)
+                field->replaceText(static_cast<int>(PASSWORD_LIMIT), field->length(), "");
             if (ph) ph->setVisible(field->text().empty());
         },
         layoutOwner_);
@@ -337,14 +342,18 @@ void CreateProfileScreen::bindPassword(const std::shared_ptr<pf::MovieClip>& gro
         },
         layoutOwner_);
     field->addEventListener(
-        pf::KeyboardEvent::KEY_UP, [field, ph](pf::Event&) { if (ph) ph->setVisible(field->text().empty()); },
+        pf::KeyboardEvent::KEY_UP,
+        [field, ph](pf::Event&) {
+            if (ph) ph->setVisible(field->text().empty());
+        },
         layoutOwner_);
-    ShellLayout::onClick(group->getChildByName("passVisibleButtonBox"), layoutOwner_, [this, group, other, field] {
-        restore();
-        field->setDisplayAsPassword(!field->displayAsPassword());
-        setEye(group, true);
-        setEye(other, false);
-    });
+    ShellLayout::onClick(group->getChildByName("passVisibleButtonBox"), layoutOwner_,
+                         [this, group, other, field] {
+                             restore();
+                             field->setDisplayAsPassword(!field->displayAsPassword());
+                             setEye(group, true);
+                             setEye(other, false);
+                         });
 }
 
 void CreateProfileScreen::onPasswordFocusOut(bool confirmation) {
@@ -405,7 +414,8 @@ void CreateProfileScreen::createProfile() {
         key = "invalidPass";
     else if (pass != confirm)
         key = "passwordsDoNotMatch";
-    else if ((emailNotify_ && emailNotify_->visible() && emailNotify_->currentFrameLabel() == "alerta") || disposable)
+    else if ((emailNotify_ && emailNotify_->visible() && emailNotify_->currentFrameLabel() == "alerta") ||
+             disposable)
         key = "pleaseCheckEmail";
     if (key) {
         onError(key);
@@ -479,7 +489,8 @@ void CreateProfileScreen::onOK(const std::shared_ptr<DIVUUser>& user) {
     auto& store = Register::getInstance();
     std::string method = store.getString("loginMethod", "email");
     if (user->email.find("@" + EmailCheck::guestDomain()) != std::string::npos) method = "guest";
-    for (auto [key, ranking] : {std::pair{"localPointsSolitaire1", "SOLITAIRE1"}, {"localPointsSolitaire3", "SOLITAIRE3"}}) {
+    for (auto [key, ranking] :
+         {std::pair{"localPointsSolitaire1", "SOLITAIRE1"}, {"localPointsSolitaire3", "SOLITAIRE3"}}) {
         const double points = store.getNumber(key, -1);
         if (points >= 0) {
             if (auto* c = DIVUSharedController::getInstance())

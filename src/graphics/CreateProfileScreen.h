@@ -17,7 +17,7 @@ class DIVUUser;
 /// confirmation, the terms, and the registration with the account web
 /// service, which is followed by the nick choice.
 class CreateProfileScreen : public Screen {
-public:
+  public:
     static constexpr uint32_t NORMAL_COLOR = 0x0094CF;
     static constexpr uint32_t ERROR_COLOR = 0xFF0000;
     static constexpr uint32_t DELIVERABLE_COLOR = 0x00B955;
@@ -50,7 +50,7 @@ public:
     pf::MovieClip* emailNotice() const { return emailNotify_.get(); }
     pf::MovieClip* errorOverlay() const { return errorOverlay_.get(); }
 
-private:
+  private:
     void build();
     void bindEmail();
     void bindPassword(const std::shared_ptr<pf::MovieClip>& group, bool confirmation);

@@ -14,15 +14,16 @@
 #include "extension/GoogleSignInExtension.h"
 #include "extension/NatixAnalyticsExtension.h"
 #include "game/DIVUUser.h"
-#include "game/GameType.h"
 #include "game/GameFactory.h"
+#include "game/GameType.h"
 #include "graphics/CoinsManager.h"
 #include "graphics/Dialog.h"
 #include "graphics/GameChoiceScreen.h"
 #include "graphics/GameFinalScreen.h"
 #include "graphics/LoginScreen.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/ShellLayout.h"
+#include "graphics/ShellLinks.h"
 #include "graphics/UserCredit.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/util/DesignSpace.h"
@@ -52,7 +53,6 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
-#include "graphics/ShellLinks.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -90,7 +90,8 @@ Register& store() {
 }
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -159,7 +160,8 @@ Entry::Entry() {
     installSeams();
     auto& st = store();
     if (!FORCE_ENV && st.hasKey("ENV")) FORCE_ENV = st.getString("ENV");
-    if (st.hasKey("ENV") && st.getString("ENV") == "prod" && st.hasKey("IP")) FORCE_SERVER_IP = st.getString("IP");
+    if (st.hasKey("ENV") && st.getString("ENV") == "prod" && st.hasKey("IP"))
+        FORCE_SERVER_IP = st.getString("IP");
     if (st.hasKey("EVENT")) FORCE_EVENT = st.getString("EVENT");
     if (getEnviroment() != "prod") {
         Logger::setShowLogTime(true);
@@ -273,30 +275,31 @@ void Entry::initExtensionsAndConnection() {
         ExtensionManager::getInstance();
         if (Screen* a = getActiveScreen()) a->trackScreenView();
     } catch (const std::exception& e) {
-        DIVUSharedController::log(std::string("Error on Entry.initApp(), ExtensionManager.getInstance() ") + e.what() +
-                                      "\n" + Logger::stackTrace(),
+        DIVUSharedController::log(std::string("Error on Entry.initApp(), ExtensionManager.getInstance() ") +
+                                      e.what() + "\n" + Logger::stackTrace(),
                                   DIVUSharedController::ERROR);
         recordError(e.what());
     }
     // The news feed belongs to the rewards; the asset movies start a moment later.
-    lifeOwner_.delayedCall(SERVICES_TO_MOVIES_MS / 1000.0, [] { ExternalMovieClipsLoader::loadNextMovieClips(); });
+    lifeOwner_.delayedCall(SERVICES_TO_MOVIES_MS / 1000.0,
+                           [] { ExternalMovieClipsLoader::loadNextMovieClips(); });
     try {
         std::weak_ptr<Screen> weak = self();
         pf::EventLoop::current().setUncaughtHandler([weak](std::exception_ptr e) {
             if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock())) me->handleUncaughtError(e);
         });
     } catch (const std::exception& e) {
-        DIVUSharedController::log(std::string("Error on Entry.initApp(), WatchVideo(): ") + e.what() + "\n" +
-                                      Logger::stackTrace(),
-                                  DIVUSharedController::ERROR);
+        DIVUSharedController::log(
+            std::string("Error on Entry.initApp(), WatchVideo(): ") + e.what() + "\n" + Logger::stackTrace(),
+            DIVUSharedController::ERROR);
         recordError(e.what());
     }
     try {
         auto* c = getConnection();
         if (c) connection_->attach(*c);
     } catch (const std::exception& e) {
-        DIVUSharedController::log(std::string("Error on Entry.initApp(), code near getConnection(): ") + e.what() +
-                                      "\n" + Logger::stackTrace(),
+        DIVUSharedController::log(std::string("Error on Entry.initApp(), code near getConnection(): ") +
+                                      e.what() + "\n" + Logger::stackTrace(),
                                   DIVUSharedController::ERROR);
         recordError(e.what());
     }
@@ -347,7 +350,8 @@ void Entry::buildGameChoiceScreen() {
     const bool flag = st.getBoolean("disconected");
     const double now = static_cast<double>(pf::EventLoop::current().wallNow());
     const bool recordFound = record.isList();
-    const bool fresh = recordFound && record.list()->size() > 6 && now - (*record.list())[6].toNumber() < 600000;
+    const bool fresh =
+        recordFound && record.list()->size() > 6 && now - (*record.list())[6].toNumber() < 600000;
     if (flag || fresh) {
         st.setValue("disconected", false);
         st.save();
@@ -394,7 +398,8 @@ void Entry::buildGameChoiceScreen() {
             auto& s = store();
             if (GameFinalScreen::offlineCoinsToGet > 0) {
                 GameChoiceScreen::openSignIn();
-            } else if (RemoteConfigFirebase::isConfEnabled("FORCE_LOGIN", true) && !s.hasKey("nonGuestAlreadyUsed")) {
+            } else if (RemoteConfigFirebase::isConfEnabled("FORCE_LOGIN", true) &&
+                       !s.hasKey("nonGuestAlreadyUsed")) {
                 if (isGooglePlayPC() || getEnviroment() == "prod") {
                     forceGoogleLogin();
                 } else if (auto* ctl = DIVUSharedController::getInstance()) {
@@ -414,7 +419,8 @@ void Entry::buildGameChoiceScreen() {
             [this](const pf::Value& ok) { appVersionOk(ok.isNullish() || ok.toBoolean()); },
             {getAppVersion(), DeviceID::getDeviceOS(), getAppGameType(), getAppId()});
         if (ShellLayout::streakEnabled())
-            c->propagateMethod("MobileLoginHandler.setTimezoneOffset", {ShellLayout::timezoneOffsetMinutes()});
+            c->propagateMethod("MobileLoginHandler.setTimezoneOffset",
+                               {ShellLayout::timezoneOffsetMinutes()});
     }
     SoundMananger::MAX_CHANNELS = static_cast<int>(ResourceBundle::getConfNumber("MAX_SOUND_CHANNELS", 5));
     lifeOwner_.delayedCall(0.002, [] { AudiosDownloader::init(); });
@@ -494,11 +500,13 @@ void Entry::forceGoogleLogin() {
     logger().info("force google games login");
     auto login = LoginScreen::getInstance();
     std::weak_ptr<Screen> weak = self();
-    auto& wrapper = useForceGoogleGamesLogin() ? ExtensionManager::getInstance().getGamesExtension()
-                                               : ExtensionManager::getInstance().getSignInExtension(true, true);
+    auto& wrapper = useForceGoogleGamesLogin()
+                        ? ExtensionManager::getInstance().getGamesExtension()
+                        : ExtensionManager::getInstance().getSignInExtension(true, true);
     wrapper.registerUser(
         [weak](const pf::Value& user) {
-            if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock())) me->onGoogleResponse(user.recordAs<DIVUUser>());
+            if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock()))
+                me->onGoogleResponse(user.recordAs<DIVUUser>());
         },
         [](const std::string& error) {
             if (auto l = LoginScreen::getInstance(false)) l->profileCreationError(error);
@@ -568,7 +576,8 @@ void Entry::clearStage() {
     if (!s) return;
     auto kids = s->children();
     for (const auto& child : kids) {
-        if (child.get() == this) continue;
+        auto* holder = dynamic_cast<pf::DisplayObjectContainer*>(child.get());
+        if (child.get() == this || (holder && holder->contains(this))) continue;
         if (splashOnScreen && child == splashScreen) continue;
         s->removeChild(child.get());
     }
@@ -643,7 +652,7 @@ void Entry::reinitSolitaire() {
 }
 
 void Entry::restartSolitaireMatch() {
-    if (Screen* a = getActiveScreen()) ScreenServices::hooks().restartSolitaireMatch(*a);
+    if (Screen* a = getActiveScreen()) ScreenHooks::hooks().restartSolitaireMatch(*a);
 }
 
 void Entry::removeSpinner() {
@@ -698,7 +707,8 @@ std::optional<std::string> Entry::seasonalEvent() {
     const std::time_t now = static_cast<std::time_t>(pf::EventLoop::current().wallNow() / 1000);
     std::tm local{};
     localtime_r(&now, &local);
-    if (local.tm_year + 1900 == 2026 && (local.tm_mon == 5 || local.tm_mon == 6)) return std::string("worldcup");
+    if (local.tm_year + 1900 == 2026 && (local.tm_mon == 5 || local.tm_mon == 6))
+        return std::string("worldcup");
     return std::nullopt;
 }
 
@@ -726,7 +736,8 @@ void Entry::drawNewSplash(bool idle) {
             splashScreen->gotoAndStop(label);
             if (*specialSplashPrefix == "worldcup") {
                 if (auto holder = splashScreen->getChild<pf::MovieClip>("splash")) {
-                    const int frame = 1 + static_cast<int>(pf::EventLoop::current().now() % holder->totalFrames());
+                    const int frame =
+                        1 + static_cast<int>(pf::EventLoop::current().now() % holder->totalFrames());
                     holder->gotoAndStop(frame);
                     if (auto anim = holder->getChild<pf::MovieClip>("mobileAnimation")) anim->gotoAndPlay(1);
                 }
@@ -802,7 +813,8 @@ void Entry::drawNewSplashIdle() {
         }
     }
     if (!holder) return;
-    if (splashFrameSource_ && splashFrameListener_) splashFrameSource_->removeEventListener(splashFrameListener_);
+    if (splashFrameSource_ && splashFrameListener_)
+        splashFrameSource_->removeEventListener(splashFrameListener_);
     splashFrameSource_ = holder;
     splashFrameListener_ = holder->addEventListener(
         pf::Event::ENTER_FRAME, [this](pf::Event&) { onSplashFrame(); }, splashOwner_);
@@ -831,7 +843,8 @@ void Entry::onSplashFrame() {
     auto anim = holder ? holder->getChild<pf::MovieClip>("mobileAnimation") : nullptr;
     if (anim && anim->currentFrame() == anim->totalFrames()) {
         anim->stop();
-        idleCalls_.push_back(splashOwner_.delayedCall(AFTER_SPLASH_MS / 1000.0, [this] { onAnimationComplete(); }));
+        idleCalls_.push_back(
+            splashOwner_.delayedCall(AFTER_SPLASH_MS / 1000.0, [this] { onAnimationComplete(); }));
     }
 }
 
@@ -892,7 +905,8 @@ void Entry::removeSplashScreen() {
 void Entry::stopSplashScreen() {
     for (auto& h : idleCalls_) h.cancel();
     idleCalls_.clear();
-    if (splashFrameSource_ && splashFrameListener_) splashFrameSource_->removeEventListener(splashFrameListener_);
+    if (splashFrameSource_ && splashFrameListener_)
+        splashFrameSource_->removeEventListener(splashFrameListener_);
     splashFrameListener_ = 0;
     lifeOwner_.delayedCall(0.1, [this] {
         if (!splashScreen) return;
@@ -914,7 +928,8 @@ void Entry::changeOri(bool forceChange) {
             logger().info("ignoring change ori due game visibile");
             return;
         }
-        DIVUSharedController::log(std::string("ON CHANGE ORI ") + (getActiveScreen() ? getActiveScreen()->toString() : ""));
+        DIVUSharedController::log(std::string("ON CHANGE ORI ") +
+                                  (getActiveScreen() ? getActiveScreen()->toString() : ""));
         keyboardActive = false;
         if (auto* s = getStage()) s->setFocus(nullptr);
         initScreenSize();
@@ -922,9 +937,10 @@ void Entry::changeOri(bool forceChange) {
             a->reinit();
             a->checkPassport();
         }
-        if (auto login = LoginScreen::getInstance(false); login && login.get() != getActiveScreen()) login->reinit();
-        ScreenServices::hooks().closeGameMenuChoice();
-        ScreenServices::hooks().closeGameMenuPhotoPreview();
+        if (auto login = LoginScreen::getInstance(false); login && login.get() != getActiveScreen())
+            login->reinit();
+        ScreenHooks::hooks().closeGameMenuChoice();
+        ScreenHooks::hooks().closeGameMenuPhotoPreview();
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().recreateInterstitial();
         if (!gameTableActive()) {
@@ -940,7 +956,8 @@ void Entry::changeOri(bool forceChange) {
                     s->removeChild(child.get());
                 } else if (auto d = std::dynamic_pointer_cast<Dialog>(child)) {
                     const std::string label = d->currentLabel();
-                    if (d == gotCoinScreen && (label == "got_coin_landscape" || label == "got_coin_portrait")) {
+                    if (d == gotCoinScreen &&
+                        (label == "got_coin_landscape" || label == "got_coin_portrait")) {
                         updateGotCoinsDialog();
                         updateCoins();
                     } else {
@@ -986,7 +1003,9 @@ void Entry::doRescale() {
     const int longSide = std::max(s->stageWidth(), s->stageHeight());
     const bool land = isLandscape();
     const int bar = land ? 0 : getPortraitBlackbarH();
-    if (shortSide == StageMetrics::initW && longSide == StageMetrics::initH && (land || bar == blackbarPortraitH)) return;
+    if (shortSide == StageMetrics::initW && longSide == StageMetrics::initH &&
+        (land || bar == blackbarPortraitH))
+        return;
     StageMetrics::initW = shortSide;
     StageMetrics::initH = longSide;
     StageMetrics::stageWidth = land ? longSide : shortSide;
@@ -1054,7 +1073,7 @@ void Entry::onKeyPress(pf::KeyboardEvent& e) {
             logger().info("SKIP GOBACK! LOADING BANNER");
         } else if (Screen* a = getActiveScreen(); a && a->ratingOverlay && a->ratingOverlay->parent()) {
             removeFromParent(a->ratingOverlay);
-        } else if (ScreenServices::hooks().closeBugReportScreenLayer()) {
+        } else if (ScreenHooks::hooks().closeBugReportScreenLayer()) {
         } else if (permissionDialog) {
             removeFromParent(permissionDialog);
             permissionDialog.reset();
@@ -1110,7 +1129,8 @@ void Entry::processIncomingRequest(Screen& loginScreen, const std::string& url) 
     };
     while (std::getline(in, pair, '&')) {
         const auto eq = pair.find('=');
-        pairs[decode(pair.substr(0, eq))] = eq == std::string::npos ? std::string() : decode(pair.substr(eq + 1));
+        pairs[decode(pair.substr(0, eq))] =
+            eq == std::string::npos ? std::string() : decode(pair.substr(eq + 1));
     }
     if (pairs.count("feed") || !pairs.count("app_request_type")) return;
     if (pairs["app_request_type"] != "user_to_user") return;
@@ -1162,9 +1182,11 @@ void Entry::installSeams() {
             return;
         }
         auto list = std::make_shared<pf::List>(std::move(args));
-        if (!c->propagateMethodWithErrorCallback(method, onResult, onError, list) && onError) onError(pf::Value::null());
+        if (!c->propagateMethodWithErrorCallback(method, onResult, onError, list) && onError)
+            onError(pf::Value::null());
     };
-    server.cachedGet = [](const std::string& method, pf::List args, int cacheMs, DIVUUser::ResultCallback cb) {
+    server.cachedGet = [](const std::string& method, pf::List args, int cacheMs,
+                          DIVUUser::ResultCallback cb) {
         if (auto* c = DIVUSharedController::getInstance())
             c->get(method, std::move(cb), cacheMs, std::make_shared<pf::List>(std::move(args)), false, true);
     };
@@ -1174,7 +1196,7 @@ void Entry::installSeams() {
         return a && a->is(ScreenKind::Login);
     };
     DIVUUser::hooks().isLandscape = [] { return Screen::isLandscape(); };
-    auto h = ScreenServices::hooks();
+    auto h = ScreenHooks::hooks();
     h.offlineMode = [] { return offlineMode; };
     h.inReconnection = [] { return instance && instance->connection_->checkIfOnlineTimer(); };
     h.splashOnScreen = [] { return splashOnScreen; };
@@ -1197,7 +1219,7 @@ void Entry::installSeams() {
     h.setUserCoinsCache = [](double c) { UserCredit::userCoinsCache = c; };
     h.newGameChoiceScreen = []() -> ScreenPtr { return std::make_shared<GameChoiceScreen>(); };
     h.seasonalEvent = [] { return seasonalEvent(); };
-    ScreenServices::set(h);
+    ScreenHooks::set(h);
 }
 
 // ================================================================ facts

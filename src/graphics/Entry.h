@@ -30,7 +30,7 @@ class LoginScreen;
 /// part of the app asks about the environment, the edition, the version and
 /// the device.
 class Entry : public Screen, public ShellConnection::Shell {
-public:
+  public:
     /// The application descriptor.
     struct Descriptor {
         std::string id = "br.com.zentaro.mobile";
@@ -233,10 +233,10 @@ public:
     /// Ends the app (the host's loop); set by the executable.
     static std::function<void()> quit;
 
-protected:
+  protected:
     void onStageChanged(pf::Stage* stage) override;
 
-private:
+  private:
     void onSplashFrame();
     void setSplashProgress();
     void fitBanner(pf::DisplayObject& banner, double y);

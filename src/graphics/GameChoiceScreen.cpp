@@ -119,12 +119,14 @@ void GameChoiceScreen::onGameChosen(const std::string& game) {
 
 void GameChoiceScreen::drawStatusBar() {
     if (!Entry::offlineMode) return;
-    if (!Screen::topBarStatus) Screen::topBarStatus = pf::ClipLibrary::createAs<pf::MovieClip>("TopBarStatus");
+    if (!Screen::topBarStatus)
+        Screen::topBarStatus = pf::ClipLibrary::createAs<pf::MovieClip>("TopBarStatus");
     auto bar = std::dynamic_pointer_cast<pf::MovieClip>(Screen::topBarStatus);
     if (!bar) return;
     bar->setName("topBarStatus");
     bar->setY(96);
-    const std::string text = bar->getChild<pf::TextField>("msg") ? bar->getChild<pf::TextField>("msg")->text() : "";
+    const std::string text =
+        bar->getChild<pf::TextField>("msg") ? bar->getChild<pf::TextField>("msg")->text() : "";
     bar->gotoAndStop(isLandscape() ? "landscape" : "portrait");
     if (auto msg = bar->getChild<pf::TextField>("msg"))
         msg->setText(text.empty() ? ResourceBundle::get("reconectingMsg") : text);
@@ -137,8 +139,10 @@ void GameChoiceScreen::checkPassport() {
     if (!background) return;
     auto user = DIVUUser::getInstance();
     const bool signedIn = DIVUUser::isLogged();
-    if (auto name = background->getChild<pf::TextField>("userName")) name->setText(signedIn ? user->alias : "");
-    if (auto login = background->getChildByName("loginButton")) login->setVisible(!signedIn && !Entry::offlineMode);
+    if (auto name = background->getChild<pf::TextField>("userName"))
+        name->setText(signedIn ? user->alias : "");
+    if (auto login = background->getChildByName("loginButton"))
+        login->setVisible(!signedIn && !Entry::offlineMode);
     updateCoins();
 }
 

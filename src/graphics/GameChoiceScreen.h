@@ -12,7 +12,7 @@ namespace zt {
 /// offline, the status bar that counts down to the next reconnection (a tap
 /// tries at once). In offline mode only the games that play offline show.
 class GameChoiceScreen : public Screen {
-public:
+  public:
     GameChoiceScreen();
     std::string typeName() const override { return "GameChoiceScreen"; }
     ScreenKind screenKind() const override { return ScreenKind::GameChoice; }
@@ -29,10 +29,11 @@ public:
     void drawNewsWithoutReloading();
     /// The game keys the list shows now (lower case).
     std::vector<std::string> shownGames() const;
-    /// Opens the sign-in: the sign-in screen once a non-guest account was used here, else the first-login choice.
+    /// Opens the sign-in: the sign-in screen once a non-guest account was used here, else the first-login
+    /// choice.
     static void openSignIn();
 
-private:
+  private:
     void build();
     void drawGames();
     void drawStatusBar();

@@ -16,15 +16,16 @@
 #include "graphics/CoinsManager.h"
 #include "graphics/CreateProfileScreen.h"
 #include "graphics/Dialog.h"
-#include "graphics/RewardVideoButton.h"
 #include "graphics/Entry.h"
 #include "graphics/GameChoiceScreen.h"
 #include "graphics/GameFinalScreen.h"
 #include "graphics/ProfileOKScreen.h"
 #include "graphics/RememberPasswordScreen.h"
+#include "graphics/RewardVideoButton.h"
 #include "graphics/SavedAccounts.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/ShellLayout.h"
+#include "graphics/ShellLinks.h"
 #include "graphics/TermsDialog.h"
 #include "graphics/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
@@ -41,7 +42,6 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
-#include "graphics/ShellLinks.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -63,7 +63,8 @@ std::shared_ptr<LoginScreen>& held() {
 }
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -137,19 +138,19 @@ bool LoginScreen::hasClassAvailableForInvocation(const std::string& className) c
 }
 
 const pf::MethodTable& LoginScreen::methodTable() const {
-    static const pf::MethodTable t = pf::MethodTable::of<LoginScreen>()
-                                         .add("onLoginOk", &LoginScreen::onLoginOk)
-                                         .add("onLoginErrorCode", &LoginScreen::onLoginErrorCode)
-                                         .add("onLoginError", &LoginScreen::onLoginError)
-                                         .add("onErrorMessage", &LoginScreen::onErrorMessage)
-                                         .add("onUserAlreadyConnected", &LoginScreen::onUserAlreadyConnected)
-                                         .add("chooseNick", &LoginScreen::chooseNick)
-                                         .add("askIfIsPremiumUser", &LoginScreen::askIfIsPremiumUser)
-                                         .add("onUserRegistered", &LoginScreen::onUserRegistered)
-                                         .add("passportActivated", &LoginScreen::passportActivated)
-                                         .add("updateResumePlayData", &LoginScreen::updateResumePlayData)
-                                         .add("showGameUserInterface", &Screen::showGameUserInterface,
-                                              {false, false, 0});
+    static const pf::MethodTable t =
+        pf::MethodTable::of<LoginScreen>()
+            .add("onLoginOk", &LoginScreen::onLoginOk)
+            .add("onLoginErrorCode", &LoginScreen::onLoginErrorCode)
+            .add("onLoginError", &LoginScreen::onLoginError)
+            .add("onErrorMessage", &LoginScreen::onErrorMessage)
+            .add("onUserAlreadyConnected", &LoginScreen::onUserAlreadyConnected)
+            .add("chooseNick", &LoginScreen::chooseNick)
+            .add("askIfIsPremiumUser", &LoginScreen::askIfIsPremiumUser)
+            .add("onUserRegistered", &LoginScreen::onUserRegistered)
+            .add("passportActivated", &LoginScreen::passportActivated)
+            .add("updateResumePlayData", &LoginScreen::updateResumePlayData)
+            .add("showGameUserInterface", &Screen::showGameUserInterface, {false, false, 0});
     return t;
 }
 
@@ -215,7 +216,8 @@ void LoginScreen::chooseView() {
         background->gotoAndStop("vexa_land");
         if (auto create = background->getChild<pf::MovieClip>("createProfile")) create->gotoAndStop(2);
     } else {
-        const bool top = RemoteConfigFirebase::getString("login_screen_with_connect_buttons_on_top") == "true";
+        const bool top =
+            RemoteConfigFirebase::getString("login_screen_with_connect_buttons_on_top") == "true";
         background->gotoAndStop(top ? "vexa_port_test-b" : "vexa_port");
     }
 }
@@ -229,7 +231,8 @@ void LoginScreen::fillView() {
         for (const char* n : {"logo", "brand", "since", "enterTxt", "connectWith"})
             if (auto c = std::dynamic_pointer_cast<pf::InteractiveObject>(bg.getChildByName(n))) {
                 c->setMouseEnabled(false);
-                if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c)) cc->setMouseChildren(false);
+                if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c))
+                    cc->setMouseChildren(false);
             }
         if (auto brand = bg.getChild<pf::MovieClip>("brand")) ShellLayout::gotoLocale(*brand);
         addChild(background);
@@ -402,7 +405,8 @@ void LoginScreen::fillForm() {
     ShellLayout::onClick(bg.getChildByName("lostPassword"), layoutOwner_,
                          [this] { addScreen(std::make_shared<RememberPasswordScreen>()); });
     auto create = bg.getChild<pf::MovieClip>("createProfile");
-    ShellLayout::onClick(create, layoutOwner_, [this] { addScreen(std::make_shared<CreateProfileScreen>()); });
+    ShellLayout::onClick(create, layoutOwner_,
+                         [this] { addScreen(std::make_shared<CreateProfileScreen>()); });
     if (create) {
         if (auto v = create->getChild<pf::TextField>("coinValue"))
             v->setText(std::to_string(RemoteConfigFirebase::getInt("INITIAL_BONUS_NEW_DEVICE", 950)) + "*");
@@ -477,7 +481,8 @@ void LoginScreen::languageChanged() {
     Screen::languageChanged();
     if (!background) return;
     try {
-        for (auto [group, key] : {std::pair{"loginField", "emailOrNickLower"}, {"passwordField", "passwordLower"}})
+        for (auto [group, key] :
+             {std::pair{"loginField", "emailOrNickLower"}, {"passwordField", "passwordLower"}})
             if (auto g = background->getChild<pf::MovieClip>(group))
                 if (auto ph = g->getChild<pf::TextField>("text2")) ph->setText(ResourceBundle::get(key));
     } catch (const std::exception& e) {
@@ -560,8 +565,9 @@ void LoginScreen::login(const std::string& nick, const std::string& password) {
     connection().propagateMethod("MobileLoginHandler.checkAppVersion",
                                  {Entry::getAppVersion(), DeviceID::getDeviceOS(), Entry::getAppGameType()});
     if (nick.find('@') != std::string::npos) store().setValue("loginMethod", "email");
-    shared->propagateMethod("MobileLoginHandler.login", {lower(ZTStringUtils::trim(nick)), ZTStringUtils::trim(password),
-                                                         DeviceID::getDeviceID(), DeviceID::getDeviceOS()});
+    shared->propagateMethod("MobileLoginHandler.login",
+                            {lower(ZTStringUtils::trim(nick)), ZTStringUtils::trim(password),
+                             DeviceID::getDeviceID(), DeviceID::getDeviceOS()});
 }
 
 bool LoginScreen::autoLogin(const std::string& nick, const std::string& password) {
@@ -639,10 +645,10 @@ void LoginScreen::facebookConnect() {
             if (!self) return;
             facebookID = id;
             accessToken = ExtensionManager::getFB().getAccessToken();
-            self->shared->propagateMethod("MobileLoginHandler.facebookConnect",
-                                          {facebookID, accessToken, DeviceID::getDeviceID(), DeviceID::getDeviceOS(),
-                                           FacebookExtension::gameRequestFriendId,
-                                           static_cast<bool>(DIVUUser::getInstance()), false});
+            self->shared->propagateMethod(
+                "MobileLoginHandler.facebookConnect",
+                {facebookID, accessToken, DeviceID::getDeviceID(), DeviceID::getDeviceOS(),
+                 FacebookExtension::gameRequestFriendId, static_cast<bool>(DIVUUser::getInstance()), false});
         });
     });
 }
@@ -662,18 +668,20 @@ void LoginScreen::askIfIsPremiumUser() {
     };
     ShellLayout::onClick(dialog->getChildByName("newUser"), lifeOwner_, [this, closeIt] {
         closeIt();
-        shared->propagateMethod("MobileLoginHandler.facebookConnect",
-                                {facebookID, ExtensionManager::getFB().getAccessToken(), DeviceID::getDeviceID(),
-                                 DeviceID::getDeviceOS(), FacebookExtension::gameRequestFriendId, true, true});
+        shared->propagateMethod(
+            "MobileLoginHandler.facebookConnect",
+            {facebookID, ExtensionManager::getFB().getAccessToken(), DeviceID::getDeviceID(),
+             DeviceID::getDeviceOS(), FacebookExtension::gameRequestFriendId, true, true});
     });
     ShellLayout::onClick(dialog->getChildByName("hasUser"), lifeOwner_, [] {
         std::string site = ResourceBundle::getConf("site_url_" + Entry::getEnviroment());
         if (auto p = site.find("http://"); p != std::string::npos) site.replace(p, 7, "https://");
         const std::string token = ExtensionManager::getFB().getAccessToken();
         const std::string back = site + "facebook/app" + "/?" + Entry::URL;
-        ShellLinks::openInBrowser(site + "index.jsp?page=facebook_associate" + "&facebook_user_id=" + facebookID +
-                           "&access_token=" + pf::URLRequest::escape(token) + "&facebook_app_url=" +
-                           pf::URLRequest::escape(back) + "&signed_request=" + "&new_user=true");
+        ShellLinks::openInBrowser(
+            site + "index.jsp?page=facebook_associate" + "&facebook_user_id=" + facebookID +
+            "&access_token=" + pf::URLRequest::escape(token) +
+            "&facebook_app_url=" + pf::URLRequest::escape(back) + "&signed_request=" + "&new_user=true");
     });
     scaleObj(dialog);
     if (Screen* a = activeScreen())
@@ -703,7 +711,8 @@ void LoginScreen::chooseNick(const pf::ListPtr& users) {
     const double designW = land ? 1137 : 640;
     const double listH = land ? (rowH * count > 435 ? 435.0 : rowH * count + 10) : rowH * count;
     header->setX((designW - 495) / 2);
-    header->setY(std::max(0.0, (getMaxH() - (header->height() + rowH * std::min(count, land ? 3.0 : count))) / 2));
+    header->setY(
+        std::max(0.0, (getMaxH() - (header->height() + rowH * std::min(count, land ? 3.0 : count))) / 2));
     box->addChild(header);
     auto rows = std::make_shared<pf::Sprite>();
     rows->setName("rows");
@@ -775,8 +784,8 @@ void LoginScreen::kickOldUserAndLogin() {
         social = true;
     }
     shared->propagateMethod("MobileLoginHandler.forceLogin",
-                            {lower(ZTStringUtils::trim(nick)), ZTStringUtils::trim(password), DeviceID::getDeviceID(),
-                             DeviceID::getDeviceOS(), social});
+                            {lower(ZTStringUtils::trim(nick)), ZTStringUtils::trim(password),
+                             DeviceID::getDeviceID(), DeviceID::getDeviceOS(), social});
 }
 
 // ---------------------------------------------------------------- failures
@@ -798,15 +807,17 @@ void LoginScreen::showErrorOverlay(const std::string& code, const std::string& m
         if (auto texto = ov.getChild<pf::TextField>("texto")) texto->setText(message);
     }
     for (const char* n : {"label", "labelYes", "labelNo"})
-        if (auto l = std::dynamic_pointer_cast<pf::InteractiveObject>(ov.getChildByName(n))) l->setMouseEnabled(false);
+        if (auto l = std::dynamic_pointer_cast<pf::InteractiveObject>(ov.getChildByName(n)))
+            l->setMouseEnabled(false);
     auto hide = [this] { hideErrorOverlay(); };
     ShellLayout::onClick(ov.getChildByName("close"), layoutOwner_, hide);
     if (known && code == "youAreBlocked") {
         ShellLayout::onClick(ov.getChildByName("okButton"), layoutOwner_, [this] {
             hideErrorOverlay();
-            connection().propagateMethodCallback("MobileLoginHandler.getSupportLink", [](const pf::Value& url) {
-                if (!url.isNullish()) openWebViewer(url.toText());
-            });
+            connection().propagateMethodCallback("MobileLoginHandler.getSupportLink",
+                                                 [](const pf::Value& url) {
+                                                     if (!url.isNullish()) openWebViewer(url.toText());
+                                                 });
         });
     } else if (known && code == "userAlreadyInUse") {
         ShellLayout::onClick(ov.getChildByName("yesButton"), layoutOwner_, [this] { kickOldUserAndLogin(); });
@@ -881,7 +892,8 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
         }
     } catch (...) {
     }
-    if (!st.hasKey("enablePortraitGame") && RemoteConfigFirebase::getString("force_landscape_newuser") == "true")
+    if (!st.hasKey("enablePortraitGame") &&
+        RemoteConfigFirebase::getString("force_landscape_newuser") == "true")
         st.setValue("enablePortraitGame", false);
     loggedIn = true;
     const bool social = st.getBoolean("facebookConnect");
@@ -937,11 +949,13 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
         analytics.setFirebaseUserProperty("zt_user_id", user->id);
         analytics.setFirebaseUserProperty("locale", locale);
         analytics.setFirebaseUserProperty("orientation_app", isLandscape() ? "landscape" : "portrait");
-        analytics.setFirebaseUserProperty("orientation_game", Entry::isPortraitGameEnabled() ? "portrait" : "landscape");
+        analytics.setFirebaseUserProperty("orientation_game",
+                                          Entry::isPortraitGameEnabled() ? "portrait" : "landscape");
         auto& ads = ExtensionManager::getAds();
         if (!ads.isRewardedVideoReady()) ads.loadRewardedVideo(true);
         if (ShellLayout::streakEnabled())
-            connection().propagateMethod("MobileLoginHandler.setTimezoneOffset", {ShellLayout::timezoneOffsetMinutes()});
+            connection().propagateMethod("MobileLoginHandler.setTimezoneOffset",
+                                         {ShellLayout::timezoneOffsetMinutes()});
     });
     std::weak_ptr<LoginScreen> weak = std::static_pointer_cast<LoginScreen>(self());
     TermsDialog::show(*user, [weak] {
@@ -971,7 +985,8 @@ void LoginScreen::postLoginAction() {
     if (TermsDialog::termAcceptedNow) c.propagateMethod("MobileLoginHandler.acceptUserTerms", {false});
     pf::Event done(COMPLETE);
     dispatchEvent(done);
-    c.propagateMethod("MobileLoginHandler.setFalatrixStatus", {store().getString("lastFalatrixStatus", "ONLINE")});
+    c.propagateMethod("MobileLoginHandler.setFalatrixStatus",
+                      {store().getString("lastFalatrixStatus", "ONLINE")});
     Screen* a = activeScreen();
     const bool editor = a && (a->is(ScreenKind::AvatarMaker) ||
                               (a->parentScreen() && a->parentScreen()->is(ScreenKind::AvatarMaker)));
@@ -991,7 +1006,8 @@ void LoginScreen::postLoginAction() {
         CoinsManager::incrementUserCash(
             [waiting](const pf::Value& answer) {
                 if (answer.isNullish()) return;
-                GameFinalScreen::offlineCoinsToGet = std::max(0, GameFinalScreen::offlineCoinsToGet - waiting);
+                GameFinalScreen::offlineCoinsToGet =
+                    std::max(0, GameFinalScreen::offlineCoinsToGet - waiting);
                 if (Screen* s = activeScreen()) s->onGotCoins(answer.toNumber());
             },
             waiting, pf::Value::null(), pf::Value::null());
@@ -1066,8 +1082,9 @@ void LoginScreen::resumePlay() {
             inviter = params->get("user_name").toText();
             auto user = DIVUUser::getInstance();
             if (!user || inviter != user->alias) {
-                record = pf::List::make({pf::Value(), pf::Value(), pf::Value(), linkTable, params->get("room_type"),
-                                         pf::Value(game), pf::Value(), pf::Value(), linkTable});
+                record = pf::List::make({pf::Value(), pf::Value(), pf::Value(), linkTable,
+                                         params->get("room_type"), pf::Value(game), pf::Value(), pf::Value(),
+                                         linkTable});
                 LobbySelection::selectedRoomType = params->get("room_type").toText();
                 LobbySelection::selectedGameType = lower(game);
             }
@@ -1079,8 +1096,8 @@ void LoginScreen::resumePlay() {
         const auto& t = *tournament.list();
         const double now = static_cast<double>(pf::EventLoop::current().wallNow());
         if (now - t[3].toNumber() < 2.0 * 60 * 60 * 1000) {
-            record = pf::List::make({pf::Value(), pf::Value(), pf::Value(), pf::Value(), t[1], t[0], pf::Value(),
-                                     pf::Value(), t[2]});
+            record = pf::List::make({pf::Value(), pf::Value(), pf::Value(), pf::Value(), t[1], t[0],
+                                     pf::Value(), pf::Value(), t[2]});
             if (!GameType::isGameAvailable(t[0].toText())) return;
             LobbySelection::selectedRoomType = t[1].toText();
             LobbySelection::selectedGameType = lower(t[0].toText());
@@ -1100,14 +1117,15 @@ void LoginScreen::resumePlay() {
         Entry::removeSplash();
         showSimpleLoading();
         std::string game = (*record)[5].toText();
-        std::transform(game.begin(), game.end(), game.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        std::transform(game.begin(), game.end(), game.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
         std::weak_ptr<LoginScreen> weak = std::static_pointer_cast<LoginScreen>(self());
-        shared->propagateMethodCallback(
-            "MobileLoginHandler.resumeSingleGame",
-            [weak](const pf::Value& r) {
-                if (auto me = weak.lock()) me->onGameResume(r);
-            },
-            {pf::Value(game), pf::Value((*record)[3].toInt()), pf::Value((*record)[2].toInt()), (*record)[0], (*record)[1]});
+        shared->propagateMethodCallback("MobileLoginHandler.resumeSingleGame",
+                                        [weak](const pf::Value& r) {
+                                            if (auto me = weak.lock()) me->onGameResume(r);
+                                        },
+                                        {pf::Value(game), pf::Value((*record)[3].toInt()),
+                                         pf::Value((*record)[2].toInt()), (*record)[0], (*record)[1]});
     } else if (LobbySelection::selectedRoomType.value_or("") == "TREINO") {
         curClassName = ROOM_LISTENER;
         removeSimpleLoading();
@@ -1116,7 +1134,8 @@ void LoginScreen::resumePlay() {
     } else if (!facebookID.empty() && Entry::isInvokedFacebook() && !deepLink) {
         Entry::processIncomingRequest(*this, Entry::invokeUrl);
     } else if (LobbySelection::selectedGameType || LobbySelection::selectedRoomType) {
-        openRoom(LobbySelection::selectedGameType.value_or(""), LobbySelection::selectedRoomType.value_or(""));
+        openRoom(LobbySelection::selectedGameType.value_or(""),
+                 LobbySelection::selectedRoomType.value_or(""));
     }
     if (linkGame) {
         if (LobbySelection::selectedRoomType.value_or("") == "GALERA")
@@ -1125,8 +1144,8 @@ void LoginScreen::resumePlay() {
     }
 }
 
-void LoginScreen::answerInvitation(const std::string& game, const std::string& inviter, const pf::Value& table,
-                                   const pf::Value& position) {
+void LoginScreen::answerInvitation(const std::string& game, const std::string& inviter,
+                                   const pf::Value& table, const pf::Value& position) {
     showSimpleLoading();
     connection().propagateMethodWithErrorCallback(
         "MobileLoginHandler.acceptInviteGalera", [](const pf::Value&) { removeSimpleLoading(); },
@@ -1134,9 +1153,10 @@ void LoginScreen::answerInvitation(const std::string& game, const std::string& i
             removeSimpleLoading();
             const std::string text = error.toText();
             const auto blank = text.find(' ');
-            const std::string shown = blank == std::string::npos
-                                          ? ResourceBundle::get(text)
-                                          : ResourceBundle::get(text.substr(0, blank), text.substr(blank + 1));
+            const std::string shown =
+                blank == std::string::npos
+                    ? ResourceBundle::get(text)
+                    : ResourceBundle::get(text.substr(0, blank), text.substr(blank + 1));
             showOverlay(shown);
         },
         pf::List::make({pf::Value(game), pf::Value(inviter), pf::Value(table.toInt()), position}));

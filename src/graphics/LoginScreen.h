@@ -19,7 +19,7 @@ class DIVUUser;
 /// the sign-in requests, their errors, what follows a successful sign-in and
 /// the resume of an interrupted game. Its endpoint lives as long as it does.
 class LoginScreen : public Screen {
-public:
+  public:
     static constexpr const char* LISTENER = "DIVULoginListener";
     static constexpr const char* ROOM_LISTENER = "DIVURoomSystemListener";
     /// The completion event sent after a complete sign-in.
@@ -97,7 +97,7 @@ public:
     bool hasPreviousUsers = false;
     bool isGoolgeConnecting = false;
 
-private:
+  private:
     void chooseView();
     void fillView();
     void fillSaved(int k);

@@ -85,10 +85,16 @@ void ProfileOKScreen::build() {
             nick_->addEventListener(
                 pf::Event::CHANGE, [this](pf::Event&) { onTextChanged(); }, layoutOwner_);
             nick_->addEventListener(
-                pf::FocusEvent::FOCUS_IN, [destaque](pf::Event&) { if (destaque) destaque->setVisible(true); },
+                pf::FocusEvent::FOCUS_IN,
+                [destaque](pf::Event&) {
+                    if (destaque) destaque->setVisible(true);
+                },
                 layoutOwner_);
             nick_->addEventListener(
-                pf::FocusEvent::FOCUS_OUT, [destaque](pf::Event&) { if (destaque) destaque->setVisible(false); },
+                pf::FocusEvent::FOCUS_OUT,
+                [destaque](pf::Event&) {
+                    if (destaque) destaque->setVisible(false);
+                },
                 layoutOwner_);
             nick_->on<pf::KeyboardEvent>(
                 pf::KeyboardEvent::KEY_DOWN,
@@ -97,8 +103,8 @@ void ProfileOKScreen::build() {
                 },
                 layoutOwner_);
             nick_->addEventListener(
-                pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, [this](pf::Event& e) { onKeyboardDeactivate(&e); },
-                layoutOwner_);
+                pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
+                [this](pf::Event& e) { onKeyboardDeactivate(&e); }, layoutOwner_);
         }
     }
     ShellLayout::onClick(background->getChildByName("bg"), layoutOwner_, [this] { onKeyboardDeactivate(); });
@@ -169,15 +175,16 @@ void ProfileOKScreen::onStartPlay() {
     }
     auto* c = DIVUSharedController::getInstance();
     std::weak_ptr<ProfileOKScreen> weak = std::static_pointer_cast<ProfileOKScreen>(self());
-    const bool sent = c && c->propagateMethodWithErrorCallback(
-                               "MobileLoginHandler.changeNick",
-                               [weak](const pf::Value&) {
-                                   if (auto me = weak.lock()) me->onChangeOk();
-                               },
-                               [weak](const pf::Value& error) {
-                                   if (auto me = weak.lock()) me->onChangeError(error.isNullish() ? "" : error.toText());
-                               },
-                               pf::List::make({pf::Value(pf::Value(user_->id).toInt()), text, user_->password}));
+    const bool sent =
+        c && c->propagateMethodWithErrorCallback(
+                 "MobileLoginHandler.changeNick",
+                 [weak](const pf::Value&) {
+                     if (auto me = weak.lock()) me->onChangeOk();
+                 },
+                 [weak](const pf::Value& error) {
+                     if (auto me = weak.lock()) me->onChangeError(error.isNullish() ? "" : error.toText());
+                 },
+                 pf::List::make({pf::Value(pf::Value(user_->id).toInt()), text, user_->password}));
     if (!sent) removeSimpleLoading();
 }
 

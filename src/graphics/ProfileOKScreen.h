@@ -15,7 +15,7 @@ class DIVUUser;
 /// text rests for a second), sends a change to the server, stores the
 /// credentials and signs the new user in.
 class ProfileOKScreen : public Screen {
-public:
+  public:
     static constexpr uint32_t AVAILABLE_COLOR = 0x48CE06;
     static constexpr uint32_t NOT_AVAILABLE_COLOR = 0xFE1E1E;
 
@@ -40,7 +40,7 @@ public:
     pf::MovieClip* errorOverlay() const { return error_.get(); }
     const std::shared_ptr<DIVUUser>& user() const { return user_; }
 
-private:
+  private:
     void build();
     void showErrorOverlay(int frame, const std::string& text = {});
     void hideErrorOverlay();

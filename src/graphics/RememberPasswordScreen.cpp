@@ -54,10 +54,16 @@ void RememberPasswordScreen::initBackground() {
                 },
                 layoutOwner_);
             field_->addEventListener(
-                pf::FocusEvent::FOCUS_IN, [destaque](pf::Event&) { if (destaque) destaque->setVisible(true); },
+                pf::FocusEvent::FOCUS_IN,
+                [destaque](pf::Event&) {
+                    if (destaque) destaque->setVisible(true);
+                },
                 layoutOwner_);
             field_->addEventListener(
-                pf::FocusEvent::FOCUS_OUT, [destaque](pf::Event&) { if (destaque) destaque->setVisible(false); },
+                pf::FocusEvent::FOCUS_OUT,
+                [destaque](pf::Event&) {
+                    if (destaque) destaque->setVisible(false);
+                },
                 layoutOwner_);
             auto placeholder = [this, ph](pf::Event&) {
                 if (ph) ph->setVisible(field_->text().empty());
@@ -72,11 +78,12 @@ void RememberPasswordScreen::initBackground() {
                 },
                 layoutOwner_);
             field_->addEventListener(
-                pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, [this](pf::Event& e) { onKeyboardDeactivate(&e); },
-                layoutOwner_);
+                pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
+                [this](pf::Event& e) { onKeyboardDeactivate(&e); }, layoutOwner_);
         }
     }
-    ShellLayout::onClick(bg.getChildByName("rememberPassword"), layoutOwner_, [this] { onRememberPassword(); });
+    ShellLayout::onClick(bg.getChildByName("rememberPassword"), layoutOwner_,
+                         [this] { onRememberPassword(); });
     ShellLayout::onClick(bg.getChildByName("back"), layoutOwner_, [this] { goBack(); });
     ShellLayout::onClick(bg.getChildByName("createProfile"), layoutOwner_, [this] {
         onKeyboardDeactivate();
@@ -84,7 +91,8 @@ void RememberPasswordScreen::initBackground() {
     });
     ShellLayout::onClick(bg.getChildByName("bg"), layoutOwner_, [this] { onKeyboardDeactivate(); });
     for (const char* n : {"logo", "brand", "since", "enterTxt", "connectWith"})
-        if (auto c = std::dynamic_pointer_cast<pf::InteractiveObject>(bg.getChildByName(n))) c->setMouseEnabled(false);
+        if (auto c = std::dynamic_pointer_cast<pf::InteractiveObject>(bg.getChildByName(n)))
+            c->setMouseEnabled(false);
     if (auto logo = bg.getChild<pf::MovieClip>("logo")) ShellLayout::gotoLocale(*logo);
     if (auto brand = bg.getChild<pf::MovieClip>("brand")) ShellLayout::gotoLocale(*brand);
     Screen::initBackground();

@@ -10,7 +10,7 @@ namespace zt {
 /// Password recovery: the user types an e-mail address or a nick and the
 /// site sends a recovery e-mail; a confirmation shows where it went.
 class RememberPasswordScreen : public Screen {
-public:
+  public:
     RememberPasswordScreen();
     std::string typeName() const override { return "RememberPasswordScreen"; }
 
@@ -25,7 +25,7 @@ public:
     pf::TextField* field() const { return field_.get(); }
     pf::MovieClip* errorOverlay() const { return errorOverlay_.get(); }
 
-private:
+  private:
     void initBackground();
     void showConfirmation(const std::string& address);
 

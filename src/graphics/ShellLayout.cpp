@@ -11,7 +11,8 @@ namespace zt {
 
 bool ShellLayout::softKeyboardCoversStage = false;
 
-void ShellLayout::onClick(const pf::DisplayObjectPtr& object, const pf::Owner& owner, std::function<void()> fn) {
+void ShellLayout::onClick(const pf::DisplayObjectPtr& object, const pf::Owner& owner,
+                          std::function<void()> fn) {
     if (!object) return;
     if (auto* s = dynamic_cast<pf::Sprite*>(object.get())) s->setButtonMode(true);
     object->addEventListener(

@@ -11,7 +11,7 @@ namespace zt {
 
 /// Small helpers the shell's screens share to drive their layout clips.
 class ShellLayout {
-public:
+  public:
     /// Whether an on-screen keyboard covers part of the stage, so that forms
     /// move up above it. A desktop types on its own keyboard: false.
     static bool softKeyboardCoversStage;

@@ -33,8 +33,8 @@ TermsDialog::TermsDialog(std::function<void()> postAction) : postAction_(std::mo
 
 bool TermsDialog::show(const DIVUUser& user, std::function<void()> postAction, bool fromFormFlag) {
     fromForm = fromFormFlag;
-    const std::string label =
-        TermsText::label(user.needAcceptPrivacity, user.needAcceptTerms, user.firstLogin, Screen::isLandscape());
+    const std::string label = TermsText::label(user.needAcceptPrivacity, user.needAcceptTerms,
+                                               user.firstLogin, Screen::isLandscape());
     if (label.empty()) {
         if (postAction) postAction();
         return false;
@@ -63,7 +63,8 @@ void TermsDialog::build(const std::string& label) {
     if (key.size() > 5 && key.compare(key.size() - 5, 5, "-land") == 0) key.erase(key.size() - 5);
     auto msg = art_->getChild<pf::TextField>("msg");
     if (!msg) throw std::runtime_error("no message field");
-    TermsText::Message m = TermsText::parseLinks(ResourceBundle::getMessages()->getString(key, {pf::Value("zentaro")}));
+    TermsText::Message m =
+        TermsText::parseLinks(ResourceBundle::getMessages()->getString(key, {pf::Value("zentaro")}));
     msg->setText(m.text);
     const pf::TextFormat base = msg->getTextFormat(0, 1);
     for (const auto& link : m.links) {

@@ -14,7 +14,7 @@ class DIVUUser;
 /// action; refusing after a sign-in signs the user out, refusing on the
 /// sign-up form only closes the dialog.
 class TermsDialog : public pf::MovieClip {
-public:
+  public:
     static constexpr uint32_t LINK_COLOR = 0x04B8DC;
 
     /// Set when the user accepts, cleared when the user refuses; kept otherwise.
@@ -32,7 +32,7 @@ public:
     void onAccept();
     void closeAction();
 
-private:
+  private:
     void build(const std::string& label);
     void removeFromStage();
 

@@ -16,7 +16,7 @@
 #include "graphics/LoginScreen.h"
 #include "graphics/MainApp.h"
 #include "graphics/Screen.h"
-#include "graphics/ScreenServices.h"
+#include "graphics/ScreenHooks.h"
 #include "graphics/ShellConnection.h"
 #include "graphics/TermsDialog.h"
 #include "platform/display/TextField.h"
@@ -85,14 +85,15 @@ class AppTest : public ShellTest {
         return a && a->is(ScreenKind::GameChoice) && !Entry::splashOnScreen;
     }
     /// A record of a user as the server sends it.
-    static std::shared_ptr<DIVUUser> record(const std::string& id, const std::string& alias, const std::string& password,
-                                            const std::string& email) {
+    static std::shared_ptr<DIVUUser> record(const std::string& id, const std::string& alias,
+                                            const std::string& password, const std::string& email) {
         auto u = std::make_shared<DIVUUser>(id, alias, password, email);
         u->coins = 1500;
         return u;
     }
     /// Answers sign-ins: the password of the alias signs in, anything else is refused.
-    void acceptLogin(const std::string& alias, const std::string& password, const std::string& email = "a@b.com") {
+    void acceptLogin(const std::string& alias, const std::string& password,
+                     const std::string& email = "a@b.com") {
         server.onCall("MobileLoginHandler.login", [this, alias, password, email](const ReceivedCall& c) {
             if (c.args.size() >= 2 && c.args[0].toText() == alias && c.args[1].toText() == password)
                 server.call("DIVULoginListener.onLoginOk", {pf::Value(record("77", alias, password, email))});
@@ -104,13 +105,14 @@ class AppTest : public ShellTest {
     /// Every text shown on the stage, in display order.
     std::vector<std::string> textsOnStage() const {
         std::vector<std::string> out;
-        std::function<void(const pf::DisplayObjectContainer&)> walk = [&](const pf::DisplayObjectContainer& c) {
-            for (const auto& ch : c.children()) {
-                if (!ch->visible()) continue;
-                if (auto tf = std::dynamic_pointer_cast<pf::TextField>(ch)) out.push_back(tf->text());
-                if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch)) walk(*cc);
-            }
-        };
+        std::function<void(const pf::DisplayObjectContainer&)> walk =
+            [&](const pf::DisplayObjectContainer& c) {
+                for (const auto& ch : c.children()) {
+                    if (!ch->visible()) continue;
+                    if (auto tf = std::dynamic_pointer_cast<pf::TextField>(ch)) out.push_back(tf->text());
+                    if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch)) walk(*cc);
+                }
+            };
         walk(const_cast<pf::HeadlessHost&>(host).stage());
         return out;
     }

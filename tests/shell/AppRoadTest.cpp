@@ -60,7 +60,8 @@ TEST_F(AppRoadTest, AWrongPasswordShowsTheInvalidLoginError) {
     acceptLogin("ana", "segredo");
     start();
     auto login = [] { return zt::LoginScreen::getInstance(false); };
-    ASSERT_TRUE(runUntil([&] { return login() && login()->errorOverlay() && login()->errorOverlay()->visible(); }, 40000));
+    ASSERT_TRUE(runUntil(
+        [&] { return login() && login()->errorOverlay() && login()->errorOverlay()->visible(); }, 40000));
     EXPECT_EQ(login()->errorOverlay()->currentFrameLabel(), "invalidLogin_landscape");
     EXPECT_FALSE(store.hasKey("lastLogin"));
     EXPECT_FALSE(store.hasKey("lastPassword"));

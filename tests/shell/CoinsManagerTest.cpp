@@ -2,8 +2,8 @@
 
 #include "ShellFixture.h"
 #include "graphics/CoinsManager.h"
-#include "graphics/util/LobbySelection.h"
 #include "graphics/UserCredit.h"
+#include "graphics/util/LobbySelection.h"
 
 namespace {
 

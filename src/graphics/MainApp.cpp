@@ -1,0 +1,13 @@
+#include "graphics/MainApp.h"
+
+#include "graphics/Entry.h"
+
+namespace zt {
+
+MainApp::MainApp() {
+    setName("MainApp");
+    entry_ = std::make_shared<Entry>();
+    addChild(entry_);
+}
+
+}  // namespace zt
