@@ -90,11 +90,12 @@ MovieClipPtr errorOverlay(const std::string& name, bool land, const std::vector<
             K::place(*mc, desc, px + 35, py + 96, frame, frame);
             K::place(*mc, vexaButton("okButton", RB::getMessages(true)->getString("yes"), 200, 60, K::GREEN),
                      px + pw / 2 - 215, py + ph - 92, frame, frame);
-            K::place(*mc, vexaButton("cancel", "", 200, 60, K::RED), px + pw / 2 + 15, py + ph - 92, frame,
-                     frame);
+            auto cancel = vexaButton("cancel", "", 200, 60, K::RED);
             auto labelNo =
                 K::text("labelNo", RB::getMessages(true)->getString("no"), 24, K::WHITE, true, "center", 200);
-            K::place(*mc, labelNo, px + pw / 2 + 15, py + ph - 76, frame, frame);
+            labelNo->setY(16);
+            cancel->addChild(labelNo);
+            K::place(*mc, cancel, px + pw / 2 + 15, py + ph - 92, frame, frame);
         } else {
             K::place(*mc, vexaButton("okButton", "OK", 220, 60, K::GREEN), px + (pw - 220) / 2, py + ph - 92,
                      frame, frame);
@@ -208,7 +209,7 @@ MovieClipPtr AccountClips::createProfileScreenHoriz() {
         // The e-mail field's notice offers a corrected address.
         if (auto old = email->getChildByName("notify")) email->removeChild(old.get());
         auto notice = emailNotice(fw);
-        notice->setY(60);
+        notice->setY(-96);
         email->addChild(notice);
         K::place(*mc, email, fx, y, frame, frame);
         y += 70 * gap;
@@ -393,10 +394,11 @@ MovieClipPtr AccountClips::termsDialog() {
         msg->setMouseEnabled(true);
         K::place(*mc, msg, px + 40, py + 96, frame, frame);
         auto ok = K::button("ok", "", 280, 64, K::GREEN);
-        K::place(*mc, ok, px + (pw - 280) / 2, py + ph - 96, frame, frame);
         auto okLabel = K::text("okLabel", RB::getMessages(true)->getString("termsAccept"), 24, K::WHITE, true,
                                "center", 280);
-        K::place(*mc, okLabel, px + (pw - 280) / 2, py + ph - 80, frame, frame);
+        okLabel->setY(16);
+        ok->addChild(okLabel);
+        K::place(*mc, ok, px + (pw - 280) / 2, py + ph - 96, frame, frame);
         K::place(*mc, K::iconButton("close", "close", 48, K::RED), px + pw - 30, py - 18, frame, frame);
     }
     mc->gotoAndStop(1);

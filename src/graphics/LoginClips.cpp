@@ -208,16 +208,19 @@ void errorFrame(MovieClip& mc, int frame, bool land, const std::string& fixedTex
         K::place(mc, label, px + 40, py + 50, frame, frame);
     }
     if (yesNo) {
+        // The labels ride on their buttons, so a tap on the text is a tap on the button.
         auto yes = K::button("yesButton", "", 200, 62, K::GREEN);
         auto no = K::button("noButton", "", 200, 62, K::RED);
-        K::place(mc, yes, px + pw / 2 - 220, py + ph - 100, frame, frame);
-        K::place(mc, no, px + pw / 2 + 20, py + ph - 100, frame, frame);
         auto labelYes =
             K::text("labelYes", RB::getMessages(true)->getString("yes"), 24, K::WHITE, true, "center", 200);
         auto labelNo =
             K::text("labelNo", RB::getMessages(true)->getString("no"), 24, K::WHITE, true, "center", 200);
-        K::place(mc, labelYes, px + pw / 2 - 220, py + ph - 84, frame, frame);
-        K::place(mc, labelNo, px + pw / 2 + 20, py + ph - 84, frame, frame);
+        labelYes->setY(16);
+        labelNo->setY(16);
+        yes->addChild(labelYes);
+        no->addChild(labelNo);
+        K::place(mc, yes, px + pw / 2 - 220, py + ph - 100, frame, frame);
+        K::place(mc, no, px + pw / 2 + 20, py + ph - 100, frame, frame);
     } else {
         auto ok = K::button("okButton", "OK", 220, 62, K::GREEN);
         K::place(mc, ok, px + (pw - 220) / 2, py + ph - 100, frame, frame);

@@ -315,7 +315,8 @@ MovieClipPtr ShellClipKit::field(const std::string& name, const std::string& pla
     desc->setY(8);
     notify->placeChild(desc, 1, 3);
     notify->gotoAndStop(2);
-    notify->setY(h + 4);
+    // Above the field: fields later in a form lie over the ones before.
+    notify->setY(-42);
     notify->setVisible(false);
     mc->addChild(notify);
     mc->gotoAndStop(1);

@@ -87,8 +87,8 @@ void TermsDialog::build(const std::string& label) {
     ShellLayout::onClick(art_->getChildByName("ok"), owner(), [weak] {
         if (auto d = weak.lock()) d->onAccept();
     });
-    if (auto okLabel = std::dynamic_pointer_cast<pf::InteractiveObject>(art_->getChildByName("okLabel")))
-        okLabel->setMouseEnabled(false);
+    if (auto ok = art_->getChild<pf::MovieClip>("ok"))
+        if (auto okLabel = ok->getChild<pf::TextField>("okLabel")) okLabel->setMouseEnabled(false);
     Screen::addFeedback(art_->getChildByName("close").get());
     Screen::addFeedback(art_->getChildByName("ok").get());
 }
