@@ -22,6 +22,8 @@ class GameChoiceScreen : public Screen {
     void checkPassport() override;
     void updateCoins() override;
     void afterLogin() override;
+    /// The home list is the bottom of the stack: the back key leaves it on screen.
+    void goBack() override {}
 
     /// Applies the edition's lists to the games shown.
     static void updateGameList();

@@ -513,7 +513,8 @@ void LoginScreen::onLogin(const std::string& nickArg, const std::string& passwor
     }
     store().setValue("lastLogin", nick);
     store().setValue("lastPassword", password);
-    store().save();
+    // A user who keeps no password on the device has it only in memory until the sign-in ends.
+    if (!store().getBoolean("notKeepConnected")) store().save();
     if (connection().isConnected())
         doLogin(nick, password);
     else
