@@ -37,14 +37,15 @@ MovieClipPtr progressText(double size, uint32_t color) {
     return mc;
 }
 
-/// A bar whose frames first..last show it growing, with its text.
-MovieClipPtr progressBar(int first, int last, double w, double h) {
+/// A bar whose frames first..last show it growing from the share `from` of
+/// its length to the share `to`, with its text.
+MovieClipPtr progressBar(int first, int last, double from, double to, double w, double h) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("progressBar");
     mc->setTotalFrames(last);
     mc->placeChild(K::roundRect(w, h, h / 2, 0x000000, 0.25), 1, -1);
     for (int f = first; f <= last; ++f) {
-        const double share = static_cast<double>(f - first + 1) / (last - first + 1);
+        const double share = from + (to - from) * (f - first) / (last - first);
         auto fill = K::roundRect(std::max(h, w * share), h, h / 2, K::GOLD);
         mc->placeChild(fill, f, f);
     }
@@ -154,7 +155,7 @@ MovieClipPtr ShellClips::preloaderArt() {
     mc->setName("PreloaderMain");
     auto logo = K::emblem("logo", 64);
     mc->addChild(logo);
-    auto bar = progressBar(2, 15, 320, 14);
+    auto bar = progressBar(2, 15, 0.0, 0.5, 320, 14);
     mc->addChild(bar);
     return mc;
 }
@@ -171,7 +172,7 @@ MovieClipPtr ShellClips::newSplashScreen() {
         mc->placeChild(K::backdrop(w, h), frame, frame);
         if (i >= 2) mc->placeChild(K::rect(w, h, tints[i / 2], 0.35), frame, frame);
         mc->placeChild(splashHolder(land), frame, frame);
-        auto bar = progressBar(15, 30, land ? 420 : 400, 14);
+        auto bar = progressBar(15, 30, 0.5, 1.0, land ? 420 : 400, 14);
         bar->setX((w - (land ? 420 : 400)) / 2);
         bar->setY(land ? 470 : 860);
         mc->placeChild(bar, frame, frame);
