@@ -46,7 +46,7 @@ int usage() {
         stderr,
         "usage: ztgames [--server host:port] [--env prod|homo|dev|local] [--orientation landscape|portrait]\n"
         "               [--headless [--screenshot FILE] [--show splash|login|lobby] [--timeout SECONDS]]\n"
-        "               [--report]\n");
+        "               [--report [--show splash|login|lobby] [--timeout SECONDS]]\n");
     return USAGE;
 }
 
@@ -91,7 +91,8 @@ bool parseServer(const std::string& text) {
 }
 
 /// Watches the road: once the splash is gone and the wanted screen is up
-/// with nothing loading, a few frames later it reports and, headless, ends.
+/// with nothing loading, a few frames later it reports and, headless or asked
+/// for a report, ends.
 class Watch {
   public:
     Watch(pf::EventLoop& loop, const Options& o, std::function<bool()> capture)
@@ -142,7 +143,8 @@ class Watch {
             return;
         }
         (void)entry;
-        if (o_.headless) loop_.quit(OK);
+        // Headless, or asked for a report, the app ends once settled.
+        if (o_.headless || o_.report) loop_.quit(OK);
     }
 
     pf::EventLoop& loop_;
@@ -233,7 +235,7 @@ int main(int argc, char** argv) {
     });
     loop.addFrameListener([&] { watch.onFrame(); });
     auto preloader = zt::AppStart::start(*stage);
-    if (o.headless)
+    if (o.headless || o.report)
         loop.schedule(static_cast<int64_t>(o.timeoutSeconds) * 1000, [&] {
             if (!watch.settled()) {
                 std::printf("not settled after %d s\n", o.timeoutSeconds);

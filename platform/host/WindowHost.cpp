@@ -91,6 +91,12 @@ bool WindowHost::open(const Options& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A click on a window that is just getting the focus is a click, as on a phone.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The stage is drawn in memory and copied to the window's own surface: on
+    // Linux SDL would otherwise open a trial OpenGL context at the first
+    // surface to choose how to copy, which loads a software OpenGL library
+    // (tens of megabytes) on machines without a vendor driver. The
+    // environment variable SDL_FRAMEBUFFER_ACCELERATION still decides.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         trace(std::string("WindowHost: no display (") + SDL_GetError() + ")");
         return false;
