@@ -55,7 +55,8 @@ TEST_F(EntryRoadTest, AStoredProductionAddressIsUsed) {
     auto& store = Register::getInstance();
     store.setValue("ENV", "prod");
     store.setValue("IP", "127.0.0.1");
-    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"server_port_prod", pf::Value(server.port())}}));
+    zt::ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"server_port_prod", pf::Value(server.port())}}));
     startToLobby();
     EXPECT_EQ(Entry::FORCE_SERVER_IP, "127.0.0.1");
     EXPECT_EQ(server.clientsAccepted(), 1);
