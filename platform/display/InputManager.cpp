@@ -27,8 +27,12 @@ bool enabled(const DisplayObject& o) {
     return io && io->mouseEnabled();
 }
 
+// Plain content (a shape, a bitmap) counts for the container that holds it;
+// an interactive object that takes no mouse input is transparent, so what lies
+// beneath it (a button under its label) gets the pointer.
 Pick asSelf(DisplayObject& o) {
-    return enabled(o) ? Pick{PickKind::Hit, &o} : Pick{PickKind::Content, nullptr};
+    if (!dynamic_cast<const InteractiveObject*>(&o)) return {PickKind::Content, nullptr};
+    return enabled(o) ? Pick{PickKind::Hit, &o} : Pick{};
 }
 
 // parentPt is in the content space of o's parent; global is the stage point.

@@ -7,11 +7,18 @@
 #include "utils/Register.h"
 #include "utils/ZTStringUtils.h"
 
+#include <cstdlib>
+
 namespace zt {
 
 namespace {
+// No override service is run for this desktop build, so requests are off
+// unless a deployment names one (a start that waits on a dead address is slow).
 std::string& base() {
-    static std::string b = "https://overrides.example.com/bundles/";
+    static std::string b = [] {
+        const char* env = std::getenv("ZT_BUNDLE_OVERRIDES_URL");
+        return std::string(env ? env : "");
+    }();
     return b;
 }
 }  // namespace

@@ -52,6 +52,23 @@ TEST_F(SignInSocialTest, AGoogleSignInAsksTheServerForThePlatformUser) {
     EXPECT_FALSE(consoleHas("desktop-id-token"));  // never a token's value in a log line
 }
 
+TEST_F(SignInSocialTest, OneSignInRegistersTheAccountOnceEvenWhenItsTokenArrivesAgain) {
+    connect();
+    auto& w = identity();
+    w.registerUser([](const pf::Value&) {}, {});
+    advance(1);
+    ASSERT_TRUE(pumpUntil([&] { return !registrations().empty(); }));
+    ml.pumpFor(20);
+    EXPECT_EQ(registrations().size(), 1u);
+    // The same sign-in's token announced again.
+    auto& kit = pf::IdentityKit::instance();
+    pf::IdentityEvent again(pf::IdentityKit::TOKEN_UPDATED, kit.account);
+    kit.events().dispatchEvent(again);
+    advance(100);
+    ml.pumpFor(20);
+    EXPECT_EQ(registrations().size(), 1u);
+}
+
 TEST_F(SignInSocialTest, ASignedInPlatformUserGetsNoServerCallButTheLocatorHearsTheSuccess) {
     connect();
     signIn();

@@ -115,10 +115,11 @@ TEST_F(DisplayTest, MouseEnabledAndMouseChildrenChooseTheTarget) {
 
     // The overlay on top takes the touch.
     EXPECT_EQ(stage().input().hitTarget(20, 20), overlay.get());
-    // Not mouse-enabled: what it covers counts for its parent (the stage), not for the card under it.
+    // Not mouse-enabled: the overlay lets the touch through to what lies beneath it.
     overlay->setMouseEnabled(false);
     overlay->setMouseChildren(false);
-    EXPECT_EQ(stage().input().hitTarget(20, 20), &stage());
+    EXPECT_EQ(stage().input().hitTarget(20, 20), label.get());
+    EXPECT_EQ(stage().input().hitTarget(250, 250), &stage());
     overlay->setVisible(false);
     EXPECT_EQ(stage().input().hitTarget(20, 20), label.get());
     label->setMouseEnabled(false);

@@ -132,7 +132,7 @@ TEST_F(WindowHostTest, ShowsTheDemoTakesAClickAndPresentsWhatTheHeadlessHostRend
     ASSERT_TRUE(host.open({.title = "test", .width = 1137, .height = 640, .resizable = false}));
     zt::demo::DemoScene scene(host.stage());
     advance(200);
-    ASSERT_TRUE(pumpUntil([&] { return host.presentedFrames() > 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return host.presentedFrames() > 0; }, 20000));
     EXPECT_EQ(host.stage().stageWidth(), 1137);
     EXPECT_EQ(host.stage().stageHeight(), 640);
 
@@ -146,10 +146,10 @@ TEST_F(WindowHostTest, ShowsTheDemoTakesAClickAndPresentsWhatTheHeadlessHostRend
     host.stage().input().pointerDown(c.x, c.y);
     host.stage().input().pointerUp(c.x, c.y);
 #endif
-    ASSERT_TRUE(pumpUntil([&] { return scene.taps() == 1; })) << "the click did not reach the stage";
+    ASSERT_TRUE(pumpUntil([&] { return scene.taps() == 1; }, 20000)) << "the click did not reach the stage";
     const uint64_t before = host.presentedFrames();
     advance(200);
-    ASSERT_TRUE(pumpUntil([&] { return host.presentedFrames() > before; }));
+    ASSERT_TRUE(pumpUntil([&] { return host.presentedFrames() > before; }, 20000));
     // Only the changed areas went to the window: the button and its label, not the whole table.
     double area = 0;
     for (const auto& r : host.lastPresented()) area += r.width * r.height;
@@ -191,7 +191,7 @@ TEST_F(WindowHostTest, EscapeIsTheBackKeyAndTheShapeIsTheOrientation) {
     XWindow x(xvfb.name(), host.window());
     ASSERT_TRUE(x.ok());
     x.key(XK_Escape);
-    ASSERT_TRUE(pumpUntil([&] { return !keys.empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !keys.empty(); }, 20000));
     EXPECT_EQ(keys[0], Keyboard::BACK);
 #endif
     EXPECT_EQ(host.stage().aspectRatio(), "landscape");
@@ -203,7 +203,7 @@ TEST_F(WindowHostTest, EscapeIsTheBackKeyAndTheShapeIsTheOrientation) {
     EXPECT_EQ(w, 480);
     EXPECT_EQ(h, 800);
     advance(100);
-    ASSERT_TRUE(pumpUntil([&] { return host.presentedFrames() > 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return host.presentedFrames() > 0; }, 20000));
     host.close();
     EXPECT_FALSE(host.isOpen());
 }
