@@ -4,19 +4,14 @@
 #include <cmath>
 
 #include "platform/display/DropShadowFilter.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/Matrix.h"
 
 namespace zt {
 
 using namespace pf;
 
-uint32_t ShellClipKit::shade(uint32_t rgb, double f) {
-    auto ch = [&](int shift) {
-        double v = ((rgb >> shift) & 0xFF) * f;
-        return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0)) << shift;
-    };
-    return ch(16) | ch(8) | ch(0);
-}
+uint32_t ShellClipKit::shade(uint32_t rgb, double f) { return ClipArt::shade(rgb, f); }
 
 std::shared_ptr<Shape> ShellClipKit::rect(double w, double h, uint32_t color, double alpha) {
     auto s = std::make_shared<Shape>();
@@ -28,12 +23,7 @@ std::shared_ptr<Shape> ShellClipKit::rect(double w, double h, uint32_t color, do
 
 std::shared_ptr<Shape> ShellClipKit::roundRect(double w, double h, double radius, uint32_t color,
                                                double alpha, double border, uint32_t borderColor) {
-    auto s = std::make_shared<Shape>();
-    if (border > 0) s->graphics().lineStyle(border, borderColor, 1);
-    s->graphics().beginFill(color, alpha);
-    s->graphics().drawRoundRect(0, 0, w, h, radius * 2);
-    s->graphics().endFill();
-    return s;
+    return ClipArt::roundRect(w, h, radius, color, alpha, border, borderColor);
 }
 
 SpritePtr ShellClipKit::backdrop(double w, double h) {
