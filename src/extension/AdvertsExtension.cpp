@@ -414,26 +414,8 @@ bool AdvertsExtension::showAdInterestitial(bool inGame) {
         clearCallback();
         return false;
     }
-    bool shown = false;
-    try {
-        if (!isInterstitialReadyImpl()) {
-            clearCallback();
-            return false;
-        }
-        if (frequencyCapRefuses()) {
-            clearCallback();
-            return false;
-        }
-        destroyAd();
-        showAdInterestitialImpl();
-        lastInsterstitialShow = now();
-        shown = true;
-    } catch (const std::exception& e) {
-        ExtensionManager::log(std::string("destroy / show Interest: ") + e.what() + "\n" + stackText());
-        return false;
-    }
-    if (shown) SoundMananger::stopLoop();
-    return shown;
+    return showFullScreenAd([this] { return isInterstitialReadyImpl(); },
+                            [this] { showAdInterestitialImpl(); });
 }
 
 bool AdvertsExtension::showRewardedInterstitial() {
@@ -448,17 +430,19 @@ bool AdvertsExtension::showRewardedInterstitial() {
         clearCallback();
         return false;
     }
+    return showFullScreenAd([this] { return isRewardedInterstitialReadyImpl(); },
+                            [this] { showRewardedInterestitialImpl(); });
+}
+
+bool AdvertsExtension::showFullScreenAd(const std::function<bool()>& ready,
+                                        const std::function<void()>& show) {
     try {
-        if (!isRewardedInterstitialReadyImpl()) {
-            clearCallback();
-            return false;
-        }
-        if (frequencyCapRefuses()) {
+        if (!ready() || frequencyCapRefuses()) {
             clearCallback();
             return false;
         }
         destroyAd();
-        showRewardedInterestitialImpl();
+        show();
         lastInsterstitialShow = now();
     } catch (const std::exception& e) {
         ExtensionManager::log(std::string("destroy / show Interest: ") + e.what() + "\n" + stackText());

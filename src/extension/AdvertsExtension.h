@@ -140,6 +140,8 @@ class AdvertsExtension {
     static double now();
 
   protected:
+    /// The shared tail of both full-screen adverts: readiness, the frequency cap, then show.
+    bool showFullScreenAd(const std::function<bool()>& ready, const std::function<void()>& show);
     void checkCloseButton(const Rect& d);
     bool tableContext();
     void clearCallback() { callBackFunction = nullptr; }

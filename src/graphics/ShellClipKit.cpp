@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/DropShadowFilter.h"
 #include "graphics/util/ClipArt.h"
+#include "platform/display/DropShadowFilter.h"
 #include "platform/display/Matrix.h"
 
 namespace zt {
 
 using namespace pf;
 
-uint32_t ShellClipKit::shade(uint32_t rgb, double f) { return ClipArt::shade(rgb, f); }
+uint32_t ShellClipKit::shade(uint32_t rgb, double f) {
+    return ClipArt::shade(rgb, f);
+}
 
 std::shared_ptr<Shape> ShellClipKit::rect(double w, double h, uint32_t color, double alpha) {
     auto s = std::make_shared<Shape>();
@@ -159,10 +161,8 @@ MovieClipPtr ShellClipKit::iconButton(const std::string& name, const std::string
     g.endFill();
     const uint32_t ink = light && icon == "google" ? INK : WHITE;
     if (icon == "back") {
-        g.lineStyle(d * 0.09, WHITE, 1, false, "normal", "round", "round");
-        g.moveTo(r + d * 0.1, r - d * 0.2);
-        g.lineTo(r - d * 0.12, r);
-        g.lineTo(r + d * 0.1, r + d * 0.2);
+        ClipArt::chevron(g, d * 0.09, WHITE, r + d * 0.1, r - d * 0.2, r - d * 0.12, r, r + d * 0.1,
+                         r + d * 0.2);
     } else if (icon == "close") {
         g.lineStyle(d * 0.09, WHITE, 1, false, "normal", "round");
         g.moveTo(r - d * 0.17, r - d * 0.17);

@@ -78,6 +78,22 @@ double nowMs() {
     return loop ? static_cast<double>(loop->now()) : 0.0;
 }
 
+/// A call waiting for the worker's answer.
+SimpleWorkerCall waitingCall(int id, const std::string& cls, const std::string& name, const pf::List& args,
+                             WorkerCallback callback, WorkerErrorCallback errorCallback,
+                             std::optional<pf::List> includeArgsToCallback) {
+    SimpleWorkerCall c;
+    c.callId = id;
+    c.className = cls;
+    c.methodName = name;
+    c.callback = std::move(callback);
+    c.errorCallback = std::move(errorCallback);
+    c.args = args;
+    c.includeArgsToCallback = std::move(includeArgsToCallback);
+    c.initTime = nowMs();
+    return c;
+}
+
 std::string textOf(const pf::List& l) {
     return pf::Value(std::make_shared<pf::List>(l)).toText();
 }
@@ -93,8 +109,7 @@ std::string joinedClasses() {
 /// not share an answer. Empty when the arguments cannot be encoded.
 std::string cacheKeyOf(const std::string& cls, const std::string& fn, const pf::List& args) {
     try {
-        return cls + "." + fn + "#" +
-               pf::GraphCodec::encode(pf::Value(std::make_shared<pf::List>(args)));
+        return cls + "." + fn + "#" + pf::GraphCodec::encode(pf::Value(std::make_shared<pf::List>(args)));
     } catch (const std::exception&) {
         return {};
     }
@@ -307,15 +322,8 @@ void SimpleWorker::call(StaticFunction method, const pf::List& args, WorkerCallb
             return;
         }
     }
-    SimpleWorkerCall c;
-    c.callId = ++b.callId;
-    c.className = cls;
-    c.methodName = name;
-    c.callback = std::move(callback);
-    c.errorCallback = std::move(errorCallback);
-    c.args = args;
-    c.includeArgsToCallback = std::move(includeArgsToCallback);
-    c.initTime = nowMs();
+    SimpleWorkerCall c = waitingCall(++b.callId, cls, name, args, std::move(callback),
+                                     std::move(errorCallback), std::move(includeArgsToCallback));
     c.cacheKey = key;
     const int id = c.callId;
     b.callbackList.emplace(id, std::move(c));
@@ -360,16 +368,8 @@ void SimpleWorker::callInstanceMethod(const std::string& classFullName, const st
     Bridge& b = bridge();
     const int id = ++b.callId;
     if (callback || errorCallback) {
-        SimpleWorkerCall c;
-        c.callId = id;
-        c.className = classFullName;
-        c.methodName = methodName;
-        c.callback = std::move(callback);
-        c.errorCallback = std::move(errorCallback);
-        c.args = args;
-        c.includeArgsToCallback = std::move(includeArgsToCallback);
-        c.initTime = nowMs();
-        b.callbackList.emplace(id, std::move(c));
+        b.callbackList.emplace(id, waitingCall(id, classFullName, methodName, args, std::move(callback),
+                                               std::move(errorCallback), std::move(includeArgsToCallback)));
     }
     sendToWorker({MSG_TYPE_INSTANCE_METHOD, id, classFullName, methodName,
                   pf::Value(std::make_shared<pf::List>(args))},
@@ -381,15 +381,8 @@ void SimpleWorker::callMainInstanceMethod(const std::string& classFullName, cons
                                           std::optional<pf::List> includeArgsToCallback,
                                           WorkerErrorCallback errorCallback) {
     Bridge& b = bridge();
-    SimpleWorkerCall c;
-    c.callId = ++b.callId;
-    c.className = classFullName;
-    c.methodName = methodName;
-    c.callback = std::move(callback);
-    c.errorCallback = std::move(errorCallback);
-    c.args = args;
-    c.includeArgsToCallback = std::move(includeArgsToCallback);
-    c.initTime = nowMs();
+    SimpleWorkerCall c = waitingCall(++b.callId, classFullName, methodName, args, std::move(callback),
+                                     std::move(errorCallback), std::move(includeArgsToCallback));
     if (b.isPrimordial) {
         // Already on the UI thread: call the registered object directly.
         auto target = b.mainInstances[classFullName].lock();

@@ -18,6 +18,21 @@ uint32_t ClipArt::shade(uint32_t rgb, double f) {
     return ch(16) | ch(8) | ch(0);
 }
 
+void ClipArt::chevron(Graphics& g, double thickness, uint32_t color, double x1, double y1, double x2,
+                      double y2, double x3, double y3) {
+    g.lineStyle(thickness, color, 1, false, "normal", "round", "round");
+    g.moveTo(x1, y1);
+    g.lineTo(x2, y2);
+    g.lineTo(x3, y3);
+}
+
+std::shared_ptr<Shape> ClipArt::chevron(double thickness, uint32_t color, double x1, double y1, double x2,
+                                        double y2, double x3, double y3) {
+    auto s = std::make_shared<Shape>();
+    chevron(s->graphics(), thickness, color, x1, y1, x2, y2, x3, y3);
+    return s;
+}
+
 std::shared_ptr<Shape> ClipArt::roundRect(double w, double h, double radius, uint32_t fill, double alpha,
                                           double border, uint32_t borderColor) {
     auto s = std::make_shared<Shape>();
@@ -162,10 +177,8 @@ MovieClipPtr ClipArt::checkBox(const std::string& name, double side) {
         g.drawRoundRect(0, 0, side, side, 10);
         g.endFill();
         if (f == 2) {
-            g.lineStyle(side * 0.13, 0xFFFFFF, 1, false, "normal", "round", "round");
-            g.moveTo(side * 0.24, side * 0.52);
-            g.lineTo(side * 0.43, side * 0.72);
-            g.lineTo(side * 0.78, side * 0.3);
+            chevron(g, side * 0.13, 0xFFFFFF, side * 0.24, side * 0.52, side * 0.43, side * 0.72, side * 0.78,
+                    side * 0.3);
         }
         mc->placeChild(box, f, f);
     }

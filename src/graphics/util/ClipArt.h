@@ -26,6 +26,11 @@ class ClipArt {
     static std::shared_ptr<pf::Shape> roundRect(double w, double h, double radius, uint32_t fill,
                                                 double alpha = 1, double border = 0,
                                                 uint32_t borderColor = 0);
+    /// A round-capped stroke through three points (chevrons, back arrows, ticks).
+    static void chevron(pf::Graphics& g, double thickness, uint32_t color, double x1, double y1, double x2,
+                        double y2, double x3, double y3);
+    static std::shared_ptr<pf::Shape> chevron(double thickness, uint32_t color, double x1, double y1,
+                                              double x2, double y2, double x3, double y3);
     /// A white rounded panel with a soft shadow.
     static std::shared_ptr<pf::Sprite> panel(double w, double h, uint32_t color = pf::Palette::PANEL,
                                              double radius = 26);

@@ -62,6 +62,19 @@ MovieClipPtr newTag() {
     return mc;
 }
 
+/// The corner marks of an item clip: its lock (named as the item kind names
+/// it) at the bottom right and the "new" ribbon at the top left.
+void addItemMarks(MovieClip& mc, const std::string& lockName) {
+    auto lock = lockMark(lockName);
+    lock->setX(68);
+    lock->setY(68);
+    mc.addChild(lock);
+    auto tag = newTag();
+    tag->setX(26);
+    tag->setY(-4);
+    mc.addChild(tag);
+}
+
 // ------------------------------------------------------------------ emoji, reaction and quick-chat clips
 
 void drawFace(Graphics& g, int id, double r) {
@@ -142,14 +155,7 @@ MovieClipPtr emojiClip(const std::string& name) {
     };
     for (int f = 1; f <= ExternalMovieArt::EMOJI_COUNT; ++f) mc->addFrameScript(f, [build, f] { build(f); });
     build(1);
-    auto vip = lockMark("vip2");
-    vip->setX(68);
-    vip->setY(68);
-    mc->addChild(vip);
-    auto tag = newTag();
-    tag->setX(26);
-    tag->setY(-4);
-    mc->addChild(tag);
+    addItemMarks(*mc, "vip2");
     mc->gotoAndStop(1);
     return mc;
 }
@@ -185,14 +191,7 @@ MovieClipPtr reactionClip(const std::string& name) {
     auto mc = clip(name, static_cast<int>(names.size()));
     for (size_t i = 0; i < names.size(); ++i) mc->addLabel(names[i], static_cast<int>(i) + 1);
     for (int f = 1; f <= mc->totalFrames(); ++f) mc->placeChild(reactionAnimation(f - 1), f, f);
-    auto lock = lockMark("vipBlock");
-    lock->setX(68);
-    lock->setY(68);
-    mc->addChild(lock);
-    auto tag = newTag();
-    tag->setX(26);
-    tag->setY(-4);
-    mc->addChild(tag);
+    addItemMarks(*mc, "vipBlock");
     mc->gotoAndStop(1);
     return mc;
 }
@@ -691,14 +690,7 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
                  s->placeChild(reactionAnimation(static_cast<int>(i)), static_cast<int>(i) + 1,
                                static_cast<int>(i) + 1);
              }
-             auto lock = lockMark("vipBlock");
-             lock->setX(68);
-             lock->setY(68);
-             s->addChild(lock);
-             auto tag = newTag();
-             tag->setX(26);
-             tag->setY(-4);
-             s->addChild(tag);
+             addItemMarks(*s, "vipBlock");
              s->gotoAndStop(1);
              return std::static_pointer_cast<DisplayObject>(s);
          }},
@@ -776,14 +768,7 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
              };
              for (int f = 1; f <= EMOJI_COUNT; ++f) s->addFrameScript(f, [build, f] { build(f); });
              build(1);
-             auto vip = lockMark("vip2");
-             vip->setX(68);
-             vip->setY(68);
-             s->addChild(vip);
-             auto tag = newTag();
-             tag->setX(26);
-             tag->setY(-4);
-             s->addChild(tag);
+             addItemMarks(*s, "vip2");
              s->gotoAndStop(1);
              return std::static_pointer_cast<DisplayObject>(s);
          }},

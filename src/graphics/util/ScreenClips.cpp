@@ -313,11 +313,7 @@ SymbolClipPtr pill(const std::string& name, double w, double h, uint32_t color) 
 
 DisplayObjectPtr backButton() {
     auto mc = symbol("BackButton");
-    auto arrow = std::make_shared<Shape>();
-    arrow->graphics().lineStyle(6, ClipArt::HEADER, 1, false, "normal", "round", "round");
-    arrow->graphics().moveTo(22, 8);
-    arrow->graphics().lineTo(8, 24);
-    arrow->graphics().lineTo(22, 40);
+    auto arrow = ClipArt::chevron(6, ClipArt::HEADER, 22, 8, 8, 24, 22, 40);
     mc->addChild(arrow);
     placeText(*mc, "backTxt", "Voltar", 24, ClipArt::HEADER, true, 34, 7);
     tapArea(mc, 0, 0, 130, 48);
@@ -369,11 +365,7 @@ DisplayObjectPtr configItem() {
     mc->addChild(ClipArt::roundRect(560, 84, 16, 0xFFFFFF, 1, 1, Palette::PANEL_EDGE));
     auto msg = placeText(*mc, "msg", "", 26, Palette::TEXT, false, 28, 22, 480);
     msg->setMouseEnabled(false);
-    auto chevron = std::make_shared<Shape>();
-    chevron->graphics().lineStyle(5, Palette::TEXT_MUTED, 1, false, "normal", "round", "round");
-    chevron->graphics().moveTo(526, 28);
-    chevron->graphics().lineTo(540, 42);
-    chevron->graphics().lineTo(526, 56);
+    auto chevron = ClipArt::chevron(5, Palette::TEXT_MUTED, 526, 28, 540, 42, 526, 56);
     mc->addChild(chevron);
     tapArea(mc, 0, 0, 560, 84);
     mc->stop();
@@ -482,11 +474,7 @@ DisplayObjectPtr topTest() {
 
 DisplayObjectPtr arrowClose() {
     auto mc = symbol("arrow_close_180");
-    auto arrow = std::make_shared<Shape>();
-    arrow->graphics().lineStyle(7, ClipArt::HEADER, 1, false, "normal", "round", "round");
-    arrow->graphics().moveTo(8, 30);
-    arrow->graphics().lineTo(24, 14);
-    arrow->graphics().lineTo(40, 30);
+    auto arrow = ClipArt::chevron(7, ClipArt::HEADER, 8, 30, 24, 14, 40, 30);
     mc->addChild(arrow);
     tapArea(mc, 0, 0, 48, 44);
     mc->stop();
