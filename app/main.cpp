@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "graphics/AppStart.h"
-#include "graphics/Entry.h"
-#include "graphics/GameChoiceScreen.h"
-#include "graphics/LoginScreen.h"
-#include "graphics/MainApp.h"
-#include "graphics/PreloaderMain.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/app/AppStart.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/MainApp.h"
+#include "graphics/shell/PreloaderMain.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/WindowHost.h"
 #include "platform/loop/EventLoop.h"

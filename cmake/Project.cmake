@@ -12,10 +12,15 @@ function(zt_warnings target)
   endif()
 endfunction()
 
-# zt_library(name DIR dir DEPS deps...)
+# zt_library(name DIR dir [ALSO dirs...] DEPS deps...) — the sources of DIR and of
+# the ALSO folders (for a library whose classes the layout spreads over sibling folders).
 function(zt_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;PKGS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "DIR" "ALSO;DEPS;PKGS" ${ARGN})
+  set(srcs)
+  foreach(dir ${ARG_DIR} ${ARG_ALSO})
+    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND srcs ${dir_srcs})
+  endforeach()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${ZT_INCLUDE_ROOTS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "graphics/Dialog.h"
-#include "graphics/Screen.h"
-#include "graphics/ScreenHooks.h"
+#include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenClips.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ClipArt.h"
-#include "graphics/util/DesignSpace.h"
-#include "graphics/util/ScreenClips.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/loop/Clock.h"

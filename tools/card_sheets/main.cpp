@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Card.h"
-#include "graphics/CardPoker.h"
-#include "graphics/CardStyle.h"
-#include "graphics/Piece.h"
-#include "graphics/PieceDominoArt.h"
+#include "graphics/cards/Card.h"
+#include "graphics/cards/CardPoker.h"
+#include "graphics/cards/CardStyle.h"
+#include "graphics/cards/Piece.h"
+#include "graphics/cards/PieceDominoArt.h"
 #include "platform/display/Shape.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Sprite.h"

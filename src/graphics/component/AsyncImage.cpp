@@ -1,14 +1,14 @@
 #include "graphics/component/AsyncImage.h"
-#include "graphics/util/ScreenClips.h"
+#include "graphics/screen/ScreenClips.h"
 
 #include <fstream>
 #include <iterator>
 
 #include "connection/DIVUSharedController.h"
-#include "graphics/Screen.h"
-#include "graphics/ScreenHooks.h"
-#include "graphics/util/DesignSpace.h"
-#include "graphics/util/TextTranslator.h"
+#include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/TextTranslator.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"

@@ -1,8 +1,8 @@
 #include "graphics/component/ComboBox.h"
 
 #include "game/DIVUUser.h"
-#include "graphics/Screen.h"
-#include "graphics/util/ScreenClips.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenClips.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/Screen.h"
-#include "graphics/ScreenHooks.h"
-#include "graphics/util/DesignSpace.h"
+#include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "graphics/screen/DesignSpace.h"
 #include "graphics/util/ClipArt.h"
-#include "graphics/util/DesignSpace.h"
 
 namespace zt {
 

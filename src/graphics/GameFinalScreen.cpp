@@ -1,7 +1,0 @@
-#include "graphics/GameFinalScreen.h"
-
-namespace zt {
-
-int GameFinalScreen::offlineCoinsToGet = 0;
-
-}  // namespace zt

@@ -1,9 +1,0 @@
-#include "graphics/Piece.h"
-
-namespace zt {
-
-Piece::Piece() {
-    stop();
-}
-
-}  // namespace zt

@@ -1,0 +1,53 @@
+#include "graphics/app/AppStart.h"
+
+#include "extension/NativeServices.h"
+#include "game/DIVUUser.h"
+#include "graphics/account/AccountClips.h"
+#include "graphics/account/AccountSeams.h"
+#include "graphics/account/LoginClips.h"
+#include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/LobbySeams.h"
+#include "graphics/shell/MainApp.h"
+#include "graphics/shell/PreloaderMain.h"
+#include "graphics/shell/ShellClips.h"
+#include "platform/display/SharedClips.h"
+#include "platform/display/Stage.h"
+
+namespace zt {
+
+void AppStart::registerClips() {
+    static bool done = [] {
+        pf::SharedClips::registerAll();
+        LoginClips::registerAll();
+        AccountClips::registerAll();
+        ShellClips::registerAll();
+        LobbyClips::registerAll();
+        return true;
+    }();
+    (void)done;
+}
+
+void AppStart::installSeams() {
+    AccountSeams::install();
+    LobbySeams::install();
+}
+
+std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,
+                                               std::function<void(const std::shared_ptr<MainApp>&)> onMain) {
+    registerClips();
+    installSeams();
+    DIVUUser::registerRecord();
+    NativeServices::install();
+    std::weak_ptr<pf::Stage> weakStage = std::static_pointer_cast<pf::Stage>(stage.shared_from_this());
+    auto preloader = std::make_shared<PreloaderMain>([weakStage, onMain](const std::string&) {
+        auto s = weakStage.lock();
+        if (!s) return;
+        auto main = std::make_shared<MainApp>();
+        s->addChild(main);
+        if (onMain) onMain(main);
+    });
+    stage.addChild(preloader);
+    return preloader;
+}
+
+}  // namespace zt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace pf {
+class Stage;
+}
+
+namespace zt {
+
+class MainApp;
+class PreloaderMain;
+
+/// How the app starts on a stage: the records and clips it needs, the
+/// features' and the native services' seams, then the preloader, which hands
+/// over to the main class (and so to the application root).
+class AppStart {
+  public:
+    /// Every feature's clips in the clip library (once).
+    static void registerClips();
+    /// Gives the shell and the screen framework the features built on them (sign-in, game choice);
+    /// the root installs its own seams when it is made.
+    static void installSeams();
+    /// Starts the app on the stage; onMain is told when the main class exists.
+    static std::shared_ptr<PreloaderMain> start(
+        pf::Stage& stage, std::function<void(const std::shared_ptr<MainApp>&)> onMain = {});
+};
+
+}  // namespace zt

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "graphics/cards/CardArtClip.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
+
+namespace zt {
+
+/// The named parts of the card clip, each a small library clip of its own
+/// with the frames and children the card's code looks for.
+class CardPartArt {
+  public:
+    static pf::ShapePtr shadow();
+    /// Frames 1 to 4 the French suits (o, p, c, e), 9 to 12 the Mau-Mau
+    /// suits, 14 to 17 the Spanish suits, 22 the Napolitan blank; with
+    /// naipe, the Mau-Mau special-card child `naipe`.
+    static CardArtClipPtr suit(bool naipe);
+    static CardArtClipPtr smallSuit();
+    static pf::TextFieldPtr valueText(const std::string& name);
+    /// The Mau-Mau corner: a frame per suit letter, text child `valueTxt2`.
+    static CardArtClipPtr valueTxt3();
+    /// "1_red" ... "13_black", "old" (text child `valueTxt`) and "old10".
+    static CardArtClipPtr valorBuraco();
+    /// A frame per suit letter and "old" (child `suit`, a frame per suit letter).
+    static CardArtClipPtr naipeBuraco();
+    static CardArtClipPtr naipeSolitaire();
+    /// Frame 1 the joker, frame 2 the Scala 40 joker with `jokerColor` and `suit`.
+    static CardArtClipPtr joker();
+    /// Gives the joker its title, the first time it is shown.
+    static void finishJoker(const CardArtClipPtr& joker);
+    static CardArtClipPtr help();
+    /// Frames "hidden", "kicker" and "win".
+    static CardArtClipPtr pokerHigh();
+    static pf::ShapePtr shadefx();
+    static pf::ShapePtr errorHighlight();
+    /// Frames 1 to 3 the meld colours, 4 to 6 the same for the card-maker decks.
+    static CardArtClipPtr cardMeldMark();
+    static CardArtClipPtr cardPoints();
+    /// Text child `forzarText`.
+    static CardArtClipPtr forzado();
+    /// The points badge (symbol "BeloteCardPts"): frames "green" and "gray", text child `pts`.
+    static CardArtClipPtr belotePts();
+    /// The crown: child `crown` ("green", "gray"); runs from "in" to a rest at "out", and on from there.
+    static pf::MovieClipPtr beloteWinning();
+    static pf::MovieClipPtr flare();
+    /// The trick marks: frame 1 blank, the effect from frame 2 to the last.
+    static pf::MovieClipPtr trickMark(const std::string& name, uint32_t color, bool tie);
+    static pf::MovieClipPtr hitbox();
+};
+
+}  // namespace zt

@@ -1,0 +1,9 @@
+#include "graphics/cards/Piece.h"
+
+namespace zt {
+
+Piece::Piece() {
+    stop();
+}
+
+}  // namespace zt

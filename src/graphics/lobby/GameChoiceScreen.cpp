@@ -1,0 +1,165 @@
+#include "graphics/lobby/GameChoiceScreen.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/account/AskProfileScreen.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/lobby/LobbyClips.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellLayout.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/TextField.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+namespace {
+
+std::vector<std::string> listOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        item = ZTStringUtils::trim(item);
+        if (!item.empty()) out.push_back(item);
+    }
+    return out;
+}
+
+}  // namespace
+
+GameChoiceScreen::GameChoiceScreen() {
+    setName("GameChoiceScreen");
+}
+
+void GameChoiceScreen::updateGameList() {
+    // Without the remote lists per language and the age rules of the lobby, the edition's list stands.
+}
+
+void GameChoiceScreen::openSignIn() {
+    Screen* a = activeScreen();
+    if (!a) return;
+    if (Register::getInstance().hasKey("nonGuestAlreadyUsed"))
+        a->addScreen(LoginScreen::getInstance(true, true));
+    else
+        a->addScreen(std::make_shared<AskProfileScreen>());
+}
+
+void GameChoiceScreen::init() {
+    Screen::init();
+    if (!background) build();
+}
+
+void GameChoiceScreen::reinit() {
+    if (Screen::topBarStatus && Screen::topBarStatus->parent() && !Entry::offlineMode)
+        Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
+    build();
+}
+
+void GameChoiceScreen::build() {
+    layoutOwner_.cancelAll();
+    if (background && background->parent()) background->parent()->removeChild(background.get());
+    background = pf::ClipLibrary::createAs<pf::MovieClip>("GameChoiceScreenHoriz");
+    background->gotoAndStop(isLandscape() ? "landscape" : "portrait");
+    addChild(background);
+    ShellLayout::onClick(background->getChildByName("loginButton"), layoutOwner_, [] { openSignIn(); });
+    if (Entry::offlineMode) {
+        // The status bar takes the place under the header.
+        for (const char* n : {"title", "games"})
+            if (auto c = background->getChildByName(n)) c->setY(c->y() + 52);
+    }
+    drawGames();
+    checkPassport();
+    initBackground();
+    drawStatusBar();
+    translateTexts(background.get());
+}
+
+std::vector<std::string> GameChoiceScreen::shownGames() const {
+    return shown_;
+}
+
+void GameChoiceScreen::drawGames() {
+    auto list = background->getChild<pf::Sprite>("games");
+    if (!list) return;
+    list->removeChildren();
+    shown_.clear();
+    for (const auto& g : listOf(ResourceBundle::unlockedGames)) {
+        if (Entry::offlineMode && !Entry::hasOfflineMode(g)) continue;
+        if (!GameType::isGameAvailable(g)) continue;
+        shown_.push_back(g);
+    }
+    const bool land = isLandscape();
+    const int columns = land ? 6 : 3;
+    const double w = land ? 166 : 184, h = land ? 92 : 100, gap = 10;
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        const std::string& g = shown_[i];
+        auto tile = LobbyClips::gameTile(ResourceBundle::get(g), GameType::getIntGameColor(g), w, h);
+        tile->setName("game_" + g);
+        tile->setX(static_cast<double>(i % columns) * (w + gap));
+        tile->setY(static_cast<double>(i / columns) * (h + gap));
+        if (auto mark = tile->getChildByName("offline")) mark->setVisible(Entry::hasOfflineMode(g));
+        ShellLayout::onClick(tile, layoutOwner_, [this, g] { onGameChosen(g); });
+        list->addChild(tile);
+    }
+}
+
+void GameChoiceScreen::onGameChosen(const std::string& game) {
+    LobbySelection::selectedGameType = game;
+    // The rooms and tables of the lobby come with the games' own screens.
+    showMessage(ResourceBundle::get("gameChosenSoon", ResourceBundle::get(game)));
+}
+
+void GameChoiceScreen::drawStatusBar() {
+    if (!Entry::offlineMode) return;
+    if (!Screen::topBarStatus)
+        Screen::topBarStatus = pf::ClipLibrary::createAs<pf::MovieClip>("TopBarStatus");
+    auto bar = std::dynamic_pointer_cast<pf::MovieClip>(Screen::topBarStatus);
+    if (!bar) return;
+    bar->setName("topBarStatus");
+    bar->setY(96);
+    const std::string text =
+        bar->getChild<pf::TextField>("msg") ? bar->getChild<pf::TextField>("msg")->text() : "";
+    bar->gotoAndStop(isLandscape() ? "landscape" : "portrait");
+    if (auto msg = bar->getChild<pf::TextField>("msg"))
+        msg->setText(text.empty() ? ResourceBundle::get("reconectingMsg") : text);
+    bar->removeAllEventListeners();
+    ShellLayout::onClick(bar, layoutOwner_, [] { Entry::forceReconnect(); });
+    background->addChild(bar);
+}
+
+void GameChoiceScreen::checkPassport() {
+    if (!background) return;
+    auto user = DIVUUser::getInstance();
+    const bool signedIn = DIVUUser::isLogged();
+    if (auto name = background->getChild<pf::TextField>("userName"))
+        name->setText(signedIn ? user->alias : "");
+    if (auto login = background->getChildByName("loginButton"))
+        login->setVisible(!signedIn && !Entry::offlineMode);
+    updateCoins();
+}
+
+void GameChoiceScreen::updateCoins() {
+    if (!background) return;
+    auto coins = background->getChild<pf::TextField>("coins");
+    if (!coins) return;
+    const double c = UserCredit::userCoinsCache;
+    coins->setText(DIVUUser::isLogged() && c >= 0 ? ZTStringUtils::formatInt(c) : std::string());
+}
+
+void GameChoiceScreen::afterLogin() {
+    checkPassport();
+}
+
+void GameChoiceScreen::drawNewsWithoutReloading() {
+    checkPassport();
+}
+
+}  // namespace zt

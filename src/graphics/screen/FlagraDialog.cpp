@@ -1,0 +1,238 @@
+#include "graphics/screen/FlagraDialog.h"
+#include "graphics/screen/ScreenClips.h"
+
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "graphics/component/DragableObject.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/MouseEvent.h"
+#include "utils/DeviceID.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+pf::MovieClipPtr clipOf(const pf::DisplayObjectContainer& parent, const std::string& name) {
+    return std::dynamic_pointer_cast<pf::MovieClip>(parent.getChildByName(name));
+}
+
+}  // namespace
+
+FlagraDialog::FlagraDialog() = default;
+
+FlagraDialog::~FlagraDialog() = default;
+
+bool FlagraDialog::isSystemLine(const std::string& line) {
+    return line.rfind("--", 0) == 0 || (line.size() >= 2 && line.compare(line.size() - 2, 2, "--") == 0);
+}
+
+std::string FlagraDialog::chatExcerpt(const std::vector<std::string>& lines) {
+    std::string excerpt;
+    size_t taken = 0;
+    for (auto it = lines.rbegin(); it != lines.rend() && taken < MAX_REPORT_LINES; ++it) {
+        if (isSystemLine(*it)) continue;
+        excerpt = *it + "\n\n" + excerpt;
+        ++taken;
+    }
+    return excerpt;
+}
+
+int FlagraDialog::frameOf(int portraitFrame) const {
+    return landscape_ ? portraitFrame + 4 : portraitFrame;
+}
+
+void FlagraDialog::open(const std::vector<std::string>& userList, const std::vector<std::string>& chatText,
+                        bool selected) {
+    ScreenClips::ensureRegistered();
+    rows_.clear();
+    chatText_ = chatText;
+    landscape_ = Screen::isLandscape();
+    dialog_ = pf::ClipLibrary::createAs<pf::MovieClip>("FlagraScreen");
+    dialog_->gotoAndStop(frameOf(1));
+    Screen::scaleObj(dialog_);
+    if (auto* stage = Screen::getStage()) stage->addChild(dialog_);
+
+    auto self = shared_from_this();
+    auto on = [&](const std::string& name, std::function<void()> fn) {
+        if (auto b = dialog_->getChildByName(name))
+            b->addEventListener(
+                pf::MouseEvent::CLICK, [fn = std::move(fn)](pf::Event&) { fn(); }, b->owner());
+    };
+    if (!userList.empty()) {
+        if (auto b = clipOf(*dialog_, "block")) b->gotoAndStop(2);
+        if (auto b = clipOf(*dialog_, "blockAndReport")) b->gotoAndStop(1);
+        on("block", [self] { self->toggleRadioButton("block"); });
+        on("blockAndReport", [self] { self->toggleRadioButton("blockAndReport"); });
+        on("cancel", [self] { self->close(); });
+        on("send", [self] { self->sendFlagra(); });
+    } else {
+        dialog_->gotoAndStop(frameOf(4));
+        on("ok", [self] { self->close(); });
+    }
+    on("close", [self] { self->close(); });
+    if (auto t = dialog_->getChild<pf::TextField>("title")) t->setText(ResourceBundle::get("flagra"));
+
+    layPanel();
+    for (size_t i = 0; i < userList.size(); ++i) {
+        auto row = pf::ClipLibrary::createAs<pf::MovieClip>("FlagraUser");
+        auto box = clipOf(*row, "box");
+        if (box) {
+            box->gotoAndStop(selected && i == 0 ? 2 : 1);
+            std::weak_ptr<pf::MovieClip> weakRow = row;
+            box->addEventListener(
+                pf::MouseEvent::CLICK,
+                [self, weakRow](pf::Event&) {
+                    if (auto r = weakRow.lock()) self->toggleCheckbox(*r);
+                },
+                box->owner());
+        }
+        if (auto nick = row->getChild<pf::TextField>("nick")) nick->setText(userList[i]);
+        row->setX(30);
+        row->setY(10 + 30.0 * static_cast<double>(i));
+        if (panel_) panel_->_container->addChild(row);
+        rows_.push_back(row);
+    }
+    if (userList.empty())
+        if (auto t = dialog_->getChild<pf::TextField>("messageRequired"))
+            t->setText(ResourceBundle::get("flagraNoUsers"));
+    Screen::translateTexts(dialog_.get());
+    Screen::addButtonFeedback(dialog_.get());
+}
+
+void FlagraDialog::layPanel() {
+    auto users = std::dynamic_pointer_cast<pf::Sprite>(dialog_->getChildByName("users"));
+    if (!users) {
+        panel_.reset();
+        return;
+    }
+    const double w = users->width(), h = users->height();
+    panel_ = std::make_unique<DragableObject>(
+        users, [] {}, [] {}, [](pf::Event*) {}, [](pf::Event*) {}, false, false, pf::Rectangle(0, 0, w, h),
+        -1, true);
+}
+
+void FlagraDialog::close() {
+    if (dialog_ && dialog_->parent()) dialog_->parent()->removeChild(dialog_.get());
+    panel_.reset();
+    dialog_.reset();
+}
+
+void FlagraDialog::toggleCheckbox(pf::MovieClip& row) {
+    if (auto box = clipOf(row, "box")) box->gotoAndStop(box->currentFrame() == 2 ? 1 : 2);
+}
+
+void FlagraDialog::toggleRadioButton(const std::string& which) {
+    if (!dialog_) return;
+    for (const char* name : {"block", "blockAndReport"})
+        if (auto r = clipOf(*dialog_, name)) r->gotoAndStop(1);
+    if (auto r = clipOf(*dialog_, which)) r->gotoAndStop(2);
+}
+
+void FlagraDialog::setSendEnabled(bool on) {
+    if (!dialog_) return;
+    if (auto send = std::dynamic_pointer_cast<pf::InteractiveObject>(dialog_->getChildByName("send"))) {
+        send->setMouseEnabled(on);
+        send->setAlpha(on ? 1 : 0.5);
+    }
+}
+
+void FlagraDialog::tell(const std::string& key) {
+    const std::string text = ResourceBundle::get(key);
+    Screen* active = Screen::activeScreen();
+    if (active && active->isGameTable())
+        active->showMessage(text);
+    else
+        Screen::showOverlay(text, false, true);
+}
+
+void FlagraDialog::sendFlagra() {
+    if (!dialog_ || pending_ > 0) return;
+    std::vector<pf::MovieClipPtr> ticked;
+    for (const auto& row : rows_)
+        if (auto box = clipOf(*row, "box"); box && box->currentFrame() == 2) ticked.push_back(row);
+    if (ticked.empty()) {
+        auto message = Screen::showOverlay(ResourceBundle::get("youNeedToSelectSomeone"), false, true);
+        if (auto* stage = Screen::getStage(); stage && message) stage->addChild(message);
+        return;
+    }
+    auto radio = clipOf(*dialog_, "blockAndReport");
+    const bool report = radio && radio->currentFrame() == 2;
+    auto* controller = DIVUSharedController::getInstance();
+    auto send = [&](const std::string& method, pf::ListPtr args, ResultCallback ok, ResultCallback err) {
+        return controller &&
+               controller->propagateMethodWithErrorCallback(method, std::move(ok), std::move(err), args);
+    };
+    if (!report) {
+        // A block has no answer: it is confirmed at once.
+        showConfirmation(false, ticked);
+        for (const auto& row : ticked) {
+            auto nick = row->getChild<pf::TextField>("nick");
+            send("MobileLoginHandler.blockUser", pf::List::make({nick ? nick->text() : ""}), {}, {});
+        }
+        return;
+    }
+    const std::string excerpt = chatExcerpt(chatText_);
+    pf::Value place = pf::Value::null();
+    Screen* active = Screen::activeScreen();
+    if (active && active->is(ScreenKind::Message))
+        place = "Falatrix";
+    else if (LobbySelection::selectedGameType)
+        place = *LobbySelection::selectedGameType;
+    auto user = DIVUUser::getInstance();
+    const std::string own = user ? user->alias : "";
+    pending_ = static_cast<int>(ticked.size());
+    failed_ = false;
+    setSendEnabled(false);
+    auto self = shared_from_this();
+    for (const auto& row : ticked) {
+        auto nickField = row->getChild<pf::TextField>("nick");
+        const std::string nick = nickField ? nickField->text() : "";
+        send("MobileLoginHandler.blockUser", pf::List::make({nick}), {}, {});
+        bool sent = send(
+            "MobileLoginHandler.submitFlagra",
+            pf::List::make({own, nick, excerpt, place, DeviceID::getDeviceOS()}),
+            [self, ticked](const pf::Value&) { self->onReportAnswered(true, true, ticked); },
+            [self, ticked](const pf::Value&) { self->onReportAnswered(false, true, ticked); });
+        // A request that could not leave the device fails now rather than leaving the dialog waiting.
+        if (!sent) onReportAnswered(false, true, ticked);
+    }
+}
+
+void FlagraDialog::onReportAnswered(bool ok, bool report, std::vector<pf::MovieClipPtr> ticked) {
+    tell(ok ? "flagraSentToJanitor" : "flagraError");
+    if (!ok) failed_ = true;
+    if (pending_ > 0 && --pending_ > 0) return;
+    if (failed_) {
+        setSendEnabled(true);
+        return;
+    }
+    showConfirmation(report, ticked);
+}
+
+void FlagraDialog::showConfirmation(bool report, const std::vector<pf::MovieClipPtr>& ticked) {
+    if (!dialog_) return;
+    dialog_->gotoAndStop(frameOf(report ? 2 : 3));
+    Screen::translateTexts(dialog_.get());
+    auto self = shared_from_this();
+    if (auto ok = dialog_->getChildByName("ok"))
+        ok->addEventListener(
+            pf::MouseEvent::CLICK, [self](pf::Event&) { self->close(); }, ok->owner());
+    if (auto c = dialog_->getChildByName("close"))
+        c->addEventListener(
+            pf::MouseEvent::CLICK, [self](pf::Event&) { self->close(); }, c->owner());
+    layPanel();
+    for (size_t i = 0; i < ticked.size(); ++i) {
+        auto& row = ticked[i];
+        if (auto box = row->getChildByName("box")) box->setVisible(false);
+        row->setX(30 + 140.0 * static_cast<double>(i % 4));
+        row->setY(10 + 30.0 * static_cast<double>(i / 4));
+        if (panel_) panel_->_container->addChild(row);
+    }
+    Screen::addButtonFeedback(dialog_.get());
+}
+
+}  // namespace zt

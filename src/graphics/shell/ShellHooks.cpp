@@ -1,0 +1,37 @@
+#include "graphics/shell/ShellHooks.h"
+
+namespace zt {
+
+ShellHooks::Hooks ShellHooks::defaults() {
+    Hooks h;
+    h.autoLogin = [](Screen&, const std::string&, const std::string&) { return false; };
+    h.onGoogleResponse = [](Screen&, const std::shared_ptr<DIVUUser>&) {};
+    h.profileCreationError = [](Screen&, const std::string&) {};
+    h.updateGameList = [] {};
+    h.openSignIn = [] {};
+    h.drawNewsWithoutReloading = [](Screen&) { return false; };
+    return h;
+}
+
+ShellHooks::Hooks& ShellHooks::hooks() {
+    static Hooks h = defaults();
+    return h;
+}
+
+void ShellHooks::set(Hooks given) {
+    Hooks& h = hooks();
+    // Each feature installs only its own part.
+    if (given.autoLogin) h.autoLogin = std::move(given.autoLogin);
+    if (given.onGoogleResponse) h.onGoogleResponse = std::move(given.onGoogleResponse);
+    if (given.profileCreationError) h.profileCreationError = std::move(given.profileCreationError);
+    if (given.updateGameList) h.updateGameList = std::move(given.updateGameList);
+    if (given.openSignIn) h.openSignIn = std::move(given.openSignIn);
+    if (given.drawNewsWithoutReloading)
+        h.drawNewsWithoutReloading = std::move(given.drawNewsWithoutReloading);
+}
+
+void ShellHooks::reset() {
+    hooks() = defaults();
+}
+
+}  // namespace zt

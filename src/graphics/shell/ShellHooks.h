@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zt {
+
+class DIVUUser;
+class Screen;
+
+/// What the shell needs of the features built on it: the sign-in screen
+/// (account) and the game choice (lobby). Each feature installs its part
+/// when the app is put together; until then every hook answers harmlessly
+/// (nothing starts, nothing is drawn). The sign-in screen itself and the new
+/// game choice come from ScreenHooks (loginScreen, newGameChoiceScreen).
+class ShellHooks {
+  public:
+    /// What the sign-in screen dispatches once a sign-in has completed.
+    static constexpr const char* SIGN_IN_COMPLETE = "complete";
+
+    struct Hooks {
+        // --- sign-in
+        /// Signs in with a stored account on the sign-in screen; false when no sign-in started.
+        std::function<bool(Screen& login, const std::string& nick, const std::string& password)> autoLogin;
+        /// Hands the answer of the device's sign-in service to the sign-in screen.
+        std::function<void(Screen& login, const std::shared_ptr<DIVUUser>& user)> onGoogleResponse;
+        /// Tells the sign-in screen that the device's sign-in service refused.
+        std::function<void(Screen& login, const std::string& error)> profileCreationError;
+
+        // --- the game choice
+        /// Applies the edition's game lists to the games the game choice shows.
+        std::function<void()> updateGameList;
+        /// Opens the sign-in from the game choice (the sign-in screen or the first sign-in choice).
+        std::function<void()> openSignIn;
+        /// Redraws the game choice's news strip without reloading the games; false when the screen
+        /// is not the game choice.
+        std::function<bool(Screen& screen)> drawNewsWithoutReloading;
+    };
+
+    static Hooks& hooks();
+    /// Installs the hooks; empty members keep what is installed.
+    static void set(Hooks hooks);
+    /// Back to the defaults (tests, and a fresh start).
+    static void reset();
+    static Hooks defaults();
+};
+
+}  // namespace zt

@@ -1,0 +1,7 @@
+#include "graphics/shell/UserCredit.h"
+
+namespace zt {
+
+double UserCredit::userCoinsCache = -1;
+
+}  // namespace zt

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
+#include "game/WebRequest.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/account/TermsDialog.h"
+#include "graphics/app/AppStart.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/MainApp.h"
+#include "graphics/shell/ShellConnection.h"
+#include "platform/display/TextField.h"
+#include "platform/host/HeadlessHost.h"
+#include "support/HttpServer.h"
+#include "utils/RemoteConfigFirebase.h"
+
+namespace zt::test {
+
+/// The whole app on a headless stage and the manual clock, against the fake
+/// game server and a loopback site.
+class AppTest : public ShellTest {
+  protected:
+    HttpServer site;
+    pf::HeadlessHost host;
+
+    AppTest() {
+        Entry::resetFacts();
+        Screen::resetSharedState();
+        ShellConnection::offlineMode = false;
+        LoginScreen::loggedIn = false;
+        LoginScreen::facebookID.clear();
+        TermsDialog::termAcceptedNow = false;
+        Entry::commandLineServer = std::make_pair(std::string("127.0.0.1"), server.port());
+        ResourceBundle::getConfig()->mergeOverrides(
+            pf::Map({{"site_url_prod", site.base() + "/"}, {"register_sign_key", "abcdefghijklmno"}}));
+        ml.loop.setFrameRate(30);
+        server.answer("MobileLoginHandler.checkAppVersion", pf::Value(true));
+        server.answer("MobileLoginHandler.getBoughtItems", pf::Value(pf::Map::make()));
+        server.answer("MobileLoginHandler.getUserCoins", pf::Value(1000));
+    }
+    ~AppTest() override {
+        LoginScreen::clearInstance();
+        if (main_ && main_->parent()) main_->parent()->removeChild(main_.get());
+        main_.reset();
+        Screen::resetSharedState();
+        WebRequest::cancelAll();
+        Entry::resetFacts();
+        ShellConnection::offlineMode = false;
+    }
+
+    /// Starts the app on the stage.
+    void start() {
+        AppStart::start(host.stage(), [this](const std::shared_ptr<MainApp>& m) { main_ = m; });
+    }
+    /// Moves the clock on in frames, letting real I/O (the server, the site) through.
+    void run(int64_t ms) {
+        for (int64_t t = 0; t < ms; t += 33) {
+            advance(33);
+            ml.loop.pumpIo(0);
+        }
+    }
+    /// Runs until the condition holds or the clock moved maxMs.
+    bool runUntil(const std::function<bool()>& done, int64_t maxMs = 60000) {
+        for (int64_t t = 0; t < maxMs; t += 33) {
+            if (done()) return true;
+            advance(33);
+            ml.loop.pumpIo(1);
+        }
+        return done();
+    }
+    Entry* entry() const { return Entry::getInstance(); }
+    Screen* active() const { return entry() ? entry()->getActiveScreen() : nullptr; }
+    bool lobbyShown() const {
+        Screen* a = active();
+        return a && a->is(ScreenKind::GameChoice) && !Entry::splashOnScreen;
+    }
+    /// A record of a user as the server sends it.
+    static std::shared_ptr<DIVUUser> record(const std::string& id, const std::string& alias,
+                                            const std::string& password, const std::string& email) {
+        auto u = std::make_shared<DIVUUser>(id, alias, password, email);
+        u->coins = 1500;
+        return u;
+    }
+    /// Answers sign-ins: the password of the alias signs in, anything else is refused.
+    void acceptLogin(const std::string& alias, const std::string& password,
+                     const std::string& email = "a@b.com") {
+        server.onCall("MobileLoginHandler.login", [this, alias, password, email](const ReceivedCall& c) {
+            if (c.args.size() >= 2 && c.args[0].toText() == alias && c.args[1].toText() == password)
+                server.call("DIVULoginListener.onLoginOk", {pf::Value(record("77", alias, password, email))});
+            else
+                server.call("DIVULoginListener.onLoginErrorCode", {pf::Value(""), pf::Value("invalidLogin")});
+            return std::optional<pf::Value>();
+        });
+    }
+    /// Every text shown on the stage, in display order.
+    std::vector<std::string> textsOnStage() const {
+        std::vector<std::string> out;
+        std::function<void(const pf::DisplayObjectContainer&)> walk =
+            [&](const pf::DisplayObjectContainer& c) {
+                for (const auto& ch : c.children()) {
+                    if (!ch->visible()) continue;
+                    if (auto tf = std::dynamic_pointer_cast<pf::TextField>(ch)) out.push_back(tf->text());
+                    if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch)) walk(*cc);
+                }
+            };
+        walk(const_cast<pf::HeadlessHost&>(host).stage());
+        return out;
+    }
+    bool stageShows(const std::string& text) const {
+        auto all = textsOnStage();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+
+    std::shared_ptr<MainApp> main_;
+};
+
+}  // namespace zt::test

@@ -1,0 +1,237 @@
+#include <set>
+
+#include "ScreenFixture.h"
+#include "connection/DIVUSharedController.h"
+#include "graphics/screen/DialogKit.h"
+#include "support/FakeGameServer.h"
+
+using namespace zt;
+using pf::Value;
+using zt::test::ScreenTest;
+
+namespace {
+
+/// A table screen as the factory makes it.
+class TableScreen : public zt::test::RecordingScreen, public GameFactory::Table {
+  public:
+    TableScreen(std::string name, std::vector<std::string>& log, ScreenKind kind)
+        : RecordingScreen(std::move(name), log, kind, true) {}
+    bool hasEndpoint() const override { return false; }
+    void setServerInstanceId(int64_t id) override { instance = id; }
+    int64_t instance = 0;
+};
+
+class GameStartTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        for (const char* screen :
+             {"TrucoGameScreen", "BuracoGameScreen", "SolitaireGameScreen", "DominoGameScreen"}) {
+            const std::string name = screen;
+            GameFactory::registerMaker(name, [this, name](const GameFactory::TableArgs& a) {
+                made.push_back(a);
+                auto t = std::make_shared<TableScreen>(
+                    name, calls, name == "SolitaireGameScreen" ? ScreenKind::Solitaire : ScreenKind::Other);
+                tables.push_back(t);
+                return t;
+            });
+        }
+        auto h = ScreenHooks::hooks();
+        h.hasOfflineMode = [this](const std::string& g) { return offline.count(g) > 0; };
+        h.newRoomChoiceScreen = [this](const std::string& g) -> ScreenPtr {
+            rooms = make("Rooms-" + g, ScreenKind::RoomChoice);
+            return rooms;
+        };
+        h.setSelectedRoom = [this](Screen&, const std::string& room) { selectedRoom = room; };
+        h.showAdInterestitial = [this](bool) { return adShown; };
+        h.interestialOnCloseCallBack = [this](std::function<void()> cb) { pendingAd = std::move(cb); };
+        h.isCloseCallbackPending = [this] { return bool(pendingAd); };
+        h.onCloseInterestial = [this] {
+            auto cb = std::move(pendingAd);
+            pendingAd = nullptr;
+            if (cb) cb();
+        };
+        h.startWorker = [this] { ++workers; };
+        ScreenHooks::set(h);
+        home = make("Home", ScreenKind::GameChoice);
+        root->addScreen(home);
+    }
+    void TearDown() override {
+        for (const char* screen :
+             {"TrucoGameScreen", "BuracoGameScreen", "SolitaireGameScreen", "DominoGameScreen"})
+            GameFactory::registerMaker(screen, nullptr);
+        DIVUSharedController::destroyInstance();
+    }
+    void connect() {
+        DIVUSharedController::initInstance();
+        auto* c = DIVUSharedController::getInstance();
+        c->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
+    }
+    void enableInterstitials() {
+        ResourceBundle::getConfig()->mergeOverrides(
+            pf::Map{{"SHOW_INTERSTITIAL_BEFORE_ENTER_TABLE", "true"}});
+    }
+
+    std::set<std::string> offline{"truco", "buraco", "solitaire", "domino", "TRUCO", "BURACO", "SOLITAIRE"};
+    std::vector<GameFactory::TableArgs> made;
+    std::vector<std::shared_ptr<TableScreen>> tables;
+    std::shared_ptr<zt::test::RecordingScreen> home, rooms;
+    std::string selectedRoom;
+    bool adShown = false;
+    std::function<void()> pendingAd;
+    int workers = 0;
+    zt::test::FakeGameServer server;
+};
+
+}  // namespace
+
+TEST_F(GameStartTest, WithoutAChosenGameABuracoGameStartsAgainstBots) {
+    home->playWithBots();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].gameType, "BURACO");
+    EXPECT_EQ(made[0].roomType, "TREINO");
+    EXPECT_TRUE(made[0].autoBot);
+    EXPECT_EQ(DIVUUser::getInstance()->id, "-1");  // the local user
+    EXPECT_EQ(DIVUUser::getInstance()->alias, "Jogador");
+    EXPECT_EQ(made[0].playerId, "Jogador");
+}
+
+TEST_F(GameStartTest, FromTheHomeScreenTheRoomsOfTheGameComeUnderTheTable) {
+    LobbySelection::selectedGameType = "truco";
+    home->playWithBots();
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_EQ(rooms->parentScreen(), home.get());
+    EXPECT_EQ(tables[0]->parentScreen(), rooms.get());
+    EXPECT_EQ(root->getActiveScreen(), tables[0].get());
+    EXPECT_EQ(selectedRoom, "TREINO");
+    EXPECT_EQ(GameFactory::currentGame, tables[0]);
+    EXPECT_EQ(home->gs, nullptr);  // the opener forgets the table once it is pushed
+}
+
+TEST_F(GameStartTest, SolitaireIsPushedDirectlyWithoutInterstitialOrOfflineRegistration) {
+    connect();
+    enableInterstitials();
+    adShown = true;
+    LobbySelection::selectedGameType = "solitaire";
+    home->playWithBots();
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->parentScreen(), home.get());
+    EXPECT_FALSE(pendingAd);
+    ml.pumpFor(30);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.registerUserPlayingOffline").empty());
+    EXPECT_EQ(workers, 0);
+    advance(5);
+    EXPECT_EQ(workers, 1);  // a worker game
+}
+
+TEST_F(GameStartTest, AnOfflineTableIsRegisteredWithTheServer) {
+    connect();
+    LobbySelection::selectedGameType = "truco";
+    home->playWithBots();
+    ASSERT_TRUE(
+        pumpUntil([&] { return !server.callsOf("MobileLoginHandler.registerUserPlayingOffline").empty(); }));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.registerUserPlayingOffline")[0].args[0].text(), "TRUCO");
+}
+
+TEST_F(GameStartTest, AServerTrainingTableWaitsForTheServer) {
+    connect();
+    LobbySelection::selectedGameType = "poker";
+    home->playWithBots();
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(home->curClassName, "DIVURoomSystemListener");
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    ASSERT_TRUE(pumpUntil([&] { return !server.callsOf("MobileLoginHandler.initRoom").empty(); }));
+    auto call = server.callsOf("MobileLoginHandler.initRoom")[0];
+    ASSERT_EQ(call.args.size(), 4u);
+    EXPECT_EQ(call.args[2].text(), "POKER");
+    EXPECT_EQ(call.args[3].text(), "TREINO");
+    advance(45100);
+    EXPECT_FALSE(Screen::hasSimpleLoading());
+}
+
+TEST_F(GameStartTest, WithAnInterstitialTheTableOpensWhenItCloses) {
+    enableInterstitials();
+    adShown = true;
+    LobbySelection::selectedGameType = "truco";
+    home->playWithBots();
+    EXPECT_TRUE(made.empty());
+    ASSERT_TRUE(pendingAd);
+    // Asking again while that interstitial is pending starts its game, no second one.
+    home->playWithBots();
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_FALSE(pendingAd);
+    // Without loading, no interstitial.
+    rooms->playWithBots(false, false, true);
+    EXPECT_EQ(made.size(), 2u);
+}
+
+TEST_F(GameStartTest, ARestartOpensTheNextTableAtOnceOverTheHiddenRooms) {
+    enableInterstitials();
+    LobbySelection::selectedGameType = "truco";
+    home->playWithBots();
+    auto first = tables.at(0);
+    struct System : pf::Invocable {
+        const pf::MethodTable& methodTable() const override {
+            static const pf::MethodTable t;
+            return t;
+        }
+    };
+    first->setLocalSystem(std::make_shared<System>());
+    adShown = true;
+    take();
+    first->restartGame();
+    ASSERT_EQ(tables.size(), 2u);
+    for (const auto& c : take()) EXPECT_NE(c, "Rooms-truco.reinit");  // the rooms never showed in between
+    EXPECT_TRUE(first->deleted);
+    EXPECT_EQ(tables[1]->parentScreen(), rooms.get());
+    EXPECT_FALSE(Screen::isRestartingGame);
+    EXPECT_FALSE(pendingAd);  // shown on the way, it did not hold the table back
+}
+
+TEST_F(GameStartTest, ATableThatCannotBeMadeIsReportedAndNothingIsPushed) {
+    connect();
+    captureConsole();
+    LobbySelection::selectedGameType = "sketch";
+    offline.insert("sketch");
+    home->showGameOrientationBanner();
+    ASSERT_TRUE(Screen::hasLoadingBanner());
+    home->playWithBots();
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(root->getActiveScreen(), home.get());
+    EXPECT_FALSE(Screen::hasLoadingBanner());  // no table follows: the banner goes
+    EXPECT_TRUE(consoleHas("Uncaught Error"));
+    ASSERT_TRUE(pumpUntil([&] { return !server.callsOf("MobileLoginHandler.closeCurrentGame").empty(); }));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.closeCurrentGame")[0].args[0].asBool());
+}
+
+TEST_F(GameStartTest, APortraitGameTurnsTheAppAndRemakesTheInterstitial) {
+    int remade = 0;
+    auto h = ScreenHooks::hooks();
+    h.isPortraitGameEnabled = [](const std::string& g) { return g == "DOMINO" || g == "domino"; };
+    h.recreateInterstitial = [&] { ++remade; };
+    ScreenHooks::set(h);
+    LobbySelection::selectedGameType = "domino";
+    home->playWithBots(false, false, true);
+    EXPECT_FALSE(Screen::isLandscape());
+    EXPECT_EQ(host.stage().stageWidth(), 640);
+    EXPECT_EQ(remade, 1);
+    LobbySelection::selectedGameType = "truco";
+    DesignSpace::setLandscape(true);
+    host.resize(1137, 640);
+    home->playWithBots(false, false, true);
+    EXPECT_EQ(remade, 1);  // landscape to landscape leaves it alone
+}
+
+TEST_F(GameStartTest, TheServerOpensATableOnTheListeningScreen) {
+    connect();
+    home->createShared();
+    home->curClassName = "DIVURoomSystemListener";
+    LobbySelection::selectedRoomType = "GALERA";
+    server.call("DIVURoomSystemListener.showGameUserInterface",
+                {"TRUCO", "ana", Value::null(), false, false, 7});
+    ASSERT_TRUE(pumpUntil([&] { return !tables.empty(); }));
+    EXPECT_EQ(made[0].roomType, "GALERA");
+    EXPECT_EQ(tables[0]->instance, 0);  // tables without an endpoint take no instance id
+    EXPECT_EQ(root->getActiveScreen(), tables[0].get());
+}

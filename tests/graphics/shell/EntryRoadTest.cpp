@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/Keyboard.h"
+
+namespace {
+
+using pf::Value;
+using zt::DIVUUser;
+using zt::Entry;
+using zt::Register;
+
+class EntryRoadTest : public zt::test::AppTest {
+  protected:
+    /// Starts the app and waits for the lobby.
+    void startToLobby() {
+        start();
+        ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    }
+    int digitOf(const char* name) {
+        auto bar = entry()->splashScreen->getChild<pf::MovieClip>("progressBar");
+        auto text = bar->getChild<pf::MovieClip>("progressText");
+        return text->getChild<pf::MovieClip>(name)->currentFrame() - 1;
+    }
+};
+
+TEST_F(EntryRoadTest, TheSplashCountsFromFiftyToNinetyNineInFiveSecondsThenGoesAndSetsTheFrameRate) {
+    start();
+    ASSERT_TRUE(runUntil([&] { return entry() && entry()->splashScreen; }, 10000));
+    run(100);
+    EXPECT_EQ(digitOf("digit1"), 5);
+    EXPECT_TRUE(Entry::splashOnScreen);
+    run(5200);
+    if (entry()->splashScreen) {
+        EXPECT_EQ(digitOf("digit1"), 9);
+        EXPECT_EQ(digitOf("digit2"), 9);
+    }
+    ASSERT_TRUE(runUntil([&] { return !Entry::splashOnScreen; }, 30000));
+    EXPECT_FALSE(entry()->splashScreen);
+    EXPECT_EQ(host.stage().frameRate(), Entry::getFps());
+    EXPECT_TRUE(Register::getInstance().getBoolean("extraAnimation"));
+}
+
+TEST_F(EntryRoadTest, TheTimedChainStartsOnceWhateverTheBundlesReport) {
+    startToLobby();
+    console.clear();
+    entry()->initApp();
+    EXPECT_TRUE(consoleHas("app already initialized"));
+    EXPECT_TRUE(Entry::appInitialized);
+}
+
+TEST_F(EntryRoadTest, AStoredProductionAddressIsUsed) {
+    Entry::commandLineServer.reset();
+    auto& store = Register::getInstance();
+    store.setValue("ENV", "prod");
+    store.setValue("IP", "127.0.0.1");
+    zt::ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"server_port_prod", pf::Value(server.port())}}));
+    startToLobby();
+    EXPECT_EQ(Entry::FORCE_SERVER_IP, "127.0.0.1");
+    EXPECT_EQ(server.clientsAccepted(), 1);
+    EXPECT_FALSE(Entry::offlineMode);
+}
+
+TEST_F(EntryRoadTest, AStagingEnvironmentIgnoresTheStoredAddress) {
+    Entry::commandLineServer.reset();
+    auto& store = Register::getInstance();
+    store.setValue("ENV", "homo");
+    store.setValue("IP", "10.1.2.3");
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::appInitialized; }, 20000));
+    EXPECT_FALSE(Entry::FORCE_SERVER_IP.has_value());
+    EXPECT_EQ(Entry::getEnviroment(), "homo");
+}
+
+TEST_F(EntryRoadTest, TheBackgroundLengthensTheHeartBeatAndTheForegroundRestoresIt) {
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana");
+    store.setValue("lastPassword", "segredo");
+    store.setValue("nonGuestAlreadyUsed", true);
+    acceptLogin("ana", "segredo");
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    store.setValue("disconected", false);
+    host.stage().setActive(false);
+    EXPECT_EQ(host.stage().frameRate(), 1);
+    EXPECT_TRUE(store.getBoolean("disconected"));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.setHeartBeatTimeout"));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.setHeartBeatTimeout").back().args[0].toInt(), 120000);
+    host.stage().setActive(true);
+    EXPECT_EQ(host.stage().frameRate(), Entry::getFps());
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.setHeartBeatTimeout", 2));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.setHeartBeatTimeout").back().args[0].toInt(), 45000);
+
+    // The training room keeps the line for five minutes.
+    zt::LobbySelection::selectedRoomType = "TREINO";
+    host.stage().setActive(false);
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.setHeartBeatTimeout", 3));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.setHeartBeatTimeout").back().args[0].toInt(), 300000);
+    host.stage().setActive(true);
+    zt::LobbySelection::selectedRoomType.reset();
+}
+
+TEST_F(EntryRoadTest, DeactivationWithNobodySignedInSetsNoFlagNorTimeOut) {
+    startToLobby();
+    host.stage().setActive(false);
+    ml.pumpFor(30);
+    EXPECT_FALSE(Register::getInstance().getBoolean("disconected"));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.setHeartBeatTimeout").empty());
+    host.stage().setActive(true);
+}
+
+TEST_F(EntryRoadTest, TheResumeRecordCountsForTenMinutesOrAfterAnInterruption) {
+    auto& store = Register::getInstance();
+    const double now = static_cast<double>(ml.loop.wallNow());
+    auto record = [&](double age) {
+        return Value::list({Value("seed"), Value("7"), Value(1), Value(4), Value("GALERA"), Value("TRUCO"),
+                            Value(now - age), Value("ana"), Value(0)});
+    };
+    store.setValue("lastGameData", record(9 * 60000));
+    startToLobby();
+    EXPECT_EQ(zt::LobbySelection::selectedGameType, "truco");
+    EXPECT_EQ(zt::LobbySelection::selectedRoomType, "GALERA");
+    EXPECT_TRUE(store.getValue("lastGameData").isList());
+
+    zt::LobbySelection::reset();
+    store.setValue("lastGameData", record(11 * 60000));
+    entry()->buildGameChoiceScreen();
+    EXPECT_FALSE(zt::LobbySelection::selectedGameType.has_value());
+    EXPECT_FALSE(store.hasKey("lastGameData"));
+
+    store.setValue("lastGameData", record(60 * 60000));
+    store.setValue("disconected", true);
+    entry()->buildGameChoiceScreen();
+    EXPECT_EQ(zt::LobbySelection::selectedGameType, "truco");
+    EXPECT_FALSE(store.getBoolean("disconected"));
+}
+
+TEST_F(EntryRoadTest, TheLoginChoiceOfAnotherCountryIsTheLoginUsed) {
+    auto& store = Register::getInstance();
+    EXPECT_FALSE(Entry::getLastLogin().has_value());
+    store.setValue("lastLoginChoice", "ana.br");
+    EXPECT_FALSE(Entry::getLastLogin().has_value());
+    store.setValue("lastLogin", "ana");
+    EXPECT_EQ(Entry::getLastLogin(), "ana.br");
+    store.setValue("lastLoginChoice", "anabela.br");
+    EXPECT_EQ(Entry::getLastLogin(), "ana");
+}
+
+TEST_F(EntryRoadTest, ARefusedAppVersionOffersTheUpdate) {
+    server.answer("MobileLoginHandler.checkAppVersion", Value(false));
+    startToLobby();
+    run(200);
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::get("updateWarning")));
+    EXPECT_FALSE(Entry::offlineMode);
+}
+
+TEST_F(EntryRoadTest, TheBackKeyOnTheLobbyKeepsTheApp) {
+    startToLobby();
+    host.pressKey(pf::Keyboard::BACK);
+    run(100);
+    EXPECT_TRUE(lobbyShown());
+}
+
+TEST_F(EntryRoadTest, UncaughtErrorsAreLoggedAndTheAppGoesOn) {
+    startToLobby();
+    console.clear();
+    ml.loop.post([] { throw std::runtime_error("kaput"); });
+    run(50);
+    EXPECT_TRUE(consoleHas("Uncaugh Error Error:"));
+    EXPECT_TRUE(consoleHas("kaput"));
+    EXPECT_TRUE(lobbyShown());
+}
+
+}  // namespace
