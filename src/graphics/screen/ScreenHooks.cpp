@@ -202,37 +202,84 @@ void ScreenHooks::set(Hooks given) {
     const Hooks d = defaults();
 #define ZT_FILL(name) \
     if (!given.name) given.name = d.name;
+    // clang-format off
     ZT_FILL(showAd)
     ZT_FILL(destroyAd)
-    ZT_FILL(showAdInterestitial) ZT_FILL(interestialOnCloseCallBack) ZT_FILL(isCloseCallbackPending) ZT_FILL(
-        onCloseInterestial) ZT_FILL(recreateInterstitial) ZT_FILL(isRewardedVideoReady)
-        ZT_FILL(loadRewardedVideo) ZT_FILL(showRewardedVideo) ZT_FILL(trackScreenView) ZT_FILL(
-            signInLogout) ZT_FILL(unsetAttributionUserId) ZT_FILL(soundEnabled) ZT_FILL(playErrorSound)
-            ZT_FILL(playClickSound) ZT_FILL(playFadeLoop) ZT_FILL(stopLoop) ZT_FILL(closeSound) ZT_FILL(
-                deviceCanVibrate) ZT_FILL(vibrate) ZT_FILL(webViewOpen) ZT_FILL(setWebViewVisible)
-                ZT_FILL(goToStore) ZT_FILL(openLink) ZT_FILL(cutoutInsets) ZT_FILL(imageEncoder) ZT_FILL(
-                    offlineMode) ZT_FILL(inReconnection) ZT_FILL(splashOnScreen) ZT_FILL(splashClip)
-                    ZT_FILL(hasOfflineMode) ZT_FILL(isPortraitGameEnabled) ZT_FILL(isGooglePlayPC) ZT_FILL(
-                        fps) ZT_FILL(appAndVersion) ZT_FILL(quitApp) ZT_FILL(loginScreen)
-                        ZT_FILL(clearLoginScreen) ZT_FILL(loginSignedOut) ZT_FILL(forceCoinsUpdate) ZT_FILL(
-                            setUserCoinsCache) ZT_FILL(newGameChoiceScreen) ZT_FILL(newRoomChoiceScreen)
-                            ZT_FILL(createRoomChoiceOrPlayNow) ZT_FILL(setSelectedRoom) ZT_FILL(playBingo)
-                                ZT_FILL(roomChoiceOfPlayNow) ZT_FILL(callServerReenterTable) ZT_FILL(
-                                    setCanShowAd) ZT_FILL(isTableClosed) ZT_FILL(closeGameMenuChoice)
-                                    ZT_FILL(removeGameMenuChoice) ZT_FILL(closeGameMenuPhotoPreview) ZT_FILL(
-                                        tableVoteRunning) ZT_FILL(openChat) ZT_FILL(closePlayerCard)
-                                        ZT_FILL(restartSolitaireMatch) ZT_FILL(newProfileDataScreen) ZT_FILL(
-                                            removeMenuTopConfigScreen) ZT_FILL(closeBugReportScreenLayer)
-                                            ZT_FILL(newBugReport) ZT_FILL(newRatingOverlay) ZT_FILL(
-                                                createRandomNotLoggedAvatar) ZT_FILL(setDailyMissionConfig)
-                                                ZT_FILL(newDailyBonusPopUp) ZT_FILL(newAncorageBonus)
-                                                    ZT_FILL(moveNewsOverlayToTop) ZT_FILL(seasonalEvent)
-                                                        ZT_FILL(achievementPopup)
-                                                            ZT_FILL(tournamentMessageDialog)
-                                                                ZT_FILL(startBingoAudios) ZT_FILL(startWorker)
-                                                                    ZT_FILL(isCardClip)
+    ZT_FILL(showAdInterestitial)
+    ZT_FILL(interestialOnCloseCallBack)
+    ZT_FILL(isCloseCallbackPending)
+    ZT_FILL(onCloseInterestial)
+    ZT_FILL(recreateInterstitial)
+    ZT_FILL(isRewardedVideoReady)
+    ZT_FILL(loadRewardedVideo)
+    ZT_FILL(showRewardedVideo)
+    ZT_FILL(trackScreenView)
+    ZT_FILL(signInLogout)
+    ZT_FILL(unsetAttributionUserId)
+    ZT_FILL(soundEnabled)
+    ZT_FILL(playErrorSound)
+    ZT_FILL(playClickSound)
+    ZT_FILL(playFadeLoop)
+    ZT_FILL(stopLoop)
+    ZT_FILL(closeSound)
+    ZT_FILL(deviceCanVibrate)
+    ZT_FILL(vibrate)
+    ZT_FILL(webViewOpen)
+    ZT_FILL(setWebViewVisible)
+    ZT_FILL(goToStore)
+    ZT_FILL(openLink)
+    ZT_FILL(cutoutInsets)
+    ZT_FILL(imageEncoder)
+    ZT_FILL(offlineMode)
+    ZT_FILL(inReconnection)
+    ZT_FILL(splashOnScreen)
+    ZT_FILL(splashClip)
+    ZT_FILL(hasOfflineMode)
+    ZT_FILL(isPortraitGameEnabled)
+    ZT_FILL(isGooglePlayPC)
+    ZT_FILL(fps)
+    ZT_FILL(appAndVersion)
+    ZT_FILL(quitApp)
+    ZT_FILL(loginScreen)
+    ZT_FILL(clearLoginScreen)
+    ZT_FILL(loginSignedOut)
+    ZT_FILL(forceCoinsUpdate)
+    ZT_FILL(setUserCoinsCache)
+    ZT_FILL(newGameChoiceScreen)
+    ZT_FILL(newRoomChoiceScreen)
+    ZT_FILL(createRoomChoiceOrPlayNow)
+    ZT_FILL(setSelectedRoom)
+    ZT_FILL(playBingo)
+    ZT_FILL(roomChoiceOfPlayNow)
+    ZT_FILL(callServerReenterTable)
+    ZT_FILL(setCanShowAd)
+    ZT_FILL(isTableClosed)
+    ZT_FILL(closeGameMenuChoice)
+    ZT_FILL(removeGameMenuChoice)
+    ZT_FILL(closeGameMenuPhotoPreview)
+    ZT_FILL(tableVoteRunning)
+    ZT_FILL(openChat)
+    ZT_FILL(closePlayerCard)
+    ZT_FILL(restartSolitaireMatch)
+    ZT_FILL(newProfileDataScreen)
+    ZT_FILL(removeMenuTopConfigScreen)
+    ZT_FILL(closeBugReportScreenLayer)
+    ZT_FILL(newBugReport)
+    ZT_FILL(newRatingOverlay)
+    ZT_FILL(createRandomNotLoggedAvatar)
+    ZT_FILL(setDailyMissionConfig)
+    ZT_FILL(newDailyBonusPopUp)
+    ZT_FILL(newAncorageBonus)
+    ZT_FILL(moveNewsOverlayToTop)
+    ZT_FILL(seasonalEvent)
+    ZT_FILL(achievementPopup)
+    ZT_FILL(tournamentMessageDialog)
+    ZT_FILL(startBingoAudios)
+    ZT_FILL(startWorker)
+    ZT_FILL(isCardClip)
+    // clang-format on
 #undef ZT_FILL
-                                                                        hooks() = std::move(given);
+    hooks() = std::move(given);
 }
 
 void ScreenHooks::reset() {
