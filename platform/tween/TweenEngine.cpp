@@ -15,8 +15,7 @@ thread_local std::shared_ptr<TweenEngine> tEngine;
 TweenEngine& TweenEngine::current() {
     EventLoop* loop = EventLoop::currentOrNull();
     bool same =
-        tEngine && tEngine->loop_ == loop &&
-        (!loop || (!tEngine->loopIdentity_.expired() && tEngine->loopIdentity_.lock() == loop->poster()));
+        tEngine && tEngine->loop_ == loop && (!loop || tEngine->loopIdentity_.lock() == loop->poster());
     if (!same) {
         if (tEngine) tEngine->unlisten();
         tEngine.reset(new TweenEngine());
@@ -44,8 +43,9 @@ void TweenEngine::listen() {
 
 void TweenEngine::unlisten() {
     if (!listening_) return;
-    // The loop may be gone already; its identity tells.
-    if (loop_ && !loopIdentity_.expired()) loop_->removeFrameListener(listener_);
+    // The loop may be gone already: its poster outlives it when others hold it, so ask the poster.
+    auto identity = loopIdentity_.lock();
+    if (loop_ && identity && identity->loop() == loop_) loop_->removeFrameListener(listener_);
     listening_ = false;
 }
 

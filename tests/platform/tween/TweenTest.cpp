@@ -280,3 +280,19 @@ TEST_F(TweenTest, AFreshLoopGetsAFreshEngine) {
     // Back on the first loop: a new engine again (the old tween is gone with the switch).
     EXPECT_EQ(TweenEngine::current().activeCount(), 0u);
 }
+
+TEST_F(TweenTest, AnEngineWhoseLoopIsGoneLetsGoWithoutTouchingIt) {
+    std::shared_ptr<LoopPoster> kept;
+    {
+        zt::test::ManualLoop gone;
+        auto s = std::make_shared<Sprite>();
+        Tween::to(*s, 1, {{"x", 100}});  // the engine listens to the frames of this loop
+        kept = gone.loop.poster();       // something outlives the loop and keeps its poster
+    }
+    EXPECT_EQ(kept->loop(), nullptr);
+    ml.loop.makeCurrent();
+    EXPECT_EQ(TweenEngine::current().activeCount(), 0u);
+    Tween::to(*sprite, 0.1, {{"x", 10}});
+    advance(200);
+    EXPECT_DOUBLE_EQ(sprite->x(), 10);
+}
