@@ -14,7 +14,7 @@
 
 namespace pf {
 
-namespace detail {
+namespace detail::text {
 
 std::string normalizeNewlines(const std::string& s) {
     std::string out;
@@ -34,9 +34,9 @@ double px(int pangoUnits) {
     return static_cast<double>(pangoUnits) / PANGO_SCALE;
 }
 
-}  // namespace detail
+}  // namespace detail::text
 
-using detail::normalizeNewlines;
+using detail::text::normalizeNewlines;
 
 TextField::TextField() {
     runs_.clear();

@@ -19,8 +19,8 @@
 
 namespace pf {
 
-using detail::kGutter;
-using detail::normalizeNewlines;
+using detail::text::kGutter;
+using detail::text::normalizeNewlines;
 
 void TextField::setType(const std::string& type) {
     if (type != "input" && type != "dynamic") {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace pf::detail {
+namespace pf::detail::text {
 
 // Empty space between the box and its text, on every side.
 inline constexpr double kGutter = 2;
@@ -14,4 +14,4 @@ std::string normalizeNewlines(const std::string& s);
 // Pango units to pixels.
 double px(int pangoUnits);
 
-}  // namespace pf::detail
+}  // namespace pf::detail::text

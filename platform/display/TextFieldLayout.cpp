@@ -14,8 +14,8 @@
 
 namespace pf {
 
-using detail::kGutter;
-using detail::px;
+using detail::text::kGutter;
+using detail::text::px;
 
 double TextField::width() const {
     return DisplayObject::width();

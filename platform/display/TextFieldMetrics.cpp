@@ -11,8 +11,8 @@
 
 namespace pf {
 
-using detail::kGutter;
-using detail::px;
+using detail::text::kGutter;
+using detail::text::px;
 
 double TextField::textWidth() const {
     ensureLayout();

@@ -16,7 +16,7 @@
 
 namespace zt {
 
-namespace detail {
+namespace detail::adverts {
 pf::AdsKit& ads() {
     return pf::AdsKit::instance();
 }
@@ -29,11 +29,11 @@ void vlog(const std::string& text) {
 const char* flag(bool b) {
     return b ? "true" : "false";
 }
-}  // namespace detail
+}  // namespace detail::adverts
 
-using detail::ads;
-using detail::flag;
-using detail::ui;
+using detail::adverts::ads;
+using detail::adverts::flag;
+using detail::adverts::ui;
 
 std::shared_ptr<NatixAdvertsExtension> NatixAdvertsExtension::create() {
     auto a = std::make_shared<NatixAdvertsExtension>();

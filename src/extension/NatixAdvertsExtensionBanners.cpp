@@ -17,10 +17,10 @@
 
 namespace zt {
 
-using detail::ads;
-using detail::flag;
-using detail::ui;
-using detail::vlog;
+using detail::adverts::ads;
+using detail::adverts::flag;
+using detail::adverts::ui;
+using detail::adverts::vlog;
 
 namespace {
 bool landscape() {

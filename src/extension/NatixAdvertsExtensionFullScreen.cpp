@@ -13,9 +13,9 @@
 
 namespace zt {
 
-using detail::ads;
-using detail::ui;
-using detail::vlog;
+using detail::adverts::ads;
+using detail::adverts::ui;
+using detail::adverts::vlog;
 
 // ---------------------------------------------------------------- full-screen adverts
 

@@ -9,7 +9,7 @@ class AdsKit;
 }  // namespace pf
 
 // Small helpers shared by the sources of NatixAdvertsExtension.
-namespace zt::detail {
+namespace zt::detail::adverts {
 
 pf::AdsKit& ads();
 ScreenServices::Hooks& ui();
@@ -17,4 +17,4 @@ ScreenServices::Hooks& ui();
 void vlog(const std::string& text);
 const char* flag(bool b);
 
-}  // namespace zt::detail
+}  // namespace zt::detail::adverts

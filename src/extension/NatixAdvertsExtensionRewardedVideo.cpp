@@ -16,9 +16,9 @@
 
 namespace zt {
 
-using detail::flag;
-using detail::ui;
-using detail::vlog;
+using detail::adverts::flag;
+using detail::adverts::ui;
+using detail::adverts::vlog;
 
 // ---------------------------------------------------------------- rewarded video
 

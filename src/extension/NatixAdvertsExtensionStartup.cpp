@@ -19,8 +19,8 @@
 
 namespace zt {
 
-using detail::ads;
-using detail::flag;
+using detail::adverts::ads;
+using detail::adverts::flag;
 
 namespace {
 pf::ConsentKit& consent() {

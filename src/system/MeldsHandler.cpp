@@ -9,9 +9,9 @@
 
 namespace zt {
 
-using namespace detail;
+using namespace detail::melds;
 
-namespace detail {
+namespace detail::melds {
 
 bool inList(const Ids& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -21,7 +21,7 @@ char suitOf(const std::string& id) {
     return id.empty() ? '\0' : id[0];
 }
 
-}  // namespace detail
+}  // namespace detail::melds
 
 namespace {
 

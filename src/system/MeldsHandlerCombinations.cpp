@@ -14,7 +14,7 @@
 
 namespace zt {
 
-using namespace detail;
+using namespace detail::melds;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "system/MeldsHandler.h"
 
 // Helpers that the sources of MeldsHandler share.
-namespace zt::detail {
+namespace zt::detail::melds {
 
 using Ids = MeldsHandler::Ids;
 using Meld = MeldsHandler::Meld;
@@ -45,4 +45,4 @@ Melds sequencesOf(const Ids& list, const Ids& jokers, bool byWeight, bool aceAft
 /// them; stops at the first.
 bool hasSequence(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfterKing);
 
-}  // namespace zt::detail
+}  // namespace zt::detail::melds

@@ -11,7 +11,7 @@
 #include "system/SysError.h"
 
 // The walk over combinations of melds that share no card, on bit masks of cards.
-namespace zt::detail {
+namespace zt::detail::melds {
 
 struct Mask {
     std::array<uint64_t, 4> w{};
@@ -185,4 +185,4 @@ struct CountBound {
     }
 };
 
-}  // namespace zt::detail
+}  // namespace zt::detail::melds

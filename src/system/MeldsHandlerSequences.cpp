@@ -11,7 +11,7 @@
 
 namespace zt {
 
-using namespace detail;
+using namespace detail::melds;
 
 namespace {
 
@@ -188,7 +188,7 @@ void walkSequences(const Ids& list, const Ids& jokers, bool byWeight, bool aceAf
 
 }  // namespace
 
-namespace detail {
+namespace detail::melds {
 
 Melds sequencesOf(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfterKing, int groupMin,
                   int minSize, int maxSize, bool onlyTwoCards, bool jokerFirstCase) {
@@ -208,7 +208,7 @@ bool hasSequence(const Ids& list, const Ids& jokers, bool byWeight, bool aceAfte
     return found;
 }
 
-}  // namespace detail
+}  // namespace detail::melds
 
 Melds MeldsHandler::getSequences(const Ids& list, const Ids& jokers, bool findSequencesByWeight,
                                  bool aceAfterKing) {

@@ -12,7 +12,7 @@
 
 namespace zt {
 
-using namespace detail;
+using namespace detail::melds;
 
 namespace {
 
@@ -109,7 +109,7 @@ void walkSets(const Ids& list, const Ids& jokers, int minSuits, int maxSuits, Em
 
 }  // namespace
 
-namespace detail {
+namespace detail::melds {
 
 void sortForSets(Ids& list) {
     std::stable_sort(list.begin(), list.end(),
@@ -122,7 +122,7 @@ bool hasSet(const Ids& list, const Ids& jokers, int minSuits, int maxSuits) {
     return found;
 }
 
-}  // namespace detail
+}  // namespace detail::melds
 
 bool MeldsHandler::isTOK(const Ids& combination, const Ids& jokers, bool usingDoubled, int suitsNeeded,
                          int maxSuits) {

@@ -10,7 +10,7 @@
 
 namespace zt {
 
-using namespace detail;
+using namespace detail::melds;
 
 namespace {
 
