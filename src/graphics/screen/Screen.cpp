@@ -28,7 +28,7 @@
 
 namespace zt {
 
-namespace detail {
+namespace detail::screen {
 
 Layer& layer() {
     static Layer l;
@@ -65,12 +65,12 @@ void send(const std::string& method, pf::List args) {
     if (auto* c = DIVUSharedController::getInstance()) c->propagateMethod(method, std::move(args));
 }
 
-}  // namespace detail
+}  // namespace detail::screen
 
-using detail::hooks;
-using detail::layer;
-using detail::log;
-using detail::removeFromParent;
+using detail::screen::hooks;
+using detail::screen::layer;
+using detail::screen::log;
+using detail::screen::removeFromParent;
 
 Screen::Screen() : toast_(std::make_unique<ToastPlayer>(owner())) {}
 

@@ -16,10 +16,10 @@
 
 namespace zt {
 
-using detail::hooks;
-using detail::log;
-using detail::send;
-using detail::upper;
+using detail::screen::hooks;
+using detail::screen::log;
+using detail::screen::send;
+using detail::screen::upper;
 
 // ------------------------------------------------------------------ server calls
 

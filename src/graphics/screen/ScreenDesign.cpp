@@ -21,9 +21,9 @@
 
 namespace zt {
 
-using detail::hooks;
-using detail::log;
-using detail::lower;
+using detail::screen::hooks;
+using detail::screen::log;
+using detail::screen::lower;
 
 // ------------------------------------------------------------------ design space
 

@@ -21,9 +21,9 @@
 
 namespace zt {
 
-using detail::hooks;
-using detail::missingText;
-using detail::removeFromParent;
+using detail::screen::hooks;
+using detail::screen::missingText;
+using detail::screen::removeFromParent;
 
 // ------------------------------------------------------------------ dialogs, toasts, spinner
 

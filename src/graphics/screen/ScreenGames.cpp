@@ -21,12 +21,12 @@
 
 namespace zt {
 
-using detail::hooks;
-using detail::layer;
-using detail::lower;
-using detail::removeFromParent;
-using detail::send;
-using detail::upper;
+using detail::screen::hooks;
+using detail::screen::layer;
+using detail::screen::lower;
+using detail::screen::removeFromParent;
+using detail::screen::send;
+using detail::screen::upper;
 
 // ------------------------------------------------------------------ starting games
 

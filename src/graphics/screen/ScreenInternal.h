@@ -15,7 +15,7 @@ namespace zt {
 class Screen;
 
 // What the sources of Screen share: the screen layer's state and small helpers.
-namespace detail {
+namespace detail::screen {
 
 /// The screen layer's state beyond any one screen: the stage, the root of the
 /// stack and the timer that takes a forgotten loading banner away.
@@ -38,6 +38,6 @@ void removeFromParent(const pf::DisplayObjectPtr& o);
 /// A call to the server through the connection, when there is one.
 void send(const std::string& method, pf::List args = {});
 
-}  // namespace detail
+}  // namespace detail::screen
 
 }  // namespace zt

@@ -17,8 +17,8 @@
 
 namespace zt {
 
-using detail::hooks;
-using detail::log;
+using detail::screen::hooks;
+using detail::screen::log;
 
 namespace {
 

@@ -20,9 +20,9 @@
 
 namespace zt {
 
-using detail::hooks;
-using detail::log;
-using detail::send;
+using detail::screen::hooks;
+using detail::screen::log;
+using detail::screen::send;
 
 // ------------------------------------------------------------------ tickets and abuse reports
 
