@@ -1,0 +1,220 @@
+// The application root's lobby build with the automatic sign-in and the version check.
+#include "graphics/shell/Entry.h"
+
+#include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "extension/GoogleSignInExtension.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/EntryInternal.h"
+#include "graphics/shell/GameFinalScreen.h"
+#include "graphics/shell/ShellHooks.h"
+#include "graphics/shell/ShellLayout.h"
+#include "graphics/util/LobbySelection.h"
+#include "sound/AudiosDownloader.h"
+#include "sound/SoundMananger.h"
+#include "utils/DeviceID.h"
+#include "utils/Logger.h"
+#include "utils/RateUtils.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+using namespace detail::entry;
+
+// ================================================================ the lobby build
+
+void Entry::buildGameChoiceScreen() {
+    auto& st = store();
+    pf::Value record = st.getValue("lastGameData");
+    const bool flag = st.getBoolean("disconected");
+    const double now = static_cast<double>(pf::EventLoop::current().wallNow());
+    const bool recordFound = record.isList();
+    const bool fresh =
+        recordFound && record.list()->size() > 6 && now - (*record.list())[6].toNumber() < 600000;
+    if (flag || fresh) {
+        st.setValue("disconected", false);
+        st.save();
+        pf::Value again = st.getValue("lastGameData");
+        if (again.isList() && again.list()->size() > 5) {
+            LobbySelection::selectedRoomType = (*again.list())[4].toText();
+            LobbySelection::selectedGameType = lower((*again.list())[5].toText());
+        }
+    } else {
+        st.setValue("lastGameData", pf::Value::null());
+        st.save();
+    }
+    loadGameList();
+    gameChoiceScreen = ScreenHooks::hooks().newGameChoiceScreen();
+    if (gameChoiceScreen)
+        addScreen(gameChoiceScreen, true, splashOnScreen ? 0 : -1);
+    else
+        logger().error("no game choice screen is installed");
+    if (splashScreen && splashScreen->parent()) splashScreen->parent()->addChild(splashScreen);
+
+    bool signingIn = false;
+    auto* c = DIVUSharedController::getInstance();
+    if (connection_->successConnectionCount > 1 || !st.getBoolean("notKeepConnected") || recordFound ||
+        (c && c->hasMethodsWaitingToRetry())) {
+        auto login = getLastLogin();
+        const std::string password = st.getString("lastPassword");
+        auto screen = login && !password.empty() ? ScreenHooks::hooks().loginScreen(true) : nullptr;
+        if (screen) {
+            signingIn = true;
+            if (ShellHooks::hooks().autoLogin(*screen, *login, password)) {
+                listenForSignIn(*screen);
+            } else {
+                onLoginOk();
+            }
+        }
+    }
+    if (!signingIn) {
+        lifeOwner_.delayedCall(0.5, [this] {
+            auto& s = store();
+            if (GameFinalScreen::offlineCoinsToGet > 0) {
+                ShellHooks::hooks().openSignIn();
+            } else if (RemoteConfigFirebase::isConfEnabled("FORCE_LOGIN", true) &&
+                       !s.hasKey("nonGuestAlreadyUsed")) {
+                if (isGooglePlayPC() || getEnviroment() == "prod") {
+                    forceGoogleLogin();
+                } else if (auto* ctl = DIVUSharedController::getInstance()) {
+                    ctl->get(
+                        "MobileLoginHandler.isNewDevice",
+                        [this](const pf::Value& isNew) {
+                            if (isNew.toBoolean()) forceGoogleLogin();
+                        },
+                        3600000, pf::List::make({DeviceID::getDeviceID()}));
+                }
+            }
+        });
+    }
+    if (c) {
+        c->propagateMethodCallback(
+            "MobileLoginHandler.checkAppVersion",
+            [this](const pf::Value& ok) { appVersionOk(ok.isNullish() || ok.toBoolean()); },
+            {getAppVersion(), DeviceID::getDeviceOS(), getAppGameType(), getAppId()});
+        if (ShellLayout::streakEnabled())
+            c->propagateMethod("MobileLoginHandler.setTimezoneOffset",
+                               {ShellLayout::timezoneOffsetMinutes()});
+    }
+    SoundMananger::MAX_CHANNELS = static_cast<int>(ResourceBundle::getConfNumber("MAX_SOUND_CHANNELS", 5));
+    lifeOwner_.delayedCall(0.002, [] { AudiosDownloader::init(); });
+}
+
+void Entry::loadGameList() {
+    auto config = ResourceBundle::getConfig();
+    if (Screen::isSinglePRO())
+        ResourceBundle::unlockedGames = ResourceBundle::getConf("unlocked_games_" + getAppGameType());
+    else if (Screen::isSingle())
+        ResourceBundle::unlockedGames = getAppGameType();
+    else
+        ResourceBundle::unlockedGames = ResourceBundle::getConf("unlocked_games");
+    if (!isONLINE() && !Screen::isSingle() && !Screen::isSinglePRO())
+        ResourceBundle::unlockedGames = ResourceBundle::getConf("all_games");
+    const std::string offline =
+        ResourceBundle::getConf(getEnviroment() == "prod" ? "offline_games" : "offline_games_dev");
+    ResourceBundle::offlineGames = offline.empty() ? ResourceBundle::getConf("offline_games") : offline;
+    ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games");
+    ResourceBundle::gamesWithAchievements = ResourceBundle::getConf("games_with_achievement");
+    ShellHooks::hooks().updateGameList();
+    GameType::refreshAllGamesLists();
+}
+
+std::optional<std::string> Entry::getLastLogin() {
+    auto& st = store();
+    if (!st.hasKey("lastLogin")) return std::nullopt;
+    const std::string login = st.getString("lastLogin");
+    if (st.hasKey("lastLoginChoice")) {
+        const std::string choice = st.getString("lastLoginChoice");
+        if (choice.rfind(login, 0) == 0 && choice.size() > login.size() && choice[login.size()] == '.') {
+            logger().info("Selecting nick: {}", choice);
+            return choice;
+        }
+    }
+    return login;
+}
+
+void Entry::appVersionOk(bool ok) {
+    if (ok) {
+        logger().info("VERSION OK");
+        try {
+            ExtensionManager::getAds().loadRewardedVideo();
+        } catch (const std::exception& e) {
+            logger().error("adverts after the version check: {}", e.what());
+        }
+        return;
+    }
+    logger().info("VERSION BAD");
+    showAppBadVersionDialog();
+}
+
+void Entry::showAppBadVersionDialog() {
+    std::weak_ptr<Screen> weak = self();
+    showOptionDialog(
+        ResourceBundle::get("updateWarning"),
+        [weak](pf::Event&) {
+            if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock())) me->updateNow();
+        },
+        [weak](pf::Event&) {
+            if (auto me = weak.lock(); me && me->optionDialogMc) removeFromParent(me->optionDialogMc);
+        },
+        ResourceBundle::get("updateNow"), ResourceBundle::get("later"), "", true);
+}
+
+void Entry::updateNow() {
+    // The store's in-app update has no desktop counterpart: the store page opens.
+    RateUtils::goToDefaultMarketORStore();
+    if (optionDialogMc) removeFromParent(optionDialogMc);
+}
+
+bool Entry::useForceGoogleGamesLogin() {
+    return isGooglePlayPC() || getEnviroment() != "prod";
+}
+
+void Entry::forceGoogleLogin() {
+    logger().info("force google games login");
+    ScreenHooks::hooks().loginScreen(true);
+    std::weak_ptr<Screen> weak = self();
+    auto& wrapper = useForceGoogleGamesLogin()
+                        ? ExtensionManager::getInstance().getGamesExtension()
+                        : ExtensionManager::getInstance().getSignInExtension(true, true);
+    wrapper.registerUser(
+        [weak](const pf::Value& user) {
+            if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock()))
+                me->onGoogleResponse(user.recordAs<DIVUUser>());
+        },
+        [](const std::string& error) {
+            if (auto l = ScreenHooks::hooks().loginScreen(false))
+                ShellHooks::hooks().profileCreationError(*l, error);
+        });
+}
+
+void Entry::onGoogleResponse(const std::shared_ptr<DIVUUser>& user) {
+    auto login = ScreenHooks::hooks().loginScreen(true);
+    if (!login) return;
+    listenForSignIn(*login);
+    ShellHooks::hooks().onGoogleResponse(*login, user);
+}
+
+void Entry::listenForSignIn(Screen& login) {
+    std::weak_ptr<Screen> weak = self();
+    auto id = std::make_shared<pf::ListenerId>(0);
+    *id = login.addEventListener(
+        ShellHooks::SIGN_IN_COMPLETE,
+        [weak, id](pf::Event&) {
+            if (auto l = ScreenHooks::hooks().loginScreen(false)) l->removeEventListener(*id);
+            if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock())) me->onLoginOk();
+        },
+        lifeOwner_);
+}
+
+void Entry::onLoginOk() {
+    if (gameChoiceScreen) gameChoiceScreen->checkPassport();
+}
+
+}  // namespace zt
