@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace zt {
+
+/// The clock and the delayed steps of a local game system, passed in: the
+/// table's loop in the app (its timers end with the table), a manual clock in
+/// tests and in the self-play harness. A system keeps no clock or thread of its own.
+class SystemTimers {
+  public:
+    using Id = uint64_t;
+
+    virtual ~SystemTimers() = default;
+    /// Milliseconds on the system's clock.
+    virtual int64_t now() const = 0;
+    /// Runs fn once, ms milliseconds from now; the id cancels it.
+    virtual Id schedule(int64_t ms, std::function<void()> fn) = 0;
+    /// Cancels a step not yet run (an unknown or finished id is ignored).
+    virtual void cancel(Id id) = 0;
+    /// Cancels every step not yet run.
+    virtual void cancelAll() = 0;
+};
+
+}  // namespace zt
