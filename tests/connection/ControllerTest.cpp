@@ -194,6 +194,13 @@ TEST_F(ConnectionTest, InstanceIdsRouteToTheirTable) {
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"NORTH"}, 3);
     ASSERT_TRUE(pumpUntil([&] { return !tableThree.calls.empty(); }));
     EXPECT_EQ(tableThree.calls[0], "setCurrentPlayer NORTH");
+    // A call without an id is no wildcard for a table that has one.
+    three.setServerInstanceId(3);
+    any.setServerInstanceId(5);
+    server.call("TrucoScreenUserInterface.setCurrentPlayer", {"WEST"});
+    ASSERT_TRUE(pumpUntil([&] { return consoleHas("Invalid instanceId: 5 Expected: 0"); }));
+    EXPECT_EQ(tableThree.calls.size(), 1u);
+    EXPECT_TRUE(consoleHas("ignore call setCurrentPlayer. Invalid instanceId: 3 Expected: 0"));
 
     server.call("Nobody.listens", {1});
     ASSERT_TRUE(pumpUntil([&] { return consoleHas("Method not handled on client: listens(1) took: "); }));

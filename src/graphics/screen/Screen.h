@@ -310,7 +310,7 @@ class Screen : public pf::MovieClip, public SharedListener {
 
   protected:
     /// Makes the screen's endpoint on the connection, with this screen as listener.
-    void createShared();
+    virtual void createShared();
     void setLocalSystem(std::shared_ptr<pf::Invocable> sys);
     void initBackground();
     void removeText(pf::TextField& field);

@@ -1,0 +1,575 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/GameFactory.h"
+#include "graphics/screen/Screen.h"
+#include "platform/display/Point.h"
+#include "platform/display/Sprite.h"
+#include "platform/loop/Timer.h"
+#include "platform/tween/Timeline.h"
+#include "platform/tween/Tween.h"
+#include "platform/value/Map.h"
+#include "platform/value/MethodTable.h"
+
+namespace pf {
+class KeyboardEvent;
+}
+
+namespace zt {
+
+class Avatar;
+class BuracoScoreboard;
+class Dialog;
+class GameMenuModern;
+class RateLimiter;
+
+/// The base of every game table: it runs a table from the first seat taken
+/// to the end of the match and its tear-down, the same way whether the game
+/// server or a local game system is on the other side. The server (or the
+/// system) calls the table's published methods by name (tableMethods()); the
+/// table sends its calls through propagateMethod, to the game's controller
+/// online or to the local system 10 ms later offline.
+///
+/// A table class is made in two steps: its constructor (which runs this
+/// one), then build(), which runs the set-up steps that call the table's own
+/// overrides (getGameScreen, getOrientationString, initStuff ...) and ends
+/// with the table class's buildTable(). GameScreen::make does both.
+///
+/// The class is large by nature; its definition is spread over files named
+/// after their concern: GameScreen.cpp (construction, names, calls,
+/// accessors, messages, keys, music), GameScreenSeats.cpp, GameScreenStart.cpp,
+/// GameScreenTurns.cpp, GameScreenBots.cpp, GameScreenEnd.cpp,
+/// GameScreenVotes.cpp, GameScreenLeave.cpp, GameScreenStakes.cpp,
+/// GameScreenChat.cpp, GameScreenTools.cpp, GameScreenLooks.cpp,
+/// GameScreenMenu.cpp and GameScreenInvites.cpp.
+class GameScreen : public Screen, public GameFactory::Table {
+  public:
+    using Handler = std::function<void()>;
+
+    GameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+               const pf::Value& extraArg, bool autoBot = false);
+    ~GameScreen() override;
+
+    /// Makes a table of class T and runs its set-up.
+    template <class T, class... A>
+    static std::shared_ptr<T> make(A&&... args) {
+        auto table = std::make_shared<T>(std::forward<A>(args)...);
+        table->build();
+        return table;
+    }
+
+    std::string typeName() const override { return "GameScreen"; }
+    bool isGameTable() const override { return true; }
+
+    // ---------------------------------------------------------------- table core: construction
+    /// The set-up steps that call the table's overrides; once, right after construction.
+    void build();
+    /// The table clip; every table answers its own.
+    virtual pf::MovieClipPtr getGameScreen() { return nullptr; }
+    /// The parts of the table clip.
+    virtual void initStuff();
+    void init() override;
+    void createShared() override;
+
+    // ---------------------------------------------------------------- table core: names
+    std::string getGameName() const override;
+    bool hasClassAvailableForInvocation(const std::string& className) const override;
+    std::string getRemoteClassName() const override;
+    std::string getAnalitycsScreenName() const override;
+    std::string getRealName() const override;
+    std::string getGameType() const { return gameType; }
+
+    // ---------------------------------------------------------------- table core: calls
+    /// Runs the autosave step, then routes the call (the local system 10 ms later, else the server).
+    void propagateMethod(const std::string& method, pf::ListPtr param = nullptr, ResultCallback callback = {},
+                         ResultCallback errorCallBack = {}) override;
+    /// What the server and the local system may call on every table.
+    static const pf::MethodTable& tableMethods();
+    const pf::MethodTable& methodTable() const override { return tableMethods(); }
+    /// Sets the table's local game system (offline tables, during their build).
+    void setTableSystem(std::shared_ptr<pf::Invocable> system) { setLocalSystem(std::move(system)); }
+
+    // GameFactory::Table
+    bool hasEndpoint() const override { return shared != nullptr; }
+    void setServerInstanceId(int64_t id) override;
+
+    // ---------------------------------------------------------------- table core: accessors
+    /// The child of parent (the table clip by default) named frameID in lower case; null when absent.
+    pf::DisplayObjectPtr getObj(const std::string& frameID,
+                                pf::DisplayObjectContainer* parent = nullptr) const;
+    template <class T>
+    std::shared_ptr<T> getObjAs(const std::string& frameID,
+                                pf::DisplayObjectContainer* parent = nullptr) const {
+        return std::dynamic_pointer_cast<T>(getObj(frameID, parent));
+    }
+    std::string getPosition(const std::string& nick) const;
+    std::string getPlayerPosition(const std::string& user) const { return getPosition(user); }
+    std::string getNick(const std::string& position) const;
+    std::string getNickByPosition(const std::string& pos) const;
+    const pf::MapPtr& getPlayers() const { return players; }
+    const pf::MapPtr& getPlayersByPosition() const { return playerByPosition; }
+    std::string getCurrentPlayerPosition() const { return currentPlayerPosition; }
+    std::string getMyPosition() const;
+    virtual std::vector<std::string> getDirections() const { return directions; }
+    std::string getRoomType() const { return roomType; }
+    bool isTreino() const { return roomType == "TREINO"; }
+    void setGameBegan(bool began);
+    bool hasGameBegan() const { return gameBegan; }
+    void setTableNumber(int number);
+    int getTableNumber() const { return tableNumber; }
+    void setRankingMatchValue(int points);
+    std::shared_ptr<BuracoScoreboard> getScoreboard() const { return scoreboard; }
+    const pf::TimelinePtr& getAnimTimeline() const { return animTimeline; }
+    bool isLandscapeGame() const { return landscapeGame; }
+    bool hasPortraitGame() const;
+    /// The message text of key with its "{0}", "{1}" ... filled.
+    static std::string getString(const std::string& key, const std::vector<std::string>& args = {});
+    virtual std::string getOrientationString() const;
+    /// One element chosen uniformly at random; empty text for an empty list.
+    static std::string getRandomElement(const std::vector<std::string>& list);
+
+    // ---------------------------------------------------------------- table core: messages, keys, music
+    /// A message key's text, or the text itself when it is no key, on the table's strip.
+    virtual void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr);
+    void errorMessageWithDuration(const std::string& msg, double dur, pf::TimelinePtr timeline = nullptr);
+    void showMenu() override;
+    virtual void onKeyDown(pf::KeyboardEvent& e);
+    virtual void onKeyUp(pf::KeyboardEvent& e) {}
+    void languageChanged() override;
+    void playBackgroundMusic();
+
+    // ---------------------------------------------------------------- table core: hooks the tables fill
+    virtual void toggleHints(bool on) {}
+    virtual void changeCardType(const std::string& cardType) {}
+    virtual void changeTableType(const std::string& tableType) {}
+    virtual void clearHand(const std::string& pos) {}
+    virtual void distribute(const std::string& pos, const std::string& piece) {}
+    virtual void showScale40PlayTime(const std::string& position) {}
+    virtual void onRequestRankingPolicyPlay(const std::string& playerName, int playTimes) {}
+    virtual void scheduleBotsButtonTimer(int timeInMillis) {}
+    virtual void onSetPlayAgain(const std::string& nick) {}
+    virtual void onSetCancelPlayAgain(const std::string& nick) {}
+    virtual void showLoserKickedOutScreenAndForceClose() {}
+    virtual void handChanged(const std::string& position) {}
+    virtual void showPlayers() {}
+
+    // ---------------------------------------------------------------- seats, players and avatars
+    virtual void enterPlayer(const std::string& position, const std::string& nick, const std::string& avatar);
+    /// Records the seat and loads the avatar; answers [position, display nick, avatar].
+    std::vector<std::string> handleBotAndAvatarNicks(const std::string& position, const std::string& nick,
+                                                     const std::string& avatar);
+    /// Distinct bot indexes for "WEST", "NORTH" and "EAST".
+    static pf::MapPtr getMapByPositionOfOfflineBotsIndex(const std::string& gameType = "");
+    void enterPlayerAnim(const std::string& position);
+    void setEnterDuration(double duration) { enterDuration = duration; }
+    virtual void hideHand(const std::string& position);
+    void leavePlayerAnim(const std::string& position);
+    virtual void allPlayersLoaded();
+    virtual std::string getBeganAvatarEnter(const std::string& pos) const;
+    virtual std::string getBeganAvatarExit(const std::string& pos) const;
+    virtual std::shared_ptr<Avatar> getAvatar(const std::string& nick) const;
+    virtual void setAvatarImg(const std::string& userName, const pf::Value& avatarImg);
+    virtual void updatePlayerAvatar();
+    void clearUserAvatar(const std::string& user);
+    virtual void setUserVip(const std::string& position, bool isVip);
+    bool getUserVip(const std::string& position) const;
+    const pf::MapPtr& getUserVipMap() const { return vips; }
+    void hideAvatar();
+    /// Every seat of the table holds a player.
+    bool isBoardFull() const;
+    virtual void moveToTop(const pf::DisplayObjectPtr& obj);
+    virtual void moveChairIn(const std::string& position);
+    virtual void moveChairOut(const std::string& position);
+    virtual void chairIn();
+    virtual void chairOut();
+    using TweenCallback = std::function<void()>;
+    void goTo(const pf::DisplayObjectPtr& object, const std::string& frameID, double duration,
+              double delay = 0.1, TweenCallback started = {}, TweenCallback completed = {});
+    void goToObject(const pf::DisplayObjectPtr& object, const pf::DisplayObjectPtr& to, double duration,
+                    double delay = 0.1, TweenCallback started = {}, TweenCallback completed = {});
+    void goToObjectInsert(const pf::DisplayObjectPtr& object, const pf::DisplayObjectPtr& to, double duration,
+                          double delay = 0.1, TweenCallback started = {}, TweenCallback completed = {});
+    pf::TweenPtr goToPosition(const pf::DisplayObjectPtr& object, const pf::DisplayObjectPtr& to,
+                              double duration, double x, double y, double delay = 0.1,
+                              TweenCallback started = {}, TweenCallback completed = {}, bool insert = false,
+                              double alpha = -1);
+    pf::TweenPtr createTween(const pf::DisplayObjectPtr& object, const pf::DisplayObjectPtr& to,
+                             double duration, double x, double y, double delay = 0.1,
+                             TweenCallback started = {}, TweenCallback completed = {}, bool insert = false,
+                             bool relative = false, double alpha = -1, double addRotation = 0);
+
+    // ---------------------------------------------------------------- match start
+    virtual void beginConfirmation();
+    void wannaPayForPlay();
+    void onPay(const std::string& playerId = "", int bet = 100, double oldBetValue = 100);
+    virtual void beginDistribution();
+    void showLogoAndWaitingPlayersText();
+    void removeGameLogo();
+    pf::DisplayObjectPtr getGameLogo() const;
+    void translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentral);
+    virtual void begin(const pf::DisplayObjectPtr& button = nullptr);
+    virtual double onPayDelay() const { return 0.1; }
+
+    // ---------------------------------------------------------------- turns, timers, time bank, away mode
+    virtual void setCurrentPlayer(const std::string& position);
+    virtual void showPlayTime(int playTime);
+    virtual void hidePlayTime(const std::string& position = "SOUTH");
+    void pausePlayTime(const std::string& position = "");
+    void onTimeBonus(int bonusTime, int currentTimeBalance, int defaultPlayTime);
+    void onAwayMode();
+    virtual void confirmSchedulePlay();
+    virtual void setGameEndedByTime(bool ended);
+    void setMatchTime(double time) { matchTime = time; }
+    bool isMyTurn() const { return myTurn; }
+    virtual void showNewPlayTime(int playTime, const std::string& pos, const std::shared_ptr<Avatar>& avatar,
+                                 bool forceSouthPlayTime = false);
+    virtual void newCurrentPlayerAnim(const std::shared_ptr<Avatar>& avatar, int playTime,
+                                      const std::string& pos, bool showTimer = true);
+    void updateBankTimerVisibility(const std::string& currentPlayer);
+    void showLight(const pf::MovieClipPtr& light, const std::string& dir);
+    void hideCurrentPlayerLight();
+    void removePlayerLight(const std::string& playerPos = "");
+    void toggleCurrentPlayerLights(bool on);
+    virtual void pauseMyPlayTime();
+    virtual void vibrateAndSound();
+    virtual void currentPlayerStarted(const std::string& dir, const pf::MovieClipPtr& light);
+    virtual void onCurrentPlayerAnimEnd(const std::string& position, bool forceShowLight = false);
+    virtual void createOtherPlayersTimer();
+    virtual void playLightTime();
+    virtual int getDefaultPlaytime() const { return 20; }
+    virtual void displayTimer(int playTimeMillis, Handler callback = {});
+    void activatePlayerBadConnection();
+    void resetPlayerBadConnection();
+    void closeAwayOverlay();
+    bool isAway() const { return awayOverlay != nullptr; }
+    static bool isTimeBankVisible();
+    bool isPlayingWithBots() const;
+    void setAutomaticPlayWithBots(bool enabled) { automaticPlayWithBots = enabled; }
+    bool isAutomaticPlayEnabled() const;
+    virtual double getCurrentMatchTime() const { return matchTime; }
+    bool isGameEndedByTime() const { return gameEndedByTime; }
+
+    // ---------------------------------------------------------------- bots, fake humans, owner, kicks
+    virtual void drawBotsButton(bool add = true);
+    void hideBotsButton();
+    virtual void onSetOwner(const std::string& owner);
+    void onPlayerKicked(const std::string& pos, const std::string& msg = "onPlayerKicked");
+    virtual void initMatchmakingTags(const std::vector<std::string>& tags) {}
+    virtual void setBotsButtonPosition();
+    virtual void addBotsButton();
+    virtual void restartBotsButtonTimerToPlayAgain();
+    virtual void onBeginWithBots();
+    virtual void onSelectBotLevel(int level);
+    void checkStartWithFakeHumans();
+    bool checkFakeHumanEnabled() const;
+    bool isOwner() const { return !tableOwner.empty() && playerId == tableOwner; }
+    void removeMatchmakingScreen();
+    bool isMatchmakingScreenVisible() const { return matchmakingScreen != nullptr; }
+
+    // ---------------------------------------------------------------- end of game and match
+    virtual void endGame(const pf::MapPtr& gameInfo);
+    void iWon(bool getCoins = true, int solitaireCoins = 0, const pf::MapPtr& gameInfo = nullptr);
+    void iLost(bool isLoss = true);
+    void setDontPayTutorial() { dontPayTutorial = true; }
+    virtual void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints);
+    void setPlayAgain() { playAgain = true; }
+    void setCancelPlayAgain();
+    void warnsInvalidRankedMatch() { rankedProInvalidMatch = true; }
+    void onStreakProgress(const pf::Value& userStreak);
+    void onAchievementComplete(const std::string& name, const std::string& desc, const pf::ByteArrayPtr& img,
+                               const std::string& url, int achievValueAmount) override;
+    virtual void onGameEnded();
+    virtual void onMatchEnded();
+    virtual bool showStreak();
+    virtual void exitTutorial(pf::Event* e = nullptr);
+    void sendInitTutorialEvent();
+    void sendSkipTutorialEvent();
+    void sendCompleteTutorialEvent();
+    void sendTrainingStatsToServer(const std::string& result);
+    virtual void onServerCallback(const pf::Value& userStreak);
+    static bool haveEndGameScreen(const std::string& gameType);
+    void incrementPlayedGames();
+    virtual void notifyServerGameEnded();
+    virtual pf::Point getAchievementIconPos() const { return {220, -300}; }
+    virtual pf::Point getAchievmentDialogPos() const { return {0, 0}; }
+    void rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool isSoloGame, bool winWithLessPoints);
+
+    // ---------------------------------------------------------------- draw offers, friendly end, votes
+    virtual void onEndFriendlyPropose(const std::string& playerId, const pf::MapPtr& playersIdsAlias,
+                                      const std::string& myPlayerId, const std::string& playerNick);
+    void onEndFriendlyDecision(const std::string& playerId, bool decision);
+    virtual void onEndFriendlyFinished(bool sucess);
+    void wannaDraw(const std::string& str);
+    virtual void onAskForDraw(pf::Event* e = nullptr);
+    virtual void onOfferAnulation(pf::Event* e = nullptr);
+    virtual void onCancelAnulation(pf::Event* e = nullptr) {}
+    void endFriendlyDecision(bool decision);
+    void showConfirmDialog(const std::string& str, Handler yes, Handler no);
+    void closeDialog(pf::Event* e = nullptr);
+
+    // ---------------------------------------------------------------- leaving, saving and resuming
+    void goBack() override;
+    void onExit(pf::Event* e = nullptr);
+    void onCancel(pf::Event* e = nullptr);
+    void forceClose(bool kickedByError = false);
+    void close(bool showParent = true) override;
+    bool isClosed() const { return closed; }
+    void deInit() override;
+    void trySave();
+    virtual void pauseGame() { paused = true; }
+    virtual void unpauseGame(pf::Event* e = nullptr) { paused = false; }
+    void pauseUnpause();
+    void registerGameStart(const std::string& gameSeed, const std::string& myPlayerId, int pos,
+                           int tableNumber, const std::string& roomType, const std::string& gameType,
+                           int matchTimer = 0);
+
+    // ---------------------------------------------------------------- stakes and ranked-pro bets
+    void updateBetConfig(double pingo, double max);
+    void showInitialBetDialog(double pingo, double max);
+    void onBetPropose(const std::string& playerId, const pf::MapPtr& playersIdsAlias,
+                      const std::string& myPlayerId, int betValue);
+    void onBetProposeFinished(bool sucess);
+    void setPlayerCash(const std::string& position, double cashInGame, double cashOutGame,
+                       double currentBet = 0);
+    void onBet(const std::string& position, double newBet, double cashInGame);
+    void rankeadaProWon();
+    void rankeadaProLost();
+    void dontHaveMoney();
+    void canRaiseBet(bool canRaise);
+    void onShowRankeadaProOptions(pf::Event* e = nullptr, bool forceEnable = false);
+
+    // ---------------------------------------------------------------- table chat hooks
+    virtual void userMessage(const std::string& userName, const std::string& msg, const std::string& pos);
+    virtual void anonymousMessage(const std::string& msg, bool specialCase = false);
+    void showFloodIcon(const std::string& userName);
+    void showProposeChatConfirmation();
+    virtual void setBallonPosition(const pf::DisplayObjectPtr& ballon, const std::string& pos);
+    void attemptReaction(const std::vector<std::string>& oppBotReactions,
+                         const std::vector<std::string>& partnerBotReactions = {});
+    bool canOpenChat() const override;
+
+    // ---------------------------------------------------------------- table tools
+    void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
+                    TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;
+    void fastScreenshot(pf::DisplayObject* overlay,
+                        std::function<void(pf::ByteArrayPtr)> onComplete) override;
+    virtual void showLoadingIcon(pf::Event* e = nullptr, double x = 0, double y = 0);
+    void hideLoadingIcon();
+
+    // ---------------------------------------------------------------- looks and layout
+    virtual void setTableType(const std::string& tableType, bool useTypeForColor = true);
+    virtual std::string getTableFrameName(const std::string& type, const std::string& color) const;
+    virtual void drawVersionAndSeed();
+    virtual void setSeedText(const std::string& seed);
+    virtual void showBannerAd();
+    virtual bool hasAds() const;
+    virtual void scaleGameScreen();
+    virtual void ultraWidePortraitAdjustChildY();
+    virtual bool needsUltraWideAdjust() const;
+    virtual void showOrientationChangeIcon();
+    virtual void clearScoreboard();
+    static bool getExtraAnimation();
+
+    // ---------------------------------------------------------------- in-game side menu
+    virtual void drawModernMenu();
+
+    // ---------------------------------------------------------------- invitations and sharing
+    void setFacebookId(const std::string& nick, const std::string& fbId, const std::string& botRealNick = "");
+    void onInvitePlayersToMyTable(const std::string& seat = "");
+
+    // ================================================================ fields
+    // table core
+    std::string gameType;
+    std::string roomType;
+    std::string playerId;
+    pf::Value extraArgs;
+    bool autoBot = false;
+    pf::MovieClipPtr gameScreen;
+    std::shared_ptr<pf::Sprite> gameLayer = std::make_shared<pf::Sprite>();
+    std::shared_ptr<pf::Sprite> animationLayer = std::make_shared<pf::Sprite>();
+    std::shared_ptr<pf::Sprite> guiLayer = std::make_shared<pf::Sprite>();
+    pf::TimelinePtr animTimeline;
+    mutable std::string gameName;
+    bool landscapeGame = true;
+    pf::DisplayObjectPtr table;
+    pf::Point tableInitSize;
+    pf::Point tableInitPosition;
+    bool gameBegan = false;
+    int tableNumber = 0;
+    int rankingMatchValue = 0;
+    std::string currentPlayerPosition;
+    int64_t startTime = 0;
+    bool adsEnabled = true;
+    std::shared_ptr<BuracoScoreboard> scoreboard;
+    pf::DisplayObjectPtr errorMsg;
+    double oldErrorX = 0;
+    double oldErrorY = 0;
+
+    // seats
+    std::string myPlayerPos = "SOUTH";
+    std::vector<std::string> directions = {"NORTH", "SOUTH", "WEST", "EAST"};
+    pf::MapPtr players = pf::Map::make();
+    pf::MapPtr playerByPosition = pf::Map::make();
+    pf::MapPtr playersAvatars = pf::Map::make();
+    pf::MapPtr finalScreenNames = pf::Map::make();
+    pf::MapPtr vips = pf::Map::make();
+    double enterDuration = 0.5;
+    double chairDuration = 0.5;
+    double whiteScale = 0;
+    double maskScale = 0;
+    double imageScale = 0;
+
+    // match start
+    pf::DisplayObjectPtr gameLogo;
+    pf::MovieClipPtr waitingText;
+    std::unique_ptr<pf::Timer> watingTextTimer;
+    pf::MovieClipPtr botsButton;
+    pf::DisplayObjectPtr mc;
+    std::unique_ptr<pf::Timer> t;
+    bool playedPayBetAnimation = false;
+    std::vector<std::string> betAnimationPosition;
+    std::vector<double> betAnimationValues;
+
+    // turns and timers
+    bool myTurn = false;
+    std::string oldPlayer;
+    double lastChangeCurrentPlayer = 0;
+    std::unique_ptr<pf::Timer> playTimer;
+    unsigned secs = 0;
+    double timeCalled = 0;
+    pf::TweenPtr playTimeTween;
+    pf::MovieClipPtr otherPlayersLight;
+    std::unique_ptr<pf::Timer> otherPlayersLightTimer;
+    std::unique_ptr<pf::Timer> badConTimmer;
+    std::shared_ptr<Avatar> playerBadCon;
+    pf::MovieClipPtr checkCon;
+    int timeBankBalance = -1;
+    bool timeBonusAnimeRunning = false;
+    std::shared_ptr<Dialog> awayOverlay;
+    bool automaticPlayWithBots = false;
+    double matchTime = 0;
+    bool gameEndedByTime = false;
+    static const std::vector<std::string>& smallTimer();
+    static inline bool isTimeBankConfVisible = true;
+
+    // bots and owner
+    /// The player id of the table's owner as the server names it (`owner`; the name is taken by
+    /// the display object's owner token).
+    std::string tableOwner;
+    bool myPlayerKicked = false;
+    pf::DisplayObjectPtr botDificultyDialog;
+    pf::DisplayObjectPtr matchmakingScreen;
+
+    // end of game and match
+    ScreenPtr finalScreen;
+    bool playAgain = false;
+    pf::MapPtr rankingData;
+    std::string myPoints;
+    bool rankedProInvalidMatch = false;
+    pf::Value userStreakToShow;
+    bool needWatchVideoToPlayWithBot = false;
+    bool dontPayTutorial = false;
+
+    // draw offers and votes
+    bool isVotationRunning = false;
+    pf::DisplayObjectPtr drawDialog;
+    bool askedForDraw = false;
+
+    // leaving and saving
+    bool closed = false;
+    bool canSave = false;
+    bool usingWorker = false;
+    bool paused = false;
+    bool canShowAd = true;
+    std::vector<pf::DisplayObjectPtr> toRemove;
+    static inline std::weak_ptr<GameScreen> gameScreenToCloseAfterInterestial{};
+
+    // stakes
+    double minBet = 0;
+    double maxBet = 0;
+    bool alreadyBet = false;
+    pf::DisplayObjectPtr betProposeScreen;
+    pf::MovieClipPtr betSlider;
+    pf::MovieClipPtr blackOverlay;
+    bool showingProInfo = false;
+    bool refuseNextBets = false;
+    pf::MapPtr proCashBets = pf::Map::make();
+    pf::MapPtr proCashInGame = pf::Map::make();
+    pf::MapPtr proCashOutGame = pf::Map::make();
+    std::map<std::string, pf::MovieClipPtr> proInfos;
+    pf::DisplayObjectPtr initialBetDialog;
+    pf::MovieClipPtr earnedCoinsAnimation;
+    std::vector<pf::DisplayObjectPtr> destinyCoinsToAnimate;
+
+    // chat hooks
+    pf::DisplayObjectPtr interactions;
+    pf::MovieClipPtr emojiIcon;
+    pf::MovieClipPtr chatIcon;
+    std::vector<std::string> reactionAnimationPos;
+    std::map<std::string, std::shared_ptr<RateLimiter>> rateLimiterPerUser;
+    std::map<std::string, pf::TweenPtr> fadeAnimMap;
+
+    // table tools
+    pf::MovieClipPtr loadingIcon;
+
+    // looks and layout
+    bool isNewTable = false;
+    std::string tableTypeRankeada;
+    std::string originalTableTypeRankeada;
+    std::shared_ptr<pf::TextField> versionTxt;
+    std::string seedText;
+    pf::MovieClipPtr orientationIcon;
+
+    // side menu
+    pf::MovieClipPtr menuIcon;
+    std::shared_ptr<GameMenuModern> menuModern;
+
+    // invitations
+    pf::DisplayObjectPtr shareDialog;
+    pf::DisplayObjectPtr searchScreen;
+    pf::DisplayObjectPtr yourFriendIsNotHereAlert;
+    bool alreadyShowedInviteDialog = false;
+
+  protected:
+    /// The table class's own construction, after the base's set-up (its local system, scoreboard ...).
+    virtual void buildTable() {}
+    void onKeyboardActivate(pf::Event* e = nullptr) override {}
+    void onKeyboardDeactivate(pf::Event* e = nullptr) override {}
+    void onStageChanged(pf::Stage* stage) override;
+
+  private:
+    // Each concern adds its calls to the method table.
+    static void addCoreMethods(pf::MethodTable& t);
+    static void addSeatMethods(pf::MethodTable& t);
+    static void addStartMethods(pf::MethodTable& t);
+    static void addTurnMethods(pf::MethodTable& t);
+    static void addBotMethods(pf::MethodTable& t);
+    static void addEndMethods(pf::MethodTable& t);
+    static void addVoteMethods(pf::MethodTable& t);
+    static void addLeaveMethods(pf::MethodTable& t);
+    static void addStakeMethods(pf::MethodTable& t);
+    static void addChatMethods(pf::MethodTable& t);
+    static void addToolMethods(pf::MethodTable& t);
+    static void addLookMethods(pf::MethodTable& t);
+    static void addInviteMethods(pf::MethodTable& t);
+
+    /// The autosave before a call to the local system.
+    void autoSaveStep();
+    /// The first arrival of the table on the stage.
+    void onAddedOnStage();
+    void onKeyPressed(pf::KeyboardEvent& e);
+
+    bool built_ = false;
+    bool addedOnStage_ = false;
+    pf::ListenerId keyDownListener_ = 0;
+    pf::ListenerId keyUpListener_ = 0;
+};
+
+}  // namespace zt

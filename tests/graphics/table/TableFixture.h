@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../screen/ScreenFixture.h"
+#include "connection/DIVUSharedController.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/table/TableClips.h"
+#include "support/FakeGameServer.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt::test {
+
+/// A table of a stand-in game on the standard table clip: what every game
+/// table has before any game rule.
+class StandInTable : public GameScreen {
+  public:
+    using GameScreen::GameScreen;
+    std::string typeName() const override { return "StandInTable"; }
+    pf::MovieClipPtr getGameScreen() override { return TableClips::standardTable(directions, isLandscape()); }
+    using GameScreen::setLocalSystem;
+};
+
+/// A local game system that records the table's calls and answers what the test sets.
+class RecordingSystem : public pf::Invocable, public pf::Object {
+  public:
+    std::string typeName() const override { return "RecordingSystem"; }
+    const pf::MethodTable& methodTable() const override {
+        static const pf::MethodTable t = [] {
+            pf::MethodTable m = pf::MethodTable::of<RecordingSystem>();
+            for (const char* name : {"onBeginConfirmation", "onFillWithBots", "onEndGame", "onEndMatch",
+                                     "onPropagableAction", "mobileReady", "disableAwayMode", "trucoPlay",
+                                     "endFriendlyDecision", "endFriendlyPropose", "offerDraw"})
+                m.addRaw<RecordingSystem>(name, [name](RecordingSystem& s, const pf::List& args) {
+                    s.calls.push_back(std::string(name) + (args.empty() ? "" : " " + args.join(",")));
+                    return s.answer;
+                });
+            return m;
+        }();
+        return t;
+    }
+    std::vector<std::string> calls;
+    pf::Value answer = pf::Value::null();
+};
+
+/// The screen layer on a headless stage with the fake game server and the
+/// connection; tables made here are pushed on the root.
+class TableTest : public ScreenTest {
+  protected:
+    TableTest() {
+        TableClips::registerAll();
+        ResourceBundle::offlineGames = "truco,sueca";
+        DIVUSharedController::initInstance();
+        controller = DIVUSharedController::getInstance();
+    }
+    ~TableTest() override {
+        for (auto& t : tables)
+            if (t->parentScreen()) t->close(false);
+        tables.clear();
+        DIVUSharedController::destroyInstance();
+        ResourceBundle::offlineGames.clear();
+    }
+
+    void connect() {
+        controller->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(ml.pumpUntil([&] { return controller->isConnected(); }));
+    }
+    /// A table of the game and room, made as the factory makes it and pushed on the root.
+    std::shared_ptr<StandInTable> open(const std::string& gameType, const std::string& roomType,
+                                       bool push = true) {
+        auto t =
+            GameScreen::make<StandInTable>(gameType, roomType, "p1", pf::Value::null(), roomType == "TREINO");
+        tables.push_back(t);
+        if (push) root->addScreen(t);
+        return t;
+    }
+    bool waitForCalls(const std::string& method, size_t n = 1) {
+        return ml.pumpUntil([&] { return server.callsOf(method).size() >= n; });
+    }
+
+    FakeGameServer server;
+    DIVUSharedController* controller = nullptr;
+    std::vector<std::shared_ptr<StandInTable>> tables;
+};
+
+}  // namespace zt::test
