@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "avatar/Avatar.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
+#include "platform/display/ClipLibrary.h"
 
 namespace zt::test {
 
@@ -20,19 +22,29 @@ class StandInTable : public GameScreen {
     using GameScreen::setLocalSystem;
 };
 
-/// The stand-in table with the scoreboard that a game table sets up in its
-/// own build: the board of the table clip when it has one (the core moved it
-/// to the GUI layer), else a board of its own under the message strip.
-class StandInScoredTable : public StandInTable {
+/// The stand-in table completed as a game table completes it: the
+/// scoreboard set up in its build (the board of the table clip when it has
+/// one, which the core moved to the GUI layer, else one of the scoreboard's
+/// symbol under the message strip), and each turn shown with the seat's
+/// timer bar for the default turn time.
+class StandInGameTable : public StandInTable {
   public:
     using StandInTable::StandInTable;
-    std::string typeName() const override { return "StandInScoredTable"; }
+    std::string typeName() const override { return "StandInGameTable"; }
+
+    void setCurrentPlayer(const std::string& position) override {
+        GameScreen::setCurrentPlayer(position);
+        showNewPlayTime(getDefaultPlaytime() * 1000, position, getAvatar(getNick(position)));
+    }
 
   protected:
     void buildTable() override {
         scoreboard = guiLayer->getChild<BuracoScoreboard>("scoreboard");
         if (!scoreboard) {
-            scoreboard = std::make_shared<BuracoScoreboard>();
+            scoreboard = pf::ClipLibrary::has(BuracoScoreboard::SYMBOL)
+                             ? pf::ClipLibrary::createAs<BuracoScoreboard>(BuracoScoreboard::SYMBOL)
+                             : std::make_shared<BuracoScoreboard>();
+            scoreboard->setName("scoreboard");
             guiLayer->addChildAt(scoreboard, 0);
         }
         scoreboard->init(gameType, this);
