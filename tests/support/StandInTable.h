@@ -25,13 +25,19 @@ class StandInTable : public GameScreen {
 /// The stand-in table completed as a game table completes it: the
 /// scoreboard set up in its build (the board of the table clip when it has
 /// one, which the core moved to the GUI layer, else one of the scoreboard's
-/// symbol under the message strip), and each turn shown with the seat's
-/// timer bar for the default turn time.
+/// symbol under the message strip), a player's entry that loads the avatar
+/// first, and each turn shown with the seat's timer bar for the default
+/// turn time.
 class StandInGameTable : public StandInTable {
   public:
     using StandInTable::StandInTable;
     std::string typeName() const override { return "StandInGameTable"; }
 
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override {
+        auto shown = handleBotAndAvatarNicks(position, nick, avatar);
+        GameScreen::enterPlayer(shown[0], shown[1], shown[2]);
+    }
     void setCurrentPlayer(const std::string& position) override {
         GameScreen::setCurrentPlayer(position);
         showNewPlayTime(getDefaultPlaytime() * 1000, position, getAvatar(getNick(position)));

@@ -72,8 +72,12 @@ void TableStage::closeTables() {
     for (auto& t : tables_)
         if (t->parentScreen()) t->close(false);
     tables_.clear();
-    // What the tables left scheduled for after their close runs now, not on the next table.
-    loop_.advance(200);
+    // What the tables left scheduled after their close (the system's release, the banner, an advert)
+    // runs now, and what it left on the stage goes, so that the next table starts clean.
+    loop_.advance(1500);
+    auto& stage = host_.stage();
+    for (int i = stage.numChildren() - 1; i >= 0; --i)
+        if (stage.getChildAt(i) != root_) stage.removeChildAt(i);
 }
 
 bool TableStage::call(GameScreen& table, const std::string& method, const pf::List& args) {
