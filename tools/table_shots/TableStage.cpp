@@ -90,6 +90,11 @@ bool TableStage::call(GameScreen& table, const std::string& method, const pf::Li
     }
 }
 
+void TableStage::settle(int realMs) {
+    loop_.pumpFor(realMs);
+    loop_.advance(300);
+}
+
 bool TableStage::tap(const pf::DisplayObjectPtr& object) {
     return object && host_.tapObject(*object);
 }

@@ -10,10 +10,6 @@
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
-namespace zt {
-class Screen;
-}
-
 namespace zt::tools {
 
 /// A headless stage for game tables, set up as the app sets itself up for a
@@ -51,6 +47,9 @@ class TableStage {
     bool tap(const pf::DisplayObjectPtr& object);
     /// Moves the manual clock, running frames, timers and tweens that fall due.
     void advance(int64_t ms) { loop_.advance(ms); }
+    /// Lets the real I/O that the tables started end (avatar pictures, which fail at once here), for
+    /// the given real time, then moves the clock a little so that what it brought is shown.
+    void settle(int realMs = 150);
 
     pf::HeadlessHost& host() { return host_; }
     pf::EventLoop& loop() { return loop_.loop; }

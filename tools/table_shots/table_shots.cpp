@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
                 auto table = kind.open(stage);
                 ShotContext context{stage, *table};
                 shot.drive(context);
+                stage.settle();
                 const std::string path = out + "/" + name + ".png";
                 if (stage.host().saveScreenshot(path)) {
                     std::cout << path << "  (should show: " << shot.shows << ")\n";
