@@ -42,6 +42,7 @@ std::shared_ptr<Table> tableInPlay(TableStage& stage) {
     if (auto board = t->getScoreboard())
         if (auto arrow = board->getChildByName("closeButton")) stage.tap(arrow);
     stage.call(*t, "setCurrentPlayer", {"SOUTH"});
+    stage.settle();
     stage.advance(1500);
     return t;
 }
