@@ -258,8 +258,8 @@ class GameScreen : public Screen, public GameFactory::Table {
     bool isGameEndedByTime() const { return gameEndedByTime; }
     /// The colour stages of the user's bar, on every step of its slide (startTime and totalDuration in ms).
     void onTimerUpdate(double startTime, double totalDuration, const std::shared_ptr<Avatar>& avatar);
-    /// Stops the other seats' light stepping, the user's clock and the running bar (end of a match,
-    /// tear-down).
+    /// Stops the other seats' light stepping, the user's clock, the running bar and the bad-connection
+    /// timer (end of a match, tear-down).
     void stopTurnTimers();
     /// A seat's turn light ("current_player_" + seat; the user's own light at Mau-Mau is "current_player_a").
     pf::MovieClipPtr getPlayerLight(const std::string& seat) const;

@@ -596,6 +596,8 @@ void GameScreen::stopTurnTimers() {
         playTimeTween.reset();
     }
     barPausedElapsedMs_ = -1;
+    // No player is marked as badly connected once the match is over; a mark shown stays until the next turn.
+    if (badConTimmer) badConTimmer->stop();
 }
 
 // ================================================================ time bank

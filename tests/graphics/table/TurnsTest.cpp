@@ -479,6 +479,13 @@ TEST_F(TurnsTest, TheEndOfAMatchStopsEveryTurnTimer) {
     const int frame = t->getPlayerLight("NORTH")->currentFrame();
     advance(5000);
     EXPECT_EQ(t->getPlayerLight("NORTH")->currentFrame(), frame);
+    // A light that has run out marks no one once the match is over.
+    t->showLight(t->getPlayerLight("NORTH"), "NORTH");
+    advance(15500);
+    ASSERT_TRUE(t->badConTimmer && t->badConTimmer->running());
+    t->stopTurnTimers();
+    advance(60000);
+    EXPECT_FALSE(t->getSeatAvatar("NORTH")->getChildByName("overlay")->visible());
 }
 
 TEST_F(TurnsTest, TheSeatLightsShowAndHideTogether) {
