@@ -23,11 +23,11 @@ class StandInTable : public GameScreen {
 };
 
 /// The stand-in table completed as a game table completes it: the
-/// scoreboard set up in its build (the board of the table clip when it has
-/// one, which the core moved to the GUI layer, else one of the scoreboard's
-/// symbol under the message strip), a player's entry that loads the avatar
-/// first, and each turn shown with the seat's timer bar for the default
-/// turn time.
+/// scoreboard set up in its build with the game's logo (the board of the
+/// table clip, which the core took, else a board of its own under the
+/// message strip), a player's entry that loads the avatar first and writes
+/// the nick into the scoreboard's teams, and each turn shown with the seat's
+/// timer bar for the default turn time.
 class StandInGameTable : public StandInTable {
   public:
     using StandInTable::StandInTable;
@@ -37,6 +37,12 @@ class StandInGameTable : public StandInTable {
                      const std::string& avatar) override {
         auto shown = handleBotAndAvatarNicks(position, nick, avatar);
         GameScreen::enterPlayer(shown[0], shown[1], shown[2]);
+        if (!scoreboard) return;
+        if (position == "SOUTH") scoreboard->southPlayer = shown[1];
+        if (position == "NORTH") scoreboard->northPlayer = shown[1];
+        if (position == "EAST") scoreboard->eastPlayer = shown[1];
+        if (position == "WEST") scoreboard->westPlayer = shown[1];
+        scoreboard->updateTeamNames();
     }
     void setCurrentPlayer(const std::string& position) override {
         GameScreen::setCurrentPlayer(position);
@@ -45,16 +51,16 @@ class StandInGameTable : public StandInTable {
 
   protected:
     void buildTable() override {
-        scoreboard = guiLayer->getChild<BuracoScoreboard>("scoreboard");
         if (!scoreboard) {
             scoreboard = pf::ClipLibrary::has(BuracoScoreboard::SYMBOL)
                              ? pf::ClipLibrary::createAs<BuracoScoreboard>(BuracoScoreboard::SYMBOL)
-                             : std::make_shared<BuracoScoreboard>();
+                             : std::make_shared<BuracoScoreboard>(isLandscape());
             scoreboard->setName("scoreboard");
             guiLayer->addChildAt(scoreboard, 0);
         }
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
+        scoreboard->setGameLogo(getGameLogo(), gameType);
     }
 };
 
