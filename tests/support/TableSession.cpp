@@ -322,8 +322,8 @@ std::optional<std::string> TableSession::expectCall(const SessionStep& step) {
     if (!at) {
         std::string why = "nothing of it arrived within " + std::to_string(limit) + " ms";
         if (auto earlier = findFrom(0, method); earlier && *earlier < cursor_)
-            why += " (one came earlier, as #" + std::to_string(*earlier) +
-                   ", before the call a previous step took)";
+            why += " (one came before, as #" + std::to_string(*earlier) +
+                   ", which an earlier step took or went past)";
         return why + "; what arrived instead, since the last expected call:\n" + callsFrom(cursor_);
     }
     // The step takes the call it found, even when it fails on it: a later run goes on after it.
