@@ -18,6 +18,7 @@
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TableMenuLayout.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
@@ -30,16 +31,6 @@
 namespace zt {
 
 namespace {
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool signedIn() {
     auto user = DIVUUser::getInstance();
@@ -105,7 +96,7 @@ std::string textKey(Item item, bool hintsOn) {
 
 /// The key under which the hints switch is stored.
 std::string hintsKey(const std::string& gameType) {
-    return lower(LobbySelection::selectedGameType.value_or(gameType)) + "_hintsOn";
+    return TableText::lowerKey(LobbySelection::selectedGameType.value_or(gameType)) + "_hintsOn";
 }
 
 void removeFromParent(const pf::DisplayObjectPtr& o) {
@@ -163,7 +154,7 @@ std::string GameMenuModern::iconFrame(Item item) {
 GameMenuModern::GameMenuModern(pf::MovieClipPtr tableClip, std::string roomType, std::string gameType,
                                GameScreen& table)
     : tableClip_(std::move(tableClip)),
-      roomType_(upper(std::move(roomType))),
+      roomType_(TableText::upperKey(std::move(roomType))),
       gameType_(std::move(gameType)),
       table_(&table),
       tableAlive_(table.owner()),
@@ -197,7 +188,7 @@ pf::MovieClipPtr GameMenuModern::itemClip(Item item) const {
 }
 
 bool GameMenuModern::shows(Item item, bool duel) const {
-    const std::string g = upper(gameType_);
+    const std::string g = TableText::upperKey(gameType_);
     const bool solitaire = g == "SOLITAIRE";
     const std::string clip = tableClip_ ? tableClip_->typeName() : "";
     const bool bingo = clip == "BingoScreen";
@@ -271,7 +262,7 @@ void GameMenuModern::buildItems() {
     if (overlay)
         overlay->on<pf::MouseEvent>(
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { openOrCloseMenu(); }, owner());
-    const bool solitaire = upper(gameType_) == "SOLITAIRE";
+    const bool solitaire = TableText::upperKey(gameType_) == "SOLITAIRE";
     const bool duel = solitaire && table_ && GameMenuSeams::hooks().isSolitaireDuel(*table_);
 
     // The list scrolls in a viewport under the header.
@@ -303,7 +294,7 @@ void GameMenuModern::buildItems() {
         if (auto icon = clip->getChild<pf::MovieClip>("icon")) icon->gotoAndStop(frame);
         if (auto label = clip->getChild<pf::TextField>("itemText")) {
             std::string text = ResourceBundle::get(textKey(item, hintsOn_));
-            if (item == Item::EditProfile || item == Item::Disconnect) text = upper(text);
+            if (item == Item::EditProfile || item == Item::Disconnect) text = TableText::upperLabel(text);
             label->setText(text);
             fitLabel(*label);
         }
@@ -362,7 +353,7 @@ void GameMenuModern::buildItems() {
 
 void GameMenuModern::openOrCloseMenu() {
     GameScreen* t = tableAlive_.alive() ? table_ : nullptr;
-    if (!open && upper(gameType_) == "SOLITAIRE" && t) t->pauseGame();
+    if (!open && TableText::upperKey(gameType_) == "SOLITAIRE" && t) t->pauseGame();
     auto& ads = ExtensionManager::getAds();
     if (landscape_) {
         // The waiting overlay keeps its own adverts.
@@ -606,7 +597,7 @@ void GameMenuModern::openCustomGameConfigWithoutMenu() {
 }
 
 void GameMenuModern::restartClicked() {
-    const bool solitaire = upper(gameType_) == "SOLITAIRE";
+    const bool solitaire = TableText::upperKey(gameType_) == "SOLITAIRE";
     std::weak_ptr<pf::DisplayObject> self = shared_from_this();
     Screen::showChoiceOverlay(
         ResourceBundle::get("restartMatchMsg"), std::string("no"), "yes",
@@ -643,7 +634,7 @@ void GameMenuModern::toggleHints(pf::Event*) {
 
 void GameMenuModern::openRules() {
     Screen* active = Screen::activeScreen();
-    if (GameType::hasMiniRules(upper(gameType_))) {
+    if (GameType::hasMiniRules(TableText::upperKey(gameType_))) {
         auto screen = GameMenuSeams::hooks().newGameRulesScreen(gameType_, true);
         if (!screen || !active) return notAvailable();
         gameRulesScreen = screen;
@@ -731,7 +722,8 @@ void GameMenuModern::disconnectClicked() {
 void GameMenuModern::closeGameClicked() {
     if (open) openOrCloseMenu();
     Screen* active = Screen::activeScreen();
-    if (upper(gameType_) == "SOLITAIRE" && table_ && GameMenuSeams::hooks().solitaireLobbyOpen(*table_)) {
+    if (TableText::upperKey(gameType_) == "SOLITAIRE" && table_ &&
+        GameMenuSeams::hooks().solitaireLobbyOpen(*table_)) {
         if (Screen::isSingle()) {
             ScreenHooks::hooks().restartSolitaireMatch(*table_);
         } else {

@@ -26,6 +26,7 @@
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Matrix.h"
@@ -53,11 +54,6 @@ struct PhotoFlow {
 PhotoFlow& flow() {
     static PhotoFlow f;
     return f;
-}
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 void removeFromParent(const pf::DisplayObjectPtr& o) {
@@ -125,11 +121,12 @@ void openEditor();
 void openSource(const std::string& kind) {
     GameMenu::watchedPhotoVideo = false;
     GameMenu::videoToUnlockType.clear();
+    // The spinner first: a picture may come back before the launch returns.
+    Screen::showSimpleLoading();
     if (kind == "camera")
         camera().launchCameraUI();
     else
         camera().launchImageBrowser();
-    Screen::showSimpleLoading();
     track(kind == "camera" ? "click_profile_camera" : "click_profile_gallery");
     GameMenu::closeChoiceOverlay();
 }
@@ -248,7 +245,7 @@ pf::MovieClipPtr makeChooser() {
         if (!item) continue;
         if (auto icon = item->getChild<pf::MovieClip>("icon")) icon->gotoAndStop(s.icon);
         if (auto text = item->getChild<pf::TextField>("texto"))
-            text->setText(upper(ResourceBundle::get(s.key)));
+            text->setText(TableText::upperLabel(ResourceBundle::get(s.key)));
         auto action = s.action;
         item->addEventListener(
             pf::MouseEvent::CLICK, [action](pf::Event&) { action(); }, chooser->owner());
@@ -299,7 +296,7 @@ void openEditor() {
         if (auto mask = screen->getChild<pf::InteractiveObject>("photoMask")) mask->setMouseEnabled(false);
         for (auto [name, key] : {std::pair{"labelRotate", "rotate"}, std::pair{"labelSave", "save"}})
             if (auto label = screen->getChild<pf::TextField>(name)) {
-                label->setText(upper(ResourceBundle::get(key)));
+                label->setText(TableText::upperLabel(ResourceBundle::get(key)));
                 label->setMouseEnabled(false);
             }
         std::weak_ptr<pf::Sprite> weakLayer = layer;

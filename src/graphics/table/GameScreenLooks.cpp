@@ -17,6 +17,7 @@
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/ClipLibrary.h"
@@ -30,24 +31,14 @@ namespace zt {
 
 namespace {
 
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool isPlainColour(const std::string& t) {
-    const std::string l = lower(t);
+    const std::string l = TableText::lowerKey(t);
     return l == "green" || l == "blue" || l == "red" || l == "black";
 }
 
 /// The colour class of a stake level, or "" for none.
 std::string stakeColour(const std::string& level) {
-    const std::string u = upper(level);
+    const std::string u = TableText::upperKey(level);
     if (u == "RANKEADAPRO_1" || u == "RANKEADAPRO_2") return "green";
     if (u == "RANKEADAPRO_3" || u == "RANKEADAPRO_4") return "blue";
     if (u == "RANKEADAPRO_5" || u == "RANKEADAPRO_6") return "red";
@@ -56,7 +47,7 @@ std::string stakeColour(const std::string& level) {
 }
 
 bool isBoardFeltGame(const std::string& g) {
-    const std::string u = upper(g);
+    const std::string u = TableText::upperKey(g);
     return u == "PARCHIS" || u == "LUDO" || u == "TRILHA";
 }
 
@@ -98,16 +89,17 @@ bool GameScreen::gameHasNewTable() const {
 
 std::string GameScreen::getFeltColor() const {
     auto& store = Register::getInstance();
-    const std::string game = upper(gameType);
+    const std::string game = TableText::upperKey(gameType);
     std::string colour = store.getString("tableColor_" + game + userAlias());
     if (colour.empty()) colour = store.getString("tableColor_" + game);
     if (colour.empty()) colour = stakeColour(tableTypeRankeada);
-    return colour.empty() ? "green" : lower(colour);
+    return colour.empty() ? "green" : TableText::lowerKey(colour);
 }
 
 std::string GameScreen::getFeltType() const {
-    const std::string type = Register::getInstance().getString("tableType_" + upper(gameType) + userAlias());
-    return type.empty() ? "classico" : lower(type);
+    const std::string type =
+        Register::getInstance().getString("tableType_" + TableText::upperKey(gameType) + userAlias());
+    return type.empty() ? "classico" : TableText::lowerKey(type);
 }
 
 void GameScreen::showFeltFrame(const pf::DisplayObjectPtr& felt, const std::string& frame) {
@@ -148,7 +140,7 @@ void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor
         showFeltFrame(table, getTableFrameName(y, c));
 
     // The colour classes: each match shows the frame again, so the last one wins.
-    const std::string k = upper(useTypeForColor ? c : tableType);
+    const std::string k = TableText::upperKey(useTypeForColor ? c : tableType);
     const std::vector<std::string> classes = {"green", "blue", "red", "black"};
     for (size_t i = 0; i < classes.size(); ++i) {
         const std::string& cls = classes[i];
@@ -162,17 +154,17 @@ void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor
         else
             showFeltFrame(table, getTableFrameName(y, c));
     }
-    if (upper(gameType) == "SOLITAIRE" && c == "green" && y == "classico")
+    if (TableText::upperKey(gameType) == "SOLITAIRE" && c == "green" && y == "classico")
         showFeltFrame(table, land ? "solitaire_green_landscape" : "solitaire_green_portrait");
     if (Entry::getEnviroment() != "prod") drawVersionAndSeed();
 }
 
 std::string GameScreen::getTableFrameName(const std::string& type, const std::string& color) const {
-    const std::string c = color.empty() ? "green" : lower(color);
-    const std::string y = type.empty() ? "classico" : lower(type);
+    const std::string c = color.empty() ? "green" : TableText::lowerKey(color);
+    const std::string y = type.empty() ? "classico" : TableText::lowerKey(type);
     const bool land = isLandscape();
     if (y == "classico") {
-        if (upper(gameType) == "SOLITAIRE" && c == "green")
+        if (TableText::upperKey(gameType) == "SOLITAIRE" && c == "green")
             return land ? "solitaire_green_landscape" : "solitaire_green_portrait";
         return c + (land ? "_landscape" : "_portrait");
     }
@@ -225,7 +217,7 @@ void GameScreen::showBannerAd() {
     // The waiting overlay shows its own adverts.
     if (matchmakingScreen) return;
     const int maxH = getMaxH();
-    const double playArea = upper(gameType) == "BINGO" ? 1250 : 1137 + 10;
+    const double playArea = TableText::upperKey(gameType) == "BINGO" ? 1250 : 1137 + 10;
     double h = (getOrientationString() == "portrait_ads" ? 90 : 0) + maxH - playArea;
     const double scaleY = gameScreen->scaleY() > 0 ? gameScreen->scaleY() : 1;
     const int stageNow = Entry::getStageHeight();
@@ -285,7 +277,7 @@ void GameScreen::ultraWidePortraitAdjustChildY() {
 
 void GameScreen::showOrientationChangeIcon() {
     if (co && co->parent()) return;
-    const std::string g = upper(gameType);
+    const std::string g = TableText::upperKey(gameType);
     if (g == "BINGO" || g == "SOLITAIRE" || !Entry::isOriantationChangeEnabled(gameType)) return;
     if (!orientationIcon) {
         orientationIcon =
@@ -359,7 +351,7 @@ void GameScreen::onSwipeEvent(int offsetX, double stageX, double stageY) {
     const pf::Point p{(stageX - gameScreen->x()) / sx, stageY / sy};
     if (!getSwipeRect().contains(p.x, p.y)) return;
     if (!getObj("chat")) return;
-    const std::string g = upper(gameType);
+    const std::string g = TableText::upperKey(gameType);
     auto& chat = GameMenuSeams::hooks();
     const bool open = chat.chatOpen(*this);
     if (offsetX == 1 && open) {

@@ -5,6 +5,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -14,11 +15,6 @@
 namespace zt {
 
 namespace {
-
-std::string upperKey(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 /// The player switched the table chat off (by default the opposite of the remote switch).
 bool chatSwitchedOff() {
@@ -68,7 +64,7 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
                 pf::MouseEvent::MOUSE_DOWN, [this](pf::Event& e) { openInteractions(&e); }, owner());
             emojiIcon->setScaleX(0.9);
             emojiIcon->setScaleY(0.9);
-            const std::string g = upperKey(gameType);
+            const std::string g = TableText::upperKey(gameType);
             if ((g == "POKER" || g == "POKERTEXAS") && isLandscape()) {
                 emojiIcon->setX(40);
                 emojiIcon->setY(getMaxH() - 80);
@@ -92,7 +88,8 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
     guiLayer->addChild(menuModern);
     const bool showChooser = RemoteConfigFirebase::isConfEnabled("SHOW_CUSTOM_ITEMS_SELECTION", true) ||
                              Entry::getEnviroment() != "prod";
-    if (GameType::supportCardChange(gameType) && showChooser && upperKey(gameType) != "SOLITAIRE") {
+    if (GameType::supportCardChange(gameType) && showChooser &&
+        TableText::upperKey(gameType) != "SOLITAIRE") {
         itemSelectionIcon =
             std::dynamic_pointer_cast<pf::MovieClip>(pf::ClipLibrary::create("ItemSelectionIcon"));
         if (itemSelectionIcon) {

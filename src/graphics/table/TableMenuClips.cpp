@@ -393,7 +393,10 @@ void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, d
     overlay->setName("overlay");
     const double left = baseW + 5 - m.width;
     overlay->graphics().beginFill(0x000000, 1);
-    overlay->graphics().drawRect(-left, 0, left, std::max(height, 2000.0));
+    const double tall = std::max(height, 2000.0);
+    overlay->graphics().drawRect(-left, 0, left, tall);
+    // Under a panel shorter than the table too.
+    overlay->graphics().drawRect(0, height, m.width + 30, tall - height);
     overlay->graphics().endFill();
     menu.addChild(overlay);
     auto bg = ClipArt::panel(m.width + 30, height, Palette::PANEL, 0);

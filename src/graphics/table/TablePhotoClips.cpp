@@ -164,8 +164,9 @@ MovieClipPtr photoScreen(double w, double h, bool landscape) {
     ps->addChild(mask);
     auto borda = std::make_shared<Sprite>();
     borda->setName("borda");
+    // The stroke lies inside the frame, so that the frame's bounds are the crop's.
     borda->graphics().lineStyle(3, WHITE, 0.95);
-    borda->graphics().drawRect(0, 0, bw, bh);
+    borda->graphics().drawRect(1.5, 1.5, bw - 3, bh - 3);
     borda->graphics().lineStyle(1, WHITE, 0.35);
     for (int i = 1; i < 3; ++i) {
         borda->graphics().moveTo(bw * i / 3, 0);
