@@ -350,7 +350,8 @@ void GameScreen::onSwipeEvent(int offsetX, double stageX, double stageY) {
     const double sy = gameScreen->scaleY() > 0 ? gameScreen->scaleY() : 1;
     const pf::Point p{(stageX - gameScreen->x()) / sx, stageY / sy};
     if (!getSwipeRect().contains(p.x, p.y)) return;
-    if (!getObj("chat")) return;
+    // The chat panel of the table clip; the menu's set-up moves it to the GUI layer.
+    if (!getObj("chat") && !guiLayer->getChildByName("chat")) return;
     const std::string g = TableText::upperKey(gameType);
     auto& chat = GameMenuSeams::hooks();
     const bool open = chat.chatOpen(*this);

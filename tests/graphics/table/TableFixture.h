@@ -86,3 +86,24 @@ class TableTest : public ScreenTest {
 };
 
 }  // namespace zt::test
+
+#include "platform/display/MouseEvent.h"
+
+namespace zt::test {
+
+/// A tap on a display object, as the stage sends it.
+inline void clickOn(const pf::DisplayObjectPtr& o) {
+    ASSERT_TRUE(o);
+    pf::MouseEvent e(pf::MouseEvent::CLICK);
+    o->dispatchEvent(e);
+}
+
+/// The signed-in user "ana" (id "42"), with or without the pass.
+inline std::shared_ptr<DIVUUser> signIn(bool vip = false) {
+    auto user = std::make_shared<DIVUUser>("42", "ana");
+    user->setPassportUser(vip);
+    DIVUUser::setInstance(user);
+    return user;
+}
+
+}  // namespace zt::test
