@@ -118,7 +118,7 @@ CameraHandler& camera();
 void openEditor();
 
 /// Past the gate: the camera or the gallery opens.
-void openSource(const std::string& kind) {
+void openSource(std::string kind) {
     GameMenu::watchedPhotoVideo = false;
     GameMenu::videoToUnlockType.clear();
     // The spinner first: a picture may come back before the launch returns.

@@ -59,7 +59,9 @@ class LooksTest : public TableTest {
         auto felt = t.getObjAs<pf::MovieClip>(part);
         return felt ? felt->currentFrameLabel() : "";
     }
-    void store(const std::string& key, const std::string& value) { Register::getInstance().setValue(key, value); }
+    void store(const std::string& key, const std::string& value) {
+        Register::getInstance().setValue(key, value);
+    }
     void remote(std::map<std::string, std::string> values) {
         auto s = std::make_shared<FakeRemote>();
         s->values = std::move(values);

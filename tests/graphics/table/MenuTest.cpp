@@ -108,8 +108,8 @@ TEST_F(MenuTest, TheEntriesDependOnGameRoomAndUser) {
     signIn();
     auto buraco = openHints("BURACO", "TREINO");
     EXPECT_EQ(frames(*buraco->menuModern),
-              (std::vector<std::string>{"chat", "search", "config", "gameConfig", "restart", "hintsOn", "rules",
-                                        "bug", "closeGame"}));
+              (std::vector<std::string>{"chat", "search", "config", "gameConfig", "restart", "hintsOn",
+                                        "rules", "bug", "closeGame"}));
     auto pro = openHints("TRUCO", "RANKEADAPRO", "TrucoScreen");
     EXPECT_EQ(frames(*pro->menuModern)[0], "rise");
     EXPECT_EQ(frames(*pro->menuModern)[1], "anular");
@@ -128,9 +128,10 @@ TEST_F(MenuTest, TheEntriesDependOnGameRoomAndUser) {
 TEST_F(MenuTest, SolitaireHasItsOwnEntriesAndPausesWhenTheMenuOpens) {
     signIn();
     auto t = openHints("SOLITAIRE", "TREINO", "SolitaireScreen");
-    EXPECT_EQ(frames(*t->menuModern),
-              (std::vector<std::string>{"trofeu", "search", "edit", "config", "gameConfig", "restart", "restart", "rules",
-                                        "bug", "tutorial", "termos", "privacy", "closeGame"}));
+    EXPECT_EQ(
+        frames(*t->menuModern),
+        (std::vector<std::string>{"trofeu", "search", "edit", "config", "gameConfig", "restart", "restart",
+                                  "rules", "bug", "tutorial", "termos", "privacy", "closeGame"}));
     EXPECT_FALSE(t->paused);
     t->showMenu();
     EXPECT_TRUE(t->paused);
@@ -139,8 +140,8 @@ TEST_F(MenuTest, SolitaireHasItsOwnEntriesAndPausesWhenTheMenuOpens) {
     GameMenuSeams::set(h);
     auto duel = openHints("SOLITAIRE", "TREINO", "SolitaireScreen");
     EXPECT_EQ(frames(*duel->menuModern),
-              (std::vector<std::string>{"trofeu", "search", "edit", "config", "gameConfig", "rules", "bug", "termos",
-                                        "privacy", "closeGame"}));
+              (std::vector<std::string>{"trofeu", "search", "edit", "config", "gameConfig", "rules", "bug",
+                                        "termos", "privacy", "closeGame"}));
 }
 
 TEST_F(MenuTest, TheHintsSwitchIsStoredPerGameAndReachesTheTable) {
@@ -153,7 +154,8 @@ TEST_F(MenuTest, TheHintsSwitchIsStoredPerGameAndReachesTheTable) {
     EXPECT_FALSE(Register::getInstance().getBoolean("buraco_hintsOn"));
     EXPECT_EQ(t->log, std::vector<std::string>{"toggleHints off"});
     EXPECT_EQ(item->getChild<pf::MovieClip>("icon")->currentFrameLabel(), "hintsOff");
-    EXPECT_EQ(item->getChild<pf::TextField>("itemText")->text(), ResourceBundle::get("gameMenuModernHintsOff"));
+    EXPECT_EQ(item->getChild<pf::TextField>("itemText")->text(),
+              ResourceBundle::get("gameMenuModernHintsOff"));
     // A new menu reads the stored switch.
     auto again = openHints("BURACO", "GALERA");
     EXPECT_EQ(again->menuModern->itemClip(Item::Hints)->getChild<pf::MovieClip>("icon")->currentFrameLabel(),
