@@ -9,6 +9,7 @@
 #include "avatar/Avatar.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/screen/ScreenInternal.h"
 #include "graphics/table/ChatVocabulary.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
@@ -25,12 +26,10 @@
 
 namespace zt {
 
-namespace {
+using detail::screen::removeFromParent;
+using detail::screen::upper;
 
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+namespace {
 
 /// The first n characters (not bytes) of a UTF-8 text.
 std::string firstChars(const std::string& s, size_t n) {
@@ -64,10 +63,6 @@ void hideChild(pf::DisplayObjectContainer& clip, const std::string& name) {
         if (auto mc = std::dynamic_pointer_cast<pf::MovieClip>(c)) mc->gotoAndStop(1);
         c->setVisible(false);
     }
-}
-
-void removeFromParent(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
 }
 
 /// The flood limiter's settings: remote "CHAT_MAX_RATE" lines per "CHAT_RATE_WINDOW" seconds.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "avatar/Avatar.h"
+#include "connection/DIVUSharedController.h"
 #include "extension/AnalyticsExtension.h"
 #include "extension/AttributionExtension.h"
 #include "extension/EventAnalytics.h"
@@ -10,6 +11,7 @@
 #include "extension/FacebookExtension.h"
 #include "extension/ShareExtension.h"
 #include "game/DIVUUser.h"
+#include "graphics/screen/ScreenInternal.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TablePanels.h"
@@ -18,21 +20,11 @@
 
 namespace zt {
 
+using detail::screen::lower;
+using detail::screen::removeFromParent;
+using detail::screen::upper;
+
 namespace {
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-void removeFromParent(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
-}
 
 /// The app buttons of the share dialog and the targets they share to.
 constexpr const char* SHARE_TARGETS[6] = {"falatrix", "instagram", "whatsapp",
@@ -201,6 +193,12 @@ void GameScreen::share(const std::string& socialApp) {
         user ? user->alias : std::string(), [weak, socialApp, text, seat](const std::string& link) {
             auto t = weak.lock();
             if (!t || t->isClosed()) return;
+            // A failed link comes back as the service's error text: nothing is shared with it.
+            if (link.rfind("http", 0) != 0) {
+                DIVUSharedController::log("The invitation link could not be made: " + link);
+                t->errorMessage("inviteLinkFailed");
+                return;
+            }
             if (socialApp == "facebook") {
                 ExtensionManager::getFB().shareLinkContent(link, text);
             } else if (socialApp == "falatrix") {

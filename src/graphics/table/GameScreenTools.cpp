@@ -10,6 +10,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenClips.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ScreenInternal.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameScreen.h"
@@ -25,24 +26,14 @@
 
 namespace zt {
 
+using detail::screen::lower;
+using detail::screen::removeFromParent;
+using detail::screen::upper;
+
 namespace {
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void logTicket(const std::string& text) {
     DIVUSharedController::log(text, DIVUSharedController::INFO);
-}
-
-void removeFromParent(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
 }
 
 }  // namespace

@@ -52,9 +52,15 @@ void drawSign(Graphics& g, const std::string& app) {
         g.beginFill(0x25D366);
         g.drawRoundRect(-9, -9, 18, 18, 8);
     } else if (app == "facebook") {
-        g.drawRect(-4, -10, 9, 30);
-        g.drawRect(-10, -2, 20, 7);
-        g.drawRoundRect(-4, -20, 18, 9, 8);
+        // A lower-case "f": stem with a rounded top and a crossbar.
+        // Each part in a fill of its own: overlapping parts of one fill would cut holes.
+        g.drawRoundRect(-5, -16, 10, 38, 6);
+        g.endFill();
+        g.beginFill(0xFFFFFF);
+        g.drawRoundRect(-5, -20, 20, 10, 10);
+        g.endFill();
+        g.beginFill(0xFFFFFF);
+        g.drawRect(-12, -4, 22, 8);
     } else {
         for (int i = -1; i <= 1; ++i) g.drawCircle(i * 13, 0, 5);
     }
@@ -110,7 +116,7 @@ MovieClipPtr TableClips::shareDialog() {
         panel->setY(-h / 2);
         mc->placeChild(panel, f, f);
         auto title = ClipArt::text("title", "Convide amigos para jogar nesta mesa", 26, Palette::TEXT, true,
-                                   "center", w - 120, 40);
+                                   "center", w - 120, land ? 40 : 80, !land);
         title->setX(-(w - 120) / 2);
         title->setY(-h / 2 + 30);
         title->setMouseEnabled(false);
@@ -126,7 +132,7 @@ MovieClipPtr TableClips::shareDialog() {
                 app->setY(-30);
             } else {
                 app->setX(((i % 3) - 1) * 160);
-                app->setY(-150 + (i / 3) * 170);
+                app->setY(-120 + (i / 3) * 170);
             }
             mc->placeChild(app, f, f);
         }

@@ -7,6 +7,7 @@
 
 #include "../screen/ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "support/FakeGameServer.h"
@@ -110,6 +111,8 @@ class FakeRemoteConfig : public RemoteConfigFirebase::Service {
     }
     /// Starts the remote configuration on a fake with these values; RemoteConfigFirebase::reset() ends it.
     static std::shared_ptr<FakeRemoteConfig> start(std::map<std::string, std::string> values) {
+        // The analytics service starts the real configuration once, when it is first used.
+        ExtensionManager::getAnalytics();
         auto s = std::make_shared<FakeRemoteConfig>();
         s->values = std::move(values);
         RemoteConfigFirebase::start(s);
