@@ -371,7 +371,7 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void openChat() override;
     void openChatClicked(pf::Event* e = nullptr);
     /// Opens the picker of emojis, quick chats and reactions, or closes it when open.
-    void openInteractions(pf::Event* e = nullptr);
+    virtual void openInteractions(pf::Event* e = nullptr);
     /// Both icons for chat on or off; the chat panel calls it when it closes.
     void setChatAndEmojiIcon();
     /// The table's chat panel, made on first use through TablePanels; none without the chat subsystem.
@@ -401,7 +401,7 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// The in-game problem report on the GUI layer, against the table clip's offset.
     void openBugReport();
     /// The deck, table and domino-set chooser inside the game, by the "customItem" icon.
-    void openItemSelection(pf::Event* e = nullptr);
+    virtual void openItemSelection(pf::Event* e = nullptr);
     bool canShowWorldCupCardDialog();
     void showWorldCupCardDialog();
     /// The remote values a support ticket carries: the table's own settings, not the whole configuration.
