@@ -11,6 +11,7 @@
 #include "game/GameFactory.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Timer.h"
 #include "platform/tween/Timeline.h"
@@ -254,13 +255,25 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void activatePlayerBadConnection();
     void resetPlayerBadConnection();
     void closeAwayOverlay();
-    bool isAway() const { return awayOverlay != nullptr; }
+    /// The away notice is on screen.
+    bool isAway() const;
     static bool isTimeBankVisible();
     bool isPlayingWithBots() const;
     void setAutomaticPlayWithBots(bool enabled) { automaticPlayWithBots = enabled; }
     bool isAutomaticPlayEnabled() const;
     virtual double getCurrentMatchTime() const { return matchTime; }
     bool isGameEndedByTime() const { return gameEndedByTime; }
+    /// The colour stages of the user's bar, on every step of its slide (startTime and totalDuration in ms).
+    void onTimerUpdate(double startTime, double totalDuration, const std::shared_ptr<Avatar>& avatar);
+    /// Stops the other seats' light stepping, the user's clock, the running bar and the bad-connection
+    /// timer (end of a match, tear-down).
+    void stopTurnTimers();
+    /// A seat's turn light ("current_player_" + seat; the user's own light at Mau-Mau is "current_player_a").
+    pf::MovieClipPtr getPlayerLight(const std::string& seat) const;
+    /// The avatar clip of a seat, whoever sits there.
+    std::shared_ptr<Avatar> getSeatAvatar(const std::string& seat) const;
+    /// The short timer bar serves the user's seat in this game.
+    bool hasSmallTimer() const;
 
     // ---------------------------------------------------------------- bots, fake humans, owner, kicks
     virtual void drawBotsButton(bool add = true);
@@ -370,8 +383,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// Opens the chat panel and brings it to the front, unless the problem report is open.
     void openChat() override;
     void openChatClicked(pf::Event* e = nullptr);
-    /// Opens the picker of emojis, quick chats and reactions, or closes it when open.
-    virtual void openInteractions(pf::Event* e = nullptr);
     /// Both icons for chat on or off; the chat panel calls it when it closes.
     void setChatAndEmojiIcon();
     /// The table's chat panel, made on first use through TablePanels; none without the chat subsystem.
@@ -400,8 +411,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool isLoadingIconVisible() const;
     /// The in-game problem report on the GUI layer, against the table clip's offset.
     void openBugReport();
-    /// The deck, table and domino-set chooser inside the game, by the "customItem" icon.
-    virtual void openItemSelection(pf::Event* e = nullptr);
     bool canShowWorldCupCardDialog();
     void showWorldCupCardDialog();
     /// The remote values a support ticket carries: the table's own settings, not the whole configuration.
@@ -420,9 +429,28 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void showOrientationChangeIcon();
     virtual void clearScoreboard();
     static bool getExtraAnimation();
+    /// Only the Buraco family has a new table.
+    bool gameHasNewTable() const;
+    /// The user's felt colour and type for this table, in lower case ("green", "classico" by default).
+    std::string getFeltColor() const;
+    std::string getFeltType() const;
+    /// Where a swipe on the table clip may open or close the chat, in table coordinates.
+    virtual pf::Rectangle getSwipeRect() const;
+    /// A swipe on the table clip (offsetX +1 to the right, -1 to the left) at a stage point.
+    void onSwipeEvent(int offsetX, double stageX, double stageY);
+    /// A swipe on the scoreboard.
+    void onScoreBoardSwipe(int offsetX);
 
     // ---------------------------------------------------------------- in-game side menu
-    virtual void drawModernMenu();
+    /// The menu, chat, emoji and cosmetics buttons and the side menu; drawChat false: no chat and
+    /// emoji buttons; reAddMenu false: the menu button is made and wired but not put on the layer.
+    virtual void drawModernMenu(bool drawChat = true, bool reAddMenu = true);
+    void openMenu(pf::Event* e = nullptr);
+    bool hasGameMenuModern() const { return menuModern != nullptr; }
+    /// The emoji button's press (the picker opens, or closes when open) and the cosmetics button's
+    /// tap (the chooser opens by it); the chat and the tools concerns answer them.
+    virtual void openInteractions(pf::Event* e = nullptr);
+    virtual void openItemSelection(pf::Event* e = nullptr);
 
     // ---------------------------------------------------------------- invitations and sharing
     /// Records a player's social-network id and loads the picture again.
@@ -532,6 +560,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool gameEndedByTime = false;
     static const std::vector<std::string>& smallTimer();
     static inline bool isTimeBankConfVisible = true;
+    /// The time-bonus animation on the user's avatar, while it plays.
+    pf::TimelinePtr timeBonusTimeline;
 
     // bots and owner
     /// The player id of the table's owner as the server names it (`owner`; the name is taken by
@@ -613,6 +643,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     // side menu
     pf::MovieClipPtr menuIcon;
     std::shared_ptr<GameMenuModern> menuModern;
+    /// The cosmetics button ("customItem"), when the game has cosmetic choices.
+    pf::MovieClipPtr itemSelectionIcon;
 
     // invitations
     pf::MovieClipPtr shareDialog;
@@ -655,6 +687,39 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool addedOnStage_ = false;
     pf::ListenerId keyDownListener_ = 0;
     pf::ListenerId keyUpListener_ = 0;
+
+  private:
+    // ---------------------------------------------------------------- turns, timers, time bank, away mode
+    bool isMauMau() const;
+    /// The user's own light (the Mau-Mau table's is "current_player_a").
+    pf::MovieClipPtr myLight() const;
+    /// Where a seat's bar starts: the long start for the user's seat in a game with the long bar.
+    double barStartFor(const std::string& pos) const;
+    /// Starts the slide of a seat's bar from elapsedMs of totalMs on.
+    void slideBar(const std::string& pos, const std::shared_ptr<Avatar>& avatar, double totalMs,
+                  double elapsedMs);
+    void onPlayTimeChange();
+    void updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, int currentTimeBalance,
+                               int defaultPlayTime);
+    void updateTimeColor(const std::shared_ptr<Avatar>& avatar, int balance, int defaultPlayTime);
+    void awayOverlayClose();
+
+    /// The slide of the running bar: its seat, avatar, length, and where a pause left it.
+    std::string barPos_;
+    std::shared_ptr<Avatar> barAvatar_;
+    double barTotalMs_ = 0;
+    /// When the slide would have begun had it never paused (ms of the loop clock).
+    double barStartMs_ = 0;
+    double barPausedElapsedMs_ = -1;
+    /// The colour stage the user's bar has entered: 0 normal, 1 yellow, 2 red, 3 back to frame 1.
+    int barStage_ = 0;
+
+    // ---------------------------------------------------------------- looks and layout (private)
+    /// Shows a frame of a felt part when the art has it; a missing frame leaves the felt as it is.
+    static void showFeltFrame(const pf::DisplayObjectPtr& felt, const std::string& frame);
+    /// Follows presses on the table clip and the scoreboard to tell swipes (once, on the stage).
+    void attachSwipes();
+    bool swipesAttached_ = false;
 
     // ---------------------------------------------------------------- table chat hooks (private)
     void showEmojiLine(const std::string& userName, const std::string& line, const std::string& pos);

@@ -11,10 +11,12 @@
 #include "game/GameType.h"
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/table/ChatVocabulary.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/RateLimiter.h"
@@ -27,7 +29,6 @@
 namespace zt {
 
 using detail::screen::removeFromParent;
-using detail::screen::upper;
 
 namespace {
 
@@ -106,7 +107,7 @@ void GameScreen::showEmojiLine(const std::string& userName, const std::string& l
         for (const auto& code : codes) TablePanels::hooks().showEmojiFinalScreen(*finalScreen, code, pos);
         return;
     }
-    if (auto avatar = getObj("avatar_hide_" + upper(pos)))
+    if (auto avatar = getObj("avatar_hide_" + TableText::upperKey(pos)))
         for (const auto& code : codes) floatEmoji(code, avatar);
     appendEmojisOnChat(userName, codes);
 }
@@ -219,7 +220,7 @@ void GameScreen::showReaction(const std::string& userName, const std::string& li
 
     // At the avatar's centre, kept inside the design space.
     pf::Point centre{75, 75};
-    if (auto avatar = getObj("avatar_hide_" + upper(pos)); avatar && avatar->parent())
+    if (auto avatar = getObj("avatar_hide_" + TableText::upperKey(pos)); avatar && avatar->parent())
         centre = guiLayer->globalToLocal(avatar->parent()->localToGlobal({avatar->x(), avatar->y()}));
     const double designW = isLandscape() ? 1137 : 640;
     centre.x = std::clamp(centre.x, 75.0, designW - 75);
@@ -306,7 +307,7 @@ bool GameScreen::floodAllows(const std::string& userName) {
 // ================================================================ balloons
 
 pf::MovieClipPtr GameScreen::getBallon(const std::string& pos) const {
-    const std::string seat = upper(pos);
+    const std::string seat = TableText::upperKey(pos);
     if (!gameBegan)
         if (auto waiting = getObjAs<pf::MovieClip>("msg_waiting_" + seat)) return waiting;
     return getObjAs<pf::MovieClip>("msg_" + seat);
@@ -367,7 +368,7 @@ void GameScreen::showBallon(const pf::MovieClipPtr& ballon, const std::string& p
 void GameScreen::setBallonPosition(const pf::DisplayObjectPtr&, const std::string&) {}
 
 void GameScreen::adjustBaloonTextY(pf::TextField& msg) {
-    const std::string g = upper(gameType);
+    const std::string g = TableText::upperKey(gameType);
     const bool compact = GameType::isBuracoFamily(g) || GameType::isChessFamily(g) ||
                          GameType::isPokerFamily(g) || GameType::isDominoFamily(g) || g == "SCALA40" ||
                          g == "TRILHA" || g == "MAUMAU";
@@ -381,7 +382,7 @@ void GameScreen::adjustBaloonTextY(pf::TextField& msg) {
 // ================================================================ system lines, flood icon, votes
 
 void GameScreen::anonymousMessage(const std::string& msg, bool) {
-    const std::string g = upper(gameType);
+    const std::string g = TableText::upperKey(gameType);
     if ((g == "POKER" || g == "POKERTEXAS") && !Register::getInstance().getBoolean("pokerLog")) return;
     if (auto panel = getChatPanel()) panel->appendSystemMsg(msg);
 }
@@ -411,7 +412,7 @@ void GameScreen::showFloodIcon(const std::string& userName) {
 }
 
 void GameScreen::showProposeChatConfirmation() {
-    TablePanels::hooks().proposeChatUnblock(*this);
+    GameMenu::showProposeChatConfirmation();
 }
 
 // ================================================================ bots' reactions
@@ -465,7 +466,7 @@ void GameScreen::setChatAndEmojiIcon() {
         if (emojiIcon) emojiIcon->setVisible(false);
         return;
     }
-    if (upper(gameType) == "SOLITAIRE") return;
+    if (TableText::upperKey(gameType) == "SOLITAIRE") return;
     if (chatIcon) chatIcon->gotoAndStop(1);
     if (emojiIcon) {
         emojiIcon->setVisible(true);
@@ -486,7 +487,8 @@ void GameScreen::openInteractions(pf::Event*) {
     if (!picker) return;
     interactions = picker;
     picker->openPanel();
-    picker->setPanelPosition(emojiIcon, GameType::isPokerFamily(upper(gameType)) && isLandscape());
+    picker->setPanelPosition(emojiIcon,
+                             GameType::isPokerFamily(TableText::upperKey(gameType)) && isLandscape());
 }
 
 std::shared_ptr<TableChatPanel> GameScreen::appendMsgOnChat(const std::string& userName,

@@ -15,14 +15,13 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TablePanels.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 
 namespace zt {
 
-using detail::screen::lower;
 using detail::screen::removeFromParent;
-using detail::screen::upper;
 
 namespace {
 
@@ -45,7 +44,7 @@ void GameScreen::addInviteMethods(pf::MethodTable& t) {
 
 bool GameScreen::inviteEnabled() const {
     if (roomType == "TREINO" || roomType == "TORNEIO" || roomType == "RANKEADAPRO") return false;
-    if (upper(gameType) == "BINGO") return false;
+    if (TableText::upperKey(gameType) == "BINGO") return false;
     return !gameBegan;
 }
 
@@ -61,7 +60,7 @@ void GameScreen::addInviteButtons() {
 }
 
 pf::MovieClipPtr GameScreen::inviteButtonOf(Avatar& avatar, const std::string& direction) {
-    const std::string d = upper(direction);
+    const std::string d = TableText::upperKey(direction);
     const char* name = "plus_top_left";
     if (d == "NORTH" || d == "EAST" || d == "E" || d == "F")
         name = "plus_bottom_left";
@@ -144,8 +143,8 @@ void GameScreen::wireShareDialog() {
         const std::string target = SHARE_TARGETS[i];
         app->gotoAndStop(target);
         if (auto txt = std::dynamic_pointer_cast<pf::TextField>(app->getChildByName("txt"))) {
-            if (target == "falatrix") txt->setText(upper(getString("brand")));
-            if (target == "outros") txt->setText(upper(getString("txtBugReportOpt3")));
+            if (target == "falatrix") txt->setText(TableText::upperLabel(getString("brand")));
+            if (target == "outros") txt->setText(TableText::upperLabel(getString("txtBugReportOpt3")));
         }
         on(app, [target](GameScreen& t) { t.shareApp(target); });
     }
@@ -218,7 +217,7 @@ void GameScreen::share(const std::string& socialApp) {
 // ================================================================ the invited friend
 
 bool GameScreen::isFacebookTable() const {
-    const std::string g = lower(gameType);
+    const std::string g = TableText::lowerKey(gameType);
     if (g == "sketch" || g == "maumau") {
         if (!extraArgs.isList() || extraArgs.list()->size() < 2) return false;
         return extraArgs.list()->at(1).toText() == "FACEBOOK";
@@ -267,10 +266,10 @@ void GameScreen::checkInvitedFriend() {
 void GameScreen::waitForFriends(pf::Event*) {
     removeFromParent(yourFriendIsNotHereAlert);
     yourFriendIsNotHereAlert.reset();
-    ExtensionManager::getFB().sendGameRequest([](const FacebookExtension::RequestResult*) {}, lower(gameType),
-                                              "GALERA", false, getString("imWaitingForYou"),
-                                              FacebookExtension::gameRequestFriendFacebookId,
-                                              FacebookExtension::gameRequestFriendId);
+    ExtensionManager::getFB().sendGameRequest(
+        [](const FacebookExtension::RequestResult*) {}, TableText::lowerKey(gameType), "GALERA", false,
+        getString("imWaitingForYou"), FacebookExtension::gameRequestFriendFacebookId,
+        FacebookExtension::gameRequestFriendId);
 }
 
 void GameScreen::dontWantWaitFriend(pf::Event*) {

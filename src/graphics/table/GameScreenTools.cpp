@@ -15,6 +15,7 @@
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TablePanels.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -26,9 +27,7 @@
 
 namespace zt {
 
-using detail::screen::lower;
 using detail::screen::removeFromParent;
-using detail::screen::upper;
 
 namespace {
 
@@ -47,7 +46,7 @@ void GameScreen::addToolMethods(pf::MethodTable& t) {
 std::string GameScreen::ticketRemoteConfigs(const std::string& gameType) {
     // What support reads to understand a table's behaviour; the whole remote
     // configuration is large and holds settings of every other part of the app.
-    const std::string g = lower(gameType);
+    const std::string g = TableText::lowerKey(gameType);
     const std::vector<std::string> keys = {"GAME_SERVER_ENABLED",
                                            "GAME_TYPES_WITH_WORKER",
                                            "SHOW_NEW_TABLE",
@@ -174,7 +173,8 @@ bool GameScreen::isLoadingIconVisible() const {
 // ================================================================ cosmetics
 
 void GameScreen::openItemSelection(pf::Event*) {
-    auto icon = guiLayer->getChildByName("customItem");
+    pf::DisplayObjectPtr icon = itemSelectionIcon;
+    if (!icon) icon = guiLayer->getChildByName("customItem");
     auto chooser = TablePanels::hooks().itemSelection(*this, icon);
     if (!chooser) return;
     itemSelection = chooser;
@@ -183,7 +183,7 @@ void GameScreen::openItemSelection(pf::Event*) {
 
 bool GameScreen::canShowWorldCupCardDialog() {
     if (showedWorldCupCardDialog) return false;
-    const std::string g = upper(gameType);
+    const std::string g = TableText::upperKey(gameType);
     if (!GameType::supportCardChange(g) || GameType::isDominoFamily(g) || g == "CHINCHON" || g == "SCOPA" ||
         g == "SCOPONE")
         return false;
@@ -216,7 +216,8 @@ void GameScreen::showWorldCupCardDialog() {
             pf::MouseEvent::CLICK,
             [weak, closeIt](pf::Event& e) {
                 closeIt(e);
-                if (auto t = weak.lock()) TablePanels::hooks().openCustomGameConfig(*t);
+                if (auto t = weak.lock(); t && t->menuModern)
+                    t->menuModern->openCustomGameConfigWithoutMenu();
             },
             owner());
     worldCupCardDialog = dialog;

@@ -45,10 +45,9 @@ class TableChatPicker {
 };
 
 /// What a table's chat, tools and invitations ask of the subsystems built
-/// after the table framework: the chat panel and picker, the player search,
-/// the cosmetics chooser and configuration, the end-of-match screen's emoji,
-/// the chat-unblock question of the in-game menu and the lobby's record of
-/// social-network ids. Each owner installs its hook where the app is put
+/// after the table framework: the chat panel and picker, the player search
+/// with its invitation, the cosmetics chooser, the end-of-match screen's emoji
+/// and the lobby's record of social-network ids. Each owner installs its hook where the app is put
 /// together; until then every hook answers harmlessly (no panel, nothing
 /// opened, nothing recorded) and the table goes on without it.
 class TablePanels {
@@ -69,14 +68,9 @@ class TablePanels {
         /// table puts the answer on its GUI layer.
         std::function<pf::DisplayObjectPtr(GameScreen& table, const pf::DisplayObjectPtr& icon)>
             itemSelection;
-        /// Opens the cosmetics configuration without the side menu.
-        std::function<void(GameScreen& table)> openCustomGameConfig;
         /// Floats an emoji over the seat's player on the end-of-match screen.
         std::function<void(Screen& finalScreen, const std::string& code, const std::string& seat)>
             showEmojiFinalScreen;
-        /// The in-game menu's yes/no question to unblock the chat; empty: the table asks
-        /// with its own option dialog.
-        std::function<void(GameScreen& table)> proposeChatUnblock;
         /// Records a player's social-network id in the lobby's shared map.
         std::function<void(const std::string& nick, const std::string& fbId)> rememberFacebookId;
     };

@@ -2,6 +2,7 @@
 #include "avatar/Avatar.h"
 #include "graphics/screen/BugReportPanel.h"
 #include "graphics/table/ChatVocabulary.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/MouseEvent.h"
@@ -571,12 +572,10 @@ TEST_F(ChatTest, TheChatIconOpensThePanelUnlessTheProblemReportIsOpen) {
     EXPECT_EQ(panel->opened, 1);
 }
 
-TEST_F(ChatTest, TheChatUnblockQuestionLeadsToTheProposal) {
-    int asked = 0;
-    auto h = TablePanels::hooks();
-    h.proposeChatUnblock = [&](GameScreen&) { ++asked; };
-    TablePanels::set(h);
+TEST_F(ChatTest, TheChatUnblockQuestionIsTheMenusVoteScreen) {
     auto t = seated();
     t->methodTable().invoke(*t, "showProposeChatConfirmation", {});
-    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(GameMenu::anulScreen);
+    EXPECT_TRUE(GameMenu::anulScreen->stage());
+    GameMenu::closeAnulScreen();
 }

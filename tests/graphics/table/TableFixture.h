@@ -122,3 +122,30 @@ class FakeRemoteConfig : public RemoteConfigFirebase::Service {
 };
 
 }  // namespace zt::test
+
+#include "platform/display/MouseEvent.h"
+
+namespace zt::test {
+
+/// A table of class T (a StandInTable) made as the factory makes it; the caller pushes it.
+template <class T>
+std::shared_ptr<T> makeTable(const std::string& gameType, const std::string& roomType) {
+    return GameScreen::make<T>(gameType, roomType, "p1", pf::Value::null(), roomType == "TREINO");
+}
+
+/// A tap on a clip, as the stage delivers it.
+inline void click(const pf::DisplayObjectPtr& o) {
+    ASSERT_TRUE(o);
+    pf::MouseEvent e(pf::MouseEvent::CLICK);
+    o->dispatchEvent(e);
+}
+
+/// The signed-in user "ana" (id "42"), with or without the pass.
+inline std::shared_ptr<DIVUUser> signIn(bool vip = false) {
+    auto user = std::make_shared<DIVUUser>("42", "ana");
+    user->setPassportUser(vip);
+    DIVUUser::setInstance(user);
+    return user;
+}
+
+}  // namespace zt::test

@@ -2,6 +2,7 @@
 #include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/util/AsyncImageEncoder.h"
 #include "platform/display/MouseEvent.h"
@@ -49,6 +50,7 @@ class ToolsTest : public TableTest {
     }
     ~ToolsTest() override {
         TablePanels::reset();
+        GameMenuSeams::reset();
         RemoteConfigFirebase::reset();
         ScreenServices::set({});
         Entry::FORCE_ENV.reset();
@@ -202,9 +204,12 @@ TEST_F(ToolsTest, TheProblemReportOpensOnTheTableAndHoldsTheChatBack) {
 
 TEST_F(ToolsTest, TheCosmeticsDialogShowsOnceForEveryTable) {
     int configOpened = 0;
-    TablePanels::Hooks h;
-    h.openCustomGameConfig = [&](GameScreen&) { ++configOpened; };
-    TablePanels::set(h);
+    auto menu = GameMenuSeams::hooks();
+    menu.newCustomGameOverlay = [&](GameScreen&, std::function<void()>) -> pf::DisplayObjectPtr {
+        ++configOpened;
+        return std::make_shared<pf::Sprite>();
+    };
+    GameMenuSeams::set(menu);
     auto t = open("SUECA", "GALERA");
     ASSERT_TRUE(t->canShowWorldCupCardDialog());
     t->showWorldCupCardDialog();
@@ -249,10 +254,9 @@ TEST_F(ToolsTest, TheItemChooserOpensOnTheGuiLayer) {
     };
     TablePanels::set(h);
     auto t = open("SUECA", "GALERA");
-    auto icon = std::make_shared<pf::Sprite>();
-    icon->setName("customItem");
-    t->guiLayer->addChild(icon);
-    t->openItemSelection();
-    EXPECT_EQ(anchor, icon);
+    // The menu's cosmetics button opens it, anchored to the button.
+    ASSERT_TRUE(t->itemSelectionIcon);
+    click(t->itemSelectionIcon);
+    EXPECT_EQ(anchor, t->itemSelectionIcon);
     EXPECT_EQ(chooser->parent(), t->guiLayer.get());
 }
