@@ -15,6 +15,7 @@
 #include "support/TempDir.h"
 
 using namespace zt;
+using zt::test::click;
 using zt::test::StandInTable;
 using zt::test::TableTest;
 
@@ -48,11 +49,6 @@ class InvitesTest : public TableTest {
         pf::NativeSettings::setFolder({});
         TablePanels::reset();
         GameScreen::forgetInvitedFriend();
-    }
-    void click(const pf::DisplayObjectPtr& o) {
-        ASSERT_TRUE(o);
-        pf::MouseEvent e(pf::MouseEvent::CLICK);
-        o->dispatchEvent(e);
     }
     std::shared_ptr<Avatar> avatarOf(StandInTable& t, const std::string& seat) {
         return t.getObjAs<Avatar>("avatar_hide_" + seat);

@@ -11,6 +11,7 @@
 
 using namespace zt;
 using pf::Value;
+using zt::test::click;
 using zt::test::FakeRemoteConfig;
 using zt::test::RecordingSystem;
 using zt::test::TableTest;
@@ -54,11 +55,6 @@ class ToolsTest : public TableTest {
         RemoteConfigFirebase::reset();
         ScreenServices::set({});
         Entry::FORCE_ENV.reset();
-    }
-    void click(const pf::DisplayObjectPtr& o) {
-        ASSERT_TRUE(o);
-        pf::MouseEvent e(pf::MouseEvent::CLICK);
-        o->dispatchEvent(e);
     }
     std::shared_ptr<CountingEncoder> encoder = std::make_shared<CountingEncoder>();
     std::shared_ptr<FakeReport> report = std::make_shared<FakeReport>();
