@@ -115,7 +115,7 @@ void GameScreen::initStuff() {
     }
     errorMsg = getObj("errorMessage");
     showLogoAndWaitingPlayersText();
-    onInvitePlayersToMyTable();
+    addInviteButtons();
     if (errorMsg) {
         if (g != "PARCHIS" && g != "LUDO") errorMsg->setVisible(false);
         oldErrorX = errorMsg->x();

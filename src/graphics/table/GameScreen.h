@@ -31,6 +31,8 @@ class BuracoScoreboard;
 class Dialog;
 class GameMenuModern;
 class RateLimiter;
+class TableChatPanel;
+class TableChatPicker;
 
 /// The base of every game table: it runs a table from the first seat taken
 /// to the end of the match and its tear-down, the same way whether the game
@@ -363,22 +365,56 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void onShowRankeadaProOptions(pf::Event* e = nullptr, bool forceEnable = false);
 
     // ---------------------------------------------------------------- table chat hooks
+    /// A line said at the table (text, emojis, a quick chat or a reaction) shown at the sender's seat.
     virtual void userMessage(const std::string& userName, const std::string& msg, const std::string& pos);
+    /// A system line in the chat panel.
     virtual void anonymousMessage(const std::string& msg, bool specialCase = false);
+    /// The sender's flood icon for 2000 ms.
     void showFloodIcon(const std::string& userName);
     void showProposeChatConfirmation();
+    /// Places a seat's balloon; the base keeps the layout's place.
     virtual void setBallonPosition(const pf::DisplayObjectPtr& ballon, const std::string& pos);
+    /// Places the balloon's text for one line or for more.
+    virtual void adjustBaloonTextY(pf::TextField& msg);
+    /// Perhaps lets a bot react (the remote chance "BOT_REACTION_CHANCE").
     void attemptReaction(const std::vector<std::string>& oppBotReactions,
                          const std::vector<std::string>& partnerBotReactions = {});
     bool canOpenChat() const override;
+    /// Opens the chat panel and brings it to the front, unless the problem report is open.
+    void openChat() override;
+    void openChatClicked(pf::Event* e = nullptr);
+    /// Both icons for chat on or off; the chat panel calls it when it closes.
+    void setChatAndEmojiIcon();
+    /// The table's chat panel, made on first use through TablePanels; none without the chat subsystem.
+    std::shared_ptr<TableChatPanel> getChatPanel();
+    virtual std::shared_ptr<TableChatPanel> appendMsgOnChat(const std::string& userName,
+                                                            const std::string& msg);
+    virtual std::shared_ptr<TableChatPanel> appendEmojisOnChat(const std::string& userName,
+                                                               const std::vector<std::string>& emojis);
+    virtual std::shared_ptr<TableChatPanel> appendPremadeMsgOnChat(const std::string& userName,
+                                                                   const std::string& msg);
+    /// The seat's balloon for now: "msg_waiting_" + seat before the match when the table has it.
+    pf::MovieClipPtr getBallon(const std::string& pos) const;
+    /// Shows a text in the seat's balloon and starts its fade (3 s, then 1 s).
+    void showBallon(const pf::MovieClipPtr& ballon, const std::string& pos, const std::string& text);
 
     // ---------------------------------------------------------------- table tools
+    /// A support ticket with a screenshot: offline through the screen's ticket, online to the
+    /// table's controller.
     void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
                     TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;
     void fastScreenshot(pf::DisplayObject* overlay,
                         std::function<void(pf::ByteArrayPtr)> onComplete) override;
+    /// Shows the loading icon on top of the stage: at the touch point, at (x, y), or where it was.
     virtual void showLoadingIcon(pf::Event* e = nullptr, double x = 0, double y = 0);
     void hideLoadingIcon();
+    bool isLoadingIconVisible() const;
+    /// The in-game problem report on the GUI layer, against the table clip's offset.
+    void openBugReport();
+    bool canShowWorldCupCardDialog();
+    void showWorldCupCardDialog();
+    /// The remote values a support ticket carries: the table's own settings, not the whole configuration.
+    static std::string ticketRemoteConfigs(const std::string& gameType);
 
     // ---------------------------------------------------------------- looks and layout
     virtual void setTableType(const std::string& tableType, bool useTypeForColor = true);
@@ -411,14 +447,44 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void drawModernMenu(bool drawChat = true, bool reAddMenu = true);
     void openMenu(pf::Event* e = nullptr);
     bool hasGameMenuModern() const { return menuModern != nullptr; }
-    /// The emoji button's press and the cosmetics button's tap; the chat and the tools concerns
-    /// answer them (empty until they do).
+    /// The emoji button's press (the picker opens, or closes when open) and the cosmetics button's
+    /// tap (the chooser opens by it); the chat and the tools concerns answer them.
     virtual void openInteractions(pf::Event* e = nullptr);
     virtual void openItemSelection(pf::Event* e = nullptr);
 
     // ---------------------------------------------------------------- invitations and sharing
+    /// Records a player's social-network id and loads the picture again.
     void setFacebookId(const std::string& nick, const std::string& fbId, const std::string& botRealNick = "");
+    /// Opens the share dialog, for the seat when a seat's invite button opened it.
     void onInvitePlayersToMyTable(const std::string& seat = "");
+    /// Not in training, tournament or ranked-pro rooms, not at Bingo, and no match being played.
+    bool inviteEnabled() const;
+    /// The set-up's invite buttons: every seat but the own one.
+    void addInviteButtons();
+    void showAvatarInviteButton(const std::shared_ptr<Avatar>& avatar, const std::string& direction);
+    void closeShareDialog(pf::Event* e = nullptr);
+    void shareDialogBotsButtonClicked(pf::Event* e = nullptr);
+    /// The tapped app button's target: shares when the app is there, else says it is not.
+    void shareApp(const std::string& label);
+    /// Makes the invitation link and hands it to the target.
+    void share(const std::string& socialApp);
+    /// Closes the share dialog when it is open (the start of a match, the money checks).
+    void removeFacebookFriendsButton();
+    void showFacebookButton() { removeFacebookFriendsButton(); }
+    void showFacebookStuff() {}
+    bool isFacebookTable() const;
+    /// All seats are taken: at a social-network table, asks whether to wait for the invited friend.
+    void checkInvitedFriend();
+    void waitForFriends(pf::Event* e = nullptr);
+    void dontWantWaitFriend(pf::Event* e = nullptr);
+    /// A player took a seat: when it is the invited friend, the alert goes and the friend is forgotten.
+    void onInvitedFriendSeated(const std::string& nick);
+    /// The pay request: the alert goes (if it shows) and the friend is forgotten.
+    void dropInvitedFriendAlert();
+    /// Leaving the table forgets the invited friend.
+    static void forgetInvitedFriend();
+    /// The player search opened from the share dialog, closed at the start of the match.
+    void closeInviteSearch();
 
     // ================================================================ fields
     // table core
@@ -547,15 +613,24 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     std::vector<pf::DisplayObjectPtr> destinyCoinsToAnimate;
 
     // chat hooks
-    pf::DisplayObjectPtr interactions;
+    /// The open picker, or none; the chat panel also closes it and clears this.
+    std::shared_ptr<TableChatPicker> interactions;
     pf::MovieClipPtr emojiIcon;
     pf::MovieClipPtr chatIcon;
     std::vector<std::string> reactionAnimationPos;
     std::map<std::string, std::shared_ptr<RateLimiter>> rateLimiterPerUser;
     std::map<std::string, pf::TweenPtr> fadeAnimMap;
+    std::shared_ptr<TableChatPanel> chatPanel;
+    /// At most this many reaction names are kept under "lastReactionUsed", newest last.
+    static constexpr size_t LAST_REACTIONS_KEPT = 20;
+    /// At most this many senders keep a flood limiter; idle ones go first.
+    static constexpr size_t RATE_LIMITERS_KEPT = 32;
 
     // table tools
     pf::MovieClipPtr loadingIcon;
+    pf::DisplayObjectPtr worldCupCardDialog;
+    bool showedWorldCupCardDialog = false;
+    pf::DisplayObjectPtr itemSelection;
 
     // looks and layout
     bool isNewTable = false;
@@ -572,9 +647,11 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     pf::MovieClipPtr itemSelectionIcon;
 
     // invitations
-    pf::DisplayObjectPtr shareDialog;
+    pf::MovieClipPtr shareDialog;
+    /// The seat the open share dialog was opened for, none when opened otherwise.
+    std::optional<std::string> shareDialogSeat;
     pf::DisplayObjectPtr searchScreen;
-    pf::DisplayObjectPtr yourFriendIsNotHereAlert;
+    pf::MovieClipPtr yourFriendIsNotHereAlert;
     bool alreadyShowedInviteDialog = false;
 
   protected:
@@ -643,6 +720,30 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// Follows presses on the table clip and the scoreboard to tell swipes (once, on the stage).
     void attachSwipes();
     bool swipesAttached_ = false;
+
+    // ---------------------------------------------------------------- table chat hooks (private)
+    void showEmojiLine(const std::string& userName, const std::string& line, const std::string& pos);
+    void showQuickChat(const std::string& userName, const std::string& code, const std::string& pos);
+    void showReaction(const std::string& userName, const std::string& line, const std::string& pos);
+    void showTextLine(const std::string& userName, const std::string& msg, const std::string& pos);
+    /// Floats one emoji up from the avatar and fades it out.
+    void floatEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar);
+    /// The sender's limiter lets the line pass; idle limiters are forgotten on the way.
+    bool floodAllows(const std::string& userName);
+    void rememberReaction(const std::string& name);
+    std::shared_ptr<pf::MovieClip> floodIconOf(const std::string& userName);
+    std::map<const pf::DisplayObject*, pf::ListenerId> ballonTaps_;
+    std::map<std::string, int64_t> rateLimiterLastUse_;
+
+    // ---------------------------------------------------------------- table tools (private)
+    /// The loading icon's holder on the stage, fitted like every design-space object.
+    std::shared_ptr<pf::Sprite> loadingHolder_;
+
+    // ---------------------------------------------------------------- invitations and sharing (private)
+    void wireShareDialog();
+    /// Which "+" button of the avatar invites to the seat, made when the avatar has none.
+    pf::MovieClipPtr inviteButtonOf(Avatar& avatar, const std::string& direction);
+    std::map<const pf::DisplayObject*, std::string> inviteButtonSeats_;
 };
 
 }  // namespace zt

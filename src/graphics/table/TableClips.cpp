@@ -14,6 +14,8 @@ void TableClips::registerAll() {
         ClipLibrary::registerSymbol("CompleteWithBotsButton", [] { return completeWithBotsButton(); });
         ClipLibrary::registerSymbol("WaitingForPlayersText", [] { return waitingForPlayersText(); });
         ClipLibrary::registerSymbol("CheckConnection", [] { return checkConnection(); });
+        ClipLibrary::registerSymbol("ShareDialog", [] { return shareDialog(); });
+        ClipLibrary::registerSymbol("ConfirmOverlayFacebook", [] { return confirmOverlayFacebook(); });
         registerLookClips();
         registerMenuClips();
         registerPhotoClips();
