@@ -13,6 +13,8 @@ void TableClips::registerAll() {
         ClipLibrary::registerSymbol("CompleteWithBotsButton", [] { return completeWithBotsButton(); });
         ClipLibrary::registerSymbol("WaitingForPlayersText", [] { return waitingForPlayersText(); });
         ClipLibrary::registerSymbol("CheckConnection", [] { return checkConnection(); });
+        registerVoteClips();
+        registerStakeClips();
         return true;
     }();
     (void)done;

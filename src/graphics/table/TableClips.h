@@ -31,6 +31,11 @@ class TableClips {
     static void addChatParts(pf::MovieClip& table, const std::string& seat, bool landscape, int seatCount);
     static void addTableStrip(pf::MovieClip& table, bool landscape);
 
+    /// The vote screen and the yes/no overlay ("AnulationScreen", "ConfirmOverlay").
+    static void registerVoteClips();
+    /// The stake panels, bet slider, dimming layer and coin animations of ranked-pro tables.
+    static void registerStakeClips();
+
     static pf::MovieClipPtr completeWithBotsButton();
     static pf::MovieClipPtr waitingForPlayersText();
     static pf::MovieClipPtr checkConnection();
