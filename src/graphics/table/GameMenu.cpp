@@ -6,6 +6,7 @@
 #include "game/GameFactory.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableEndInternal.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -21,12 +22,6 @@ namespace zt {
 
 namespace {
 
-bool inTournament() {
-    std::string room = LobbySelection::selectedRoomType.value_or("");
-    for (auto& c : room) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return room == "torneio";
-}
-
 /// The table on screen, when one is open.
 std::shared_ptr<GameScreen> openTable() {
     auto table = std::dynamic_pointer_cast<GameScreen>(GameFactory::currentGame);
@@ -34,8 +29,7 @@ std::shared_ptr<GameScreen> openTable() {
 }
 
 void setText(const pf::MovieClipPtr& panel, const std::string& name, const std::string& text) {
-    if (!panel) return;
-    if (auto t = panel->getChild<pf::TextField>(name)) t->setText(text);
+    detail::tableEnd::setText(panel.get(), name, text);
 }
 
 /// One tap action per button: a screen reused for another vote is wired again, never twice.
@@ -117,7 +111,7 @@ void GameMenu::onEndFriendlyPropose(GameScreen&, const std::string& playerId,
     anulScreen->setVisible(true);
     showOrientationFrame(anulScreen);
     auto p = panel();
-    const bool tournament = inTournament();
+    const bool tournament = detail::tableEnd::inTournamentRoom();
     if (playerId == myPlayerId) {
         p->gotoAndStop(2);
         if (tournament) setText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
@@ -158,7 +152,8 @@ void GameMenu::markVoted() {
     auto p = panel();
     if (!p) return;
     p->gotoAndStop(2);
-    if (inTournament()) setText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
+    if (detail::tableEnd::inTournamentRoom())
+        setText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
     Screen::translateTexts(p.get());
 }
 
@@ -189,7 +184,7 @@ void GameMenu::onEndFriendlyFinished(bool sucess) {
     p->gotoAndStop(2);
     Screen::translateTexts(p.get());
     if (auto response = p->getChild<pf::TextField>("response")) {
-        const bool tournament = inTournament();
+        const bool tournament = detail::tableEnd::inTournamentRoom();
         const std::string key = sucess ? (tournament ? "chatUnblockAcept" : "matchWillBeAnuled")
                                        : (tournament ? "chatUnblockDecline" : "matchWillNotBeAnuled");
         pf::TextFormat f = response->defaultTextFormat();

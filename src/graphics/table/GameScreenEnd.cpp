@@ -18,6 +18,7 @@
 #include "graphics/shell/GameFinalScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/loop/EventLoop.h"
@@ -30,17 +31,10 @@
 
 namespace zt {
 
+using detail::tableEnd::lower;
+using detail::tableEnd::upper;
+
 namespace {
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 Register& store() {
     return Register::getInstance();
@@ -61,6 +55,14 @@ AchievementExtension& achievements() {
 
 std::string selectedRoom() {
     return lower(LobbySelection::selectedRoomType.value_or(""));
+}
+
+/// Unlocks the achievement the first time only, marking it in the store.
+void unlockFirst(const std::string& key, unsigned achievement) {
+    if (store().getBoolean(key)) return;
+    achievements().unlockAchievement(achievement);
+    store().setValue(key, true);
+    store().save();
 }
 
 /// A daily mission step; its result is not needed (failures are the missions' own).
@@ -180,11 +182,7 @@ void GameScreen::incrementPlayedGames() {
         ExtensionManager::getAttributionExtension().setPlayedMatches(n);
     }
     if (!store().hasKey("firstTimePlayedAGame")) store().setValue("firstTimePlayedAGame", false);
-    if (!store().getBoolean("playedFirstMatch")) {
-        achievements().unlockAchievement(MobileAchievement::FIRST_GAME);
-        store().setValue("playedFirstMatch", true);
-        store().save();
-    }
+    unlockFirst("playedFirstMatch", MobileAchievement::FIRST_GAME);
     stepAchievement(MobileAchievement::GETTING_THE_HANG_OF_IT, 10);
     stepAchievement(MobileAchievement::CAREER_STRATEGIST, 100);
     stepAchievement(MobileAchievement::LIVING_LEGEND_OF_VEXA, 1000);
@@ -259,11 +257,7 @@ void GameScreen::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameI
     ExtensionManager::getAttributionExtension().setRegisterWinMatch(gameType, roomType, isTreino(),
                                                                     isTreino() ? botLevelName() : "");
     if (isTreino()) sendTrainingStatsToServer("VICTORY");
-    if (!store().getBoolean("firstWin")) {
-        achievements().unlockAchievement(MobileAchievement::VICTORY_VOUCHER);
-        store().setValue("firstWin", true);
-        store().save();
-    }
+    unlockFirst("firstWin", MobileAchievement::VICTORY_VOUCHER);
     stepAchievement(MobileAchievement::GOLDEN_HAND, 10);
     stepAchievement(MobileAchievement::TABLE_SOVEREIGN, 100);
 }
@@ -308,11 +302,7 @@ void GameScreen::iLost(bool isLoss) {
     ExtensionManager::getAttributionExtension().setRegisterLostMatch(gameType, roomType, isTreino(),
                                                                      isTreino() ? botLevelName() : "");
     if (isTreino() || upper(gameType) == "SOLITAIRE") sendTrainingStatsToServer(isLoss ? "DEFEAT" : "DRAW");
-    if (!store().getBoolean("firstLoss")) {
-        achievements().unlockAchievement(MobileAchievement::NOT_AFRAID_TO_LOSE);
-        store().setValue("firstLoss", true);
-        store().save();
-    }
+    unlockFirst("firstLoss", MobileAchievement::NOT_AFRAID_TO_LOSE);
 }
 
 void GameScreen::sendTrainingStatsToServer(const std::string& result) {

@@ -18,6 +18,7 @@
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
@@ -37,16 +38,10 @@
 
 namespace zt {
 
+using detail::tableEnd::removeFromParent;
+using detail::tableEnd::upper;
+
 namespace {
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-void removeFromParent(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
-}
 
 /// Tables left within this time show no interstitial.
 constexpr int64_t MIN_OPEN_MS_FOR_AD = 30000;

@@ -13,6 +13,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BetProposeView.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
@@ -27,21 +28,11 @@
 
 namespace zt {
 
+using detail::tableEnd::lower;
+using detail::tableEnd::removeFromParent;
+using detail::tableEnd::setText;
+
 namespace {
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-void removeFromParent(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
-}
-
-void setText(const pf::DisplayObjectContainer* holder, const std::string& name, const std::string& text) {
-    if (!holder) return;
-    if (auto t = holder->getChild<pf::TextField>(name)) t->setText(text);
-}
 
 constexpr double SLIDE_S = 0.5;
 constexpr double EDGE = 16;

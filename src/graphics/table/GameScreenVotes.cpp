@@ -4,7 +4,7 @@
 #include "graphics/table/BetProposeView.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
-#include "graphics/util/AnimationPlayer.h"
+#include "graphics/table/TableEndInternal.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -12,13 +12,9 @@
 
 namespace zt {
 
-namespace {
+using detail::tableEnd::inTournamentRoom;
 
-bool inTournamentRoom() {
-    std::string room = LobbySelection::selectedRoomType.value_or("");
-    for (auto& c : room) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return room == "torneio";
-}
+namespace {
 
 void setButtonText(const pf::MovieClipPtr& overlay, const std::string& part, const std::string& text) {
     auto holder = overlay->getChild<pf::DisplayObjectContainer>(part);

@@ -174,13 +174,13 @@ SpritePtr betCoin(const std::string& name) {
     coin->addChild(ClipArt::coin(26));
     auto value = std::make_shared<Sprite>();
     value->setName("betValueText");
-    auto shadow = ClipArt::text("blackText", "", 20, 0x000000, true, "center", 90, 28);
+    auto shadow = ClipArt::text("blackText", "", 15, 0x000000, true, "center", 90, 24);
     shadow->setX(-44);
-    shadow->setY(-12);
+    shadow->setY(-10);
     value->addChild(shadow);
-    auto text = ClipArt::text("yellowText", "", 20, 0xFFF3B0, true, "center", 90, 28);
+    auto text = ClipArt::text("yellowText", "", 15, 0xFFF3B0, true, "center", 90, 24);
     text->setX(-45);
-    text->setY(-13);
+    text->setY(-11);
     value->addChild(text);
     coin->addChild(value);
     return coin;

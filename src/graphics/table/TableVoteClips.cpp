@@ -142,10 +142,10 @@ void confirmLayout(MovieClip& mc, int frame, bool land) {
     mc.placeChild(bg, frame, frame);
     auto alert = std::make_shared<Sprite>();
     alert->setName("alert");
-    auto msg = ClipArt::text("msg", "", 26, Palette::TEXT, false, "center", pw - 80, ph - 150, true);
+    auto msg = ClipArt::text("msg", "", 26, Palette::TEXT, false, "center", pw - 80, ph - 190, true);
     alert->addChild(msg);
     alert->setX(px + 40);
-    alert->setY(py + 40);
+    alert->setY(py + (land ? 80 : 110));
     mc.placeChild(alert, frame, frame);
     const double bw = 220, gap = 28, by = py + ph - 100;
     const double bx = px + (pw - (2 * bw + gap)) / 2;

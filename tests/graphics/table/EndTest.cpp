@@ -23,6 +23,17 @@ class EndTest : public TableEndTest {
         return t;
     }
     void endMatch(GameScreen& t) { t.methodTable().invoke(t, "endGame", {pf::Value::null()}); }
+    /// A signed-in user wins a training match whose prize is 40.
+    std::shared_ptr<zt::test::StandInTable> signedInTrainingMatchWon() {
+        auto h = ScreenHooks::hooks();
+        h.trainingPrize = [] { return 40; };
+        ScreenHooks::set(h);
+        DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "ana"));
+        std::shared_ptr<RecordingSystem> system;
+        auto t = trainingMatch(system);
+        t->methodTable().invoke(*t, "iWon", {});
+        return t;
+    }
 };
 
 }  // namespace
@@ -110,13 +121,7 @@ TEST_F(EndTest, AUserNotSignedInUsesUpTheFreeTrainingMatches) {
 }
 
 TEST_F(EndTest, ATrainingPrizeWonWhileTheLinkIsDownWaitsInTheStore) {
-    auto h = ScreenHooks::hooks();
-    h.trainingPrize = [] { return 40; };
-    ScreenHooks::set(h);
-    DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "ana"));
-    std::shared_ptr<RecordingSystem> system;
-    auto t = trainingMatch(system);
-    t->methodTable().invoke(*t, "iWon", {});
+    auto t = signedInTrainingMatchWon();
     EXPECT_EQ(GameFinalScreen::offlineCoinsToGet, 40);
     EXPECT_TRUE(Register::getInstance().getBoolean("i_won_last_match"));
     EXPECT_EQ(Register::getInstance().getNumber("timePlayWithBot"), 1);
@@ -136,13 +141,7 @@ TEST_F(EndTest, ATrainingPrizeWonWhileTheLinkIsDownWaitsInTheStore) {
 
 TEST_F(EndTest, ATrainingPrizeWonOnlineGoesToTheServerOnceInTenSeconds) {
     connect();
-    auto h = ScreenHooks::hooks();
-    h.trainingPrize = [] { return 40; };
-    ScreenHooks::set(h);
-    DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "ana"));
-    std::shared_ptr<RecordingSystem> system;
-    auto t = trainingMatch(system);
-    t->methodTable().invoke(*t, "iWon", {});
+    auto t = signedInTrainingMatchWon();
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.incrementUserCash"));
     const auto credit = server.callsOf("MobileLoginHandler.incrementUserCash")[0];
     EXPECT_EQ(credit.args[0].toInt(), 40);
