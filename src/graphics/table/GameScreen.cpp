@@ -124,6 +124,8 @@ void GameScreen::initStuff() {
     }
     drawModernMenu();
     if (auto board = getObj("scoreboard")) {
+        // Turns and scoreboard: a clip's BuracoScoreboard is the table's scoreboard.
+        if (auto sb = std::dynamic_pointer_cast<BuracoScoreboard>(board)) scoreboard = sb;
         guiLayer->addChild(board);
         if (errorMsg) guiLayer->addChild(errorMsg);
         if (auto chip = getObj("pro_ficha", dynamic_cast<pf::DisplayObjectContainer*>(board.get()))) {
@@ -210,6 +212,23 @@ void GameScreen::propagateMethod(const std::string& method, pf::ListPtr param, R
     // An answer that arrives after the table has closed reaches nothing.
     Screen::propagateMethod(method, std::move(param), whileOpen(std::move(callback)),
                             whileOpen(std::move(errorCallBack)));
+}
+
+pf::Value GameScreen::call(const std::string& method, const pf::List& args) {
+    const pf::MethodTable& table = methodTable();
+    if (!table.has(method)) {
+        DIVUSharedController::log("Method not found: " + getGameName() + "ScreenUserInterface." + method,
+                                  DIVUSharedController::ERROR);
+        return pf::Value();
+    }
+    try {
+        return table.invoke(*this, method, args);
+    } catch (const std::exception& e) {
+        DIVUSharedController::log("Error in " + getGameName() + "ScreenUserInterface." + method + "(" +
+                                      args.join(",") + "):" + e.what(),
+                                  DIVUSharedController::ERROR);
+    }
+    return pf::Value();
 }
 
 const pf::MethodTable& GameScreen::tableMethods() {

@@ -110,24 +110,17 @@ void GameScreen::endGame(const pf::MapPtr& gameInfo) {
     }
     // A match that has ended is never saved again (its saves are gone).
     canSave = false;
-    if (otherPlayersLightTimer) {
-        otherPlayersLightTimer->stop();
-        otherPlayersLightTimer->removeAllEventListeners();
-    }
-    if (playTimer) {
-        playTimer->stop();
-        playTimer->removeAllEventListeners();
-    }
-    playTimeTween.reset();
+    stopTurnTimers();
     TableSound::stopLoop();
     incrementPlayedGames();
     closeAwayOverlay();
-    if (scoreboard) {
-        // The time is taken before the clock is reset.
-        matchTime = scoreboardMatchTime();
-        scoreboard->start = 0;
-    }
     if (!finalScreen && haveEndGameScreen(lower(gameType))) openFinalScreen(gameInfo);
+    if (scoreboard) {
+        // The time is taken before the scoreboard hands its clock to the end screen and resets it.
+        matchTime = scoreboardMatchTime();
+        scoreboard->setMatchTimerEndScreen(finalScreen.get());
+        scoreboard->stopTimers();
+    }
     if (finalScreen && finalScreen->stage() && finalScreen->visible() && finalScreen->alpha() > 0)
         setVisible(false);
     if (!store().hasKey("firstTimePlayedAGame")) store().setValue("firstTimePlayedAGame", false);

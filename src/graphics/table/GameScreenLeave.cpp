@@ -267,6 +267,7 @@ void GameScreen::deInit() {
         notifyTimeLine->kill();
         notifyTimeLine.reset();
     }
+    if (scoreboard) scoreboard->destroy();
     removeFromParent(scoreboard);
     TableSound::stopLoop();
     if (auto* stage = getStage()) {
@@ -274,6 +275,7 @@ void GameScreen::deInit() {
         if (keyUpListener_) stage->removeEventListener(keyUpListener_);
     }
     keyDownListener_ = keyUpListener_ = 0;
+    stopTurnTimers();
     for (auto* timer : {&otherPlayersLightTimer, &playTimer, &watingTextTimer, &t, &badConTimmer}) {
         if (*timer) (*timer)->stop();
         timer->reset();
@@ -400,8 +402,7 @@ void GameScreen::registerGameStart(const std::string& gameSeed, const std::strin
                         ResumeRecord::make(gameSeed, myPlayerId, pos, number, room, game,
                                            static_cast<double>(pf::EventLoop::current().wallNow()),
                                            user ? user->alias : std::string(), pf::Value::null()));
-    if (matchTimer > 0 && scoreboard && scoreboard->start <= 0)
-        scoreboard->start = pf::EventLoop::current().now() - matchTimer;
+    if (matchTimer > 0 && scoreboard) scoreboard->refreshMatchTimer(matchTimer);
 }
 
 }  // namespace zt

@@ -126,7 +126,7 @@ class TableEndTest : public TableTest {
     /// The text of the table's message strip.
     std::string stripText(GameScreen& t) {
         advance(100);
-        auto strip = t.getObjAs<pf::MovieClip>("errorMessage");
+        auto strip = findAs<pf::MovieClip>(t, "errorMessage");
         auto msg = strip ? strip->getChild<pf::TextField>("msg") : nullptr;
         return msg ? msg->text() : std::string();
     }
