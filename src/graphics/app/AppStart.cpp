@@ -10,6 +10,7 @@
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
 #include "graphics/shell/ShellClips.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TableEndSeams.h"
 #include "platform/display/SharedClips.h"
@@ -33,6 +34,7 @@ void AppStart::registerClips() {
 void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
+    GameMenuSeams::install();
     TableEndSeams::install();
 }
 

@@ -17,6 +17,7 @@
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameMenuModern.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
@@ -84,8 +85,10 @@ ResultCallback GameScreen::whileOpen(ResultCallback fn) {
 void GameScreen::goBack() {
     auto& hooks = ScreenHooks::hooks();
     if (hooks.closeBugReportScreenLayer()) return;
-    if (menuModern && menuModern->isOpen()) {
-        menuModern->openOrCloseMenu();
+    if (menuModern && menuModern->goBack()) return;
+    if (menuModern && menuModern->customGame) {
+        GameMenuSeams::hooks().closeCustomGameOverlay(menuModern->customGame);
+        menuModern->customGame.reset();
         return;
     }
     if (roomType == "TORNEIO") {
@@ -100,6 +103,10 @@ void GameScreen::goBack() {
     if (co) {
         removeFromParent(co);
         co.reset();
+        return;
+    }
+    if (GameMenuSeams::hooks().chatOpen(*this)) {
+        GameMenuSeams::hooks().closeChat(*this);
         return;
     }
     std::shared_ptr<Dialog> dialog;
