@@ -48,6 +48,9 @@ void showOrientationFrame(const pf::MovieClipPtr& screen) {
     screen->gotoAndStop(Screen::isLandscape() ? "land" : "port");
 }
 
+/// The countdown's end is running (its timer may not be destroyed inside its own event).
+bool countdownEnding = false;
+
 /// The number in a player id ("P3" gives 3); 0 when there is none.
 int playerNumber(const std::string& playerId) {
     int n = 0;
@@ -217,6 +220,10 @@ void GameMenu::startCountdown(int seconds, bool refuseAtEnd) {
                 ResourceBundle::get("timeLeft", std::to_string(seconds - timer->currentCount())));
     });
     timer->addEventListener(pf::TimerEvent::TIMER_COMPLETE, [refuseAtEnd](pf::Event&) {
+        countdownEnding = true;
+        struct Done {
+            ~Done() { countdownEnding = false; }
+        } done;
         if (!anulScreen || !anulScreen->parent()) {
             stopCountdown();
             return;
@@ -233,7 +240,11 @@ void GameMenu::startCountdown(int seconds, bool refuseAtEnd) {
 void GameMenu::stopCountdown() {
     if (!anulTimer) return;
     anulTimer->stop();
-    // The countdown may be ending inside its own event: it goes on the loop's next turn.
+    if (!countdownEnding) {
+        anulTimer.reset();
+        return;
+    }
+    // The countdown is ending inside its own event: it goes on the loop's next turn.
     std::shared_ptr<pf::Timer> retired(std::move(anulTimer));
     if (auto* loop = pf::EventLoop::currentOrNull()) loop->post([retired] {});
 }

@@ -296,10 +296,16 @@ void GameScreen::deInit() {
                 c->propagateMethod("MobileLoginHandler.unregisterUserPlayingOffline",
                                    {pf::Value(upper(gameType))});
         // The system is let go a moment after the table, so that its last step ends first.
-        if (!isRestartingGame)
-            pf::EventLoop::current().schedule(100, [keep] {
-                if (auto table = std::dynamic_pointer_cast<GameScreen>(keep)) table->setLocalSystem(nullptr);
+        if (!isRestartingGame) {
+            // Held weakly: a table already gone has dropped its system with it.
+            std::weak_ptr<Screen> weak = keep;
+            pf::EventLoop::current().schedule(100, [weak] {
+                if (auto table = std::dynamic_pointer_cast<GameScreen>(weak.lock()))
+                    table->setLocalSystem(nullptr);
+                else
+                    DIVUSharedController::restoreNetwork();
             });
+        }
     }
     releaseDisplayTree();
     if (auto user = DIVUUser::getInstance(); user && user->isPlaceholder()) DIVUUser::setInstance(nullptr);
