@@ -12,6 +12,7 @@
 #include "graphics/shell/ShellClips.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableClips.h"
+#include "graphics/table/TableEndSeams.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
 #include "truco/TrucoSeams.h"
@@ -35,6 +36,7 @@ void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
     GameMenuSeams::install();
+    TableEndSeams::install();
     TrucoSeams::install();
 }
 

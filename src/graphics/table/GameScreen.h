@@ -27,6 +27,7 @@ class KeyboardEvent;
 namespace zt {
 
 class Avatar;
+class BetProposeView;
 class BuracoScoreboard;
 class Dialog;
 class GameMenuModern;
@@ -318,7 +319,23 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void notifyServerGameEnded();
     virtual pf::Point getAchievementIconPos() const { return {220, -300}; }
     virtual pf::Point getAchievmentDialogPos() const { return {0, 0}; }
-    void rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool isSoloGame, bool winWithLessPoints);
+    void rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool isSoloGame = true,
+                                   bool winWithLessPoints = false);
+    /// Opens the end-of-match screen of this match through the match-end seam (the hook
+    /// newFinalScreen); false when none is installed or it gives none. Game tables call it from
+    /// their endGame (the base calls it when the table has opened none); without an end screen
+    /// the base goes on to onGameEnded by itself, so a match always ends.
+    bool openFinalScreen(const pf::MapPtr& gameInfo = nullptr);
+    /// Closes the end-of-match screen when one is open and runs onGameEnded.
+    void closeFinalScreen();
+    /// After a table was left: an interstitial, or the banner again (class-level: the table is gone).
+    static void showInteristialAfterGameExit();
+    static void enableBannerAfterExitGame();
+    /// The chosen bot level of training tables (1 easy, 2 medium, 3 hard) and its name.
+    static int botLevel();
+    static std::string botLevelName();
+    /// Seconds from the end of a match without an end screen to onGameEnded.
+    static constexpr double END_WITHOUT_FINAL_SCREEN_S = 3;
 
     // ---------------------------------------------------------------- draw offers, friendly end, votes
     virtual void onEndFriendlyPropose(const std::string& playerId, const pf::MapPtr& playersIdsAlias,
@@ -332,9 +349,15 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void endFriendlyDecision(bool decision);
     void showConfirmDialog(const std::string& str, Handler yes, Handler no);
     void closeDialog(pf::Event* e = nullptr);
+    /// The table's confirmation overlay (on its GUI layer); dropped while one is open. option1
+    /// none shows one button.
+    void drawConfirmOverlay(const std::string& alertMsg, const std::optional<std::string>& option1,
+                            const std::string& option2, Handler first, Handler second);
 
     // ---------------------------------------------------------------- leaving, saving and resuming
     void goBack() override;
+    /// The save-and-exit dialog with its listeners, not shown.
+    std::shared_ptr<Dialog> saveGameDialog();
     void onExit(pf::Event* e = nullptr);
     void onCancel(pf::Event* e = nullptr);
     void forceClose(bool kickedByError = false);
@@ -348,6 +371,12 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void registerGameStart(const std::string& gameSeed, const std::string& myPlayerId, int pos,
                            int tableNumber, const std::string& roomType, const std::string& gameType,
                            int matchTimer = 0);
+    /// At a training table opened to continue: takes the saved game of the game type and makes it
+    /// the local system (its match clock goes on from the saved time). False when there is no
+    /// save, it cannot be read, or it holds no game system.
+    bool resumeSavedSystem();
+    /// The game system as saved games store it: the record behind the local system, or null.
+    pf::Value savableSystem() const;
 
     // ---------------------------------------------------------------- stakes and ranked-pro bets
     void updateBetConfig(double pingo, double max);
@@ -363,6 +392,21 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void dontHaveMoney();
     void canRaiseBet(bool canRaise);
     void onShowRankeadaProOptions(pf::Event* e = nullptr, bool forceEnable = false);
+    /// The coin animation of an ante or a raise: one seat's coin, or every seat's.
+    void playBetAnimation(const std::string& playerId, int bet, bool needAnimateAllCoins);
+    int getMinBet() const { return static_cast<int>(minBet); }
+    bool isBetProposeScreenVisible() const;
+    /// Called by the bet dialog when it closes: forgets it and plays the raises that waited.
+    void removeBetDialog();
+    /// Refreshes a seat's stake panel.
+    void updateRankeadaProInfo(const std::string& seat);
+    /// The amount shown on the bet slider.
+    int getBetSliderAmount() const;
+    /// The fraction of a bet bar's travel for a bet: 0 at the minimum, 1 at the maximum (0 when
+    /// the range is empty).
+    static double betFraction(double bet, double min, double max);
+    /// The text on a bet coin: thousands with "K" from 10000 on, else the plain integer.
+    static std::string betCoinText(int bet);
 
     // ---------------------------------------------------------------- table chat hooks
     /// A line said at the table (text, emojis, a quick chat or a reaction) shown at the sender's seat.
@@ -583,7 +627,7 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
 
     // draw offers and votes
     bool isVotationRunning = false;
-    pf::DisplayObjectPtr drawDialog;
+    pf::MovieClipPtr drawDialog;
     bool askedForDraw = false;
 
     // leaving and saving
@@ -594,12 +638,15 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool canShowAd = true;
     std::vector<pf::DisplayObjectPtr> toRemove;
     static inline std::weak_ptr<GameScreen> gameScreenToCloseAfterInterestial{};
+    /// The class name under which the worker keeps this table's system (tables whose system runs
+    /// on the worker set it with usingWorker).
+    std::string workerSystemClass;
 
     // stakes
     double minBet = 0;
     double maxBet = 0;
     bool alreadyBet = false;
-    pf::DisplayObjectPtr betProposeScreen;
+    std::shared_ptr<BetProposeView> betProposeScreen;
     pf::MovieClipPtr betSlider;
     pf::MovieClipPtr blackOverlay;
     bool showingProInfo = false;
@@ -687,6 +734,45 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool addedOnStage_ = false;
     pf::ListenerId keyDownListener_ = 0;
     pf::ListenerId keyUpListener_ = 0;
+
+    // ---------------------------------------------------------------- end of game and match (private)
+    void creditTrainingPrize(int reward, const pf::MapPtr& gameInfo);
+    /// One step of an incremental achievement (tenfold outside production).
+    static void stepAchievement(unsigned index, unsigned totalSteps);
+    /// The scoreboard's running match time in ms (0 without a clock).
+    double scoreboardMatchTime() const;
+    /// A match ended without an end screen and waits for its onGameEnded.
+    bool awaitingEndStep_ = false;
+
+    // ---------------------------------------------------------------- leaving, saving and resuming (private)
+    /// A callback that runs only while this table is open: never once it is closed or torn down.
+    ResultCallback whileOpen(ResultCallback fn);
+    std::shared_ptr<Dialog> exitDialog();
+    void showTableDialog(const std::shared_ptr<Dialog>& dialog);
+    bool saveAllowedNow() const;
+    /// Saves the local system now (through the worker when it keeps the system).
+    void saveLocalSystem();
+    bool interstitialAllowed() const;
+    void releaseDisplayTree();
+    bool tornDown_ = false;
+
+    // ---------------------------------------------------------------- stakes (private)
+    void payAnte();
+    void openStakeOptions(bool forceEnable);
+    void closeStakeOptions();
+    pf::MovieClipPtr stakePanel(const std::string& seat);
+    pf::Point stakePanelRest(const std::string& seat, const pf::DisplayObject& panel) const;
+    pf::Point stakePanelOff(const std::string& seat, const pf::DisplayObject& panel) const;
+    void makeBetSlider();
+    void setBetSliderAmount(double amount);
+    /// The most the local player may bet now: the smaller of the maximum and the coins at stake.
+    double betTop() const;
+    double betTrackLength() const;
+    void onBetButton(pf::Event& e);
+    void dragBetCoin(double stageX);
+    void flyEarnedCoins(const pf::MovieClipPtr& clip, int seated);
+    double betAmount_ = 0;
+    bool draggingBetCoin_ = false;
 
   private:
     // ---------------------------------------------------------------- turns, timers, time bank, away mode

@@ -19,6 +19,8 @@ void TableClips::registerAll() {
         registerLookClips();
         registerMenuClips();
         registerPhotoClips();
+        registerVoteClips();
+        registerStakeClips();
         return true;
     }();
     (void)done;

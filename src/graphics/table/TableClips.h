@@ -47,6 +47,10 @@ class TableClips {
     static void registerLookClips();
     static void registerMenuClips();
     static void registerPhotoClips();
+    /// The vote screen and the yes/no overlay ("AnulationScreen", "ConfirmOverlay").
+    static void registerVoteClips();
+    /// The stake panels, bet slider, dimming layer and coin animations of ranked-pro tables.
+    static void registerStakeClips();
 
     static pf::MovieClipPtr completeWithBotsButton();
     static pf::MovieClipPtr waitingForPlayersText();
