@@ -1,0 +1,39 @@
+#include "graphics/table/TableWaitingInternal.h"
+
+#include <cctype>
+
+#include "graphics/screen/Dialog.h"
+#include "platform/display/TextField.h"
+
+namespace zt::detail::waiting {
+
+std::string lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool hasText(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+void removeFromParent(const pf::DisplayObjectPtr& object) {
+    if (object && object->parent()) object->parent()->removeChild(object.get());
+}
+
+void closeDialogOf(pf::Event& e) {
+    auto* object = dynamic_cast<pf::DisplayObject*>(e.currentTarget());
+    while (object && !dynamic_cast<Dialog*>(object)) object = object->parent();
+    if (object && object->parent()) object->parent()->removeChild(object);
+}
+
+void setLabel(pf::DisplayObjectContainer& clip, const std::string& name, const std::string& text) {
+    if (auto field = std::dynamic_pointer_cast<pf::TextField>(clip.getChildByName(name)))
+        field->setText(text);
+}
+
+}  // namespace zt::detail::waiting
