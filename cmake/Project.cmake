@@ -12,13 +12,19 @@ function(zt_warnings target)
   endif()
 endfunction()
 
-# zt_library(name DIR dir [ALSO dirs...] DEPS deps...) — the sources of DIR and of
-# the ALSO folders (for a library whose classes the layout spreads over sibling folders).
+# zt_library(name DIR dir [FLAT] [ALSO dirs...] DEPS deps...) — the sources of DIR
+# (with FLAT not those of its subfolders) and of the ALSO folders (for a library
+# whose classes the layout spreads over sibling folders).
 function(zt_library name)
-  cmake_parse_arguments(ARG "" "DIR" "ALSO;DEPS;PKGS" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "DIR" "ALSO;DEPS;PKGS" ${ARGN})
   set(srcs)
   foreach(dir ${ARG_DIR} ${ARG_ALSO})
-    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(ARG_FLAT)
+      # The folder's own sources only: its subfolders are libraries of their own.
+      file(GLOB dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    else()
+      file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    endif()
     list(APPEND srcs ${dir_srcs})
   endforeach()
   add_library(${name} STATIC ${srcs})

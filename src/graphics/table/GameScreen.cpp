@@ -210,6 +210,23 @@ void GameScreen::propagateMethod(const std::string& method, pf::ListPtr param, R
     Screen::propagateMethod(method, std::move(param), std::move(callback), std::move(errorCallBack));
 }
 
+pf::Value GameScreen::call(const std::string& method, const pf::List& args) {
+    const pf::MethodTable& table = methodTable();
+    if (!table.has(method)) {
+        DIVUSharedController::log("Method not found: " + getGameName() + "ScreenUserInterface." + method,
+                                  DIVUSharedController::ERROR);
+        return pf::Value();
+    }
+    try {
+        return table.invoke(*this, method, args);
+    } catch (const std::exception& e) {
+        DIVUSharedController::log("Error in " + getGameName() + "ScreenUserInterface." + method + "(" +
+                                      args.join(",") + "):" + e.what(),
+                                  DIVUSharedController::ERROR);
+    }
+    return pf::Value();
+}
+
 const pf::MethodTable& GameScreen::tableMethods() {
     static const pf::MethodTable table = [] {
         auto t = pf::MethodTable::of<GameScreen>();

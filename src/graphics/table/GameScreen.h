@@ -17,6 +17,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/value/Map.h"
 #include "platform/value/MethodTable.h"
+#include "system/SystemTable.h"
 
 namespace pf {
 class KeyboardEvent;
@@ -49,7 +50,7 @@ class RateLimiter;
 /// GameScreenVotes.cpp, GameScreenLeave.cpp, GameScreenStakes.cpp,
 /// GameScreenChat.cpp, GameScreenTools.cpp, GameScreenLooks.cpp,
 /// GameScreenMenu.cpp and GameScreenInvites.cpp.
-class GameScreen : public Screen, public GameFactory::Table {
+class GameScreen : public Screen, public GameFactory::Table, public SystemTable {
   public:
     using Handler = std::function<void()>;
 
@@ -95,6 +96,9 @@ class GameScreen : public Screen, public GameFactory::Table {
     const pf::MethodTable& methodTable() const override { return tableMethods(); }
     /// Sets the table's local game system (offline tables, during their build).
     void setTableSystem(std::shared_ptr<pf::Invocable> system) { setLocalSystem(std::move(system)); }
+    /// SystemTable: the local system calls the table's published methods by name, as the server
+    /// does; an unknown method or a failing one is logged as the connection logs it, and answers undefined.
+    pf::Value call(const std::string& method, const pf::List& args = {}) override;
 
     // GameFactory::Table
     bool hasEndpoint() const override { return shared != nullptr; }

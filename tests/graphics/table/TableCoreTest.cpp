@@ -119,3 +119,16 @@ TEST_F(TableCoreTest, TheEscapeKeyLeavesTheTable) {
     advance(100);
     EXPECT_NE(root->getActiveScreen(), t.get());
 }
+
+TEST_F(TableCoreTest, ALocalSystemCallsThePublishedMethodsAndABadCallIsLoggedOnly) {
+    captureConsole();
+    auto t = open("TRUCO", "TREINO");
+    zt::SystemTable& asSeen = *t;
+    asSeen.call("setTableNumber", {5});
+    EXPECT_EQ(t->getTableNumber(), 5);
+    EXPECT_TRUE(asSeen.call("forceGoBack").isUndefined());
+    EXPECT_TRUE(consoleHas("Method not found: TrucoScreenUserInterface.forceGoBack"));
+    asSeen.call("enterPlayer", {"SOUTH"});
+    EXPECT_TRUE(consoleHas("Error in TrucoScreenUserInterface.enterPlayer(SOUTH)"));
+    EXPECT_EQ(asSeen.call("getGameType").toText(), "TRUCO");
+}
