@@ -624,6 +624,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     int seatedCount(const std::string& exceptSeat = {}) const;
     /// The bot nick whose picture a bot shows: its own, unless another seat shows that one already.
     std::string botPictureNick(const std::string& seat, const std::string& nick) const;
+    /// Places `botsButton` and makes it the begin button on the frame (label, no fill-with-bots press).
+    const pf::MovieClipPtr& takeButtonForBegin(int frame);
     /// The press on the pay-to-play button: the player confirms before a credit is taken.
     void askToPay();
     void playCoinIntoSlot(const pf::DisplayObjectPtr& credits, const pf::DisplayObjectPtr& slot,

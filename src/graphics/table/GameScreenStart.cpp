@@ -186,16 +186,8 @@ void GameScreen::beginConfirmation() {
         begin();
         return;
     }
-    const auto& button = ensureBotsButton();
-    resetBotsButton();
-    pf::Tween::killTweensOf(*button);
+    const auto& button = takeButtonForBegin(1);
     button->setAlpha(0);
-    button->setVisible(true);
-    setLabel(*button, "text", getString("initMatch"));
-    // A press only begins: the fill-with-bots handler of the waiting state goes.
-    setBotsButtonPress({});
-    mc = button;
-    addBotsButton();
     // The button comes into view after the animations already queued (players walking in).
     animTimeline->append(
         pf::Tween::to(*button, 0.5, {{"alpha", 1}},
@@ -208,11 +200,35 @@ void GameScreen::loadConfirm() {
     t->addEventListener(
         pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { onTimerEnd(); }, owner());
     t->start();
-    if (!mc) mc = ensureBotsButton();
-    mc->setVisible(true);
-    moveToTop(mc);
-    if (mc == botsButton) setBotsButtonPress([this] { okPressed(); });
+    if (mc && mc != botsButton) {
+        // A table's own begin button.
+        mc->setVisible(true);
+        moveToTop(mc);
+        return;
+    }
+    const auto& button = takeButtonForBegin(ensureBotsButton()->currentFrame());
+    button->setAlpha(1);
+    moveToTop(button);
+    setBotsButtonPress([this] { okPressed(); });
+}
+
+const pf::MovieClipPtr& GameScreen::takeButtonForBegin(int frame) {
+    // Placed first: the waiting check that placing runs may draw the fill-with-bots button, and
+    // the begin button must come out of it as the begin button, whose press only begins.
     addBotsButton();
+    const auto& button = ensureBotsButton();
+    if (botsBarTween) {
+        botsBarTween->kill();
+        botsBarTween.reset();
+    }
+    pf::Tween::killTweensOf(*button);
+    button->gotoAndStop(frame);
+    button->setVisible(true);
+    button->setMouseEnabled(true);
+    setLabel(*button, "text", getString("initMatch"));
+    setBotsButtonPress({});
+    mc = button;
+    return button;
 }
 
 void GameScreen::okPressed() {
@@ -246,27 +262,27 @@ void GameScreen::wannaPayForPlay() {
         begin();
         return;
     }
-    const auto& button = ensureBotsButton();
-    resetBotsButton();
-    pf::Tween::killTweensOf(*button);
-    button->gotoAndStop(2);
+    const auto& button = takeButtonForBegin(2);
     button->setAlpha(0);
-    button->setVisible(true);
-    setLabel(*button, "text", getString("initMatch"));
-    setBotsButtonPress({});
-    mc = button;
+    if (auto bar = button->getChildByName("bar"))
+        if (auto mask = button->getChildByName("bar_mask")) mask->setX(bar->x() - mask->width());
     animTimeline->append(
         pf::Tween::to(*button, 0.5, {{"alpha", 1}},
                       {.delay = 0.1, .onComplete = [this] { loadWannaPlay(); }, .owner = owner()}));
-    addBotsButton();
 }
 
 void GameScreen::loadWannaPlay() {
-    if (!mc) mc = ensureBotsButton();
-    mc->setVisible(true);
-    moveToTop(mc);
+    if (mc && mc != botsButton) {
+        mc->setVisible(true);
+        moveToTop(mc);
+        return;
+    }
+    const auto& button = ensureBotsButton();
+    button->setVisible(true);
+    button->setAlpha(1);
+    moveToTop(button);
     // No countdown: this match never begins by itself.
-    if (mc == botsButton) setBotsButtonPress([this] { askToPay(); });
+    setBotsButtonPress([this] { askToPay(); });
 }
 
 void GameScreen::askToPay() {
