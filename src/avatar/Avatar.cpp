@@ -85,7 +85,7 @@ Avatar::Avatar() {
     buildPlaceholder();
     buildSeated();
 
-    auto overlay = disc(R, 0x000000, 0.8);
+    auto overlay = disc(R, 0x000000);
     overlay->setName("overlay");
     overlay->setVisible(false);
     placeChild(overlay);

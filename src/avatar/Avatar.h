@@ -23,9 +23,12 @@ class AvatarPlusButton : public pf::MovieClip {
 /// withdrawn). On "inGame" and "userBlock": `avatarWhite` (white disc with the
 /// player's initial), `avatarImage` (the picture holder, masked by
 /// `avatarMask`), `border` and `avatarOff`. On every frame: `glow` (frames 1
-/// normal, 2 yellow, 3 red), `overlay` (a shade), the corner badges
-/// `top_left`, `top_right`, `bottom_left`, `bottom_right` and the time-bank
-/// display `timeBank` (labels "startTimer", "bonus", "timeBankResult").
+/// normal, 2 yellow, 3 red), `overlay` (a black shade whose opacity the caller
+/// sets), the corner badges `top_left`, `top_right`, `bottom_left`,
+/// `bottom_right` and the time-bank display `timeBank`: labels "startTimer"
+/// (`time_bank_counter`), "bonus" (`time_bank_counter`, `time_bank_calc`) and
+/// "timeBankResult" (`time_bank_result` with its three-frame `hourglass`),
+/// each part with its text `..._txt`.
 ///
 /// A tap on a player who is not a bot opens the player card (the screens'
 /// player-card seam). The avatar is centred on its origin.

@@ -31,7 +31,7 @@ namespace {
 
 /// The button's fixed place on the table: under the logo and the waiting line.
 pf::Point botsButtonPlace(bool landscape) {
-    return landscape ? pf::Point{1137 / 2.0 - 140, 366} : pf::Point{180, 610};
+    return landscape ? pf::Point{1137 / 2.0 - 160, 366} : pf::Point{160, 496};
 }
 
 /// The level number of "RANKEADAPRO_3" and the like; -1 without one.
@@ -110,7 +110,7 @@ void GameScreen::drawBotsButton(bool add) {
     setBotsButtonPress([this] { onBeginWithBots(); });
     button->gotoAndStop(1);
     addFeedback(button.get());
-    setLabel(*button, "text", getString("completeWithBots"));
+    setButtonLabel(*button, getString("completeWithBots"));
     button->setVisible(true);
     button->setMouseEnabled(true);
     if (add) setBotsButtonPosition();
@@ -173,7 +173,7 @@ void GameScreen::addRankeadaProBotsButton(const std::string& tableType) {
     const auto& button = ensureBotsButton();
     button->setVisible(false);
     button->gotoAndStop(2);
-    setLabel(*button, "text", getString("completeWithBots"));
+    setButtonLabel(*button, getString("completeWithBots"));
 }
 
 void GameScreen::startBotsTimer() {

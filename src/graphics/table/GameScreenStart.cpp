@@ -38,11 +38,11 @@ constexpr double LOGO_HEIGHT = 150;
 
 /// Where the waiting display stands: the logo's centre and the line under it.
 pf::Point logoCentre(bool landscape) {
-    return landscape ? pf::Point{1137 / 2.0, 236} : pf::Point{320, 470};
+    return landscape ? pf::Point{1137 / 2.0, 236} : pf::Point{320, 360};
 }
 
 double waitingLineY(bool landscape) {
-    return landscape ? 322 : 560;
+    return landscape ? 322 : 448;
 }
 
 bool isLudoFamily(const std::string& game) {
@@ -225,7 +225,7 @@ const pf::MovieClipPtr& GameScreen::takeButtonForBegin(int frame) {
     button->gotoAndStop(frame);
     button->setVisible(true);
     button->setMouseEnabled(true);
-    setLabel(*button, "text", getString("initMatch"));
+    setButtonLabel(*button, getString("initMatch"));
     setBotsButtonPress({});
     mc = button;
     return button;

@@ -36,4 +36,18 @@ void setLabel(pf::DisplayObjectContainer& clip, const std::string& name, const s
         field->setText(text);
 }
 
+void setButtonLabel(pf::DisplayObjectContainer& clip, const std::string& text, double size) {
+    auto field = std::dynamic_pointer_cast<pf::TextField>(clip.getChildByName("text"));
+    if (!field) return;
+    constexpr double SMALLEST = 14;
+    for (;;) {
+        auto format = field->getTextFormat();
+        format.size = size;
+        field->setDefaultTextFormat(format);
+        field->setText(text);
+        if (field->textWidth() <= field->width() - 12 || size <= SMALLEST) break;
+        size -= 1;
+    }
+}
+
 }  // namespace zt::detail::waiting

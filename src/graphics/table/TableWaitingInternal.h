@@ -19,5 +19,7 @@ void removeFromParent(const pf::DisplayObjectPtr& object);
 void closeDialogOf(pf::Event& e);
 /// Sets the text of the named text field of the clip, when it has one.
 void setLabel(pf::DisplayObjectContainer& clip, const std::string& name, const std::string& text);
+/// The same for a button's label: the font shrinks from `size` until the text fits the field.
+void setButtonLabel(pf::DisplayObjectContainer& clip, const std::string& text, double size = 26);
 
 }  // namespace zt::detail::waiting
