@@ -223,9 +223,14 @@ void Avatar::buildTimeBank() {
     bank->addLabel("startTimer", 1);
     bank->addLabel("bonus", 2);
     bank->addLabel("timeBankResult", 3);
+    // Each part's text is its own child, where the turn code looks for it.
     auto part = [](const std::string& name, const std::string& textName) {
         auto mc = stoppedClip(name);
-        mc->addChild(pill(textName, "", 64, 26, 0x1B2230, 0xFFFFFF, 16));
+        auto face = pill(textName, "", 64, 26, 0x1B2230, 0xFFFFFF, 16);
+        auto text = face->getChildByName(textName);
+        face->removeChild(text.get());
+        mc->addChild(face);
+        mc->addChild(text);
         return mc;
     };
     bank->placeChild(part("time_bank_counter", "time_bank_counter_txt"), 1, 2);

@@ -381,4 +381,42 @@ TEST_F(SeatsTest, ChairsMoveInAndOutOnTheQueue) {
     EXPECT_FALSE(chair->visible());
 }
 
+TEST_F(SeatsTest, TheAvatarShowsItsPartsOnTheirFramesAndCanGiveUpItsTaps) {
+    auto a = std::make_shared<Avatar>();
+    EXPECT_EQ(a->currentLabel(), "placeHolder");
+    for (const char* name : {"plus_top_left", "plus_top_right", "plus_bottom_left", "plus_bottom_right"})
+        EXPECT_TRUE(std::dynamic_pointer_cast<AvatarPlusButton>(a->getChildByName(name))) << name;
+    EXPECT_FALSE(a->getChildByName("avatarWhite"));
+    for (const char* label : {"inGame", "userBlock"}) {
+        a->gotoAndStop(label);
+        for (const char* name : {"avatarWhite", "avatarImage", "avatarMask", "border", "avatarOff"})
+            EXPECT_TRUE(a->getChildByName(name)) << label << " " << name;
+    }
+    for (const char* label : {"placeHolder", "inGame", "userBlock"}) {
+        a->gotoAndStop(label);
+        for (const char* name :
+             {"glow", "overlay", "top_left", "top_right", "bottom_left", "bottom_right", "timeBank"})
+            EXPECT_TRUE(a->getChildByName(name)) << label << " " << name;
+    }
+    auto bank = std::dynamic_pointer_cast<pf::MovieClip>(a->getChildByName("timeBank"));
+    const std::vector<std::pair<std::string, std::string>> parts = {{"startTimer", "time_bank_counter"},
+                                                                    {"bonus", "time_bank_calc"},
+                                                                    {"timeBankResult", "time_bank_result"}};
+    for (const auto& [label, name] : parts) {
+        bank->gotoAndStop(label);
+        auto part = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(bank->getChildByName(name));
+        ASSERT_TRUE(part) << label;
+        EXPECT_TRUE(std::dynamic_pointer_cast<pf::TextField>(part->getChildByName(name + "_txt"))) << name;
+    }
+    a->showInitial("bot-limpo");
+    a->gotoAndStop("inGame");
+    auto initial = std::dynamic_pointer_cast<pf::TextField>(
+        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(a->getChildByName("avatarWhite"))
+            ->getChildByName("initial"));
+    EXPECT_EQ(initial->text(), "L");
+    a->disableClick();
+    EXPECT_FALSE(a->mouseEnabled());
+    EXPECT_TRUE(a->disableClickFeedback);
+}
+
 }  // namespace
