@@ -1,5 +1,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 
+#include <algorithm>
+
 #include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/MouseEvent.h"
@@ -33,7 +35,8 @@ BotDificultyDialog::BotDificultyDialog() {
 
 void BotDificultyDialog::layOut() {
     const bool landscape = Screen::isLandscape();
-    const double W = landscape ? 1137 : 640, H = landscape ? 640 : 1137;
+    // A tall portrait screen gives more design height: the backdrop covers all of it.
+    const double W = landscape ? 1137 : 640, H = landscape ? 640 : std::max(1137, Screen::getMaxH());
     auto backdrop = ClipArt::backdrop(W, H, 0.55);
     backdrop->setName("overlay");
     addChild(backdrop);
