@@ -64,6 +64,87 @@ bool isRobot(const std::string& nick) {
     return nick.find("bot-") != std::string::npos;
 }
 
+std::shared_ptr<TextField> bankText(const std::string& name, double size, uint32_t color, double w) {
+    auto t = ClipArt::text(name, "", size, color, true, "center", w, size + 10);
+    t->setX(-w / 2);
+    t->setY(-(size + 10) / 2);
+    t->setMouseEnabled(false);
+    return t;
+}
+
+std::shared_ptr<Sprite> bankPill(double w, double h) {
+    auto pill = ClipArt::roundRect(w, h, h / 2, 0x14202F, 0.9);
+    pill->setX(-w / 2);
+    pill->setY(-h / 2);
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(pill);
+    return holder;
+}
+
+/// A small hourglass centred on its origin, one frame per colour of the balance (green, orange, red).
+MovieClipPtr hourglass() {
+    auto h = std::make_shared<MovieClip>();
+    h->setName("hourglass");
+    h->setTotalFrames(3);
+    const uint32_t colors[] = {0x00CC00, 0xFF871B, 0xFF0000};
+    for (int f = 1; f <= 3; ++f) {
+        auto s = std::make_shared<Shape>();
+        auto& g = s->graphics();
+        g.beginFill(colors[f - 1]);
+        g.moveTo(-7, -10);
+        g.lineTo(7, -10);
+        g.lineTo(0, 0);
+        g.lineTo(7, 10);
+        g.lineTo(-7, 10);
+        g.lineTo(0, 0);
+        g.lineTo(-7, -10);
+        g.endFill();
+        h->placeChild(s, f, f);
+    }
+    h->gotoAndStop(1);
+    return h;
+}
+
+/// The time-bank display beside the avatar: the counter of the turn's last seconds
+/// ("startTimer"), the change of the balance ("bonus") and the new balance ("timeBankResult").
+/// Each part rests at the display's origin; the table slides it in and out from there.
+MovieClipPtr timeBankDisplay() {
+    auto timeBank = std::make_shared<MovieClip>();
+    timeBank->setName("timeBank");
+    timeBank->setTotalFrames(3);
+    timeBank->addLabel("startTimer", 1);
+    timeBank->addLabel("bonus", 2);
+    timeBank->addLabel("timeBankResult", 3);
+
+    auto counter = bankPill(64, 36);
+    counter->setName("time_bank_counter");
+    counter->addChild(bankText("time_bank_counter_txt", 20, 0xFFA200, 60));
+    timeBank->placeChild(counter, 1, 1);
+
+    auto calc = bankPill(84, 40);
+    calc->setName("time_bank_calc");
+    calc->addChild(bankText("time_bank_calc_txt", 24, 0x00CC00, 90));
+    timeBank->placeChild(calc, 2, 2);
+
+    auto result = bankPill(84, 36);
+    result->setName("time_bank_result");
+    auto glass = hourglass();
+    glass->setX(-24);
+    result->addChild(glass);
+    auto resultText = bankText("time_bank_result_txt", 20, 0x00CC00, 50);
+    resultText->setX(resultText->x() + 12);
+    result->addChild(resultText);
+    timeBank->placeChild(result, 3, 3);
+
+    timeBank->gotoAndStop(1);
+    timeBank->setX(R + 52);
+    timeBank->setY(-R + 10);
+    timeBank->setVisible(false);
+    timeBank->setMouseEnabled(false);
+    timeBank->setMouseChildren(false);
+    return timeBank;
+}
+
 }  // namespace
 
 Avatar::Avatar() {
@@ -218,53 +299,7 @@ void Avatar::buildBadges() {
 }
 
 void Avatar::buildTimeBank() {
-    auto bank = stoppedClip("timeBank");
-    bank->setTotalFrames(3);
-    bank->addLabel("startTimer", 1);
-    bank->addLabel("bonus", 2);
-    bank->addLabel("timeBankResult", 3);
-    // Each part's text is its own child, where the turn code looks for it.
-    auto part = [](const std::string& name, const std::string& textName) {
-        auto mc = stoppedClip(name);
-        auto face = pill(textName, "", 64, 26, 0x1B2230, 0xFFFFFF, 16);
-        auto text = face->getChildByName(textName);
-        face->removeChild(text.get());
-        mc->addChild(face);
-        mc->addChild(text);
-        return mc;
-    };
-    bank->placeChild(part("time_bank_counter", "time_bank_counter_txt"), 1, 2);
-    auto calc = part("time_bank_calc", "time_bank_calc_txt");
-    calc->setY(-30);
-    bank->placeChild(calc, 2, 2);
-    auto result = part("time_bank_result", "time_bank_result_txt");
-    auto hourglass = stoppedClip("hourglass");
-    hourglass->setTotalFrames(3);
-    const uint32_t sand[3] = {0x00CC00, 0xFF871B, 0xFF0000};
-    for (int f = 1; f <= 3; ++f) {
-        auto glass = std::make_shared<Shape>();
-        auto& g = glass->graphics();
-        g.beginFill(sand[f - 1]);
-        g.moveTo(-6, -9);
-        g.lineTo(6, -9);
-        g.lineTo(0, 0);
-        g.lineTo(6, 9);
-        g.lineTo(-6, 9);
-        g.lineTo(0, 0);
-        g.lineTo(-6, -9);
-        g.endFill();
-        hourglass->placeChild(glass, f, f);
-    }
-    hourglass->gotoAndStop(1);
-    hourglass->setX(-44);
-    result->addChild(hourglass);
-    bank->placeChild(result, 3, 3);
-    bank->gotoAndStop(1);
-    bank->setY(R + 18);
-    bank->setVisible(false);
-    bank->setMouseEnabled(false);
-    bank->setMouseChildren(false);
-    placeChild(bank);
+    placeChild(timeBankDisplay());
 }
 
 std::shared_ptr<Sprite> Avatar::pictureHolder() const {

@@ -12,7 +12,7 @@
 namespace zt {
 
 /// Makes the table screen of a game key and keeps the one table on screen.
-/// The tables themselves belong to the game subsystems: each registers the
+/// The tables themselves belong to the games' folders: each registers the
 /// maker of its screen by the screen's name.
 class GameFactory {
   public:

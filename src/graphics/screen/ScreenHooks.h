@@ -16,7 +16,7 @@ class AsyncImageEncoder;
 class BugReportPanel;
 class Screen;
 
-/// What the screen framework needs of the subsystems built after it (the
+/// What the screen framework needs of the parts of the app built on it (the
 /// shell, the lobby, the tables, the services, the menus and the rewards).
 /// Each owner installs its hooks when it exists; until then every hook
 /// answers harmlessly (nothing shown, defaults, false). A hook is never

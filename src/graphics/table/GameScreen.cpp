@@ -124,6 +124,8 @@ void GameScreen::initStuff() {
     }
     drawModernMenu();
     if (auto board = getObj("scoreboard")) {
+        // Turns and scoreboard: a clip's BuracoScoreboard is the table's scoreboard.
+        if (auto sb = std::dynamic_pointer_cast<BuracoScoreboard>(board)) scoreboard = sb;
         guiLayer->addChild(board);
         if (errorMsg) guiLayer->addChild(errorMsg);
         if (auto chip = getObj("pro_ficha", dynamic_cast<pf::DisplayObjectContainer*>(board.get()))) {

@@ -265,13 +265,25 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void activatePlayerBadConnection();
     void resetPlayerBadConnection();
     void closeAwayOverlay();
-    bool isAway() const { return awayOverlay != nullptr; }
+    /// The away notice is on screen.
+    bool isAway() const;
     static bool isTimeBankVisible();
     bool isPlayingWithBots() const;
     void setAutomaticPlayWithBots(bool enabled) { automaticPlayWithBots = enabled; }
     bool isAutomaticPlayEnabled() const;
     virtual double getCurrentMatchTime() const { return matchTime; }
     bool isGameEndedByTime() const { return gameEndedByTime; }
+    /// The colour stages of the user's bar, on every step of its slide (startTime and totalDuration in ms).
+    void onTimerUpdate(double startTime, double totalDuration, const std::shared_ptr<Avatar>& avatar);
+    /// Stops the other seats' light stepping, the user's clock, the running bar and the bad-connection
+    /// timer (end of a match, tear-down).
+    void stopTurnTimers();
+    /// A seat's turn light ("current_player_" + seat; the user's own light at Mau-Mau is "current_player_a").
+    pf::MovieClipPtr getPlayerLight(const std::string& seat) const;
+    /// The avatar clip of a seat, whoever sits there.
+    std::shared_ptr<Avatar> getSeatAvatar(const std::string& seat) const;
+    /// The short timer bar serves the user's seat in this game.
+    bool hasSmallTimer() const;
 
     // ---------------------------------------------------------------- bots, fake humans, owner, kicks
     virtual void drawBotsButton(bool add = true);
@@ -493,6 +505,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool gameEndedByTime = false;
     static const std::vector<std::string>& smallTimer();
     static inline bool isTimeBankConfVisible = true;
+    /// The time-bonus animation on the user's avatar, while it plays.
+    pf::TimelinePtr timeBonusTimeline;
 
     // bots and owner
     /// The player id of the table's owner as the server names it (`owner`; the name is taken by
@@ -609,6 +623,32 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool addedOnStage_ = false;
     pf::ListenerId keyDownListener_ = 0;
     pf::ListenerId keyUpListener_ = 0;
+
+  private:
+    // ---------------------------------------------------------------- turns, timers, time bank, away mode
+    bool isMauMau() const;
+    /// The user's own light (the Mau-Mau table's is "current_player_a").
+    pf::MovieClipPtr myLight() const;
+    /// Where a seat's bar starts: the long start for the user's seat in a game with the long bar.
+    double barStartFor(const std::string& pos) const;
+    /// Starts the slide of a seat's bar from elapsedMs of totalMs on.
+    void slideBar(const std::string& pos, const std::shared_ptr<Avatar>& avatar, double totalMs,
+                  double elapsedMs);
+    void onPlayTimeChange();
+    void updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, int currentTimeBalance,
+                               int defaultPlayTime);
+    void updateTimeColor(const std::shared_ptr<Avatar>& avatar, int balance, int defaultPlayTime);
+    void awayOverlayClose();
+
+    /// The slide of the running bar: its seat, avatar, length, and where a pause left it.
+    std::string barPos_;
+    std::shared_ptr<Avatar> barAvatar_;
+    double barTotalMs_ = 0;
+    /// When the slide would have begun had it never paused (ms of the loop clock).
+    double barStartMs_ = 0;
+    double barPausedElapsedMs_ = -1;
+    /// The colour stage the user's bar has entered: 0 normal, 1 yellow, 2 red, 3 back to frame 1.
+    int barStage_ = 0;
 
   private:  // seats, match start and bots
     /// `botsButton`, made with the first need.

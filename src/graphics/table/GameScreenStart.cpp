@@ -413,7 +413,7 @@ void GameScreen::beginDistribution() {
     if (mc) mc->setVisible(false);
     if (upper(gameType) != "SOLITAIRE") TableSound::stopLoop();
     // The match clock starts with the deal.
-    if (scoreboard && pf::EventLoop::currentOrNull()) scoreboard->start = pf::EventLoop::current().now();
+    if (scoreboard) scoreboard->startMatchTimer();
     auto& store = Register::getInstance();
     store.setValue("first_access_fast_game_config_enable", pf::Value(false));
     store.save();

@@ -1,6 +1,7 @@
 #include "graphics/table/TableClips.h"
 
 #include "avatar/Avatar.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/DropShadowFilter.h"
@@ -34,6 +35,7 @@ MovieClipPtr TableClips::standardTable(const std::vector<std::string>& seats, bo
     for (const auto& seat : seats) addTurnParts(*mc, seat, landscape, n);
     for (const auto& seat : seats) addChatParts(*mc, seat, landscape, n);
     addTableStrip(*mc, landscape);
+    mc->addChild(std::make_shared<BuracoScoreboard>(landscape));
     return mc;
 }
 

@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ClipArt.h"
 #include "utils/Register.h"
 
@@ -233,7 +234,12 @@ TEST_F(StartTest, DealingClearsTheWaitingStateAndMarksTheMatchBegun) {
     t->playAgain = true;
     t->drawBotsButton();
     Register::getInstance().setValue("first_access_fast_game_config_enable", pf::Value(true));
+    advance(5000);
     t->beginDistribution();
+    // The scoreboard shows and its match clock starts with the deal.
+    ASSERT_TRUE(t->getScoreboard());
+    EXPECT_TRUE(t->getScoreboard()->visible());
+    EXPECT_EQ(t->getScoreboard()->start, ml.now());
     EXPECT_TRUE(t->hasGameBegan());
     EXPECT_TRUE(t->canSave);
     EXPECT_FALSE(t->playAgain);

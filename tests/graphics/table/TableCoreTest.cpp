@@ -89,7 +89,8 @@ TEST_F(TableCoreTest, MessagesShowAKeysTextOrTheTextItself) {
     const std::string keyText = ResourceBundle::get("mandatoryUpdate");
     ASSERT_FALSE(keyText.empty());
     EXPECT_NE(keyText, "mandatoryUpdate");
-    auto strip = t->getObjAs<pf::MovieClip>("errorMessage");
+    // With a scoreboard on the table clip the strip lies above it, on the GUI layer.
+    auto strip = t->guiLayer->getChild<pf::MovieClip>("errorMessage");
     ASSERT_TRUE(strip);
     advance(100);
     auto msg = strip->getChild<pf::TextField>("msg");

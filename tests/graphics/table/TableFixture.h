@@ -117,3 +117,22 @@ class SeatingTableTest : public TableTest {
 };
 
 }  // namespace zt::test
+
+#include "platform/display/MouseEvent.h"
+
+namespace zt::test {
+
+/// A table of class T (a StandInTable) made as the factory makes it; the caller pushes it.
+template <class T>
+std::shared_ptr<T> makeTable(const std::string& gameType, const std::string& roomType) {
+    return GameScreen::make<T>(gameType, roomType, "p1", pf::Value::null(), roomType == "TREINO");
+}
+
+/// A tap on a clip, as the stage delivers it.
+inline void click(const pf::DisplayObjectPtr& o) {
+    ASSERT_TRUE(o);
+    pf::MouseEvent e(pf::MouseEvent::CLICK);
+    o->dispatchEvent(e);
+}
+
+}  // namespace zt::test
