@@ -10,6 +10,8 @@
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
 #include "graphics/shell/ShellClips.h"
+#include "graphics/table/GameMenuSeams.h"
+#include "graphics/table/TableClips.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
 
@@ -22,6 +24,7 @@ void AppStart::registerClips() {
         AccountClips::registerAll();
         ShellClips::registerAll();
         LobbyClips::registerAll();
+        TableClips::registerAll();
         return true;
     }();
     (void)done;
@@ -30,6 +33,7 @@ void AppStart::registerClips() {
 void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
+    GameMenuSeams::install();
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,

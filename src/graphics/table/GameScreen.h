@@ -11,6 +11,7 @@
 #include "game/GameFactory.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Timer.h"
 #include "platform/tween/Timeline.h"
@@ -414,9 +415,28 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void showOrientationChangeIcon();
     virtual void clearScoreboard();
     static bool getExtraAnimation();
+    /// Only the Buraco family has a new table.
+    bool gameHasNewTable() const;
+    /// The user's felt colour and type for this table, in lower case ("green", "classico" by default).
+    std::string getFeltColor() const;
+    std::string getFeltType() const;
+    /// Where a swipe on the table clip may open or close the chat, in table coordinates.
+    virtual pf::Rectangle getSwipeRect() const;
+    /// A swipe on the table clip (offsetX +1 to the right, -1 to the left) at a stage point.
+    void onSwipeEvent(int offsetX, double stageX, double stageY);
+    /// A swipe on the scoreboard.
+    void onScoreBoardSwipe(int offsetX);
 
     // ---------------------------------------------------------------- in-game side menu
-    virtual void drawModernMenu();
+    /// The menu, chat, emoji and cosmetics buttons and the side menu; drawChat false: no chat and
+    /// emoji buttons; reAddMenu false: the menu button is made and wired but not put on the layer.
+    virtual void drawModernMenu(bool drawChat = true, bool reAddMenu = true);
+    void openMenu(pf::Event* e = nullptr);
+    bool hasGameMenuModern() const { return menuModern != nullptr; }
+    /// The emoji button's press and the cosmetics button's tap; the chat and the tools concerns
+    /// answer them (empty until they do).
+    virtual void openInteractions(pf::Event* e = nullptr);
+    virtual void openItemSelection(pf::Event* e = nullptr);
 
     // ---------------------------------------------------------------- invitations and sharing
     void setFacebookId(const std::string& nick, const std::string& fbId, const std::string& botRealNick = "");
@@ -583,6 +603,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     // side menu
     pf::MovieClipPtr menuIcon;
     std::shared_ptr<GameMenuModern> menuModern;
+    /// The cosmetics button ("customItem"), when the game has cosmetic choices.
+    pf::MovieClipPtr itemSelectionIcon;
 
     // invitations
     pf::DisplayObjectPtr shareDialog;
@@ -649,6 +671,13 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     double barPausedElapsedMs_ = -1;
     /// The colour stage the user's bar has entered: 0 normal, 1 yellow, 2 red, 3 back to frame 1.
     int barStage_ = 0;
+
+    // ---------------------------------------------------------------- looks and layout (private)
+    /// Shows a frame of a felt part when the art has it; a missing frame leaves the felt as it is.
+    static void showFeltFrame(const pf::DisplayObjectPtr& felt, const std::string& frame);
+    /// Follows presses on the table clip and the scoreboard to tell swipes (once, on the stage).
+    void attachSwipes();
+    bool swipesAttached_ = false;
 
   private:  // seats, match start and bots
     /// `botsButton`, made with the first need.

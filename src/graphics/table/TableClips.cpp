@@ -17,6 +17,9 @@ void TableClips::registerAll() {
         ClipLibrary::registerSymbol("WaitingForPlayersText", [] { return waitingForPlayersText(); });
         ClipLibrary::registerSymbol("CheckConnection", [] { return checkConnection(); });
         ClipLibrary::registerSymbol(Avatar::SYMBOL, [] { return std::make_shared<Avatar>(); });
+        registerLookClips();
+        registerMenuClips();
+        registerPhotoClips();
         return true;
     }();
     (void)done;
@@ -50,13 +53,7 @@ Point TableClips::seatPoint(const std::string& seat, bool landscape, int seatCou
 }
 
 void TableClips::addFelt(MovieClip& table, bool landscape) {
-    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    auto felt = std::make_shared<MovieClip>();
-    felt->setName("table");
-    felt->addChild(ClipArt::roundRect(w - 24, h - 24, 60, 0x1E6B45, 1, 10, 0x5A3A1E));
-    felt->setX(12);
-    felt->setY(12);
-    table.addChild(felt);
+    table.addChild(felt(landscape));
 }
 
 void TableClips::addTableStrip(MovieClip& table, bool landscape) {

@@ -31,6 +31,23 @@ class TableClips {
     static void addChatParts(pf::MovieClip& table, const std::string& seat, bool landscape, int seatCount);
     static void addTableStrip(pf::MovieClip& table, bool landscape);
 
+    /// The felt part `table`: a frame per type, colour and orientation (as "green_landscape",
+    /// "blue_new", "red_pattern_port", "halloween_portrait"), the poker frames by colour and the
+    /// numbered frames 5 to 8 and 9 to 12 of the board tables.
+    static pf::MovieClipPtr felt(bool landscape);
+
+    /// The side menu's parts on the menu clip: `overlay`, `bg`, `sc`, `top` and `scroll`, for a
+    /// panel of the height, on a table of the base width.
+    static void buildSideMenu(pf::MovieClip& menu, bool landscape, double height, double baseW);
+    /// A clip `icon` with one labelled frame per kind ("chat", "camera" ...), each a round
+    /// coloured icon with its white glyph, centred on the clip's origin.
+    static pf::MovieClipPtr iconClip(const std::vector<std::string>& kinds, double size);
+
+    // Each concern's own library clips.
+    static void registerLookClips();
+    static void registerMenuClips();
+    static void registerPhotoClips();
+
     static pf::MovieClipPtr completeWithBotsButton();
     static pf::MovieClipPtr waitingForPlayersText();
     static pf::MovieClipPtr checkConnection();

@@ -135,4 +135,12 @@ inline void click(const pf::DisplayObjectPtr& o) {
     o->dispatchEvent(e);
 }
 
+/// The signed-in user "ana" (id "42"), with or without the pass.
+inline std::shared_ptr<DIVUUser> signIn(bool vip = false) {
+    auto user = std::make_shared<DIVUUser>("42", "ana");
+    user->setPassportUser(vip);
+    DIVUUser::setInstance(user);
+    return user;
+}
+
 }  // namespace zt::test
