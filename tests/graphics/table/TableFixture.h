@@ -10,19 +10,11 @@
 #include "graphics/table/TableClips.h"
 #include "platform/display/MouseEvent.h"
 #include "support/FakeGameServer.h"
+#include "support/StandInTable.h"
+#include "support/TableSession.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::test {
-
-/// A table of a stand-in game on the standard table clip: what every game
-/// table has before any game rule.
-class StandInTable : public GameScreen {
-  public:
-    using GameScreen::GameScreen;
-    std::string typeName() const override { return "StandInTable"; }
-    pf::MovieClipPtr getGameScreen() override { return TableClips::standardTable(directions, isLandscape()); }
-    using GameScreen::setLocalSystem;
-};
 
 /// A local game system that records the table's calls and answers what the test sets.
 class RecordingSystem : public pf::Invocable, public pf::Object {
@@ -79,6 +71,10 @@ class TableTest : public ScreenTest {
     }
     bool waitForCalls(const std::string& method, size_t n = 1) {
         return ml.pumpUntil([&] { return server.callsOf(method).size() >= n; });
+    }
+    /// A scripted session with the table, addressed as the server addresses it (see TableSession::with).
+    TableSession session(GameScreen& t, int32_t instanceId = 0) {
+        return TableSession::with(server, ml, t, instanceId);
     }
 
     FakeGameServer server;
