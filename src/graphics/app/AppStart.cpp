@@ -14,6 +14,7 @@
 #include "graphics/table/TableClips.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
+#include "truco/TrucoSeams.h"
 
 namespace zt {
 
@@ -34,6 +35,7 @@ void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
     GameMenuSeams::install();
+    TrucoSeams::install();
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,
