@@ -156,6 +156,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.createRoomChoiceOrPlayNow = [](const std::string&) -> ScreenPtr { return nullptr; };
     h.setSelectedRoom = [](Screen&, const std::string&) {};
     h.playBingo = [](Screen&) {};
+    h.playTreino = [](Screen&) {};
     h.roomChoiceOfPlayNow = [](Screen&) -> Screen* { return nullptr; };
     h.callServerReenterTable = [](const std::string&, const std::string&, int, int, const std::string&,
                                   const std::string&) {};
@@ -174,6 +175,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.notifyDailyMissionProgress = [] {};
     h.openChat = [](Screen&) { return false; };
     h.closePlayerCard = [](Screen& card) { card.close(false); };
+    h.openPlayerCard = [](const std::string&) {};
     h.restartSolitaireMatch = [](Screen&) {};
     h.newProfileDataScreen = []() -> ScreenPtr { return nullptr; };
     h.removeMenuTopConfigScreen = [] {};
@@ -257,6 +259,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(createRoomChoiceOrPlayNow)
     ZT_FILL(setSelectedRoom)
     ZT_FILL(playBingo)
+    ZT_FILL(playTreino)
     ZT_FILL(roomChoiceOfPlayNow)
     ZT_FILL(callServerReenterTable)
     ZT_FILL(setCanShowAd)
@@ -273,6 +276,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(notifyDailyMissionProgress)
     ZT_FILL(openChat)
     ZT_FILL(closePlayerCard)
+    ZT_FILL(openPlayerCard)
     ZT_FILL(restartSolitaireMatch)
     ZT_FILL(newProfileDataScreen)
     ZT_FILL(removeMenuTopConfigScreen)

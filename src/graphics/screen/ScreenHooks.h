@@ -92,6 +92,8 @@ class ScreenHooks {
         std::function<ScreenPtr(const std::string& gameType)> createRoomChoiceOrPlayNow;
         std::function<void(Screen& roomChoice, const std::string& roomType)> setSelectedRoom;
         std::function<void(Screen& roomChoice)> playBingo;
+        /// The room choice starts a training game of the selected game (offering a saved one).
+        std::function<void(Screen& roomChoice)> playTreino;
         std::function<Screen*(Screen& playNow)> roomChoiceOfPlayNow;
         std::function<void(const std::string& remoteClassName, const std::string& userAlias, int table,
                            int seat, const std::string& gameSeed, const std::string& playerId)>
@@ -130,6 +132,8 @@ class ScreenHooks {
         /// Opens the chat panel of the screen's background; false when it has none.
         std::function<bool(Screen&)> openChat;
         std::function<void(Screen& playerCard)> closePlayerCard;
+        /// Opens the player card of the nick (a tap on a seated player's avatar).
+        std::function<void(const std::string& nick)> openPlayerCard;
         std::function<void(Screen& solitaire)> restartSolitaireMatch;
 
         // --- menus, settings and help

@@ -224,6 +224,19 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentral);
     virtual void begin(const pf::DisplayObjectPtr& button = nullptr);
     virtual double onPayDelay() const { return 0.1; }
+    /// Makes the game logo once and places it over the table.
+    void createGameLogo();
+    /// One step of the waiting line's dots.
+    void onTimerTick();
+    /// The begin button has faded in: the countdown starts and a press begins.
+    void loadConfirm();
+    void okPressed();
+    /// The countdown ran out without a press.
+    void onTimerEnd();
+    /// The pay-to-play button has faded in: a press asks to pay one play credit.
+    void loadWannaPlay();
+    /// One play credit flies into the button's slot, then the match begins.
+    void payToPlay();
 
     // ---------------------------------------------------------------- turns, timers, time bank, away mode
     virtual void setCurrentPlayer(const std::string& position);
@@ -292,6 +305,15 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool isOwner() const { return !tableOwner.empty() && playerId == tableOwner; }
     void removeMatchmakingScreen();
     bool isMatchmakingScreenVisible() const { return matchmakingScreen != nullptr; }
+    /// The fill-with-bots countdown: the button's bar fills over 45 s before it takes a press.
+    void startBotsTimer();
+    void addRankeadaProBotsButton(const std::string& tableType);
+    /// The lone user of a casual table plays a training game instead.
+    void gotoTrainingRoom();
+    /// The lone user of a casual table fills it with bots after all.
+    void completeWithBots();
+    /// Schedules the fake-human request of the user's tier.
+    void startWithFakeHumans();
 
     // ---------------------------------------------------------------- end of game and match
     virtual void endGame(const pf::MapPtr& gameInfo);
@@ -571,6 +593,13 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     double whiteScale = 0;
     double maskScale = 0;
     double imageScale = 0;
+    /// The picture holder's rest place in its avatar, read with the rest scales.
+    double imageRestX = 0;
+    double imageRestY = 0;
+    /// Seat to the bot nick whose picture the seat shows.
+    pf::MapPtr botPictures = pf::Map::make();
+    /// Seats whose player left and that nobody took since (some tables keep the leaver's nick).
+    std::vector<std::string> leftSeats;
 
     // match start
     pf::DisplayObjectPtr gameLogo;
@@ -582,6 +611,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool playedPayBetAnimation = false;
     std::vector<std::string> betAnimationPosition;
     std::vector<double> betAnimationValues;
+    /// The one press handler of `botsButton` (fill with bots, begin or pay).
+    pf::ListenerId botsButtonPress = 0;
 
     // turns and timers
     bool myTurn = false;
@@ -614,6 +645,10 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool myPlayerKicked = false;
     pf::DisplayObjectPtr botDificultyDialog;
     pf::DisplayObjectPtr matchmakingScreen;
+    /// The countdown bar's tween while it fills.
+    pf::TweenPtr botsBarTween;
+    /// The pending fake-human request.
+    pf::TaskHandle fakeHumansRequest;
 
     // end of game and match
     ScreenPtr finalScreen;
@@ -830,6 +865,27 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// Which "+" button of the avatar invites to the seat, made when the avatar has none.
     pf::MovieClipPtr inviteButtonOf(Avatar& avatar, const std::string& direction);
     std::map<const pf::DisplayObject*, std::string> inviteButtonSeats_;
+
+  private:  // seats, match start and bots
+    /// `botsButton`, made with the first need.
+    const pf::MovieClipPtr& ensureBotsButton();
+    /// Replaces the button's press handler (none with an empty function).
+    void setBotsButtonPress(std::function<void()> press);
+    /// Hides the button; a running countdown bar stops and the button is back on its 1st frame.
+    void resetBotsButton();
+    void closeShareDialogIfOpen();
+    /// The share dialog may open (casual rooms, before a match).
+    bool invitationsAllowed() const;
+    /// The seats with a player now, but the one given.
+    int seatedCount(const std::string& exceptSeat = {}) const;
+    /// The bot nick whose picture a bot shows: its own, unless another seat shows that one already.
+    std::string botPictureNick(const std::string& seat, const std::string& nick) const;
+    /// Places `botsButton` and makes it the begin button on the frame (label, no fill-with-bots press).
+    const pf::MovieClipPtr& takeButtonForBegin(int frame);
+    /// The press on the pay-to-play button: the player confirms before a credit is taken.
+    void askToPay();
+    void playCoinIntoSlot(const pf::DisplayObjectPtr& credits, const pf::DisplayObjectPtr& slot,
+                          const pf::DisplayObjectPtr& button);
 };
 
 }  // namespace zt

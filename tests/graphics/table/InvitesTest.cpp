@@ -115,7 +115,9 @@ TEST_F(InvitesTest, EveryFreeSeatButTheOwnShowsItsButton) {
     EXPECT_TRUE(plus(*t, "north", "bottom_left")->visible());
     EXPECT_TRUE(plus(*t, "east", "bottom_left")->visible());
     EXPECT_TRUE(plus(*t, "west", "bottom_right")->visible());
-    EXPECT_EQ(plus(*t, "south", "top_left"), nullptr);
+    // The own seat invites nobody: its avatar shows no button.
+    auto own = plus(*t, "south", "top_left");
+    EXPECT_TRUE(!own || !own->visible());
     EXPECT_EQ(avatarOf(*t, "north")->currentLabel(), "placeHolder");
     // A seated player's avatar leaves the empty-seat frame, and the button with it.
     avatarOf(*t, "north")->gotoAndStop("inGame");

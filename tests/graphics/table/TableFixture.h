@@ -10,6 +10,7 @@
 #include "extension/ExtensionManager.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
+#include "platform/display/MouseEvent.h"
 #include "support/FakeGameServer.h"
 #include "support/StandInTable.h"
 #include "support/TableSession.h"
@@ -115,6 +116,36 @@ class FakeRemoteConfig : public RemoteConfigFirebase::Service {
         return s;
     }
     std::map<std::string, std::string> defaults, values;
+};
+
+/// A stand-in table whose entry records the seat and loads the avatar first, as the game tables do.
+class SeatingTable : public StandInTable {
+  public:
+    using StandInTable::StandInTable;
+    std::string typeName() const override { return "SeatingTable"; }
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override {
+        auto shown = handleBotAndAvatarNicks(position, nick, avatar);
+        GameScreen::enterPlayer(shown[0], shown[1], shown[2]);
+    }
+};
+
+/// Tables that seat players as the game tables do, and taps.
+class SeatingTableTest : public TableTest {
+  protected:
+    std::shared_ptr<SeatingTable> openSeating(const std::string& gameType, const std::string& roomType,
+                                              bool push = true) {
+        auto t =
+            GameScreen::make<SeatingTable>(gameType, roomType, "p1", pf::Value::null(), roomType == "TREINO");
+        tables.push_back(t);
+        if (push) root->addScreen(t);
+        return t;
+    }
+    static void click(const pf::DisplayObjectPtr& o) {
+        ASSERT_TRUE(o);
+        pf::MouseEvent e(pf::MouseEvent::CLICK);
+        o->dispatchEvent(e);
+    }
 };
 
 }  // namespace zt::test
