@@ -4,11 +4,13 @@
 //
 //   selfplay [--type TRUCO|TRUCOMANO|TRUCOMINEIRO|TRUCOMINEIROMANO|TRUCOESPANHOL|all]
 //            [--level 1|2|3|all] [--seeds N] [--first SEED] [--save-at STEP | --save-everywhere]
-//            [--log] [--quiet]
+//            [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] [--quiet]
 //
 // --save-everywhere plays each match through, then once more for every step,
 // saved and restored there, and checks that each ends as the played-through one.
-// --log prints every call the engine made to the table.
+// --log prints every call the engine made to the table; --no-probes leaves out
+// the wrong calls sent beside the user's own; --tutorial deals the scripted
+// hands; --flor-all and --flor SEAT (lower case) switch on the staff flor decks.
 //
 // Exit status: 0 when every match ended within the rules, 1 otherwise, 64 for a bad command line.
 
@@ -25,9 +27,11 @@ using namespace zt::test;
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: selfplay [--type TYPE|all] [--level 1|2|3|all] [--seeds N] [--first SEED] "
-                 "[--save-at STEP | --save-everywhere] [--log] [--quiet]\n");
+    std::fprintf(
+        stderr,
+        "usage: selfplay [--type TYPE|all] [--level 1|2|3|all] [--seeds N] [--first SEED] "
+        "[--save-at STEP | --save-everywhere] [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] "
+        "[--quiet]\n");
     return 64;
 }
 
@@ -38,7 +42,8 @@ int main(int argc, char** argv) {
                                       "TRUCOESPANHOL"};
     std::vector<int> levels = {1, 2, 3};
     long seeds = 10, first = 1, saveAt = -1;
-    bool quiet = false, everywhere = false, log = false;
+    bool quiet = false, everywhere = false, log = false, probes = true, tutorial = false, florAll = false;
+    std::string florSeat;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -58,6 +63,15 @@ int main(int argc, char** argv) {
             saveAt = std::atol(next().c_str());
         } else if (a == "--save-everywhere") {
             everywhere = true;
+        } else if (a == "--tutorial") {
+            tutorial = true;
+        } else if (a == "--flor-all") {
+            florAll = true;
+        } else if (a == "--flor") {
+            florSeat = next();
+            if (florSeat.empty()) return usage();
+        } else if (a == "--no-probes") {
+            probes = false;
         } else if (a == "--log") {
             log = true;
         } else if (a == "--quiet") {
@@ -78,6 +92,10 @@ int main(int argc, char** argv) {
                 TrucoSelfPlayConfig config;
                 config.gameType = type;
                 config.level = level;
+                config.probes = probes;
+                config.tutorial = tutorial;
+                config.allFlor = florAll;
+                config.florSeat = florSeat;
                 TrucoSelfPlay game(config);
                 SelfPlayOptions options;
                 options.seed = static_cast<uint32_t>(s);

@@ -87,7 +87,7 @@ void TrucoGame::makeSeats() {
 pf::Value TrucoGame::tell(const std::string& method, pf::List args) {
     auto table = table_.lock();
     if (!table) return {};
-    t::log().debug("table.{}({})", method, t::argsText(args));
+    if (t::log().enabled(Logger::DEBUG)) t::log().debug("table.{}({})", method, t::argsText(args));
     try {
         return table->call(method, args);
     } catch (const std::exception& e) {

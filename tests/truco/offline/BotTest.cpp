@@ -12,27 +12,10 @@ namespace {
 
 using Kind = TrucoBotAction::Kind;
 
-/// A generator whose first draws all pass a chance of one half, or all fail one of 0.9.
-Util draws(bool passing, int count) {
-    for (int32_t seed = 1;; ++seed) {
-        Util u;
-        u.seed(seed);
-        bool ok = true;
-        for (int i = 0; i < count && ok; ++i) {
-            const double x = u.random();
-            ok = passing ? x <= 0.5 : x > 0.9;
-        }
-        if (ok) {
-            u.seed(seed);
-            return u;
-        }
-    }
-}
-
 class TrucoBotTest : public TrucoTest {
   protected:
     TrucoBot bot(int idx, int level, bool passing = true) {
-        util = draws(passing, passing ? 6 : 3);
+        util = drawsThat(passing, passing ? 6 : 3);
         return TrucoBot(*game, seat(idx), level, game->totalPlayers, util);
     }
     Util util;
@@ -274,11 +257,7 @@ TEST_F(TrucoBotTest, ThinkingTimes) {
 
 TEST_F(TrucoBotTest, BotsPlayTheirSeatsOnTheirOwnTime) {
     // Left alone, a two-seat match runs on its bots' timers and the user's turn stops it.
-    for (int seed = 1; seed < 40; ++seed) {
-        startMatch("TRUCOMANO", 2, seed, false);
-        if (game->currentSlot == 1) break;
-    }
-    ASSERT_EQ(game->currentSlot, 1);
+    startWithTheBotToPlay("TRUCOMANO");
     table->clear();
     run(499);
     EXPECT_EQ(table->count("playPiece") + table->count("trucoCalled"), 0u);

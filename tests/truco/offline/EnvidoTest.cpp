@@ -27,6 +27,24 @@ class TrucoEnvidoTest : public TrucoTest {
     }
     TrucoRuling envido(int idx, int code) { return game->playEnvido(seat(idx), code); }
     TrucoRuling flor(int idx, int code) { return game->playFlor(seat(idx), code); }
+    /// SOUTH opens with the first call, each answering team raises to the next in turn
+    /// and the last is answered; the partners of the raisers (without a flor in a flor
+    /// contest) run, or accept an envido. Gives the team of the latest call.
+    int contest(bool isFlor, const std::vector<int>& calls, int answer) {
+        const auto call = [&](int idx, int code) { return isFlor ? flor(idx, code) : envido(idx, code); };
+        int caller = 0;
+        EXPECT_TRUE(call(0, calls[0]).isDone());
+        for (size_t i = 1; i < calls.size(); ++i) {
+            const int a = caller == 0 ? 1 : 0;
+            EXPECT_TRUE(call(a, calls[i]).isDone()) << i;
+            EXPECT_TRUE(call(a + 2, isFlor ? RUN : ACCEPT).isDone());
+            caller = a;
+        }
+        const int a = caller == 0 ? 1 : 0;
+        EXPECT_TRUE(call(a, answer).isDone());
+        EXPECT_TRUE(call(a + 2, isFlor ? RUN : answer).isDone());
+        return seat(caller)->team;
+    }
 };
 
 }  // namespace
@@ -58,7 +76,7 @@ TEST_F(TrucoEnvidoTest, SettlementsByCallHistory) {
         int answer;
         int points;
     };
-    // Team 0 holds 33, team 1 at most 27: team 0 wins an accepted contest.
+    // Team 0 holds the better envido (33 against 27) and the better flor (38 against 33).
     const Case cases[] = {
         {{ENVIDO}, ACCEPT, 2},
         {{ENVIDO}, RUN, 1},
@@ -71,41 +89,6 @@ TEST_F(TrucoEnvidoTest, SettlementsByCallHistory) {
         {{ENVIDO, FALTA}, RUN, 2},
         {{REAL, FALTA}, RUN, 3},
         {{ENVIDO, REAL, FALTA}, RUN, 5},
-    };
-    for (const auto& c : cases) {
-        startMatch("TRUCOESPANHOL");
-        deal({{"7d", "6d", "3s"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7c", "Qc"}});
-        game->currentSlot = 0;
-        int caller = 0;
-        for (size_t i = 0; i < c.calls.size(); ++i) {
-            if (i == 0) {
-                ASSERT_TRUE(envido(caller, c.calls[0]).isDone());
-            } else {
-                // Both seats of the answering team: the raise and an accept.
-                const int a = caller == 0 ? 1 : 0, b = caller == 0 ? 3 : 2;
-                ASSERT_TRUE(envido(a, c.calls[i]).isDone());
-                ASSERT_TRUE(envido(b, ACCEPT).isDone());
-                caller = a;
-            }
-        }
-        const int a = caller == 0 ? 1 : 0, b = caller == 0 ? 3 : 2;
-        ASSERT_TRUE(envido(a, c.answer).isDone());
-        ASSERT_TRUE(envido(b, c.answer).isDone());
-        const int winner = c.answer == RUN ? seat(caller)->team : 0;
-        EXPECT_EQ(game->scores[static_cast<size_t>(winner)], c.points)
-            << c.calls.size() << " calls, answer " << c.answer;
-        EXPECT_TRUE(game->envidoAlreadyPlayed);
-        EXPECT_FALSE(game->isEnvidoActive());
-    }
-}
-
-TEST_F(TrucoEnvidoTest, FlorSettlements) {
-    struct Case {
-        std::vector<int> calls;
-        int answer;
-        int points;
-    };
-    const Case cases[] = {
         {{FLOR}, RUN, 3},
         {{FLOR}, ACCEPT, 3},
         {{FLOR, CONTRA}, ACCEPT, 9},
@@ -115,27 +98,36 @@ TEST_F(TrucoEnvidoTest, FlorSettlements) {
         {{FLOR, CONTRA, CONTRA}, ACCEPT, 15},
     };
     for (const auto& c : cases) {
+        const bool isFlor = c.calls[0] == FLOR;
         startMatch("TRUCOESPANHOL");
-        // SOUTH's flor 38 beats WEST's 33: team 0 wins an accepted flor.
-        deal({{"7c", "6c", "5c"}, {"7h", "6h", "Qh"}, {"Ad", "2s", "3h"}, {"4d", "4s", "Kd"}});
+        if (isFlor)
+            deal({{"7c", "6c", "5c"}, {"7h", "6h", "Qh"}, {"Ad", "2s", "3h"}, {"4d", "4s", "Kd"}});
+        else
+            deal({{"7d", "6d", "3s"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7c", "Qc"}});
         game->currentSlot = 0;
-        int caller = 0;
-        for (size_t i = 0; i < c.calls.size(); ++i) {
-            if (i == 0) {
-                ASSERT_TRUE(flor(0, FLOR).isDone());
-            } else {
-                const int a = caller == 0 ? 1 : 0, b = caller == 0 ? 3 : 2;
-                ASSERT_TRUE(flor(a, c.calls[i]).isDone()) << i;
-                ASSERT_TRUE(flor(b, RUN).isDone());
-                caller = a;
-            }
-        }
-        const int a = caller == 0 ? 1 : 0, b = caller == 0 ? 3 : 2;
-        ASSERT_TRUE(flor(a, c.answer).isDone());
-        ASSERT_TRUE(flor(b, RUN).isDone());
-        const int winner = c.answer == RUN ? seat(caller)->team : 0;
-        EXPECT_EQ(game->scores[static_cast<size_t>(winner)], c.points) << c.calls.size() << " calls";
+        const int latest = contest(isFlor, c.calls, c.answer);
+        const int winner = c.answer == RUN ? latest : 0;
+        EXPECT_EQ(game->scores[static_cast<size_t>(winner)], c.points)
+            << c.calls.size() << " calls from " << c.calls[0] << ", answer " << c.answer;
+        EXPECT_TRUE(game->envidoAlreadyPlayed);
+        EXPECT_FALSE(game->isEnvidoActive() || game->isFlorActive());
     }
+    // A contra flor answers a contra flor once; then only the resto or an answer.
+    startMatch("TRUCOESPANHOL");
+    deal({{"7c", "6c", "5c"}, {"7h", "6h", "Qh"}, {"Ad", "2s", "3h"}, {"4d", "4s", "Kd"}});
+    ASSERT_TRUE(flor(0, FLOR).isDone());
+    ASSERT_TRUE(flor(1, CONTRA).isDone());
+    ASSERT_TRUE(flor(3, RUN).isDone());
+    ASSERT_TRUE(flor(0, CONTRA).isDone());
+    ASSERT_TRUE(flor(2, RUN).isDone());
+    EXPECT_FALSE(game->canIRaiseFlor(seat(1)));
+    EXPECT_EQ(flor(1, CONTRA).reason, "cant raise flor");
+    EXPECT_EQ(envido(1, ENVIDO).kind, TrucoRuling::Kind::Ignored);
+    // And an envido raise never goes down.
+    startMatch("TRUCOESPANHOL");
+    deal({{"7d", "6d", "3s"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7c", "Qc"}});
+    ASSERT_TRUE(envido(0, REAL).isDone());
+    EXPECT_EQ(envido(1, ENVIDO).reason, "a call below or past the pending one");
 }
 
 TEST_F(TrucoEnvidoTest, AnAcceptedEnvidoOnTheTable) {

@@ -353,11 +353,8 @@ TEST_F(TrucoFlowTest, ChatAndStaffCommands) {
 }
 
 TEST_F(TrucoFlowTest, ADetachedEngineMakesNoFurtherMove) {
-    for (int seed = 1; seed < 50; ++seed) {
-        startMatch("TRUCO", 2, seed, false);
-        if (game->currentSlot != 0) break;  // a bot is thinking
-    }
-    ASSERT_GT(game->pendingSteps(), 0u);
+    startWithTheBotToPlay("TRUCO");
+    ASSERT_GT(game->pendingSteps(), 0u);  // a bot is thinking
     game->setGui({});
     table->clear();
     run(60000);

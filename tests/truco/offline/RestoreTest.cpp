@@ -212,11 +212,7 @@ TEST_F(TrucoRestoreTest, StepsThatWereWaitingGoOnWhereTheyStood) {
     EXPECT_EQ(table->count("iWon"), 1u);
 
     // A bot thinking when the match was saved acts after the time it had left, and draws the same.
-    for (int seed = 1; seed < 40; ++seed) {
-        startMatch("TRUCOMANO", 2, seed, false);
-        if (game->currentSlot == 1) break;
-    }
-    ASSERT_EQ(game->currentSlot, 1);
+    startWithTheBotToPlay("TRUCOMANO");
     const std::string bytes = SaveGame::encodeSystem(pf::Value(game));
     const auto untilTheBotMoves = [this] {
         const int64_t from = timers->now();

@@ -9,19 +9,7 @@ void TrucoTest::SetUp() {
 }
 
 TrucoFacts TrucoTest::testFacts() const {
-    TrucoFacts f;
-    f.userAlias = [] { return std::string("tester"); };
-    f.userAvatar = [] { return std::string("avTester"); };
-    f.userPassport = [] { return true; };
-    f.cheatAllowed = [] { return true; };
-    f.environment = [] { return std::string("dev"); };
-    const bool due = tutorialDue;
-    f.storeMark = [due](const std::string&) { return !due; };
-    const std::string type = gameType;
-    f.gameType = [type] { return type; };
-    f.botNick = [](int i) { return "bot-robot" + std::to_string(i); };
-    f.botAvatar = [](int i) { return "avBot" + std::to_string(i + 3); };
-    return f;
+    return trucoTestFacts(gameType, tutorialDue, true);
 }
 
 TrucoGamePtr TrucoTest::make(const std::string& type) {
@@ -40,6 +28,14 @@ void TrucoTest::startMatch(const std::string& type, int level, int seed, bool qu
     game->onFillWithBots(level);
     if (quiet) quietBots();
     game->onReadyToPlay();
+}
+
+void TrucoTest::startWithTheBotToPlay(const std::string& type, int level) {
+    for (int seed = 1; seed < 100; ++seed) {
+        startMatch(type, level, seed, false);
+        if (game->currentSlot == 1) return;
+    }
+    ADD_FAILURE() << "no seed lets the bot lead";
 }
 
 void TrucoTest::quietBots() {

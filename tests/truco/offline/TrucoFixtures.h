@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TrucoTableDouble.h"
+#include "TrucoTestFacts.h"
 #include "support/ManualSystemTimers.h"
 #include "truco/offline/TrucoBot.h"
 #include "truco/offline/TrucoGame.h"
@@ -27,6 +28,8 @@ class TrucoTest : public ::testing::Test {
     void startMatch(const std::string& gameType, int level = 1, int seed = 7, bool quiet = true);
     /// Deals the given hands (engine ids, seat by seat) and vira instead of the
     /// shuffled ones; the other cards make up the deck. The first round is open.
+    /// A match whose first turn is the bot's at seat 1, the bots on their seats.
+    void startWithTheBotToPlay(const std::string& gameType, int level = 2);
     void deal(const std::vector<std::vector<std::string>>& hands, const std::string& viraId = "");
     void quietBots();
     TrucoSlotPtr seat(int idx) const { return game->slots[static_cast<size_t>(idx)]; }

@@ -1,5 +1,7 @@
 #include "TrucoSelfPlay.h"
 
+#include "TrucoTestFacts.h"
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -7,6 +9,7 @@
 #include "savegame/SaveGame.h"
 #include "truco/offline/TrucoBot.h"
 #include "truco/offline/Util.h"
+#include "utils/Logger.h"
 
 namespace zt::test {
 
@@ -24,29 +27,19 @@ std::string word(int code) {
 
 }  // namespace
 
-TrucoSelfPlay::TrucoSelfPlay(TrucoSelfPlayConfig config) : config_(std::move(config)) {}
+TrucoSelfPlay::TrucoSelfPlay(TrucoSelfPlayConfig config) : config_(std::move(config)) {
+    // The wrong calls sent on purpose are refused with a warning each: only errors are worth a line here.
+    Logger::fixLevels(Logger::ERROR, Logger::FATAL);
+}
 
 TrucoSelfPlay::~TrucoSelfPlay() {
     table_->onCall = nullptr;
     if (engine_) engine_->setGui({});
+    Logger::resetLevels();
 }
 
 TrucoFacts TrucoSelfPlay::facts() const {
-    TrucoFacts f;
-    f.userAlias = [] { return std::string("tester"); };
-    f.userAvatar = [] { return std::string("avatar_tester"); };
-    f.userPassport = [] { return false; };
-    const bool staff = config_.allFlor || !config_.florSeat.empty();
-    f.cheatAllowed = [staff] { return staff; };
-    f.environment = [] { return std::string("dev"); };
-    const bool tutorial = config_.tutorial;
-    f.storeMark = [tutorial](const std::string&) { return !tutorial; };
-    f.setStoreMark = [](const std::string&) {};
-    const std::string type = config_.gameType;
-    f.gameType = [type] { return type; };
-    f.botNick = [](int i) { return "bot-robot" + std::to_string(i); };
-    f.botAvatar = [](int i) { return "avBot" + std::to_string(i + 3); };
-    return f;
+    return trucoTestFacts(config_.gameType, config_.tutorial, config_.allFlor || !config_.florSeat.empty());
 }
 
 void TrucoSelfPlay::attach(const TrucoGamePtr& engine) {

@@ -135,16 +135,7 @@ TEST_F(TrucoTutorialTest, TheTutorialBotsFollowTheScript) {
     startTutorial("TRUCO");
     for (auto& s : game->slots) s->bot.reset();
     game->onReadyToPlay();
-    Util passing;
-    for (int32_t seed = 1;; ++seed) {
-        passing.seed(seed);
-        bool ok = true;
-        for (int i = 0; i < 6 && ok; ++i) ok = passing.random() <= 0.5;
-        if (ok) {
-            passing.seed(seed);
-            break;
-        }
-    }
+    Util passing = drawsThat(true, 6);
     TrucoBot west(*game, seat(1), 1, 4, passing);
     const auto call = [&](int idx) {
         game->currentSlot = idx;
