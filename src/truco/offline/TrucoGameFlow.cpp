@@ -154,6 +154,7 @@ void TrucoGame::deal() {
 // ---------------------------------------------------------------------- rounds and turns
 
 void TrucoGame::onReadyToPlay() {
+    if (slots.empty()) return;
     if (loading || !awaitingReady) {
         t::log().debug("onReadyToPlay ignored: the round runs already");
         return;

@@ -7,9 +7,24 @@ namespace zt {
 
 namespace t = detail::truco;
 
+namespace {
+
+/// A read match can be played on: its seats stand in their places and its turn is one of them.
+bool isWhole(const TrucoGame& g) {
+    if ((g.totalPlayers != 2 && g.totalPlayers != 4) ||
+        g.slots.size() != static_cast<size_t>(g.totalPlayers) || g.scores.size() != 2)
+        return false;
+    for (size_t i = 0; i < g.slots.size(); ++i)
+        if (!g.slots[i] || g.slots[i]->idx != static_cast<int>(i)) return false;
+    return g.currentSlot >= 0 && g.currentSlot < g.totalPlayers && g.setStartingSlot >= 0 &&
+           g.setStartingSlot < g.totalPlayers;
+}
+
+}  // namespace
+
 void TrucoGame::refresh() {
-    if (!hasGui() || slots.empty()) {
-        t::log().warn("refresh without a table or seats: nothing to redraw");
+    if (!hasGui() || !isWhole(*this)) {
+        t::log().error("refresh of a match that cannot be played on: no table, or seats out of place");
         return;
     }
     loading = true;

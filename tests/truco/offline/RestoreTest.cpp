@@ -90,6 +90,14 @@ TEST_F(TrucoRestoreTest, TheRestoreRedrawsTheTableInOrder) {
     EXPECT_TRUE(table->calls.empty());
 }
 
+TEST_F(TrucoRestoreTest, AMatchThatCannotGoOnIsNotRedrawn) {
+    startMatch("TRUCO");
+    game->currentSlot = 7;
+    restore();
+    EXPECT_TRUE(table->calls.empty());
+    EXPECT_EQ(timers->pending(), 0u);
+}
+
 TEST_F(TrucoRestoreTest, EveryBotKeepsItsLevel) {
     startMatch("TRUCO", 1, 3, false);
     restore();

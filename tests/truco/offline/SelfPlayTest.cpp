@@ -28,7 +28,7 @@ SelfPlayReport play(const TrucoSelfPlayConfig& config, uint32_t seed, int64_t sa
 TEST(TrucoSelfPlayTest, EveryGameTypeAndLevelPlaysToTheEndWithinTheRules) {
     for (const char* type : GAME_TYPES)
         for (int level = 1; level <= 3; ++level)
-            for (uint32_t seed = 1; seed <= 6; ++seed) {
+            for (uint32_t seed = 1; seed <= 12; ++seed) {
                 TrucoSelfPlayConfig config;
                 config.gameType = type;
                 config.level = level;
@@ -72,7 +72,7 @@ TEST(TrucoSelfPlayTest, StaffDecksAndTutorialsPlayToTheEndWithinTheRules) {
 
 TEST(TrucoSelfPlayTest, AMatchSavedAnywhereEndsAsThePlayedThroughOne) {
     for (const char* type : GAME_TYPES)
-        for (uint32_t seed = 1; seed <= 4; ++seed) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
             TrucoSelfPlayConfig config;
             config.gameType = type;
             config.level = 1 + static_cast<int>(seed % 3);
