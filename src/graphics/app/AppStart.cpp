@@ -10,8 +10,12 @@
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
 #include "graphics/shell/ShellClips.h"
+#include "graphics/table/GameMenuSeams.h"
+#include "graphics/table/TableClips.h"
+#include "graphics/table/TableEndSeams.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
+#include "truco/TrucoSeams.h"
 
 namespace zt {
 
@@ -22,6 +26,7 @@ void AppStart::registerClips() {
         AccountClips::registerAll();
         ShellClips::registerAll();
         LobbyClips::registerAll();
+        TableClips::registerAll();
         return true;
     }();
     (void)done;
@@ -30,6 +35,9 @@ void AppStart::registerClips() {
 void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
+    GameMenuSeams::install();
+    TableEndSeams::install();
+    TrucoSeams::install();
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,

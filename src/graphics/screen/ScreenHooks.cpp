@@ -165,6 +165,13 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.removeGameMenuChoice = [] {};
     h.closeGameMenuPhotoPreview = [] { return false; };
     h.tableVoteRunning = [] { return false; };
+    h.newFinalScreen = [](Screen&, const pf::MapPtr&) -> ScreenPtr { return nullptr; };
+    h.trainingPrize = [] { return 0; };
+    h.newBetProposeScreen = [](Screen&, const std::string&, const pf::MapPtr&, const std::string&,
+                               const pf::MapPtr&, int) -> pf::DisplayObjectPtr { return nullptr; };
+    h.rankeadaProPlayNow = [](Screen&) {};
+    h.showStreakScreen = [](Screen&, const pf::Value&) { return false; };
+    h.notifyDailyMissionProgress = [] {};
     h.openChat = [](Screen&) { return false; };
     h.closePlayerCard = [](Screen& card) { card.close(false); };
     h.restartSolitaireMatch = [](Screen&) {};
@@ -258,6 +265,12 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(removeGameMenuChoice)
     ZT_FILL(closeGameMenuPhotoPreview)
     ZT_FILL(tableVoteRunning)
+    ZT_FILL(newFinalScreen)
+    ZT_FILL(trainingPrize)
+    ZT_FILL(newBetProposeScreen)
+    ZT_FILL(rankeadaProPlayNow)
+    ZT_FILL(showStreakScreen)
+    ZT_FILL(notifyDailyMissionProgress)
     ZT_FILL(openChat)
     ZT_FILL(closePlayerCard)
     ZT_FILL(restartSolitaireMatch)

@@ -16,7 +16,7 @@ class AsyncImageEncoder;
 class BugReportPanel;
 class Screen;
 
-/// What the screen framework needs of the subsystems built after it (the
+/// What the screen framework needs of the parts of the app built on it (the
 /// shell, the lobby, the tables, the services, the menus and the rewards).
 /// Each owner installs its hooks when it exists; until then every hook
 /// answers harmlessly (nothing shown, defaults, false). A hook is never
@@ -107,6 +107,24 @@ class ScreenHooks {
         /// The photo preview of the in-game menu: taken off and cleared; false when not on the stage.
         std::function<bool()> closeGameMenuPhotoPreview;
         std::function<bool()> tableVoteRunning;
+
+        // --- match end, training prizes and stake tables (their subsystem fills these)
+        /// The end-of-match screen of the table's match, or none: the table then ends the match
+        /// without one and gets ready for the next.
+        std::function<ScreenPtr(Screen& table, const pf::MapPtr& gameInfo)> newFinalScreen;
+        /// The training prize of the chosen bot level (0 while the training set-up is not built).
+        std::function<int()> trainingPrize;
+        /// The stake-raise vote dialog: a display object that is a BetProposeView, or none.
+        std::function<pf::DisplayObjectPtr(Screen& table, const std::string& playerId,
+                                           const pf::MapPtr& playersIdsAlias, const std::string& myPlayerId,
+                                           const pf::MapPtr& proCashBets, int betValue)>
+            newBetProposeScreen;
+        /// The stake-level screen's play-now (the next match at the same level).
+        std::function<void(Screen& stakeLevels)> rankeadaProPlayNow;
+        /// Shows the weekly-streak screen for the update over the screen; false when it may not show.
+        std::function<bool(Screen& over, const pf::Value& userStreak)> showStreakScreen;
+        /// Fetches the daily missions again and announces those that advanced.
+        std::function<void()> notifyDailyMissionProgress;
 
         // --- chat, player card, solitaire
         /// Opens the chat panel of the screen's background; false when it has none.

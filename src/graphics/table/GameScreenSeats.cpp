@@ -43,7 +43,9 @@ void GameScreen::hideHand(const std::string& position) {
 
 void GameScreen::leavePlayerAnim(const std::string&) {}
 
-void GameScreen::allPlayersLoaded() {}
+void GameScreen::allPlayersLoaded() {
+    checkInvitedFriend();
+}
 
 std::string GameScreen::getBeganAvatarEnter(const std::string& pos) const {
     return "avatar_mini_" + pos;

@@ -1,5 +1,6 @@
 #include "graphics/table/TableClips.h"
 
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Point.h"
@@ -13,6 +14,13 @@ void TableClips::registerAll() {
         ClipLibrary::registerSymbol("CompleteWithBotsButton", [] { return completeWithBotsButton(); });
         ClipLibrary::registerSymbol("WaitingForPlayersText", [] { return waitingForPlayersText(); });
         ClipLibrary::registerSymbol("CheckConnection", [] { return checkConnection(); });
+        ClipLibrary::registerSymbol("ShareDialog", [] { return shareDialog(); });
+        ClipLibrary::registerSymbol("ConfirmOverlayFacebook", [] { return confirmOverlayFacebook(); });
+        registerLookClips();
+        registerMenuClips();
+        registerPhotoClips();
+        registerVoteClips();
+        registerStakeClips();
         return true;
     }();
     (void)done;
@@ -31,6 +39,7 @@ MovieClipPtr TableClips::standardTable(const std::vector<std::string>& seats, bo
     for (const auto& seat : seats) addTurnParts(*mc, seat, landscape, n);
     for (const auto& seat : seats) addChatParts(*mc, seat, landscape, n);
     addTableStrip(*mc, landscape);
+    mc->addChild(std::make_shared<BuracoScoreboard>(landscape));
     return mc;
 }
 
@@ -45,13 +54,7 @@ Point TableClips::seatPoint(const std::string& seat, bool landscape, int seatCou
 }
 
 void TableClips::addFelt(MovieClip& table, bool landscape) {
-    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    auto felt = std::make_shared<MovieClip>();
-    felt->setName("table");
-    felt->addChild(ClipArt::roundRect(w - 24, h - 24, 60, 0x1E6B45, 1, 10, 0x5A3A1E));
-    felt->setX(12);
-    felt->setY(12);
-    table.addChild(felt);
+    table.addChild(felt(landscape));
 }
 
 void TableClips::addTableStrip(MovieClip& table, bool landscape) {

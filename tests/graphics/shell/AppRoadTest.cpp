@@ -3,6 +3,8 @@
 #include "../AppFixture.h"
 #include "graphics/account/SavedAccounts.h"
 #include "graphics/shell/MainApp.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/display/MouseEvent.h"
 
 namespace {
 
@@ -110,3 +112,28 @@ TEST_F(AppRoadTest, ADroppedConnectionComesBackAndTheLobbyIsBuiltAgain) {
 }
 
 }  // namespace
+
+TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
+    acceptLogin("ana", "segredo");
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana");
+    store.setValue("lastPassword", "segredo");
+    store.setValue("nonGuestAlreadyUsed", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    auto* lobby = active();
+    ASSERT_TRUE(lobby && lobby->background);
+    auto games = lobby->background->getChild<pf::Sprite>("games");
+    ASSERT_TRUE(games);
+    auto tile = games->getChildByName("game_truco");
+    ASSERT_TRUE(tile);
+    pf::MouseEvent tap(pf::MouseEvent::CLICK);
+    tile->dispatchEvent(tap);
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    auto* table = dynamic_cast<zt::GameScreen*>(active());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->typeName(), "TrucoGameScreen");
+    EXPECT_EQ(table->getRoomType(), "TREINO");
+    EXPECT_FALSE(table->hasEndpoint());
+    EXPECT_EQ(zt::GameFactory::currentGame.get(), static_cast<zt::GameFactory::Table*>(table));
+}

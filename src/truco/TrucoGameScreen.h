@@ -1,0 +1,265 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/table/GameScreen.h"
+#include "platform/display/MovieClip.h"
+#include "platform/tween/Timeline.h"
+
+namespace zt {
+
+class Card;
+class FlipCardButton;
+class GlassBreakMovie;
+class TrucoGame;
+
+/// The one table of the five Truco game types ("TRUCO", "TRUCOMANO",
+/// "TRUCOMINEIRO", "TRUCOMINEIROMANO", "TRUCOESPANHOL"). Online the server's
+/// Truco controller drives it; in the training room it owns a local
+/// `TrucoGame` that receives the same calls and calls the table back under
+/// the same names (trucoMethods()).
+///
+/// The definition is spread over files by concern: TrucoGameScreen.cpp
+/// (set-up and state, the local engine, the Spanish answer dialog, the
+/// envido and flor results, the manilha title), TrucoGameScreenButtons.cpp
+/// (call buttons), TrucoGameScreenCards.cpp (the pile, the deal, the hand and
+/// card play), TrucoGameScreenCalls.cpp (calls shown, manilhas, signs),
+/// TrucoGameScreenTurns.cpp (turns, timers, end of hand and game) and
+/// TrucoGameScreenTutorial.cpp (the table tutorial and the bots' reactions).
+class TrucoGameScreen : public GameScreen {
+  public:
+    TrucoGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+                    const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);
+    ~TrucoGameScreen() override;
+    std::string typeName() const override { return "TrucoGameScreen"; }
+
+    /// What the Truco controller (the server or the local engine) may call on the table.
+    static const pf::MethodTable& trucoMethods();
+    const pf::MethodTable& methodTable() const override { return trucoMethods(); }
+
+    // ---------------------------------------------------------------- set-up and state
+    pf::MovieClipPtr getGameScreen() override;
+    std::string getGameName() const override { return "Truco"; }
+    void init() override;
+    void reinit() override;
+    double onPayDelay() const override { return 2; }
+    pf::Point getAchievementIconPos() const override { return {750, 0}; }
+    pf::Point getAchievmentDialogPos() const override { return {960, 640}; }
+    void ultraWidePortraitAdjustChildY() override;
+    void setTableType(const std::string& tableType, bool useTypeForColor = true) override;
+    void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
+                    TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;
+    void onEndFriendlyPropose(const std::string& playerId, const pf::MapPtr& playersIdsAlias,
+                              const std::string& myPlayerId, const std::string& playerNick) override;
+    void onEndFriendlyFinished(bool sucess) override;
+    /// A fresh local engine, which then starts its confirmation.
+    void createLocalSystem();
+    bool isTwoPlayers() const;
+    bool isPaulista() const;
+    bool isMineiro() const;
+    bool isEspanhol() const;
+    /// "paulista", "mineiro" or "espanhol".
+    std::string variationWord() const;
+    void acceptEnvidoOrFlor(const pf::MapPtr& scores, int teamWinner, int playLevel, bool haveIWon,
+                            int points);
+    void runawayEnvidoOrFlor();
+    void showPlayResults(const pf::MapPtr& scores, int teamWinner, int playLevel, bool haveIWon, int points);
+    void showScoreBalloons(const pf::MapPtr& scores, int teamWinner);
+    void showWaitingPlayDialog(int playLevel);
+    void hideWaitingPlayDialog();
+    void setupSpanishDialog(const std::string& frame, const std::string& message = "",
+                            const std::string& avatarFrame = "", const std::string& playerName = "",
+                            const std::string& avatarObject = "");
+    static std::string getPlayName(int playLevel);
+    void setTrucoPanelText();
+
+    // ---------------------------------------------------------------- call buttons
+    void sendTrucoChoice(const std::string& choice);
+    void sendEnvidoChoice(int code);
+    void sendFlorChoice(int code);
+    void setTrucoCallId(int callId) { currentTrucoCallId = callId; }
+    bool canPlayEnvido(bool isAnswer = false) const;
+    bool canPlayFlor(bool isAnswer = false) const;
+    void changePlayerHandFrameTo(const std::string& frame, bool showButtons);
+    void updateSpanishDialog(bool visible, bool isAnswer = false, const std::string& playerName = "");
+    void setupCardMark();
+    void handlePlayerTurn();
+    void onAccept(pf::Event* e = nullptr);
+    void onRunaway(pf::Event* e = nullptr);
+    void onRunawayTime();
+    void setTrucoBtnText();
+    void updateTrucoButton();
+
+    // ---------------------------------------------------------------- hand and card play
+    void createDeck(bool refresh = false);
+    void beginDistribution() override;
+    void distribute(const std::string& pos, const std::string& piece) override;
+    void distribute2(const std::string& pos, const std::string& piece, bool refresh = false);
+    void changeCardType(const std::string& cardType) override;
+    void toggleHints(bool on) override;
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    void setUserVip(const std::string& position, bool isVip) override;
+    void hideHand(const std::string& position) override;
+    void hidePlayTime(const std::string& position = "SOUTH") override;
+    void mouseDownHandler(pf::MouseEvent& e) override;
+    void mouseUpHandler(pf::MouseEvent& e) override;
+    std::shared_ptr<Card> getSelectedCard() const;
+    void selectCard(const std::shared_ptr<Card>& card);
+    void hideCardMarks();
+    void showPlayAndHideHelp(bool on = false);
+    void lockDrag();
+    void unlockDrag();
+
+    // ---------------------------------------------------------------- calls shown, manilhas, signs
+    void trucoCalled(int level, bool opponent, const std::string& nick, int callId = 0);
+    void envidoCalled(int level, bool calledByOponent, const std::string& nick, int points = -1);
+    void florCalled(int level, bool calledByOponent, const std::string& nick, int points = -1);
+    void trucoAnswered(const std::string& answer, const std::string& nick = "");
+    void envidoOrFlorAnswered(const std::string& answer, const std::string& nick = "");
+    void trucoAccepted(int value, bool didMyTeamAskForTruco = false);
+    void trucoAcceptAnim(bool didMyTeamAskForTruco = false);
+    void trucoRunAnim(bool didMyTeamAskForTruco = false);
+    void runawayTruco(bool didMyTeamAskForTruco = false);
+    void updateScore(int team1, int team2, int handValue);
+    void showVira(const std::string& card);
+    void updateManilhasTrucoMineiro();
+    void refreshManilhasTrucoMineiro();
+    void updateManilhasTrucoEspanhol();
+    void refreshManilhasTrucoEspanhol();
+    void elevenHand(bool opponent);
+    void elevenHandAccepted(bool opponent);
+    void setElevenHand(bool eleven = true);
+    void signsMappingAcquired(const pf::ListPtr& signs);
+    void playerSign(const std::string& position, int sign);
+    void showAnswerTrucoButtons();
+    void clearAcceptAnim();
+
+    // ---------------------------------------------------------------- turns, timers, end of hand and game
+    void setCurrentPlayer(const std::string& position) override;
+    void showNewPlayTimeTruco(int playTime, const std::string& pos);
+    void playPiece(const std::string& pieceId, const pf::ListPtr& info);
+    void endTurn(const std::string& pos);
+    void endTurnTied(const pf::ListPtr& positions);
+    void updateScoreLigth(const pf::ListPtr& positions, int turn, bool reenter = true);
+    void sumTurn();
+    void endMatch();
+    void endGame(const pf::MapPtr& gameInfo) override;
+    void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;
+    void onGameEnded() override;
+    void deInit() override;
+    void vibrateAndSound() override;
+    void playLightTime() override {}
+    void initMatchmakingTags(const std::vector<std::string>& tags) override;
+    void languageChanged() override;
+    void setBallonPosition(const pf::DisplayObjectPtr& ballon, const std::string& pos) override;
+    void enableCardToPlay(const std::shared_ptr<Card>& card);
+    void disableCardToPlay(const std::shared_ptr<Card>& card);
+    void stopPlayTime(const std::string& pos);
+    bool isManilha(const std::string& pieceId) const;
+    /// The hand of eleven of both teams, read from the score (not from the scoreboard's texts).
+    bool isInIronHand() const;
+
+    // ---------------------------------------------------------------- tutorial and bot reactions
+    void setShowTutorial(bool isEnabled) { tutorialEnabled = isEnabled; }
+    void showTutorial(bool needShowIronHand = false);
+    void attemptReactionRun();
+    void attemptReactionTrump();
+    void attemptReactionZap();
+    void exitTutorial(pf::Event* e = nullptr) override;
+
+    // ================================================================ state
+    bool loadGame = false;
+    std::shared_ptr<TrucoGame> engine;
+    std::string orientationString;
+    pf::MovieClipPtr playerHand;
+    unsigned currentTurn = 0;
+    unsigned trucoLevel = 1;
+    unsigned envidoLevel = 0;
+    unsigned florLevel = 0;
+    unsigned envidoHandValue = 0;
+    unsigned florHandValue = 0;
+    bool askTruco = false;
+    bool inTruco = false;
+    bool isTrucoCalledByMyTeam = false;
+    bool opponentAskTruco = false;
+    bool opponentAskEnvido = false;
+    bool opponentAskFlor = false;
+    bool isTrucoRaise = false;
+    bool envidoAlreadyPlayed = false;
+    int currentTrucoCallId = 0;
+    bool isInElevenHand = false;
+    bool myTeamIsInElevenHand = false;
+    bool waitingElevenHandResponse = false;
+    bool isPlayButtonBlocked = false;
+    std::map<std::string, std::vector<std::shared_ptr<Card>>> hands;
+    std::map<std::string, std::vector<pf::DisplayObjectPtr>> handsMark;
+    std::vector<std::shared_ptr<Card>> allCards;
+    std::vector<std::shared_ptr<Card>> deck;
+    std::vector<std::shared_ptr<Card>> discard;
+    std::shared_ptr<Card> viraCard;
+    std::shared_ptr<Card> currentViraCard;
+    bool isMyturn = false;
+    bool canPlayCard = false;
+    bool canUnflip = false;
+    bool flippedWithFlipButton = false;
+    bool dragLocked = false;
+    std::shared_ptr<Card> cardDragged;
+    double oldX = 0;
+    double oldY = 0;
+    bool distributing = true;
+    bool firstDist = true;
+    bool firstGame = true;
+    bool playDistSound = false;
+    bool fromRefresh = false;
+    bool myTeamWonTurn = false;
+    bool helpEnabled = true;
+    double realButtonsX = 0;
+    double realButtonsY = 0;
+    pf::MovieClipPtr spanishDialog;
+    double spanishDialogOriginalY = 0;
+    pf::Point smilePanelInitPos;
+    double smilePanelClosedPosX = 0;
+    double smilePanelClosedPosY = 0;
+    bool smilePanelOpen = true;
+    pf::MovieClipPtr trucoAcceptAnimMC;
+    pf::MovieClipPtr trucoRunAnimMC;
+    pf::MovieClipPtr trucoGatoAnimMC;
+    std::shared_ptr<FlipCardButton> flipButton;
+    std::shared_ptr<GlassBreakMovie> glassBreak;
+    pf::TimelinePtr handTimeline;
+    pf::TimelinePtr flipButtonTimeline;
+    pf::TweenPtr glassBreakTween;
+    /// Points of both teams as the controller last sent them (the iron hand is read from them).
+    int teamScores[2] = {0, 0};
+    // tutorial
+    pf::MovieClipPtr tutorial;
+    bool tutorialEnabled = false;
+    bool isTrucoButtonBlockedForTutorial = false;
+    bool needContinueTutorial = false;
+    bool waintingBotAskTrucoTutorial = false;
+    bool waintingPlayerWinTutorial = false;
+    bool waitingIronHandHappenTutorial = false;
+    bool needShowIronHandTutorial = false;
+    bool isFrechCardSelected = false;
+
+    static const std::vector<std::string>& trucoSigns();
+    static const std::vector<std::string>& trucoVoices();
+    static const std::vector<std::string>& cardSounds();
+
+  protected:
+    void buildTable() override;
+
+  private:
+    static void addSetUpMethods(pf::MethodTable& t);
+    static void addButtonMethods(pf::MethodTable& t);
+    static void addCardMethods(pf::MethodTable& t);
+    static void addCallMethods(pf::MethodTable& t);
+    static void addTurnMethods(pf::MethodTable& t);
+    static void addTutorialMethods(pf::MethodTable& t);
+};
+
+}  // namespace zt
