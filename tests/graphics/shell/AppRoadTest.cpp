@@ -136,4 +136,18 @@ TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
     EXPECT_EQ(table->getRoomType(), "TREINO");
     EXPECT_FALSE(table->hasEndpoint());
     EXPECT_EQ(zt::GameFactory::currentGame.get(), static_cast<zt::GameFactory::Table*>(table));
+    // The table's own engine seats the user and asks for the bots' level.
+    ASSERT_TRUE(table->localSystem);
+    ASSERT_TRUE(runUntil([&] { return table->getNick("SOUTH") == "ana"; }, 5000));
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil(
+        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    auto easy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy");
+    ASSERT_TRUE(easy);
+    pf::MouseEvent pick(pf::MouseEvent::CLICK);
+    easy->dispatchEvent(pick);
+    // The bots take their seats and the first deal begins.
+    ASSERT_TRUE(runUntil([&] { return table->isBoardFull() && table->hasGameBegan(); }, 10000));
+    for (const char* seat : {"WEST", "NORTH", "EAST"})
+        EXPECT_NE(table->getNick(seat).find("bot-"), std::string::npos);
 }
