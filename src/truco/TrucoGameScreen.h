@@ -125,28 +125,63 @@ class TrucoGameScreen : public GameScreen {
     void unlockDrag();
 
     // ---------------------------------------------------------------- calls shown, manilhas, signs
+    /// A truco call or raise: `askTruco` at once, the rest as a queued step (trucoCalledTimeline).
     void trucoCalled(int level, bool opponent, const std::string& nick, int callId = 0);
+    void trucoCalledTimeline(int level, bool opponent, const std::string& nick, int callId = 0);
     void envidoCalled(int level, bool calledByOponent, const std::string& nick, int points = -1);
+    void envidoCalledTimeline(int level, bool calledByOponent, const std::string& nick, int points = -1);
     void florCalled(int level, bool calledByOponent, const std::string& nick, int points = -1);
+    void florCalledTimeline(int level, bool calledByOponent, const std::string& nick, int points = -1);
     void trucoAnswered(const std::string& answer, const std::string& nick = "");
     void envidoOrFlorAnswered(const std::string& answer, const std::string& nick = "");
     void trucoAccepted(int value, bool didMyTeamAskForTruco = false);
+    /// The accepted animation with its standard end (acceptAnimCallback).
     void trucoAcceptAnim(bool didMyTeamAskForTruco = false);
+    /// The accepted animation with another end action (the envido and flor results end it with
+    /// clearAcceptAnim alone).
+    void trucoAcceptAnimThen(bool didMyTeamAskForTruco, std::function<void()> callback);
     void trucoRunAnim(bool didMyTeamAskForTruco = false);
     void runawayTruco(bool didMyTeamAskForTruco = false);
     void updateScore(int team1, int team2, int handValue);
     void showVira(const std::string& card);
+    void updateManilhasTruco();
     void updateManilhasTrucoMineiro();
     void refreshManilhasTrucoMineiro();
     void updateManilhasTrucoEspanhol();
     void refreshManilhasTrucoEspanhol();
     void elevenHand(bool opponent);
+    /// The user's team decides its hand of eleven: the answer buttons and the decision timer.
+    void elevenHandSetup();
     void elevenHandAccepted(bool opponent);
     void setElevenHand(bool eleven = true);
     void signsMappingAcquired(const pf::ListPtr& signs);
     void playerSign(const std::string& position, int sign);
-    void showAnswerTrucoButtons();
+    /// The user's side must answer a truco call: the answer buttons, the small cards, the loop.
+    void showAnswerTrucoButtons(const std::string& playerName = "");
+    /// The accepted clip leaves; the tutorial may step on and saving is allowed again.
     void clearAcceptAnim();
+    /// The signs panel of the hand panel's current frame; the other two are hidden.
+    pf::MovieClipPtr getSmilePanel();
+    /// The signs panel on its orientation's frame, its close button wired, its open and closed
+    /// places recorded (construction and orientation changes).
+    void initSmilePanel();
+    /// Opens the signs panel when it is closed and closes it when it is open.
+    void smilePanelClicked(const pf::DisplayObjectPtr& closeButton = nullptr);
+    /// The call animations raise the stage's frame rate to this while they play.
+    static constexpr double CALL_ANIMATION_FPS = 30;
+    /// How long a truco, envido or flor call clip shows.
+    static constexpr double CALL_ANIMATION_S = 1.8;
+    /// The voice of a truco call (paulista and mineiro) and of a Spanish truco call.
+    static std::string trucoCallVoice(int level);
+    static std::string spanishTrucoCallVoice(int level);
+    static std::string envidoCallSound(int level);
+    static std::string florCallSound(int level);
+    /// The sound of a truco, envido or flor answer by the seat; none for a raise.
+    static std::string answerSound(const std::string& answer, const std::string& seat);
+    /// The frame of `trucoCall` for a level, without the seat; empty for a level without one.
+    std::string trucoCallFrame(int level) const;
+    /// The paulista manilha's text for the vira's value.
+    static std::string paulistaManilhaText(int viraValue, bool spanishSuited);
 
     // ---------------------------------------------------------------- turns, timers, end of hand and game
     void setCurrentPlayer(const std::string& position) override;
@@ -175,11 +210,53 @@ class TrucoGameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- tutorial and bot reactions
     void setShowTutorial(bool isEnabled) { tutorialEnabled = isEnabled; }
+    /// Opens the overlay when the switch is on and none was opened at this table (the user's turn).
     void showTutorial(bool needShowIronHand = false);
+    void showTutorialTrucoEspanhol();
+    void nextTutorialFrameEspanhol() {}
     void attemptReactionRun();
     void attemptReactionTrump();
     void attemptReactionZap();
+    /// The next and yes controls.
+    void continueTutorial();
     void exitTutorial(pf::Event* e = nullptr) override;
+    /// Ends the tutorial (completed when a tap closes it, skipped otherwise) and replaces the table.
+    void closeTutorial(pf::Event* e = nullptr);
+    void initTutorialScreen();
+    /// One step of the tutorial.
+    void nextTutorialFrame();
+    void showIronHandTutorial();
+    /// Closes this table and opens a fresh one of the same kind, whose game is no tutorial.
+    void reinitGameScreen();
+    // What the other concerns tell the tutorial.
+    /// The user's turn has begun and the cards are playable.
+    void tutorialOnUserTurn();
+    /// The truco button was pressed (and is not blocked); the cards are already unplayable.
+    void tutorialOnTrucoPressed();
+    /// A card was played (sent).
+    void tutorialOnCardPlayed();
+    /// A hidden play while an overlay exists is refused with the lesson's message: true then.
+    bool tutorialRefusesHiddenPlay();
+    /// The answer timers of a call have started.
+    void tutorialOnCallTimer();
+    /// A run while the tutorial waits for the end of the game is refused with the lesson's
+    /// message: true then.
+    bool tutorialRefusesRun();
+    /// The end of a game the tutorial waits for: its last page shows instead of the end-of-match
+    /// screen; true then.
+    bool tutorialHoldsEndGame();
+    /// The page (1 to 22) of an overlay frame, and the first frame of a layout's copy.
+    static int tutorialPage(int frame) { return (frame - 1) % TUTORIAL_PAGES + 1; }
+    static constexpr int TUTORIAL_PAGES = 22;
+    /// The copy (1 to 5) of the overlay's pages for this screen and user.
+    int tutorialCopy() const;
+    /// The overlay's symbol for the game type.
+    static std::string tutorialSymbol(const std::string& gameType);
+    static const std::vector<std::string>& oppReactionsZap();
+    static const std::vector<std::string>& oppReactionsTrump();
+    static const std::vector<std::string>& partnerReactionsZap();
+    static const std::vector<std::string>& partnerReactionsTrump();
+    static const std::vector<std::string>& userRunsFromTruco();
 
     // ================================================================ state
     bool loadGame = false;
@@ -275,6 +352,65 @@ class TrucoGameScreen : public GameScreen {
     static void addCallMethods(pf::MethodTable& t);
     static void addTurnMethods(pf::MethodTable& t);
     static void addTutorialMethods(pf::MethodTable& t);
+
+  private:  // calls shown, manilhas, signs; the tutorial
+    /// A delayed call of `delay` seconds on the table queue.
+    void queueCallStep(double delay, std::function<void()> fn);
+    /// Shows a call clip on the animation layer at the call animations' frame rate; after
+    /// CALL_ANIMATION_S it leaves, the rate comes back once no call clip shows, and `then` runs.
+    void showCallClip(const pf::MovieClipPtr& clip, std::function<void()> then);
+    /// The end of a truco call's clip.
+    void endTrucoAnimation(int level, bool opponent, const std::string& playerName);
+    /// The answer balloon of a seat: frame 1 accept, 2 run.
+    void showAnswerBallon(const std::string& seat, int frame);
+    void acceptAnimCallback();
+    void runAnimCallback();
+    /// The truco button's label for a called level (no English forms).
+    void setCalledTrucoLabel(int level);
+    /// The manilhas panel's suits and texts; `spanishSuited` picks the suit frames and colours.
+    void drawManilhas(const std::vector<std::string>& suits, const std::vector<std::string>& texts,
+                      bool spanishSuited);
+    void showManilhasPanelBySwitch();
+    /// The hints switch as stored for the game type.
+    bool storedHintsOn() const;
+    void smileClicked(int panel);
+    void closeSmilePanel();
+    void disableOwnCards();
+    void enableOwnCards();
+    /// Places a tap handler on a clip, replacing the one this concern put there before.
+    void onTap(const pf::DisplayObjectPtr& obj, std::function<void(pf::Event&)> fn);
+    void offTap(const pf::DisplayObjectPtr& obj);
+    pf::DisplayObjectPtr tutorialChild(const std::string& name) const;
+    /// Takes the overlay off the display and keeps it, so that no other opens at this table.
+    void endTutorialInPlace();
+    /// Translates the overlay and binds its leave control.
+    void refreshTutorialControls();
+    /// The page rules of the overlay's current frame.
+    void applyTutorialPage();
+    void showTutorialOverlay();
+    void hideTutorialOverlay();
+    bool isUserTeamSeat(const std::string& seat) const;
+    // Steps of the neighbouring concerns that these calls need.
+    /// The user's cards to a place set of the hand panel; `arrived` runs when they are there
+    /// (never when the hand panel's frame lacks the places).
+    void moveOwnCardsTo(const std::string& mark, std::function<void()> arrived = {});
+    /// The answering side's timers of a call.
+    void startCallTimers(bool opponent);
+    /// The cards on the table collected as a round without a winner and without a marker.
+    void collectRoundWithoutMarker();
+    /// The first-deal set-up of the hand.
+    void firstDealSetUp();
+    /// Gives a card clip a card of the protocol.
+    void setCardCode(Card& card, const std::string& code);
+    /// The user's envido and flor points from the user's cards.
+    int userEnvidoPoints();
+    int userFlorPoints();
+    /// The tutorial's choice of card faces.
+    void chooseTutorialFaces(bool french, pf::Event* e);
+
+    /// Call clips on show that hold the raised frame rate.
+    int callClipsShowing_ = 0;
+    std::map<const pf::DisplayObject*, pf::ListenerId> taps_;
 };
 
 }  // namespace zt
