@@ -359,10 +359,24 @@ class TrucoGameScreen : public GameScreen {
     /// Shows a call clip on the animation layer at the call animations' frame rate; after
     /// CALL_ANIMATION_S it leaves, the rate comes back once no call clip shows, and `then` runs.
     void showCallClip(const pf::MovieClipPtr& clip, std::function<void()> then);
+    /// An envido (flor false) or flor call, as envidoCalledTimeline and florCalledTimeline show it.
+    void contestCalledTimeline(bool flor, int level, bool calledByOponent, const std::string& nick,
+                               int points);
+    /// The frame of `envidoCall` or `florCall` for a level and the caller's seat; empty for none.
+    static std::string contestCallFrame(bool flor, int level, const std::string& seat);
     /// The end of a truco call's clip.
     void endTrucoAnimation(int level, bool opponent, const std::string& playerName);
+    /// The answer layout: in landscape the cards go to their small places and the hand panel shows
+    /// as they arrive; in portrait it shows at once.
+    void showSmallCards();
     /// The answer balloon of a seat: frame 1 accept, 2 run.
     void showAnswerBallon(const std::string& seat, int frame);
+    /// The accepted or run-away banner in `slot` replaced by a new clip of the symbol, on its
+    /// orientation's frame.
+    pf::MovieClipPtr replaceBanner(pf::MovieClipPtr& slot, const std::string& symbol);
+    /// The banner of `slot` on the animation layer, its `anim` played once; `end` runs when it
+    /// ends while it is still the banner of `slot`.
+    void playBanner(pf::MovieClipPtr& slot, std::function<void()> end);
     void acceptAnimCallback();
     void runAnimCallback();
     /// The truco button's label for a called level (no English forms).
@@ -381,6 +395,8 @@ class TrucoGameScreen : public GameScreen {
     void onTap(const pf::DisplayObjectPtr& obj, std::function<void(pf::Event&)> fn);
     void offTap(const pf::DisplayObjectPtr& obj);
     pf::DisplayObjectPtr tutorialChild(const std::string& name) const;
+    /// The overlay just made, on the frame, on the GUI layer.
+    void openTutorialOverlay(int frame);
     /// Takes the overlay off the display and keeps it, so that no other opens at this table.
     void endTutorialInPlace();
     /// Translates the overlay and binds its leave control.

@@ -2,6 +2,7 @@
 // voices, answers, the hand of eleven, envido and flor calls, the vira and
 // the manilha panel, and the partners' signs.
 #include <algorithm>
+#include <map>
 
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
@@ -48,6 +49,12 @@ pf::TextFieldPtr childText(const pf::DisplayObjectPtr& parent, const std::string
 /// The device's own rate, which the call animations give back.
 void restoreDeviceFrameRate() {
     if (auto* stage = Screen::getStage()) stage->setFrameRate(Entry::getFps());
+}
+
+/// The entry of a level, or an empty text.
+std::string valueOr(const std::map<int, std::string>& table, int level) {
+    auto it = table.find(level);
+    return it == table.end() ? std::string() : it->second;
 }
 
 /// Red of the hearts and diamonds manilhas on French faces.
@@ -100,42 +107,21 @@ std::string TrucoGameScreen::trucoCallVoice(int level) {
 }
 
 std::string TrucoGameScreen::spanishTrucoCallVoice(int level) {
-    switch (level) {
-        case 2:
-            return S::TRUCO_GAUDERIO_TRUCO_SFX;
-        case 3:
-            return S::TRUCO_RETRUCO_SFX;
-        case 4:
-            return S::TRUCO_VALE4_SFX;
-        default:
-            return {};
-    }
+    static const std::map<int, std::string> voices = {
+        {2, S::TRUCO_GAUDERIO_TRUCO_SFX}, {3, S::TRUCO_RETRUCO_SFX}, {4, S::TRUCO_VALE4_SFX}};
+    return valueOr(voices, level);
 }
 
 std::string TrucoGameScreen::envidoCallSound(int level) {
-    switch (level) {
-        case 4:
-            return S::TRUCO_ENVIDO_SFX;
-        case 5:
-            return S::TRUCO_REAL_ENVIDO_SFX;
-        case 6:
-            return S::TRUCO_FALTA_ENVIDO_SFX;
-        default:
-            return {};
-    }
+    static const std::map<int, std::string> sounds = {
+        {4, S::TRUCO_ENVIDO_SFX}, {5, S::TRUCO_REAL_ENVIDO_SFX}, {6, S::TRUCO_FALTA_ENVIDO_SFX}};
+    return valueOr(sounds, level);
 }
 
 std::string TrucoGameScreen::florCallSound(int level) {
-    switch (level) {
-        case 7:
-            return S::TRUCO_FLOR_SFX;
-        case 8:
-            return S::TRUCO_CONTRA_FLOR_SFX;
-        case 9:
-            return S::TRUCO_CONTRA_FLOR_RESTO_SFX;
-        default:
-            return {};
-    }
+    static const std::map<int, std::string> sounds = {
+        {7, S::TRUCO_FLOR_SFX}, {8, S::TRUCO_CONTRA_FLOR_SFX}, {9, S::TRUCO_CONTRA_FLOR_RESTO_SFX}};
+    return valueOr(sounds, level);
 }
 
 std::string TrucoGameScreen::answerSound(const std::string& answer, const std::string& seat) {
@@ -145,24 +131,13 @@ std::string TrucoGameScreen::answerSound(const std::string& answer, const std::s
 }
 
 std::string TrucoGameScreen::trucoCallFrame(int level) const {
-    switch (level) {
-        case 2:
-            return "truco_gauderio_";
-        case 3:
-            return isEspanhol() ? "retruco_" : "truco_";
-        case 4:
-            return isEspanhol() ? "vale4_" : "truco4_";
-        case 6:
-            return "truco6_";
-        case 9:
-            return "truco9_";
-        case 10:
-            return "truco10_";
-        case 12:
-            return "truco12_";
-        default:
-            return {};
-    }
+    static const std::map<int, std::string> frames = {
+        {2, "truco_gauderio_"}, {3, "truco_"},    {4, "truco4_"},  {6, "truco6_"},
+        {9, "truco9_"},         {10, "truco10_"}, {12, "truco12_"}};
+    // Retruco and vale cuatro have their own shouts on the Spanish table.
+    if (isEspanhol() && level == 3) return "retruco_";
+    if (isEspanhol() && level == 4) return "vale4_";
+    return valueOr(frames, level);
 }
 
 // ================================================================ call clips
@@ -266,22 +241,25 @@ void TrucoGameScreen::setCalledTrucoLabel(int level) {
     label->gotoAndStop(text);
 }
 
+void TrucoGameScreen::showSmallCards() {
+    if (!playerHand) return;
+    if (!isLandscape()) {
+        playerHand->setVisible(true);
+        return;
+    }
+    std::weak_ptr<pf::MovieClip> hand = playerHand;
+    moveOwnCardsTo("mini_card_", [hand] {
+        if (auto h = hand.lock()) h->setVisible(true);
+    });
+}
+
 void TrucoGameScreen::showAnswerTrucoButtons(const std::string& playerName) {
     if (otherPlayersLightTimer) otherPlayersLightTimer->stop();
     if (isEspanhol())
         updateSpanishDialog(true, true, playerName);
     else
         changePlayerHandFrameTo("2", true);
-    if (playerHand) {
-        if (isLandscape()) {
-            std::weak_ptr<pf::MovieClip> hand = playerHand;
-            moveOwnCardsTo("mini_card_", [hand] {
-                if (auto h = hand.lock()) h->setVisible(true);
-            });
-        } else {
-            playerHand->setVisible(true);
-        }
-    }
+    showSmallCards();
     inTruco = true;
     TableSound::playLoop(S::TRUCO_OPPONENT_SOUND);
 }
@@ -296,35 +274,7 @@ void TrucoGameScreen::envidoCalled(int level, bool calledByOponent, const std::s
 
 void TrucoGameScreen::envidoCalledTimeline(int level, bool calledByOponent, const std::string& nick,
                                            int points) {
-    if (points == -1) points = userEnvidoPoints();
-    opponentAskEnvido = calledByOponent;
-    const std::string seat = getPosition(nick);
-    envidoLevel = static_cast<unsigned>(level);
-    hideWaitingPlayDialog();
-    updateSpanishDialog(false);
-    disableOwnCards();
-    if (seat.empty()) return;
-    showPlayAndHideHelp(false);
-
-    static const std::map<int, std::string> frames = {
-        {4, "envido_"}, {5, "real_envido_"}, {6, "falta_envido_"}};
-    auto clip = pf::ClipLibrary::createAs<pf::MovieClip>("EnvidoCall");
-    clip->gotoAndStop(isLandscape() ? "land" : "port");
-    if (auto call = clip->getChild<pf::MovieClip>("envidoCall")) {
-        if (auto f = frames.find(level); f != frames.end())
-            call->gotoAndStop(f->second + TableText::lowerKey(seat));
-        if (auto first = std::dynamic_pointer_cast<pf::MovieClip>(call->getChildAt(0))) first->gotoAndPlay(2);
-    }
-    showCallClip(clip, [this, level, calledByOponent, nick, points] {
-        if (calledByOponent) {
-            envidoHandValue = static_cast<unsigned>(std::max(0, points));
-            updateSpanishDialog(true, true, nick);
-        } else {
-            showWaitingPlayDialog(level);
-        }
-    });
-    TableSound::play(envidoCallSound(level));
-    startCallTimers(calledByOponent);
+    contestCalledTimeline(false, level, calledByOponent, nick, points);
 }
 
 void TrucoGameScreen::florCalled(int level, bool calledByOponent, const std::string& nick, int points) {
@@ -335,38 +285,53 @@ void TrucoGameScreen::florCalled(int level, bool calledByOponent, const std::str
 
 void TrucoGameScreen::florCalledTimeline(int level, bool calledByOponent, const std::string& nick,
                                          int points) {
-    if (points == -1) points = userFlorPoints();
-    opponentAskFlor = calledByOponent;
+    contestCalledTimeline(true, level, calledByOponent, nick, points);
+}
+
+std::string TrucoGameScreen::contestCallFrame(bool flor, int level, const std::string& seat) {
+    const std::string s = TableText::lowerKey(seat);
+    if (!flor) {
+        static const std::map<int, std::string> frames = {
+            {4, "envido_"}, {5, "real_envido_"}, {6, "falta_envido_"}};
+        const std::string frame = valueOr(frames, level);
+        return frame.empty() ? frame : frame + s;
+    }
+    if (level == 7) return "flor_" + s;
+    if (level == 8) return "contra_flor_" + s;
+    // The shout al resto is drawn in Portuguese and in Spanish, which every other language sees.
+    if (level == 9)
+        return "contra_flor_resto_" + s +
+               (ResourceBundle::getLocaleFrame() == "_pt_BR" ? "_pt_BR" : "_es_ES");
+    return {};
+}
+
+void TrucoGameScreen::contestCalledTimeline(bool flor, int level, bool calledByOponent,
+                                            const std::string& nick, int points) {
+    if (points == -1) points = flor ? userFlorPoints() : userEnvidoPoints();
+    (flor ? opponentAskFlor : opponentAskEnvido) = calledByOponent;
     const std::string seat = getPosition(nick);
-    florLevel = static_cast<unsigned>(level);
+    (flor ? florLevel : envidoLevel) = static_cast<unsigned>(level);
     hideWaitingPlayDialog();
     updateSpanishDialog(false);
     disableOwnCards();
     if (seat.empty()) return;
     showPlayAndHideHelp(false);
 
-    const std::string s = TableText::lowerKey(seat);
-    std::string frame;
-    if (level == 7) frame = "flor_" + s;
-    if (level == 8) frame = "contra_flor_" + s;
-    if (level == 9)
-        frame =
-            "contra_flor_resto_" + s + (ResourceBundle::getLocaleFrame() == "_pt_BR" ? "_pt_BR" : "_es_ES");
-    auto clip = pf::ClipLibrary::createAs<pf::MovieClip>("FlorCall");
+    auto clip = pf::ClipLibrary::createAs<pf::MovieClip>(flor ? "FlorCall" : "EnvidoCall");
     clip->gotoAndStop(isLandscape() ? "land" : "port");
-    if (auto call = clip->getChild<pf::MovieClip>("florCall")) {
-        if (!frame.empty()) call->gotoAndStop(frame);
+    if (auto call = clip->getChild<pf::MovieClip>(flor ? "florCall" : "envidoCall")) {
+        if (const auto frame = contestCallFrame(flor, level, seat); !frame.empty()) call->gotoAndStop(frame);
         if (auto first = std::dynamic_pointer_cast<pf::MovieClip>(call->getChildAt(0))) first->gotoAndPlay(2);
     }
-    showCallClip(clip, [this, level, calledByOponent, nick, points] {
+    showCallClip(clip, [this, flor, level, calledByOponent, nick, points] {
         if (calledByOponent) {
-            florHandValue = static_cast<unsigned>(std::max(0, points));
+            (flor ? florHandValue : envidoHandValue) = static_cast<unsigned>(std::max(0, points));
             updateSpanishDialog(true, true, nick);
         } else {
             showWaitingPlayDialog(level);
         }
     });
-    TableSound::play(florCallSound(level));
+    TableSound::play(flor ? florCallSound(level) : envidoCallSound(level));
     startCallTimers(calledByOponent);
 }
 
@@ -440,28 +405,37 @@ void TrucoGameScreen::trucoAcceptAnim(bool didMyTeamAskForTruco) {
 }
 
 void TrucoGameScreen::trucoAcceptAnimThen(bool didMyTeamAskForTruco, std::function<void()> callback) {
-    if (trucoAcceptAnimMC) {
-        trucoAcceptAnimMC->setVisible(false);
-        leaveParent(trucoAcceptAnimMC);
-    }
-    trucoAcceptAnimMC = pf::ClipLibrary::createAs<pf::MovieClip>("TrucoAccept");
-    trucoAcceptAnimMC->gotoAndStop(isLandscape() ? "landscape" : "portrait");
-    const std::string key = isTwoPlayers()
-                                ? (didMyTeamAskForTruco ? "opponent_accepted_bet" : "you_accepted_bet")
-                                : "team_accepted_bet";
-    const std::string text = getString(key);
-    auto anim = trucoAcceptAnimMC->getChild<pf::MovieClip>("anim");
+    auto banner = replaceBanner(trucoAcceptAnimMC, "TrucoAccept");
+    const std::string text =
+        getString(isTwoPlayers() ? (didMyTeamAskForTruco ? "opponent_accepted_bet" : "you_accepted_bet")
+                                 : "team_accepted_bet");
+    auto anim = banner->getChild<pf::MovieClip>("anim");
     if (auto label = childText(childClip(anim, "texto_light"), "label")) label->setText(text);
     if (auto shadow = childText(childClip(anim, "texto_shadow"), "shadow_label")) shadow->setText(text);
-    animationLayer->addChild(trucoAcceptAnimMC);
-    std::weak_ptr<pf::MovieClip> shown = trucoAcceptAnimMC;
-    if (anim) {
-        // Only the clip that is still on show ends: a newer one replaced an older one's end.
-        AnimationPlayer::play(anim, 1, -1, 30, false, -1, [this, shown, callback = std::move(callback)] {
-            if (shown.lock() == trucoAcceptAnimMC && callback) callback();
+    playBanner(trucoAcceptAnimMC, std::move(callback));
+}
+
+pf::MovieClipPtr TrucoGameScreen::replaceBanner(pf::MovieClipPtr& slot, const std::string& symbol) {
+    if (slot) {
+        slot->setVisible(false);
+        leaveParent(slot);
+    }
+    slot = pf::ClipLibrary::createAs<pf::MovieClip>(symbol);
+    slot->gotoAndStop(isLandscape() ? "landscape" : "portrait");
+    return slot;
+}
+
+void TrucoGameScreen::playBanner(pf::MovieClipPtr& slot, std::function<void()> end) {
+    auto banner = slot;
+    animationLayer->addChild(banner);
+    if (auto anim = banner->getChild<pf::MovieClip>("anim")) {
+        std::weak_ptr<pf::MovieClip> shown = banner;
+        // Only the banner still on show ends: a newer one has replaced an older one's end.
+        AnimationPlayer::play(anim, 1, -1, 30, false, -1, [&slot, shown, end = std::move(end)] {
+            if (shown.lock() == slot && end) end();
         });
     }
-    scaleObj(trucoAcceptAnimMC);
+    scaleObj(banner);
 }
 
 void TrucoGameScreen::acceptAnimCallback() {
@@ -481,28 +455,14 @@ void TrucoGameScreen::clearAcceptAnim() {
 }
 
 void TrucoGameScreen::trucoRunAnim(bool didMyTeamAskForTruco) {
-    if (trucoRunAnimMC) {
-        trucoRunAnimMC->setVisible(false);
-        leaveParent(trucoRunAnimMC);
-    }
-    trucoRunAnimMC = pf::ClipLibrary::createAs<pf::MovieClip>("TrucoRun");
-    trucoRunAnimMC->gotoAndStop(isLandscape() ? "landscape" : "portrait");
-    const std::string key = isTwoPlayers()
-                                ? (didMyTeamAskForTruco ? "opponent_runaway_bet" : "you_runaway_bet")
-                                : "team_runaway_bet";
-    const std::string text = getString(key);
-    auto anim = trucoRunAnimMC->getChild<pf::MovieClip>("anim");
-    auto texto = childClip(anim, "texto");
+    auto banner = replaceBanner(trucoRunAnimMC, "TrucoRun");
+    const std::string text =
+        getString(isTwoPlayers() ? (didMyTeamAskForTruco ? "opponent_runaway_bet" : "you_runaway_bet")
+                                 : "team_runaway_bet");
+    auto texto = childClip(banner->getChild<pf::MovieClip>("anim"), "texto");
     if (auto label = childText(texto, "label")) label->setText(text);
     if (auto shadow = childText(texto, "shadow_label")) shadow->setText(text);
-    animationLayer->addChild(trucoRunAnimMC);
-    std::weak_ptr<pf::MovieClip> shown = trucoRunAnimMC;
-    if (anim) {
-        AnimationPlayer::play(anim, 1, -1, 30, false, -1, [this, shown] {
-            if (shown.lock() == trucoRunAnimMC) runAnimCallback();
-        });
-    }
-    scaleObj(trucoRunAnimMC);
+    playBanner(trucoRunAnimMC, [this] { runAnimCallback(); });
 }
 
 void TrucoGameScreen::runAnimCallback() {
@@ -682,16 +642,7 @@ void TrucoGameScreen::elevenHandSetup() {
         showTutorialOverlay();
     }
     changePlayerHandFrameTo("2", true);
-    if (playerHand) {
-        if (isLandscape()) {
-            std::weak_ptr<pf::MovieClip> hand = playerHand;
-            moveOwnCardsTo("mini_card_", [hand] {
-                if (auto h = hand.lock()) h->setVisible(true);
-            });
-        } else {
-            playerHand->setVisible(true);
-        }
-    }
+    showSmallCards();
     // The decision's bar names the seat in lower case: the plain bar, without the user's pulse.
     showNewPlayTimeTruco(isAway() ? 2000 : 15000, "south");
 }

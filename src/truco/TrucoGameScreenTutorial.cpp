@@ -39,6 +39,11 @@ bool hasPassport() {
     return user && user->passportUser();
 }
 
+/// A portrait screen whose usable height exceeds the design height by more than 120.
+bool tallScreen() {
+    return Screen::isUltraWide() && Screen::getMaxH() - Screen::getBaseH() > 120;
+}
+
 void disableTaps(const pf::DisplayObjectPtr& o) {
     if (auto i = std::dynamic_pointer_cast<pf::InteractiveObject>(o)) i->setMouseEnabled(false);
 }
@@ -107,8 +112,7 @@ std::string TrucoGameScreen::tutorialSymbol(const std::string& type) {
 
 int TrucoGameScreen::tutorialCopy() const {
     if (isLandscape()) return 2;
-    const bool tall = isUltraWide() && getMaxH() - getBaseH() > 120;
-    if (tall) return hasPassport() ? 3 : 1;
+    if (tallScreen()) return hasPassport() ? 3 : 1;
     return hasPassport() ? 5 : 4;
 }
 
@@ -133,7 +137,7 @@ void TrucoGameScreen::showTutorial(bool needShowIronHand) {
     if (!tutorial) {
         initTutorialScreen();
         const int first = TUTORIAL_PAGES * (tutorialCopy() - 1);
-        tutorial->gotoAndStop(first + (needShowIronHand ? PAGE_IRON_HAND : PAGE_FACES));
+        openTutorialOverlay(first + (needShowIronHand ? PAGE_IRON_HAND : PAGE_FACES));
         if (needShowIronHand) {
             disableTaps(tutorialChild("buttonNextTitle"));
             onTap(tutorialChild("buttonNext"), [this](pf::Event&) { continueTutorial(); });
@@ -143,10 +147,7 @@ void TrucoGameScreen::showTutorial(bool needShowIronHand) {
             onTap(tutorialChild("spanishCardSelected"),
                   [this](pf::Event& e) { chooseTutorialFaces(false, &e); });
         }
-        guiLayer->addChild(tutorial);
-        tutorial->setVisible(true);
         isTrucoButtonBlockedForTutorial = true;
-        sendInitTutorialEvent();
     }
     refreshTutorialControls();
 }
@@ -158,15 +159,9 @@ void TrucoGameScreen::showTutorialTrucoEspanhol() {
         needContinueTutorial = false;
         // The Spanish overlay's copies are 24 pages long; it has no steps of its own.
         int start = 25;
-        if (!isLandscape()) {
-            const bool tall = isUltraWide() && getMaxH() - getBaseH() > 120;
-            start = tall ? (hasPassport() ? 59 : 1) : (hasPassport() ? 97 : 73);
-        }
-        tutorial->gotoAndStop(start);
-        guiLayer->addChild(tutorial);
-        tutorial->setVisible(true);
+        if (!isLandscape()) start = tallScreen() ? (hasPassport() ? 59 : 1) : (hasPassport() ? 97 : 73);
+        openTutorialOverlay(start);
         isPlayButtonBlocked = true;
-        sendInitTutorialEvent();
     }
     refreshTutorialControls();
 }
@@ -174,6 +169,13 @@ void TrucoGameScreen::showTutorialTrucoEspanhol() {
 void TrucoGameScreen::showIronHandTutorial() {
     tutorialEnabled = true;
     showTutorial(true);
+}
+
+void TrucoGameScreen::openTutorialOverlay(int frame) {
+    tutorial->gotoAndStop(frame);
+    guiLayer->addChild(tutorial);
+    tutorial->setVisible(true);
+    sendInitTutorialEvent();
 }
 
 // ================================================================ stepping
