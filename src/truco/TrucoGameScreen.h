@@ -232,7 +232,7 @@ class TrucoGameScreen : public GameScreen {
     /// The user's turn has begun and the cards are playable.
     void tutorialOnUserTurn();
     /// The truco button was pressed (and is not blocked); the cards are already unplayable.
-    void tutorialOnTrucoPressed();
+    void tutorialTrucoButtonPressed();
     /// A card was played (sent).
     void tutorialOnCardPlayed();
     /// A hidden play while an overlay exists is refused with the lesson's message: true then.

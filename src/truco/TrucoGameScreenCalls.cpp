@@ -626,10 +626,7 @@ void TrucoGameScreen::elevenHand(bool opponent) {
         myTeamIsInElevenHand = true;
         inTruco = true;
         if (!isTwoPlayers())
-            for (const auto& card : hands["NORTH"]) {
-                card->setFliped(false);
-                card->showCard();
-            }
+            for (const auto& card : hands["NORTH"]) card->setFliped(false);
         queueCallStep(0.2, [this] { elevenHandSetup(); });
     } else {
         queueCallStep(0.1, [this] { startCallTimers(false); });

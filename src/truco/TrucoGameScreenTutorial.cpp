@@ -295,7 +295,7 @@ void TrucoGameScreen::tutorialOnUserTurn() {
     }
 }
 
-void TrucoGameScreen::tutorialOnTrucoPressed() {
+void TrucoGameScreen::tutorialTrucoButtonPressed() {
     if (!tutorial) return;
     const int page = tutorialPage(tutorial->currentFrame());
     if (page == PAGE_ASK_TRUCO) {
@@ -371,7 +371,7 @@ void TrucoGameScreen::reinitGameScreen() {
     if (engine) engine->setGui({});
     engine.reset();
     setTableSystem(nullptr);
-    if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().destroyAd();
+    ExtensionManager::getAds().destroyAd();
     auto& store = Register::getInstance();
     const pf::Value preferred = store.getValue("preferredOrientation");
     store.setValue("preferredOrientation", pf::Value(isLandscape() ? "landscape" : "portrait"));

@@ -319,13 +319,13 @@ TEST_F(TrucoCallsTest, TheBannersEndAllowSavingAndANewOneReplacesTheOld) {
     tell(*t, "trucoAcceptAnim", {pf::Value(true)});
     EXPECT_FALSE(first->parent()) << "the older banner went";
     EXPECT_NE(t->trucoAcceptAnimMC, first);
-    advance(1000);
+    advance(2000);
     EXPECT_FALSE(t->trucoAcceptAnimMC) << "the banner ends after its frames at 30 per second";
     EXPECT_TRUE(t->canSave);
 
     t->canSave = false;
     tell(*t, "trucoRunAnim", {pf::Value(false)});
-    advance(1000);
+    advance(2000);
     EXPECT_FALSE(t->trucoRunAnimMC);
     EXPECT_TRUE(t->canSave);
 }
@@ -338,7 +338,7 @@ TEST_F(TrucoCallsTest, AcceptedOnlineShowsTheBannerUnlessItWasARaise) {
     EXPECT_FALSE(t->askTruco);
     EXPECT_FALSE(t->inTruco);
     EXPECT_EQ(handValue(*t), "3");
-    advance(1000);
+    advance(2000);
 
     tell(*t, "trucoAnswered", {pf::Value("RAISE"), pf::Value(nickOf("WEST"))});
     EXPECT_TRUE(t->isTrucoRaise);

@@ -116,7 +116,8 @@ struct TrucoStandIns {
         return panel;
     }
     /// A tutorial overlay of 110 frames: the leave control on every page, the face choice on
-    /// page 1, yes and no on page 2, and the next control on the others.
+    /// page 1, yes and no on page 2, and the next control on the others but the pages that go on
+    /// by a card played (7, 13) or by the truco button (12, 16).
     static pf::MovieClipPtr tutorialOverlay() {
         auto mc = clip("tutorial", {}, 110);
         for (int f = 1; f <= 110; ++f) {
@@ -130,7 +131,7 @@ struct TrucoStandIns {
                 mc->placeChild(text("labelYes"), f, f);
                 mc->placeChild(clip("buttonNo"), f, f);
                 mc->placeChild(text("labelNo"), f, f);
-            } else {
+            } else if (page != 7 && page != 12 && page != 13 && page != 16) {
                 mc->placeChild(clip("buttonNext"), f, f);
                 mc->placeChild(text("buttonNextTitle"), f, f);
             }

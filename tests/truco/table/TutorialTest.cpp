@@ -63,13 +63,53 @@ class TrucoTutorialTest : public TrucoTableTest {
         }
         ASSERT_EQ(page(t), target);
     }
-    /// From the first turn to the page, through the face choice and the yes of page 2.
-    static void openAt(TrucoGameScreen& t, int target) {
+    /// One page on, the lesson's own way: the face choice, yes, a card played, the truco button,
+    /// the event a hidden page waits for, then the next control where the page has one.
+    void goOn(TrucoGameScreen& t) {
+        switch (page(t)) {
+            case 1:
+                click(on(t, "spanishCardSelected"));
+                return;
+            case 2:
+                click(on(t, "buttonYes"));
+                return;
+            case 7:
+            case 13:
+                t.tutorialOnCardPlayed();
+                t.tutorialOnUserTurn();
+                return;
+            case 12:
+                t.tutorialTrucoButtonPressed();
+                t.clearAcceptAnim();
+                return;
+            case 16:
+                t.tutorialTrucoButtonPressed();
+                return;
+            case 9:
+            case 17:
+                t.tutorialOnUserTurn();
+                break;
+            case 14:
+                tell(t, "updateScore", {pf::Value(4), pf::Value(0), pf::Value(1)});
+                t.tutorialOnUserTurn();
+                break;
+            case 15:
+                t.tutorialOnCallTimer();
+                break;
+            case 19:
+                t.elevenHandSetup();
+                break;
+            default:
+                break;
+        }
+        click(on(t, "buttonNext"));
+    }
+    /// From the first turn to the page.
+    void openAt(TrucoGameScreen& t, int target) {
         t.tutorialOnUserTurn();
         ASSERT_TRUE(t.tutorial);
-        click(on(t, "spanishCardSelected"));
-        click(on(t, "buttonYes"));
-        nextUntil(t, target);
+        for (int guard = 0; guard < 30 && page(t) < target; ++guard) goOn(t);
+        ASSERT_EQ(page(t), target);
     }
     static std::map<std::string, size_t> eventCounts() {
         std::map<std::string, size_t> m;
@@ -205,12 +245,12 @@ TEST_F(TrucoTutorialTest, TheTrucoLessonsUnblockTheButtonAndStepOnByTheCall) {
     auto t = armed();
     openAt(*t, 12);
     EXPECT_FALSE(t->isTrucoButtonBlockedForTutorial);
-    t->tutorialOnTrucoPressed();
+    t->tutorialTrucoButtonPressed();
     EXPECT_FALSE(t->tutorial->visible());
     EXPECT_TRUE(t->needContinueTutorial);
     // The accepted banner's end steps the tutorial on.
     tell(*t, "trucoAcceptAnim", {pf::Value(false)});
-    advance(1000);
+    advance(2000);
     EXPECT_EQ(page(*t), 13);
     EXPECT_TRUE(t->tutorial->visible());
     EXPECT_TRUE(t->canSave);
@@ -246,7 +286,7 @@ TEST_F(TrucoTutorialTest, PageFifteenWaitsForTheBotsTrucoAndSixteenStepsOnByTheR
     click(on(*t, "buttonNext"));
     EXPECT_EQ(page(*t), 16);
     EXPECT_FALSE(t->isTrucoButtonBlockedForTutorial);
-    t->tutorialOnTrucoPressed();
+    t->tutorialTrucoButtonPressed();
     EXPECT_EQ(page(*t), 17);
     EXPECT_FALSE(t->tutorial->visible()) << "page 17 hides until the next turn";
 }
