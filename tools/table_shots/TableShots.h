@@ -43,5 +43,8 @@ struct TableShots {
 
 /// The stand-in four-seat table of the table framework.
 TableShots standInTableShots();
+/// The Truco table's calls shown, manilhas, signs and tutorial (four seats, and the Spanish table).
+TableShots trucoCallsTableShots();
+TableShots trucoSpanishCallsTableShots();
 
 }  // namespace zt::tools

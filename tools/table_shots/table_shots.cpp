@@ -21,7 +21,7 @@ using namespace zt::tools;
 namespace {
 
 std::vector<TableShots> tables() {
-    return {standInTableShots()};
+    return {standInTableShots(), trucoCallsTableShots(), trucoSpanishCallsTableShots()};
 }
 
 }  // namespace
