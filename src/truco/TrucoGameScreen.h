@@ -152,6 +152,9 @@ class TrucoGameScreen : public GameScreen {
     void changeCardTypeBySelection(const std::string& style);
     /// The store key of the user's card style for this game type.
     std::string cardTypeKey() const;
+    /// The protocol's card id of a clip (the clip itself shows the suit and value part of it).
+    void setPieceId(Card& card, const std::string& id);
+    std::string pieceIdOf(const Card& card) const;
 
     // ---------------------------------------------------------------- calls shown, manilhas, signs
     void trucoCalled(int level, bool opponent, const std::string& nick, int callId = 0);
@@ -344,6 +347,8 @@ class TrucoGameScreen : public GameScreen {
     /// The user's card that is the target of an event, or none.
     std::shared_ptr<Card> ownCard(const pf::EventDispatcher* target) const;
     static std::string lowerCase(std::string s);
+    std::map<const Card*, std::string> pieceIds_;
+    bool pressTimerArmed_ = false;
 
     std::map<const Card*, pf::ListenerId> cardPressListeners_;
     std::map<const Card*, pf::ListenerId> dragCheckListeners_;

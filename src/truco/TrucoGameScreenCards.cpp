@@ -77,6 +77,7 @@ void TrucoGameScreen::createDeck(bool refresh) {
         queueStep(0.1, [this, old] {
             for (const auto& c : old) removeDiscardPile(c);
         });
+        for (const auto& c : old) pieceIds_.erase(c.get());
         allCards.clear();
     }
     clearDeck();
@@ -85,7 +86,7 @@ void TrucoGameScreen::createDeck(bool refresh) {
         auto card = std::make_shared<Card>(gameType);
         card->setMouseEnabled(false);
         card->setMouseChildren(false);
-        card->setValue(PLACEHOLDER);
+        setPieceId(*card, PLACEHOLDER);
         // Face down from the start, without the turning animation.
         card->setLastFlip(true);
         card->setFliped(true);
@@ -237,7 +238,7 @@ void TrucoGameScreen::distribute2(const std::string& pos, const std::string& pie
     }
     const bool mine = pos == myPlayerPos;
     if (target) {
-        card->setValue(piece);
+        setPieceId(*card, piece);
         if (card->parent()) card->parent()->setChildIndex(card.get(), card->parent()->numChildren() - 1);
         std::weak_ptr<Card> weak = card;
         if (refresh) {
@@ -404,6 +405,17 @@ void TrucoGameScreen::unlockDrag() {
 
 // ================================================================ selection and hints
 
+void TrucoGameScreen::setPieceId(Card& card, const std::string& id) {
+    pieceIds_[&card] = id;
+    // The card reads the suit, the value and the deck letter; the id's second half repeats them.
+    card.setValue(id.size() > 6 ? id.substr(0, 4) : id);
+}
+
+std::string TrucoGameScreen::pieceIdOf(const Card& card) const {
+    auto it = pieceIds_.find(&card);
+    return it != pieceIds_.end() ? it->second : card.value();
+}
+
 std::shared_ptr<Card> TrucoGameScreen::ownCard(const pf::EventDispatcher* target) const {
     auto it = hands.find(myPlayerPos);
     if (it == hands.end() || !target) return nullptr;
@@ -549,7 +561,8 @@ void TrucoGameScreen::checkDrag(const std::shared_ptr<Card>& card) {
     }
     const bool still = card->x() == oldX && card->y() == oldY;
     if (still && !highlighted && !pile) {
-        if (!pressTime.pending() && !isInIronHand() && !isEspanhol()) {
+        if (!pressTimerArmed_ && !isInIronHand() && !isEspanhol()) {
+            pressTimerArmed_ = true;
             std::weak_ptr<Card> weak = card;
             pressTime = owner().delayedCall(LONG_PRESS_MS / 1000, [this, weak] {
                 if (auto c = weak.lock()) showFlipButtonOn(c);
@@ -566,6 +579,7 @@ void TrucoGameScreen::checkDrag(const std::shared_ptr<Card>& card) {
 void TrucoGameScreen::cancelPressTimer() {
     pressTime.cancel();
     pressTime = {};
+    pressTimerArmed_ = false;
 }
 
 void TrucoGameScreen::showFlipButtonOn(const std::shared_ptr<Card>& card) {
@@ -692,7 +706,7 @@ void TrucoGameScreen::onPlayCardFliped(pf::Event*) {
 
 void TrucoGameScreen::hideCard(const std::shared_ptr<Card>& card) {
     propagateMethod("onPieceSelection",
-                    pf::List::make({pf::Value(card->value()), pf::Value(3), pf::Value(true)}));
+                    pf::List::make({pf::Value(pieceIdOf(*card)), pf::Value(3), pf::Value(true)}));
 }
 
 bool TrucoGameScreen::onPlayCard(pf::Event* e) {
@@ -712,7 +726,7 @@ bool TrucoGameScreen::onPlayCard(pf::Event* e) {
             else
                 hideCard(card);
         }
-        propagateMethod("trucoPlay", pf::List::make({pf::Value(card->value())}));
+        propagateMethod("trucoPlay", pf::List::make({pf::Value(pieceIdOf(*card))}));
         showPlayAndHideHelp(false);
         canPlayCard = false;
         flippedWithFlipButton = false;
@@ -729,7 +743,7 @@ bool TrucoGameScreen::onPlayCard(pf::Event* e) {
         errorMessage("cantplayflipped");
     } else {
         // A truco call is open: the controller decides whether the play stands.
-        propagateMethod("trucoPlay", pf::List::make({pf::Value(card->value())}));
+        propagateMethod("trucoPlay", pf::List::make({pf::Value(pieceIdOf(*card))}));
         showPlayAndHideHelp(false);
     }
     return false;
@@ -756,7 +770,7 @@ void TrucoGameScreen::changeCardType(const std::string& style) {
     else if (isEspanhol())
         updateManilhasTrucoEspanhol();
     else if (viraCard)
-        showVira(viraCard->value());
+        showVira(pieceIdOf(*viraCard));
 }
 
 void TrucoGameScreen::changeCardsToFrenchCards(pf::Event*) {

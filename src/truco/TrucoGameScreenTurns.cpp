@@ -302,7 +302,7 @@ bool TrucoGameScreen::isManilha(const std::string& pieceId) const {
                (suit == 'o' && value == 7);
     static const int order[] = {4, 5, 6, 7, 12, 11, 13, 1, 2, 3};
     std::shared_ptr<Card> vira = viraCard ? viraCard : getObjAs<Card>("flop");
-    if (!vira || vira->value().empty()) return false;
+    if (!vira || pieceIdOf(*vira).empty()) return false;
     const int viraValue = vira->number();
     const auto* at = std::find(std::begin(order), std::end(order), viraValue);
     if (at == std::end(order)) return false;
@@ -318,7 +318,7 @@ bool TrucoGameScreen::isZap(const std::string& pieceId) const {
 
 std::shared_ptr<Card> TrucoGameScreen::takeFromHand(const std::string& seat, const std::string& pieceId) {
     auto& hand = hands[seat];
-    auto it = std::find_if(hand.begin(), hand.end(), [&](const auto& c) { return c->value() == pieceId; });
+    auto it = std::find_if(hand.begin(), hand.end(), [&](const auto& c) { return pieceIdOf(*c) == pieceId; });
     // The server may give the other seats' clips codes of its own: their first card stands in.
     if (it == hand.end() && seat != myPlayerPos && !hand.empty()) it = hand.begin();
     if (it == hand.end()) return nullptr;
@@ -337,7 +337,7 @@ void TrucoGameScreen::playPiece(const std::string& pieceId, const pf::ListPtr& i
     if (isEspanhol()) hideCardMarks();
     auto& hand = hands[seat];
     if (seat == myPlayerPos &&
-        std::none_of(hand.begin(), hand.end(), [&](const auto& c) { return c->value() == pieceId; }))
+        std::none_of(hand.begin(), hand.end(), [&](const auto& c) { return pieceIdOf(*c) == pieceId; }))
         return;
     canPlayCard = false;
     const bool manilha = !faceDown && isManilha(pieceId);
@@ -365,7 +365,7 @@ void TrucoGameScreen::playPiece(const std::string& pieceId, const pf::ListPtr& i
         auto c = weak.lock();
         if (!c) return;
         if (gameScreen) gameScreen->addChild(c);
-        c->setValue(pieceId);
+        setPieceId(*c, pieceId);
         if (c->fliped() != faceDown) c->setFliped(faceDown);
         c->setVisible(true);
         const auto& sounds = cardSounds();
@@ -571,7 +571,7 @@ void TrucoGameScreen::highlightWinnerCard(const std::vector<std::shared_ptr<Card
     const auto& c = cards.front();
     toFront(c);
     const bool won = myTeamWonTurn;
-    if (isManilha(c->value())) {
+    if (isManilha(pieceIdOf(*c))) {
         c->setHighlightVazaWinnerManilha(true);
         TableSound::play(won ? GameSoundsFiles::VAZA_WINNER_SFX : GameSoundsFiles::VAZA_LOSER_SFX);
     } else {
@@ -611,10 +611,10 @@ void TrucoGameScreen::endTurnTied(const pf::ListPtr& positions, bool updateScore
             markerAndLosers.push_back(pf::Tween::to(*card, 0.4, props,
                                                     {.delay = 0.3,
                                                      .onStart =
-                                                         [weak] {
+                                                         [this, weak] {
                                                              auto c = weak.lock();
                                                              if (!c) return;
-                                                             c->setValue("o01");
+                                                             setPieceId(*c, "o01");
                                                              if (!c->fliped()) c->setFliped(true);
                                                          },
                                                      .onComplete = remove,
