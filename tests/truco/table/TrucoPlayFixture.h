@@ -190,15 +190,6 @@ class TrucoPlayTest : public TrucoTableTest {
         for (const auto& c : cards) out.push_back(t.pieceIdOf(*c));
         return out;
     }
-    static pf::DisplayObjectPtr find(const pf::DisplayObjectContainer& in, const std::string& name) {
-        for (const auto& c : in.children()) {
-            if (!c) continue;
-            if (c->name() == name) return c;
-            if (auto* holder = dynamic_cast<pf::DisplayObjectContainer*>(c.get()))
-                if (auto found = find(*holder, name)) return found;
-        }
-        return nullptr;
-    }
     /// The text of the table's message strip.
     std::string errorShown(TrucoGameScreen& t) {
         advance(50);

@@ -98,7 +98,7 @@ TEST_F(TurnsTest, TheTimerOfASeatNotToPlayIsIgnoredAndMinusOneLightsWithoutACoun
     EXPECT_TRUE(glow(*t, "SOUTH")->visible());
 }
 
-TEST_F(TurnsTest, TheUsersTimerGetsItsColourStepsAndAnotherSeatsBarRunsPlain) {
+TEST_F(TurnsTest, TheUsersTimerGetsItsColourStepsAndHidesOnHidePlayTime) {
     auto t = openPlaying("TRUCOMANO");
     deal(*t, hand);
     turnTo(*t, "SOUTH");
