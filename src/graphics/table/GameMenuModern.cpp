@@ -17,6 +17,7 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TableMenuLayout.h"
+#include "graphics/table/TablePanels.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
@@ -548,7 +549,8 @@ void GameMenuModern::openSearch() {
     const bool waiting = table_ && table_->matchmakingScreen;
     const bool invite =
         !waiting && roomType_ != "TREINO" && roomType_ != "RANKEADAPRO" && roomType_ != "TORNEIO";
-    auto panel = GameMenuSeams::hooks().newSearchScreen(invite);
+    // The one player search of the table, as the share dialog opens it, for no seat and no link.
+    auto panel = table_ ? TablePanels::hooks().playerSearch(*table_, invite, "", "") : nullptr;
     if (!panel) return notAvailable();
     if (open) openOrCloseMenu();
     if (waiting && landscape_) ExtensionManager::getAds().destroyAd();

@@ -90,18 +90,10 @@ void GameScreen::resetBotsButton() {
     botsButton->setVisible(false);
 }
 
-void GameScreen::closeShareDialogIfOpen() {
-    removeFromParent(shareDialog);
-    shareDialog.reset();
-}
-
-bool GameScreen::invitationsAllowed() const {
-    return roomType != "TREINO" && roomType != "TORNEIO" && roomType != "RANKEADAPRO" &&
-           upper(gameType) != "BINGO" && !gameBegan;
-}
-
 void GameScreen::drawBotsButton(bool add) {
-    if (invitationsAllowed()) onInvitePlayersToMyTable();
+    // While inviting is on, the share dialog opens with the button (a table that fills itself
+    // with bots asks nobody).
+    if (inviteEnabled() && !autoBot) onInvitePlayersToMyTable();
     const auto& button = ensureBotsButton();
     if (botsBarTween) {
         botsBarTween->kill();

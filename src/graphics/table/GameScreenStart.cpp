@@ -8,7 +8,6 @@
 #include "extension/AttributionExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
-#include "extension/FacebookExtension.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/UserCredit.h"
@@ -146,7 +145,7 @@ void GameScreen::onTimerTick() {
 }
 
 void GameScreen::removeGameLogo() {
-    closeShareDialogIfOpen();
+    removeFacebookFriendsButton();
     removeFromParent(gameLogo);
     if (watingTextTimer) watingTextTimer->stop();
     removeFromParent(waitingText);
@@ -155,8 +154,7 @@ void GameScreen::removeGameLogo() {
         if (auto box = getObj("waitingMsg")) box->setVisible(false);
     resetBotsButton();
     removeMatchmakingScreen();
-    removeFromParent(searchScreen);
-    searchScreen.reset();
+    closeInviteSearch();
     if (DIVUUser::isLogged())
         if (auto user = DIVUUser::getInstance(); user && UserCredit::userCoinsCache >= 0)
             user->coins = static_cast<int64_t>(UserCredit::userCoinsCache);
@@ -181,7 +179,7 @@ void GameScreen::translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentra
 // ================================================================ the begin confirmation
 
 void GameScreen::beginConfirmation() {
-    closeShareDialogIfOpen();
+    removeFacebookFriendsButton();
     if (autoBot) {
         begin();
         return;
@@ -252,12 +250,8 @@ void GameScreen::begin(const pf::DisplayObjectPtr& button) {
 // ================================================================ pay to play
 
 void GameScreen::wannaPayForPlay() {
-    if (yourFriendIsNotHereAlert) {
-        removeFromParent(yourFriendIsNotHereAlert);
-        yourFriendIsNotHereAlert.reset();
-        FacebookExtension::gameRequestFriendNick.clear();
-    }
-    closeShareDialogIfOpen();
+    dropInvitedFriendAlert();
+    removeFacebookFriendsButton();
     if (autoBot) {
         begin();
         return;
@@ -383,7 +377,8 @@ void GameScreen::onPay(const std::string& payer, int bet, double oldBetValue) {
     }
     if (playedPayBetAnimation) return;
     playedPayBetAnimation = true;
-    // The coins of every seat fly with the entry fee: the stakes' bet animation (playBetAnimation).
+    // The first payment: the coins of every seat fly with the entry fee.
+    playBetAnimation(payer, bet, true);
 }
 
 // ================================================================ dealing begins
@@ -409,7 +404,9 @@ void GameScreen::beginDistribution() {
         // Analytics never stop a deal.
     }
     removeGameLogo();
-    closeShareDialogIfOpen();
+    // The match starts: nobody is invited any more.
+    removeFacebookFriendsButton();
+    closeInviteSearch();
     if (mc) mc->setVisible(false);
     if (upper(gameType) != "SOLITAIRE") TableSound::stopLoop();
     // The match clock starts with the deal.
