@@ -529,6 +529,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// The set-up's invite buttons: every seat but the own one.
     void addInviteButtons();
     void showAvatarInviteButton(const std::shared_ptr<Avatar>& avatar, const std::string& direction);
+    /// Hides an avatar's invite buttons: a seat emptied while inviting is off invites nobody.
+    void hideAvatarInviteButtons(Avatar& avatar);
     void closeShareDialog(pf::Event* e = nullptr);
     void shareDialogBotsButtonClicked(pf::Event* e = nullptr);
     /// The tapped app button's target: shares when the app is there, else says it is not.

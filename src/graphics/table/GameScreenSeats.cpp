@@ -307,12 +307,16 @@ void GameScreen::leavePlayerAnim(const std::string& position) {
     if (auto border = seatAvatar->getChildByName("border")) border->setVisible(false);
     std::weak_ptr<Avatar> weak = seatAvatar;
     // The placeholder comes back only while the seat is still empty; a player who took it meanwhile
-    // keeps the avatar, and its pop-in grows it again. The empty seat invites again while inviting is on.
+    // keeps the avatar, and its pop-in grows it again. The empty seat invites again while inviting is
+    // on, and nobody while it is off (during a match).
     auto finish = [this, weak, position] {
         auto a = weak.lock();
         if (!a || !a->playerName.empty()) return;
         a->gotoAndStop("placeHolder");
-        if (inviteEnabled()) showAvatarInviteButton(a, position);
+        if (inviteEnabled())
+            showAvatarInviteButton(a, position);
+        else
+            hideAvatarInviteButtons(*a);
     };
     auto shrinkDisc = [this, weak, finish] {
         auto a = weak.lock();
