@@ -31,7 +31,7 @@ namespace {
 
 /// The button's fixed place on the table: under the logo and the waiting line.
 pf::Point botsButtonPlace(bool landscape) {
-    return landscape ? pf::Point{1137 / 2.0 - 160, 366} : pf::Point{160, 496};
+    return landscape ? pf::Point{1137 / 2.0 - 160, 366} : pf::Point{160, 526};
 }
 
 /// The level number of "RANKEADAPRO_3" and the like; -1 without one.

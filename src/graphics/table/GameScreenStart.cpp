@@ -35,13 +35,14 @@ namespace {
 constexpr double LOGO_WIDTH = 300;
 constexpr double LOGO_HEIGHT = 150;
 
-/// Where the waiting display stands: the logo's centre and the line under it.
+/// Where the waiting display stands: the logo's centre and the line under it, between the north
+/// seat's light and the side seats.
 pf::Point logoCentre(bool landscape) {
-    return landscape ? pf::Point{1137 / 2.0, 236} : pf::Point{320, 360};
+    return landscape ? pf::Point{1137 / 2.0, 236} : pf::Point{320, 390};
 }
 
 double waitingLineY(bool landscape) {
-    return landscape ? 322 : 448;
+    return landscape ? 322 : 478;
 }
 
 bool isLudoFamily(const std::string& game) {
