@@ -328,14 +328,20 @@ void GameScreen::onPlayerKicked(const std::string& pos, const std::string& msg) 
 }
 
 void GameScreen::removeMatchmakingScreen() {
-    if (matchmakingScreen && matchmakingScreen->parent()) {
+    const bool shown = matchmakingScreen && matchmakingScreen->parent();
+    if (shown) {
         removeFromParent(matchmakingScreen);
         if (scoreboard) scoreboard->setVisible(true);
     }
     matchmakingScreen.reset();
-    if (isLandscape() && hasAds()) {
+    if (!hasAds()) return;
+    if (isLandscape()) {
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().setGlobalBannerEnabled(false);
+    } else if (shown) {
+        // The overlay showed its own advert; the table's strip comes back under the table.
+        ExtensionManager::getAds().destroyAd();
+        showBannerAd();
     }
 }
 

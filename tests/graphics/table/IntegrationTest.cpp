@@ -509,3 +509,66 @@ TEST_F(IntegrationTest, ThePlatformServicesNameTheChosenBotLevel) {
               "unknown_bot");
     ScreenServices::set(saved);
 }
+
+// ================================================================ the standard table's layout
+
+TEST_F(IntegrationTest, TheStandardTableKeepsItsSeatsClearOfTheBoardAndInsideTheFelt) {
+    for (bool landscape : {true, false}) {
+        const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+        useSize(static_cast<int>(w), static_cast<int>(h), landscape);
+        auto t = game("SUECA", "GALERA");
+        seatFour(*t);
+        call(*t, "beginDistribution");
+        auto board = t->getScoreboard();
+        board->openScoreBoard();
+        advance(1100);
+        auto& stage = host.stage();
+        // What shows of the open board: its visible parts (the hidden panels under it do not count).
+        pf::Rectangle open;
+        for (const auto& part : board->children())
+            if (part->visible())
+                open = open.isEmpty() ? part->getBounds(&stage) : open.unionWith(part->getBounds(&stage));
+        const double feltBottom = TableClips::playArea(landscape).y;
+        for (const char* seat : {"north", "south", "west", "east"}) {
+            const std::string where = std::string(landscape ? "landscape " : "portrait ") + seat;
+            auto light = t->getPlayerLight(seat);
+            ASSERT_TRUE(light) << where;
+            light->setVisible(true);
+            // The light (its ring around the avatar and its bar) stays within the felt's rail.
+            const pf::Rectangle l = light->getBounds(&stage);
+            EXPECT_GE(l.x, 26) << where;
+            EXPECT_LE(l.x + l.width, w - 26) << where;
+            EXPECT_GE(l.y, 0) << where;
+            EXPECT_LE(l.y + l.height, feltBottom - 26) << where;
+            // No seat lies under the open board.
+            EXPECT_FALSE(open.intersects(l)) << where;
+        }
+        // The open board leaves the menu and chat buttons free.
+        for (const auto& icon : {t->menuIcon, t->chatIcon}) {
+            ASSERT_TRUE(icon);
+            EXPECT_FALSE(open.intersects(icon->getBounds(&stage)))
+                << (landscape ? "landscape " : "portrait ") << icon->name();
+        }
+        t->forceClose();
+    }
+}
+
+TEST_F(IntegrationTest, TheWaitingOverlayLeavingBringsBackTheBoardAndThePortraitStrip) {
+    captureConsole();
+    useSize(640, 1137, false);
+    auto t = game("SUECA", "GALERA");
+    auto overlay = std::make_shared<pf::Sprite>();
+    t->matchmakingScreen = overlay;
+    t->guiLayer->addChild(overlay);
+    t->getScoreboard()->setVisible(false);
+    console.clear();
+    // The overlay shows its own advert: the table asks for none while it is up.
+    t->showBannerAd();
+    EXPECT_FALSE(consoleHas("game banner"));
+    seatFour(*t);
+    call(*t, "beginDistribution");
+    EXPECT_FALSE(overlay->parent());
+    EXPECT_FALSE(t->matchmakingScreen);
+    EXPECT_TRUE(t->getScoreboard()->visible());
+    EXPECT_TRUE(consoleHas("show small game banner"));
+}
