@@ -15,8 +15,6 @@
 namespace zt {
 
 class Card;
-class FlipCardButton;
-class GlassBreakMovie;
 class TrucoGame;
 
 /// The one table of the five Truco game types ("TRUCO", "TRUCOMANO",
@@ -290,8 +288,9 @@ class TrucoGameScreen : public GameScreen {
     pf::MovieClipPtr trucoAcceptAnimMC;
     pf::MovieClipPtr trucoRunAnimMC;
     pf::MovieClipPtr trucoGatoAnimMC;
-    std::shared_ptr<FlipCardButton> flipButton;
-    std::shared_ptr<GlassBreakMovie> glassBreak;
+    /// The `FlipCardButton` and `GlassBreakMovie` clips, made by their symbols.
+    pf::MovieClipPtr flipButton;
+    pf::MovieClipPtr glassBreak;
     pf::TimelinePtr handTimeline;
     pf::TimelinePtr flipButtonTimeline;
     pf::TweenPtr glassBreakTween;

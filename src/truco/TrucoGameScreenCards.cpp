@@ -5,12 +5,12 @@
 #include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
-#include "truco/FlipCardButton.h"
 #include "truco/TrucoGameScreen.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -584,7 +584,7 @@ void TrucoGameScreen::cancelPressTimer() {
 
 void TrucoGameScreen::showFlipButtonOn(const std::shared_ptr<Card>& card) {
     if (auto holder = flipButtonCard_.lock()) removeFlipButtonFrom(holder.get());
-    if (!flipButton) flipButton = std::make_shared<FlipCardButton>();
+    if (!flipButton) flipButton = pf::ClipLibrary::createAs<pf::MovieClip>("FlipCardButton");
     flipButton->setX(-2);
     flipButton->setY(-360);
     flipButton->setWidth(152);

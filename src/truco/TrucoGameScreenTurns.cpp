@@ -19,7 +19,6 @@
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 #include "system/SysContainer2.h"
-#include "truco/GlassBreakMovie.h"
 #include "truco/TrucoGameScreen.h"
 #include "truco/offline/TrucoGame.h"
 #include "utils/Logger.h"
@@ -33,6 +32,8 @@ namespace {
 /// The timer bar's x when full and when empty.
 constexpr double BAR_FULL = -46.5;
 constexpr double BAR_EMPTY = -146.55;
+/// The glass-break clip's end signal, sent when its cracks have spread.
+constexpr const char* GLASS_BREAK_STOP = "stop";
 /// The answering team's bars while a call waits, in seconds.
 constexpr double CALL_TIMER_S = 15;
 
@@ -424,7 +425,7 @@ void TrucoGameScreen::playPiece(const std::string& pieceId, const pf::ListPtr& i
 // ================================================================ the zap
 
 void TrucoGameScreen::onZapBreakScreen() {
-    if (!glassBreak) glassBreak = std::make_shared<GlassBreakMovie>();
+    if (!glassBreak) glassBreak = pf::ClipLibrary::createAs<pf::MovieClip>("GlassBreakMovie");
     glassBreakEndAnime();
     TableSound::play(GameSoundsFiles::TRUCO_GLASS_BREAK_SFX);
     pf::Tween::killTweensOf(*glassBreak);
@@ -436,7 +437,7 @@ void TrucoGameScreen::onZapBreakScreen() {
     glassBreak->gotoAndPlay(1);
     if (glassBreakListener_) glassBreak->removeEventListener(glassBreakListener_);
     glassBreakListener_ = glassBreak->addEventListener(
-        GlassBreakMovie::STOP, [this](pf::Event&) { glassBreakEndAnime(); }, owner());
+        GLASS_BREAK_STOP, [this](pf::Event&) { glassBreakEndAnime(); }, owner());
     if (glassBreakTween) glassBreakTween->kill();
     glassBreakTween = pf::Tween::delayedCall(2, [this] { glassBreakEndAnime(); }, {.owner = owner()});
     Screen::vibrate(300);
@@ -444,7 +445,7 @@ void TrucoGameScreen::onZapBreakScreen() {
 
 void TrucoGameScreen::glassBreakEndAnime() {
     if (!glassBreak) return;
-    std::weak_ptr<GlassBreakMovie> weak = glassBreak;
+    std::weak_ptr<pf::MovieClip> weak = glassBreak;
     pf::Tween::to(*glassBreak, 0.2, {{"alpha", 0.2}},
                   {.delay = 1,
                    .onComplete =

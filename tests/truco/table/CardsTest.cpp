@@ -1,7 +1,6 @@
 #include "TrucoPlayFixture.h"
 #include "avatar/Avatar.h"
 #include "platform/tween/Tween.h"
-#include "truco/FlipCardButton.h"
 
 using namespace zt;
 using zt::test::TrucoPlayTest;

@@ -9,6 +9,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -53,7 +54,28 @@ class TrucoPlayTest : public TrucoTableTest {
     TrucoPlayTest() {
         // The hints and the manilha panel read the switch; a fresh store holds none.
         Register::getInstance().setValue("truco_hintsOn", true);
+        // The glass break stands in where the clips have none: its cracks spread over 5 frames,
+        // then it stops and signals.
+        if (!pf::ClipLibrary::has("GlassBreakMovie")) {
+            pf::ClipLibrary::registerSymbol("GlassBreakMovie", [] {
+                auto clip = std::make_shared<pf::MovieClip>();
+                clip->setTotalFrames(8);
+                std::weak_ptr<pf::MovieClip> weak = clip;
+                clip->addFrameScript(5, [weak] {
+                    if (auto c = weak.lock()) {
+                        c->stop();
+                        c->dispatchEvent(std::string("stop"));
+                    }
+                });
+                return clip;
+            });
+            glassStandIn = true;
+        }
     }
+    ~TrucoPlayTest() override {
+        if (glassStandIn) pf::ClipLibrary::unregisterSymbol("GlassBreakMovie");
+    }
+    bool glassStandIn = false;
 
     static std::shared_ptr<pf::Sprite> box(const std::string& name, double x, double y, double w, double h) {
         auto s = std::make_shared<pf::Sprite>();

@@ -1,6 +1,5 @@
 #include "TrucoPlayFixture.h"
 #include "avatar/Avatar.h"
-#include "truco/GlassBreakMovie.h"
 
 using namespace zt;
 using zt::test::TrucoPlayTest;
