@@ -9,7 +9,6 @@ namespace {
 
 class CardsTest : public TrucoPlayTest {
   protected:
-    const std::vector<std::string> hand = {"p04ap04", "c07ac07", "e03ae03"};
     std::shared_ptr<Card> own(TrucoGameScreen& t, size_t i) { return t.hands["SOUTH"].at(i); }
     /// The user's turn on a dealt table.
     std::shared_ptr<TrucoGameScreen> myTurnAt(const std::string& gameType) {

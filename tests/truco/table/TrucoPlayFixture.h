@@ -219,6 +219,8 @@ class TrucoPlayTest : public TrucoTableTest {
     }
 
     std::shared_ptr<TrucoRecorder> rec;
+    /// The user's cards of the dealt hands: the four of clubs, the seven of hearts, the three of spades.
+    const std::vector<std::string> hand = {"p04ap04", "c07ac07", "e03ae03"};
 };
 
 }  // namespace zt::test

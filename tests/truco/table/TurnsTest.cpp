@@ -8,7 +8,6 @@ namespace {
 
 class TurnsTest : public TrucoPlayTest {
   protected:
-    const std::vector<std::string> hand = {"p04ap04", "c07ac07", "e03ae03"};
     pf::MovieClipPtr light(TrucoGameScreen& t, const std::string& seat) { return t.getPlayerLight(seat); }
     pf::MovieClipPtr bar(TrucoGameScreen& t, const std::string& seat) {
         auto l = light(t, seat);
