@@ -66,6 +66,8 @@ void TrucoGameScreen::buildTable() {
     orientationString = getOrientationString();
     if (isTwoPlayers()) directions = {"NORTH", "SOUTH"};
     if (isTreino() && !(loadGame && restoreLocalSystem())) createLocalSystem();
+    // The iron hand's page is due once per game type, asked once when the table is built.
+    needShowIronHandTutorial = isTreino() && TrucoGame::needShowIronHandTutorial();
 }
 
 void TrucoGameScreen::init() {

@@ -505,23 +505,10 @@ class TrucoGameScreen : public GameScreen {
     void showTutorialOverlay();
     void hideTutorialOverlay();
     bool isUserTeamSeat(const std::string& seat) const;
-    // Steps of the neighbouring concerns that these calls need.
-    /// The user's cards to a place set of the hand panel; `arrived` runs when they are there
-    /// (never when the hand panel's frame lacks the places).
-    void moveOwnCardsTo(const std::string& mark, std::function<void()> arrived = {});
-    /// The answering side's timers of a call.
-    void startCallTimers(bool opponent);
-    /// The cards on the table collected as a round without a winner and without a marker.
-    void collectRoundWithoutMarker();
-    /// The first-deal set-up of the hand.
-    void firstDealSetUp();
-    /// Gives a card clip a card of the protocol.
-    void setCardCode(Card& card, const std::string& code);
+    // Steps of the call buttons' concern that these calls need.
     /// The user's envido and flor points from the user's cards.
     int userEnvidoPoints();
     int userFlorPoints();
-    /// The tutorial's choice of card faces.
-    void chooseTutorialFaces(bool french, pf::Event* e);
 
     /// Call clips on show that hold the raised frame rate.
     int callClipsShowing_ = 0;

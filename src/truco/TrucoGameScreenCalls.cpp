@@ -210,7 +210,7 @@ void TrucoGameScreen::trucoCalledTimeline(int level, bool opponent, const std::s
     }
     if (!isEspanhol()) setCalledTrucoLabel(level);
     trucoLevel = static_cast<unsigned>(level);
-    startCallTimers(opponent);
+    trucoCalledPlayTimer(opponent);
 }
 
 void TrucoGameScreen::endTrucoAnimation(int, bool opponent, const std::string& playerName) {
@@ -219,7 +219,7 @@ void TrucoGameScreen::endTrucoAnimation(int, bool opponent, const std::string& p
         showAnswerTrucoButtons(playerName);
     } else if (inTruco) {
         changePlayerHandFrameTo("1", false);
-        moveOwnCardsTo("card_");
+        gotoMark("card_");
         inTruco = false;
     }
 }
@@ -248,7 +248,7 @@ void TrucoGameScreen::showSmallCards() {
         return;
     }
     std::weak_ptr<pf::MovieClip> hand = playerHand;
-    moveOwnCardsTo("mini_card_", [hand] {
+    gotoMark("mini_card_", [hand] {
         if (auto h = hand.lock()) h->setVisible(true);
     });
 }
@@ -332,7 +332,7 @@ void TrucoGameScreen::contestCalledTimeline(bool flor, int level, bool calledByO
         }
     });
     TableSound::play(flor ? florCallSound(level) : envidoCallSound(level));
-    startCallTimers(calledByOponent);
+    trucoCalledPlayTimer(calledByOponent);
 }
 
 // ================================================================ answers
@@ -393,7 +393,7 @@ void TrucoGameScreen::trucoAccepted(int value, bool didMyTeamAskForTruco) {
     askTruco = false;
     changePlayerHandFrameTo("1", false);
     if (playTimeTween && !isMyTurn()) {
-        moveOwnCardsTo("card_");
+        gotoMark("card_");
         TableSound::stopLoop();
     }
     showNewPlayTimeTruco(20000, currentPlayerPosition);
@@ -478,7 +478,7 @@ void TrucoGameScreen::runawayTruco(bool didMyTeamAskForTruco) {
     if (!isTreino()) trucoRunAnim(didMyTeamAskForTruco);
     askTruco = false;
     inTruco = false;
-    collectRoundWithoutMarker();
+    endTurnTied(pf::List::make(), false);
 }
 
 // ================================================================ hand value
@@ -501,7 +501,7 @@ void TrucoGameScreen::showVira(const std::string& cardCode) {
     auto deckPlace = getObj("deck");
     if (auto flopCard = std::dynamic_pointer_cast<Card>(flop)) {
         flopCard->setGameType(gameType);
-        setCardCode(*flopCard, cardCode);
+        setPieceId(*flopCard, cardCode);
     }
     if (flop) flop->setVisible(false);
     if (!viraCard) viraCard = std::make_shared<Card>(gameType);
@@ -518,7 +518,7 @@ void TrucoGameScreen::showVira(const std::string& cardCode) {
         viraCard->setScaleY(flop->scaleY() * (bigPortrait ? 1.2 : 1));
         viraCard->setRotation(flop->rotation());
     }
-    setCardCode(*viraCard, cardCode);
+    setPieceId(*viraCard, cardCode);
     if (gameScreen) {
         const int depth = flop ? gameScreen->getChildIndex(flop.get()) : -1;
         gameScreen->addChildAt(viraCard, depth >= 0 ? depth : gameScreen->numChildren());
@@ -629,7 +629,7 @@ void TrucoGameScreen::elevenHand(bool opponent) {
             for (const auto& card : hands["NORTH"]) card->setFliped(false);
         queueCallStep(0.2, [this] { elevenHandSetup(); });
     } else {
-        queueCallStep(0.1, [this] { startCallTimers(false); });
+        queueCallStep(0.1, [this] { trucoCalledPlayTimer(false); });
     }
 }
 
@@ -658,7 +658,7 @@ void TrucoGameScreen::elevenHandAccepted(bool opponent) {
 
 void TrucoGameScreen::setElevenHand(bool eleven) {
     isInElevenHand = eleven;
-    firstDealSetUp();
+    initStuffFirstDist();
     firstDist = false;
 }
 
@@ -816,27 +816,6 @@ void TrucoGameScreen::offTap(const pf::DisplayObjectPtr& obj) {
 }
 
 // ================================================================ steps of the neighbouring concerns
-
-void TrucoGameScreen::moveOwnCardsTo(const std::string& mark, std::function<void()> arrived) {
-    // The hand's moves are the card concern's; a frame without the places moves nothing.
-    if (!playerHand) return;
-    for (int i = 0; i < 3; ++i)
-        if (!getObj(mark + std::to_string(i), playerHand.get())) return;
-    if (arrived) arrived();
-}
-
-void TrucoGameScreen::startCallTimers(bool opponent) {
-    (void)opponent;
-}
-
-void TrucoGameScreen::collectRoundWithoutMarker() {}
-
-void TrucoGameScreen::firstDealSetUp() {}
-
-void TrucoGameScreen::setCardCode(Card& card, const std::string& code) {
-    // The clip shows the suit and value part of the protocol's seven-character id.
-    card.setValue(code.size() > 6 ? code.substr(0, 4) : code);
-}
 
 int TrucoGameScreen::userEnvidoPoints() {
     return 0;

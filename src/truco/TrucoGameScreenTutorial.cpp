@@ -8,6 +8,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
+#include "savegame/SaveGame.h"
 #include "truco/TrucoGameScreen.h"
 #include "truco/offline/TrucoGame.h"
 #include "utils/Register.h"
@@ -143,9 +144,9 @@ void TrucoGameScreen::showTutorial(bool needShowIronHand) {
             onTap(tutorialChild("buttonNext"), [this](pf::Event&) { continueTutorial(); });
         } else {
             onTap(tutorialChild("frenchCardSelected"),
-                  [this](pf::Event& e) { chooseTutorialFaces(true, &e); });
+                  [this](pf::Event& e) { changeCardsToFrenchCards(&e); });
             onTap(tutorialChild("spanishCardSelected"),
-                  [this](pf::Event& e) { chooseTutorialFaces(false, &e); });
+                  [this](pf::Event& e) { changeCardsToSpanishCards(&e); });
         }
         isTrucoButtonBlockedForTutorial = true;
     }
@@ -371,6 +372,9 @@ void TrucoGameScreen::reinitGameScreen() {
     if (engine) engine->setGui({});
     engine.reset();
     setTableSystem(nullptr);
+    // Nor is a save of it kept from its turns (the user's turns allow saving): the game choice
+    // would take the tutorial up again.
+    if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
     ExtensionManager::getAds().destroyAd();
     auto& store = Register::getInstance();
     const pf::Value preferred = store.getValue("preferredOrientation");
@@ -385,13 +389,6 @@ void TrucoGameScreen::reinitGameScreen() {
     GameFactory::currentGame = fresh;
     if (Screen* root = rootScreen())
         if (Screen* active = root->getActiveScreen()) active->addScreen(fresh, true);
-}
-
-// ================================================================ steps of the neighbouring concerns
-
-void TrucoGameScreen::chooseTutorialFaces(bool french, pf::Event*) {
-    isFrechCardSelected = french;
-    nextTutorialFrame();
 }
 
 }  // namespace zt

@@ -13,10 +13,11 @@ namespace {
 constexpr int kSettleMs = 2000;
 
 void seatFour(ShotContext& c) {
-    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
-    c.call("enterPlayer", {"WEST", "bia", "av02"});
-    c.call("enterPlayer", {"NORTH", "caio", "av03"});
-    c.call("enterPlayer", {"EAST", "duda", "av04"});
+    const char* seats[4][3] = {{"SOUTH", "ana", "av01"},
+                               {"WEST", "bia", "av02"},
+                               {"NORTH", "caio", "av03"},
+                               {"EAST", "duda", "av04"}};
+    for (const auto& s : seats) c.call("enterPlayer", {s[0], s[1], s[2]});
     c.call("allPlayersLoaded");
     // The casual room offers invitations to a table being filled; they are not what these show.
     c.table.closeShareDialog();

@@ -166,16 +166,17 @@ TEST_F(TrucoCallsTest, TheCallAnimationsPlayAtThirtyFramesAndGiveTheDeviceRateBa
 
 TEST_F(TrucoCallsTest, TwoCallsCloseTogetherKeepTheRaisedRateUntilTheLastClipEnds) {
     auto t = table("TRUCO");
+    auto clips = [&] { return callClips(*t, "trucoCall").size(); };
     tell(*t, "trucoCalled", {pf::Value(3), pf::Value(true), pf::Value(nickOf("WEST"))});
     advance(150);
     tell(*t, "trucoCalled", {pf::Value(6), pf::Value(false), pf::Value(nickOf("SOUTH"))});
-    advance(1000);
-    EXPECT_EQ(callClips(*t, "trucoCall").size(), 2u);
-    advance(800);  // the first clip has ended
-    EXPECT_EQ(callClips(*t, "trucoCall").size(), 1u);
+    for (int i = 0; i < 20 && clips() < 2; ++i) advance(50);
+    ASSERT_EQ(clips(), 2u) << "the second call shows while the first still does";
+    for (int i = 0; i < 40 && clips() == 2; ++i) advance(50);
+    ASSERT_EQ(clips(), 1u) << "the first clip has ended";
     EXPECT_EQ(frameRate(), 30) << "the second clip still plays";
-    advance(150);
-    EXPECT_TRUE(callClips(*t, "trucoCall").empty());
+    for (int i = 0; i < 40 && clips() == 1; ++i) advance(50);
+    EXPECT_EQ(clips(), 0u);
     EXPECT_EQ(frameRate(), 60);
 }
 

@@ -1,5 +1,5 @@
+#include "TrucoPlayFixture.h"
 #include "TrucoStandIns.h"
-#include "TrucoTableFixture.h"
 #include "game/GameType.h"
 #include "platform/native/AnalyticsKit.h"
 #include "savegame/SaveGame.h"
@@ -9,19 +9,8 @@
 using namespace zt;
 using zt::test::click;
 using zt::test::TrucoStandIns;
-using zt::test::TrucoTableTest;
 
 namespace {
-
-/// A training table that tells its tutorial of the user's turns, as the turns of the table do.
-class TurnTellingTable : public TrucoGameScreen {
-  public:
-    using TrucoGameScreen::TrucoGameScreen;
-    void setCurrentPlayer(const std::string& position) override {
-        TrucoGameScreen::setCurrentPlayer(position);
-        if (position == "SOUTH") tutorialOnUserTurn();
-    }
-};
 
 /// A table that keeps the chat lines its bots post.
 class ChatTable : public TrucoGameScreen {
@@ -33,7 +22,7 @@ class ChatTable : public TrucoGameScreen {
     std::vector<std::string> lines;
 };
 
-class TrucoTutorialTest : public TrucoTableTest {
+class TrucoTutorialTest : public zt::test::TrucoPlayTest {
   protected:
     TrucoTutorialTest() {
         GameType::setCurrentGame("truco");
@@ -133,6 +122,8 @@ class TrucoTutorialTest : public TrucoTableTest {
 }  // namespace
 
 TEST_F(TrucoTutorialTest, TheOverlayOpensOnThePageCopyOfTheLayout) {
+    // Truco tables follow the screen's orientation where portrait tables are enabled.
+    ResourceBundle::portraitGames = "truco";
     struct Case {
         int w, h;
         bool landscape, passport;
@@ -154,6 +145,7 @@ TEST_F(TrucoTutorialTest, TheOverlayOpensOnThePageCopyOfTheLayout) {
         t->close(false);
     }
     EXPECT_EQ(eventsOf("tutorial_begin"), 5u);
+    ResourceBundle::portraitGames.clear();
 }
 
 TEST_F(TrucoTutorialTest, NothingOpensWithTheSwitchOffAndATableNeverHoldsTwoOverlays) {
@@ -424,27 +416,25 @@ TEST_F(TrucoTutorialTest, ATrainingTutorialRunsStepByStepAndEndsInAFreshTable) {
     // In production the tutorial shows while one of its remote switches is on.
     auto remote = zt::test::FakeRemoteConfig::start({{"TUTORIAL_TRUCO_PAULISTA_ENABLED", "true"}});
     zt::test::signIn();
-    auto t = GameScreen::make<TurnTellingTable>("TRUCO", "TREINO", "p1", pf::Value::null(), true, false);
-    trucoTables.push_back(t);
-    root->addScreen(t);
+    auto t = openTruco("TRUCO", "TREINO");
+    equip(*t);
     TrucoStandIns::complete(*t);
     auto engine = t->engine;
     ASSERT_TRUE(engine);
     advance(500);  // easy bots take the seats and the first tutorial hand is dealt
     EXPECT_TRUE(t->tutorialEnabled);
     EXPECT_FALSE(t->tutorial) << "it opens on the user's turn";
-    t->propagateMethod("onReadyToPlay");
-    advance(100);
+    // The deal runs on the table's queue; the user's turn opens the overlay.
+    for (int i = 0; i < 40 && !t->tutorial; ++i) advance(250);
     ASSERT_TRUE(t->tutorial);
     EXPECT_EQ(t->tutorial->currentFrame(), 23);
     click(on(*t, "spanishCardSelected"));
     click(on(*t, "buttonYes"));
     nextUntil(*t, 7);
     // The user plays a card as the lesson asks; the next turn brings the next page.
-    auto& hand = engine->slots[0]->hand;
-    ASSERT_FALSE(hand.empty());
-    t->propagateMethod("trucoPlay", pf::List::make({pf::Value(hand[0]->externalId)}));
-    t->tutorialOnCardPlayed();
+    ASSERT_FALSE(t->hands["SOUTH"].empty());
+    t->selectCard(t->hands["SOUTH"][0]);
+    ASSERT_TRUE(t->onPlayCard());
     EXPECT_FALSE(t->tutorial->visible());
     for (int i = 0; i < 60 && page(*t) == 7; ++i) advance(500);
     EXPECT_EQ(page(*t), 8);
