@@ -169,7 +169,7 @@ class TrucoGameScreen : public GameScreen {
     void trucoAcceptAnim(bool didMyTeamAskForTruco = false);
     /// The accepted animation with another end action (the envido and flor results end it with
     /// clearAcceptAnim alone).
-    void trucoAcceptAnimThen(bool didMyTeamAskForTruco, std::function<void()> callback);
+    void trucoAcceptAnim(bool didMyTeamAskForTruco, std::function<void()> callback);
     void trucoRunAnim(bool didMyTeamAskForTruco = false);
     void runawayTruco(bool didMyTeamAskForTruco = false);
     void updateScore(int team1, int team2, int handValue);
@@ -192,9 +192,6 @@ class TrucoGameScreen : public GameScreen {
     void clearAcceptAnim();
     /// The signs panel of the hand panel's current frame; the other two are hidden.
     pf::MovieClipPtr getSmilePanel();
-    /// The signs panel on its orientation's frame, its close button wired, its open and closed
-    /// places recorded (construction and orientation changes).
-    void initSmilePanel();
     /// Opens the signs panel when it is closed and closes it when it is open.
     void smilePanelClicked(const pf::DisplayObjectPtr& closeButton = nullptr);
     /// The call animations raise the stage's frame rate to this while they play.
@@ -487,7 +484,6 @@ class TrucoGameScreen : public GameScreen {
     /// The hints switch as stored for the game type.
     bool storedHintsOn() const;
     void smileClicked(int panel);
-    void closeSmilePanel();
     void disableOwnCards();
     void enableOwnCards();
     /// Places a tap handler on a clip, replacing the one this concern put there before.

@@ -69,7 +69,8 @@ void TrucoGameScreen::addCallMethods(pf::MethodTable& t) {
         .add("trucoAnswered", &TrucoGameScreen::trucoAnswered, {""})
         .add("envidoOrFlorAnswered", &TrucoGameScreen::envidoOrFlorAnswered, {""})
         .add("trucoAccepted", &TrucoGameScreen::trucoAccepted, {false})
-        .add("trucoAcceptAnim", &TrucoGameScreen::trucoAcceptAnim, {false})
+        .add("trucoAcceptAnim",
+             static_cast<void (TrucoGameScreen::*)(bool)>(&TrucoGameScreen::trucoAcceptAnim), {false})
         .add("trucoRunAnim", &TrucoGameScreen::trucoRunAnim, {false})
         .add("runawayTruco", &TrucoGameScreen::runawayTruco, {false})
         .add("updateScore", &TrucoGameScreen::updateScore)
@@ -401,10 +402,10 @@ void TrucoGameScreen::trucoAccepted(int value, bool didMyTeamAskForTruco) {
 }
 
 void TrucoGameScreen::trucoAcceptAnim(bool didMyTeamAskForTruco) {
-    trucoAcceptAnimThen(didMyTeamAskForTruco, [this] { acceptAnimCallback(); });
+    trucoAcceptAnim(didMyTeamAskForTruco, [this] { acceptAnimCallback(); });
 }
 
-void TrucoGameScreen::trucoAcceptAnimThen(bool didMyTeamAskForTruco, std::function<void()> callback) {
+void TrucoGameScreen::trucoAcceptAnim(bool didMyTeamAskForTruco, std::function<void()> callback) {
     auto banner = replaceBanner(trucoAcceptAnimMC, "TrucoAccept");
     const std::string text =
         getString(isTwoPlayers() ? (didMyTeamAskForTruco ? "opponent_accepted_bet" : "you_accepted_bet")
@@ -682,24 +683,6 @@ pf::MovieClipPtr TrucoGameScreen::getSmilePanel() {
             panel->setVisible(false);
     }
     return found;
-}
-
-void TrucoGameScreen::initSmilePanel() {
-    auto panel = getSmilePanel();
-    if (!panel) return;
-    panel->gotoAndStop(isLandscape() ? "landscape" : "portrait");
-    auto close = panel->getChild<pf::MovieClip>("close");
-    if (close) onTap(close, [this](pf::Event&) { closeSmilePanel(); });
-    smilePanelInitPos = {panel->x(), panel->y()};
-    const double closeW = close ? close->width() : 0;
-    const double closeH = close ? close->height() : 0;
-    smilePanelClosedPosX = panel->x() - panel->width() + closeW;
-    smilePanelClosedPosY = panel->y() + panel->height() - closeH;
-}
-
-void TrucoGameScreen::closeSmilePanel() {
-    auto panel = getSmilePanel();
-    smilePanelClicked(panel ? panel->getChildByName("close") : nullptr);
 }
 
 void TrucoGameScreen::smilePanelClicked(const pf::DisplayObjectPtr&) {

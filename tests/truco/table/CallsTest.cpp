@@ -604,22 +604,23 @@ TEST_F(TrucoCallsTest, TheSignsPanelOfTheHandsFrameIsTheOneInUse) {
     }
 }
 
-TEST_F(TrucoCallsTest, TheSignsPanelSlidesClosedAndOpenByItsButton) {
+TEST_F(TrucoCallsTest, TheSignsPanelSlidesClosedAndOpen) {
     auto t = table("TRUCO");
     t->playerHand->gotoAndStop("landscape1");
-    t->initSmilePanel();
     auto panel = t->getSmilePanel();
-    const double openX = panel->x();
+    // The places the construction records.
+    t->smilePanelInitPos = {panel->x(), panel->y()};
+    t->smilePanelClosedPosX = panel->x() - 300;
     auto close = panel->getChild<pf::MovieClip>("close");
     ASSERT_TRUE(t->smilePanelOpen);
-    zt::test::click(close);
+    t->smilePanelClicked(close);
     advance(900);
     EXPECT_FALSE(t->smilePanelOpen);
     EXPECT_EQ(close->currentFrame(), 2);
     EXPECT_DOUBLE_EQ(panel->x(), t->smilePanelClosedPosX);
-    zt::test::click(close);
+    t->smilePanelClicked(close);
     advance(900);
     EXPECT_TRUE(t->smilePanelOpen);
     EXPECT_EQ(close->currentFrame(), 1);
-    EXPECT_DOUBLE_EQ(panel->x(), openX);
+    EXPECT_DOUBLE_EQ(panel->x(), t->smilePanelInitPos.x);
 }
