@@ -14,6 +14,7 @@
 #include "graphics/table/TableClips.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
+#include "truco/TrucoClips.h"
 
 namespace zt {
 
@@ -25,6 +26,7 @@ void AppStart::registerClips() {
         ShellClips::registerAll();
         LobbyClips::registerAll();
         TableClips::registerAll();
+        TrucoClips::registerAll();
         return true;
     }();
     (void)done;
