@@ -57,6 +57,16 @@ class TrucoGameScreen : public GameScreen {
     void onEndFriendlyFinished(bool sucess) override;
     /// A fresh local engine, which then starts its confirmation.
     void createLocalSystem();
+    /// The saved engine of the game type, given this table and replayed onto it; false when there is none.
+    bool restoreLocalSystem();
+    // What the local engine writes on the table.
+    void setCanSave(bool can) { canSave = can; }
+    void setTrucoButtonBlockedForTutorial(bool blocked) { isTrucoButtonBlockedForTutorial = blocked; }
+    void setEnvidoAlreadyPlayed(bool played) { envidoAlreadyPlayed = played; }
+    void setOpponentAskTruco(bool asked) { opponentAskTruco = asked; }
+    /// The scoreboard's match clock starts at that time of the loop clock (a restored match).
+    void setScoreboardStart(double startMs);
+    void ignoreBotLevelSelection();
     bool isTwoPlayers() const;
     bool isPaulista() const;
     bool isMineiro() const;
@@ -252,6 +262,11 @@ class TrucoGameScreen : public GameScreen {
 
   protected:
     void buildTable() override;
+
+  private:
+    std::weak_ptr<SystemTable> tableLink();
+    /// Gives the engine the table's timers, the shared generator and the app's facts.
+    void attachEngine();
 
   private:
     static void addSetUpMethods(pf::MethodTable& t);

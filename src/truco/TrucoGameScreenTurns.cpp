@@ -2,6 +2,7 @@
 // end of a hand and of the game, the glass break and the cat.
 #include "graphics/cards/Card.h"
 #include "truco/TrucoGameScreen.h"
+#include "truco/offline/TrucoGame.h"
 
 namespace zt {
 
@@ -48,6 +49,8 @@ void TrucoGameScreen::onGameEnded() {
 }
 
 void TrucoGameScreen::deInit() {
+    // The engine is detached first: it makes no further move and its timers end; the save keeps it.
+    if (engine) engine->setGui({});
     GameScreen::deInit();
 }
 

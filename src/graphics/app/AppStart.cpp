@@ -12,9 +12,11 @@
 #include "graphics/shell/ShellClips.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableClips.h"
+#include "graphics/table/TableEndSeams.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
 #include "truco/TrucoClips.h"
+#include "truco/TrucoSeams.h"
 
 namespace zt {
 
@@ -36,6 +38,8 @@ void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
     GameMenuSeams::install();
+    TableEndSeams::install();
+    TrucoSeams::install();
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,

@@ -1,9 +1,12 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <sstream>
 
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "game/GameType.h"
 #include "graphics/account/AskProfileScreen.h"
 #include "graphics/account/LoginScreen.h"
@@ -113,7 +116,13 @@ void GameChoiceScreen::drawGames() {
 
 void GameChoiceScreen::onGameChosen(const std::string& game) {
     LobbySelection::selectedGameType = game;
-    // The rooms and tables of the lobby come with the games' own screens.
+    std::string key = game;
+    for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Until the rooms come, a game whose table exists opens its training table against bots.
+    if (GameFactory::hasTable(key) && Entry::hasOfflineMode(game)) {
+        playWithBots();
+        return;
+    }
     showMessage(ResourceBundle::get("gameChosenSoon", ResourceBundle::get(game)));
 }
 

@@ -6,13 +6,19 @@
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TablePanels.h"
 
 namespace zt {
 
 GameMenuSeams::Hooks GameMenuSeams::defaults() {
     Hooks h;
-    h.chatOpen = [](GameScreen&) { return false; };
-    h.closeChat = [](GameScreen&) {};
+    h.chatOpen = [](GameScreen& table) {
+        auto panel = table.getChatPanel();
+        return panel && panel->isOpen();
+    };
+    h.closeChat = [](GameScreen& table) {
+        if (auto panel = table.getChatPanel()) panel->closeChat();
+    };
     h.newConfigScreen = [](const std::string&) -> ScreenPtr { return nullptr; };
     h.newGameRulesScreen = [](const std::string&, bool) -> ScreenPtr { return nullptr; };
     h.openRules = [] { return false; };

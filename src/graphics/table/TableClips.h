@@ -47,10 +47,31 @@ class TableClips {
     static void registerLookClips();
     static void registerMenuClips();
     static void registerPhotoClips();
+    /// The vote screen and the yes/no overlay ("AnulationScreen", "ConfirmOverlay").
+    static void registerVoteClips();
+    /// The stake panels, bet slider, dimming layer and coin animations of ranked-pro tables.
+    static void registerStakeClips();
 
     static pf::MovieClipPtr completeWithBotsButton();
     static pf::MovieClipPtr waitingForPlayersText();
     static pf::MovieClipPtr checkConnection();
+
+    // Chat at the seats (TableChatClips.cpp).
+    /// The sender's flood icon "mini_balloon", put on an avatar that has none.
+    static pf::MovieClipPtr floodIcon();
+    /// A plain emoji for when the emoji asset movie is not there: the code on a chip.
+    static pf::MovieClipPtr emojiStandIn(const std::string& code);
+    /// A plain reaction for when the reactions asset movie (or its reaction) is not
+    /// there, shaped like a reactions clip: an inner `reaction` that plays.
+    static pf::MovieClipPtr reactionStandIn(const std::string& name);
+
+    // Invitations (TableInviteClips.cpp).
+    /// "ShareDialog": frames "share-land" and "share-port"; `btnBots`, `close` and `app1` to `app6`.
+    static pf::MovieClipPtr shareDialog();
+    /// "ConfirmOverlayFacebook": the friend-is-missing alert with `message`, `btn1` and `btn2`.
+    static pf::MovieClipPtr confirmOverlayFacebook();
+    /// A seat's invite button, "+" on a round disc.
+    static pf::MovieClipPtr inviteButton(const std::string& name);
 };
 
 }  // namespace zt

@@ -3,6 +3,8 @@
 #include "../AppFixture.h"
 #include "graphics/account/SavedAccounts.h"
 #include "graphics/shell/MainApp.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/display/MouseEvent.h"
 
 namespace {
 
@@ -110,3 +112,42 @@ TEST_F(AppRoadTest, ADroppedConnectionComesBackAndTheLobbyIsBuiltAgain) {
 }
 
 }  // namespace
+
+TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
+    acceptLogin("ana", "segredo");
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana");
+    store.setValue("lastPassword", "segredo");
+    store.setValue("nonGuestAlreadyUsed", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    auto* lobby = active();
+    ASSERT_TRUE(lobby && lobby->background);
+    auto games = lobby->background->getChild<pf::Sprite>("games");
+    ASSERT_TRUE(games);
+    auto tile = games->getChildByName("game_truco");
+    ASSERT_TRUE(tile);
+    pf::MouseEvent tap(pf::MouseEvent::CLICK);
+    tile->dispatchEvent(tap);
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    auto* table = dynamic_cast<zt::GameScreen*>(active());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->typeName(), "TrucoGameScreen");
+    EXPECT_EQ(table->getRoomType(), "TREINO");
+    EXPECT_FALSE(table->hasEndpoint());
+    EXPECT_EQ(zt::GameFactory::currentGame.get(), static_cast<zt::GameFactory::Table*>(table));
+    // The table's own engine seats the user and asks for the bots' level.
+    ASSERT_TRUE(table->localSystem);
+    ASSERT_TRUE(runUntil([&] { return table->getNick("SOUTH") == "ana"; }, 5000));
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil(
+        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    auto easy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy");
+    ASSERT_TRUE(easy);
+    pf::MouseEvent pick(pf::MouseEvent::CLICK);
+    easy->dispatchEvent(pick);
+    // The bots take their seats and the first deal begins.
+    ASSERT_TRUE(runUntil([&] { return table->isBoardFull() && table->hasGameBegan(); }, 10000));
+    for (const char* seat : {"WEST", "NORTH", "EAST"})
+        EXPECT_NE(table->getNick(seat).find("bot-"), std::string::npos);
+}
