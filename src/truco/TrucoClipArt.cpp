@@ -51,12 +51,12 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.discardScale = 0.55;
         s.handScale = 0.42;
         if (seat == "south") {
-            s.avatar = P(1068, 562);
+            s.avatar = P(1058, 562);
             s.waiting = P(568.5, 562);
             s.discard = P(600, twoPlayers ? 372 : 392);
-            s.balloon = P(1068, 466);
-            s.sign = P(1112, 518);
-            s.score = P(1068, 458);
+            s.balloon = P(1058, 466);
+            s.sign = P(1102, 518);
+            s.score = P(1058, 458);
             s.scoreFrame = 4;
             s.chat = P(774, 505);
             s.call = P(905, 452);
@@ -67,7 +67,8 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
             for (int i = 0; i < 3; ++i) s.hand[i] = P(668 + 40 * i, 76);
             s.handRotation[0] = -6;
             s.handRotation[2] = 6;
-            s.balloon = P(428, 72);
+            s.balloon = P(455, 150);
+            s.balloonTail = 3;
             s.sign = P(612, 30);
             s.score = P(568.5, 162);
             s.scoreFrame = 2;
@@ -115,7 +116,7 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.avatar = P(74, 905 + low);
         s.waiting = P(320, 1017 + low);
         s.discard = P(320, (twoPlayers ? 570 : 598) + mid);
-        s.balloon = P(74, 812 + low);
+        s.balloon = P(74, 818 + low);
         s.sign = P(117, 860 + low);
         s.score = P(190, 905 + low);
         s.scoreFrame = 1;
@@ -129,6 +130,7 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.handRotation[0] = -6;
         s.handRotation[2] = 6;
         s.balloon = P(190, 150);
+        s.balloonTail = 3;
         s.sign = P(364, 108);
         s.score = P(320, 240);
         s.scoreFrame = 2;
@@ -142,8 +144,9 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
             s.hand[i] = P(78, 540 + 36 * i + mid);
             s.handRotation[i] = 84 + 6 * i;
         }
-        s.balloon = P(78, 350 + mid);
-        s.sign = P(121, 397 + mid);
+        s.balloon = P(176, 404 + mid);
+        s.balloonTail = 1;
+        s.sign = P(35, 397 + mid);
         s.score = P(192, 440 + mid);
         s.scoreFrame = 1;
         s.chat = P(14, 654 + mid);
@@ -156,7 +159,8 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
             s.hand[i] = P(562, 540 + 36 * i + mid);
             s.handRotation[i] = -84 - 6 * i;
         }
-        s.balloon = P(562, 350 + mid);
+        s.balloon = P(464, 404 + mid);
+        s.balloonTail = 3;
         s.sign = P(605, 397 + mid);
         s.score = P(448, 440 + mid);
         s.scoreFrame = 3;
@@ -171,9 +175,9 @@ Point tableCentre(Layout l) {
         case Layout::Landscape:
             return P(600, 298);
         case Layout::Portrait:
-            return P(320, 500);
+            return P(320, 560);
         case Layout::PortraitAds:
-            return P(320, 460);
+            return P(320, 520);
     }
     return P(600, 298);
 }
@@ -191,7 +195,7 @@ Rectangle playZone(Layout l) {
 }
 
 PileSpots pileSpots(Layout l) {
-    if (isLand(l)) return {{300, 246}, {372, 246}, 0.5, {226, 160, 222, 176}, {178, 16}, {300, 186}, {600, 474}};
+    if (isLand(l)) return {{300, 246}, {372, 246}, 0.5, {226, 160, 222, 176}, {256, 14}, {300, 186}, {620, 448}};
     const double mid = l == Layout::PortraitAds ? -40 : 0;
     const double low = l == Layout::PortraitAds ? -80 : 0;
     return {{96, 300 + mid}, {170, 300 + mid}, 0.5, {26, 214 + mid, 222, 172}, {398, 214}, {96, 240 + mid},
@@ -223,7 +227,7 @@ HandSpots handSpots(Layout l) {
         h.prompt = P(568.5, 104);
         h.parking = P(506, 700);
         h.signs = P(0, 46);
-        h.dialog = P(472, 90);
+        h.dialog = P(472, 86);
         return h;
     }
     // Portrait: the panel stands at the table's origin, so that a place's own position is also
@@ -231,7 +235,7 @@ HandSpots handSpots(Layout l) {
     const double low = l == Layout::PortraitAds ? -80 : 0;
     h.panel = P(0, 0);
     for (int i = 0; i < 3; ++i) {
-        h.card[i] = P(205 + 140 * i, 905 + low);
+        h.card[i] = P(215 + 135 * i, 905 + low);
         h.mini[i] = h.card[i];
         h.idle[i] = h.card[i];
     }

@@ -70,6 +70,7 @@ struct SeatSpots {
     double handRotation[3] = {0, 0, 0};
     double handScale = 0;
     pf::Point balloon;         // the answer balloon ("ballon_")
+    int balloonTail = 4;       // where its tail points: 1 left, 2 up, 3 right, 4 down
     pf::Point sign;            // the sign bubble ("smile_")
     pf::Point score;           // the envido score balloon ("score_balloon_")
     int scoreFrame = 1;        // its tail: 1 left, 2 up, 3 right, 4 down
@@ -79,7 +80,8 @@ struct SeatSpots {
 
 SeatSpots seatSpots(Layout l, const std::string& seat, bool twoPlayers);
 
-/// The centre of the table's play, where the accepted and run banners show.
+/// Where the banners of the answers and the results dialog show: the middle of the table, in
+/// portrait under the opponents' score balloons.
 pf::Point tableCentre(Layout l);
 
 /// The zone where a card is dropped or tapped to play it: the middle of the table.

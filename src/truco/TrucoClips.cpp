@@ -42,17 +42,18 @@ void layOut(MovieClip& table, Layout l, bool twoPlayers) {
     for (const auto& seat : seats()) {
         const std::string s = lower(seat);
         const SeatSpots spot = seatSpots(l, seat, twoPlayers);
-        // The light and the ring go with the avatar, at the standard table's distance from it.
+        // The light and the ring go with the avatar in play, at the distance the standard table keeps.
         auto show = get("avatar_show_" + s);
+        auto mini = get("avatar_mini_" + s);
         auto light = get("current_player_" + s);
-        if (show && light) {
-            const double dx = light->x() - show->x(), dy = light->y() - show->y();
+        if (mini && light) {
+            const double dx = light->x() - mini->x(), dy = light->y() - mini->y();
             setPos(light, {spot.avatar.x + dx, spot.avatar.y + dy});
         }
         auto avatar = get("avatar_hide_" + s);
         if (avatar && show && avatar->x() == show->x() && avatar->y() == show->y()) setPos(avatar, spot.waiting);
         setPos(show, spot.waiting);
-        setPos(get("avatar_mini_" + s), spot.avatar);
+        setPos(mini, spot.avatar);
         if (s == "south") setPos(get("avatar_off_south"), spot.avatar);
         setPos(get("msg_" + s), spot.chat);
         setPos(get("discard_" + s), spot.discard);
@@ -77,7 +78,13 @@ void layOut(MovieClip& table, Layout l, bool twoPlayers) {
         setPos(area, {zone.x, zone.y});
     }
     setPos(get("results_dialog"), tableCentre(l));
-    setPos(get("player_hand"), handSpots(l).panel);
+    if (auto hand = std::dynamic_pointer_cast<MovieClip>(get("player_hand"))) {
+        setPos(hand, handSpots(l).panel);
+        hand->gotoAndStop(layoutName(l) + "1");
+        // Each layout has its own signs panel; the other two stay out of sight.
+        for (Layout other : {Layout::Landscape, Layout::Portrait, Layout::PortraitAds})
+            if (auto signs = hand->getChildByName("smilePanel_" + layoutName(other))) signs->setVisible(other == l);
+    }
 }
 
 /// The placeholder advert of the layout with the advert strip: the strip's own picture while no
@@ -175,16 +182,14 @@ MovieClipPtr TrucoClips::trucoScreen(bool twoPlayers, bool landscape) {
     manilhas->gotoAndStop(landscape ? 1 : 2);
     mc->addChild(manilhas);
     mc->addChild(resultsDialog());
-    auto hand = handPanel();
-    hand->gotoAndStop(landscape ? "landscape1" : "portrait1");
-    mc->addChild(hand);
+    mc->addChild(handPanel());
     for (const auto& seat : seats()) {
         const std::string s = lower(seat);
         auto score = scoreBalloon();
         score->setName("score_balloon_" + s);
         score->gotoAndStop(seatSpots(layout, seat, twoPlayers).scoreFrame);
         mc->addChild(score);
-        auto answer = answerBalloon();
+        auto answer = answerBalloon(seatSpots(layout, seat, twoPlayers).balloonTail);
         answer->setName("ballon_" + s);
         mc->addChild(answer);
         auto sign = signBubble();
@@ -254,7 +259,7 @@ MovieClipPtr TrucoClips::manilhasPanel() {
 
 // ================================================================ the seats' balloons
 
-MovieClipPtr TrucoClips::answerBalloon() {
+MovieClipPtr TrucoClips::answerBalloon(int tail) {
     auto mc = symbol("TrucoAnswerBalloon", 2);
     mc->addLabel("accept", 1);
     mc->addLabel("run", 2);
@@ -264,21 +269,21 @@ MovieClipPtr TrucoClips::answerBalloon() {
         auto pop = clip(accept ? "accept" : "run", 10);
         auto body = std::make_shared<Sprite>();
         auto& g = body->graphics();
-        balloon(g, -46, -30, 92, 56, 22, 4, WHITE);
+        balloon(g, -46, -28, 92, 56, 22, tail, WHITE);
         g.beginFill(color);
-        g.drawCircle(0, -2, 22);
+        g.drawCircle(0, 0, 22);
         g.endFill();
         if (accept) {
-            check(g, 0, -2, 26, WHITE);
+            check(g, 0, 0, 26, WHITE);
         } else {
             // A white flag: the hand is given up.
-            stroke(g, 4, WHITE, {{-8, 12}, {-8, -16}});
+            stroke(g, 4, WHITE, {{-8, 14}, {-8, -14}});
             g.beginFill(WHITE);
-            g.moveTo(-7, -16);
-            g.cubicCurveTo(0, -20, 4, -10, 12, -13);
-            g.lineTo(12, 0);
-            g.cubicCurveTo(4, 3, 0, -7, -7, -3);
-            g.lineTo(-7, -16);
+            g.moveTo(-7, -14);
+            g.cubicCurveTo(0, -18, 4, -8, 12, -11);
+            g.lineTo(12, 2);
+            g.cubicCurveTo(4, 5, 0, -5, -7, -1);
+            g.lineTo(-7, -14);
             g.endFill();
         }
         pop->placeChild(body);
@@ -384,21 +389,22 @@ MovieClipPtr TrucoClips::playHelp() {
 }
 
 MovieClipPtr TrucoClips::hideHelp() {
-    constexpr double W = 250, H = 44;
+    // The body stands mostly right of the tip, so that it stays on the screen over a pile at the left.
+    constexpr double W = 250, H = 44, LEFT = -56;
     auto mc = symbol("TrucoHideHelp");
     mc->setName("hide_help");
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics();
     g.beginFill(0x000000, 0.72);
-    g.drawRoundRect(-W / 2, -H - 12, W, H, H);
+    g.drawRoundRect(LEFT, -H - 12, W, H, H);
     g.moveTo(-9, -13);
     g.lineTo(0, 0);
     g.lineTo(9, -13);
     g.endFill();
-    miniCard(g, -W / 2 + 24, -12 - H / 2, 22, "", "", false, true);
+    miniCard(g, LEFT + 24, -12 - H / 2, 22, "", "", false, true);
     mc->addChild(s);
-    mc->addChild(text("subtitle", ResourceBundle::get("trucoHideCardHelp"), 15, WHITE, true, "center",
-                      -W / 2 + 40, -12 - H + 10, W - 48, 26));
+    mc->addChild(text("subtitle", ResourceBundle::get("trucoHideCardHelp"), 15, WHITE, true, "center", LEFT + 40,
+                      -12 - H + 10, W - 48, 26));
     mc->setVisible(false);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);

@@ -44,8 +44,9 @@ class TrucoClips {
     /// Frame 1 for landscape, 2 for portrait: "title", "manilha1_suit" to "manilha4_suit" and
     /// "manilha1_text" to "manilha4_text".
     static pf::MovieClipPtr manilhasPanel();
-    /// Frame 1 accept (child `accept`), frame 2 run (child `run`).
-    static pf::MovieClipPtr answerBalloon();
+    /// Frame 1 accept (child `accept`), frame 2 run (child `run`); the tail points left (1), up (2),
+    /// right (3) or down (4) at the seat, from the balloon's middle.
+    static pf::MovieClipPtr answerBalloon(int tail = 4);
     /// Frame 1 the neutral face, 2 to 5 the four signs.
     static pf::MovieClipPtr signBubble();
     /// Frames 1 to 4, the tail to the left, up, right and down; on each `balloon_number`

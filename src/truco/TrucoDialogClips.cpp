@@ -210,19 +210,19 @@ MovieClipPtr spanishButton(const std::string& name, double w, double h) {
     }
     bg->gotoAndStop(1);
     mc->placeChild(bg);
-    const double iconSize = std::min(30.0, h * 0.48);
+    const double iconSize = 24;
     auto icon = clip("icon", static_cast<int>(icons().size()));
     for (size_t i = 0; i < icons().size(); ++i) {
         icon->addLabel(icons()[i], static_cast<int>(i) + 1);
         icon->placeChild(iconAnim(icons()[i], iconSize), static_cast<int>(i) + 1, static_cast<int>(i) + 1);
     }
     icon->gotoAndStop(1);
-    icon->setX(h * 0.42);
-    icon->setY(h / 2);
+    // The icon on top, the words under it on the whole width.
+    icon->setX(w / 2);
+    icon->setY(19);
     mc->placeChild(icon);
-    const double tx = h * 0.78, tw = w - tx - 6;
-    mc->placeChild(text("text_single", "", w > 130 ? 18 : 16, WHITE, true, "center", tx, (h - 28) / 2, tw, 28));
-    mc->placeChild(text("text_dual", "", 13.5, WHITE, true, "center", tx, (h - 40) / 2, tw, 42, true));
+    mc->placeChild(text("text_single", "", 16, WHITE, true, "center", 3, 36, w - 6, 26));
+    mc->placeChild(text("text_dual", "", 12.5, WHITE, true, "center", 3, 33, w - 6, 36, true));
     auto flash = rounded(0, 0, w, h, 18, WHITE);
     mc->placeChild(flash, 2, 8);
     animate(*mc, flash.get(), 2, 8, [](double t) {
@@ -247,8 +247,8 @@ struct DialogGeometry {
 };
 
 DialogGeometry geometry(bool landscape) {
-    if (landscape) return {530, 200, 62, 62, 50, 124, 396, 10, 16, 32, 28, 76, 17, 128, 124, 64, 8};
-    return {600, 172, 52, 50, 44, 108, 480, 4, 15, 26, 26, 64, 16, 100, 140, 64, 8};
+    if (landscape) return {530, 206, 62, 62, 50, 124, 396, 10, 16, 32, 28, 76, 17, 128, 124, 70, 8};
+    return {600, 178, 52, 50, 44, 108, 480, 4, 15, 26, 26, 64, 16, 100, 140, 70, 8};
 }
 
 struct ButtonLayout {
@@ -293,11 +293,10 @@ MovieClipPtr TrucoClips::gauchoAvatar(double r) {
     maskDisc->graphics().beginFill(WHITE);
     maskDisc->graphics().drawCircle(0, 0, r);
     maskDisc->graphics().endFill();
-    auto body = std::make_shared<Sprite>();
-    body->addChild(man);
-    body->addChild(maskDisc);
+    // He rises inside the disc: the disc masks him.
+    gaucho->placeChild(maskDisc);
+    gaucho->placeChild(man);
     man->setMask(maskDisc);
-    gaucho->placeChild(body);
     auto obj = callSign(r);
     obj->setY(r * 0.74);
     gaucho->placeChild(obj);
@@ -368,9 +367,10 @@ MovieClipPtr TrucoClips::spanishDialog(bool landscape) {
             mc->setKeyframe(part, f, {.visible = l.answer});
         const double row = l.buttons * g.buttonW + (l.buttons - 1) * g.gap;
         const double x0 = (g.w - row) / 2;
+        const double x4 = (g.w - 4 * g.buttonW - 3 * g.gap) / 2;  // where a button out of use waits
         for (int i = 0; i < 4; ++i) {
             MovieClip::KeyProps k;
-            k.x = x0 + i * (g.buttonW + g.gap);
+            k.x = i < l.buttons ? x0 + i * (g.buttonW + g.gap) : x4 + i * (g.buttonW + g.gap);
             k.y = g.buttonsY;
             k.visible = i < l.buttons;
             mc->setKeyframe(buttons[i].get(), f, k);
@@ -381,7 +381,7 @@ MovieClipPtr TrucoClips::spanishDialog(bool landscape) {
 }
 
 MovieClipPtr TrucoClips::resultsDialog() {
-    constexpr double W = 460, H = 156;
+    constexpr double W = 430, H = 156;
     auto mc = symbol("TrucoResultsDialog", 3);
     mc->setName("results_dialog");
     const std::pair<const char*, uint32_t> frames[3] = {{"win", GREEN}, {"lose", RED}, {"waiting", TURQUOISE}};
@@ -398,7 +398,7 @@ MovieClipPtr TrucoClips::resultsDialog() {
         g.endFill();
         g.lineStyle();
         g.beginFill(frames[f - 1].second);
-        g.drawRoundRectComplex(-W / 2 + 132, -H / 2, W - 132, 10, 0, 24, 0, 0);
+        g.drawRoundRectComplex(-W / 2, -H / 2, W, 12, 24, 24, 0, 0);
         g.endFill();
         if (f == 1) {
             // A few stars for the winners.

@@ -147,7 +147,7 @@ Spots spotsFor(const Copy& c, Target t) {
     Spots s;
     s.panelW = land ? 600 : 580;
     s.panel = land ? Point{600, 236} : Point{320, 470};
-    s.exit = land ? Point{810, 20} : Point{160, 18};
+    s.exit = land ? Point{810, 20} : Point{262, 16};
     const HandSpots h = handSpots(l);
     const PileSpots pile = pileSpots(l);
     const double drop = c.handDrop;
@@ -171,7 +171,8 @@ Spots spotsFor(const Copy& c, Target t) {
             const Point card = t == Target::Pile ? pile.deck : pile.flop;
             s.target = {card.x, card.y + 64};
             s.arrow = 2;
-            s.panel = land ? Point{660, 420} : Point{320, 600 + lift};
+            s.panel = land ? Point{790, 300} : Point{320, 600 + lift};
+            s.panelW = land ? 560 : s.panelW;
             break;
         }
         case Target::None:
@@ -309,10 +310,11 @@ MovieClipPtr manilhaAnimation(double w) {
         manilhas.push_back(m);
         mc->placeChild(m);
     }
+    // The text goes under the cards, across the whole width.
     auto manilha = clip("manilha");
-    manilha->addChild(text("manilhaText", "", 15, INK, true, "left", 0, 0, w - (cw * 5 + 170), 60, true));
-    manilha->setX(cw * 5 + 160);
-    manilha->setY(-30);
+    manilha->addChild(text("manilhaText", "", 16, INK, true, "left", 0, 0, w, 48, true));
+    manilha->setX(8);
+    manilha->setY(cw * 0.75 + 10);
     mc->placeChild(manilha);
     animate(*mc, vira.get(), 1, FRAMES, [](double t) {
         MovieClip::KeyProps k;
@@ -410,7 +412,7 @@ void addPage(MovieClip& mc, Variant v, int k, int p) {
     if (p == 1) contentH = 200;
     if (p == 2) contentH = 80;
     if (p == 5) contentH = 100;
-    if (p == 6) contentH = 90;
+    if (p == 6) contentH = isMineiro(v) ? 90 : 130;
     const double panelW = p == 1 ? (land ? 620 : 580) : at.panelW;
     const double textW = panelW - 120;
     const double textSize = land ? 19 : 21;
