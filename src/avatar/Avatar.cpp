@@ -227,10 +227,16 @@ void Avatar::buildPlaceholder() {
 }
 
 void Avatar::buildSeated() {
+    // The white disc behind the picture; until a picture covers it, a monogram: the player's
+    // initial on a colour of the player's own.
     auto white = std::make_shared<Sprite>();
     white->setName("avatarWhite");
     white->addChild(disc(R, 0xFFFFFF));
-    initial_ = ClipArt::text("initial", "", 40, 0x5B6478, true, "center", 2 * R, 56);
+    monogram_ = std::make_shared<Sprite>();
+    monogram_->setName("monogram");
+    monogram_->setVisible(false);
+    white->addChild(monogram_);
+    initial_ = ClipArt::text("initial", "", 40, 0xFFFFFF, true, "center", 2 * R, 56);
     initial_->setX(-R);
     initial_->setY(-28);
     initial_->setMouseEnabled(false);
@@ -335,6 +341,23 @@ void Avatar::showInitial(const std::string& displayName) {
         if (len == 1) letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
     }
     initial_->setText(letter);
+    if (!monogram_) return;
+    auto& g = monogram_->graphics();
+    g.clear();
+    monogram_->setVisible(!letter.empty());
+    if (letter.empty()) return;
+    g.beginFill(monogramColour(name));
+    g.drawCircle(0, 0, R - 4);
+    g.endFill();
+}
+
+uint32_t Avatar::monogramColour(const std::string& name) {
+    // Flat colours that read white letters well and stand apart from the felts.
+    static constexpr uint32_t colours[] = {0x3B82F6, 0x8B5CF6, 0xEC4899, 0xF59E0B,
+                                           0x0EA5A4, 0xEF4444, 0x6366F1, 0xF97316};
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : name) hash = (hash ^ static_cast<uint32_t>(std::tolower(c))) * 16777619u;
+    return colours[hash % (sizeof colours / sizeof colours[0])];
 }
 
 void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, const std::string& pos) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -48,8 +49,11 @@ class Avatar : public pf::MovieClip {
     void disableClick();
     /// Turns the standard press feedback on or off (and records it in `disableClickFeedback`).
     void setClickFeedback(bool on);
-    /// The letter drawn on the white disc while no picture covers it.
+    /// The monogram drawn on the white disc while no picture covers it: the name's initial on the
+    /// name's own colour.
     void showInitial(const std::string& displayName);
+    /// The monogram's colour for a name: the same name has the same colour at every table.
+    static uint32_t monogramColour(const std::string& name);
     /// The picture holder `avatarImage` (kept on every frame, shown on "inGame" and "userBlock").
     std::shared_ptr<pf::Sprite> pictureHolder() const;
     /// The holder shows a picture.
@@ -74,6 +78,7 @@ class Avatar : public pf::MovieClip {
     void showPicture(const std::shared_ptr<pf::BitmapData>& picture);
 
     std::shared_ptr<pf::TextField> initial_;
+    std::shared_ptr<pf::Sprite> monogram_;
     std::shared_ptr<pf::Sprite> image_;
 };
 

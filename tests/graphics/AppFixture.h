@@ -9,6 +9,7 @@
 #include "ShellFixture.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "game/WebRequest.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/account/TermsDialog.h"
@@ -21,6 +22,7 @@
 #include "graphics/shell/ShellConnection.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
+#include "savegame/SaveGame.h"
 #include "support/HttpServer.h"
 #include "utils/RemoteConfigFirebase.h"
 
@@ -34,6 +36,7 @@ class AppTest : public ShellTest {
     pf::HeadlessHost host;
 
     AppTest() {
+        SaveGame::reset();
         Entry::resetFacts();
         Screen::resetSharedState();
         ShellConnection::offlineMode = false;
@@ -50,6 +53,8 @@ class AppTest : public ShellTest {
     }
     ~AppTest() override {
         LoginScreen::clearInstance();
+        SaveGame::reset();
+        GameFactory::currentGame.reset();
         if (main_ && main_->parent()) main_->parent()->removeChild(main_.get());
         main_.reset();
         Screen::resetSharedState();

@@ -7,6 +7,7 @@
 
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "savegame/SaveGame.h"
 #include "game/GameType.h"
 #include "graphics/account/AskProfileScreen.h"
 #include "graphics/account/LoginScreen.h"
@@ -118,9 +119,10 @@ void GameChoiceScreen::onGameChosen(const std::string& game) {
     LobbySelection::selectedGameType = game;
     std::string key = game;
     for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    // Until the rooms come, a game whose table exists opens its training table against bots.
+    // Until the rooms come, a game whose table exists opens its training table against bots, going on
+    // with the match saved there when there is one.
     if (GameFactory::hasTable(key) && Entry::hasOfflineMode(game)) {
-        playWithBots();
+        playWithBots(SaveGame::hasGameSaved(key));
         return;
     }
     showMessage(ResourceBundle::get("gameChosenSoon", ResourceBundle::get(game)));

@@ -121,7 +121,12 @@ void GameMenu::onEndFriendlyPropose(GameScreen&, const std::string& playerId,
         Screen::translateTexts(p.get());
     } else {
         p->gotoAndStop(3);
-        if (auto avatar = p->getChild<Avatar>("avatar")) avatar->loadAvatar(playerNick, pf::Value::null());
+        if (auto avatar = p->getChild<Avatar>("avatar")) {
+            // The proposer as the seats show players: the monogram until the picture covers it.
+            avatar->gotoAndStop("inGame");
+            avatar->showInitial(playerNick);
+            avatar->loadAvatar(playerNick, pf::Value::null());
+        }
         if (tournament) setText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
         setText(p, "labelYes", ResourceBundle::get("accept"));
         setText(p, "labelNo", ResourceBundle::get("refuse"));

@@ -24,7 +24,6 @@ GameMenuSeams::Hooks GameMenuSeams::defaults() {
     h.openRules = [] { return false; };
     h.openWebViewer = [](const std::string&) { return false; };
     h.newBugReportScreen = [](std::function<void()>) -> pf::DisplayObjectPtr { return nullptr; };
-    h.newSearchScreen = [](bool) -> pf::DisplayObjectPtr { return nullptr; };
     h.newCustomGameOverlay = [](GameScreen&, std::function<void()>) -> pf::DisplayObjectPtr {
         return nullptr;
     };
@@ -62,7 +61,6 @@ void GameMenuSeams::set(Hooks h) {
     ZT_FILL(openRules)
     ZT_FILL(openWebViewer)
     ZT_FILL(newBugReportScreen)
-    ZT_FILL(newSearchScreen)
     ZT_FILL(newCustomGameOverlay)
     ZT_FILL(closeCustomGameOverlay)
     ZT_FILL(showNewsChangelog)

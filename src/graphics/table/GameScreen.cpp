@@ -85,6 +85,8 @@ void GameScreen::build() {
     addChild(gameLayer);
     addChild(animationLayer);
     addChild(guiLayer);
+    // The table clip's and the scoreboard's swipes (the chat and the board).
+    attachSwipes();
     playBackgroundMusic();
     if (roomType == "RANKEADAPRO") checkStartWithFakeHumans();
     if (roomType != "TREINO")

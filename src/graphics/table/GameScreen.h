@@ -353,8 +353,7 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// After a table was left: an interstitial, or the banner again (class-level: the table is gone).
     static void showInteristialAfterGameExit();
     static void enableBannerAfterExitGame();
-    /// The chosen bot level of training tables (1 easy, 2 medium, 3 hard) and its name.
-    static int botLevel();
+    /// The name of the chosen bot level of training tables ("easy_bot", "medium_bot", "hard_bot").
     static std::string botLevelName();
     /// Seconds from the end of a match without an end screen to onGameEnded.
     static constexpr double END_WITHOUT_FINAL_SCREEN_S = 3;
@@ -490,6 +489,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void showBannerAd();
     virtual bool hasAds() const;
     virtual void scaleGameScreen();
+    /// A resized stage: the screen's fitting, then the table clip's (scaleGameScreen).
+    void scale() override;
     virtual void ultraWidePortraitAdjustChildY();
     virtual bool needsUltraWideAdjust() const;
     virtual void showOrientationChangeIcon();
@@ -528,6 +529,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// The set-up's invite buttons: every seat but the own one.
     void addInviteButtons();
     void showAvatarInviteButton(const std::shared_ptr<Avatar>& avatar, const std::string& direction);
+    /// Hides an avatar's invite buttons: a seat emptied while inviting is off invites nobody.
+    void hideAvatarInviteButtons(Avatar& avatar);
     void closeShareDialog(pf::Event* e = nullptr);
     void shareDialogBotsButtonClicked(pf::Event* e = nullptr);
     /// The tapped app button's target: shares when the app is there, else says it is not.
@@ -838,9 +841,11 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     // ---------------------------------------------------------------- looks and layout (private)
     /// Shows a frame of a felt part when the art has it; a missing frame leaves the felt as it is.
     static void showFeltFrame(const pf::DisplayObjectPtr& felt, const std::string& frame);
-    /// Follows presses on the table clip and the scoreboard to tell swipes (once, on the stage).
+    /// Follows presses on the table clip and the scoreboard to tell swipes (once, in the build).
     void attachSwipes();
     bool swipesAttached_ = false;
+    /// The stage's release listener of the swipes is attached (at the first press).
+    bool swipeReleaseFollowed_ = false;
 
     // ---------------------------------------------------------------- table chat hooks (private)
     void showEmojiLine(const std::string& userName, const std::string& line, const std::string& pos);
@@ -873,9 +878,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void setBotsButtonPress(std::function<void()> press);
     /// Hides the button; a running countdown bar stops and the button is back on its 1st frame.
     void resetBotsButton();
-    void closeShareDialogIfOpen();
-    /// The share dialog may open (casual rooms, before a match).
-    bool invitationsAllowed() const;
     /// The seats with a player now, but the one given.
     int seatedCount(const std::string& exceptSeat = {}) const;
     /// The bot nick whose picture a bot shows: its own, unless another seat shows that one already.

@@ -31,7 +31,7 @@ namespace {
 
 /// The button's fixed place on the table: under the logo and the waiting line.
 pf::Point botsButtonPlace(bool landscape) {
-    return landscape ? pf::Point{1137 / 2.0 - 160, 366} : pf::Point{160, 496};
+    return landscape ? pf::Point{1137 / 2.0 - 160, 366} : pf::Point{160, 526};
 }
 
 /// The level number of "RANKEADAPRO_3" and the like; -1 without one.
@@ -90,18 +90,10 @@ void GameScreen::resetBotsButton() {
     botsButton->setVisible(false);
 }
 
-void GameScreen::closeShareDialogIfOpen() {
-    removeFromParent(shareDialog);
-    shareDialog.reset();
-}
-
-bool GameScreen::invitationsAllowed() const {
-    return roomType != "TREINO" && roomType != "TORNEIO" && roomType != "RANKEADAPRO" &&
-           upper(gameType) != "BINGO" && !gameBegan;
-}
-
 void GameScreen::drawBotsButton(bool add) {
-    if (invitationsAllowed()) onInvitePlayersToMyTable();
+    // While inviting is on, the share dialog opens with the button (a table that fills itself
+    // with bots asks nobody).
+    if (inviteEnabled() && !autoBot) onInvitePlayersToMyTable();
     const auto& button = ensureBotsButton();
     if (botsBarTween) {
         botsBarTween->kill();
@@ -336,14 +328,20 @@ void GameScreen::onPlayerKicked(const std::string& pos, const std::string& msg) 
 }
 
 void GameScreen::removeMatchmakingScreen() {
-    if (matchmakingScreen && matchmakingScreen->parent()) {
+    const bool shown = matchmakingScreen && matchmakingScreen->parent();
+    if (shown) {
         removeFromParent(matchmakingScreen);
         if (scoreboard) scoreboard->setVisible(true);
     }
     matchmakingScreen.reset();
-    if (isLandscape() && hasAds()) {
+    if (!hasAds()) return;
+    if (isLandscape()) {
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().setGlobalBannerEnabled(false);
+    } else if (shown) {
+        // The overlay showed its own advert; the table's strip comes back under the table.
+        ExtensionManager::getAds().destroyAd();
+        showBannerAd();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/GameFinalScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
@@ -111,6 +112,7 @@ void GameScreen::endGame(const pf::MapPtr& gameInfo) {
     // A match that has ended is never saved again (its saves are gone).
     canSave = false;
     stopTurnTimers();
+    if (auto& chat = GameMenuSeams::hooks(); chat.chatOpen(*this)) chat.closeChat(*this);
     TableSound::stopLoop();
     incrementPlayedGames();
     closeAwayOverlay();
@@ -158,9 +160,9 @@ void GameScreen::closeFinalScreen() {
 }
 
 double GameScreen::scoreboardMatchTime() const {
-    if (!scoreboard || scoreboard->start <= 0) return 0;
-    auto* loop = pf::EventLoop::currentOrNull();
-    return loop ? static_cast<double>(loop->now() - scoreboard->start) : 0;
+    // A board whose clock never started has no match time: its elapsed time would count from the
+    // app's start.
+    return scoreboard && scoreboard->start > 0 ? scoreboard->getCurrentMatchTime() : 0;
 }
 
 void GameScreen::incrementPlayedGames() {
@@ -185,11 +187,6 @@ void GameScreen::stepAchievement(unsigned index, unsigned totalSteps) {
     // Outside production each step counts ten, so the counters can be tried quickly.
     const int times = AppShell::getEnviroment() == "prod" ? 1 : 10;
     for (int i = 0; i < times; ++i) achievements().incrementAchievement(index, 1, totalSteps);
-}
-
-int GameScreen::botLevel() {
-    const int level = static_cast<int>(store().getNumber("currentDificulty", 1));
-    return level >= 1 && level <= 3 ? level : 1;
 }
 
 std::string GameScreen::botLevelName() {

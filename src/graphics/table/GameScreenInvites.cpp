@@ -100,6 +100,11 @@ void GameScreen::showAvatarInviteButton(const std::shared_ptr<Avatar>& avatar, c
     addFeedback(button.get());
 }
 
+void GameScreen::hideAvatarInviteButtons(Avatar& avatar) {
+    for (const char* name : {"plus_top_left", "plus_top_right", "plus_bottom_left", "plus_bottom_right"})
+        if (auto button = avatar.getChildByName(name)) button->setVisible(false);
+}
+
 // ================================================================ share dialog
 
 void GameScreen::onInvitePlayersToMyTable(const std::string& seat) {

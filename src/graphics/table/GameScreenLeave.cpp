@@ -8,7 +8,6 @@
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
-#include "extension/FacebookExtension.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/RewardVideoButton.h"
@@ -229,9 +228,7 @@ void GameScreen::forceClose(bool kickedByError) {
     } else {
         ResumeRecord::remove(Register::getInstance());
     }
-    FacebookExtension::gameRequestFriendNick.clear();
-    FacebookExtension::gameRequestFriendFacebookId.clear();
-    FacebookExtension::gameRequestFriendId = -1;
+    forgetInvitedFriend();
     if (GameFactory::currentGame.get() == static_cast<GameFactory::Table*>(this))
         GameFactory::currentGame.reset();
     TableSound::stopLoop();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "avatar/Avatar.h"
-#include "extension/FacebookExtension.h"
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
@@ -89,12 +88,7 @@ void GameScreen::enterPlayer(const std::string& position, const std::string& nic
                       {.delay = 1, .ease = pf::Ease::linear, .owner = owner()});
     }
 
-    if (!FacebookExtension::gameRequestFriendNick.empty() &&
-        FacebookExtension::gameRequestFriendNick == nick) {
-        removeFromParent(yourFriendIsNotHereAlert);
-        yourFriendIsNotHereAlert.reset();
-        FacebookExtension::gameRequestFriendNick.clear();
-    }
+    onInvitedFriendSeated(nick);
 
     auto user = DIVUUser::getInstance();
     if (user && !nick.empty() && nick == user->alias && user->passportUser())
@@ -313,10 +307,16 @@ void GameScreen::leavePlayerAnim(const std::string& position) {
     if (auto border = seatAvatar->getChildByName("border")) border->setVisible(false);
     std::weak_ptr<Avatar> weak = seatAvatar;
     // The placeholder comes back only while the seat is still empty; a player who took it meanwhile
-    // keeps the avatar, and its pop-in grows it again.
-    auto finish = [weak] {
+    // keeps the avatar, and its pop-in grows it again. The empty seat invites again while inviting is
+    // on, and nobody while it is off (during a match).
+    auto finish = [this, weak, position] {
         auto a = weak.lock();
-        if (a && a->playerName.empty()) a->gotoAndStop("placeHolder");
+        if (!a || !a->playerName.empty()) return;
+        a->gotoAndStop("placeHolder");
+        if (inviteEnabled())
+            showAvatarInviteButton(a, position);
+        else
+            hideAvatarInviteButtons(*a);
     };
     auto shrinkDisc = [this, weak, finish] {
         auto a = weak.lock();

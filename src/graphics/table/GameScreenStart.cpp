@@ -8,7 +8,6 @@
 #include "extension/AttributionExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
-#include "extension/FacebookExtension.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/UserCredit.h"
@@ -36,13 +35,14 @@ namespace {
 constexpr double LOGO_WIDTH = 300;
 constexpr double LOGO_HEIGHT = 150;
 
-/// Where the waiting display stands: the logo's centre and the line under it.
+/// Where the waiting display stands: the logo's centre and the line under it, between the north
+/// seat's light and the side seats.
 pf::Point logoCentre(bool landscape) {
-    return landscape ? pf::Point{1137 / 2.0, 236} : pf::Point{320, 360};
+    return landscape ? pf::Point{1137 / 2.0, 236} : pf::Point{320, 390};
 }
 
 double waitingLineY(bool landscape) {
-    return landscape ? 322 : 448;
+    return landscape ? 322 : 478;
 }
 
 bool isLudoFamily(const std::string& game) {
@@ -146,7 +146,7 @@ void GameScreen::onTimerTick() {
 }
 
 void GameScreen::removeGameLogo() {
-    closeShareDialogIfOpen();
+    removeFacebookFriendsButton();
     removeFromParent(gameLogo);
     if (watingTextTimer) watingTextTimer->stop();
     removeFromParent(waitingText);
@@ -155,8 +155,7 @@ void GameScreen::removeGameLogo() {
         if (auto box = getObj("waitingMsg")) box->setVisible(false);
     resetBotsButton();
     removeMatchmakingScreen();
-    removeFromParent(searchScreen);
-    searchScreen.reset();
+    closeInviteSearch();
     if (DIVUUser::isLogged())
         if (auto user = DIVUUser::getInstance(); user && UserCredit::userCoinsCache >= 0)
             user->coins = static_cast<int64_t>(UserCredit::userCoinsCache);
@@ -181,7 +180,7 @@ void GameScreen::translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentra
 // ================================================================ the begin confirmation
 
 void GameScreen::beginConfirmation() {
-    closeShareDialogIfOpen();
+    removeFacebookFriendsButton();
     if (autoBot) {
         begin();
         return;
@@ -252,12 +251,8 @@ void GameScreen::begin(const pf::DisplayObjectPtr& button) {
 // ================================================================ pay to play
 
 void GameScreen::wannaPayForPlay() {
-    if (yourFriendIsNotHereAlert) {
-        removeFromParent(yourFriendIsNotHereAlert);
-        yourFriendIsNotHereAlert.reset();
-        FacebookExtension::gameRequestFriendNick.clear();
-    }
-    closeShareDialogIfOpen();
+    dropInvitedFriendAlert();
+    removeFacebookFriendsButton();
     if (autoBot) {
         begin();
         return;
@@ -383,7 +378,8 @@ void GameScreen::onPay(const std::string& payer, int bet, double oldBetValue) {
     }
     if (playedPayBetAnimation) return;
     playedPayBetAnimation = true;
-    // The coins of every seat fly with the entry fee: the stakes' bet animation (playBetAnimation).
+    // The first payment: the coins of every seat fly with the entry fee.
+    playBetAnimation(payer, bet, true);
 }
 
 // ================================================================ dealing begins
@@ -409,7 +405,9 @@ void GameScreen::beginDistribution() {
         // Analytics never stop a deal.
     }
     removeGameLogo();
-    closeShareDialogIfOpen();
+    // The match starts: nobody is invited any more.
+    removeFacebookFriendsButton();
+    closeInviteSearch();
     if (mc) mc->setVisible(false);
     if (upper(gameType) != "SOLITAIRE") TableSound::stopLoop();
     // The match clock starts with the deal.

@@ -1,5 +1,7 @@
 #include "graphics/table/TableClips.h"
 
+#include <algorithm>
+
 #include "avatar/Avatar.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ClipArt.h"
@@ -47,12 +49,19 @@ MovieClipPtr TableClips::standardTable(const std::vector<std::string>& seats, bo
 }
 
 Point TableClips::seatPoint(const std::string& seat, bool landscape, int seatCount) {
-    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    if (seat == "SOUTH" || seat == "A") return {w / 2, h - (landscape ? 78.0 : 120.0)};
-    if (seat == "NORTH" || seat == "C") return {w / 2, landscape ? 78.0 : 120.0};
-    if (seat == "WEST" || seat == "B") return {landscape ? 84.0 : 70.0, h / 2};
-    if (seat == "EAST" || seat == "D") return {w - (landscape ? 84.0 : 70.0), h / 2};
     (void)seatCount;
+    // Portrait tables lay out on the base height (a taller screen stretches the layout) less the
+    // advert strip. The south seat keeps its light's bar on the felt; the side seats keep it off
+    // the rail; the north seat sits under the open scoreboard in portrait and beside it in landscape.
+    const double w = landscape ? 1137 : 640;
+    const double h = landscape ? 640 : std::min(playArea(false).y, 1137.0);
+    const double north = landscape ? 78 : 214, south = h - (landscape ? 102 : 112);
+    constexpr double side = 104;
+    const double middle = (north + south) / 2;
+    if (seat == "SOUTH" || seat == "A") return {w / 2, south};
+    if (seat == "NORTH" || seat == "C") return {w / 2, north};
+    if (seat == "WEST" || seat == "B") return {side, middle};
+    if (seat == "EAST" || seat == "D") return {w - side, middle};
     return {w / 2, h / 2};
 }
 

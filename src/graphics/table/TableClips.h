@@ -21,8 +21,12 @@ class TableClips {
     /// and "portrait_ads" (the layout is laid out once, for the orientation it is made in).
     static pf::MovieClipPtr standardTable(const std::vector<std::string>& seats, bool landscape);
 
-    /// Where a seat's avatar sits (its "avatar_show_" marker) in the design space.
+    /// Where a seat's avatar sits (its "avatar_show_" marker) in the design space: inside the play
+    /// area with its turn light and timer bar, the north seat clear of the open scoreboard.
     static pf::Point seatPoint(const std::string& seat, bool landscape, int seatCount);
+    /// The table's play area in the orientation (the felt's size): the design space, less in
+    /// portrait with adverts the strip under the table.
+    static pf::Point playArea(bool landscape);
 
     // The parts of the standard table, each drawn by its concern's file.
     static void addFelt(pf::MovieClip& table, bool landscape);

@@ -1,8 +1,10 @@
 #include "graphics/table/TableEndSeams.h"
 
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
+#include "utils/ScreenServices.h"
 
 namespace zt {
 
@@ -17,6 +19,9 @@ void TableEndSeams::install() {
     };
     h.tableVoteRunning = [] { return GameMenu::votationRunning; };
     ScreenHooks::set(h);
+    // The platform services (analytics, the table's tickets) name the chosen bot level as the
+    // training set-up keeps it.
+    ScreenServices::hooks().currentDificultyName = [] { return BotDificultyDialog::currentDificultyName(); };
 }
 
 }  // namespace zt

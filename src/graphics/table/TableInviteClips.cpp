@@ -115,9 +115,11 @@ MovieClipPtr TableClips::shareDialog() {
         panel->setX(-w / 2);
         panel->setY(-h / 2);
         mc->placeChild(panel, f, f);
-        auto title = ClipArt::text("title", "Convide amigos para jogar nesta mesa", 26, Palette::TEXT, true,
-                                   "center", w - 120, land ? 40 : 80, !land);
-        title->setX(-(w - 120) / 2);
+        // One line in both layouts: the portrait panel is narrower, so its title is smaller.
+        const double titleW = land ? w - 120 : w - 80;
+        auto title = ClipArt::text("title", "Convide amigos para jogar nesta mesa", land ? 26 : 23,
+                                   Palette::TEXT, true, "center", titleW, land ? 40 : 80, !land);
+        title->setX(-titleW / 2);
         title->setY(-h / 2 + 30);
         title->setMouseEnabled(false);
         mc->placeChild(title, f, f);

@@ -59,8 +59,10 @@ class TablePanels {
         std::function<std::shared_ptr<TableChatPicker>(GameScreen& table,
                                                        const std::shared_ptr<TableChatPanel>& panel)>
             chatPicker;
-        /// The player search, inviting to the seat with the link when invite is set; the
-        /// table puts the answer on its GUI layer.
+        /// The player search, the one seam for both roads to it: the share dialog's (invite set,
+        /// with the seat, none for a dialog without one, and the invitation link) and the side
+        /// menu's (invite set outside training, ranked-pro and tournament rooms, no seat, no
+        /// link). The caller puts the answer on its layer.
         std::function<pf::DisplayObjectPtr(GameScreen& table, bool invite, const std::string& seat,
                                            const std::string& link)>
             playerSearch;
