@@ -23,14 +23,7 @@ constexpr double TURN_TWO[8] = {17, 14.5714, 12.1429, 9.71429, 7.28571, 4.85714,
 
 /// The card face with the turning arrows.
 void drawFace(Graphics& g) {
-    g.beginFill(0x000000, 0.3);
-    g.drawRoundRect(2, 4, PART_W, PART_H, 22);
-    g.endFill();
-    g.lineStyle(3, 0x2F80ED, 1);
-    g.beginFill(WHITE);
-    g.drawRoundRect(0, 0, PART_W, PART_H, 22);
-    g.endFill();
-    g.lineStyle();
+    raised(g, 0, 0, PART_W, PART_H, 11, WHITE, 1, 3, 0x2F80ED, 4);
     const double cx = PART_W / 2, cy = PART_H / 2, r = 24;
     // Two arrows chasing each other round: the card turns over.
     for (int k = 0; k < 2; ++k) {
@@ -54,13 +47,7 @@ void drawFace(Graphics& g) {
 
 /// The card's back: once the button has turned, the card will be played face down.
 void drawBack(Graphics& g) {
-    g.beginFill(0x000000, 0.3);
-    g.drawRoundRect(2, 4, PART_W, PART_H, 22);
-    g.endFill();
-    g.lineStyle(3, WHITE, 1);
-    g.beginFill(0x2F5FA8);
-    g.drawRoundRect(0, 0, PART_W, PART_H, 22);
-    g.endFill();
+    raised(g, 0, 0, PART_W, PART_H, 11, 0x2F5FA8, 1, 3, WHITE, 4);
     g.lineStyle(3, WHITE, 0.25);
     for (double k = -PART_H; k < PART_W; k += 14) {
         const double x0 = std::max(6.0, k), y0 = x0 - k;
@@ -134,8 +121,14 @@ FlipCardButton::FlipCardButton() {
         k.visible = true;
         setKeyframe(partTwo_.get(), f, k);
     }
-    setKeyframe(partTwo_.get(), 17, {.x = REST_X, .y = REST_Y, .scaleX = 1.0, .scaleY = 1.0, .rotation = 0.0,
-                                     .rotationY = 0.0, .visible = true});
+    setKeyframe(partTwo_.get(), 17,
+                {.x = REST_X,
+                 .y = REST_Y,
+                 .scaleX = 1.0,
+                 .scaleY = 1.0,
+                 .rotation = 0.0,
+                 .rotationY = 0.0,
+                 .visible = true});
     addFrameScript(FRAMES, [this] { stop(); });
     gotoAndPlay(1);
 }

@@ -119,7 +119,8 @@ ShapePtr breakArt(const std::vector<Crack>& all, double reach, int rings, double
         if (d > reach) break;
         for (int i = 0; i < RAYS; ++i) {
             if ((i + r) % 3 == 2) continue;  // the rings are broken here and there
-            const Point a = along(all[i], d), b = along(all[(i + 1) % RAYS], d * (0.92 + 0.16 * ((i * 7 + r) % 3) / 2));
+            const Point a = along(all[i], d),
+                        b = along(all[(i + 1) % RAYS], d * (0.92 + 0.16 * ((i * 7 + r) % 3) / 2));
             crackLine(g, {a, {(a.x + b.x) / 2 + (i % 2 ? 5 : -5), (a.y + b.y) / 2}, b}, 1.6);
         }
     }

@@ -15,11 +15,6 @@ using namespace detail::trucoclips;
 
 namespace {
 
-const std::vector<std::string>& seatNames() {
-    static const std::vector<std::string> s = {"south", "north", "west", "east"};
-    return s;
-}
-
 /// What one call shouts.
 struct Shout {
     std::string frame;  // the frame label without the seat
@@ -60,7 +55,8 @@ MovieClipPtr burstAnim(const Shout& s, Point at, bool landscape) {
     const bool two = s.words.find('\n') != std::string::npos;
     const double size = two ? (landscape ? 30 : 27) : (s.words.size() > 8 ? 34 : 44);
     const double boxH = two ? size * 2.6 : size * 1.4;
-    art->addChild(text("shadow", s.words, size, 0x000000, true, "center", -rx + 3, -boxH / 2 + 3, rx * 2, boxH, two));
+    art->addChild(
+        text("shadow", s.words, size, 0x000000, true, "center", -rx + 3, -boxH / 2 + 3, rx * 2, boxH, two));
     art->getChildAt(art->numChildren() - 1)->setAlpha(0.35);
     art->addChild(text("words", s.words, size, WHITE, true, "center", -rx, -boxH / 2, rx * 2, boxH, two));
     if (!s.badge.empty()) {
@@ -75,7 +71,8 @@ MovieClipPtr burstAnim(const Shout& s, Point at, bool landscape) {
         b.beginFill(GOLD);
         b.drawCircle(0, 0, 23);
         b.endFill();
-        badge->addChild(text("value", s.badge, s.badge.size() > 1 ? 22 : 26, INK, true, "center", -25, -18, 50, 36));
+        badge->addChild(
+            text("value", s.badge, s.badge.size() > 1 ? 22 : 26, INK, true, "center", -25, -18, 50, 36));
         badge->setX(rx * 0.78);
         badge->setY(-ry * 0.72);
         art->addChild(badge);
@@ -113,7 +110,8 @@ MovieClipPtr burstAnim(const Shout& s, Point at, bool landscape) {
 
 /// A call clip: frames "land" and "port", each with the child `holder` whose labelled frames
 /// (a shout followed by a seat, and a language suffix) each hold the shout's burst at the seat.
-MovieClipPtr callClip(const std::string& symbolName, const std::string& holder, const std::vector<Shout>& shouts) {
+MovieClipPtr callClip(const std::string& symbolName, const std::string& holder,
+                      const std::vector<Shout>& shouts) {
     auto mc = symbol(symbolName, 2);
     mc->addLabel("land", 1);
     mc->addLabel("port", 2);
@@ -123,7 +121,8 @@ MovieClipPtr callClip(const std::string& symbolName, const std::string& holder, 
         auto calls = clip(holder, 1);
         int frame = 0;
         for (const auto& shout : shouts) {
-            for (const auto& seat : seatNames()) {
+            for (const auto& name : seatNames()) {
+                const std::string seat = lower(name);
                 for (const auto& [suffix, words] : shout.languages) {
                     ++frame;
                     calls->addLabel(shout.frame + seat + suffix, frame);
@@ -135,21 +134,20 @@ MovieClipPtr callClip(const std::string& symbolName, const std::string& holder, 
             }
         }
         calls->gotoAndStop(1);
-        calls->setMouseEnabled(false);
-        calls->setMouseChildren(false);
+        inert(*calls);
         mc->placeChild(calls, f, f);
     }
     mc->gotoAndStop(1);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
 // ------------------------------------------------------------------ the banners
 
 /// A text clip: a field of the name, centred in a box of the width.
-MovieClipPtr textClip(const std::string& clipName, const std::vector<std::pair<std::string, uint32_t>>& fields,
-                      double w, double size, double dx = 0, double dy = 0) {
+MovieClipPtr textClip(const std::string& clipName,
+                      const std::vector<std::pair<std::string, uint32_t>>& fields, double w, double size,
+                      double dx = 0, double dy = 0) {
     auto mc = clip(clipName);
     for (const auto& [name, color] : fields) {
         const bool shadow = name == "shadow_label";
@@ -157,8 +155,7 @@ MovieClipPtr textClip(const std::string& clipName, const std::vector<std::pair<s
                           -size * 0.75 + (shadow ? dy : 0), w, size * 1.5));
         if (shadow) mc->getChildAt(mc->numChildren() - 1)->setAlpha(0.45);
     }
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -176,14 +173,7 @@ SpritePtr ribbon(double w, double h, uint32_t color, bool accept) {
         g.lineTo(side * (w / 2 - 20), h / 2 + 14);
         g.endFill();
     }
-    g.beginFill(0x000000, 0.3);
-    g.drawRoundRect(-w / 2 + 2, -h / 2 + 6, w, h, 28);
-    g.endFill();
-    g.lineStyle(3, WHITE, 1);
-    g.beginFill(color);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, 28);
-    g.endFill();
-    g.lineStyle();
+    raised(g, -w / 2, -h / 2, w, h, 14, color, 1, 3, WHITE, 6);
     g.beginFill(WHITE, 0.15);
     g.drawRoundRectComplex(-w / 2 + 4, -h / 2 + 4, w - 8, h * 0.4, 10, 10, 2, 2);
     g.endFill();
@@ -260,8 +250,7 @@ MovieClipPtr banner(const std::string& symbolName, uint32_t color, bool accept) 
     mc->placeChild(bannerAnim(color, accept, true), 1, 1);
     mc->placeChild(bannerAnim(color, accept, false), 2, 2);
     mc->gotoAndStop(1);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -290,7 +279,8 @@ void drawCat(Graphics& g, double r) {
     g.endFill();
     // Stripes on the brow.
     g.beginFill(dark);
-    for (int i = -1; i <= 1; ++i) g.drawRoundRect(i * r * 0.22 - r * 0.05, -r * 0.8, r * 0.1, r * 0.34, r * 0.1);
+    for (int i = -1; i <= 1; ++i)
+        g.drawRoundRect(i * r * 0.22 - r * 0.05, -r * 0.8, r * 0.1, r * 0.34, r * 0.1);
     g.endFill();
     // Muzzle.
     g.beginFill(0xFFF1DF);
@@ -299,7 +289,8 @@ void drawCat(Graphics& g, double r) {
     g.endFill();
     // Eyes: happy arcs.
     for (int side : {-1, 1})
-        stroke(g, r * 0.09, 0x2A1A10, {{side * r * 0.52, -r * 0.12}, {side * r * 0.38, -r * 0.26}, {side * r * 0.22, -r * 0.12}});
+        stroke(g, r * 0.09, 0x2A1A10,
+               {{side * r * 0.52, -r * 0.12}, {side * r * 0.38, -r * 0.26}, {side * r * 0.22, -r * 0.12}});
     // Nose and mouth.
     g.beginFill(pink);
     g.moveTo(-r * 0.1, r * 0.06);
@@ -318,7 +309,8 @@ void drawCat(Graphics& g, double r) {
     // Whiskers.
     for (int side : {-1, 1})
         for (int i = 0; i < 3; ++i)
-            stroke(g, 2, 0x6B4A30, {{side * r * 0.5, r * (0.22 + i * 0.08)}, {side * r * 1.08, r * (0.12 + i * 0.14)}}, 0.8);
+            stroke(g, 2, 0x6B4A30,
+                   {{side * r * 0.5, r * (0.22 + i * 0.08)}, {side * r * 1.08, r * (0.12 + i * 0.14)}}, 0.8);
     // Paws up.
     for (int side : {-1, 1}) {
         g.beginFill(fur);
@@ -414,7 +406,9 @@ MovieClipPtr TrucoClips::florCall() {
     Shout rest{"contra_flor_resto_", "", "", MAGENTA3, true};
     rest.languages = {{"_pt_BR", "CONTRA FLOR\nE O RESTO!"}, {"_es_ES", "¡CONTRA FLOR\nAL RESTO!"}};
     return callClip("FlorCall", "florCall",
-                    {{"flor_", "¡FLOR!", "", MAGENTA, true}, {"contra_flor_", "¡CONTRA\nFLOR!", "", MAGENTA2, true}, rest});
+                    {{"flor_", "¡FLOR!", "", MAGENTA, true},
+                     {"contra_flor_", "¡CONTRA\nFLOR!", "", MAGENTA2, true},
+                     rest});
 }
 
 MovieClipPtr TrucoClips::trucoAccept() {
@@ -432,8 +426,7 @@ MovieClipPtr TrucoClips::trucoGato() {
     mc->placeChild(catAnim(true), 1, 1);
     mc->placeChild(catAnim(false), 2, 2);
     mc->gotoAndStop(1);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 

@@ -8,7 +8,6 @@
 #include "graphics/cards/CardSuitArt.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/Shape.h"
-#include "utils/ResourceBundle.h"
 
 namespace zt::detail::trucoclips {
 
@@ -42,27 +41,31 @@ uint32_t shade(uint32_t rgb, double factor) {
 
 // ------------------------------------------------------------------ where things stand
 
+const std::vector<std::string>& seatNames() {
+    static const std::vector<std::string> s = {"NORTH", "SOUTH", "WEST", "EAST"};
+    return s;
+}
+
 SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
     const std::string seat = lower(seatName);
     SeatSpots s;
+    s.discardScale = 0.55;
+    s.handScale = 0.42;
+    // The avatars in play keep their lights' bars off the felt's rail, as the standard seats do.
     if (isLand(l)) {
         // The user sits at the bottom right, beside the buttons; the partner at the top; the
         // opponents at the sides. Played cards make a cross right of the pile.
-        s.discardScale = 0.55;
-        s.handScale = 0.42;
         if (seat == "south") {
-            s.avatar = P(1058, 562);
-            s.waiting = P(568.5, 562);
+            s.avatar = P(1030, 538);
             s.discard = P(600, twoPlayers ? 372 : 392);
-            s.balloon = P(1058, 466);
-            s.sign = P(1102, 518);
-            s.score = P(1058, 458);
+            s.balloon = P(1030, 444);
+            s.sign = P(1074, 494);
+            s.score = P(1030, 436);
             s.scoreFrame = 4;
-            s.chat = P(774, 505);
-            s.call = P(905, 452);
+            s.chat = P(760, 470);
+            s.call = P(872, 436);
         } else if (seat == "north") {
             s.avatar = P(568.5, 72);
-            s.waiting = P(568.5, 78);
             s.discard = P(600, twoPlayers ? 224 : 204);
             for (int i = 0; i < 3; ++i) s.hand[i] = P(668 + 40 * i, 76);
             s.handRotation[0] = -6;
@@ -75,33 +78,31 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
             s.chat = P(338, 112);
             s.call = P(568.5, 196);
         } else if (seat == "west") {
-            s.avatar = P(78, 300);
-            s.waiting = P(84, 320);
+            s.avatar = P(104, 300);
             s.discard = P(492, 298);
             for (int i = 0; i < 3; ++i) {
-                s.hand[i] = P(186, 264 + 36 * i);
+                s.hand[i] = P(208, 264 + 36 * i);
                 s.handRotation[i] = 84 + 6 * i;
             }
-            s.balloon = P(78, 210);
-            s.sign = P(121, 257);
-            s.score = P(194, 300);
+            s.balloon = P(104, 210);
+            s.sign = P(147, 257);
+            s.score = P(216, 300);
             s.scoreFrame = 1;
-            s.chat = P(14, 372);
-            s.call = P(250, 298);
+            s.chat = P(40, 372);
+            s.call = P(272, 298);
         } else {
-            s.avatar = P(1059, 300);
-            s.waiting = P(1053, 320);
+            s.avatar = P(1033, 300);
             s.discard = P(708, 298);
             for (int i = 0; i < 3; ++i) {
-                s.hand[i] = P(951, 264 + 36 * i);
+                s.hand[i] = P(929, 264 + 36 * i);
                 s.handRotation[i] = -84 - 6 * i;
             }
-            s.balloon = P(1059, 210);
-            s.sign = P(1102, 257);
-            s.score = P(943, 300);
+            s.balloon = P(1033, 210);
+            s.sign = P(1076, 257);
+            s.score = P(921, 300);
             s.scoreFrame = 3;
-            s.chat = P(903, 372);
-            s.call = P(890, 298);
+            s.chat = P(877, 372);
+            s.call = P(868, 298);
         }
         return s;
     }
@@ -110,21 +111,19 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
     const bool ads = l == Layout::PortraitAds;
     const double low = ads ? -80 : 0;   // the user's row
     const double mid = ads ? -40 : 0;   // the middle of the table
-    s.discardScale = 0.55;
-    s.handScale = 0.42;
+    const double side = ads ? -64 : 0;  // the side seats, whose cards must clear the answer dialog
+    s.handScale = 0.4;
     if (seat == "south") {
-        s.avatar = P(74, 905 + low);
-        s.waiting = P(320, 1017 + low);
+        s.avatar = P(104, 905 + low);
         s.discard = P(320, (twoPlayers ? 570 : 598) + mid);
-        s.balloon = P(74, 818 + low);
-        s.sign = P(117, 860 + low);
-        s.score = P(190, 905 + low);
+        s.balloon = P(104, 818 + low);
+        s.sign = P(147, 862 + low);
+        s.score = P(220, 905 + low);
         s.scoreFrame = 1;
-        s.chat = P(14, 742 + low);
-        s.call = P(214, 745 + low);
+        s.chat = P(40, 742 + low);
+        s.call = P(240, 745 + low);
     } else if (seat == "north") {
         s.avatar = P(320, 150);
-        s.waiting = P(320, 120);
         s.discard = P(320, (twoPlayers ? 430 : 402) + mid);
         for (int i = 0; i < 3; ++i) s.hand[i] = P(414 + 40 * i, 154);
         s.handRotation[0] = -6;
@@ -137,35 +136,33 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.chat = P(350, 206);
         s.call = P(320, 276);
     } else if (seat == "west") {
-        s.avatar = P(78, 440 + mid);
-        s.waiting = P(70, 568.5);
-        s.discard = P(222, 500 + mid);
+        s.avatar = P(104, 440 + side);
+        s.discard = P(224, 500 + mid);
         for (int i = 0; i < 3; ++i) {
-            s.hand[i] = P(78, 540 + 36 * i + mid);
+            s.hand[i] = P(104, 522 + 27 * i + side);
             s.handRotation[i] = 84 + 6 * i;
         }
-        s.balloon = P(176, 404 + mid);
+        s.balloon = P(206, 396 + side);
         s.balloonTail = 1;
-        s.sign = P(35, 397 + mid);
-        s.score = P(192, 440 + mid);
+        s.sign = P(61, 397 + side);
+        s.score = P(218, 440 + side);
         s.scoreFrame = 1;
-        s.chat = P(14, 654 + mid);
-        s.call = P(200, 430 + mid);
+        s.chat = P(40, 630 + side);
+        s.call = P(220, 430 + side);
     } else {
-        s.avatar = P(562, 440 + mid);
-        s.waiting = P(570, 568.5);
-        s.discard = P(418, 500 + mid);
+        s.avatar = P(536, 440 + side);
+        s.discard = P(416, 500 + mid);
         for (int i = 0; i < 3; ++i) {
-            s.hand[i] = P(562, 540 + 36 * i + mid);
+            s.hand[i] = P(536, 522 + 27 * i + side);
             s.handRotation[i] = -84 - 6 * i;
         }
-        s.balloon = P(464, 404 + mid);
+        s.balloon = P(434, 396 + side);
         s.balloonTail = 3;
-        s.sign = P(605, 397 + mid);
-        s.score = P(448, 440 + mid);
+        s.sign = P(579, 397 + side);
+        s.score = P(422, 440 + side);
         s.scoreFrame = 3;
-        s.chat = P(406, 654 + mid);
-        s.call = P(440, 430 + mid);
+        s.chat = P(380, 630 + side);
+        s.call = P(420, 430 + side);
     }
     return s;
 }
@@ -195,11 +192,12 @@ Rectangle playZone(Layout l) {
 }
 
 PileSpots pileSpots(Layout l) {
-    if (isLand(l)) return {{300, 246}, {372, 246}, 0.5, {226, 160, 222, 176}, {256, 14}, {300, 186}, {620, 448}};
-    const double mid = l == Layout::PortraitAds ? -40 : 0;
+    if (isLand(l))
+        return {{300, 246}, {372, 246}, 0.5, {226, 160, 222, 176}, {256, 14}, {300, 186}, {620, 448}};
+    const double up = l == Layout::PortraitAds ? -50 : 0;
     const double low = l == Layout::PortraitAds ? -80 : 0;
-    return {{96, 300 + mid}, {170, 300 + mid}, 0.5, {26, 214 + mid, 222, 172}, {398, 214}, {96, 240 + mid},
-            {250, 714 + low}};
+    return {{96, 300 + up}, {170, 300 + up}, 0.5, {26, 214 + up, 222, 172}, {398, 214},
+            {96, 240 + up}, {250, 714 + low}};
 }
 
 HandSpots handSpots(Layout l) {
@@ -235,11 +233,11 @@ HandSpots handSpots(Layout l) {
     const double low = l == Layout::PortraitAds ? -80 : 0;
     h.panel = P(0, 0);
     for (int i = 0; i < 3; ++i) {
-        h.card[i] = P(215 + 135 * i, 905 + low);
+        h.card[i] = P(246 + 128 * i, 905 + low);
         h.mini[i] = h.card[i];
         h.idle[i] = h.card[i];
     }
-    h.cardScale = h.miniScale = h.idleScale = 0.8;
+    h.cardScale = h.miniScale = h.idleScale = 0.76;
     h.buttonW = 171;
     h.buttonH = 60;
     h.buttonInset = 320;
@@ -274,11 +272,6 @@ MovieClipPtr clip(const std::string& name, int frames) {
     return mc;
 }
 
-std::string baseText(const std::string& key) {
-    const std::string t = ResourceBundle::getMessages(true)->getString(key);
-    return t.empty() || t == ResourceBundle::NO_HAVS ? key : t;
-}
-
 TextFieldPtr text(const std::string& name, const std::string& content, double size, uint32_t color, bool bold,
                   const std::string& align, double x, double y, double w, double h, bool multiline) {
     auto t = ClipArt::text(name, content, size, color, bold, align, w, h, multiline);
@@ -305,12 +298,31 @@ std::shared_ptr<Sprite> place(const std::string& name, double x, double y, doubl
     return s;
 }
 
-std::shared_ptr<Shape> rounded(double x, double y, double w, double h, double r, uint32_t fill, double alpha) {
+std::shared_ptr<Shape> rounded(double x, double y, double w, double h, double r, uint32_t fill,
+                               double alpha) {
     auto s = std::make_shared<Shape>();
     s->graphics().beginFill(fill, alpha);
     s->graphics().drawRoundRect(x, y, w, h, 2 * r);
     s->graphics().endFill();
     return s;
+}
+
+void raised(Graphics& g, double x, double y, double w, double h, double corner, uint32_t fill,
+            double fillAlpha, double edgeWidth, uint32_t edge, double drop) {
+    g.lineStyle();
+    g.beginFill(0x000000, 0.3);
+    g.drawRoundRect(x + 2, y + drop, w, h, 2 * corner);
+    g.endFill();
+    if (edgeWidth > 0) g.lineStyle(edgeWidth, edge, 1);
+    g.beginFill(fill, fillAlpha);
+    g.drawRoundRect(x, y, w, h, 2 * corner);
+    g.endFill();
+    g.lineStyle();
+}
+
+void inert(Sprite& s) {
+    s.setMouseEnabled(false);
+    s.setMouseChildren(false);
 }
 
 void pill(Graphics& g, double x, double y, double w, double h, double r, uint32_t color) {
@@ -329,9 +341,14 @@ void pill(Graphics& g, double x, double y, double w, double h, double r, uint32_
 
 // ------------------------------------------------------------------ drawings
 
+namespace {
+
+/// A suit sign: "p" clubs, "c" hearts, "e" spades, "o" diamonds, French or Spanish.
 void suitSign(Graphics& g, const std::string& suit, bool spanish, double cx, double cy, double size) {
     CardSuitArt::draw(g, spanish ? CardSuitArt::Set::Spanish : CardSuitArt::Set::French, suit, cx, cy, size);
 }
+
+}  // namespace
 
 MovieClipPtr suitClip(const std::string& name, double size) {
     static const char* suits[4] = {"p", "c", "e", "o"};
@@ -349,8 +366,7 @@ MovieClipPtr suitClip(const std::string& name, double size) {
     return mc;
 }
 
-void miniCard(Graphics& g, double cx, double cy, double w, const std::string& value, const std::string& suit,
-              bool spanish, bool back) {
+void miniCard(Graphics& g, double cx, double cy, double w, const std::string& suit, bool spanish, bool back) {
     const double h = w * 1.425, x = cx - w / 2, y = cy - h / 2, r = w * 0.09;
     g.lineStyle();
     g.beginFill(0x000000, 0.25);
@@ -376,25 +392,23 @@ void miniCard(Graphics& g, double cx, double cy, double w, const std::string& va
     g.drawRoundRect(x, y, w, h, 2 * r);
     g.endFill();
     g.lineStyle();
-    (void)value;  // the value is a text field of the caller's
     suitSign(g, suit, spanish, cx, cy + h * 0.12, w * 0.5);
 }
 
 std::shared_ptr<Sprite> miniCardSprite(double cx, double cy, double w, const std::string& value,
                                        const std::string& suit, bool spanish, bool back) {
     auto s = std::make_shared<Sprite>();
-    miniCard(s->graphics(), cx, cy, w, value, suit, spanish, back);
+    miniCard(s->graphics(), cx, cy, w, suit, spanish, back);
     if (!back && !value.empty()) {
         const bool red = spanish ? false : (suit == "c" || suit == "o");
-        const uint32_t color = spanish ? CardSuitArt::color(CardSuitArt::Set::Spanish, suit)
-                                       : (red ? CARD_RED : INK);
+        const uint32_t color =
+            spanish ? CardSuitArt::color(CardSuitArt::Set::Spanish, suit) : (red ? CARD_RED : INK);
         const double h = w * 1.425;
         auto t = text("value", value, w * 0.36, color, true, "center", cx - w / 2, cy - h / 2 + w * 0.04, w,
                       w * 0.5);
         s->addChild(t);
     }
-    s->setMouseEnabled(false);
-    s->setMouseChildren(false);
+    inert(*s);
     return s;
 }
 
@@ -409,8 +423,8 @@ void signFace(Graphics& g, int sign, double cx, double cy, double r) {
     const double ex = r * 0.36, ey = -r * 0.16, er = r * 0.13;
     auto eye = [&](double dx, bool closed) {
         if (closed) {
-            stroke(g, r * 0.1, INK, {P(cx + dx - er, cy + ey), P(cx + dx, cy + ey + er * 0.6),
-                                     P(cx + dx + er, cy + ey)});
+            stroke(g, r * 0.1, INK,
+                   {P(cx + dx - er, cy + ey), P(cx + dx, cy + ey + er * 0.6), P(cx + dx + er, cy + ey)});
             return;
         }
         g.lineStyle();
@@ -422,10 +436,12 @@ void signFace(Graphics& g, int sign, double cx, double cy, double r) {
         case 1:  // eyebrows up
             eye(-ex, false);
             eye(ex, false);
-            stroke(g, r * 0.09, INK, {P(cx - ex - er * 1.4, cy + ey - er * 2.2), P(cx - ex, cy + ey - er * 3.1),
-                                      P(cx - ex + er * 1.4, cy + ey - er * 2.4)});
-            stroke(g, r * 0.09, INK, {P(cx + ex - er * 1.4, cy + ey - er * 2.4), P(cx + ex, cy + ey - er * 3.1),
-                                      P(cx + ex + er * 1.4, cy + ey - er * 2.2)});
+            stroke(g, r * 0.09, INK,
+                   {P(cx - ex - er * 1.4, cy + ey - er * 2.2), P(cx - ex, cy + ey - er * 3.1),
+                    P(cx - ex + er * 1.4, cy + ey - er * 2.4)});
+            stroke(g, r * 0.09, INK,
+                   {P(cx + ex - er * 1.4, cy + ey - er * 2.4), P(cx + ex, cy + ey - er * 3.1),
+                    P(cx + ex + er * 1.4, cy + ey - er * 2.2)});
             g.beginFill(INK);
             g.drawEllipse(cx - r * 0.14, cy + r * 0.3, r * 0.28, r * 0.3);
             g.endFill();
@@ -433,8 +449,8 @@ void signFace(Graphics& g, int sign, double cx, double cy, double r) {
         case 2:  // a wink
             eye(-ex, false);
             eye(ex, true);
-            stroke(g, r * 0.1, INK, {P(cx - r * 0.36, cy + r * 0.32), P(cx, cy + r * 0.48),
-                                     P(cx + r * 0.36, cy + r * 0.32)});
+            stroke(g, r * 0.1, INK,
+                   {P(cx - r * 0.36, cy + r * 0.32), P(cx, cy + r * 0.48), P(cx + r * 0.36, cy + r * 0.32)});
             break;
         case 3:  // the tongue out
             eye(-ex, false);
@@ -543,8 +559,9 @@ void flower(Graphics& g, double cx, double cy, double r, uint32_t petals) {
 }
 
 void check(Graphics& g, double cx, double cy, double s, uint32_t color) {
-    stroke(g, s * 0.2, color, {P(cx - s * 0.42, cy + s * 0.02), P(cx - s * 0.12, cy + s * 0.32),
-                               P(cx + s * 0.44, cy - s * 0.3)});
+    stroke(
+        g, s * 0.2, color,
+        {P(cx - s * 0.42, cy + s * 0.02), P(cx - s * 0.12, cy + s * 0.32), P(cx + s * 0.44, cy - s * 0.3)});
 }
 
 void cross(Graphics& g, double cx, double cy, double s, uint32_t color) {
@@ -566,10 +583,6 @@ void animate(MovieClip& mc, const DisplayObject* child, int first, int last,
 double easeOutBack(double t) {
     const double c1 = 1.70158, c3 = c1 + 1;
     return 1 + c3 * std::pow(t - 1, 3) + c1 * std::pow(t - 1, 2);
-}
-
-double easeOutCubic(double t) {
-    return 1 - std::pow(1 - t, 3);
 }
 
 void stopAtEnd(const MovieClipPtr& mc) {

@@ -22,11 +22,6 @@ using namespace detail::trucoclips;
 
 namespace {
 
-const std::vector<std::string>& seats() {
-    static const std::vector<std::string> s = {"NORTH", "SOUTH", "WEST", "EAST"};
-    return s;
-}
-
 void setPos(const DisplayObjectPtr& o, Point p) {
     if (!o) return;
     o->setX(p.x);
@@ -39,20 +34,17 @@ void setPos(const DisplayObjectPtr& o, Point p) {
 /// and the Truco parts of the table clip. The portrait clip runs it again for "portrait_ads".
 void layOut(MovieClip& table, Layout l, bool twoPlayers) {
     auto get = [&](const std::string& name) { return table.getChildByName(name); };
-    for (const auto& seat : seats()) {
+    for (const auto& seat : seatNames()) {
         const std::string s = lower(seat);
         const SeatSpots spot = seatSpots(l, seat, twoPlayers);
-        // The light and the ring go with the avatar in play, at the distance the standard table keeps.
-        auto show = get("avatar_show_" + s);
+        // The light and the ring go with the avatar in play, at the distance the standard table keeps;
+        // the waiting places stay the standard table's.
         auto mini = get("avatar_mini_" + s);
         auto light = get("current_player_" + s);
         if (mini && light) {
             const double dx = light->x() - mini->x(), dy = light->y() - mini->y();
             setPos(light, {spot.avatar.x + dx, spot.avatar.y + dy});
         }
-        auto avatar = get("avatar_hide_" + s);
-        if (avatar && show && avatar->x() == show->x() && avatar->y() == show->y()) setPos(avatar, spot.waiting);
-        setPos(show, spot.waiting);
         setPos(mini, spot.avatar);
         if (s == "south") setPos(get("avatar_off_south"), spot.avatar);
         setPos(get("msg_" + s), spot.chat);
@@ -83,7 +75,8 @@ void layOut(MovieClip& table, Layout l, bool twoPlayers) {
         hand->gotoAndStop(layoutName(l) + "1");
         // Each layout has its own signs panel; the other two stay out of sight.
         for (Layout other : {Layout::Landscape, Layout::Portrait, Layout::PortraitAds})
-            if (auto signs = hand->getChildByName("smilePanel_" + layoutName(other))) signs->setVisible(other == l);
+            if (auto signs = hand->getChildByName("smilePanel_" + layoutName(other)))
+                signs->setVisible(other == l);
     }
 }
 
@@ -99,8 +92,9 @@ DisplayObjectPtr defaultAd() {
     g.beginFill(WHITE, 0.06);
     g.drawRoundRect(12, 10, PORT_W - 24, ADS_STRIP - 20, 24);
     g.endFill();
-    for (int i = 0; i < 3; ++i) miniCard(g, 52 + i * 16, 40 + (i - 1) * 2, 30, "", "c", false, i != 2);
-    ad->addChild(text("text", ResourceBundle::get("trucoDefaultAd"), 20, WHITE, true, "left", 110, 25, 500, 32));
+    for (int i = 0; i < 3; ++i) miniCard(g, 52 + i * 16, 40 + (i - 1) * 2, 30, "c", false, i != 2);
+    ad->addChild(
+        text("text", ResourceBundle::get("trucoDefaultAd"), 20, WHITE, true, "left", 110, 25, 500, 32));
     ad->setVisible(false);
     return ad;
 }
@@ -122,8 +116,10 @@ void TrucoClips::registerAll() {
         ClipLibrary::registerSymbol("TrucoSignsPanel", [] { return signsPanel("smilePanel_landscape"); });
         ClipLibrary::registerSymbol("TrucoSpanishDialog", [] { return spanishDialog(true); });
         ClipLibrary::registerSymbol("TrucoResultsDialog", [] { return resultsDialog(); });
-        ClipLibrary::registerSymbol(GlassBreakMovie::SYMBOL, [] { return std::make_shared<GlassBreakMovie>(); });
-        ClipLibrary::registerSymbol(FlipCardButton::SYMBOL, [] { return std::make_shared<FlipCardButton>(); });
+        ClipLibrary::registerSymbol(GlassBreakMovie::SYMBOL,
+                                    [] { return std::make_shared<GlassBreakMovie>(); });
+        ClipLibrary::registerSymbol(FlipCardButton::SYMBOL,
+                                    [] { return std::make_shared<FlipCardButton>(); });
         registerCallClips();
         registerTutorialClips();
         return true;
@@ -135,7 +131,7 @@ void TrucoClips::registerAll() {
 
 MovieClipPtr TrucoClips::trucoScreen(bool twoPlayers, bool landscape) {
     // The standard table's parts move over into a clip of the class the menu and the tests know.
-    auto standard = TableClips::standardTable(seats(), landscape);
+    auto standard = TableClips::standardTable(seatNames(), landscape);
     auto mc = symbol("TrucoScreen", 3);
     mc->addLabel("landscape", 1);
     mc->addLabel("portrait", 2);
@@ -169,21 +165,26 @@ MovieClipPtr TrucoClips::trucoScreen(bool twoPlayers, bool landscape) {
     flop->setVisible(false);
     flop->setMouseEnabled(false);
     mc->addChild(flop);
-    for (const auto& seat : seats()) {
+    for (const auto& seat : seatNames()) {
         const std::string s = lower(seat);
         const SeatSpots spot = seatSpots(layout, seat, twoPlayers);
         mc->addChild(place("discard_" + s, 0, 0, spot.discardScale));
         if (s == "south") continue;
         for (int i = 0; i < 3; ++i)
-            mc->addChild(place("hand_" + s + "_" + std::to_string(i), 0, 0, spot.handScale, spot.handRotation[i]));
+            mc->addChild(
+                place("hand_" + s + "_" + std::to_string(i), 0, 0, spot.handScale, spot.handRotation[i]));
     }
     // Above the cards' places: the panels, the hand, the seats' balloons.
+    // The manilha panel and the hand show once a hand is dealt.
     auto manilhas = manilhasPanel();
     manilhas->gotoAndStop(landscape ? 1 : 2);
+    manilhas->setVisible(false);
     mc->addChild(manilhas);
     mc->addChild(resultsDialog());
-    mc->addChild(handPanel());
-    for (const auto& seat : seats()) {
+    auto hand = handPanel();
+    hand->setVisible(false);
+    mc->addChild(hand);
+    for (const auto& seat : seatNames()) {
         const std::string s = lower(seat);
         auto score = scoreBalloon();
         score->setName("score_balloon_" + s);
@@ -226,12 +227,7 @@ MovieClipPtr TrucoClips::manilhasPanel() {
     mc->addLabel("portrait", 2);
     auto bg = std::make_shared<Sprite>();
     auto& g = bg->graphics();
-    g.beginFill(0x000000, 0.25);
-    g.drawRoundRect(2, 4, W, H, 36);
-    g.endFill();
-    g.beginFill(WHITE);
-    g.drawRoundRect(0, 0, W, H, 36);
-    g.endFill();
+    raised(g, 0, 0, W, H, 18, WHITE, 1, 0, 0, 4);
     g.beginFill(BOARD);
     g.drawRoundRectComplex(0, 0, W, HEAD, 18, 18, 0, 0);
     g.endFill();
@@ -299,8 +295,7 @@ MovieClipPtr TrucoClips::answerBalloon(int tail) {
     }
     mc->gotoAndStop(1);
     mc->setVisible(false);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -320,8 +315,7 @@ MovieClipPtr TrucoClips::signBubble() {
     }
     mc->gotoAndStop(1);
     mc->setVisible(false);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -349,8 +343,7 @@ MovieClipPtr TrucoClips::scoreBalloon() {
     }
     mc->gotoAndStop(1);
     mc->setVisible(false);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -376,15 +369,14 @@ MovieClipPtr TrucoClips::playHelp() {
         stroke(g, 3.5, INK, {{-w / 2 + h / 2 - 6, -2}, {-w / 2 + h / 2, -8}, {-w / 2 + h / 2 + 6, -2}});
         mc->placeChild(s, f, f);
     }
-    auto subtitle = text("subtitle", ResourceBundle::get("trucoPlayCardHelp"), 16, WHITE, true, "center", -118,
-                         -12, 250, 26);
+    auto subtitle = text("subtitle", ResourceBundle::get("trucoPlayCardHelp"), 16, WHITE, true, "center",
+                         -118, -12, 250, 26);
     mc->placeChild(subtitle, 1, 2);
     mc->setKeyframe(subtitle.get(), 1, {.x = -122.0, .y = -12.0});
     mc->setKeyframe(subtitle.get(), 2, {.x = -106.0, .y = -12.0});
     mc->gotoAndStop(1);
     mc->setVisible(false);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -401,13 +393,12 @@ MovieClipPtr TrucoClips::hideHelp() {
     g.lineTo(0, 0);
     g.lineTo(9, -13);
     g.endFill();
-    miniCard(g, LEFT + 24, -12 - H / 2, 22, "", "", false, true);
+    miniCard(g, LEFT + 24, -12 - H / 2, 22, "", false, true);
     mc->addChild(s);
-    mc->addChild(text("subtitle", ResourceBundle::get("trucoHideCardHelp"), 15, WHITE, true, "center", LEFT + 40,
-                      -12 - H + 10, W - 48, 26));
+    mc->addChild(text("subtitle", ResourceBundle::get("trucoHideCardHelp"), 15, WHITE, true, "center",
+                      LEFT + 40, -12 - H + 10, W - 48, 26));
     mc->setVisible(false);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 

@@ -24,12 +24,15 @@ struct Call {
 };
 
 const std::vector<Call>& calls() {
-    static const std::vector<Call> c = {
-        {"truco", "TRUCO", ORANGE},        {"retruco", "RETRUCO", ORANGE},
-        {"vale4", "VALE 4", ORANGE},       {"envido", "ENVIDO", TURQUOISE},
-        {"realEnvido", "REAL\nENVIDO", GREEN3}, {"faltaEnvido", "FALTA\nENVIDO", GREEN2},
-        {"flor", "FLOR", MAGENTA},         {"contraFlor", "CONTRA\nFLOR", MAGENTA2},
-        {"contraFlorResto", "AL\nRESTO", MAGENTA3}};
+    static const std::vector<Call> c = {{"truco", "TRUCO", ORANGE},
+                                        {"retruco", "RETRUCO", ORANGE},
+                                        {"vale4", "VALE 4", ORANGE},
+                                        {"envido", "ENVIDO", TURQUOISE},
+                                        {"realEnvido", "REAL\nENVIDO", GREEN3},
+                                        {"faltaEnvido", "FALTA\nENVIDO", GREEN2},
+                                        {"flor", "FLOR", MAGENTA},
+                                        {"contraFlor", "CONTRA\nFLOR", MAGENTA2},
+                                        {"contraFlorResto", "AL\nRESTO", MAGENTA3}};
     return c;
 }
 
@@ -82,14 +85,7 @@ MovieClipPtr callSign(double r) {
         obj->addLabel(c.frame, f);
         auto s = std::make_shared<Sprite>();
         auto& g = s->graphics();
-        g.beginFill(0x000000, 0.3);
-        g.drawRoundRect(-w / 2 + 1, -h / 2 + 3, w, h, h * 0.5);
-        g.endFill();
-        g.lineStyle(2.5, WHITE, 1);
-        g.beginFill(c.color);
-        g.drawRoundRect(-w / 2, -h / 2, w, h, h * 0.5);
-        g.endFill();
-        g.lineStyle();
+        raised(g, -w / 2, -h / 2, w, h, h * 0.25, c.color, 1, 2.5, WHITE, 3);
         const std::string words = c.words;
         const bool two = words.find('\n') != std::string::npos;
         const double size = two ? h * 0.34 : h * 0.5;
@@ -99,8 +95,7 @@ MovieClipPtr callSign(double r) {
         obj->placeChild(s, f, f);
     }
     obj->gotoAndStop(1);
-    obj->setMouseEnabled(false);
-    obj->setMouseChildren(false);
+    inert(*obj);
     return obj;
 }
 
@@ -108,16 +103,24 @@ MovieClipPtr callSign(double r) {
 
 const std::vector<std::pair<const char*, uint32_t>>& backgrounds() {
     static const std::vector<std::pair<const char*, uint32_t>> b = {
-        {"laranja", ORANGE},   {"verde", GREEN},   {"vermelho", RED},       {"turquesa", TURQUOISE},
-        {"verde3", GREEN3},    {"verde2", GREEN2}, {"magenta", MAGENTA},    {"magenta2", MAGENTA2},
+        {"laranja", ORANGE},    {"verde", GREEN},      {"vermelho", RED},    {"turquesa", TURQUOISE},
+        {"verde3", GREEN3},     {"verde2", GREEN2},    {"magenta", MAGENTA}, {"magenta2", MAGENTA2},
         {"magenta3", MAGENTA3}, {"disabled", DISABLED}};
     return b;
 }
 
 const std::vector<std::string>& icons() {
-    static const std::vector<std::string> i = {"trucar",     "3+",         "4+",     "aceito",
-                                               "recuso",     "envido",     "realenvido", "faltaenvido",
-                                               "flor",       "contraflor", "contraflor_e_o_resto"};
+    static const std::vector<std::string> i = {"trucar",
+                                               "3+",
+                                               "4+",
+                                               "aceito",
+                                               "recuso",
+                                               "envido",
+                                               "realenvido",
+                                               "faltaenvido",
+                                               "flor",
+                                               "contraflor",
+                                               "contraflor_e_o_resto"};
     return i;
 }
 
@@ -239,7 +242,7 @@ MovieClipPtr spanishButton(const std::string& name, double w, double h) {
 // ------------------------------------------------------------------ the answer dialog
 
 struct DialogGeometry {
-    double w, h;          // the whole dialog
+    double w, h;  // the whole dialog
     double avatarX, avatarY, avatarR;
     double textX, textW;  // the column of the texts
     double titleY, titleSize, callY, callSize, valueY, valueSize;
@@ -247,7 +250,7 @@ struct DialogGeometry {
 };
 
 DialogGeometry geometry(bool landscape) {
-    if (landscape) return {530, 206, 62, 62, 50, 124, 396, 10, 16, 32, 28, 76, 17, 128, 124, 70, 8};
+    if (landscape) return {490, 206, 62, 62, 50, 124, 356, 10, 16, 32, 28, 76, 17, 128, 114, 70, 8};
     return {600, 178, 52, 50, 44, 108, 480, 4, 15, 26, 26, 64, 16, 100, 140, 70, 8};
 }
 
@@ -258,8 +261,8 @@ struct ButtonLayout {
 };
 
 const std::vector<ButtonLayout>& layouts() {
-    static const std::vector<ButtonLayout> l = {{"1_button", 1, false},         {"2_buttons", 2, false},
-                                                {"4_buttons", 4, false},        {"2_buttons_answer", 2, true},
+    static const std::vector<ButtonLayout> l = {{"1_button", 1, false},        {"2_buttons", 2, false},
+                                                {"4_buttons", 4, false},       {"2_buttons_answer", 2, true},
                                                 {"3_buttons_answer", 3, true}, {"4_buttons_answer", 4, true}};
     return l;
 }
@@ -268,7 +271,8 @@ const std::vector<ButtonLayout>& layouts() {
 
 MovieClipPtr TrucoClips::gauchoAvatar(double r) {
     auto mc = clip("avatar", 3);
-    const std::pair<const char*, uint32_t> kinds[3] = {{"truco", ORANGE}, {"envido", TURQUOISE}, {"flor", MAGENTA}};
+    const std::pair<const char*, uint32_t> kinds[3] = {
+        {"truco", ORANGE}, {"envido", TURQUOISE}, {"flor", MAGENTA}};
     for (int f = 1; f <= 3; ++f) {
         mc->addLabel(kinds[f - 1].first, f);
         auto disc = std::make_shared<Shape>();
@@ -317,8 +321,7 @@ MovieClipPtr TrucoClips::gauchoAvatar(double r) {
     gaucho->gotoAndStop(1);
     mc->placeChild(gaucho, 1, 3);
     mc->gotoAndStop(1);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -328,13 +331,15 @@ MovieClipPtr TrucoClips::spanishDialog(bool landscape) {
     mc->setName("spanish_dialog");
     // Every part stays across the layouts (the table writes into them); the layouts move and show them.
     auto title = text("play_title", "", g.titleSize, MUTED, false, "left", g.textX, g.titleY, g.textW, 26);
-    auto call = text("play_text", "", g.callSize, WHITE, true, "left", g.textX, g.callY, g.textW, g.callSize * 1.5);
+    auto call =
+        text("play_text", "", g.callSize, WHITE, true, "left", g.textX, g.callY, g.textW, g.callSize * 1.5);
     auto value = text("play_value", "", g.valueSize, GOLD, true, "left", g.textX, g.valueY, g.textW, 28);
     auto avatar = gauchoAvatar(g.avatarR);
     avatar->setX(g.avatarX);
     avatar->setY(g.avatarY);
     std::vector<MovieClipPtr> buttons;
-    for (int i = 1; i <= 4; ++i) buttons.push_back(spanishButton("button_" + std::to_string(i), g.buttonW, g.buttonH));
+    for (int i = 1; i <= 4; ++i)
+        buttons.push_back(spanishButton("button_" + std::to_string(i), g.buttonW, g.buttonH));
 
     const int n = static_cast<int>(layouts().size());
     for (int f = 1; f <= n; ++f) {
@@ -346,13 +351,7 @@ MovieClipPtr TrucoClips::spanishDialog(bool landscape) {
         auto& gr = bg->graphics();
         const double top = l.answer ? 0 : g.buttonsY - 8;
         const double left = l.answer ? 0 : x0 - 8, width = l.answer ? g.w : row + 16;
-        gr.beginFill(0x000000, 0.3);
-        gr.drawRoundRect(left + 2, top + 5, width, g.h - top, 44);
-        gr.endFill();
-        gr.lineStyle(2, BOARD_EDGE, 1);
-        gr.beginFill(BOARD, 0.96);
-        gr.drawRoundRect(left, top, width, g.h - top, 44);
-        gr.endFill();
+        raised(gr, left, top, width, g.h - top, 22, BOARD, 0.96, 2, BOARD_EDGE);
         mc->placeChild(bg, f, f);
     }
     mc->placeChild(avatar, 1, n);
@@ -362,8 +361,9 @@ MovieClipPtr TrucoClips::spanishDialog(bool landscape) {
     for (auto& b : buttons) mc->placeChild(b, 1, n);
     for (int f = 1; f <= n; ++f) {
         const ButtonLayout& l = layouts()[f - 1];
-        for (DisplayObject* part : {static_cast<DisplayObject*>(avatar.get()), static_cast<DisplayObject*>(title.get()),
-                                    static_cast<DisplayObject*>(call.get()), static_cast<DisplayObject*>(value.get())})
+        for (DisplayObject* part :
+             {static_cast<DisplayObject*>(avatar.get()), static_cast<DisplayObject*>(title.get()),
+              static_cast<DisplayObject*>(call.get()), static_cast<DisplayObject*>(value.get())})
             mc->setKeyframe(part, f, {.visible = l.answer});
         const double row = l.buttons * g.buttonW + (l.buttons - 1) * g.gap;
         const double x0 = (g.w - row) / 2;
@@ -384,19 +384,13 @@ MovieClipPtr TrucoClips::resultsDialog() {
     constexpr double W = 430, H = 156;
     auto mc = symbol("TrucoResultsDialog", 3);
     mc->setName("results_dialog");
-    const std::pair<const char*, uint32_t> frames[3] = {{"win", GREEN}, {"lose", RED}, {"waiting", TURQUOISE}};
+    const std::pair<const char*, uint32_t> frames[3] = {
+        {"win", GREEN}, {"lose", RED}, {"waiting", TURQUOISE}};
     for (int f = 1; f <= 3; ++f) {
         mc->addLabel(frames[f - 1].first, f);
         auto bg = std::make_shared<Sprite>();
         auto& g = bg->graphics();
-        g.beginFill(0x000000, 0.32);
-        g.drawRoundRect(-W / 2 + 2, -H / 2 + 6, W, H, 48);
-        g.endFill();
-        g.lineStyle(2, BOARD_EDGE, 1);
-        g.beginFill(BOARD, 0.97);
-        g.drawRoundRect(-W / 2, -H / 2, W, H, 48);
-        g.endFill();
-        g.lineStyle();
+        raised(g, -W / 2, -H / 2, W, H, 24, BOARD, 0.97, 2, BOARD_EDGE, 6);
         g.beginFill(frames[f - 1].second);
         g.drawRoundRectComplex(-W / 2, -H / 2, W, 12, 24, 24, 0, 0);
         g.endFill();
@@ -434,8 +428,10 @@ MovieClipPtr TrucoClips::resultsDialog() {
     avatar->setX(-W / 2 + 70);
     avatar->setY(0);
     mc->placeChild(avatar, 1, 3);
-    mc->placeChild(text("play_title", "", 24, WHITE, true, "left", -W / 2 + 136, -H / 2 + 24, W - 156, 36), 1, 3);
-    mc->placeChild(text("play_text", "", 19, GOLD, true, "left", -W / 2 + 136, -H / 2 + 66, W - 156, 56, true), 1, 3);
+    mc->placeChild(text("play_title", "", 24, WHITE, true, "left", -W / 2 + 136, -H / 2 + 24, W - 156, 36), 1,
+                   3);
+    mc->placeChild(
+        text("play_text", "", 19, GOLD, true, "left", -W / 2 + 136, -H / 2 + 66, W - 156, 56, true), 1, 3);
     mc->gotoAndStop(1);
     mc->setVisible(false);
     mc->setMouseChildren(false);

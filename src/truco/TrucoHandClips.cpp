@@ -48,7 +48,7 @@ MovieClipPtr trucoLabel(double w, double h) {
         const char* label;  // nullptr: a frame without a label
         const char* text;
     };
-    static const Frame frames[8] = {{"truco", "TRUCO"}, {"6+", "6+"},   {"4+", "4+"},      {"9+", "9+"},
+    static const Frame frames[8] = {{"truco", "TRUCO"}, {"6+", "6+"},   {"4+", "4+"},       {"9+", "9+"},
                                     {"10+", "10+"},     {"12+", "12+"}, {nullptr, "TRUCO"}, {"3+", "3+"}};
     auto mc = clip("texto", 8);
     for (int f = 1; f <= 8; ++f) {
@@ -56,13 +56,12 @@ MovieClipPtr trucoLabel(double w, double h) {
         if (fr.label) mc->addLabel(fr.label, f);
         const bool word = std::string(fr.text) == "TRUCO";
         const double size = word ? std::min(h * 0.4, w * 0.19) : std::min(h * 0.62, w * 0.3);
-        mc->placeChild(text("label", fr.text, size, WHITE, true, "center", 0, (h - size * 1.45) / 2 - 1, w,
-                            size * 1.45),
-                       f, f);
+        mc->placeChild(
+            text("label", fr.text, size, WHITE, true, "center", 0, (h - size * 1.45) / 2 - 1, w, size * 1.45),
+            f, f);
     }
     mc->gotoAndStop(1);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -82,15 +81,14 @@ MovieClipPtr answerLabel(Kind kind, double x, double y, double w, double h, doub
     for (int f = 1; f <= 5; ++f) {
         const Word& wd = words[f - 1];
         mc->addLabel(wd.locale, f);
-        mc->placeChild(text("label", kind == Kind::Accept ? wd.accept : wd.run, size, WHITE, true, "center", 0, 0,
-                            w, h),
-                       f, f);
+        mc->placeChild(
+            text("label", kind == Kind::Accept ? wd.accept : wd.run, size, WHITE, true, "center", 0, 0, w, h),
+            f, f);
     }
     mc->setX(x);
     mc->setY(y);
     mc->gotoAndStop(1);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -285,8 +283,8 @@ MovieClipPtr TrucoClips::handPanel() {
         tray->setMouseEnabled(false);
         if (isLand(l)) {
             tray->graphics().beginFill(0x000000, 0.2);
-            tray->graphics().drawRoundRectComplex(0, h.signs.y - 8, 490, LAND_H - h.panel.y - h.signs.y + 8, 0,
-                                                  34, 0, 0);
+            tray->graphics().drawRoundRectComplex(0, h.signs.y - 8, 490, LAND_H - h.panel.y - h.signs.y + 8,
+                                                  0, 34, 0, 0);
         } else {
             const double top = h.card[0].y - 118;
             tray->graphics().beginFill(0x000000, 0.2);
@@ -316,8 +314,8 @@ MovieClipPtr TrucoClips::handPanel() {
         placeholder("truco_button", Kind::Truco, h.answerRow[1], frameOf(l, '2'));
         placeholder("runaway_button", Kind::Run, h.answerRow[2], frameOf(l, '2'));
         const double promptW = isLand(l) ? 420 : 560;
-        auto prompt = text("doWhat", ResourceBundle::get("doWhat"), isLand(l) ? 22 : 26, WHITE, true, "center",
-                           h.prompt.x - promptW / 2, h.prompt.y - 36, promptW, 36);
+        auto prompt = text("doWhat", ResourceBundle::get("doWhat"), isLand(l) ? 22 : 26, WHITE, true,
+                           "center", h.prompt.x - promptW / 2, h.prompt.y - 36, promptW, 36);
         prompt->setVisible(false);
         mc->placeChild(prompt, frameOf(l, '2'), frameOf(l, '2'));
         auto dialog = spanishDialog(isLand(l));
@@ -332,9 +330,9 @@ MovieClipPtr TrucoClips::handPanel() {
         const HandSpots h = handSpots(l);
         const int first = frameOf(l, '1');
         const int last = isLand(l) ? frameOf(l, 'e') : static_cast<int>(frames.size());
-        for (auto [name, kind] : {std::pair{"real_truco_button", Kind::Truco},
-                                  std::pair{"real_accept_button", Kind::Accept},
-                                  std::pair{"real_runaway_button", Kind::Run}}) {
+        for (auto [name, kind] :
+             {std::pair{"real_truco_button", Kind::Truco}, std::pair{"real_accept_button", Kind::Accept},
+              std::pair{"real_runaway_button", Kind::Run}}) {
             auto b = callButton(name, kind, h);
             b->setX(h.parking.x);
             b->setY(h.parking.y);

@@ -63,17 +63,17 @@ Copy copyOf(int k) {
 enum class Target { None, Hand, TrucoButton, RaiseButton, Pile, Vira };
 
 struct Page {
-    std::string key;          // the text
-    bool next = true;         // goes on by buttonNext
-    bool modal = false;       // dims the table
+    std::string key;     // the text
+    bool next = true;    // goes on by buttonNext
+    bool modal = false;  // dims the table
     Target target = Target::None;
 };
 
 /// The text of page p for the variant. Pages that differ by variant have their own keys.
 Page pageOf(Variant v, int p) {
     const bool mineiro = isMineiro(v), mano = isMano(v);
-    auto pick = [&](const std::string& paulista, const std::string& paulistaMano, const std::string& mineiroFour,
-                    const std::string& mineiroMano) {
+    auto pick = [&](const std::string& paulista, const std::string& paulistaMano,
+                    const std::string& mineiroFour, const std::string& mineiroMano) {
         return mineiro ? (mano ? mineiroMano : mineiroFour) : (mano ? paulistaMano : paulista);
     };
     switch (p) {
@@ -103,7 +103,8 @@ Page pageOf(Variant v, int p) {
         case 12:
             return {"tutorialTrucoPressTruco", false, false, Target::TrucoButton};
         case 13:
-            return {mineiro ? "tutorialTrucoAcceptedMineiro" : "tutorialTrucoAccepted", false, false, Target::Hand};
+            return {mineiro ? "tutorialTrucoAcceptedMineiro" : "tutorialTrucoAccepted", false, false,
+                    Target::Hand};
         case 14:
             return {mano ? "tutorialTrucoMorePointsMano" : "tutorialTrucoMorePoints"};
         case 15:
@@ -116,8 +117,8 @@ Page pageOf(Variant v, int p) {
         case 18:
             return {mineiro ? "tutorialTrucoTenHandRules" : "tutorialTrucoElevenHandRules"};
         case 19:
-            return {pick("tutorialTrucoYourElevenHand", "tutorialTrucoYourElevenHandMano", "tutorialTrucoYourTenHand",
-                         "tutorialTrucoYourTenHandMano")};
+            return {pick("tutorialTrucoYourElevenHand", "tutorialTrucoYourElevenHandMano",
+                         "tutorialTrucoYourTenHand", "tutorialTrucoYourTenHandMano")};
         case 20:
             return {mineiro ? "tutorialTrucoIronHandMineiro" : "tutorialTrucoIronHand"};
         case 21:
@@ -134,11 +135,11 @@ std::string says(const std::string& key) {
 // ------------------------------------------------------------------ where the pages stand
 
 struct Spots {
-    Point panel;     // the panel's middle
+    Point panel;  // the panel's middle
     double panelW;
-    Point exit;      // the exit's corner
-    Point target;    // the tip of the arrow
-    int arrow = 4;   // where the arrow points: 2 up, 4 down
+    Point exit;     // the exit's corner
+    Point target;   // the tip of the arrow
+    int arrow = 4;  // where the arrow points: 2 up, 4 down
 };
 
 Spots spotsFor(const Copy& c, Target t) {
@@ -158,7 +159,8 @@ Spots spotsFor(const Copy& c, Target t) {
             s.panel = land ? Point{600, 190} : Point{320, 420 + lift};
             break;
         case Target::TrucoButton:
-            s.target = {h.panel.x + h.trucoButton.x + h.buttonInset + h.buttonW / 2, h.panel.y + h.trucoButton.y - 6 + drop};
+            s.target = {h.panel.x + h.trucoButton.x + h.buttonInset + h.buttonW / 2,
+                        h.panel.y + h.trucoButton.y - 6 + drop};
             s.panel = land ? Point{600, 190} : Point{320, 470 + lift};
             break;
         case Target::RaiseButton:
@@ -223,7 +225,8 @@ std::shared_ptr<Shape> coachBadge(double cx, double cy, double r) {
     g.beginFill(ORANGE);
     g.drawCircle(cx, cy, r);
     g.endFill();
-    for (int i = -1; i <= 1; ++i) miniCard(g, cx + i * r * 0.36, cy + std::abs(i) * 3, r * 0.62, "", "c", false, i != 1);
+    for (int i = -1; i <= 1; ++i)
+        miniCard(g, cx + i * r * 0.36, cy + std::abs(i) * 3, r * 0.62, "c", false, i != 1);
     return s;
 }
 
@@ -234,8 +237,8 @@ MovieClipPtr pointer(int direction) {
     auto a = std::make_shared<Shape>();
     auto& g = a->graphics();
     const double d = direction == 2 ? -1 : 1;  // down: the body is above the tip
-    auto pts = std::vector<Point>{{0, 0}, {-24, -30 * d}, {-10, -30 * d}, {-10, -62 * d},
-                                  {10, -62 * d}, {10, -30 * d}, {24, -30 * d}};
+    auto pts = std::vector<Point>{{0, 0},        {-24, -30 * d}, {-10, -30 * d}, {-10, -62 * d},
+                                  {10, -62 * d}, {10, -30 * d},  {24, -30 * d}};
     g.lineStyle(5, INK, 0.35, false, "normal", "round", "round");
     g.beginFill(GOLD);
     g.moveTo(pts[0].x, pts[0].y);
@@ -249,8 +252,7 @@ MovieClipPtr pointer(int direction) {
         return k;
     });
     mc->gotoAndPlay(1);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -264,7 +266,8 @@ MovieClipPtr cardsPowerOrder(double w) {
     for (int f = 1; f <= 2; ++f) {
         auto row = std::make_shared<Sprite>();
         for (int i = 0; i < 10; ++i)
-            row->addChild(miniCardSprite(step * i + step / 2, 0, cw, f == 1 ? french[i] : spanish[i], suits[i], f == 2));
+            row->addChild(miniCardSprite(step * i + step / 2, 0, cw, f == 1 ? french[i] : spanish[i],
+                                         suits[i], f == 2));
         mc->placeChild(row, f, f);
     }
     // Weak to strong, under the cards.
@@ -281,13 +284,13 @@ MovieClipPtr cardsPowerOrder(double w) {
     g.lineTo(w - 4, y + 12);
     g.endFill();
     mc->placeChild(arrow, 1, 2);
-    mc->placeChild(text("weakest", says("tutorialTrucoWeakest"), 13, INK, true, "left", 10, y + 3, w / 2, 20), 1, 2);
-    mc->placeChild(text("strongest", says("tutorialTrucoStrongest"), 13, INK, true, "right", w / 2 - 26, y + 3,
-                        w / 2, 20),
+    mc->placeChild(text("weakest", says("tutorialTrucoWeakest"), 13, INK, true, "left", 10, y + 3, w / 2, 20),
+                   1, 2);
+    mc->placeChild(text("strongest", says("tutorialTrucoStrongest"), 13, INK, true, "right", w / 2 - 26,
+                        y + 3, w / 2, 20),
                    1, 2);
     mc->gotoAndStop(1);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -337,8 +340,7 @@ MovieClipPtr manilhaAnimation(double w) {
         });
     }
     mc->gotoAndPlay(1);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    inert(*mc);
     return mc;
 }
 
@@ -347,7 +349,8 @@ SpritePtr fixedManilhas(double w) {
     struct M {
         const char *value, *suit, *name;
     };
-    static const M m[4] = {{"4", "p", "Zap"}, {"7", "c", "Copas"}, {"A", "e", "Espadilha"}, {"7", "o", "Pica-fumo"}};
+    static const M m[4] = {
+        {"4", "p", "Zap"}, {"7", "c", "Copas"}, {"A", "e", "Espadilha"}, {"7", "o", "Pica-fumo"}};
     auto s = std::make_shared<Sprite>();
     s->setName("fixedManilhas");
     const double step = w / 4;
@@ -355,8 +358,7 @@ SpritePtr fixedManilhas(double w) {
         s->addChild(miniCardSprite(step * i + step / 2, 0, 48, m[i].value, m[i].suit, false));
         s->addChild(text("name", m[i].name, 14, INK, true, "center", step * i, 40, step, 22));
     }
-    s->setMouseEnabled(false);
-    s->setMouseChildren(false);
+    inert(*s);
     return s;
 }
 
@@ -366,13 +368,7 @@ MovieClipPtr faceChoice(const std::string& name, bool spanish, const std::string
     auto b = clip(name);
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics();
-    g.beginFill(0x000000, 0.18);
-    g.drawRoundRect(2, 5, W, H, 36);
-    g.endFill();
-    g.lineStyle(3, spanish ? 0xC98A0B : 0x2F80ED, 1);
-    g.beginFill(0xF6F4EF);
-    g.drawRoundRect(0, 0, W, H, 36);
-    g.endFill();
+    raised(g, 0, 0, W, H, 18, 0xF6F4EF, 1, 3, spanish ? 0xC98A0B : 0x2F80ED);
     b->addChild(s);
     static const char* fr[3] = {"A", "7", "4"};
     static const char* es[3] = {"1", "7", "4"};
@@ -427,13 +423,7 @@ void addPage(MovieClip& mc, Variant v, int k, int p) {
     auto panel = std::make_shared<Sprite>();
     panel->setName("panel");
     auto& g = panel->graphics();
-    g.beginFill(0x000000, 0.3);
-    g.drawRoundRect(px + 2, py + 7, panelW, panelH, 48);
-    g.endFill();
-    g.lineStyle(3, ORANGE, 1);
-    g.beginFill(WHITE);
-    g.drawRoundRect(px, py, panelW, panelH, 48);
-    g.endFill();
+    raised(g, px, py, panelW, panelH, 24, WHITE, 1, 3, ORANGE, 7);
     put(panel);
     put(coachBadge(px + 48, py + 48, 30));
     body->setX(px + 96);
@@ -487,7 +477,8 @@ void addPage(MovieClip& mc, Variant v, int k, int p) {
         next->setX(bx);
         next->setY(by);
         put(next);
-        put(text("buttonNextTitle", says("tutorialTrucoNext"), 20, WHITE, true, "center", bx, by + 12, bw, 30));
+        put(text("buttonNextTitle", says("tutorialTrucoNext"), 20, WHITE, true, "center", bx, by + 12, bw,
+                 30));
     }
     if (page.target != Target::None) {
         auto arrow = pointer(at.arrow);
@@ -536,9 +527,14 @@ namespace detail::trucoclips {
 
 const std::vector<std::string>& tutorialMessageKeys() {
     static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k = {"tutorialTrucoExit",        "tutorialTrucoNext",  "tutorialTrucoFrenchCards",
-                                      "tutorialTrucoSpanishCards", "tutorialTrucoWeakest", "tutorialTrucoStrongest",
-                                      "yes",                       "no"};
+        std::vector<std::string> k = {"tutorialTrucoExit",
+                                      "tutorialTrucoNext",
+                                      "tutorialTrucoFrenchCards",
+                                      "tutorialTrucoSpanishCards",
+                                      "tutorialTrucoWeakest",
+                                      "tutorialTrucoStrongest",
+                                      "yes",
+                                      "no"};
         for (Variant v : {Variant::Paulista, Variant::PaulistaMano, Variant::Mineiro, Variant::MineiroMano})
             for (int p = 1; p <= PAGES; ++p) {
                 const std::string key = pageOf(v, p).key;

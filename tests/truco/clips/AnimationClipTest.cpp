@@ -32,13 +32,12 @@ TEST_F(TrucoAnimationClipTest, TheCallClipsHaveAFramePerLevelAndSeatInBothOrient
         const char* holder;
         std::vector<std::string> frames;
     };
-    const Case cases[] = {
-        {"TrucoCall",
-         "trucoCall",
-         {"truco_gauderio_", "retruco_", "truco_", "vale4_", "truco4_", "truco6_", "truco9_", "truco10_",
-          "truco12_"}},
-        {"EnvidoCall", "envidoCall", {"envido_", "real_envido_", "falta_envido_"}},
-        {"FlorCall", "florCall", {"flor_", "contra_flor_"}}};
+    const Case cases[] = {{"TrucoCall",
+                           "trucoCall",
+                           {"truco_gauderio_", "retruco_", "truco_", "vale4_", "truco4_", "truco6_",
+                            "truco9_", "truco10_", "truco12_"}},
+                          {"EnvidoCall", "envidoCall", {"envido_", "real_envido_", "falta_envido_"}},
+                          {"FlorCall", "florCall", {"flor_", "contra_flor_"}}};
     for (const auto& c : cases) {
         auto clip = makeClip(c.symbol);
         ASSERT_TRUE(clip) << c.symbol;
@@ -57,7 +56,8 @@ TEST_F(TrucoAnimationClipTest, TheCallClipsHaveAFramePerLevelAndSeatInBothOrient
             for (const auto& label : labels) {
                 ASSERT_TRUE(hasLabel(*holder, label)) << label;
                 holder->gotoAndStop(label);
-                // The frame's first child is the call's animation; the envido and flor are played from frame 2.
+                // The frame's first child is the call's animation; the envido and flor are played from
+                // frame 2.
                 auto first = std::dynamic_pointer_cast<pf::MovieClip>(holder->getChildAt(0));
                 ASSERT_TRUE(first) << label;
                 EXPECT_GE(first->totalFrames(), 2) << label;
@@ -172,7 +172,8 @@ TEST_F(TrucoAnimationClipTest, TheFlipButtonTurnsItsTwoPartsOnTheirKeysAndRestsO
             EXPECT_NEAR(one->scaleX(), narrow[key], 1e-9);
             EXPECT_NEAR(one->scaleY(), 1, 1e-9);
             EXPECT_NEAR(one->rotation(), 0, 1e-9);
-            const pf::Point pivot = pivotAt(*one, FlipCardButton::PART_ONE_PIVOT_X, FlipCardButton::PART_ONE_PIVOT_Y);
+            const pf::Point pivot =
+                pivotAt(*one, FlipCardButton::PART_ONE_PIVOT_X, FlipCardButton::PART_ONE_PIVOT_Y);
             EXPECT_NEAR(pivot.x, FlipCardButton::PART_ONE_X + shift[key], 1e-6);
             EXPECT_NEAR(pivot.y, FlipCardButton::PART_ONE_Y, 1e-6);
             EXPECT_TRUE(one->visible());
@@ -181,7 +182,8 @@ TEST_F(TrucoAnimationClipTest, TheFlipButtonTurnsItsTwoPartsOnTheirKeysAndRestsO
         } else if (f <= 16) {
             EXPECT_NEAR(two->rotationY(), turnTwo[f - 9], 1e-9);
             EXPECT_NEAR(two->scaleX(), 1, 1e-9);
-            const pf::Point pivot = pivotAt(*two, FlipCardButton::PART_TWO_PIVOT_X, FlipCardButton::PART_TWO_PIVOT_Y);
+            const pf::Point pivot =
+                pivotAt(*two, FlipCardButton::PART_TWO_PIVOT_X, FlipCardButton::PART_TWO_PIVOT_Y);
             EXPECT_NEAR(pivot.x, FlipCardButton::PART_TWO_X, 1e-6);
             EXPECT_NEAR(pivot.y, FlipCardButton::PART_TWO_Y, 1e-6);
             EXPECT_TRUE(two->visible());

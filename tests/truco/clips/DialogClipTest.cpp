@@ -7,8 +7,9 @@ namespace {
 
 class TrucoDialogClipTest : public TrucoClipsTest {};
 
-const std::vector<std::string> kCalls = {"truco", "retruco", "vale4", "envido", "realEnvido", "faltaEnvido",
-                                         "flor", "contraFlor", "contraFlorResto"};
+const std::vector<std::string> kCalls = {"truco",  "retruco",    "vale4",
+                                         "envido", "realEnvido", "faltaEnvido",
+                                         "flor",   "contraFlor", "contraFlorResto"};
 
 /// The gaucho of a dialog: its avatar's frames, the man's entrance and the call he shows.
 void expectGaucho(const pf::MovieClipPtr& avatar) {
@@ -46,8 +47,8 @@ TEST_F(TrucoDialogClipTest, TheSpanishDialogHasItsSixLayoutsAndShowsTheirButtons
         int buttons;
         bool answer;
     };
-    const Case cases[] = {{"1_button", 1, false},         {"2_buttons", 2, false},
-                          {"4_buttons", 4, false},        {"2_buttons_answer", 2, true},
+    const Case cases[] = {{"1_button", 1, false},        {"2_buttons", 2, false},
+                          {"4_buttons", 4, false},       {"2_buttons_answer", 2, true},
                           {"3_buttons_answer", 3, true}, {"4_buttons_answer", 4, true}};
     for (bool landscape : {true, false}) {
         auto dialog = TrucoClips::spanishDialog(landscape);
@@ -85,8 +86,8 @@ TEST_F(TrucoDialogClipTest, ADialogButtonHasItsTextsBackgroundsIconsAndPressFram
     for (const char* text : {"text_single", "text_dual"}) EXPECT_TRUE(part<pf::TextField>(b, text)) << text;
     auto bg = clipPart(b, "bg_color");
     ASSERT_TRUE(bg);
-    for (const char* color : {"laranja", "verde", "vermelho", "turquesa", "verde3", "verde2", "magenta", "magenta2",
-                              "magenta3", "disabled"})
+    for (const char* color : {"laranja", "verde", "vermelho", "turquesa", "verde3", "verde2", "magenta",
+                              "magenta2", "magenta3", "disabled"})
         EXPECT_TRUE(hasLabel(*bg, color)) << color;
     auto icon = clipPart(b, "icon");
     ASSERT_TRUE(icon);

@@ -57,9 +57,9 @@ TEST_F(TrucoHandClipTest, EachFrameHasItsCardPlacesPlaceholdersAndParts) {
                 EXPECT_EQ(part(hand, name) != nullptr, c.answers) << name;
             EXPECT_EQ(part(hand, "spanish_dialog") != nullptr, c.dialog);
             // On every frame: the working buttons, the tray and the three signs panels.
-            for (const char* name : {"real_truco_button", "real_accept_button", "real_runaway_button",
-                                     "black_rectangle", "smilePanel_landscape", "smilePanel_portrait",
-                                     "smilePanel_portrait_ads"})
+            for (const char* name :
+                 {"real_truco_button", "real_accept_button", "real_runaway_button", "black_rectangle",
+                  "smilePanel_landscape", "smilePanel_portrait", "smilePanel_portrait_ads"})
                 EXPECT_TRUE(part(hand, name)) << name;
         }
     }
@@ -82,16 +82,19 @@ TEST_F(TrucoHandClipTest, TheUsersCardsAreAtTheBottomOfTheTableInEveryLayout) {
     for (bool landscape : {true, false}) {
         auto table = TrucoClips::trucoScreen(false, landscape);
         for (const std::string& l : landscape ? std::vector<std::string>{"landscape"}
-                                             : std::vector<std::string>{"portrait", "portrait_ads"}) {
+                                              : std::vector<std::string>{"portrait", "portrait_ads"}) {
             if (l == "portrait_ads") table->gotoAndStop("portrait_ads");
             auto hand = clipPart(table, "player_hand");
             const double h = landscape ? 640 : (l == "portrait_ads" ? 1137 - 80 : 1137);
             for (const char* suffix : {"1", "2", "3"}) {
                 hand->gotoAndStop(l + suffix);
                 for (int i = 0; i < 3; ++i) {
-                    const std::string set = suffix == std::string("1") ? "card_" : suffix == std::string("2") ? "mini_card_" : "idle_card_";
+                    const std::string set = suffix == std::string("1")   ? "card_"
+                                            : suffix == std::string("2") ? "mini_card_"
+                                                                         : "idle_card_";
                     auto p = part(hand, set + std::to_string(i));
-                    // A card at the place (160 × 228 at the place's scale) lies in the lower part of the table.
+                    // A card at the place (160 × 228 at the place's scale) lies in the lower part of the
+                    // table.
                     const pf::Point at{hand->x() + p->x(), hand->y() + p->y()};
                     const double half = 114 * p->scaleY();
                     EXPECT_GT(at.y - half, h * 0.6) << l << suffix << i;
@@ -193,8 +196,8 @@ TEST_F(TrucoHandClipTest, TheButtonLabelsHaveTheirFrames) {
 TEST_F(TrucoHandClipTest, TheSignsPanelsSlideAwayLeavingTheirTabOnTheTable) {
     for (bool landscape : {true, false}) {
         auto table = TrucoClips::trucoScreen(false, landscape);
-        for (const std::string& layout :
-             landscape ? std::vector<std::string>{"landscape"} : std::vector<std::string>{"portrait", "portrait_ads"}) {
+        for (const std::string& layout : landscape ? std::vector<std::string>{"landscape"}
+                                                   : std::vector<std::string>{"portrait", "portrait_ads"}) {
             SCOPED_TRACE(layout);
             if (layout == "portrait_ads") table->gotoAndStop("portrait_ads");
             auto hand = clipPart(table, "player_hand");
@@ -216,7 +219,8 @@ TEST_F(TrucoHandClipTest, TheSignsPanelsSlideAwayLeavingTheirTabOnTheTable) {
                 EXPECT_EQ(clipPart(panel, "smile")->totalFrames(), 5);
             }
             // Open, the whole panel is on the table; closed (as the table slides it), only the tab.
-            const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137 - (layout == "portrait_ads" ? 80 : 0);
+            const double w = landscape ? 1137 : 640,
+                         h = landscape ? 640 : 1137 - (layout == "portrait_ads" ? 80 : 0);
             pf::Rectangle open = signs->getBounds(table.get());
             EXPECT_GE(open.x, 0);
             EXPECT_LE(open.bottom(), h + 0.5);
@@ -240,8 +244,8 @@ TEST_F(TrucoHandClipTest, TheSignsPanelsSlideAwayLeavingTheirTabOnTheTable) {
 TEST_F(TrucoHandClipTest, TheSpanishDialogStandsBetweenTheTableAndTheUsersCards) {
     for (bool landscape : {true, false}) {
         auto table = TrucoClips::trucoScreen(false, landscape);
-        for (const std::string& layout :
-             landscape ? std::vector<std::string>{"landscape"} : std::vector<std::string>{"portrait", "portrait_ads"}) {
+        for (const std::string& layout : landscape ? std::vector<std::string>{"landscape"}
+                                                   : std::vector<std::string>{"portrait", "portrait_ads"}) {
             if (layout == "portrait_ads") table->gotoAndStop("portrait_ads");
             auto hand = clipPart(table, "player_hand");
             hand->gotoAndStop(layout + "1_esp");
@@ -250,8 +254,9 @@ TEST_F(TrucoHandClipTest, TheSpanishDialogStandsBetweenTheTableAndTheUsersCards)
             EXPECT_FALSE(dialog->visible());
             const pf::Rectangle d = dialog->getBounds(table.get());
             auto card = part(hand, "card_2");
-            const pf::Rectangle c{hand->x() + card->x() - 80 * card->scaleX(), hand->y() + card->y() - 114 * card->scaleY(),
-                                  160 * card->scaleX(), 228 * card->scaleY()};
+            const pf::Rectangle c{hand->x() + card->x() - 80 * card->scaleX(),
+                                  hand->y() + card->y() - 114 * card->scaleY(), 160 * card->scaleX(),
+                                  228 * card->scaleY()};
             EXPECT_FALSE(d.intersects(c)) << layout;
             EXPECT_GE(d.x, 0);
             EXPECT_LE(d.right(), landscape ? 1137 : 640);

@@ -26,12 +26,29 @@ const Orientation kTables[] = {{true, false}, {true, true}, {false, false}, {fal
 }  // namespace
 
 TEST_F(TrucoTableClipTest, TheRegisteredSymbolsAreMadeByTheirNames) {
-    for (const char* name : {"TrucoScreen", "TrucoCall", "EnvidoCall", "FlorCall", "TrucoAccept", "TrucoRun",
-                             "TrucoGato", "TutorialTrucoPaulista", "TutorialTrucoPaulistaMano",
-                             "TutorialTrucoMineiro", "TutorialTrucoMineiroMano", "TrucoHandPanel",
-                             "TrucoSignsPanel", "TrucoSpanishDialog", "TrucoResultsDialog", "TrucoManilhasPanel",
-                             "TrucoAnswerBalloon", "TrucoSignBubble", "TrucoScoreBalloon", "TrucoPlayHelp",
-                             "TrucoHideHelp", "GlassBreakMovie", "FlipCardButton"}) {
+    for (const char* name : {"TrucoScreen",
+                             "TrucoCall",
+                             "EnvidoCall",
+                             "FlorCall",
+                             "TrucoAccept",
+                             "TrucoRun",
+                             "TrucoGato",
+                             "TutorialTrucoPaulista",
+                             "TutorialTrucoPaulistaMano",
+                             "TutorialTrucoMineiro",
+                             "TutorialTrucoMineiroMano",
+                             "TrucoHandPanel",
+                             "TrucoSignsPanel",
+                             "TrucoSpanishDialog",
+                             "TrucoResultsDialog",
+                             "TrucoManilhasPanel",
+                             "TrucoAnswerBalloon",
+                             "TrucoSignBubble",
+                             "TrucoScoreBalloon",
+                             "TrucoPlayHelp",
+                             "TrucoHideHelp",
+                             "GlassBreakMovie",
+                             "FlipCardButton"}) {
         ASSERT_TRUE(pf::ClipLibrary::has(name)) << name;
         auto clip = pf::ClipLibrary::create(name);
         ASSERT_TRUE(clip) << name;
@@ -57,16 +74,18 @@ TEST_F(TrucoTableClipTest, TheTableClipHasItsLayoutFramesAndEveryPartTheTableLoo
         EXPECT_TRUE(part<BuracoScoreboard>(table, "scoreboard"));
         // Every seat's parts, also on two-seat tables (the table hides the ones it does not use).
         for (const auto& s : kSeats) {
-            for (const char* prefix : {"avatar_hide_", "avatar_show_", "avatar_mini_", "discard_", "ballon_", "smile_",
-                                       "score_balloon_", "current_player_", "msg_"})
+            for (const char* prefix : {"avatar_hide_", "avatar_show_", "avatar_mini_", "discard_", "ballon_",
+                                       "smile_", "score_balloon_", "current_player_", "msg_"})
                 EXPECT_TRUE(part(table, prefix + s)) << prefix << s;
             EXPECT_TRUE(part(table, "avatar_hide_" + s + "2")) << s;
             EXPECT_TRUE(part(part(table, "current_player_" + s), "bar")) << s;
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(part(table, "hand_" + s + "_" + std::to_string(i)) != nullptr, s != "south") << s << i;
+                EXPECT_EQ(part(table, "hand_" + s + "_" + std::to_string(i)) != nullptr, s != "south")
+                    << s << i;
         }
         // What the table shows only when it is due starts hidden.
-        for (const char* name : {"results_dialog", "default_ad", "hide_help", "play_help", "flop"})
+        for (const char* name : {"results_dialog", "default_ad", "hide_help", "play_help", "flop", "deck",
+                                 "player_hand", "manilhas_panel"})
             EXPECT_FALSE(part(table, name)->visible()) << name;
         for (const auto& s : kSeats)
             for (const char* prefix : {"ballon_", "smile_", "score_balloon_", "discard_"})
@@ -83,21 +102,24 @@ TEST_F(TrucoTableClipTest, TheCardPlacesStandOnTheTableAndTheSeatsPartsGoWithThe
             const pf::Rectangle r = obj->getBounds(table.get());
             return r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h;
         };
-        for (const char* name : {"deck", "flop", "playArea", "manilhas_panel"}) EXPECT_TRUE(inside(part(table, name))) << name;
+        for (const char* name : {"deck", "flop", "playArea", "manilhas_panel"})
+            EXPECT_TRUE(inside(part(table, name))) << name;
         for (const auto& s : kSeats) {
             EXPECT_TRUE(inside(part(table, "discard_" + s))) << s;
             EXPECT_TRUE(inside(part(table, "avatar_mini_" + s))) << s;
             // The turn light keeps the standard table's distance to the avatar in play.
             auto light = part(table, "current_player_" + s), mini = part(table, "avatar_mini_" + s);
             auto standard = TableClips::standardTable({"NORTH", "SOUTH", "WEST", "EAST"}, o.landscape);
-            auto stdLight = part(standard, "current_player_" + s), stdShow = part(standard, "avatar_show_" + s);
+            auto stdLight = part(standard, "current_player_" + s),
+                 stdShow = part(standard, "avatar_show_" + s);
             EXPECT_DOUBLE_EQ(light->x() - mini->x(), stdLight->x() - stdShow->x()) << s;
             EXPECT_DOUBLE_EQ(light->y() - mini->y(), stdLight->y() - stdShow->y()) << s;
             // The waiting place stays the standard one.
             EXPECT_DOUBLE_EQ(part(table, "avatar_show_" + s)->x(), stdShow->x()) << s;
             EXPECT_DOUBLE_EQ(part(table, "avatar_show_" + s)->y(), stdShow->y()) << s;
             if (s == "south") continue;
-            for (int i = 0; i < 3; ++i) EXPECT_TRUE(inside(part(table, "hand_" + s + "_" + std::to_string(i))));
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(inside(part(table, "hand_" + s + "_" + std::to_string(i))));
         }
         // The places carry the size of the cards that go there.
         EXPECT_GT(part(table, "discard_north")->scaleX(), 0.3);
@@ -110,12 +132,10 @@ TEST_F(TrucoTableClipTest, TheLayoutWithTheAdvertStripLiftsTheLowerPartOfTheTabl
     auto hand = clipPart(table, "player_hand");
     const double avatarY = part(table, "avatar_mini_south")->y();
     const double lightY = part(table, "current_player_south")->y();
-    const double showY = part(table, "avatar_show_south")->y();
     EXPECT_EQ(hand->currentLabel(), "portrait1");
     table->gotoAndStop("portrait_ads");
     EXPECT_DOUBLE_EQ(part(table, "avatar_mini_south")->y(), avatarY - 80);
     EXPECT_DOUBLE_EQ(part(table, "current_player_south")->y(), lightY - 80);
-    EXPECT_DOUBLE_EQ(part(table, "avatar_show_south")->y(), showY - 80);
     EXPECT_EQ(hand->currentLabel(), "portrait_ads1");
     EXPECT_TRUE(part(hand, "smilePanel_portrait_ads")->visible());
     EXPECT_FALSE(part(hand, "smilePanel_portrait")->visible());

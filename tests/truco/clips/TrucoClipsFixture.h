@@ -26,9 +26,12 @@ class TrucoClipsTest : public ScreenTest {
     static pf::MovieClipPtr clipPart(const pf::DisplayObjectPtr& parent, const std::string& name) {
         return part<pf::MovieClip>(parent, name);
     }
-    static bool hasLabel(const pf::MovieClip& mc, const std::string& label) { return mc.frameOfLabel(label) > 0; }
+    static bool hasLabel(const pf::MovieClip& mc, const std::string& label) {
+        return mc.frameOfLabel(label) > 0;
+    }
     /// The clip's child on the frame of the label.
-    static pf::DisplayObjectPtr on(const pf::MovieClipPtr& mc, const std::string& label, const std::string& name) {
+    static pf::DisplayObjectPtr on(const pf::MovieClipPtr& mc, const std::string& label,
+                                   const std::string& name) {
         mc->gotoAndStop(label);
         return part(mc, name);
     }

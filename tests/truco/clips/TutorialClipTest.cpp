@@ -35,7 +35,8 @@ TEST_F(TrucoTutorialClipTest, EveryOverlayHasFiveCopiesOfTheTwentyTwoPagesWithTh
                 EXPECT_TRUE(clipPart(overlay, "exit"));
                 EXPECT_EQ(part(overlay, "frenchCardSelected") != nullptr, page == 1);
                 EXPECT_EQ(part(overlay, "spanishCardSelected") != nullptr, page == 1);
-                for (const char* name : {"buttonYes", "buttonNo"}) EXPECT_EQ(part(overlay, name) != nullptr, page == 2);
+                for (const char* name : {"buttonYes", "buttonNo"})
+                    EXPECT_EQ(part(overlay, name) != nullptr, page == 2);
                 for (const char* name : {"labelYes", "labelNo"})
                     EXPECT_EQ(part<pf::TextField>(overlay, name) != nullptr, page == 2);
                 const bool next = kWaitForTheUser.count(page) == 0;
