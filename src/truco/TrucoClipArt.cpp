@@ -197,7 +197,7 @@ PileSpots pileSpots(Layout l) {
     const double up = l == Layout::PortraitAds ? -50 : 0;
     const double low = l == Layout::PortraitAds ? -80 : 0;
     return {{96, 300 + up}, {170, 300 + up}, 0.5, {26, 214 + up, 222, 172}, {398, 214},
-            {96, 240 + up}, {250, 714 + low}};
+            {96, 240 + up}, {236, 712 + low}};
 }
 
 HandSpots handSpots(Layout l) {

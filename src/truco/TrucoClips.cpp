@@ -350,30 +350,33 @@ MovieClipPtr TrucoClips::scoreBalloon() {
 // ================================================================ the hints
 
 MovieClipPtr TrucoClips::playHelp() {
+    // Two lines of text beside a gold arrow towards the middle of the table: straight up in portrait,
+    // up and right in landscape, where the cards lie at the bottom left.
+    constexpr double W = 360, H = 58;
     auto mc = symbol("TrucoPlayHelp", 2);
     mc->setName("play_help");
     mc->addLabel("portrait_help", 1);
     mc->addLabel("landscape_help", 2);
     for (int f = 1; f <= 2; ++f) {
-        const double w = f == 1 ? 300 : 270, h = 44;
         auto s = std::make_shared<Shape>();
         auto& g = s->graphics();
         g.beginFill(0x000000, 0.72);
-        g.drawRoundRect(-w / 2, -h / 2, w, h, h);
+        g.drawRoundRect(-W / 2, -H / 2, W, H, H);
         g.endFill();
+        const double cx = -W / 2 + H / 2, a = f == 1 ? 0 : 0.785398;  // the arrow's lean
         g.beginFill(GOLD);
-        g.drawCircle(-w / 2 + h / 2, 0, 14);
+        g.drawCircle(cx, 0, 17);
         g.endFill();
-        // An arrow up: towards the middle of the table.
-        stroke(g, 3.5, INK, {{-w / 2 + h / 2, 8}, {-w / 2 + h / 2, -7}});
-        stroke(g, 3.5, INK, {{-w / 2 + h / 2 - 6, -2}, {-w / 2 + h / 2, -8}, {-w / 2 + h / 2 + 6, -2}});
+        const double dx = std::sin(a), dy = -std::cos(a);
+        stroke(g, 3.5, INK, {{cx - dx * 9, -dy * 9}, {cx + dx * 8, dy * 8}});
+        stroke(g, 3.5, INK,
+               {{cx + dx * 8 - (dx * 7 - dy * 6), dy * 8 - (dy * 7 + dx * 6)},
+                {cx + dx * 8, dy * 8},
+                {cx + dx * 8 - (dx * 7 + dy * 6), dy * 8 - (dy * 7 - dx * 6)}});
         mc->placeChild(s, f, f);
     }
-    auto subtitle = text("subtitle", ResourceBundle::get("trucoPlayCardHelp"), 16, WHITE, true, "center",
-                         -118, -12, 250, 26);
-    mc->placeChild(subtitle, 1, 2);
-    mc->setKeyframe(subtitle.get(), 1, {.x = -122.0, .y = -12.0});
-    mc->setKeyframe(subtitle.get(), 2, {.x = -106.0, .y = -12.0});
+    mc->placeChild(text("subtitle", ResourceBundle::get("trucoPlayCardHelp"), 15, WHITE, true, "center",
+                        -W / 2 + H - 4, -21, W - H - 8, 42, true));
     mc->gotoAndStop(1);
     mc->setVisible(false);
     inert(*mc);
@@ -382,7 +385,7 @@ MovieClipPtr TrucoClips::playHelp() {
 
 MovieClipPtr TrucoClips::hideHelp() {
     // The body stands mostly right of the tip, so that it stays on the screen over a pile at the left.
-    constexpr double W = 250, H = 44, LEFT = -56;
+    constexpr double W = 300, H = 58, LEFT = -60;
     auto mc = symbol("TrucoHideHelp");
     mc->setName("hide_help");
     auto s = std::make_shared<Shape>();
@@ -393,10 +396,10 @@ MovieClipPtr TrucoClips::hideHelp() {
     g.lineTo(0, 0);
     g.lineTo(9, -13);
     g.endFill();
-    miniCard(g, LEFT + 24, -12 - H / 2, 22, "", false, true);
+    miniCard(g, LEFT + 28, -12 - H / 2, 24, "", false, true);
     mc->addChild(s);
     mc->addChild(text("subtitle", ResourceBundle::get("trucoHideCardHelp"), 15, WHITE, true, "center",
-                      LEFT + 40, -12 - H + 10, W - 48, 26));
+                      LEFT + 48, -12 - H + 8, W - 60, 42, true));
     mc->setVisible(false);
     inert(*mc);
     return mc;
