@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "graphics/cards/Card.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -105,7 +106,8 @@ DisplayObjectPtr defaultAd() {
 
 void TrucoClips::registerAll() {
     static const bool done = [] {
-        ClipLibrary::registerSymbol("TrucoScreen", [] { return trucoScreen(false, true); });
+        // The symbol alone is the four-seat table of the screen's orientation.
+        ClipLibrary::registerSymbol("TrucoScreen", [] { return trucoScreen(false, Screen::isLandscape()); });
         ClipLibrary::registerSymbol("TrucoManilhasPanel", [] { return manilhasPanel(); });
         ClipLibrary::registerSymbol("TrucoAnswerBalloon", [] { return answerBalloon(); });
         ClipLibrary::registerSymbol("TrucoSignBubble", [] { return signBubble(); });
