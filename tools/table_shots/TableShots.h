@@ -43,6 +43,8 @@ struct TableShots {
 
 /// The stand-in four-seat table of the table framework.
 TableShots standInTableShots();
+/// The Truco tables of four and two seats.
+std::vector<TableShots> trucoTableShots();
 /// The Truco table's calls shown, manilhas, signs and tutorial (four seats, and the Spanish table).
 TableShots trucoCallsTableShots();
 TableShots trucoSpanishCallsTableShots();

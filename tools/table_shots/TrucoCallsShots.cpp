@@ -5,6 +5,7 @@
 #include "truco/TrucoClips.h"
 #include "truco/TrucoGameScreen.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt::tools {
 
@@ -27,6 +28,7 @@ void seatFour(ShotContext& c) {
 std::function<std::shared_ptr<GameScreen>(TableStage&)> opener(const std::string& gameType) {
     return [gameType](TableStage& stage) {
         TrucoClips::registerAll();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games");
         return stage.open<TrucoGameScreen>(gameType, "GALERA");
     };
 }

@@ -21,7 +21,11 @@ using namespace zt::tools;
 namespace {
 
 std::vector<TableShots> tables() {
-    return {standInTableShots(), trucoCallsTableShots(), trucoSpanishCallsTableShots()};
+    std::vector<TableShots> all = {standInTableShots()};
+    for (auto& truco : trucoTableShots()) all.push_back(std::move(truco));
+    all.push_back(trucoCallsTableShots());
+    all.push_back(trucoSpanishCallsTableShots());
+    return all;
 }
 
 }  // namespace

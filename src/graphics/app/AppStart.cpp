@@ -15,6 +15,7 @@
 #include "graphics/table/TableEndSeams.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
+#include "truco/TrucoClips.h"
 #include "truco/TrucoSeams.h"
 
 namespace zt {
@@ -27,6 +28,7 @@ void AppStart::registerClips() {
         ShellClips::registerAll();
         LobbyClips::registerAll();
         TableClips::registerAll();
+        TrucoClips::registerAll();
         return true;
     }();
     (void)done;

@@ -1,5 +1,4 @@
-#include "TrucoStandIns.h"
-#include "TrucoTableFixture.h"
+#include "TrucoPlayFixture.h"
 #include "graphics/cards/Card.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -8,13 +7,11 @@
 #include "utils/Register.h"
 
 using namespace zt;
-using zt::test::TrucoStandIns;
-using zt::test::TrucoTableTest;
 using S = zt::GameSoundsFiles;
 
 namespace {
 
-class TrucoCallsTest : public TrucoTableTest {
+class TrucoCallsTest : public zt::test::TrucoPlayTest {
   protected:
     TrucoCallsTest() {
         savedApiLevel = Entry::apiLevel;
@@ -26,7 +23,7 @@ class TrucoCallsTest : public TrucoTableTest {
     /// An online table of the game type with every seat taken and the parts the calls use.
     std::shared_ptr<TrucoGameScreen> table(const std::string& gameType) {
         auto t = openTruco(gameType, "GALERA");
-        TrucoStandIns::complete(*t);
+        equip(*t);
         for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
             if (t->isTwoPlayers() && (std::string(seat) == "WEST" || std::string(seat) == "EAST")) continue;
             tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(nickOf(seat)), pf::Value("av1")});
@@ -351,7 +348,7 @@ TEST_F(TrucoCallsTest, AcceptedOnlineShowsTheBannerUnlessItWasARaise) {
 TEST_F(TrucoCallsTest, AtTrainingTablesTheEngineStartsTheBannersItself) {
     zt::test::signIn();
     auto t = openTruco("TRUCO", "TREINO");
-    TrucoStandIns::complete(*t);
+    equip(*t);
     tell(*t, "trucoAccepted", {pf::Value(3), pf::Value(false)});
     EXPECT_FALSE(t->trucoAcceptAnimMC);
     t->waitingElevenHandResponse = true;

@@ -1,5 +1,4 @@
 #include "TrucoPlayFixture.h"
-#include "TrucoStandIns.h"
 #include "game/GameType.h"
 #include "platform/native/AnalyticsKit.h"
 #include "savegame/SaveGame.h"
@@ -8,7 +7,6 @@
 
 using namespace zt;
 using zt::test::click;
-using zt::test::TrucoStandIns;
 
 namespace {
 
@@ -33,7 +31,7 @@ class TrucoTutorialTest : public zt::test::TrucoPlayTest {
     /// A table of the game type whose tutorial switch is on, as the engine sets it at every deal.
     std::shared_ptr<TrucoGameScreen> armed(const std::string& gameType = "TRUCO") {
         auto t = openTruco(gameType, "GALERA");
-        TrucoStandIns::complete(*t);
+        equip(*t);
         tell(*t, "setShowTutorial", {pf::Value(true)});
         return t;
     }
@@ -150,7 +148,7 @@ TEST_F(TrucoTutorialTest, TheOverlayOpensOnThePageCopyOfTheLayout) {
 
 TEST_F(TrucoTutorialTest, NothingOpensWithTheSwitchOffAndATableNeverHoldsTwoOverlays) {
     auto t = openTruco("TRUCO", "GALERA");
-    TrucoStandIns::complete(*t);
+    equip(*t);
     t->tutorialOnUserTurn();
     EXPECT_FALSE(t->tutorial);
     tell(*t, "setShowTutorial", {pf::Value(true)});
@@ -378,7 +376,7 @@ TEST_F(TrucoTutorialTest, LeavingTheIronHandPageReplacesTheTableAndThePageStaysD
 
 TEST_F(TrucoTutorialTest, TheSpanishTableOpensNoOverlayOfItsOwn) {
     auto t = openTruco("TRUCOESPANHOL", "GALERA");
-    TrucoStandIns::complete(*t);
+    equip(*t);
     t->tutorialOnUserTurn();
     EXPECT_FALSE(t->tutorial);
     // Only a switch turned on from elsewhere opens it, on its own frames, locking the dialog.
@@ -418,7 +416,6 @@ TEST_F(TrucoTutorialTest, ATrainingTutorialRunsStepByStepAndEndsInAFreshTable) {
     zt::test::signIn();
     auto t = openTruco("TRUCO", "TREINO");
     equip(*t);
-    TrucoStandIns::complete(*t);
     auto engine = t->engine;
     ASSERT_TRUE(engine);
     advance(500);  // easy bots take the seats and the first tutorial hand is dealt
