@@ -71,6 +71,10 @@ TableShots trucoCallsTableShots() {
          [](ShotContext& c) {
              seatFour(c);
              Register::getInstance().setValue("truco_hintsOn", pf::Value(true));
+             // A hand begins: the hand panel with its signs shows.
+             c.call("createDeck");
+             c.call("beginDistribution");
+             c.advance(2500);
              c.call("showVira", {"o07ao07"});
              c.call("signsMappingAcquired", {pf::Value(pf::List::make({3, 1, 4, 2}))});
              c.advance(600);
