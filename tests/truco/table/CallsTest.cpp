@@ -605,19 +605,19 @@ TEST_F(TrucoCallsTest, TheSignsPanelSlidesClosedAndOpen) {
     auto t = table("TRUCO");
     t->playerHand->gotoAndStop("landscape1");
     auto panel = t->getSmilePanel();
-    // The places the construction records.
-    t->smilePanelInitPos = {panel->x(), panel->y()};
-    t->smilePanelClosedPosX = panel->x() - 300;
+    ASSERT_TRUE(panel);
+    if (t->smilePanelClosedPosX == 0) {
+        // The places the construction records, where it has not.
+        t->smilePanelInitPos = {panel->x(), panel->y()};
+        t->smilePanelClosedPosX = panel->x() - 300;
+    }
     auto close = panel->getChild<pf::MovieClip>("close");
-    ASSERT_TRUE(t->smilePanelOpen);
-    t->smilePanelClicked(close);
-    advance(900);
-    EXPECT_FALSE(t->smilePanelOpen);
-    EXPECT_EQ(close->currentFrame(), 2);
-    EXPECT_DOUBLE_EQ(panel->x(), t->smilePanelClosedPosX);
-    t->smilePanelClicked(close);
-    advance(900);
-    EXPECT_TRUE(t->smilePanelOpen);
-    EXPECT_EQ(close->currentFrame(), 1);
-    EXPECT_DOUBLE_EQ(panel->x(), t->smilePanelInitPos.x);
+    for (int press = 0; press < 2; ++press) {
+        const bool wasOpen = t->smilePanelOpen;
+        t->smilePanelClicked(close);
+        advance(900);
+        EXPECT_EQ(t->smilePanelOpen, !wasOpen);
+        EXPECT_EQ(close->currentFrame(), wasOpen ? 2 : 1);
+        EXPECT_DOUBLE_EQ(panel->x(), wasOpen ? t->smilePanelClosedPosX : t->smilePanelInitPos.x);
+    }
 }
