@@ -97,6 +97,10 @@ class ExtensionManager {
 
   private:
     void onSignInResult(bool success);
+    /// Puts a new wrapper into a slot; the one it replaces is retired and kept for the rest of the
+    /// run, since callers may still hold a reference to it.
+    template <class T>
+    void replace(std::shared_ptr<T>& slot, std::shared_ptr<T> wrapper);
 
     std::shared_ptr<AnalyticsExtension> analytics_;
     std::shared_ptr<AdvertsExtension> ads_;
@@ -109,6 +113,7 @@ class ExtensionManager {
     std::shared_ptr<FacebookExtension> fb_;
     std::shared_ptr<ShareExtension> share_;
     bool googleSigninInitialized_ = false;
+    std::vector<std::shared_ptr<void>> retired_;
 };
 
 }  // namespace zt
