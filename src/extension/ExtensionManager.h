@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "utils/InFlightRequest.h"
+
 namespace zt {
 
 class AchievementExtension;
@@ -34,6 +36,8 @@ class ExtensionManager {
     static constexpr const char* LIB_FB_LOGIN = "com.nordel.fb.login";
     static constexpr const char* LIB_FB_SHARE = "com.nordel.fb.share";
     static constexpr const char* LIB_SHARE = "com.nordel.share";
+    /// How long a registration in flight makes a second one wait (the spinner shown for it lasts as long).
+    static constexpr int64_t REGISTRATION_WAIT_MS = 45000;
 
     /// The identifiers of the outside services per edition group (settings
     /// of "editions.json" in the native settings folder).
@@ -94,6 +98,8 @@ class ExtensionManager {
     AttributionExtension& getAttributionExtensionImpl();
 
     bool signInInitialized() const { return googleSigninInitialized_; }
+    /// The platform user registration of the sign-in wrappers, one at a time.
+    InFlightRequest& registration() { return registration_; }
 
   private:
     void onSignInResult(bool success);
@@ -114,6 +120,7 @@ class ExtensionManager {
     std::shared_ptr<ShareExtension> share_;
     bool googleSigninInitialized_ = false;
     std::vector<std::shared_ptr<void>> retired_;
+    InFlightRequest registration_{REGISTRATION_WAIT_MS};
 };
 
 }  // namespace zt

@@ -251,6 +251,7 @@ class Entry : public Screen, public ShellConnection::Shell {
     std::vector<pf::TaskHandle> idleCalls_;
     pf::Owner splashOwner_;
     pf::Owner lifeOwner_;
+    pf::ListenerId signInListener_ = 0;
 };
 
 }  // namespace zt
