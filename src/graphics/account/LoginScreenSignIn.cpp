@@ -261,6 +261,13 @@ void LoginScreen::showErrorOverlay(const std::string& code, const std::string& m
     translateTexts(&ov);
     removeSimpleLoading();
     addButtonFeedback(&ov);
+    // On top of the stage, not inside the layout: during the automatic sign-in the layout is not
+    // on the stage at all, and the user must still see why the sign-in failed.
+    if (auto* stage = getStage()) {
+        if (background) background->releaseChild(errorOverlay_.get());
+        stage->addChild(errorOverlay_);
+        scaleObj(errorOverlay_.get());
+    }
     setVisible(true);
 }
 

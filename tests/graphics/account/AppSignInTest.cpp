@@ -73,3 +73,30 @@ TEST_F(AppSignInTest, ASignInAskedWhileOneIsInFlightWaitsForItsAnswer) {
     login->onLogin("ana", "segredo");
     ASSERT_TRUE(runUntil([&] { return sent("login") == 2; }, 5000));
 }
+
+TEST_F(AppSignInTest, AnAutomaticSignInErrorIsShownAboveEverythingOnTheStage) {
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana");
+    store.setValue("lastPassword", "wrong");
+    store.setValue("nonGuestAlreadyUsed", true);
+    acceptLogin("ana", "segredo");
+    start();
+    auto login = [] { return zt::LoginScreen::getInstance(false); };
+    ASSERT_TRUE(runUntil(
+        [&] { return login() && login()->errorOverlay() && login()->errorOverlay()->visible(); }, 40000));
+    ASSERT_TRUE(runUntil([&] { return !zt::Entry::splashOnScreen; }, 20000));
+    run(1000);
+    auto* overlay = login()->errorOverlay();
+    // The sign-in screen itself is not on the stage: only the lobby is, and the error above it.
+    EXPECT_FALSE(login()->stage());
+    ASSERT_EQ(overlay->stage(), &host.stage());
+    EXPECT_EQ(overlay->parent(), &host.stage());
+    EXPECT_EQ(host.stage().children().back().get(), overlay);
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::getMessages(true)->getString("loginInvalidText")));
+    // What the user taps is the overlay's button: the touch reaches it through everything else.
+    auto ok = overlay->getChildByName("okButton");
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(host.tapObject(*ok));
+    run(100);
+    EXPECT_FALSE(overlay->visible());
+}
