@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/component/DragableObject.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/TextField.h"
 #include "platform/value/List.h"
@@ -133,6 +134,8 @@ class LoginScreen : public Screen {
     std::shared_ptr<pf::TextField> passwordField_;
     std::shared_ptr<pf::MovieClip> passwordGroup_;
     pf::DisplayObjectPtr overlay_;
+    /// The landscape account choice's drag panel, while the choice is shown.
+    std::unique_ptr<DragableObject> accountPanel_;
     pf::DisplayObjectPtr premiumDialog_;
     bool clickEnabled_ = true;
     int forgetIndex_ = 0;

@@ -10,6 +10,7 @@
 #include "graphics/account/CreateProfileScreen.h"
 #include "graphics/account/LoginScreenInternal.h"
 #include "graphics/account/ProfileOKScreen.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
 #include "platform/display/ClipLibrary.h"
@@ -160,18 +161,38 @@ void LoginScreen::chooseNick(const pf::ListPtr& users) {
     header->setY(
         std::max(0.0, (getMaxH() - (header->height() + rowH * std::min(count, land ? 3.0 : count))) / 2));
     box->addChild(header);
-    auto rows = std::make_shared<pf::Sprite>();
-    rows->setName("rows");
-    rows->setX(header->x());
-    rows->setY(header->y() + header->height());
-    box->addChild(rows);
-    if (land) rows->setScrollRect(pf::Rectangle(0, 0, 495, listH));
+    // Landscape: a drag panel, so that every account is reachable however many there are; while it is
+    // dragged, the rows take no taps. Portrait: the rows stacked under the header.
+    auto rowsView = std::make_shared<pf::Sprite>();
+    rowsView->setName("rows");
+    rowsView->setX(header->x());
+    rowsView->setY(header->y() + header->height());
+    box->addChild(rowsView);
+    std::shared_ptr<pf::Sprite> rows = rowsView;
     std::weak_ptr<LoginScreen> weak = std::static_pointer_cast<LoginScreen>(self());
+    accountPanel_.reset();
+    clickEnabled_ = true;
+    if (land) {
+        // The panel's whole window takes the touch that starts a drag, also between the rows.
+        rowsView->graphics().beginFill(0x000000, 0);
+        rowsView->graphics().drawRect(0, 0, 495, listH);
+        rowsView->graphics().endFill();
+        auto enable = [weak](pf::Event*) {
+            if (auto me = weak.lock()) me->clickEnabled_ = true;
+        };
+        auto disable = [weak](pf::Event*) {
+            if (auto me = weak.lock()) me->clickEnabled_ = false;
+        };
+        accountPanel_ = std::make_unique<DragableObject>(
+            rowsView, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, 495, listH), -1, true);
+        rows = accountPanel_->_container;
+    }
     auto closeIt = [weak] {
         auto me = weak.lock();
         if (!me) return;
         removeFromParent(me->overlay_);
         me->overlay_.reset();
+        me->accountPanel_.reset();
     };
     ShellLayout::onClick(header->getChildByName("hitbox"), lifeOwner_, closeIt);
     double y = 0;

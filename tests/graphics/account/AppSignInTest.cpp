@@ -100,3 +100,57 @@ TEST_F(AppSignInTest, AnAutomaticSignInErrorIsShownAboveEverythingOnTheStage) {
     run(100);
     EXPECT_FALSE(overlay->visible());
 }
+
+TEST_F(AppSignInTest, InLandscapeEveryAccountOfTheChoiceCanBeReachedByDraggingTheList) {
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana@b.com");
+    store.setValue("lastPassword", "segredo");
+    store.setValue("nonGuestAlreadyUsed", true);
+    server.onCall("MobileLoginHandler.login", [this](const zt::test::ReceivedCall& c) {
+        if (c.args.at(0).toText() == "ana@b.com") {
+            pf::List accounts;
+            for (int i = 1; i <= 5; ++i)
+                accounts.push(Value(record(std::to_string(i), "ana" + std::to_string(i),
+                                           "pw" + std::to_string(i), "ana@b.com")));
+            server.call("DIVULoginListener.chooseNick", {Value(std::make_shared<pf::List>(accounts))});
+        }
+        return std::optional<Value>();
+    });
+    start();
+    auto login = [] { return zt::LoginScreen::getInstance(false); };
+    ASSERT_TRUE(runUntil([&] { return login() && login()->accountChoice(); }, 40000));
+    ASSERT_TRUE(runUntil([&] { return !zt::Entry::splashOnScreen; }, 20000));
+    auto choice = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(login()->accountChoice());
+    ASSERT_TRUE(choice);
+    auto rows = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(choice->getChildByName("rows"));
+    ASSERT_TRUE(rows);
+    auto content = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(rows->getChildByName("dragContent"));
+    ASSERT_TRUE(content);
+    ASSERT_EQ(content->numChildren(), 5);
+    auto fifth = content->getChildAt(4);
+    // The window shows three rows and a bit: the fifth lies below it.
+    const auto window = rows->getBounds(&host.stage());
+    auto fifthBounds = [&] { return fifth->getBounds(&host.stage()); };
+    EXPECT_GT(fifthBounds().y, window.y + window.height);
+
+    // A drag upwards brings it in; the drag itself taps nothing.
+    const auto from = pf::HeadlessHost::centerOf(*rows);
+    host.pointerDown(from.x, from.y);
+    for (int i = 1; i <= 10; ++i) {
+        host.pointerMove(from.x, from.y - 30 * i);
+        run(33);
+    }
+    host.pointerUp(from.x, from.y - 300);
+    run(2000);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.login").size(), 1u);
+    ASSERT_GE(fifthBounds().y, window.y - 1);
+    ASSERT_LE(fifthBounds().y + fifthBounds().height, window.y + window.height + 1);
+
+    // And a tap on it signs in with that account.
+    auto hit = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(fifth)->getChildByName("hitbox");
+    ASSERT_TRUE(hit);
+    ASSERT_TRUE(host.tapObject(*hit));
+    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() == 2; }, 5000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(0).toText(), "ana5");
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(1).toText(), "pw5");
+}
