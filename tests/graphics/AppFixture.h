@@ -54,6 +54,8 @@ class AppTest : public ShellTest {
         main_.reset();
         Screen::resetSharedState();
         WebRequest::cancelAll();
+        // The services' wrappers live on this test's loop and stand-ins: none outlives the test.
+        ExtensionManager::reset();
         Entry::resetFacts();
         ShellConnection::offlineMode = false;
     }

@@ -5,6 +5,7 @@
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/AccountSeams.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/app/ServiceSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/shell/MainApp.h"
@@ -34,6 +35,7 @@ void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
     GameMenuSeams::install();
+    ServiceSeams::install();
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,

@@ -122,8 +122,13 @@ class Entry : public Screen, public ShellConnection::Shell {
     void goBack() override {}
     void onInvoke(const std::string& reason, const std::vector<std::string>& arguments);
     static void processIncomingRequest(Screen& loginScreen, const std::string& url = {});
-    static void lockOrientationChange() {}
-    static void unlockOrientationChange() {}
+    /// Screens fix the stage to its orientation around dialogs, tables and full-screen adverts, and
+    /// let it follow the device again afterwards. Only with rotation enabled does the stage obey;
+    /// what was asked last is kept either way.
+    static void lockOrientationChange();
+    static void unlockOrientationChange();
+    /// The last request: the stage kept to its orientation (true) or free to follow the device.
+    bool orientationLockAsked() const { return orientationLockAsked_; }
     int blackbarPortraitH = 0;
     bool deactivated() const { return deactivated_; }
     pf::DisplayObjectPtr permissionDialog;
@@ -252,6 +257,7 @@ class Entry : public Screen, public ShellConnection::Shell {
     pf::Owner splashOwner_;
     pf::Owner lifeOwner_;
     pf::ListenerId signInListener_ = 0;
+    bool orientationLockAsked_ = false;
 };
 
 }  // namespace zt

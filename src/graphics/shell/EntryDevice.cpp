@@ -174,6 +174,22 @@ void Entry::handleActivate() {
     if (Screen* a = getActiveScreen()) a->onHandleActivate();
 }
 
+void Entry::lockOrientationChange() {
+    Entry* root = getInstance();
+    if (!root) return;
+    root->orientationLockAsked_ = true;
+    if (ENABLE_ROTATION)
+        if (auto* stage = getStage()) stage->setAutoOrients(false);
+}
+
+void Entry::unlockOrientationChange() {
+    Entry* root = getInstance();
+    if (!root) return;
+    root->orientationLockAsked_ = false;
+    if (ENABLE_ROTATION)
+        if (auto* stage = getStage()) stage->setAutoOrients(true);
+}
+
 void Entry::onKeyPress(pf::KeyboardEvent& e) {
     const bool back = e.keyCode == pf::Keyboard::BACK || e.keyCode == pf::Keyboard::ESCAPE;
     if (back) {

@@ -1,0 +1,205 @@
+// The platform services' rules as the running app gives them their answers: every hook here is the
+// one the app put together sets, none injected by the test.
+#include <gtest/gtest.h>
+
+#include "AppServicesFixture.h"
+#include "extension/AttributionExtension.h"
+#include "extension/NatixAttrix.h"
+#include "game/GameType.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "platform/display/Keyboard.h"
+
+namespace {
+
+using pf::Value;
+using zt::AdvertsExtension;
+using zt::DIVUUser;
+using zt::Entry;
+using zt::ExtensionManager;
+using zt::Register;
+
+class ServiceSeamsTest : public zt::test::AppServicesTest {};
+
+TEST_F(ServiceSeamsTest, TheSplashKeepsBannersAwayAndOfflineModeAllowsThemWithoutAConnection) {
+    server.stop();
+    start();
+    ASSERT_TRUE(runUntil([&] { return entry() && entry()->splashScreen && entry()->splashScreen->stage(); }));
+    EXPECT_TRUE(Entry::splashOnScreen);
+    EXPECT_FALSE(AdvertsExtension::canShowAdOnCurrentScreen());
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 40000));
+    EXPECT_TRUE(AdvertsExtension::canShowAdOnCurrentScreen());
+    auto& ads = ExtensionManager::getAds();
+    ads.destroyAd();  // whatever banner the lobby asked for
+    EXPECT_FALSE(zt::DIVUSharedController::getInstance()->isConnected());
+    EXPECT_TRUE(ads.canShowAd());  // offline, a banner needs no connection
+}
+
+TEST_F(ServiceSeamsTest, OfflineTheInterstitialIsShownBeforeTheRulesAreAsked) {
+    ASSERT_TRUE(startOffline());
+    auto& ads = ExtensionManager::getAds();
+    ads.loadInterstititalToUseLater();
+    run(2000);
+    const size_t before = presenter->shown.size();
+    Register::getInstance().setValue("passportUser", true);  // a subscriber: the rules refuse
+    EXPECT_FALSE(ads.showAdInterestitial());
+    run(100);
+    EXPECT_EQ(presenter->shown.size(), before + 1);
+}
+
+TEST_F(ServiceSeamsTest, AfterAFullScreenAdvertTheStageIsFreedOutsideAGameAndKeptInsideOne) {
+    ASSERT_TRUE(startOffline());
+    auto& ads = ExtensionManager::getAds();
+    Entry::lockOrientationChange();
+    ads.interestitialClosedHandler();
+    run(AdvertsExtension::ORIENTATION_DELAY_MS - 200);
+    EXPECT_TRUE(entry()->orientationLockAsked());
+    run(400);
+    EXPECT_FALSE(entry()->orientationLockAsked());
+
+    auto table = openTable(zt::GameType::TRUCO, "TREINO");
+    ASSERT_TRUE(table);
+    run(500);
+    ads.interestitialClosedHandler();
+    run(AdvertsExtension::ORIENTATION_DELAY_MS + 200);
+    EXPECT_TRUE(entry()->orientationLockAsked());
+}
+
+TEST_F(ServiceSeamsTest, OpeningATableClosesTheWebViewerAndSwitchesTheBannersOff) {
+    ASSERT_TRUE(startOffline());
+    zt::WebViewer::open("https://www.example.com/regras?app=true");
+    run(500);
+    ASSERT_TRUE(zt::WebViewer::isOpen());
+    auto& ads = ExtensionManager::getAds();
+    ASSERT_TRUE(ads.isGlobalBannerEnabled());
+    // The desktop plays its tables in landscape: no banner while the table is up.
+    ASSERT_FALSE(Entry::isPortraitGameEnabled("truco"));
+    auto table = openTable(zt::GameType::TRUCO, "TREINO");
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(zt::WebViewer::isOpen());
+    EXPECT_FALSE(ads.isGlobalBannerEnabled());
+}
+
+TEST_F(ServiceSeamsTest, ThePushPermissionDialogIsHeldByTheRootAndTheBackKeyTakesItAway) {
+    Register::getInstance().setValue("firstTimePlayedAGame", false);  // a match was counted on this device
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return entry()->permissionDialog != nullptr; }, 5000));
+    auto dialog = entry()->permissionDialog;
+    EXPECT_EQ(dialog->stage(), &host.stage());
+    EXPECT_EQ(std::dynamic_pointer_cast<zt::Dialog>(dialog)->currentLabel(), "push_landscape");
+    host.pressKey(pf::Keyboard::BACK);
+    run(100);
+    EXPECT_FALSE(dialog->stage());
+    EXPECT_FALSE(entry()->permissionDialog);
+    EXPECT_TRUE(lobbyShown());  // in place of the screen's own back action
+}
+
+TEST_F(ServiceSeamsTest, AnInvitationBeforeSignInOpensTheSignInChoiceAndStaysPending) {
+    writeNative("attribution",
+                R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
+    // A new device whose guest registration the server leaves unanswered: nobody is signed in.
+    start();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return lobbyShown() && !server.callsOf("MobileLoginHandler.registerGoogleGamesGuestUser").empty();
+        },
+        40000));
+    auto& attribution = dynamic_cast<zt::NatixAttrix&>(ExtensionManager::getAttributionExtension());
+    EXPECT_FALSE(DIVUUser::isLogged());
+    EXPECT_FALSE(zt::LoginScreen::loggedIn);
+    pf::AttributionKit::instance().deliverLink(
+        "https://go.example.com/inv",
+        R"({"game_type":"TRUCO","table":"12","position":"","room_type":"GALERA","user_name":"bob","t":1})");
+    run(500);
+    ASSERT_TRUE(active());
+    EXPECT_EQ(active()->typeName(), "AskProfileScreen");  // no full account was used on this device
+    ASSERT_TRUE(attribution.getDeepLink());
+    EXPECT_EQ(attribution.getDeepLinkParams()->getValue("user_name").toText(), "bob");
+}
+
+TEST_F(ServiceSeamsTest, AnInvitationWhileASignInIsUnderWayOpensNothing) {
+    writeNative("attribution",
+                R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana");
+    store.setValue("lastPassword", "segredo");
+    store.setValue("nonGuestAlreadyUsed", true);
+    server.onCall("MobileLoginHandler.login",
+                  [](const zt::test::ReceivedCall&) { return std::optional<Value>(); });
+    start();
+    ASSERT_TRUE(
+        runUntil([&] { return lobbyShown() && !server.callsOf("MobileLoginHandler.login").empty(); }, 40000));
+    auto& attribution = dynamic_cast<zt::NatixAttrix&>(ExtensionManager::getAttributionExtension());
+    EXPECT_TRUE(zt::LoginScreen::loggedIn);  // the automatic sign-in was sent
+    pf::AttributionKit::instance().deliverLink(
+        "https://go.example.com/inv",
+        R"({"game_type":"TRUCO","table":"12","position":"","room_type":"GALERA","user_name":"bob","t":1})");
+    run(500);
+    EXPECT_TRUE(active()->is(zt::ScreenKind::GameChoice));
+    EXPECT_TRUE(attribution.getDeepLink());
+}
+
+TEST_F(ServiceSeamsTest, AGameFamilyLinkPutsItsGamesFirstInTheGameChoice) {
+    writeNative("attribution",
+                R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
+    ASSERT_TRUE(startSignedIn());
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby);
+    ASSERT_FALSE(lobby->shownGames().empty());
+    EXPECT_EQ(lobby->shownGames().front(), "truco");
+    ExtensionManager::getAttributionExtension();
+    pf::AttributionKit::instance().deliverLink("https://go.example.com/domino", R"({"family":"domino"})");
+    run(500);
+    auto shown = lobby->shownGames();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(zt::GameType::isDominoFamily(shown[0])) << shown[0];
+    EXPECT_TRUE(zt::GameType::isDominoFamily(shown[1])) << shown[1];
+}
+
+TEST_F(ServiceSeamsTest, OnAPhoneBingoAndPokerAreAdvertsOfOtherAppsOnline) {
+    // The device facts of a phone, not of the desktop's PC edition.
+    auto& core = zt::CoreServices::hooks();
+    core.deviceInfoAvailable = [] { return true; };
+    core.deviceInfo = [](const std::string& name) -> std::string {
+        if (name == "model") return "SM-A515F";
+        if (name == "os.api_level") return "33";
+        return "";
+    };
+    ASSERT_TRUE(startSignedIn());
+    EXPECT_EQ(zt::GameChoiceScreen::isAdGame("bingo"), 2);
+    EXPECT_EQ(zt::GameChoiceScreen::isAdGame("pokertexas"), 1);
+    EXPECT_EQ(zt::GameChoiceScreen::isAdGame("truco"), 0);
+    EXPECT_FALSE(zt::GameType::isGameAvailable("bingo"));
+    EXPECT_FALSE(zt::GameType::isGameAvailable("poker"));
+    EXPECT_TRUE(zt::GameType::isGameAvailable("truco"));
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby);
+    auto shown = lobby->shownGames();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "bingo"), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "truco"), 1);
+}
+
+TEST_F(ServiceSeamsTest, OnTheDesktopEveryGameOfTheEditionIsPlayable) {
+    ASSERT_TRUE(startSignedIn());
+    EXPECT_TRUE(Entry::isGooglePlayPC());
+    EXPECT_EQ(zt::GameChoiceScreen::isAdGame("bingo"), 0);
+    EXPECT_TRUE(zt::GameType::isGameAvailable("bingo"));
+}
+
+TEST_F(ServiceSeamsTest, TheSplashGoesAsSoonAsRemoteConfigurationArrivesAfterTheFirstAnswer) {
+    writeNative("remoteconfig-service", R"({"fetchDelayMs": 5000})");
+    start();
+    ASSERT_TRUE(runUntil([&] { return entry() && entry()->connection().onServerCallCompleted; }, 40000));
+    ASSERT_FALSE(zt::RemoteConfigFirebase::firebaseUpdated);
+    EXPECT_TRUE(Entry::splashOnScreen);  // waiting for remote configuration
+    // Step by step: the splash goes in the very step in which the values arrive.
+    for (int i = 0; i < 20000 && !zt::RemoteConfigFirebase::firebaseUpdated; ++i) {
+        EXPECT_TRUE(Entry::splashOnScreen);
+        advance(1);
+        ml.loop.pumpIo(0);
+    }
+    ASSERT_TRUE(zt::RemoteConfigFirebase::firebaseUpdated);
+    EXPECT_FALSE(Entry::splashOnScreen);
+}
+
+}  // namespace
