@@ -8,6 +8,7 @@
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
+#include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
 #include "graphics/shell/ShellClips.h"
@@ -44,6 +45,7 @@ std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,
     installSeams();
     DIVUUser::registerRecord();
     NativeServices::install();
+    ServiceViews::install(stage);
     std::weak_ptr<pf::Stage> weakStage = std::static_pointer_cast<pf::Stage>(stage.shared_from_this());
     auto preloader = std::make_shared<PreloaderMain>([weakStage, onMain](const std::string&) {
         auto s = weakStage.lock();

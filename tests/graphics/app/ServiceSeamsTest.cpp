@@ -203,3 +203,55 @@ TEST_F(ServiceSeamsTest, TheSplashGoesAsSoonAsRemoteConfigurationArrivesAfterThe
 }
 
 }  // namespace
+
+namespace {
+
+pf::DisplayObjectPtr onStage(pf::Stage& stage, const std::string& name) {
+    for (const auto& c : stage.children())
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ServiceSeamsTest, TheRemoveBannerButtonIsDrawnAtTheStagesBottomRightCorner) {
+    ASSERT_TRUE(startSignedIn());
+    auto& ads = ExtensionManager::getAds();
+    ads.destroyAd();
+    ads.showAd();
+    ASSERT_TRUE(runUntil([&] { return AdvertsExtension::closeButton != nullptr; }, 5000));
+    run(100);
+    auto clip = std::dynamic_pointer_cast<pf::MovieClip>(onStage(host.stage(), "removeBannerButton"));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(host.stage().children().back(), clip);
+    EXPECT_EQ(clip->currentLabel(), "landscape");
+    EXPECT_TRUE(clip->visible());
+    const auto box = clip->getBounds(&host.stage());
+    EXPECT_GT(box.width, 0);
+    EXPECT_LE(box.x + box.width, host.stage().stageWidth() + 1);
+    EXPECT_LE(box.y + box.height, host.stage().stageHeight() + 1);
+    EXPECT_GT(box.x, host.stage().stageWidth() / 2);
+    auto mark = clip->getChildByName("fechar");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->visible());  // a signed-in user may take the banner away
+    ads.destroyAd();
+    run(100);
+    EXPECT_FALSE(onStage(host.stage(), "removeBannerButton"));
+}
+
+TEST_F(ServiceSeamsTest, TheWebViewersBarWithItsBackButtonIsDrawnAndTheButtonClosesIt) {
+    ASSERT_TRUE(startSignedIn());
+    zt::WebViewer::open("https://www.example.com/regras?app=true");
+    ASSERT_TRUE(runUntil([&] { return onStage(host.stage(), "webViewBar") != nullptr; }, 5000));
+    auto bar = std::dynamic_pointer_cast<pf::Sprite>(onStage(host.stage(), "webViewBar"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(host.stage().children().back(), bar);
+    auto back = bar->getChildByName("backButton");
+    ASSERT_TRUE(back);
+    const auto box = back->getBounds(&host.stage());
+    EXPECT_LT(box.y, 80);  // along the top
+    ASSERT_TRUE(host.tapObject(*back));
+    run(100);
+    EXPECT_FALSE(zt::WebViewer::isOpen());
+    EXPECT_FALSE(onStage(host.stage(), "webViewBar"));
+}
