@@ -187,15 +187,22 @@ TEST_F(ServiceSeamsTest, OnTheDesktopEveryGameOfTheEditionIsPlayable) {
 }
 
 TEST_F(ServiceSeamsTest, TheSplashGoesAsSoonAsRemoteConfigurationArrivesAfterTheFirstAnswer) {
-    writeNative("remoteconfig-service", R"({"fetchDelayMs": 5000})");
+    writeNative("remoteconfig-service", R"({"fetchDelayMs": 7000})");
     start();
-    ASSERT_TRUE(runUntil([&] { return entry() && entry()->connection().onServerCallCompleted; }, 40000));
+    // Small steps, so that waiting for the server costs the clock little: the values must come after
+    // the first answer and before remote configuration counts as ready by its time limit.
+    auto step = [&] {
+        advance(2);
+        ml.loop.pumpIo(1);
+    };
+    for (int i = 0; i < 20000 && !(entry() && entry()->connection().onServerCallCompleted); ++i) step();
+    ASSERT_TRUE(entry() && entry()->connection().onServerCallCompleted);
     ASSERT_FALSE(zt::RemoteConfigFirebase::firebaseUpdated);
     EXPECT_TRUE(Entry::splashOnScreen);  // waiting for remote configuration
-    // Step by step: the splash goes in the very step in which the values arrive.
+    // The splash goes in the very step in which the values arrive.
     for (int i = 0; i < 20000 && !zt::RemoteConfigFirebase::firebaseUpdated; ++i) {
-        EXPECT_TRUE(Entry::splashOnScreen);
-        advance(1);
+        ASSERT_TRUE(Entry::splashOnScreen);
+        advance(2);
         ml.loop.pumpIo(0);
     }
     ASSERT_TRUE(zt::RemoteConfigFirebase::firebaseUpdated);
