@@ -348,6 +348,25 @@ DisplayObjectPtr removeBannerButton() {
     return mc;
 }
 
+/// A screen's toast: a dark pill of one line (frame 1) or of more lines (frame 2) with the text `msg`,
+/// which the toast player centres on the pill `bg`.
+DisplayObjectPtr toastMessage() {
+    auto mc = symbol("ToastMessage", 2);
+    for (int f = 1; f <= 2; ++f) {
+        const double h = f == 1 ? 64 : 120;
+        auto bg = ClipArt::roundRect(620, h, 24, 0x1E2533, 0.9);
+        bg->setName("bg");
+        mc->placeChild(bg, f, f);
+        auto msg = ClipArt::text("msg", "", 24, 0xFFFFFF, true, "center", 600, h - 16, true);
+        msg->setX(10);
+        msg->setY(8);
+        msg->setMouseEnabled(false);
+        mc->placeChild(msg, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
 DisplayObjectPtr backButton() {
     auto mc = symbol("BackButton");
     auto arrow = ClipArt::chevron(6, ClipArt::HEADER, 22, 8, 8, 24, 22, 40);
@@ -781,6 +800,7 @@ std::vector<Entry>& entries() {
             {"ZTButton", [] { return std::make_shared<ZTButton>(); }},
             {"BackButton", backButton},
             {"RemoveBannerNewButton", removeBannerButton},
+            {"ToastMessage", toastMessage},
             {"CloseAdButton", [] { return crossButton("CloseAdButton", 24); }},
             {"CloseButton", [] { return crossButton("CloseButton", 22); }},
             {"CloseOverlayButton", [] { return crossButton("CloseOverlayButton", 28); }},
