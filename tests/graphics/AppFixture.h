@@ -93,6 +93,13 @@ class AppTest : public ShellTest {
         u->coins = 1500;
         return u;
     }
+    /// An account kept on the device from an earlier run: the app signs in with it by itself.
+    static void storeAccount(const std::string& alias, const std::string& password) {
+        auto& store = Register::getInstance();
+        store.setValue("lastLogin", alias);
+        store.setValue("lastPassword", password);
+        store.setValue("nonGuestAlreadyUsed", true);
+    }
     /// Answers sign-ins: the password of the alias signs in, anything else is refused.
     void acceptLogin(const std::string& alias, const std::string& password,
                      const std::string& email = "a@b.com") {

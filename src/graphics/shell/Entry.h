@@ -246,6 +246,7 @@ class Entry : public Screen, public ShellConnection::Shell {
     void fitBanner(pf::DisplayObject& banner, double y);
     /// onLoginOk once the sign-in screen reports a completed sign-in.
     void listenForSignIn(Screen& login);
+    static void askOrientationLock(bool locked);
 
     std::unique_ptr<ShellConnection> connection_;
     std::unique_ptr<pf::Timer> stageCheck_;

@@ -174,20 +174,20 @@ void Entry::handleActivate() {
     if (Screen* a = getActiveScreen()) a->onHandleActivate();
 }
 
-void Entry::lockOrientationChange() {
+void Entry::askOrientationLock(bool locked) {
     Entry* root = getInstance();
     if (!root) return;
-    root->orientationLockAsked_ = true;
+    root->orientationLockAsked_ = locked;
     if (ENABLE_ROTATION)
-        if (auto* stage = getStage()) stage->setAutoOrients(false);
+        if (auto* stage = getStage()) stage->setAutoOrients(!locked);
+}
+
+void Entry::lockOrientationChange() {
+    askOrientationLock(true);
 }
 
 void Entry::unlockOrientationChange() {
-    Entry* root = getInstance();
-    if (!root) return;
-    root->orientationLockAsked_ = false;
-    if (ENABLE_ROTATION)
-        if (auto* stage = getStage()) stage->setAutoOrients(true);
+    askOrientationLock(false);
 }
 
 void Entry::onKeyPress(pf::KeyboardEvent& e) {

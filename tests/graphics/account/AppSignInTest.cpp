@@ -46,10 +46,7 @@ TEST_F(AppSignInTest, ANewUsersStartRegistersOnceAndSignsInOnce) {
 }
 
 TEST_F(AppSignInTest, ASignInAskedWhileOneIsInFlightWaitsForItsAnswer) {
-    auto& store = Register::getInstance();
-    store.setValue("lastLogin", "ana");
-    store.setValue("lastPassword", "segredo");
-    store.setValue("nonGuestAlreadyUsed", true);
+    storeAccount("ana", "segredo");
     // The server takes its time: the answer comes only when the test says so.
     std::vector<zt::test::ReceivedCall> held;
     server.onCall("MobileLoginHandler.login", [&](const zt::test::ReceivedCall& c) {
@@ -75,10 +72,7 @@ TEST_F(AppSignInTest, ASignInAskedWhileOneIsInFlightWaitsForItsAnswer) {
 }
 
 TEST_F(AppSignInTest, AnAutomaticSignInErrorIsShownAboveEverythingOnTheStage) {
-    auto& store = Register::getInstance();
-    store.setValue("lastLogin", "ana");
-    store.setValue("lastPassword", "wrong");
-    store.setValue("nonGuestAlreadyUsed", true);
+    storeAccount("ana", "wrong");
     acceptLogin("ana", "segredo");
     start();
     auto login = [] { return zt::LoginScreen::getInstance(false); };
@@ -102,10 +96,7 @@ TEST_F(AppSignInTest, AnAutomaticSignInErrorIsShownAboveEverythingOnTheStage) {
 }
 
 TEST_F(AppSignInTest, InLandscapeEveryAccountOfTheChoiceCanBeReachedByDraggingTheList) {
-    auto& store = Register::getInstance();
-    store.setValue("lastLogin", "ana@b.com");
-    store.setValue("lastPassword", "segredo");
-    store.setValue("nonGuestAlreadyUsed", true);
+    storeAccount("ana@b.com", "segredo");
     server.onCall("MobileLoginHandler.login", [this](const zt::test::ReceivedCall& c) {
         if (c.args.at(0).toText() == "ana@b.com") {
             pf::List accounts;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../AppFixture.h"
+#include "../StandInTable.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "extension/NatixAnalyticsExtension.h"
@@ -21,25 +22,11 @@
 #include "platform/native/RemoteConfigKit.h"
 #include "platform/native/UrlOpener.h"
 #include "platform/native/WebViewKit.h"
+#include "support/HeldPresenter.h"
 #include "support/TempDir.h"
 #include "utils/WebViewer.h"
 
 namespace zt::test {
-
-/// A presenter that keeps full-screen adverts on screen until the test acts.
-class HeldPresenter : public pf::AdPresenter {
-  public:
-    void showFullScreen(const std::shared_ptr<pf::FullScreenAd>& ad) override { shown.push_back(ad); }
-    std::vector<std::shared_ptr<pf::FullScreenAd>> shown;
-};
-
-/// A table of a game whose own table is not built yet: what the factory makes of every table.
-class StandInTable : public GameScreen {
-  public:
-    using GameScreen::GameScreen;
-    std::string typeName() const override { return "StandInTable"; }
-    pf::MovieClipPtr getGameScreen() override { return TableClips::standardTable(directions, isLandscape()); }
-};
 
 /// The whole app, as AppTest starts it, with the native stand-ins reading their settings from a
 /// folder of the test's own, and links to the outside browser caught.
@@ -99,10 +86,7 @@ class AppServicesTest : public AppTest {
     }
     /// A stored account signs in by itself and the game choice is up.
     bool startSignedIn() {
-        auto& store = Register::getInstance();
-        store.setValue("lastLogin", "ana");
-        store.setValue("lastPassword", "segredo");
-        store.setValue("nonGuestAlreadyUsed", true);
+        storeAccount("ana", "segredo");
         acceptLogin("ana", "segredo");
         start();
         return runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000);

@@ -120,10 +120,7 @@ TEST_F(ServiceSeamsTest, AnInvitationBeforeSignInOpensTheSignInChoiceAndStaysPen
 TEST_F(ServiceSeamsTest, AnInvitationWhileASignInIsUnderWayOpensNothing) {
     writeNative("attribution",
                 R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
-    auto& store = Register::getInstance();
-    store.setValue("lastLogin", "ana");
-    store.setValue("lastPassword", "segredo");
-    store.setValue("nonGuestAlreadyUsed", true);
+    storeAccount("ana", "segredo");
     server.onCall("MobileLoginHandler.login",
                   [](const zt::test::ReceivedCall&) { return std::optional<Value>(); });
     start();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../StandInTable.h"
 #include "../screen/ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
 #include "graphics/table/GameScreen.h"
@@ -12,16 +13,6 @@
 #include "utils/ResourceBundle.h"
 
 namespace zt::test {
-
-/// A table of a stand-in game on the standard table clip: what every game
-/// table has before any game rule.
-class StandInTable : public GameScreen {
-  public:
-    using GameScreen::GameScreen;
-    std::string typeName() const override { return "StandInTable"; }
-    pf::MovieClipPtr getGameScreen() override { return TableClips::standardTable(directions, isLandscape()); }
-    using GameScreen::setLocalSystem;
-};
 
 /// A local game system that records the table's calls and answers what the test sets.
 class RecordingSystem : public pf::Invocable, public pf::Object {
