@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/WebRequest.h"
@@ -35,6 +36,9 @@ class AppTest : public ShellTest {
 
     AppTest() {
         Entry::resetFacts();
+        // As in a fresh process: no seams of an earlier test's app answer before this one's are set.
+        ScreenHooks::reset();
+        AdvertsExtension::resetClassState();
         Screen::resetSharedState();
         ShellConnection::offlineMode = false;
         LoginScreen::loggedIn = false;
@@ -56,6 +60,7 @@ class AppTest : public ShellTest {
         WebRequest::cancelAll();
         // The services' wrappers live on this test's loop and stand-ins: none outlives the test.
         ExtensionManager::reset();
+        AdvertsExtension::resetClassState();
         Entry::resetFacts();
         ShellConnection::offlineMode = false;
     }

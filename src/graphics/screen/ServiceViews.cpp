@@ -53,6 +53,8 @@ ServiceViews::ServiceViews(pf::Stage& stage)
     : stage_(std::static_pointer_cast<pf::Stage>(stage.shared_from_this())) {}
 
 void ServiceViews::sync() {
+    // Nothing is drawn before the app's root stands on the stage: the clips are scaled to its design space.
+    if (!Screen::rootScreen()) return;
     syncRemoveBanner();
     syncWebViewBar();
 }

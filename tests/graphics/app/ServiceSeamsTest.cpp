@@ -184,26 +184,16 @@ TEST_F(ServiceSeamsTest, OnTheDesktopEveryGameOfTheEditionIsPlayable) {
 }
 
 TEST_F(ServiceSeamsTest, TheSplashGoesAsSoonAsRemoteConfigurationArrivesAfterTheFirstAnswer) {
-    writeNative("remoteconfig-service", R"({"fetchDelayMs": 7000})");
+    // The remote values arrive when the test says: the moment the service reports its fetch.
+    writeNative("remoteconfig-service", R"({"neverCompletes": true})");
     start();
-    // Small steps, so that waiting for the server costs the clock little: the values must come after
-    // the first answer and before remote configuration counts as ready by its time limit.
-    auto step = [&] {
-        advance(2);
-        ml.loop.pumpIo(1);
-    };
-    for (int i = 0; i < 20000 && !(entry() && entry()->connection().onServerCallCompleted); ++i) step();
-    ASSERT_TRUE(entry() && entry()->connection().onServerCallCompleted);
-    ASSERT_FALSE(zt::RemoteConfigFirebase::firebaseUpdated);
+    ASSERT_TRUE(runUntil([&] { return entry() && entry()->connection().onServerCallCompleted; }, 40000));
+    run(500);
     EXPECT_TRUE(Entry::splashOnScreen);  // waiting for remote configuration
-    // The splash goes in the very step in which the values arrive.
-    for (int i = 0; i < 20000 && !zt::RemoteConfigFirebase::firebaseUpdated; ++i) {
-        ASSERT_TRUE(Entry::splashOnScreen);
-        advance(2);
-        ml.loop.pumpIo(0);
-    }
-    ASSERT_TRUE(zt::RemoteConfigFirebase::firebaseUpdated);
-    EXPECT_FALSE(Entry::splashOnScreen);
+    ASSERT_FALSE(zt::RemoteConfigFirebase::isReady());
+    zt::RemoteConfigFirebase::setFirebaseUpdated();
+    EXPECT_FALSE(Entry::splashOnScreen);  // at once, not at the splash's next turn
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 5000));
 }
 
 }  // namespace
