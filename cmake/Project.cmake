@@ -33,15 +33,20 @@ function(zt_library name)
   zt_warnings(${name})
 endfunction()
 
-# zt_test(name DIR dir DEPS deps...) — one GoogleTest program per folder.
+# zt_test(name DIR dir [SERIAL] DEPS deps...) — one GoogleTest program per folder;
+# SERIAL runs its tests alone (tests of a real display that a loaded machine delays).
 function(zt_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zt_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   zt_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL ${serial}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()
 

@@ -50,6 +50,8 @@ class GameFactory {
     static const Row* rowFor(const std::string& gameType);
 
     static void registerMaker(const std::string& screen, Maker maker);
+    /// Whether the game's table has been given to the catalogue (a maker is registered for it).
+    static bool hasTable(const std::string& gameType);
     /// Closes the bingo table on top of the screen stack, if that is one (set by the screen framework).
     static std::function<void()> closeActiveBingoTable;
 

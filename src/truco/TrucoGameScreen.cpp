@@ -5,8 +5,15 @@
 
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableTimers.h"
+#include "savegame/SaveGame.h"
 #include "sound/GameSoundsFiles.h"
+#include "system/SysContainer2.h"
 #include "truco/TrucoClips.h"
+#include "truco/offline/TrucoFacts.h"
+#include "truco/offline/TrucoGame.h"
 
 namespace zt {
 
@@ -36,6 +43,16 @@ const pf::MethodTable& TrucoGameScreen::trucoMethods() {
 
 void TrucoGameScreen::addSetUpMethods(pf::MethodTable& t) {
     t.add("createLocalSystem", &TrucoGameScreen::createLocalSystem)
+        .add("setCanSave", &TrucoGameScreen::setCanSave)
+        .add("setTrucoButtonBlockedForTutorial", &TrucoGameScreen::setTrucoButtonBlockedForTutorial)
+        .add("setEnvidoAlreadyPlayed", &TrucoGameScreen::setEnvidoAlreadyPlayed)
+        .add("setOpponentAskTruco", &TrucoGameScreen::setOpponentAskTruco)
+        .add("setScoreboardStart", &TrucoGameScreen::setScoreboardStart)
+        .add("ignoreBotLevelSelection", &TrucoGameScreen::ignoreBotLevelSelection)
+        .addRaw<TrucoGameScreen>("getMapByPositionOfOfflineBotsIndex",
+                                 [](TrucoGameScreen& t, const pf::List&) {
+                                     return pf::Value(getMapByPositionOfOfflineBotsIndex(t.gameType));
+                                 })
         .add("acceptEnvidoOrFlor", &TrucoGameScreen::acceptEnvidoOrFlor)
         .add("runawayEnvidoOrFlor", &TrucoGameScreen::runawayEnvidoOrFlor)
         .add("hideErrorMessage", &TrucoGameScreen::hideErrorMessage);
@@ -48,7 +65,7 @@ pf::MovieClipPtr TrucoGameScreen::getGameScreen() {
 void TrucoGameScreen::buildTable() {
     orientationString = getOrientationString();
     if (isTwoPlayers()) directions = {"NORTH", "SOUTH"};
-    if (isTreino()) createLocalSystem();
+    if (isTreino() && !(loadGame && restoreLocalSystem())) createLocalSystem();
 }
 
 void TrucoGameScreen::init() {
@@ -77,7 +94,39 @@ void TrucoGameScreen::onEndFriendlyFinished(bool sucess) {
     GameScreen::onEndFriendlyFinished(sucess);
 }
 
-void TrucoGameScreen::createLocalSystem() {}
+void TrucoGameScreen::createLocalSystem() {
+    TrucoGame::registerSaveClasses();
+    if (engine) engine->setGui({});
+    engine = std::make_shared<TrucoGame>(tableLink(), variationWord(), isTwoPlayers() ? 2 : 4);
+    attachEngine();
+    setTableSystem(engine);
+    engine->onBeginConfirmation();
+}
+
+bool TrucoGameScreen::restoreLocalSystem() {
+    TrucoGame::registerSaveClasses();
+    auto saved = std::dynamic_pointer_cast<TrucoGame>(SaveGame::getSaveSystem(gameType).record());
+    if (!saved) return false;
+    engine = saved;
+    attachEngine();
+    engine->setGui(tableLink());
+    engine->setVariation(variationWord(), true);
+    setTableSystem(engine);
+    engine->refresh();
+    return true;
+}
+
+std::weak_ptr<SystemTable> TrucoGameScreen::tableLink() {
+    return std::dynamic_pointer_cast<SystemTable>(self());
+}
+
+void TrucoGameScreen::attachEngine() {
+    engine->setTimers(std::make_shared<TableTimers>(owner()));
+    engine->setRandomSource(&SysContainer2::rd());
+    TrucoFacts facts = TrucoFacts::fromApp();
+    facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
+    engine->setFacts(std::move(facts));
+}
 
 bool TrucoGameScreen::isTwoPlayers() const {
     return gameType == GameType::TRUCOMANO || gameType == GameType::TRUCOMINEIROMANO;
@@ -126,6 +175,14 @@ std::string TrucoGameScreen::getPlayName(int playLevel) {
 }
 
 void TrucoGameScreen::setTrucoPanelText() {}
+
+void TrucoGameScreen::setScoreboardStart(double startMs) {
+    if (scoreboard) scoreboard->start = static_cast<int64_t>(startMs);
+}
+
+void TrucoGameScreen::ignoreBotLevelSelection() {
+    // The tutorial plays against easy bots without the level dialog; nothing waits for a choice.
+}
 
 const std::vector<std::string>& TrucoGameScreen::trucoSigns() {
     static const std::vector<std::string> s = {"MANILHA_PAUS", "MANILHA_COPAS", "MANILHA_ESPADA",

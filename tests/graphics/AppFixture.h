@@ -10,6 +10,7 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "game/WebRequest.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/account/TermsDialog.h"
@@ -22,6 +23,7 @@
 #include "graphics/shell/ShellConnection.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
+#include "savegame/SaveGame.h"
 #include "support/HttpServer.h"
 #include "utils/RemoteConfigFirebase.h"
 
@@ -35,6 +37,7 @@ class AppTest : public ShellTest {
     pf::HeadlessHost host;
 
     AppTest() {
+        SaveGame::reset();
         Entry::resetFacts();
         // As in a fresh process: no seams of an earlier test's app answer before this one's are set.
         ScreenHooks::reset();
@@ -54,6 +57,8 @@ class AppTest : public ShellTest {
     }
     ~AppTest() override {
         LoginScreen::clearInstance();
+        SaveGame::reset();
+        GameFactory::currentGame.reset();
         if (main_ && main_->parent()) main_->parent()->removeChild(main_.get());
         main_.reset();
         Screen::resetSharedState();

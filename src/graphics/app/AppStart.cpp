@@ -14,8 +14,11 @@
 #include "graphics/shell/ShellClips.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableClips.h"
+#include "graphics/table/TableEndSeams.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
+#include "truco/TrucoClips.h"
+#include "truco/TrucoSeams.h"
 
 namespace zt {
 
@@ -27,6 +30,7 @@ void AppStart::registerClips() {
         ShellClips::registerAll();
         LobbyClips::registerAll();
         TableClips::registerAll();
+        TrucoClips::registerAll();
         return true;
     }();
     (void)done;
@@ -36,6 +40,8 @@ void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
     GameMenuSeams::install();
+    TableEndSeams::install();
+    TrucoSeams::install();
     ServiceSeams::install();
 }
 

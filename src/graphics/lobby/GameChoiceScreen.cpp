@@ -1,10 +1,14 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
 
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
+#include "savegame/SaveGame.h"
 #include "game/GameType.h"
 #include "graphics/account/AskProfileScreen.h"
 #include "graphics/account/LoginScreen.h"
@@ -144,7 +148,14 @@ void GameChoiceScreen::drawGames() {
 
 void GameChoiceScreen::onGameChosen(const std::string& game) {
     LobbySelection::selectedGameType = game;
-    // The rooms and tables of the lobby come with the games' own screens.
+    std::string key = game;
+    for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Until the rooms come, a game whose table exists opens its training table against bots, going on
+    // with the match saved there when there is one.
+    if (GameFactory::hasTable(key) && Entry::hasOfflineMode(game)) {
+        playWithBots(SaveGame::hasGameSaved(key));
+        return;
+    }
     showMessage(ResourceBundle::get("gameChosenSoon", ResourceBundle::get(game)));
 }
 

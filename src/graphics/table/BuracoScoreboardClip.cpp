@@ -4,6 +4,8 @@
 // (600 wide) shows only while it slides, so that the positions of its
 // states leave the arrow (closed), the points column (half open), the
 // Truco lights (half open at Truco) or the whole board (open) on the table.
+// Open, the board is 480 wide in landscape (the north seat sits right of it)
+// and 470 in portrait (left of the chat and menu buttons).
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ClipArt.h"
 #include "utils/ResourceBundle.h"
@@ -21,6 +23,25 @@ constexpr double SEATS_HEIGHT = 152;      // frame 3
 constexpr double POINTS_X = RIGHT - 110;  // the points column, visible when half open
 constexpr double POINTS_W = 62;
 constexpr double ARROW_X = RIGHT - 44;
+/// The open board's width: narrow enough to leave the north seat free in landscape and the top
+/// right buttons in portrait.
+constexpr double OPEN_WIDTH_LANDSCAPE = 480;
+constexpr double OPEN_WIDTH_PORTRAIT = 470;
+/// The annulment and stake buttons in the top band (the annulment button takes the stake
+/// button's place where there is none).
+constexpr double ANNUL_X = 556;
+constexpr double CHIP_X = 600;
+/// The top band, from the open board's left end: the table's number, then the match clock, all
+/// left of the annulment button.
+constexpr double tableNumberX(double left) {
+    return left + 158;
+}
+constexpr double clockX(double left) {
+    return left + 194;
+}
+constexpr double timerX(double left) {
+    return left + 214;
+}
 
 constexpr uint32_t BOARD = 0x16243A;
 constexpr uint32_t EDGE = 0x2C3E5C;
@@ -161,10 +182,10 @@ MovieClipPtr trickLight(const std::string& name, double x, double y) {
 /// The score area's table label and number, in the top band; they show once the table has a number.
 void addTableNumber(MovieClip& bottom, double left) {
     auto table =
-        textAt("table", label("scoreboardTable", "Mesa"), 14, MUTED, false, "left", left + 120, 14, 44, 22);
+        textAt("table", label("scoreboardTable", "Mesa"), 14, MUTED, false, "left", left + 120, 14, 40, 22);
     table->setVisible(false);
     bottom.addChild(table);
-    auto number = textAt("tableNumber", "", 16, WHITE, true, "left", left + 164, 12, 40, 24);
+    auto number = textAt("tableNumber", "", 16, WHITE, true, "left", tableNumberX(left), 12, 34, 24);
     number->setVisible(false);
     bottom.addChild(number);
 }
@@ -222,7 +243,8 @@ MovieClipPtr seatsBottom(double left) {
     b->setName("bottom");
     addTableNumber(*b, left);
     // The per-seat games know their table by this field as well; it stands over the other one.
-    auto perSeatNumber = textAt("tableNumberCacheta", "", 16, WHITE, true, "left", left + 164, 12, 40, 24);
+    auto perSeatNumber =
+        textAt("tableNumberCacheta", "", 16, WHITE, true, "left", tableNumberX(left), 12, 34, 24);
     perSeatNumber->setVisible(false);
     b->addChild(perSeatNumber);
     const char* rows[4][2] = {{"south", "a"}, {"west", "b"}, {"north", "c"}, {"east", "d"}};
@@ -284,7 +306,8 @@ MovieClipPtr tutorialBubble() {
 }  // namespace
 
 void BuracoScoreboard::build() {
-    const double left = RIGHT - (landscape_ ? 740 : 620);  // the open board's left end
+    const double left =
+        RIGHT - (landscape_ ? OPEN_WIDTH_LANDSCAPE : OPEN_WIDTH_PORTRAIT);  // the open board's left end
     setTotalFrames(3);
     placeChild(backing(left, TEAMS_HEIGHT), TEAMS_FRAME, TRUCO_FRAME);
     placeChild(backing(left, SEATS_HEIGHT), SEATS_FRAME, SEATS_FRAME);
@@ -309,18 +332,19 @@ void BuracoScoreboard::build() {
 
     auto clock = clockIcon();
     placeChild(clock);
-    clock->setX(left + 212);
+    clock->setX(clockX(left));
     clock->setY(17);
-    placeChild(
-        textAt("matchTime", label("matchTime", "Tempo"), 12, MUTED, false, "left", left + 234, 8, 150, 18));
-    placeChild(textAt("timer", "00:00", 18, WHITE, true, "left", left + 234, 20, 150, 26));
+    const double clockW = ANNUL_X - 4 - timerX(left);
+    placeChild(textAt("matchTime", label("matchTime", "Tempo"), 12, MUTED, false, "left", timerX(left), 8,
+                      clockW, 18));
+    placeChild(textAt("timer", "00:00", 17, WHITE, true, "left", timerX(left), 20, clockW, 26));
 
     auto anul = annulButton();
-    anul->setX(556);
+    anul->setX(ANNUL_X);
     anul->setY(8);
     placeChild(anul);
     auto chip = proChip();
-    chip->setX(600);
+    chip->setX(CHIP_X);
     chip->setY(8);
     placeChild(chip);
     placeChild(arrowTab());

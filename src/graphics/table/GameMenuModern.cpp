@@ -17,12 +17,14 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TableMenuLayout.h"
+#include "graphics/table/TablePanels.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Register.h"
@@ -276,6 +278,15 @@ void GameMenuModern::buildItems() {
     drag_ = std::make_unique<DragableObject>(
         list_, nullptr, nullptr, [this](pf::Event*) { enableClicks(); },
         [this](pf::Event*) { disableClicks(); }, false, false, std::nullopt, -1, true);
+    // A portrait panel that stops short of the table's foot has a rounded corner; the list keeps it.
+    if (!landscape_ && bgHeight_ < 1000)
+        if (auto mask = std::dynamic_pointer_cast<pf::Shape>(list_->getChildByName("dragMask"))) {
+            mask->graphics().clear();
+            mask->graphics().beginFill(0x000000);
+            mask->graphics().drawRoundRectComplex(0, 0, m.width, viewport, 0, 0,
+                                                  TableMenuLayout::SHORT_PANEL_CORNER, 0);
+            mask->graphics().endFill();
+        }
 
     auto& store = Register::getInstance();
     const std::string key = hintsKey(gameType_);
@@ -548,7 +559,8 @@ void GameMenuModern::openSearch() {
     const bool waiting = table_ && table_->matchmakingScreen;
     const bool invite =
         !waiting && roomType_ != "TREINO" && roomType_ != "RANKEADAPRO" && roomType_ != "TORNEIO";
-    auto panel = GameMenuSeams::hooks().newSearchScreen(invite);
+    // The one player search of the table, as the share dialog opens it, for no seat and no link.
+    auto panel = table_ ? TablePanels::hooks().playerSearch(*table_, invite, "", "") : nullptr;
     if (!panel) return notAvailable();
     if (open) openOrCloseMenu();
     if (waiting && landscape_) ExtensionManager::getAds().destroyAd();

@@ -478,20 +478,20 @@ void GameMenu::sendPhotoAvatar(const pf::DisplayObject& picture, int sourceW, in
 void GameMenu::showProposeChatConfirmation() {
     auto screen = std::dynamic_pointer_cast<pf::MovieClip>(pf::ClipLibrary::create("AnulationScreen"));
     if (!screen) return;
-    closeAnulScreen();
+    removeAnulScreen();
     anulScreen = screen;
     screen->gotoAndStop(Screen::isLandscape() ? "land" : "port");
     auto anula = screen->getChild<pf::MovieClip>("anula");
     pf::DisplayObjectContainer* parts =
         anula ? static_cast<pf::DisplayObjectContainer*>(anula.get()) : screen.get();
-    if (auto close = parts->getChildByName("close")) close->setVisible(false);
+    if (auto close = parts->getChildByName("closeBtn")) close->setVisible(false);
     auto setText = [parts](const char* name, const std::string& text) {
         if (auto t = parts->getChild<pf::TextField>(name)) t->setText(text);
     };
     setText("labelYes", ResourceBundle::get("yes"));
     setText("labelNo", ResourceBundle::get("no"));
     setText("title", ResourceBundle::get("chatUnblockPropose"));
-    setText("desc", ResourceBundle::get("chatUnblockProposeDesc"));
+    setText("description", ResourceBundle::get("chatUnblockProposeDesc"));
     std::weak_ptr<pf::MovieClip> weak = screen;
     auto currentTable = [] { return dynamic_cast<GameScreen*>(GameFactory::currentGame.get()); };
     if (auto accept = parts->getChildByName("accept"))
@@ -499,14 +499,14 @@ void GameMenu::showProposeChatConfirmation() {
             pf::MouseEvent::CLICK,
             [weak, currentTable](pf::Event&) {
                 if (GameScreen* t = currentTable()) t->onOfferAnulation();
-                if (auto s = weak.lock(); s && anulScreen == s) closeAnulScreen();
+                if (auto s = weak.lock(); s && anulScreen == s) removeAnulScreen();
             },
             screen->owner());
     if (auto refuse = parts->getChildByName("refuse"))
         refuse->addEventListener(
             pf::MouseEvent::CLICK,
             [weak, currentTable](pf::Event&) {
-                if (auto s = weak.lock(); s && anulScreen == s) closeAnulScreen();
+                if (auto s = weak.lock(); s && anulScreen == s) removeAnulScreen();
                 if (GameScreen* t = currentTable()) t->onCancelAnulation();
             },
             screen->owner());

@@ -6,19 +6,24 @@
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TablePanels.h"
 
 namespace zt {
 
 GameMenuSeams::Hooks GameMenuSeams::defaults() {
     Hooks h;
-    h.chatOpen = [](GameScreen&) { return false; };
-    h.closeChat = [](GameScreen&) {};
+    h.chatOpen = [](GameScreen& table) {
+        auto panel = table.getChatPanel();
+        return panel && panel->isOpen();
+    };
+    h.closeChat = [](GameScreen& table) {
+        if (auto panel = table.getChatPanel()) panel->closeChat();
+    };
     h.newConfigScreen = [](const std::string&) -> ScreenPtr { return nullptr; };
     h.newGameRulesScreen = [](const std::string&, bool) -> ScreenPtr { return nullptr; };
     h.openRules = [] { return false; };
     h.openWebViewer = [](const std::string&) { return false; };
     h.newBugReportScreen = [](std::function<void()>) -> pf::DisplayObjectPtr { return nullptr; };
-    h.newSearchScreen = [](bool) -> pf::DisplayObjectPtr { return nullptr; };
     h.newCustomGameOverlay = [](GameScreen&, std::function<void()>) -> pf::DisplayObjectPtr {
         return nullptr;
     };
@@ -56,7 +61,6 @@ void GameMenuSeams::set(Hooks h) {
     ZT_FILL(openRules)
     ZT_FILL(openWebViewer)
     ZT_FILL(newBugReportScreen)
-    ZT_FILL(newSearchScreen)
     ZT_FILL(newCustomGameOverlay)
     ZT_FILL(closeCustomGameOverlay)
     ZT_FILL(showNewsChangelog)

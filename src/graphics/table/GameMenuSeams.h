@@ -13,13 +13,11 @@ class Screen;
 
 /// What the in-game menus and the profile-photo flow open that belongs to
 /// the screens and services built on top of the tables: the settings, rules and
-/// problem-report screens, the player search, the cosmetics chooser, the
-/// news, the Solitaire table's own operations, the avatar maker, the
-/// profile header and the rewarded video, and the table's chat panel. Each
-/// owner installs its hooks when it exists; until then every hook answers
-/// harmlessly (nothing made, false), and the menu tells the user the entry
-/// is not available yet. A hook is never empty: set() fills the ones left
-/// out with their defaults.
+/// problem-report screens, the cosmetics chooser, the news, the Solitaire table's own operations, the avatar
+/// maker, the profile header and the rewarded video, and the table's chat panel. Each owner installs its
+/// hooks when it exists; until then every hook answers harmlessly (nothing made, false), and the menu tells
+/// the user the entry is not available yet. A hook is never empty: set() fills the ones left out with their
+/// defaults.
 class GameMenuSeams {
   public:
     using ScreenPtr = std::shared_ptr<Screen>;
@@ -41,9 +39,7 @@ class GameMenuSeams {
         /// The problem-report screen's dialog; onDone runs when a report is on its way.
         std::function<pf::DisplayObjectPtr(std::function<void()> onDone)> newBugReportScreen;
 
-        // --- player search and the cosmetics chooser
-        /// The player search panel, inviting found players to the table when invite.
-        std::function<pf::DisplayObjectPtr(bool invite)> newSearchScreen;
+        // --- the cosmetics chooser (the player search is TablePanels::playerSearch)
         /// The chooser of card backs, felts and domino sets; onClosed runs when it closes itself.
         std::function<pf::DisplayObjectPtr(GameScreen& table, std::function<void()> onClosed)>
             newCustomGameOverlay;

@@ -256,7 +256,12 @@ void GameScreen::scaleGameScreen() {
     GameMenu::scaleX = gameScreen->scaleX();
     GameMenu::scaleY = gameScreen->scaleY();
     if (menuModern && menuModern->gameRulesScreen) menuModern->gameRulesScreen->scale();
-    attachSwipes();
+}
+
+void GameScreen::scale() {
+    Screen::scale();
+    // A resized stage fits the table clip and its layers again.
+    if (addedOnStage_) scaleGameScreen();
 }
 
 bool GameScreen::needsUltraWideAdjust() const {
@@ -312,33 +317,43 @@ pf::Rectangle GameScreen::getSwipeRect() const {
 
 void GameScreen::attachSwipes() {
     if (swipesAttached_ || !gameScreen) return;
-    auto* stage = getStage();
-    if (!stage) return;
     swipesAttached_ = true;
     auto tableTrack = std::make_shared<SwipeTracker>();
     auto boardTrack = std::make_shared<SwipeTracker>();
     auto now = [] { return pf::EventLoop::current().now(); };
-    gameScreen->on<pf::MouseEvent>(
-        pf::MouseEvent::MOUSE_DOWN,
-        [tableTrack, now](pf::MouseEvent& e) {
-            *tableTrack = {e.stageX, e.stageY, now(), true};
-        },
-        owner());
-    pf::DisplayObjectPtr board = scoreboard;
-    if (!board) board = guiLayer->getChildByName("scoreboard");
-    if (board)
-        board->on<pf::MouseEvent>(
-            pf::MouseEvent::MOUSE_DOWN,
-            [boardTrack, now](pf::MouseEvent& e) {
-                *boardTrack = {e.stageX, e.stageY, now(), true};
+    // A swipe may end anywhere, so its release is followed on the stage; the table reaches the
+    // stage after its build, and the first press on it attaches that listener.
+    auto followRelease = [this, tableTrack, boardTrack, now] {
+        if (swipeReleaseFollowed_) return;
+        auto* stage = getStage();
+        if (!stage) return;
+        swipeReleaseFollowed_ = true;
+        stage->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_UP,
+            [this, tableTrack, boardTrack, now](pf::MouseEvent& e) {
+                const double sx = tableTrack->x, sy = tableTrack->y;
+                if (int dir = tableTrack->release(e.stageX, e.stageY, now())) onSwipeEvent(dir, sx, sy);
+                if (int dir = boardTrack->release(e.stageX, e.stageY, now())) onScoreBoardSwipe(dir);
             },
             owner());
-    stage->on<pf::MouseEvent>(
-        pf::MouseEvent::MOUSE_UP,
-        [this, tableTrack, boardTrack, now](pf::MouseEvent& e) {
-            const double sx = tableTrack->x, sy = tableTrack->y;
-            if (int dir = tableTrack->release(e.stageX, e.stageY, now())) onSwipeEvent(dir, sx, sy);
-            if (int dir = boardTrack->release(e.stageX, e.stageY, now())) onScoreBoardSwipe(dir);
+    };
+    gameScreen->on<pf::MouseEvent>(
+        pf::MouseEvent::MOUSE_DOWN,
+        [tableTrack, now, followRelease](pf::MouseEvent& e) {
+            *tableTrack = {e.stageX, e.stageY, now(), true};
+            followRelease();
+        },
+        owner());
+    // The scoreboard lies on the GUI layer; a table class may set it after its build, so the press
+    // is told by where it lands.
+    guiLayer->on<pf::MouseEvent>(
+        pf::MouseEvent::MOUSE_DOWN,
+        [this, boardTrack, now, followRelease](pf::MouseEvent& e) {
+            auto* target = dynamic_cast<pf::DisplayObject*>(e.target());
+            if (!scoreboard || !target || (target != scoreboard.get() && !scoreboard->contains(target)))
+                return;
+            *boardTrack = {e.stageX, e.stageY, now(), true};
+            followRelease();
         },
         owner());
 }
@@ -364,8 +379,12 @@ void GameScreen::onSwipeEvent(int offsetX, double stageX, double stageY) {
 
 void GameScreen::onScoreBoardSwipe(int offsetX) {
     if (!scoreboard) return;
-    if (offsetX == 1) scoreboard->closeScoreboard();
-    // A leftward swipe opens the board by the board's own swipe handling.
+    if (offsetX == 1)
+        scoreboard->closeScoreboard();
+    else if (offsetX == -1)
+        scoreboard->openScoreBoard();
+    // The board's own reaction comes last and decides where it ends.
+    scoreboard->onSwipe(offsetX);
 }
 
 void GameScreen::clearScoreboard() {

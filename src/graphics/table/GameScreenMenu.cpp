@@ -3,26 +3,16 @@
 
 #include "game/GameType.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/ChatVocabulary.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
-#include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 
 namespace zt {
-
-namespace {
-
-/// The player switched the table chat off (by default the opposite of the remote switch).
-bool chatSwitchedOff() {
-    const bool remoteOn = RemoteConfigFirebase::isConfEnabled("CHAT_ACTIVATED", true);
-    return Register::getInstance().get("chatDeactivated", !remoteOn).toBoolean();
-}
-
-}  // namespace
 
 void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
     const double right = getBaseW();
@@ -46,7 +36,7 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
             chatIcon->setName("chatIcon");
             chatIcon->setX(right - 48 - 80);
             chatIcon->setY(top);
-            chatIcon->gotoAndStop(chatSwitchedOff() ? 2 : 1);
+            chatIcon->gotoAndStop(ChatVocabulary::chatDeactivated() ? 2 : 1);
             chatIcon->addEventListener(
                 pf::MouseEvent::CLICK, [this](pf::Event&) { openChat(); }, owner());
             guiLayer->addChild(chatIcon);
@@ -59,7 +49,7 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
                     b->setVisible(false);
                     b->stop();
                 }
-            emojiIcon->setVisible(!chatSwitchedOff());
+            emojiIcon->setVisible(!ChatVocabulary::chatDeactivated());
             emojiIcon->addEventListener(
                 pf::MouseEvent::MOUSE_DOWN, [this](pf::Event& e) { openInteractions(&e); }, owner());
             emojiIcon->setScaleX(0.9);
@@ -107,8 +97,5 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
 void GameScreen::openMenu(pf::Event*) {
     if (menuModern) menuModern->openOrCloseMenu();
 }
-
-void GameScreen::openInteractions(pf::Event*) {}
-void GameScreen::openItemSelection(pf::Event*) {}
 
 }  // namespace zt

@@ -42,19 +42,6 @@ const std::vector<std::string>& colours() {
     return c;
 }
 
-/// The felt's size in a frame of the orientation: the play area of the
-/// table (the strip under a portrait table with adverts stays free).
-Point feltArea(bool landscape) {
-    if (landscape) return {1137, 640};
-    if (Screen::isLandscape()) return {640, 1137};
-    auto user = DIVUUser::getInstance();
-    const bool ads = !user || !user->passportUser();
-    const int maxH = Screen::getMaxH();
-    if (!ads) return {640, static_cast<double>(std::max(1137, maxH))};
-    // "portrait_ads" leaves 90 units and any extra height to the strip.
-    return {640, maxH <= 1137 + 110 ? 1137.0 - 80 : 1137.0};
-}
-
 /// Light dots or diamonds spread over the cloth.
 void drawPattern(Graphics& g, double w, double h, uint32_t colour, double alpha, bool diamonds) {
     g.lineStyle();
@@ -235,7 +222,7 @@ class Felt : public SymbolClip {
         stop();
         if (!builtFrames_.insert(frame).second) return;
         const FeltFrame& f = feltFrames()[static_cast<size_t>(frame) - 1];
-        const Point area = feltArea(f.landscape);
+        const Point area = TableClips::playArea(f.landscape);
         placeChild(drawFelt(f.look, area.x, area.y), frame, frame);
     }
     std::set<int> builtFrames_;
@@ -283,6 +270,17 @@ DisplayObjectPtr orientationIcon() {
 }
 
 }  // namespace
+
+Point TableClips::playArea(bool landscape) {
+    if (landscape) return {1137, 640};
+    if (Screen::isLandscape()) return {640, 1137};
+    auto user = DIVUUser::getInstance();
+    const bool ads = !user || !user->passportUser();
+    const int maxH = Screen::getMaxH();
+    if (!ads) return {640, static_cast<double>(std::max(1137, maxH))};
+    // "portrait_ads" leaves 90 units and any extra height to the strip.
+    return {640, maxH <= 1137 + 110 ? 1137.0 - 80 : 1137.0};
+}
 
 MovieClipPtr TableClips::felt(bool landscape) {
     return std::make_shared<Felt>(landscape);

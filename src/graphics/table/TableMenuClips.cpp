@@ -10,6 +10,7 @@
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/Shape.h"
 
 namespace zt {
@@ -387,6 +388,7 @@ MovieClipPtr TableClips::iconClip(const std::vector<std::string>& kinds, double 
 }
 
 void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, double baseW) {
+    constexpr double CORNER = TableMenuLayout::SHORT_PANEL_CORNER;
     const auto& m = TableMenuLayout::of(landscape);
     // The dim layer over the table left of the open panel.
     auto overlay = std::make_shared<Sprite>();
@@ -397,10 +399,21 @@ void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, d
     overlay->graphics().drawRect(-left, 0, left, tall);
     // Under a panel shorter than the table too.
     overlay->graphics().drawRect(0, height, m.width + 30, tall - height);
+    // A panel that stops short of the table's foot ends in a rounded corner, a sheet over the table;
+    // the dimming reaches into the corner.
+    const bool short_ = !landscape && height < 1000;
+    if (short_) overlay->graphics().drawRect(0, height - CORNER, CORNER, CORNER);
     overlay->graphics().endFill();
     menu.addChild(overlay);
     auto bg = ClipArt::panel(m.width + 30, height, Palette::PANEL, 0);
     bg->setName("bg");
+    if (short_) {
+        bg->graphics().clear();
+        bg->graphics().lineStyle(2, Palette::PANEL_EDGE, 1);
+        bg->graphics().beginFill(Palette::PANEL);
+        bg->graphics().drawRoundRectComplex(0, 0, m.width + 30, height, 0, 0, CORNER, 0);
+        bg->graphics().endFill();
+    }
     menu.addChild(bg);
     auto sc = std::make_shared<Sprite>();
     sc->setName("sc");
@@ -409,6 +422,21 @@ void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, d
     sc->graphics().endFill();
     sc->setY(m.headerHeight);
     menu.addChild(sc);
+    if (short_) {
+        // The entries below the fold fade out under the panel's edge: the list goes on.
+        constexpr double FADE = 56;
+        // Drawn only: the entries under it take the taps.
+        auto fade = std::make_shared<Sprite>();
+        fade->setName("listFade");
+        fade->setMouseEnabled(false);
+        fade->setMouseChildren(false);
+        Matrix box;
+        box.createGradientBox(m.width, FADE, std::numbers::pi / 2, 0, height - FADE - 2);
+        fade->graphics().beginGradientFill("linear", {Palette::PANEL, Palette::PANEL}, {0, 1}, {0, 255}, box);
+        fade->graphics().drawRoundRectComplex(0, height - FADE - 2, m.width, FADE, 0, 0, CORNER - 2, 0);
+        fade->graphics().endFill();
+        menu.addChild(fade);
+    }
     auto top = std::make_shared<Sprite>();
     top->setName("top");
     top->graphics().beginFill(ClipArt::HEADER);

@@ -1,6 +1,7 @@
 // The turn parts of the standard table: each seat's light, a clock ring
 // around the avatar that empties frame by frame, with its timer bar under the
 // avatar; and the marker of the user's avatar at rest.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +22,8 @@ constexpr int CLOCK_FRAMES = 20;
 constexpr double RING_RADIUS = 61;
 constexpr double BAR_GAP = 58;  // from the avatar's centre down to the bar
 constexpr double BAR_HEIGHT = 10;
+/// The felt's rail: its inset and width from the design area's edge.
+constexpr double RAIL_MARGIN = 30;
 
 /// The part of the ring still to run on a frame: full on the first, one step left on the last.
 std::shared_ptr<Shape> clockArc(double cx, double cy, int frame) {
@@ -64,10 +67,13 @@ void TableClips::addTurnParts(MovieClip& table, const std::string& seat, bool la
     const std::string s = lower(seat);
     const Point p = seatPoint(seat, landscape, seatCount);
     // The light's origin is the left end of its bar's window; the ring is drawn around the avatar.
+    // The bar is centred under the avatar, kept off the felt's rail near the table's sides.
+    const double w = landscape ? 1137 : 640;
+    const double left = std::clamp(p.x - BAR_WIDTH / 2, RAIL_MARGIN, w - RAIL_MARGIN - BAR_WIDTH);
     auto light = std::make_shared<MovieClip>();
     light->setName("current_player_" + s);
     light->setTotalFrames(CLOCK_FRAMES);
-    const double cx = BAR_WIDTH / 2, cy = -BAR_GAP;
+    const double cx = p.x - left, cy = -BAR_GAP;
     for (int f = 1; f <= CLOCK_FRAMES; ++f) light->placeChild(clockArc(cx, cy, f), f, f);
     light->placeChild(ClipArt::roundRect(BAR_WIDTH, BAR_HEIGHT, BAR_HEIGHT / 2, 0x000000, 0.45));
     auto bar = timerBar();
@@ -76,7 +82,7 @@ void TableClips::addTurnParts(MovieClip& table, const std::string& seat, bool la
     light->placeChild(window);
     bar->setMask(window);
     light->gotoAndStop(1);
-    light->setX(p.x - BAR_WIDTH / 2);
+    light->setX(left);
     light->setY(p.y + BAR_GAP);
     light->setVisible(false);
     light->setMouseEnabled(false);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "../AppFixture.h"
-#include "../StandInTable.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "extension/NatixAnalyticsExtension.h"
@@ -70,9 +69,6 @@ class AppServicesTest : public AppTest {
     }
     /// Opens a table of the game as the factory does, on top of the active screen.
     std::shared_ptr<GameScreen> openTable(const std::string& gameType, const std::string& roomType) {
-        GameFactory::registerMaker("TrucoGameScreen", [](const GameFactory::TableArgs& a) {
-            return GameScreen::make<StandInTable>(a.gameType, a.roomType, a.playerId, a.extraArg, a.autoBot);
-        });
         auto table = std::dynamic_pointer_cast<GameScreen>(
             GameFactory::createScreen(gameType, "p1", roomType, pf::Value::null(), false, 0));
         if (table && active()) active()->addScreen(table);

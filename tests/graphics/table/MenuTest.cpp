@@ -213,6 +213,10 @@ TEST_F(MenuTest, RestartAsksFirstAndCloseGameLeavesTheTable) {
     EXPECT_EQ(t->log, std::vector<std::string>{"restartGame"});
     click(menu.itemClip(Item::CloseGame));
     advance(100);
+    // Closing goes back as the back key does: the table asks, and its exit leaves.
+    ASSERT_TRUE(Screen::co);
+    click(Screen::co->element("confirm"));
+    advance(100);
     EXPECT_NE(root->getActiveScreen(), t.get());
 }
 

@@ -1,5 +1,7 @@
 #include "TableFixture.h"
+#include "graphics/screen/Dialog.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "utils/Future.h"
 
 using namespace zt;
@@ -117,6 +119,11 @@ TEST_F(TableCoreTest, TheEscapeKeyLeavesTheTable) {
     ASSERT_EQ(root->getActiveScreen(), t.get());
     pf::KeyboardEvent esc(pf::KeyboardEvent::KEY_DOWN, false, false, 0, 27);
     host.stage().dispatchEvent(esc);
+    advance(100);
+    // The back key asks before leaving; the question's exit leaves.
+    ASSERT_TRUE(Screen::co);
+    pf::MouseEvent tap(pf::MouseEvent::CLICK);
+    Screen::co->element("confirm")->dispatchEvent(tap);
     advance(100);
     EXPECT_NE(root->getActiveScreen(), t.get());
 }
