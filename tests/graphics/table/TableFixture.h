@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../StandInTable.h"
 #include "../screen/ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
 #include "extension/ExtensionManager.h"
