@@ -791,6 +791,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// Saves the local system now (through the worker when it keeps the system).
     void saveLocalSystem();
     bool interstitialAllowed() const;
+    /// Takes this table's dialog out of the screens' dialog slot and ends its vote screen.
+    void releaseSharedDialogs();
     void releaseDisplayTree();
     bool tornDown_ = false;
 

@@ -280,6 +280,7 @@ void GameScreen::deInit() {
     }
     keyDownListener_ = keyUpListener_ = 0;
     stopTurnTimers();
+    releaseSharedDialogs();
     for (auto* timer : {&otherPlayersLightTimer, &playTimer, &watingTextTimer, &t, &badConTimmer}) {
         if (*timer) (*timer)->stop();
         timer->reset();
@@ -326,6 +327,19 @@ void GameScreen::deInit() {
     else
         pf::EventLoop::current().schedule(1000, [] { enableBannerAfterExitGame(); });
     CoinsManager::forceUpdate = true;
+}
+
+void GameScreen::releaseSharedDialogs() {
+    // The screens' one dialog slot and the app's one vote screen outlive any table: a dialog or a
+    // vote of this table left there would stand over the lobby, swallow the next back press and
+    // keep the next table from proposing its own vote.
+    closeAwayOverlay();
+    if (co && (co.get() == static_cast<pf::DisplayObject*>(this) || contains(co.get()))) {
+        removeFromParent(co);
+        co.reset();
+    }
+    const auto& current = GameFactory::currentGame;
+    if (!current || current.get() == static_cast<GameFactory::Table*>(this)) GameMenu::resetVotes();
 }
 
 void GameScreen::releaseDisplayTree() {
