@@ -370,7 +370,21 @@ void GameScreen::saveLocalSystem() {
         return;
     }
     const pf::Value system = savableSystem();
-    if (!system.isNullish()) SaveGame::saveSystem(system, gameType);
+    if (system.isNullish()) return;
+    // A save now keeps the match time of now, as an autosave keeps the time of its call: a match
+    // continued from it goes on from the time played, not from the time of the last call.
+    if (auto record = system.record())
+        if (const auto* f = record->recordType().findField("elapsedTime"))
+            if (const double elapsed = matchTimeOf(system); elapsed > 0) f->set(*record, pf::Value(elapsed));
+    SaveGame::saveSystem(system, gameType);
+}
+
+double GameScreen::matchTimeOf(const pf::Value& system) const {
+    if (upper(gameType) == "SOLITAIRE")
+        if (auto record = system.record())
+            if (const auto* f = record->recordType().findField("timeElapsed"))
+                return f->get(*record).toNumber();
+    return scoreboardMatchTime();
 }
 
 void GameScreen::trySave() {
@@ -379,12 +393,8 @@ void GameScreen::trySave() {
 
 void GameScreen::autoSaveStep() {
     if (!isTreino() || !localSystem || upper(gameType) == "SCALA40" || !saveAllowedNow()) return;
-    double elapsed = scoreboardMatchTime();
     const pf::Value system = savableSystem();
-    if (upper(gameType) == "SOLITAIRE")
-        if (auto record = system.record())
-            if (const auto* f = record->recordType().findField("timeElapsed"))
-                elapsed = f->get(*record).toNumber();
+    const double elapsed = matchTimeOf(system);
     if (usingWorker && !workerSystemClass.empty() && SimpleWorker::workerRunning() &&
         isWorkerGameType(gameType)) {
         SimpleWorker::callAutoSave(workerSystemClass, gameType, elapsed);

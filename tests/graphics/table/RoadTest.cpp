@@ -4,11 +4,13 @@
 // manual clock.
 #include "TableEndFixture.h"
 #include "avatar/Avatar.h"
+#include "game/AvatarBotChooser.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameMenu.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "utils/Register.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -97,6 +99,150 @@ class ProbeTable : public RoadTable {
     }
 };
 
+/// The stand-in game's local system for training tables: it seats the user, asks for the bot level,
+/// seats bots on the empty seats, deals and passes the turns (each bot plays after a second of
+/// thought), and saves at the end of every round. Saved games keep the seats, the turn, the
+/// plays and the match time; the table it plays at is given again after a restore.
+class RoadSystem : public pf::Record, public pf::Invocable {
+  public:
+    static constexpr const char* ALIAS = "com.nordel.mobile.test.RoadSystem";
+    static constexpr const char* ORDER[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+
+    int32_t level = 0;
+    std::vector<std::string> seats = {"", "", "", ""};
+    int32_t turn = -1;
+    int32_t plays = 0;
+    double elapsedTime = 0;
+    /// What the system heard, not saved.
+    std::vector<std::string> heard;
+
+    const pf::RecordType& recordType() const override { return type(); }
+    static const pf::RecordType& type() {
+        static const pf::RecordType t = pf::RecordType::of<RoadSystem>(ALIAS)
+                                            .field("level", &RoadSystem::level)
+                                            .field("seats", &RoadSystem::seats)
+                                            .field("turn", &RoadSystem::turn)
+                                            .field("plays", &RoadSystem::plays)
+                                            .field("elapsedTime", &RoadSystem::elapsedTime);
+        return t;
+    }
+    const pf::MethodTable& methodTable() const override {
+        static const pf::MethodTable m = [] {
+            auto t = pf::MethodTable::of<RoadSystem>();
+            t.add("onBeginConfirmation", &RoadSystem::onBeginConfirmation)
+                .add("onFillWithBots", &RoadSystem::onFillWithBots)
+                .add("standInPlay", &RoadSystem::standInPlay);
+            for (const char* name : {"onPropagableAction", "onEndGame", "disableAwayMode"})
+                t.addRaw<RoadSystem>(name, [name](RoadSystem& s, const pf::List& args) {
+                    s.heard.push_back(std::string(name) + (args.empty() ? "" : " " + args.join(",")));
+                    return pf::Value();
+                });
+            return t;
+        }();
+        return m;
+    }
+
+    /// The table it plays at; none detaches it (its timers end with it).
+    void attach(std::weak_ptr<SystemTable> t) {
+        owner_.cancelAll();
+        table_ = std::move(t);
+    }
+    /// A restored match comes back on the table as it was: the players, then the turn.
+    void resume() {
+        for (int i = 0; i < 4; ++i)
+            if (!seats[i].empty()) tell("enterPlayer", {ORDER[i], seats[i], "av01"});
+        if (turn >= 0) giveTurn(turn);
+    }
+    void onBeginConfirmation() {
+        heard.emplace_back("onBeginConfirmation");
+        if (!seats[0].empty()) return;
+        auto user = DIVUUser::getInstance();
+        seats[0] = user ? user->alias : "guest";
+        tell("enterPlayer", {"SOUTH", seats[0], "av01"});
+        tell("drawBotsButton");
+    }
+    void onFillWithBots(int chosen) {
+        heard.push_back("onFillWithBots " + std::to_string(chosen));
+        level = chosen;
+        tell("hideBotsButton");
+        auto bots = GameScreen::getMapByPositionOfOfflineBotsIndex("SUECA");
+        for (int i = 1; i < 4; ++i) {
+            if (!seats[i].empty()) continue;
+            const int index = bots->get(ORDER[i]).toInt();
+            seats[i] = AvatarBotChooser::getBotNick(index);
+            tell("enterPlayer", {ORDER[i], seats[i], AvatarBotChooser::getBotAvatar(index)});
+        }
+        tell("beginDistribution");
+        owner_.delayedCall(1, [this] { giveTurn(0); });
+    }
+    void standInPlay(const std::string& card) {
+        heard.push_back("standInPlay " + card);
+        if (turn != 0) return;
+        ++plays;
+        giveTurn(1);
+    }
+
+  private:
+    void tell(const std::string& method, const pf::List& args = {}) {
+        if (auto t = table_.lock()) t->call(method, args);
+    }
+    void giveTurn(int seat) {
+        turn = seat;
+        tell("setCurrentPlayer", {ORDER[seat]});
+        if (seat == 0) return;
+        owner_.delayedCall(1, [this, seat] {
+            ++plays;
+            if (seat < 3) {
+                giveTurn(seat + 1);
+                return;
+            }
+            giveTurn(0);
+            // The end of a round is a safe point.
+            tell("trySave");
+        });
+    }
+
+    std::weak_ptr<SystemTable> table_;
+    pf::Owner owner_;
+};
+
+/// The stand-in game's training table: it makes its system, or continues the saved one when opened
+/// to load, and detaches it first at the tear-down.
+class RoadTrainingTable : public test::StandInGameTable {
+  public:
+    RoadTrainingTable(const std::string& gameType, bool loadOffline)
+        : StandInGameTable(gameType, "TREINO", "p1", pf::Value::null(), true), loadOffline_(loadOffline) {}
+    std::string typeName() const override { return "RoadTrainingTable"; }
+    std::shared_ptr<RoadSystem> system;
+    bool resumed = false;
+
+    void deInit() override {
+        if (system) system->attach({});
+        StandInGameTable::deInit();
+    }
+
+  protected:
+    void buildTable() override {
+        StandInGameTable::buildTable();
+        SaveGame::addClass(RoadSystem::type());
+        std::weak_ptr<SystemTable> link = std::dynamic_pointer_cast<SystemTable>(self());
+        if (loadOffline_ && resumeSavedSystem()) {
+            resumed = true;
+            system = std::dynamic_pointer_cast<RoadSystem>(localSystem);
+            system->attach(link);
+            system->resume();
+            return;
+        }
+        system = std::make_shared<RoadSystem>();
+        system->attach(link);
+        setTableSystem(system);
+        propagateMethod("onBeginConfirmation");
+    }
+
+  private:
+    bool loadOffline_;
+};
+
 class RoadTest : public TableEndTest {
   protected:
     RoadTest() {
@@ -134,6 +280,58 @@ class RoadTest : public TableEndTest {
     }
     static pf::MovieClipPtr votePanel() {
         return GameMenu::anulScreen ? GameMenu::anulScreen->getChild<pf::MovieClip>("anula") : nullptr;
+    }
+
+    /// A training table of the stand-in game, new or opened to load, as the factory makes it.
+    std::shared_ptr<RoadTrainingTable> openTraining(bool loadOffline) {
+        auto t = GameScreen::make<RoadTrainingTable>("SUECA", loadOffline);
+        GameFactory::currentGame = t;
+        own.push_back(t);
+        root->addScreen(t);
+        return t;
+    }
+    /// The save of the game type as it stands in the user's file on the device, left there.
+    static std::shared_ptr<RoadSystem> savedOnDevice(const std::string& gameType) {
+        Register file(SaveGame::currentFileName());
+        auto systems = file.getValue(SaveGame::SYSTEM_ARRAY).list();
+        auto types = file.getValue(SaveGame::GAME_TYPE_ARRAY).list();
+        if (!systems || !types) return nullptr;
+        for (size_t i = 0; i < types->size() && i < systems->size(); ++i) {
+            if ((*types)[i].toText() != gameType || !(*systems)[i].isBytes()) continue;
+            const auto& b = (*systems)[i].bytes()->bytes();
+            return SaveGame::decodeSystem(std::string(b.begin(), b.end())).recordAs<RoadSystem>();
+        }
+        return nullptr;
+    }
+    /// The app ends (its store written) and starts again: nothing of the screens, the store, the
+    /// saved games, the user or the connection is kept but what is on the device.
+    void restartApp() {
+        for (auto& t : own)
+            if (t->parentScreen()) t->close(false);
+        own.clear();
+        advance(200);
+        Register::getInstance().save();
+        GameFactory::currentGame.reset();
+        GameMenu::resetVotes();
+        SaveGame::reset();
+        Register::resetInstance();
+        DIVUUser::setInstance(nullptr);
+        Screen::resetSharedState();
+        ScreenHooks::reset();
+        if (root->parent()) root->parent()->removeChild(root.get());
+        Screen::setStage(host.stagePtr());
+        root = std::make_shared<test::TestRoot>();
+        Screen::setRootScreen(root);
+        host.stage().addChild(root);
+        DIVUSharedController::destroyInstance();
+        DIVUSharedController::initInstance();
+        controller = DIVUSharedController::getInstance();
+        connect();
+    }
+    void noInterstitials() {
+        auto hooks = ScreenHooks::hooks();
+        hooks.showAdInterestitial = [](bool) { return false; };
+        ScreenHooks::set(hooks);
     }
 
     std::vector<std::shared_ptr<GameScreen>> own;
@@ -380,9 +578,7 @@ TEST_F(RoadTest, ATableLeftWithEverythingUnderWayRunsNothingOfItsOwnAfterwards) 
     test::signIn();
     connect();
     TableSession s(server, ml, TableAddress::ofGame("Sueca"));
-    auto hooks = ScreenHooks::hooks();
-    hooks.showAdInterestitial = [](bool) { return false; };
-    ScreenHooks::set(hooks);
+    noInterstitials();
     const auto seatFour = [](GameScreen& t) {
         for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
                  {"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})
@@ -452,4 +648,118 @@ TEST_F(RoadTest, ATableLeftWithEverythingUnderWayRunsNothingOfItsOwnAfterwards) 
         EXPECT_EQ(t->heard, std::vector<std::string>{}) << c.what;
         EXPECT_EQ(controllerCallsFrom(sent, "SuecaController"), 0u) << c.what;
     }
+}
+
+// ================================================================ offline
+
+TEST_F(RoadTest, ATrainingMatchWithBotsIsSavedLeftMidwayAndGoesOnAfterTheAppStartsAgain) {
+    test::signIn();  // "ana"
+    connect();
+    noInterstitials();
+    auto t = openTraining(false);
+    auto system = t->system;
+    auto board = t->getScoreboard();
+    ASSERT_TRUE(system && board);
+    EXPECT_FALSE(t->hasEndpoint());
+
+    // The system seats the user and asks for the bots' level.
+    advance(20);
+    EXPECT_EQ(system->heard, std::vector<std::string>{"onBeginConfirmation"});
+    EXPECT_EQ(t->getNick("SOUTH"), "ana");
+    auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+        t->guiLayer->getChildByName("BotDificultyDialog"));
+    ASSERT_TRUE(levels);
+    EXPECT_FALSE(t->hasGameBegan());
+    const int64_t dealtAt = ml.now() + 10;  // the system hears the choice 10 ms later and deals
+    test::click(levels->getChildByName("medium"));
+    advance(20);
+    EXPECT_EQ(system->heard.back(), "onFillWithBots 2");
+    EXPECT_FALSE(levels->parent());
+    // Bots fill the empty seats, all different, and the match begins.
+    EXPECT_TRUE(t->isBoardFull());
+    std::vector<std::string> bots;
+    for (const char* seat : {"WEST", "NORTH", "EAST"}) {
+        const std::string nick = t->getNick(seat);
+        EXPECT_EQ(nick.rfind("bot-", 0), 0u) << seat << " " << nick;
+        EXPECT_EQ(std::count(bots.begin(), bots.end(), nick), 0) << nick;
+        bots.push_back(nick);
+    }
+    EXPECT_TRUE(t->hasGameBegan());
+    EXPECT_TRUE(t->canSave);
+    EXPECT_EQ(board->start, dealtAt);
+    advance(1000);
+    EXPECT_TRUE(t->isMyTurn());
+    EXPECT_FALSE(SaveGame::hasGameSaved("SUECA"));
+
+    // The user plays: the autosave follows 2 s after the call, with the state of that moment.
+    t->propagateMethod("standInPlay", pf::List::make({"c01a13"}));
+    advance(1900);
+    EXPECT_FALSE(SaveGame::hasGameSaved("SUECA"));
+    EXPECT_TRUE(SaveGame::autoSavePending());
+    advance(200);
+    ASSERT_TRUE(savedOnDevice("SUECA"));
+    EXPECT_EQ(savedOnDevice("SUECA")->plays, 2);  // the user and west
+    EXPECT_EQ(savedOnDevice("SUECA")->turn, 2);
+    // The round ends with the bots' plays, a safe point the system saves at.
+    advance(1000);
+    EXPECT_TRUE(t->isMyTurn());
+    EXPECT_FALSE(SaveGame::autoSavePending());
+    ASSERT_TRUE(savedOnDevice("SUECA"));
+    EXPECT_EQ(savedOnDevice("SUECA")->plays, 4);
+    EXPECT_EQ(savedOnDevice("SUECA")->turn, 0);
+
+    // Mid-match, while the bots think, the user leaves through the save-and-exit dialog.
+    t->propagateMethod("standInPlay", pf::List::make({"o07a04"}));
+    advance(1500);
+    EXPECT_EQ(t->getCurrentPlayerPosition(), "NORTH");
+    t->goBack();
+    ASSERT_TRUE(Screen::co);
+    EXPECT_EQ(Screen::co->currentLabel(), "savegame_landscape");
+    EXPECT_EQ(Screen::co->textField("title")->text(), ResourceBundle::get("saveGameSair"));
+    const int64_t playedMs = ml.now() - dealtAt;
+    test::click(Screen::co->element("sairButton"));
+    EXPECT_TRUE(t->isClosed());
+    EXPECT_FALSE(t->parentScreen());
+    auto saved = savedOnDevice("SUECA");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->plays, 6);
+    EXPECT_EQ(saved->turn, 2);
+    EXPECT_EQ(saved->seats, system->seats);
+    EXPECT_NEAR(saved->elapsedTime, static_cast<double>(playedMs), 1);
+    EXPECT_FALSE(SaveGame::autoSavePending());
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.unregisterUserPlayingOffline"));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.unregisterUserPlayingOffline")[0].args.join(","), "SUECA");
+    // The system hears the user quit, and makes no move at the closed table.
+    advance(5000);
+    EXPECT_EQ(system->heard.back(), "onPropagableAction quit,");
+    EXPECT_EQ(system->plays, 6);
+    EXPECT_FALSE(t->localSystem);
+
+    // The app starts again; the same game, opened to load, re-enters the match from its save.
+    restartApp();
+    test::signIn();
+    ASSERT_TRUE(SaveGame::hasGameSaved("SUECA"));
+    const int64_t reopenedAt = ml.now();
+    auto again = openTraining(true);
+    ASSERT_TRUE(again->resumed);
+    auto resumed = again->system;
+    ASSERT_TRUE(resumed);
+    EXPECT_NE(resumed.get(), system.get());
+    EXPECT_FALSE(SaveGame::hasGameSaved("SUECA"));  // taken
+    EXPECT_TRUE(again->hasGameBegan());
+    EXPECT_TRUE(again->canSave);
+    EXPECT_FALSE(again->guiLayer->getChildByName("BotDificultyDialog"));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(again->getNick(RoadSystem::ORDER[i]), system->seats[i]);
+    EXPECT_EQ(again->getCurrentPlayerPosition(), "NORTH");
+    // The match clock goes on from the time played before leaving.
+    EXPECT_EQ(again->getScoreboard()->start, reopenedAt - playedMs);
+    // And the match goes on: the bots finish the round, the user plays, the autosave follows.
+    advance(2100);
+    EXPECT_TRUE(again->isMyTurn());
+    EXPECT_EQ(resumed->plays, 8);
+    again->propagateMethod("standInPlay", pf::List::make({"e05a02"}));
+    advance(2100);
+    ASSERT_TRUE(savedOnDevice("SUECA"));
+    EXPECT_EQ(savedOnDevice("SUECA")->plays, 10);
+    EXPECT_EQ(resumed->heard, std::vector<std::string>{"standInPlay e05a02"});
 }
