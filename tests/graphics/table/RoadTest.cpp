@@ -763,3 +763,77 @@ TEST_F(RoadTest, ATrainingMatchWithBotsIsSavedLeftMidwayAndGoesOnAfterTheAppStar
     EXPECT_EQ(savedOnDevice("SUECA")->plays, 10);
     EXPECT_EQ(resumed->heard, std::vector<std::string>{"standInPlay e05a02"});
 }
+
+// ================================================================ a long session
+
+TEST_F(RoadTest, AnEveningAtOneTableKeepsEveryHistoryOfTheTableBounded) {
+    test::signIn();  // "ana"
+    connect();
+    auto t = openOnline("SUECA", "GALERA", 0);
+    const char* order[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+    const auto call = [&](const std::string& method, const pf::List& args = {}) {
+        t->methodTable().invoke(*t, method, args);
+    };
+    for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
+             {"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})
+        call("enterPlayer", {seat, nick, "av02"});
+    const char* lines[] = {"boa sorte", "(Y)", "/zz", "/reactionangry", "(Y) (Y) :P", "que jogada!"};
+    // One match: a hundred turns with their timers, chat lines of many senders, time-bank bonuses.
+    int said = 0;
+    const auto match = [&] {
+        call("beginDistribution");
+        for (int turn = 0; turn < 100; ++turn) {
+            const std::string seat = order[turn % 4];
+            call("setCurrentPlayer", {seat});
+            if (seat == "SOUTH") call("showPlayTime", {20000});
+            if (turn % 10 == 0) call("onTimeBonus", {1, 40 + turn % 7, 20});
+            for (int k = 0; k < 3; ++k, ++said) {
+                const std::string sender = said % 5 == 0 ? "ana" : "visitante" + std::to_string(said % 60);
+                call("userMessage", {sender, lines[said % 6], order[said % 4]});
+            }
+            if (turn % 25 == 0) call("errorMessage", {"canDrawOnYourTurnOnly"});
+            advance(700);
+            call("hidePlayTime", {seat});
+        }
+        call("endGame", {pf::Value::null()});
+        advance(GameScreen::END_WITHOUT_FINAL_SCREEN_S * 1000 + 100);
+    };
+    // Every display object under the table and on the stage.
+    std::function<int(const pf::DisplayObjectContainer&)> count = [&](const pf::DisplayObjectContainer& c) {
+        int n = 0;
+        for (const auto& child : c.children()) {
+            ++n;
+            if (auto* holder = dynamic_cast<pf::DisplayObjectContainer*>(child.get())) n += count(*holder);
+        }
+        return n;
+    };
+    struct Sizes {
+        int displayed, timeline, limiters, fades, reactions, players;
+        bool operator==(const Sizes&) const = default;
+    };
+    const auto sizes = [&] {
+        return Sizes{count(host.stage()),
+                     static_cast<int>(t->animTimeline->getChildren().size()),
+                     static_cast<int>(t->rateLimiterPerUser.size()),
+                     static_cast<int>(t->fadeAnimMap.size()),
+                     static_cast<int>(t->reactionAnimationPos.size()),
+                     static_cast<int>(t->getPlayers()->getKeys().size())};
+    };
+    match();
+    advance(10000);  // the last lines fade
+    const Sizes afterOne = sizes();
+    for (int i = 0; i < 9; ++i) match();
+    advance(10000);
+    const Sizes afterTen = sizes();
+    EXPECT_EQ(afterTen.displayed, afterOne.displayed);
+    EXPECT_EQ(afterTen.timeline, 0);
+    EXPECT_LE(afterTen.limiters, static_cast<int>(GameScreen::RATE_LIMITERS_KEPT));
+    EXPECT_EQ(afterTen.fades, 0);
+    EXPECT_EQ(afterTen.reactions, 0);
+    EXPECT_EQ(afterTen.players, 4);
+    auto kept = Register::getInstance().getValue("lastReactionUsed").list();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), GameScreen::LAST_REACTIONS_KEPT);
+    EXPECT_EQ(afterTen, afterOne) << "displayed " << afterOne.displayed << " -> " << afterTen.displayed;
+    EXPECT_TRUE(t->parentScreen());
+}
