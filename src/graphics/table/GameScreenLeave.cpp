@@ -222,6 +222,9 @@ void GameScreen::forceClose(bool kickedByError) {
     ExtensionManager::getAnalytics().trackEventObject(exitEvent);
     if (isTreino()) LobbySelection::selectedRoomType.reset();
     closed = true;
+    // A closed table takes no more calls from the server, also while an advert holds it; its
+    // endpoint still carries its last calls out until the tear-down closes it.
+    if (shared) shared->setListener(nullptr);
     if (kickedByError) {
         // A table closed by an error keeps the record: the game may be re-entered from it.
         canShowAd = false;
@@ -265,6 +268,8 @@ void GameScreen::deInit() {
     if (tornDown_) return;
     tornDown_ = true;
     auto keep = self();
+    // What was tied to the table after it closed (while an advert held it) ends here too.
+    owner().cancelAll();
     notifyServerGameEnded();
     if (animTimeline) animTimeline->kill();
     if (notifyTimeLine) {

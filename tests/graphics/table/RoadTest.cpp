@@ -266,12 +266,15 @@ class RoadTest : public TableEndTest {
                 if (a.isText() && a.toText().find(part) != std::string::npos) return true;
         return false;
     }
-    /// The calls of the table's controller the server got from index from on.
-    size_t controllerCallsFrom(size_t from, const std::string& controller) const {
+    /// The calls of the table's controller the server got from index from on, but those of the
+    /// method passed over.
+    size_t controllerCallsFrom(size_t from, const std::string& controller,
+                               const std::string& except = "") const {
         size_t n = 0;
         const auto& all = server.calls();
         for (size_t i = from; i < all.size(); ++i)
-            if (all[i].method.rfind(controller + ".", 0) == 0) ++n;
+            if (all[i].method.rfind(controller + ".", 0) == 0 && all[i].method != controller + "." + except)
+                ++n;
         return n;
     }
     static std::string textOf(const pf::DisplayObjectContainer* holder, const std::string& name) {
@@ -578,7 +581,6 @@ TEST_F(RoadTest, ATableLeftWithEverythingUnderWayRunsNothingOfItsOwnAfterwards) 
     test::signIn();
     connect();
     TableSession s(server, ml, TableAddress::ofGame("Sueca"));
-    noInterstitials();
     const auto seatFour = [](GameScreen& t) {
         for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
                  {"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})
@@ -590,7 +592,12 @@ TEST_F(RoadTest, ATableLeftWithEverythingUnderWayRunsNothingOfItsOwnAfterwards) 
     struct Case {
         const char* what;
         std::function<void(GameScreen&)> underWay;
+        /// What still reaches the table once it is closed.
+        std::function<void(ProbeTable&)> afterwards = {};
+        /// An interstitial holds the closed table until the advert closes.
+        bool heldByAdvert = false;
     };
+    std::function<void()> advertClosed;
     const Case cases[] = {
         {"the begin countdown",
          [&](GameScreen& t) {
@@ -626,6 +633,34 @@ TEST_F(RoadTest, ATableLeftWithEverythingUnderWayRunsNothingOfItsOwnAfterwards) 
              call(t, "onAwayMode");
              advance(50);
          }},
+        {"a local system that goes on calling",
+         [&](GameScreen& t) {
+             dynamic_cast<ProbeTable&>(t).setLocalSystem(std::make_shared<test::RecordingSystem>());
+             seatFour(t);
+             call(t, "beginDistribution");
+         },
+         [&](ProbeTable& t) {
+             SystemTable& asSeen = t;
+             asSeen.call("setCurrentPlayer", {"WEST"});
+             asSeen.call("userMessage", {"bia", "ainda aqui", "WEST"});
+             asSeen.call("drawBotsButton");
+             asSeen.call("endGame", {pf::Value::null()});
+         }},
+        {"the server while an advert holds the closed table",
+         [&](GameScreen& t) {
+             seatFour(t);
+             call(t, "beginDistribution");
+             ASSERT_TRUE(s.run({wait(31000)}));
+         },
+         [&](ProbeTable& t) {
+             ASSERT_TRUE(advertClosed);
+             ASSERT_TRUE(t.parentScreen());
+             ASSERT_TRUE(
+                 s.run({send("setCurrentPlayer", {"WEST"}), send("userMessage", {"bia", "oi", "WEST"}),
+                        send("drawBotsButton"), send("endGame", {pf::Value::null()}), wait(2000)}));
+             advertClosed();
+         },
+         true},
     };
     for (const Case& c : cases) {
         const int onStageBefore = host.stage().numChildren();
@@ -633,20 +668,27 @@ TEST_F(RoadTest, ATableLeftWithEverythingUnderWayRunsNothingOfItsOwnAfterwards) 
         GameFactory::currentGame = t;
         own.push_back(t);
         root->addScreen(t);
+        auto hooks = ScreenHooks::hooks();
+        advertClosed = {};
+        hooks.showAdInterestitial = [&c](bool) { return c.heldByAdvert; };
+        hooks.interestialOnCloseCallBack = [&](std::function<void()> cb) { advertClosed = std::move(cb); };
+        ScreenHooks::set(hooks);
         c.underWay(*t);
         ml.pumpFor(30);
         t->forceClose();
+        ASSERT_TRUE(s.run({wait(10)})) << c.what;
+        const size_t sent = server.calls().size();
+        t->watching = true;
+        if (c.afterwards) c.afterwards(*t);
         ASSERT_FALSE(t->parentScreen()) << c.what;
         // Nothing of the table is left on the stage or in the screens' dialog slot.
         EXPECT_EQ(host.stage().numChildren(), onStageBefore) << c.what;
         EXPECT_FALSE(GameMenu::anulScreen) << c.what;
         EXPECT_FALSE(Screen::co) << c.what;
-        ml.pumpFor(30);
-        const size_t sent = server.calls().size();
-        t->watching = true;
         ASSERT_TRUE(s.run({wait(60000)})) << c.what;
         EXPECT_EQ(t->heard, std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(controllerCallsFrom(sent, "SuecaController"), 0u) << c.what;
+        // The quit is the closed table's last word.
+        EXPECT_EQ(controllerCallsFrom(sent, "SuecaController", "onPropagableAction"), 0u) << c.what;
     }
 }
 
@@ -755,6 +797,18 @@ TEST_F(RoadTest, ATrainingMatchWithBotsIsSavedLeftMidwayAndGoesOnAfterTheAppStar
     EXPECT_EQ(again->getScoreboard()->start, reopenedAt - playedMs);
     // And the match goes on: the bots finish the round, the user plays, the autosave follows.
     advance(2100);
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
+        auto avatar = again->getSeatAvatar(seat);
+        auto place = again->getObj(std::string("avatar_mini_") + seat);
+        ASSERT_TRUE(avatar && place) << seat;
+        EXPECT_EQ(avatar->currentLabel(), "inGame") << seat;
+        EXPECT_NEAR(avatar->x(), place->x(), 0.5) << seat;
+        EXPECT_NEAR(avatar->y(), place->y(), 0.5) << seat;
+    }
+    again->getScoreboard()->openScoreBoard();
+    advance(1000);
+    EXPECT_EQ(again->getScoreboard()->text("timer")->text(),
+              BuracoScoreboard::formatElapsed(static_cast<double>(playedMs + ml.now() - reopenedAt)));
     EXPECT_TRUE(again->isMyTurn());
     EXPECT_EQ(resumed->plays, 8);
     again->propagateMethod("standInPlay", pf::List::make({"e05a02"}));
