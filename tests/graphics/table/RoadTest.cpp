@@ -259,7 +259,7 @@ class RoadTest : public TableEndTest {
         root->addScreen(t);
         return t;
     }
-    /// The text of a message-log line the app sent to the server, if one holds the part.
+    /// Whether a log line the app sent to the server holds the part.
     bool serverLogHas(const std::string& part) const {
         for (const auto& c : server.callsOf("MobileLoginHandler.log"))
             for (const auto& a : c.args)
@@ -330,6 +330,12 @@ class RoadTest : public TableEndTest {
         DIVUSharedController::initInstance();
         controller = DIVUSharedController::getInstance();
         connect();
+    }
+    /// The user and three players seated as the server seats them.
+    static void seatFour(GameScreen& t) {
+        for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
+                 {"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})
+            t.methodTable().invoke(t, "enterPlayer", {seat, nick, "av02"});
     }
     void noInterstitials() {
         auto hooks = ScreenHooks::hooks();
@@ -581,11 +587,6 @@ TEST_F(RoadTest, ATableLeftWithEverythingUnderWayRunsNothingOfItsOwnAfterwards) 
     test::signIn();
     connect();
     TableSession s(server, ml, TableAddress::ofGame("Sueca"));
-    const auto seatFour = [](GameScreen& t) {
-        for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
-                 {"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})
-            t.methodTable().invoke(t, "enterPlayer", {seat, nick, "av02"});
-    };
     const auto call = [](GameScreen& t, const std::string& method, const pf::List& args = {}) {
         t.methodTable().invoke(t, method, args);
     };
@@ -828,9 +829,7 @@ TEST_F(RoadTest, AnEveningAtOneTableKeepsEveryHistoryOfTheTableBounded) {
     const auto call = [&](const std::string& method, const pf::List& args = {}) {
         t->methodTable().invoke(*t, method, args);
     };
-    for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
-             {"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})
-        call("enterPlayer", {seat, nick, "av02"});
+    seatFour(*t);
     const char* lines[] = {"boa sorte", "(Y)", "/zz", "/reactionangry", "(Y) (Y) :P", "que jogada!"};
     // One match: a hundred turns with their timers, chat lines of many senders, time-bank bonuses.
     int said = 0;
