@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,13 +9,12 @@
 
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Timeline.h"
 
 namespace zt {
 
 class Card;
-class FlipCardButton;
-class GlassBreakMovie;
 class TrucoGame;
 
 /// The one table of the five Truco game types ("TRUCO", "TRUCOMANO",
@@ -123,6 +124,35 @@ class TrucoGameScreen : public GameScreen {
     void showPlayAndHideHelp(bool on = false);
     void lockDrag();
     void unlockDrag();
+    /// Moves the user's cards to the hand panel's place set `mark` ("card_", "mini_card_",
+    /// "idle_card_"); with play false the moves are answered unstarted. Empty when a place is missing.
+    std::vector<pf::TweenPtr> gotoMark(const std::string& mark, std::function<void()> onCompleted = {},
+                                       double duration = 1, bool play = true);
+    /// The start step of a card's move (dealt or played): it shows, and the deal sound plays once.
+    void onCardAnimStart(const std::shared_ptr<Card>& card);
+    /// A press on an own card: the selection and the hints.
+    void onSelectCard(const std::shared_ptr<Card>& card);
+    /// The end of a drag of `card` (the stage's release or the card's own).
+    void mouseUpCard(const std::shared_ptr<Card>& card, pf::MouseEvent* e = nullptr);
+    /// Turns an own card face down or up (never in the iron hand nor the Spanish variant).
+    void onFlipCard(const std::shared_ptr<Card>& card);
+    /// A press on the flip button.
+    void flipPressed(pf::MouseEvent& e);
+    /// A tap on the pile's top card: plays the selected card face down.
+    void onPlayCardFliped(pf::Event* e = nullptr);
+    /// Plays the selected card; true when a play was sent.
+    bool onPlayCard(pf::Event* e = nullptr);
+    /// A press on an own card while the answer buttons are up.
+    void onSelectCardMidTrucoCalled(pf::Event* e = nullptr);
+    // The tutorial's deck choice.
+    void changeCardsToFrenchCards(pf::Event* e = nullptr);
+    void changeCardsToSpanishCards(pf::Event* e = nullptr);
+    void changeCardTypeBySelection(const std::string& style);
+    /// The store key of the user's card style for this game type.
+    std::string cardTypeKey() const;
+    /// The protocol's card id of a clip (the clip itself shows the suit and value part of it).
+    void setPieceId(Card& card, const std::string& id);
+    std::string pieceIdOf(const Card& card) const;
 
     // ---------------------------------------------------------------- calls shown, manilhas, signs
     void trucoCalled(int level, bool opponent, const std::string& nick, int callId = 0);
@@ -150,14 +180,17 @@ class TrucoGameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- turns, timers, end of hand and game
     void setCurrentPlayer(const std::string& position) override;
+    void setCurrentPlayerImpl(const std::string& position);
     void showNewPlayTimeTruco(int playTime, const std::string& pos);
+    void showNewPlayTimeTrucoImpl(int playTime, const std::string& pos);
     void playPiece(const std::string& pieceId, const pf::ListPtr& info);
     void endTurn(const std::string& pos);
-    void endTurnTied(const pf::ListPtr& positions);
+    void endTurnTied(const pf::ListPtr& positions, bool updateScore = true);
     void updateScoreLigth(const pf::ListPtr& positions, int turn, bool reenter = true);
     void sumTurn();
     void endMatch();
     void endGame(const pf::MapPtr& gameInfo) override;
+    void endGameTruco(const pf::MapPtr& gameInfo);
     void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;
     void onGameEnded() override;
     void deInit() override;
@@ -169,9 +202,26 @@ class TrucoGameScreen : public GameScreen {
     void enableCardToPlay(const std::shared_ptr<Card>& card);
     void disableCardToPlay(const std::shared_ptr<Card>& card);
     void stopPlayTime(const std::string& pos);
+    /// The answering team's bars while a call (or the other team's hand of eleven) waits.
+    void trucoCalledPlayTimer(bool opponent);
+    void trucoCalledPlayTimerImpl(bool opponent);
     bool isManilha(const std::string& pieceId) const;
+    /// The zap among face-up manilhas: "e01" in the Spanish variant, the manilha of "p" otherwise.
+    bool isZap(const std::string& pieceId) const;
     /// The hand of eleven of both teams, read from the score (not from the scoreboard's texts).
     bool isInIronHand() const;
+    /// Landscape unless portrait tables are enabled for the game type and the screen is portrait.
+    bool isLandscape() const;
+    void shuffleDeck();
+    void playCardSound();
+    void removeDiscardPile(const std::shared_ptr<Card>& card);
+    /// The queue runs on after an interstitial of the end of a hand.
+    void continueAfterAd();
+    /// The other team's zap has reached the middle of the screen.
+    void onZapBreakScreen();
+    void glassBreakEndAnime();
+    /// The user's team's zap.
+    void trucoGatoAnim();
 
     // ---------------------------------------------------------------- tutorial and bot reactions
     void setShowTutorial(bool isEnabled) { tutorialEnabled = isEnabled; }
@@ -238,8 +288,9 @@ class TrucoGameScreen : public GameScreen {
     pf::MovieClipPtr trucoAcceptAnimMC;
     pf::MovieClipPtr trucoRunAnimMC;
     pf::MovieClipPtr trucoGatoAnimMC;
-    std::shared_ptr<FlipCardButton> flipButton;
-    std::shared_ptr<GlassBreakMovie> glassBreak;
+    /// The `FlipCardButton` and `GlassBreakMovie` clips, made by their symbols.
+    pf::MovieClipPtr flipButton;
+    pf::MovieClipPtr glassBreak;
     pf::TimelinePtr handTimeline;
     pf::TimelinePtr flipButtonTimeline;
     pf::TweenPtr glassBreakTween;
@@ -262,6 +313,54 @@ class TrucoGameScreen : public GameScreen {
 
   protected:
     void buildTable() override;
+
+  private:  // hand and card play, turns and timers
+    /// The seat's deal target for its card number n (none past the third).
+    pf::DisplayObjectPtr handMark(const std::string& seat, size_t n) const;
+    void clearDeck();
+    void forceSpanishCards();
+    void initStuffFirstDist();
+    void cardSentToHand(const std::shared_ptr<Card>& card, size_t n);
+    void onOtherCardsDistributed(const std::shared_ptr<Card>& card, const std::string& seat);
+    /// The place set of the hand panel's current frame.
+    std::string currentMarkSet() const;
+    /// The hand panel's current frame without the orientation prefix ("1", "2", "3", "1_esp").
+    std::string handFrameSuffix() const;
+    void checkDrag(const std::shared_ptr<Card>& card);
+    void stopDragCheck(const std::shared_ptr<Card>& card);
+    void cancelPressTimer();
+    void showFlipButtonOn(const std::shared_ptr<Card>& card);
+    void removeFlipButtonFrom(const Card* card);
+    void hideCard(const std::shared_ptr<Card>& card);
+    void togglePlayAndHideCardHelp(bool on);
+    void attachStageRelease();
+    bool overPlayArea(const Card& card) const;
+    bool overPile(const Card& card, bool withDeckArea) const;
+    /// A delayed step on the table queue, dropped with the table.
+    void queueStep(double delay, std::function<void()> fn);
+    void highlightWinnerCard(const std::vector<std::shared_ptr<Card>>& cards);
+    bool isMyTeam(const std::string& seat) const;
+    std::shared_ptr<Card> takeFromHand(const std::string& seat, const std::string& pieceId);
+    /// Both teams' points as the scoreboard shows them.
+    std::array<int, 2> boardScores() const;
+    /// The user's card that is the target of an event, or none.
+    std::shared_ptr<Card> ownCard(const pf::EventDispatcher* target) const;
+    static std::string lowerCase(std::string s);
+    std::map<const Card*, std::string> pieceIds_;
+    bool pressTimerArmed_ = false;
+
+    std::map<const Card*, pf::ListenerId> cardPressListeners_;
+    std::map<const Card*, pf::ListenerId> dragCheckListeners_;
+    std::map<const Card*, pf::ListenerId> flipCardListeners_;
+    pf::ListenerId pileTapListener_ = 0;
+    std::weak_ptr<Card> pileTapCard_;
+    pf::ListenerId stageReleaseListener_ = 0;
+    pf::ListenerId playAreaTapListener_ = 0;
+    pf::TaskHandle pressTime;
+    std::weak_ptr<Card> flipButtonCard_;
+    pf::TaskHandle endGameTrucoTask_;
+    pf::TaskHandle adResumeTask_;
+    pf::ListenerId glassBreakListener_ = 0;
 
   private:
     std::weak_ptr<SystemTable> tableLink();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
@@ -38,6 +39,9 @@ class AppTest : public ShellTest {
     AppTest() {
         SaveGame::reset();
         Entry::resetFacts();
+        // As in a fresh process: no seams of an earlier test's app answer before this one's are set.
+        ScreenHooks::reset();
+        AdvertsExtension::resetClassState();
         Screen::resetSharedState();
         ShellConnection::offlineMode = false;
         LoginScreen::loggedIn = false;
@@ -59,6 +63,9 @@ class AppTest : public ShellTest {
         main_.reset();
         Screen::resetSharedState();
         WebRequest::cancelAll();
+        // The services' wrappers live on this test's loop and stand-ins: none outlives the test.
+        ExtensionManager::reset();
+        AdvertsExtension::resetClassState();
         Entry::resetFacts();
         ShellConnection::offlineMode = false;
     }
@@ -95,6 +102,13 @@ class AppTest : public ShellTest {
         auto u = std::make_shared<DIVUUser>(id, alias, password, email);
         u->coins = 1500;
         return u;
+    }
+    /// An account kept on the device from an earlier run: the app signs in with it by itself.
+    static void storeAccount(const std::string& alias, const std::string& password) {
+        auto& store = Register::getInstance();
+        store.setValue("lastLogin", alias);
+        store.setValue("lastPassword", password);
+        store.setValue("nonGuestAlreadyUsed", true);
     }
     /// Answers sign-ins: the password of the alias signs in, anything else is refused.
     void acceptLogin(const std::string& alias, const std::string& password,

@@ -43,5 +43,7 @@ struct TableShots {
 
 /// The stand-in four-seat table of the table framework.
 TableShots standInTableShots();
+/// The Truco tables of four and two seats.
+std::vector<TableShots> trucoTableShots();
 
 }  // namespace zt::tools

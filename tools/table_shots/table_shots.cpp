@@ -21,7 +21,9 @@ using namespace zt::tools;
 namespace {
 
 std::vector<TableShots> tables() {
-    return {standInTableShots()};
+    std::vector<TableShots> all = {standInTableShots()};
+    for (auto& truco : trucoTableShots()) all.push_back(std::move(truco));
+    return all;
 }
 
 }  // namespace

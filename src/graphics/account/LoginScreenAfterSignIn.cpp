@@ -44,6 +44,7 @@ void track(const std::string& name, pf::Map params) {
 // ---------------------------------------------------------------- after a sign-in
 
 void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
+    signInAnswered();
     if (!user) return;
     auto& st = store();
     DIVUUser::setInstance(user);

@@ -204,9 +204,11 @@ void Entry::onGoogleResponse(const std::shared_ptr<DIVUUser>& user) {
 }
 
 void Entry::listenForSignIn(Screen& login) {
+    // One listener: two roads that wait for the same sign-in hear its completion once.
+    if (signInListener_) login.removeEventListener(signInListener_);
     std::weak_ptr<Screen> weak = self();
     auto id = std::make_shared<pf::ListenerId>(0);
-    *id = login.addEventListener(
+    *id = signInListener_ = login.addEventListener(
         ShellHooks::SIGN_IN_COMPLETE,
         [weak, id](pf::Event&) {
             if (auto l = ScreenHooks::hooks().loginScreen(false)) l->removeEventListener(*id);

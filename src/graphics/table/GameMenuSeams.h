@@ -12,7 +12,7 @@ class GameScreen;
 class Screen;
 
 /// What the in-game menus and the profile-photo flow open that belongs to
-/// the subsystems built after the table framework: the settings, rules and
+/// the screens and services built on top of the tables: the settings, rules and
 /// problem-report screens, the cosmetics chooser, the news, the Solitaire table's own operations, the avatar
 /// maker, the profile header and the rewarded video, and the table's chat panel. Each owner installs its
 /// hooks when it exists; until then every hook answers harmlessly (nothing made, false), and the menu tells

@@ -27,7 +27,7 @@ TEST_F(AppRoadTest, ANewUserReachesTheGameChoiceAsAGuest) {
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 40000));
     EXPECT_TRUE(DIVUUser::isLoggedAsGuestUser());
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
-    // The platform sign-in stand-in may register twice (its sign-in and token events); one account results.
+    // The platform sign-in stand-in signs in twice (its sign-in and token events); one registration serves both.
     EXPECT_GE(server.callsOf("MobileLoginHandler.registerGoogleGamesGuestUser").size(), 1u);
     auto logins = server.callsOf("MobileLoginHandler.login");
     ASSERT_GE(logins.size(), 1u);
