@@ -12,7 +12,8 @@ void TrucoGameScreen::addCallMethods(pf::MethodTable& t) {
         .add("trucoAnswered", &TrucoGameScreen::trucoAnswered, {""})
         .add("envidoOrFlorAnswered", &TrucoGameScreen::envidoOrFlorAnswered, {""})
         .add("trucoAccepted", &TrucoGameScreen::trucoAccepted, {false})
-        .add("trucoAcceptAnim", &TrucoGameScreen::trucoAcceptAnim, {false})
+        .add("trucoAcceptAnim",
+             static_cast<void (TrucoGameScreen::*)(bool)>(&TrucoGameScreen::trucoAcceptAnim), {false})
         .add("trucoRunAnim", &TrucoGameScreen::trucoRunAnim, {false})
         .add("runawayTruco", &TrucoGameScreen::runawayTruco, {false})
         .add("updateScore", &TrucoGameScreen::updateScore)
@@ -44,6 +45,7 @@ void TrucoGameScreen::trucoAccepted(int value, bool) {
     trucoLevel = static_cast<unsigned>(value);
 }
 void TrucoGameScreen::trucoAcceptAnim(bool) {}
+void TrucoGameScreen::trucoAcceptAnim(bool, std::function<void()>) {}
 void TrucoGameScreen::trucoRunAnim(bool) {}
 void TrucoGameScreen::runawayTruco(bool) {}
 
@@ -67,5 +69,24 @@ void TrucoGameScreen::signsMappingAcquired(const pf::ListPtr&) {}
 void TrucoGameScreen::playerSign(const std::string&, int) {}
 void TrucoGameScreen::showAnswerTrucoButtons() {}
 void TrucoGameScreen::clearAcceptAnim() {}
+
+pf::MovieClipPtr TrucoGameScreen::getSmilePanel() {
+    if (!playerHand) return nullptr;
+    const std::string use = isPlayerHandLandscapeFrame()    ? "smilePanel_landscape"
+                            : isPlayerHandPortraitAdFrame() ? "smilePanel_portrait_ads"
+                                                            : "smilePanel_portrait";
+    pf::MovieClipPtr panel;
+    for (const char* name : {"smilePanel_landscape", "smilePanel_portrait", "smilePanel_portrait_ads"}) {
+        auto p = getObjAs<pf::MovieClip>(name, playerHand.get());
+        if (!p) continue;
+        if (name == use)
+            panel = p;
+        else
+            p->setVisible(false);
+    }
+    return panel;
+}
+
+void TrucoGameScreen::smilePanelClicked(const pf::DisplayObjectPtr&) {}
 
 }  // namespace zt

@@ -12,6 +12,13 @@ void TrucoGameScreen::showTutorial(bool) {}
 void TrucoGameScreen::attemptReactionRun() {}
 void TrucoGameScreen::attemptReactionTrump() {}
 void TrucoGameScreen::attemptReactionZap() {}
+void TrucoGameScreen::tutorialTrucoButtonPressed() {}
+
+bool TrucoGameScreen::tutorialRefusesRun() {
+    if (!tutorial || !waintingPlayerWinTutorial) return false;
+    errorMessage("tutorialTrucoSelectAcceptAlert");
+    return true;
+}
 
 void TrucoGameScreen::exitTutorial(pf::Event* e) {
     GameScreen::exitTutorial(e);

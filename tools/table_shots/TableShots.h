@@ -45,5 +45,9 @@ struct TableShots {
 TableShots standInTableShots();
 /// The Truco tables of four and two seats.
 std::vector<TableShots> trucoTableShots();
+/// Opens an online Truco table of the game type, with the Truco clips and the app's portrait games.
+std::function<std::shared_ptr<GameScreen>(TableStage&)> trucoOpener(const std::string& gameType);
+/// The Truco tables with their call buttons, the Spanish dialog and the envido results.
+std::vector<TableShots> trucoSetUpShots();
 
 }  // namespace zt::tools

@@ -23,6 +23,7 @@ namespace {
 std::vector<TableShots> tables() {
     std::vector<TableShots> all = {standInTableShots()};
     for (auto& truco : trucoTableShots()) all.push_back(std::move(truco));
+    for (auto& t : trucoSetUpShots()) all.push_back(std::move(t));
     return all;
 }
 
