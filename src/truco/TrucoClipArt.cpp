@@ -210,9 +210,11 @@ HandSpots handSpots(Layout l) {
         h.card[1] = P(291.6, 205.85);
         h.card[2] = P(413.05, 205.85);
         h.cardScale = 0.72;
+        // Waiting, the cards keep their playing places, a little smaller: a card put back from a
+        // drop returns to where it rested.
         for (int i = 0; i < 3; ++i) {
             h.mini[i] = P(96 + 86 * i, 222);
-            h.idle[i] = P(166 + 114 * i, 224);
+            h.idle[i] = h.card[i];
         }
         h.miniScale = 0.5;
         h.idleScale = 0.66;

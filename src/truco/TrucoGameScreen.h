@@ -86,6 +86,11 @@ class TrucoGameScreen : public GameScreen {
                             const std::string& avatarObject = "");
     static std::string getPlayName(int playLevel);
     void setTrucoPanelText();
+    /// The dialog's label of a call key ("trucar", "envido", "contraFlor" ...), read at construction.
+    std::string trucoEspanholText(const std::string& key) const;
+    /// The hand panel shows a landscape frame; a "portrait_ads" frame.
+    bool isPlayerHandLandscapeFrame() const;
+    bool isPlayerHandPortraitAdFrame() const;
 
     // ---------------------------------------------------------------- call buttons
     void sendTrucoChoice(const std::string& choice);
@@ -103,6 +108,24 @@ class TrucoGameScreen : public GameScreen {
     void onRunawayTime();
     void setTrucoBtnText();
     void updateTrucoButton();
+    /// The presses of the truco, accept and run buttons (the hand panel's, or the Spanish dialog's
+    /// `button`); each answers when the button's press animation ends.
+    void onTrucoButtonPressed(const pf::MovieClipPtr& button = nullptr);
+    void onAcceptButtonPressed(const pf::MovieClipPtr& button = nullptr);
+    void onRunawayButtonPressed(const pf::MovieClipPtr& button = nullptr);
+    /// The Spanish envido and flor presses with their call code.
+    void handleEnvido(int code, const pf::MovieClipPtr& button = nullptr);
+    void handleFlor(int code, const pf::MovieClipPtr& button = nullptr);
+    /// Moves the truco, accept and run buttons out of view; they take no taps there.
+    void parkTrucoButtons();
+    /// The truco button's label for a level (paulista 3 "6+", mineiro 10 "12+" ...); with the English
+    /// forms the first call reads "3+" (paulista) or "4+" (mineiro) in English.
+    void setTrucoLabel(unsigned level, bool englishForms);
+    /// The user's cards as dealt: those in hand and those already played in this round.
+    std::vector<std::shared_ptr<Card>> getPlayerStartHand() const;
+    /// The user's envido and flor points, worked out from the starting hand.
+    unsigned calculateEnvidoValue();
+    unsigned calculateFlorValue();
 
     // ---------------------------------------------------------------- hand and card play
     void createDeck(bool refresh = false);
@@ -387,6 +410,70 @@ class TrucoGameScreen : public GameScreen {
 
   protected:
     void buildTable() override;
+
+  private:  // set-up and call buttons
+    /// One button of the Spanish dialog: its label key, text field, background and icon frames, press.
+    struct SpanishButton {
+        std::string label;
+        std::string textType;
+        std::string bgColor;
+        std::string icon;
+        std::function<void(const pf::MovieClipPtr&)> press;
+    };
+    void setUpTableParts();
+    void setUpPanelsAndHints();
+    void setUpSeats();
+    void setUpSignsPanel();
+    void wireSignsPanelClose(const pf::MovieClipPtr& panel);
+    void runGauchoAnim(int playLevel, const pf::MovieClipPtr& dialog);
+    void hidePlayResults();
+    void showButtonsOfFrame(const std::string& frame);
+    void listenToTap(const pf::MovieClipPtr& button, std::function<void()> fn);
+    void stopListeningToTap(const pf::MovieClipPtr& button);
+    void setCardsNeedTakeAction(bool on);
+    void onPlayerCalledTruco();
+    void accept(bool pressed);
+    /// The other team's truco call waits for the user's answer, not given yet.
+    bool trucoAnswerDue() const;
+    void handleContest(bool flor, int code, const pf::MovieClipPtr& button);
+    void playPress(const pf::MovieClipPtr& button, bool spanish, std::function<void()> onEnd);
+    void releaseUserCards();
+    void enableUserCards();
+    // The Spanish dialog's groups; each answers whether it set buttons.
+    bool showFlorButtons(const std::string& playerName);
+    bool showFlorAnswerButtons(const std::string& playerName);
+    bool showEnvidoButtons(const std::string& playerName);
+    /// The answers to the other team's envido (or flor) call at that level.
+    void showContestAnswer(bool flor, unsigned level, const std::string& playerName);
+    bool showTrucoButtonEspanhol(bool isAnswer, const std::string& playerName);
+    void showSpanishDialog();
+    void hideSpanishDialog();
+    void clearButtonCallbacks();
+    void setupButton(const pf::MovieClipPtr& button, const std::string& text, const std::string& textType,
+                     const std::string& bgColor, const std::string& icon,
+                     std::function<void(const pf::MovieClipPtr&)> callback);
+    void setupButtonGroup(const std::vector<SpanishButton>& buttons);
+    SpanishButton trucoCallButton(const std::string& label, const std::string& icon);
+    SpanishButton acceptTrucoButton();
+    SpanishButton refuseTrucoButton();
+    /// An envido (or with flor, a flor) button of the call code, or its accept or refuse.
+    SpanishButton contestButton(bool flor, int code);
+    std::map<std::string, std::vector<std::shared_ptr<Card>>> getHandSuitsCount();
+    static std::vector<int> getCardValues(const std::vector<std::shared_ptr<Card>>& cards);
+
+    std::map<std::string, std::string> trucoEspanholTexts;
+    /// Dialog button to the tap handler registered on it.
+    std::map<const pf::DisplayObject*, std::pair<std::weak_ptr<pf::DisplayObject>, pf::ListenerId>>
+        buttonEspanholCallbackMap;
+    /// The truco, accept and run buttons' tap handlers while they are placed.
+    std::map<const pf::DisplayObject*, std::pair<std::weak_ptr<pf::DisplayObject>, pf::ListenerId>>
+        realButtonTaps_;
+    /// The user's cards answering a touch with "trucoNeedTakeAction" while a call must be answered.
+    std::map<const Card*, std::pair<std::weak_ptr<Card>, pf::ListenerId>> needTakeActionTaps_;
+    pf::ListenerId signsCloseTap_ = 0;
+    std::weak_ptr<pf::DisplayObject> signsCloseButton_;
+    /// The user's side has answered the truco call now pending; no answer is offered again.
+    bool trucoAnswerSent_ = false;
 
   private:  // hand and card play, turns and timers
     /// The seat's deal target for its card number n (none past the third).

@@ -48,5 +48,9 @@ std::vector<TableShots> trucoTableShots();
 /// The Truco table's calls shown, manilhas, signs and tutorial (four seats, and the Spanish table).
 TableShots trucoCallsTableShots();
 TableShots trucoSpanishCallsTableShots();
+/// Opens an online Truco table of the game type, with the Truco clips and the app's portrait games.
+std::function<std::shared_ptr<GameScreen>(TableStage&)> trucoOpener(const std::string& gameType);
+/// The Truco tables with their call buttons, the Spanish dialog and the envido results.
+std::vector<TableShots> trucoSetUpShots();
 
 }  // namespace zt::tools

@@ -25,20 +25,12 @@ void seatFour(ShotContext& c) {
     c.advance(kSettleMs);
 }
 
-std::function<std::shared_ptr<GameScreen>(TableStage&)> opener(const std::string& gameType) {
-    return [gameType](TableStage& stage) {
-        TrucoClips::registerAll();
-        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games");
-        return stage.open<TrucoGameScreen>(gameType, "GALERA");
-    };
-}
-
 }  // namespace
 
 TableShots trucoCallsTableShots() {
     TableShots s;
     s.table = "truco4_calls";
-    s.open = opener("TRUCO");
+    s.open = trucoOpener("TRUCO");
     s.shots = {
         {"truco_call", "west's truco bursting out beside west's seat, worth 3",
          [](ShotContext& c) {
@@ -93,7 +85,7 @@ TableShots trucoCallsTableShots() {
 TableShots trucoSpanishCallsTableShots() {
     TableShots s;
     s.table = "trucoespanhol_calls";
-    s.open = opener("TRUCOESPANHOL");
+    s.open = trucoOpener("TRUCOESPANHOL");
     s.shots = {
         {"flor_call", "east's contra flor al resto bursting out beside east's seat",
          [](ShotContext& c) {

@@ -25,6 +25,7 @@ std::vector<TableShots> tables() {
     for (auto& truco : trucoTableShots()) all.push_back(std::move(truco));
     all.push_back(trucoCallsTableShots());
     all.push_back(trucoSpanishCallsTableShots());
+    for (auto& t : trucoSetUpShots()) all.push_back(std::move(t));
     return all;
 }
 
