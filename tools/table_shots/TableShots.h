@@ -52,5 +52,7 @@ TableShots trucoSpanishCallsTableShots();
 std::function<std::shared_ptr<GameScreen>(TableStage&)> trucoOpener(const std::string& gameType);
 /// The Truco tables with their call buttons, the Spanish dialog and the envido results.
 std::vector<TableShots> trucoSetUpShots();
+/// The Truco tables in the middle of a hand: deal, calls, end of hand, hand of eleven, tutorial.
+std::vector<TableShots> trucoHandShots();
 
 }  // namespace zt::tools
