@@ -34,26 +34,26 @@ TableShots trucoCallsTableShots() {
     s.shots = {
         {"truco_call", "west's truco bursting out beside west's seat, worth 3",
          [](ShotContext& c) {
-             seatFour(c);
+             trucoDeal(c, 0, 0);
              c.call("trucoCalled", {3, true, "bia"});
              c.advance(700);
          }},
         {"answers", "north's accept balloon and east's run balloon beside their seats",
          [](ShotContext& c) {
-             seatFour(c);
+             trucoDeal(c, 0, 0);
              c.call("trucoAnswered", {"ACCEPT", "caio"});
              c.call("trucoAnswered", {"RUNAWAY", "duda"});
              c.advance(700);
          }},
         {"accepted", "the green banner across the table: the team accepted",
          [](ShotContext& c) {
-             seatFour(c);
+             trucoDeal(c, 0, 0);
              c.call("trucoAccepted", {3, false});
              c.advance(500);
          }},
         {"ran_away", "the red banner across the table: the team ran away",
          [](ShotContext& c) {
-             seatFour(c);
+             trucoDeal(c, 0, 0);
              c.call("runawayTruco", {false});
              c.advance(500);
          }},
@@ -73,7 +73,7 @@ TableShots trucoCallsTableShots() {
          }},
         {"tutorial", "the tutorial's first page over the table: French or Spanish faces",
          [](ShotContext& c) {
-             seatFour(c);
+             trucoDeal(c, 0, 0);
              c.call("setShowTutorial", {true});
              static_cast<TrucoGameScreen&>(c.table).tutorialOnUserTurn();
              c.advance(300);
@@ -89,19 +89,19 @@ TableShots trucoSpanishCallsTableShots() {
     s.shots = {
         {"flor_call", "east's contra flor al resto bursting out beside east's seat",
          [](ShotContext& c) {
-             seatFour(c);
+             trucoDeal(c, 0, 0);
              c.call("florCalled", {9, true, "duda", 30});
              c.advance(700);
          }},
         {"envido_call", "north's real envido bursting out beside north's seat",
          [](ShotContext& c) {
-             seatFour(c);
+             trucoDeal(c, 0, 0);
              c.call("envidoCalled", {5, false, "caio", 27});
              c.advance(700);
          }},
         {"manilhas", "the manilhas panel of the Spanish table: swords 1, clubs 1, swords 7, golds 7",
          [](ShotContext& c) {
-             seatFour(c);
+             trucoDeal(c, 0, 0);
              Register::getInstance().setValue("trucoespanhol_hintsOn", pf::Value(true));
              c.call("refreshManilhasTrucoEspanhol");
              c.advance(300);

@@ -21,19 +21,8 @@ pf::Value seatPlay(const std::string& seat) {
     return pf::Value::list({seat, false});
 }
 
-// Seats the four players and deals a hand at the score given; `settleMs` later the deal is
-// shown whole (the deal takes a few seconds).
 void deal(ShotContext& c, int ours, int theirs, int settleMs = 8000) {
-    const char* nicks[4][2] = {{"ana", "av01"}, {"bia", "av02"}, {"caio", "av03"}, {"duda", "av04"}};
-    for (size_t i = 0; i < kSeats.size(); ++i) c.call("enterPlayer", {kSeats[i], nicks[i][0], nicks[i][1]});
-    c.call("updateScore", {ours, theirs, 1});
-    c.call("createDeck");
-    c.call("beginDistribution");
-    c.call("signsMappingAcquired", {pf::Value::list({2, 4, 1, 3})});
-    for (size_t round = 0; round < 3; ++round)
-        for (size_t i = 0; i < kSeats.size(); ++i) c.call("distribute", {kSeats[i], kCards[i][round]});
-    c.call("showVira", {"o01ao01"});
-    c.advance(settleMs);
+    trucoDeal(c, ours, theirs, {}, settleMs);
 }
 
 void userTurn(ShotContext& c) {
@@ -54,6 +43,13 @@ void playRound(ShotContext& c, size_t round, int upTo = 4) {
     c.advance(1500);
 }
 
+// A hand dealt, and the user's and west's first cards on the table.
+void firstCards(ShotContext& c) {
+    deal(c, 0, 0);
+    userTurn(c);
+    playRound(c, 0, 2);
+}
+
 std::vector<TableShot> handShots() {
     return {
         {"dealing", "the deal under way: cards flying from the pile to the four seats",
@@ -65,17 +61,13 @@ std::vector<TableShot> handShots() {
          }},
         {"truco_call", "after the user's and west's cards, west's truco bursting out, the answer buttons",
          [](ShotContext& c) {
-             deal(c, 0, 0);
-             userTurn(c);
-             playRound(c, 0, 2);
+             firstCards(c);
              c.call("trucoCalled", {3, true, "bia"});
              c.advance(900);
          }},
         {"truco_answer", "the truco call shown: the user's accept, run and raise answers",
          [](ShotContext& c) {
-             deal(c, 0, 0);
-             userTurn(c);
-             playRound(c, 0, 2);
+             firstCards(c);
              c.call("trucoCalled", {3, true, "bia"});
              c.advance(2500);
          }},
@@ -92,7 +84,7 @@ std::vector<TableShot> handShots() {
              c.advance(4000);
              c.call("endMatch");
              c.call("updateScore", {1, 0, 1});
-             c.advance(2500);
+             c.advance(6000);
          }},
         {"eleven", "the user's team at 11: the partner's cards shown, play or run",
          [](ShotContext& c) {
@@ -120,17 +112,13 @@ std::vector<TableShot> spanishHandShots() {
          }},
         {"envido_call", "west's envido after the user's first card, with the answers offered",
          [](ShotContext& c) {
-             deal(c, 0, 0);
-             userTurn(c);
-             playRound(c, 0, 2);
+             firstCards(c);
              c.call("envidoCalled", {4, true, "bia", 27});
              c.advance(900);
          }},
         {"envido_answer", "west's envido shown: the Spanish dialog's answers, the user's points marked",
          [](ShotContext& c) {
-             deal(c, 0, 0);
-             userTurn(c);
-             playRound(c, 0, 2);
+             firstCards(c);
              c.call("envidoCalled", {4, true, "bia", 27});
              c.advance(2500);
          }},
@@ -138,6 +126,25 @@ std::vector<TableShot> spanishHandShots() {
 }
 
 }  // namespace
+
+void trucoDeal(ShotContext& c, int ours, int theirs, const std::vector<std::string>& southCards,
+               int settleMs) {
+    const auto& t = static_cast<TrucoGameScreen&>(c.table);
+    const char* nicks[4][2] = {{"ana", "av01"}, {"bia", "av02"}, {"caio", "av03"}, {"duda", "av04"}};
+    std::vector<size_t> seats = {0, 1, 2, 3};
+    if (t.isTwoPlayers()) seats = {0, 2};
+    for (size_t i : seats) c.call("enterPlayer", {kSeats[i], nicks[i][0], nicks[i][1]});
+    c.call("updateScore", {ours, theirs, 1});
+    c.call("createDeck");
+    c.call("beginDistribution");
+    c.call("signsMappingAcquired", {pf::Value::list({2, 4, 1, 3})});
+    for (size_t round = 0; round < 3; ++round)
+        for (size_t i : seats)
+            c.call("distribute",
+                   {kSeats[i], i == 0 && round < southCards.size() ? southCards[round] : kCards[i][round]});
+    if (t.isPaulista()) c.call("showVira", {"o01ao01"});
+    c.advance(settleMs);
+}
 
 std::vector<TableShots> trucoHandShots() {
     Register::getInstance().setValue("truco_hintsOn", pf::Value(true));

@@ -18,33 +18,14 @@ TrucoGameScreen& truco(ShotContext& c) {
     return static_cast<TrucoGameScreen&>(c.table);
 }
 
-/// Seats four players and shows the hand panel with the user's cards on their places.
+/// Deals a hand whose user's cards are those (short codes: suit and value), and gives the user the turn.
 void seated(ShotContext& c, const std::vector<std::string>& cards) {
-    auto& t = truco(c);
-    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
-    c.call("enterPlayer", {"WEST", "bia", "av02"});
-    if (!t.isTwoPlayers()) {
-        c.call("enterPlayer", {"NORTH", "caio", "av03"});
-        c.call("enterPlayer", {"EAST", "duda", "av04"});
-    }
-    c.advance(kSettleMs);
-    auto& hand = t.hands["SOUTH"];
-    for (size_t i = 0; i < cards.size(); ++i) {
-        auto card = std::make_shared<Card>(t.gameType);
-        card->setValue(cards[i]);
-        if (const auto& mark = t.handsMark["SOUTH"][i]) {
-            card->setX(mark->x());
-            card->setY(mark->y());
-            card->setScaleX(mark->scaleX());
-            card->setScaleY(mark->scaleY());
-        }
-        t.gameScreen->addChild(card);
-        hand.push_back(card);
-    }
-    t.playerHand->setVisible(true);
-    t.currentPlayerPosition = "SOUTH";
-    t.isMyturn = true;
-    t.closeShareDialog();
+    std::vector<std::string> ids;
+    for (const auto& card : cards) ids.push_back(card.substr(0, 3) + "a" + card.substr(0, 3));
+    trucoDeal(c, 0, 0, ids);
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.call("showNewPlayTimeTruco", {20000, "SOUTH"});
+    c.advance(1000);
 }
 
 /// Puts the user's cards on the hand panel's place set of its frame, as the card moves leave them.
