@@ -2,6 +2,7 @@
 // engine's bots, played by taps on the table, to the end-of-match screen;
 // online a whole hand against the fake server, every call in its order.
 #include "TrucoPlayFixture.h"
+#include "platform/loop/Trace.h"
 #include "support/FakeGameServer.h"
 #include "truco/offline/TrucoGame.h"
 
@@ -286,4 +287,60 @@ TEST_F(MatchTest, AnOnlineMatchRaisedToTwelveEndsWithTheEndOfMatchStep) {
     rest.push_back(act("the user closes the end-of-match screen", [&] { t->closeFinalScreen(); }));
     rest.push_back(expect("onEndGame", pf::List{}));
     ASSERT_TRUE(s.run(rest));
+}
+
+TEST_F(MatchTest, ASpanishTrainingMatchWhereTheUserTakesEveryCallOfferedMeetsNoRefusal) {
+    zt::test::signIn();
+    installFinalScreens();
+    std::vector<std::string> refusals;
+    auto oldSink = pf::setTraceSink([&](const std::string& line) {
+        if (line.find("Error in TrucoGame") != std::string::npos) refusals.push_back(line);
+    });
+    auto t = openTruco("TRUCOESPANHOL", "TREINO");
+    ASSERT_TRUE(t->engine);
+    equip(*t);
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+        advance(100);
+    ASSERT_TRUE(dialog);
+    zt::test::click(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("hard"));
+    auto engine = t->engine;
+    // The dialog's shown buttons, in order.
+    auto shownButtons = [&] {
+        std::vector<pf::DisplayObjectPtr> out;
+        if (!t->spanishDialog || !t->spanishDialog->visible() ||
+            t->spanishDialog->y() != t->spanishDialogOriginalY)
+            return out;
+        for (int i = 1; i <= 4; ++i)
+            if (auto b = t->getObj("button_" + std::to_string(i), t->spanishDialog.get()); b && b->visible())
+                out.push_back(b);
+        return out;
+    };
+    int presses = 0, plays = 0;
+    unsigned turn = 0;
+    for (int step = 0; step < 36000 && !finalScreen; ++step) {
+        advance(100);
+        auto buttons = shownButtons();
+        if (!buttons.empty() && !t->isPlayButtonBlocked) {
+            // Each press in turn takes another of the offered buttons: calls, raises and answers.
+            zt::test::click(buttons[turn++ % buttons.size()]);
+            ++presses;
+            advance(400);
+            continue;
+        }
+        auto& mine = t->hands["SOUTH"];
+        if (t->isMyturn && t->canPlayCard && !t->distributing && !mine.empty() &&
+            engine->doIHaveToPlay(engine->slots[0]) && !engine->doIHaveToAnswer(engine->slots[0]) &&
+            !engine->doIHaveToAnswerEnvido(engine->slots[0]) &&
+            !engine->doIHaveToAnswerFlor(engine->slots[0])) {
+            tap(mine.front());
+            zt::test::click(t->getObj("playArea"));
+            ++plays;
+        }
+    }
+    pf::setTraceSink(oldSink);
+    ASSERT_TRUE(finalScreen) << "presses " << presses << ", plays " << plays << ", score "
+                             << engine->scores[0] << ":" << engine->scores[1];
+    EXPECT_GT(presses, 5);
+    EXPECT_EQ(refusals, std::vector<std::string>{});
 }
