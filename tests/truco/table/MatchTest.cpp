@@ -344,3 +344,63 @@ TEST_F(MatchTest, ASpanishTrainingMatchWhereTheUserTakesEveryCallOfferedMeetsNoR
     EXPECT_GT(presses, 5);
     EXPECT_EQ(refusals, std::vector<std::string>{});
 }
+
+TEST_F(MatchTest, TrainingMatchesWhereTheUserPressesEveryTrucoButtonOfferedMeetNoRefusal) {
+    zt::test::signIn();
+    installFinalScreens();
+    // Four seats in the paulista variant, two in the mineiro one.
+    for (const char* gameType : {"TRUCO", "TRUCOMINEIROMANO"}) {
+        SCOPED_TRACE(gameType);
+        finalScreen.reset();
+        std::vector<std::string> refusals;
+        auto oldSink = pf::setTraceSink([&](const std::string& line) {
+            if (line.find("Error in TrucoGame") != std::string::npos) refusals.push_back(line);
+        });
+        auto t = openTruco(gameType, "TREINO");
+        ASSERT_TRUE(t->engine);
+        equip(*t);
+        pf::DisplayObjectPtr dialog;
+        for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        ASSERT_TRUE(dialog);
+        zt::test::click(
+            std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("hard"));
+        auto engine = t->engine;
+        // The hand panel's buttons that stand in view (the others wait at their parking place).
+        auto offered = [&] {
+            std::vector<pf::DisplayObjectPtr> out;
+            if (!t->playerHand || !t->playerHand->visible()) return out;
+            for (const char* name : {"real_truco_button", "real_accept_button", "real_runaway_button"})
+                if (auto b = t->getObj(name, t->playerHand.get());
+                    b && (b->x() != t->realButtonsX || b->y() != t->realButtonsY))
+                    out.push_back(b);
+            return out;
+        };
+        int presses = 0;
+        unsigned turn = 0;
+        for (int step = 0; step < 36000 && !finalScreen; ++step) {
+            advance(100);
+            auto buttons = offered();
+            // A press on one of them in turn: calls, raises, accepts and runs.
+            if (!buttons.empty()) {
+                zt::test::click(buttons[turn++ % buttons.size()]);
+                ++presses;
+                advance(400);
+                continue;
+            }
+            auto& mine = t->hands["SOUTH"];
+            if (t->isMyturn && t->canPlayCard && !t->distributing && !mine.empty() &&
+                engine->doIHaveToPlay(engine->slots[0]) && !engine->doIHaveToAnswer(engine->slots[0])) {
+                tap(mine.front());
+                zt::test::click(t->getObj("playArea"));
+            }
+        }
+        pf::setTraceSink(oldSink);
+        ASSERT_TRUE(finalScreen) << "presses " << presses << ", score " << engine->scores[0] << ":"
+                                 << engine->scores[1];
+        EXPECT_GT(presses, 5);
+        EXPECT_EQ(refusals, std::vector<std::string>{});
+        t->close();
+        advance(100);
+    }
+}
