@@ -2,6 +2,8 @@
 // a truco call after the first cards, the end of a hand, the hand of eleven,
 // an envido at the Spanish table and the tutorial over a dealt hand.
 #include "TableShots.h"
+#include "graphics/cards/Card.h"
+#include "platform/display/MouseEvent.h"
 #include "truco/TrucoGameScreen.h"
 #include "utils/Register.h"
 
@@ -58,6 +60,19 @@ std::vector<TableShot> handShots() {
          [](ShotContext& c) {
              deal(c, 0, 0);
              userTurn(c);
+         }},
+        {"selected",
+         "the user's seven picked up, the play hint beside the play area, the hide hint by the pile",
+         [](ShotContext& c) {
+             deal(c, 0, 0);
+             userTurn(c);
+             auto& t = static_cast<TrucoGameScreen&>(c.table);
+             if (t.hands["SOUTH"].empty()) return;
+             for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP}) {
+                 pf::MouseEvent e(type);
+                 t.hands["SOUTH"].front()->dispatchEvent(e);
+             }
+             c.advance(600);
          }},
         {"truco_call", "after the user's and west's cards, west's truco bursting out, the answer buttons",
          [](ShotContext& c) {
