@@ -115,7 +115,7 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
     s.handScale = 0.4;
     if (seat == "south") {
         s.avatar = P(104, 905 + low);
-        s.discard = P(320, (twoPlayers ? 570 : 478) + mid);
+        s.discard = P(320, (twoPlayers ? 496 : 478) + mid);
         s.balloon = P(104, 818 + low);
         s.sign = P(147, 862 + low);
         s.score = P(220, 905 + low);
@@ -124,7 +124,7 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.call = P(240, 745 + low);
     } else if (seat == "north") {
         s.avatar = P(320, 150);
-        s.discard = P(320, (twoPlayers ? 430 : 330) + mid);
+        s.discard = P(320, (twoPlayers ? 340 : 330) + mid);
         for (int i = 0; i < 3; ++i) s.hand[i] = P(414 + 40 * i, 154);
         s.handRotation[0] = -6;
         s.handRotation[2] = 6;

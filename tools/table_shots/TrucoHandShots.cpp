@@ -140,6 +140,30 @@ std::vector<TableShot> spanishHandShots() {
     };
 }
 
+// The two-seat mineiro table: north's truco and the user's answers, then the hand of ten.
+std::vector<TableShot> mineiroTwoSeatShots() {
+    return {
+        {"truco_answer",
+         "after the user's card, north's truco of four: accept, raise and run; no vira, fixed manilhas",
+         [](ShotContext& c) {
+             deal(c, 0, 0);
+             userTurn(c);
+             c.call("playPiece", {kCards[0][0], seatPlay("SOUTH")});
+             c.call("setCurrentPlayer", {"NORTH"});
+             c.call("showNewPlayTimeTruco", {20000, "NORTH"});
+             c.advance(1500);
+             c.call("trucoCalled", {4, true, "caio"});
+             c.advance(2500);
+         }},
+        {"ten", "the user at 10: the hand of ten, play or run",
+         [](ShotContext& c) {
+             deal(c, 10, 6);
+             c.call("elevenHand", {false});
+             c.advance(1500);
+         }},
+    };
+}
+
 }  // namespace
 
 void trucoDeal(ShotContext& c, int ours, int theirs, const std::vector<std::string>& southCards,
@@ -165,7 +189,8 @@ std::vector<TableShots> trucoHandShots() {
     Register::getInstance().setValue("truco_hintsOn", pf::Value(true));
     Register::getInstance().setValue("trucoespanhol_hintsOn", pf::Value(true));
     return {{"truco4_hand", trucoOpener("TRUCO"), handShots()},
-            {"trucoespanhol_hand", trucoOpener("TRUCOESPANHOL"), spanishHandShots()}};
+            {"trucoespanhol_hand", trucoOpener("TRUCOESPANHOL"), spanishHandShots()},
+            {"trucomineiro2_hand", trucoOpener("TRUCOMINEIROMANO"), mineiroTwoSeatShots()}};
 }
 
 }  // namespace zt::tools
