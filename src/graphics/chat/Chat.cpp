@@ -87,13 +87,9 @@ std::shared_ptr<Chat> Chat::create(const std::shared_ptr<Screen>& parent) {
 
 std::shared_ptr<Chat> Chat::forTable(GameScreen& table) {
     auto chat = create(std::static_pointer_cast<Screen>(table.self()));
-    // The table clip's `chat` element stands on the GUI layer (the menu's set-up moved it there).
+    // The panel stands on the table's top layer, above its icons; the table clip's own `chat`
+    // element only marks the place.
     DisplayObjectContainer* layer = table.guiLayer.get();
-    if (auto holder =
-            std::dynamic_pointer_cast<DisplayObjectContainer>(table.guiLayer->getChildByName("chat"))) {
-        holder->setVisible(true);
-        layer = holder.get();
-    }
     layer->addChild(chat->mc_);
     chat->resetInitPos();
     chat->mc_->setX(chat->initPos.x);
@@ -295,7 +291,12 @@ void Chat::slide(double toX, std::function<void()> done) {
 void Chat::openChat(bool isTexting) {
     std::weak_ptr<Chat> weak = weak_from_this();
     auto scrollAndBanner = [this] {
-        if (scrollPanel) scrollPanel->scrollToBottom(30);
+        // Towards the end by up to 30 units, never past the newest entry.
+        if (scrollPanel && scrollPanel->_container) {
+            const double over = scrollPanel->_container->y() + scrollPanel->_container->height() -
+                                scrollPanel->panelBounds().height;
+            if (over > 0) scrollPanel->scrollToBottom(static_cast<int>(std::min(30.0, over)));
+        }
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().setGlobalBannerEnabled(false);
     };

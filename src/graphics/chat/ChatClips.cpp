@@ -169,6 +169,8 @@ SpritePtr bottom(const Geometry& geo) {
     box->setY(fy);
     b->addChild(box);
     auto input = ClipArt::input("chatInput", fieldW - 32, 36, 22);
+    input->setBorder(false);
+    input->setBackground(false);
     input->setX(32);
     input->setY(fy + 8);
     b->addChild(input);
@@ -248,7 +250,7 @@ MovieClipPtr chatPanel() {
 
 /// The picker's frame: its three pages by label, the tab row, the store button and the backgrounds.
 MovieClipPtr interactionsPanel() {
-    constexpr double W = 520, H = 640;
+    constexpr double W = 520, H = 668;
     auto mc = clip("ChatInteractionsPanel", 3);
     mc->addLabel("reaction", 1);
     mc->addLabel("emoji", 2);
@@ -259,7 +261,7 @@ MovieClipPtr interactionsPanel() {
     bg->addLabel("poker", 3);
     const uint32_t looks[3] = {0xFFFFFF, 0xFFFFFF, 0x1F2A3A};
     for (int f = 1; f <= 3; ++f) {
-        auto s = ClipArt::roundRect(W, H, 26, looks[f - 1], 0.98, 2, Palette::PANEL_EDGE);
+        auto s = ClipArt::roundRect(W, H, 26, looks[f - 1], 1, 2, Palette::PANEL_EDGE);
         bg->placeChild(s, f, f);
     }
     bg->gotoAndStop(1);
@@ -307,7 +309,7 @@ MovieClipPtr interactionsPanel() {
     store->setButtonMode(true);
     store->setMouseChildren(false);
     store->setX(20);
-    store->setY(H - 62);
+    store->setY(H - 58);
     mc->addChild(store);
     auto wifi = clip("noWifiIcon");
     auto w = std::make_shared<Shape>();

@@ -180,8 +180,6 @@ void Chat::addEntry(const DisplayObjectPtr& entry, double spacing, const std::st
             },
             owner_);
     }
-    const auto* box = dynamic_cast<const ChatDynamicTextBox*>(entry.get());
-    const double height = box ? box->bubbleH : entry->height();
     if (entries_.size() >= MAX_ENTRIES) {
         auto first = entries_.front();
         const auto* firstBox = dynamic_cast<const ChatDynamicTextBox*>(first.get());
@@ -189,9 +187,14 @@ void Chat::addEntry(const DisplayObjectPtr& entry, double spacing, const std::st
         content.removeChild(first.get());
         entries_.erase(entries_.begin());
         for (auto& e : entries_) e->setY(e->y() - removed);
-    } else {
-        scrollPanel->moveToBottom(static_cast<int>(height + 5));
     }
+    // The newest entry's bottom meets the list's bottom once the entries fill the list; moving by
+    // the entry's height alone would leave a gap the first time they overflow.
+    const auto& last = entries_.back();
+    const auto* lastBox = dynamic_cast<const ChatDynamicTextBox*>(last.get());
+    const double bottom = last->y() + (lastBox ? lastBox->bubbleH : last->height());
+    const double window = scrollPanel->panelBounds().height;
+    content.setY(std::min(0.0, window - bottom));
 }
 
 void Chat::openReport() {

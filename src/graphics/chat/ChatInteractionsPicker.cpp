@@ -148,6 +148,9 @@ void ChatInteractions::setPanelPosition(const DisplayObjectPtr& anchor, bool isP
         const bool land = Screen::isLandscape();
         if (land) panel->setScale(0.9);
         panel->setY(bounds.y + bounds.height + 15);
+        // A panel that would run off the bottom of the screen is made smaller to fit.
+        const double room = Screen::getMaxH() - 8 - panel->y();
+        if (panel->height() > room && room > 0) panel->setScale(panel->scaleY() * room / panel->height());
         panel->setX(bounds.x - panel->width() + (land ? 155 : 165));
         if (bg) bg->gotoAndStop("game");
     }

@@ -491,7 +491,7 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
         // The chat's preview of an item not on sale: no price, no purchase, only the VIP note.
         const bool chatOnly = label.find("_chat") != std::string::npos;
         const double W = land ? 1137 : 640, H = land ? 640 : 1137, pw = land ? 760 : 580,
-                     ph = land ? 540 : 800;
+                     ph = land ? 540 : (colours ? 800 : 660);
         const double px = (W - pw) / 2, py = (H - ph) / 2;
         auto place = [&](const DisplayObjectPtr& o) { mc->placeChild(o, f, f); };
         auto overlay = ClipArt::backdrop(W, H, 0.6);
@@ -551,11 +551,13 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
         }
         item->gotoAndStop(1);
         item->setX(W / 2 - 100);
-        item->setY(py + 84);
+        // The chat items' dialogs lift the picture by 25 for users without the pass: room for it.
+        item->setY(py + (kind == 0 ? 84 : 110));
         place(item);
         text("msg", 20, Palette::TEXT, false, py + 296, 56);
         text("subText", 16, Palette::TEXT_MUTED, false, py + 354, 28);
-        if (kind != 0 && !owned && !chatOnly) text("beVip", 18, ClipArt::GOLD, true, py + 384, 28);
+        if (kind != 0 && !owned && !chatOnly)
+            text("beVip", 18, ClipArt::shade(ClipArt::GOLD, 0.7), true, py + ph - 140, 28);
         if (chatOnly) {
             auto vipPill = ClipArt::button("vipNote", 300, 60, ClipArt::GOLD);
             vipPill->setX(W / 2 - 150);
@@ -600,14 +602,24 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             }
         }
         if (!owned && !chatOnly) {
-            auto price = ClipArt::text("price", "", 24, ClipArt::SPECIAL, true, "center", 200, 34);
-            price->setX(W / 2 - 100);
-            price->setY(py + ph - 150);
-            place(price);
             auto buy = ClipArt::button("buyButton", 260, 64, ClipArt::SPECIAL);
             buy->setX(W / 2 - 130);
             buy->setY(py + ph - 100);
             place(buy);
+            // The chat items show their price on the buy button, after a coin.
+            auto price = kind == 0 ? ClipArt::text("price", "", 24, ClipArt::SPECIAL, true, "center", 200, 34)
+                                   : ClipArt::text("price", "", 26, 0xFFFFFF, true, "center", 180, 36);
+            price->setX(kind == 0 ? W / 2 - 100 : W / 2 - 70);
+            price->setY(kind == 0 ? py + ph - 150 : py + ph - 86);
+            price->setMouseEnabled(false);
+            if (kind != 0) {
+                auto coin = ClipArt::coin(15);
+                coin->setX(W / 2 - 78);
+                coin->setY(py + ph - 68);
+                coin->setMouseEnabled(false);
+                place(coin);
+            }
+            place(price);
             auto confirm = ClipArt::button("confirmBuyButton", 260, 64, ClipArt::POSITIVE);
             confirm->setX(W / 2 - 130);
             confirm->setY(py + ph - 100);
