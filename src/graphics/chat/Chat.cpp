@@ -218,8 +218,11 @@ void Chat::init() {
     setupControls(true);
     if (auto sc = std::dynamic_pointer_cast<Sprite>(part("sc"))) {
         const auto b = sc->getBounds(sc.get());
+        // Clipped by a scroll rectangle rather than a mask: a rectangle costs the renderer a clip, a mask a
+        // whole offscreen pass in every frame that scrolls.
         scrollPanel = std::make_shared<DragableObject>(sc, nullptr, nullptr, nullptr, nullptr, false, true,
-                                                       Rectangle{0, 0, b.width, b.height}, -1, true);
+                                                       Rectangle{0, 0, b.width, b.height}, -1, false);
+        sc->setScrollRect(Rectangle{0, 0, b.width, b.height});
     }
     applySwitch();
     for (const char* name : {"top", "bottom"})

@@ -60,22 +60,10 @@ MovieClipPtr emojiOf(const std::string& code) {
     return TableClips::emojiStandIn(code);
 }
 
-/// The height of the field's ink: the rows of its drawing that hold any pixel.
-double inkHeight(const TextField& tf) {
-    const int w = std::max(1, static_cast<int>(std::ceil(tf.width())));
-    const int h = std::max(1, static_cast<int>(std::ceil(tf.height())));
-    BitmapData bd(w, h, true, 0);
-    bd.draw(tf);
-    int topRow = -1, bottomRow = -1;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            if ((bd.getPixel32(x, y) >> 24) != 0) {
-                if (topRow < 0) topRow = y;
-                bottomRow = y;
-                break;
-            }
-    }
-    return topRow < 0 ? 0 : bottomRow - topRow + 1;
+/// The height of the ink of a field's snapshot: the rows that hold any pixel.
+double inkHeight(const Bitmap& snapshot) {
+    const auto& data = snapshot.bitmapData();
+    return data ? data->getColorBoundsRect(0xFF000000, 0x00000000, false).height : 0;
 }
 
 /// Device pixels per stage unit of height, as the bubble widens its text by it.
@@ -171,7 +159,10 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     time->setHeight(30);
     time->setText(timestamp);
 
-    const double ink = text.empty() ? 0 : inkHeight(*tf);
+    // The text's snapshot gives its ink height too: one drawing of the text serves both.
+    std::shared_ptr<Bitmap> textBitmap = text.empty() ? nullptr : textToBitmap(*tf);
+    const double textWidthDrawn = tf->width();
+    const double ink = textBitmap ? inkHeight(*textBitmap) : 0;
     auto body = piece("ChatBody");
     double bodyW, bodyH;
     if (compact) {
@@ -188,18 +179,16 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
             }
         }
     }
-    std::vector<MovieClipPtr> emojiClips;
-    for (size_t i = 0; i < emojis.size(); ++i) {
-        auto e = emojiOf(emojis[i]);
-        if (auto lock = e->getChildByName("vip2")) lock->setVisible(false);
-        e->setX(10 + e->width() * static_cast<double>(i));
-        e->setY(mine ? 10 : 55);
-        emojiClips.push_back(e);
-    }
-    if (!emojiClips.empty()) {
-        const double cw = emojiClips.front()->width(), ch = emojiClips.front()->height();
-        bodyW = std::max(cw * static_cast<double>(emojiClips.size()) + 98, bodyW);
-        bodyH = ch + margin + 16 + (mine ? 0 : 55);
+    // One emoji clip serves the whole row: each code is drawn from it on its own frame.
+    MovieClipPtr emojiClip = emojis.empty() ? nullptr : emojiOf(emojis.front());
+    if (emojiClip)
+        for (const char* part : {"vip2", "newTag"})
+            if (auto p = emojiClip->getChildByName(part)) p->setVisible(false);
+    const double emojiW = emojiClip ? emojiClip->width() : 0, emojiH = emojiClip ? emojiClip->height() : 0;
+    const double emojiY = mine ? 10 : 55;
+    if (emojiClip) {
+        bodyW = std::max(emojiW * static_cast<double>(emojis.size()) + 98, bodyW);
+        bodyH = emojiH + margin + 16 + (mine ? 0 : 55);
     }
     body->setWidth(bodyW);
     body->setHeight(bodyH);
@@ -230,8 +219,7 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     bottom->setX(bottomLeft->width());
     bottom->setWidth(std::max(1.0, bodyW - bottomLeft->width() - bottomRight->width()) + 1);
     bottomRight->setX(bottom->x() + bottom->width() - 1);
-    const double contentBottom =
-        emojiClips.empty() ? tf->y() + tf->height() : emojiClips.front()->y() + emojiClips.front()->height();
+    const double contentBottom = emojiClip ? emojiY + emojiH : tf->y() + tf->height();
     const double bottomY = std::min(contentBottom + 18, bodyH - 1);
     for (auto* p : {bottomLeft.get(), bottom.get(), bottomRight.get()}) p->setY(bottomY);
     time->setX(bottomRight->x() + bottomRight->width() - 4 - time->width());
@@ -254,20 +242,27 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     const int snapH = static_cast<int>(std::ceil(bubbleH + (compact ? 23 : 0)));
     if (auto bmp = snapshotOf(*frame, 0, 0, snapW, snapH)) addChild(bmp);
 
-    if (!emojiClips.empty() && !text.empty() && !compact) {
-        tf->setX(emojiClips.front()->width() + 5);
+    if (emojiClip && !text.empty() && !compact) {
+        tf->setX(emojiW + 5);
         tf->setY(tf->y() + 20);
     }
-    if (!text.empty())
-        if (auto bmp = textToBitmap(*tf)) addChild(bmp);
+    if (textBitmap) {
+        if (tf->width() != textWidthDrawn) textBitmap = textToBitmap(*tf);
+        textBitmap->setX(tf->x());
+        textBitmap->setY(tf->y());
+        addChild(textBitmap);
+    }
     if (nickField)
         if (auto bmp = textToBitmap(*nickField)) addChild(bmp);
     if (auto bmp = textToBitmap(*time)) addChild(bmp);
-    for (const auto& e : emojiClips) {
-        const auto b = e->getBounds(e.get());
+    for (size_t i = 0; i < emojis.size() && emojiClip; ++i) {
+        ChatInteractions::getEmojiImage(*emojiClip, emojis[i]);
+        const auto b = emojiClip->getBounds(emojiClip.get());
         const int w = static_cast<int>(std::ceil(b.x + b.width)),
                   h = static_cast<int>(std::ceil(b.y + b.height));
-        if (auto bmp = snapshotOf(*e, e->x(), e->y(), std::max(1, w), std::max(1, h))) addChild(bmp);
+        if (auto bmp = snapshotOf(*emojiClip, 10 + emojiW * static_cast<double>(i), emojiY, std::max(1, w),
+                                  std::max(1, h)))
+            addChild(bmp);
     }
     if (!compact) {
         bubbleNick = nick;
@@ -310,7 +305,7 @@ void ChatDynamicTextBox::layoutOld(const std::string& text, bool mine, const std
     time->setHeight(30);
 
     auto bubble = piece("ChatBubble");
-    double w = tf->width() + 98, h = (text.empty() ? 0 : inkHeight(*tf)) + margin + 16;
+    double w = tf->width() + 98, h = (text.empty() ? 0 : inkHeight(*textToBitmap(*tf))) + margin + 16;
     if (nickField) {
         h = tf->textHeight() + 65;
         if (nickField->textWidth() + 70 > tf->textWidth() + 98) w = nickField->textWidth() + 70;
