@@ -30,15 +30,7 @@ void tap(const pf::DisplayObjectPtr& o) {
 }
 
 pf::DisplayObjectPtr at(const pf::DisplayObjectPtr& from, const std::string& path) {
-    pf::DisplayObjectPtr o = from;
-    size_t start = 0;
-    while (o && start <= path.size()) {
-        const auto slash = std::min(path.find('/', start), path.size());
-        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o);
-        o = c ? c->getChildByName(path.substr(start, slash - start)) : nullptr;
-        start = slash + 1;
-    }
-    return o;
+    return Chat::childAt(from, path);
 }
 
 /// A long evening's talk: lines, emojis, quick chats and system lines of several players.

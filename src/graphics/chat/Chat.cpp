@@ -124,8 +124,8 @@ void Chat::bindSwitch() {
 
 // ================================================================ helpers
 
-DisplayObjectPtr Chat::part(const std::string& path) const {
-    DisplayObjectPtr at = mc_;
+DisplayObjectPtr Chat::childAt(const DisplayObjectPtr& from, const std::string& path) {
+    DisplayObjectPtr at = from;
     size_t start = 0;
     while (at && start <= path.size()) {
         const auto slash = std::min(path.find('/', start), path.size());
@@ -134,6 +134,10 @@ DisplayObjectPtr Chat::part(const std::string& path) const {
         start = slash + 1;
     }
     return at;
+}
+
+DisplayObjectPtr Chat::part(const std::string& path) const {
+    return childAt(mc_, path);
 }
 
 MovieClipPtr Chat::child(const std::string& path) const {

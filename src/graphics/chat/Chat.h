@@ -58,6 +58,8 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
                                           pf::DisplayObjectContainer& layer);
 
     pf::MovieClipPtr clip() const { return mc_; }
+    /// A part of a clip by a path of child names ("bottom/sendButton"); none when a name is missing.
+    static pf::DisplayObjectPtr childAt(const pf::DisplayObjectPtr& from, const std::string& path);
 
     // ---------------------------------------------------------------- life cycle (Chat.cpp)
     bool isOpen() const override { return open; }

@@ -107,6 +107,9 @@ class ChatInteractions : public TableChatPicker, public std::enable_shared_from_
                   std::function<void()> go);
     void lightDot(const pf::MovieClipPtr& page, int dot);
     std::string badgeFrame() const;
+    /// The tile's lock (VIP-only, or on sale) and its "new" badge.
+    void markTile(pf::MovieClip& tile, const std::string& lockName, bool locked, bool onSale,
+                  bool isNew) const;
 
     std::weak_ptr<Chat> chat_;
     std::weak_ptr<pf::DisplayObjectContainer> parent_;

@@ -184,6 +184,26 @@ void ChatInteractions::lightDot(const MovieClipPtr& page, int dot) {
     }
 }
 
+void ChatInteractions::markTile(MovieClip& tile, const std::string& lockName, bool locked, bool onSale,
+                                bool isNew) const {
+    auto lock = std::dynamic_pointer_cast<MovieClip>(tile.getChildByName(lockName));
+    if (lock) {
+        lock->setVisible(locked);
+        lock->gotoAndStop(onSale ? 2 : 1);
+    }
+    // A new item shows its badge and no lock; the badge takes no taps.
+    if (auto badge = std::dynamic_pointer_cast<MovieClip>(tile.getChildByName("newTag"))) {
+        badge->setMouseEnabled(false);
+        if (isNew) {
+            badge->setVisible(true);
+            badge->gotoAndStop(badgeFrame());
+            if (lock) lock->setVisible(false);
+        } else {
+            badge->gotoAndStop(1);
+        }
+    }
+}
+
 void ChatInteractions::openPage(const std::string& page) {
     auto& store = Register::getInstance();
     store.setValue("last_interation_type", Value(page));
@@ -392,20 +412,7 @@ void ChatInteractions::fillEmojis() {
         tile->setMouseChildren(false);
         auto lock = clipOf(tile, "vip2");
         const bool free = id <= unlockedEmojis || vip || hasBoughtEmoji(id);
-        if (lock) {
-            lock->setVisible(!free);
-            lock->gotoAndStop(holds(currentEmojisReadyToBeSelling, id) ? 2 : 1);
-        }
-        if (auto badge = clipOf(tile, "newTag")) {
-            badge->setMouseEnabled(false);
-            if (holds(newOnes, id)) {
-                badge->setVisible(true);
-                badge->gotoAndStop(badgeFrame());
-                if (lock) lock->setVisible(false);
-            } else {
-                badge->gotoAndStop(1);
-            }
-        }
+        markTile(*tile, "vip2", !free, holds(currentEmojisReadyToBeSelling, id), holds(newOnes, id));
         std::weak_ptr<MovieClip> weakTile = tile;
         onTap(
             tile,
@@ -485,19 +492,7 @@ void ChatInteractions::fillQuickChats() {
         tile->setVisible(true);
         auto lock = clipOf(tile, "vip");
         const bool unlocked = vip || hasBoughtQuickChat(id);
-        if (lock) {
-            lock->setVisible(!unlocked);
-            lock->gotoAndStop(holds(currentQuickChatsReadyToBeSelling, id) ? 2 : 1);
-        }
-        if (auto badge = clipOf(tile, "newTag")) {
-            if (holds(newOnes, id)) {
-                badge->setVisible(true);
-                badge->gotoAndStop(badgeFrame());
-                if (lock) lock->setVisible(false);
-            } else {
-                badge->gotoAndStop(1);
-            }
-        }
+        markTile(*tile, "vip", !unlocked, holds(currentQuickChatsReadyToBeSelling, id), holds(newOnes, id));
         std::weak_ptr<MovieClip> weakTile = tile;
         onTap(
             tile,

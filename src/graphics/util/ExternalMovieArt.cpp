@@ -461,6 +461,25 @@ DisplayObjectPtr storeTile(const std::string& symbolName,
     return mc;
 }
 
+/// A coin that rises and fades over 12 frames, with its caption `btnText` holding `text`.
+MovieClipPtr coinRise(const std::string& name) {
+    auto mc = clip(name, 12);
+    for (int f = 1; f <= 12; ++f) {
+        auto c = ClipArt::coin(20);
+        c->setY(-f * 4.0);
+        c->setAlpha(1 - f / 14.0);
+        mc->placeChild(c, f, f);
+    }
+    auto caption = std::make_shared<Sprite>();
+    caption->setName("btnText");
+    auto t = ClipArt::text("text", "", 18, ClipArt::POSITIVE, true, "center", 240, 28);
+    t->setX(-120);
+    t->setY(-84);
+    caption->addChild(t);
+    mc->addChild(caption);
+    return mc;
+}
+
 const std::vector<std::string>& itemDialogLabels() {
     static const std::vector<std::string> labels = {"item_preview_portrait_no_vip_store",
                                                     "item_preview_portrait_vip_store",
@@ -637,37 +656,12 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
                 anim->addLabel("emoji", 1);
                 anim->addLabel("quickchat", 2);
                 for (int k = 1; k <= 2; ++k) {
-                    auto coin = clip("coinToAnime", 12);
-                    for (int cf = 1; cf <= 12; ++cf) {
-                        auto c = ClipArt::coin(20);
-                        c->setY(-cf * 4.0);
-                        c->setAlpha(1 - cf / 14.0);
-                        coin->placeChild(c, cf, cf);
-                    }
-                    auto caption = std::make_shared<Sprite>();
-                    caption->setName("btnText");
-                    auto t = ClipArt::text("text", "", 18, ClipArt::POSITIVE, true, "center", 240, 28);
-                    t->setX(-120);
-                    t->setY(-84);
-                    caption->addChild(t);
-                    coin->addChild(caption);
+                    auto coin = coinRise("coinToAnime");
                     coin->gotoAndStop(1);
                     anim->placeChild(coin, k, k);
                 }
             } else if (kind == 1) {
-                anim = clip("purchaseAnimation", 12);
-                for (int cf = 1; cf <= 12; ++cf) {
-                    auto c = ClipArt::coin(20);
-                    c->setY(-cf * 4.0);
-                    anim->placeChild(c, cf, cf);
-                }
-                auto caption = std::make_shared<Sprite>();
-                caption->setName("btnText");
-                auto t = ClipArt::text("text", "", 18, ClipArt::POSITIVE, true, "center", 240, 28);
-                t->setX(-120);
-                t->setY(-84);
-                caption->addChild(t);
-                anim->addChild(caption);
+                anim = coinRise("purchaseAnimation");
             } else {
                 anim =
                     clip("purchaseAnimation", static_cast<int>(ExternalMovieArt::avatarCategories().size()));

@@ -51,15 +51,7 @@ class ChatTest : public TrucoTableTest {
     }
     /// A child by a path of names ("bottom/sendButton").
     static pf::DisplayObjectPtr at(const pf::DisplayObjectPtr& from, const std::string& path) {
-        pf::DisplayObjectPtr o = from;
-        size_t start = 0;
-        while (o && start <= path.size()) {
-            const auto slash = std::min(path.find('/', start), path.size());
-            auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o);
-            o = c ? c->getChildByName(path.substr(start, slash - start)) : nullptr;
-            start = slash + 1;
-        }
-        return o;
+        return Chat::childAt(from, path);
     }
     static std::shared_ptr<Chat> chatOf(GameScreen& t) {
         return std::dynamic_pointer_cast<Chat>(t.getChatPanel());
