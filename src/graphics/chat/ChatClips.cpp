@@ -216,12 +216,14 @@ void placeLayout(MovieClip& mc, int frame) {
     auto outside = ClipArt::hitbox(1137, geo.h, "hitbox");
     outside->setX(-1137);
     place(outside);
+    auto edge = ClipArt::roundRect(3, geo.h, 0, 0x000000, 0.12);
+    edge->setX(-3);
+    place(edge);
     auto bg = std::make_shared<Sprite>();
     bg->setName("bg");
     bg->addChild(ClipArt::roundRect(geo.w, geo.h, 0, LIST_BG));
-    auto edge = ClipArt::roundRect(3, geo.h, 0, 0x000000, 0.12);
-    edge->setX(-3);
-    bg->addChild(edge);
+    // Fully opaque: the table under the open panel is not drawn again while its list scrolls.
+    bg->setOpaqueCover(true);
     place(bg);
     auto sc = std::make_shared<Sprite>();
     sc->setName("sc");
