@@ -290,7 +290,7 @@ void BuracoSystem::createAndDistributeCards() {
         setPremadeTutorialCards();
     } else {
         for (const auto& seat : positions())
-            for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToHand(mainDeck->getTopCard(), hands[seat]);
+            for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToHand(b::topOf(mainDeck), hands[seat]);
     }
     mortoCounter = 2;
     firstMortoTeam = "";
@@ -298,7 +298,7 @@ void BuracoSystem::createAndDistributeCards() {
         setPremadeTutorialMortoCards();
     } else {
         for (const auto& foot : morto)
-            for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToMorto(mainDeck->getTopCard(), foot);
+            for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToMorto(b::topOf(mainDeck), foot);
     }
     deck->addCards(*mainDeck->getCards());
     mainDeck->clear();
@@ -308,7 +308,7 @@ void BuracoSystem::createAndDistributeCards() {
         const SysCardPtr top = deck->removeTopCard();
         if (top) {
             discard->addCard(top);
-            const SysCardPtr next = deck->getTopCard();
+            const SysCardPtr next = b::topOf(deck);
             tell("moveCardFromDeckToDiscard",
                  {top->getCardId(true), next ? next->getDecktype() : std::string()});
         }
@@ -357,7 +357,7 @@ void BuracoSystem::setPremadeTutorialCardsToHand(const std::vector<std::string>&
     // A listed card the pack lacks is replaced by the pack's top card, so the hand is always whole.
     for (const auto& id : cards) {
         moveToTop(mainDeck, id);
-        moveDeckCardToHand(mainDeck->getTopCard(), hands[seat]);
+        moveDeckCardToHand(b::topOf(mainDeck), hands[seat]);
     }
 }
 
@@ -382,7 +382,7 @@ void BuracoSystem::setPremadeTutorialMortoCards() {
     const SysCardList top = stockTop();
     for (size_t f = 0; f < 2; ++f) {
         for (const auto& id : f == 0 ? foot0 : foot1) moveToTop(mainDeck, id);
-        for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToMorto(mainDeck->getTopCard(), morto[f]);
+        for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToMorto(b::topOf(mainDeck), morto[f]);
     }
     mainDeck->addCards(top);
 }
