@@ -5,6 +5,7 @@
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
 #include "system/BuracoLogger.h"
+#include "system/BuracoUtils.h"
 #include "system/LocalSystemSeedManager.h"
 #include "system/SysCard2.h"
 #include "system/SysCardFactory.h"
@@ -93,7 +94,7 @@ Set handSetOf(const std::string& type) {
 /// Finds a card of the pack by suit, value and deck letter (weights and a
 /// joker's "00" set aside); -1 when the pack lacks it.
 int findInPack(const SysContainerPtr& pack, const std::string& id) {
-    const SysCardPtr wanted = SysCard2::createSysCard2WithId(id);
+    const SysCardPtr wanted = BuracoUtils::createSequenceWithIds({id}).front();
     const auto cards = pack->getCards();
     for (size_t i = cards->size(); i-- > 0;)
         if ((*cards)[i]->getCardAsInt() == wanted->getCardAsInt()) return static_cast<int>(i);

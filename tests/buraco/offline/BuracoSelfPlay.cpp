@@ -92,6 +92,7 @@ void BuracoSelfPlay::start(uint32_t seed, std::shared_ptr<ManualSystemTimers> ti
     table_->onCall = [this](const BuracoTableDouble::Call& call) { onTableCall(call); };
     engine_ = std::make_shared<BuracoSystem>(std::weak_ptr<SystemTable>(table_), config_.gameType);
     attach(engine_);
+    if (!config_.replayText.empty()) engine_->playReplay(config_.replayText);
     engine_->init();
     engine_->onBeginConfirmation();
 }

@@ -19,6 +19,8 @@ struct BuracoSelfPlayConfig {
     int mode = 1;
     /// Wrong calls sent beside the user's own, each of which must change nothing.
     bool probes = true;
+    /// A recorded hand (wrapped in its markers) loaded before the game starts.
+    std::string replayText;
     /// The bot of the bot seats; the plain legal-move player when none is given.
     std::function<std::shared_ptr<BuracoSeatBot>()> makeBot;
 };
