@@ -242,6 +242,16 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     bool botPlaysForUser() const { return botPlaysForUserDebug; }
     /// The table's card order for a hand (by suit or by number).
     void sortPlayerHand(const std::string& seat);
+    static std::vector<std::string> getCardsIdsWithCards(const SysCardList& cards) {
+        return BuracoUtils::getIdsFromCards(cards);
+    }
+    /// The table closes and the replay record is dropped.
+    void quit();
+    /// The table shows that a bot is thinking.
+    void showMessage();
+    /// Staff aids: a red three taken out of the stock, and handed to a seat.
+    void deleteRedThree();
+    void buyRedThree(const std::string& seat);
 
     // ------------------------------------------------------------------ state (the saved record)
     int botLevel = 0;
