@@ -229,8 +229,14 @@ TEST_F(BuracoTurn, TheUserMayNotGiveBackAOneCardPile) {
     EXPECT_NE(engine->currentPosition, 0);
 }
 
+/// A bot that thinks for ever.
+struct IdleBot : BuracoSeatBot {
+    void startIA(BuracoPlayer&) override {}
+};
+
 TEST_F(BuracoTurn, InterstitialsComeEveryEleventhTurnEnd) {
     deal("BURACOMANO");
+    engine->setBot(std::make_shared<IdleBot>());
     int asked = 0;
     bool show = false;
     std::function<void()> close;
@@ -266,6 +272,16 @@ TEST_F(BuracoTurn, InterstitialsComeEveryEleventhTurnEnd) {
 struct BrokenBot : BuracoSeatBot {
     void startIA(BuracoPlayer&) override { throw std::runtime_error("no thinking today"); }
 };
+
+TEST_F(BuracoTurn, WithoutABotTheBotSeatsPlayThePlainTurn) {
+    deal("BURACOMANO");
+    engine->currentPosition = 0;
+    engine->nextCurrentPlayer(nullptr);
+    EXPECT_EQ(engine->currentPosition, 1);
+    timers->advance(BuracoSystem::PLAIN_TURN_DELAY_MS);
+    EXPECT_EQ(engine->currentPosition, 0);
+    EXPECT_EQ(table->last("discardCard").args[0].toText(), "NORTH");
+}
 
 TEST_F(BuracoTurn, AnErrorAtTheStartOfATurnNeverLeavesTheGameWaiting) {
     deal("BURACO");
