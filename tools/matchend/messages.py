@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes the match-end block of message keys at the end of the six bundles.
+
+Each key has its texts in pt_BR, en_US, es_ES, it_IT, fr_FR and de_DE; the
+block is replaced as a whole, so this file is the one place to edit them."""
+import pathlib
+
+MARK = "# Match end, stake tables and table cosmetics"
+LOCALES = ["pt_BR", "en_US", "es_ES", "it_IT", "fr_FR", "de_DE"]
+KEYS = {
+    # entry fee
+    "theCreditsWillBeDebited": ["As moedas serão debitadas ao entrar na mesa.", "The coins are taken when you sit at the table.", "Las monedas se descuentan al entrar en la mesa.", "Le monete vengono scalate quando ti siedi al tavolo.", "Les pièces sont débitées en vous asseyant à la table.", "Die Münzen werden beim Hinsetzen abgebucht."],
+    "matchCost": ["Custo da partida", "Match cost", "Coste de la partida", "Costo della partita", "Coût de la partie", "Kosten der Partie"],
+    "currentCredit": ["Seu saldo", "Your balance", "Tu saldo", "Il tuo saldo", "Votre solde", "Dein Guthaben"],
+    "youDontHaveMoneyToPlay": ["Você não tem moedas suficientes para esta mesa.", "You don't have enough coins for this table.", "No tienes monedas suficientes para esta mesa.", "Non hai abbastanza monete per questo tavolo.", "Vous n'avez pas assez de pièces pour cette table.", "Du hast nicht genug Münzen für diesen Tisch."],
+    "iAgree": ["CONCORDO", "I AGREE", "ACEPTO", "ACCETTO", "J'ACCEPTE", "EINVERSTANDEN"],
+    "play": ["Jogar", "Play", "Jugar", "Gioca", "Jouer", "Spielen"],
+    "playCaps": ["JOGAR", "PLAY", "JUGAR", "GIOCA", "JOUER", "SPIELEN"],
+    "balanceHC": ["SALDO", "BALANCE", "SALDO", "SALDO", "SOLDE", "GUTHABEN"],
+    "playWithBots": ["Treinar com robôs", "Train with bots", "Entrenar con bots", "Allenati con i bot", "S'entraîner avec des bots", "Mit Bots trainieren"],
+    "insufficientMoney": ["Saldo insuficiente", "Not enough coins", "Saldo insuficiente", "Saldo insufficiente", "Solde insuffisant", "Guthaben reicht nicht"],
+    "entryFee": ["ENTRADA", "ENTRY FEE", "ENTRADA", "INGRESSO", "ENTRÉE", "EINSATZ"],
+    "prize": ["PRÊMIO", "PRIZE", "PREMIO", "PREMIO", "PRIX", "PREIS"],
+    "creditsServiceOut": ["O serviço de moedas não está disponível agora. Tente de novo em instantes.", "The coin service is not available right now. Please try again shortly.", "El servicio de monedas no está disponible ahora. Inténtalo de nuevo en un momento.", "Il servizio delle monete non è disponibile ora. Riprova tra poco.", "Le service des pièces n'est pas disponible. Réessayez dans un instant.", "Der Münzdienst ist gerade nicht erreichbar. Versuche es gleich noch einmal."],
+    "winBet": ["Ganhe o dobro da aposta!", "Win double your stake!", "¡Gana el doble de tu apuesta!", "Vinci il doppio della puntata!", "Gagnez le double de votre mise !", "Gewinne den doppelten Einsatz!"],
+    "winThisGame": ["Vença esta partida e leve o prêmio!", "Win this match and take the prize!", "¡Gana esta partida y llévate el premio!", "Vinci questa partita e prendi il premio!", "Gagnez cette partie et emportez le prix !", "Gewinne diese Partie und hol dir den Preis!"],
+    # stake lobby
+    "bingoPlayNow": ["Jogar agora", "Play now", "Jugar ahora", "Gioca ora", "Jouer maintenant", "Jetzt spielen"],
+    "RANKEADAPRO_NEW_NAME": ["Mesas de aposta", "Stake tables", "Mesas de apuesta", "Tavoli a puntata", "Tables à mise", "Einsatztische"],
+    "rankeadaproRoomDesc": ["Aposte moedas e jogue contra quem está no seu nível.", "Stake coins and play against players of your level.", "Apuesta monedas y juega contra jugadores de tu nivel.", "Punta monete e gioca contro giocatori del tuo livello.", "Misez des pièces et jouez contre des joueurs de votre niveau.", "Setze Münzen und spiele gegen Gegner deiner Stufe."],
+    "abonadosRoom": ["Mesas de pingo", "Blind tables", "Mesas de ciegas", "Tavoli con buio", "Tables à blinde", "Blind-Tische"],
+    "abonadosRoomDesc": ["Escolha o valor do pingo e sente-se a uma mesa.", "Pick the blind and take a seat.", "Elige la ciega y siéntate.", "Scegli il buio e siediti.", "Choisissez la blinde et asseyez-vous.", "Wähle das Blind und setz dich."],
+    "earnMoreCredits": ["Falta pouco! Assista a um vídeo e ganhe {0} moedas.", "Almost there! Watch a video and get {0} coins.", "¡Casi! Mira un vídeo y gana {0} monedas.", "Ci sei quasi! Guarda un video e ricevi {0} monete.", "Presque ! Regardez une vidéo et gagnez {0} pièces.", "Fast geschafft! Sieh ein Video und erhalte {0} Münzen."],
+    "txtSL": ["Sem limite", "No limit", "Sin límite", "Senza limite", "Sans limite", "Ohne Limit"],
+    "txtCacife": ["Cacife mínimo", "Minimum buy-in", "Entrada mínima", "Buy-in minimo", "Cave minimale", "Mindest-Buy-in"],
+    "youDontHaveMoneyToPlayHere": ["Você não tem o saldo mínimo para este nível.", "You don't have the minimum balance for this level.", "No tienes el saldo mínimo para este nivel.", "Non hai il saldo minimo per questo livello.", "Vous n'avez pas le solde minimum pour ce niveau.", "Dir fehlt das Mindestguthaben für diese Stufe."],
+    "minBalance": ["Saldo mínimo", "Minimum balance", "Saldo mínimo", "Saldo minimo", "Solde minimum", "Mindestguthaben"],
+    "needMoreHours": ["Jogue mais {0} horas nas mesas de aposta para liberar este nível.", "Play {0} more hours at the stake tables to unlock this level.", "Juega {0} horas más en las mesas de apuesta para desbloquear este nivel.", "Gioca altre {0} ore ai tavoli a puntata per sbloccare questo livello.", "Jouez encore {0} heures aux tables à mise pour débloquer ce niveau.", "Spiele noch {0} Stunden an den Einsatztischen, um diese Stufe freizuschalten."],
+    "levelNotAvailable": ["Este nível ainda não está liberado para você.", "This level is not open to you yet.", "Este nivel aún no está disponible para ti.", "Questo livello non è ancora aperto per te.", "Ce niveau ne vous est pas encore ouvert.", "Diese Stufe ist für dich noch nicht offen."],
+    "limited1": ["Iniciante", "Beginner", "Principiante", "Principiante", "Débutant", "Einsteiger"],
+    "limited2": ["Intermediário", "Intermediate", "Intermedio", "Intermedio", "Intermédiaire", "Fortgeschritten"],
+    "limited3": ["Avançado", "Advanced", "Avanzado", "Avanzato", "Avancé", "Profi"],
+    "unlimited": ["Sem limite", "No limit", "Sin límite", "Senza limite", "Sans limite", "Ohne Limit"],
+    "txtPingo50": ["Pingo 50", "Blind 50", "Ciega 50", "Buio 50", "Blinde 50", "Blind 50"],
+    "txtPingo250": ["Pingo 250", "Blind 250", "Ciega 250", "Buio 250", "Blinde 250", "Blind 250"],
+    "txtPingo1k": ["Pingo 1 mil", "Blind 1K", "Ciega 1K", "Buio 1K", "Blinde 1K", "Blind 1K"],
+    "txtPingo10k": ["Pingo 10 mil", "Blind 10K", "Ciega 10K", "Buio 10K", "Blinde 10K", "Blind 10K"],
+    "txtPingoTexas50": ["Blind 50", "Blind 50", "Ciega 50", "Buio 50", "Blinde 50", "Blind 50"],
+    "txtPingoTexas250": ["Blind 250", "Blind 250", "Ciega 250", "Buio 250", "Blinde 250", "Blind 250"],
+    "txtPingoTexas1k": ["Blind 1 mil", "Blind 1K", "Ciega 1K", "Buio 1K", "Blinde 1K", "Blind 1K"],
+    "txtPingoTexas10k": ["Blind 10 mil", "Blind 10K", "Ciega 10K", "Buio 10K", "Blinde 10K", "Blind 10K"],
+}
+
+
+def main():
+    root = pathlib.Path(__file__).resolve().parents[2] / "res" / "bundles"
+    for i, loc in enumerate(LOCALES):
+        path = root / f"messages_{loc}.properties"
+        text = path.read_text(encoding="utf-8")
+        at = text.find(MARK)
+        if at >= 0:
+            text = text[:at]
+        if not text.endswith("\n"):
+            text += "\n"
+        lines = [MARK] + [f"{k}={v[i]}" for k, v in KEYS.items()]
+        path.write_text(text + "\n".join(lines) + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
