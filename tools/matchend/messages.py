@@ -49,6 +49,28 @@ KEYS = {
     "txtPingoTexas250": ["Blind 250", "Blind 250", "Ciega 250", "Buio 250", "Blinde 250", "Blind 250"],
     "txtPingoTexas1k": ["Blind 1 mil", "Blind 1K", "Ciega 1K", "Buio 1K", "Blinde 1K", "Blind 1K"],
     "txtPingoTexas10k": ["Blind 10 mil", "Blind 10K", "Ciega 10K", "Buio 10K", "Blinde 10K", "Blind 10K"],
+    # end of match
+    "youWin": ["Você venceu!", "You won!", "¡Has ganado!", "Hai vinto!", "Vous avez gagné !", "Du hast gewonnen!"],
+    "youLose": ["Você perdeu", "You lost", "Has perdido", "Hai perso", "Vous avez perdu", "Du hast verloren"],
+    "youDraw": ["Empate", "Draw", "Empate", "Pareggio", "Égalité", "Unentschieden"],
+    "matchTimeout": ["A partida terminou pelo tempo", "The match ended on time", "La partida terminó por tiempo", "La partita è finita per tempo", "La partie s'est terminée au temps", "Die Partie endete nach Zeit"],
+    "we": ["Nós", "Us", "Nosotros", "Noi", "Nous", "Wir"],
+    "they": ["Eles", "Them", "Ellos", "Loro", "Eux", "Sie"],
+    "playAgainFooter": ["JOGAR DE NOVO", "PLAY AGAIN", "JUGAR DE NUEVO", "GIOCA ANCORA", "REJOUER", "NOCHMAL"],
+    "share2": ["COMPARTILHAR", "SHARE", "COMPARTIR", "CONDIVIDI", "PARTAGER", "TEILEN"],
+    "youGainPoints": ["Você ganhou {0} pontos de ranking!", "You gained {0} ranking points!", "¡Ganaste {0} puntos de ranking!", "Hai guadagnato {0} punti di classifica!", "Vous avez gagné {0} points de classement !", "Du hast {0} Ranglistenpunkte gewonnen!"],
+    "youGainPoints2": ["Você ganhou {0} pontos de ranking.", "You gained {0} ranking points.", "Ganaste {0} puntos de ranking.", "Hai guadagnato {0} punti di classifica.", "Vous avez gagné {0} points de classement.", "Du hast {0} Ranglistenpunkte gewonnen."],
+    "tutorialNoCoins": ["As moedas do tutorial já foram pagas.", "The tutorial's coins were already paid.", "Las monedas del tutorial ya se pagaron.", "Le monete del tutorial sono già state pagate.", "Les pièces du tutoriel ont déjà été versées.", "Die Münzen des Tutorials wurden schon gezahlt."],
+    "youLostPoints": ["Você perdeu {0} pontos de ranking.", "You lost {0} ranking points.", "Perdiste {0} puntos de ranking.", "Hai perso {0} punti di classifica.", "Vous avez perdu {0} points de classement.", "Du hast {0} Ranglistenpunkte verloren."],
+    "youGainCreditsAndLosePoints": ["Você ganhou {0} moedas e perdeu {1} pontos.", "You won {0} coins and lost {1} points.", "Ganaste {0} monedas y perdiste {1} puntos.", "Hai vinto {0} monete e perso {1} punti.", "Vous avez gagné {0} pièces et perdu {1} points.", "Du hast {0} Münzen gewonnen und {1} Punkte verloren."],
+    "youGainCredits2": ["Você ganhou {0} moedas.", "You won {0} coins.", "Ganaste {0} monedas.", "Hai vinto {0} monete.", "Vous avez gagné {0} pièces.", "Du hast {0} Münzen gewonnen."],
+    "youLostCreditsAndPoints": ["Você perdeu {0} moedas e {1} pontos.", "You lost {0} coins and {1} points.", "Perdiste {0} monedas y {1} puntos.", "Hai perso {0} monete e {1} punti.", "Vous avez perdu {0} pièces et {1} points.", "Du hast {0} Münzen und {1} Punkte verloren."],
+    "youLostCredits": ["Você perdeu {0} moedas.", "You lost {0} coins.", "Perdiste {0} monedas.", "Hai perso {0} monete.", "Vous avez perdu {0} pièces.", "Du hast {0} Münzen verloren."],
+    "accessYourAccount": ["Entre na sua conta", "Sign in to your account", "Entra en tu cuenta", "Accedi al tuo account", "Connectez-vous", "Melde dich an"],
+    "loginToGetPrize": ["Entre para receber o seu prêmio.", "Sign in to receive your prize.", "Entra para recibir tu premio.", "Accedi per ricevere il premio.", "Connectez-vous pour recevoir votre prix.", "Melde dich an, um deinen Preis zu erhalten."],
+    "noInternetHC": ["Sem conexão", "No connection", "Sin conexión", "Nessuna connessione", "Pas de connexion", "Keine Verbindung"],
+    "connectToGetPrize": ["Conecte-se para receber o seu prêmio.", "Connect to receive your prize.", "Conéctate para recibir tu premio.", "Connettiti per ricevere il premio.", "Connectez-vous à Internet pour recevoir votre prix.", "Verbinde dich, um deinen Preis zu erhalten."],
+
 }
 
 

@@ -8,6 +8,7 @@
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -41,6 +42,7 @@ void AppStart::installSeams() {
     LobbySeams::install();
     GameMenuSeams::install();
     TableEndSeams::install();
+    MatchEndSeams::install();
     TrucoSeams::install();
     ServiceSeams::install();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/DIVUUser.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/MouseEvent.h"
@@ -100,6 +101,25 @@ void BotDificultyDialog::choose(int level) {
 int BotDificultyDialog::currentDificulty() {
     const double v = Register::getInstance().getNumber(STORE_KEY, 0);
     return v >= 1 && v <= 3 ? static_cast<int>(v) : 0;
+}
+
+namespace {
+
+/// The level as an index into the prize tables; a level not chosen yet counts as easy.
+size_t prizeIndex() {
+    const int level = BotDificultyDialog::currentDificulty();
+    return static_cast<size_t>(level >= 1 && level <= 3 ? level - 1 : 0);
+}
+
+}  // namespace
+
+int BotDificultyDialog::getCurrentPrize() {
+    auto user = DIVUUser::getInstance();
+    return user && user->passportUser() ? prizeValuesWithPassport[prizeIndex()] : prizeValues[prizeIndex()];
+}
+
+std::pair<int, int> BotDificultyDialog::getRakeInfo() {
+    return {prizeValues[prizeIndex()], prizeValuesWithPassport[prizeIndex()]};
 }
 
 std::string BotDificultyDialog::currentDificultyName() {

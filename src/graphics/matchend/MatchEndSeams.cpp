@@ -1,0 +1,39 @@
+#include "graphics/matchend/MatchEndSeams.h"
+
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndClips.h"
+#include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/GameScreen.h"
+#include "utils/CoreServices.h"
+#include "utils/Logger.h"
+#include "utils/ScreenServices.h"
+
+namespace zt {
+
+void MatchEndSeams::install() {
+    MatchEndClips::registerAll();
+    auto h = ScreenHooks::hooks();
+    h.newFinalScreen = [](Screen& screen, const pf::MapPtr& gameInfo) -> ScreenHooks::ScreenPtr {
+        auto* table = dynamic_cast<GameScreen*>(&screen);
+        if (!table) return nullptr;
+        return GameFinalScreen::fromMatchInfo(*table, gameInfo);
+    };
+    h.trainingPrize = [] { return BotDificultyDialog::getCurrentPrize(); };
+    h.rankeadaProPlayNow = [](Screen& lobby) {
+        if (auto* levels = dynamic_cast<RankeadaProScreen*>(&lobby)) levels->playNowClicked();
+    };
+    ScreenHooks::set(h);
+    ScreenServices::hooks().enterRankeadaProLevel = [](const std::string& level) {
+        auto* levels = dynamic_cast<RankeadaProScreen*>(Screen::activeScreen());
+        if (!levels) return false;
+        levels->enterRoomImpl(level);
+        return true;
+    };
+    auto core = CoreServices::hooks();
+    core.lastRankeadaProLevel = [] { return RankeadaProScreen::lastRankeadaProLevel; };
+    CoreServices::set(core);
+}
+
+}  // namespace zt
