@@ -8,6 +8,7 @@
 #include "graphics/matchend/GameFinalScreenArt.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "utils/ResourceBundle.h"
@@ -222,9 +223,9 @@ void GameFinalScreen::initFrame() {
     if (auto title = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName(titleName))) {
         title->gotoAndStop(ResourceBundle::getLocaleFrame());
         if (auto t = std::dynamic_pointer_cast<TextField>(title->getChildByName("text")))
-            t->setText(upper(ResourceBundle::get(prefix == "win"    ? "youWin"
-                                                 : prefix == "loss" ? "youLose"
-                                                                    : "youDraw")));
+            t->setText(TableText::upperLabel(ResourceBundle::get(prefix == "win"    ? "youWin"
+                                                                 : prefix == "loss" ? "youLose"
+                                                                                    : "youDraw")));
     }
     scoreCurrentFrame = isASoloGame ? SCORE_MC_SOLO_2_PLAYERS_FRAME
                         : single    ? SCORE_MC_SINGLE_4_PLAYERS_FRAME
@@ -251,9 +252,19 @@ void GameFinalScreen::initKickedOutFrame() {
     if (auto title = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("you_lose"))) {
         title->gotoAndStop(ResourceBundle::getLocaleFrame());
         if (auto t = std::dynamic_pointer_cast<TextField>(title->getChildByName("text")))
-            t->setText(upper(ResourceBundle::get("youLose")));
+            t->setText(TableText::upperLabel(ResourceBundle::get("youLose")));
     }
     if (score) score->setVisible(false);
+    if (!players_.empty() && players_[0]) {
+        if (room() != "rankeadapro") players_[0]->gotoAndStop(2);
+        for (const char* mark : {"want_play_again", "no_want_play_again", "points"})
+            if (auto m = players_[0]->getChildByName(mark)) m->setVisible(false);
+    }
+    if (auto end = panel->getChildByName("endtime_txt")) {
+        auto* t = table();
+        end->setVisible(t && t->isGameEndedByTime());
+        setText(panel.get(), "endtime_txt", ResourceBundle::get("matchTimeout"));
+    }
     setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
 }
 
@@ -339,9 +350,11 @@ void GameFinalScreen::initScoreElements() {
         if (loss) score->gotoAndStop(SCORE_MC_DEFAULT_LOSE_FRAME);
         const bool solo = scoreCurrentFrame == SCORE_MC_SOLO_2_PLAYERS_FRAME;
         setText(score.get(), "us",
-                solo ? (team1names.empty() ? "" : team1names[0]) : upper(ResourceBundle::get("we")));
+                solo ? (team1names.empty() ? "" : team1names[0])
+                     : TableText::upperLabel(ResourceBundle::get("we")));
         setText(score.get(), "them",
-                solo ? (team2names.empty() ? "" : team2names[0]) : upper(ResourceBundle::get("they")));
+                solo ? (team2names.empty() ? "" : team2names[0])
+                     : TableText::upperLabel(ResourceBundle::get("they")));
         setText(score.get(), "t1_points", std::to_string(team1points));
         setText(score.get(), "t2_points", std::to_string(team2points));
         return;

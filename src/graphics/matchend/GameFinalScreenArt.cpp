@@ -1,5 +1,6 @@
 #include "graphics/matchend/GameFinalScreenArt.h"
 
+#include <cmath>
 #include <vector>
 
 #include "graphics/util/ClipArt.h"
@@ -48,24 +49,25 @@ MovieClipPtr playerPanel(int i, double w, double h) {
     avatar->addLabel("inGame", 1);
     auto ring = std::make_shared<Shape>();
     ring->graphics().beginFill(0x3E5578);
-    ring->graphics().drawCircle(0, 0, h * 0.3);
+    const double r = 46;
+    ring->graphics().drawCircle(0, 0, r);
     ring->graphics().endFill();
     ring->graphics().beginFill(0xC7D3E3);
-    ring->graphics().drawCircle(0, -h * 0.07, h * 0.1);
-    ring->graphics().drawEllipse(-h * 0.17, h * 0.06, h * 0.34, h * 0.2);
+    ring->graphics().drawCircle(0, -r * 0.22, r * 0.32);
+    ring->graphics().drawEllipse(-r * 0.55, r * 0.16, r * 1.1, r * 0.62);
     ring->graphics().endFill();
     avatar->addChild(ring);
     auto badge = ClipArt::roundRect(22, 22, 11, WIN);
     badge->setName("top_right");
-    badge->setX(h * 0.18);
-    badge->setY(-h * 0.3);
+    badge->setX(r * 0.55);
+    badge->setY(-r);
     badge->setVisible(false);
     avatar->addChild(badge);
     avatar->setX(w / 2);
-    avatar->setY(h * 0.33);
+    avatar->setY(64);
     mc->placeChild(avatar, 1, -1);
-    mc->placeChild(text("nick", 22, Palette::TEXT_ON_COLOR, true, 8, h * 0.64, w - 16), 1, -1);
-    mc->placeChild(text("points", 18, 0xC9D6E6, false, 8, h * 0.64 + 30, w - 16), 1, -1);
+    mc->placeChild(text("nick", 22, Palette::TEXT_ON_COLOR, true, 8, 118, w - 16), 1, -1);
+    mc->placeChild(text("points", 17, 0xC9D6E6, false, 8, 148, w - 16), 1, -1);
     auto rank = std::make_shared<MovieClip>();
     rank->setName("player_rank");
     rank->setTotalFrames(2);
@@ -73,15 +75,15 @@ MovieClipPtr playerPanel(int i, double w, double h) {
     rank->placeChild(ClipArt::chevron(5, Palette::DANGER, 0, 2, 9, 12, 18, 2), 2, 2);
     rank->gotoAndStop(1);
     rank->setX(16);
-    rank->setY(h - 60);
+    rank->setY(h - 66);
     mc->placeChild(rank, 1, -1);
-    mc->placeChild(text("player_pos", 18, Palette::TEXT_ON_COLOR, false, 40, h - 66, w - 50, "left"), 1, -1);
+    mc->placeChild(text("player_pos", 18, Palette::TEXT_ON_COLOR, false, 42, h - 74, w - 52, "left"), 1, -1);
     auto coin = ClipArt::coin(11);
     coin->setName("coin");
     coin->setX(26);
-    coin->setY(h - 22);
+    coin->setY(h - 26);
     mc->placeChild(coin, 1, -1);
-    mc->placeChild(text("player_coins", 18, WIN, true, 40, h - 34, w - 50, "left"), 1, -1);
+    mc->placeChild(text("player_coins", 18, WIN, true, 42, h - 40, w - 52, "left"), 1, -1);
     for (const char* mark : {"want_play_again", "no_want_play_again"}) {
         auto m = ClipArt::roundRect(18, 18, 9, mark[0] == 'w' ? Palette::SUCCESS : Palette::DANGER);
         m->setName(mark);
@@ -148,13 +150,18 @@ DisplayObjectPtr GameFinalScreenArt::backdrop(bool land, const std::string& resu
     const double W = land ? 1137 : 640, H = land ? 640 : 1137;
     auto s = std::make_shared<Sprite>();
     s->setName("backdrop");
-    s->graphics().beginFill(0x0F1B2D, 0.94);
+    s->graphics().beginFill(0x0F1B2D, 1);
     s->graphics().drawRect(0, 0, W, H);
     s->graphics().endFill();
     const uint32_t glow = result == "win" ? WIN : result == "loss" ? LOSS : DRAW;
-    s->graphics().beginFill(glow, 0.12);
-    s->graphics().drawEllipse(W * 0.1, -H * 0.25, W * 0.8, H * 0.6);
-    s->graphics().endFill();
+    // A soft light of the result's colour behind the title.
+    for (int i = 0; i < 5; ++i) {
+        const double k = 1.0 - i * 0.16;
+        s->graphics().beginFill(glow, 0.035);
+        s->graphics().drawEllipse(W * (0.5 - 0.42 * k), -H * 0.22 * k, W * 0.84 * k,
+                                  (land ? 0.62 : 0.36) * H * k);
+        s->graphics().endFill();
+    }
     return s;
 }
 
@@ -233,7 +240,7 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     panel->setTotalFrames(2);
     panel->addLabel("win", 1);
     panel->addLabel("lose", 2);
-    const double cw = land ? 640 : 560, ch = land ? 380 : 520;
+    const double cw = land ? 640 : 560, ch = land ? 380 : 420;
     const double cx = (W - cw) / 2, cy = land ? 70 : 200;
     auto card = ClipArt::panel(cw, ch, 0x1F2E45);
     card->setX(cx);
@@ -298,17 +305,16 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     fill->setX(track->x());
     fill->setY(barY);
     credits->addChild(fill);
-    auto mask = ClipArt::roundRect(barW, 26, 13, 0xFFFFFF);
+    // The bar's reach: the fill and the green of a prize without rake follow its width.
+    auto mask = ClipArt::roundRect(barW, 26, 13, 0xFFFFFF, 0);
     mask->setName("maskbar");
     mask->setX(track->x());
     mask->setY(barY);
     credits->addChild(mask);
-    fill->setMask(mask);
     auto green = ClipArt::roundRect(barW, 26, 13, Palette::SUCCESS);
     green->setName("green_bar");
     green->setX(track->x());
     green->setY(barY);
-    green->setMask(mask);
     credits->addChild(green);
     auto mid = ClipArt::roundRect(4, 36, 2, Palette::TEXT_ON_COLOR);
     mid->setX(track->x() + 360.1);
@@ -338,7 +344,17 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
         auto s = std::make_shared<MovieClip>();
         s->setName(name);
         s->setTotalFrames(7);
-        s->addChild(ClipArt::roundRect(30, 30, 15, WIN, 0.6));
+        auto star = std::make_shared<Shape>();
+        star->graphics().beginFill(WIN);
+        for (int k = 0; k <= 10; ++k) {
+            const double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 == 0 ? 17 : 7;
+            if (k == 0)
+                star->graphics().moveTo(15 + r * std::cos(a), 15 + r * std::sin(a));
+            else
+                star->graphics().lineTo(15 + r * std::cos(a), 15 + r * std::sin(a));
+        }
+        star->graphics().endFill();
+        s->addChild(star);
         s->setX(track->x() + (name[6] == 'm' ? 345 : barW - 15));
         s->setY(barY - 40);
         s->gotoAndStop(1);

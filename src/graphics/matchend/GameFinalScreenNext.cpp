@@ -280,7 +280,7 @@ void GameFinalScreen::showRake() {
             else if (totalPoints)
                 message = ResourceBundle::get("youLostPoints", ZTStringUtils::formatInt(std::abs(P)));
         } else {
-            message = ResourceBundle::get("youWonCoins", ZTStringUtils::formatInt(pure));
+            message = ResourceBundle::get("congratulations") + "!";
         }
     } else {
         if (auto pn = std::dynamic_pointer_cast<MovieClip>(panel)) pn->gotoAndStop("lose");
@@ -331,11 +331,21 @@ void GameFinalScreen::makeBarAnimation() {
     const bool treino = room() == "treino";
     const bool rake = treino ? (pure > withRake && !vip) : pure > withRake - pure && withRake > pure;
     const double W = withRake, C = pure;
-    if (auto green = credits->getChildByName("green_bar")) green->setVisible(!rake);
-    if (mask) mask->setScaleX(0);
+    auto green = credits->getChildByName("green_bar");
+    auto fill = credits->getChildByName("barFill");
+    if (green) green->setVisible(!rake);
+    for (const char* hidden : {"coin_mid", "coin_end", "stars_mid", "stars_end"})
+        if (auto o = credits->getChildByName(hidden)) o->setVisible(false);
+    // Without the pass, a prize with rake stops at the middle mark.
     const double fullTo = rake && !vip ? 360.1 / 444.1 : 1.0;
     const double target = rake && !vip ? W : (treino ? C : W);
-    if (mask) Tween::to(*mask, 1.5, {{"scaleX", fullTo}}, {.owner = owner()});
+    for (const auto& bar : {mask, fill, green}) {
+        if (!bar) continue;
+        bar->setScaleX(0);
+        Tween::to(*bar, 1.5, {{"scaleX", fullTo}}, {.owner = owner()});
+    }
+    if (auto stars = credits->getChildByName(rake && !vip ? "stars_mid" : "stars_end"))
+        owner().delayedCall(1.4, [stars] { stars->setVisible(true); });
     if (coin) {
         const double startX = coin->x();
         Tween::to(*coin, 1.5, {{"x", startX + 444.1 * fullTo}}, {.owner = owner()});

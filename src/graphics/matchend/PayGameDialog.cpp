@@ -11,6 +11,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
@@ -151,7 +152,8 @@ void PayGameDialog::initSimple(double balance) {
         if (auto pay = element("pay")) pay->setVisible(false);
         return;
     }
-    setText("pay", casual ? ResourceBundle::get("iAgree") : upper(ResourceBundle::get("play")));
+    setText("pay",
+            casual ? ResourceBundle::get("iAgree") : TableText::upperLabel(ResourceBundle::get("play")));
     onTap("ok", [this](Event& e) { accept(&e); });
 }
 

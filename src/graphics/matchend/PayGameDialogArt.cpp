@@ -102,7 +102,6 @@ void head(Layout& l) {
     auto back = StakeArt::levelBadge("avatarBack", 62);
     back->setX(l.cx());
     back->setY(l.py + 4);
-    back->setAlpha(0.35);
     back->setScaleX(1.25);
     back->setScaleY(1.25);
     l.add(back);
@@ -201,7 +200,7 @@ void PayGameDialogArt::build(MovieClip& clip, int frame, const std::string& labe
     backdrop->setName(land ? "overlayLand" : "overlayPort");
     l.add(backdrop);
     const bool simpleLayout = label == "landscape" || label == "portrait";
-    l.panel(land ? 640 : 580, simpleLayout ? 500 : 520);
+    l.panel(land ? 640 : 580, simpleLayout ? 500 : 490);
     l.close();
     if (simpleLayout)
         simple(l);

@@ -9,8 +9,8 @@ using namespace pf;
 
 namespace {
 
-constexpr double TILE_W_LAND = 300, TILE_H_LAND = 150;
-constexpr double TILE_W_PORT = 560, TILE_H_PORT = 120;
+constexpr double TILE_W_LAND = 300, TILE_H_LAND = 140;
+constexpr double TILE_W_PORT = 560, TILE_H_PORT = 104;
 
 const char* ROWS[] = {"RANKEADAPRO_1", "RANKEADAPRO_2", "RANKEADAPRO_3", "RANKEADAPRO_4",
                       "RANKEADAPRO_5", "RANKEADAPRO_6", "RANKEADAPRO_7", "ABONADOS_1",
@@ -40,25 +40,26 @@ MovieClipPtr RankeadaProArt::levelClip(int index, bool land) {
     const uint32_t c = StakeArt::levelColor(index);
     mc->placeChild(ClipArt::roundRect(w, h, 22, c, 1, 3, ClipArt::shade(c, 0.75)), 1, 1);
     mc->placeChild(ClipArt::roundRect(w, h, 22, 0x9AA1AE, 1, 3, 0x7D8593), 2, 2);
-    auto badge = StakeArt::levelBadge("badge", land ? 34 : 36);
+    auto badge = StakeArt::levelBadge("badge", land ? 28 : 36);
     badge->gotoAndStop(index + 1);
-    badge->setX(land ? 48 : 54);
-    badge->setY(land ? 46 : h / 2);
+    badge->setX(land ? 40 : 54);
+    badge->setY(land ? 42 : h / 2);
     mc->placeChild(badge, 1, -1);
-    const double tx = land ? 92 : 108, tw = w - tx - 16;
-    mc->placeChild(label("level_name", 24, Palette::TEXT_ON_COLOR, true, tx, land ? 20 : 18, tw), 1, -1);
-    mc->placeChild(label("unblocked_name", 24, Palette::TEXT_ON_COLOR, true, tx, land ? 20 : 18, tw), 1, 1);
-    mc->placeChild(label("blocked_name", 24, Palette::TEXT_ON_COLOR, true, tx, land ? 20 : 18, tw), 2, 2);
+    const double tx = land ? 80 : 108, tw = w - tx - 12;
+    // Rows of texts: the name, the amounts, the second amount.
+    const double y1 = land ? 20 : 12, y2 = land ? 56 : 44, y3 = land ? 84 : 68;
+    mc->placeChild(label("level_name", land ? 21 : 24, Palette::TEXT_ON_COLOR, true, tx, y1, tw), 1, -1);
+    mc->placeChild(label("unblocked_name", land ? 21 : 24, Palette::TEXT_ON_COLOR, true, tx, y1, tw), 1, 1);
+    mc->placeChild(label("blocked_name", land ? 21 : 24, Palette::TEXT_ON_COLOR, true, tx, y1, tw), 2, 2);
     // The drawn minimum bet of the level; the screen re-writes it with the locale's separators.
     static const char* mins[] = {"100", "500", "1.000", "5.000", "10.000", "50.000", "100.000"};
-    auto min = label("unblocked_min", 20, Palette::TEXT_ON_COLOR, false, tx, land ? 56 : 54, tw);
+    auto min = label("unblocked_min", 20, Palette::TEXT_ON_COLOR, false, tx, y2, tw);
     min->setText(mins[index]);
     mc->placeChild(min, 1, 1);
-    mc->placeChild(label("unblocked_max", 22, Palette::TEXT_ON_COLOR, true, tx, land ? 56 : 54, tw), 1, 1);
-    mc->placeChild(label("unblocked_nolimit", 18, Palette::TEXT_ON_COLOR, false, tx, land ? 84 : 82, tw), 1,
-                   1);
-    mc->placeChild(label("blocked_saldo", 18, Palette::TEXT_ON_COLOR, false, tx, land ? 56 : 54, tw), 2, 2);
-    auto needed = label("blocked_value", 22, Palette::TEXT_ON_COLOR, true, tx, land ? 82 : 80, tw);
+    mc->placeChild(label("unblocked_max", 22, Palette::TEXT_ON_COLOR, true, tx, y2, tw), 1, 1);
+    mc->placeChild(label("unblocked_nolimit", 18, Palette::TEXT_ON_COLOR, false, tx, y3, tw), 1, 1);
+    mc->placeChild(label("blocked_saldo", 18, Palette::TEXT_ON_COLOR, false, tx, y2, tw), 2, 2);
+    auto needed = label("blocked_value", 22, Palette::TEXT_ON_COLOR, true, tx, y3, tw);
     needed->setText(mins[index]);
     mc->placeChild(needed, 2, 2);
     auto bar = std::make_shared<MovieClip>();
@@ -107,7 +108,7 @@ MovieClipPtr RankeadaProArt::background(bool land) {
     choices->addLabel("landscape", 1);
     choices->addLabel("landscape_abonados", 2);
     choices->addLabel("portrait", 3);
-    const double top = land ? 110 : 150;
+    const double top = land ? 132 : 150;
     auto badge = std::make_shared<MovieClip>();
     badge->setName("fundoLogo");
     auto container = std::make_shared<MovieClip>();
@@ -129,18 +130,22 @@ MovieClipPtr RankeadaProArt::background(bool land) {
     auto title =
         label("title", 34, Palette::TEXT_ON_COLOR, true, land ? 180 : 180, land ? 26 : 40, land ? 700 : 420);
     choices->addChild(title);
-    auto desc = label("desc", 20, 0xC9D6E6, false, land ? 180 : 180, land ? 72 : 92, land ? 700 : 420);
+    auto desc = ClipArt::text("desc", "", land ? 20 : 18, 0xC9D6E6, false, "left", land ? 700 : 420,
+                              land ? 30 : 52, !land);
+    desc->setX(180);
+    desc->setY(land ? 72 : 88);
+    desc->setMouseEnabled(false);
     choices->addChild(desc);
     // Level tiles: a grid of four columns in landscape, one column in portrait.
     for (int i = 0; i < StakeArt::LEVELS; ++i) {
         auto tile = levelClip(i, land);
         if (land) {
             const int col = i % 3, row = i / 3;
-            tile->setX(64 + col * (TILE_W_LAND + 22));
-            tile->setY(top + row * (TILE_H_LAND + 18));
+            tile->setX((W - 3 * TILE_W_LAND - 2 * 22) / 2 + col * (TILE_W_LAND + 22));
+            tile->setY(top + row * (TILE_H_LAND + 16));
         } else {
             tile->setX(40);
-            tile->setY(top + i * (TILE_H_PORT + 14));
+            tile->setY(top + i * (TILE_H_PORT + 12));
         }
         choices->addChild(tile);
     }
@@ -150,9 +155,8 @@ MovieClipPtr RankeadaProArt::background(bool land) {
     play->addChild(playLabel);
     auto event = ClipArt::hitbox(land ? 300 : 560, land ? TILE_H_LAND : 80, "playNowEvent");
     play->addChild(event);
-    play->setX(land ? 64 + 1 * (TILE_W_LAND + 22) : 40);
-    play->setY(land ? top + 2 * (TILE_H_LAND + 18) : top + 7 * (TILE_H_PORT + 14));
-    if (land) play->setX(64 + 1 * (TILE_W_LAND + 22));
+    play->setX(land ? (W - 3 * TILE_W_LAND - 2 * 22) / 2 + TILE_W_LAND + 22 : 40);
+    play->setY(land ? top + 2 * (TILE_H_LAND + 16) : top + 7 * (TILE_H_PORT + 12) + 6);
     choices->addChild(play);
     choices->gotoAndStop(land ? 1 : 3);
     bg->addChild(choices);

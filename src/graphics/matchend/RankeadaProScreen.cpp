@@ -15,6 +15,7 @@
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ColorTransform.h"
@@ -141,7 +142,7 @@ void RankeadaProScreen::setUpBackground() {
     if (!c) return;
     if (auto play = child<MovieClip>(*c, "playnowButton")) {
         if (auto label = child<TextField>(*play, "playNow")) {
-            label->setText(upper(ResourceBundle::get("bingoPlayNow")));
+            label->setText(TableText::upperLabel(ResourceBundle::get("bingoPlayNow")));
             if (auto event = play->getChildByName("playNowEvent")) event->setAlpha(0);
             play->removeEventListeners(MouseEvent::CLICK);
             play->addEventListener(
@@ -161,7 +162,11 @@ void RankeadaProScreen::setUpBackground() {
         if (auto old = badge->getChildByName("logo")) badge->removeChild(old.get());
         if (auto logo = getGameLogoMovieClip(selectedGame())) {
             logo->setName("logo");
-            adjustLogo(*logo, 110, 85, nullptr, 60.0, 48.0);
+            adjustLogo(*logo, 110, 85);
+            logo->setScaleX(logo->scaleX() * 0.7);
+            logo->setScaleY(logo->scaleY() * 0.7);
+            logo->setX(60 - logo->width() / 2);
+            logo->setY(48 - logo->height() / 2);
             badge->addChild(logo);
         }
     }
@@ -254,18 +259,20 @@ void RankeadaProScreen::drawLevels() {
         std::function<void()> tap;
         if (roomType == "ABONADOS") {
             if (open) {
-                setText(*clip, "unblocked_name", upper(display));
+                setText(*clip, "unblocked_name", TableText::upperLabel(display));
                 setText(*clip, "unblocked_nolimit", ResourceBundle::get("txtSL"));
                 const std::string page = std::to_string(row.firstPage);
                 tap = [this, page] { enterRoom(page); };
             } else {
-                setText(*clip, "blocked_name", upper(display));
+                setText(*clip, "blocked_name", TableText::upperLabel(display));
                 setText(*clip, "blocked_saldo", ResourceBundle::get("txtCacife"));
                 tap = [this] { showMessage("youDontHaveMoneyToPlayHere"); };
             }
         } else if (open || PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(
                                static_cast<unsigned>(row.needed))) {
-            setText(*clip, "level_name", upper(display));
+            setText(*clip, "level_name", TableText::upperLabel(display));
+            // A blocked level that the fee dialog can still offer says what it needs.
+            if (!open) setText(*clip, "blocked_saldo", ResourceBundle::get("minBalance"));
             if (open) {
                 if (auto bar = child<MovieClip>(*clip, "bar")) {
                     bar->gotoAndStop(row.name);
@@ -282,7 +289,7 @@ void RankeadaProScreen::drawLevels() {
             }
             tap = [this, i] { levelTapped(i); };
         } else {
-            setText(*clip, "level_name", upper(display));
+            setText(*clip, "level_name", TableText::upperLabel(display));
             setText(*clip, "blocked_saldo", ResourceBundle::get("minBalance"));
             if (auto v = child<TextField>(*clip, "blocked_value")) {
                 std::string drawn = ZTStringUtils::removeInvalidCharacters(v->text());
@@ -401,7 +408,8 @@ void RankeadaProScreen::onGotMaxLevelFromServer(unsigned maxLevel, int clicked) 
     dialog->init(selectedGame());
     if (dialog->textField("roomNameTxt"))
         dialog->textField("roomNameTxt")
-            ->setText(upper(levelDisplayName(roomType, static_cast<int>(selectedPlayLevel), selectedGame())));
+            ->setText(TableText::upperLabel(
+                levelDisplayName(roomType, static_cast<int>(selectedPlayLevel), selectedGame())));
     dialog->setCallBack([this, maxLevel, clicked] { confirmLevel(maxLevel, clicked); });
     if (!dialog->isRankeadaProDialogMoreOptionsEnabled()) {
         if (auto coin = dialog->element<MovieClip>("coin_value")) {

@@ -2,9 +2,9 @@
 
 #include "MatchEndFixture.h"
 #include "graphics/matchend/GameFinalScreen.h"
-#include "graphics/screen/Dialog.h"
 #include "graphics/matchend/GameFinalScreenPlayerInfo.h"
 #include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/shell/PromisedCoins.h"
 
 namespace zt::test {
