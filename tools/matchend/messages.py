@@ -71,6 +71,17 @@ KEYS = {
     "noInternetHC": ["Sem conexão", "No connection", "Sin conexión", "Nessuna connessione", "Pas de connexion", "Keine Verbindung"],
     "connectToGetPrize": ["Conecte-se para receber o seu prêmio.", "Connect to receive your prize.", "Conéctate para recibir tu premio.", "Connettiti per ricevere il premio.", "Connectez-vous à Internet pour recevoir votre prix.", "Verbinde dich, um deinen Preis zu erhalten."],
 
+    # raise vote
+    "playerWantsToRaise": ["quer aumentar a aposta", "wants to raise the stake", "quiere subir la apuesta", "vuole alzare la posta", "veut augmenter la mise", "will den Einsatz erhöhen"],
+    "rankeadaBetKeep": ["MANTER {0}", "KEEP {0}", "MANTENER {0}", "TIENI {0}", "GARDER {0}", "BEHALTEN {0}"],
+    "rankeadaBetRaise": ["AUMENTAR +{0}", "RAISE +{0}", "SUBIR +{0}", "ALZA +{0}", "AUGMENTER +{0}", "ERHÖHEN +{0}"],
+    "waitingResponseFromPlayer": ["Aguardando a resposta dos jogadores...", "Waiting for the players to answer...", "Esperando la respuesta de los jugadores...", "In attesa della risposta dei giocatori...", "En attente de la réponse des joueurs...", "Warte auf die Antwort der Spieler..."],
+    "acceptedWait": ["Você aceitou +{0}. Aguardando os outros...", "You accepted +{0}. Waiting for the others...", "Aceptaste +{0}. Esperando a los demás...", "Hai accettato +{0}. In attesa degli altri...", "Vous avez accepté +{0}. En attente des autres...", "Du hast +{0} angenommen. Warte auf die anderen..."],
+    "refuseNextBets": ["Recusar os próximos aumentos", "Refuse the next raises", "Rechazar las próximas subidas", "Rifiuta i prossimi rilanci", "Refuser les prochaines hausses", "Nächste Erhöhungen ablehnen"],
+    "resultRaiseBet": ["Aposta aumentada!", "Stake raised!", "¡Apuesta subida!", "Posta alzata!", "Mise augmentée !", "Einsatz erhöht!"],
+    "resultRaiseBetValue": ["A partida agora vale {0} moedas.", "The match is now worth {0} coins.", "La partida ahora vale {0} monedas.", "La partita ora vale {0} monete.", "La partie vaut maintenant {0} pièces.", "Die Partie ist jetzt {0} Münzen wert."],
+    "resultRefuseBet": ["A aposta continua em {0}.", "The stake stays at {0}.", "La apuesta sigue en {0}.", "La posta resta {0}.", "La mise reste à {0}.", "Der Einsatz bleibt bei {0}."],
+
 }
 
 

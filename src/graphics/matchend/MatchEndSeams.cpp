@@ -1,5 +1,6 @@
 #include "graphics/matchend/MatchEndSeams.h"
 
+#include "graphics/matchend/BetProposeScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndClips.h"
 #include "graphics/matchend/RankeadaProScreen.h"
@@ -21,6 +22,14 @@ void MatchEndSeams::install() {
         return GameFinalScreen::fromMatchInfo(*table, gameInfo);
     };
     h.trainingPrize = [] { return BotDificultyDialog::getCurrentPrize(); };
+    h.newBetProposeScreen = [](Screen& screen, const std::string& playerId, const pf::MapPtr& aliases,
+                               const std::string& myPlayerId, const pf::MapPtr& bets,
+                               int betValue) -> pf::DisplayObjectPtr {
+        auto table = std::dynamic_pointer_cast<GameScreen>(screen.self());
+        auto vote = std::make_shared<BetProposeScreen>(playerId, aliases, myPlayerId, bets, betValue, table);
+        vote->open();
+        return vote;
+    };
     h.rankeadaProPlayNow = [](Screen& lobby) {
         if (auto* levels = dynamic_cast<RankeadaProScreen*>(&lobby)) levels->playNowClicked();
     };

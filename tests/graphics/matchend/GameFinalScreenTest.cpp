@@ -71,21 +71,32 @@ TEST_F(GameFinalScreenTest, RankingTextFillsTheRows) {
     EXPECT_EQ(*s->totalPoints, 1000);
 }
 
-TEST_F(GameFinalScreenTest, ALostTrainingMatchGoesStraightBackToTheTable) {
-    LobbySelection::selectedRoomType = "TREINO";
-    signIn();
-    auto t = open("TRUCO", "TREINO");
-    auto s = endScreen(t, {"ana"}, {"bot-1"}, 3, 12);
-    EXPECT_EQ(s->currentLabel(), "loss_solo");
-    click(find(*s, "button1"));
-    advance(200);
-    EXPECT_FALSE(s->parentScreen());
-    EXPECT_FALSE(t->finalScreen);
-    EXPECT_FALSE(t->deleted);  // a training table stays for the next match
+TEST_F(GameFinalScreenTest, ALostTrainingMatchGoesStraightBackToTheTableAfterItsAdvert) {
+    for (bool advert : {false, true}) {
+        auto h = ScreenHooks::hooks();
+        h.showAdInterestitial = [advert](bool) { return advert; };
+        ScreenHooks::set(h);
+        LobbySelection::selectedRoomType = "TREINO";
+        signIn();
+        auto t = open("TRUCO", "TREINO");
+        auto s = endScreen(t, {"ana"}, {"bot-1"}, 3, 12);
+        EXPECT_EQ(s->currentLabel(), "loss_solo");
+        click(find(*s, "button1"));
+        advance(200);
+        // With an advert on show, the table comes back 3 s later.
+        EXPECT_EQ(s->parentScreen() != nullptr, advert);
+        advance(3000);
+        EXPECT_FALSE(s->parentScreen());
+        EXPECT_FALSE(t->finalScreen);
+        EXPECT_FALSE(t->deleted);  // a training table stays for the next match
+    }
 }
 
 TEST_F(GameFinalScreenTest, AWinnerWhoIsNotSignedInIsPromisedTheCoinsAndKeepsThem) {
     remote({{"GIVE_COINS_OFFLINE", "true"}});
+    auto h = ScreenHooks::hooks();
+    h.showAdInterestitial = [](bool) { return false; };
+    ScreenHooks::set(h);
     LobbySelection::selectedRoomType = "TREINO";
     auto t = open("TRUCO", "TREINO");
     auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
