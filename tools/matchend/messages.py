@@ -82,6 +82,35 @@ KEYS = {
     "resultRaiseBetValue": ["A partida agora vale {0} moedas.", "The match is now worth {0} coins.", "La partida ahora vale {0} monedas.", "La partita ora vale {0} monete.", "La partie vaut maintenant {0} pièces.", "Die Partie ist jetzt {0} Münzen wert."],
     "resultRefuseBet": ["A aposta continua em {0}.", "The stake stays at {0}.", "La apuesta sigue en {0}.", "La posta resta {0}.", "La mise reste à {0}.", "Der Einsatz bleibt bei {0}."],
 
+    # table looks
+    "openStoreBtn": ["LOJA", "STORE", "TIENDA", "NEGOZIO", "BOUTIQUE", "SHOP"],
+    "pieceUpper": ["PEÇAS", "TILES", "FICHAS", "TESSERE", "DOMINOS", "STEINE"],
+    "cardsUpper": ["CARTAS", "CARDS", "CARTAS", "CARTE", "CARTES", "KARTEN"],
+    "tables": ["MESAS", "TABLES", "MESAS", "TAVOLI", "TABLES", "TISCHE"],
+    "cardback": ["verso", "back", "reverso", "dorso", "dos", "Rückseite"],
+    "classicoTable": ["Clássica", "Classic", "Clásica", "Classico", "Classique", "Klassisch"],
+    "cassinoTable": ["Cassino", "Casino", "Casino", "Casinò", "Casino", "Casino"],
+    "funTable": ["Divertida", "Fun", "Divertida", "Divertente", "Fun", "Bunt"],
+    "halloweenTable": ["Halloween", "Halloween", "Halloween", "Halloween", "Halloween", "Halloween"],
+    "christmas1Table": ["Natal", "Christmas", "Navidad", "Natale", "Noël", "Weihnachten"],
+    "christmas2Table": ["Natal verde", "Green Christmas", "Navidad verde", "Natale verde", "Noël vert", "Grüne Weihnacht"],
+    "carnaval2026Table": ["Carnaval", "Carnival", "Carnaval", "Carnevale", "Carnaval", "Karneval"],
+    "green": ["verde", "green", "verde", "verde", "verte", "grün"],
+    "blue": ["azul", "blue", "azul", "blu", "bleue", "blau"],
+    "red": ["vermelha", "red", "roja", "rosso", "rouge", "rot"],
+    "black": ["preta", "black", "negra", "nero", "noire", "schwarz"],
+    "getThisItemNoColor": ["Leve este item por {0} moedas.", "Get this item for {0} coins.", "Llévate este artículo por {0} monedas.", "Prendi questo oggetto per {0} monete.", "Obtenez cet objet pour {0} pièces.", "Hol dir diesen Artikel für {0} Münzen."],
+    "itemAvailableOnlyForVip": ["Este item não está à venda hoje; com o passe você usa todos.", "This item is not on sale today; with the pass you use them all.", "Este artículo no está a la venta hoy; con el pase los usas todos.", "Questo oggetto non è in vendita oggi; con il pass li usi tutti.", "Cet objet n'est pas en vente aujourd'hui ; avec le pass vous les utilisez tous.", "Dieser Artikel ist heute nicht im Angebot; mit dem Pass nutzt du alle."],
+    "youDontHaveMoneyToBuyItem": ["Você não tem moedas suficientes para este item.", "You don't have enough coins for this item.", "No tienes monedas suficientes para este artículo.", "Non hai abbastanza monete per questo oggetto.", "Vous n'avez pas assez de pièces pour cet objet.", "Du hast nicht genug Münzen für diesen Artikel."],
+    "youDontHaveMoneyToBuyItem2": ["Depois da aposta da mesa, suas moedas não bastam para este item.", "After the table's stake, your coins are not enough for this item.", "Tras la apuesta de la mesa, tus monedas no bastan para este artículo.", "Dopo la posta del tavolo, le tue monete non bastano per questo oggetto.", "Après la mise de la table, vos pièces ne suffisent pas pour cet objet.", "Nach dem Tischeinsatz reichen deine Münzen nicht für diesen Artikel."],
+    "youCantBuy": ["Não é possível comprar durante a votação da aposta.", "You can't buy during the stake vote.", "No puedes comprar durante la votación de la apuesta.", "Non puoi comprare durante il voto sulla posta.", "Impossible d'acheter pendant le vote de la mise.", "Während der Einsatzabstimmung kannst du nichts kaufen."],
+    "traditional": ["Tradicional", "Traditional", "Tradicional", "Tradizionale", "Traditionnel", "Klassisch"],
+    "dominoeskids": ["Infantil", "Kids", "Infantil", "Bambini", "Enfants", "Kinder"],
+    "dominoesblack": ["Preto", "Black", "Negro", "Nero", "Noir", "Schwarz"],
+    "dominoeswood": ["Madeira", "Wood", "Madera", "Legno", "Bois", "Holz"],
+    "dominoeschocolate": ["Chocolate", "Chocolate", "Chocolate", "Cioccolato", "Chocolat", "Schokolade"],
+    "dominoescarnaval2026": ["Carnaval", "Carnival", "Carnaval", "Carnevale", "Carnaval", "Karneval"],
+
 }
 
 

@@ -1,11 +1,15 @@
 #include "graphics/matchend/MatchEndSeams.h"
 
+#include "game/DIVUUser.h"
 #include "graphics/matchend/BetProposeScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndClips.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
 #include "utils/CoreServices.h"
 #include "utils/Logger.h"
@@ -40,6 +44,23 @@ void MatchEndSeams::install() {
         levels->enterRoomImpl(level);
         return true;
     };
+    auto menu = GameMenuSeams::hooks();
+    menu.newCustomGameOverlay = [](GameScreen& table,
+                                   std::function<void()> onClosed) -> pf::DisplayObjectPtr {
+        auto chooser = std::make_shared<CustomGameOverlay>(
+            std::dynamic_pointer_cast<GameScreen>(table.self()), std::move(onClosed));
+        chooser->init();
+        return chooser;
+    };
+    menu.closeCustomGameOverlay = [](const pf::DisplayObjectPtr& chooser) {
+        if (auto c = std::dynamic_pointer_cast<CustomGameOverlay>(chooser)) c->onClose();
+    };
+    GameMenuSeams::set(menu);
+    // The owned-item tests of the user record look items up in the store's lists.
+    auto& user = DIVUUser::hooks();
+    user.forSaleCards = [] { return CosmeticCatalogue::getForSaleCards(); };
+    user.forSaleTable = [] { return CosmeticCatalogue::getForSaleTable(); };
+    user.forSaleDomino = [] { return CosmeticCatalogue::getForSaleDomino(); };
     auto core = CoreServices::hooks();
     core.lastRankeadaProLevel = [] { return RankeadaProScreen::lastRankeadaProLevel; };
     CoreServices::set(core);
