@@ -526,7 +526,8 @@ void CustomGameOverlay::openPreview(const std::string& category, const std::stri
     } else if (category == "dominoPiece") {
         selectedDominoesPieceToBuy = item;
         id = CosmeticCatalogue::getDominoId(item);
-        d->setText("title", TableText::upperLabel(ResourceBundle::get("dominoes" + item)));
+        const std::string nameKey = "dominoes" + item;
+        d->setText("title", TableText::upperLabel(ResourceBundle::get(nameKey)));
     } else {
         selectedTableToBuy = item;
         id = CosmeticCatalogue::getTableId(item);
