@@ -13,10 +13,12 @@
 
 #include "TableStage.h"
 #include "game/DIVUUser.h"
+#include "graphics/matchend/BetProposeScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndClips.h"
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
@@ -107,6 +109,52 @@ std::vector<Shot> shots() {
              Screen::rootScreen()->addChild(d);
              Screen::scaleObj(d);
              s.advance(600);
+         }},
+        {"looks_decks",
+         "the looks chooser on the deck tab of Truco: free backs, locked decks, the current one",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "TREINO";
+             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
+             auto c = std::make_shared<CustomGameOverlay>(table);
+             c->init();
+             table->addChild(c);
+             c->changePage(1);
+             s.advance(600);
+         }},
+        {"looks_felts", "the looks chooser on the felt tab",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "TREINO";
+             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
+             auto c = std::make_shared<CustomGameOverlay>(table);
+             c->init();
+             table->addChild(c);
+             c->filterByTablesGames();
+             s.advance(600);
+         }},
+        {"looks_dominoes", "the looks chooser of a domino table: the domino sets",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "TREINO";
+             auto table = s.open<test::StandInTable>("DOMINO", "TREINO");
+             auto c = std::make_shared<CustomGameOverlay>(table);
+             c->init();
+             table->addChild(c);
+             s.advance(600);
+         }},
+        {"raise_vote", "the raise vote of a stake table: stakes, the other players, accept and refuse",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "RANKEADAPRO";
+             auto table = s.open<test::StandInTable>("SUECA", "RANKEADAPRO");
+             table->proCashBets->put("SOUTH", 100);
+             auto players = pf::Map::make({{"P1", pf::Value("ana")},
+                                           {"P2", pf::Value("rui")},
+                                           {"P3", pf::Value("eva")},
+                                           {"P4", pf::Value("bia")}});
+             auto vote =
+                 std::make_shared<BetProposeScreen>("P2", players, "P1", table->proCashBets, 100, table);
+             vote->open();
+             vote->onBetProposeDecision("P3", true);
+             s.advance(1600);
+             table->betProposeScreen = vote;
          }},
         {"stake_levels", "the seven stake levels, the blocked ones grey, with players online",
          [](TableStage& s) {

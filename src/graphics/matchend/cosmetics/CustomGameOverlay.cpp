@@ -22,6 +22,7 @@
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
 #include "sound/GameSoundsFiles.h"
@@ -90,6 +91,12 @@ CustomGameOverlay::CustomGameOverlay(const std::shared_ptr<GameScreen>& t, std::
 
 GameScreen* CustomGameOverlay::table() const {
     return gameScreen_.lock().get();
+}
+
+std::pair<double, double> CustomGameOverlay::tileSize(int n) const {
+    // The hit area has the tile's drawn size, whatever its contents reach.
+    auto hit = getChildByName("event" + std::to_string(n));
+    return hit ? std::pair{hit->width(), hit->height()} : std::pair{200.0, 270.0};
 }
 
 pf::DisplayObjectContainer* CustomGameOverlay::tile(int n) const {
@@ -376,17 +383,25 @@ void CustomGameOverlay::fillCardTile(int n, const std::string& deck, int positio
         back->setValue(oneDeck && n % 2 == 0 ? "o01b01" : "o01a01",
                        lower(style) + (oneDeck ? deck.substr(deck.size() - 1) : ""));
         back->showCard(false);
-        const double scale = 150 / std::max(1.0, face->height());
+        preview->addChild(back);
+        preview->addChild(face);
+        // Both cards fit the tile's upper part: the back behind, the face over its right half.
+        const Rectangle natural = face->getBounds(preview.get());
+        const double scale = 150 / std::max(1.0, natural.height);
         for (auto& c : {back, face}) {
             c->setScaleX(scale);
             c->setScaleY(scale);
         }
-        back->setX(30);
-        back->setY(24);
-        face->setX(back->x() + back->width() * 0.45 + 6);
-        face->setY(32);
-        preview->addChild(back);
-        preview->addChild(face);
+        const double tileW = tileSize(n).first;
+        auto place = [&](const std::shared_ptr<Card>& c, double left, double top) {
+            const Rectangle r = c->getBounds(preview.get());
+            c->setX(c->x() + left - r.x);
+            c->setY(c->y() + top - r.y);
+        };
+        const double cardW = natural.width * scale;
+        const double left = (tileW - cardW * 1.5) / 2;
+        place(back, left, 24);
+        place(face, left + cardW * 0.5, 40);
         preview->setMouseChildren(false);
     }
 }
@@ -412,7 +427,8 @@ void CustomGameOverlay::fillTableTile(int n, const std::string& felt) {
     setText(t, current ? "txtSelected" : "txt", label);
     if (auto preview = child<Sprite>(*t, "preview")) {
         preview->removeChildren();
-        auto swatch = CustomGameOverlayArt::felt(felt, t->width() - 30, t->height() - 90);
+        const auto [tw, th] = tileSize(n);
+        auto swatch = CustomGameOverlayArt::felt(felt, tw - 30, th - 90);
         swatch->setX(15);
         swatch->setY(18);
         preview->addChild(swatch);
@@ -436,7 +452,7 @@ void CustomGameOverlay::fillDominoTile(int n, const std::string& set, const std:
     if (auto preview = child<Sprite>(*t, "preview")) {
         preview->removeChildren();
         auto piece = CustomGameOverlayArt::domino(set, 160);
-        piece->setX((t->width() - 80) / 2);
+        piece->setX((tileSize(n).first - 80) / 2);
         piece->setY(24);
         preview->addChild(piece);
     }

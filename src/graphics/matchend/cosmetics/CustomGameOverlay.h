@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/cards/CosmeticChoices.h"
@@ -97,6 +98,7 @@ class CustomGameOverlay : public pf::MovieClip {
     std::vector<int> newList(const std::string& category) const;
     void writeNewList(const std::string& category, const std::vector<int>& ids) const;
     pf::DisplayObjectContainer* tile(int n) const;
+    std::pair<double, double> tileSize(int n) const;
     GameScreen* table() const;
 
     std::weak_ptr<GameScreen> gameScreen_;

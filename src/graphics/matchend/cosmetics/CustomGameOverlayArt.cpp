@@ -225,16 +225,17 @@ MovieClipPtr CustomGameOverlayArt::chooser(bool land) {
         mc->addChild(arrow);
     }
     const double by = py + ph - 86;
-    auto store = ClipArt::button("goToStoreBtn", 260, 60, ClipArt::INFO);
-    store->setX(land ? px + pw / 2 - 280 : px + 40);
+    const double bw = land ? 260 : 240;
+    auto store = ClipArt::button("goToStoreBtn", bw, 60, ClipArt::INFO);
+    store->setX(px + pw / 2 - bw - 20);
     store->setY(by);
     mc->addChild(store);
-    mc->addChild(text("storeLabel1", 22, 0xFFFFFF, true, store->x(), by + 15, 260));
-    auto confirm = ClipArt::button("confirmBtn", 260, 60, Palette::SUCCESS);
-    confirm->setX(land ? px + pw / 2 + 20 : px + pw - 300);
+    mc->addChild(text("storeLabel1", 22, 0xFFFFFF, true, store->x(), by + 15, bw));
+    auto confirm = ClipArt::button("confirmBtn", bw, 60, Palette::SUCCESS);
+    confirm->setX(px + pw / 2 + 20);
     confirm->setY(by);
     mc->addChild(confirm);
-    mc->addChild(text("confirmLabel", 22, 0xFFFFFF, true, confirm->x(), by + 15, 260));
+    mc->addChild(text("confirmLabel", 22, 0xFFFFFF, true, confirm->x(), by + 15, bw));
     auto close = ClipArt::closeCross("close", 24);
     close->setX(px + pw - 18);
     close->setY(py + 18);
