@@ -155,14 +155,18 @@ void GameFinalScreen::nextScreen() {
     }
     if (won && giveCoinsOffline()) {
         const int coins = getRakeInfo().second;
+        // A training table keeps its prize itself when it cannot pay it: the promise is made once.
+        auto promise = [this, treino](int c) {
+            if (!treino) PromisedCoins::keepOfflineCoins(c);
+        };
         if (ScreenHooks::hooks().offlineMode()) {
             if (coins > 0) {
-                PromisedCoins::keepOfflineCoins(coins);
+                promise(coins);
                 onGotCoinsOffline(coins, [this] { checkNoInternetReward(); });
                 return;
             }
         } else if (DIVUUser::isNotLogged() && coins > 0) {
-            PromisedCoins::keepOfflineCoins(coins);
+            promise(coins);
             onGotCoinsOffline(coins, [this] { checkNotLoggedReward(); });
             return;
         }

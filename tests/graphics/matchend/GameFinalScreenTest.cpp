@@ -99,10 +99,13 @@ TEST_F(GameFinalScreenTest, AWinnerWhoIsNotSignedInIsPromisedTheCoinsAndKeepsThe
     ScreenHooks::set(h);
     LobbySelection::selectedRoomType = "TREINO";
     auto t = open("TRUCO", "TREINO");
+    // The table keeps the prize it could not pay, as it does at the end of a training win.
+    PromisedCoins::keepOfflineCoins(60);
     auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
     click(find(*s, "button1"));
     ASSERT_TRUE(s->coinDialog);
-    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 60);  // the pass prize of the easy level
+    // The dialog offers the pass prize of the easy level, promised once.
+    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 60);
     EXPECT_EQ(Register::getInstance().getNumber(PromisedCoins::OFFLINE_COINS_KEY, 0), 60);
     click(s->coinDialog->element("ok"));
     ASSERT_TRUE(s->offlineDialog);

@@ -32,13 +32,15 @@ class RankeadaProScreenTest : public MatchEndTest {
         auto list = pf::List::make();
         const double mins[] = {100, 500, 1000, 5000, 10000, 50000, 100000};
         for (int i = 0; i < n; ++i)
-            list->push_back(pf::Value::list({"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i], "", i * 5 + 1}));
+            list->push_back(pf::Value::list(
+                {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i], "", i * 5 + 1}));
         return pf::Value(list);
     }
     std::vector<std::string> entered() {
         ml.pumpFor(50);
         std::vector<std::string> out;
-        for (const auto& c : server.callsOf("MobileLoginHandler.enterRankeadaPro")) out.push_back(c.args[0].toText());
+        for (const auto& c : server.callsOf("MobileLoginHandler.enterRankeadaPro"))
+            out.push_back(c.args[0].toText());
         return out;
     }
 };
@@ -64,8 +66,11 @@ TEST_F(RankeadaProScreenTest, PlayNowPicksALevelByBalanceAndPlayers) {
 
 TEST_F(RankeadaProScreenTest, PagesTakeTheColourOfTheirLevel) {
     auto list = pf::List::make();
-    for (auto [name, page] : {std::pair{"ABONADOS_1", 1}, {"ABONADOS_1SL", 1}, {"ABONADOS_2", 5},
-                              {"ABONADOS_2SL", 5}, {"ABONADOS_3", 9}})
+    for (auto [name, page] : {std::pair{"ABONADOS_1", 1},
+                              {"ABONADOS_1SL", 1},
+                              {"ABONADOS_2", 5},
+                              {"ABONADOS_2SL", 5},
+                              {"ABONADOS_3", 9}})
         list->push_back(pf::Value::list({name, 50, -1, 50, "", page}));
     signIn();
     auto s = lobby("poker");
