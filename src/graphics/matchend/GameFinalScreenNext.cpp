@@ -10,6 +10,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/PromisedCoins.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/AnimationPlayer.h"
@@ -368,11 +369,13 @@ void GameFinalScreen::makeBarAnimation() {
     }
     bonus = static_cast<int>(C - W);
     rewardVideoCoins = std::max(bonus, static_cast<int>(rewardVideoValue()));
-    // The balance counts up by what was counted; the cached balance rises by the pure amount.
+    // The balance counts up by what is paid, and the cached balance rises by that much: without
+    // the pass a prize with rake pays its part before the middle mark only.
     if (rake || vip) {
         const double from = user ? static_cast<double>(user->coins) : 0;
-        const double by = rake ? W : C;
-        if (user) user->coins += static_cast<int64_t>(C);
+        const double by = rake && !vip ? W : C;
+        if (user) user->coins += static_cast<int64_t>(by);
+        if (UserCredit::userCoinsCache >= 0) UserCredit::userCoinsCache += by;
         auto shown =
             box ? std::dynamic_pointer_cast<TextField>(box->getChildByName("player_coins")) : nullptr;
         owner().delayedCall(vip ? 2 : 3, [this, shown, from, by] {

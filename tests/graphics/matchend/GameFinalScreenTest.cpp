@@ -6,6 +6,7 @@
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/PromisedCoins.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt::test {
 namespace {
@@ -112,6 +113,31 @@ TEST_F(GameFinalScreenTest, AWinnerWhoIsNotSignedInIsPromisedTheCoinsAndKeepsThe
     click(s->offlineDialog->element("cancel"));
     advance(200);
     EXPECT_FALSE(s->parentScreen());
+}
+
+TEST_F(GameFinalScreenTest, TheCoinsPanelCountsThePrizePaidIntoTheBalance) {
+    struct Case {
+        bool vip;
+        int paid;
+        const char* shown;
+    };
+    // Easy bots pay 30, or 60 with the pass; without it the bar stops at the middle mark.
+    for (const Case& c : {Case{false, 30, "+30"}, Case{true, 60, "+60"}}) {
+        LobbySelection::selectedRoomType = "TREINO";
+        auto user = signIn(c.vip);
+        user->coins = 1000;
+        UserCredit::userCoinsCache = 1000;
+        auto t = open("TRUCO", "TREINO");
+        auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
+        click(find(*s, "button1"));
+        EXPECT_EQ(s->currentLabel(), "rake_bar");
+        EXPECT_EQ(textOf(*s, "player_got_coins"), c.shown);
+        advance(4000);
+        EXPECT_EQ(user->coins, 1000 + c.paid) << c.vip;
+        EXPECT_EQ(UserCredit::userCoinsCache, 1000 + c.paid);
+        EXPECT_EQ(textOf(*s, "player_coins"), ZTStringUtils::formatInt(1000 + c.paid));
+        s->closeQuietly();
+    }
 }
 
 TEST_F(GameFinalScreenTest, TheAppMakesTheEndScreenOfATableFromItsMatchInformation) {
