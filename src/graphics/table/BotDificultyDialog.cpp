@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/MouseEvent.h"
+#include "utils/InternetChecker.h"
 #include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -59,11 +65,19 @@ void BotDificultyDialog::layOut() {
     for (size_t i = 0; i < std::size(LEVELS); ++i) {
         const Level& l = LEVELS[i];
         auto button = ClipArt::button(l.button, bw, bh, l.color, ResourceBundle::get(l.key), 26);
+        // What a win at the level pays, with the pass's prize beside it.
+        const std::string prize = "+" + std::to_string(prizeValues[i]) + "  /  " +
+                                  ResourceBundle::get("vipPrize", prizeValuesWithPassport[i]);
+        auto coins = ClipArt::text("coins", prize, 18, Palette::TEXT_MUTED, true, "center", bw + 20, 28);
+        coins->setMouseEnabled(false);
         const double x = landscape ? panel->x() + 40 + static_cast<double>(i) * (bw + gap) : panel->x() + 40;
         const double y =
             landscape ? panel->y() + 120 : panel->y() + 120 + static_cast<double>(i) * (bh + gap);
         button->setX(x);
         button->setY(y);
+        coins->setX(x - 10);
+        coins->setY(y + bh + 6);
+        addChild(coins);
         if (l.level == current) {
             // The level of the last game stands out.
             auto ring = ClipArt::roundRect(bw + 10, bh + 10, 27, 0xFFFFFF, 0, 4, l.color);
@@ -84,8 +98,66 @@ void BotDificultyDialog::init(std::function<void(int level)> callback) {
     callback_ = std::move(callback);
 }
 
+bool BotDificultyDialog::needsConnection(int level) {
+    auto* c = DIVUSharedController::getInstance();
+    // The flag of the connection is set by its version check only: a reachable internet is not enough.
+    if (c && c->isConnected()) return false;
+    if (!RemoteConfigFirebase::isConfEnabled("NEED_WIFI_TO_PLAY", true)) return false;
+    if (level == HARD) return true;
+    return level == MEDIUM && RemoteConfigFirebase::isConfEnabled("NEED_WIFI_DIFICULT_MEDIUM", false);
+}
+
+void BotDificultyDialog::showNeedWifi() {
+    if (needWifi_ && needWifi_->parent()) return;
+    auto d = std::make_shared<Dialog>();
+    d->gotoAndStop(Screen::isLandscape() ? "need_wifi_landscape" : "need_wifi_portrait");
+    if (auto frame = d->element<MovieClip>("wifiDificult"))
+        frame->gotoAndStop(RemoteConfigFirebase::isConfEnabled("NEED_WIFI_DIFICULT_MEDIUM", false) ? "medium"
+                                                                                                   : "hard");
+    d->setText("title", ResourceBundle::get("needWifiTitle"));
+    d->setText("desc", ResourceBundle::get("needWifiDesc"));
+    std::weak_ptr<Dialog> weak = d;
+    for (const char* name : {"close", "ok"})
+        if (auto b = d->element(name))
+            b->addEventListener(
+                MouseEvent::CLICK,
+                [weak](Event&) {
+                    if (auto dialog = weak.lock(); dialog && dialog->parent())
+                        dialog->parent()->removeChild(dialog.get());
+                },
+                d->owner());
+    needWifi_ = d;
+    if (parent()) parent()->addChild(d);
+    Screen::scaleObj(d);
+    AnimationPlayer::dialogAnimation(*d);
+    startConnectionCheck();
+}
+
+void BotDificultyDialog::startConnectionCheck() {
+    if (connectionCheck_.pending()) return;
+    connectionCheck_ = owner().delayedCall(1, [this] { checkConnection(); });
+}
+
+void BotDificultyDialog::checkConnection() {
+    auto* c = DIVUSharedController::getInstance();
+    if (!parent() || (c && c->isConnected())) return;
+    InternetChecker::check();
+    // A reachable internet starts a reconnection; the levels open once its version check passes.
+    if (InternetChecker::internetOk) Entry::forceReconnect();
+    startConnectionCheck();
+}
+
+void BotDificultyDialog::stopConnectionCheck() {
+    connectionCheck_.cancel();
+}
+
 void BotDificultyDialog::choose(int level) {
     if (level < 1 || level > 3) return;
+    if (needsConnection(level)) {
+        showNeedWifi();
+        return;
+    }
+    stopConnectionCheck();
     auto& store = Register::getInstance();
     store.setValue(STORE_KEY, Value(level));
     store.save();
