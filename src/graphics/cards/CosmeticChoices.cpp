@@ -4,15 +4,15 @@
 
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/cards/CardStyle.h"
 #include "utils/Register.h"
 
 namespace zt {
 
 namespace {
 
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+std::string upper(const std::string& s) {
+    return CardStyle::upper(s);
 }
 
 Register& store() {

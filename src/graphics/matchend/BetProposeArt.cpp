@@ -1,5 +1,6 @@
 #include "graphics/matchend/BetProposeArt.h"
 
+#include "graphics/matchend/MatchEndArt.h"
 #include "graphics/util/ClipArt.h"
 
 namespace zt {
@@ -7,15 +8,6 @@ namespace zt {
 using namespace pf;
 
 namespace {
-
-std::shared_ptr<TextField> text(const std::string& name, double size, uint32_t color, bool bold, double x,
-                                double y, double w, const std::string& align = "center") {
-    auto t = ClipArt::text(name, "", size, color, bold, align, w, size * 1.45);
-    t->setX(x);
-    t->setY(y);
-    t->setMouseEnabled(false);
-    return t;
-}
 
 /// A decision mark: frames "hold", "yes" and "no", with a child `box` that plays when a vote comes.
 MovieClipPtr checkbox(const std::string& name) {
@@ -59,8 +51,9 @@ MovieClipPtr BetProposeArt::dialog(bool land) {
     panel->setX(px);
     panel->setY(py);
     screen->addChild(panel);
-    screen->addChild(text("betNameTxt", 30, ClipArt::HEADER, true, px + 40, py + 24, pw - 80));
-    screen->addChild(text("betDescTxt", 22, Palette::TEXT_MUTED, false, px + 40, py + 64, pw - 80));
+    screen->addChild(MatchEndArt::text("betNameTxt", 30, ClipArt::HEADER, true, px + 40, py + 24, pw - 80));
+    screen->addChild(
+        MatchEndArt::text("betDescTxt", 22, Palette::TEXT_MUTED, false, px + 40, py + 64, pw - 80));
     // The proposer's panel: the avatar and the three values of the raise.
     auto avatarBet = std::make_shared<Sprite>();
     avatarBet->setName("avatarBet");
@@ -68,13 +61,7 @@ MovieClipPtr BetProposeArt::dialog(bool land) {
     avatar->setName("avatar");
     auto image = std::make_shared<Sprite>();
     image->setName("avatarImage");
-    image->graphics().beginFill(0x3E5578);
-    image->graphics().drawCircle(0, 0, 40);
-    image->graphics().endFill();
-    image->graphics().beginFill(0xC7D3E3);
-    image->graphics().drawCircle(0, -9, 13);
-    image->graphics().drawEllipse(-22, 7, 44, 25);
-    image->graphics().endFill();
+    MatchEndArt::silhouette(image->graphics(), 40);
     avatar->addChild(image);
     avatar->setX(60);
     avatar->setY(50);
@@ -86,12 +73,12 @@ MovieClipPtr BetProposeArt::dialog(bool land) {
     coin->setX(30);
     coin->setY(24);
     values->addChild(coin);
-    values->addChild(text("betValue", 24, ClipArt::GOLD, true, 50, 8, 110, "left"));
-    values->addChild(text("atualValue", 26, ClipArt::HEADER, true, 20, 44, 100));
+    values->addChild(MatchEndArt::text("betValue", 24, ClipArt::GOLD, true, 50, 8, 110, "left"));
+    values->addChild(MatchEndArt::text("atualValue", 26, ClipArt::HEADER, true, 20, 44, 100));
     auto arrow = ClipArt::chevron(5, Palette::SUCCESS, 135, 52, 150, 62, 135, 72);
     arrow->setName("betArrow");
     values->addChild(arrow);
-    values->addChild(text("updateValue", 30, Palette::SUCCESS, true, 170, 40, 120));
+    values->addChild(MatchEndArt::text("updateValue", 30, Palette::SUCCESS, true, 170, 40, 120));
     values->setX(120);
     values->setY(5);
     avatarBet->addChild(values);
@@ -102,7 +89,8 @@ MovieClipPtr BetProposeArt::dialog(bool land) {
     const double slotW = (pw - 80) / 3;
     for (int i = 1; i <= 3; ++i) {
         const double sx = px + 40 + (i - 1) * slotW;
-        screen->addChild(text("player" + std::to_string(i), 20, Palette::TEXT, true, sx, py + 228, slotW));
+        screen->addChild(
+            MatchEndArt::text("player" + std::to_string(i), 20, Palette::TEXT, true, sx, py + 228, slotW));
         auto box = checkbox("checkbox" + std::to_string(i));
         box->setX(sx + slotW / 2 - 17);
         box->setY(py + 262);
@@ -120,16 +108,19 @@ MovieClipPtr BetProposeArt::dialog(bool land) {
     accept->setY(py + ph - 170);
     buttons->addChild(refuse);
     buttons->addChild(accept);
-    buttons->addChild(text("keep", 22, Palette::TEXT_ON_COLOR, true, refuse->x(), refuse->y() + 17, bw));
-    buttons->addChild(text("addBet", 22, Palette::TEXT_ON_COLOR, true, accept->x(), accept->y() + 17, bw));
+    buttons->addChild(
+        MatchEndArt::text("keep", 22, Palette::TEXT_ON_COLOR, true, refuse->x(), refuse->y() + 17, bw));
+    buttons->addChild(
+        MatchEndArt::text("addBet", 22, Palette::TEXT_ON_COLOR, true, accept->x(), accept->y() + 17, bw));
     screen->addChild(buttons);
-    screen->addChild(text("waitingPlayers", 22, Palette::TEXT_MUTED, false, px + 40, py + ph - 154, pw - 80));
+    screen->addChild(
+        MatchEndArt::text("waitingPlayers", 22, Palette::TEXT_MUTED, false, px + 40, py + ph - 154, pw - 80));
     auto result = std::make_shared<MovieClip>();
     result->setName("result");
     result->setTotalFrames(2);
-    result->placeChild(text("result1", 26, Palette::SUCCESS, true, 0, 0, pw - 80), 1, 1);
-    result->placeChild(text("result2", 22, ClipArt::HEADER, false, 0, 36, pw - 80), 1, 1);
-    result->placeChild(text("result", 24, Palette::DANGER, true, 0, 16, pw - 80), 2, 2);
+    result->placeChild(MatchEndArt::text("result1", 26, Palette::SUCCESS, true, 0, 0, pw - 80), 1, 1);
+    result->placeChild(MatchEndArt::text("result2", 22, ClipArt::HEADER, false, 0, 36, pw - 80), 1, 1);
+    result->placeChild(MatchEndArt::text("result", 24, Palette::DANGER, true, 0, 16, pw - 80), 2, 2);
     result->setX(px + 40);
     result->setY(py + ph - 176);
     result->gotoAndStop(1);
@@ -142,7 +133,8 @@ MovieClipPtr BetProposeArt::dialog(bool land) {
     refuseNext->setX(px + 82);
     refuseNext->setY(py + ph - 74);
     screen->addChild(refuseNext);
-    screen->addChild(text("closeWindow", 22, Palette::TEXT_MUTED, true, px + pw - 90, py + ph - 76, 50));
+    screen->addChild(
+        MatchEndArt::text("closeWindow", 22, Palette::TEXT_MUTED, true, px + pw - 90, py + ph - 76, 50));
     mc->addChild(screen);
     mc->gotoAndStop(land ? 1 : 2);
     return mc;

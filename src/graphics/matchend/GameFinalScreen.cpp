@@ -19,16 +19,6 @@ using namespace pf;
 
 namespace {
 
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 int pointOf(const MapPtr& points, const std::string& seat) {
     if (!points || !points->hasValue(seat)) return 0;
     return points->get(seat).toInt();
@@ -87,7 +77,7 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::singleGameFinal(const MapPtr& 
                                                  false, "", false, tutorial);
     std::vector<int> others = {pointOf(points, "NORTH"), pointOf(points, "WEST"), pointOf(points, "EAST")};
     std::sort(others.begin(), others.end());
-    const bool fewer = table && GameType::isLessPointsBetter(upper(table->gameType));
+    const bool fewer = table && GameType::isLessPointsBetter(TableText::upperKey(table->gameType));
     auto s = std::make_shared<GameFinalScreen>(
         Names{name("SOUTH"), name("NORTH")}, Names{name("WEST"), name("EAST")}, pointOf(points, "SOUTH"),
         fewer ? others.front() : others.back(), table, true, "", false, tutorial);
@@ -153,7 +143,7 @@ GameScreen* GameFinalScreen::table() const {
 }
 
 std::string GameFinalScreen::room() const {
-    return lower(LobbySelection::selectedRoomType.value_or(""));
+    return TableText::lowerKey(LobbySelection::selectedRoomType.value_or(""));
 }
 
 std::string GameFinalScreen::portraitSuffix() const {
@@ -201,7 +191,7 @@ bool GameFinalScreen::isWinner(int a, int b) const {
         return std::find(team1names.begin(), team1names.end(), winnerUsername) != team1names.end();
     auto* t = table();
     // Where fewer points win, a tie is still no win.
-    if (t && GameType::isLessPointsBetter(upper(t->gameType))) return a < b;
+    if (t && GameType::isLessPointsBetter(TableText::upperKey(t->gameType))) return a < b;
     return a > b;
 }
 

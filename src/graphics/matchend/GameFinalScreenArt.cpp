@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "graphics/matchend/MatchEndArt.h"
 #include "graphics/util/ClipArt.h"
 
 namespace zt {
@@ -13,15 +14,6 @@ namespace {
 
 constexpr uint32_t WIN = 0xF2C94C, LOSS = 0x8C96A8, DRAW = 0x7FB3E8;
 
-std::shared_ptr<TextField> text(const std::string& name, double size, uint32_t color, bool bold, double x,
-                                double y, double w, const std::string& align = "center") {
-    auto t = ClipArt::text(name, "", size, color, bold, align, w, size * 1.45);
-    t->setX(x);
-    t->setY(y);
-    t->setMouseEnabled(false);
-    return t;
-}
-
 /// A title clip with one frame per locale label, all showing the text of the result.
 MovieClipPtr title(const std::string& name, const std::string& caption, uint32_t color, double w) {
     auto mc = std::make_shared<MovieClip>();
@@ -29,7 +21,7 @@ MovieClipPtr title(const std::string& name, const std::string& caption, uint32_t
     const char* locales[] = {"_pt_BR", "_it_IT", "_es_ES", "_fr_FR", "_en_US"};
     mc->setTotalFrames(5);
     for (int i = 0; i < 5; ++i) mc->addLabel(locales[i], i + 1);
-    auto t = text("text", 64, color, true, 0, 0, w);
+    auto t = MatchEndArt::text("text", 64, color, true, 0, 0, w);
     t->setText(caption);
     mc->addChild(t);
     mc->gotoAndStop(1);
@@ -48,14 +40,8 @@ MovieClipPtr playerPanel(int i, double w, double h) {
     avatar->setName("avatar");
     avatar->addLabel("inGame", 1);
     auto ring = std::make_shared<Shape>();
-    ring->graphics().beginFill(0x3E5578);
     const double r = 46;
-    ring->graphics().drawCircle(0, 0, r);
-    ring->graphics().endFill();
-    ring->graphics().beginFill(0xC7D3E3);
-    ring->graphics().drawCircle(0, -r * 0.22, r * 0.32);
-    ring->graphics().drawEllipse(-r * 0.55, r * 0.16, r * 1.1, r * 0.62);
-    ring->graphics().endFill();
+    MatchEndArt::silhouette(ring->graphics(), r);
     avatar->addChild(ring);
     auto badge = ClipArt::roundRect(22, 22, 11, WIN);
     badge->setName("top_right");
@@ -66,8 +52,8 @@ MovieClipPtr playerPanel(int i, double w, double h) {
     avatar->setX(w / 2);
     avatar->setY(64);
     mc->placeChild(avatar, 1, -1);
-    mc->placeChild(text("nick", 22, Palette::TEXT_ON_COLOR, true, 8, 118, w - 16), 1, -1);
-    mc->placeChild(text("points", 17, 0xC9D6E6, false, 8, 148, w - 16), 1, -1);
+    mc->placeChild(MatchEndArt::text("nick", 22, Palette::TEXT_ON_COLOR, true, 8, 118, w - 16), 1, -1);
+    mc->placeChild(MatchEndArt::text("points", 17, 0xC9D6E6, false, 8, 148, w - 16), 1, -1);
     auto rank = std::make_shared<MovieClip>();
     rank->setName("player_rank");
     rank->setTotalFrames(2);
@@ -77,13 +63,15 @@ MovieClipPtr playerPanel(int i, double w, double h) {
     rank->setX(16);
     rank->setY(h - 66);
     mc->placeChild(rank, 1, -1);
-    mc->placeChild(text("player_pos", 18, Palette::TEXT_ON_COLOR, false, 42, h - 74, w - 52, "left"), 1, -1);
+    mc->placeChild(
+        MatchEndArt::text("player_pos", 18, Palette::TEXT_ON_COLOR, false, 42, h - 74, w - 52, "left"), 1,
+        -1);
     auto coin = ClipArt::coin(11);
     coin->setName("coin");
     coin->setX(26);
     coin->setY(h - 26);
     mc->placeChild(coin, 1, -1);
-    mc->placeChild(text("player_coins", 18, WIN, true, 42, h - 40, w - 52, "left"), 1, -1);
+    mc->placeChild(MatchEndArt::text("player_coins", 18, WIN, true, 42, h - 40, w - 52, "left"), 1, -1);
     for (const char* mark : {"want_play_again", "no_want_play_again"}) {
         auto m = ClipArt::roundRect(18, 18, 9, mark[0] == 'w' ? Palette::SUCCESS : Palette::DANGER);
         m->setName(mark);
@@ -104,22 +92,23 @@ MovieClipPtr scoreClip(double w) {
     for (int f : {1, 2, 4, 9})
         mc->placeChild(ClipArt::roundRect(w, 96, 20, f == 9 ? 0x3A3F4B : 0x1F2E45, 0.95), f, f);
     const double half = w / 2;
-    mc->placeChild(text("us", 22, 0xC9D6E6, true, 0, 8, half), 1, 2);
-    mc->placeChild(text("them", 22, 0xC9D6E6, true, half, 8, half), 1, 2);
-    mc->placeChild(text("us", 22, 0xC9D6E6, true, 0, 8, half), 9, 9);
-    mc->placeChild(text("them", 22, 0xC9D6E6, true, half, 8, half), 9, 9);
-    mc->placeChild(text("t1_points", 40, Palette::TEXT_ON_COLOR, true, 0, 36, half), 1, 2);
-    mc->placeChild(text("t2_points", 40, Palette::TEXT_ON_COLOR, true, half, 36, half), 1, 2);
-    mc->placeChild(text("t1_points", 40, Palette::TEXT_ON_COLOR, true, 0, 36, half), 9, 9);
-    mc->placeChild(text("t2_points", 40, Palette::TEXT_ON_COLOR, true, half, 36, half), 9, 9);
-    mc->placeChild(text("nick1", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
-    mc->placeChild(text("nick2", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
+    mc->placeChild(MatchEndArt::text("us", 22, 0xC9D6E6, true, 0, 8, half), 1, 2);
+    mc->placeChild(MatchEndArt::text("them", 22, 0xC9D6E6, true, half, 8, half), 1, 2);
+    mc->placeChild(MatchEndArt::text("us", 22, 0xC9D6E6, true, 0, 8, half), 9, 9);
+    mc->placeChild(MatchEndArt::text("them", 22, 0xC9D6E6, true, half, 8, half), 9, 9);
+    mc->placeChild(MatchEndArt::text("t1_points", 40, Palette::TEXT_ON_COLOR, true, 0, 36, half), 1, 2);
+    mc->placeChild(MatchEndArt::text("t2_points", 40, Palette::TEXT_ON_COLOR, true, half, 36, half), 1, 2);
+    mc->placeChild(MatchEndArt::text("t1_points", 40, Palette::TEXT_ON_COLOR, true, 0, 36, half), 9, 9);
+    mc->placeChild(MatchEndArt::text("t2_points", 40, Palette::TEXT_ON_COLOR, true, half, 36, half), 9, 9);
+    mc->placeChild(MatchEndArt::text("nick1", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
+    mc->placeChild(MatchEndArt::text("nick2", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
     const double q = w / 4;
     for (int i = 1; i <= 4; ++i) {
-        mc->placeChild(text("nick" + std::to_string(i), 18, 0xC9D6E6, true, (i - 1) * q, 10, q), 4, 4);
-        mc->placeChild(
-            text("t" + std::to_string(i) + "_points", 34, Palette::TEXT_ON_COLOR, true, (i - 1) * q, 38, q),
-            4, 4);
+        mc->placeChild(MatchEndArt::text("nick" + std::to_string(i), 18, 0xC9D6E6, true, (i - 1) * q, 10, q),
+                       4, 4);
+        mc->placeChild(MatchEndArt::text("t" + std::to_string(i) + "_points", 34, Palette::TEXT_ON_COLOR,
+                                         true, (i - 1) * q, 38, q),
+                       4, 4);
     }
     mc->gotoAndStop(1);
     return mc;
@@ -176,7 +165,7 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
     if (result == "loss") panel->addChild(title("you_lose", "", LOSS, W));
     if (result == "draw") panel->addChild(title("you_draw", "", DRAW, W));
     if (auto t = panel->getChildAt(0)) t->setY(land ? 18 : 60);
-    panel->addChild(text("endtime_txt", 20, 0xFFB4A8, true, 0, land ? 104 : 150, W));
+    panel->addChild(MatchEndArt::text("endtime_txt", 20, 0xFFB4A8, true, 0, land ? 104 : 150, W));
     // The player panels: a row in landscape, two rows of two in portrait.
     auto holder = std::make_shared<Sprite>();
     holder->setName("players");
@@ -209,9 +198,9 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
     sc->setX((W - sc->width()) / 2);
     sc->setY(land ? 420 : 790);
     panel->addChild(sc);
-    panel->addChild(text("matchTime", 18, 0xC9D6E6, false, 0, land ? 524 : 900, W / 2, "right"));
-    panel->addChild(
-        text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, land ? 524 : 900, W / 2, "left"));
+    panel->addChild(MatchEndArt::text("matchTime", 18, 0xC9D6E6, false, 0, land ? 524 : 900, W / 2, "right"));
+    panel->addChild(MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, land ? 524 : 900,
+                                      W / 2, "left"));
     auto logo = ClipArt::roundRect(160, 60, 12, 0xFFFFFF, 0);
     logo->setName("logo");
     logo->setX((W - 160) / 2);
@@ -250,13 +239,7 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     avatar->setName("avatar");
     avatar->addLabel("inGame", 1);
     auto face = std::make_shared<Shape>();
-    face->graphics().beginFill(0x3E5578);
-    face->graphics().drawCircle(0, 0, 46);
-    face->graphics().endFill();
-    face->graphics().beginFill(0xC7D3E3);
-    face->graphics().drawCircle(0, -10, 15);
-    face->graphics().drawEllipse(-26, 8, 52, 30);
-    face->graphics().endFill();
+    MatchEndArt::silhouette(face->graphics(), 46);
     avatar->addChild(face);
     auto badge = ClipArt::roundRect(24, 24, 12, WIN);
     badge->setName("top_right");
@@ -267,7 +250,8 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     avatar->setX(cx + 80);
     avatar->setY(cy + 80);
     panel->addChild(avatar);
-    panel->addChild(text("nick", 28, Palette::TEXT_ON_COLOR, true, cx + 140, cy + 46, cw - 160, "left"));
+    panel->addChild(
+        MatchEndArt::text("nick", 28, Palette::TEXT_ON_COLOR, true, cx + 140, cy + 46, cw - 160, "left"));
     auto rake = std::make_shared<MovieClip>();
     rake->setName("rake_coins");
     rake->setTotalFrames(3);
@@ -281,8 +265,8 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     coin->setX(18);
     coin->setY(18);
     box->addChild(coin);
-    box->addChild(text("player_coins", 26, Palette::TEXT_ON_COLOR, true, 42, 0, 220, "left"));
-    box->addChild(text("player_got_coins", 26, WIN, true, 230, 0, 160, "left"));
+    box->addChild(MatchEndArt::text("player_coins", 26, Palette::TEXT_ON_COLOR, true, 42, 0, 220, "left"));
+    box->addChild(MatchEndArt::text("player_got_coins", 26, WIN, true, 230, 0, 160, "left"));
     box->setX(cx + 140);
     box->setY(cy + 90);
     box->gotoAndStop(1);
@@ -293,7 +277,7 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     const char* frames[] = {"gain_coins", "gain_coins_vip", "gain_coins_novideo", "gain_coins_novideo_vip",
                             "no_coins"};
     for (int i = 0; i < 5; ++i) credits->addLabel(frames[i], i + 1);
-    credits->addChild(text("congrats_text", 24, Palette::TEXT_ON_COLOR, false, 0, 0, cw - 60));
+    credits->addChild(MatchEndArt::text("congrats_text", 24, Palette::TEXT_ON_COLOR, false, 0, 0, cw - 60));
     // The bar: its track, the green fill under its mask, the travelling coin and the counter.
     const double barY = 90, barW = 444.1;
     auto track = ClipArt::roundRect(barW, 26, 13, 0x0F1B2D);
@@ -330,7 +314,7 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     }
     auto counter = std::make_shared<MovieClip>();
     counter->setName("coins_text_init");
-    counter->addChild(text("coins_text", 26, WIN, true, -60, 0, 120));
+    counter->addChild(MatchEndArt::text("coins_text", 26, WIN, true, -60, 0, 120));
     counter->setX(track->x());
     counter->setY(barY + 34);
     credits->addChild(counter);
@@ -368,7 +352,7 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     auto view = std::make_shared<Sprite>();
     view->setName("viewCoinsMc");
     for (int i = 0; i < 4; ++i) {
-        auto t = text("value" + std::to_string(i), 24, Palette::TEXT_ON_COLOR, true, 0, 12, 260);
+        auto t = MatchEndArt::text("value" + std::to_string(i), 24, Palette::TEXT_ON_COLOR, true, 0, 12, 260);
         t->setVisible(i == 0);
         view->addChild(t);
     }
@@ -411,8 +395,8 @@ MovieClipPtr GameFinalScreenArt::footer(bool land) {
     b2->setY(y);
     f->addChild(b2);
     f->addChild(b1);
-    auto l1 = text("button1Label", 24, Palette::TEXT_ON_COLOR, true, b1->x(), y + 14, bw);
-    auto l2 = text("button2Label", 24, Palette::TEXT_ON_COLOR, true, b2->x(), y + 14, bw);
+    auto l1 = MatchEndArt::text("button1Label", 24, Palette::TEXT_ON_COLOR, true, b1->x(), y + 14, bw);
+    auto l2 = MatchEndArt::text("button2Label", 24, Palette::TEXT_ON_COLOR, true, b2->x(), y + 14, bw);
     f->addChild(l1);
     f->addChild(l2);
     auto logo = ClipArt::roundRect(150, 56, 12, 0xFFFFFF, 0);

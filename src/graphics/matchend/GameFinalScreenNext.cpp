@@ -13,6 +13,7 @@
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
@@ -30,11 +31,6 @@ namespace zt {
 using namespace pf;
 
 namespace {
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void onTap(const DisplayObjectPtr& o, std::function<void()> fn) {
     if (!o) return;
@@ -89,7 +85,7 @@ void GameFinalScreen::startCountdown() {
     double seconds = RemoteConfigFirebase::getInt("FINAL_SCREEN_TIMER", 10);
     if (room() == "galera")
         seconds = 10;
-    else if (t && upper(t->gameType) == "HEARTS")
+    else if (t && TableText::upperKey(t->gameType) == "HEARTS")
         seconds = 15;
     if (seconds <= 0) return;
     auto footer = std::dynamic_pointer_cast<DisplayObjectContainer>(getChildByName("footer"));
@@ -246,7 +242,7 @@ std::pair<int, int> GameFinalScreen::getRakeInfo() const {
     auto* t = table();
     if (t && t->screenKind() == ScreenKind::Solitaire) return {200, 300};
     if (room() == "treino") {
-        const std::string paid = "tutorial" + upper(t ? t->gameType : std::string()) + "coins";
+        const std::string paid = "tutorial" + TableText::upperKey(t ? t->gameType : std::string()) + "coins";
         if (wasTutorial && Register::getInstance().getBoolean(paid)) return {0, 0};
         return BotDificultyDialog::getRakeInfo();
     }
@@ -490,7 +486,8 @@ void GameFinalScreen::onGameEnded(bool showAds) {
     stopCountdown();
     onGameFinalScreen = false;
     auto* t = table();
-    if (room() == "treino" && t && t->canShowAd && showAds && !GameType::isBuracoFamily(upper(t->gameType))) {
+    if (room() == "treino" && t && t->canShowAd && showAds &&
+        !GameType::isBuracoFamily(TableText::upperKey(t->gameType))) {
         std::weak_ptr<Screen> weak = self();
         owner().delayedCall(0.1, [this, weak] {
             if (!weak.lock()) return;

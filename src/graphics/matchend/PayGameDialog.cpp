@@ -37,16 +37,6 @@ bool hasPlayPass() {
     return Register::getInstance().getBoolean("play_pass");
 }
 
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 RankeadaProScreen* activeStakeLobby() {
     Screen* a = Screen::activeScreen();
     return a && a->is(ScreenKind::RankeadaPro) ? dynamic_cast<RankeadaProScreen*>(a) : nullptr;
@@ -95,7 +85,7 @@ bool PayGameDialog::isRankeadaProDialogMoreOptionsEnabled() const {
 }
 
 unsigned PayGameDialog::prizeFor(unsigned fee, const std::string& game, bool vip) {
-    const double pot = static_cast<double>(fee) * GameType::getTeamsSize(upper(game));
+    const double pot = static_cast<double>(fee) * GameType::getTeamsSize(TableText::upperKey(game));
     if (vip) return static_cast<unsigned>(pot);
     return static_cast<unsigned>(std::floor((pot - fee) * 0.95 + fee));
 }
@@ -196,7 +186,7 @@ void PayGameDialog::initMoreOptions(double balance) {
                 for (int i = 1; i <= 4; ++i)
                     if (auto t = std::dynamic_pointer_cast<TextField>(
                             v->getChildByName("txt" + std::to_string(i)))) {
-                        t->setText(lower(ResourceBundle::get("playCaps")));
+                        t->setText(TableText::lowerKey(ResourceBundle::get("playCaps")));
                         t->setMouseEnabled(false);
                     }
             }

@@ -38,16 +38,6 @@ Logger& log() {
     return Logger::getLogger("graphics::RankeadaProScreen");
 }
 
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 double number(const Value& v) {
     if (v.isNullish()) return 0;
     try {
@@ -64,7 +54,7 @@ std::string levelNumber(const std::string& name) {
 }
 
 bool isPoker(const std::string& game) {
-    const std::string g = upper(game);
+    const std::string g = TableText::upperKey(game);
     return g == "POKER" || g == "POKERTEXAS";
 }
 
@@ -108,8 +98,9 @@ void RankeadaProScreen::init() {
         log().error("The stake lobby needs a signed-in user");
     } else if (shared) {
         const std::string game = selectedGame().empty() ? AppShell::getAppGameType() : selectedGame();
-        shared->propagateMethod("MobileLoginHandler.initRoom", {Value(user->alias), Value(user->avatar),
-                                                                Value(upper(game)), Value(roomType)});
+        shared->propagateMethod(
+            "MobileLoginHandler.initRoom",
+            {Value(user->alias), Value(user->avatar), Value(TableText::upperKey(game)), Value(roomType)});
     }
     updateRooms();
     setUpBackground();
@@ -152,10 +143,10 @@ void RankeadaProScreen::setUpBackground() {
     }
     if (auto badge = child<DisplayObjectContainer>(*c, "fundoLogo")) {
         if (auto container = child<MovieClip>(*badge, "gameContainer")) {
-            if (GameType::isBoardGame(upper(selectedGame()))) container->gotoAndStop("BOARD");
+            if (GameType::isBoardGame(TableText::upperKey(selectedGame()))) container->gotoAndStop("BOARD");
             if (auto bg = container->getChildByName("bg")) {
                 ColorTransform ct;
-                ct.setColor(GameType::getIntGameColor(lower(selectedGame())));
+                ct.setColor(GameType::getIntGameColor(TableText::lowerKey(selectedGame())));
                 bg->setColorTransform(ct);
             }
         }
@@ -170,10 +161,10 @@ void RankeadaProScreen::setUpBackground() {
             badge->addChild(logo);
         }
     }
-    const std::string titleKey =
-        roomType == "RANKEADAPRO" ? upper(roomType) + "_NEW_NAME" : lower(roomType) + "Room";
+    const std::string titleKey = roomType == "RANKEADAPRO" ? TableText::upperKey(roomType) + "_NEW_NAME"
+                                                           : TableText::lowerKey(roomType) + "Room";
     setText(*c, "title", ResourceBundle::get(titleKey));
-    setText(*c, "desc", ResourceBundle::get(lower(roomType) + "RoomDesc"));
+    setText(*c, "desc", ResourceBundle::get(TableText::lowerKey(roomType) + "RoomDesc"));
 }
 
 // ================================================================ rows and counts
@@ -342,7 +333,7 @@ unsigned RankeadaProScreen::getPlayNowLevel(const std::optional<std::vector<doub
                 break;
             }
     if (band == 0) return 0;
-    const bool twoSeats = GameType::getDefaultNumOfChairs(upper(selectedGame())) == 2;
+    const bool twoSeats = GameType::getDefaultNumOfChairs(TableText::upperKey(selectedGame())) == 2;
     for (int l = band; l >= 0; --l) {
         const double n = static_cast<size_t>(l) < counts->size() ? (*counts)[static_cast<size_t>(l)] : 0;
         if (n > 1 || (twoSeats && n == 1)) return static_cast<unsigned>(l);
@@ -617,7 +608,7 @@ std::string RankeadaProScreen::getTableColor(int page) {
 
 std::string RankeadaProScreen::levelDisplayName(const std::string& room, int index, const std::string& game) {
     if (room == "ABONADOS") {
-        const bool texas = lower(game) == "pokertexas";
+        const bool texas = TableText::lowerKey(game) == "pokertexas";
         static const char* other[] = {"txtPingo50",  "txtPingo50", "txtPingo250",
                                       "txtPingo250", "txtPingo1k", "txtPingo10k"};
         static const char* holdem[] = {"txtPingoTexas50",  "txtPingoTexas50", "txtPingoTexas250",

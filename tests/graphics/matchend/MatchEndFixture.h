@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../table/TableFixture.h"
+#include "FindChild.h"
 #include "graphics/matchend/MatchEndClips.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
@@ -31,15 +32,8 @@ class MatchEndTest : public TableTest {
     void remote(std::map<std::string, std::string> values) {
         config = FakeRemoteConfig::start(std::move(values));
     }
-    /// The first display object of that name under the container, at any depth.
     static pf::DisplayObjectPtr find(const pf::DisplayObjectContainer& in, const std::string& name) {
-        for (const auto& c : in.children()) {
-            if (!c) continue;
-            if (c->name() == name) return c;
-            if (auto* holder = dynamic_cast<pf::DisplayObjectContainer*>(c.get()))
-                if (auto found = find(*holder, name)) return found;
-        }
-        return nullptr;
+        return findChild(in, name);
     }
     template <class T = pf::DisplayObject>
     static std::shared_ptr<T> findAs(const pf::DisplayObjectContainer& in, const std::string& name) {

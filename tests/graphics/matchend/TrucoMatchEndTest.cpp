@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../truco/table/TrucoPlayFixture.h"
+#include "FindChild.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/shell/PromisedCoins.h"
@@ -21,16 +22,6 @@ class TrucoMatchEndTest : public TrucoPlayTest {
         auto h = ScreenHooks::hooks();
         h.showAdInterestitial = [](bool) { return false; };
         ScreenHooks::set(h);
-    }
-    /// The first display object of that name under the container, at any depth.
-    static pf::DisplayObjectPtr find(const pf::DisplayObjectContainer& in, const std::string& name) {
-        for (const auto& c : in.children()) {
-            if (!c) continue;
-            if (c->name() == name) return c;
-            if (auto* holder = dynamic_cast<pf::DisplayObjectContainer*>(c.get()))
-                if (auto found = find(*holder, name)) return found;
-        }
-        return nullptr;
     }
     ~TrucoMatchEndTest() override {
         PromisedCoins::offlineCoinsToGet = 0;
@@ -88,12 +79,12 @@ TEST_F(TrucoMatchEndTest, ATrainingMatchEndsOnTheEndScreenAndPlaysAgainAtTheSame
     const int prize = userWon ? BotDificultyDialog::getCurrentPrize() : 0;
     EXPECT_EQ(PromisedCoins::offlineCoinsToGet, prize);
     // Next: a win shows the coins panel first, a loss goes back to the table.
-    click(find(*end, "button1"));
+    click(findChild(*end, "button1"));
     advance(500);
     if (won) {
         EXPECT_EQ(end->currentLabel(), "rake_bar");
         advance(4000);
-        click(find(*end, "button1"));
+        click(findChild(*end, "button1"));
         advance(500);
     }
     EXPECT_FALSE(end->parentScreen());

@@ -5,6 +5,7 @@
 
 #include "game/GameType.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TableText.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -12,11 +13,6 @@
 namespace zt {
 
 namespace {
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 using List = std::vector<std::string>;
 
@@ -47,7 +43,7 @@ bool CosmeticCatalogue::isItemEnabledByEvent(const std::string& event) {
 }
 
 List CosmeticCatalogue::getCardsAvailable(const std::string& gameType) {
-    const std::string g = upper(gameType);
+    const std::string g = TableText::upperKey(gameType);
     const List common = {"VEXA_COPAS", "HALLOWEEN", "VEXA_20", "POKER"};
     const List late = {"SOLITAIRE1",      "SOLITAIRE2", "SOLITAIRE3",  "FESTAJUNINE",
                        "ANNIVERSARY2025", "CHRISTMAS3", "CARNAVAL2026"};
@@ -104,7 +100,7 @@ List CosmeticCatalogue::getCardsAvailable(const std::string& gameType) {
 }
 
 int CosmeticCatalogue::getUnlockedCards(const std::string& gameType, bool passport) {
-    const std::string g = upper(gameType);
+    const std::string g = TableText::upperKey(gameType);
     if (passport) return static_cast<int>(getCardsAvailable(g).size());
     if (GameType::isScopaFamily(g) || g == "CONQUIAN") return 3;
     if (GameType::isBuracoFamily(g) || g == "CHINCHON" || GameType::isTrucoFamily(g) ||
@@ -114,7 +110,7 @@ int CosmeticCatalogue::getUnlockedCards(const std::string& gameType, bool passpo
 }
 
 List CosmeticCatalogue::getTableAvailable(const std::string& gameType) {
-    const std::string g = upper(gameType);
+    const std::string g = TableText::upperKey(gameType);
     const bool cardGame = !GameType::isBoardGame(g) && g != "SKETCH" && g != "BINGO";
     if (GameType::isPokerFamily(g) || !(cardGame || GameType::isDominoFamily(g)))
         return {"classico-green", "classico-blue", "classico-red", "classico-black"};
@@ -177,7 +173,7 @@ const List& CosmeticCatalogue::getForSaleDomino() {
 }
 
 int CosmeticCatalogue::getCardId(const std::string& style) {
-    return indexOf(getForSaleCards(), upper(style));
+    return indexOf(getForSaleCards(), TableText::upperKey(style));
 }
 
 int CosmeticCatalogue::getTableId(const std::string& felt) {
@@ -191,7 +187,8 @@ int CosmeticCatalogue::getDominoId(const std::string& set) {
 int CosmeticCatalogue::getItemPrice(const std::string& category, int) {
     // Every deck, felt and domino set is of common rarity.
     const int fallback = category == "table" ? 32000 : 26000;
-    return RemoteConfigFirebase::getInt("ITEM_STORE_PRICE_" + upper(category) + "_COMMON", fallback);
+    return RemoteConfigFirebase::getInt("ITEM_STORE_PRICE_" + TableText::upperKey(category) + "_COMMON",
+                                        fallback);
 }
 
 std::vector<std::pair<std::string, std::string>> CosmeticCatalogue::getOnRotationCustom(long long day) {

@@ -37,16 +37,6 @@ using namespace pf;
 
 namespace {
 
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 /// A deck style without its deck letter ("VEXA_COPASb" gives "VEXA_COPAS").
 std::string withoutLetter(const std::string& deck, bool oneDeck) {
     if (!oneDeck || deck.empty()) return deck;
@@ -105,7 +95,7 @@ pf::DisplayObjectContainer* CustomGameOverlay::tile(int n) const {
 
 void CustomGameOverlay::init() {
     auto* t = table();
-    gameType = t ? upper(t->gameType) : std::string();
+    gameType = t ? TableText::upperKey(t->gameType) : std::string();
     isDomino = GameType::isDominoFamily(gameType);
     auto user = DIVUUser::getInstance();
     hasPassport = user && user->passportUser();
@@ -160,8 +150,8 @@ void CustomGameOverlay::init() {
     if (selectedTableColor.empty()) selectedTableColor = TABLE_GREEN;
     selectedTableType = CosmeticChoices::getTableType(gameType);
     if (selectedTableType.empty()) selectedTableType = TABLETYPE_CLASSIC;
-    selectedTableColor = upper(selectedTableColor);
-    selectedTableType = upper(selectedTableType);
+    selectedTableColor = TableText::upperKey(selectedTableColor);
+    selectedTableType = TableText::upperKey(selectedTableType);
     selectedCardType =
         isDomino ? CosmeticChoices::getDominoType(gameType) : CosmeticChoices::getCardType(gameType);
     if (Screen::isLandscape() || Screen::getMaxH() < 1202) ScreenHooks::hooks().destroyAd(true);
@@ -179,7 +169,7 @@ void CustomGameOverlay::readOwned() {
         if (id < 0 || static_cast<size_t>(id) >= felts.size()) continue;
         const std::string& felt = felts[static_cast<size_t>(id)];
         const auto dash = felt.find('-');
-        tablesBoughtMap[upper(felt.substr(0, dash))].push_back(felt.substr(dash + 1));
+        tablesBoughtMap[TableText::upperKey(felt.substr(0, dash))].push_back(felt.substr(dash + 1));
     }
     currentCardsReadyToBeSelling.clear();
     currentDominoesPiecesReadyToBeSelling.clear();
@@ -251,13 +241,13 @@ void CustomGameOverlay::filterByTablesGames() {
 }
 
 std::string CustomGameOverlay::currentFelt() const {
-    const std::string c = lower(selectedTableColor);
+    const std::string c = TableText::lowerKey(selectedTableColor);
     if (c == "christmas1" || c == "christmas2" || c == "carnaval2026" || c == "halloween") return c + "-" + c;
-    return lower(selectedTableType) + "-" + c;
+    return TableText::lowerKey(selectedTableType) + "-" + c;
 }
 
 void CustomGameOverlay::showPage(bool findCurrent) {
-    selectedTableType = upper(CosmeticChoices::getTableType(gameType));
+    selectedTableType = TableText::upperKey(CosmeticChoices::getTableType(gameType));
     const auto& list = isTablesFilterSelected ? availableTables : isDomino ? avaibleDominoPieces : cards;
     if (findCurrent) {
         const std::string current = isTablesFilterSelected ? currentFelt() : selectedCardType;
@@ -317,7 +307,7 @@ bool CustomGameOverlay::ownsDomino(const std::string& set) const {
 
 bool CustomGameOverlay::ownsTable(const std::string& felt) const {
     const auto dash = felt.find('-');
-    const std::string type = upper(felt.substr(0, dash)), colour = felt.substr(dash + 1);
+    const std::string type = TableText::upperKey(felt.substr(0, dash)), colour = felt.substr(dash + 1);
     if (GameType::isPokerFamily(gameType) && colour == "green") return true;
     auto it = tablesBoughtMap.find(type);
     return it != tablesBoughtMap.end() &&
@@ -377,11 +367,11 @@ void CustomGameOverlay::fillCardTile(int n, const std::string& deck, int positio
     if (auto preview = child<Sprite>(*t, "preview")) {
         preview->removeChildren();
         auto face = std::make_shared<Card>(gameType);
-        face->setValue("o01a01", lower(style));
+        face->setValue("o01a01", TableText::lowerKey(style));
         auto back = std::make_shared<Card>(gameType);
         back->setFliped(true);
         back->setValue(oneDeck && n % 2 == 0 ? "o01b01" : "o01a01",
-                       lower(style) + (oneDeck ? deck.substr(deck.size() - 1) : ""));
+                       TableText::lowerKey(style) + (oneDeck ? deck.substr(deck.size() - 1) : ""));
         back->showCard(false);
         preview->addChild(back);
         preview->addChild(face);
@@ -469,13 +459,13 @@ void CustomGameOverlay::onTileClick(int n) {
         const auto dash = item.find('-');
         const bool usable = item == "classico-green" || hasPassport || ownsTable(item);
         if (usable) {
-            selectedTableType = upper(item.substr(0, dash));
-            selectedTableColor = upper(item.substr(dash + 1));
+            selectedTableType = TableText::upperKey(item.substr(0, dash));
+            selectedTableColor = TableText::upperKey(item.substr(dash + 1));
             CosmeticChoices::setTable(gameType, selectedTableType, selectedTableColor);
             if (auto* t = table())
-                t->setTableType(item == "classico-green"
-                                    ? lower(selectedTableColor)
-                                    : lower(selectedTableType) + "_" + lower(selectedTableColor));
+                t->setTableType(item == "classico-green" ? TableText::lowerKey(selectedTableColor)
+                                                         : TableText::lowerKey(selectedTableType) + "_" +
+                                                               TableText::lowerKey(selectedTableColor));
             showPage(false);
         } else if (DIVUUser::isNotLogged()) {
             if (auto login = ScreenHooks::hooks().loginScreen(true))
