@@ -170,7 +170,7 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
     auto holder = std::make_shared<Sprite>();
     holder->setName("players");
     const int n = std::max(1, players);
-    const double pw = land ? 220 : 250, ph = land ? 250 : 240, gap = land ? 24 : 30;
+    const double pw = land ? 220 : 250, ph = 250, gap = land ? 24 : 30;
     for (int i = 0; i < 4; ++i) {
         auto p = playerPanel(i, pw, ph);
         if (land) {
@@ -196,11 +196,13 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
     }
     auto sc = scoreClip(land ? 420 : 520);
     sc->setX((W - sc->width()) / 2);
-    sc->setY(land ? 420 : 790);
+    // In portrait the score stands under the last row of panels.
+    const double scoreY = land ? 420 : (n > 2 ? 790 : 520);
+    sc->setY(scoreY);
     panel->addChild(sc);
-    panel->addChild(MatchEndArt::text("matchTime", 18, 0xC9D6E6, false, 0, land ? 524 : 900, W / 2, "right"));
-    panel->addChild(MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, land ? 524 : 900,
-                                      W / 2, "left"));
+    panel->addChild(MatchEndArt::text("matchTime", 18, 0xC9D6E6, false, 0, scoreY + 104, W / 2, "right"));
+    panel->addChild(
+        MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, scoreY + 104, W / 2, "left"));
     auto logo = ClipArt::roundRect(160, 60, 12, 0xFFFFFF, 0);
     logo->setName("logo");
     logo->setX((W - 160) / 2);
