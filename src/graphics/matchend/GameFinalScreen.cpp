@@ -8,9 +8,11 @@
 #include "graphics/matchend/GameFinalScreenArt.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
+#include "sound/GameSoundsFiles.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -280,6 +282,12 @@ void GameFinalScreen::initScreen(bool) {
     startCountdown();
 }
 
+std::string GameFinalScreen::resultSound() const {
+    // An eliminated player lost, whatever points were made before.
+    if (isKickedOut) return GameSoundsFiles::GAME_LOST_SFX;
+    return iWon() ? GameSoundsFiles::GAME_WON_SFX : GameSoundsFiles::GAME_LOST_SFX;
+}
+
 void GameFinalScreen::initKickOutScreen() {
     onGameFinalScreen = true;
     if (!players_.empty() && players_[0]) {
@@ -288,14 +296,76 @@ void GameFinalScreen::initKickOutScreen() {
         for (const char* hide : {"player_rank", "player_pos", "coin", "player_coins", "points"})
             if (auto o = players_[0]->getChildByName(hide)) o->setVisible(false);
     }
-    // An eliminated player lost: the loss sound, whatever points were made before.
-    ScreenHooks::hooks().playErrorSound();
+    TableSound::play(resultSound());
     startCountdown();
+}
+
+void GameFinalScreen::initThreePlayerFinalScreenFrame() {
+    const int u = team1points, n = team2points, e = team3points;
+    std::string prefix;
+    if (!winnerUsername.empty())
+        prefix = isWinner(u, std::max(n, e)) ? "win" : "loss";
+    else if (u == n && n == e)
+        prefix = "draw";
+    else if (isWinner(u, n) && isWinner(u, e))
+        prefix = "win";
+    else if ((u == n && isWinner(u, e)) || (u == e && isWinner(u, n)))
+        prefix = "draw";
+    else
+        // NORTH and EAST tied above the user still beat the user: a loss, not a draw.
+        prefix = "loss";
+    goToLabel(prefix + (isLandscape() ? "_three" : "_three_portrait"));
+    const std::string titleName = prefix == "win" ? "you_win" : prefix == "loss" ? "you_lose" : "you_draw";
+    if (auto title = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName(titleName))) {
+        title->gotoAndStop(ResourceBundle::getLocaleFrame());
+        if (auto t = std::dynamic_pointer_cast<TextField>(title->getChildByName("text")))
+            t->setText(TableText::upperLabel(ResourceBundle::get(prefix == "win"    ? "youWin"
+                                                                 : prefix == "loss" ? "youLose"
+                                                                                    : "youDraw")));
+    }
+    myPoints = u;
+    oppPoints = std::max(n, e);
+    // The panels in the order of the result.
+    const std::string south = team1names.empty() ? "" : team1names[0];
+    const std::string north = team2names.empty() ? "" : team2names[0];
+    const std::string east = team3names.empty() ? "" : team3names[0];
+    std::vector<std::pair<std::string, int>> order;
+    if ((u == n && n == e) || (isWinner(u, n) && isWinner(u, e)))
+        order = {{south, u}, {north, n}, {east, e}};
+    else if (isWinner(n, e))
+        order = {{north, n}, {south, u}, {east, e}};
+    else
+        order = {{east, e}, {south, u}, {north, n}};
+    const bool treino = room() == "treino";
+    for (size_t i = 0; i < 3 && i < players_.size(); ++i) {
+        auto& p = players_[i];
+        if (!p) continue;
+        p->gotoAndStop(treino ? 2 : 1);
+        setText(p.get(), "nick", order[i].first);
+        setText(p.get(), "points", std::to_string(order[i].second) + " pts");
+        for (const char* hide :
+             {"player_rank", "player_pos", "coin", "want_play_again", "no_want_play_again"})
+            if (auto o = p->getChildByName(hide)) o->setVisible(false);
+        setText(p.get(), "player_coins", "");
+    }
+    if (prefix != "draw" && !players_.empty() && players_[0]) players_[0]->gotoAndStop(treino ? 4 : 3);
+    if (score) score->setVisible(false);
+    setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
+    if (treino && prefix == "win" && DIVUUser::isLogged()) {
+        const int prize = ScreenHooks::hooks().trainingPrize();
+        totalCoins = prize;
+        setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
+    }
+    footerSetup(1);
 }
 
 void GameFinalScreen::initializeGameFinalScreen() {
     if (initialized) return;
     initialized = true;
+    if (isThreePlayer) {
+        initThreePlayerFinalScreenFrame();
+        return;
+    }
     for (auto& p : players_) {
         if (!p) continue;
         for (const char* hide : {"player_rank", "player_pos", "coin"})

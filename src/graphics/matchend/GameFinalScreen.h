@@ -83,6 +83,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     /// points win; a tie is no win).
     bool isWinner(int a, int b) const;
     bool iWon() const { return isWinner(myPoints, oppPoints); }
+    /// The sound of the result: won or lost.
+    std::string resultSound() const;
     /// The panel that shows the user.
     pf::DisplayObjectContainer* getMyPlayerPanel() const;
     /// [with rake, pure]: the amounts the coins panel works from.
@@ -116,6 +118,7 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     GameScreen* table() const;
     void bindPanels();
     void initializeGameFinalScreen();
+    void initThreePlayerFinalScreenFrame();
     void initScoreElements();
     void footerSetup(int frame);
     void startCountdown();

@@ -6,6 +6,7 @@
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/PromisedCoins.h"
+#include "sound/GameSoundsFiles.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -51,6 +52,42 @@ TEST_F(GameFinalScreenTest, TheResultFrameFollowsTheArrangementAndTheWinnerTest)
     GameFinalScreen tie({"ana"}, {"rui"}, 30, 30, hearts);
     EXPECT_FALSE(tie.isWinner(30, 30));
     EXPECT_TRUE(tie.isWinner(20, 30));
+}
+
+TEST_F(GameFinalScreenTest, ThreePlayersRankTheResultAndNorthAndEastTiedAboveTheUserBeatIt) {
+    struct Case {
+        int south, north, east;
+        const char* label;
+        const char* first;
+    };
+    for (const Case& c : {Case{10, 6, 4, "win_three", "ana"}, Case{5, 5, 5, "draw_three", "ana"},
+                          Case{8, 8, 3, "draw_three", "rui"}, Case{4, 9, 9, "loss_three", "eva"},
+                          Case{4, 9, 2, "loss_three", "rui"}}) {
+        LobbySelection::selectedRoomType = "GALERA";
+        auto t = open("CONQUIAN", "GALERA");
+        auto names = pf::Map::make(
+            {{"SOUTH", pf::Value("ana")}, {"NORTH", pf::Value("rui")}, {"EAST", pf::Value("eva")}});
+        auto points = pf::Map::make(
+            {{"SOUTH", pf::Value(c.south)}, {"NORTH", pf::Value(c.north)}, {"EAST", pf::Value(c.east)}});
+        auto s = GameFinalScreen::threePlayerGameFinal(names, points, "", t);
+        t->finalScreen = s;
+        t->addScreen(s);
+        EXPECT_EQ(s->currentLabel(), c.label) << c.south << "/" << c.north << "/" << c.east;
+        EXPECT_EQ(textOf(*s, "nick"), c.first);
+        s->closeQuietly();
+    }
+}
+
+TEST_F(GameFinalScreenTest, TheEliminatedPlayerHearsTheLossWhateverItsPoints) {
+    LobbySelection::selectedRoomType = "GALERA";
+    auto t = open("SCALA40", "GALERA");
+    auto s = GameFinalScreen::lostGameScreenPlayerKickedOut(pf::Map::make({{"SOUTH", pf::Value("ana")}}),
+                                                            pf::Map::make({{"SOUTH", pf::Value(87)}}), t);
+    t->finalScreen = s;
+    t->addScreen(s);
+    EXPECT_EQ(s->currentLabel(), "loss_kickedout");
+    EXPECT_EQ(s->resultSound(), GameSoundsFiles::GAME_LOST_SFX);
+    s->closeQuietly();
 }
 
 TEST_F(GameFinalScreenTest, RankingTextFillsTheRows) {
