@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchEndFixture.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
@@ -119,6 +121,57 @@ TEST_F(RankeadaProScreenTest, ANewAccountSeesTheFeeOfItsFirstLevelBeforeEntering
     ASSERT_TRUE(s->payGameDialog);
     EXPECT_EQ(s->payGameDialog->rankedTable, "RANKEADAPRO_1");
     EXPECT_TRUE(entered().empty());
+}
+
+}  // namespace
+}  // namespace zt::test
+
+namespace zt::test {
+namespace {
+
+class StakeMatchTest : public RankeadaProScreenTest {
+  protected:
+    StakeMatchTest() { MatchEndSeams::install(); }
+    /// The stake lobby with a table of its level over it, at the end of a match won with coins.
+    std::pair<std::shared_ptr<GameScreen>, std::shared_ptr<GameFinalScreen>> wonStakeMatch(
+        std::shared_ptr<RankeadaProScreen>& levels) {
+        UserCredit::userCoinsCache = 5000;
+        levels = lobby();
+        levels->onGotAvaibleRooms(rows());
+        auto t = makeTable<StandInTable>("TRUCO", "RANKEADAPRO");
+        levels->addScreen(t);
+        auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana"},
+                                                   GameFinalScreen::Names{"rui"}, 12, 5, t);
+        t->finalScreen = s;
+        t->addScreen(s);
+        s->setRankingData(pf::Map::make({{"ana", pf::Value("0/1/100/0/40/100")}}), "0/40");
+        return {t, s};
+    }
+};
+
+TEST_F(StakeMatchTest, PlayAgainAfterAStakeMatchClosesTheTableAndOffersTheNextFee) {
+    signIn();
+    std::shared_ptr<RankeadaProScreen> levels;
+    auto [t, s] = wonStakeMatch(levels);
+    click(findChild(*s, "button1"));
+    EXPECT_EQ(s->currentLabel(), "rake_bar");
+    click(findChild(*s, "button1"));  // play again
+    advance(200);
+    EXPECT_TRUE(t->deleted);
+    EXPECT_EQ(Screen::activeScreen(), levels.get());
+    ASSERT_TRUE(levels->payGameDialog);  // the next match at the play-now level, through its fee
+}
+
+TEST_F(StakeMatchTest, LeavingAfterAStakeMatchGoesBackToTheLevels) {
+    signIn();
+    std::shared_ptr<RankeadaProScreen> levels;
+    auto [t, s] = wonStakeMatch(levels);
+    click(findChild(*s, "button1"));
+    click(findChild(*s, "button2"));  // exit
+    advance(200);
+    EXPECT_TRUE(t->deleted);
+    EXPECT_EQ(Screen::activeScreen(), levels.get());
+    EXPECT_FALSE(levels->payGameDialog);
 }
 
 }  // namespace
