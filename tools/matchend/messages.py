@@ -113,8 +113,6 @@ KEYS = {
 
     # training set-up
     "vipPrize": ["passe +{0}", "pass +{0}", "pase +{0}", "pass +{0}", "pass +{0}", "Pass +{0}"],
-    "needWifiTitle": ["Conecte-se para jogar", "Connect to play", "Conéctate para jugar", "Connettiti per giocare", "Connectez-vous pour jouer", "Verbinde dich zum Spielen"],
-    "needWifiDesc": ["Os robôs mais difíceis jogam só com conexão. Escolha outro nível ou conecte-se.", "The hardest bots play only online. Pick another level or connect.", "Los bots más difíciles solo juegan con conexión. Elige otro nivel o conéctate.", "I bot più difficili giocano solo online. Scegli un altro livello o connettiti.", "Les bots les plus forts ne jouent qu'en ligne. Choisissez un autre niveau ou connectez-vous.", "Die stärksten Bots spielen nur online. Wähle eine andere Stufe oder verbinde dich."],
 
 }
 

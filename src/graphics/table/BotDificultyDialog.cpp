@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
-#include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/shell/Entry.h"
-#include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/MouseEvent.h"
-#include "utils/InternetChecker.h"
 #include "utils/Register.h"
-#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -98,66 +92,8 @@ void BotDificultyDialog::init(std::function<void(int level)> callback) {
     callback_ = std::move(callback);
 }
 
-bool BotDificultyDialog::needsConnection(int level) {
-    auto* c = DIVUSharedController::getInstance();
-    // The flag of the connection is set by its version check only: a reachable internet is not enough.
-    if (c && c->isConnected()) return false;
-    if (!RemoteConfigFirebase::isConfEnabled("NEED_WIFI_TO_PLAY", true)) return false;
-    if (level == HARD) return true;
-    return level == MEDIUM && RemoteConfigFirebase::isConfEnabled("NEED_WIFI_DIFICULT_MEDIUM", false);
-}
-
-void BotDificultyDialog::showNeedWifi() {
-    if (needWifi_ && needWifi_->parent()) return;
-    auto d = std::make_shared<Dialog>();
-    d->gotoAndStop(Screen::isLandscape() ? "need_wifi_landscape" : "need_wifi_portrait");
-    if (auto frame = d->element<MovieClip>("wifiDificult"))
-        frame->gotoAndStop(RemoteConfigFirebase::isConfEnabled("NEED_WIFI_DIFICULT_MEDIUM", false) ? "medium"
-                                                                                                   : "hard");
-    d->setText("title", ResourceBundle::get("needWifiTitle"));
-    d->setText("desc", ResourceBundle::get("needWifiDesc"));
-    std::weak_ptr<Dialog> weak = d;
-    for (const char* name : {"close", "ok"})
-        if (auto b = d->element(name))
-            b->addEventListener(
-                MouseEvent::CLICK,
-                [weak](Event&) {
-                    if (auto dialog = weak.lock(); dialog && dialog->parent())
-                        dialog->parent()->removeChild(dialog.get());
-                },
-                d->owner());
-    needWifi_ = d;
-    if (parent()) parent()->addChild(d);
-    Screen::scaleObj(d);
-    AnimationPlayer::dialogAnimation(*d);
-    startConnectionCheck();
-}
-
-void BotDificultyDialog::startConnectionCheck() {
-    if (connectionCheck_.pending()) return;
-    connectionCheck_ = owner().delayedCall(1, [this] { checkConnection(); });
-}
-
-void BotDificultyDialog::checkConnection() {
-    auto* c = DIVUSharedController::getInstance();
-    if (!parent() || (c && c->isConnected())) return;
-    InternetChecker::check();
-    // A reachable internet starts a reconnection; the levels open once its version check passes.
-    if (InternetChecker::internetOk) Entry::forceReconnect();
-    startConnectionCheck();
-}
-
-void BotDificultyDialog::stopConnectionCheck() {
-    connectionCheck_.cancel();
-}
-
 void BotDificultyDialog::choose(int level) {
     if (level < 1 || level > 3) return;
-    if (needsConnection(level)) {
-        showNeedWifi();
-        return;
-    }
-    stopConnectionCheck();
     auto& store = Register::getInstance();
     store.setValue(STORE_KEY, Value(level));
     store.save();

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/display/MovieClip.h"
-#include "platform/loop/EventLoop.h"
 
 namespace zt {
 
@@ -40,20 +39,10 @@ class BotDificultyDialog : public pf::MovieClip {
     /// [prize, pass prize] of the chosen level, whoever the user is.
     static std::pair<int, int> getRakeInfo();
 
-    /// Whether a level can start now: without a checked connection the hard levels wait for it.
-    static bool needsConnection(int level);
-    /// Stops the connection check (the table went, or the level was played).
-    void stopConnectionCheck();
-
   private:
     void layOut();
-    void showNeedWifi();
-    void startConnectionCheck();
-    void checkConnection();
 
     std::function<void(int)> callback_;
-    pf::DisplayObjectPtr needWifi_;
-    pf::TaskHandle connectionCheck_;
 };
 
 }  // namespace zt
