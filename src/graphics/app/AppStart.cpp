@@ -9,6 +9,7 @@
 #include "graphics/chat/ChatSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -42,6 +43,7 @@ void AppStart::installSeams() {
     LobbySeams::install();
     GameMenuSeams::install();
     TableEndSeams::install();
+    MatchEndSeams::install();
     TrucoSeams::install();
     ChatSeams::install();
     ServiceSeams::install();

@@ -57,6 +57,13 @@ TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
         advance(100);
         if (!engine->isPlayOpen() && engine->started && boardAtTheEnd[0] < 0)
             boardAtTheEnd = table->getScoreboard()->getScores();
+        // The end-of-match screen (and its coins panel after a win) goes on with its next button.
+        if (auto end = table->finalScreen) {
+            if (auto footer =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer")))
+                dispatch(footer->getChildByName("button1"), pf::MouseEvent::CLICK);
+            continue;
+        }
         if (engine->doIHaveToAnswer(engine->slots[0])) {
             // The accept button of the hand panel, once the call is shown and the button wired.
             if (auto accept = table->getObj("real_accept_button", table->playerHand.get())) {
