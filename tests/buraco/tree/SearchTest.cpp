@@ -193,3 +193,25 @@ TEST(BuracoBotBrain, CanastraCompletingAdditionsAreLaidFirst) {
 
 }  // namespace
 }  // namespace zt::test
+
+namespace zt::test {
+namespace {
+
+TEST(BuracoBotBrain, PlansTheHandsRunsInEveryKindOfPile) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    Random rng(3);
+    for (const char* type : {"BURACO", "BURACOFECHADO", "TRANCA", "BURACOMANO"}) {
+        BotView view;
+        view.state = stateOf(type);
+        view.state.hands[0] =
+            cards({"c05a", "c06a", "c07a", "e09a", "e10a", "o12a", "p04a", "p05a", "p06a", "e01a"});
+        const auto combos = BuracoBotBrain::planMelds(view, clock, rng);
+        EXPECT_EQ(combos.size(), 2u) << type;
+        for (const auto& c : combos) EXPECT_TRUE(c.hasToCreateNewMeld()) << type;
+    }
+    NodeCount::USE_TIME() = true;
+}
+
+}  // namespace
+}  // namespace zt::test
