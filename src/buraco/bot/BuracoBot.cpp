@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
 #include "buraco/tree/BuracoBotCodec.h"
 #include "system/SysCard2.h"
@@ -142,9 +143,10 @@ void BuracoBot::request(const std::string& function, BuracoPlayer& seat, bool mu
 }
 
 void BuracoBot::pass(BuracoPlayer& seat) {
-    turn_.passStart = clock_.monotonicMs();
+    turn_.passStart = engine_->timers() ? engine_->timers()->now() : 0;
     seat.passStartTime = turn_.passStart;
     seat.alreadyJustifiedPassCount += 1;
+    seat.hasCalcultatedOnMoveFootToHand = false;
     if (seat.alreadyJustifiedPassCount > MAX_PASSES) {
         autoPlay(seat, "too many passes in one turn");
         return;
@@ -156,13 +158,68 @@ void BuracoBot::pass(BuracoPlayer& seat) {
         mustStock = top && top->getValue() == 3 && (top->getSuit() == "e" || top->getSuit() == "p");
     }
     const uint64_t token = turn_.token;
+    if (BuracoReplay::get().hasReplay()) {
+        if (auto recorded = replayDecision(seat, mustStock)) {
+            turn_.replayed = true;
+            onDecision(token, *recorded);
+            return;
+        }
+        if (!seat.isIA) return;  // the user plays this turn
+    }
+    turn_.replayed = false;
     request("decide", seat, mustStock, [this, token](BuracoPlayer&, const pf::Value& answer) {
         onDecision(token, BuracoBotCodec::decisionOf(answer));
     });
 }
 
+std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mustStock) {
+    BuracoReplay& replay = BuracoReplay::get();
+    std::optional<BuracoReplayDecision> line;
+    std::string why;
+    try {
+        line = seat.alreadyJustifiedThisPlay ? replay.currentPlayDecision() : replay.nextPlayDecision();
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    if (line && !seat.alreadyJustifiedThisPlay) {
+        if (line->take == 0) why = "invalid replay or replay ended";
+        if (line->take == BotDecision::BUY_DISCARD && mustStock) why = "invalid replay cant buy black 3";
+        if (const auto discard = replay.getCurrentDiscard()) {
+            for (const auto& other : engine_->players) {
+                if (!other || other->position == seat.position || !other->getHand()) continue;
+                if (BuracoUtils::containsIdOnSequence(discard->getCardId(), *other->getHand()->getCards()))
+                    why = "Invalid replay: discard " + discard->getCardId() + " belongs to " + other->nick +
+                          " not to " + seat.nick;
+            }
+        }
+    }
+    if (!line || !why.empty()) {
+        botLog().info("{}", why.empty() ? std::string("invalid replay or replay ended") : why);
+        replay.deleteReplay();
+        return std::nullopt;
+    }
+    BotDecision d;
+    d.buy = line->take == BotDecision::BUY_DISCARD ? BotDecision::BUY_DISCARD : BotDecision::BUY_DECK;
+    auto add = [&](const std::vector<BuracoReplayCombination>& list) {
+        for (const auto& rc : list) {
+            Combination c;
+            c.meldIdx = rc.meldIdx;
+            for (const auto& id : rc.sequence) c.sequence.push_back(tc::fromId(id));
+            if (!rc.meld.empty()) {
+                c.cardsFromMeld = Cards{};
+                for (const auto& id : rc.meld) c.cardsFromMeld->push_back(tc::fromId(id));
+            }
+            d.combinations.push_back(std::move(c));
+        }
+    };
+    add(line->combinations);
+    add(line->combinationsAfterMorto);
+    return d;
+}
+
 void BuracoBot::onDecision(uint64_t token, const BotDecision& decision) {
-    const int64_t thought = std::min<int64_t>(clock_.monotonicMs() - turn_.passStart, MAX_THINKING_MS);
+    const int64_t now = engine_ && engine_->timers() ? engine_->timers()->now() : turn_.passStart;
+    const int64_t thought = std::min<int64_t>(now - turn_.passStart, MAX_THINKING_MS);
     later(thought + 100, token, [this, decision](BuracoPlayer& s) { doBotMove(s, decision); });
 }
 
@@ -205,6 +262,7 @@ void BuracoBot::layAndFinish(BuracoPlayer& seat, const std::vector<Combination>&
     // A foot taken while laying: its cards are seen now, so the seat plans again once.
     if (engine_->broughtMorto && !turn_.footPlanned && seat.getHand() && seat.getHand()->getLenght() > 1) {
         turn_.footPlanned = true;
+        seat.hasCalcultatedOnMoveFootToHand = true;
         request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
             layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
         });
@@ -254,22 +312,36 @@ void BuracoBot::finishPass(BuracoPlayer& seat) {
 }
 
 void BuracoBot::discardStep(BuracoPlayer& seat) {
-    const int64_t start = clock_.monotonicMs();
+    const int64_t start = engine_->timers() ? engine_->timers()->now() : 0;
     const int level = seat.botLevel;
+    if (turn_.replayed) {
+        if (const auto card = BuracoReplay::get().getCurrentDiscard()) {
+            const int code = card->getCardAsInt();
+            later(discardPauseMs(level), turn_.token, [this, code](BuracoPlayer& s) { discardNow(s, code); });
+            return;
+        }
+    }
     request("discard", seat, false, [this, start, level](BuracoPlayer&, const pf::Value& answer) {
         const int code = answer.toInt();
         if (code < 0) {
             botLog().warn("WARNING: no card found to discard");
             return;
         }
-        const int64_t chose = clock_.monotonicMs() - start;
-        later(chose + discardPauseMs(level), turn_.token, [this, code](BuracoPlayer& s) {
-            const int before = s.getHand() ? s.getHand()->getLenght() : 0;
-            engine_->playerDiscardCard(s, {SysCard2::createSysCard2(code)});
-            if (current(turn_.token) && s.getHand() && s.getHand()->getLenght() == before)
-                autoPlay(s, "the discard was refused");
-        });
+        const int64_t chose = (engine_->timers() ? engine_->timers()->now() : start) - start;
+        later(chose + discardPauseMs(level), turn_.token,
+              [this, code](BuracoPlayer& s) { discardNow(s, code); });
     });
+}
+
+void BuracoBot::discardNow(BuracoPlayer& seat, int code) {
+    const int before = seat.getHand() ? seat.getHand()->getLenght() : 0;
+    try {
+        engine_->playerDiscardCard(seat, {SysCard2::createSysCard2(code)});
+    } catch (const std::exception& e) {
+        botLog().info("{} discard refused: {}", seat.position, e.what());
+    }
+    if (current(turn_.token) && seat.getHand() && seat.getHand()->getLenght() == before)
+        autoPlay(seat, "the discard was refused");
 }
 
 void BuracoBot::autoPlay(BuracoPlayer& seat, const std::string& why) {

@@ -30,8 +30,8 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     /// Passes in one turn after which the bot ends the turn by itself.
     static constexpr int MAX_PASSES = 4;
 
-    /// The clock measures thinking times for the pacing (the engine's timers
-    /// run the delays).
+    /// The clock bounds the justification search; the pacing reads the
+    /// engine's timers, which also run every delay.
     BuracoBot(std::shared_ptr<BuracoBotRunner> runner, const pf::Clock& clock);
 
     void startIA(BuracoPlayer& seat) override;
@@ -53,6 +53,8 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
         std::string position;
         bool footPlanned = false;
         int64_t passStart = 0;
+        /// The turn follows a loaded replay.
+        bool replayed = false;
     };
 
     bool current(uint64_t token) const;
@@ -65,6 +67,10 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     void lay(BuracoPlayer& seat, const std::vector<Combination>& combos);
     void finishPass(BuracoPlayer& seat);
     void discardStep(BuracoPlayer& seat);
+    void discardNow(BuracoPlayer& seat, int code);
+    /// The loaded replay's turn for the seat; none (and the replay dropped)
+    /// when the line is missing or does not fit the table.
+    std::optional<BotDecision> replayDecision(BuracoPlayer& seat, bool mustStock);
     /// Ends the turn whatever happened: justify a pending card if any meld
     /// takes it, draw when nothing was drawn, and discard.
     void autoPlay(BuracoPlayer& seat, const std::string& why);

@@ -128,6 +128,21 @@ std::optional<Cards> placeRun(const BuracoVariant& v, Cards N, Cards W, Cards S,
     return Cards(L.begin(), L.end());
 }
 
+// The 2s of the run's own suit leave the wildcards for the natural cards.
+Cards moveNaturalTwos(Cards& W, Cards& N, int runSuit) {
+    Cards S;
+    for (auto it = W.begin(); it != W.end();) {
+        if (!tc::joker(*it) && suit(*it) == runSuit) {
+            N.push_back(*it);
+            S.push_back(*it);
+            it = W.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return S;
+}
+
 }  // namespace
 
 std::optional<Cards> TreeRules::sortGroup(const BuracoVariant& v, const Cards& cards1, const Cards& cards2) {
@@ -160,17 +175,7 @@ std::optional<Cards> TreeRules::sortGroup(const BuracoVariant& v, const Cards& c
         for (int c : N)
             if (suit(c) != s) return std::nullopt;
         Cards S;
-        if (!v.tranca) {
-            for (auto it = W.begin(); it != W.end();) {
-                if (!tc::joker(*it) && suit(*it) == s) {
-                    N.push_back(*it);
-                    S.push_back(*it);
-                    it = W.erase(it);
-                } else {
-                    ++it;
-                }
-            }
-        }
+        if (!v.tranca) S = moveNaturalTwos(W, N, s);
         if (W.size() > 1) return std::nullopt;
         return placeRun(v, N, W, S, aces);
     }
@@ -181,16 +186,7 @@ std::optional<Cards> TreeRules::sortGroup(const BuracoVariant& v, const Cards& c
     const int s = suit(N[0]);
     for (int c : N)
         if (suit(c) != s) return std::nullopt;
-    Cards S;
-    for (auto it = W.begin(); it != W.end();) {
-        if (!tc::joker(*it) && suit(*it) == s) {
-            N.push_back(*it);
-            S.push_back(*it);
-            it = W.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    Cards S = moveNaturalTwos(W, N, s);
     if (W.size() > 1) return std::nullopt;
     return placeRun(v, N, W, S, aces);
 }
