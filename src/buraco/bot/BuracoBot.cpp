@@ -280,6 +280,7 @@ void BuracoBot::lay(BuracoPlayer& seat, const std::vector<Combination>& combos) 
         const bool fresh = c.hasToCreateNewMeld();
         const Cards cards = fresh ? c.getCardsToCreateNewMeld() : c.getCardsToAddOnMeld();
         if (cards.empty()) continue;
+        if (tutorialHoldsBack(seat, static_cast<int>(cards.size()))) return;
         try {
             if (fresh)
                 seat.createdMeldHandler(cardsOf(cards));
@@ -292,6 +293,14 @@ void BuracoBot::lay(BuracoPlayer& seat, const std::vector<Combination>& combos) 
                 throw;
         }
     }
+}
+
+bool BuracoBot::tutorialHoldsBack(const BuracoPlayer& seat, int cardsToLay) const {
+    if (!seat.isIA || !engine_->tutorial) return false;
+    const auto foot = engine_->numMortoByTeam.find("SOUTH");
+    if (foot != engine_->numMortoByTeam.end() && foot->second > 0) return false;
+    const int hand = seat.getHand() ? seat.getHand()->getLenght() : 0;
+    return hand - cardsToLay <= 1 && !seat.alreadyJustifiedThisPlay && engine_->deck && engine_->deck->getLenght() > 12;
 }
 
 void BuracoBot::finishPass(BuracoPlayer& seat) {

@@ -66,6 +66,8 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     void layAndFinish(BuracoPlayer& seat, const std::vector<Combination>& combos);
     void lay(BuracoPlayer& seat, const std::vector<Combination>& combos);
     void finishPass(BuracoPlayer& seat);
+    /// During the guided tutorial a bot does not go out before the user's side had its foot.
+    bool tutorialHoldsBack(const BuracoPlayer& seat, int cardsToLay) const;
     void discardStep(BuracoPlayer& seat);
     void discardNow(BuracoPlayer& seat, int code);
     /// The loaded replay's turn for the seat; none (and the replay dropped)
