@@ -115,7 +115,7 @@ void BuracoSystem::playerBuyDeckCard(BuracoPlayer& seat, bool is3Red) {
         hand->addCard(card);
         sortPlayerHand(seat.position);
         BuracoReplay::get().setReplayFirstBuyOrDiscard("1");
-        const SysCardPtr next = deck->getTopCard();
+        const SysCardPtr next = deck->getLenght() > 0 ? deck->getTopCard() : nullptr;
         tell("boughtFromDrawDeck", {seat.position, card->getCardId(true), b::gsIds(hand),
                                     next ? next->getDecktype() : std::string(), deck->getLenght(), is3Red});
         if (isUser(seat)) tell("achievementBoughtCards", {1, false, hand->getLenght() >= 20});

@@ -8,7 +8,7 @@ namespace zt {
 
 namespace {
 bool overBudget(const NodeCount& n, const char* tag) {
-    return n.getTotalCount() > BuracoState::MAX_TOTAL_NODE_GEN() || n.hasToStopByTime(tag);
+    return n.getTotalCount() > n.maxTotalNodes || n.hasToStopByTime(tag);
 }
 }  // namespace
 
@@ -54,6 +54,7 @@ void BuracoNode::spreadInBreadth(const BuracoState& state, NodeCount& nodeCount,
 
 BuracoNodes BuracoNode::createNewNodesInBreadth(const BuracoState& state, NodeCount& nodeCount) {
     BuracoState S = putOnStateByDataPlays(state);
+    S.nodeLevel = botLevel;
     const int seat = S.currHandPos;
     Cards hand = S.variant->trashOpen ? S.getNoDuplicatedHandCards(seat) : S.getHandCards(seat);
     // A hand card that is the very card of a meld is never offered again.

@@ -123,6 +123,8 @@ class BuracoState {
     int lastDiscard = -1;
     bool manoAmano = false;
     bool tutorialRestraint = false;
+    /// The bot level the generators give new nodes: the searching seat's own.
+    int nodeLevel = 3;
 
   private:
     bool generateNewNodesWithCards(int handPos, const Cards& cards, BuracoNodes& out, bool applyHeuristic,

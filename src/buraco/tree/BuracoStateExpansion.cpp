@@ -24,7 +24,7 @@ bool BuracoState::generateNewNodesWithCards(int handPos, const Cards& cards, Bur
     if (!ordered) return false;
     BuracoDataPlay step;
     step.cardsFromHandToMeld(handPos, *ordered, -1, nullptr);
-    auto node = std::make_unique<BuracoNode>(std::move(step), 3);
+    auto node = std::make_unique<BuracoNode>(std::move(step), nodeLevel);
     if (cardToJustifyCount == 0) node->cardToJustify = cardToJustify;
     out.push_back(std::move(node));
     return true;
@@ -94,7 +94,7 @@ void BuracoState::generateNewNodesWithMelds(const Cards& hand, int handPos, Bura
             }
             BuracoDataPlay step;
             step.cardsFromHandToMeld(handPos, {card}, static_cast<int>(idx), &meld);
-            auto node = std::make_unique<BuracoNode>(std::move(step), 3);
+            auto node = std::make_unique<BuracoNode>(std::move(step), nodeLevel);
             node->cardToJustify = nodeCard;
             out.push_back(std::move(node));
             if (count.incNewMelds() > MAX_NODE_GEN_WITH_MELDS() ||

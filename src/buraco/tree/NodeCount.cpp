@@ -1,5 +1,7 @@
 #include "buraco/tree/NodeCount.h"
 
+#include "buraco/tree/BuracoState.h"
+
 namespace zt {
 
 bool& NodeCount::USE_TIME() {
@@ -9,7 +11,10 @@ bool& NodeCount::USE_TIME() {
 }
 
 NodeCount::NodeCount(int64_t maxTimeMs, const pf::Clock& clock)
-    : maxTime(maxTimeMs), initialTime(clock.monotonicMs()), clock_(clock) {}
+    : maxTime(maxTimeMs),
+      maxTotalNodes(BuracoState::MAX_TOTAL_NODE_GEN()),
+      initialTime(clock.monotonicMs()),
+      clock_(clock) {}
 
 bool NodeCount::hasToStopByTime(const char*) const {
     if (!USE_TIME()) return false;

@@ -31,6 +31,9 @@ class NodeCount {
     }
 
     int64_t maxTime;
+    /// The tree spread stops above this many nodes in all (the state's cap
+    /// unless the search gives its own).
+    int maxTotalNodes;
     int64_t initialTime;
     int newMeldsCount = 0;
     int newTrincasCount = 0;

@@ -82,3 +82,74 @@ TEST(TreeRules, RunOfThreeNeedsThreeConsecutiveCardsOfOneSuit) {
 
 }  // namespace
 }  // namespace zt::test
+
+#include "system/BuracoUtils.h"
+#include "system/SysCard2.h"
+#include "system/ZeraruRirfile.h"
+#include "utils/Random.h"
+
+namespace zt::test {
+namespace {
+
+SysCardList sysCards(const Cards& codes) {
+    SysCardList out;
+    for (int c : codes) out.push_back(SysCard2::createSysCard2(c));
+    return out;
+}
+
+Cards codesOf(const SysCardList& cards) {
+    Cards out;
+    for (const auto& c : cards) out.push_back(c->getCardAsInt());
+    return out;
+}
+
+// The bot's rules and the engine's must agree, or the bot would plan plays the engine refuses.
+TEST(TreeRules, AgreeWithTheEnginesMeldRulesOnRandomGroups) {
+    int count = 0;
+    const char* const* keys = BuracoVariant::keys(&count);
+    for (int k = 0; k < count; ++k) {
+        ZeraruRirfile::setGameType(keys[k]);
+        const BuracoVariant v = BuracoVariant::of(keys[k]);
+        Random rng(1234 + k);
+        int disagreements = 0;
+        for (int round = 0; round < 3000; ++round) {
+            // Mostly one suit, a few wildcards and strays, so that many groups are melds.
+            const int suit = rng.nextIndex(4);
+            const int size = 3 + rng.nextIndex(6);
+            Cards group;
+            while (static_cast<int>(group.size()) < size) {
+                const double r = rng.getNext();
+                int c;
+                if (r < 0.12)
+                    c = tc::code(rng.nextIndex(4), 2, rng.nextIndex(2));
+                else if (r < 0.17 && v.joker)
+                    c = tc::code(4 + rng.nextIndex(2), 2, rng.nextIndex(2));
+                else if (r < 0.25)
+                    c = tc::code(rng.nextIndex(4), 1 + rng.nextIndex(13), rng.nextIndex(2));
+                else if (v.trincaAllowed && r < 0.45)
+                    c = tc::code(rng.nextIndex(4), 8, rng.nextIndex(2));
+                else
+                    c = tc::code(suit, 1 + rng.nextIndex(13), rng.nextIndex(2));
+                if (!tc::has(group, c)) group.push_back(c);
+            }
+            const auto mine = TreeRules::sortGroup(v, group);
+            const auto theirs = BuracoUtils::sortGroup(sysCards(group));
+            const bool same = mine.has_value() == theirs.has_value() && (!mine || *mine == codesOf(*theirs));
+            if (!same) {
+                if (++disagreements <= 3)
+                    ADD_FAILURE() << keys[k] << " " << tc::ids(group) << " bot: " << (mine ? tc::ids(*mine) : "none")
+                                  << " engine: " << (theirs ? tc::ids(codesOf(*theirs)) : "none");
+                continue;
+            }
+            if (mine) {
+                EXPECT_EQ(TreeRules::meldState(v, *mine), BuracoUtils::getMeldStateFromASequence(*theirs))
+                    << keys[k] << " " << tc::ids(*mine);
+            }
+        }
+        EXPECT_EQ(disagreements, 0) << keys[k];
+    }
+    ZeraruRirfile::setGameType("");
+}
+
+}  // namespace
+}  // namespace zt::test
