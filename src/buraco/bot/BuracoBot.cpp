@@ -111,8 +111,15 @@ void BuracoBot::later(int64_t ms, uint64_t token, std::function<void(BuracoPlaye
 }
 
 void BuracoBot::startIA(BuracoPlayer& seat) {
-    engine_ = seat.system();
-    if (!engine_ || engine_->gameEnded) return;
+    BuracoSystem* engine = seat.system();
+    if (!engine || engine->gameEnded) return;
+    // Only the seat to move starts a turn; a late start leaves the turn in play alone.
+    const auto toMove = engine->currentPlayer();
+    if (!toMove || toMove.get() != &seat) {
+        botLog().info("Not {} bot turn", seat.position);
+        return;
+    }
+    engine_ = engine;
     turn_ = Turn{++nextToken_, seat.position, false, 0};
     later(PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { pass(s); });
 }
@@ -300,23 +307,19 @@ bool BuracoBot::tutorialHoldsBack(const BuracoPlayer& seat, int cardsToLay) cons
     const auto foot = engine_->numMortoByTeam.find("SOUTH");
     if (foot != engine_->numMortoByTeam.end() && foot->second > 0) return false;
     const int hand = seat.getHand() ? seat.getHand()->getLenght() : 0;
-    return hand - cardsToLay <= 1 && !seat.alreadyJustifiedThisPlay && engine_->deck && engine_->deck->getLenght() > 12;
+    return hand - cardsToLay <= 1 && !seat.alreadyJustifiedThisPlay && engine_->deck &&
+           engine_->deck->getLenght() > 12;
 }
 
 void BuracoBot::finishPass(BuracoPlayer& seat) {
-    seat.alreadyJustifiedThisPlay = seat.alreadyJustifiedThisPlay || engine_->cardToJustify != nullptr;
-    if (ZeraruRirfile::isTrashOpen() || !seat.alreadyJustifiedThisPlay || !engine_->cardToJustify) {
+    if (ZeraruRirfile::isTrashOpen() || !seat.alreadyJustifiedThisPlay) {
         engine_->cardToJustify = nullptr;
-        if (!ZeraruRirfile::isTrashOpen() && seat.alreadyJustifiedThisPlay && engine_->discard &&
-            engine_->discard->getLenght() > 0 && !engine_->stateComprouDeck) {
-            // The justified top card brought the rest of the pile: think once more.
-            later(SECOND_PASS_DELAY_MS + PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { pass(s); });
-            return;
-        }
         discardStep(seat);
         return;
     }
-    // The top card is still waiting for its meld: another pass tries again.
+    // The top of a closed pile was taken in this pass: no discard yet, the
+    // seat thinks once more a second later (and again while the card waits
+    // for its meld, up to the pass limit).
     later(SECOND_PASS_DELAY_MS + PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { pass(s); });
 }
 

@@ -42,7 +42,7 @@ void BuracoSystem::playerBuyDiscardPile(BuracoPlayer& seat) {
         return;
     const bool justified = seat.alreadyJustifiedThisPlay;
     const bool closed = !ZeraruRirfile::isTrashOpen();
-    const SysCardPtr top = discard->getTopCard();
+    const SysCardPtr top = discard->getLenght() > 0 ? discard->getTopCard() : nullptr;
     if (stateComprou && !justified) {
         errorMessage("alreadybuy");
         return;

@@ -16,6 +16,7 @@ BotMatch::BotMatch(const std::string& type, uint32_t seed, int southLevel, int o
                    std::shared_ptr<BuracoBotRunner> runner)
     : gameType(type), rng(seed) {
     SysContainer2::rd() = Random(seed);
+    table->now = [t = timers.get()] { return t->now(); };
     if (!runner) runner = std::make_shared<BuracoInlineRunner>(clock, rng);
     bot = std::make_shared<BuracoBot>(runner, clock);
     engine = std::make_shared<BuracoSystem>(std::weak_ptr<SystemTable>(table), gameType);

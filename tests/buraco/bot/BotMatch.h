@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,13 +18,19 @@ namespace zt::test {
 /// A table that only listens: it records the engine's calls by name.
 class ListeningTable : public SystemTable {
   public:
+    struct Call {
+        int64_t at;
+        std::string method;
+        pf::List args;
+    };
     pf::Value call(const std::string& method, const pf::List& args) override {
-        calls.push_back(method);
+        calls.push_back({now ? now() : 0, method, args});
         ++counts[method];
         return {};
     }
-    std::vector<std::string> calls;
+    std::vector<Call> calls;
     std::map<std::string, int> counts;
+    std::function<int64_t()> now;
 };
 
 /// The search's clock in a match: it reads the match's manual timers, so a
