@@ -93,3 +93,26 @@ BENCHMARK(BM_Decision)
                         [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
 }  // namespace
+
+#include "BotMatch.h"
+
+namespace {
+
+/// Whole hands at the engine, bots in every seat, the search at once on this
+/// thread with the time limit off: the harness's hands per second.
+void BM_BotHand(benchmark::State& state) {
+    NodeCount::USE_TIME() = false;
+    int count = 0;
+    const char* type = BuracoVariant::keys(&count)[state.range(0)];
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        zt::test::BotMatch match(type, seed++, 3, 3);
+        if (!match.play() || !match.violations.empty()) state.SkipWithError("a hand broke the rules");
+    }
+    state.SetItemsProcessed(state.iterations());  // items: whole hands
+    state.SetLabel(type);
+    NodeCount::USE_TIME() = true;
+}
+BENCHMARK(BM_BotHand)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "graphics/app/AppStart.h"
 
+#include "buraco/bot/BuracoBotSeams.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
 #include "graphics/account/AccountClips.h"
@@ -42,6 +43,7 @@ void AppStart::installSeams() {
     GameMenuSeams::install();
     TableEndSeams::install();
     TrucoSeams::install();
+    BuracoBotSeams::install();
     ServiceSeams::install();
 }
 
