@@ -1,5 +1,6 @@
 #include "BotMatch.h"
 
+#include "savegame/SaveGame.h"
 #include "system/SysContainer2.h"
 #include "system/ZeraruRirfile.h"
 
@@ -21,7 +22,6 @@ BotMatch::BotMatch(const std::string& type, uint32_t seed, int southLevel, int o
     bot = std::make_shared<BuracoBot>(runner, clock);
     engine = std::make_shared<BuracoSystem>(std::weak_ptr<SystemTable>(table), gameType);
     engine->setTimers(timers);
-    BuracoFacts facts;
     facts.drawBots = [] { return std::vector<int>{1, 2, 3}; };
     engine->setFacts(facts);
     engine->setBot(bot);
@@ -32,6 +32,36 @@ BotMatch::BotMatch(const std::string& type, uint32_t seed, int southLevel, int o
             p->botLevel = southLevel;
     engine->onMatchesChoice(BuracoSystem::MODE_BURACO_1_MATCH);
     engine->onReadyToPlay();
+}
+
+void BotMatch::playToTurn(int n) {
+    while (!engine->gameEnded && table->counts["setCurrentPlayer"] < n && timers->runNext()) ++steps;
+}
+
+void BotMatch::saveAndRestore() {
+    BuracoSystem::registerSaveClasses();
+    SaveGame::registerClasses();
+    const std::string bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine)));
+    engine->setBot(nullptr);
+    engine->setGui({});
+    timers->cancelAll();
+    bot->cancelAll();
+    engine = SaveGame::decodeSystem(bytes).recordAs<BuracoSystem>();
+    engine->setGui(table);
+    engine->setTimers(timers);
+    engine->setFacts(facts);
+    engine->setBot(bot);
+    BuracoSystem::setGameType(gameType);
+    engine->refresh();
+    engine->setBotTurn();
+}
+
+std::string BotMatch::result() const {
+    std::string out = std::to_string(team1Total()) + ":" + std::to_string(team2Total());
+    for (const auto& [seat, hand] : engine->hands)
+        out += " " + seat + "=" + std::to_string(hand->getLenght());
+    for (const auto& [team, list] : engine->melds) out += " " + team + "#" + std::to_string(list.size());
+    return out;
 }
 
 BotMatch::~BotMatch() {

@@ -57,6 +57,12 @@ struct BotMatch {
     /// Advances the timers until the hand ends or nothing is left to run;
     /// checks the cards after every step. Answers whether the hand ended.
     bool play(int64_t maxSteps = 200000);
+    /// Plays until the n-th turn has just started (its first pass not yet run).
+    void playToTurn(int n);
+    /// Saves the engine as the app does, drops it and plays on with the restored one.
+    void saveAndRestore();
+    /// The hand's outcome as a text, so that two runs can be compared.
+    std::string result() const;
     /// Every card of the pack exactly once across stock, pile, hands, feet and melds.
     std::vector<std::string> checkCards() const;
     /// The hand's points by team key.
@@ -75,6 +81,7 @@ struct BotMatch {
     Random rng;
     std::shared_ptr<BuracoBot> bot;
     std::shared_ptr<BuracoSystem> engine;
+    BuracoFacts facts;
     std::vector<std::string> violations;
     int64_t steps = 0;
 };
