@@ -137,7 +137,8 @@ TEST(TreeRules, AgreeWithTheEnginesMeldRulesOnRandomGroups) {
             const bool same = mine.has_value() == theirs.has_value() && (!mine || *mine == codesOf(*theirs));
             if (!same) {
                 if (++disagreements <= 3)
-                    ADD_FAILURE() << keys[k] << " " << tc::ids(group) << " bot: " << (mine ? tc::ids(*mine) : "none")
+                    ADD_FAILURE() << keys[k] << " " << tc::ids(group)
+                                  << " bot: " << (mine ? tc::ids(*mine) : "none")
                                   << " engine: " << (theirs ? tc::ids(codesOf(*theirs)) : "none");
                 continue;
             }
