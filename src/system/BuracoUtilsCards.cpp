@@ -377,7 +377,13 @@ std::string BuracoUtils::getIdsFromCardAsString(const SysCardList& cards) {
 SysCardList BuracoUtils::createSequenceWithIds(const std::vector<std::string>& cardsIds) {
     SysCardList out;
     out.reserve(cardsIds.size());
-    for (const auto& id : cardsIds) out.push_back(SysCard2::createSysCard2WithId(id));
+    for (const auto& id : cardsIds) {
+        // The table's form of a joker reads "00" as its value.
+        if (id.size() >= 4 && id[1] == '0' && id[2] == '0')
+            out.push_back(SysCard2::createSysCard2WithId(id.substr(0, 1) + "02" + id.substr(3)));
+        else
+            out.push_back(SysCard2::createSysCard2WithId(id));
+    }
     return out;
 }
 

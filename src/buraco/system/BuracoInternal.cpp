@@ -41,4 +41,8 @@ bool sameId(const SysCardPtr& a, const SysCardPtr& b) {
     return a && b && a->getCardAsInt() == b->getCardAsInt();
 }
 
+SysCardPtr topOf(const SysContainerPtr& c) {
+    return c && c->getLenght() > 0 ? c->getTopCard() : nullptr;
+}
+
 }  // namespace zt::detail::buraco

@@ -21,5 +21,7 @@ std::string joined(const std::vector<std::string>& items, const std::string& sep
 /// Same suit and value (either deck's copy).
 bool sameCard(const SysCardPtr& a, const SysCardPtr& b);
 bool sameId(const SysCardPtr& a, const SysCardPtr& b);
+/// The top card of a container; none when it is empty (or missing).
+SysCardPtr topOf(const SysContainerPtr& c);
 
 }  // namespace zt::detail::buraco

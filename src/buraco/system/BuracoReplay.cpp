@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "system/BuracoLogger.h"
+#include "system/BuracoUtils.h"
 #include "system/SysCard2.h"
 #include "system/SysError.h"
 #include "utils/Logger.h"
@@ -234,7 +235,7 @@ void BuracoReplay::crateAndPutDeckInAGivenOrder(const SysContainerPtr& mainDeck)
         const std::string id = trimmed(raw);
         if (id.empty()) continue;
         try {
-            mainDeck->addCard(SysCard2::createSysCard2WithId(id));
+            mainDeck->addCard(BuracoUtils::createSequenceWithIds({id}).front());
         } catch (const std::exception&) {
             BuracoLogger::log("invalid deck card " + id);
             throw;
@@ -266,7 +267,7 @@ SysCardPtr BuracoReplay::getCurrentDiscard() const {
     const auto tokens = split(replayList[static_cast<size_t>(currentReplayIndex)], ',');
     const std::string id = trimmed(tokens.back());
     try {
-        return id.empty() ? nullptr : SysCard2::createSysCard2WithId(id);
+        return id.empty() ? nullptr : BuracoUtils::createSequenceWithIds({id}).front();
     } catch (const std::exception& e) {
         log().warn("Replay discard cannot be read: {}", id);
         return nullptr;

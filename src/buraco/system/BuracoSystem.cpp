@@ -22,6 +22,7 @@ BuracoSystem::BuracoSystem(std::weak_ptr<SystemTable> table, const std::string& 
 
 BuracoSystem::~BuracoSystem() {
     cancelSteps();
+    if (bot_) bot_->cancelAll();
 }
 
 void BuracoSystem::registerSaveClasses() {
@@ -360,6 +361,7 @@ const pf::RecordType& BuracoSystem::type() {
             .field("totalT2PointsByMatch", &BuracoSystem::totalT2PointsByMatch)
             .field("redThree", &BuracoSystem::redThree)
             .field("handScored", &BuracoSystem::handScored)
+            .field("turnPassPending", &BuracoSystem::turnPassPending)
             .field("botPlaysForUserDebug", &BuracoSystem::botPlaysForUserDebug);
         mapField(r, "botsToUse", &BuracoSystem::botsToUse);
         mapField(r, "hands", &BuracoSystem::hands);

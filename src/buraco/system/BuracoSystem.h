@@ -284,6 +284,9 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     SysCardPtr redThree;
     /// The hand's sheet has been counted in the totals (a hand is never counted twice).
     bool handScored = false;
+    /// The turn has ended and its passing waits (a foot's animation, an
+    /// interstitial): a restored game passes it at once.
+    bool turnPassPending = false;
     /// Staff switch: a bot plays the user's seat.
     bool botPlaysForUserDebug = false;
 

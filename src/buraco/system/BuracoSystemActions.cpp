@@ -42,7 +42,7 @@ void BuracoSystem::playerBuyDiscardPile(BuracoPlayer& seat) {
         return;
     const bool justified = seat.alreadyJustifiedThisPlay;
     const bool closed = !ZeraruRirfile::isTrashOpen();
-    const SysCardPtr top = discard->getLenght() > 0 ? discard->getTopCard() : nullptr;
+    const SysCardPtr top = b::topOf(discard);
     if (stateComprou && !justified) {
         errorMessage("alreadybuy");
         return;
@@ -115,7 +115,7 @@ void BuracoSystem::playerBuyDeckCard(BuracoPlayer& seat, bool is3Red) {
         hand->addCard(card);
         sortPlayerHand(seat.position);
         BuracoReplay::get().setReplayFirstBuyOrDiscard("1");
-        const SysCardPtr next = deck->getLenght() > 0 ? deck->getTopCard() : nullptr;
+        const SysCardPtr next = b::topOf(deck);
         tell("boughtFromDrawDeck", {seat.position, card->getCardId(true), b::gsIds(hand),
                                     next ? next->getDecktype() : std::string(), deck->getLenght(), is3Red});
         if (isUser(seat)) tell("achievementBoughtCards", {1, false, hand->getLenght() >= 20});
@@ -194,11 +194,12 @@ void BuracoSystem::playerDiscardCard(BuracoPlayer& seat, const SysCardList& card
     sortPlayerHand(seat.position);
     tell("adjustCardsOnHand", {seat.position, b::gsIds(hand)});
     BuracoPlayerPtr keep = playerAt(seat.position);
-    if (broughtMorto)
+    if (broughtMorto) {
+        turnPassPending = true;
         later(CARD_TIME_MS + 100, [this, keep] {
-            if (!gameEnded) nextCurrentPlayer(keep.get());
+            if (!gameEnded && turnPassPending) nextCurrentPlayer(keep.get());
         });
-    else
+    } else
         nextCurrentPlayer(&seat);
 }
 
@@ -224,7 +225,7 @@ bool BuracoSystem::canJustify(BuracoPlayer& seat, const SysCardPtr& card, bool a
 }
 
 bool BuracoSystem::canJustifyWithSequence(const SysContainerPtr& hand) const {
-    const SysCardPtr top = discard ? discard->getTopCard() : nullptr;
+    const SysCardPtr top = b::topOf(discard);
     if (!hand || !top) return false;
     SysCardList same;
     SysCardList wilds;
@@ -321,7 +322,7 @@ bool BuracoSystem::canJustifyisDiscard(const std::vector<std::string>& ids) cons
 bool BuracoSystem::isTrashSuitOrJoker(const SysCardPtr& card) const {
     if (!card) return false;
     if (card->getValue() == 2) return true;
-    const SysCardPtr top = discard ? discard->getTopCard() : nullptr;
+    const SysCardPtr top = b::topOf(discard);
     return top && top->getSuit() == card->getSuit();
 }
 

@@ -1,6 +1,7 @@
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
+#include "system/BuracoUtils.h"
 #include "system/SysCard2.h"
 
 namespace zt {
@@ -31,7 +32,7 @@ void BuracoSystem::selectCardsAndPlay(const std::string& action, const pf::Value
     if (action != "DISCARD" && action != "PLAY_MELD" && action != "INSERT_MELD") return;
     SysCardList cards;
     cards.reserve(ids.size());
-    for (const auto& id : ids) cards.push_back(SysCard2::createSysCard2WithId(id));
+    for (const auto& id : ids) cards.push_back(BuracoUtils::createSequenceWithIds({id}).front());
     if (action == "DISCARD")
         p->discardHandler(cards);
     else if (action == "PLAY_MELD")

@@ -5,6 +5,7 @@
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
 #include "system/BuracoLogger.h"
+#include "system/BuracoUtils.h"
 #include "system/LocalSystemSeedManager.h"
 #include "system/SysCard2.h"
 #include "system/SysCardFactory.h"
@@ -93,7 +94,7 @@ Set handSetOf(const std::string& type) {
 /// Finds a card of the pack by suit, value and deck letter (weights and a
 /// joker's "00" set aside); -1 when the pack lacks it.
 int findInPack(const SysContainerPtr& pack, const std::string& id) {
-    const SysCardPtr wanted = SysCard2::createSysCard2WithId(id);
+    const SysCardPtr wanted = BuracoUtils::createSequenceWithIds({id}).front();
     const auto cards = pack->getCards();
     for (size_t i = cards->size(); i-- > 0;)
         if ((*cards)[i]->getCardAsInt() == wanted->getCardAsInt()) return static_cast<int>(i);
@@ -290,7 +291,7 @@ void BuracoSystem::createAndDistributeCards() {
         setPremadeTutorialCards();
     } else {
         for (const auto& seat : positions())
-            for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToHand(mainDeck->getTopCard(), hands[seat]);
+            for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToHand(b::topOf(mainDeck), hands[seat]);
     }
     mortoCounter = 2;
     firstMortoTeam = "";
@@ -298,7 +299,7 @@ void BuracoSystem::createAndDistributeCards() {
         setPremadeTutorialMortoCards();
     } else {
         for (const auto& foot : morto)
-            for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToMorto(mainDeck->getTopCard(), foot);
+            for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToMorto(b::topOf(mainDeck), foot);
     }
     deck->addCards(*mainDeck->getCards());
     mainDeck->clear();
@@ -308,7 +309,7 @@ void BuracoSystem::createAndDistributeCards() {
         const SysCardPtr top = deck->removeTopCard();
         if (top) {
             discard->addCard(top);
-            const SysCardPtr next = deck->getTopCard();
+            const SysCardPtr next = b::topOf(deck);
             tell("moveCardFromDeckToDiscard",
                  {top->getCardId(true), next ? next->getDecktype() : std::string()});
         }
@@ -357,7 +358,7 @@ void BuracoSystem::setPremadeTutorialCardsToHand(const std::vector<std::string>&
     // A listed card the pack lacks is replaced by the pack's top card, so the hand is always whole.
     for (const auto& id : cards) {
         moveToTop(mainDeck, id);
-        moveDeckCardToHand(mainDeck->getTopCard(), hands[seat]);
+        moveDeckCardToHand(b::topOf(mainDeck), hands[seat]);
     }
 }
 
@@ -382,7 +383,7 @@ void BuracoSystem::setPremadeTutorialMortoCards() {
     const SysCardList top = stockTop();
     for (size_t f = 0; f < 2; ++f) {
         for (const auto& id : f == 0 ? foot0 : foot1) moveToTop(mainDeck, id);
-        for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToMorto(mainDeck->getTopCard(), morto[f]);
+        for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToMorto(b::topOf(mainDeck), morto[f]);
     }
     mainDeck->addCards(top);
 }

@@ -2,6 +2,7 @@
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
 #include "system/BuracoLogger.h"
+#include "system/BuracoUtils.h"
 #include "system/SysCard2.h"
 #include "system/SysError.h"
 
@@ -14,7 +15,7 @@ void BuracoSystem::addCardToHandsMemory(const std::string& seat, const std::vect
     auto& cards = handsMemorySys[seat];
     for (const auto& id : ids) {
         if (id.empty()) throw SysError();
-        auto card = SysCard2::createSysCard2WithId(id);
+        auto card = BuracoUtils::createSequenceWithIds({id}).front();
         codes.push_back(id);
         cards.push_back(card);
     }

@@ -26,7 +26,7 @@ void BuracoSystem::refresh() {
     const auto pile = discard->getCards();
     for (const auto& c : *pile) tell("createCardOnDiscard", {c->getCardId(true), discard->getLenght()});
     tell("refreshDiscardSize", {discard->getLenght()});
-    const SysCardPtr stockTop = deck->getTopCard();
+    const SysCardPtr stockTop = b::topOf(deck);
     const std::string topLetter = stockTop ? stockTop->getDecktype() : std::string();
     for (const auto& seat : positions()) {
         auto hand = getHand(seat);
@@ -85,6 +85,10 @@ void BuracoSystem::setBotTurn() {
     relinkSeats();
     botJustificou = false;
     if (gameEnded) return;
+    if (turnPassPending) {
+        nextCurrentPlayer(nullptr);
+        return;
+    }
     auto current = currentPlayer();
     if (!current) return;
     current->playerReady = true;

@@ -26,6 +26,7 @@ void BuracoSystem::nextCurrentPlayer(BuracoPlayer* seat) {
             });
             interestialCount = 0;
             if (shown) {
+                turnPassPending = true;
                 delayedNext = later(INTERSTITIAL_WAIT_MS, [this] {
                     delayedNext.reset();
                     nextCurrentPlayer(nullptr);
@@ -36,6 +37,7 @@ void BuracoSystem::nextCurrentPlayer(BuracoPlayer* seat) {
             ++interestialCount;
         }
     }
+    turnPassPending = false;
     if (setToEndMatchOnEndThisPlay) {
         gameEnded = true;
         endMatch();
@@ -116,7 +118,7 @@ void BuracoSystem::checkAndDoObligatoryPlay3RedOnTranca(BuracoPlayer& seat) {
     if (gameEnded || deck->getLenght() > 0) return;
     setToEndMatchOnEndThisPlay = true;
     if (before.size() > 1) {
-        const SysCardPtr top = discard->getTopCard();
+        const SysCardPtr top = b::topOf(discard);
         if (!canJustify(seat, top)) {
             stateComprou = true;
             stateComprouDeck = true;
