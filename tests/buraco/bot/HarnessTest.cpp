@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "BuracoSelfPlay.h"
+#include "buraco/bot/BuracoBot.h"
+#include "system/ZeraruRirfile.h"
+
+namespace zt::test {
+namespace {
+
+/// The bot for the harness: its search at once on this thread, on a clock
+/// that never moves (so only the node caps end a search and a seed replays
+/// the game), its random draws seeded.
+struct HarnessBot {
+    explicit HarnessBot(uint32_t seed) : rng(seed) {}
+    std::function<std::shared_ptr<BuracoSeatBot>()> maker() {
+        return [this] {
+            bot = std::make_shared<BuracoBot>(std::make_shared<BuracoInlineRunner>(clock, rng), clock);
+            return bot;
+        };
+    }
+    pf::ManualClock clock;
+    Random rng;
+    std::shared_ptr<BuracoBot> bot;
+};
+
+std::string report(const SelfPlayReport& r) {
+    std::string out = r.result + " after " + std::to_string(r.steps) + " steps";
+    for (const auto& v : r.violations) out += "\n  " + v;
+    return out;
+}
+
+TEST(BuracoBotSelfPlay, EveryGameTypeAndLevelPlaysToTheEndWithinTheRules) {
+    for (const auto& type : ZeraruRirfile::gameTypes()) {
+        for (int level : {1, 2, 3}) {
+            for (uint32_t seed : {1u, 2u}) {
+                HarnessBot hb(seed * 31 + level);
+                BuracoSelfPlayConfig config{type, level, seed == 2 && level == 3 ? 2000 : 1};
+                config.makeBot = hb.maker();
+                BuracoSelfPlay game(config);
+                SelfPlayOptions options;
+                options.seed = seed;
+                const auto r = runSelfPlay(game, options);
+                EXPECT_TRUE(r.finished)
+                    << type << " level " << level << " seed " << seed << ": " << report(r);
+                EXPECT_TRUE(r.violations.empty())
+                    << type << " level " << level << " seed " << seed << ": " << report(r);
+                ASSERT_TRUE(hb.bot);
+                EXPECT_EQ(hb.bot->fallbacks(), 0) << type << " level " << level << " seed " << seed;
+            }
+        }
+    }
+}
+
+TEST(BuracoBotSelfPlay, ASavedAndRestoredGameEndsAsThePlayedThroughOne) {
+    for (const std::string type : {"BURACO", "TRANCA", "BURACOFECHADO", "VEXABURACOMANO"}) {
+        HarnessBot a(5);
+        BuracoSelfPlayConfig config{type, 3, 1};
+        config.makeBot = a.maker();
+        BuracoSelfPlay through(config);
+        SelfPlayOptions options;
+        options.seed = 9;
+        const auto ra = runSelfPlay(through, options);
+        ASSERT_TRUE(ra.finished) << report(ra);
+        for (int64_t at : {ra.steps / 3, ra.steps * 2 / 3}) {
+            HarnessBot b(5);
+            BuracoSelfPlayConfig again{type, 3, 1};
+            again.makeBot = b.maker();
+            BuracoSelfPlay broken(again);
+            SelfPlayOptions saved = options;
+            saved.saveAtStep = at;
+            const auto rb = runSelfPlay(broken, saved);
+            EXPECT_EQ(broken.restores(), 1) << type << " at " << at;
+            EXPECT_TRUE(rb.violations.empty()) << type << " at " << at << ": " << report(rb);
+            EXPECT_EQ(ra.result, rb.result) << type << " saved at step " << at;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zt::test
