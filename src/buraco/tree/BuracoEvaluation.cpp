@@ -144,9 +144,9 @@ double BuracoEvaluation::applyAddPointsByCanastraOnTrancaGame(bool myMelds, cons
         const size_t L0 = i < before.size() ? before[i].size() : 0;
         if (L >= 7 && L0 < 7) {
             const int st = TreeRules::meldState(*final.variant, after[i]);
-            if (st == TreeRules::CLEAN_CANASTRA_ENUM) sum += GOOD_CLEAN_CANASTRA;
-            if (st == TreeRules::DIRTY_CANASTRA_SAMESUIT_ENUM ||
-                st == TreeRules::DIRTY_CANASTRA_DIFFSUIT_ENUM)
+            if (st == BuracoUtils::CLEAN_CANASTRA_ENUM) sum += GOOD_CLEAN_CANASTRA;
+            if (st == BuracoUtils::DIRTY_CANASTRA_SAMESUIT_ENUM ||
+                st == BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM)
                 sum += GOOD_DIRTY_CANASTRA_ENUM;
         } else {
             sum += static_cast<double>(L) *

@@ -194,8 +194,8 @@ std::optional<Cards> TreeRules::sortGroup(const BuracoVariant& v, const Cards& c
 int TreeRules::meldState(const BuracoVariant& v, const Cards& meld) {
     const bool canastra = meld.size() >= 7;
     if (v.trincaAllowed && canastra) {
-        if (allSameValue(meld)) return CLEAN_CANASTRA_ENUM;
-        if (commonValue(meld, true) > 0) return DIRTY_CANASTRA_DIFFSUIT_ENUM;
+        if (allSameValue(meld)) return BuracoUtils::CLEAN_CANASTRA_ENUM;
+        if (commonValue(meld, true) > 0) return BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM;
     }
     Cards natural;
     for (int c : meld)
@@ -215,15 +215,16 @@ int TreeRules::meldState(const BuracoVariant& v, const Cards& meld) {
         if (i > 0 && value(c) != value(natural[i - 1]) + 1) clean = false;
     }
     for (int w : wilds)
-        if (suit(w) != meldSuit) return canastra ? DIRTY_CANASTRA_DIFFSUIT_ENUM : DIRTY_MELD_ENUM;
-    if (clean) return canastra ? CLEAN_CANASTRA_ENUM : CLEAN_MELD_ENUM;
-    return canastra ? DIRTY_CANASTRA_SAMESUIT_ENUM : DIRTY_MELD_ENUM;
+        if (suit(w) != meldSuit)
+            return canastra ? BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM : BuracoUtils::DIRTY_MELD_ENUM;
+    if (clean) return canastra ? BuracoUtils::CLEAN_CANASTRA_ENUM : BuracoUtils::CLEAN_MELD_ENUM;
+    return canastra ? BuracoUtils::DIRTY_CANASTRA_SAMESUIT_ENUM : BuracoUtils::DIRTY_MELD_ENUM;
 }
 
 bool TreeRules::isDirtyCanastra(const BuracoVariant& v, const Cards& meld) {
     if (meld.size() < 7) return false;
     const int s = meldState(v, meld);
-    return s == DIRTY_CANASTRA_SAMESUIT_ENUM || s == DIRTY_CANASTRA_DIFFSUIT_ENUM;
+    return s == BuracoUtils::DIRTY_CANASTRA_SAMESUIT_ENUM || s == BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM;
 }
 
 int TreeRules::cardPoints(const BuracoVariant& v, int c) {

@@ -4,6 +4,7 @@
 
 #include "buraco/tree/BuracoVariant.h"
 #include "buraco/tree/TreeCards.h"
+#include "system/BuracoUtils.h"
 
 namespace zt {
 
@@ -12,19 +13,13 @@ namespace zt {
 /// heuristics. Every function is a pure function of the variant and the cards.
 class TreeRules {
   public:
-    static constexpr int NO_CANASTRA = 0;
-    static constexpr int CLEAN_CANASTRA_ENUM = 1;
-    static constexpr int DIRTY_CANASTRA_SAMESUIT_ENUM = 2;
-    static constexpr int DIRTY_CANASTRA_DIFFSUIT_ENUM = 3;
-    static constexpr int DIRTY_MELD_ENUM = 4;
-    static constexpr int CLEAN_MELD_ENUM = 5;
-
+    /// Meld states are those of BuracoUtils (CLEAN_CANASTRA_ENUM and the others).
     /// The cards of both lists in meld order, or none when they form no meld.
     static std::optional<Cards> sortGroup(const BuracoVariant& v, const Cards& cards1,
                                           const Cards& cards2 = {});
     static int meldState(const BuracoVariant& v, const Cards& meld);
     static bool isCleanCanastra(const BuracoVariant& v, const Cards& meld) {
-        return meld.size() >= 7 && meldState(v, meld) == CLEAN_CANASTRA_ENUM;
+        return meld.size() >= 7 && meldState(v, meld) == BuracoUtils::CLEAN_CANASTRA_ENUM;
     }
     static bool isDirtyCanastra(const BuracoVariant& v, const Cards& meld);
     static int cardPoints(const BuracoVariant& v, int card);

@@ -54,21 +54,21 @@ TEST(TreeRules, SortGroupPlacesRunsAndRefusesWhatIsNoMeld) {
 TEST(TreeRules, MeldStatesAndPoints) {
     const auto buraco = BuracoVariant::of("BURACO");
     const auto fechado = BuracoVariant::of("BURACOFECHADO");
-    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "c05a"})), TreeRules::CLEAN_MELD_ENUM);
-    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "e02a"})), TreeRules::DIRTY_MELD_ENUM);
+    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "c05a"})), BuracoUtils::CLEAN_MELD_ENUM);
+    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "e02a"})), BuracoUtils::DIRTY_MELD_ENUM);
     EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "c05a", "c02a"})),
-              TreeRules::CLEAN_MELD_ENUM);
+              BuracoUtils::CLEAN_MELD_ENUM);
     EXPECT_EQ(TreeRules::meldState(buraco, cards({"c05a", "c06a", "c07a", "c02a"})),
-              TreeRules::DIRTY_MELD_ENUM);
+              BuracoUtils::DIRTY_MELD_ENUM);
     EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "c05a", "c06a", "c07a", "c08a", "c09a"})),
-              TreeRules::CLEAN_CANASTRA_ENUM);
+              BuracoUtils::CLEAN_CANASTRA_ENUM);
     EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "c05a", "e02a", "c07a", "c08a", "c09a"})),
-              TreeRules::DIRTY_CANASTRA_DIFFSUIT_ENUM);
+              BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM);
     EXPECT_EQ(TreeRules::meldState(buraco, cards({"c04a", "c05a", "c06a", "c07a", "c08a", "c09a", "c02a"})),
-              TreeRules::DIRTY_CANASTRA_SAMESUIT_ENUM);
+              BuracoUtils::DIRTY_CANASTRA_SAMESUIT_ENUM);
     EXPECT_EQ(TreeRules::meldState(fechado, cards({"c08a", "e08a", "o08a", "p08a", "c08b", "e08b", "o08b"})),
-              TreeRules::CLEAN_CANASTRA_ENUM);
-    EXPECT_EQ(TreeRules::meldState(fechado, cards({"c01a", "e01a", "o01a"})), TreeRules::CLEAN_MELD_ENUM);
+              BuracoUtils::CLEAN_CANASTRA_ENUM);
+    EXPECT_EQ(TreeRules::meldState(fechado, cards({"c01a", "e01a", "o01a"})), BuracoUtils::CLEAN_MELD_ENUM);
     EXPECT_EQ(TreeRules::rawPoints(buraco, cards({"c01a", "x02a", "c07a", "c08a"})), 80);
     EXPECT_EQ(TreeRules::rawPoints(BuracoVariant::of("TRANCA"), cards({"c01a", "x02a", "c07a", "c08a"})), 40);
 }
