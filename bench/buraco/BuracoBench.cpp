@@ -92,6 +92,19 @@ BENCHMARK(BM_Decision)
     ->ComputeStatistics("max",
                         [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
+/// The closed pile's question (can the seat lay the top card at once?), asked
+/// on the table's thread when a seat takes the pile: its time with the limit off.
+void BM_Justification(benchmark::State& state) {
+    NodeCount::USE_TIME() = false;
+    pf::SystemClock clock;
+    const char* type = state.range(0) == 0 ? "BURACOFECHADO" : "TRANCA";
+    uint32_t seed = 300;
+    for (auto _ : state) benchmark::DoNotOptimize(BuracoBotBrain::canJustify(position(type, seed++, 3).state, clock));
+    state.SetLabel(type);
+    NodeCount::USE_TIME() = true;
+}
+BENCHMARK(BM_Justification)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 #include "BotMatch.h"
