@@ -219,8 +219,11 @@ std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mu
             d.combinations.push_back(std::move(c));
         }
     };
-    add(line->combinations);
-    add(line->combinationsAfterMorto);
+    // The second pass of a closed pile's turn laid its melds already in the first.
+    if (!seat.alreadyJustifiedThisPlay) {
+        add(line->combinations);
+        add(line->combinationsAfterMorto);
+    }
     return d;
 }
 
@@ -282,7 +285,8 @@ void BuracoBot::lay(BuracoPlayer& seat, const std::vector<Combination>& combos) 
     std::vector<Cards> side;
     for (const auto& meld : engine_->getCardsMelds(seat.getTeam())) side.push_back(codesOf(meld));
     const uint64_t token = turn_.token;
-    for (const auto& c : BuracoBotBrain::layingOrder(combos, side)) {
+    // A replayed turn lays its melds in the recorded order.
+    for (const auto& c : turn_.replayed ? combos : BuracoBotBrain::layingOrder(combos, side)) {
         if (!current(token)) return;
         const bool fresh = c.hasToCreateNewMeld();
         const Cards cards = fresh ? c.getCardsToCreateNewMeld() : c.getCardsToAddOnMeld();
@@ -358,6 +362,7 @@ void BuracoBot::discardNow(BuracoPlayer& seat, int code) {
 
 void BuracoBot::autoPlay(BuracoPlayer& seat, const std::string& why) {
     ++fallbacks_;
+    lastFallback_ = seat.position + ": " + why;
     botLog().warn("{} plays its turn out: {}", seat.position, why);
     const uint64_t token = turn_.token;
     try {

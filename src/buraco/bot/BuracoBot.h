@@ -46,6 +46,7 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
 
     /// Turns played to the end by the fall-back (tests and diagnostics).
     int fallbacks() const { return fallbacks_; }
+    const std::string& lastFallback() const { return lastFallback_; }
 
   private:
     struct Turn {
@@ -85,6 +86,7 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     Turn turn_;
     uint64_t nextToken_ = 0;
     int fallbacks_ = 0;
+    std::string lastFallback_;
 };
 
 }  // namespace zt

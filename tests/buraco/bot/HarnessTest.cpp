@@ -2,6 +2,7 @@
 
 #include "BuracoSelfPlay.h"
 #include "buraco/bot/BuracoBot.h"
+#include "buraco/system/BuracoReplay.h"
 #include "system/ZeraruRirfile.h"
 
 namespace zt::test {
@@ -73,6 +74,42 @@ TEST(BuracoBotSelfPlay, ASavedAndRestoredGameEndsAsThePlayedThroughOne) {
             EXPECT_TRUE(rb.violations.empty()) << type << " at " << at << ": " << report(rb);
             EXPECT_EQ(ra.result, rb.result) << type << " saved at step " << at;
         }
+    }
+}
+
+// A hand the bots played, recorded and loaded again: every seat plays the
+// recorded turns, so the hand ends as it did, whatever the new seed.
+TEST(BuracoBotSelfPlay, ARecordedHandPlaysAgainAsItWasPlayed) {
+    for (const std::string type : {"BURACO", "BURACOFECHADO", "TRANCAMANO"}) {
+        std::string text, result;
+        std::vector<std::string> lines;
+        {
+            HarnessBot hb(3);
+            BuracoSelfPlayConfig config{type, 3, 1};
+            config.makeBot = hb.maker();
+            BuracoSelfPlay first(config);
+            SelfPlayOptions options;
+            options.seed = 21;
+            const auto r = runSelfPlay(first, options);
+            ASSERT_TRUE(r.finished) << type;
+            text = "BEGIN_BURACOREPLAY\n" + BuracoReplay::get().toString(true) + "\nEND_BURACOREPLAY";
+            lines = BuracoReplay::get().recordedLines();
+            result = r.result;
+        }
+        ASSERT_GT(lines.size(), 10u);
+        HarnessBot hb(77);
+        BuracoSelfPlayConfig config{type, 3, 1};
+        config.makeBot = hb.maker();
+        config.replayText = text;
+        BuracoSelfPlay again(config);
+        SelfPlayOptions options;
+        options.seed = 99;
+        const auto r = runSelfPlay(again, options);
+        EXPECT_TRUE(r.finished) << type;
+        EXPECT_TRUE(r.violations.empty()) << type << ": " << report(r);
+        EXPECT_EQ(r.result, result) << type;
+        EXPECT_EQ(BuracoReplay::get().recordedLines(), lines) << type;
+        EXPECT_EQ(hb.bot->fallbacks(), 0) << type << " " << hb.bot->lastFallback();
     }
 }
 
