@@ -372,6 +372,22 @@ void BuracoBot::autoPlay(BuracoPlayer& seat, const std::string& why) {
         // A pending top card must reach a meld before any discard.
         if (engine_->cardToJustify) {
             const SysCardPtr pending = engine_->cardToJustify;
+            Random rng(0);
+            const auto plan = BuracoBotBrain::justifyPlan(viewFor(*engine_, seat, false),
+                                                          pending->getCardAsInt(), clock_, rng);
+            for (const auto& c : plan) {
+                if (!engine_->cardToJustify || !current(token)) break;
+                try {
+                    if (c.hasToCreateNewMeld())
+                        seat.createdMeldHandler(cardsOf(c.getCardsToCreateNewMeld()));
+                    else
+                        seat.addCardsToMeldHandler(c.meldIdx, cardsOf(c.getCardsToAddOnMeld()));
+                } catch (const std::exception&) {
+                }
+            }
+        }
+        if (engine_->cardToJustify && current(token)) {
+            const SysCardPtr pending = engine_->cardToJustify;
             const auto& melds = engine_->getCardsMelds(seat.getTeam());
             for (int i = 0; i < static_cast<int>(melds.size()) && engine_->cardToJustify; ++i) {
                 try {

@@ -112,6 +112,15 @@ std::vector<Combination> BuracoBotBrain::planMelds(const BotView& view, const pf
     return plan ? plan->combos : std::vector<Combination>{};
 }
 
+std::vector<Combination> BuracoBotBrain::justifyPlan(const BotView& view, int card, const pf::Clock& clock,
+                                                     Random& rng) {
+    BuracoState S = view.state.clone();
+    S.cardToJustifyTmp.reset();
+    if (!tc::has(S.getCurrentHandCards(), card)) return {};
+    auto plan = search(S, 1, card, nullptr, clock, rng);
+    return plan ? plan->combos : std::vector<Combination>{};
+}
+
 std::vector<Combination> BuracoBotBrain::layingOrder(const std::vector<Combination>& combos,
                                                      const std::vector<Cards>& sideMelds) {
     if (sideMelds.empty()) return combos;

@@ -44,6 +44,10 @@ class BuracoBotBrain {
     static BotDecision buyDecision(BotView view, const pf::Clock& clock, Random& rng);
     /// The melds to lay from the hand as it is now.
     static std::vector<Combination> planMelds(const BotView& view, const pf::Clock& clock, Random& rng);
+    /// Melds that lay a card already in the hand (a closed pile's top card
+    /// still waiting for its meld), within the easy level's budget.
+    static std::vector<Combination> justifyPlan(const BotView& view, int card, const pf::Clock& clock,
+                                                Random& rng);
     /// The card to throw away; none with an empty hand.
     static std::optional<int> getLessUsefulCard(const BotView& view, Random& rng);
     /// Whether the seat could lay the pile's top card at once.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BotMatch.h"
+#include "buraco/tree/BuracoBotCodec.h"
 #include "buraco/tree/TreeCards.h"
 #include "system/ZeraruRirfile.h"
 
@@ -26,6 +27,45 @@ TEST(BuracoBotTurn, AFailedSearchStillEndsEveryTurnAndTheHand) {
         EXPECT_GT(match.bot->fallbacks(), 0);
         EXPECT_TRUE(match.violations.empty()) << type << " " << match.violations.front();
     }
+}
+
+/// Searches that plan a closed pile's take but lose its justifying meld, as
+/// when the engine refuses it.
+class LostMeldRunner : public BuracoBotRunner {
+  public:
+    LostMeldRunner(const pf::Clock& clock, Random& rng) : inner(clock, rng) {}
+    void run(const std::string& function, const pf::List& view, Answer answer, Failure failure) override {
+        inner.run(
+            function, view,
+            [&, answer, function](const pf::Value& v) {
+                if (function != "decide") return answer(v);
+                BotDecision d = BuracoBotCodec::decisionOf(v);
+                if (d.buy == BotDecision::BUY_DISCARD && !d.combinations.empty()) {
+                    d.combinations.clear();
+                    ++lost;
+                }
+                answer(BuracoBotCodec::toValue(d));
+            },
+            failure);
+    }
+    BuracoInlineRunner inner;
+    int lost = 0;
+};
+
+TEST(BuracoBotTurn, ALostJustifyingMeldStillEndsTheTurn) {
+    int lost = 0, fallbacks = 0;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        pf::ManualClock clock;
+        Random rng(seed);
+        auto runner = std::make_shared<LostMeldRunner>(clock, rng);
+        BotMatch match("BURACOFECHADO", seed, 3, 3, runner);
+        EXPECT_TRUE(match.play()) << "seed " << seed << " waits at " << match.engine->currentPosition;
+        EXPECT_TRUE(match.violations.empty()) << "seed " << seed;
+        lost += runner->lost;
+        fallbacks += match.bot->fallbacks();
+    }
+    EXPECT_GT(lost, 0);
+    EXPECT_GT(fallbacks, 0) << "the pass limit hands the turn to the fall-back";
 }
 
 TEST(BuracoBotTurn, TheViewHoldsNoCardTheSeatCannotSee) {
