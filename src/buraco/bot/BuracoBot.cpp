@@ -6,6 +6,7 @@
 #include "buraco/system/BuracoSystem.h"
 #include "buraco/tree/BuracoBotCodec.h"
 #include "system/SysCard2.h"
+#include "system/SysError.h"
 #include "system/ZeraruRirfile.h"
 #include "utils/Logger.h"
 
@@ -423,7 +424,12 @@ std::optional<bool> BuracoBot::canJustify(BuracoPlayer& seat, const SysCardPtr& 
     if (s.discard.empty() || s.discard.back() != card->getCardAsInt())
         s.discard.push_back(card->getCardAsInt());
     if (alreadyDiscarded) tc::removeOne(s.hands[s.currHandPos], card->getCardAsInt());
-    return BuracoBotBrain::canJustify(s, clock_);
+    bool onlyInvalid = false;
+    const bool can = BuracoBotBrain::canJustify(s, clock_, &onlyInvalid);
+    // The user is told why a card that fits cannot be taken.
+    if (!can && onlyInvalid && !seat.isIA && seat.position == "SOUTH")
+        throw SysError("cant_justify_due_canastra_needed");
+    return can;
 }
 
 }  // namespace zt

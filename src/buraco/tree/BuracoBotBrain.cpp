@@ -35,10 +35,13 @@ bool cardOfPileLaid(const BuracoState& W, const std::vector<Combination>& C) {
 
 }  // namespace
 
-bool BuracoBotBrain::canJustify(const BuracoState& state, const pf::Clock& clock) {
+bool BuracoBotBrain::canJustify(const BuracoState& state, const pf::Clock& clock, bool* onlyInvalid) {
+    if (onlyInvalid) *onlyInvalid = false;
     if (state.variant->trashOpen || state.discard.empty()) return false;
     BuracoState copy = state.clone();
-    return copy.hasAnyPossibleGame(clock);
+    BuracoNode root(BuracoDataPlay{}, 3);
+    NodeCount count(2000, clock);
+    return root.hasAnyJustifiedGamePossible(copy, count, false, onlyInvalid);
 }
 
 bool BuracoBotBrain::takePileRules(const BuracoState& S, const BuracoState& W,

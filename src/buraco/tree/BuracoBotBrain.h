@@ -50,8 +50,9 @@ class BuracoBotBrain {
                                                 Random& rng);
     /// The card to throw away; none with an empty hand.
     static std::optional<int> getLessUsefulCard(const BotView& view, Random& rng);
-    /// Whether the seat could lay the pile's top card at once.
-    static bool canJustify(const BuracoState& state, const pf::Clock& clock);
+    /// Whether the seat could lay the pile's top card at once; onlyInvalid
+    /// tells plays that exist but would go out without the canastra needed.
+    static bool canJustify(const BuracoState& state, const pf::Clock& clock, bool* onlyInvalid = nullptr);
 
     /// The rules for taking the pile with the plan's combinations.
     static bool takePileRules(const BuracoState& S, const BuracoState& W, const std::vector<Combination>& C,

@@ -167,3 +167,35 @@ TEST(BuracoBotTurn, AClosedPileTakenIsThoughtOverOnceMore) {
 
 }  // namespace
 }  // namespace zt::test
+
+#include "system/SysCard2.h"
+#include "system/SysError.h"
+
+namespace zt::test {
+namespace {
+
+TEST(BuracoBotTurn, TheUserHearsWhyAFittingTopCardCannotBeTaken) {
+    BotMatch match("BURACOFECHADO", 2, 3, 3);
+    auto& e = *match.engine;
+    auto south = e.playerAt("SOUTH");
+    auto east = e.playerAt("EAST");
+    e.numMortoByTeam["SOUTH"] = 1;
+    e.getHand("SOUTH")->keepJustTheseCards(
+        {SysCard2::createSysCard2WithId("c05a"), SysCard2::createSysCard2WithId("c06a")});
+    e.getHand("EAST")->keepJustTheseCards(
+        {SysCard2::createSysCard2WithId("c05b"), SysCard2::createSysCard2WithId("c06b"),
+         SysCard2::createSysCard2WithId("e09a"), SysCard2::createSysCard2WithId("o12a")});
+    e.discard->keepJustTheseCards({SysCard2::createSysCard2WithId("c07a")});
+    const auto top = e.discard->getTopCard();
+    // The run would empty the user's hand without the clean canastra the team needs.
+    EXPECT_THROW(match.bot->canJustify(*south, top, false), SysError);
+    // A bot seat is simply told no; with cards to spare the same run is fine.
+    e.numMortoByTeam["NORTH"] = 1;
+    EXPECT_EQ(match.bot->canJustify(*east, top, false), std::optional<bool>(true));
+    e.getHand("SOUTH")->addCard(SysCard2::createSysCard2WithId("p09a"));
+    e.getHand("SOUTH")->addCard(SysCard2::createSysCard2WithId("p11a"));
+    EXPECT_EQ(match.bot->canJustify(*south, top, false), std::optional<bool>(true));
+}
+
+}  // namespace
+}  // namespace zt::test
