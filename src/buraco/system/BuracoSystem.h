@@ -290,10 +290,12 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     /// Staff switch: a bot plays the user's seat.
     bool botPlaysForUserDebug = false;
 
-    // ------------------------------------------------------------------ per turn, not saved
+    /// The seat that took a foot and has not played on with it (saved too).
     std::string mortoLastTurnPos;
     int numCardsBoughtLastPlay = 0;
     bool broughtMorto = false;
+
+    // ------------------------------------------------------------------ per turn, not saved
     bool isPlayingRed3 = false;
     bool tutorial = false;
     int tutorialRound = 0;

@@ -179,6 +179,7 @@ void BuracoSystem::playerDiscardCard(BuracoPlayer& seat, const SysCardList& card
     checkRemoveCardFromHandsMemory(seat.position, {card->getCardId()});
     hand->removeCard(hand->getCardById(card->getCardId()) ? hand->getCardById(card->getCardId()) : card);
     discard->addCard(card);
+    botJustificou = false;
     // The turn is over: nothing more is taken from this seat until its next turn.
     seat.playerReady = false;
     BuracoReplay::get().setCurrentDiscardCard(card->getCardId(true));

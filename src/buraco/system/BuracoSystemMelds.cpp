@@ -77,7 +77,8 @@ void BuracoSystem::playerCreatedMeld(BuracoPlayer& seat, const SysCardList& card
         cardToJustify = nullptr;
         seat.alreadyJustifiedThisPlay = true;
         ++seat.alreadyJustifiedPassCount;
-        if (seat.isIA) {
+        // The mark tells a restore that the rest of the pile is still owed to the bot.
+        if (seat.isIA && discard->getLenght() > 0 && !stateComprouDeck) {
             botJustificou = true;
             botJustificouPosition = seat.position;
         }
@@ -184,7 +185,8 @@ void BuracoSystem::playerAddedCardsOnMeld(BuracoPlayer& seat, int index, const S
     bool takeRest = false;
     if (wasPending) {
         cardToJustify = nullptr;
-        if (seat.isIA) {
+        // The mark tells a restore that the rest of the pile is still owed to the bot.
+        if (seat.isIA && discard->getLenght() > 0 && !stateComprouDeck) {
             botJustificou = true;
             botJustificouPosition = seat.position;
         }

@@ -46,7 +46,9 @@ void BuracoSystem::refresh() {
         }
     }
     if (currentPosition < 0 || static_cast<size_t>(currentPosition) >= players.size()) currentPosition = 0;
-    if (auto current = currentPlayer(); current && !gameEnded) checkAndDoObligatoryPlay3RedOnTranca(*current);
+    // A seat whose turn is over lays its red threes when its next turn starts.
+    if (auto current = currentPlayer(); current && !gameEnded && !turnPassPending)
+        checkAndDoObligatoryPlay3RedOnTranca(*current);
     if (!ZeraruRirfile::isTrashOpen() && botJustificou && discard->getLenght() > 0) {
         auto hand = getHand(botJustificouPosition);
         if (hand) {

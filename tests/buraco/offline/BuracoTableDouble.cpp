@@ -2,6 +2,12 @@
 
 namespace zt::test {
 
+std::string BuracoTableDouble::Call::text() const {
+    std::string out = method + "(";
+    for (size_t i = 0; i < args.size(); ++i) out += (i ? "," : "") + args[i].toText();
+    return out + ")";
+}
+
 pf::Value BuracoTableDouble::call(const std::string& method, const pf::List& args) {
     calls.push_back({method, args});
     if (onCall) onCall(calls.back());

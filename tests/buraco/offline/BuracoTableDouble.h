@@ -17,6 +17,7 @@ class BuracoTableDouble : public SystemTable {
     struct Call {
         std::string method;
         pf::List args;
+        std::string text() const;  // "method(a,b)"
     };
 
     pf::Value call(const std::string& method, const pf::List& args = {}) override;
