@@ -154,3 +154,29 @@ TEST(TreeRules, AgreeWithTheEnginesMeldRulesOnRandomGroups) {
 
 }  // namespace
 }  // namespace zt::test
+
+namespace zt::test {
+namespace {
+
+// The search carries its game type's switches as a value; they are the rule profile's.
+TEST(BuracoVariant, AgreesWithTheRuleProfileForEveryGameType) {
+    for (const auto& type : ZeraruRirfile::gameTypes()) {
+        ZeraruRirfile::setGameType(type);
+        const auto v = BuracoVariant::of(type);
+        EXPECT_EQ(v.trincaAllowed, ZeraruRirfile::isTrincaAllowed()) << type;
+        EXPECT_EQ(v.goOutWithDirty, ZeraruRirfile::canGoOutWithDirty()) << type;
+        EXPECT_EQ(v.trashOpen, ZeraruRirfile::isTrashOpen()) << type;
+        EXPECT_EQ(v.footToDeck, ZeraruRirfile::footToDeck()) << type;
+        EXPECT_EQ(v.joker, ZeraruRirfile::hasJoker()) << type;
+        EXPECT_EQ(v.tranca, ZeraruRirfile::isTranca()) << type;
+        EXPECT_EQ(v.mano, ZeraruRirfile::isMano()) << type;
+        EXPECT_EQ(v.vexa, ZeraruRirfile::isVexaBuraco() || ZeraruRirfile::isVexaBuracoMano()) << type;
+    }
+    int count = 0;
+    BuracoVariant::keys(&count);
+    EXPECT_EQ(static_cast<size_t>(count), ZeraruRirfile::gameTypes().size());
+    ZeraruRirfile::setGameType("");
+}
+
+}  // namespace
+}  // namespace zt::test
