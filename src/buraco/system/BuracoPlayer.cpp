@@ -2,18 +2,8 @@
 
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
-#include "utils/Logger.h"
 
 namespace zt {
-
-namespace {
-
-Logger& log() {
-    static Logger& l = Logger::getLogger("buraco::BuracoPlayer");
-    return l;
-}
-
-}  // namespace
 
 BuracoPlayer::BuracoPlayer(BuracoSystem* system, bool isIAP, std::string positionP, std::string nickP,
                            std::string avatarP, int botLevelP)
@@ -67,11 +57,7 @@ bool BuracoPlayer::playsByItself() const {
 void BuracoPlayer::setCurrentPlayer() {
     BuracoReplay::get().startCurrentPlayer();
     if (!system_ || system_->gameEnded || !playsByItself()) return;
-    if (auto* bot = system_->bot()) {
-        bot->startIA(*this);
-    } else {
-        log().warn("No bot plays the seat {}", position);
-    }
+    system_->startBotTurn(*this);
 }
 
 const pf::RecordType& BuracoPlayer::type() {

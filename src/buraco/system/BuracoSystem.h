@@ -143,6 +143,10 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     /// when none was, and the first card that may be discarded is discarded;
     /// when even that fails the hand ends, so that no turn waits for ever.
     void playFallbackTurn(BuracoPlayer& seat);
+    /// Starts the thinking pass of a seat that plays by itself: the bot's, or
+    /// without a bot the plain turn after a pause, so that no seat waits for ever.
+    void startBotTurn(BuracoPlayer& seat);
+    static constexpr int64_t PLAIN_TURN_DELAY_MS = 500;
 
     // ------------------------------------------------------------------ turns and feet
     void nextCurrentPlayer(BuracoPlayer* seat = nullptr);
@@ -242,6 +246,16 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     bool botPlaysForUser() const { return botPlaysForUserDebug; }
     /// The table's card order for a hand (by suit or by number).
     void sortPlayerHand(const std::string& seat);
+    static std::vector<std::string> getCardsIdsWithCards(const SysCardList& cards) {
+        return BuracoUtils::getIdsFromCards(cards);
+    }
+    /// The table closes and the replay record is dropped.
+    void quit();
+    /// The table shows that a bot is thinking.
+    void showMessage();
+    /// Staff aids: a red three taken out of the stock, and handed to a seat.
+    void deleteRedThree();
+    void buyRedThree(const std::string& seat);
 
     // ------------------------------------------------------------------ state (the saved record)
     int botLevel = 0;

@@ -79,6 +79,33 @@ void BuracoSystem::continueTutorialMatch(int step) {
     if (step == 1) nextCurrentPlayer(nullptr);
 }
 
+void BuracoSystem::quit() {
+    tell("quit");
+    BuracoReplay::clear();
+}
+
+void BuracoSystem::showMessage() {
+    tell("showMessage", {"BOT: CALCULANDO POSSIBILIDADES..."});
+}
+
+void BuracoSystem::deleteRedThree() {
+    if (!deck) return;
+    for (const char* id : {"c03a", "o03a", "c03b", "o03b"}) {
+        const SysCardPtr three = BuracoUtils::createSequenceWithIds({id}).front();
+        if (!BuracoUtils::contains(three, *deck->getCards(), true)) continue;
+        deck->removeCard(three);
+        redThree = three;
+        return;
+    }
+}
+
+void BuracoSystem::buyRedThree(const std::string& seat) {
+    auto hand = getHand(seat);
+    if (!redThree || !hand) return;
+    hand->addCard(redThree);
+    redThree = nullptr;
+}
+
 void BuracoSystem::sortPlayerHand(const std::string& seat) {
     auto hand = getHand(seat);
     if (!hand) return;

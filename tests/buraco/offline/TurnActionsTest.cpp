@@ -145,6 +145,36 @@ TEST_F(BuracoTurn, TrancaThrees) {
     EXPECT_FALSE(engine->stateComprou);  // a replacement is not the turn's take
 }
 
+TEST_F(BuracoTurn, TrancaRedThreesOfAFootAreLaidOnceEach) {
+    deal("TRANCA");
+    turnOf("SOUTH", true);
+    engine->melds["SOUTH"].clear();
+    engine->morto[1]->clear();
+    engine->morto[1]->addCards(cards("c03a o03b c09a c10a p11a p12a e04a e05a e06a o09a o10a"));
+    engine->deck->addCards(cards("c13b e13b"));  // the two replacements, top last
+    const int stock = engine->deck->getLenght();
+    setHand("SOUTH", "p05a p06a p07a");
+    seat("SOUTH").createdMeldHandler(cards("p05a p06a p07a"));
+    ASSERT_EQ(table->count("moveFootToHand"), 1u);
+    EXPECT_EQ(engine->getNum3Red("SOUTH"), 2);
+    EXPECT_EQ(engine->deck->getLenght(), stock - 2);
+    EXPECT_EQ(hand("SOUTH")->getLenght(), 11);  // nine foot cards and two replacements
+    EXPECT_FALSE(BuracoUtils::get3RedCard(*hand("SOUTH")->getCards()));
+}
+
+TEST_F(BuracoTurn, TrancaARedThreeAsTheLastCardWithAnEmptyStockEndsTheHand) {
+    deal("TRANCA");
+    engine->currentPosition = 1;
+    engine->melds["SOUTH"].clear();
+    engine->numMortoByTeam["SOUTH"] = 1;
+    engine->mortoCounter = 0;
+    engine->deck->clear();
+    setHand("SOUTH", "c03a");
+    engine->nextCurrentPlayer(nullptr);
+    EXPECT_TRUE(engine->gameEnded);
+    EXPECT_EQ(table->count("endMatch"), 1u);
+}
+
 TEST_F(BuracoTurn, AnEmptyHandTakesTheFootOnceATeam) {
     deal("BURACO");
     turnOf("SOUTH", true);
@@ -229,8 +259,14 @@ TEST_F(BuracoTurn, TheUserMayNotGiveBackAOneCardPile) {
     EXPECT_NE(engine->currentPosition, 0);
 }
 
+/// A bot that thinks for ever.
+struct IdleBot : BuracoSeatBot {
+    void startIA(BuracoPlayer&) override {}
+};
+
 TEST_F(BuracoTurn, InterstitialsComeEveryEleventhTurnEnd) {
     deal("BURACOMANO");
+    engine->setBot(std::make_shared<IdleBot>());
     int asked = 0;
     bool show = false;
     std::function<void()> close;
@@ -266,6 +302,16 @@ TEST_F(BuracoTurn, InterstitialsComeEveryEleventhTurnEnd) {
 struct BrokenBot : BuracoSeatBot {
     void startIA(BuracoPlayer&) override { throw std::runtime_error("no thinking today"); }
 };
+
+TEST_F(BuracoTurn, WithoutABotTheBotSeatsPlayThePlainTurn) {
+    deal("BURACOMANO");
+    engine->currentPosition = 0;
+    engine->nextCurrentPlayer(nullptr);
+    EXPECT_EQ(engine->currentPosition, 1);
+    timers->advance(BuracoSystem::PLAIN_TURN_DELAY_MS);
+    EXPECT_EQ(engine->currentPosition, 0);
+    EXPECT_EQ(table->last("discardCard").args[0].toText(), "NORTH");
+}
 
 TEST_F(BuracoTurn, AnErrorAtTheStartOfATurnNeverLeavesTheGameWaiting) {
     deal("BURACO");
