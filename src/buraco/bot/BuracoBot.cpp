@@ -46,6 +46,12 @@ int teamIndex(const std::string& team) {
 BuracoBot::BuracoBot(std::shared_ptr<BuracoBotRunner> runner, const pf::Clock& clock)
     : runner_(std::move(runner)), clock_(clock) {}
 
+std::shared_ptr<BuracoBot> BuracoBot::seeded(uint32_t seed) {
+    auto runner = std::make_shared<BuracoSeededRunner>(seed);
+    const pf::Clock& clock = runner->clock();
+    return std::make_shared<BuracoBot>(std::move(runner), clock);
+}
+
 BotView BuracoBot::viewFor(const BuracoSystem& engine, const BuracoPlayer& seat, bool mustStock) {
     BotView view;
     view.state = BuracoState(BuracoVariant::of(ZeraruRirfile::getGameType()));

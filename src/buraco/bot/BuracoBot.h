@@ -39,6 +39,9 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     std::optional<bool> canJustify(BuracoPlayer& seat, const SysCardPtr& card,
                                    bool alreadyDiscarded) override;
 
+    /// A bot whose searches run at once with a seeded runner (BuracoSeededRunner).
+    static std::shared_ptr<BuracoBot> seeded(uint32_t seed);
+
     /// What the seat sees now, as the bot's search reads it.
     static BotView viewFor(const BuracoSystem& engine, const BuracoPlayer& seat, bool mustStock);
     /// The discard pause of a level: 2.2 s, 1.2 s, 0.2 s.

@@ -1,5 +1,7 @@
 #include "buraco/bot/BuracoBotRunner.h"
 
+#include <functional>
+
 #include "buraco/tree/BuracoBotBrain.h"
 #include "buraco/tree/BuracoBotCodec.h"
 #include "savegame/SimpleWorker.h"
@@ -26,6 +28,13 @@ void BuracoInlineRunner::run(const std::string& function, const pf::List& view, 
         return;
     }
     answer(result);
+}
+
+void BuracoSeededRunner::run(const std::string& function, const pf::List& view, Answer answer,
+                             Failure failure) {
+    const size_t h = std::hash<std::string>{}(function + "|" + view.join("|"));
+    Random rng((static_cast<uint32_t>(h ^ (h >> 32)) ^ seed_) | 1u);
+    BuracoInlineRunner(clock_, rng).run(function, view, std::move(answer), std::move(failure));
 }
 
 void BuracoWorkerRunner::install() {

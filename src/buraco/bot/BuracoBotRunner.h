@@ -35,6 +35,22 @@ class BuracoInlineRunner : public BuracoBotRunner {
     Random& rng_;
 };
 
+/// Runs the search at once with its own clock that never moves (so only the
+/// node caps end a search) and draws seeded by the seed and the view: the same
+/// view always meets the same draws, so a seed replays a whole game of bots,
+/// also when it was saved and restored in the middle of a turn (the self-play
+/// harness and its tool).
+class BuracoSeededRunner : public BuracoBotRunner {
+  public:
+    explicit BuracoSeededRunner(uint32_t seed) : seed_(seed) {}
+    void run(const std::string& function, const pf::List& view, Answer answer, Failure failure) override;
+    const pf::Clock& clock() const { return clock_; }
+
+  private:
+    uint32_t seed_;
+    pf::ManualClock clock_;
+};
+
 /// Runs the search on the background worker; the answer comes back on the
 /// table's thread through the worker's reply.
 class BuracoWorkerRunner : public BuracoBotRunner {

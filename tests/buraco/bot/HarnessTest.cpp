@@ -8,19 +8,16 @@
 namespace zt::test {
 namespace {
 
-/// The bot for the harness: its search at once on this thread, on a clock
-/// that never moves (so only the node caps end a search and a seed replays
-/// the game), its random draws seeded.
+/// The bot for the harness, seeded (see BuracoSeededRunner).
 struct HarnessBot {
-    explicit HarnessBot(uint32_t seed) : rng(seed) {}
+    explicit HarnessBot(uint32_t seed) : seed(seed) {}
     std::function<std::shared_ptr<BuracoSeatBot>()> maker() {
         return [this] {
-            bot = std::make_shared<BuracoBot>(std::make_shared<BuracoInlineRunner>(clock, rng), clock);
+            bot = BuracoBot::seeded(seed);
             return bot;
         };
     }
-    pf::ManualClock clock;
-    Random rng;
+    uint32_t seed;
     std::shared_ptr<BuracoBot> bot;
 };
 
