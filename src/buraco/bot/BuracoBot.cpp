@@ -165,6 +165,10 @@ void BuracoBot::pass(BuracoPlayer& seat) {
         autoPlay(seat, "too many passes in one turn");
         return;
     }
+    if (seat.alreadyJustifiedPassCount == 1 && engine_->stateComprou) {
+        resumeTakenTurn(seat);
+        return;
+    }
     bool mustStock = false;
     if (!ZeraruRirfile::isTrashOpen() && !seat.alreadyJustifiedThisPlay && engine_->discard &&
         engine_->discard->getLenght() > 0) {
@@ -184,6 +188,23 @@ void BuracoBot::pass(BuracoPlayer& seat) {
     request("decide", seat, mustStock, [this, token](BuracoPlayer&, const pf::Value& answer) {
         onDecision(token, BuracoBotCodec::decisionOf(answer));
     });
+}
+
+void BuracoBot::resumeTakenTurn(BuracoPlayer& seat) {
+    // The take of this turn was made before the game was saved and restored
+    // (its melds with it), or a last red three counted as the draw.
+    if (!ZeraruRirfile::isTrashOpen() && engine_->cardToJustify) {
+        autoPlay(seat, "a restored turn still owes the top card its meld");
+        return;
+    }
+    if (engine_->deck && engine_->deck->getLenght() == 0) {
+        request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
+            layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
+        });
+        return;
+    }
+    engine_->cardToJustify = nullptr;
+    discardStep(seat);
 }
 
 std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mustStock) {
