@@ -6,8 +6,11 @@
 //   selfplay [--type TRUCO|TRUCOMANO|TRUCOMINEIRO|TRUCOMINEIROMANO|TRUCOESPANHOL|all
 //                    |BURACO|...|TRANCAMANO|buraco] [--mode 1|2000|3000]
 //            [--level 1|2|3|all] [--seeds N] [--first SEED] [--save-at STEP | --save-everywhere]
-//            [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] [--quiet]
+//            [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] [--quiet] [--legal]
 //
+// The Buraco family's bot seats are played by the Buraco bot, its searches
+// seeded by the match's seed; --legal plays them with the plain legal-move
+// player of the tests instead.
 // --save-everywhere plays each match through, then once more for every step,
 // saved and restored there, and checks that each ends as the played-through one.
 // --log prints every call the engine made to the table; --no-probes leaves out
@@ -26,6 +29,7 @@
 
 #include "BuracoSelfPlay.h"
 #include "TrucoSelfPlay.h"
+#include "buraco/bot/BuracoBot.h"
 #include "system/ZeraruRirfile.h"
 
 using namespace zt::test;
@@ -43,7 +47,7 @@ int usage() {
         "usage: selfplay [--type TYPE|all|buraco] [--mode 1|2000|3000] [--level 1|2|3|all] [--seeds N] "
         "[--first SEED] "
         "[--save-at STEP | --save-everywhere] [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] "
-        "[--quiet]\n");
+        "[--quiet] [--legal]\n");
     return 64;
 }
 
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
                                       "TRUCOESPANHOL"};
     std::vector<int> levels = {1, 2, 3};
     long seeds = 10, first = 1, saveAt = -1, mode = 1;
+    bool legal = false;
     bool quiet = false, everywhere = false, log = false, probes = true, tutorial = false, florAll = false;
     std::string florSeat;
     for (int i = 1; i < argc; ++i) {
@@ -93,6 +98,8 @@ int main(int argc, char** argv) {
             log = true;
         } else if (a == "--quiet") {
             quiet = true;
+        } else if (a == "--legal") {
+            legal = true;
         } else {
             return usage();
         }
@@ -115,6 +122,8 @@ int main(int argc, char** argv) {
                 config.allFlor = florAll;
                 config.florSeat = florSeat;
                 BuracoSelfPlayConfig buracoConfig{type, level, static_cast<int>(mode), probes, {}};
+                if (!legal)
+                    buracoConfig.makeBot = [s] { return zt::BuracoBot::seeded(static_cast<uint32_t>(s)); };
                 const auto make = [&]() -> std::unique_ptr<SelfPlayGame> {
                     if (buraco) return std::make_unique<BuracoSelfPlay>(buracoConfig);
                     return std::make_unique<TrucoSelfPlay>(config);

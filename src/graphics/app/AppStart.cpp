@@ -1,5 +1,6 @@
 #include "graphics/app/AppStart.h"
 
+#include "buraco/bot/BuracoBotSeams.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
 #include "graphics/account/AccountClips.h"
@@ -45,6 +46,7 @@ void AppStart::installSeams() {
     TableEndSeams::install();
     MatchEndSeams::install();
     TrucoSeams::install();
+    BuracoBotSeams::install();
     ChatSeams::install();
     ServiceSeams::install();
 }
