@@ -26,11 +26,12 @@ SpritePtr topBar(bool land) {
     bg->setX(land ? 14 : 16);
     bg->setY(land ? 10 : 19);
     top->addChild(bg);
-    auto title = K::text("title", "", land ? 28 : 30, 0xFFFFFF, true, "left", land ? 600 : 250);
+    auto title = K::text("title", "", land ? 28 : 28, 0xFFFFFF, true, "left", land ? 600 : 200);
     title->setX(land ? 162 : 184);
     title->setY(land ? 12 : 24);
     top->addChild(title);
-    auto desc = K::text("desc", "", land ? 17 : 17, 0xB8C7D9, false, "left", land ? 600 : 250);
+    auto desc = K::text("desc", "", land ? 17 : 15, 0xB8C7D9, false, "left", land ? 600 : 196);
+    desc->setHeight(land ? 30 : 48);
     desc->setX(land ? 162 : 184);
     desc->setY(land ? 54 : 68);
     top->addChild(desc);

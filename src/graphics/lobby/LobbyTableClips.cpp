@@ -149,9 +149,9 @@ MovieClipPtr LobbyTableClips::tableBase() {
     // Frame 1: the grid look (a square table with a place on each side); frame 2: a list row.
     auto mc = std::make_shared<MovieClip>();
     mc->setTotalFrames(2);
-    auto grid = feltBody(150, 104, FELT, false);
-    grid->setX(75);
-    grid->setY(43);
+    auto grid = feltBody(140, 92, FELT, false);
+    grid->setX(80);
+    grid->setY(49);
     mc->placeChild(grid, 1, 1);
     auto row = std::make_shared<Sprite>();
     row->addChild(K::roundRect(400, 84, 22, 0x000000, 0.22));
@@ -162,20 +162,20 @@ MovieClipPtr LobbyTableClips::tableBase() {
     row->setMouseEnabled(false);
     row->setMouseChildren(false);
     mc->placeChild(row, 2, 2);
-    auto hit = hitBody("tableMc", 150, 104);
+    auto hit = hitBody("tableMc", 140, 92);
     mc->placeChild(hit, 1, 2);
-    mc->setKeyframe(hit.get(), 1, {.x = 75, .y = 43, .scaleX = 1, .scaleY = 1});
-    mc->setKeyframe(hit.get(), 2, {.x = 8, .y = 8, .scaleX = 96 / 150.0, .scaleY = 68 / 104.0});
-    auto label = numberLabel(30, 150);
+    mc->setKeyframe(hit.get(), 1, {.x = 80, .y = 49, .scaleX = 1, .scaleY = 1});
+    mc->setKeyframe(hit.get(), 2, {.x = 8, .y = 8, .scaleX = 96 / 140.0, .scaleY = 68 / 92.0});
+    auto label = numberLabel(30, 140);
     mc->placeChild(label, 1, 2);
-    mc->setKeyframe(label.get(), 1, {.x = 75, .y = 43 + 52 - 22});
-    mc->setKeyframe(label.get(), 2, {.x = 8 - 27, .y = 8 + 34 - 22});
-    const double gx[] = {150, 40, 150, 260}, gy[] = {172, 95, 18, 95};
+    mc->setKeyframe(label.get(), 1, {.x = 80, .y = 49 + 46 - 22});
+    mc->setKeyframe(label.get(), 2, {.x = 8 - 22, .y = 8 + 34 - 22});
+    const double gx[] = {150, 48, 150, 252}, gy[] = {166, 95, 24, 95};
     for (int k = 1; k <= 4; ++k) {
         auto chair = chairShape();
         chair->setName("chair" + std::to_string(k));
         mc->placeChild(chair, 1, 2);
-        auto place = avatarPlace("avatar" + std::to_string(k), 26);
+        auto place = avatarPlace("avatar" + std::to_string(k), 23);
         mc->placeChild(place, 1, 2);
         const double rx = 150 + 72.0 * (k - 1), ry = 42;
         for (auto* o : {static_cast<DisplayObject*>(chair.get()), static_cast<DisplayObject*>(place.get())}) {
@@ -194,9 +194,9 @@ MovieClipPtr LobbyTableClips::pokerTable() {
     mc->setTotalFrames(4);
     for (int f = 1; f <= 4; ++f) {
         mc->addLabel(colors[f - 1], f);
-        auto body = feltBody(190, 112, feltOf(colors[f - 1]), true);
-        body->setX(55);
-        body->setY(39);
+        auto body = feltBody(176, 104, feltOf(colors[f - 1]), true);
+        body->setX(62);
+        body->setY(43);
         mc->placeChild(body, f, f);
     }
     mc->placeChild(
@@ -207,14 +207,14 @@ MovieClipPtr LobbyTableClips::pokerTable() {
             return hit;
         }(),
         1, 4);
-    auto label = numberLabel(28, 190);
-    label->setX(55);
-    label->setY(39 + 56 - 21);
+    auto label = numberLabel(28, 176);
+    label->setX(62);
+    label->setY(43 + 52 - 21);
     mc->placeChild(label, 1, 4);
     for (int i = 0; i < 8; ++i) {
         // Eight places around the oval, place 0 at the bottom, going clockwise.
         const double a = M_PI / 2 + i * M_PI / 4;
-        const double x = 150 + std::cos(a) * 128, y = 95 + std::sin(a) * 82;
+        const double x = 150 + std::cos(a) * 116, y = 95 + std::sin(a) * 76;
         auto chair = chairShape();
         chair->setName("chair" + std::to_string(i));
         chair->setX(x);
@@ -249,28 +249,37 @@ MovieClipPtr LobbyTableClips::sketchTable(int seats) {
     auto mc = std::make_shared<MovieClip>();
     auto board = std::make_shared<Sprite>();
     board->setName("board");
-    board->addChild(K::roundRect(120, 74, 10, 0xF4F1E8, 1, 5, 0x9C7A54));
-    auto label = numberLabel(28, 120);
+    board->addChild(K::roundRect(120, 60, 10, 0xF4F1E8, 1, 5, 0x9C7A54));
+    auto label = numberLabel(26, 120);
     label->setTextColor(0x2D3142);
-    label->setY(18);
+    label->setY(12);
     board->addChild(label);
     board->setX(90);
-    board->setY(6);
+    board->setY(0);
     board->setMouseChildren(false);
     mc->addChild(board);
-    auto bg = hitBody("bg", 200, 60);
-    bg->addChildAt(K::roundRect(200, 60, 30, 0x3B6E8F), 0);
+    auto bg = hitBody("bg", 200, 50);
+    bg->addChildAt(K::roundRect(200, 50, 25, 0x3B6E8F), 0);
     bg->setX(50);
-    bg->setY(84);
+    bg->setY(66);
     mc->addChild(bg);
+    // The chairs in front of the table, in one row of four or two staggered rows.
+    const int perRow = seats <= 4 ? seats : seats / 2;
     for (int j = 1; j <= seats; ++j) {
-        const double t = seats == 1 ? 0.5 : (j - 1) / double(seats - 1);
-        const double a = M_PI * (1.05 - 1.1 * t);
-        const double x = 150 + std::cos(a) * 128, y = 150 + std::sin(a) * 34;
+        const int row = (j - 1) / perRow, col = (j - 1) % perRow;
+        const double span = 232.0 / perRow;
+        const double x = 34 + span / 2 + col * span + (row == 1 ? span / 4 : -span / 4) * (seats > 4 ? 1 : 0);
+        const double y = 136 + row * 36;
         auto chair = std::make_shared<Sprite>();
         chair->setName("chair" + std::to_string(j));
-        chair->addChild(chairShape(0xC98B4F));
-        auto place = avatarPlace("avatar", 18, false);
+        auto seatMark = std::make_shared<Shape>();
+        seatMark->graphics().beginFill(0xC98B4F);
+        seatMark->graphics().drawCircle(0, 0, 17);
+        seatMark->graphics().endFill();
+        seatMark->graphics().lineStyle(2, 0x8A5A35);
+        seatMark->graphics().drawCircle(0, 0, 17);
+        chair->addChild(seatMark);
+        auto place = avatarPlace("avatar", 16, false);
         chair->addChild(place);
         chair->setX(x);
         chair->setY(y);
@@ -279,7 +288,7 @@ MovieClipPtr LobbyTableClips::sketchTable(int seats) {
         mc->addChild(chair);
         auto name = K::text("name" + std::to_string(j), "", 11, 0xFFFFFF, true, "center", 80);
         name->setX(x - 40);
-        name->setY(y + 20);
+        name->setY(y + 18);
         mc->addChild(name);
     }
     return mc;

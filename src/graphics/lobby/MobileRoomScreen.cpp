@@ -78,8 +78,8 @@ const pf::MethodTable& MobileRoomScreen::methodTable() const {
     return t;
 }
 
-pf::MovieClipPtr MobileRoomScreen::top() const {
-    return background ? background->getChild<pf::MovieClip>("top") : nullptr;
+pf::SpritePtr MobileRoomScreen::top() const {
+    return background ? background->getChild<pf::Sprite>("top") : nullptr;
 }
 
 pf::MovieClipPtr MobileRoomScreen::tableLimitAlert() const {
@@ -180,17 +180,25 @@ void MobileRoomScreen::initBg() {
 void MobileRoomScreen::addLogo() {
     auto t = top();
     if (!t) return;
-    if (auto old = t->getChildByName("logoContainer")) t->removeChild(old.get());
-    auto bg = t->getChildByName("bg");
+    pf::DisplayObjectPtr bg = t->getChildByName("bg");
+    if (auto old = t->getChild<pf::Sprite>("logoContainer")) {
+        if (!bg) bg = old->getChildByName("bg");
+        t->removeChild(old.get());
+    }
     if (!bg) return;
     const bool land = isLandscape();
     auto container = std::make_shared<pf::Sprite>();
     container->setName("logoContainer");
-    t->addChildAt(container, t->getChildIndex(bg.get()));
-    container->addChild(bg);
+    t->addChildAt(container, std::min<int>(2, t->numChildren()));
+    // The backdrop takes the game's colour.
     const uint32_t color = GameType::getIntGameColor(gameType_);
-    bg->setColorTransform(
-        pf::ColorTransform(0, 0, 0, 1, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+    auto tinted = K::roundRect(bg->width(), bg->height(), 18, color ? color : K::BRAND);
+    tinted->setName("bg");
+    tinted->setX(bg->x());
+    tinted->setY(bg->y());
+    if (bg->parent()) bg->parent()->removeChild(bg.get());
+    bg = tinted;
+    container->addChild(bg);
     auto logo = getGameLogoMovieClip(gameType_);
     if (!logo) return;
     const double boxH = land ? 40 : 80, boxW = land ? 60 : 120;
@@ -496,6 +504,7 @@ void MobileRoomScreen::goBack() {
 }
 
 void MobileRoomScreen::close(bool showParent) {
+    auto keep = self();
     const std::string room = roomType;
     RoomScreen::close(showParent);
     if (room == "ABONADOS" || room == "RALE") return;

@@ -64,7 +64,7 @@ class MobileRoomScreen : public RoomScreen {
     void showTableTypeAlert(int oldPage, int newSession);
     void registerEscape();
     void removeEscape();
-    pf::MovieClipPtr top() const;
+    pf::SpritePtr top() const;
     bool tallScreen() const;
 
     std::shared_ptr<SessionsBar> sessions_;

@@ -154,6 +154,7 @@ void RoomScreen::deInit() {
 }
 
 void RoomScreen::close(bool showParent) {
+    auto keep = self();
     Screen::close(showParent);
     if (drag_) drag_->removeListeners();
     if (autoLogin) {

@@ -114,8 +114,11 @@ void RoomScreen::placeAt(TableWidget& w, int index, int column, int row) const {
         if (t->clip->currentFrame() != frame) {
             t->clip->gotoAndStop(frame);
             t->initTable();
+            if (t->fed) t->updateChairs();
         }
     }
+    // The landscape rows sit close: the art keeps clear of the row above.
+    if (w.clip) w.clip->setY(land ? 24 : !land && flatView ? 40 : 0);
     w.setX(x);
     w.setY(y);
     w.setScaleX(s);

@@ -56,6 +56,7 @@ bool TableWidget::sameUsers(const pf::ListPtr& list) const {
 }
 
 void TableWidget::applyUsers(const pf::ListPtr& list) {
+    fed = true;
     if (sameUsers(list)) {
         updateChairs();
         return;
@@ -79,6 +80,7 @@ void TableWidget::removeAllUsers() {
 }
 
 void TableWidget::addPerson(const std::string& name, int pos) {
+    fed = true;
     const int s = tableSeat(pos);
     if (s < 0) {
         log().debug("table {}: seat {} is not one of its seats", tableN, pos);

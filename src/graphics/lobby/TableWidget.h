@@ -52,6 +52,8 @@ class TableWidget : public pf::Sprite {
     pf::MovieClipPtr clip;
     pf::DisplayObjectPtr tableMc;
     pf::TextFieldPtr tableNumberLabel;
+    /// The room has given the widget its seats at least once.
+    bool fed = false;
     /// The seat whose profile button shows, -1 when none.
     int profileSeat = -1;
 
