@@ -7,6 +7,7 @@
 #include "../AppFixture.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/MouseEvent.h"
@@ -67,6 +68,19 @@ class LobbyTest : public AppTest {
         std::vector<pf::Value> v;
         for (const auto& n : nicks) v.push_back(n.empty() ? pf::Value::null() : pf::Value(n));
         return pf::Value::list(v);
+    }
+    /// The last dialog shown on the stage (in display order), or null.
+    std::shared_ptr<Dialog> topDialog() {
+        std::shared_ptr<Dialog> found;
+        std::function<void(pf::DisplayObjectContainer&)> walk = [&](pf::DisplayObjectContainer& c) {
+            for (const auto& ch : c.children()) {
+                if (!ch->visible()) continue;
+                if (auto d = std::dynamic_pointer_cast<Dialog>(ch)) found = d;
+                if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch)) walk(*cc);
+            }
+        };
+        walk(host.stage());
+        return found;
     }
     static void tap(const pf::DisplayObjectPtr& o) {
         ASSERT_TRUE(o);

@@ -115,7 +115,9 @@ TEST_F(RoomListTest, AFailedPriceQueryEntersNothingAndAPriceAsksForTheFee) {
     run(500);
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
     EXPECT_TRUE(stageShows(ResourceBundle::get("serviceOut")));
-    Screen::closeOverlay(*std::make_unique<pf::Event>("click"));
+    auto shown = topDialog();
+    ASSERT_TRUE(shown);
+    shown->parent()->removeChild(shown.get());
     // The failure is not cached: the next tap asks again, and a price asks for the fee first.
     price = Value(500);
     tap(list->tableWidget(2)->tableMc);
