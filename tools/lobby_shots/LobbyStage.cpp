@@ -71,11 +71,11 @@ void LobbyStage::clear() {
         root_->getActiveScreen()->close();
 }
 
-void LobbyStage::feed(RoomScreen& list, int pages) {
+void LobbyStage::feed(RoomScreen& list, int pages, bool seatsOnly) {
     static const char* nicks[] = {"marina",  "joao_p", "lulu",  "tiago77", "bea",     "rafa",
                                   "dona_ze", "kiko",   "nanda", "pedrão",  "celi",    "bot_3",
                                   "gu",      "mel",    "vini",  "duda",    "carol_s", "beto"};
-    list.setPages(pages);
+    if (!seatsOnly) list.setPages(pages);
     auto users = pf::Map::make();
     const int seatsPerTable = list.getGameType() == "truco" ? 4 : 8;
     for (int n = 1; n <= pages * static_cast<int>(list.tablesPerPage); ++n) {

@@ -34,7 +34,8 @@ class LobbyStage {
     void clear();
     /// Gives a list the pages and the seats of its tables as the server does: `pages` pages, each table
     /// seated from a seed so that some are full, some half full and some empty.
-    static void feed(RoomScreen& list, int pages);
+    /// With `seatsOnly` only the seats are sent again (a page answer), not the page count.
+    static void feed(RoomScreen& list, int pages, bool seatsOnly = false);
 
     void advance(int64_t ms) { loop_.advance(ms); }
     pf::HeadlessHost& host() { return host_; }

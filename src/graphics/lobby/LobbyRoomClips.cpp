@@ -95,7 +95,7 @@ MovieClipPtr tickBox() {
 SpritePtr semitop(bool land) {
     auto s = std::make_shared<Sprite>();
     s->setName("semitop");
-    auto band = K::rect(land ? 1137 : 640, 76, 0x0B1A2A, 0.88);
+    auto band = K::rect(land ? 1137 : 640, 76, 0x0B1A2A);
     s->addChild(band);
     auto view = viewSwitch();
     view->setX(24);
@@ -148,10 +148,6 @@ MovieClipPtr LobbyTableClips::roomScreenMobile() {
     mc->addLabel("landscape", 2);
     for (int f = 1; f <= 2; ++f) {
         const bool land = f == 2;
-        const double w = land ? 1137 : 640, h = land ? 640 : 1137;
-        auto back = K::rect(w, h, 0x10263C);
-        back->setName("screenBg");
-        mc->placeChild(back, f, f);
         mc->placeChild(semitop(land), f, f);
         auto screen = std::make_shared<Sprite>();
         screen->setName("screen");

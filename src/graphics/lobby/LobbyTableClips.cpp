@@ -16,7 +16,6 @@ using K = ShellClipKit;
 namespace {
 
 constexpr uint32_t FLOOR = 0x17324D;
-constexpr uint32_t FLOOR_LINE = 0x1E3F60;
 constexpr uint32_t FELT = 0x2E8B57;
 constexpr uint32_t WOOD = 0x6B4226;
 
@@ -38,6 +37,15 @@ std::shared_ptr<Shape> ring(double r, double thickness, uint32_t color) {
 /// A felt table top with a wooden rim.
 SpritePtr feltBody(double w, double h, uint32_t felt, bool oval) {
     auto body = std::make_shared<Sprite>();
+    // A drawn shadow: a list scrolls hundreds of these, and a blur filter per table costs a frame.
+    auto shadow = std::make_shared<Shape>();
+    shadow->graphics().beginFill(0x000000, 0.28);
+    if (oval)
+        shadow->graphics().drawEllipse(2, 5, w, h);
+    else
+        shadow->graphics().drawRoundRect(2, 5, w, h, 36, 36);
+    shadow->graphics().endFill();
+    body->addChild(shadow);
     auto rim = std::make_shared<Shape>();
     rim->graphics().beginFill(WOOD);
     if (oval)
@@ -45,7 +53,6 @@ SpritePtr feltBody(double w, double h, uint32_t felt, bool oval) {
     else
         rim->graphics().drawRoundRect(0, 0, w, h, 36, 36);
     rim->graphics().endFill();
-    rim->setFilters({std::make_shared<DropShadowFilter>(4, 90, 0x000000, 0.35, 8, 8, 1, 2)});
     body->addChild(rim);
     auto top = std::make_shared<Shape>();
     top->graphics().beginFill(felt);
@@ -54,11 +61,6 @@ SpritePtr feltBody(double w, double h, uint32_t felt, bool oval) {
     else
         top->graphics().drawRoundRect(7, 7, w - 14, h - 14, 26, 26);
     top->graphics().endFill();
-    top->graphics().lineStyle(1.5, 0xFFFFFF, 0.18);
-    if (oval)
-        top->graphics().drawEllipse(16, 16, w - 32, h - 32);
-    else
-        top->graphics().drawRoundRect(16, 16, w - 32, h - 32, 18, 18);
     body->addChild(top);
     body->setMouseEnabled(false);
     body->setMouseChildren(false);
@@ -106,9 +108,13 @@ SpritePtr LobbyTableClips::avatarPlace(const std::string& name, double r, bool w
     if (withEmpty) {
         auto empty = std::make_shared<Sprite>();
         empty->setName("emptyAvatar");
-        empty->addChild(circle(r, 0xFFFFFF, 0.16));
-        empty->addChild(ring(r - 1, 2, 0xFFFFFF));
+        // One shape: a list draws hundreds of free seats.
         auto plus = std::make_shared<Shape>();
+        plus->graphics().beginFill(0x3A5068);
+        plus->graphics().drawCircle(0, 0, r);
+        plus->graphics().endFill();
+        plus->graphics().lineStyle(2, 0xFFFFFF);
+        plus->graphics().drawCircle(0, 0, r - 1);
         plus->graphics().lineStyle(3, 0xFFFFFF, 0.85);
         plus->graphics().moveTo(-r * 0.35, 0);
         plus->graphics().lineTo(r * 0.35, 0);
@@ -132,9 +138,7 @@ SpritePtr LobbyTableClips::avatarPlace(const std::string& name, double r, bool w
     picture->setX(-r);
     picture->setY(-r);
     image->addChild(picture);
-    auto pictureMask = circle(r, 0);
-    image->addChild(pictureMask);
-    picture->setMask(pictureMask);
+    // The round mask of a loaded picture is set once a picture is there (TableWidget::showPicture).
     image->setMouseChildren(false);
     place->addChild(image);
     auto border = ring(r, 3, K::GOLD);
@@ -321,11 +325,6 @@ MovieClipPtr LobbyTableClips::roomScreenHoriz() {
         floor->graphics().beginFill(FLOOR);
         floor->graphics().drawRect(0, 0, w, h);
         floor->graphics().endFill();
-        floor->graphics().lineStyle(1, FLOOR_LINE);
-        for (double x = 0; x < w; x += 64) {
-            floor->graphics().moveTo(x, 0);
-            floor->graphics().lineTo(x, h);
-        }
         mc->placeChild(floor, f, f);
     }
     mc->gotoAndStop(1);

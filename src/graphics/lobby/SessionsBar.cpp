@@ -21,8 +21,8 @@ SessionsBar::SessionsBar() {
     // Frames 1 and 2 the portrait look, frame 3 the landscape one.
     setTotalFrames(3);
     // The band reaches down past the bar, over whatever lies below it.
-    placeChild(K::rect(640, BAR_H + 200, 0x0E2235, 0.97), 1, 2);
-    placeChild(K::rect(1137, BAR_H + 200, 0x0E2235, 0.97), 3, 3);
+    placeChild(K::rect(640, BAR_H + 200, 0x0E2235), 1, 2);
+    placeChild(K::rect(1137, BAR_H + 200, 0x0E2235), 3, 3);
     placeChild(K::rect(1137, 3, K::GOLD, 0.9), 1, 3);
     buttons_ = std::make_shared<pf::Sprite>();
     buttons_->setName("buttons");

@@ -127,7 +127,21 @@ void TableWidget::showPicture(const pf::SpritePtr& holder, const std::string& ni
         auto pictures = holder->getChild<pf::Sprite>("picture");
         if (pictures) {
             pictures->removeChildren();
-            DIVUUser::getUserAvatar(nick, pictures);
+            std::weak_ptr<pf::Sprite> weak = pictures;
+            const double r = holder->width() / 2;
+            DIVUUser::getUserAvatar(nick, pictures, {}, {}, [weak, r] {
+                // A picture shows in a circle; a seat without one keeps its initial, unmasked.
+                auto p = weak.lock();
+                if (!p || p->numChildren() == 0 || p->mask()) return;
+                auto mask = std::make_shared<pf::Shape>();
+                mask->graphics().beginFill(0);
+                mask->graphics().drawCircle(r, r, r);
+                mask->graphics().endFill();
+                if (p->parent()) p->parent()->addChild(mask);
+                mask->setX(p->x());
+                mask->setY(p->y());
+                p->setMask(mask);
+            });
         }
     } catch (const std::exception& e) {
         log().warn("table {}: the picture of {} failed: {}", tableN, nick, e.what());
