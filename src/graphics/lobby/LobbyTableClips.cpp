@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graphics/lobby/SearchClips.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/DropShadowFilter.h"
@@ -373,6 +374,7 @@ void LobbyTableClips::registerAll() {
     ClipLibrary::registerSymbol("RoomScreenSketch", [] { return roomScreenSketch(); });
     ClipLibrary::registerSymbol("RoomScreenMobile", [] { return roomScreenMobile(); });
     ClipLibrary::registerSymbol("SessionButton", [] { return sessionButton(); });
+    SearchClips::registerAll();
 }
 
 }  // namespace zt
