@@ -10,6 +10,7 @@
 
 #include "LobbyStage.h"
 #include "graphics/lobby/MobileRoomScreen.h"
+#include "graphics/lobby/SearchScreen.h"
 #include "graphics/lobby/SessionsBar.h"
 #include "platform/display/MouseEvent.h"
 
@@ -49,6 +50,22 @@ int main(int argc, char** argv) {
              auto semi = l->screenClip()->getChild<pf::Sprite>("semitop");
              pf::MouseEvent tap(pf::MouseEvent::CLICK);
              semi->getChildByName("changeView")->dispatchEvent(tap);
+         }},
+        {"search_form",
+         [](LobbyStage& s, bool) {
+             auto panel = std::make_shared<SearchScreen>(false);
+             s.host().stage().addChild(panel);
+         }},
+        {"search_results",
+         [](LobbyStage& s, bool) {
+             auto panel = std::make_shared<SearchScreen>(true);
+             s.host().stage().addChild(panel);
+             panel->onGetSearch(
+                 pf::Value::list({pf::Value("rui:Truco Paulista:Casual:5:true:false:false:GALERA:TRUCO"),
+                                  pf::Value("marina:true:true"),
+                                  pf::Value("tiago77:Buraco:Ranqueado:12:true:true:false:RANKEADA:BURACO"),
+                                  pf::Value("lulu:false:false"),
+                                  pf::Value("bea:Truco Paulista:Casual:0:true:false:false:GALERA:TRUCO")}));
          }},
     };
     int written = 0;

@@ -28,8 +28,18 @@ inline std::string lower(std::string s) {
     return s;
 }
 
+/// Upper case, the accented Latin letters of the six languages included (UTF-8).
 inline std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == 0xC3 && i + 1 < s.size()) {
+            const auto d = static_cast<unsigned char>(s[i + 1]);
+            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) s[i + 1] = static_cast<char>(d - 0x20);
+            ++i;
+        } else if (c < 0x80) {
+            s[i] = static_cast<char>(std::toupper(c));
+        }
+    }
     return s;
 }
 

@@ -123,7 +123,7 @@ MovieClipPtr SearchClips::searchScreen() {
         if (f % 2 == 1)
             form(*mc, f, px + 40, py + 110, pw - 80);
         else
-            results(*mc, f, px + 20, py + 100, pw - 40, land ? 400 : 820);
+            results(*mc, f, px + 20, py + 100, pw - 40, land ? 380 : 820);
     }
     // One bar and buttons on every frame, placed per orientation.
     auto top = std::make_shared<Sprite>();
@@ -172,9 +172,10 @@ MovieClipPtr SearchClips::userFound() {
     nick->setX(110);
     nick->setY(18);
     mc->placeChild(nick, 1, 2);
-    auto game = K::text("game", "", 16, K::MUTED, false, "left", 260);
+    auto game = K::text("game", "", 15, K::MUTED, false, "left", 250);
+    game->setHeight(44);
     game->setX(110);
-    game->setY(56);
+    game->setY(52);
     mc->placeChild(game, 1, 2);
     auto status = std::make_shared<MovieClip>();
     status->setName("status");

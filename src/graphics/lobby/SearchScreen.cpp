@@ -270,7 +270,8 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
     }
     wire("new_search", [this] { onClose(); });
     if (auto t = text("top/title")) t->setText(RB::get("searchResults"));
-    const double rowH = 120, top = land ? 120 : 0;
+    // The landscape list area already begins below the bar: its rows start at its top.
+    const double rowH = 120, top = 0;
     if (offset > 0 && !mcResultList.empty() && drag_) {
         // Only the last two pages stay: the oldest rows go and the rest keep their place on screen.
         int removed = 0;
@@ -289,7 +290,8 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
         if (area) {
             area->removeChildren();
             drag_ = std::make_unique<DragableObject>(area, nullptr, nullptr, nullptr, nullptr, false, true,
-                                                     pf::Rectangle(0, 0, area->width(), land ? 340 : 500));
+                                                     pf::Rectangle(0, 0, area->width(), land ? 340 : 500), -1,
+                                                     true);
         }
     }
     if (drag_)
