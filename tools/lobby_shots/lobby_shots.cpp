@@ -6,13 +6,16 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LobbyStage.h"
+#include "graphics/lobby/MatchmakingScreen.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/lobby/SessionsBar.h"
 #include "platform/display/MouseEvent.h"
+#include "support/StandInTable.h"
 
 using namespace zt;
 using zt::tools::LobbyStage;
@@ -66,6 +69,37 @@ int main(int argc, char** argv) {
                                   pf::Value("tiago77:Buraco:Ranqueado:12:true:true:false:RANKEADA:BURACO"),
                                   pf::Value("lulu:false:false"),
                                   pf::Value("bea:Truco Paulista:Casual:0:true:false:false:GALERA:TRUCO")}));
+         }},
+        {"waiting_overlay",
+         [](LobbyStage& s, bool) {
+             auto t =
+                 GameScreen::make<test::StandInGameTable>("TRUCO", "GALERA", "p1", pf::Value::null(), false);
+             s.push(t);
+             auto overlay = std::make_shared<MatchmakingScreen>(*t);
+             t->matchmakingScreen = overlay;
+             t->addChild(overlay);
+             Screen::scaleObj(overlay);
+             for (const auto& [seat, nick] :
+                  {std::pair<std::string, std::string>{"SOUTH", "ana"}, {"WEST", "marina"}}) {
+                 t->enterPlayer(seat, nick, "");
+                 overlay->enterPlayer(seat, nick);
+             }
+             overlay->initTips({"geral", "cartas", "trucos", "trucopaulista"});
+         }},
+        {"waiting_overlay_stake",
+         [](LobbyStage& s, bool) {
+             auto t = GameScreen::make<test::StandInGameTable>("TRUCOMANO", "RANKEADAPRO", "p1",
+                                                               pf::Value::null(), false);
+             t->directions = {"SOUTH", "NORTH"};
+             s.push(t);
+             auto overlay = std::make_shared<MatchmakingScreen>(*t);
+             t->matchmakingScreen = overlay;
+             t->addChild(overlay);
+             Screen::scaleObj(overlay);
+             t->enterPlayer("SOUTH", "ana", "");
+             overlay->enterPlayer("SOUTH", "ana");
+             overlay->setTableType("RANKEADAPRO_3");
+             overlay->initTips({"trucopaulista"});
          }},
     };
     int written = 0;
