@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "LobbyStage.h"
+#include "graphics/lobby/GameSearchScreen.h"
+#include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/lobby/MatchmakingScreen.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/lobby/SessionsBar.h"
 #include "platform/display/MouseEvent.h"
 #include "support/StandInTable.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using zt::tools::LobbyStage;
@@ -101,7 +104,28 @@ int main(int argc, char** argv) {
              overlay->setTableType("RANKEADAPRO_3");
              overlay->initTips({"trucopaulista"});
          }},
+        {"game_search", [](LobbyStage& s, bool) { s.push(std::make_shared<GameSearchScreen>()); }},
+        {"game_search_results",
+         [](LobbyStage& s, bool) {
+             auto g = std::make_shared<GameSearchScreen>();
+             s.push(g);
+             g->showSearchResults(
+                 {"truco", "trucomineiro", "trucomano", "buraco", "domino", "sueca", "chess"}, "Mais jogados",
+                 "mostPlayed");
+         }},
     };
+    // Players online per game, as the home screen would have heard them.
+    LobbyTablesHooks::Hooks counts;
+    counts.onlineCount = [](const std::string& g) {
+        return static_cast<int>(37 * g.size() + 11 * g[0]) % 900;
+    };
+    LobbyTablesHooks::set(counts);
+    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games_cardgames", "truco,buraco,sueca"},
+                                                         {"unlocked_games_boardgames", "domino,chess"},
+                                                         {"unlocked_games_morvanti", "buraco"},
+                                                         {"unlocked_games_kelvira", "truco,trucomineiro"},
+                                                         {"unlocked_games_tessaly", "domino"},
+                                                         {"new_games", "sueca"}}));
     int written = 0;
     for (const auto& shot : shots) {
         if (!filter.empty() && shot.name.find(filter) == std::string::npos) continue;

@@ -23,6 +23,7 @@ LobbyTablesHooks::Hooks defaults() {
                 if (accept) accept();
             });
     };
+    h.onlineCount = [](const std::string&) { return 0; };
     return h;
 }
 
@@ -41,6 +42,7 @@ void LobbyTablesHooks::set(Hooks h) {
     Hooks d = defaults();
     if (!h.tableColorOfPage) h.tableColorOfPage = d.tableColorOfPage;
     if (!h.openPayGameDialog) h.openPayGameDialog = d.openPayGameDialog;
+    if (!h.onlineCount) h.onlineCount = d.onlineCount;
     current() = std::move(h);
 }
 

@@ -19,6 +19,8 @@ namespace zt {
 namespace {
 
 constexpr int MISSING_ALLOWANCES = 30;
+/// The tips' keys: this prefix and a number from 1.
+constexpr const char* TIP_KEY = "matchmakingTip";
 
 std::string placeOf(const std::string& seat) {
     if (seat == "SOUTH" || seat == "A") return "avatar1";
@@ -107,7 +109,8 @@ std::vector<std::string> MatchmakingScreen::candidateTips(const std::vector<std:
     std::vector<std::string> out;
     int misses = 0;
     for (int i = 1; misses < MISSING_ALLOWANCES; ++i) {
-        const std::string text = ResourceBundle::get("matchmakingTip" + std::to_string(i));
+        const std::string key = std::string(TIP_KEY) + std::to_string(i);
+        const std::string text = ResourceBundle::get(key);
         if (text.empty() || text == "NO HAVS") {
             ++misses;
             continue;

@@ -23,8 +23,18 @@ inline bool hasPass() {
     return u && u->passportUser();
 }
 
+/// Lower case, the accented Latin letters of the six languages included (UTF-8).
 inline std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == 0xC3 && i + 1 < s.size()) {
+            const auto d = static_cast<unsigned char>(s[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) s[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        } else if (c < 0x80) {
+            s[i] = static_cast<char>(std::tolower(c));
+        }
+    }
     return s;
 }
 
