@@ -33,6 +33,8 @@ bool isBot(const std::string& nick) {
 
 TableWidget::TableWidget(int n, TableRoom* room, int chairs) : tableN(n), numChairs(chairs), room_(room) {
     users.assign(static_cast<size_t>(chairs), std::nullopt);
+    // A scrolling list moves its tables without changing them: their pictures are kept and copied.
+    setCacheAsBitmap(true);
 }
 
 int TableWidget::tableSeat(int serverSeat) const {
