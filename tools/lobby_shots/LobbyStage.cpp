@@ -1,74 +1,26 @@
 #include "LobbyStage.h"
 
-#include "connection/DIVUSharedController.h"
-#include "game/DIVUUser.h"
 #include "graphics/lobby/LobbyTableClips.h"
 #include "graphics/lobby/RoomScreen.h"
-#include "graphics/screen/DesignSpace.h"
-#include "graphics/screen/ScreenClips.h"
-#include "graphics/screen/ScreenHooks.h"
-#include "graphics/table/TableClips.h"
-#include "graphics/util/StageMetrics.h"
-#include "platform/display/SharedClips.h"
-#include "platform/loop/Trace.h"
 #include "platform/value/Map.h"
-#include "utils/RemoteConfig.h"
-#include "utils/ResourceBundle.h"
 
 namespace zt::tools {
 
-LobbyStage::LobbyStage(bool quiet) : host_(1137, 640) {
-    if (quiet) pf::setTraceSink([](const std::string&) {});
-    RemoteConfig::setServiceBase("");
-    ResourceBundle::userPreferredLocale = "_pt_BR";
-    pf::SharedClips::registerAll();
-    ScreenClips::registerAll();
-    TableClips::registerAll();
+LobbyStage::LobbyStage(bool quiet) : stage_(quiet) {
     LobbyTableClips::registerAll();
-    auto user = std::make_shared<DIVUUser>();
-    user->id = "p1";
-    user->alias = "ana";
-    user->avatar = "av01";
-    DIVUUser::setInstance(user);
-    DIVUSharedController::initInstance();
-    Screen::setStage(host_.stagePtr());
-    root_ = std::make_shared<Screen>();
-    Screen::setRootScreen(root_);
-    host_.stage().addChild(root_);
-    host_.stage().setColor(0x10161F);
-    orientation(true);
 }
 
 LobbyStage::~LobbyStage() {
     clear();
-    if (root_ && root_->parent()) root_->parent()->removeChild(root_.get());
-    root_.reset();
-    DIVUSharedController::destroyInstance();
-    DIVUUser::setInstance(nullptr);
-    Screen::resetSharedState();
-    ScreenHooks::reset();
-    pf::setTraceSink(nullptr);
-}
-
-void LobbyStage::orientation(bool landscape) {
-    landscape_ = landscape;
-    const int w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    host_.resize(w, h);
-    StageMetrics::initW = 640;
-    StageMetrics::initH = 1137;
-    StageMetrics::stageWidth = w;
-    StageMetrics::stageHeight = h;
-    DesignSpace::setLandscape(landscape);
 }
 
 void LobbyStage::push(const std::shared_ptr<Screen>& screen) {
-    root_->addScreen(screen);
-    loop_.advance(50);
+    root().addScreen(screen);
+    advance(50);
 }
 
 void LobbyStage::clear() {
-    for (int i = 0; i < 20 && root_ && root_->getActiveScreen() != root_.get(); ++i)
-        root_->getActiveScreen()->close();
+    for (int i = 0; i < 20 && root().getActiveScreen() != &root(); ++i) root().getActiveScreen()->close();
 }
 
 void LobbyStage::feed(RoomScreen& list, int pages, bool seatsOnly) {

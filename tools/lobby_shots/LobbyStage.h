@@ -3,10 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "TableStage.h"
 #include "graphics/screen/Screen.h"
-#include "platform/host/HeadlessHost.h"
-#include "support/ManualLoop.h"
-#include "support/TempDir.h"
 
 namespace zt {
 class RoomScreen;
@@ -14,10 +12,9 @@ class RoomScreen;
 
 namespace zt::tools {
 
-/// A headless stage for the lobby's table lists, set up as the app sets
-/// itself up: the screen, table and lobby clips registered, a signed-in user
-/// "ana", a fresh store folder, the one server connection (made, never
-/// connected) and the root screen, on a manual clock. The lobby pictures
+/// A headless stage for the lobby's table lists: the table stage (screen and
+/// table clips, a signed-in user "ana", a fresh store folder, the one server
+/// connection, the root screen, a manual clock) with the lobby's clips. The lobby pictures
 /// (lobby_shots) and the lobby benchmarks (bench/lobby) build on it.
 class LobbyStage {
   public:
@@ -26,8 +23,8 @@ class LobbyStage {
     LobbyStage(const LobbyStage&) = delete;
     LobbyStage& operator=(const LobbyStage&) = delete;
 
-    void orientation(bool landscape);
-    bool landscape() const { return landscape_; }
+    void orientation(bool landscape) { stage_.orientation(landscape); }
+    bool landscape() const { return stage_.landscape(); }
     /// Pushes a screen over the root and lets it reach the stage.
     void push(const std::shared_ptr<Screen>& screen);
     /// Removes every screen pushed.
@@ -37,17 +34,13 @@ class LobbyStage {
     /// With `seatsOnly` only the seats are sent again (a page answer), not the page count.
     static void feed(RoomScreen& list, int pages, bool seatsOnly = false);
 
-    void advance(int64_t ms) { loop_.advance(ms); }
-    pf::HeadlessHost& host() { return host_; }
-    pf::EventLoop& loop() { return loop_.loop; }
-    Screen& root() { return *root_; }
+    void advance(int64_t ms) { stage_.advance(ms); }
+    pf::HeadlessHost& host() { return stage_.host(); }
+    pf::EventLoop& loop() { return stage_.loop(); }
+    Screen& root() { return stage_.root(); }
 
   private:
-    test::StoreFolderScope store_;
-    test::ManualLoop loop_;
-    pf::HeadlessHost host_;
-    std::shared_ptr<Screen> root_;
-    bool landscape_ = true;
+    TableStage stage_;
 };
 
 }  // namespace zt::tools

@@ -87,19 +87,6 @@ MauMauTable::MauMauTable(int n, TableRoom* room, bool) : TableWidget(n, room, si
     if (tableNumberLabel) tableNumberLabel->setText(std::to_string(n));
 }
 
-int MauMauTable::tableSeat(int server) const {
-    auto it = std::find(tableSlots.begin(), tableSlots.end(), server);
-    return it == tableSlots.end() ? -1 : static_cast<int>(it - tableSlots.begin());
-}
-
-int MauMauTable::serverSeat(int s) const {
-    return s >= 0 && s < static_cast<int>(tableSlots.size()) ? tableSlots[static_cast<size_t>(s)] : -1;
-}
-
-void MauMauTable::addPerson(const std::string& name, int pos) {
-    TableWidget::addPerson(name, pos);
-}
-
 void MauMauTable::seat(int s, const std::optional<std::string>& nick) {
     TableWidget::seat(s, nick);
     if (auto& label = names[static_cast<size_t>(s)]) label->setText(nick.value_or(""));
@@ -118,11 +105,6 @@ void MauMauTable::updateChairs() {
         if (auto i = a->getChildByName("avatarImage")) i->setVisible(taken);
         if (auto b = a->getChildByName("border")) b->setVisible(taken);
     }
-}
-
-void MauMauTable::toggleNames() {
-    for (auto& label : names)
-        if (label) label->setVisible(!label->visible());
 }
 
 }  // namespace zt

@@ -17,23 +17,14 @@ class MauMauTable : public TableWidget {
     std::string typeName() const override { return "MauMauTable"; }
 
     void updateChairs() override;
-    void addPerson(const std::string& name, int pos) override;
-    int tableSeat(int serverSeat) const override;
-    int serverSeat(int tableSeat) const override;
 
     /// The seat count of table number n: 4, 6 or 8.
     static int sizeOf(int n);
     /// The server seats a table of that size uses, in table-seat order.
     static std::vector<int> slotsOf(int size);
 
-    std::vector<int> tableSlots;
-    std::vector<pf::TextFieldPtr> names;
-
   protected:
     void seat(int tableSeat, const std::optional<std::string>& nick) override;
-
-  private:
-    void toggleNames();
 };
 
 }  // namespace zt

@@ -132,6 +132,8 @@ class RoomScreen : public Screen, public TableRoom {
     void changeViewMode(const pf::DisplayObjectPtr& button);
     void nextPageCallback(bool follow = true);
     void previousPageCallback(bool follow = true);
+    /// Slides to a page: direction 1 for the next, -1 for the previous.
+    void turnPage(int page, int direction, bool follow);
     void destroy() override;
     /// Creates (when missing) and places table n at the running grid position.
     void placeTable(int n, int& index, int& column, int& row);

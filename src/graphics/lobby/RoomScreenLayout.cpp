@@ -216,60 +216,27 @@ void RoomScreen::tapsOn() {
 
 void RoomScreen::nextPageCallback(bool follow) {
     if (!animEnd || currentPage >= maxPages || !drag_) return;
-    const int page = currentPage + 1;
-    currentPage = page;
-    maxSeenPage = std::max(maxSeenPage, page);
-    requestRoomTableUsers(page);
-    animEnd = canChangeSession = false;
-    auto outgoing = std::make_shared<pf::Sprite>();
-    auto* c = content();
-    while (c->numChildren() > 0) {
-        auto child = c->getChildAt(c->numChildren() - 1);
-        outgoing->addChildAt(child, 0);
-    }
-    roomBg->addChild(outgoing);
-    drag_->enabled = false;
-    std::weak_ptr<pf::Sprite> weakOut = outgoing;
-    pf::Tween::to(*outgoing, 1, {{"x", -1000}},
-                  {.onComplete =
-                       [this, weakOut, follow, page] {
-                           if (auto o = weakOut.lock(); o && o->parent()) o->parent()->removeChild(o.get());
-                           if (follow) changeSessionSelection(page);
-                       },
-                   .owner = listOwner_.ref()});
-    auto incoming = std::make_shared<pf::Sprite>();
-    incoming->setX(1000);
-    placeLandscapePage(page, *incoming);
-    roomBg->addChild(incoming);
-    std::weak_ptr<pf::Sprite> weakIn = incoming;
-    pf::Tween::to(*incoming, 1, {{"x", 0}},
-                  {.onComplete =
-                       [this, weakIn] {
-                           auto in = weakIn.lock();
-                           if (in && content()) {
-                               while (in->numChildren() > 0) content()->addChild(in->getChildAt(0));
-                               if (in->parent()) in->parent()->removeChild(in.get());
-                           }
-                           canChangeSession = animEnd = true;
-                           if (drag_) drag_->enabled = true;
-                       },
-                   .owner = listOwner_.ref()});
+    turnPage(currentPage + 1, 1, follow);
 }
 
 void RoomScreen::previousPageCallback(bool follow) {
     if (!animEnd || currentPage <= 1 || !drag_) return;
-    const int page = currentPage - 1;
+    turnPage(currentPage - 1, -1, follow);
+}
+
+void RoomScreen::turnPage(int page, int direction, bool follow) {
     currentPage = page;
     maxSeenPage = std::max(maxSeenPage, page);
     requestRoomTableUsers(page);
     animEnd = canChangeSession = false;
+    // The shown page slides out one way while the new one slides in from the other side.
     auto outgoing = std::make_shared<pf::Sprite>();
     auto* c = content();
     while (c->numChildren() > 0) outgoing->addChildAt(c->getChildAt(c->numChildren() - 1), 0);
     roomBg->addChild(outgoing);
     drag_->enabled = false;
     std::weak_ptr<pf::Sprite> weakOut = outgoing;
-    pf::Tween::to(*outgoing, 1, {{"x", 1000}},
+    pf::Tween::to(*outgoing, 1, {{"x", -1000.0 * direction}},
                   {.onComplete =
                        [this, weakOut, follow, page] {
                            if (auto o = weakOut.lock(); o && o->parent()) o->parent()->removeChild(o.get());
@@ -277,7 +244,7 @@ void RoomScreen::previousPageCallback(bool follow) {
                        },
                    .owner = listOwner_.ref()});
     auto incoming = std::make_shared<pf::Sprite>();
-    incoming->setX(-1000);
+    incoming->setX(1000.0 * direction);
     placeLandscapePage(page, *incoming);
     roomBg->addChild(incoming);
     std::weak_ptr<pf::Sprite> weakIn = incoming;

@@ -61,15 +61,6 @@ SketchTable::SketchTable(int n, TableRoom* room, bool) : TableWidget(n, room, Ma
     if (tableNumberLabel) tableNumberLabel->setText(std::to_string(n));
 }
 
-int SketchTable::tableSeat(int server) const {
-    auto it = std::find(tableSlots.begin(), tableSlots.end(), server);
-    return it == tableSlots.end() ? -1 : static_cast<int>(it - tableSlots.begin());
-}
-
-int SketchTable::serverSeat(int s) const {
-    return s >= 0 && s < static_cast<int>(tableSlots.size()) ? tableSlots[static_cast<size_t>(s)] : -1;
-}
-
 void SketchTable::seat(int s, const std::optional<std::string>& nick) {
     TableWidget::seat(s, nick);
     if (auto& label = names[static_cast<size_t>(s)]) label->setText(nick && !isBot(nick) ? *nick : "");
@@ -89,11 +80,6 @@ void SketchTable::updateChairs() {
             if (auto b = a->getChildByName("border")) b->setVisible(taken);
         }
     }
-}
-
-void SketchTable::toggleNames() {
-    for (auto& label : names)
-        if (label) label->setVisible(!label->visible());
 }
 
 }  // namespace zt

@@ -15,17 +15,9 @@ class SketchTable : public TableWidget {
     std::string typeName() const override { return "SketchTable"; }
 
     void updateChairs() override;
-    int tableSeat(int serverSeat) const override;
-    int serverSeat(int tableSeat) const override;
-
-    std::vector<int> tableSlots;
-    std::vector<pf::TextFieldPtr> names;
 
   protected:
     void seat(int tableSeat, const std::optional<std::string>& nick) override;
-
-  private:
-    void toggleNames();
 };
 
 }  // namespace zt

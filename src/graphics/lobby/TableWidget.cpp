@@ -1,5 +1,6 @@
 #include "graphics/lobby/TableWidget.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "game/DIVUUser.h"
@@ -37,12 +38,20 @@ TableWidget::TableWidget(int n, TableRoom* room, int chairs) : tableN(n), numCha
     setCacheAsBitmap(true);
 }
 
-int TableWidget::tableSeat(int serverSeat) const {
-    return serverSeat >= 0 && serverSeat < numChairs ? serverSeat : -1;
+int TableWidget::tableSeat(int server) const {
+    if (tableSlots.empty()) return server >= 0 && server < numChairs ? server : -1;
+    auto it = std::find(tableSlots.begin(), tableSlots.end(), server);
+    return it == tableSlots.end() ? -1 : static_cast<int>(it - tableSlots.begin());
 }
 
-int TableWidget::serverSeat(int tableSeat) const {
-    return tableSeat;
+int TableWidget::serverSeat(int s) const {
+    if (tableSlots.empty()) return s;
+    return s >= 0 && s < static_cast<int>(tableSlots.size()) ? tableSlots[static_cast<size_t>(s)] : -1;
+}
+
+void TableWidget::toggleNames() {
+    for (auto& label : names)
+        if (label) label->setVisible(!label->visible());
 }
 
 bool TableWidget::sameUsers(const pf::ListPtr& list) const {

@@ -39,9 +39,9 @@ class TableWidget : public pf::Sprite {
     bool isTableFull() const;
 
     /// The table seat of a server seat, or -1 when the table has no such seat.
-    virtual int tableSeat(int serverSeat) const;
+    int tableSeat(int serverSeat) const;
     /// The server seat of a table seat.
-    virtual int serverSeat(int tableSeat) const;
+    int serverSeat(int tableSeat) const;
 
     int tableN = 0;
     int numChairs = 0;
@@ -52,6 +52,10 @@ class TableWidget : public pf::Sprite {
     pf::MovieClipPtr clip;
     pf::DisplayObjectPtr tableMc;
     pf::TextFieldPtr tableNumberLabel;
+    /// The server seat of each table seat; empty for the plain tables, whose seats are the server's.
+    std::vector<int> tableSlots;
+    /// The name label of each table seat (the multi-size tables), or none.
+    std::vector<pf::TextFieldPtr> names;
     /// The room has given the widget its seats at least once.
     bool fed = false;
     /// The seat whose profile button shows, -1 when none.
@@ -67,6 +71,8 @@ class TableWidget : public pf::Sprite {
     /// same person opens the card; a press on another only hides it.
     void pressOnPerson(int tableSeat);
     void hideProfileButton();
+    /// Shows or hides every name label.
+    void toggleNames();
 
     TableRoom* room_;
     pf::DisplayObjectPtr profileButton_;
