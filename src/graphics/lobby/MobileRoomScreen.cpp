@@ -332,7 +332,7 @@ void MobileRoomScreen::changeSession(int newSession, int oldSession) {
             currentPage = newSession + 1;
             previousPageCallback(false);
         }
-        if (drag_) drag_->setCurrentPanelIndex(currentPage);
+        if (drag_) drag_->setCurrentPanelIndex(currentPage - 1);
         if (sessions_) sessions_->setSelectedPage(newSession);
     } else {
         if (auto* c = content()) {

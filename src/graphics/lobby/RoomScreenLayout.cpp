@@ -229,6 +229,7 @@ void RoomScreen::turnPage(int page, int direction, bool follow) {
     maxSeenPage = std::max(maxSeenPage, page);
     requestRoomTableUsers(page);
     animEnd = canChangeSession = false;
+    drag_->setCurrentPanelIndex(page - 1);
     // The shown page slides out one way while the new one slides in from the other side.
     auto outgoing = std::make_shared<pf::Sprite>();
     auto* c = content();
@@ -253,6 +254,9 @@ void RoomScreen::turnPage(int page, int direction, bool follow) {
                        [this, weakIn] {
                            auto in = weakIn.lock();
                            if (in && content()) {
+                               // The panel glides its content after a swipe: the page comes back at rest.
+                               pf::Tween::killTweensOf(*content());
+                               content()->setX(0);
                                while (in->numChildren() > 0) content()->addChild(in->getChildAt(0));
                                if (in->parent()) in->parent()->removeChild(in.get());
                            }
