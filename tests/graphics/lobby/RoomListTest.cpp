@@ -2,6 +2,7 @@
 
 #include "LobbyFixture.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/lobby/SessionsBar.h"
 #include "graphics/lobby/Table.h"
 #include "graphics/screen/Dialog.h"
@@ -13,7 +14,10 @@ namespace {
 using namespace zt;
 using pf::Value;
 
-class RoomListTest : public test::LobbyTest {};
+class RoomListTest : public test::LobbyTest {
+  protected:
+    ~RoomListTest() override { LobbyTablesHooks::reset(); }
+};
 
 TEST_F(RoomListTest, ATableListFollowsTheSeatsTheServerAnnouncesAndAFreeChairOpensTheTable) {
     signIn();
@@ -176,6 +180,61 @@ TEST_F(RoomListTest, TablesPerPageFollowTheGame) {
     ASSERT_TRUE(list->tableWidget(1));
     EXPECT_EQ(list->tableWidget(1)->typeName(), "MauMauTable");
     EXPECT_EQ(list->tableWidget(3)->numChairs, 6);
+}
+
+TEST_F(RoomListTest, TheFreeTableFilterShowsOnlyTheTablesTheServerListed) {
+    signIn();
+    orientation(false);
+    answerRoom(4);
+    server.answer("MobileLoginHandler.getFreeTables", Value::list({Value(3), Value(12)}));
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    auto filter =
+        list->screenClip()->getChild<pf::Sprite>("semitop")->getChild<pf::MovieClip>("onlyFreeTables");
+    tap(filter);
+    ASSERT_TRUE(runUntil([&] { return !Screen::hasSimpleLoading() && list->freeTables.size() == 2; }, 3000));
+    EXPECT_EQ(filter->currentFrame(), 2);
+    EXPECT_FALSE(list->sessions()->visible());
+    int shown = 0;
+    for (auto& [n, w] : list->tables)
+        if (w->parent() == list->content()) ++shown;
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(list->tableWidget(3)->y(), 100);
+    EXPECT_EQ(list->tableWidget(12)->x(), 300);
+    tap(filter);
+    run(100);
+    EXPECT_TRUE(list->sessions()->visible());
+    EXPECT_EQ(list->getDragContainerY(), 0);
+    EXPECT_EQ(list->tableWidget(1)->parent(), list->content());
+}
+
+TEST_F(RoomListTest, AStakeRoomShowsItsLevelAlertWhenThePageChangesColour) {
+    LobbyTablesHooks::Hooks h;
+    h.tableColorOfPage = [](int page) { return std::string(page <= 4 ? "green" : "blue"); };
+    LobbyTablesHooks::set(h);
+    signIn();
+    answerRoom(8);
+    auto list = openList("pokertexas", "ABONADOS");
+    auto alert = [&] { return list->tableLimitAlert(); };
+    // The stake room runs the start-page rule on page 1 too: the first page's alert shows.
+    ASSERT_TRUE(runUntil([&] { return alert()->visible(); }, 5000));
+    EXPECT_EQ(alert()->currentFrameLabel(), "green");
+    const std::string first = alert()->getChild<pf::TextField>("pingoTable")->text();
+    EXPECT_NE(first.find("50"), std::string::npos);
+    EXPECT_NE(first.find("BLIND"), std::string::npos);
+    EXPECT_EQ(first.find(ResourceBundle::get("pingo")), std::string::npos);
+    alert()->setVisible(false);
+    list->changeSession(2, 1);
+    run(1500);
+    EXPECT_FALSE(alert()->visible());
+    list->changeSession(5, 2);
+    run(500);
+    ASSERT_TRUE(alert()->visible());
+    EXPECT_EQ(alert()->currentFrameLabel(), "blue");
+    EXPECT_NE(alert()->getChild<pf::TextField>("pingoTable")->text().find("250"), std::string::npos);
+    // Shown for 6 s, then it fades away.
+    run(7500);
+    EXPECT_FALSE(alert()->visible());
 }
 
 }  // namespace
