@@ -1,7 +1,9 @@
 #include "graphics/lobby/LobbyTablesSeams.h"
 
 #include "graphics/lobby/MobileRoomScreen.h"
+#include "graphics/lobby/SearchScreen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TablePanels.h"
 
 namespace zt {
 
@@ -18,6 +20,20 @@ void LobbyTablesSeams::install() {
         return true;
     };
     ScreenHooks::set(h);
+
+    auto panels = TablePanels::hooks();
+    panels.playerSearch = [](GameScreen&, bool invite, const std::string& seat,
+                             const std::string& link) -> pf::DisplayObjectPtr {
+        auto panel = std::make_shared<SearchScreen>(invite, seat.empty() ? std::nullopt : std::optional(seat),
+                                                    link.empty() ? std::nullopt : std::optional(link));
+        panel->scale();
+        return panel;
+    };
+    panels.rememberFacebookId = [](const std::string& nick, const std::string& fbId) {
+        if (!RoomScreen::facebookUsersMap) RoomScreen::facebookUsersMap = pf::Map::make();
+        RoomScreen::facebookUsersMap->put(nick, pf::Value(fbId));
+    };
+    TablePanels::set(panels);
 }
 
 }  // namespace zt

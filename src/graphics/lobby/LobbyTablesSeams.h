@@ -2,9 +2,10 @@
 
 namespace zt {
 
-/// Gives the screen framework and the sign-in road the table lists: the
-/// re-entry request after a player was removed by an error, and the room
-/// opened by the resume of an interrupted game.
+/// Gives the screen framework, the sign-in road and the tables the lobby's
+/// share: the re-entry request after a player was removed by an error, the
+/// room opened by the resume of an interrupted game, the tables' player
+/// search and the record of players' social-network ids.
 class LobbyTablesSeams {
   public:
     static void install();

@@ -4,6 +4,8 @@
 #include "graphics/lobby/SearchRow.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TablePanels.h"
+#include "support/StandInTable.h"
 #include "utils/ZTStringUtils.h"
 
 namespace {
@@ -134,6 +136,32 @@ TEST_F(SearchTest, PagesKeepTheLastSixtyRowsAndAFailedSearchSaysSo) {
     EXPECT_FALSE(search->parent());
     ASSERT_TRUE(SearchScreen::currentInstance);
     EXPECT_FALSE(SearchScreen::currentInstance->showsResults());
+}
+
+TEST_F(SearchTest, ATableOpensThePlayerSearchInInviteModeAndItsInvitationsCarryTheSeat) {
+    signIn();
+    auto t = GameScreen::make<test::StandInGameTable>("TRUCO", "GALERA", "p1", Value::null(), false);
+    active()->addScreen(t);
+    run(100);
+    auto panel = std::dynamic_pointer_cast<SearchScreen>(
+        TablePanels::hooks().playerSearch(*t, true, "NORTH", "https://l/x"));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->invitePlayer);
+    EXPECT_EQ(SearchScreen::currentInstance, panel.get());
+    t->addChild(panel);
+    // A friend offline can still be invited; the invitation carries the seat and the link.
+    panel->onGetSearch(Value::list({Value("amiga:false:true")}));
+    ASSERT_EQ(panel->mcResultList.size(), 1u);
+    auto button = panel->mcResultList[0]->getChild<pf::MovieClip>("button");
+    EXPECT_EQ(button->currentFrame(), 1);
+    tap(button);
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.inviteFriendToGame").empty(); }, 3000));
+    auto invite = server.callsOf("MobileLoginHandler.inviteFriendToGame")[0];
+    EXPECT_EQ(invite.args[0].text(), "amiga");
+    EXPECT_EQ(invite.args[1].text(), "NORTH");
+    EXPECT_EQ(invite.args[2].text(), "https://l/x");
+    EXPECT_EQ(button->currentFrame(), 2);
 }
 
 }  // namespace
