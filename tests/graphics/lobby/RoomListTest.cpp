@@ -3,11 +3,13 @@
 #include "LobbyFixture.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
+#include "graphics/lobby/RoomChat.h"
 #include "graphics/lobby/SessionsBar.h"
 #include "graphics/lobby/Table.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/ResumeRecord.h"
+#include "platform/display/KeyboardEvent.h"
 
 namespace {
 
@@ -235,6 +237,44 @@ TEST_F(RoomListTest, AStakeRoomShowsItsLevelAlertWhenThePageChangesColour) {
     // Shown for 6 s, then it fades away.
     run(7500);
     EXPECT_FALSE(alert()->visible());
+}
+
+TEST_F(RoomListTest, EscapeClosesTheOpenChatFirstAndThenLeavesTheList) {
+    signIn();
+    answerRoom(2);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    server.call("DIVURoomSystemListener.onUserMessage", {"rui", "bom jogo a todos"});
+    ASSERT_TRUE(runUntil([&] { return !list->chat()->lines().empty(); }, 3000));
+    EXPECT_EQ(list->chat()->lines().back(), "rui: bom jogo a todos");
+    list->openChat();
+    ASSERT_TRUE(list->chat()->open);
+    auto escape = [&] {
+        pf::KeyboardEvent key(pf::KeyboardEvent::KEY_DOWN, true, false, 27, 27);
+        host.stage().dispatchEvent(key);
+    };
+    escape();
+    EXPECT_FALSE(list->chat()->open);
+    EXPECT_EQ(active(), list.get());
+    escape();
+    run(100);
+    EXPECT_NE(active(), list.get());
+    EXPECT_TRUE(list->deleted);
+}
+
+TEST_F(RoomListTest, AServerErrorThatEndsTheRoomLeavesTheListTenSecondsLater) {
+    signIn();
+    answerRoom(2);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    server.call("DIVURoomSystemListener.exitRoomByError", {"A sala foi fechada."});
+    ASSERT_TRUE(runUntil([&] { return stageShows("A sala foi fechada."); }, 3000));
+    run(5000);
+    EXPECT_EQ(active(), list.get());
+    auto shown = topDialog();
+    if (shown && shown->parent()) shown->parent()->removeChild(shown.get());
+    run(6000);
+    EXPECT_TRUE(list->deleted);
 }
 
 }  // namespace
