@@ -212,10 +212,12 @@ TEST_F(RoomListTest, TheFreeTableFilterShowsOnlyTheTablesTheServerListed) {
 
 TEST_F(RoomListTest, AStakeRoomShowsItsLevelAlertWhenThePageChangesColour) {
     LobbyTablesHooks::Hooks h;
-    h.tableColorOfPage = [](int page) { return std::string(page <= 4 ? "green" : "blue"); };
+    h.tableColorOfPage = [](int page) {
+        return std::string(page <= 4 ? "green" : page <= 8 ? "blue" : "red");
+    };
     LobbyTablesHooks::set(h);
     signIn();
-    answerRoom(8);
+    answerRoom(20);
     auto list = openList("pokertexas", "ABONADOS");
     auto alert = [&] { return list->tableLimitAlert(); };
     // The stake room runs the start-page rule on page 1 too: the first page's alert shows.
@@ -237,6 +239,12 @@ TEST_F(RoomListTest, AStakeRoomShowsItsLevelAlertWhenThePageChangesColour) {
     // Shown for 6 s, then it fades away.
     run(7500);
     EXPECT_FALSE(alert()->visible());
+    // Past the four levels' pages the last stake stands.
+    list->changeSession(18, 5);
+    run(500);
+    ASSERT_TRUE(alert()->visible());
+    EXPECT_EQ(alert()->currentFrameLabel(), "red");
+    EXPECT_NE(alert()->getChild<pf::TextField>("pingoTable")->text().find("10.000"), std::string::npos);
 }
 
 TEST_F(RoomListTest, EscapeClosesTheOpenChatFirstAndThenLeavesTheList) {
