@@ -11,6 +11,8 @@
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/lobby/LobbyTableClips.h"
+#include "graphics/lobby/LobbyTablesSeams.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -32,6 +34,7 @@ void AppStart::registerClips() {
         AccountClips::registerAll();
         ShellClips::registerAll();
         LobbyClips::registerAll();
+        LobbyTableClips::registerAll();
         TableClips::registerAll();
         TrucoClips::registerAll();
         return true;
@@ -42,6 +45,7 @@ void AppStart::registerClips() {
 void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
+    LobbyTablesSeams::install();
     GameMenuSeams::install();
     TableEndSeams::install();
     MatchEndSeams::install();

@@ -8,7 +8,6 @@
 
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
-#include "savegame/SaveGame.h"
 #include "game/GameType.h"
 #include "graphics/account/AskProfileScreen.h"
 #include "graphics/account/LoginScreen.h"
@@ -19,6 +18,7 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/TextField.h"
+#include "savegame/SaveGame.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
