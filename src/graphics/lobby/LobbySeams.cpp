@@ -1,6 +1,8 @@
 #include "graphics/lobby/LobbySeams.h"
 
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellHooks.h"
 
@@ -9,6 +11,23 @@ namespace zt {
 void LobbySeams::install() {
     auto h = ScreenHooks::hooks();
     h.newGameChoiceScreen = []() -> ScreenHooks::ScreenPtr { return std::make_shared<GameChoiceScreen>(); };
+    h.newRoomChoiceScreen = [](const std::string& game) -> ScreenHooks::ScreenPtr {
+        return std::make_shared<RoomChoiceScreen>(game);
+    };
+    h.createRoomChoiceOrPlayNow = [](const std::string& game) {
+        return GameChoiceScreen::createRoomChoiceOrPlayNow(game);
+    };
+    h.setSelectedRoom = [](Screen&, const std::string& room) { RoomChoiceScreen::setSelectedRoom(room); };
+    h.playBingo = [](Screen& s) {
+        if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(&s)) rooms->playBingo();
+    };
+    h.playTreino = [](Screen& s) {
+        if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(&s)) rooms->playTreino();
+    };
+    h.roomChoiceOfPlayNow = [](Screen& s) -> Screen* {
+        auto* playNow = dynamic_cast<PlayNowOverlay*>(&s);
+        return playNow ? playNow->getRoomChoiceScreen() : nullptr;
+    };
     ScreenHooks::set(h);
 
     ShellHooks::Hooks s;
