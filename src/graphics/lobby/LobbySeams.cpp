@@ -5,6 +5,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellHooks.h"
+#include "utils/ScreenServices.h"
 
 namespace zt {
 
@@ -29,6 +30,20 @@ void LobbySeams::install() {
         return playNow ? playNow->getRoomChoiceScreen() : nullptr;
     };
     ScreenHooks::set(h);
+
+    // A load-game video paid: the saved match goes on from the room choice or the play-now screen on top.
+    ScreenServices::hooks().playWithBotsLoad = [] {
+        Screen* a = Screen::activeScreen();
+        if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(a)) {
+            rooms->playWithBotsLoad();
+            return true;
+        }
+        if (auto* playNow = dynamic_cast<PlayNowOverlay*>(a)) {
+            playNow->playWithBotsLoad();
+            return true;
+        }
+        return false;
+    };
 
     ShellHooks::Hooks s;
     s.updateGameList = [] { GameChoiceScreen::updateGameList(); };
