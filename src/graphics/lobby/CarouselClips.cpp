@@ -256,10 +256,7 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         auto color = K::rect(w, h, K::WHITE, 0.85);
         color->setName("transColor");
         mc->placeChild(color, f, f);
-        auto shade = K::rect(w, h * 0.45, 0x000000, 0.18);
-        shade->setY(h * 0.55);
-        mc->placeChild(shade, f, f);
-        K::place(*mc, K::iconButton("back", "back", 56, K::WHITE), 20, 20, f, f);
+        K::place(*mc, K::iconButton("back", "back", 56, K::BRAND_DARK), 20, 20, f, f);
         auto logo = std::make_shared<Sprite>();
         logo->setName("gameLogo");
         if (cosmetics) {
@@ -273,16 +270,12 @@ MovieClipPtr LobbyClips::playNowOverlay() {
             const double bx = land ? 640 : 80, bw = land ? 420 : 480;
             auto bot = bigButton("playBot" + o, "", bw, 96, K::GREEN, "msg");
             K::place(*mc, bot, bx, land ? 200 : 640, f, f);
-            auto rank = std::make_shared<MovieClip>();
-            rank->setName("playRank" + o);
-            auto face = bigButton("face", "", bw, 96, K::BRAND, "msg");
-            rank->addChild(face);
+            auto rank = bigButton("playRank" + o, "", bw, 96, K::BRAND, "msg");
+            if (auto title = std::dynamic_pointer_cast<TextField>(rank->getChildByName("msg"))) title->setY(14);
             auto in = std::make_shared<Sprite>();
             in->setName("online");
             add(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", bw - 20), 10, 64);
             rank->addChild(in);
-            rank->setButtonMode(true);
-            rank->setMouseChildren(false);
             K::place(*mc, rank, bx, land ? 320 : 760, f, f);
             auto link = K::link("otherRoom" + o, "", 22, K::WHITE, bw);
             K::place(*mc, link, bx, land ? 440 : 890, f, f);

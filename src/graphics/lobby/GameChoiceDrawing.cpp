@@ -172,7 +172,8 @@ void GameChoiceScreen::drawCard(double& y) {
     continuePlayingCard->setName("continuePlayingCard");
     continuePlayingCard->gotoAndStop(last.empty() ? (land ? 10 : 9) : (land ? 8 : 7));
     continuePlayingCard->setX(land ? 32 : 16);
-    continuePlayingCard->setY(last.empty() ? y + 15 : y);
+    // The card's panel keeps clear of the header.
+    continuePlayingCard->setY(last.empty() ? y + 15 : y + 14);
     dragObj_->_container->addChild(continuePlayingCard);
     if (auto info = part(continuePlayingCard, "gameInfo")) info->setVisible(!hidePlayerQuantity);
     const int slots = land ? 3 : 2;
@@ -212,7 +213,7 @@ void GameChoiceScreen::drawCard(double& y) {
         // The find-a-game screen has its own opener; the button waits for it.
         if (auto search = part(filter, "searchBtn")) search->setVisible(false);
     }
-    double cardH = last.empty() ? 48 : 48 + TILE_H + 12;
+    double cardH = last.empty() ? 48 : 62 + TILE_H + 12;
     if (filter && filter->visible()) cardH += 54;
     y += cardH + 24;
 }
@@ -221,7 +222,7 @@ void GameChoiceScreen::fillCardTile(const pf::MovieClipPtr& tile, const std::str
     const bool land = isLandscape();
     const double w = land ? 353 : 300;
     placeLogo(*tile, game, w - 40, 105, w / 2, 77.5 - 10);
-    if (auto bg = part(tile, "bg")) LobbyClips::tint(*bg, GameType::getIntGameColor(game));
+    if (auto bg = part(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
     if (auto grid = part<pf::MovieClip>(tile, "bgGrid")) grid->gotoAndStop("pattern");
     setText(tile, "gameNameTxt", ResourceBundle::get(game));
     if (auto bar = part<pf::MovieClip>(tile, "nameBar")) {
@@ -266,7 +267,7 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     if (auto fb = part(tile, "feedback")) tile->addChild(fb);
     const auto color = GameType::getStringGameColor(game);
     if (color) {
-        if (auto bg = part(tile, "bg")) LobbyClips::tint(*bg, GameType::getIntGameColor(game));
+        if (auto bg = part(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
     } else {
         log().warn("Color not found for game: {}", game);
     }

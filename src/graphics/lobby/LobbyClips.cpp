@@ -5,6 +5,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/DropShadowFilter.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/Sprite.h"
 #include "utils/ResourceBundle.h"
 
@@ -109,6 +110,11 @@ void LobbyClips::tint(DisplayObject& object, uint32_t color) {
     object.setColorTransform(ColorTransform::tint(color, 1));
 }
 
+void LobbyClips::tintTile(DisplayObject& object, uint32_t color) {
+    // A little deeper than the game's colour, so that its logo, drawn in that colour, stands out.
+    object.setColorTransform(ColorTransform::tint(K::shade(color, 0.8), 1));
+}
+
 MovieClipPtr LobbyClips::gameChoiceScreenHoriz() {
     auto mc = K::labelled({"portrait", "landscape"});
     for (int frame = 1; frame <= 2; ++frame) {
@@ -118,8 +124,14 @@ MovieClipPtr LobbyClips::gameChoiceScreenHoriz() {
         auto bg = K::rect(w, h, PAGE);
         bg->setName("bg");
         mc->placeChild(bg, frame, frame);
-        auto header = K::backdrop(w, headH);
+        auto header = std::make_shared<Sprite>();
         header->setName("header");
+        Matrix m;
+        m.createGradientBox(w, headH, 0, 0, 0);
+        header->graphics().beginGradientFill("linear", {K::BRAND_DARK, K::BRAND, K::BRAND_LIGHT}, {1, 1, 1},
+                                             {0, 150, 255}, m);
+        header->graphics().drawRect(0, 0, w, headH);
+        header->graphics().endFill();
         header->setFilters({std::make_shared<DropShadowFilter>(2, 90, 0x000000, 0.25, 8, 8, 1, 2)});
         K::place(*mc, header, 0, 0, frame, frame);
         const double emblem = land ? 44 : 60;
@@ -172,21 +184,28 @@ MovieClipPtr LobbyClips::continuePlayingCard() {
         const bool games = frame <= 8;
         const double w = land ? 1073 : 608;
         const double tilesH = games ? TILE_H + 50 : 0;
+        if (games) {
+            // The card's own panel sets its games apart from the grid.
+            auto panel = K::roundRect(w + 20, TILE_H + 70, 26, K::WHITE);
+            panel->setName("cardBg");
+            panel->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x1B2A4A, 0.18, 12, 12, 1, 2)});
+            K::place(*mc, panel, -10, -8, frame, frame);
+        }
         auto title = K::text("texto", msg(games ? "continuePlaying" : "chooseYourGame"), 24, K::INK, true,
-                             "left", w - 260);
+                             "left", w - 300);
         K::place(*mc, title, 4, 4, frame, frame);
         auto info = std::make_shared<Sprite>();
         info->setName("gameInfo");
-        info->addChild(K::roundRect(230, 36, 18, K::WHITE, 1, 1, K::LINE));
+        info->addChild(K::roundRect(280, 36, 18, K::WHITE, 1, 1, K::LINE));
         auto dot = K::roundRect(12, 12, 6, K::GREEN);
         dot->setX(14);
         dot->setY(12);
         info->addChild(dot);
-        auto total = K::text("totalPlayers", "", 17, K::INK, true, "left", 190);
+        auto total = K::text("totalPlayers", "", 17, K::INK, true, "left", 240);
         total->setX(34);
         total->setY(7);
         info->addChild(total);
-        K::place(*mc, info, w - 232, 2, frame, frame);
+        K::place(*mc, info, w - 282, 2, frame, frame);
         if (games) {
             const int n = land ? 3 : 2;
             for (int i = 0; i < n; ++i) {

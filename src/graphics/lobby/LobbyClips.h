@@ -40,6 +40,8 @@ class LobbyClips {
 
     /// Tints the display object towards the colour (flat).
     static void tint(pf::DisplayObject& object, uint32_t color);
+    /// Tints a tile's face with the game's colour.
+    static void tintTile(pf::DisplayObject& object, uint32_t color);
     /// The lobby's light page colour and its ink.
     static constexpr uint32_t PAGE = 0xEEF2F8;
     static constexpr uint32_t CARD = 0xFFFFFF;

@@ -123,7 +123,7 @@ MovieClipPtr roomButton(const std::string& name, double w, double h) {
     count->setX(28);
     count->setY(6);
     players->addChild(count);
-    K::place(*mc, players, w - 128, (h - 34) / 2, 1, n);
+    K::place(*mc, players, w - 150, (h - 34) / 2, 1, n);
     auto chevron = std::make_shared<Shape>();
     chevron->graphics().lineStyle(4, K::LINE);
     chevron->graphics().moveTo(0, 0);
@@ -346,9 +346,7 @@ MovieClipPtr LobbyClips::roomChoiceScreenBg() {
         auto logoBox = std::make_shared<Sprite>();
         logoBox->setName("logoBox");
         K::place(*mc, logoBox, 0, 0, frame, frame);
-        auto title = K::text("gameTitle", "", land ? 30 : 32, K::WHITE, true, "center", bw - 40);
-        K::place(*mc, title, 20, land ? 380 : 258, frame, frame);
-        auto back = K::iconButton("back", "back", 56, K::WHITE);
+        auto back = K::iconButton("back", "back", 56, K::BRAND_DARK);
         K::place(*mc, back, 20, land ? 20 : 24, frame, frame);
         auto sc = std::make_shared<Sprite>();
         sc->setName("sc");

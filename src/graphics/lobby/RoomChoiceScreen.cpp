@@ -227,7 +227,7 @@ void RoomChoiceScreen::buildLayout() {
     if (auto box = part<pf::Sprite>(background, "logoBox")) {
         if (auto logo = getGameLogoMovieClip(gameType)) {
             if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
-            adjustLogo(*logo, 220, 170, nullptr, land ? 170 : 320, land ? 250 : 150);
+            adjustLogo(*logo, 220, 170, nullptr, land ? 170 : 320, land ? 300 : 170);
             box->addChild(logo);
         }
     }
