@@ -110,9 +110,8 @@ std::vector<Shot> shots() {
          [] {
              Entry::offlineMode = false;
              auto rooms = filledRooms();
-             rooms->onCancelSaveDialog();
              // The dialog as training shows it when a match is saved.
-             rooms->playTreino();
+             rooms->showSaveGameDialog();
              return rooms;
          }},
         {"carousel", "the first-access carousel on Truco: logo, page dots, rule icons, play button",

@@ -222,7 +222,7 @@ void RoomChoiceScreen::buildLayout() {
     const uint32_t color = GameType::getIntGameColor(gameType);
     if (auto bg = part<pf::MovieClip>(background, "bg")) {
         bg->gotoAndStop("pattern");
-        if (auto c = part(bg, "bg_color")) LobbyClips::tint(*c, color ? color : 0x1F5FA8);
+        if (auto c = part(bg, "bg_color")) LobbyClips::tintTile(*c, color ? color : 0x1F5FA8);
     }
     if (auto box = part<pf::Sprite>(background, "logoBox")) {
         if (auto logo = getGameLogoMovieClip(gameType)) {

@@ -94,6 +94,9 @@ class RoomChoiceScreen : public Screen {
     static ScreenPtr newRoomScreen(const std::string& game, const std::string& room);
 
     // ------------------------------------------------------------ training and panels
+    /// The saved-game dialog: continue the saved training match (after a video for users without the
+    /// pass, when one is ready) or start a new one.
+    void showSaveGameDialog();
     void playNewWithBots(pf::Event* e = nullptr);
     void playWithBotsLoad(pf::Event* e = nullptr);
     void onCancelSaveDialog(pf::Event* e = nullptr);
@@ -119,7 +122,6 @@ class RoomChoiceScreen : public Screen {
     void showUnavailableRoom();
     void postLogin();
     void initPlayerData(bool cached = true);
-    void showSaveGameDialog();
     void applyOnlineCounts();
     pf::MovieClipPtr button(size_t slot) const;
 
