@@ -30,8 +30,8 @@
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
-using zt::tools::TableStage;
 using pf::Value;
+using zt::tools::TableStage;
 
 namespace {
 
@@ -48,42 +48,56 @@ pf::ListPtr list(std::initializer_list<Value> v) {
 std::shared_ptr<RoomChoiceScreen> filledRooms() {
     auto rooms = std::make_shared<RoomChoiceScreen>("truco");
     Screen::rootScreen()->addScreen(rooms);
-    rooms->onGotAvaibleRooms(Value(list({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")})));
-    rooms->setUsersOnline(pf::Map::make({{"treino_truco", 38}, {"rankeadapro_truco", 1204}, {"galera_truco", 356},
+    rooms->onGotAvaibleRooms(
+        Value(list({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")})));
+    rooms->setUsersOnline(pf::Map::make({{"treino_truco", 38},
+                                         {"rankeadapro_truco", 1204},
+                                         {"galera_truco", 356},
                                          {"torneio_truco_Level1", 92}}));
-    rooms->onGetPerformance(Value(list({Value(48), Value(21), Value(3), Value(72), Value(2), Value("12h 40min"),
-                                        Value(15), Value(3820), Value(4), Value(7), Value(0.62), Value("Mestre do Truco"),
-                                        Value(18), Value("")})));
+    rooms->onGetPerformance(Value(
+        list({Value(48), Value(21), Value(3), Value(72), Value(2), Value("12h 40min"), Value(15), Value(3820),
+              Value(4), Value(7), Value(0.62), Value("Mestre do Truco"), Value(18), Value("")})));
     auto achievement = [](const char* name, const char* desc, int now, int need, int gift) {
-        return Value(list({Value(name), Value(""), Value(desc), Value(10), Value(need ? double(now) / need : 0),
-                           Value(std::to_string(now)), Value(std::to_string(need)), Value(std::to_string(gift))}));
+        return Value(
+            list({Value(name), Value(""), Value(desc), Value(10), Value(need ? double(now) / need : 0),
+                  Value(std::to_string(now)), Value(std::to_string(need)), Value(std::to_string(gift))}));
     };
     rooms->getMyAchievements(Value(list({achievement("Primeira vitória", "Vença uma partida", 1, 1, 0),
                                          achievement("Truqueiro", "Peça truco 50 vezes", 32, 50, 500),
                                          achievement("Mão de ferro", "Vença uma mão de ferro", 0, 1, 1000),
                                          achievement("Maratona", "Jogue 100 partidas", 72, 100, 0)})));
-    rooms->getLastWinners(Value(list({Value(list({Value("marcos_rj"), Value("")})), Value(list({Value("bia.sp"), Value("")})),
-                                      Value(list({Value("joca"), Value("")})), Value(list({Value("lu_truco"), Value("")}))})));
+    rooms->getLastWinners(
+        Value(list({Value(list({Value("marcos_rj"), Value("")})), Value(list({Value("bia.sp"), Value("")})),
+                    Value(list({Value("joca"), Value("")})), Value(list({Value("lu_truco"), Value("")}))})));
     return rooms;
 }
 
 std::vector<Shot> shots() {
     return {
-        {"game_choice", "the header with the nick and coins, the continue-playing card with three last games, the "
-                        "grid of game tiles with logos, colours and players online",
+        {"game_choice",
+         "the header with the nick and coins, the continue-playing card with three last games, the "
+         "grid of game tiles with logos, colours and players online",
          [] {
              Entry::offlineMode = false;
-             for (const char* g : {"buraco", "domino", "truco"}) LastGamesPlayedManager::registerLastGamesPlayed(g);
-             GameChoiceScreen::onlineMap = pf::Map::make(
-                 {{"truco", 1840}, {"buraco", 2310}, {"tranca", 640}, {"domino", 980}, {"cacheta", 410},
-                  {"pifpaf", 220}, {"sueca", 130}, {"trucomineiro", 760}, {"buracofechado", 300}});
+             for (const char* g : {"buraco", "domino", "truco"})
+                 LastGamesPlayedManager::registerLastGamesPlayed(g);
+             GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840},
+                                                          {"buraco", 2310},
+                                                          {"tranca", 640},
+                                                          {"domino", 980},
+                                                          {"cacheta", 410},
+                                                          {"pifpaf", 220},
+                                                          {"sueca", 130},
+                                                          {"trucomineiro", 760},
+                                                          {"buracofechado", 300}});
              auto home = std::make_shared<GameChoiceScreen>();
              Screen::rootScreen()->addScreen(home);
              home->setUsersOnline(GameChoiceScreen::onlineMap);
              return home;
          }},
-        {"game_choice_offline", "the offline status bar, the card without last games and the tiles, those without "
-                                "offline play dimmed",
+        {"game_choice_offline",
+         "the offline status bar, the card without last games and the tiles, those without "
+         "offline play dimmed",
          [] {
              Entry::offlineMode = true;
              GameChoiceScreen::onlineMap = nullptr;
@@ -92,8 +106,9 @@ std::vector<Shot> shots() {
              Screen::rootScreen()->addScreen(home);
              return home;
          }},
-        {"room_choice", "Truco's colour and logo, four room buttons with titles, descriptions and players online, "
-                        "the performance, achievements and last winners panels",
+        {"room_choice",
+         "Truco's colour and logo, four room buttons with titles, descriptions and players online, "
+         "the performance, achievements and last winners panels",
          [] {
              Entry::offlineMode = false;
              Register::getInstance().setValue("firstTimePlayedAGame", true);
@@ -122,8 +137,9 @@ std::vector<Shot> shots() {
              Screen::rootScreen()->addScreen(carousel);
              return carousel;
          }},
-        {"play_now", "the play-now screen of Truco: logo, felt preview, play with bots, play online with its count, "
-                     "see all rooms",
+        {"play_now",
+         "the play-now screen of Truco: logo, felt preview, play with bots, play online with its count, "
+         "see all rooms",
          [] {
              Entry::offlineMode = false;
              GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}});

@@ -271,7 +271,8 @@ MovieClipPtr LobbyClips::playNowOverlay() {
             auto bot = bigButton("playBot" + o, "", bw, 96, K::GREEN, "msg");
             K::place(*mc, bot, bx, land ? 200 : 640, f, f);
             auto rank = bigButton("playRank" + o, "", bw, 96, K::BRAND, "msg");
-            if (auto title = std::dynamic_pointer_cast<TextField>(rank->getChildByName("msg"))) title->setY(14);
+            if (auto title = std::dynamic_pointer_cast<TextField>(rank->getChildByName("msg")))
+                title->setY(14);
             auto in = std::make_shared<Sprite>();
             in->setName("online");
             add(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", bw - 20), 10, 64);

@@ -134,7 +134,8 @@ void PlayNowOverlay::cosmeticsLayout() {
             box->addChild(logo);
         }
     }
-    if (auto color = part(clip, "transColor")) LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
+    if (auto color = part(clip, "transColor"))
+        LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
     // The chooser of deck backs and felts stands at `customItemRef` once the store's chooser is part of the
     // app; meanwhile the preview shows the stored felt.
     if (auto ref = part(clip, "customItemRef")) ref->setVisible(false);
@@ -183,7 +184,8 @@ void PlayNowOverlay::variantLayout() {
             box->addChild(logo);
         }
     }
-    if (auto color = part(clip, "transColor")) LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
+    if (auto color = part(clip, "transColor"))
+        LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
     if (auto cat = part<pf::MovieClip>(clip, "bgCategory"))
         if (auto c = GameType::getGameCategory(gameKey)) cat->gotoAndStop(*c);
     setText(part(clip, "playBot"), "onlineTxt", ResourceBundle::get("TREINO_NEW_NAME"));
