@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LobbyFixture.h"
+#include "RoomsFixture.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/util/LobbySelection.h"
 #include "savegame/SaveGame.h"
@@ -12,7 +12,7 @@ using zt::Entry;
 using zt::Register;
 using zt::RoomChoiceScreen;
 
-class LobbyRoadTest : public zt::test::LobbyTest {};
+class LobbyRoadTest : public zt::test::RoomsTest {};
 
 TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndARoomToItsNextScreen) {
     answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});

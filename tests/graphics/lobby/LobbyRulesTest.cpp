@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LobbyFixture.h"
+#include "RoomsFixture.h"
 #include "graphics/app/AppStart.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/RoomChoiceScreenFiller.h"
@@ -15,7 +15,7 @@ using zt::GameChoiceScreen;
 using zt::Register;
 using zt::RoomChoiceScreen;
 
-class LobbyRulesTest : public zt::test::LobbyTest {
+class LobbyRulesTest : public zt::test::RoomsTest {
   protected:
     LobbyRulesTest() { zt::AppStart::registerClips(); }
     static pf::ListPtr row(std::initializer_list<Value> v) { return pf::List::make(v); }

@@ -3,7 +3,7 @@
 // the room choice with its rooms and player panels, offline and with the
 // saved-game dialog, the first-access carousel and the play-now screen.
 //
-//   zt-lobby-shots OUTPUT_FOLDER [NAME_FILTER]
+//   zt-rooms-shots OUTPUT_FOLDER [NAME_FILTER]
 
 #include <filesystem>
 #include <functional>
@@ -155,7 +155,7 @@ std::vector<Shot> shots() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: zt-lobby-shots OUTPUT_FOLDER [NAME_FILTER]\n";
+        std::cerr << "usage: zt-rooms-shots OUTPUT_FOLDER [NAME_FILTER]\n";
         return 2;
     }
     const std::string out = argv[1];

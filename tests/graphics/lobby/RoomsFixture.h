@@ -16,14 +16,14 @@
 namespace zt::test {
 
 /// The whole app with the lobby on screen: helpers to find and tap its parts.
-class LobbyTest : public AppServicesTest {
+class RoomsTest : public AppServicesTest {
   protected:
     // Each app of a test starts its own analytics kit, and with it the remote configuration.
-    LobbyTest() {
+    RoomsTest() {
         pf::AnalyticsKit::reset();
         AnalyticsExtension::resetRun();
     }
-    ~LobbyTest() override {
+    ~RoomsTest() override {
         pf::AnalyticsKit::reset();
         AnalyticsExtension::resetRun();
     }
