@@ -8,6 +8,8 @@
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
+#include "graphics/lobby/LobbyTableClips.h"
+#include "graphics/lobby/LobbyTablesSeams.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -29,6 +31,7 @@ void AppStart::registerClips() {
         AccountClips::registerAll();
         ShellClips::registerAll();
         LobbyClips::registerAll();
+        LobbyTableClips::registerAll();
         TableClips::registerAll();
         TrucoClips::registerAll();
         return true;
@@ -39,6 +42,7 @@ void AppStart::registerClips() {
 void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
+    LobbyTablesSeams::install();
     GameMenuSeams::install();
     TableEndSeams::install();
     TrucoSeams::install();
