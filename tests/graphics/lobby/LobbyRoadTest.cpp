@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/util/LobbySelection.h"
 #include "savegame/SaveGame.h"
@@ -14,7 +15,7 @@ using zt::RoomChoiceScreen;
 
 class LobbyRoadTest : public zt::test::RoomsTest {};
 
-TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndARoomToItsNextScreen) {
+TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndTheCasualRoomToItsTableList) {
     answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
     server.onCall("MobileLoginHandler.requestUsersOnline", [this](const zt::test::ReceivedCall& c) {
         if (!c.args.empty() && c.args[0].isList())
@@ -45,9 +46,12 @@ TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndARoomToItsNextS
     tap(roomButton("galeraButton"));
     EXPECT_EQ(zt::LobbySelection::selectedRoomType.value_or(""), "GALERA");
     EXPECT_FALSE(RoomChoiceScreen::roomAfterLogin);
-    // Back on the game choice.
-    active()->goBack();
-    EXPECT_TRUE(lobby());
+    // The casual room's table list stands over the room choice.
+    auto* list = dynamic_cast<zt::MobileRoomScreen*>(active());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getRoomType(), "GALERA");
+    EXPECT_EQ(list->getGameType(), "truco");
+    EXPECT_TRUE(list->parentScreen()->is(zt::ScreenKind::RoomChoice));
 }
 
 TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
