@@ -1,4 +1,5 @@
 #include "graphics/lobby/FastGameConfigScreen.h"
+#include "graphics/lobby/LobbyParts.h"
 
 #include <algorithm>
 
@@ -13,15 +14,7 @@
 
 namespace zt {
 
-namespace {
-
-template <class T = pf::DisplayObject>
-std::shared_ptr<T> part(const pf::DisplayObjectPtr& clip, const std::string& name) {
-    auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(clip);
-    return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 FastGameConfigScreen::FastGameConfigScreen(std::vector<std::string> games) : gameTypes(std::move(games)) {
     setName("FastGameConfigScreen");
@@ -47,30 +40,30 @@ void FastGameConfigScreen::initScreen() {
     clip->gotoAndStop(land ? 2 : 1);
     background = clip;
     for (const char* n : {"previous", "next"})
-        if (auto b = part<pf::MovieClip>(clip, n)) {
+        if (auto b = lobbyPart<pf::MovieClip>(clip, n)) {
             b->setVisible(true);
             b->gotoAndStop(2);
         }
-    if (auto ref = part(clip, "logoRef")) {
+    if (auto ref = lobbyPart(clip, "logoRef")) {
         logoY_ = ref->y() + ref->height() / 2;
         ref->setVisible(false);
     }
-    if (auto ref = part(clip, "gamePageRef")) {
+    if (auto ref = lobbyPart(clip, "gamePageRef")) {
         gamePageY_ = ref->y();
         gamePageW_ = ref->width();
         ref->setVisible(false);
     }
-    if (auto more = part(clip, "moreRules")) {
-        if (auto d = part<pf::TextField>(more, "desc")) d->setText(ResourceBundle::get("moreRules"));
+    if (auto more = lobbyPart(clip, "moreRules")) {
+        if (auto d = lobbyPart<pf::TextField>(more, "desc")) d->setText(ResourceBundle::get("moreRules"));
         // The rules overlay is a screen of its own, not yet part of the app: the button waits for it.
         more->setVisible(false);
     }
-    if (auto play = part(clip, "playGame"))
-        if (auto d = part<pf::TextField>(play, "desc")) d->setText(ResourceBundle::get("playCaps"));
-    ShellLayout::onClick(part(clip, "previous"), layoutOwner_, [this] { previousGame(); });
-    ShellLayout::onClick(part(clip, "next"), layoutOwner_, [this] { nextGame(); });
-    ShellLayout::onClick(part(clip, "moreRules"), layoutOwner_, [this] { showMoreRules(); });
-    ShellLayout::onClick(part(clip, "playGame"), layoutOwner_, [this] { startGame(); });
+    if (auto play = lobbyPart(clip, "playGame"))
+        if (auto d = lobbyPart<pf::TextField>(play, "desc")) d->setText(ResourceBundle::get("playCaps"));
+    ShellLayout::onClick(lobbyPart(clip, "previous"), layoutOwner_, [this] { previousGame(); });
+    ShellLayout::onClick(lobbyPart(clip, "next"), layoutOwner_, [this] { nextGame(); });
+    ShellLayout::onClick(lobbyPart(clip, "moreRules"), layoutOwner_, [this] { showMoreRules(); });
+    ShellLayout::onClick(lobbyPart(clip, "playGame"), layoutOwner_, [this] { startGame(); });
     if (!gameTypes.empty()) show(0);
     translateTexts(clip.get());
 }
@@ -124,7 +117,7 @@ void FastGameConfigScreen::setGamePage(size_t index) {
 void FastGameConfigScreen::setGameRules() {
     const std::string key = LobbyText::upper(gameType);
     const auto rules = GameType::getGameRules(key);
-    auto icon = [&](int n) { return part<pf::MovieClip>(clip, "rule" + std::to_string(n)); };
+    auto icon = [&](int n) { return lobbyPart<pf::MovieClip>(clip, "rule" + std::to_string(n)); };
     if (rules.empty()) {
         for (int n = 1; n <= 3; ++n)
             if (auto r = icon(n)) r->setVisible(false);
@@ -138,8 +131,8 @@ void FastGameConfigScreen::setGameRules() {
         r->setVisible(!frames[n - 1].empty());
         if (frames[n - 1].empty()) continue;
         r->gotoAndStop(frames[n - 1]);
-        if (auto d = part(r, "darkDesc")) d->setVisible(true);
-        if (auto l = part(r, "lightDesc")) l->setVisible(false);
+        if (auto d = lobbyPart(r, "darkDesc")) d->setVisible(true);
+        if (auto l = lobbyPart(r, "lightDesc")) l->setVisible(false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/GameType.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/LobbyParts.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
@@ -35,16 +36,6 @@ Logger& log() {
     return l;
 }
 
-template <class T = pf::DisplayObject>
-std::shared_ptr<T> part(const pf::DisplayObjectPtr& clip, const std::string& name) {
-    auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(clip);
-    return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
-}
-
-void setText(const pf::DisplayObjectPtr& clip, const std::string& name, const std::string& text) {
-    if (auto t = part<pf::TextField>(clip, name)) t->setText(text);
-}
-
 /// The game's logo fitted into the box and centred at cx, cy; not mouse-enabled.
 void placeLogo(pf::DisplayObjectContainer& tile, const std::string& game, double w, double h, double cx,
                double cy) {
@@ -58,7 +49,7 @@ void placeLogo(pf::DisplayObjectContainer& tile, const std::string& game, double
 
 /// The press blink: the feedback layer (or the part itself) flashes.
 void blink(const pf::DisplayObjectPtr& tile) {
-    auto target = part(tile, "feedback");
+    auto target = lobbyPart(tile, "feedback");
     if (!target) target = tile;
     std::weak_ptr<pf::DisplayObject> weak = target;
     pf::TweenVars vars;
@@ -132,8 +123,8 @@ void GameChoiceScreen::loadGames() {
     setGameCategoryBG();
     translateTexts(logoContainer_.get());
     if (continuePlayingCard) {
-        if (auto t = part(continuePlayingCard, "texto")) t->setVisible(true);
-        if (auto info = part(continuePlayingCard, "gameInfo"))
+        if (auto t = lobbyPart(continuePlayingCard, "texto")) t->setVisible(true);
+        if (auto info = lobbyPart(continuePlayingCard, "gameInfo"))
             info->setVisible(!hidePlayerQuantity && onlineMap);
     }
     updateOnlineUsers();
@@ -175,43 +166,43 @@ void GameChoiceScreen::drawCard(double& y) {
     // The card's panel keeps clear of the header.
     continuePlayingCard->setY(last.empty() ? y + 15 : y + 14);
     dragObj_->_container->addChild(continuePlayingCard);
-    if (auto info = part(continuePlayingCard, "gameInfo")) info->setVisible(!hidePlayerQuantity);
+    if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) info->setVisible(!hidePlayerQuantity);
     const int slots = land ? 3 : 2;
     for (int i = 0; i < slots && !last.empty(); ++i) {
-        auto tile = part<pf::MovieClip>(continuePlayingCard, "game" + std::to_string(i + 1));
+        auto tile = lobbyPart<pf::MovieClip>(continuePlayingCard, "game" + std::to_string(i + 1));
         if (!tile) continue;
         tile->gotoAndStop(land ? "continue_landscape" : "continue_portrait");
         if (static_cast<size_t>(i) < last.size()) {
             fillCardTile(tile, last[i]);
         } else {
-            if (auto grid = part(tile, "bgGrid")) grid->setVisible(false);
+            if (auto grid = lobbyPart(tile, "bgGrid")) grid->setVisible(false);
             for (const char* n : {"gameNameTxt", "online", "onlinePerson", "newFlag", "nameBar", "brandLogo"})
-                if (auto p = part(tile, n)) p->setVisible(false);
-            if (auto bg = part(tile, "bg")) bg->setAlpha(0.35);
+                if (auto p = lobbyPart(tile, n)) p->setVisible(false);
+            if (auto bg = lobbyPart(tile, "bg")) bg->setAlpha(0.35);
         }
     }
     // Filters: only with the filter flag, which lowers the enlarged-tile threshold.
-    auto filter = part<pf::MovieClip>(continuePlayingCard, "gameFilter");
+    auto filter = lobbyPart<pf::MovieClip>(continuePlayingCard, "gameFilter");
     if (filter) {
         filter->setVisible(gamesToShow == 2);
         const std::pair<const char*, const char*> buttons[] = {
             {"allFilter", "all"}, {"doubleFilter", "duos"}, {"singleFilter", "individual"}};
         for (const auto& [name, key] : buttons) {
-            auto b = part<pf::MovieClip>(filter, name);
+            auto b = lobbyPart<pf::MovieClip>(filter, name);
             if (!b) continue;
             const bool on =
                 (std::string(name) == "allFilter" && !isSoloGamesSelected && !isCouplesGamesSelected) ||
                 (std::string(name) == "doubleFilter" && isCouplesGamesSelected) ||
                 (std::string(name) == "singleFilter" && isSoloGamesSelected);
             b->gotoAndStop(on ? 2 : 1);
-            setText(b, "title", ZTStringUtils::firstLetterInUpperCase(ResourceBundle::get(key)));
+            setLobbyText(b, "title", ZTStringUtils::firstLetterInUpperCase(ResourceBundle::get(key)));
             const std::string which = std::string(name) == "allFilter"      ? "all"
                                       : std::string(name) == "doubleFilter" ? "couples"
                                                                             : "solo";
             ShellLayout::onClick(b, layoutOwner_, [this, which] { applyFilter(which); });
         }
         // The find-a-game screen has its own opener; the button waits for it.
-        if (auto search = part(filter, "searchBtn")) search->setVisible(false);
+        if (auto search = lobbyPart(filter, "searchBtn")) search->setVisible(false);
     }
     double cardH = last.empty() ? 48 : 62 + TILE_H + 12;
     if (filter && filter->visible()) cardH += 54;
@@ -222,22 +213,26 @@ void GameChoiceScreen::fillCardTile(const pf::MovieClipPtr& tile, const std::str
     const bool land = isLandscape();
     const double w = land ? 353 : 300;
     placeLogo(*tile, game, w - 40, 105, w / 2, 77.5 - 10);
-    if (auto bg = part(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
-    if (auto grid = part<pf::MovieClip>(tile, "bgGrid")) grid->gotoAndStop("pattern");
-    setText(tile, "gameNameTxt", ResourceBundle::get(game));
-    if (auto bar = part<pf::MovieClip>(tile, "nameBar")) {
+    if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
+    if (auto grid = lobbyPart<pf::MovieClip>(tile, "bgGrid")) grid->gotoAndStop("pattern");
+    setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
+    if (auto bar = lobbyPart<pf::MovieClip>(tile, "nameBar")) {
         bar->gotoAndStop(2);
         tile->addChild(bar);
-        if (auto name = part(tile, "gameNameTxt")) tile->addChild(name);
+        if (auto name = lobbyPart(tile, "gameNameTxt")) tile->addChild(name);
     }
-    if (auto brand = part(tile, "brandLogo")) brand->setVisible(false);
+    if (auto brand = lobbyPart(tile, "brandLogo")) brand->setVisible(false);
     for (const char* n : {"online", "onlinePerson"})
-        if (auto p = part(tile, n)) p->setVisible(false);
-    tile->setName(tile->name());
-    tile->setButtonMode(true);
-    tile->setMouseChildren(false);
+        if (auto p = lobbyPart(tile, n)) p->setVisible(false);
+    wireTile(tile, game);
+}
+
+void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string& game) {
+    // Offline, a game without offline play is dimmed and answers with the not-available message.
     const bool active = !Entry::offlineMode || Entry::hasOfflineMode(game);
     if (!active) tile->setColorTransform(pf::ColorTransform(0.5, 0.5, 0.5, 1));
+    tile->setButtonMode(true);
+    tile->setMouseChildren(false);
     ShellLayout::onClick(tile, layoutOwner_, [this, game, active] {
         if (active)
             enterRoom(game);
@@ -259,48 +254,29 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     tile->gotoAndStop(land ? 5 : 1);
     tile->setName(game);
     placeLogo(*tile, game, w - 40, 115 - 20, w / 2, 68.5 - 8);
-    if (auto bar = part(tile, "nameBar")) tile->addChild(bar);
-    setText(tile, "gameNameTxt", ResourceBundle::get(game));
-    if (auto name = part(tile, "gameNameTxt")) tile->addChild(name);
+    if (auto bar = lobbyPart(tile, "nameBar")) tile->addChild(bar);
+    setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
+    if (auto name = lobbyPart(tile, "gameNameTxt")) tile->addChild(name);
     for (const char* n : {"onlinePerson", "online"})
-        if (auto p = part(tile, n)) tile->addChild(p);
-    if (auto fb = part(tile, "feedback")) tile->addChild(fb);
+        if (auto p = lobbyPart(tile, n)) tile->addChild(p);
+    if (auto fb = lobbyPart(tile, "feedback")) tile->addChild(fb);
     const auto color = GameType::getStringGameColor(game);
     if (color) {
-        if (auto bg = part(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
+        if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
     } else {
         log().warn("Color not found for game: {}", game);
-    }
-    const bool active = !Entry::offlineMode || Entry::hasOfflineMode(game);
-    if (!active) {
-        tile->setColorTransform(pf::ColorTransform(0.5, 0.5, 0.5, 1));
-        tile->setMouseEnabled(true);
     }
     // Counts: shown when the map holds the game; hidden before any map.
     if (!onlineMap) {
         for (const char* n : {"online", "onlinePerson"})
-            if (auto p = part(tile, n)) p->setVisible(false);
+            if (auto p = lobbyPart(tile, n)) p->setVisible(false);
     } else if (onlineMap->hasValue(game)) {
-        setText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
+        setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
     } else {
         log().debug("Online not found: {}", game);
     }
-    tile->setButtonMode(true);
-    tile->setMouseChildren(false);
-    ShellLayout::onClick(tile, layoutOwner_, [this, game, active] {
-        if (active)
-            enterRoom(game);
-        else
-            showNotAvailable();
-    });
-    std::weak_ptr<pf::MovieClip> weakTile = tile;
-    tile->on<pf::MouseEvent>(
-        pf::MouseEvent::MOUSE_DOWN,
-        [weakTile](pf::MouseEvent&) {
-            if (auto t = weakTile.lock()) blink(t);
-        },
-        layoutOwner_);
-    addFeedback(part(tile, "bg").get());
+    wireTile(tile, game);
+    addFeedback(lobbyPart(tile, "bg").get());
     return tile;
 }
 
@@ -352,7 +328,7 @@ void GameChoiceScreen::setGameCategoryBG() {
     auto content = panelContent();
     if (!content) return;
     auto flags = [](const pf::DisplayObjectPtr& tile, const std::string& game) {
-        auto flag = part<pf::MovieClip>(tile, "newFlag");
+        auto flag = lobbyPart<pf::MovieClip>(tile, "newFlag");
         if (!flag) return;
         const auto& fresh = newGameWithFlag();
         const bool isNew = std::find(fresh.begin(), fresh.end(), game) != fresh.end();
@@ -360,21 +336,21 @@ void GameChoiceScreen::setGameCategoryBG() {
         flag->setVisible(isNew || tournament);
         if (tournament) {
             flag->gotoAndStop(2);
-            setText(flag, "newText", ResourceBundle::get("especialTournament"));
+            setLobbyText(flag, "newText", ResourceBundle::get("especialTournament"));
         } else if (isNew) {
             flag->gotoAndStop(1);
-            setText(flag, "newText", ResourceBundle::get("newFlag"));
+            setLobbyText(flag, "newText", ResourceBundle::get("newFlag"));
         }
     };
     for (const auto& child : content->children()) {
         if (child.get() == continuePlayingCard.get()) continue;
-        if (auto grid = part<pf::MovieClip>(child, "bgGrid")) grid->gotoAndStop("pattern");
+        if (auto grid = lobbyPart<pf::MovieClip>(child, "bgGrid")) grid->gotoAndStop("pattern");
         flags(child, child->name());
     }
     if (continuePlayingCard) {
         const auto last = continueGames();
         for (size_t i = 0; i < last.size() && i < 3; ++i)
-            if (auto t = part(continuePlayingCard, "game" + std::to_string(i + 1))) flags(t, last[i]);
+            if (auto t = lobbyPart(continuePlayingCard, "game" + std::to_string(i + 1))) flags(t, last[i]);
     }
 }
 
@@ -384,8 +360,8 @@ void GameChoiceScreen::updateOnlineUsers() {
     const bool hide = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
     hidePlayerQuantity = hide;
     for (const auto& child : content->children()) {
-        auto count = part<pf::TextField>(child, "online");
-        auto icon = part(child, "onlinePerson");
+        auto count = lobbyPart<pf::TextField>(child, "online");
+        auto icon = lobbyPart(child, "onlinePerson");
         if (!count) continue;
         if (!onlineMap) {
             count->setVisible(false);
@@ -398,10 +374,10 @@ void GameChoiceScreen::updateOnlineUsers() {
         if (icon) icon->setVisible(!hide);
     }
     if (!continuePlayingCard) return;
-    if (auto info = part(continuePlayingCard, "gameInfo")) {
+    if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
         if (!hide && onlineMap) {
-            setText(info, "totalPlayers",
-                    ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
+            setLobbyText(info, "totalPlayers",
+                         ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
             info->setVisible(true);
         } else if (!onlineMap) {
             info->setVisible(false);
@@ -410,18 +386,7 @@ void GameChoiceScreen::updateOnlineUsers() {
 }
 
 void GameChoiceScreen::drawStatusBar(double y) {
-    if (!Screen::topBarStatus)
-        Screen::topBarStatus = pf::ClipLibrary::createAs<pf::MovieClip>("TopBarStatus");
-    auto bar = std::dynamic_pointer_cast<pf::MovieClip>(Screen::topBarStatus);
-    if (!bar) return;
-    bar->setName("topBarStatus");
-    bar->setY(y - 4);
-    const std::string text = part<pf::TextField>(bar, "msg") ? part<pf::TextField>(bar, "msg")->text() : "";
-    bar->gotoAndStop(isLandscape() ? "landscape" : "portrait");
-    setText(bar, "msg", text.empty() ? ResourceBundle::get("reconectingMsg") : text);
-    bar->removeAllEventListeners();
-    ShellLayout::onClick(bar, layoutOwner_, [] { Entry::forceReconnect(); });
-    dragObj_->_container->addChild(bar);
+    placeOfflineStatusBar(*dragObj_->_container, isLandscape(), y - 4, layoutOwner_);
 }
 
 void GameChoiceScreen::enterRoom(const std::string& game) {
@@ -457,7 +422,7 @@ void GameChoiceScreen::checkPassport() {
     if (!background) return;
     auto user = DIVUUser::getInstance();
     const bool signedIn = DIVUUser::isLogged();
-    setText(background, "userName", signedIn ? user->alias : "");
+    setLobbyText(background, "userName", signedIn ? user->alias : "");
     if (auto login = background->getChildByName("loginButton"))
         login->setVisible(!signedIn && !Entry::offlineMode);
     updateCoins();
@@ -466,8 +431,8 @@ void GameChoiceScreen::checkPassport() {
 void GameChoiceScreen::updateCoins() {
     if (!background) return;
     const double c = UserCredit::userCoinsCache;
-    setText(background, "coins",
-            DIVUUser::isLogged() && c >= 0 ? ZTStringUtils::formatInt(c) : std::string());
+    setLobbyText(background, "coins",
+                 DIVUUser::isLogged() && c >= 0 ? ZTStringUtils::formatInt(c) : std::string());
 }
 
 }  // namespace zt

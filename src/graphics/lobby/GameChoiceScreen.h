@@ -48,6 +48,11 @@ class GameChoiceScreen : public Screen {
     static bool mustShowPlayNowOverlay(const std::string& game);
     /// Players online per game as the server sent them last; null until the first answer.
     static inline pf::MapPtr onlineMap{};
+    /// Forgets the shared state of a run (tests, and a fresh start).
+    static void resetSharedState() {
+        onlineMap.reset();
+        scrollPos = 0;
+    }
     /// The games that carry the "new" flag.
     static const std::vector<std::string>& newGameWithFlag();
 
@@ -91,6 +96,8 @@ class GameChoiceScreen : public Screen {
     void drawCard(double& y);
     pf::MovieClipPtr makeTile(const std::string& game, double w);
     void fillCardTile(const pf::MovieClipPtr& tile, const std::string& game);
+    /// A tile's taps: its game opens, or the not-available message for a dimmed one; a press blinks.
+    void wireTile(const pf::MovieClipPtr& tile, const std::string& game);
     void setGameCategoryBG();
     void updateOnlineUsers();
     void drawStatusBar(double y);

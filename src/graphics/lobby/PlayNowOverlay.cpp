@@ -1,4 +1,5 @@
 #include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/lobby/LobbyParts.h"
 
 #include <ctime>
 
@@ -25,16 +26,6 @@ namespace zt {
 
 namespace {
 
-template <class T = pf::DisplayObject>
-std::shared_ptr<T> part(const pf::DisplayObjectPtr& clip, const std::string& name) {
-    auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(clip);
-    return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
-}
-
-void setText(const pf::DisplayObjectPtr& clip, const std::string& name, const std::string& text) {
-    if (auto t = part<pf::TextField>(clip, name)) t->setText(text);
-}
-
 bool remoteOn(const std::string& key, bool def) {
     return RemoteConfigFirebase::isConfEnabled(key, def);
 }
@@ -59,7 +50,7 @@ void PlayNowOverlay::init() {
         roomChoice_->playTreino();
     }
     chooseLayout();
-    if (auto n = part(clip, "notification")) n->setVisible(false);
+    if (auto n = lobbyPart(clip, "notification")) n->setVisible(false);
     auto& store = Register::getInstance();
     if (!store.hasKey("firstTimePlayed") && isSingle() &&
         remoteOn("FIRST_TIME_PLAYED_" + key, key == "CONQUIAN")) {
@@ -126,7 +117,7 @@ void PlayNowOverlay::cosmeticsLayout() {
     isScreenWithStoreEnabled = true;
     layout_ = isLandscape() ? "customItemsLandscape" : "customItemsPortrait";
     clip->gotoAndStop(layout_);
-    if (auto box = part<pf::DisplayObjectContainer>(clip, "gameLogo")) {
+    if (auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo")) {
         box->removeChildren();
         if (auto logo = getGameLogoMovieClip(gameKey)) {
             if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
@@ -134,12 +125,12 @@ void PlayNowOverlay::cosmeticsLayout() {
             box->addChild(logo);
         }
     }
-    if (auto color = part(clip, "transColor"))
+    if (auto color = lobbyPart(clip, "transColor"))
         LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
     // The chooser of deck backs and felts stands at `customItemRef` once the store's chooser is part of the
     // app; meanwhile the preview shows the stored felt.
-    if (auto ref = part(clip, "customItemRef")) ref->setVisible(false);
-    if (auto felt = part<pf::MovieClip>(clip, "color")) {
+    if (auto ref = lobbyPart(clip, "customItemRef")) ref->setVisible(false);
+    if (auto felt = lobbyPart<pf::MovieClip>(clip, "color")) {
         const std::string alias = DIVUUser::isLogged() ? DIVUUser::getInstance()->alias : "";
         const std::string stored =
             Register::getInstance()
@@ -147,16 +138,16 @@ void PlayNowOverlay::cosmeticsLayout() {
                 .toText();
         felt->gotoAndStop(stored);
     }
-    ShellLayout::onClick(part(clip, "back"), layoutOwner_, [this] { goBack(); });
+    ShellLayout::onClick(lobbyPart(clip, "back"), layoutOwner_, [this] { goBack(); });
     ShellLayout::onClick(control("bot"), layoutOwner_, [this] { onPlayBot(); });
     ShellLayout::onClick(control("rank"), layoutOwner_, [this] { onPlayRank(); });
     ShellLayout::onClick(control("rooms"), layoutOwner_, [this] {
         track("click_playnow_all_rooms");
         onCloseOverlay();
     });
-    setText(control("bot"), "msg", LobbyText::upper(ResourceBundle::get("TREINO_NEW_NAME")));
-    setText(control("rank"), "msg", LobbyText::upper(ResourceBundle::get("playOnline")));
-    setText(control("rooms"), "txt", ResourceBundle::get("seeAllRooms"));
+    setLobbyText(control("bot"), "msg", LobbyText::upper(ResourceBundle::get("TREINO_NEW_NAME")));
+    setLobbyText(control("rank"), "msg", LobbyText::upper(ResourceBundle::get("playOnline")));
+    setLobbyText(control("rooms"), "txt", ResourceBundle::get("seeAllRooms"));
 }
 
 void PlayNowOverlay::variantLayout() {
@@ -176,7 +167,7 @@ void PlayNowOverlay::variantLayout() {
                   (!pass && body != "with_new_buttons" ? "_ads" : "");
         clip->gotoAndStop(layout_);
     }
-    if (auto box = part<pf::DisplayObjectContainer>(clip, "gameLogo")) {
+    if (auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo")) {
         box->removeChildren();
         if (auto logo = getGameLogoMovieClip(gameKey)) {
             if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
@@ -184,31 +175,33 @@ void PlayNowOverlay::variantLayout() {
             box->addChild(logo);
         }
     }
-    if (auto color = part(clip, "transColor"))
+    if (auto color = lobbyPart(clip, "transColor"))
         LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
-    if (auto cat = part<pf::MovieClip>(clip, "bgCategory"))
+    if (auto cat = lobbyPart<pf::MovieClip>(clip, "bgCategory"))
         if (auto c = GameType::getGameCategory(gameKey)) cat->gotoAndStop(*c);
-    setText(part(clip, "playBot"), "onlineTxt", ResourceBundle::get("TREINO_NEW_NAME"));
-    setText(part(part(clip, "playBot"), "bot"), "onlineTxt", ResourceBundle::get("TREINO_NEW_NAME"));
-    setText(part(part(clip, "playBot"), "bot"), "txt", ResourceBundle::get("playNowScreenBotButtonDescNew"));
-    setText(part(part(clip, "playRank"), "online"), "onlineTxt",
-            LobbyText::upper(ResourceBundle::get("playOnline")));
-    setText(clip, "otherRoom", ResourceBundle::get("seeAllRooms"));
-    if (auto back = part(clip, "back")) back->setVisible(!isSingle());
-    ShellLayout::onClick(part(clip, "back"), layoutOwner_, [this] { goBack(); });
+    setLobbyText(lobbyPart(clip, "playBot"), "onlineTxt", ResourceBundle::get("TREINO_NEW_NAME"));
+    setLobbyText(lobbyPart(lobbyPart(clip, "playBot"), "bot"), "onlineTxt",
+                 ResourceBundle::get("TREINO_NEW_NAME"));
+    setLobbyText(lobbyPart(lobbyPart(clip, "playBot"), "bot"), "txt",
+                 ResourceBundle::get("playNowScreenBotButtonDescNew"));
+    setLobbyText(lobbyPart(lobbyPart(clip, "playRank"), "online"), "onlineTxt",
+                 LobbyText::upper(ResourceBundle::get("playOnline")));
+    setLobbyText(clip, "otherRoom", ResourceBundle::get("seeAllRooms"));
+    if (auto back = lobbyPart(clip, "back")) back->setVisible(!isSingle());
+    ShellLayout::onClick(lobbyPart(clip, "back"), layoutOwner_, [this] { goBack(); });
     ShellLayout::onClick(control("bot"), layoutOwner_, [this] { onPlayBot(); });
     ShellLayout::onClick(control("rank"), layoutOwner_, [this] { onPlayRank(); });
     ShellLayout::onClick(control("rooms"), layoutOwner_, [this] {
         track("click_playnow_all_rooms");
         onCloseOverlay();
     });
-    if (auto rules = part(clip, "rulesBox")) rules->setVisible(isGameWithMiniRules);
-    if (auto mode = part(clip, "gameModeOption")) mode->setVisible(isGameWithAlternativeMode);
+    if (auto rules = lobbyPart(clip, "rulesBox")) rules->setVisible(isGameWithMiniRules);
+    if (auto mode = lobbyPart(clip, "gameModeOption")) mode->setVisible(isGameWithAlternativeMode);
     if (isGameWithMiniRules) rulesBox();
 }
 
 void PlayNowOverlay::rulesBox() {
-    auto box = part<pf::MovieClip>(clip, "rulesBox");
+    auto box = lobbyPart<pf::MovieClip>(clip, "rulesBox");
     if (!box) return;
     const std::string key = LobbyText::upper(gameKey);
     const auto rules = GameType::getGameRules(key);
@@ -217,14 +210,14 @@ void PlayNowOverlay::rulesBox() {
     const auto& noIcons = GameType::noIcons();
     const bool none = std::find(noIcons.begin(), noIcons.end(), key) != noIcons.end();
     for (int i = 1; i <= (six ? 6 : 3); ++i) {
-        auto icon = part<pf::MovieClip>(box, "regra" + std::to_string(i));
+        auto icon = lobbyPart<pf::MovieClip>(box, "regra" + std::to_string(i));
         if (!icon) continue;
         const size_t at = static_cast<size_t>(i - 1);
         icon->setVisible(at < rules.size());
         if (at < rules.size()) icon->gotoAndStop(none ? "no_icon" : rules[at]);
-        if (auto d = part(icon, "darkDesc")) d->setVisible(false);
+        if (auto d = lobbyPart(icon, "darkDesc")) d->setVisible(false);
     }
-    if (auto more = part(box, "moreRules"))
+    if (auto more = lobbyPart(box, "moreRules"))
         more->setVisible(!GameType::getSimilarGames(key).empty() && AppShell::getAppGameType() != "tranca");
 }
 
@@ -232,13 +225,13 @@ pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {
     if (!clip) return nullptr;
     const std::string o = isLandscape() ? "Landscape" : "Portrait";
     if (isScreenWithStoreEnabled) {
-        if (role == "bot") return part(clip, "playBot" + o);
-        if (role == "rank") return part(clip, "playRank" + o);
-        return part(clip, "otherRoom" + o);
+        if (role == "bot") return lobbyPart(clip, "playBot" + o);
+        if (role == "rank") return lobbyPart(clip, "playRank" + o);
+        return lobbyPart(clip, "otherRoom" + o);
     }
-    if (role == "bot") return part(clip, "playBot");
-    if (role == "rank") return part(clip, "playRank");
-    return part(clip, "otherRoom");
+    if (role == "bot") return lobbyPart(clip, "playBot");
+    if (role == "rank") return lobbyPart(clip, "playRank");
+    return lobbyPart(clip, "otherRoom");
 }
 
 void PlayNowOverlay::showCount() {
@@ -246,14 +239,14 @@ void PlayNowOverlay::showCount() {
     const std::string count = map ? map->get(gameKey, 0).toText() : "";
     const std::string text = LobbyText::lower(ResourceBundle::get("onlinePlayers", count));
     if (isScreenWithStoreEnabled) {
-        setText(part(control("rank"), "online"), "txt", text);
+        setLobbyText(lobbyPart(control("rank"), "online"), "txt", text);
         return;
     }
-    auto online = part(part(clip, "playRank"), "online");
+    auto online = lobbyPart(lobbyPart(clip, "playRank"), "online");
     if (!online) return;
-    if (map) setText(online, "txt", text);
+    if (map) setLobbyText(online, "txt", text);
     if (roomChoice_->hidePlayerQuantity())
-        if (auto t = part(online, "txt")) t->setVisible(false);
+        if (auto t = lobbyPart(online, "txt")) t->setVisible(false);
 }
 
 void PlayNowOverlay::setUsersOnline() {
@@ -312,15 +305,7 @@ void PlayNowOverlay::drawTopStatus() {
     if (Screen::topBarStatus && Screen::topBarStatus->parent())
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
     if (!Entry::offlineMode || !clip) return;
-    if (!Screen::topBarStatus)
-        Screen::topBarStatus = pf::ClipLibrary::createAs<pf::MovieClip>("TopBarStatus");
-    auto bar = std::dynamic_pointer_cast<pf::MovieClip>(Screen::topBarStatus);
-    if (!bar) return;
-    bar->gotoAndStop(isLandscape() ? 2 : 1);
-    bar->setY(isLandscape() ? 594 : getMaxH() - 46);
-    bar->removeAllEventListeners();
-    ShellLayout::onClick(bar, layoutOwner_, [] { Entry::forceReconnect(); });
-    clip->addChild(bar);
+    placeOfflineStatusBar(*clip, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
 }
 
 void PlayNowOverlay::goBack() {

@@ -1,5 +1,6 @@
 // The room choice: its life cycle, layout, the room list and the players online.
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/lobby/LobbyParts.h"
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
@@ -37,12 +38,6 @@ Logger& log() {
 const char* const SLOTS[] = {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton",
                              "rankeadaButton"};
 
-template <class T = pf::DisplayObject>
-std::shared_ptr<T> part(const pf::DisplayObjectPtr& clip, const std::string& name) {
-    auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(clip);
-    return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
-}
-
 }  // namespace
 
 RoomChoiceScreen::RoomChoiceScreen(const std::string& game) : gameType(LobbyText::lower(game)) {
@@ -71,7 +66,7 @@ const pf::MethodTable& RoomChoiceScreen::methodTable() const {
             .add("setUsersOnline", &RoomChoiceScreen::setUsersOnline)
             .addRaw<RoomChoiceScreen>("showCoinFeedback",
                                       [](RoomChoiceScreen& s, const pf::List&) {
-                                          if (s.content) s.onNotHaveCoins(part(s.content, "tableCoin"));
+                                          if (s.content) s.onNotHaveCoins(lobbyPart(s.content, "tableCoin"));
                                           return pf::Value();
                                       })
             .extend(baseMethodTable());
@@ -220,26 +215,26 @@ void RoomChoiceScreen::buildLayout() {
     background->setName("background");
     addChild(background);
     const uint32_t color = GameType::getIntGameColor(gameType);
-    if (auto bg = part<pf::MovieClip>(background, "bg")) {
+    if (auto bg = lobbyPart<pf::MovieClip>(background, "bg")) {
         bg->gotoAndStop("pattern");
-        if (auto c = part(bg, "bg_color")) LobbyClips::tintTile(*c, color ? color : 0x1F5FA8);
+        if (auto c = lobbyPart(bg, "bg_color")) LobbyClips::tintTile(*c, color ? color : 0x1F5FA8);
     }
-    if (auto box = part<pf::Sprite>(background, "logoBox")) {
+    if (auto box = lobbyPart<pf::Sprite>(background, "logoBox")) {
         if (auto logo = getGameLogoMovieClip(gameType)) {
             if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
             adjustLogo(*logo, 220, 170, nullptr, land ? 170 : 320, land ? 300 : 170);
             box->addChild(logo);
         }
     }
-    if (auto title = part<pf::TextField>(background, "gameTitle"))
+    if (auto title = lobbyPart<pf::TextField>(background, "gameTitle"))
         title->setText(ResourceBundle::get(gameType));
     ShellLayout::onClick(background->getChildByName("back"), layoutOwner_, [this] { goBack(); });
     content = pf::ClipLibrary::createAs<pf::MovieClip>(land ? "RoomChoiceContentHoriz" : "RoomChoiceContent");
     content->setName("content");
     content->gotoAndStop(layoutLabel());
     for (const auto* name : SLOTS)
-        if (auto b = part(content, name)) b->setVisible(false);
-    holder_ = part<pf::Sprite>(background, "sc");
+        if (auto b = lobbyPart(content, name)) b->setVisible(false);
+    holder_ = lobbyPart<pf::Sprite>(background, "sc");
     if (holder_) {
         const double w = land ? 797 : 640, h = land ? 640 : std::max(1137, getMaxH()) - 330;
         holder_->graphics().beginFill(LobbyClips::PAGE, 0);
@@ -267,8 +262,8 @@ void RoomChoiceScreen::buildLayout() {
         if (isFirstTimePlayed) dragObj_->enabled = false;
     }
     for (const char* panel : {"stats", "achievs", "winners", "ranking"})
-        if (auto p = part(content, panel)) p->setVisible(false);
-    if (auto alert = part(content, "anniversaryTournamentAlert")) alert->setVisible(false);
+        if (auto p = lobbyPart(content, panel)) p->setVisible(false);
+    if (auto alert = lobbyPart(content, "anniversaryTournamentAlert")) alert->setVisible(false);
     drawTopStatus();
     initBackground();
     translateTexts(background.get());
@@ -276,16 +271,7 @@ void RoomChoiceScreen::buildLayout() {
 
 void RoomChoiceScreen::drawTopStatus() {
     if (!Entry::offlineMode || !background) return;
-    if (!Screen::topBarStatus)
-        Screen::topBarStatus = pf::ClipLibrary::createAs<pf::MovieClip>("TopBarStatus");
-    auto bar = std::dynamic_pointer_cast<pf::MovieClip>(Screen::topBarStatus);
-    if (!bar) return;
-    if (bar->parent()) bar->parent()->removeChild(bar.get());
-    bar->gotoAndStop(isLandscape() ? 2 : 1);
-    bar->setY(isLandscape() ? 594 : getMaxH() - 46);
-    bar->removeAllEventListeners();
-    ShellLayout::onClick(bar, layoutOwner_, [] { Entry::forceReconnect(); });
-    background->addChild(bar);
+    placeOfflineStatusBar(*background, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
 }
 
 void RoomChoiceScreen::enableScroll() {
@@ -300,7 +286,7 @@ void RoomChoiceScreen::disableScroll() {
 
 pf::MovieClipPtr RoomChoiceScreen::button(size_t slot) const {
     if (slot >= 5 || !content) return nullptr;
-    return part<pf::MovieClip>(content, SLOTS[slot]);
+    return lobbyPart<pf::MovieClip>(content, SLOTS[slot]);
 }
 
 bool RoomChoiceScreen::hidePlayerQuantity() const {
@@ -333,7 +319,7 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
     }
     if (!content) return;
     for (const auto* name : SLOTS)
-        if (auto b = part(content, name)) b->setVisible(false);
+        if (auto b = lobbyPart(content, name)) b->setVisible(false);
     drawnRooms.clear();
     for (size_t i = 0; i < rows->size() && i < 5; ++i) {
         const std::string row = (*rows)[i].toText();
@@ -343,7 +329,7 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
     if (hidePlayerQuantity())
         for (size_t i = 0; i < 5; ++i)
             if (auto b = button(i))
-                if (auto p = part(b, "players_icon")) p->setVisible(false);
+                if (auto p = lobbyPart(b, "players_icon")) p->setVisible(false);
     if (!Entry::offlineMode) {
         if (dragObj_) {
             const bool land = isLandscape();
@@ -354,7 +340,7 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
         initPlayerData(true);
     }
     // Special tournament alert.
-    if (auto alert = part<pf::MovieClip>(content, "anniversaryTournamentAlert")) {
+    if (auto alert = lobbyPart<pf::MovieClip>(content, "anniversaryTournamentAlert")) {
         const bool on =
             GameType::isGameWithSpecialTournamentActive(LobbyText::upper(gameType)) && !isPlayNowScreen;
         alert->setVisible(on);
@@ -387,10 +373,10 @@ void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
     if (Entry::offlineMode && icon != "treino" && !bingoLevel) icon += "_offline";
     b->setVisible(true);
     b->gotoAndStop(icon);
-    if (auto i = part<pf::MovieClip>(b, "icon")) i->gotoAndStop(icon);
+    if (auto i = lobbyPart<pf::MovieClip>(b, "icon")) i->gotoAndStop(icon);
     const std::string roomKey = bingoLevel ? LobbyText::lower(room) : room;
-    auto msg = part<pf::TextField>(b, "msg");
-    auto desc = part<pf::TextField>(b, "desc");
+    auto msg = lobbyPart<pf::TextField>(b, "msg");
+    auto desc = lobbyPart<pf::TextField>(b, "desc");
     if (msg) msg->setText(LobbyText::lower(LobbyText::messageOr(roomKey + "_NEW_NAME", roomKey)));
     if (desc) {
         if (gameType == "bingo") {
@@ -464,7 +450,7 @@ void RoomChoiceScreen::applyOnlineCounts() {
             n = count(LobbyText::lower(room) + "_" + gameType);
         }
         if (auto b = button(i))
-            if (auto t = part<pf::TextField>(part(b, "players_icon"), "players"))
+            if (auto t = lobbyPart<pf::TextField>(lobbyPart(b, "players_icon"), "players"))
                 t->setText(std::to_string(n));
     }
 }

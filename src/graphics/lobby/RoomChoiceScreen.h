@@ -43,6 +43,12 @@ class RoomChoiceScreen : public Screen {
     static inline std::optional<std::string> roomAfterLogin{};
     static inline pf::MapPtr onlineUsers{};
     static inline bool isPlayNowScreen = false;
+    /// Forgets the shared state of a run (tests, and a fresh start).
+    static void resetSharedState() {
+        roomAfterLogin.reset();
+        onlineUsers.reset();
+        isPlayNowScreen = false;
+    }
     static void setSelectedRoom(const std::string& roomType);
     static std::string selectedRoomType();
     static pf::MapPtr getOnlineUsers() { return onlineUsers; }

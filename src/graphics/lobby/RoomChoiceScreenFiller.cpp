@@ -1,4 +1,5 @@
 #include "graphics/lobby/RoomChoiceScreenFiller.h"
+#include "graphics/lobby/LobbyParts.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,18 +25,8 @@ Logger& log() {
 }
 
 template <class T = pf::DisplayObject>
-std::shared_ptr<T> part(const pf::DisplayObjectPtr& clip, const std::string& name) {
-    auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(clip);
-    return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
-}
-
-template <class T = pf::DisplayObject>
-std::shared_ptr<T> part(pf::DisplayObjectContainer& c, const std::string& name) {
+std::shared_ptr<T> lobbyPart(pf::DisplayObjectContainer& c, const std::string& name) {
     return std::dynamic_pointer_cast<T>(c.getChildByName(name));
-}
-
-void setText(const pf::DisplayObjectPtr& clip, const std::string& name, const std::string& text) {
-    if (auto t = part<pf::TextField>(clip, name)) t->setText(text);
 }
 
 std::string text(const pf::List& row, size_t i) {
@@ -76,22 +67,22 @@ void RoomChoiceScreenFiller::populatePerformancePanel(const pf::Value& data, pf:
     const pf::List& row = *data.list();
     const bool full = row.size() >= 11;
     mc.gotoAndStop(full ? 1 : 2);
-    auto left = part(mc, "leftPanel");
-    auto right = part(mc, "rightPanel");
+    auto left = lobbyPart(mc, "leftPanel");
+    auto right = lobbyPart(mc, "rightPanel");
     auto self = std::static_pointer_cast<pf::DisplayObject>(mc.shared_from_this());
     if (full) {
         for (const char* n : {"rankLevel", "progress", "rankName"})
-            if (auto p = part(mc, n)) p->setVisible(true);
-        if (auto p = part(right, "achievLabel")) p->setVisible(true);
-        setText(self, "rankLevel", ResourceBundle::get("levelOnGame") + " " + text(row, 9));
-        if (auto progress = part(mc, "progress")) {
-            auto bar = part(progress, "bar");
-            auto total = part(progress, "total");
+            if (auto p = lobbyPart(mc, n)) p->setVisible(true);
+        if (auto p = lobbyPart(right, "achievLabel")) p->setVisible(true);
+        setLobbyText(self, "rankLevel", ResourceBundle::get("levelOnGame") + " " + text(row, 9));
+        if (auto progress = lobbyPart(mc, "progress")) {
+            auto bar = lobbyPart(progress, "bar");
+            auto total = lobbyPart(progress, "total");
             if (bar && total) bar->setScaleX(std::max(0.001, fraction(row, 10)));
         }
-        setText(self, "rankName", text(row, 11));
+        setLobbyText(self, "rankName", text(row, 11));
         if (row.size() > 13 && !text(row, 13).empty()) {
-            if (auto place = part<pf::DisplayObjectContainer>(mc, "icon")) {
+            if (auto place = lobbyPart<pf::DisplayObjectContainer>(mc, "icon")) {
                 auto image = std::make_shared<AsyncImage>(text(row, 13), 0.4, true);
                 place->addChild(image);
                 lastRankIcon() = image;
@@ -99,36 +90,37 @@ void RoomChoiceScreenFiller::populatePerformancePanel(const pf::Value& data, pf:
         }
     }
     if (game == "bingo") {
-        setText(left, "victory", "Bingos");
-        setText(left, "defeat", "Partidas");
+        setLobbyText(left, "victory", "Bingos");
+        setLobbyText(left, "defeat", "Partidas");
         if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(left))
             Screen::translateTexts(c.get());
         for (const char* n : {"draw", "rounds", "left", "drawValue", "roundsValue", "leftValue"})
-            if (auto p = part(left, n)) p->setVisible(false);
-        setText(left, "victoryValue", text(row, 0));
-        setText(left, "defeatValue", text(row, 3));
+            if (auto p = lobbyPart(left, n)) p->setVisible(false);
+        setLobbyText(left, "victoryValue", text(row, 0));
+        setLobbyText(left, "defeatValue", text(row, 3));
     } else {
         const char* values[] = {"victoryValue", "defeatValue", "drawValue", "roundsValue", "leftValue"};
-        for (size_t i = 0; i < 5; ++i) setText(left, values[i], text(row, i));
+        for (size_t i = 0; i < 5; ++i) setLobbyText(left, values[i], text(row, i));
     }
-    setText(right, "timeValue", text(row, 5));
-    setText(right, "rankingValue", text(row, 6) + "º");
-    setText(right, "pointsValue", text(row, 7));
-    setText(right, "achievValue", row.size() > 12 && !row[12].isNullish() ? text(row, 12) : "--");
-    setText(right, "trophyValue", text(row, 8));
-    setText(self, "gameName", LobbyText::lower(ResourceBundle::get("performance")));
+    setLobbyText(right, "timeValue", text(row, 5));
+    setLobbyText(right, "rankingValue", text(row, 6) + "º");
+    setLobbyText(right, "pointsValue", text(row, 7));
+    setLobbyText(right, "achievValue", row.size() > 12 && !row[12].isNullish() ? text(row, 12) : "--");
+    setLobbyText(right, "trophyValue", text(row, 8));
+    setLobbyText(self, "gameName", LobbyText::lower(ResourceBundle::get("performance")));
 }
 
 void RoomChoiceScreenFiller::populateAchievementPanel(const pf::Value& data, pf::DisplayObjectContainer& c,
                                                       int max, bool landscape) {
     if (!data.isList()) {
         for (int i = 1; i <= 4; ++i)
-            if (auto box = part(c, "achieve_box_" + std::to_string(i))) box->setVisible(false);
+            if (auto box = lobbyPart(c, "achieve_box_" + std::to_string(i))) box->setVisible(false);
         return;
     }
     auto self = std::static_pointer_cast<pf::DisplayObject>(c.shared_from_this());
-    setText(self, "achievTitle", LobbyText::lower(ResourceBundle::get("achievementsUpper")));
-    setText(part(c, "seeAchievements"), "seeAchievementsText", ResourceBundle::get("seeAchievements"));
+    setLobbyText(self, "achievTitle", LobbyText::lower(ResourceBundle::get("achievementsUpper")));
+    setLobbyText(lobbyPart(c, "seeAchievements"), "seeAchievementsText",
+                 ResourceBundle::get("seeAchievements"));
     std::vector<pf::ListPtr> inProgress, others;
     for (const auto& v : *data.list()) {
         if (!v.isList()) continue;
@@ -141,26 +133,26 @@ void RoomChoiceScreenFiller::populateAchievementPanel(const pf::Value& data, pf:
     const size_t n = std::min(max <= 0 ? inProgress.size() : static_cast<size_t>(max), inProgress.size());
     std::string base = ResourceBundle::getConfig()->getString("imgs_url");
     for (size_t i = 0; i < n && i < 4; ++i) {
-        auto box = part<pf::MovieClip>(c, "achieve_box_" + std::to_string(i + 1));
+        auto box = lobbyPart<pf::MovieClip>(c, "achieve_box_" + std::to_string(i + 1));
         if (!box) continue;
         const auto& row = *inProgress[i];
         box->setVisible(true);
         box->gotoAndStop(1);
         const int gift = integer(row, 7);
-        if (auto label = part(box, "giftLabel")) {
+        if (auto label = lobbyPart(box, "giftLabel")) {
             label->setVisible(gift > 0);
-            if (gift > 0) setText(label, "giftValue", std::to_string(gift));
+            if (gift > 0) setLobbyText(label, "giftValue", std::to_string(gift));
         }
-        if (auto holder = part<pf::DisplayObjectContainer>(box, "imgPlaceHolder")) {
+        if (auto holder = lobbyPart<pf::DisplayObjectContainer>(box, "imgPlaceHolder")) {
             while (holder->numChildren() > 1) holder->removeChildAt(1);
             auto image = std::make_shared<AsyncImage>(base + text(row, 1), 1, true);
             holder->addChild(image);
             (void)landscape;
         }
-        setText(box, "title", text(row, 0));
-        setText(box, "desc", text(row, 2));
-        setText(box, "progress", text(row, 5) + "/" + text(row, 6));
-        if (auto bar = part(part(box, "progressBar"), "bar"))
+        setLobbyText(box, "title", text(row, 0));
+        setLobbyText(box, "desc", text(row, 2));
+        setLobbyText(box, "progress", text(row, 5) + "/" + text(row, 6));
+        if (auto bar = lobbyPart(lobbyPart(box, "progressBar"), "bar"))
             bar->setScaleX(std::max(0.001, fraction(row, 4)));
     }
 }
@@ -177,25 +169,25 @@ std::string RoomChoiceScreenFiller::periodKey(const std::string& type) {
 void RoomChoiceScreenFiller::populateLastWinners(const pf::Value& data, pf::DisplayObjectContainer& winners,
                                                  const std::string& rankingType) {
     auto self = std::static_pointer_cast<pf::DisplayObject>(winners.shared_from_this());
-    if (auto title = part<pf::InteractiveObject>(winners, "last")) title->setMouseEnabled(false);
+    if (auto title = lobbyPart<pf::InteractiveObject>(winners, "last")) title->setMouseEnabled(false);
     const std::string key = periodKey(rankingType);
-    setText(self, "last",
-            LobbyText::lower(ResourceBundle::get("lastWinners")) + " " +
-                LobbyText::lower(key.empty() ? std::string() : ResourceBundle::get(key)));
+    setLobbyText(self, "last",
+                 LobbyText::lower(ResourceBundle::get("lastWinners")) + " " +
+                     LobbyText::lower(key.empty() ? std::string() : ResourceBundle::get(key)));
     for (int i = 0; i < 4; ++i)
-        if (auto p = part(winners, "player_" + std::to_string(i))) p->setVisible(false);
+        if (auto p = lobbyPart(winners, "player_" + std::to_string(i))) p->setVisible(false);
     if (!data.isList()) return;
     int i = 0;
     for (const auto& v : *data.list()) {
         if (i >= 4) break;
         if (!v.isList() || v.list()->empty()) continue;
         const auto& row = *v.list();
-        auto place = part<pf::DisplayObjectContainer>(winners, "player_" + std::to_string(i++));
+        auto place = lobbyPart<pf::DisplayObjectContainer>(winners, "player_" + std::to_string(i++));
         if (!place) continue;
         place->setVisible(true);
         const std::string nick = text(row, 0);
-        setText(place, "nick", nick);
-        if (auto trophy = part<pf::DisplayObjectContainer>(*place, "trophy")) {
+        setLobbyText(place, "nick", nick);
+        if (auto trophy = lobbyPart<pf::DisplayObjectContainer>(*place, "trophy")) {
             trophy->removeChildren();
             if (!text(row, 1).empty())
                 trophy->addChild(std::make_shared<AsyncImage>(text(row, 1), 0.5, true));
@@ -203,7 +195,7 @@ void RoomChoiceScreenFiller::populateLastWinners(const pf::Value& data, pf::Disp
             trophy->setMouseChildren(false);
             place->addChild(trophy);
         }
-        if (auto avatar = part<pf::DisplayObjectContainer>(*place, "avatar")) {
+        if (auto avatar = lobbyPart<pf::DisplayObjectContainer>(*place, "avatar")) {
             avatar->setName("avatar");
             while (avatar->numChildren() > 1) avatar->removeChildAt(1);
             DIVUUser::getUserAvatar(nick, avatar);
@@ -213,7 +205,7 @@ void RoomChoiceScreenFiller::populateLastWinners(const pf::Value& data, pf::Disp
                                      [nick](pf::Event&) { ScreenHooks::hooks().openPlayerCard(nick); });
             Screen::addButtonFeedback(avatar.get());
         }
-        if (auto trophy = part(*place, "trophy")) place->addChild(trophy);
+        if (auto trophy = lobbyPart(*place, "trophy")) place->addChild(trophy);
     }
 }
 

@@ -1,6 +1,7 @@
 // The room choice: training against bots with the saved game offered, and the player panels.
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/lobby/LobbyParts.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomChoiceScreenFiller.h"
@@ -21,12 +22,6 @@ namespace zt {
 namespace {
 
 constexpr int PANEL_CACHE_MS = 3 * 60000;
-
-template <class T = pf::DisplayObject>
-std::shared_ptr<T> part(const pf::DisplayObjectPtr& clip, const std::string& name) {
-    auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(clip);
-    return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
-}
 
 }  // namespace
 
@@ -72,7 +67,7 @@ void RoomChoiceScreen::showSaveGameDialog() {
             reward->setVisible(true);
             if (reward->totalFrames() >= 18) reward->gotoAndStop(18);
             for (const char* t : {"txt1", "txt2", "txt3", "txt4"})
-                if (auto tf = part<pf::TextField>(part(reward, "loadText"), t))
+                if (auto tf = lobbyPart<pf::TextField>(lobbyPart(reward, "loadText"), t))
                     tf->setText(ResourceBundle::get("watchToLoadGame"));
             ShellLayout::onClick(reward, layoutOwner_, [this] {
                 if (Screen::watchVideo) Screen::watchVideo->setLoadGameReward(true);
@@ -146,10 +141,10 @@ void RoomChoiceScreen::initPlayerData(bool cached) {
                 },
                 cacheTime, pf::List::make({pf::Value("notHave"), pf::Value(gameType)}));
     } else {
-        if (auto stats = part(content, "stats")) stats->setVisible(false);
+        if (auto stats = lobbyPart(content, "stats")) stats->setVisible(false);
         if (isGameWithAchievement)
             for (int i = 1; i <= 4; ++i)
-                if (auto box = part(part(content, "achievs"), "achieve_box_" + std::to_string(i)))
+                if (auto box = lobbyPart(lobbyPart(content, "achievs"), "achieve_box_" + std::to_string(i)))
                     box->setVisible(false);
     }
     shared->propagateMethodCallback("MobileLoginHandler.getLastWinners",
@@ -160,7 +155,7 @@ void RoomChoiceScreen::initPlayerData(bool cached) {
 }
 
 void RoomChoiceScreen::onGetPerformance(const pf::Value& rows) {
-    auto stats = std::dynamic_pointer_cast<pf::MovieClip>(part(content, "stats"));
+    auto stats = std::dynamic_pointer_cast<pf::MovieClip>(lobbyPart(content, "stats"));
     if (!stats) return;
     RoomChoiceScreenFiller::populatePerformancePanel(DIVUUser::isLogged() ? rows : pf::Value::null(), *stats,
                                                      gameType);
@@ -168,16 +163,16 @@ void RoomChoiceScreen::onGetPerformance(const pf::Value& rows) {
 
 void RoomChoiceScreen::getMyAchievements(const pf::Value& rows) {
     if (Entry::offlineMode || !isGameWithAchievement) return;
-    auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(content, "achievs"));
+    auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(lobbyPart(content, "achievs"));
     if (!panel) return;
     panel->setVisible(true);
     RoomChoiceScreenFiller::populateAchievementPanel(rows, *panel, 4, isLandscape());
-    if (auto t = part<pf::InteractiveObject>(panel, "seeAchievementsText")) t->setMouseEnabled(false);
+    if (auto t = lobbyPart<pf::InteractiveObject>(panel, "seeAchievementsText")) t->setMouseEnabled(false);
 }
 
 void RoomChoiceScreen::getLastWinners(const pf::Value& rows) {
     if (rows.isNullish()) return;
-    auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(content, "winners"));
+    auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(lobbyPart(content, "winners"));
     if (!panel) return;
     if (!rows.isList() || rows.list()->size() == 0) {
         panel->setVisible(false);

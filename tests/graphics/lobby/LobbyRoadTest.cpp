@@ -159,7 +159,8 @@ TEST_F(LobbyRoadTest, ASavedTrainingMatchIsOfferedAndANewGameDeletesIt) {
     ASSERT_TRUE(runUntil([&] { return t->isBoardFull() && t->hasGameBegan(); }, 10000));
     run(3000);
     t->onExit();
-    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 10000));
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 10000))
+        << (active() ? active()->typeName() : "none");
     ASSERT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
     tap(roomButton("treinoButton"));
     auto* r = rooms();

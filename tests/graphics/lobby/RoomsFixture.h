@@ -20,10 +20,14 @@ class RoomsTest : public AppServicesTest {
   protected:
     // Each app of a test starts its own analytics kit, and with it the remote configuration.
     RoomsTest() {
+        GameChoiceScreen::resetSharedState();
+        RoomChoiceScreen::resetSharedState();
         pf::AnalyticsKit::reset();
         AnalyticsExtension::resetRun();
     }
     ~RoomsTest() override {
+        GameChoiceScreen::resetSharedState();
+        RoomChoiceScreen::resetSharedState();
         pf::AnalyticsKit::reset();
         AnalyticsExtension::resetRun();
     }
