@@ -326,7 +326,8 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
         drawnRooms.push_back(row);
         drawRoom(i, row);
     }
-    if (hidePlayerQuantity())
+    // Offline there are no players online to count.
+    if (hidePlayerQuantity() || Entry::offlineMode)
         for (size_t i = 0; i < 5; ++i)
             if (auto b = button(i))
                 if (auto p = lobbyPart(b, "players_icon")) p->setVisible(false);
