@@ -106,6 +106,30 @@ TEST_F(LobbyRoadTest, ANewUsersFirstStartShowsTheCarouselAndItsPlayButtonStartsA
     EXPECT_TRUE(active()->parentScreen()->is(zt::ScreenKind::FastGameConfig));
 }
 
+TEST_F(LobbyRoadTest, OnlineANewGuestsFirstStartShowsTheCarouselAndPlaysAgainstBots) {
+    writeNative("remoteconfig", R"({"FAST_GAME_CONFIG_ZENTARO": "true"})");
+    server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser", [](const zt::test::ReceivedCall&) {
+        auto u = record("501", "guest501", "g-secret", "x501@guest.example.com");
+        u->newUser = true;
+        return std::optional<Value>(Value(u));
+    });
+    acceptLogin("guest501", "g-secret", "x501@guest.example.com");
+    start();
+    auto carousel = [&] { return dynamic_cast<zt::FastGameConfigScreen*>(active()); };
+    ASSERT_TRUE(runUntil([&] { return carousel() && !Entry::splashOnScreen; }, 40000));
+    ASSERT_TRUE(runUntil([&] { return zt::DIVUUser::isLogged(); }, 40000));
+    // The guest's sign-in ends the carousel for the next starts; this one stays.
+    EXPECT_FALSE(Register::getInstance().get("first_access_fast_game_config_enable", true).toBoolean());
+    ASSERT_TRUE(carousel());
+    tap(child(carousel()->clip, "playGame"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    EXPECT_EQ(table()->getRoomType(), "TREINO");
+    EXPECT_TRUE(table()->localSystem);
+    ASSERT_TRUE(runUntil(
+        [&] { return !server.callsOf("MobileLoginHandler.registerUserPlayingOffline").empty(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.registerUserPlayingOffline")[0].args.at(0).text(), "TRUCO");
+}
+
 TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptAndARealOneIs) {
     ASSERT_TRUE(startSignedIn());
     server.answer("MobileLoginHandler.getAvaibleRooms", Value::null());
