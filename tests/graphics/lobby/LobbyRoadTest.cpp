@@ -212,6 +212,17 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     EXPECT_EQ(playNow()->getRoomChoiceScreen()->gameType, "truco");
     tap(child(playNow()->clip, "playRankLandscape"));
     EXPECT_TRUE(playNow());  // offline: the no-internet notice, nothing sent
+    // All rooms: the held room choice over the play-now screen, and back, twice.
+    auto* held = playNow()->getRoomChoiceScreen();
+    for (int i = 0; i < 2; ++i) {
+        tap(child(playNow()->clip, "otherRoomLandscape"));
+        ASSERT_EQ(active(), held);
+        EXPECT_EQ(rooms()->drawnRooms.size(), 4u);
+        EXPECT_TRUE(held->seeAllRoom);
+        active()->goBack();
+        ASSERT_TRUE(playNow());
+    }
+    EXPECT_FALSE(Register::getInstance().get("firstTimePlayed", true).toBoolean());
     tap(child(playNow()->clip, "playBotLandscape"));
     ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
     EXPECT_EQ(table()->getRoomType(), "TREINO");
