@@ -7,6 +7,7 @@
 #include "graphics/account/LoginClips.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
+#include "graphics/chat/messaging/MessagingSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/screen/ServiceViews.h"
@@ -44,6 +45,7 @@ void AppStart::installSeams() {
     TableEndSeams::install();
     TrucoSeams::install();
     ChatSeams::install();
+    MessagingSeams::install();
     ServiceSeams::install();
 }
 
