@@ -5,6 +5,7 @@
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/MouseEvent.h"
+#include "support/StandInTable.h"
 #include "utils/NotificationManager.h"
 
 using pf::Value;
@@ -175,6 +176,51 @@ TEST_F(FalatrixAppTest, BadCallsAreDroppedWithALogLine) {
     EXPECT_EQ(Falatrix::status, "ONLINE");
     serverCalls("onChangeMyStatus", {Value("INVISIBLE")});
     EXPECT_EQ(Falatrix::status, "INVISIBLE");
+}
+
+}  // namespace
+
+namespace {
+
+/// The same app with a table of the room on top, its match begun.
+class FalatrixAtTableTest : public FalatrixAppTest {
+  protected:
+    std::shared_ptr<zt::test::StandInTable> sitAt(const std::string& roomType) {
+        auto t = zt::GameScreen::make<zt::test::StandInTable>("truco", roomType, "p1", Value::null(),
+                                                              roomType == "TREINO");
+        active()->addScreen(t);
+        run(300);
+        t->setGameBegan(true);
+        return t;
+    }
+};
+
+TEST_F(FalatrixAtTableTest, ARunningOnlineMatchDropsInvitationsAndFriendDialogs) {
+    auto table = sitAt("NORMAL");
+    ASSERT_EQ(Screen::activeScreen(), table.get());
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("NORMAL"), Value(3)});
+    EXPECT_FALSE(dialog());
+    zt::NotificationManager::forceUpdate = false;
+    serverCalls("onConfirmFriendAdd", {Value("bia")});
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(zt::NotificationManager::forceUpdate);
+    // A link in that state says why it does not go.
+    Falatrix::gotoGameAndTable(nullptr, "truco", "NORMAL", 3);
+    run(100);
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(stageShows(ResourceBundle::get("cantLeaveInvite")));
+    EXPECT_TRUE(entered.empty());
+}
+
+TEST_F(FalatrixAtTableTest, AnAcceptedInvitationLeavesATrainingTable) {
+    auto table = sitAt("TREINO");
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("NORMAL"), Value(3)});
+    ASSERT_TRUE(dialog());
+    tapDialog("confirm");
+    run(300);
+    EXPECT_TRUE(table->isClosed());
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].table, 3);
 }
 
 }  // namespace

@@ -144,7 +144,6 @@ void Falatrix::onPrivateMessage(const std::string& user, const std::string& text
     if (messages->silenced(user) || messages->hasNotificationOf(user)) return;
     messages->addNotification({ResourceBundle::get("userSentYouAMessage", user), PrivateMessages::COLOUR,
                                PrivateMessages::LINK, user, PrivateMessages::CATEGORY});
-    if (auto* active = Screen::activeScreen(); active && active->getTopMenu()) active->reinit();
 }
 
 void Falatrix::removeNotifications(const std::string& senderName) {
