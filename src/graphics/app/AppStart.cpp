@@ -8,6 +8,7 @@
 #include "graphics/account/LoginClips.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
+#include "graphics/chat/messaging/MessagingSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/matchend/MatchEndSeams.h"
@@ -52,6 +53,7 @@ void AppStart::installSeams() {
     TrucoSeams::install();
     BuracoBotSeams::install();
     ChatSeams::install();
+    MessagingSeams::install();
     ServiceSeams::install();
 }
 
