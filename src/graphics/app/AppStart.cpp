@@ -6,14 +6,15 @@
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/AccountSeams.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/app/LobbyLinks.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
 #include "graphics/chat/messaging/MessagingSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
-#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/lobby/LobbyTableClips.h"
 #include "graphics/lobby/LobbyTablesSeams.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -54,6 +55,7 @@ void AppStart::installSeams() {
     BuracoBotSeams::install();
     ChatSeams::install();
     MessagingSeams::install();
+    LobbyLinks::install();
     ServiceSeams::install();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,10 @@ class RoomChoiceScreen : public Screen {
     void openRoomScreen(const std::string& room);
     /// That screen, or none while the room's own screen is not part of the app.
     static ScreenPtr newRoomScreen(const std::string& game, const std::string& room);
+    /// The screen of a stake room ("RANKEADAPRO", "ABONADOS"): the stake lobby, which sits above the
+    /// lobby's library; set where the app is put together, null while unset.
+    static inline std::function<ScreenPtr(const std::string& game, const std::string& room)>
+        stakeRoomScreen{};
 
     // ------------------------------------------------------------ training and panels
     /// The saved-game dialog: continue the saved training match (after a video for users without the

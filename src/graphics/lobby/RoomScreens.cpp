@@ -6,9 +6,10 @@ namespace zt {
 
 ScreenPtr RoomChoiceScreen::newRoomScreen(const std::string& game, const std::string& room) {
     // The casual, ranked and open rooms list their tables; the stake levels ("RANKEADAPRO", "ABONADOS")
-    // and the tournament list ("TORNEIO") are screens of their own, not yet part of the app.
+    // are the stake lobby's; the tournament list ("TORNEIO") is not part of the app yet.
     if (room == "GALERA" || room == "RANKEADA" || room == "RALE")
         return std::make_shared<MobileRoomScreen>(game, room);
+    if ((room == "RANKEADAPRO" || room == "ABONADOS") && stakeRoomScreen) return stakeRoomScreen(game, room);
     return nullptr;
 }
 

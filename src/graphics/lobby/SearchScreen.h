@@ -56,6 +56,9 @@ class SearchScreen : public pf::MovieClip {
     /// The rows in the order shown and the panel's list container (tests, pictures).
     pf::Sprite* list() const;
 
+    /// Leaves a table or table list on top and opens the room's list, then asks for the table (0: none).
+    static void goToUser(const std::string& game, const std::string& room, int table);
+
   private:
     void buildForm();
     void wire(const char* child, std::function<void()> fn);
@@ -67,7 +70,6 @@ class SearchScreen : public pf::MovieClip {
     void setRow(const pf::MovieClipPtr& row, const SearchRow& r);
     void setButton(const pf::MovieClipPtr& row, int look, std::function<void()> action,
                    std::optional<std::string> label = {});
-    void goToUser(const std::string& game, const std::string& room, int table);
     void inviteUser(const std::string& nick, const pf::MovieClipPtr& row);
     void showUserProfile(const std::string& nick);
     bool atMyTable(const SearchRow& r) const;

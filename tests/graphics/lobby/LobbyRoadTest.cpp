@@ -2,6 +2,7 @@
 
 #include "RoomsFixture.h"
 #include "graphics/lobby/MobileRoomScreen.h"
+#include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/util/LobbySelection.h"
 #include "savegame/SaveGame.h"
@@ -52,6 +53,20 @@ TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndTheCasualRoomTo
     EXPECT_EQ(list->getRoomType(), "GALERA");
     EXPECT_EQ(list->getGameType(), "truco");
     EXPECT_TRUE(list->parentScreen()->is(zt::ScreenKind::RoomChoice));
+}
+
+TEST_F(LobbyRoadTest, TheStakeRoomOpensTheStakeLobbyWhichAsksTheServerForItsLevels) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 3; }, 3000));
+    rooms()->openRoom("rankeadapro");
+    auto* stakes = dynamic_cast<zt::RankeadaProScreen*>(active());
+    ASSERT_TRUE(stakes);
+    EXPECT_EQ(stakes->roomType, "RANKEADAPRO");
+    EXPECT_TRUE(stakes->parentScreen()->is(zt::ScreenKind::RoomChoice));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.initRoom").empty(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.initRoom")[0].args.at(3).text(), "RANKEADAPRO");
 }
 
 TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {

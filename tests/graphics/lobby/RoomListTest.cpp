@@ -6,7 +6,9 @@
 #include "graphics/lobby/RoomChat.h"
 #include "graphics/lobby/SessionsBar.h"
 #include "graphics/lobby/Table.h"
+#include "graphics/matchend/PayGameDialog.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/ResumeRecord.h"
 #include "platform/display/KeyboardEvent.h"
@@ -124,14 +126,16 @@ TEST_F(RoomListTest, AFailedPriceQueryEntersNothingAndAPriceAsksForTheFee) {
     auto shown = topDialog();
     ASSERT_TRUE(shown);
     shown->parent()->removeChild(shown.get());
-    // The failure is not cached: the next tap asks again, and a price asks for the fee first.
+    // The failure is not cached: the next tap asks again, and a price asks for the fee first, in the
+    // app's entry-fee dialog.
+    UserCredit::userCoinsCache = 1000;
     price = Value(500);
     tap(list->tableWidget(2)->tableMc);
-    ASSERT_TRUE(runUntil([&] { return priceCalls == 2 && Screen::isChoiceOverlayVisible(); }, 3000));
+    auto fee = [&] { return std::dynamic_pointer_cast<PayGameDialog>(list->payGameDialog); };
+    ASSERT_TRUE(runUntil([&] { return priceCalls == 2 && fee() && fee()->stage(); }, 3000));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
-    auto dialog = std::dynamic_pointer_cast<Dialog>(list->payGameDialog);
-    ASSERT_TRUE(dialog);
-    tap(dialog->element("confirm"));
+    EXPECT_EQ(fee()->cost, 500u);
+    tap(fee()->element("ok"));
     ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterTable").empty(); }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[0].args[1].toInt(), 2);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[0].args[2].toInt(), -1);
@@ -215,8 +219,9 @@ TEST_F(RoomListTest, AStakeRoomShowsItsLevelAlertWhenThePageChangesColour) {
     h.tableColorOfPage = [](int page) {
         return std::string(page <= 4 ? "green" : page <= 8 ? "blue" : "red");
     };
-    LobbyTablesHooks::set(h);
     signIn();
+    // After the app's own links, which would colour the pages from the stake lobby's levels.
+    LobbyTablesHooks::set(h);
     answerRoom(20);
     auto list = openList("pokertexas", "ABONADOS");
     auto alert = [&] { return list->tableLimitAlert(); };

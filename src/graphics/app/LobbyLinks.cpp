@@ -1,0 +1,88 @@
+#include "graphics/app/LobbyLinks.h"
+
+#include <memory>
+#include <string>
+
+#include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/LobbyTablesHooks.h"
+#include "graphics/lobby/MobileRoomScreen.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/lobby/RoomScreen.h"
+#include "graphics/lobby/SearchScreen.h"
+#include "graphics/matchend/PayGameDialog.h"
+#include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/loop/EventLoop.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+Logger& log() {
+    return Logger::getLogger("graphics::LobbyLinks");
+}
+
+std::shared_ptr<PayGameDialog> showFee(int cost, const std::string& game, std::function<void()> accept) {
+    auto dialog = std::make_shared<PayGameDialog>();
+    dialog->cost = cost > 0 ? static_cast<unsigned>(cost) : 0;
+    dialog->init(game);
+    dialog->setCallBack(std::move(accept));
+    // No balance known yet: the dialog has closed itself and is not shown.
+    if (dialog->closed) return nullptr;
+    Screen* host = Screen::activeScreen();
+    if (!host) {
+        log().warn("No screen to show the entry fee on");
+        return nullptr;
+    }
+    host->addChild(dialog);
+    Screen::scaleObj(dialog);
+    return dialog;
+}
+
+}  // namespace
+
+void LobbyLinks::install() {
+    RoomChoiceScreen::stakeRoomScreen = [](const std::string&, const std::string&) -> ScreenPtr {
+        // The stake lobby reads the room chosen on the room choice.
+        return std::make_shared<RankeadaProScreen>();
+    };
+    RankeadaProScreen::openTableList = [](Screen& lobby, const std::string& roomType, int page,
+                                          bool freeChair) {
+        auto list = std::make_shared<MobileRoomScreen>(LobbySelection::selectedGameType.value_or(""),
+                                                       roomType, false, 9, page > 0 ? page : 1);
+        lobby.addScreen(list);
+        if (freeChair) {
+            std::weak_ptr<Screen> weak = list;
+            list->owner().delayedCall(0.5, [weak] {
+                if (auto l = std::dynamic_pointer_cast<RoomScreen>(weak.lock())) l->onEnterFreeChair();
+            });
+        }
+    };
+
+    LobbyTablesHooks::Hooks tables;
+    tables.tableColorOfPage = [](int page) { return RankeadaProScreen::getTableColor(page); };
+    tables.openPayGameDialog = [](int cost, const std::string& game,
+                                  std::function<void()> accept) -> pf::DisplayObjectPtr {
+        return showFee(cost, game, std::move(accept));
+    };
+    tables.onlineCount = [](const std::string& game) {
+        const auto& map = GameChoiceScreen::onlineMap;
+        return map && map->hasValue(game) ? static_cast<int>(map->get(game, 0).toNumber()) : 0;
+    };
+    LobbyTablesHooks::set(std::move(tables));
+
+    Falatrix::Road road = Falatrix::road();
+    road.enterRoomAndTable = [](const std::string& game, const std::string& room, int table) {
+        SearchScreen::goToUser(game, room, table);
+    };
+    road.lastSelectedTableNumber = []() -> std::optional<int> {
+        if (RoomScreen::lastSelectedTableNumber > 0)
+            return static_cast<int>(RoomScreen::lastSelectedTableNumber);
+        return std::nullopt;
+    };
+    Falatrix::setRoad(std::move(road));
+}
+
+}  // namespace zt
