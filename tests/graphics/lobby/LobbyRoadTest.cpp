@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "game/GameFactory.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
@@ -89,6 +90,17 @@ TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
     EXPECT_TRUE(table()->localSystem);
     ASSERT_TRUE(runUntil([&] { return !table()->getNick("SOUTH").empty(); }, 5000));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.getAvaibleRooms").empty());
+}
+
+TEST_F(LobbyRoadTest, TrainingAtAGameWithoutATableSaysTheGameIsComing) {
+    Register::getInstance().setValue("oldUser", true);
+    ASSERT_TRUE(startOffline());
+    ASSERT_FALSE(zt::GameFactory::hasTable("SUECA"));
+    ASSERT_TRUE(openRooms("sueca"));
+    tap(roomButton("treinoButton"));
+    ASSERT_TRUE(runUntil([&] { return stageShows(zt::ResourceBundle::get("gameTableSoon")); }, 15000));
+    EXPECT_FALSE(table());
+    EXPECT_TRUE(rooms());
 }
 
 TEST_F(LobbyRoadTest, ANewUsersFirstStartShowsTheCarouselAndItsPlayButtonStartsABotGame) {
