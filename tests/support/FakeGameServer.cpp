@@ -53,10 +53,78 @@ void FakeGameServer::onAccept() {
     ++accepted_;
     in_.clear();
     clientWatch_ = pf::EventLoop::current().watchFd(
-        fd, pf::FdRead, [this](int) { onClientData(); }, owner_);
+        fd, pf::FdRead, [this](int events) { onClientEvent(events); }, owner_);
+    updateClientWatch();
+}
+
+void FakeGameServer::onClientEvent(int events) {
+    if (events & pf::FdWrite) writeFlood();
+    if (client_ >= 0 && reading_ && (events & (pf::FdRead | pf::FdHangup | pf::FdError))) onClientData();
+}
+
+void FakeGameServer::updateClientWatch() {
+    if (client_ < 0) return;
+    int events = (reading_ ? pf::FdRead : 0) | (floodUnit_.empty() ? 0 : pf::FdWrite);
+    pf::EventLoop::current().updateFd(clientWatch_, events);
+}
+
+void FakeGameServer::setReading(bool on) {
+    reading_ = on;
+    updateClientWatch();
+}
+
+void FakeGameServer::flood(std::vector<uint8_t> unit) {
+    floodUnit_ = std::move(unit);
+    floodOut_.clear();
+    floodOutSent_ = 0;
+    updateClientWatch();
+}
+
+void FakeGameServer::stopFlood() {
+    floodUnit_.clear();
+    floodOut_.clear();
+    floodOutSent_ = 0;
+    updateClientWatch();
+}
+
+void FakeGameServer::writeFlood() {
+    if (client_ < 0 || floodUnit_.empty()) return;
+    for (;;) {
+        if (floodOutSent_ >= floodOut_.size()) {
+            // Whole units only, in blocks big enough to keep the kernel's buffers full.
+            floodOut_.clear();
+            floodOutSent_ = 0;
+            while (floodOut_.size() < 256 * 1024)
+                floodOut_.insert(floodOut_.end(), floodUnit_.begin(), floodUnit_.end());
+        }
+        ssize_t n =
+            ::send(client_, floodOut_.data() + floodOutSent_, floodOut_.size() - floodOutSent_, MSG_NOSIGNAL);
+        if (n > 0) {
+            floodOutSent_ += static_cast<size_t>(n);
+            floodSent_ += static_cast<uint64_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        closeClient();
+        return;
+    }
+}
+
+pf::Value FakeGameServer::hugeText(size_t bytes, char fill) {
+    return pf::Value(std::string(bytes, fill));
+}
+
+pf::Value FakeGameServer::hugeList(size_t elements) {
+    auto list = std::make_shared<pf::List>();
+    list->reserve(elements);
+    for (size_t i = 0; i < elements; ++i) list->push_back(pf::Value(static_cast<int>(i)));
+    return pf::Value(list);
 }
 
 void FakeGameServer::closeClient() {
+    floodOut_.clear();
+    floodOutSent_ = 0;
     if (client_ < 0) return;
     pf::EventLoop::current().unwatchFd(clientWatch_);
     ::close(client_);
@@ -142,9 +210,12 @@ void FakeGameServer::parse() {
 }
 
 void FakeGameServer::handle(const ReceivedCall& c) {
+    if (!answering_) return;
     if (c.method == "MobileLoginHandler.checkNetworkVersion" && !handlers_.count(c.method)) {
         if (versionAnswer_ == VersionAnswer::Silent) return;
         sendResult(c.method, versionAnswer_ == VersionAnswer::Accept, c.callbackId);
+        // On a later turn: this runs inside the parse of the client's bytes.
+        if (dropAfterVersionCheck_) pf::EventLoop::current().post([this] { dropClient(); }, owner_);
         return;
     }
     auto h = handlers_.find(c.method);

@@ -75,6 +75,11 @@ void ShellConnection::onConnectionChecked() {
 void ShellConnection::onConnectionError() {
     auto* c = controller();
     const bool allowed = !c || c->reconnectionAllowed;
+    if (connectedAt_ >= 0) {
+        const bool soon = pf::EventLoop::current().now() - connectedAt_ < STABLE_CONNECTION_MS;
+        dropsInARow = soon ? dropsInARow + 1 : 1;
+        connectedAt_ = -1;
+    }
     onServerCallCompleted = true;
     shell_.restoreAspectRatio();
     onConnectionChecked();
@@ -147,6 +152,12 @@ void ShellConnection::showOfflineMode() {
     }
     offlineMode = true;
     tryCount = 1;
+    if (dropsInARow >= 2) {
+        // The server dropped again a connection it had just accepted: the next
+        // attempt waits as after as many failed ones, instead of at once.
+        if (!shell_.solitaireTableActive()) DIVUUser::setInstance(nullptr);
+        tryCount = std::min(dropsInARow, MAX_TRIES);
+    }
     configureReconnectTimer();
     shell_.removeAllScreens();
     UserCredit::userCoinsCache = 0;
@@ -230,6 +241,7 @@ void ShellConnection::onCompleted() {
     if (ResourceBundle::needTranslation() && c)
         c->propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
     pendingCheck_.cancel();
+    connectedAt_ = pf::EventLoop::current().now();
     onServerCallCompleted = true;
     const bool wasOffline = offlineMode;
     offlineMode = false;
