@@ -158,8 +158,8 @@ TEST_F(AppClose, ClosingWithUnsentOutputAndCallsWaitingForAServerThatStoppedRead
 TEST_F(AppClose, SigtermIsServedWhileTheServerFloods) {
     WindowRun r(ml, xvfb.name());
     ASSERT_TRUE(r.waitOnline()) << r.tail();
-    r.server.flood(FakeGameServer::frame("NoSuchScreen.noSuchMethod", {"x"}));
-    ASSERT_TRUE(r.app->waitFor([&] { return r.server.floodBytesSent() > (8u << 20); }, kEndMs));
+    r.server.floodFromProcess(FakeGameServer::frame("NoSuchScreen.noSuchMethod", {"x"}));
+    ml.pumpFor(2000);  // flooded for a while
     r.app->signal(SIGTERM);
     EXPECT_EQ(r.app->waitExit(kEndMs), 0) << r.tail();
     EXPECT_TRUE(r.app->sanitizersQuiet()) << r.tail();

@@ -6,7 +6,10 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <stdexcept>
 
@@ -80,7 +83,29 @@ void FakeGameServer::flood(std::vector<uint8_t> unit) {
     updateClientWatch();
 }
 
+void FakeGameServer::floodFromProcess(std::vector<uint8_t> unit) {
+    if (client_ < 0 || flooder_ > 0 || unit.empty()) return;
+    std::vector<uint8_t> block;
+    while (block.size() < 256 * 1024) block.insert(block.end(), unit.begin(), unit.end());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only the client's connection stays open here, blocking, so that it is written without pause.
+        for (int fd = 3; fd < 1024; ++fd)
+            if (fd != client_) ::close(fd);
+        ::fcntl(client_, F_SETFL, ::fcntl(client_, F_GETFL) & ~O_NONBLOCK);
+        while (::send(client_, block.data(), block.size(), MSG_NOSIGNAL) > 0) {
+        }
+        ::_exit(0);
+    }
+    flooder_ = pid;
+}
+
 void FakeGameServer::stopFlood() {
+    if (flooder_ > 0) {
+        ::kill(flooder_, SIGKILL);
+        ::waitpid(flooder_, nullptr, 0);
+        flooder_ = -1;
+    }
     floodUnit_.clear();
     floodOut_.clear();
     floodOutSent_ = 0;
@@ -123,6 +148,11 @@ pf::Value FakeGameServer::hugeList(size_t elements) {
 }
 
 void FakeGameServer::closeClient() {
+    if (flooder_ > 0) {
+        ::kill(flooder_, SIGKILL);
+        ::waitpid(flooder_, nullptr, 0);
+        flooder_ = -1;
+    }
     floodOut_.clear();
     floodOutSent_ = 0;
     if (client_ < 0) return;

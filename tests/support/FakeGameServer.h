@@ -53,6 +53,11 @@ class FakeGameServer {
     void flood(std::vector<uint8_t> unit);
     void stopFlood();
     uint64_t floodBytesSent() const { return floodSent_; }
+    /// The same flood from a process of its own that writes without pause: the
+    /// client then gets bytes as fast as it can take them, not at the pace of
+    /// this loop. It ends with stopFlood(), a dropped client or the server.
+    void floodFromProcess(std::vector<uint8_t> unit);
+    bool floodingFromProcess() const { return flooder_ > 0; }
     /// Values of absurd size for calls to the client.
     static pf::Value hugeText(size_t bytes, char fill = 'W');
     static pf::Value hugeList(size_t elements);
@@ -127,6 +132,7 @@ class FakeGameServer {
     std::vector<uint8_t> floodOut_;
     size_t floodOutSent_ = 0;
     uint64_t floodSent_ = 0;
+    int flooder_ = -1;  // the flooding process
     pf::Owner owner_;
 };
 
