@@ -29,7 +29,7 @@ class SocketIOError : public std::runtime_error {
 class Socket : public EventDispatcher {
   public:
     /// The most one turn of the loop reads from the descriptor.
-    static constexpr size_t READ_BUDGET = 256 * 1024;
+    static constexpr size_t READ_BUDGET = 64 * 1024;
 
     Socket();
     ~Socket() override;

@@ -142,6 +142,9 @@ void DIVUSharedController::connect(const std::string& host, int port) {
 void DIVUSharedController::onConnect() {
     reader_.reset();
     renamesFullTold_ = false;
+    // An error raised while the attempt was under way (a call that found no
+    // connection yet) was not this connection's: its own failure is still told.
+    errorSent = false;
     connectionOpened = true;
     openingConnection = false;
     reconnectionAllowed = true;

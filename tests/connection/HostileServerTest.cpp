@@ -180,3 +180,16 @@ TEST(CallTextAtExit, SecretsAreStillMaskedWhileTheProcessEnds) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+TEST_F(ConnectionTest, ACallThatFindsNoConnectionYetDoesNotHideTheFailureOfTheOneUnderWay) {
+    server.setAnswering(false);
+    c->connect("127.0.0.1", server.port());
+    // Before the socket is up: the call is dropped and the connection error raised.
+    c->propagateMethodCallback("MobileLoginHandler.getUserCoins", [](const pf::Value&) {});
+    EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.checkNetworkVersion"));
+    // The connection itself then fails: that is told too.
+    advance(DIVUSharedController::VERSION_CHECK_LIMIT_MS);
+    EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 2);
+    EXPECT_FALSE(c->checkConnection());
+}

@@ -100,12 +100,16 @@ void FakeGameServer::floodFromProcess(std::vector<uint8_t> unit) {
     flooder_ = pid;
 }
 
-void FakeGameServer::stopFlood() {
+void FakeGameServer::endFlooder() {
     if (flooder_ > 0) {
         ::kill(flooder_, SIGKILL);
         ::waitpid(flooder_, nullptr, 0);
         flooder_ = -1;
     }
+}
+
+void FakeGameServer::stopFlood() {
+    endFlooder();
     floodUnit_.clear();
     floodOut_.clear();
     floodOutSent_ = 0;
@@ -148,11 +152,7 @@ pf::Value FakeGameServer::hugeList(size_t elements) {
 }
 
 void FakeGameServer::closeClient() {
-    if (flooder_ > 0) {
-        ::kill(flooder_, SIGKILL);
-        ::waitpid(flooder_, nullptr, 0);
-        flooder_ = -1;
-    }
+    endFlooder();
     floodOut_.clear();
     floodOutSent_ = 0;
     if (client_ < 0) return;

@@ -105,6 +105,7 @@ class FakeGameServer {
     void onClientEvent(int events);
     void updateClientWatch();
     void writeFlood();
+    void endFlooder();
     void parse();
     void handle(const ReceivedCall& c);
     void writeOut(const std::vector<uint8_t>& bytes);

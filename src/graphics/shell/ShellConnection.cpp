@@ -94,7 +94,12 @@ void ShellConnection::onConnectionError() {
         shell_.removeSpinner();
         return;
     }
-    if (offlineMode) return;
+    if (offlineMode) {
+        // The countdown brings the next attempt; one that found a connection still
+        // unanswered stopped it, and that connection has failed in turn.
+        if (!reconnectOverlayShown() && !(timer_ && timer_->running())) scheduleNextAttempt();
+        return;
+    }
     shell_.stopLoopSound();
     shell_.closeWebViewer();
     if (solitaireEdition() && shell_.solitaireTableActive()) {
@@ -200,6 +205,10 @@ void ShellConnection::onCheckIfOnline() {
         }
         shell_.reconnect();
     }
+    scheduleNextAttempt();
+}
+
+void ShellConnection::scheduleNextAttempt() {
     if (tryCount < MAX_TRIES || shell_.gameTableActive()) {
         ++tryCount;
         configureReconnectTimer();

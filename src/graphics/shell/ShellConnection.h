@@ -96,6 +96,8 @@ class ShellConnection {
     void onReconnectStatus();
     /// One attempt; also the tap on the offline status bar.
     void onCheckIfOnline();
+    /// The countdown to the next attempt, or the question after the last one.
+    void scheduleNextAttempt();
     void showWannaTryReconnect();
     void tryToReconect();
     void tryToUpdateApp();

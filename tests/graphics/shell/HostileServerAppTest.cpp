@@ -72,6 +72,20 @@ TEST_F(HostileServerAppTest, AServerThatAcceptsAndNeverAnswersLeadsToOfflineMode
     EXPECT_FALSE(consoleHas("Socked already connected"));
 }
 
+TEST_F(HostileServerAppTest, AServerThatNeverAnswersForMinutesIsStillTriedOnTheSchedule) {
+    server.setAnswering(false);
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 60000));
+    // Attempts find a connection open and unanswered, and their limits run out, again and again.
+    run(240000);
+    EXPECT_TRUE(Entry::offlineMode);
+    const int accepted = server.clientsAccepted();
+    EXPECT_GE(accepted, 4);
+    server.setAnswering(true);
+    ASSERT_TRUE(runUntil([&] { return !Entry::offlineMode && lobbyShown() && c->isConnected(); }, 120000));
+    EXPECT_GT(server.clientsAccepted(), accepted);
+}
+
 TEST_F(HostileServerAppTest, AServerThatDropsEveryConnectionIsCalledOnTheScheduleOnly) {
     server.setDropAfterVersionCheck(true);
     start();
