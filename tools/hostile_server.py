@@ -6,7 +6,8 @@
 Modes: normal, silent (accepts, never answers), drop (closes after every
 version check), noread (answers the version check, then never reads),
 flood (calls of an unknown method at full speed), beats (heart beats at full
-speed), hugetext (sign-in error of a 70 KB word, then a 100 000-element list),
+speed), hugetext (sign-in errors of a 70 KB word and of a 100 000-element list,
+every three seconds),
 renames (class renames without end). After --for seconds (default: for ever)
 the server behaves normally. Each line it prints says what a client did.
 """
@@ -71,6 +72,7 @@ class Client:
         self.out = b""
         self.reading = True
         self.checked = False
+        self.last_huge = 0
 
     def mode(self):
         return self.server.mode()
@@ -137,10 +139,6 @@ class Client:
             elif mode == "noread":
                 self.reading = False
                 self.server.sel.modify(self.sock, selectors.EVENT_WRITE, self)
-            elif mode == "hugetext":
-                word = "W" * 70000
-                self.send(frame("DIVULoginListener.onLoginErrorCode", [word, word]))
-                self.send(frame("DIVULoginListener.onLoginErrorCode", ["", list(range(100000))]))
             return
         if mode == "silent":
             return
@@ -178,6 +176,11 @@ class Client:
             self.out += b"".join(
                 frame("DIVUSharedController.addClientClassesMap", [f"k{n + j}", f"Class{n + j}"])
                 for j in range(500))
+        elif mode == "hugetext" and time.time() - self.last_huge > 3:
+            # A sign-in error of a 70 KB word, then of a 100 000-element list, every three seconds.
+            self.last_huge = time.time()
+            self.out += frame("DIVULoginListener.onLoginErrorCode", ["W" * 70000, "serverSaysNo"])
+            self.out += frame("DIVULoginListener.onLoginErrorCode", [list(range(100000)), "serverSaysNo"])
         elif mode == "noread":
             # Heart beats that the app must answer although nobody reads its answers.
             self.out += b"H" * 4096
@@ -237,13 +240,12 @@ class Server:
                     c.on_read()
                 if c in self.clients and ev & selectors.EVENT_WRITE:
                     c.abuse()
-                    if c in self.clients and not c.out and c.mode() in ("normal", "silent", "drop",
-                                                                           "hugetext"):
+                    if c in self.clients and not c.out and c.mode() in ("normal", "silent", "drop"):
                         events = selectors.EVENT_READ if c.reading else 0
                         if events:
                             self.sel.modify(c.sock, events, c)
             for c in list(self.clients):
-                if c.mode() in ("flood", "beats", "renames", "noread") or c.out:
+                if c.mode() in ("flood", "beats", "renames", "noread", "hugetext") or c.out:
                     ev = selectors.EVENT_WRITE | (selectors.EVENT_READ if c.reading else 0)
                     self.sel.modify(c.sock, ev, c)
             if time.time() - last >= 5:
