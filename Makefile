@@ -8,7 +8,7 @@ BUILD   ?= build
 # and UndefinedBehaviorSanitizer, in a folder of its own.
 ASAN_BUILD ?= build-asan
 ASAN_TARGETS := ztgames test_app test_connection test_platform_net test_platform_loop
-ASAN_TESTS := ^(AppClose|ConnectionTest|CallTextAtExit|SocketTest|SocketWithoutLoop|SignalWatchTest)\.
+ASAN_TESTS := ^(App|AppClose|ConnectionTest|CallTextAtExit|SocketTest|SocketWithoutLoop|SignalWatchTest)\.
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -87,9 +87,12 @@ bool DIVUSharedController::readNextMessage() {
             return false;
         case FrameReader::Step::HeartBeat:
             markAlive();
-            // Answered in this same turn, in one write with the turn's other answers.
-            socket_.writeByte(HEART_BEAT);
-            heartBeatsOwed_ = true;
+            // Answered in this same turn, in one write with the turn's other answers;
+            // not at all once the socket has gone (its output was past its bound).
+            if (socket_.connected()) {
+                socket_.writeByte(HEART_BEAT);
+                heartBeatsOwed_ = true;
+            }
             return true;
         case FrameReader::Step::Skipped:
         case FrameReader::Step::Length:

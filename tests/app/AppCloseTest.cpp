@@ -28,10 +28,15 @@ constexpr int kEndMs = 30000;
 // The store keys the app sets in memory on its road and writes only when it is saved.
 constexpr const char* kSavedOnlyAtTheEnd = "extraAnimation";
 
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;  // a window that went away meanwhile (another app's) is no failure
+}
+
 /// Asks the window of the process to close, as its close button does.
 bool closeWindowOf(const std::string& display, pid_t pid) {
     Display* d = XOpenDisplay(display.c_str());
     if (!d) return false;
+    XSetErrorHandler(ignoreXErrors);
     const Atom netPid = XInternAtom(d, "_NET_WM_PID", True);
     const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
     const Atom remove = XInternAtom(d, "WM_DELETE_WINDOW", False);
