@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/DIVUSharedController.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/app/AppStart.h"
 #include "graphics/lobby/GameChoiceScreen.h"
@@ -137,7 +138,12 @@ class Watch {
     void finish(zt::Entry* entry) {
         settled_ = true;
         if (o_.report) std::printf("resident memory: %.1f MB\n", residentMegabytes());
-        std::printf("settled: %s\n", zt::Entry::offlineMode ? "offline" : "online");
+        // The splash can settle before any server answered: that is neither online nor offline.
+        auto* connection = zt::DIVUSharedController::getInstance();
+        const char* state = zt::Entry::offlineMode                    ? "offline"
+                            : connection && connection->isConnected() ? "online"
+                                                                      : "connecting";
+        std::printf("settled: %s\n", state);
         std::fflush(stdout);
         if (!o_.screenshot.empty() && !capture_()) {
             end_(NO_DISPLAY);

@@ -12,13 +12,19 @@ function(zt_warnings target)
   endif()
 endfunction()
 
-# zt_library(name DIR dir [ALSO dirs...] DEPS deps...) — the sources of DIR and of
-# the ALSO folders (for a library whose classes the layout spreads over sibling folders).
+# zt_library(name DIR dir [FLAT] [ALSO dirs...] DEPS deps...) — the sources of DIR
+# (with FLAT not those of its subfolders) and of the ALSO folders (for a library
+# whose classes the layout spreads over sibling folders).
 function(zt_library name)
-  cmake_parse_arguments(ARG "" "DIR" "ALSO;DEPS;PKGS" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "DIR" "ALSO;DEPS;PKGS" ${ARGN})
   set(srcs)
   foreach(dir ${ARG_DIR} ${ARG_ALSO})
-    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(ARG_FLAT)
+      # The folder's own sources only: its subfolders are libraries of their own.
+      file(GLOB dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    else()
+      file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    endif()
     list(APPEND srcs ${dir_srcs})
   endforeach()
   add_library(${name} STATIC ${srcs})
@@ -27,15 +33,20 @@ function(zt_library name)
   zt_warnings(${name})
 endfunction()
 
-# zt_test(name DIR dir DEPS deps...) — one GoogleTest program per folder.
+# zt_test(name DIR dir [SERIAL] DEPS deps...) — one GoogleTest program per folder;
+# SERIAL runs its tests alone (tests of a real display that a loaded machine delays).
 function(zt_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zt_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   zt_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL ${serial}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -36,9 +37,28 @@ class Table : public zt::SharedListener {
     long received = 0;
 };
 
-void BM_FrameReader(benchmark::State& state) {
-    zt::Logger::fixLevels(zt::Logger::FATAL, zt::Logger::FATAL);
-    pf::setTraceEnabled(false);
+/// While a benchmark writes the console, standard error goes to a scratch file (removed at once), so
+/// the figure holds what writing the lines costs the loop, as when the app's output is kept in a file.
+class ConsoleToFile {
+  public:
+    ConsoleToFile() : saved_(::dup(STDERR_FILENO)) {
+        char name[] = "/tmp/zt-bench-console-XXXXXX";
+        int file = ::mkstemp(name);
+        ::unlink(name);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~ConsoleToFile() {
+        pf::traceFlush();
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+
+  private:
+    int saved_;
+};
+
+void readFrames(benchmark::State& state) {
     pf::EventLoop loop;
     loop.makeCurrent();
     loop.setUncaughtHandler([](std::exception_ptr) {});
@@ -103,7 +123,25 @@ void BM_FrameReader(benchmark::State& state) {
     ::close(lfd);
 }
 
+/// The reader alone: no console, no log lines.
+void BM_FrameReader(benchmark::State& state) {
+    zt::Logger::fixLevels(zt::Logger::FATAL, zt::Logger::FATAL);
+    pf::setTraceEnabled(false);
+    readFrames(state);
+}
+
+/// The reader with the app's default logging: the console on, INFO lines written, ERROR lines to the
+/// server; every received call writes its console line.
+void BM_FrameReaderWithAppLogging(benchmark::State& state) {
+    ConsoleToFile console;
+    zt::Logger::fixLevels(zt::Logger::INFO, zt::Logger::ERROR);
+    pf::setTraceEnabled(true);
+    readFrames(state);
+    pf::setTraceEnabled(false);
+}
+
 BENCHMARK(BM_FrameReader)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameReaderWithAppLogging)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

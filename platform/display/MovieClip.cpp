@@ -40,6 +40,12 @@ void MovieClip::placeChild(DisplayObjectPtr child, int fromFrame, int toFrame) {
     syncChildren();
 }
 
+void MovieClip::releaseChild(const DisplayObject* child) {
+    placements_.erase(std::remove_if(placements_.begin(), placements_.end(),
+                                     [child](const Placement& p) { return p.object.get() == child; }),
+                      placements_.end());
+}
+
 void MovieClip::setKeyframe(const DisplayObject* child, int frame, const KeyProps& props) {
     for (auto& p : placements_) {
         if (p.object.get() != child) continue;

@@ -35,6 +35,9 @@ class MovieClip : public Sprite {
     /// last frame, whatever the count becomes). Earlier placements lie below
     /// later ones. The same object stays while the playhead moves inside its span.
     void placeChild(DisplayObjectPtr child, int fromFrame = 1, int toFrame = -1);
+    /// Takes a timeline child out of the timeline's care (a script moves it elsewhere): the
+    /// playhead no longer adds or removes it. It stays where it is until moved.
+    void releaseChild(const DisplayObject* child);
     /// Placement of a timeline child from a frame on (until its next key).
     struct KeyProps {
         std::optional<double> x{}, y{}, scaleX{}, scaleY{}, rotation{}, rotationY{}, alpha{};

@@ -10,6 +10,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/loop/Trace.h"
+
 namespace pf {
 
 namespace {
@@ -306,6 +308,7 @@ void EventLoop::reportUncaught(std::exception_ptr e) {
             // A failing handler must not end the process either.
         }
     }
+    traceFlush();  // the console lines before it come first
     try {
         std::rethrow_exception(e);
     } catch (const std::exception& ex) {

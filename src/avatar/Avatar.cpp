@@ -1,6 +1,14 @@
 #include "avatar/Avatar.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "game/DIVUUser.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/util/ClipArt.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MouseEvent.h"
 
 namespace zt {
 
@@ -8,7 +16,10 @@ using namespace pf;
 
 namespace {
 
-constexpr double RADIUS = 46;
+constexpr double R = Avatar::RADIUS;
+constexpr int PLACEHOLDER = 1;
+constexpr int IN_GAME = 2;
+constexpr int USER_BLOCK = 3;
 
 std::shared_ptr<Shape> disc(double r, uint32_t fill, double alpha = 1) {
     auto s = std::make_shared<Shape>();
@@ -18,11 +29,120 @@ std::shared_ptr<Shape> disc(double r, uint32_t fill, double alpha = 1) {
     return s;
 }
 
-std::shared_ptr<Shape> ring(double r, double thickness, uint32_t color) {
+std::shared_ptr<Shape> ring(double r, double thickness, uint32_t color, double alpha = 1) {
     auto s = std::make_shared<Shape>();
-    s->graphics().lineStyle(thickness, color);
+    s->graphics().lineStyle(thickness, color, alpha);
     s->graphics().drawCircle(0, 0, r);
     return s;
+}
+
+/// A pill with a centred caption, centred on its origin.
+std::shared_ptr<Sprite> pill(const std::string& textName, const std::string& caption, double w, double h,
+                             uint32_t fill, uint32_t textColor, double size) {
+    auto s = std::make_shared<Sprite>();
+    auto bg = ClipArt::roundRect(w, h, h / 2, fill);
+    bg->setX(-w / 2);
+    bg->setY(-h / 2);
+    s->addChild(bg);
+    auto t = ClipArt::text(textName, caption, size, textColor, true, "center", w, h);
+    t->setX(-w / 2);
+    t->setY(-h / 2 + (h - size * 1.35) / 2);
+    t->setMouseEnabled(false);
+    s->addChild(t);
+    s->setMouseChildren(false);
+    return s;
+}
+
+MovieClipPtr stoppedClip(const std::string& name) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+bool isRobot(const std::string& nick) {
+    return nick.find("bot-") != std::string::npos;
+}
+
+std::shared_ptr<TextField> bankText(const std::string& name, double size, uint32_t color, double w) {
+    auto t = ClipArt::text(name, "", size, color, true, "center", w, size + 10);
+    t->setX(-w / 2);
+    t->setY(-(size + 10) / 2);
+    t->setMouseEnabled(false);
+    return t;
+}
+
+std::shared_ptr<Sprite> bankPill(double w, double h) {
+    auto pill = ClipArt::roundRect(w, h, h / 2, 0x14202F, 0.9);
+    pill->setX(-w / 2);
+    pill->setY(-h / 2);
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(pill);
+    return holder;
+}
+
+/// A small hourglass centred on its origin, one frame per colour of the balance (green, orange, red).
+MovieClipPtr hourglass() {
+    auto h = std::make_shared<MovieClip>();
+    h->setName("hourglass");
+    h->setTotalFrames(3);
+    const uint32_t colors[] = {0x00CC00, 0xFF871B, 0xFF0000};
+    for (int f = 1; f <= 3; ++f) {
+        auto s = std::make_shared<Shape>();
+        auto& g = s->graphics();
+        g.beginFill(colors[f - 1]);
+        g.moveTo(-7, -10);
+        g.lineTo(7, -10);
+        g.lineTo(0, 0);
+        g.lineTo(7, 10);
+        g.lineTo(-7, 10);
+        g.lineTo(0, 0);
+        g.lineTo(-7, -10);
+        g.endFill();
+        h->placeChild(s, f, f);
+    }
+    h->gotoAndStop(1);
+    return h;
+}
+
+/// The time-bank display beside the avatar: the counter of the turn's last seconds
+/// ("startTimer"), the change of the balance ("bonus") and the new balance ("timeBankResult").
+/// Each part rests at the display's origin; the table slides it in and out from there.
+MovieClipPtr timeBankDisplay() {
+    auto timeBank = std::make_shared<MovieClip>();
+    timeBank->setName("timeBank");
+    timeBank->setTotalFrames(3);
+    timeBank->addLabel("startTimer", 1);
+    timeBank->addLabel("bonus", 2);
+    timeBank->addLabel("timeBankResult", 3);
+
+    auto counter = bankPill(64, 36);
+    counter->setName("time_bank_counter");
+    counter->addChild(bankText("time_bank_counter_txt", 20, 0xFFA200, 60));
+    timeBank->placeChild(counter, 1, 1);
+
+    auto calc = bankPill(84, 40);
+    calc->setName("time_bank_calc");
+    calc->addChild(bankText("time_bank_calc_txt", 24, 0x00CC00, 90));
+    timeBank->placeChild(calc, 2, 2);
+
+    auto result = bankPill(84, 36);
+    result->setName("time_bank_result");
+    auto glass = hourglass();
+    glass->setX(-24);
+    result->addChild(glass);
+    auto resultText = bankText("time_bank_result_txt", 20, 0x00CC00, 50);
+    resultText->setX(resultText->x() + 12);
+    result->addChild(resultText);
+    timeBank->placeChild(result, 3, 3);
+
+    timeBank->gotoAndStop(1);
+    timeBank->setX(R + 52);
+    timeBank->setY(-R + 10);
+    timeBank->setVisible(false);
+    timeBank->setMouseEnabled(false);
+    timeBank->setMouseChildren(false);
+    return timeBank;
 }
 
 }  // namespace
@@ -30,55 +150,269 @@ std::shared_ptr<Shape> ring(double r, double thickness, uint32_t color) {
 Avatar::Avatar() {
     setName(SYMBOL);
     setTotalFrames(3);
-    addLabel("inGame", 1);
-    addLabel("placeHolder", 2);
-    addLabel("userBlock", 3);
+    addLabel("placeHolder", PLACEHOLDER);
+    addLabel("inGame", IN_GAME);
+    addLabel("userBlock", USER_BLOCK);
 
-    auto glow = std::make_shared<MovieClip>();
-    glow->setName("glow");
+    auto glow = stoppedClip("glow");
     glow->setTotalFrames(3);
-    glow->addChild(ring(RADIUS + 6, 6, 0x3DDC84));
+    const uint32_t glowColors[3] = {0x3DDC84, 0xFFC107, 0xFF3B30};
+    for (int f = 1; f <= 3; ++f) glow->placeChild(ring(R + 6, 7, glowColors[f - 1], 0.9), f, f);
+    glow->gotoAndStop(1);
     glow->setVisible(false);
-    addChild(glow);
+    glow->setMouseEnabled(false);
+    placeChild(glow);
 
-    auto white = disc(RADIUS, 0xFFFFFF);
-    white->setName("avatarWhite");
-    addChild(white);
+    buildPlaceholder();
+    buildSeated();
 
-    auto image = std::make_shared<Sprite>();
-    image->setName("avatarImage");
-    addChild(image);
-
-    auto mask = disc(RADIUS - 3, 0x000000);
-    mask->setName("avatarMask");
-    addChild(mask);
-    image->setMask(mask);
-
-    auto border = ring(RADIUS, 4, 0xF2C94C);
-    border->setName("border");
-    addChild(border);
-
-    auto off = disc(RADIUS, 0x000000, 0.25);
-    off->setName("avatarOff");
-    addChild(off);
-
-    auto overlay = disc(RADIUS, 0x000000, 0.8);
+    auto overlay = disc(R, 0x000000);
     overlay->setName("overlay");
     overlay->setVisible(false);
-    addChild(overlay);
+    placeChild(overlay);
 
-    auto timeBank = std::make_shared<MovieClip>();
-    timeBank->setName("timeBank");
-    timeBank->setTotalFrames(3);
-    timeBank->addLabel("startTimer", 1);
-    timeBank->addLabel("bonus", 2);
-    timeBank->addLabel("timeBankResult", 3);
-    timeBank->setVisible(false);
-    addChild(timeBank);
+    buildBadges();
+    buildTimeBank();
 
-    gotoAndStop("placeHolder");
+    addEventListener(
+        MouseEvent::CLICK, [this](Event&) { onTap(); }, owner());
+    gotoAndStop(PLACEHOLDER);
 }
 
-void Avatar::loadAvatar(const std::string&, const pf::Value&, const std::string&) {}
+void Avatar::buildPlaceholder() {
+    // The empty seat: a dim disc with a faint outline and a seated figure.
+    auto empty = std::make_shared<Sprite>();
+    empty->setName("seatEmpty");
+    empty->addChild(disc(R, 0x000000, 0.22));
+    empty->addChild(ring(R - 2, 3, 0xFFFFFF, 0.45));
+    auto figure = std::make_shared<Shape>();
+    auto& g = figure->graphics();
+    g.beginFill(0xFFFFFF, 0.5);
+    g.drawCircle(0, -12, 12);
+    g.endFill();
+    g.beginFill(0xFFFFFF, 0.5);
+    g.drawRoundRect(-21, 4, 42, 22, 20);
+    g.endFill();
+    empty->addChild(figure);
+    empty->setMouseChildren(false);
+    placeChild(empty, PLACEHOLDER, PLACEHOLDER);
+
+    const struct {
+        const char* name;
+        double x, y;
+    } corners[] = {{"plus_top_left", -R * 0.78, -R * 0.78},
+                   {"plus_top_right", R * 0.78, -R * 0.78},
+                   {"plus_bottom_left", -R * 0.78, R * 0.78},
+                   {"plus_bottom_right", R * 0.78, R * 0.78}};
+    for (const auto& c : corners) {
+        auto plus = std::make_shared<AvatarPlusButton>();
+        plus->setName(c.name);
+        plus->addChild(disc(15, ClipArt::POSITIVE));
+        plus->addChild(ring(15, 2.5, 0xFFFFFF));
+        auto cross = std::make_shared<Shape>();
+        cross->graphics().lineStyle(3.5, 0xFFFFFF, 1, false, "normal", "round");
+        cross->graphics().moveTo(-6.5, 0);
+        cross->graphics().lineTo(6.5, 0);
+        cross->graphics().moveTo(0, -6.5);
+        cross->graphics().lineTo(0, 6.5);
+        plus->addChild(cross);
+        plus->setX(c.x);
+        plus->setY(c.y);
+        plus->setMouseChildren(false);
+        plus->setButtonMode(true);
+        plus->gotoAndStop(1);
+        plus->setVisible(false);
+        placeChild(plus, PLACEHOLDER, PLACEHOLDER);
+    }
+}
+
+void Avatar::buildSeated() {
+    // The white disc behind the picture; until a picture covers it, a monogram: the player's
+    // initial on a colour of the player's own.
+    auto white = std::make_shared<Sprite>();
+    white->setName("avatarWhite");
+    white->addChild(disc(R, 0xFFFFFF));
+    monogram_ = std::make_shared<Sprite>();
+    monogram_->setName("monogram");
+    monogram_->setVisible(false);
+    white->addChild(monogram_);
+    initial_ = ClipArt::text("initial", "", 40, 0xFFFFFF, true, "center", 2 * R, 56);
+    initial_->setX(-R);
+    initial_->setY(-28);
+    initial_->setMouseEnabled(false);
+    white->addChild(initial_);
+    white->setMouseChildren(false);
+    placeChild(white, IN_GAME, USER_BLOCK);
+
+    // The picture holder spans the disc's box, so that a loaded picture fills it.
+    auto image = std::make_shared<Sprite>();
+    image->setName("avatarImage");
+    auto box = std::make_shared<Shape>();
+    box->graphics().beginFill(0xFFFFFF, 0);
+    box->graphics().drawRect(-R, -R, 2 * R, 2 * R);
+    box->graphics().endFill();
+    image->addChild(box);
+    image->setMouseChildren(false);
+    placeChild(image, IN_GAME, USER_BLOCK);
+    image_ = image;
+
+    auto mask = disc(R - 3, 0x000000);
+    mask->setName("avatarMask");
+    placeChild(mask, IN_GAME, USER_BLOCK);
+    image->setMask(mask);
+
+    auto border = ring(R - 1, 5, ClipArt::GOLD);
+    border->setName("border");
+    placeChild(border, IN_GAME, USER_BLOCK);
+
+    auto off = disc(R, 0x1B2230, 0.55);
+    off->setName("avatarOff");
+    off->setVisible(false);
+    placeChild(off, IN_GAME, USER_BLOCK);
+
+    // The withdrawn picture: a grey disc with a barred circle.
+    auto block = std::make_shared<Sprite>();
+    block->setName("userBlockMark");
+    block->addChild(disc(R - 3, ClipArt::NEGATIVE));
+    auto bar = std::make_shared<Shape>();
+    bar->graphics().lineStyle(6, 0xFFFFFF, 1, false, "normal", "round");
+    bar->graphics().drawCircle(0, 0, 20);
+    bar->graphics().moveTo(-14, 14);
+    bar->graphics().lineTo(14, -14);
+    block->addChild(bar);
+    block->setMouseChildren(false);
+    placeChild(block, USER_BLOCK, USER_BLOCK);
+}
+
+void Avatar::buildBadges() {
+    const struct {
+        const char* name;
+        double x, y;
+    } corners[] = {{"top_left", -R * 0.82, -R * 0.86},
+                   {"top_right", R * 0.82, -R * 0.86},
+                   {"bottom_left", -R * 0.82, R * 0.86},
+                   {"bottom_right", R * 0.82, R * 0.86}};
+    for (const auto& c : corners) {
+        auto badge = stoppedClip(c.name);
+        badge->addChild(pill("vip", "VIP", 44, 20, ClipArt::GOLD, 0x3A2A00, 13));
+        badge->setX(c.x);
+        badge->setY(c.y);
+        badge->setVisible(false);
+        badge->setMouseEnabled(false);
+        badge->setMouseChildren(false);
+        placeChild(badge);
+    }
+}
+
+void Avatar::buildTimeBank() {
+    placeChild(timeBankDisplay());
+}
+
+std::shared_ptr<Sprite> Avatar::pictureHolder() const {
+    return image_;
+}
+
+bool Avatar::hasPicture() const {
+    auto holder = pictureHolder();
+    if (!holder) return false;
+    for (const auto& c : holder->children())
+        if (std::dynamic_pointer_cast<Bitmap>(c)) return true;
+    return false;
+}
+
+void Avatar::showInitial(const std::string& displayName) {
+    if (!initial_) return;
+    // "bot-Name" and the like show the name's letter.
+    std::string name = displayName;
+    if (auto dash = name.rfind('-'); dash != std::string::npos && dash + 1 < name.size())
+        name = name.substr(dash + 1);
+    std::string letter;
+    if (!name.empty()) {
+        // One whole UTF-8 character.
+        size_t len = 1;
+        const auto lead = static_cast<unsigned char>(name[0]);
+        if (lead >= 0xF0)
+            len = 4;
+        else if (lead >= 0xE0)
+            len = 3;
+        else if (lead >= 0xC0)
+            len = 2;
+        letter = name.substr(0, std::min(len, name.size()));
+        if (len == 1) letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+    }
+    initial_->setText(letter);
+    if (!monogram_) return;
+    auto& g = monogram_->graphics();
+    g.clear();
+    monogram_->setVisible(!letter.empty());
+    if (letter.empty()) return;
+    g.beginFill(monogramColour(name));
+    g.drawCircle(0, 0, R - 4);
+    g.endFill();
+}
+
+uint32_t Avatar::monogramColour(const std::string& name) {
+    // Flat colours that read white letters well and stand apart from the felts.
+    static constexpr uint32_t colours[] = {0x3B82F6, 0x8B5CF6, 0xEC4899, 0xF59E0B,
+                                           0x0EA5A4, 0xEF4444, 0x6366F1, 0xF97316};
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : name) hash = (hash ^ static_cast<uint32_t>(std::tolower(c))) * 16777619u;
+    return colours[hash % (sizeof colours / sizeof colours[0])];
+}
+
+void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, const std::string& pos) {
+    position = pos;
+    if (!nick.empty()) lastName = nick;
+    auto holder = pictureHolder();
+    if (!holder) return;
+    for (const auto& c : holder->children())
+        if (std::dynamic_pointer_cast<Bitmap>(c)) holder->removeChild(c.get());
+    const ByteArrayPtr bytes = bytesValue.isBytes() ? bytesValue.bytes() : nullptr;
+    if (!bytes || bytes->length() == 0) {
+        DIVUUser::getUserAvatar(nick, holder);
+        return;
+    }
+    auto user = DIVUUser::getInstance();
+    if (user && user->alias == nick && user->avatarImg) {
+        showPicture(user->avatarImg);
+        return;
+    }
+    auto picture = BitmapData::decode(*bytes);
+    if (!picture) {
+        // Unreadable bytes: the player's picture by name instead.
+        DIVUUser::getUserAvatar(nick, holder);
+        return;
+    }
+    avatarImg = picture;
+    showPicture(picture);
+}
+
+void Avatar::showPicture(const std::shared_ptr<BitmapData>& picture) {
+    auto holder = pictureHolder();
+    if (!holder || !picture || picture->width() <= 0 || picture->height() <= 0) return;
+    auto bitmap = std::make_shared<Bitmap>(picture, "auto", true);
+    bitmap->setX(-R);
+    bitmap->setY(-R);
+    bitmap->setScaleX(2 * R / picture->width());
+    bitmap->setScaleY(2 * R / picture->height());
+    holder->addChild(bitmap);
+}
+
+void Avatar::disableClick() {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    setClickFeedback(false);
+}
+
+void Avatar::setClickFeedback(bool on) {
+    disableClickFeedback = !on;
+    TextTranslator::setDisableClickFeedback(*this, !on);
+    TextTranslator::addFeedback(this);
+}
+
+void Avatar::onTap() {
+    if (playerName.empty() || isRobot(playerName)) return;
+    ScreenHooks::hooks().openPlayerCard(playerName);
+}
 
 }  // namespace zt

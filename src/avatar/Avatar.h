@@ -1,21 +1,43 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
 #include "platform/value/Value.h"
 
 namespace zt {
 
-/// A seat's picture clip: frames "inGame" (a player sits), "placeHolder"
-/// (empty seat) and "userBlock" (picture withdrawn); parts `avatarImage`
-/// (the picture holder), `avatarWhite`, `avatarMask`, `border`, `avatarOff`,
-/// `glow` (frames 1 normal, 2 yellow, 3 red), `overlay` (a shade), the
-/// corner badge clips, the four "+" buttons and the time-bank display
-/// `timeBank`. A tap on a player who is not a bot opens the player card.
+/// A "+" button in a corner of an empty seat's avatar; it invites a player to `playerPos`.
+class AvatarPlusButton : public pf::MovieClip {
+  public:
+    std::string typeName() const override { return "AvatarPlusButton"; }
+    std::string playerPos;
+};
+
+/// A seat's picture clip: frames "placeHolder" (empty seat, with the four
+/// invite buttons `plus_top_left`, `plus_top_right`, `plus_bottom_left`,
+/// `plus_bottom_right`), "inGame" (a player sits) and "userBlock" (picture
+/// withdrawn). On "inGame" and "userBlock": `avatarWhite` (white disc with the
+/// player's initial), `avatarImage` (the picture holder, masked by
+/// `avatarMask`), `border` and `avatarOff`. On every frame: `glow` (frames 1
+/// normal, 2 yellow, 3 red), `overlay` (a black shade whose opacity the caller
+/// sets), the corner badges `top_left`, `top_right`, `bottom_left`,
+/// `bottom_right` and the time-bank display `timeBank`: labels "startTimer"
+/// (`time_bank_counter`), "bonus" (`time_bank_counter`, `time_bank_calc`) and
+/// "timeBankResult" (`time_bank_result` with its three-frame `hourglass`),
+/// each part with its text `..._txt`.
+///
+/// A tap on a player who is not a bot opens the player card (the screens'
+/// player-card seam). The avatar is centred on its origin.
 class Avatar : public pf::MovieClip {
   public:
     static constexpr const char* SYMBOL = "Avatar";
+    /// The picture disc's radius in design units.
+    static constexpr double RADIUS = 46;
 
     Avatar();
     std::string typeName() const override { return "Avatar"; }
@@ -23,12 +45,41 @@ class Avatar : public pf::MovieClip {
     /// Removes old pictures, then shows the player's picture: from the bytes,
     /// fetched by name when there are none, the user's own from the user record.
     void loadAvatar(const std::string& playerName, const pf::Value& avatarImg, const std::string& pos = "");
+    /// Takes taps away and the press feedback with them.
+    void disableClick();
+    /// Turns the standard press feedback on or off (and records it in `disableClickFeedback`).
+    void setClickFeedback(bool on);
+    /// The monogram drawn on the white disc while no picture covers it: the name's initial on the
+    /// name's own colour.
+    void showInitial(const std::string& displayName);
+    /// The monogram's colour for a name: the same name has the same colour at every table.
+    static uint32_t monogramColour(const std::string& name);
+    /// The picture holder `avatarImage` (kept on every frame, shown on "inGame" and "userBlock").
+    std::shared_ptr<pf::Sprite> pictureHolder() const;
+    /// The holder shows a picture.
+    bool hasPicture() const;
 
     /// The nick shown; empty while the seat is empty.
     std::string playerName;
     std::string lastName;
     bool exiting = false;
     bool disableClickFeedback = false;
+    /// The picture last given as bytes, or null.
+    std::shared_ptr<pf::BitmapData> avatarImg;
+    /// The seat of the player shown.
+    std::string position;
+
+  private:
+    void buildPlaceholder();
+    void buildSeated();
+    void buildBadges();
+    void buildTimeBank();
+    void onTap();
+    void showPicture(const std::shared_ptr<pf::BitmapData>& picture);
+
+    std::shared_ptr<pf::TextField> initial_;
+    std::shared_ptr<pf::Sprite> monogram_;
+    std::shared_ptr<pf::Sprite> image_;
 };
 
 }  // namespace zt

@@ -83,7 +83,7 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     static DIVUSharedController* getInstance();
     /// Ends the controller (app exit, tests); static log state stays.
     static void destroyInstance();
-    /// Services from other subsystems (device id, texts, analytics).
+    /// Services the app gives the connection (device id, texts, analytics).
     static void setServices(ConnectionServices services);
     static const ConnectionServices& services();
 

@@ -14,7 +14,7 @@ class DIVUSharedController;
 namespace detail {
 
 /// What the controller keeps beyond one instance: the instance itself, the log
-/// panel, log lines waiting for a connection and the services of other subsystems.
+/// panel, log lines waiting for a connection and the services the app gives it.
 struct ControllerStatics {
     std::unique_ptr<DIVUSharedController> instance;
     LogPanel panel;

@@ -16,6 +16,10 @@ class AchievementExtension {
     virtual void unlockAchievement(unsigned index);
     virtual void incrementAchievement(unsigned index, unsigned increment, unsigned totalSteps);
     virtual void displayAchievements();
+    /// The locator has put another wrapper in this one's place. The object stays valid for
+    /// whoever still holds it, but lets go of the native services' events, so that only the
+    /// wrapper in the slot answers them.
+    virtual void retire() {}
 
   protected:
     std::vector<MobileAchievement> achievs;

@@ -108,6 +108,15 @@ ExtensionManager::ExtensionManager() {
     log("Time to load ExtensionManager() constructor: " + std::to_string(clockNow() - t));
 }
 
+template <class T>
+void ExtensionManager::replace(std::shared_ptr<T>& slot, std::shared_ptr<T> wrapper) {
+    if (slot && slot != wrapper) {
+        slot->retire();
+        retired_.push_back(slot);
+    }
+    slot = std::move(wrapper);
+}
+
 ExtensionManager::~ExtensionManager() {
     if (current() == this) current() = nullptr;
 }
@@ -271,14 +280,14 @@ GoogleSignInExtension& ExtensionManager::getSignInExtension(bool doLogin, bool o
     }
     ExtensionLoader::loadExtension(LIB_PLAY_SERVICES);
     googleSigninInitialized_ = true;
-    signIn_ = std::make_shared<GoogleSignInExtension>();
+    replace(signIn_, std::make_shared<GoogleSignInExtension>());
     auto made = timed<GoogleSignInExtension>("NatixGoogleSiginExtension", [this, onlyGoogleGames] {
         auto w = std::make_shared<NatixGoogleSiginExtension>([this](bool ok) { onSignInResult(ok); },
                                                              onlyGoogleGames);
         w->start();
         return w;
     });
-    signIn_ = made;
+    replace(signIn_, made);
     return *signIn_;
 }
 
@@ -311,10 +320,12 @@ AchievementExtension& ExtensionManager::getAchievementsExtension() {
 }
 
 void ExtensionManager::loadAchievementsAndLeaderBoards(std::function<void(bool)> done) {
-    leaderBoard_ = timed<LeaderBoardExtension>("NatixLeaderBoardExtension",
-                                               [] { return std::make_shared<NatixLeaderBoardExtension>(); });
-    achievements_ = timed<AchievementExtension>("NatixAchievementExtension",
-                                                [] { return std::make_shared<NatixAchievementExtension>(); });
+    replace(leaderBoard_, timed<LeaderBoardExtension>("NatixLeaderBoardExtension", [] {
+                return std::make_shared<NatixLeaderBoardExtension>();
+            }));
+    replace(achievements_, timed<AchievementExtension>("NatixAchievementExtension", [] {
+                return std::make_shared<NatixAchievementExtension>();
+            }));
     if (done) done(true);
 }
 

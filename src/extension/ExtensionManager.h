@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "utils/InFlightRequest.h"
+
 namespace zt {
 
 class AchievementExtension;
@@ -34,6 +36,8 @@ class ExtensionManager {
     static constexpr const char* LIB_FB_LOGIN = "com.nordel.fb.login";
     static constexpr const char* LIB_FB_SHARE = "com.nordel.fb.share";
     static constexpr const char* LIB_SHARE = "com.nordel.share";
+    /// How long a registration in flight makes a second one wait (the spinner shown for it lasts as long).
+    static constexpr int64_t REGISTRATION_WAIT_MS = 45000;
 
     /// The identifiers of the outside services per edition group (settings
     /// of "editions.json" in the native settings folder).
@@ -94,9 +98,15 @@ class ExtensionManager {
     AttributionExtension& getAttributionExtensionImpl();
 
     bool signInInitialized() const { return googleSigninInitialized_; }
+    /// The platform user registration of the sign-in wrappers, one at a time.
+    InFlightRequest& registration() { return registration_; }
 
   private:
     void onSignInResult(bool success);
+    /// Puts a new wrapper into a slot; the one it replaces is retired and kept for the rest of the
+    /// run, since callers may still hold a reference to it.
+    template <class T>
+    void replace(std::shared_ptr<T>& slot, std::shared_ptr<T> wrapper);
 
     std::shared_ptr<AnalyticsExtension> analytics_;
     std::shared_ptr<AdvertsExtension> ads_;
@@ -109,6 +119,8 @@ class ExtensionManager {
     std::shared_ptr<FacebookExtension> fb_;
     std::shared_ptr<ShareExtension> share_;
     bool googleSigninInitialized_ = false;
+    std::vector<std::shared_ptr<void>> retired_;
+    InFlightRequest registration_{REGISTRATION_WAIT_MS};
 };
 
 }  // namespace zt

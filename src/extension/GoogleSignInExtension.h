@@ -29,6 +29,10 @@ class GoogleSignInExtension {
     virtual void resetVariables();
     virtual void registerUser(ProfileCreated profileCreated, ErrorCallback errorCallback);
     virtual void registerGoogleGamesGuestUser(ProfileCreated profileCreated, ErrorCallback errorCallback);
+    /// The locator has put another wrapper in this one's place. The object stays valid for
+    /// whoever still holds it, but lets go of the native services' events, so that only the
+    /// wrapper in the slot answers them.
+    virtual void retire() {}
 
     bool initialized = false;
 

@@ -13,6 +13,7 @@ class NatixAchievementExtension : public AchievementExtension {
     void unlockAchievement(unsigned index) override;
     void incrementAchievement(unsigned index, unsigned increment, unsigned totalSteps) override;
     void displayAchievements() override;
+    void retire() override { owner_.cancelAll(); }
 
     /// The game service reports achievements and game services were enabled on this device.
     static bool supportTest(bool achievements);

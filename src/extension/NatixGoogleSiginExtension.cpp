@@ -219,6 +219,12 @@ void NatixGoogleSiginExtension::registerGoogleGamesGuestUser(ProfileCreated ok, 
     sendRegistration(args, std::move(ok), std::move(err));
 }
 
+void NatixGoogleSiginExtension::retire() {
+    owner_.cancelAll();
+    identityListeners_.cancelAll();
+    signInCallback = nullptr;
+}
+
 bool NatixGoogleSiginExtension::signinSilently() {
     if (googleSigin) return true;
     return identity().signInSilently();

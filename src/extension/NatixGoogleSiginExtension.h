@@ -29,6 +29,7 @@ class NatixGoogleSiginExtension : public GoogleSignInExtension {
     void resetVariables() override;
     void registerUser(ProfileCreated profileCreated, ErrorCallback errorCallback) override;
     void registerGoogleGamesGuestUser(ProfileCreated profileCreated, ErrorCallback errorCallback) override;
+    void retire() override;
     std::string getAuthUtilToken() const { return authUtilToken; }
 
     void initGoogleIdentity(bool withGoogleGames = true);

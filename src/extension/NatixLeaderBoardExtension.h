@@ -12,6 +12,7 @@ class NatixLeaderBoardExtension : public LeaderBoardExtension {
     bool isSupported() override;
     void submitScore(long long score) override;
     void showLeaderboard() override;
+    void retire() override { owner_.cancelAll(); }
 
   private:
     pf::Owner owner_;

@@ -73,6 +73,13 @@ void GameFactory::registerMaker(const std::string& screen, Maker maker) {
     makers()[screen] = std::move(maker);
 }
 
+bool GameFactory::hasTable(const std::string& gameType) {
+    const Row* row = rowFor(gameType);
+    if (!row) return false;
+    auto it = makers().find(row->screen);
+    return it != makers().end() && it->second;
+}
+
 std::shared_ptr<GameFactory::Table> GameFactory::createScreen(const std::string& gameType,
                                                               const std::string& playerId,
                                                               const std::string& roomType,

@@ -12,7 +12,7 @@
 namespace zt {
 
 /// Makes the table screen of a game key and keeps the one table on screen.
-/// The tables themselves belong to the game subsystems: each registers the
+/// The tables themselves belong to the games' folders: each registers the
 /// maker of its screen by the screen's name.
 class GameFactory {
   public:
@@ -50,6 +50,8 @@ class GameFactory {
     static const Row* rowFor(const std::string& gameType);
 
     static void registerMaker(const std::string& screen, Maker maker);
+    /// Whether the game's table has been given to the catalogue (a maker is registered for it).
+    static bool hasTable(const std::string& gameType);
     /// Closes the bingo table on top of the screen stack, if that is one (set by the screen framework).
     static std::function<void()> closeActiveBingoTable;
 

@@ -336,9 +336,8 @@ pf::Value wRegisterClasses(const pf::List&) {
 }
 }  // namespace
 
-const std::vector<std::pair<std::string, SaveGame::WorkerFunction>>& SaveGame::workerFunctions() {
-    static const std::vector<std::pair<std::string, WorkerFunction>> table = {
-        {"registerClasses", &wRegisterClasses}};
+const std::map<std::string, SaveGame::WorkerFunction>& SaveGame::workerFunctions() {
+    static const std::map<std::string, WorkerFunction> table = {{"registerClasses", &wRegisterClasses}};
     return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ class SaveGame {
     static void reset();
     /// The functions the background worker may run.
     using WorkerFunction = pf::Value (*)(const pf::List& args);
-    static const std::vector<std::pair<std::string, WorkerFunction>>& workerFunctions();
+    static const std::map<std::string, WorkerFunction>& workerFunctions();
 
   private:
     static Register& file(const std::string& name);

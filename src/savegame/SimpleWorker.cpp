@@ -1,6 +1,7 @@
 // The worker bridge's core: the shared tables, per-thread state, start and stop, sending and the counts.
 #include "savegame/SimpleWorker.h"
 
+#include <algorithm>
 #include <cctype>
 #include <mutex>
 #include <stdexcept>
@@ -29,13 +30,10 @@ Tables& tables() {
     static Tables t;
     static std::once_flag builtIn;
     std::call_once(builtIn, [] {
-        SimpleWorker::FunctionTable melds;
-        for (const auto& [name, fn] : MeldsHandler::workerFunctions()) melds.emplace_back(name, fn);
-        t.callable["MeldsHandler"] = std::move(melds);
+        t.callable["MeldsHandler"] = {MeldsHandler::workerFunctions().begin(),
+                                      MeldsHandler::workerFunctions().end()};
         t.callable["SimpleWorker"] = {{"initResourceBundle", &SimpleWorker::initResourceBundle}};
-        SimpleWorker::FunctionTable save;
-        for (const auto& [name, fn] : SaveGame::workerFunctions()) save.emplace_back(name, fn);
-        t.callable["SaveGame"] = std::move(save);
+        t.callable["SaveGame"] = {SaveGame::workerFunctions().begin(), SaveGame::workerFunctions().end()};
     });
     return t;
 }
@@ -85,6 +83,18 @@ void SimpleWorker::addCallableClass(const std::string& className, FunctionTable 
     Tables& t = tables();
     std::lock_guard lock(t.mutex);
     t.callable[className] = std::move(functions);
+}
+
+SimpleWorker::StaticFunction SimpleWorker::function(const std::string& className,
+                                                    const std::string& functionName) {
+    const auto& listed = CALLABLE_CLASSES();
+    if (std::find(listed.begin(), listed.end(), className) == listed.end()) return nullptr;
+    Tables& t = tables();
+    std::lock_guard lock(t.mutex);
+    auto cls = t.callable.find(className);
+    if (cls == t.callable.end()) return nullptr;
+    auto fn = cls->second.find(functionName);
+    return fn == cls->second.end() ? nullptr : fn->second;
 }
 
 void SimpleWorker::addInstanceClass(const std::string& classFullName, InstanceFactory factory) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,14 +40,15 @@ class SimpleWorker {
 
     /// A public static function of a callable class, over argument lists.
     using StaticFunction = pf::Value (*)(const pf::List& args);
-    using FunctionTable = std::vector<std::pair<std::string, StaticFunction>>;
+    /// A class's functions by name: how an engine publishes them and how it calls them.
+    using FunctionTable = std::map<std::string, StaticFunction>;
     /// Makes a worker-side instance from the argument list (its one constructor argument).
     using InstanceFactory = std::function<pf::Value(const pf::List& args)>;
 
     /// The classes whose static functions call may run, in lookup order.
     static const std::vector<std::string>& CALLABLE_CLASSES();
-    /// Publishes the static functions of a listed class (the kernel's own are
-    /// built in). Done once at start-up, before the worker starts.
+    /// Publishes the static functions of a listed class by name (the kernel's
+    /// own are built in). Done once at start-up, before the worker starts.
     static void addCallableClass(const std::string& className, FunctionTable functions);
     /// How the worker makes an instance of a class full name (its record alias).
     static void addInstanceClass(const std::string& classFullName, InstanceFactory factory);
@@ -67,6 +69,14 @@ class SimpleWorker {
                      std::optional<pf::List> includeArgsToCallback = std::nullopt,
                      bool cancelPreviousInvocation = true, bool callInAnotherThread = true,
                      WorkerErrorCallback errorCallback = nullptr);
+    /// The same static call, naming the listed class and its function ("MeldsHandler",
+    /// "getBestMelds"). A name no listed class publishes is an error, answered at once.
+    static void call(const std::string& className, const std::string& functionName, const pf::List& args,
+                     WorkerCallback callback, std::optional<pf::List> includeArgsToCallback = std::nullopt,
+                     bool cancelPreviousInvocation = true, bool callInAnotherThread = true,
+                     WorkerErrorCallback errorCallback = nullptr);
+    /// The function a listed class publishes under that name, or none.
+    static StaticFunction function(const std::string& className, const std::string& functionName);
     static void createInstance(const std::string& classFullName, const pf::List& args);
     static void reuseInstance(const std::string& classFullName, const std::string& gt);
     static void removeInstance(const std::string& className);
@@ -102,6 +112,10 @@ class SimpleWorker {
     static bool hasInstance(const std::string& classFullName);
 
   private:
+    static void callFound(StaticFunction method, const std::string& className,
+                          const std::string& functionName, const pf::List& args, WorkerCallback callback,
+                          std::optional<pf::List> includeArgsToCallback, bool callInAnotherThread,
+                          WorkerErrorCallback errorCallback);
     static void sendToWorker(const pf::List& message, int callId = 0);
     static void sendToMain(const pf::List& message);
     static void onMainMessage(const pf::List& m);

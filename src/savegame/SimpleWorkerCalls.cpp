@@ -72,6 +72,41 @@ std::optional<std::pair<std::string, std::string>> lookup(SimpleWorker::StaticFu
 void SimpleWorker::call(StaticFunction method, const pf::List& args, WorkerCallback callback,
                         std::optional<pf::List> includeArgsToCallback, bool, bool callInAnotherThread,
                         WorkerErrorCallback errorCallback) {
+    if (!bridge().workerRunning || !callInAnotherThread) {
+        callFound(method, {}, {}, args, std::move(callback), std::move(includeArgsToCallback), false,
+                  std::move(errorCallback));
+        return;
+    }
+    auto found = lookup(method);
+    if (!found) {
+        const std::string text = "method not found on " + joinedClasses();
+        log().error(text);
+        if (errorCallback) errorCallback(text);
+        return;
+    }
+    callFound(method, found->first, found->second, args, std::move(callback),
+              std::move(includeArgsToCallback), true, std::move(errorCallback));
+}
+
+void SimpleWorker::call(const std::string& className, const std::string& functionName, const pf::List& args,
+                        WorkerCallback callback, std::optional<pf::List> includeArgsToCallback, bool,
+                        bool callInAnotherThread, WorkerErrorCallback errorCallback) {
+    StaticFunction method = function(className, functionName);
+    if (!method) {
+        const std::string text =
+            "Method " + className + "." + functionName + " not found on [" + joinedClasses() + "]";
+        log().error(text);
+        if (errorCallback) errorCallback(text);
+        return;
+    }
+    callFound(method, className, functionName, args, std::move(callback), std::move(includeArgsToCallback),
+              callInAnotherThread, std::move(errorCallback));
+}
+
+void SimpleWorker::callFound(StaticFunction method, const std::string& cls, const std::string& name,
+                             const pf::List& args, WorkerCallback callback,
+                             std::optional<pf::List> includeArgsToCallback, bool callInAnotherThread,
+                             WorkerErrorCallback errorCallback) {
     Bridge& b = bridge();
     auto reply = [&](const pf::Value& result) {
         if (!callback) return;
@@ -92,14 +127,6 @@ void SimpleWorker::call(StaticFunction method, const pf::List& args, WorkerCallb
         reply(result);
         return;
     }
-    auto found = lookup(method);
-    if (!found) {
-        const std::string text = "method not found on " + joinedClasses();
-        log().error(text);
-        if (errorCallback) errorCallback(text);
-        return;
-    }
-    const auto& [cls, name] = *found;
     const std::string key = cacheKeyOf(cls, name, args);
     if (!key.empty()) {
         auto hit = b.methodReturnCache.find(key);
@@ -234,9 +261,8 @@ void SimpleWorker::callDebug(const std::string& message) {
 }
 
 pf::Value SimpleWorker::initResourceBundle(const pf::List& args) {
-    // The message bundle is one per process here and the worker thread reads
-    // the UI thread's texts already; filling it from the worker would race.
-    if (!isPrimordial()) return pf::Value();
+    // The UI thread's own bundle is where the map came from: only the worker's copy is filled.
+    if (isPrimordial()) return pf::Value();
     if (auto m = args.at(0).map()) ResourceBundle::initFromMap(*m);
     return pf::Value();
 }

@@ -2,7 +2,6 @@
 // requests handled on the worker.
 #include "savegame/SimpleWorker.h"
 
-#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
@@ -15,23 +14,6 @@
 namespace zt {
 
 using namespace detail::worker;
-
-namespace {
-
-SimpleWorker::StaticFunction functionOf(const std::string& cls, const std::string& name) {
-    Tables& t = tables();
-    std::lock_guard lock(t.mutex);
-    if (std::find(SimpleWorker::CALLABLE_CLASSES().begin(), SimpleWorker::CALLABLE_CLASSES().end(), cls) ==
-        SimpleWorker::CALLABLE_CLASSES().end())
-        return nullptr;
-    auto it = t.callable.find(cls);
-    if (it == t.callable.end()) return nullptr;
-    for (const auto& [n, f] : it->second)
-        if (n == name) return f;
-    return nullptr;
-}
-
-}  // namespace
 
 // ---- UI thread: messages from the worker -------------------------------------
 
@@ -146,7 +128,7 @@ void SimpleWorker::handleWorkerMessage(const pf::List& m) {
             const std::string cls = m.at(2).toText();
             const std::string name = m.at(3).toText();
             const pf::List args = m.at(4).list() ? *m.at(4).list() : pf::List{};
-            StaticFunction fn = functionOf(cls, name);
+            StaticFunction fn = function(cls, name);
             if (!fn) {
                 sendToMain({MSG_TYPE_METHOD_ERROR, id,
                             "Method " + cls + "." + name + " not found on [" + joinedClasses() + "]"});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -68,10 +69,10 @@ class MeldsHandler {
     static Melds getBestMeldsInOrderWithoutConflics(const Ids& allCards, const Ids& jokers, int tokMin,
                                                     int tokMax);
 
-    /// The functions the background worker may run, as name and adapter over
+    /// The functions the background worker may run, by name: adapters over
     /// argument lists (the trailing arguments take their defaults).
     using WorkerFunction = pf::Value (*)(const pf::List& args);
-    static const std::vector<std::pair<std::string, WorkerFunction>>& workerFunctions();
+    static const std::map<std::string, WorkerFunction>& workerFunctions();
 };
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 // The adapters through which the background worker runs the meld search by name.
 #include "system/MeldsHandler.h"
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,8 +104,8 @@ pf::Value wGetBestMeldsInOrderWithoutConflics(const pf::List& a) {
 
 }  // namespace
 
-const std::vector<std::pair<std::string, MeldsHandler::WorkerFunction>>& MeldsHandler::workerFunctions() {
-    static const std::vector<std::pair<std::string, WorkerFunction>> table = {
+const std::map<std::string, MeldsHandler::WorkerFunction>& MeldsHandler::workerFunctions() {
+    static const std::map<std::string, WorkerFunction> table = {
         {"isTOK", &wIsTOK},
         {"getTOKs", &wGetTOKs},
         {"getSequences", &wGetSequences},

@@ -267,6 +267,8 @@ void Logger::write(int level, const LogMessage& m, std::vector<pf::Value> args) 
             line = timeStamp(wall + mono) + " " + line;
         }
         pf::trace(line);
+        // An error line reaches the console at once, with what waited before it: it may be the last.
+        if (level >= ERROR) pf::traceFlush();
 
         auto& s = state();
         Forwarder fw;

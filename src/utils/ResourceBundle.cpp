@@ -29,8 +29,10 @@ struct Bundles {
     std::shared_ptr<ResourceBundle> user;
     std::shared_ptr<ResourceBundle> base;
 };
+/// Each thread has its own bundles: the background worker never reads the UI thread's, it gets a
+/// copy of the messages through its channel (initFromMap).
 Bundles& bundles() {
-    static Bundles b;
+    thread_local Bundles b;
     return b;
 }
 
@@ -210,6 +212,11 @@ void ResourceBundle::installLoggerHooks() {
 
 std::shared_ptr<ResourceBundle> ResourceBundle::getMessages(bool useBase) {
     auto& b = bundles();
+    if (!b.user && !AppShell::isPrimordial()) {
+        // The worker's own copy: empty until the UI thread sends its messages.
+        b.user = std::make_shared<ResourceBundle>("", std::string());
+        return b.user;
+    }
     if (!b.user) {
         std::string locale = getUserPreferredLocale();
         b.user = std::make_shared<ResourceBundle>(messagesFile(locale), locale);

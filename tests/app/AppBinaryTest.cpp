@@ -54,6 +54,10 @@ TEST(App, ANewUserWithNoServerReachesOfflineMode) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(has(r.output, "settled: offline")) << r.output;
     EXPECT_TRUE(has(r.output, "first frame:")) << r.output;
+    // The splash settles long before offline mode: no server answered, so it is not online.
+    r = runApp(ml, {"--headless", "--server", nowhere, "--show", "splash", "--timeout", "50"}, store.path());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(has(r.output, "settled: connecting")) << r.output;
 }
 
 TEST(App, AgainstAServerTheAppReachesTheGameChoiceOnline) {

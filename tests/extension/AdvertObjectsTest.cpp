@@ -5,18 +5,12 @@
 #include "platform/native/FullScreenAd.h"
 #include "platform/native/NativeAd.h"
 #include "support/FakeGameServer.h"
+#include "support/HeldPresenter.h"
 
 namespace zt::test {
 namespace {
 
 using Rect = AdvertsExtension::Rect;
-
-/// A presenter that leaves full-screen adverts on screen until the test acts.
-class HeldPresenter : public pf::AdPresenter {
-  public:
-    void showFullScreen(const std::shared_ptr<pf::FullScreenAd>& ad) override { shown.push_back(ad); }
-    std::vector<std::shared_ptr<pf::FullScreenAd>> shown;
-};
 
 class AdvertObjectsTest : public ServicesTest {
   protected:

@@ -9,6 +9,7 @@
 #include "extension/NatixGameServices.h"
 #include "extension/NatixGoogleSiginExtension.h"
 #include "extension/NatixLeaderBoardExtension.h"
+#include "platform/native/GameServicesKit.h"
 #include "support/FakeGameServer.h"
 
 namespace zt::test {
@@ -67,6 +68,49 @@ TEST_F(SignInSocialTest, OneSignInRegistersTheAccountOnceEvenWhenItsTokenArrives
     advance(100);
     ml.pumpFor(20);
     EXPECT_EQ(registrations().size(), 1u);
+}
+
+TEST_F(SignInSocialTest, WrappersTheLocatorReplacesStayValidAndLeaveTheEventsToTheNewOnes) {
+    connect();
+    auto& m = ExtensionManager::getInstance();
+    auto& gamesOnly = identity(true);
+    LeaderBoardExtension& baseBoard = m.getLeaderBoardExtension();
+    AchievementExtension& baseAchievements = m.getAchievementsExtension();
+    auto& normal = identity(false);  // replaces the games-only wrapper
+    ASSERT_NE(&gamesOnly, &normal);
+    normal.registerUser([](const pf::Value&) {}, {});
+    advance(1);
+    ASSERT_TRUE(pumpUntil([&] { return !registrations().empty(); }));
+    ml.pumpFor(20);
+    // One registration: the replaced wrapper no longer answers the identity's events.
+    EXPECT_EQ(registrations().size(), 1u);
+    EXPECT_FALSE(gamesOnly.isSignIn());
+    EXPECT_TRUE(normal.isSignIn());
+    EXPECT_TRUE(gamesOnly.forceUseGoogleGames);  // still there to be read and called
+    gamesOnly.resetVariables();
+
+    // The sign-in put concrete leaderboard and achievement wrappers in place of the bases, which
+    // still answer as bases.
+    ASSERT_NE(&m.getLeaderBoardExtension(), &baseBoard);
+    EXPECT_FALSE(baseBoard.isSupported());
+    baseBoard.submitScore(5);
+    baseAchievements.unlockAchievement(0);
+    EXPECT_TRUE(pf::GameServicesKit::instance().scores.empty());
+
+    // A second successful sign-in replaces them again; the replaced concrete ones still reach the game
+    // service, but only the wrapper in the slot answers its events.
+    LeaderBoardExtension& firstBoard = m.getLeaderBoardExtension();
+    AchievementExtension& firstAchievements = m.getAchievementsExtension();
+    pf::IdentityKit::instance().signIn();
+    advance(10);
+    ASSERT_NE(&m.getAchievementsExtension(), &firstAchievements);
+    firstBoard.submitScore(7);
+    EXPECT_EQ(pf::GameServicesKit::instance().scores.size(), 1u);
+    const int shown = pf::GameServicesKit::instance().achievementScreens;
+    m.getAchievementsExtension().displayAchievements();
+    advance(10);
+    EXPECT_EQ(pf::GameServicesKit::instance().achievementScreens, shown + 1);
+    (void)firstAchievements.isSupported();
 }
 
 TEST_F(SignInSocialTest, ASignedInPlatformUserGetsNoServerCallButTheLocatorHearsTheSuccess) {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "game/WebRequest.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/account/TermsDialog.h"
@@ -21,6 +23,7 @@
 #include "graphics/shell/ShellConnection.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
+#include "savegame/SaveGame.h"
 #include "support/HttpServer.h"
 #include "utils/RemoteConfigFirebase.h"
 
@@ -34,7 +37,11 @@ class AppTest : public ShellTest {
     pf::HeadlessHost host;
 
     AppTest() {
+        SaveGame::reset();
         Entry::resetFacts();
+        // As in a fresh process: no seams of an earlier test's app answer before this one's are set.
+        ScreenHooks::reset();
+        AdvertsExtension::resetClassState();
         Screen::resetSharedState();
         ShellConnection::offlineMode = false;
         LoginScreen::loggedIn = false;
@@ -53,10 +60,15 @@ class AppTest : public ShellTest {
         // order, while the loop still runs, so that nothing is left for the static destructors.
         Entry::shutDown();
         LoginScreen::clearInstance();
+        SaveGame::reset();
+        GameFactory::currentGame.reset();
         if (main_ && main_->parent()) main_->parent()->removeChild(main_.get());
         main_.reset();
         Screen::resetSharedState();
         WebRequest::cancelAll();
+        // The services' wrappers live on this test's loop and stand-ins: none outlives the test.
+        ExtensionManager::reset();
+        AdvertsExtension::resetClassState();
         Entry::resetFacts();
         ShellConnection::offlineMode = false;
     }
@@ -93,6 +105,13 @@ class AppTest : public ShellTest {
         auto u = std::make_shared<DIVUUser>(id, alias, password, email);
         u->coins = 1500;
         return u;
+    }
+    /// An account kept on the device from an earlier run: the app signs in with it by itself.
+    static void storeAccount(const std::string& alias, const std::string& password) {
+        auto& store = Register::getInstance();
+        store.setValue("lastLogin", alias);
+        store.setValue("lastPassword", password);
+        store.setValue("nonGuestAlreadyUsed", true);
     }
     /// Answers sign-ins: the password of the alias signs in, anything else is refused.
     void acceptLogin(const std::string& alias, const std::string& password,

@@ -24,6 +24,9 @@ pf::Value echo(const pf::List& args) {
 pf::Value notListed(const pf::List&) {
     return pf::Value(1);
 }
+pf::Value message(const pf::List& args) {
+    return pf::Value(ResourceBundle::get(args.at(0).toText()));
+}
 
 struct Table : pf::Invocable {
     std::vector<int32_t> moves;
@@ -50,9 +53,11 @@ class SimpleWorkerTest : public KernelStoreTest {
   protected:
     void SetUp() override {
         KernelStoreTest::SetUp();
-        SimpleWorker::addCallableClass(
-            "SolitaireSystem",
-            {{"whereAmI", &whereAmI}, {"kindOf", &kindOf}, {"boom", &boom}, {"echo", &echo}});
+        SimpleWorker::addCallableClass("SolitaireSystem", {{"whereAmI", &whereAmI},
+                                                           {"kindOf", &kindOf},
+                                                           {"boom", &boom},
+                                                           {"echo", &echo},
+                                                           {"message", &message}});
         SimpleWorker::addInstanceClass(TestSystem::ALIAS, [](const pf::List& args) {
             auto s = std::make_shared<TestSystem>();
             s->moves = args.at(0).toInt();
@@ -94,12 +99,72 @@ TEST_F(SimpleWorkerTest, CallsRunOnTheWorkerAndAnswerOnTheUiThread) {
     // A meld search gives there what it gives here.
     const pf::List args{pf::Value::list({"c05a04", "c06a05", "c07a06", "c08a07", "o05a04", "p05a04"}),
                         pf::Value::list({}), 3, 3};
-    SimpleWorker::call(MeldsHandler::workerFunctions()[8].second, args, a.ok(), std::nullopt, true, false);
+    SimpleWorker::call("MeldsHandler", "getBestMelds", args, a.ok(), std::nullopt, true, false);
     const std::string here = a.results.back().at(0).toText();
-    SimpleWorker::call(MeldsHandler::workerFunctions()[8].second, args, a.ok());
+    SimpleWorker::call("MeldsHandler", "getBestMelds", args, a.ok());
     ASSERT_TRUE(waitFor([&] { return a.results.size() == 3; }));
     EXPECT_EQ(a.results.back().at(0).toText(), here);
     EXPECT_EQ(here, "c05a04,o05a04,p05a04,c06a05,c07a06,c08a07");
+}
+
+TEST_F(SimpleWorkerTest, FunctionsAreCalledByTheirNames) {
+    Answers a;
+    SimpleWorker::call("SolitaireSystem", "whereAmI", {}, a.ok());
+    ASSERT_EQ(a.results.size(), 1u);  // before the ping: at once, here
+    EXPECT_EQ(a.results[0].at(0).toText(), "ui");
+    startRunning();
+    SimpleWorker::call("SolitaireSystem", "whereAmI", {}, a.ok(), pf::List{"extra"});
+    ASSERT_TRUE(waitFor([&] { return a.results.size() == 2; }));
+    EXPECT_EQ(a.results[1].at(0).toText(), "worker");
+    EXPECT_EQ(a.results[1].at(1).toText(), "extra");
+
+    // A call by name and a call of the function itself are one call: the second comes from the cache.
+    SimpleWorker::call(&echo, {"same"}, a.ok());
+    ASSERT_TRUE(waitFor([&] { return a.results.size() == 3; }));
+    const int sent = SimpleWorker::lastCallId();
+    SimpleWorker::call("SolitaireSystem", "echo", {"same"}, a.ok());
+    ASSERT_EQ(a.results.size(), 4u);
+    EXPECT_EQ(a.results[3].at(0).toText(), "same");
+    EXPECT_EQ(SimpleWorker::lastCallId(), sent);
+
+    // Names nobody publishes: refused at once, nothing sent.
+    SimpleWorker::call("SolitaireSystem", "noSuchFunction", {}, a.ok(), std::nullopt, true, true, a.failed());
+    SimpleWorker::call("NotListedSystem", "echo", {1}, a.ok(), std::nullopt, true, true, a.failed());
+    ASSERT_EQ(a.errors.size(), 2u);
+    EXPECT_EQ(a.errors[0].rfind("Method SolitaireSystem.noSuchFunction not found on [CachetaSystem,", 0), 0u)
+        << a.errors[0];
+    EXPECT_EQ(a.errors[1].rfind("Method NotListedSystem.echo not found", 0), 0u) << a.errors[1];
+    EXPECT_EQ(SimpleWorker::lastCallId(), sent);
+    EXPECT_EQ(SimpleWorker::function("MeldsHandler", "getBestMelds"),
+              MeldsHandler::workerFunctions().at("getBestMelds"));
+}
+
+TEST_F(SimpleWorkerTest, TheWorkerReadsItsOwnCopyOfTheMessages) {
+    AppShell::Facts facts = AppShell::facts();
+    facts.isPrimordial = [] { return pf::Worker::isPrimordial(); };
+    AppShell::set(facts);
+    ResourceBundle::getMessages()->mergeOverrides(pf::Map({{"workerText", "from the UI thread"}}));
+    startRunning();
+    Answers a;
+    // Nothing reaches the worker but its channel: before the messages are sent, it has none.
+    SimpleWorker::call("SolitaireSystem", "message", {"workerText"}, a.ok());
+    ASSERT_TRUE(waitFor([&] { return a.results.size() == 1; }));
+    EXPECT_EQ(a.results[0].at(0).toText(), ResourceBundle::missingText());
+
+    // Making a worker-side instance sends the messages first.
+    SimpleWorker::createInstance(TestSystem::ALIAS, {1});
+    SimpleWorker::clearCaches();
+    SimpleWorker::call("SolitaireSystem", "message", {"workerText"}, a.ok());
+    ASSERT_TRUE(waitFor([&] { return a.results.size() == 2; }));
+    EXPECT_EQ(a.results[1].at(0).toText(), "from the UI thread");
+
+    // A copy: a later change on the UI thread stays there.
+    ResourceBundle::getMessages()->mergeOverrides(pf::Map({{"workerText", "changed"}}));
+    SimpleWorker::clearCaches();
+    SimpleWorker::call("SolitaireSystem", "message", {"workerText"}, a.ok());
+    ASSERT_TRUE(waitFor([&] { return a.results.size() == 3; }));
+    EXPECT_EQ(a.results[2].at(0).toText(), "from the UI thread");
+    EXPECT_EQ(ResourceBundle::get("workerText"), "changed");
 }
 
 TEST_F(SimpleWorkerTest, RepeatedCallsComeFromTheCacheWithTheirOwnExtras) {

@@ -2,6 +2,7 @@
 
 #include "platform/loop/Trace.h"
 #include "support/ManualLoop.h"
+#include "support/StderrFile.h"
 #include "utils/Logger.h"
 
 using zt::Logger;
@@ -96,6 +97,27 @@ TEST_F(LoggerTest, TimeStampIsUtcMinusThree) {
     Logger::setShowLogTime(true);
     Logger::getLogger("::t", true).info("x");
     EXPECT_EQ(console.back(), "10:04:09 [INFO] x");
+}
+
+TEST_F(LoggerTest, AnErrorLineReachesTheConsoleAtOnceWithWhatWaitedBeforeIt) {
+    pf::setTraceSink({});
+    const bool wasOn = pf::traceEnabled();
+    pf::setTraceEnabled(true);
+    {
+        zt::test::StderrFile err;
+        setLevels("INFO", "FATAL");
+        auto& log = Logger::getLogger("test::Console");
+        log.info("one");
+        log.warn("two");
+        EXPECT_EQ(err.written(), "");  // waiting for the console's timer
+        log.error("three");
+        EXPECT_EQ(err.written(), "[INFO] Console: one\n[WARN] Console: two\n[ERROR] Console: three\n");
+        log.info("four");
+        advance(pf::TRACE_FLUSH_MS);
+        EXPECT_EQ(err.written(),
+                  "[INFO] Console: one\n[WARN] Console: two\n[ERROR] Console: three\n[INFO] Console: four\n");
+    }
+    pf::setTraceEnabled(wasOn);
 }
 
 TEST(LoggerNames, CallerNameOfSignatures) {

@@ -267,14 +267,7 @@ int main(int argc, char** argv) {
             ScreenHooks::reset();
         }
         if (wanted("toast" + o, filter)) {
-            auto toast = std::make_shared<pf::MovieClip>();
-            toast->setTotalFrames(2);
-            for (int f = 1; f <= 2; ++f) {
-                toast->placeChild(ClipArt::roundRect(620, f == 1 ? 64 : 120, 24, 0x1E2533, 0.9), f, f);
-                toast->placeChild(
-                    ClipArt::text("msg", "", 24, 0xFFFFFF, true, "center", 600, f == 1 ? 40 : 100, true), f,
-                    f);
-            }
+            auto toast = pf::ClipLibrary::createAs<pf::MovieClip>("ToastMessage");
             auto screen = std::make_shared<Screen>();
             r.root()->addScreen(screen);
             toast->setX((r.host().stage().stageWidth() - 620) / 2.0);

@@ -165,6 +165,7 @@ void LoginScreen::dropLayout() {
     layoutOwner_.cancelAll();
     removeFromParent(background);
     background.reset();
+    removeFromParent(errorOverlay_);  // it stood on the stage, above everything
     errorOverlay_.reset();
     loginField_.reset();
     passwordField_.reset();

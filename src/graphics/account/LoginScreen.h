@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "graphics/component/DragableObject.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/TextField.h"
 #include "platform/value/List.h"
+#include "utils/InFlightRequest.h"
 
 namespace zt {
 
@@ -24,6 +26,8 @@ class LoginScreen : public Screen {
     static constexpr const char* ROOM_LISTENER = "DIVURoomSystemListener";
     /// The completion event sent after a complete sign-in.
     static constexpr const char* COMPLETE = "complete";
+    /// How long a sign-in in flight makes a second one wait (the spinner shown for it lasts as long).
+    static constexpr int64_t SIGN_IN_WAIT_MS = 45000;
 
     LoginScreen();
     ~LoginScreen() override;
@@ -120,12 +124,18 @@ class LoginScreen : public Screen {
     void closeLoginScreens();
     void openRoom(const std::string& game, const std::string& roomType);
     void showOnStage(const pf::DisplayObjectPtr& clip);
+    /// A sign-in answer arrived: the next sign-in may be sent.
+    void signInAnswered();
 
+    /// The sign-in request in flight: a second one is not sent, it waits for the same answer.
+    InFlightRequest signInRequest_{SIGN_IN_WAIT_MS};
     std::shared_ptr<pf::MovieClip> errorOverlay_;
     std::shared_ptr<pf::TextField> loginField_;
     std::shared_ptr<pf::TextField> passwordField_;
     std::shared_ptr<pf::MovieClip> passwordGroup_;
     pf::DisplayObjectPtr overlay_;
+    /// The landscape account choice's drag panel, while the choice is shown.
+    std::unique_ptr<DragableObject> accountPanel_;
     pf::DisplayObjectPtr premiumDialog_;
     bool clickEnabled_ = true;
     int forgetIndex_ = 0;

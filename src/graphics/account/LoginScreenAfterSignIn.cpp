@@ -44,6 +44,7 @@ void track(const std::string& name, pf::Map params) {
 // ---------------------------------------------------------------- after a sign-in
 
 void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
+    signInAnswered();
     if (!user) return;
     auto& st = store();
     DIVUUser::setInstance(user);
@@ -166,14 +167,14 @@ void LoginScreen::postLoginAction() {
     }
     if (Entry::FORCE_ENV)
         c.propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
+    GameFinalScreen::restoreOfflineCoins();
     const int waiting = GameFinalScreen::offlineCoinsToGet;
     if (waiting > 0) {
         // The coins stay waiting until the server has accepted them.
         CoinsManager::incrementUserCash(
             [waiting](const pf::Value& answer) {
                 if (answer.isNullish()) return;
-                GameFinalScreen::offlineCoinsToGet =
-                    std::max(0, GameFinalScreen::offlineCoinsToGet - waiting);
+                GameFinalScreen::offlineCoinsAccepted(waiting);
                 if (Screen* s = activeScreen()) s->onGotCoins(answer.toNumber());
             },
             waiting, pf::Value::null(), pf::Value::null());

@@ -14,6 +14,7 @@
 #include "graphics/account/LoginScreenInternal.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/util/LobbySelection.h"
+#include "graphics/util/ResumeRecord.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -29,10 +30,15 @@ using detail::login::store;
 // ---------------------------------------------------------------- resume
 
 void LoginScreen::updateResumePlayData(const pf::ListPtr& record) {
-    if (!record || record->size() < 6) return;
-    LobbySelection::selectedRoomType = (*record)[4].toText();
-    LobbySelection::selectedGameType = lower((*record)[5].toText());
-    store().setValue("lastGameData", pf::Value(record));
+    // The server's resume data is kept in the one layout of the record; another shape is not kept.
+    if (!record || !ResumeRecord::isWellFormed(pf::Value(record))) {
+        logger().warn("resume data of another layout is not kept: {}",
+                      record ? pf::Value(record).toText() : std::string("null"));
+        return;
+    }
+    LobbySelection::selectedRoomType = (*record)[ResumeRecord::ROOM_TYPE].toText();
+    LobbySelection::selectedGameType = lower((*record)[ResumeRecord::GAME_TYPE].toText());
+    store().setValue(ResumeRecord::KEY, pf::Value(record));
 }
 
 void LoginScreen::onGameResume(const pf::Value&) {
@@ -60,9 +66,8 @@ void LoginScreen::openRoom(const std::string& game, const std::string& roomType)
 void LoginScreen::resumePlay() {
     closeLoginScreens();
     auto& st = store();
-    pf::Value stored = st.getValue("lastGameData");
-    pf::ListPtr record = stored.isList() ? stored.list() : nullptr;
-    if (record && (record->size() < 6 || !GameType::isGameAvailable((*record)[5].toText()))) record.reset();
+    pf::ListPtr record = ResumeRecord::read(st);
+    if (record && !GameType::isGameAvailable((*record)[ResumeRecord::GAME_TYPE].toText())) record.reset();
     pf::Value tournament = st.getValue("tournamentResumeData");
     auto& attribution = ExtensionManager::getAttributionExtension();
     std::optional<std::string> deepLink = attribution.getDeepLink();

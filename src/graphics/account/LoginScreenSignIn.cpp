@@ -10,11 +10,13 @@
 #include "graphics/account/CreateProfileScreen.h"
 #include "graphics/account/LoginScreenInternal.h"
 #include "graphics/account/ProfileOKScreen.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
 #include "platform/display/ClipLibrary.h"
 #include "utils/DeviceID.h"
+#include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
@@ -93,6 +95,12 @@ void LoginScreen::doLogin(const std::string& nickArg, const std::string& passwor
 
 void LoginScreen::login(const std::string& nick, const std::string& password) {
     if (!Entry::splashOnScreen) showSimpleLoading();
+    // Two roads of one start may sign in at the same moment: the first request's answer serves both.
+    if (!signInRequest_.join()) {
+        detail::login::logger().info("A sign-in is in flight; this one waits for its answer");
+        return;
+    }
+    signInRequest_.droppedOn(connection(), DIVUSharedController::ERROR_EVENT);
     connection().propagateMethod("MobileLoginHandler.checkAppVersion",
                                  {Entry::getAppVersion(), DeviceID::getDeviceOS(), Entry::getAppGameType()});
     if (nick.find('@') != std::string::npos) store().setValue("loginMethod", "email");
@@ -118,6 +126,9 @@ void LoginScreen::kickOldUserAndLogin() {
         password = accessToken;
         social = true;
     }
+    signInRequest_.drop();  // the user's own choice after an answer: always sent
+    signInRequest_.join();
+    signInRequest_.droppedOn(connection(), DIVUSharedController::ERROR_EVENT);
     shared->propagateMethod("MobileLoginHandler.forceLogin",
                             {lower(ZTStringUtils::trim(nick)), ZTStringUtils::trim(password),
                              DeviceID::getDeviceID(), DeviceID::getDeviceOS(), social});
@@ -127,6 +138,7 @@ void LoginScreen::kickOldUserAndLogin() {
 
 void LoginScreen::onUserRegistered(const std::shared_ptr<DIVUUser>& user, const std::string& password,
                                    const std::string& email) {
+    signInAnswered();
     removeSimpleLoading();
     if (!user) return;
     user->setPassword(password);
@@ -135,6 +147,7 @@ void LoginScreen::onUserRegistered(const std::shared_ptr<DIVUUser>& user, const 
 }
 
 void LoginScreen::chooseNick(const pf::ListPtr& users) {
+    signInAnswered();
     if (DIVUUser::isLogged() || !users) return;
     removeSimpleLoading();
     const bool land = isLandscape();
@@ -149,18 +162,38 @@ void LoginScreen::chooseNick(const pf::ListPtr& users) {
     header->setY(
         std::max(0.0, (getMaxH() - (header->height() + rowH * std::min(count, land ? 3.0 : count))) / 2));
     box->addChild(header);
-    auto rows = std::make_shared<pf::Sprite>();
-    rows->setName("rows");
-    rows->setX(header->x());
-    rows->setY(header->y() + header->height());
-    box->addChild(rows);
-    if (land) rows->setScrollRect(pf::Rectangle(0, 0, 495, listH));
+    // Landscape: a drag panel, so that every account is reachable however many there are; while it is
+    // dragged, the rows take no taps. Portrait: the rows stacked under the header.
+    auto rowsView = std::make_shared<pf::Sprite>();
+    rowsView->setName("rows");
+    rowsView->setX(header->x());
+    rowsView->setY(header->y() + header->height());
+    box->addChild(rowsView);
+    std::shared_ptr<pf::Sprite> rows = rowsView;
     std::weak_ptr<LoginScreen> weak = std::static_pointer_cast<LoginScreen>(self());
+    accountPanel_.reset();
+    clickEnabled_ = true;
+    if (land) {
+        // The panel's whole window takes the touch that starts a drag, also between the rows.
+        rowsView->graphics().beginFill(0x000000, 0);
+        rowsView->graphics().drawRect(0, 0, 495, listH);
+        rowsView->graphics().endFill();
+        auto enable = [weak](pf::Event*) {
+            if (auto me = weak.lock()) me->clickEnabled_ = true;
+        };
+        auto disable = [weak](pf::Event*) {
+            if (auto me = weak.lock()) me->clickEnabled_ = false;
+        };
+        accountPanel_ = std::make_unique<DragableObject>(
+            rowsView, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, 495, listH), -1, true);
+        rows = accountPanel_->_container;
+    }
     auto closeIt = [weak] {
         auto me = weak.lock();
         if (!me) return;
         removeFromParent(me->overlay_);
         me->overlay_.reset();
+        me->accountPanel_.reset();
     };
     ShellLayout::onClick(header->getChildByName("hitbox"), lifeOwner_, closeIt);
     double y = 0;
@@ -250,10 +283,22 @@ void LoginScreen::showErrorOverlay(const std::string& code, const std::string& m
     translateTexts(&ov);
     removeSimpleLoading();
     addButtonFeedback(&ov);
+    // On top of the stage, not inside the layout: during the automatic sign-in the layout is not
+    // on the stage at all, and the user must still see why the sign-in failed.
+    if (auto* stage = getStage()) {
+        if (background) background->releaseChild(errorOverlay_.get());
+        stage->addChild(errorOverlay_);
+        scaleObj(errorOverlay_.get());
+    }
     setVisible(true);
 }
 
+void LoginScreen::signInAnswered() {
+    signInRequest_.answer(pf::Value());
+}
+
 void LoginScreen::onLoginErrorCode(const std::string& message, const std::string& code) {
+    signInAnswered();
     if (!background) init();
     removeSimpleLoading();
     loggedIn = false;
@@ -281,6 +326,7 @@ void LoginScreen::onError(std::string text) {
 }
 
 void LoginScreen::onLoginError(const std::string& message) {
+    signInAnswered();
     removeSimpleLoading();
     loggedIn = false;
     onError(message);
@@ -288,6 +334,7 @@ void LoginScreen::onLoginError(const std::string& message) {
 }
 
 void LoginScreen::onErrorMessage(const std::string& message) {
+    signInAnswered();
     onError(message);
 }
 

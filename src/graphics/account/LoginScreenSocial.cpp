@@ -112,6 +112,7 @@ void LoginScreen::facebookConnect() {
 }
 
 void LoginScreen::askIfIsPremiumUser() {
+    signInAnswered();
     removeSimpleLoading();
     if (auto user = DIVUUser::getInstance()) {
         shared->propagateMethod("MobileLoginHandler.associateFacebookAccount",

@@ -5,13 +5,20 @@
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/AccountSeams.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/app/ServiceSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
+#include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
 #include "graphics/shell/ShellClips.h"
+#include "graphics/table/GameMenuSeams.h"
+#include "graphics/table/TableClips.h"
+#include "graphics/table/TableEndSeams.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
+#include "truco/TrucoClips.h"
+#include "truco/TrucoSeams.h"
 
 namespace zt {
 
@@ -22,6 +29,8 @@ void AppStart::registerClips() {
         AccountClips::registerAll();
         ShellClips::registerAll();
         LobbyClips::registerAll();
+        TableClips::registerAll();
+        TrucoClips::registerAll();
         return true;
     }();
     (void)done;
@@ -30,6 +39,10 @@ void AppStart::registerClips() {
 void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
+    GameMenuSeams::install();
+    TableEndSeams::install();
+    TrucoSeams::install();
+    ServiceSeams::install();
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,
@@ -38,6 +51,7 @@ std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,
     installSeams();
     DIVUUser::registerRecord();
     NativeServices::install();
+    ServiceViews::install(stage);
     std::weak_ptr<pf::Stage> weakStage = std::static_pointer_cast<pf::Stage>(stage.shared_from_this());
     auto preloader = std::make_shared<PreloaderMain>([weakStage, onMain](const std::string&) {
         auto s = weakStage.lock();

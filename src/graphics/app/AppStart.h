@@ -19,8 +19,9 @@ class AppStart {
   public:
     /// Every feature's clips in the clip library (once).
     static void registerClips();
-    /// Gives the shell and the screen framework the features built on them (sign-in, game choice);
-    /// the root installs its own seams when it is made.
+    /// Gives the shell and the screen framework the features built on them (sign-in, game choice),
+    /// and the platform services every hook whose owner is built; the root installs its own seams
+    /// when it is made.
     static void installSeams();
     /// Starts the app on the stage; onMain is told when the main class exists.
     static std::shared_ptr<PreloaderMain> start(

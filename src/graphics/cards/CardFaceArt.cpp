@@ -99,13 +99,14 @@ void CardFaceArt::pips(pf::Graphics& g, int set, const std::string& suit, int n,
         CardSuitArt::draw(g, s, suit, cx, cy, 92);
         return;
     }
-    // The Spanish and Italian signs are slimmer than the French: they stand larger,
-    // a little closer together, and upright as on their decks.
+    // The Spanish and Italian signs are slimmer than the French: they stand larger
+    // and upright as on their decks. The side columns keep clear of the corner
+    // index and its sign (which reach 47 units in from the middle on "10").
     const bool french = s == Set::French;
-    const double size = (n <= 3 ? 38 : n <= 8 ? 32 : 28) * (french ? 1.0 : 1.2);
-    const double dx = french ? 33 : 29;
+    const double size = (n <= 3 ? 38 : n <= 8 ? 30 : 27) * (french ? 1.0 : 1.2);
+    const double dx = french ? 24 : 25;
     for (auto [u, v] : layout(n))
-        CardSuitArt::draw(g, s, suit, cx + u * dx, cy + v * 70, size, french && v > 0.01);
+        CardSuitArt::draw(g, s, suit, cx + u * dx, cy + v * 76, size, french && v > 0.01);
 }
 
 void CardFaceArt::courtEmblem(pf::Graphics& g, int kind, double cx, double cy, double size, uint32_t color) {

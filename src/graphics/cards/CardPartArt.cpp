@@ -349,10 +349,12 @@ CardArtClipPtr CardPartArt::cardMeldMark() {
         auto& g = c.graphics();
         g.clear();
         g.beginFill(colors[(f - 1) % 3]);
+        // On the whole-card pictures the bar goes under the last row of pips, clear of both index
+        // columns, which run down the sides.
         if (f <= 3)
             g.drawRoundRect(-32, 92, 64, 14, 14);
         else
-            g.drawRoundRect(-77, -44, 10, 88, 10);
+            g.drawRoundRect(-32, 96, 64, 12, 12);
         g.endFill();
     });
     mc->setName("cardMeldMark");
@@ -372,14 +374,16 @@ CardArtClipPtr CardPartArt::cardPoints() {
 }
 
 CardArtClipPtr CardPartArt::forzado() {
+    // A badge in the top-right corner, the one place of the face that neither the index column nor
+    // the suit takes.
     auto mc = std::make_shared<CardArtClip>(1, std::vector<pf::FrameLabel>{}, [](CardArtClip& c, int) {
         c.graphics().clear();
         c.graphics().beginFill(0xEB5757);
-        c.graphics().drawRoundRect(-68, 54, 136, 36, 14);
+        c.graphics().drawRoundRect(-26, -100, 92, 30, 14);
         c.graphics().endFill();
     });
     mc->setName("forzado");
-    mc->addChild(badgeText("forzarText", 16, -66, 60, 132, 26));
+    mc->addChild(badgeText("forzarText", 14, -26, -97, 92, 24));
     return mc;
 }
 

@@ -1,9 +1,14 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 
+#include <cctype>
+
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
+#include "savegame/SaveGame.h"
 #include "game/GameType.h"
 #include "graphics/account/AskProfileScreen.h"
 #include "graphics/account/LoginScreen.h"
@@ -15,6 +20,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
@@ -41,6 +47,27 @@ GameChoiceScreen::GameChoiceScreen() {
 
 void GameChoiceScreen::updateGameList() {
     // Without the remote lists per language and the age rules of the lobby, the edition's list stands.
+}
+
+int GameChoiceScreen::isAdGame(const std::string& game) {
+    if (game.empty() || Entry::isGooglePlayPC()) return 0;
+    const std::string env = Entry::getEnviroment();
+    if (Entry::offlineMode || env == "dev" || env == "local") return 0;
+    const std::string id = Entry::getAppId();
+    const bool allGames = id.find("zentaro") != std::string::npos;
+    if (!allGames && id.find("cardgames") == std::string::npos && id.find("boardgames") == std::string::npos)
+        return 0;
+    std::string key = game;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (key == "BINGO") return 2;
+    if (RemoteConfigFirebase::isConfEnabled("SHOW_POKERS_AS_BANNER", true))
+        return (key == "POKER" || key == "POKERTEXAS") && allGames ? 1 : 0;
+    return 0;
+}
+
+void GameChoiceScreen::updateGameOrder() {
+    if (background && gamesToShow() != shown_) drawGames();
 }
 
 void GameChoiceScreen::openSignIn() {
@@ -86,16 +113,24 @@ std::vector<std::string> GameChoiceScreen::shownGames() const {
     return shown_;
 }
 
+std::vector<std::string> GameChoiceScreen::gamesToShow() const {
+    // The game list keeps the edition's order unless a game family was put first.
+    std::vector<std::string> list = GameType::allGamesList;
+    if (list.empty()) list = listOf(ResourceBundle::unlockedGames);
+    std::vector<std::string> out;
+    for (const auto& g : list) {
+        if (Entry::offlineMode && !Entry::hasOfflineMode(g)) continue;
+        if (!GameType::isGameAvailable(g)) continue;
+        out.push_back(g);
+    }
+    return out;
+}
+
 void GameChoiceScreen::drawGames() {
     auto list = background->getChild<pf::Sprite>("games");
     if (!list) return;
     list->removeChildren();
-    shown_.clear();
-    for (const auto& g : listOf(ResourceBundle::unlockedGames)) {
-        if (Entry::offlineMode && !Entry::hasOfflineMode(g)) continue;
-        if (!GameType::isGameAvailable(g)) continue;
-        shown_.push_back(g);
-    }
+    shown_ = gamesToShow();
     const bool land = isLandscape();
     const int columns = land ? 6 : 3;
     const double w = land ? 166 : 184, h = land ? 92 : 100, gap = 10;
@@ -113,7 +148,14 @@ void GameChoiceScreen::drawGames() {
 
 void GameChoiceScreen::onGameChosen(const std::string& game) {
     LobbySelection::selectedGameType = game;
-    // The rooms and tables of the lobby come with the games' own screens.
+    std::string key = game;
+    for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Until the rooms come, a game whose table exists opens its training table against bots, going on
+    // with the match saved there when there is one.
+    if (GameFactory::hasTable(key) && Entry::hasOfflineMode(game)) {
+        playWithBots(SaveGame::hasGameSaved(key));
+        return;
+    }
     showMessage(ResourceBundle::get("gameChosenSoon", ResourceBundle::get(game)));
 }
 

@@ -27,6 +27,12 @@ class GameChoiceScreen : public Screen {
 
     /// Applies the edition's lists to the games shown.
     static void updateGameList();
+    /// 2 for bingo and 1 for the poker games where they are shown as adverts of other apps (the
+    /// all-games and category editions, online, outside the developer environments and the PC
+    /// edition); 0 for a game this edition plays.
+    static int isAdGame(const std::string& game);
+    /// Draws the games again when the game list's order changed (a game family put first).
+    void updateGameOrder();
     /// Redraws the header without reloading the games.
     void drawNewsWithoutReloading();
     /// The game keys the list shows now (lower case).
@@ -38,6 +44,8 @@ class GameChoiceScreen : public Screen {
   private:
     void build();
     void drawGames();
+    /// The games the list shows, in the game list's order.
+    std::vector<std::string> gamesToShow() const;
     void drawStatusBar();
     void onGameChosen(const std::string& game);
 

@@ -2,6 +2,7 @@
 #include "graphics/screen/ScreenClips.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "connection/DIVUSharedController.h"
 #include "graphics/screen/DesignSpace.h"
@@ -95,6 +96,13 @@ std::shared_ptr<Dialog> DialogKit::showOverlay(const std::string& msg, bool forc
             shift = std::max(shift, -room);
         }
         text->setY(text->y() + shift);
+        // A message longer than its band shows the lines that fit whole, never half a line.
+        const double gutter = 4;
+        const double lineH = text->numLines() > 0 ? text->getLineMetrics(0).height : 0;
+        if (lineH > 0 && text->textHeight() > text->height() - gutter) {
+            const double fit = std::floor((text->height() - gutter) / lineH);
+            if (fit >= 1) text->setHeight(fit * lineH + gutter);
+        }
     }
     if (auto label = dialog->textField("label")) {
         label->setText(*btnLabel);

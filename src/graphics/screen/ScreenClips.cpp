@@ -311,6 +311,62 @@ SymbolClipPtr pill(const std::string& name, double w, double h, uint32_t color) 
     return mc;
 }
 
+/// The remove-banner button: its origin at the stage's bottom-right corner, drawn up and left of it.
+/// Outside a table a tab stands on the banner's right end; at a table a strip as tall as the banner
+/// runs beside it. The close mark `fechar` sits on its top-right corner.
+DisplayObjectPtr removeBannerButton() {
+    auto mc = symbol("RemoveBannerNewButton", 4);
+    const char* labels[] = {"landscape", "portrait", "ingame-landscape", "ingame-portrait"};
+    for (int f = 1; f <= 4; ++f) mc->addLabel(labels[f - 1], f);
+    for (int f = 1; f <= 4; ++f) {
+        const bool inGame = f >= 3;
+        const double w = inGame ? 60 : 120, h = inGame ? 110 : 46;
+        const double x = -w - 12, y = inGame ? -h : -h - 104;
+        auto tab = std::make_shared<Sprite>();
+        tab->addChild(ClipArt::roundRect(w, h, 12, ClipArt::HEADER, 0.88));
+        // "AD" struck through: what the button takes away.
+        auto ad = ClipArt::text("ad", "AD", 22, 0xFFFFFF, true, "center", w);
+        ad->setY(inGame ? h / 2 - 16 : 8);
+        tab->addChild(ad);
+        auto strike = std::make_shared<Shape>();
+        strike->graphics().lineStyle(4, pf::Palette::DANGER, 1, false, "normal", "round");
+        const double cy = inGame ? h / 2 : 24;
+        strike->graphics().moveTo(w / 2 - 20, cy + 9);
+        strike->graphics().lineTo(w / 2 + 20, cy - 9);
+        tab->addChild(strike);
+        tab->setX(x);
+        tab->setY(y);
+        tab->setMouseEnabled(false);
+        tab->setMouseChildren(false);
+        mc->placeChild(tab, f, f);
+        auto mark = ClipArt::closeCross("fechar", 14);
+        mark->setX(x + w - 17);
+        mark->setY(y + (inGame ? 18 : 0));
+        mc->placeChild(mark, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+/// A screen's toast: a dark pill of one line (frame 1) or of more lines (frame 2) with the text `msg`,
+/// which the toast player centres on the pill `bg`.
+DisplayObjectPtr toastMessage() {
+    auto mc = symbol("ToastMessage", 2);
+    for (int f = 1; f <= 2; ++f) {
+        const double h = f == 1 ? 64 : 120;
+        auto bg = ClipArt::roundRect(620, h, 24, 0x1E2533, 0.9);
+        bg->setName("bg");
+        mc->placeChild(bg, f, f);
+        auto msg = ClipArt::text("msg", "", 24, 0xFFFFFF, true, "center", 600, h - 16, true);
+        msg->setX(10);
+        msg->setY(8);
+        msg->setMouseEnabled(false);
+        mc->placeChild(msg, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
 DisplayObjectPtr backButton() {
     auto mc = symbol("BackButton");
     auto arrow = ClipArt::chevron(6, ClipArt::HEADER, 22, 8, 8, 24, 22, 40);
@@ -743,6 +799,8 @@ std::vector<Entry>& entries() {
             {"ComboBoxItem", comboBoxItem},
             {"ZTButton", [] { return std::make_shared<ZTButton>(); }},
             {"BackButton", backButton},
+            {"RemoveBannerNewButton", removeBannerButton},
+            {"ToastMessage", toastMessage},
             {"CloseAdButton", [] { return crossButton("CloseAdButton", 24); }},
             {"CloseButton", [] { return crossButton("CloseButton", 22); }},
             {"CloseOverlayButton", [] { return crossButton("CloseOverlayButton", 28); }},

@@ -13,6 +13,7 @@
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/tween/Tween.h"
+#include "savegame/SimpleWorker.h"
 #include "utils/AppShell.h"
 #include "utils/CoreServices.h"
 #include "utils/Logger.h"
@@ -24,6 +25,7 @@ namespace zt {
 using detail::screen::hooks;
 using detail::screen::log;
 using detail::screen::lower;
+using detail::screen::upper;
 
 // ------------------------------------------------------------------ design space
 
@@ -109,23 +111,13 @@ bool Screen::isSinglePRO() {
 }
 
 std::vector<std::string> Screen::getWorkerGameTypes() {
-    std::string list = CoreServices::remoteString(
-        "GAME_TYPES_WITH_WORKER", "SCALA40,SOLITAIRE,CACHETA,PIFPAF,CHINCHON,BACKGAMMON,GINRUMMY");
-    std::vector<std::string> games;
-    if (list.empty()) return games;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t comma = list.find(',', start);
-        if (comma == std::string::npos) comma = list.size();
-        games.push_back(list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return games;
+    // One reading of the remote list, the worker bridge's.
+    return SimpleWorker::getWorkerGameTypes();
 }
 
 bool Screen::isWorkerGameType(const std::string& game) {
     const auto games = getWorkerGameTypes();
-    return std::find(games.begin(), games.end(), game) != games.end();
+    return std::find(games.begin(), games.end(), upper(game)) != games.end();
 }
 
 Screen* Screen::getRoomChoiceScreen() {

@@ -156,6 +156,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.createRoomChoiceOrPlayNow = [](const std::string&) -> ScreenPtr { return nullptr; };
     h.setSelectedRoom = [](Screen&, const std::string&) {};
     h.playBingo = [](Screen&) {};
+    h.playTreino = [](Screen&) {};
     h.roomChoiceOfPlayNow = [](Screen&) -> Screen* { return nullptr; };
     h.callServerReenterTable = [](const std::string&, const std::string&, int, int, const std::string&,
                                   const std::string&) {};
@@ -165,8 +166,16 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.removeGameMenuChoice = [] {};
     h.closeGameMenuPhotoPreview = [] { return false; };
     h.tableVoteRunning = [] { return false; };
+    h.newFinalScreen = [](Screen&, const pf::MapPtr&) -> ScreenPtr { return nullptr; };
+    h.trainingPrize = [] { return 0; };
+    h.newBetProposeScreen = [](Screen&, const std::string&, const pf::MapPtr&, const std::string&,
+                               const pf::MapPtr&, int) -> pf::DisplayObjectPtr { return nullptr; };
+    h.rankeadaProPlayNow = [](Screen&) {};
+    h.showStreakScreen = [](Screen&, const pf::Value&) { return false; };
+    h.notifyDailyMissionProgress = [] {};
     h.openChat = [](Screen&) { return false; };
     h.closePlayerCard = [](Screen& card) { card.close(false); };
+    h.openPlayerCard = [](const std::string&) {};
     h.restartSolitaireMatch = [](Screen&) {};
     h.newProfileDataScreen = []() -> ScreenPtr { return nullptr; };
     h.removeMenuTopConfigScreen = [] {};
@@ -250,6 +259,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(createRoomChoiceOrPlayNow)
     ZT_FILL(setSelectedRoom)
     ZT_FILL(playBingo)
+    ZT_FILL(playTreino)
     ZT_FILL(roomChoiceOfPlayNow)
     ZT_FILL(callServerReenterTable)
     ZT_FILL(setCanShowAd)
@@ -258,8 +268,15 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(removeGameMenuChoice)
     ZT_FILL(closeGameMenuPhotoPreview)
     ZT_FILL(tableVoteRunning)
+    ZT_FILL(newFinalScreen)
+    ZT_FILL(trainingPrize)
+    ZT_FILL(newBetProposeScreen)
+    ZT_FILL(rankeadaProPlayNow)
+    ZT_FILL(showStreakScreen)
+    ZT_FILL(notifyDailyMissionProgress)
     ZT_FILL(openChat)
     ZT_FILL(closePlayerCard)
+    ZT_FILL(openPlayerCard)
     ZT_FILL(restartSolitaireMatch)
     ZT_FILL(newProfileDataScreen)
     ZT_FILL(removeMenuTopConfigScreen)

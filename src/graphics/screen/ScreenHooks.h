@@ -16,7 +16,7 @@ class AsyncImageEncoder;
 class BugReportPanel;
 class Screen;
 
-/// What the screen framework needs of the subsystems built after it (the
+/// What the screen framework needs of the parts of the app built on it (the
 /// shell, the lobby, the tables, the services, the menus and the rewards).
 /// Each owner installs its hooks when it exists; until then every hook
 /// answers harmlessly (nothing shown, defaults, false). A hook is never
@@ -92,6 +92,8 @@ class ScreenHooks {
         std::function<ScreenPtr(const std::string& gameType)> createRoomChoiceOrPlayNow;
         std::function<void(Screen& roomChoice, const std::string& roomType)> setSelectedRoom;
         std::function<void(Screen& roomChoice)> playBingo;
+        /// The room choice starts a training game of the selected game (offering a saved one).
+        std::function<void(Screen& roomChoice)> playTreino;
         std::function<Screen*(Screen& playNow)> roomChoiceOfPlayNow;
         std::function<void(const std::string& remoteClassName, const std::string& userAlias, int table,
                            int seat, const std::string& gameSeed, const std::string& playerId)>
@@ -108,10 +110,30 @@ class ScreenHooks {
         std::function<bool()> closeGameMenuPhotoPreview;
         std::function<bool()> tableVoteRunning;
 
+        // --- match end, training prizes and stake tables (their subsystem fills these)
+        /// The end-of-match screen of the table's match, or none: the table then ends the match
+        /// without one and gets ready for the next.
+        std::function<ScreenPtr(Screen& table, const pf::MapPtr& gameInfo)> newFinalScreen;
+        /// The training prize of the chosen bot level (0 while the training set-up is not built).
+        std::function<int()> trainingPrize;
+        /// The stake-raise vote dialog: a display object that is a BetProposeView, or none.
+        std::function<pf::DisplayObjectPtr(Screen& table, const std::string& playerId,
+                                           const pf::MapPtr& playersIdsAlias, const std::string& myPlayerId,
+                                           const pf::MapPtr& proCashBets, int betValue)>
+            newBetProposeScreen;
+        /// The stake-level screen's play-now (the next match at the same level).
+        std::function<void(Screen& stakeLevels)> rankeadaProPlayNow;
+        /// Shows the weekly-streak screen for the update over the screen; false when it may not show.
+        std::function<bool(Screen& over, const pf::Value& userStreak)> showStreakScreen;
+        /// Fetches the daily missions again and announces those that advanced.
+        std::function<void()> notifyDailyMissionProgress;
+
         // --- chat, player card, solitaire
         /// Opens the chat panel of the screen's background; false when it has none.
         std::function<bool(Screen&)> openChat;
         std::function<void(Screen& playerCard)> closePlayerCard;
+        /// Opens the player card of the nick (a tap on a seated player's avatar).
+        std::function<void(const std::string& nick)> openPlayerCard;
         std::function<void(Screen& solitaire)> restartSolitaireMatch;
 
         // --- menus, settings and help

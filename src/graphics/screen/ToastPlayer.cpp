@@ -106,10 +106,19 @@ void ToastPlayer::show(const std::string& msg, double alpha) {
             if (auto f2 = field()) f2->setText(Dialog::shownText(msg));
         }
     }
+    centreOnPill();
     if (auto* parent = errorMsg->parent()) parent->addChild(errorMsg);
     if (!tap_)
         tap_ = errorMsg->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { hideErrorMessage(); }, owner_.ref());
+}
+
+void ToastPlayer::centreOnPill() {
+    auto f = field();
+    auto bg = errorMsg ? errorMsg->getChildByName("bg") : nullptr;
+    if (!f || !bg) return;
+    // The text's own lines, not its box, stand in the middle of the pill (2 px gutter above).
+    f->setY(bg->y() + (bg->height() - f->textHeight()) / 2 - 2);
 }
 
 void ToastPlayer::tick() {

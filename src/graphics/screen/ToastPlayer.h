@@ -42,6 +42,8 @@ class ToastPlayer {
   private:
     std::shared_ptr<pf::TextField> field() const;
     void show(const std::string& msg, double alpha);
+    /// Puts the text in the middle of the clip's pill `bg`, when it has one.
+    void centreOnPill();
     void scheduleFade(double delay);
     void tick();
     pf::TimelinePtr timelineFor(const pf::TimelinePtr& given);

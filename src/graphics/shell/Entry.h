@@ -122,8 +122,13 @@ class Entry : public Screen, public ShellConnection::Shell {
     void goBack() override {}
     void onInvoke(const std::string& reason, const std::vector<std::string>& arguments);
     static void processIncomingRequest(Screen& loginScreen, const std::string& url = {});
-    static void lockOrientationChange() {}
-    static void unlockOrientationChange() {}
+    /// Screens fix the stage to its orientation around dialogs, tables and full-screen adverts, and
+    /// let it follow the device again afterwards. Only with rotation enabled does the stage obey;
+    /// what was asked last is kept either way.
+    static void lockOrientationChange();
+    static void unlockOrientationChange();
+    /// The last request: the stage kept to its orientation (true) or free to follow the device.
+    bool orientationLockAsked() const { return orientationLockAsked_; }
     int blackbarPortraitH = 0;
     bool deactivated() const { return deactivated_; }
     pf::DisplayObjectPtr permissionDialog;
@@ -246,6 +251,7 @@ class Entry : public Screen, public ShellConnection::Shell {
     void fitBanner(pf::DisplayObject& banner, double y);
     /// onLoginOk once the sign-in screen reports a completed sign-in.
     void listenForSignIn(Screen& login);
+    static void askOrientationLock(bool locked);
 
     std::unique_ptr<ShellConnection> connection_;
     std::unique_ptr<pf::Timer> stageCheck_;
@@ -256,6 +262,8 @@ class Entry : public Screen, public ShellConnection::Shell {
     std::vector<pf::TaskHandle> idleCalls_;
     pf::Owner splashOwner_;
     pf::Owner lifeOwner_;
+    pf::ListenerId signInListener_ = 0;
+    bool orientationLockAsked_ = false;
 };
 
 }  // namespace zt

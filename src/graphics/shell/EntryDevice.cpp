@@ -174,6 +174,22 @@ void Entry::handleActivate() {
     if (Screen* a = getActiveScreen()) a->onHandleActivate();
 }
 
+void Entry::askOrientationLock(bool locked) {
+    Entry* root = getInstance();
+    if (!root) return;
+    root->orientationLockAsked_ = locked;
+    if (ENABLE_ROTATION)
+        if (auto* stage = getStage()) stage->setAutoOrients(!locked);
+}
+
+void Entry::lockOrientationChange() {
+    askOrientationLock(true);
+}
+
+void Entry::unlockOrientationChange() {
+    askOrientationLock(false);
+}
+
 void Entry::onKeyPress(pf::KeyboardEvent& e) {
     const bool back = e.keyCode == pf::Keyboard::BACK || e.keyCode == pf::Keyboard::ESCAPE;
     if (back) {

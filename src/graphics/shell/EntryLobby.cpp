@@ -14,6 +14,7 @@
 #include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/LobbySelection.h"
+#include "graphics/util/ResumeRecord.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/SoundMananger.h"
 #include "utils/DeviceID.h"
@@ -31,23 +32,24 @@ using namespace detail::entry;
 
 void Entry::buildGameChoiceScreen() {
     auto& st = store();
-    pf::Value record = st.getValue("lastGameData");
+    GameFinalScreen::restoreOfflineCoins();
+    // A record of another length than the one every writer uses is damaged: it counts as none.
+    pf::ListPtr record = ResumeRecord::read(st);
     const bool flag = st.getBoolean("disconected");
     const double now = static_cast<double>(pf::EventLoop::current().wallNow());
-    const bool recordFound = record.isList();
-    const bool fresh =
-        recordFound && record.list()->size() > 6 && now - (*record.list())[6].toNumber() < 600000;
+    const bool recordFound = record != nullptr;
+    const bool fresh = recordFound && now - (*record)[ResumeRecord::START_TIME].toNumber() < 600000;
     if (flag || fresh) {
         st.setValue("disconected", false);
         st.save();
-        pf::Value again = st.getValue("lastGameData");
-        if (again.isList() && again.list()->size() > 5) {
-            LobbySelection::selectedRoomType = (*again.list())[4].toText();
-            LobbySelection::selectedGameType = lower((*again.list())[5].toText());
+        if (record) {
+            LobbySelection::selectedRoomType = (*record)[ResumeRecord::ROOM_TYPE].toText();
+            LobbySelection::selectedGameType = lower((*record)[ResumeRecord::GAME_TYPE].toText());
+        } else if (st.hasKey(ResumeRecord::KEY)) {
+            ResumeRecord::remove(st);
         }
     } else {
-        st.setValue("lastGameData", pf::Value::null());
-        st.save();
+        ResumeRecord::remove(st);
     }
     loadGameList();
     gameChoiceScreen = ScreenHooks::hooks().newGameChoiceScreen();
@@ -202,9 +204,11 @@ void Entry::onGoogleResponse(const std::shared_ptr<DIVUUser>& user) {
 }
 
 void Entry::listenForSignIn(Screen& login) {
+    // One listener: two roads that wait for the same sign-in hear its completion once.
+    if (signInListener_) login.removeEventListener(signInListener_);
     std::weak_ptr<Screen> weak = self();
     auto id = std::make_shared<pf::ListenerId>(0);
-    *id = login.addEventListener(
+    *id = signInListener_ = login.addEventListener(
         ShellHooks::SIGN_IN_COMPLETE,
         [weak, id](pf::Event&) {
             if (auto l = ScreenHooks::hooks().loginScreen(false)) l->removeEventListener(*id);

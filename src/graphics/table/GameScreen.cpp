@@ -85,6 +85,8 @@ void GameScreen::build() {
     addChild(gameLayer);
     addChild(animationLayer);
     addChild(guiLayer);
+    // The table clip's and the scoreboard's swipes (the chat and the board).
+    attachSwipes();
     playBackgroundMusic();
     if (roomType == "RANKEADAPRO") checkStartWithFakeHumans();
     if (roomType != "TREINO")
@@ -115,7 +117,7 @@ void GameScreen::initStuff() {
     }
     errorMsg = getObj("errorMessage");
     showLogoAndWaitingPlayersText();
-    onInvitePlayersToMyTable();
+    addInviteButtons();
     if (errorMsg) {
         if (g != "PARCHIS" && g != "LUDO") errorMsg->setVisible(false);
         oldErrorX = errorMsg->x();
@@ -124,6 +126,8 @@ void GameScreen::initStuff() {
     }
     drawModernMenu();
     if (auto board = getObj("scoreboard")) {
+        // Turns and scoreboard: a clip's BuracoScoreboard is the table's scoreboard.
+        if (auto sb = std::dynamic_pointer_cast<BuracoScoreboard>(board)) scoreboard = sb;
         guiLayer->addChild(board);
         if (errorMsg) guiLayer->addChild(errorMsg);
         if (auto chip = getObj("pro_ficha", dynamic_cast<pf::DisplayObjectContainer*>(board.get()))) {
@@ -207,7 +211,26 @@ std::string GameScreen::getRealName() const {
 void GameScreen::propagateMethod(const std::string& method, pf::ListPtr param, ResultCallback callback,
                                  ResultCallback errorCallBack) {
     autoSaveStep();
-    Screen::propagateMethod(method, std::move(param), std::move(callback), std::move(errorCallBack));
+    // An answer that arrives after the table has closed reaches nothing.
+    Screen::propagateMethod(method, std::move(param), whileOpen(std::move(callback)),
+                            whileOpen(std::move(errorCallBack)));
+}
+
+pf::Value GameScreen::call(const std::string& method, const pf::List& args) {
+    const pf::MethodTable& table = methodTable();
+    if (!table.has(method)) {
+        DIVUSharedController::log("Method not found: " + getGameName() + "ScreenUserInterface." + method,
+                                  DIVUSharedController::ERROR);
+        return pf::Value();
+    }
+    try {
+        return table.invoke(*this, method, args);
+    } catch (const std::exception& e) {
+        DIVUSharedController::log("Error in " + getGameName() + "ScreenUserInterface." + method + "(" +
+                                      args.join(",") + "):" + e.what(),
+                                  DIVUSharedController::ERROR);
+    }
+    return pf::Value();
 }
 
 const pf::MethodTable& GameScreen::tableMethods() {
@@ -338,7 +361,7 @@ std::string messageText(const std::string& msg) {
 void GameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {
     hideLoadingIcon();
     showMessage(messageText(msg), std::move(timeline));
-    GameMenu::closeAnulScreen();
+    GameMenu::removeAnulScreen();
     TableSound::play(GameSoundsFiles::ERROR_SFX);
 }
 

@@ -11,12 +11,14 @@
 #include "game/GameFactory.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Timer.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 #include "platform/value/Map.h"
 #include "platform/value/MethodTable.h"
+#include "system/SystemTable.h"
 
 namespace pf {
 class KeyboardEvent;
@@ -25,10 +27,13 @@ class KeyboardEvent;
 namespace zt {
 
 class Avatar;
+class BetProposeView;
 class BuracoScoreboard;
 class Dialog;
 class GameMenuModern;
 class RateLimiter;
+class TableChatPanel;
+class TableChatPicker;
 
 /// The base of every game table: it runs a table from the first seat taken
 /// to the end of the match and its tear-down, the same way whether the game
@@ -49,7 +54,7 @@ class RateLimiter;
 /// GameScreenVotes.cpp, GameScreenLeave.cpp, GameScreenStakes.cpp,
 /// GameScreenChat.cpp, GameScreenTools.cpp, GameScreenLooks.cpp,
 /// GameScreenMenu.cpp and GameScreenInvites.cpp.
-class GameScreen : public Screen, public GameFactory::Table {
+class GameScreen : public Screen, public GameFactory::Table, public SystemTable {
   public:
     using Handler = std::function<void()>;
 
@@ -95,6 +100,9 @@ class GameScreen : public Screen, public GameFactory::Table {
     const pf::MethodTable& methodTable() const override { return tableMethods(); }
     /// Sets the table's local game system (offline tables, during their build).
     void setTableSystem(std::shared_ptr<pf::Invocable> system) { setLocalSystem(std::move(system)); }
+    /// SystemTable: the local system calls the table's published methods by name, as the server
+    /// does; an unknown method or a failing one is logged as the connection logs it, and answers undefined.
+    pf::Value call(const std::string& method, const pf::List& args = {}) override;
 
     // GameFactory::Table
     bool hasEndpoint() const override { return shared != nullptr; }
@@ -216,6 +224,19 @@ class GameScreen : public Screen, public GameFactory::Table {
     void translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentral);
     virtual void begin(const pf::DisplayObjectPtr& button = nullptr);
     virtual double onPayDelay() const { return 0.1; }
+    /// Makes the game logo once and places it over the table.
+    void createGameLogo();
+    /// One step of the waiting line's dots.
+    void onTimerTick();
+    /// The begin button has faded in: the countdown starts and a press begins.
+    void loadConfirm();
+    void okPressed();
+    /// The countdown ran out without a press.
+    void onTimerEnd();
+    /// The pay-to-play button has faded in: a press asks to pay one play credit.
+    void loadWannaPlay();
+    /// One play credit flies into the button's slot, then the match begins.
+    void payToPlay();
 
     // ---------------------------------------------------------------- turns, timers, time bank, away mode
     virtual void setCurrentPlayer(const std::string& position);
@@ -248,13 +269,25 @@ class GameScreen : public Screen, public GameFactory::Table {
     void activatePlayerBadConnection();
     void resetPlayerBadConnection();
     void closeAwayOverlay();
-    bool isAway() const { return awayOverlay != nullptr; }
+    /// The away notice is on screen.
+    bool isAway() const;
     static bool isTimeBankVisible();
     bool isPlayingWithBots() const;
     void setAutomaticPlayWithBots(bool enabled) { automaticPlayWithBots = enabled; }
     bool isAutomaticPlayEnabled() const;
     virtual double getCurrentMatchTime() const { return matchTime; }
     bool isGameEndedByTime() const { return gameEndedByTime; }
+    /// The colour stages of the user's bar, on every step of its slide (startTime and totalDuration in ms).
+    void onTimerUpdate(double startTime, double totalDuration, const std::shared_ptr<Avatar>& avatar);
+    /// Stops the other seats' light stepping, the user's clock, the running bar and the bad-connection
+    /// timer (end of a match, tear-down).
+    void stopTurnTimers();
+    /// A seat's turn light ("current_player_" + seat; the user's own light at Mau-Mau is "current_player_a").
+    pf::MovieClipPtr getPlayerLight(const std::string& seat) const;
+    /// The avatar clip of a seat, whoever sits there.
+    std::shared_ptr<Avatar> getSeatAvatar(const std::string& seat) const;
+    /// The short timer bar serves the user's seat in this game.
+    bool hasSmallTimer() const;
 
     // ---------------------------------------------------------------- bots, fake humans, owner, kicks
     virtual void drawBotsButton(bool add = true);
@@ -272,6 +305,15 @@ class GameScreen : public Screen, public GameFactory::Table {
     bool isOwner() const { return !tableOwner.empty() && playerId == tableOwner; }
     void removeMatchmakingScreen();
     bool isMatchmakingScreenVisible() const { return matchmakingScreen != nullptr; }
+    /// The fill-with-bots countdown: the button's bar fills over 45 s before it takes a press.
+    void startBotsTimer();
+    void addRankeadaProBotsButton(const std::string& tableType);
+    /// The lone user of a casual table plays a training game instead.
+    void gotoTrainingRoom();
+    /// The lone user of a casual table fills it with bots after all.
+    void completeWithBots();
+    /// Schedules the fake-human request of the user's tier.
+    void startWithFakeHumans();
 
     // ---------------------------------------------------------------- end of game and match
     virtual void endGame(const pf::MapPtr& gameInfo);
@@ -299,7 +341,22 @@ class GameScreen : public Screen, public GameFactory::Table {
     virtual void notifyServerGameEnded();
     virtual pf::Point getAchievementIconPos() const { return {220, -300}; }
     virtual pf::Point getAchievmentDialogPos() const { return {0, 0}; }
-    void rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool isSoloGame, bool winWithLessPoints);
+    void rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool isSoloGame = true,
+                                   bool winWithLessPoints = false);
+    /// Opens the end-of-match screen of this match through the match-end seam (the hook
+    /// newFinalScreen); false when none is installed or it gives none. Game tables call it from
+    /// their endGame (the base calls it when the table has opened none); without an end screen
+    /// the base goes on to onGameEnded by itself, so a match always ends.
+    bool openFinalScreen(const pf::MapPtr& gameInfo = nullptr);
+    /// Closes the end-of-match screen when one is open and runs onGameEnded.
+    void closeFinalScreen();
+    /// After a table was left: an interstitial, or the banner again (class-level: the table is gone).
+    static void showInteristialAfterGameExit();
+    static void enableBannerAfterExitGame();
+    /// The name of the chosen bot level of training tables ("easy_bot", "medium_bot", "hard_bot").
+    static std::string botLevelName();
+    /// Seconds from the end of a match without an end screen to onGameEnded.
+    static constexpr double END_WITHOUT_FINAL_SCREEN_S = 3;
 
     // ---------------------------------------------------------------- draw offers, friendly end, votes
     virtual void onEndFriendlyPropose(const std::string& playerId, const pf::MapPtr& playersIdsAlias,
@@ -313,9 +370,15 @@ class GameScreen : public Screen, public GameFactory::Table {
     void endFriendlyDecision(bool decision);
     void showConfirmDialog(const std::string& str, Handler yes, Handler no);
     void closeDialog(pf::Event* e = nullptr);
+    /// The table's confirmation overlay (on its GUI layer); dropped while one is open. option1
+    /// none shows one button.
+    void drawConfirmOverlay(const std::string& alertMsg, const std::optional<std::string>& option1,
+                            const std::string& option2, Handler first, Handler second);
 
     // ---------------------------------------------------------------- leaving, saving and resuming
     void goBack() override;
+    /// The save-and-exit dialog with its listeners, not shown.
+    std::shared_ptr<Dialog> saveGameDialog();
     void onExit(pf::Event* e = nullptr);
     void onCancel(pf::Event* e = nullptr);
     void forceClose(bool kickedByError = false);
@@ -329,6 +392,12 @@ class GameScreen : public Screen, public GameFactory::Table {
     void registerGameStart(const std::string& gameSeed, const std::string& myPlayerId, int pos,
                            int tableNumber, const std::string& roomType, const std::string& gameType,
                            int matchTimer = 0);
+    /// At a training table opened to continue: takes the saved game of the game type and makes it
+    /// the local system (its match clock goes on from the saved time). False when there is no
+    /// save, it cannot be read, or it holds no game system.
+    bool resumeSavedSystem();
+    /// The game system as saved games store it: the record behind the local system, or null.
+    pf::Value savableSystem() const;
 
     // ---------------------------------------------------------------- stakes and ranked-pro bets
     void updateBetConfig(double pingo, double max);
@@ -344,24 +413,73 @@ class GameScreen : public Screen, public GameFactory::Table {
     void dontHaveMoney();
     void canRaiseBet(bool canRaise);
     void onShowRankeadaProOptions(pf::Event* e = nullptr, bool forceEnable = false);
+    /// The coin animation of an ante or a raise: one seat's coin, or every seat's.
+    void playBetAnimation(const std::string& playerId, int bet, bool needAnimateAllCoins);
+    int getMinBet() const { return static_cast<int>(minBet); }
+    bool isBetProposeScreenVisible() const;
+    /// Called by the bet dialog when it closes: forgets it and plays the raises that waited.
+    void removeBetDialog();
+    /// Refreshes a seat's stake panel.
+    void updateRankeadaProInfo(const std::string& seat);
+    /// The amount shown on the bet slider.
+    int getBetSliderAmount() const;
+    /// The fraction of a bet bar's travel for a bet: 0 at the minimum, 1 at the maximum (0 when
+    /// the range is empty).
+    static double betFraction(double bet, double min, double max);
+    /// The text on a bet coin: thousands with "K" from 10000 on, else the plain integer.
+    static std::string betCoinText(int bet);
 
     // ---------------------------------------------------------------- table chat hooks
+    /// A line said at the table (text, emojis, a quick chat or a reaction) shown at the sender's seat.
     virtual void userMessage(const std::string& userName, const std::string& msg, const std::string& pos);
+    /// A system line in the chat panel.
     virtual void anonymousMessage(const std::string& msg, bool specialCase = false);
+    /// The sender's flood icon for 2000 ms.
     void showFloodIcon(const std::string& userName);
     void showProposeChatConfirmation();
+    /// Places a seat's balloon; the base keeps the layout's place.
     virtual void setBallonPosition(const pf::DisplayObjectPtr& ballon, const std::string& pos);
+    /// Places the balloon's text for one line or for more.
+    virtual void adjustBaloonTextY(pf::TextField& msg);
+    /// Perhaps lets a bot react (the remote chance "BOT_REACTION_CHANCE").
     void attemptReaction(const std::vector<std::string>& oppBotReactions,
                          const std::vector<std::string>& partnerBotReactions = {});
     bool canOpenChat() const override;
+    /// Opens the chat panel and brings it to the front, unless the problem report is open.
+    void openChat() override;
+    void openChatClicked(pf::Event* e = nullptr);
+    /// Both icons for chat on or off; the chat panel calls it when it closes.
+    void setChatAndEmojiIcon();
+    /// The table's chat panel, made on first use through TablePanels; none without the chat subsystem.
+    std::shared_ptr<TableChatPanel> getChatPanel();
+    virtual std::shared_ptr<TableChatPanel> appendMsgOnChat(const std::string& userName,
+                                                            const std::string& msg);
+    virtual std::shared_ptr<TableChatPanel> appendEmojisOnChat(const std::string& userName,
+                                                               const std::vector<std::string>& emojis);
+    virtual std::shared_ptr<TableChatPanel> appendPremadeMsgOnChat(const std::string& userName,
+                                                                   const std::string& msg);
+    /// The seat's balloon for now: "msg_waiting_" + seat before the match when the table has it.
+    pf::MovieClipPtr getBallon(const std::string& pos) const;
+    /// Shows a text in the seat's balloon and starts its fade (3 s, then 1 s).
+    void showBallon(const pf::MovieClipPtr& ballon, const std::string& pos, const std::string& text);
 
     // ---------------------------------------------------------------- table tools
+    /// A support ticket with a screenshot: offline through the screen's ticket, online to the
+    /// table's controller.
     void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
                     TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;
     void fastScreenshot(pf::DisplayObject* overlay,
                         std::function<void(pf::ByteArrayPtr)> onComplete) override;
+    /// Shows the loading icon on top of the stage: at the touch point, at (x, y), or where it was.
     virtual void showLoadingIcon(pf::Event* e = nullptr, double x = 0, double y = 0);
     void hideLoadingIcon();
+    bool isLoadingIconVisible() const;
+    /// The in-game problem report on the GUI layer, against the table clip's offset.
+    void openBugReport();
+    bool canShowWorldCupCardDialog();
+    void showWorldCupCardDialog();
+    /// The remote values a support ticket carries: the table's own settings, not the whole configuration.
+    static std::string ticketRemoteConfigs(const std::string& gameType);
 
     // ---------------------------------------------------------------- looks and layout
     virtual void setTableType(const std::string& tableType, bool useTypeForColor = true);
@@ -371,18 +489,71 @@ class GameScreen : public Screen, public GameFactory::Table {
     virtual void showBannerAd();
     virtual bool hasAds() const;
     virtual void scaleGameScreen();
+    /// A resized stage: the screen's fitting, then the table clip's (scaleGameScreen).
+    void scale() override;
     virtual void ultraWidePortraitAdjustChildY();
     virtual bool needsUltraWideAdjust() const;
     virtual void showOrientationChangeIcon();
     virtual void clearScoreboard();
     static bool getExtraAnimation();
+    /// Only the Buraco family has a new table.
+    bool gameHasNewTable() const;
+    /// The user's felt colour and type for this table, in lower case ("green", "classico" by default).
+    std::string getFeltColor() const;
+    std::string getFeltType() const;
+    /// Where a swipe on the table clip may open or close the chat, in table coordinates.
+    virtual pf::Rectangle getSwipeRect() const;
+    /// A swipe on the table clip (offsetX +1 to the right, -1 to the left) at a stage point.
+    void onSwipeEvent(int offsetX, double stageX, double stageY);
+    /// A swipe on the scoreboard.
+    void onScoreBoardSwipe(int offsetX);
 
     // ---------------------------------------------------------------- in-game side menu
-    virtual void drawModernMenu();
+    /// The menu, chat, emoji and cosmetics buttons and the side menu; drawChat false: no chat and
+    /// emoji buttons; reAddMenu false: the menu button is made and wired but not put on the layer.
+    virtual void drawModernMenu(bool drawChat = true, bool reAddMenu = true);
+    void openMenu(pf::Event* e = nullptr);
+    bool hasGameMenuModern() const { return menuModern != nullptr; }
+    /// The emoji button's press (the picker opens, or closes when open) and the cosmetics button's
+    /// tap (the chooser opens by it); the chat and the tools concerns answer them.
+    virtual void openInteractions(pf::Event* e = nullptr);
+    virtual void openItemSelection(pf::Event* e = nullptr);
 
     // ---------------------------------------------------------------- invitations and sharing
+    /// Records a player's social-network id and loads the picture again.
     void setFacebookId(const std::string& nick, const std::string& fbId, const std::string& botRealNick = "");
+    /// Opens the share dialog, for the seat when a seat's invite button opened it.
     void onInvitePlayersToMyTable(const std::string& seat = "");
+    /// Not in training, tournament or ranked-pro rooms, not at Bingo, and no match being played.
+    bool inviteEnabled() const;
+    /// The set-up's invite buttons: every seat but the own one.
+    void addInviteButtons();
+    void showAvatarInviteButton(const std::shared_ptr<Avatar>& avatar, const std::string& direction);
+    /// Hides an avatar's invite buttons: a seat emptied while inviting is off invites nobody.
+    void hideAvatarInviteButtons(Avatar& avatar);
+    void closeShareDialog(pf::Event* e = nullptr);
+    void shareDialogBotsButtonClicked(pf::Event* e = nullptr);
+    /// The tapped app button's target: shares when the app is there, else says it is not.
+    void shareApp(const std::string& label);
+    /// Makes the invitation link and hands it to the target.
+    void share(const std::string& socialApp);
+    /// Closes the share dialog when it is open (the start of a match, the money checks).
+    void removeFacebookFriendsButton();
+    void showFacebookButton() { removeFacebookFriendsButton(); }
+    void showFacebookStuff() {}
+    bool isFacebookTable() const;
+    /// All seats are taken: at a social-network table, asks whether to wait for the invited friend.
+    void checkInvitedFriend();
+    void waitForFriends(pf::Event* e = nullptr);
+    void dontWantWaitFriend(pf::Event* e = nullptr);
+    /// A player took a seat: when it is the invited friend, the alert goes and the friend is forgotten.
+    void onInvitedFriendSeated(const std::string& nick);
+    /// The pay request: the alert goes (if it shows) and the friend is forgotten.
+    void dropInvitedFriendAlert();
+    /// Leaving the table forgets the invited friend.
+    static void forgetInvitedFriend();
+    /// The player search opened from the share dialog, closed at the start of the match.
+    void closeInviteSearch();
 
     // ================================================================ fields
     // table core
@@ -425,6 +596,13 @@ class GameScreen : public Screen, public GameFactory::Table {
     double whiteScale = 0;
     double maskScale = 0;
     double imageScale = 0;
+    /// The picture holder's rest place in its avatar, read with the rest scales.
+    double imageRestX = 0;
+    double imageRestY = 0;
+    /// Seat to the bot nick whose picture the seat shows.
+    pf::MapPtr botPictures = pf::Map::make();
+    /// Seats whose player left and that nobody took since (some tables keep the leaver's nick).
+    std::vector<std::string> leftSeats;
 
     // match start
     pf::DisplayObjectPtr gameLogo;
@@ -436,6 +614,8 @@ class GameScreen : public Screen, public GameFactory::Table {
     bool playedPayBetAnimation = false;
     std::vector<std::string> betAnimationPosition;
     std::vector<double> betAnimationValues;
+    /// The one press handler of `botsButton` (fill with bots, begin or pay).
+    pf::ListenerId botsButtonPress = 0;
 
     // turns and timers
     bool myTurn = false;
@@ -458,6 +638,8 @@ class GameScreen : public Screen, public GameFactory::Table {
     bool gameEndedByTime = false;
     static const std::vector<std::string>& smallTimer();
     static inline bool isTimeBankConfVisible = true;
+    /// The time-bonus animation on the user's avatar, while it plays.
+    pf::TimelinePtr timeBonusTimeline;
 
     // bots and owner
     /// The player id of the table's owner as the server names it (`owner`; the name is taken by
@@ -466,6 +648,10 @@ class GameScreen : public Screen, public GameFactory::Table {
     bool myPlayerKicked = false;
     pf::DisplayObjectPtr botDificultyDialog;
     pf::DisplayObjectPtr matchmakingScreen;
+    /// The countdown bar's tween while it fills.
+    pf::TweenPtr botsBarTween;
+    /// The pending fake-human request.
+    pf::TaskHandle fakeHumansRequest;
 
     // end of game and match
     ScreenPtr finalScreen;
@@ -479,7 +665,7 @@ class GameScreen : public Screen, public GameFactory::Table {
 
     // draw offers and votes
     bool isVotationRunning = false;
-    pf::DisplayObjectPtr drawDialog;
+    pf::MovieClipPtr drawDialog;
     bool askedForDraw = false;
 
     // leaving and saving
@@ -490,12 +676,15 @@ class GameScreen : public Screen, public GameFactory::Table {
     bool canShowAd = true;
     std::vector<pf::DisplayObjectPtr> toRemove;
     static inline std::weak_ptr<GameScreen> gameScreenToCloseAfterInterestial{};
+    /// The class name under which the worker keeps this table's system (tables whose system runs
+    /// on the worker set it with usingWorker).
+    std::string workerSystemClass;
 
     // stakes
     double minBet = 0;
     double maxBet = 0;
     bool alreadyBet = false;
-    pf::DisplayObjectPtr betProposeScreen;
+    std::shared_ptr<BetProposeView> betProposeScreen;
     pf::MovieClipPtr betSlider;
     pf::MovieClipPtr blackOverlay;
     bool showingProInfo = false;
@@ -509,15 +698,24 @@ class GameScreen : public Screen, public GameFactory::Table {
     std::vector<pf::DisplayObjectPtr> destinyCoinsToAnimate;
 
     // chat hooks
-    pf::DisplayObjectPtr interactions;
+    /// The open picker, or none; the chat panel also closes it and clears this.
+    std::shared_ptr<TableChatPicker> interactions;
     pf::MovieClipPtr emojiIcon;
     pf::MovieClipPtr chatIcon;
     std::vector<std::string> reactionAnimationPos;
     std::map<std::string, std::shared_ptr<RateLimiter>> rateLimiterPerUser;
     std::map<std::string, pf::TweenPtr> fadeAnimMap;
+    std::shared_ptr<TableChatPanel> chatPanel;
+    /// At most this many reaction names are kept under "lastReactionUsed", newest last.
+    static constexpr size_t LAST_REACTIONS_KEPT = 20;
+    /// At most this many senders keep a flood limiter; idle ones go first.
+    static constexpr size_t RATE_LIMITERS_KEPT = 32;
 
     // table tools
     pf::MovieClipPtr loadingIcon;
+    pf::DisplayObjectPtr worldCupCardDialog;
+    bool showedWorldCupCardDialog = false;
+    pf::DisplayObjectPtr itemSelection;
 
     // looks and layout
     bool isNewTable = false;
@@ -530,11 +728,15 @@ class GameScreen : public Screen, public GameFactory::Table {
     // side menu
     pf::MovieClipPtr menuIcon;
     std::shared_ptr<GameMenuModern> menuModern;
+    /// The cosmetics button ("customItem"), when the game has cosmetic choices.
+    pf::MovieClipPtr itemSelectionIcon;
 
     // invitations
-    pf::DisplayObjectPtr shareDialog;
+    pf::MovieClipPtr shareDialog;
+    /// The seat the open share dialog was opened for, none when opened otherwise.
+    std::optional<std::string> shareDialogSeat;
     pf::DisplayObjectPtr searchScreen;
-    pf::DisplayObjectPtr yourFriendIsNotHereAlert;
+    pf::MovieClipPtr yourFriendIsNotHereAlert;
     bool alreadyShowedInviteDialog = false;
 
   protected:
@@ -570,6 +772,122 @@ class GameScreen : public Screen, public GameFactory::Table {
     bool addedOnStage_ = false;
     pf::ListenerId keyDownListener_ = 0;
     pf::ListenerId keyUpListener_ = 0;
+
+    // ---------------------------------------------------------------- end of game and match (private)
+    void creditTrainingPrize(int reward, const pf::MapPtr& gameInfo);
+    /// One step of an incremental achievement (tenfold outside production).
+    static void stepAchievement(unsigned index, unsigned totalSteps);
+    /// The scoreboard's running match time in ms (0 without a clock).
+    double scoreboardMatchTime() const;
+    /// A match ended without an end screen and waits for its onGameEnded.
+    bool awaitingEndStep_ = false;
+
+    // ---------------------------------------------------------------- leaving, saving and resuming (private)
+    /// A callback that runs only while this table is open: never once it is closed or torn down.
+    ResultCallback whileOpen(ResultCallback fn);
+    std::shared_ptr<Dialog> exitDialog();
+    void showTableDialog(const std::shared_ptr<Dialog>& dialog);
+    bool saveAllowedNow() const;
+    /// Saves the local system now (through the worker when it keeps the system).
+    void saveLocalSystem();
+    bool interstitialAllowed() const;
+    void releaseDisplayTree();
+    bool tornDown_ = false;
+
+    // ---------------------------------------------------------------- stakes (private)
+    void payAnte();
+    void openStakeOptions(bool forceEnable);
+    void closeStakeOptions();
+    pf::MovieClipPtr stakePanel(const std::string& seat);
+    pf::Point stakePanelRest(const std::string& seat, const pf::DisplayObject& panel) const;
+    pf::Point stakePanelOff(const std::string& seat, const pf::DisplayObject& panel) const;
+    void makeBetSlider();
+    void setBetSliderAmount(double amount);
+    /// The most the local player may bet now: the smaller of the maximum and the coins at stake.
+    double betTop() const;
+    double betTrackLength() const;
+    void onBetButton(pf::Event& e);
+    void dragBetCoin(double stageX);
+    void flyEarnedCoins(const pf::MovieClipPtr& clip, int seated);
+    double betAmount_ = 0;
+    bool draggingBetCoin_ = false;
+
+  private:
+    // ---------------------------------------------------------------- turns, timers, time bank, away mode
+    bool isMauMau() const;
+    /// The user's own light (the Mau-Mau table's is "current_player_a").
+    pf::MovieClipPtr myLight() const;
+    /// Where a seat's bar starts: the long start for the user's seat in a game with the long bar.
+    double barStartFor(const std::string& pos) const;
+    /// Starts the slide of a seat's bar from elapsedMs of totalMs on.
+    void slideBar(const std::string& pos, const std::shared_ptr<Avatar>& avatar, double totalMs,
+                  double elapsedMs);
+    void onPlayTimeChange();
+    void updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, int currentTimeBalance,
+                               int defaultPlayTime);
+    void updateTimeColor(const std::shared_ptr<Avatar>& avatar, int balance, int defaultPlayTime);
+    void awayOverlayClose();
+
+    /// The slide of the running bar: its seat, avatar, length, and where a pause left it.
+    std::string barPos_;
+    std::shared_ptr<Avatar> barAvatar_;
+    double barTotalMs_ = 0;
+    /// When the slide would have begun had it never paused (ms of the loop clock).
+    double barStartMs_ = 0;
+    double barPausedElapsedMs_ = -1;
+    /// The colour stage the user's bar has entered: 0 normal, 1 yellow, 2 red, 3 back to frame 1.
+    int barStage_ = 0;
+
+    // ---------------------------------------------------------------- looks and layout (private)
+    /// Shows a frame of a felt part when the art has it; a missing frame leaves the felt as it is.
+    static void showFeltFrame(const pf::DisplayObjectPtr& felt, const std::string& frame);
+    /// Follows presses on the table clip and the scoreboard to tell swipes (once, in the build).
+    void attachSwipes();
+    bool swipesAttached_ = false;
+    /// The stage's release listener of the swipes is attached (at the first press).
+    bool swipeReleaseFollowed_ = false;
+
+    // ---------------------------------------------------------------- table chat hooks (private)
+    void showEmojiLine(const std::string& userName, const std::string& line, const std::string& pos);
+    void showQuickChat(const std::string& userName, const std::string& code, const std::string& pos);
+    void showReaction(const std::string& userName, const std::string& line, const std::string& pos);
+    void showTextLine(const std::string& userName, const std::string& msg, const std::string& pos);
+    /// Floats one emoji up from the avatar and fades it out.
+    void floatEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar);
+    /// The sender's limiter lets the line pass; idle limiters are forgotten on the way.
+    bool floodAllows(const std::string& userName);
+    void rememberReaction(const std::string& name);
+    std::shared_ptr<pf::MovieClip> floodIconOf(const std::string& userName);
+    std::map<const pf::DisplayObject*, pf::ListenerId> ballonTaps_;
+    std::map<std::string, int64_t> rateLimiterLastUse_;
+
+    // ---------------------------------------------------------------- table tools (private)
+    /// The loading icon's holder on the stage, fitted like every design-space object.
+    std::shared_ptr<pf::Sprite> loadingHolder_;
+
+    // ---------------------------------------------------------------- invitations and sharing (private)
+    void wireShareDialog();
+    /// Which "+" button of the avatar invites to the seat, made when the avatar has none.
+    pf::MovieClipPtr inviteButtonOf(Avatar& avatar, const std::string& direction);
+    std::map<const pf::DisplayObject*, std::string> inviteButtonSeats_;
+
+  private:  // seats, match start and bots
+    /// `botsButton`, made with the first need.
+    const pf::MovieClipPtr& ensureBotsButton();
+    /// Replaces the button's press handler (none with an empty function).
+    void setBotsButtonPress(std::function<void()> press);
+    /// Hides the button; a running countdown bar stops and the button is back on its 1st frame.
+    void resetBotsButton();
+    /// The seats with a player now, but the one given.
+    int seatedCount(const std::string& exceptSeat = {}) const;
+    /// The bot nick whose picture a bot shows: its own, unless another seat shows that one already.
+    std::string botPictureNick(const std::string& seat, const std::string& nick) const;
+    /// Places `botsButton` and makes it the begin button on the frame (label, no fill-with-bots press).
+    const pf::MovieClipPtr& takeButtonForBegin(int frame);
+    /// The press on the pay-to-play button: the player confirms before a credit is taken.
+    void askToPay();
+    void playCoinIntoSlot(const pf::DisplayObjectPtr& credits, const pf::DisplayObjectPtr& slot,
+                          const pf::DisplayObjectPtr& button);
 };
 
 }  // namespace zt

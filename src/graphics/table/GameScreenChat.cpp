@@ -1,8 +1,80 @@
 // Table chat hooks: lines, emojis, quick chats and reactions shown at the
-// seats, flood control and the bots' reactions; the chat panel is a seam.
+// seats, flood control and the bots' reactions; the chat panel and the
+// picker come from the chat subsystem (TablePanels) and the table works
+// without them.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "avatar/Avatar.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/screen/ScreenInternal.h"
+#include "graphics/table/ChatVocabulary.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableClips.h"
+#include "graphics/table/TablePanels.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
+#include "graphics/util/RateLimiter.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/loop/EventLoop.h"
+#include "utils/Random.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
 
 namespace zt {
+
+using detail::screen::removeFromParent;
+
+namespace {
+
+/// The first n characters (not bytes) of a UTF-8 text.
+std::string firstChars(const std::string& s, size_t n) {
+    size_t count = 0, i = 0;
+    while (i < s.size() && count < n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        ++count;
+    }
+    return s.substr(0, std::min(i, s.size()));
+}
+
+size_t charCount(const std::string& s) {
+    size_t count = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+double expoOut(double p) {
+    return p >= 1 ? 1 : 1 - std::pow(2, -10 * p);
+}
+
+int64_t wallNow() {
+    auto* loop = pf::EventLoop::currentOrNull();
+    return loop ? loop->wallNow() : 0;
+}
+
+void hideChild(pf::DisplayObjectContainer& clip, const std::string& name) {
+    if (auto c = clip.getChildByName(name)) {
+        if (auto mc = std::dynamic_pointer_cast<pf::MovieClip>(c)) mc->gotoAndStop(1);
+        c->setVisible(false);
+    }
+}
+
+/// The flood limiter's settings: remote "CHAT_MAX_RATE" lines per "CHAT_RATE_WINDOW" seconds.
+double floodCapacity() {
+    return RemoteConfigFirebase::getInt("CHAT_MAX_RATE", 2);
+}
+double floodWindow() {
+    return RemoteConfigFirebase::getInt("CHAT_RATE_WINDOW", 10);
+}
+
+}  // namespace
 
 void GameScreen::addChatMethods(pf::MethodTable& t) {
     t.add("userMessage", &GameScreen::userMessage)
@@ -11,15 +83,433 @@ void GameScreen::addChatMethods(pf::MethodTable& t) {
         .add("showProposeChatConfirmation", &GameScreen::showProposeChatConfirmation);
 }
 
-void GameScreen::userMessage(const std::string&, const std::string&, const std::string&) {}
-void GameScreen::anonymousMessage(const std::string&, bool) {}
-void GameScreen::showFloodIcon(const std::string&) {}
-void GameScreen::showProposeChatConfirmation() {}
+// ================================================================ receiving a line
+
+void GameScreen::userMessage(const std::string& userName, const std::string& msg, const std::string& pos) {
+    // A player who switched the chat off sees nothing of it, bots and own lines included.
+    if (ChatVocabulary::chatDeactivated()) return;
+    if (ChatVocabulary::isValidEmoji(msg)) {
+        showEmojiLine(userName, msg, pos);
+    } else if (ChatVocabulary::isValidPremadeMsg(msg)) {
+        showQuickChat(userName, msg, pos);
+    } else if (ChatVocabulary::isValidReactionMsg(msg)) {
+        showReaction(userName, msg, pos);
+    } else {
+        if (auto user = DIVUUser::getInstance(); user && user->isUnderage) return;
+        showTextLine(userName, msg, pos);
+    }
+    if (auto panel = getChatPanel()) panel->popUp();
+}
+
+void GameScreen::showEmojiLine(const std::string& userName, const std::string& line, const std::string& pos) {
+    const auto codes = ChatVocabulary::getEmojis(line);
+    if (finalScreen && finalScreen->stage()) {
+        for (const auto& code : codes) TablePanels::hooks().showEmojiFinalScreen(*finalScreen, code, pos);
+        return;
+    }
+    if (auto avatar = getObj("avatar_hide_" + TableText::upperKey(pos)))
+        for (const auto& code : codes) floatEmoji(code, avatar);
+    appendEmojisOnChat(userName, codes);
+}
+
+void GameScreen::floatEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar) {
+    pf::MovieClipPtr emoji = ExternalMovieClipsLoader::getEmojiMovieClip();
+    const int frame = ChatVocabulary::emojiFrame(code);
+    if (emoji && frame > 0 && frame <= emoji->totalFrames())
+        emoji->gotoAndStop(frame);
+    else
+        emoji = TableClips::emojiStandIn(code);
+    emoji->setVisible(false);
+    emoji->setAlpha(0);
+
+    Random random(0);
+    const double aw = avatar->width(), ah = avatar->height();
+    double startY = std::trunc(avatar->y());
+    const double rise = std::trunc(random.getNext() * ah + 25);
+    double x = std::trunc(avatar->x() + random.getNext() * aw - aw / 2 - emoji->width() / 2);
+    const double designW = isLandscape() ? 1137 : 640;
+    if (x < 0)
+        x = 0;
+    else if (x + emoji->width() > designW)
+        x = std::trunc(designW - emoji->width());
+    if (startY - rise < 0) startY = rise;
+
+    auto* avatarParent = avatar->parent();
+    // The north seat's emoji stands above everything of the table (the scoreboard lies there).
+    if (avatar->name().find("north") != std::string::npos || !avatarParent) {
+        pf::Point p{x, startY};
+        if (avatarParent) {
+            p = globalToLocal(avatarParent->localToGlobal(p));
+            emoji->setScaleX(avatarParent->scaleX());
+            emoji->setScaleY(avatarParent->scaleY());
+        }
+        emoji->setX(p.x);
+        emoji->setY(p.y);
+        addChild(emoji);
+    } else {
+        emoji->setX(x);
+        emoji->setY(startY);
+        avatarParent->addChild(emoji);
+    }
+    const double endY = emoji->y() - rise * emoji->scaleY();
+    std::weak_ptr<pf::MovieClip> weak = emoji;
+    auto ownerRef = owner().ref();
+    pf::Tween::to(*emoji, 0.6, {{"y", endY}, {"alpha", 1}},
+                  {.ease = expoOut,
+                   .onStart =
+                       [weak] {
+                           if (auto e = weak.lock()) {
+                               e->setVisible(true);
+                               if (auto badge = e->getChildByName("vip2")) badge->setVisible(false);
+                           }
+                       },
+                   .onComplete =
+                       [weak, ownerRef] {
+                           auto e = weak.lock();
+                           if (!e) return;
+                           pf::Tween::to(*e, 0.4, {{"alpha", 0}},
+                                         {.delay = 0.5,
+                                          .onComplete = [weak] { removeFromParent(weak.lock()); },
+                                          .owner = ownerRef});
+                       },
+                   .owner = ownerRef});
+}
+
+void GameScreen::showQuickChat(const std::string& userName, const std::string& code, const std::string& pos) {
+    appendPremadeMsgOnChat(userName, code);
+    auto balloon = getBallon(pos);
+    if (!balloon) return;
+    balloon->gotoAndStop(2);
+    removeFromParent(balloon->getChildByName("emoji"));
+    const auto emojis = ChatVocabulary::convertPremadeCodeToEmoji(code);
+    auto msg = std::dynamic_pointer_cast<pf::TextField>(balloon->getChildByName("msg"));
+    // Without the emoji movie the balloon shows the text alone.
+    if (auto emoji = ExternalMovieClipsLoader::getEmojiMovieClip(); emoji && emojis && !emojis->empty()) {
+        const int frame = ChatVocabulary::emojiFrame(emojis->front());
+        if (frame > 0 && frame <= emoji->totalFrames()) {
+            emoji->setName("emoji");
+            hideChild(*emoji, "vip2");
+            hideChild(*emoji, "newTag");
+            emoji->gotoAndStop(frame);
+            const double size = 48;
+            if (emoji->height() > 0) emoji->setScale(size / emoji->height());
+            const double textX = msg ? msg->x() : size + 8;
+            const double textY = msg ? msg->y() + msg->height() / 2 : size / 2 + 8;
+            emoji->setX(textX - size - 2);
+            emoji->setY(textY - size / 2);
+            emoji->setMouseEnabled(false);
+            balloon->addChild(emoji);
+        }
+    }
+    showBallon(balloon, pos, ChatVocabulary::convertPremadeCodeToMsg(code).value_or(""));
+}
+
+void GameScreen::showReaction(const std::string& userName, const std::string& line, const std::string& pos) {
+    // One reaction at a seat at a time; another one meanwhile is dropped, not queued.
+    if (std::find(reactionAnimationPos.begin(), reactionAnimationPos.end(), pos) !=
+        reactionAnimationPos.end())
+        return;
+    const std::string name = ChatVocabulary::reactionName(line);
+    pf::MovieClipPtr clip = ExternalMovieClipsLoader::getReactionsMovieClip();
+    if (clip && clip->frameOfLabel(name) > 0)
+        clip->gotoAndStop(name);
+    else
+        clip = TableClips::reactionStandIn(name);
+    reactionAnimationPos.push_back(pos);
+    TableSound::play(ChatVocabulary::reactionSound(name));
+
+    // At the avatar's centre, kept inside the design space.
+    pf::Point centre{75, 75};
+    if (auto avatar = getObj("avatar_hide_" + TableText::upperKey(pos)); avatar && avatar->parent())
+        centre = guiLayer->globalToLocal(avatar->parent()->localToGlobal({avatar->x(), avatar->y()}));
+    const double designW = isLandscape() ? 1137 : 640;
+    centre.x = std::clamp(centre.x, 75.0, designW - 75);
+    centre.y = std::max(centre.y, 75.0);
+    if (auto block = clip->getChildByName("vipBlock")) block->setVisible(false);
+    guiLayer->addChild(clip);
+    const pf::Rectangle bounds = clip->getBounds(clip.get());
+    clip->setX(centre.x - (bounds.x + bounds.width / 2));
+    clip->setY(centre.y - (bounds.y + bounds.height / 2));
+
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+    std::weak_ptr<pf::MovieClip> weakClip = clip;
+    auto done = [weak, weakClip, pos] {
+        removeFromParent(weakClip.lock());
+        if (auto t = weak.lock()) {
+            auto& busy = t->reactionAnimationPos;
+            busy.erase(std::remove(busy.begin(), busy.end(), pos), busy.end());
+        }
+    };
+    if (auto inner = std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("reaction")))
+        AnimationPlayer::play(inner, 2, -1, 30, false, -1, done);
+    else
+        owner().delayedCall(1.0, done);
+
+    if (auto user = DIVUUser::getInstance(); user && !user->alias.empty() && userName == user->alias)
+        rememberReaction(name);
+}
+
+void GameScreen::rememberReaction(const std::string& name) {
+    // The picker puts the user's latest reactions first; a short history serves it, a
+    // list that grows with every reaction ever sent does not.
+    auto& store = Register::getInstance();
+    auto kept = pf::List::make();
+    if (auto old = store.getValue("lastReactionUsed"); old.isList())
+        for (const auto& v : *old.list()) kept->push(v);
+    kept->push(pf::Value(name));
+    if (kept->size() > LAST_REACTIONS_KEPT)
+        kept->erase(kept->begin(), kept->begin() + static_cast<long>(kept->size() - LAST_REACTIONS_KEPT));
+    store.setValue("lastReactionUsed", pf::Value(kept));
+    store.save();
+}
+
+void GameScreen::showTextLine(const std::string& userName, const std::string& msg, const std::string& pos) {
+    if (!floodAllows(userName)) {
+        showFloodIcon(userName);
+        return;
+    }
+    auto balloon = getBallon(pos);
+    if (balloon) {
+        balloon->gotoAndStop(1);
+        removeFromParent(balloon->getChildByName("emoji"));
+    }
+    appendMsgOnChat(userName, msg);
+    if (balloon) showBallon(balloon, pos, msg);
+}
+
+bool GameScreen::floodAllows(const std::string& userName) {
+    const double capacity = floodCapacity(), window = floodWindow();
+    const int64_t now = wallNow();
+    // A limiter left alone long enough is full again: forgetting it changes nothing.
+    const double refillMs = capacity > 0 ? window * 1000 * (capacity + 1) / capacity : 0;
+    for (auto it = rateLimiterLastUse_.begin(); it != rateLimiterLastUse_.end();) {
+        if (it->first != userName && static_cast<double>(now - it->second) > refillMs) {
+            rateLimiterPerUser.erase(it->first);
+            it = rateLimiterLastUse_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!rateLimiterPerUser.count(userName) && rateLimiterPerUser.size() >= RATE_LIMITERS_KEPT) {
+        auto oldest = std::min_element(rateLimiterLastUse_.begin(), rateLimiterLastUse_.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (oldest != rateLimiterLastUse_.end()) {
+            rateLimiterPerUser.erase(oldest->first);
+            rateLimiterLastUse_.erase(oldest);
+        }
+    }
+    auto& limiter = rateLimiterPerUser[userName];
+    if (!limiter) limiter = std::make_shared<RateLimiter>(capacity, window);
+    rateLimiterLastUse_[userName] = now;
+    return limiter->tryConsume();
+}
+
+// ================================================================ balloons
+
+pf::MovieClipPtr GameScreen::getBallon(const std::string& pos) const {
+    const std::string seat = TableText::upperKey(pos);
+    if (!gameBegan)
+        if (auto waiting = getObjAs<pf::MovieClip>("msg_waiting_" + seat)) return waiting;
+    return getObjAs<pf::MovieClip>("msg_" + seat);
+}
+
+void GameScreen::showBallon(const pf::MovieClipPtr& ballon, const std::string& pos, const std::string& text) {
+    if (!ballon) return;
+    if (auto it = fadeAnimMap.find(pos); it != fadeAnimMap.end()) {
+        if (it->second) it->second->kill();
+        fadeAnimMap.erase(it);
+    }
+    const std::string shown = charCount(text) > 33 ? firstChars(text, 30) + "..." : text;
+    auto msg = std::dynamic_pointer_cast<pf::TextField>(ballon->getChildByName("msg"));
+    if (msg) msg->setText(shown);
+    ballon->setAlpha(1);
+    if (msg) adjustBaloonTextY(*msg);
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+    std::weak_ptr<pf::MovieClip> weakBallon = ballon;
+    if (!ballonTaps_.count(ballon.get())) {
+        // A tap on the balloon opens the chat panel (the problem report does not hold it back).
+        ballonTaps_[ballon.get()] = ballon->addEventListener(
+            pf::MouseEvent::CLICK,
+            [weak, weakBallon](pf::Event&) {
+                auto t = weak.lock();
+                auto b = weakBallon.lock();
+                if (!t || !b) return;
+                if (auto panel = t->getChatPanel()) panel->openChat();
+                b->setVisible(false);
+            },
+            owner());
+    }
+    ballon->setMouseEnabled(true);
+    setBallonPosition(ballon, pos);
+    ballon->setVisible(true);
+    moveToTop(ballon);
+    fadeAnimMap[pos] =
+        pf::Tween::to(*ballon, 1.0, {{"alpha", 0}},
+                      {.delay = 3.0,
+                       .onComplete =
+                           [weak, weakBallon, pos] {
+                               auto t = weak.lock();
+                               auto b = weakBallon.lock();
+                               if (!t) return;
+                               if (b) {
+                                   b->setVisible(false);
+                                   b->setAlpha(1);
+                                   b->setMouseEnabled(false);
+                                   if (auto it = t->ballonTaps_.find(b.get()); it != t->ballonTaps_.end()) {
+                                       b->removeEventListener(it->second);
+                                       t->ballonTaps_.erase(it);
+                                   }
+                               }
+                               t->fadeAnimMap.erase(pos);
+                           },
+                       .owner = owner()});
+}
+
 void GameScreen::setBallonPosition(const pf::DisplayObjectPtr&, const std::string&) {}
-void GameScreen::attemptReaction(const std::vector<std::string>&, const std::vector<std::string>&) {}
+
+void GameScreen::adjustBaloonTextY(pf::TextField& msg) {
+    const std::string g = TableText::upperKey(gameType);
+    const bool compact = GameType::isBuracoFamily(g) || GameType::isChessFamily(g) ||
+                         GameType::isPokerFamily(g) || GameType::isDominoFamily(g) || g == "SCALA40" ||
+                         g == "TRILHA" || g == "MAUMAU";
+    const bool oneLine = msg.numLines() <= 1;
+    if (compact)
+        msg.setY(oneLine ? 7 : -0.5);
+    else
+        msg.setY(oneLine ? 13.45 : 3.45);
+}
+
+// ================================================================ system lines, flood icon, votes
+
+void GameScreen::anonymousMessage(const std::string& msg, bool) {
+    const std::string g = TableText::upperKey(gameType);
+    if ((g == "POKER" || g == "POKERTEXAS") && !Register::getInstance().getBoolean("pokerLog")) return;
+    if (auto panel = getChatPanel()) panel->appendSystemMsg(msg);
+}
+
+std::shared_ptr<pf::MovieClip> GameScreen::floodIconOf(const std::string& userName) {
+    auto avatar = getAvatar(userName);
+    if (!avatar) return nullptr;
+    auto icon = std::dynamic_pointer_cast<pf::MovieClip>(avatar->getChildByName("mini_balloon"));
+    if (!icon) {
+        icon = TableClips::floodIcon();
+        icon->setX(38);
+        icon->setY(-42);
+        icon->setVisible(false);
+        avatar->addChild(icon);
+    }
+    return icon;
+}
+
+void GameScreen::showFloodIcon(const std::string& userName) {
+    auto icon = floodIconOf(userName);
+    if (!icon) return;
+    icon->setVisible(true);
+    std::weak_ptr<pf::MovieClip> weak = icon;
+    owner().delayedCall(2.0, [weak] {
+        if (auto i = weak.lock()) i->setVisible(false);
+    });
+}
+
+void GameScreen::showProposeChatConfirmation() {
+    GameMenu::showProposeChatConfirmation();
+}
+
+// ================================================================ bots' reactions
+
+void GameScreen::attemptReaction(const std::vector<std::string>& oppBotReactions,
+                                 const std::vector<std::string>& partnerBotReactions) {
+    Random random(0);
+    if (random.getNext() * 100 >= RemoteConfigFirebase::getInt("BOT_REACTION_CHANCE", 15)) return;
+    std::string seat;
+    const std::vector<std::string>* list = &oppBotReactions;
+    if (getDirections().size() == 2) {
+        seat = "NORTH";
+    } else if (!partnerBotReactions.empty() && random.getNext() < 0.5) {
+        seat = "NORTH";
+        list = &partnerBotReactions;
+    } else {
+        seat = random.getNext() < 0.5 ? "WEST" : "EAST";
+    }
+    if (list->empty()) return;
+    userMessage(getNick(seat), getRandomElement(*list), seat);
+}
+
+// ================================================================ icons, panel and picker
 
 bool GameScreen::canOpenChat() const {
     return Screen::canOpenChat();
+}
+
+std::shared_ptr<TableChatPanel> GameScreen::getChatPanel() {
+    if (!chatPanel) chatPanel = TablePanels::hooks().chatPanel(*this);
+    return chatPanel;
+}
+
+void GameScreen::openChat() {
+    if (!canOpenChat()) return;
+    if (auto panel = getChatPanel()) {
+        panel->openChat();
+        panel->popUp();
+        return;
+    }
+    Screen::openChat();
+}
+
+void GameScreen::openChatClicked(pf::Event*) {
+    openChat();
+}
+
+void GameScreen::setChatAndEmojiIcon() {
+    if (ChatVocabulary::chatDeactivated()) {
+        if (chatIcon) chatIcon->gotoAndStop(2);
+        if (emojiIcon) emojiIcon->setVisible(false);
+        return;
+    }
+    if (TableText::upperKey(gameType) == "SOLITAIRE") return;
+    if (chatIcon) chatIcon->gotoAndStop(1);
+    if (emojiIcon) {
+        emojiIcon->setVisible(true);
+        emojiIcon->gotoAndStop(2);
+        hideChild(*emojiIcon, "vip2");
+        hideChild(*emojiIcon, "newTag");
+    }
+}
+
+void GameScreen::openInteractions(pf::Event*) {
+    if (interactions) {
+        auto open = std::move(interactions);
+        interactions.reset();
+        open->closePanel();
+        return;
+    }
+    auto picker = TablePanels::hooks().chatPicker(*this, getChatPanel());
+    if (!picker) return;
+    interactions = picker;
+    picker->openPanel();
+    picker->setPanelPosition(emojiIcon,
+                             GameType::isPokerFamily(TableText::upperKey(gameType)) && isLandscape());
+}
+
+std::shared_ptr<TableChatPanel> GameScreen::appendMsgOnChat(const std::string& userName,
+                                                            const std::string& msg) {
+    auto panel = getChatPanel();
+    if (panel) panel->appendMsg(userName, msg);
+    return panel;
+}
+
+std::shared_ptr<TableChatPanel> GameScreen::appendEmojisOnChat(const std::string& userName,
+                                                               const std::vector<std::string>& emojis) {
+    auto panel = getChatPanel();
+    if (panel) panel->appendEmojis(userName, emojis);
+    return panel;
+}
+
+std::shared_ptr<TableChatPanel> GameScreen::appendPremadeMsgOnChat(const std::string& userName,
+                                                                   const std::string& msg) {
+    auto panel = getChatPanel();
+    if (panel) panel->appendPremadeMsg(userName, msg);
+    return panel;
 }
 
 }  // namespace zt

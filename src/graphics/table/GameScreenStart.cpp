@@ -1,8 +1,78 @@
 // Match start: the waiting display, the begin confirmation and its
 // countdown, pay to play, the entry-fee animation and the start of dealing.
+#include <algorithm>
+#include <cstdlib>
+
+#include "extension/AdvertsExtension.h"
+#include "extension/AnalyticsExtension.h"
+#include "extension/AttributionExtension.h"
+#include "extension/EventAnalytics.h"
+#include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableWaitingInternal.h"
+#include "graphics/util/ClipArt.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/loop/Event.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tweenable.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
+
+using namespace detail::waiting;
+
+namespace {
+
+constexpr double LOGO_WIDTH = 300;
+constexpr double LOGO_HEIGHT = 150;
+
+/// Where the waiting display stands: the logo's centre and the line under it, between the north
+/// seat's light and the side seats.
+pf::Point logoCentre(bool landscape) {
+    return landscape ? pf::Point{1137 / 2.0, 236} : pf::Point{320, 390};
+}
+
+double waitingLineY(bool landscape) {
+    return landscape ? 322 : 478;
+}
+
+bool isLudoFamily(const std::string& game) {
+    const std::string g = upper(game);
+    return g == "PARCHIS" || g == "LUDO";
+}
+
+/// A yellow glow whose blur widens as the tween runs.
+class WideningGlow : public pf::Tweenable {
+  public:
+    explicit WideningGlow(std::weak_ptr<pf::DisplayObject> target) : target_(std::move(target)) {}
+    bool getNumber(std::string_view prop, double& out) const override {
+        if (prop != "blur") return false;
+        out = blur_;
+        return true;
+    }
+    bool setNumber(std::string_view prop, double value) override {
+        if (prop != "blur") return false;
+        blur_ = value;
+        if (auto t = target_.lock())
+            t->setFilters({std::make_shared<pf::GlowFilter>(0xFFD400, 1, value, value, 2, 2)});
+        return true;
+    }
+
+  private:
+    std::weak_ptr<pf::DisplayObject> target_;
+    double blur_ = 2;
+};
+
+}  // namespace
 
 void GameScreen::addStartMethods(pf::MethodTable& t) {
     t.add("beginConfirmation", &GameScreen::beginConfirmation)
@@ -12,34 +82,341 @@ void GameScreen::addStartMethods(pf::MethodTable& t) {
         .add("onRequestRankingPolicyPlay", &GameScreen::onRequestRankingPolicyPlay);
 }
 
-void GameScreen::beginConfirmation() {
-    if (autoBot) begin();
+// ================================================================ the waiting display
+
+void GameScreen::showLogoAndWaitingPlayersText() {
+    if (waitingText) return;
+    ensureBotsButton();
+    createGameLogo();
+    pf::DisplayObjectContainer* holder = gameScreen
+                                             ? static_cast<pf::DisplayObjectContainer*>(gameScreen.get())
+                                             : static_cast<pf::DisplayObjectContainer*>(gameLayer.get());
+    const bool landscape = isLandscape();
+    waitingText = pf::ClipLibrary::createAs<pf::MovieClip>("WaitingForPlayersText");
+    if (!waitingText) return;
+    waitingText->setX(logoCentre(landscape).x);
+    waitingText->setY(waitingLineY(landscape));
+    waitingText->setMouseEnabled(false);
+    if (isLudoFamily(gameType)) {
+        // The Ludo family writes the text into its own box, above the board.
+        setLabel(*waitingText, "text", "");
+        if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(getObj("waitingMsg"))) {
+            setLabel(*box, "msg", getString("waitingOtherPlayers"));
+            guiLayer->addChild(std::static_pointer_cast<pf::DisplayObject>(box));
+            box->setVisible(true);
+        }
+    } else {
+        setLabel(*waitingText, "text", getString("waitingOtherPlayers"));
+    }
+    holder->addChild(waitingText);
+    if (roomType == "TREINO") waitingText->setVisible(false);
+    if (watingTextTimer) watingTextTimer->stop();
+    watingTextTimer = std::make_unique<pf::Timer>(800, 0, owner());
+    watingTextTimer->addEventListener(
+        pf::TimerEvent::TIMER, [this](pf::Event&) { onTimerTick(); }, owner());
+    watingTextTimer->start();
 }
 
-void GameScreen::wannaPayForPlay() {
-    if (autoBot) begin();
+void GameScreen::createGameLogo() {
+    pf::DisplayObjectContainer* holder = gameScreen
+                                             ? static_cast<pf::DisplayObjectContainer*>(gameScreen.get())
+                                             : static_cast<pf::DisplayObjectContainer*>(gameLayer.get());
+    if (!gameLogo) {
+        gameLogo = getGameLogo();
+        if (!gameLogo) return;
+        const pf::Point c = logoCentre(isLandscape());
+        adjustLogo(*gameLogo, LOGO_WIDTH, LOGO_HEIGHT, nullptr, c.x, c.y);
+        gameLogo->setCacheAsBitmap(true);
+        if (auto clip = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(gameLogo))
+            clip->setMouseChildren(false);
+    }
+    if (gameLogo->parent() != holder) holder->addChild(gameLogo);
 }
 
-void GameScreen::onPay(const std::string&, int, double) {}
-
-void GameScreen::beginDistribution() {
-    gameBegan = true;
-    canSave = true;
-    playAgain = false;
+void GameScreen::onTimerTick() {
+    if (!waitingText) return;
+    auto field = std::dynamic_pointer_cast<pf::TextField>(waitingText->getChildByName("text"));
+    if (!field) return;
+    std::string text = field->text();
+    if (auto dots = text.find("..."); dots != std::string::npos)
+        text.erase(dots, 3);
+    else
+        text += ".";
+    field->setText(text);
 }
 
-void GameScreen::showLogoAndWaitingPlayersText() {}
-
-void GameScreen::removeGameLogo() {}
+void GameScreen::removeGameLogo() {
+    removeFacebookFriendsButton();
+    removeFromParent(gameLogo);
+    if (watingTextTimer) watingTextTimer->stop();
+    removeFromParent(waitingText);
+    waitingText.reset();
+    if (isLudoFamily(gameType))
+        if (auto box = getObj("waitingMsg")) box->setVisible(false);
+    resetBotsButton();
+    removeMatchmakingScreen();
+    closeInviteSearch();
+    if (DIVUUser::isLogged())
+        if (auto user = DIVUUser::getInstance(); user && UserCredit::userCoinsCache >= 0)
+            user->coins = static_cast<int64_t>(UserCredit::userCoinsCache);
+}
 
 pf::DisplayObjectPtr GameScreen::getGameLogo() const {
     return getGameLogoMovieClip(gameType);
 }
 
-void GameScreen::translateGameLogoText(const pf::DisplayObjectPtr&) {}
+void GameScreen::translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentral) {
+    auto divider = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(divisaoCentral);
+    if (!divider) return;
+    const std::string frame = ResourceBundle::getLocaleFrame();
+    for (const char* color : {"green", "blue", "red", "black"}) {
+        for (const std::string& name : {std::string(color), std::string("logo_") + color}) {
+            auto mark = std::dynamic_pointer_cast<pf::MovieClip>(divider->getChildByName(name));
+            if (mark && mark->frameOfLabel(frame) > 0) mark->gotoAndStop(frame);
+        }
+    }
+}
 
-void GameScreen::begin(const pf::DisplayObjectPtr&) {
+// ================================================================ the begin confirmation
+
+void GameScreen::beginConfirmation() {
+    removeFacebookFriendsButton();
+    if (autoBot) {
+        begin();
+        return;
+    }
+    const auto& button = takeButtonForBegin(1);
+    button->setAlpha(0);
+    // The button comes into view after the animations already queued (players walking in).
+    animTimeline->append(
+        pf::Tween::to(*button, 0.5, {{"alpha", 1}},
+                      {.delay = 0.1, .onComplete = [this] { loadConfirm(); }, .owner = owner()}));
+}
+
+void GameScreen::loadConfirm() {
+    if (t) t->stop();
+    t = std::make_unique<pf::Timer>(1000, 10, owner());
+    t->addEventListener(
+        pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { onTimerEnd(); }, owner());
+    t->start();
+    if (mc && mc != botsButton) {
+        // A table's own begin button.
+        mc->setVisible(true);
+        moveToTop(mc);
+        return;
+    }
+    const auto& button = takeButtonForBegin(ensureBotsButton()->currentFrame());
+    button->setAlpha(1);
+    moveToTop(button);
+    setBotsButtonPress([this] { okPressed(); });
+}
+
+const pf::MovieClipPtr& GameScreen::takeButtonForBegin(int frame) {
+    // Placed first: the waiting check that placing runs may draw the fill-with-bots button, and
+    // the begin button must come out of it as the begin button, whose press only begins.
+    addBotsButton();
+    const auto& button = ensureBotsButton();
+    if (botsBarTween) {
+        botsBarTween->kill();
+        botsBarTween.reset();
+    }
+    pf::Tween::killTweensOf(*button);
+    button->gotoAndStop(frame);
+    button->setVisible(true);
+    button->setMouseEnabled(true);
+    setButtonLabel(*button, getString("initMatch"));
+    setBotsButtonPress({});
+    mc = button;
+    return button;
+}
+
+void GameScreen::okPressed() {
+    begin(mc);
+}
+
+void GameScreen::onTimerEnd() {
+    begin(mc);
+}
+
+void GameScreen::begin(const pf::DisplayObjectPtr& button) {
+    if (t) t->stop();
+    if (button) {
+        if (button == botsButton) setBotsButtonPress({});
+        button->setVisible(false);
+    }
+    TableSound::play(GameSoundsFiles::CLICK_SFX);
     propagateMethod("onBeginConfirmation");
+}
+
+// ================================================================ pay to play
+
+void GameScreen::wannaPayForPlay() {
+    dropInvitedFriendAlert();
+    removeFacebookFriendsButton();
+    if (autoBot) {
+        begin();
+        return;
+    }
+    const auto& button = takeButtonForBegin(2);
+    button->setAlpha(0);
+    if (auto bar = button->getChildByName("bar"))
+        if (auto mask = button->getChildByName("bar_mask")) mask->setX(bar->x() - mask->width());
+    animTimeline->append(
+        pf::Tween::to(*button, 0.5, {{"alpha", 1}},
+                      {.delay = 0.1, .onComplete = [this] { loadWannaPlay(); }, .owner = owner()}));
+}
+
+void GameScreen::loadWannaPlay() {
+    if (mc && mc != botsButton) {
+        mc->setVisible(true);
+        moveToTop(mc);
+        return;
+    }
+    const auto& button = ensureBotsButton();
+    button->setVisible(true);
+    button->setAlpha(1);
+    moveToTop(button);
+    // No countdown: this match never begins by itself.
+    setBotsButtonPress([this] { askToPay(); });
+}
+
+void GameScreen::askToPay() {
+    // The press names the cost and waits for the player's word; nothing is taken before it.
+    // The dialog stands on the stage and may outlive the table: the owner's tie guards the table.
+    pf::OwnerRef alive = owner();
+    showOptionDialog(
+        getString("payToPlayAsk"),
+        [this, alive](pf::Event& e) {
+            e.stopPropagation();
+            closeDialogOf(e);
+            if (alive.alive()) payToPlay();
+        },
+        [](pf::Event& e) {
+            e.stopPropagation();
+            closeDialogOf(e);
+        },
+        getString("yes"), getString("no"), "", true);
+}
+
+void GameScreen::payToPlay() {
+    setBotsButtonPress({});
+    pf::DisplayObjectPtr button = mc ? mc : pf::DisplayObjectPtr(ensureBotsButton());
+    auto credits = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(getObj("tableCredits"));
+    auto coin = credits ? getObj("coin", credits.get()) : nullptr;
+    auto plays = credits ? std::dynamic_pointer_cast<pf::TextField>(getObj("plays", credits.get())) : nullptr;
+    auto coinSlot = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+        getObj("coinSlot", dynamic_cast<pf::DisplayObjectContainer*>(button.get())));
+    pf::DisplayObjectPtr slot = coinSlot ? getObj("slot", coinSlot.get()) : nullptr;
+    if (!slot) slot = coinSlot ? std::static_pointer_cast<pf::DisplayObject>(coinSlot) : nullptr;
+    if (plays) {
+        const int left = std::max(0, std::atoi(plays->text().c_str()) - 1);
+        plays->setText(std::to_string(left));
+    }
+    // A table without the credits display or the slot shows no flight and begins at once.
+    if (!coin || !slot) {
+        begin(button);
+        return;
+    }
+    playCoinIntoSlot(coin, slot, button);
+}
+
+void GameScreen::playCoinIntoSlot(const pf::DisplayObjectPtr& creditsCoin, const pf::DisplayObjectPtr& slot,
+                                  const pf::DisplayObjectPtr& button) {
+    constexpr double R = 20;
+    pf::DisplayObjectPtr flying;
+    if (pf::ClipLibrary::has("TableMc")) {
+        if (auto clip = pf::ClipLibrary::createAs<pf::MovieClip>("TableMc")) {
+            clip->gotoAndStop(2);
+            flying = clip;
+        }
+    }
+    if (!flying) flying = ClipArt::coin(R);
+    const auto from = creditsCoin->getBounds(animationLayer.get());
+    const auto to = slot->getBounds(animationLayer.get());
+    const auto own = flying->getBounds(flying.get());
+    const double w = own.width > 0 ? own.width : 2 * R;
+    animationLayer->addChild(flying);
+    flying->setScale(from.width / w);
+    flying->setX(from.x + from.width / 2 - (own.x + own.width / 2) * flying->scaleX());
+    flying->setY(from.y + from.height / 2 - (own.y + own.height / 2) * flying->scaleY());
+    const double endScale = to.width / w;
+    std::weak_ptr<pf::DisplayObject> weak = flying;
+    pf::Tween::to(*flying, 1,
+                  {{"x", to.x + to.width / 2 - (own.x + own.width / 2) * endScale},
+                   {"y", to.y + to.height / 2 - (own.y + own.height / 2) * endScale},
+                   {"scaleX", endScale},
+                   {"scaleY", endScale}},
+                  {.ease = pf::Ease::quadInOut,
+                   .onComplete =
+                       [this, weak, button] {
+                           auto glow = std::make_shared<WideningGlow>(weak);
+                           TableSound::play(GameSoundsFiles::TURN_LOST_SFX);
+                           pf::Tween::to(*glow, 1, {{"blur", 24}},
+                                         {.onComplete =
+                                              [this, glow, weak, button] {
+                                                  if (auto f = weak.lock()) removeFromParent(f);
+                                                  begin(button);
+                                              },
+                                          .owner = owner()});
+                       },
+                   .owner = owner()});
+}
+
+// ================================================================ the entry fee
+
+void GameScreen::onPay(const std::string& payer, int bet, double oldBetValue) {
+    if (oldBetValue == 0) oldBetValue = bet;
+    if (payer.empty()) return;
+    if (bet > oldBetValue) {
+        // A raise waits for the bet dialog to close; one per player until then.
+        if (std::find(betAnimationPosition.begin(), betAnimationPosition.end(), payer) ==
+            betAnimationPosition.end()) {
+            betAnimationPosition.push_back(payer);
+            betAnimationValues.push_back(bet);
+        }
+        return;
+    }
+    if (playedPayBetAnimation) return;
+    playedPayBetAnimation = true;
+    // The first payment: the coins of every seat fly with the entry fee.
+    playBetAnimation(payer, bet, true);
+}
+
+// ================================================================ dealing begins
+
+void GameScreen::beginDistribution() {
+    if (scoreboard) scoreboard->setVisible(true);
+    gameBegan = true;
+    canSave = true;
+    playAgain = false;
+    resetBotsButton();
+    if (isLandscape() && hasAds()) removeMatchmakingScreen();
+    ExtensionManager::getAds().loadRewardedVideo();
+    try {
+        const std::string g = upper(gameType);
+        for (const std::string& name :
+             {std::string("start_match"), "play_" + g, "play_" + g + (isLandscape() ? "_land" : "_port")}) {
+            EventAnalytics event(name);
+            ExtensionManager::getAnalytics().trackEventObject(event);
+        }
+        ExtensionManager::getAttributionExtension().setRegisterStartMatch(
+            g, roomType, isTreino(), BotDificultyDialog::currentDificultyName());
+    } catch (...) {
+        // Analytics never stop a deal.
+    }
+    removeGameLogo();
+    // The match starts: nobody is invited any more.
+    removeFacebookFriendsButton();
+    closeInviteSearch();
+    if (mc) mc->setVisible(false);
+    if (upper(gameType) != "SOLITAIRE") TableSound::stopLoop();
+    // The match clock starts with the deal.
+    if (scoreboard) scoreboard->startMatchTimer();
+    auto& store = Register::getInstance();
+    store.setValue("first_access_fast_game_config_enable", pf::Value(false));
+    store.save();
+    betAnimationPosition.clear();
+    betAnimationValues.clear();
 }
 
 }  // namespace zt

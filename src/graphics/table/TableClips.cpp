@@ -1,7 +1,12 @@
 #include "graphics/table/TableClips.h"
 
+#include <algorithm>
+
+#include "avatar/Avatar.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/DropShadowFilter.h"
 #include "platform/display/Point.h"
 
 namespace zt {
@@ -13,6 +18,14 @@ void TableClips::registerAll() {
         ClipLibrary::registerSymbol("CompleteWithBotsButton", [] { return completeWithBotsButton(); });
         ClipLibrary::registerSymbol("WaitingForPlayersText", [] { return waitingForPlayersText(); });
         ClipLibrary::registerSymbol("CheckConnection", [] { return checkConnection(); });
+        ClipLibrary::registerSymbol("ShareDialog", [] { return shareDialog(); });
+        ClipLibrary::registerSymbol("ConfirmOverlayFacebook", [] { return confirmOverlayFacebook(); });
+        ClipLibrary::registerSymbol(Avatar::SYMBOL, [] { return std::make_shared<Avatar>(); });
+        registerLookClips();
+        registerMenuClips();
+        registerPhotoClips();
+        registerVoteClips();
+        registerStakeClips();
         return true;
     }();
     (void)done;
@@ -31,27 +44,29 @@ MovieClipPtr TableClips::standardTable(const std::vector<std::string>& seats, bo
     for (const auto& seat : seats) addTurnParts(*mc, seat, landscape, n);
     for (const auto& seat : seats) addChatParts(*mc, seat, landscape, n);
     addTableStrip(*mc, landscape);
+    mc->addChild(std::make_shared<BuracoScoreboard>(landscape));
     return mc;
 }
 
 Point TableClips::seatPoint(const std::string& seat, bool landscape, int seatCount) {
-    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    if (seat == "SOUTH" || seat == "A") return {w / 2, h - (landscape ? 78.0 : 120.0)};
-    if (seat == "NORTH" || seat == "C") return {w / 2, landscape ? 78.0 : 120.0};
-    if (seat == "WEST" || seat == "B") return {landscape ? 84.0 : 70.0, h / 2};
-    if (seat == "EAST" || seat == "D") return {w - (landscape ? 84.0 : 70.0), h / 2};
     (void)seatCount;
+    // Portrait tables lay out on the base height (a taller screen stretches the layout) less the
+    // advert strip. The south seat keeps its light's bar on the felt; the side seats keep it off
+    // the rail; the north seat sits under the open scoreboard in portrait and beside it in landscape.
+    const double w = landscape ? 1137 : 640;
+    const double h = landscape ? 640 : std::min(playArea(false).y, 1137.0);
+    const double north = landscape ? 78 : 214, south = h - (landscape ? 102 : 112);
+    constexpr double side = 104;
+    const double middle = (north + south) / 2;
+    if (seat == "SOUTH" || seat == "A") return {w / 2, south};
+    if (seat == "NORTH" || seat == "C") return {w / 2, north};
+    if (seat == "WEST" || seat == "B") return {side, middle};
+    if (seat == "EAST" || seat == "D") return {w - side, middle};
     return {w / 2, h / 2};
 }
 
 void TableClips::addFelt(MovieClip& table, bool landscape) {
-    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    auto felt = std::make_shared<MovieClip>();
-    felt->setName("table");
-    felt->addChild(ClipArt::roundRect(w - 24, h - 24, 60, 0x1E6B45, 1, 10, 0x5A3A1E));
-    felt->setX(12);
-    felt->setY(12);
-    table.addChild(felt);
+    table.addChild(felt(landscape));
 }
 
 void TableClips::addTableStrip(MovieClip& table, bool landscape) {
@@ -72,24 +87,51 @@ void TableClips::addTableStrip(MovieClip& table, bool landscape) {
 }
 
 MovieClipPtr TableClips::completeWithBotsButton() {
+    // Frame 1 the plain button, frame 2 the countdown variant with its bar, frame 3 a muted look.
+    constexpr double W = 320, H = 72, BAR_X = 24, BAR_W = W - 48, BAR_Y = 54, BAR_H = 8;
     auto mc = std::make_shared<MovieClip>();
     mc->setName("CompleteWithBotsButton");
     mc->setTotalFrames(3);
-    mc->addChild(ClipArt::roundRect(280, 72, 36, ClipArt::POSITIVE));
+    auto face = [&](uint32_t color) {
+        auto s = std::make_shared<Sprite>();
+        s->addChild(ClipArt::roundRect(W, H, H / 2, ClipArt::shade(color, 0.72)));
+        auto top = ClipArt::roundRect(W, H - 5, H / 2, color);
+        s->addChild(top);
+        s->setFilters({std::make_shared<DropShadowFilter>(4, 90, 0x000000, 0.3, 10, 10, 1, 2)});
+        return s;
+    };
+    mc->placeChild(face(ClipArt::POSITIVE), 1, 1);
+    mc->placeChild(face(ClipArt::POSITIVE), 2, 2);
+    mc->placeChild(face(ClipArt::NEGATIVE), 3, 3);
+    auto track = ClipArt::roundRect(BAR_W, BAR_H, BAR_H / 2, 0x000000, 0.25);
+    track->setX(BAR_X);
+    track->setY(BAR_Y);
+    mc->placeChild(track, 2, 2);
     auto bar = std::make_shared<Sprite>();
     bar->setName("bar");
-    bar->addChild(ClipArt::roundRect(280, 10, 5, 0xFFFFFF, 0.7));
-    bar->setY(62);
-    bar->setVisible(false);
-    mc->addChild(bar);
+    bar->addChild(ClipArt::roundRect(BAR_W, BAR_H, BAR_H / 2, 0xFFFFFF, 0.9));
+    bar->setX(BAR_X);
+    bar->setY(BAR_Y);
+    mc->placeChild(bar, 2, 2);
+    // The mask starts beside the bar (empty) and slides over it (full).
     auto barMask = std::make_shared<Sprite>();
     barMask->setName("bar_mask");
-    mc->addChild(barMask);
-    auto text = ClipArt::text("text", "", 26, 0xFFFFFF, true, "center", 280, 40);
-    text->setY(18);
+    barMask->graphics().beginFill(0xFFFFFF);
+    barMask->graphics().drawRect(0, 0, BAR_W, BAR_H);
+    barMask->graphics().endFill();
+    barMask->setX(BAR_X - BAR_W);
+    barMask->setY(BAR_Y);
+    mc->placeChild(barMask, 2, 2);
+    bar->setMask(barMask);
+    auto text = ClipArt::text("text", "", 26, 0xFFFFFF, true, "center", W - 20, 40);
+    text->setX(10);
+    text->setY(16);
     text->setMouseEnabled(false);
-    mc->addChild(text);
+    mc->placeChild(text);
+    mc->setKeyframe(text.get(), 2, {.y = 10.0});
+    mc->setKeyframe(text.get(), 3, {.y = 16.0});
     mc->setButtonMode(true);
+    mc->setMouseChildren(false);
     mc->gotoAndStop(1);
     mc->setVisible(false);
     return mc;
@@ -98,9 +140,13 @@ MovieClipPtr TableClips::completeWithBotsButton() {
 MovieClipPtr TableClips::waitingForPlayersText() {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("WaitingForPlayersText");
-    auto text = ClipArt::text("text", "", 24, 0xFFFFFF, true, "center", 600, 40);
-    text->setX(-300);
+    auto text = ClipArt::text("text", "", 26, 0xFFFFFF, true, "center", 640, 40);
+    text->setX(-320);
+    text->setMouseEnabled(false);
+    text->setFilters({std::make_shared<DropShadowFilter>(2, 90, 0x000000, 0.55, 6, 6, 1, 2)});
     mc->addChild(text);
+    mc->setMouseChildren(false);
+    mc->gotoAndStop(1);
     return mc;
 }
 

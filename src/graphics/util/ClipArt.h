@@ -12,7 +12,7 @@
 
 namespace zt {
 
-/// The drawing primitives of this subsystem's clips: flat colours, rounded
+/// The drawing primitives of the screens' clips: flat colours, rounded
 /// panels, pill buttons and Open Sans text, in the design space.
 class ClipArt {
   public:

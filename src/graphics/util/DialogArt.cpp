@@ -262,14 +262,16 @@ void seasonal(Layout& l, const std::string& event) {
 
 void tournamentEntry(Layout& l, const std::string& label) {
     l.backdrop(false);
-    l.panel(l.land ? 800 : PW, l.land ? 500 : 760);
+    // Landscape is short: a smaller logo and a taller panel keep the texts above the buttons.
+    l.panel(l.land ? 800 : PW, l.land ? 580 : 760);
     l.close();
     auto banner = framedClip("banner", {"", "", ""}, l.pw - 60, 70);
     banner->setX(l.px + 30);
     banner->setY(l.py + 24);
     l.add(banner);
-    l.holder("logo", l.cx() - 90, l.py + 104, 180, 90);
-    double y = l.py + 206;
+    const double logoH = l.land ? 70 : 90;
+    l.holder("logo", l.cx() - 90, l.py + 104, 180, logoH);
+    double y = l.py + 104 + logoH + 12;
     auto line = [&](const std::string& name, double size, bool bold, double h) {
         auto t = ClipArt::text(name, "", size, bold ? ClipArt::HEADER : Palette::TEXT_MUTED, bold, "center",
                                l.pw - 80, h, true);
@@ -283,23 +285,25 @@ void tournamentEntry(Layout& l, const std::string& label) {
         line("currentCoinsTxt", 20, false, 32);
         line("currentCoins", 28, true, 42);
         line("price", 24, false, 38);
-        auto rv = rewardButton(280, 60);
+        // Side by side, each in its own half of the panel.
+        const double bw = std::min(280.0, (l.pw - 100) / 2);
+        auto rv = rewardButton(bw, 60);
         rv->setX(l.px + 40);
         rv->setY(l.bottom(96));
         l.add(rv);
-        auto b = ClipArt::button("button", 280, 60, ClipArt::POSITIVE);
-        b->setX(l.px + l.pw - 320);
+        auto b = ClipArt::button("button", bw, 60, ClipArt::POSITIVE);
+        b->setX(l.px + l.pw - 40 - bw);
         b->setY(l.bottom(96));
         l.add(b);
         auto bl = ClipArt::text("buttonLabel", "", 24, Palette::TEXT_ON_COLOR, true, "center");
         bl->setMouseEnabled(false);
-        ClipArt::centerText(*bl, b->x() + 140, b->y() + 14);
+        ClipArt::centerText(*bl, b->x() + bw / 2, b->y() + 14);
         l.add(bl);
         return;
     }
     if (contains(label, "started")) {
         line("welcomeTxt", 28, true, 46);
-        line("message", 22, false, l.land ? 110 : 200);
+        line("message", 22, false, l.land ? 180 : 200);
     } else {
         line("welcomeTxt", 28, true, 46);
         line("subscriptionTxt", 22, false, 34);
@@ -326,37 +330,44 @@ void push(Layout& l) {
 
 void achievement(Layout& l) {
     l.backdrop(false);
-    l.panel(l.land ? LW : PW, l.land ? 460 : 600);
+    l.panel(l.land ? LW : PW, l.land ? 540 : 620);
     l.close();
     auto box = std::make_shared<Sprite>();
     box->setName("achievBox");
     box->setX(l.px + 30);
     box->setY(l.py + 30);
     const double bw = l.pw - 60;
-    auto bg = ClipArt::roundRect(bw, l.land ? 310 : 420, 18, 0xF4F6FA);
+    const double bh = l.land ? 388 : 450;
+    auto bg = ClipArt::roundRect(bw, bh, 18, 0xF4F6FA);
     box->addChild(bg);
     auto grats = ClipArt::text("grats", "", 32, ClipArt::HEADER, true, "center", bw, 48);
-    grats->setY(14);
+    grats->setY(12);
     box->addChild(grats);
+    const double r = l.land ? 42 : 50;
     auto img = std::make_shared<Sprite>();
     img->setName("image");
     img->graphics().beginFill(ClipArt::GOLD);
-    img->graphics().drawCircle(50, 50, 50);
+    img->graphics().drawCircle(r, r, r);
     img->graphics().endFill();
-    img->setX(bw / 2 - 50);
-    img->setY(70);
+    img->setX(bw / 2 - r);
+    img->setY(66);
     box->addChild(img);
+    const double titleY = 66 + 2 * r + 8;
     auto title = ClipArt::text("achievTitle", "", 26, Palette::TEXT, true, "center", bw, 40);
-    title->setY(180);
+    title->setY(titleY);
     box->addChild(title);
-    auto d = ClipArt::text("achievDesc", "", 20, Palette::TEXT_MUTED, false, "center", bw - 40,
-                           l.land ? 52 : 120, true);
+    const double achievH = l.land ? 56 : 84;
+    auto d =
+        ClipArt::text("achievDesc", "", 20, Palette::TEXT_MUTED, false, "center", bw - 40, achievH, true);
     d->setX(20);
-    d->setY(220);
+    d->setY(titleY + 40);
     box->addChild(d);
-    auto desc = ClipArt::text("desc", "", 18, Palette::TEXT_MUTED, false, "center", bw - 40, 30);
+    // The description takes as many lines as the box has room for below the achievement's own text.
+    const double descY = titleY + 40 + achievH + 8;
+    auto desc =
+        ClipArt::text("desc", "", 18, Palette::TEXT_MUTED, false, "center", bw - 40, bh - descY - 12, true);
     desc->setX(20);
-    desc->setY(l.land ? 274 : 350);
+    desc->setY(descY);
     box->addChild(desc);
     l.add(box);
     l.buttons({{"closeBtn", "labelNo", "", ClipArt::NEGATIVE}, {"shareBtn", "labelYes", "", ClipArt::INFO}},

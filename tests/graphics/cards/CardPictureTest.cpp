@@ -18,6 +18,15 @@ class CardPictureTest : public ClipTest {
         g = (p >> 8) & 0xFF;
         b = p & 0xFF;
     }
+    /// A card drawn alone, its centre at (200, 200) of a picture of the stage.
+    std::shared_ptr<pf::BitmapData> drawn(const std::shared_ptr<Card>& card) {
+        card->setX(200);
+        card->setY(200);
+        stage().addChild(card);
+        auto picture = host.render();
+        stage().removeChild(card.get());
+        return picture;
+    }
 };
 
 TEST_F(CardPictureTest, FacesAreWhiteBacksCarryTheirColours) {
@@ -82,3 +91,68 @@ TEST_F(CardPictureTest, BitmapOfTheCardWithRoundedCorners) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Whether every pixel of the rectangle (card units, around the card's centre) is the white of the face.
+bool blank(const pf::BitmapData& picture, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const uint32_t p = picture.getPixel(200 + x, 200 + y);
+            if (((p >> 16) & 0xFF) < 235 || ((p >> 8) & 0xFF) < 235 || (p & 0xFF) < 235) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(CardPictureTest, OnFacesFiveToTenTheCornerIndexStandsClearOfThePips) {
+    for (int v = 5; v <= 10; ++v) {
+        const std::string value = (v < 10 ? "0" : "") + std::to_string(v);
+        for (const char* suit : {"c", "p"}) {
+            auto card = std::make_shared<Card>("BURACO");
+            card->setValue(std::string(suit) + value + "a" + (v - 1 < 10 ? "0" : "") + std::to_string(v - 1),
+                           "TARVO_139");
+            auto picture = drawn(card);
+            // A clear lane between the index column and the first column of pips, top left and
+            // bottom right.
+            EXPECT_TRUE(blank(*picture, -45, -104, -41, -52)) << suit << v;
+            EXPECT_TRUE(blank(*picture, 41, 52, 45, 104)) << suit << v;
+        }
+    }
+}
+
+TEST_F(CardPictureTest, TheForcedCardBadgeLeavesTheSuitUncovered) {
+    for (const char* style : {"CONQUIAN", "TRADICIONAL"}) {
+        auto plain = std::make_shared<Card>("CONQUIAN");
+        plain->setValue("o05a05", style);
+        auto forced = std::make_shared<Card>("CONQUIAN");
+        forced->setValue("o05a05", style);
+        forced->setForzado(true);
+        ASSERT_TRUE(forced->forzado() && forced->forzado()->visible());
+        auto before = drawn(plain);
+        auto after = drawn(forced);
+        // Everything below the top edge's strip, suit and index, looks as it does without the badge.
+        int changed = 0;
+        for (int y = -60; y <= 110; y += 2)
+            for (int x = -78; x <= 78; x += 2)
+                changed += before->getPixel(200 + x, 200 + y) != after->getPixel(200 + x, 200 + y);
+        EXPECT_EQ(changed, 0) << style;
+        const auto badge = forced->forzado()->getBounds(forced.get());
+        EXPECT_LT(badge.y + badge.height, -60) << style;  // above the suit
+        EXPECT_GT(badge.x, -42) << style;                 // right of the index column
+    }
+}
+
+TEST_F(CardPictureTest, TheMeldBarOfAWholeCardPictureStaysOffTheIndexColumns) {
+    auto card = std::make_shared<Card>("CACHETA");
+    card->setValue("p09a08", "TRADICIONAL");
+    card->cardMeldMark()->setVisible(true);
+    card->cardMeldMark()->gotoAndStop(3);
+    card->changeCardType("TARVO_139");
+    ASSERT_EQ(card->cardMeldMark()->currentFrame(), 6);
+    const auto bar = card->cardMeldMark()->getBounds(card.get());
+    EXPECT_GT(bar.x, -42);
+    EXPECT_LT(bar.x + bar.width, 42);
+    EXPECT_GT(bar.y, 91);  // under the last row of pips
+}

@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "ScreenFixture.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/util/ClipArt.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "utils/Register.h"
 
@@ -116,6 +119,92 @@ TEST_F(DialogsTest, AVeryLongMessageStaysInsideItsPanel) {
     EXPECT_GE(msg->y(), bg->y());
     EXPECT_LE(msg->y() + msg->height(), bg->y() + bg->height());
     host.render();  // drawing it does not fail
+}
+
+TEST_F(DialogsTest, ALongMessageShowsTheLinesThatFitWholeInBothOrientations) {
+    for (bool landscape : {true, false}) {
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+        auto d = Screen::showOverlay(std::string(2000, 'x'));
+        ASSERT_NE(d, nullptr);
+        auto msg = d->textField("msg");
+        const double line = msg->getLineMetrics(0).height;
+        ASSERT_GT(line, 0);
+        const double shown = (msg->height() - 4) / line;
+        EXPECT_DOUBLE_EQ(shown, std::floor(shown)) << (landscape ? "landscape" : "portrait");
+        EXPECT_GE(shown, 5);
+        if (d->parent()) d->parent()->removeChild(d.get());
+    }
+}
+
+namespace {
+
+/// The bounds of a named part of a dialog at a frame, in the dialog's space.
+pf::Rectangle partBounds(Dialog& d, const std::string& name) {
+    auto part = d.element(name);
+    EXPECT_TRUE(part) << name;
+    return part ? part->getBounds(&d) : pf::Rectangle();
+}
+
+bool overlap(const pf::Rectangle& a, const pf::Rectangle& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+TEST_F(DialogsTest, TheAchievementDescriptionWrapsOverSeveralLines) {
+    for (const char* label : {"achiev_landscape", "achiev_portrait"}) {
+        auto d = std::make_shared<Dialog>();
+        d->gotoAndStop(label);
+        auto boxClip = d->element<pf::DisplayObjectContainer>("achievBox");
+        ASSERT_TRUE(boxClip) << label;
+        auto desc = boxClip->getChild<pf::TextField>("desc");
+        ASSERT_TRUE(desc) << label;
+        desc->setText(
+            "Venceu cem partidas de Truco contra jogadores de todo o Brasil, sem desistir de nenhuma.");
+        EXPECT_GE(desc->numLines(), 2) << label;
+        EXPECT_LE(desc->textHeight() + 4, desc->height()) << label;  // every line shows
+        auto box = partBounds(*d, "achievBox");
+        auto inBox = desc->getBounds(d.get());
+        EXPECT_LE(inBox.y + inBox.height, box.y + box.height) << label;
+        EXPECT_FALSE(overlap(box, partBounds(*d, "closeBtn"))) << label;
+    }
+}
+
+TEST_F(DialogsTest, TheTournamentPriceAndButtonsDoNotOverlap) {
+    for (const char* label : {"subscription_landscape", "subscription_portrait"}) {
+        auto d = std::make_shared<Dialog>();
+        d->gotoAndStop(label);
+        EXPECT_FALSE(overlap(partBounds(*d, "price"), partBounds(*d, "button"))) << label;
+        EXPECT_FALSE(overlap(partBounds(*d, "desc"), partBounds(*d, "price"))) << label;
+    }
+    for (const char* label : {"nocoins_subscription_landscape", "nocoins_subscription_portrait"}) {
+        auto d = std::make_shared<Dialog>();
+        d->gotoAndStop(label);
+        EXPECT_FALSE(overlap(partBounds(*d, "rewardVideo"), partBounds(*d, "button"))) << label;
+        EXPECT_FALSE(overlap(partBounds(*d, "price"), partBounds(*d, "button"))) << label;
+    }
+}
+
+TEST_F(DialogsTest, TheToastTextStandsInTheMiddleOfItsPill) {
+    auto toast = pf::ClipLibrary::createAs<pf::MovieClip>("ToastMessage");
+    ASSERT_TRUE(toast);
+    screen->addChild(toast);
+    screen->setToastClip(toast);
+    for (const std::string& text :
+         {std::string("Sua vez de jogar!"),
+          std::string("Sua vez de jogar! Escolha uma carta da sua mão para jogar agora.")}) {
+        screen->hideErrorMessage();
+        screen->showMessageWithDuration(text, 5);
+        advance(400);
+        auto msg = toast->getChild<pf::TextField>("msg");
+        auto bg = toast->getChildByName("bg");
+        ASSERT_TRUE(msg && bg);
+        const double textMiddle = msg->y() + 2 + msg->textHeight() / 2;
+        EXPECT_NEAR(textMiddle, bg->y() + bg->height() / 2, 1.0) << text;
+    }
 }
 
 TEST_F(DialogsTest, OnlyOneChoiceDialogAtATime) {

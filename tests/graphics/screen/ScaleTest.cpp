@@ -166,6 +166,13 @@ TEST_F(ScaleTest, EditionsAndWorkerGames) {
     EXPECT_TRUE(Screen::isWorkerGameType("SCALA40"));
     EXPECT_FALSE(Screen::isWorkerGameType("TRUCO"));
     auto hooks = CoreServices::hooks();
+    // One reading of the list everywhere: any case, blanks ignored.
+    hooks.remoteString = [](const std::string& key, const std::string& def) {
+        return key == "GAME_TYPES_WITH_WORKER" ? std::string(" scala40 , Backgammon,,") : def;
+    };
+    CoreServices::set(hooks);
+    EXPECT_EQ(Screen::getWorkerGameTypes(), (std::vector<std::string>{"SCALA40", "BACKGAMMON"}));
+    EXPECT_TRUE(Screen::isWorkerGameType("backgammon"));
     hooks.remoteString = [](const std::string& key, const std::string& def) {
         return key == "GAME_TYPES_WITH_WORKER" ? std::string() : def;
     };

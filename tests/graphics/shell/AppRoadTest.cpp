@@ -3,6 +3,9 @@
 #include "../AppFixture.h"
 #include "graphics/account/SavedAccounts.h"
 #include "graphics/shell/MainApp.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/display/MouseEvent.h"
+#include "savegame/SaveGame.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ TEST_F(AppRoadTest, ANewUserReachesTheGameChoiceAsAGuest) {
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 40000));
     EXPECT_TRUE(DIVUUser::isLoggedAsGuestUser());
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
-    // The platform sign-in stand-in may register twice (its sign-in and token events); one account results.
+    // The platform sign-in stand-in signs in twice (its sign-in and token events); one registration serves both.
     EXPECT_GE(server.callsOf("MobileLoginHandler.registerGoogleGamesGuestUser").size(), 1u);
     auto logins = server.callsOf("MobileLoginHandler.login");
     ASSERT_GE(logins.size(), 1u);
@@ -110,3 +113,93 @@ TEST_F(AppRoadTest, ADroppedConnectionComesBackAndTheLobbyIsBuiltAgain) {
 }
 
 }  // namespace
+
+TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
+    acceptLogin("ana", "segredo");
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana");
+    store.setValue("lastPassword", "segredo");
+    store.setValue("nonGuestAlreadyUsed", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    auto* lobby = active();
+    ASSERT_TRUE(lobby && lobby->background);
+    auto games = lobby->background->getChild<pf::Sprite>("games");
+    ASSERT_TRUE(games);
+    auto tile = games->getChildByName("game_truco");
+    ASSERT_TRUE(tile);
+    pf::MouseEvent tap(pf::MouseEvent::CLICK);
+    tile->dispatchEvent(tap);
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    auto* table = dynamic_cast<zt::GameScreen*>(active());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->typeName(), "TrucoGameScreen");
+    EXPECT_EQ(table->getRoomType(), "TREINO");
+    EXPECT_FALSE(table->hasEndpoint());
+    EXPECT_EQ(zt::GameFactory::currentGame.get(), static_cast<zt::GameFactory::Table*>(table));
+    // The table's own engine seats the user and asks for the bots' level.
+    ASSERT_TRUE(table->localSystem);
+    ASSERT_TRUE(runUntil([&] { return table->getNick("SOUTH") == "ana"; }, 5000));
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil(
+        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    auto easy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy");
+    ASSERT_TRUE(easy);
+    pf::MouseEvent pick(pf::MouseEvent::CLICK);
+    easy->dispatchEvent(pick);
+    // The bots take their seats and the first deal begins.
+    ASSERT_TRUE(runUntil([&] { return table->isBoardFull() && table->hasGameBegan(); }, 10000));
+    for (const char* seat : {"WEST", "NORTH", "EAST"})
+        EXPECT_NE(table->getNick(seat).find("bot-"), std::string::npos);
+}
+
+TEST_F(AppRoadTest, ATrainingMatchLeftMidwayGoesOnAfterTheAppIsStartedAgain) {
+    acceptLogin("ana", "segredo");
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana");
+    store.setValue("lastPassword", "segredo");
+    store.setValue("nonGuestAlreadyUsed", true);
+    auto openTruco = [&] {
+        auto games = active()->background->getChild<pf::Sprite>("games");
+        pf::MouseEvent tap(pf::MouseEvent::CLICK);
+        games->getChildByName("game_truco")->dispatchEvent(tap);
+        EXPECT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+        return dynamic_cast<zt::GameScreen*>(active());
+    };
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    auto* table = openTruco();
+    ASSERT_TRUE(table);
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil(
+        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    pf::MouseEvent pick(pf::MouseEvent::CLICK);
+    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("medium")->dispatchEvent(
+        pick);
+    ASSERT_TRUE(runUntil([&] { return table->isBoardFull() && table->hasGameBegan(); }, 10000));
+    const std::string west = table->getNick("WEST");
+    ASSERT_FALSE(west.empty());
+    run(3000);
+    // Leaving the training table saves the match.
+    table->onExit();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 10000));
+    EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
+
+    // The app ends and starts again, from its store.
+    zt::LoginScreen::clearInstance();
+    main_->parent()->removeChild(main_.get());
+    main_.reset();
+    zt::Screen::resetSharedState();
+    zt::SaveGame::reset();
+    Entry::resetFacts();
+    Entry::commandLineServer = std::make_pair(std::string("127.0.0.1"), server.port());
+    Register::resetInstance();
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    table = openTruco();
+    ASSERT_TRUE(table);
+    // The same match goes on: the same bots, begun, without asking the level again.
+    ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 5000));
+    EXPECT_EQ(table->getNick("WEST"), west);
+    EXPECT_FALSE(table->guiLayer->getChildByName("BotDificultyDialog"));
+}

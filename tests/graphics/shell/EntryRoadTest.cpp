@@ -173,4 +173,17 @@ TEST_F(EntryRoadTest, UncaughtErrorsAreLoggedAndTheAppGoesOn) {
     EXPECT_TRUE(lobbyShown());
 }
 
+TEST_F(EntryRoadTest, AResumeRecordOfAnotherLengthIsDamagedAndRemoved) {
+    auto& store = Register::getInstance();
+    const double now = static_cast<double>(ml.loop.wallNow());
+    // Eight values, fresh and with the interruption flag: still not a record of the one layout.
+    store.setValue("lastGameData", Value::list({Value(""), Value(""), Value(-1), Value(-1), Value("GALERA"),
+                                                Value("buraco"), Value(now), Value("")}));
+    store.setValue("disconected", true);
+    startToLobby();
+    EXPECT_FALSE(zt::LobbySelection::selectedGameType.has_value());
+    EXPECT_FALSE(store.hasKey("lastGameData"));
+    EXPECT_FALSE(store.getBoolean("disconected"));
+}
+
 }  // namespace

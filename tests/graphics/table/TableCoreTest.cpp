@@ -1,5 +1,7 @@
 #include "TableFixture.h"
+#include "graphics/screen/Dialog.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "utils/Future.h"
 
 using namespace zt;
@@ -89,7 +91,8 @@ TEST_F(TableCoreTest, MessagesShowAKeysTextOrTheTextItself) {
     const std::string keyText = ResourceBundle::get("mandatoryUpdate");
     ASSERT_FALSE(keyText.empty());
     EXPECT_NE(keyText, "mandatoryUpdate");
-    auto strip = t->getObjAs<pf::MovieClip>("errorMessage");
+    // With a scoreboard on the table clip the strip lies above it, on the GUI layer.
+    auto strip = t->guiLayer->getChild<pf::MovieClip>("errorMessage");
     ASSERT_TRUE(strip);
     advance(100);
     auto msg = strip->getChild<pf::TextField>("msg");
@@ -117,5 +120,23 @@ TEST_F(TableCoreTest, TheEscapeKeyLeavesTheTable) {
     pf::KeyboardEvent esc(pf::KeyboardEvent::KEY_DOWN, false, false, 0, 27);
     host.stage().dispatchEvent(esc);
     advance(100);
+    // The back key asks before leaving; the question's exit leaves.
+    ASSERT_TRUE(Screen::co);
+    pf::MouseEvent tap(pf::MouseEvent::CLICK);
+    Screen::co->element("confirm")->dispatchEvent(tap);
+    advance(100);
     EXPECT_NE(root->getActiveScreen(), t.get());
+}
+
+TEST_F(TableCoreTest, ALocalSystemCallsThePublishedMethodsAndABadCallIsLoggedOnly) {
+    captureConsole();
+    auto t = open("TRUCO", "TREINO");
+    zt::SystemTable& asSeen = *t;
+    asSeen.call("setTableNumber", {5});
+    EXPECT_EQ(t->getTableNumber(), 5);
+    EXPECT_TRUE(asSeen.call("forceGoBack").isUndefined());
+    EXPECT_TRUE(consoleHas("Method not found: TrucoScreenUserInterface.forceGoBack"));
+    asSeen.call("enterPlayer", {"SOUTH"});
+    EXPECT_TRUE(consoleHas("Error in TrucoScreenUserInterface.enterPlayer(SOUTH)"));
+    EXPECT_EQ(asSeen.call("getGameType").toText(), "TRUCO");
 }

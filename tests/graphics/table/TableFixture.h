@@ -1,27 +1,23 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../screen/ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
+#include "platform/display/MouseEvent.h"
 #include "support/FakeGameServer.h"
+#include "support/StandInTable.h"
+#include "support/TableSession.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::test {
-
-/// A table of a stand-in game on the standard table clip: what every game
-/// table has before any game rule.
-class StandInTable : public GameScreen {
-  public:
-    using GameScreen::GameScreen;
-    std::string typeName() const override { return "StandInTable"; }
-    pf::MovieClipPtr getGameScreen() override { return TableClips::standardTable(directions, isLandscape()); }
-    using GameScreen::setLocalSystem;
-};
 
 /// A local game system that records the table's calls and answers what the test sets.
 class RecordingSystem : public pf::Invocable, public pf::Object {
@@ -79,10 +75,104 @@ class TableTest : public ScreenTest {
     bool waitForCalls(const std::string& method, size_t n = 1) {
         return ml.pumpUntil([&] { return server.callsOf(method).size() >= n; });
     }
+    /// A scripted session with the table, addressed as the server addresses it (see TableSession::with).
+    TableSession session(GameScreen& t, int32_t instanceId = 0) {
+        return TableSession::with(server, ml, t, instanceId);
+    }
 
     FakeGameServer server;
     DIVUSharedController* controller = nullptr;
     std::vector<std::shared_ptr<StandInTable>> tables;
 };
+
+/// A remote configuration service with values a test sets before the first read.
+class FakeRemoteConfig : public RemoteConfigFirebase::Service {
+  public:
+    void setDefaults(const std::map<std::string, std::string>& d) override { defaults = d; }
+    void addFetchListener(std::function<void()>) override {}
+    void fetchAndActivate() override {}
+    void setMinimumFetchInterval(int) override {}
+    std::string getString(const std::string& k) override {
+        if (auto it = values.find(k); it != values.end()) return it->second;
+        if (auto it = defaults.find(k); it != defaults.end()) return it->second;
+        return {};
+    }
+    long long getInt(const std::string& k) override {
+        const std::string s = getString(k);
+        return s.empty() ? 0 : std::stoll(s);
+    }
+    std::vector<std::string> keys() override {
+        std::vector<std::string> out;
+        for (const auto& [k, v] : values) out.push_back(k);
+        return out;
+    }
+    /// Starts the remote configuration on a fake with these values; RemoteConfigFirebase::reset() ends it.
+    static std::shared_ptr<FakeRemoteConfig> start(std::map<std::string, std::string> values) {
+        // The analytics service starts the real configuration once, when it is first used.
+        ExtensionManager::getAnalytics();
+        auto s = std::make_shared<FakeRemoteConfig>();
+        s->values = std::move(values);
+        RemoteConfigFirebase::start(s);
+        return s;
+    }
+    std::map<std::string, std::string> defaults, values;
+};
+
+/// A stand-in table whose entry records the seat and loads the avatar first, as the game tables do.
+class SeatingTable : public StandInTable {
+  public:
+    using StandInTable::StandInTable;
+    std::string typeName() const override { return "SeatingTable"; }
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override {
+        auto shown = handleBotAndAvatarNicks(position, nick, avatar);
+        GameScreen::enterPlayer(shown[0], shown[1], shown[2]);
+    }
+};
+
+/// Tables that seat players as the game tables do, and taps.
+class SeatingTableTest : public TableTest {
+  protected:
+    std::shared_ptr<SeatingTable> openSeating(const std::string& gameType, const std::string& roomType,
+                                              bool push = true) {
+        auto t =
+            GameScreen::make<SeatingTable>(gameType, roomType, "p1", pf::Value::null(), roomType == "TREINO");
+        tables.push_back(t);
+        if (push) root->addScreen(t);
+        return t;
+    }
+    static void click(const pf::DisplayObjectPtr& o) {
+        ASSERT_TRUE(o);
+        pf::MouseEvent e(pf::MouseEvent::CLICK);
+        o->dispatchEvent(e);
+    }
+};
+
+}  // namespace zt::test
+
+#include "platform/display/MouseEvent.h"
+
+namespace zt::test {
+
+/// A table of class T (a StandInTable) made as the factory makes it; the caller pushes it.
+template <class T>
+std::shared_ptr<T> makeTable(const std::string& gameType, const std::string& roomType) {
+    return GameScreen::make<T>(gameType, roomType, "p1", pf::Value::null(), roomType == "TREINO");
+}
+
+/// A tap on a clip, as the stage delivers it.
+inline void click(const pf::DisplayObjectPtr& o) {
+    ASSERT_TRUE(o);
+    pf::MouseEvent e(pf::MouseEvent::CLICK);
+    o->dispatchEvent(e);
+}
+
+/// The signed-in user "ana" (id "42"), with or without the pass.
+inline std::shared_ptr<DIVUUser> signIn(bool vip = false) {
+    auto user = std::make_shared<DIVUUser>("42", "ana");
+    user->setPassportUser(vip);
+    DIVUUser::setInstance(user);
+    return user;
+}
 
 }  // namespace zt::test

@@ -3,6 +3,7 @@
 #include "DisplayFixture.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 
 using namespace pf;
 using zt::test::DisplayTest;
@@ -37,6 +38,21 @@ std::vector<std::string> names(const MovieClip& mc) {
 }
 
 }  // namespace
+
+TEST_F(DisplayTest, AReleasedTimelineChildStaysWhereAScriptPutsIt) {
+    auto mc = sampleClip();
+    auto elsewhere = std::make_shared<Sprite>();
+    auto shadow = mc->getChildByName("shadow");
+    mc->releaseChild(shadow.get());
+    elsewhere->addChild(shadow);
+    mc->gotoAndStop("face");
+    mc->gotoAndStop(1);
+    EXPECT_EQ(shadow->parent(), elsewhere.get());
+    EXPECT_EQ(names(*mc), std::vector<std::string>{});
+    // The other children still follow the playhead.
+    mc->gotoAndStop(3);
+    EXPECT_EQ(names(*mc), (std::vector<std::string>{"suit", "value"}));
+}
 
 TEST_F(DisplayTest, FramesLabelsAndPerFrameChildren) {
     auto mc = sampleClip();

@@ -1,0 +1,107 @@
+#include "graphics/app/ServiceSeams.h"
+
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "game/GameFactory.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/CoinsManager.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/GameMenu.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/display/Stage.h"
+#include "utils/CoreServices.h"
+#include "utils/ScreenServices.h"
+#include "utils/WebViewer.h"
+
+namespace zt {
+
+namespace {
+
+GameScreen* currentTable() {
+    return dynamic_cast<GameScreen*>(GameFactory::currentGame.get());
+}
+
+/// The push permission dialog: the shared dialog at a "push_" frame that stands highest on the stage
+/// (the framework has just put it there).
+pf::DisplayObjectPtr pushDialogOnStage() {
+    auto* stage = Screen::getStage();
+    if (!stage) return nullptr;
+    const auto& children = stage->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto d = std::dynamic_pointer_cast<Dialog>(*it); d && d->currentLabel().rfind("push_", 0) == 0)
+            return d;
+    return nullptr;
+}
+
+void installScreenServices() {
+    auto& h = ScreenServices::hooks();
+    // The shell.
+    h.offlineMode = [] { return Entry::offlineMode; };
+    h.splashOnScreen = [] { return Entry::splashOnScreen; };
+    h.badDevice = [] { return Entry::badDevice; };
+    h.onServerCallCompleted = [] {
+        Entry* root = Entry::getInstance();
+        return root && root->connection().onServerCallCompleted;
+    };
+    h.removeSplashScreen = [] { Entry::removeSplash(); };
+    h.lockOrientationChange = [] { Entry::lockOrientationChange(); };
+    h.unlockOrientationChange = [] { Entry::unlockOrientationChange(); };
+    h.setPermissionDialog = [](bool shown) {
+        if (Entry* root = Entry::getInstance())
+            root->permissionDialog = shown ? pushDialogOnStage() : nullptr;
+    };
+    h.coinsForceUpdate = [] { CoinsManager::forceUpdate = true; };
+    // The sign-in.
+    h.loginScreenLoggedIn = [] { return LoginScreen::loggedIn; };
+    h.openLoginScreen = [] { GameChoiceScreen::openSignIn(); };
+    h.facebookID = [] { return LoginScreen::facebookID; };
+    // The game choice.
+    h.gameChoiceExists = [] {
+        Entry* root = Entry::getInstance();
+        return root && root->gameChoiceScreen != nullptr;
+    };
+    h.updateGameOrder = [] {
+        Entry* root = Entry::getInstance();
+        if (auto* lobby = root ? dynamic_cast<GameChoiceScreen*>(root->gameChoiceScreen.get()) : nullptr)
+            lobby->updateGameOrder();
+    };
+    // The current table.
+    h.currentTableDeleted = [] {
+        GameScreen* table = currentTable();
+        return table && table->deleted;
+    };
+    h.showBannerAd = [] {
+        if (GameScreen* table = currentTable()) table->showBannerAd();
+    };
+    h.matchmakingShown = [] {
+        auto* table = dynamic_cast<GameScreen*>(Screen::activeScreen());
+        return table && table->isMatchmakingScreenVisible();
+    };
+    // The profile photo flow of the in-game menu, after its unlocking video.
+    h.videoToUnlockType = [] { return GameMenu::videoToUnlockType; };
+    h.chooseCamera = [] { GameMenu::chooseCamera(); };
+    h.chooseBrowser = [] { GameMenu::chooseBrowser(); };
+    h.clearWatchedPhotoVideo = [] { GameMenu::watchedPhotoVideo = false; };
+}
+
+void installCoreServices() {
+    auto& h = CoreServices::hooks();
+    h.adGameTest = [](const std::string& game) { return GameChoiceScreen::isAdGame(game); };
+    h.closeWebViewer = [] { WebViewer::closeWebView(); };
+    h.switchBannersOff = [] {
+        auto& ads = ExtensionManager::getAds();
+        ads.setGlobalBannerEnabled(false);
+        ads.destroyAd();
+    };
+}
+
+}  // namespace
+
+void ServiceSeams::install() {
+    installScreenServices();
+    installCoreServices();
+}
+
+}  // namespace zt

@@ -1,0 +1,140 @@
+#include "graphics/screen/ServiceViews.h"
+
+#include <algorithm>
+
+#include "extension/AdvertsExtension.h"
+#include "extension/RemoveBannerButton.h"
+#include "graphics/screen/Screen.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+#include "utils/WebViewer.h"
+
+namespace zt {
+
+namespace {
+
+void removeIt(const pf::DisplayObjectPtr& o) {
+    if (o && o->parent()) o->parent()->removeChild(o.get());
+}
+
+/// The web viewer's bar: white over the whole screen behind the page, with the back button.
+std::shared_ptr<pf::Sprite> makeBar(double shortSide, double longSide) {
+    auto bar = std::make_shared<pf::Sprite>();
+    bar->setName("webViewBar");
+    bar->graphics().beginFill(0xFFFFFF);
+    bar->graphics().drawRect(0, 0, shortSide + 1000, longSide);
+    bar->graphics().endFill();
+    // A hairline where the page starts.
+    bar->graphics().beginFill(0xD8DDE6);
+    bar->graphics().drawRect(0, WebViewer::BAR_HEIGHT - 3, shortSide + 1000, 1);
+    bar->graphics().endFill();
+    bar->setX(0);
+    bar->setY(2);
+    if (auto back = pf::ClipLibrary::create("BackButton")) {
+        back->setName("backButton");
+        back->setX(12);
+        back->setY(-5);
+        bar->addChild(back);
+    }
+    return bar;
+}
+
+}  // namespace
+
+void ServiceViews::install(pf::Stage& stage) {
+    auto views = std::make_shared<ServiceViews>(stage);
+    if (auto* loop = pf::EventLoop::currentOrNull())
+        loop->addFrameListener([views] { views->sync(); }, stage.owner());
+}
+
+ServiceViews::ServiceViews(pf::Stage& stage)
+    : stage_(std::static_pointer_cast<pf::Stage>(stage.shared_from_this())) {}
+
+void ServiceViews::sync() {
+    // Nothing is drawn before the app's root stands on the stage: the clips are scaled to its design space.
+    if (!Screen::rootScreen()) return;
+    syncRemoveBanner();
+    syncWebViewBar();
+}
+
+void ServiceViews::syncRemoveBanner() {
+    auto stage = stage_.lock();
+    const auto& state = AdvertsExtension::closeButton;
+    if (!stage || !state || !state->onStage) {
+        removeIt(banner_);
+        banner_.reset();
+        bannerState_.reset();
+        return;
+    }
+    if (bannerState_.lock() != state || !banner_) {
+        // A new button: a new clip, put on top of the stage.
+        removeIt(banner_);
+        banner_ = pf::ClipLibrary::createAs<pf::MovieClip>(RemoveBannerButton::SYMBOL);
+        if (!banner_) return;
+        banner_->setName("removeBannerButton");
+        bannerState_ = state;
+        bannerStageW_ = bannerStageH_ = 0;
+        std::weak_ptr<RemoveBannerButton> weak = state;
+        auto mark = [weak](pf::Event&) {
+            if (auto s = weak.lock()) s->tapCloseMark();
+        };
+        banner_->addEventListener(
+            pf::MouseEvent::CLICK,
+            [mark](pf::Event& e) {
+                auto* target = dynamic_cast<pf::DisplayObject*>(e.target());
+                for (auto* o = target; o; o = o->parent())
+                    if (o->name() == "fechar") {
+                        mark(e);
+                        return;
+                    }
+            },
+            banner_->owner());
+        stage->addChild(banner_);
+    }
+    auto& clip = *banner_;
+    if (clip.frameOfLabel(state->frame) > 0) clip.gotoAndStop(state->frame);
+    if (auto fechar = clip.getChildByName("fechar")) fechar->setVisible(state->closeMarkVisible);
+    clip.setVisible(state->visible);
+    const double w = stage->stageWidth(), h = stage->stageHeight();
+    if (state->scaled && (w != bannerStageW_ || h != bannerStageH_)) {
+        Screen::scaleObj(&clip);
+        bannerStageW_ = w;
+        bannerStageH_ = h;
+    }
+    if (state->height > 0) clip.setHeight(state->height);
+    clip.setX(state->x);
+    clip.setY(state->y);
+}
+
+void ServiceViews::syncWebViewBar() {
+    auto stage = stage_.lock();
+    auto viewer = WebViewer::current();
+    const WebViewer::Bar* state = viewer ? viewer->bar() : nullptr;
+    if (!stage || !state || !state->onStage || barViewer_.lock() != viewer) {
+        removeIt(bar_);
+        bar_.reset();
+        barViewer_.reset();
+        if (!stage || !state || !state->onStage) return;
+    }
+    if (!bar_) {
+        const double shortSide = std::min(stage->stageWidth(), stage->stageHeight());
+        const double longSide = std::max(stage->stageWidth(), stage->stageHeight());
+        bar_ = makeBar(shortSide, longSide);
+        barViewer_ = viewer;
+        std::weak_ptr<WebViewer> weak = viewer;
+        if (auto back = bar_->getChildByName("backButton"))
+            back->addEventListener(
+                pf::MouseEvent::CLICK,
+                [weak](pf::Event&) {
+                    if (auto v = weak.lock()) v->close();
+                },
+                bar_->owner());
+        stage->addChild(bar_);
+        Screen::scaleObj(bar_.get());
+    }
+    bar_->setX(state->x);
+}
+
+}  // namespace zt

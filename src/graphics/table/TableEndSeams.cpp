@@ -1,0 +1,27 @@
+#include "graphics/table/TableEndSeams.h"
+
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/GameMenu.h"
+#include "graphics/table/GameScreen.h"
+#include "utils/ScreenServices.h"
+
+namespace zt {
+
+void TableEndSeams::install() {
+    auto h = ScreenHooks::hooks();
+    h.setCanShowAd = [](Screen& screen, bool can) {
+        if (auto* table = dynamic_cast<GameScreen*>(&screen)) table->canShowAd = can;
+    };
+    h.isTableClosed = [](Screen& screen) {
+        auto* table = dynamic_cast<GameScreen*>(&screen);
+        return screen.deleted || (table && table->isClosed());
+    };
+    h.tableVoteRunning = [] { return GameMenu::votationRunning; };
+    ScreenHooks::set(h);
+    // The platform services (analytics, the table's tickets) name the chosen bot level as the
+    // training set-up keeps it.
+    ScreenServices::hooks().currentDificultyName = [] { return BotDificultyDialog::currentDificultyName(); };
+}
+
+}  // namespace zt

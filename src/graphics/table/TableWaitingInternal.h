@@ -1,0 +1,25 @@
+#pragma once
+
+// Helpers shared by the seat, match-start and bots sources of GameScreen.
+
+#include <string>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Event.h"
+
+namespace zt::detail::waiting {
+
+std::string lower(std::string s);
+std::string upper(std::string s);
+bool hasText(const std::string& text, const std::string& part);
+/// Takes the object off its parent, if it has one.
+void removeFromParent(const pf::DisplayObjectPtr& object);
+/// Takes off the dialog whose button the event reached (the nearest Dialog above it).
+void closeDialogOf(pf::Event& e);
+/// Sets the text of the named text field of the clip, when it has one.
+void setLabel(pf::DisplayObjectContainer& clip, const std::string& name, const std::string& text);
+/// The same for a button's label: the font shrinks from `size` until the text fits the field.
+void setButtonLabel(pf::DisplayObjectContainer& clip, const std::string& text, double size = 26);
+
+}  // namespace zt::detail::waiting

@@ -1,0 +1,379 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/table/GameScreen.h"
+#include "platform/display/MovieClip.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/tween/Timeline.h"
+
+namespace zt {
+
+class Card;
+class TrucoGame;
+
+/// The one table of the five Truco game types ("TRUCO", "TRUCOMANO",
+/// "TRUCOMINEIRO", "TRUCOMINEIROMANO", "TRUCOESPANHOL"). Online the server's
+/// Truco controller drives it; in the training room it owns a local
+/// `TrucoGame` that receives the same calls and calls the table back under
+/// the same names (trucoMethods()).
+///
+/// The definition is spread over files by concern: TrucoGameScreen.cpp
+/// (set-up and state, the local engine, the Spanish answer dialog, the
+/// envido and flor results, the manilha title), TrucoGameScreenButtons.cpp
+/// (call buttons), TrucoGameScreenCards.cpp (the pile, the deal, the hand and
+/// card play), TrucoGameScreenCalls.cpp (calls shown, manilhas, signs),
+/// TrucoGameScreenTurns.cpp (turns, timers, end of hand and game) and
+/// TrucoGameScreenTutorial.cpp (the table tutorial and the bots' reactions).
+class TrucoGameScreen : public GameScreen {
+  public:
+    TrucoGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+                    const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);
+    ~TrucoGameScreen() override;
+    std::string typeName() const override { return "TrucoGameScreen"; }
+
+    /// What the Truco controller (the server or the local engine) may call on the table.
+    static const pf::MethodTable& trucoMethods();
+    const pf::MethodTable& methodTable() const override { return trucoMethods(); }
+
+    // ---------------------------------------------------------------- set-up and state
+    pf::MovieClipPtr getGameScreen() override;
+    std::string getGameName() const override { return "Truco"; }
+    void init() override;
+    void reinit() override;
+    double onPayDelay() const override { return 2; }
+    pf::Point getAchievementIconPos() const override { return {750, 0}; }
+    pf::Point getAchievmentDialogPos() const override { return {960, 640}; }
+    void ultraWidePortraitAdjustChildY() override;
+    void setTableType(const std::string& tableType, bool useTypeForColor = true) override;
+    void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
+                    TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;
+    void onEndFriendlyPropose(const std::string& playerId, const pf::MapPtr& playersIdsAlias,
+                              const std::string& myPlayerId, const std::string& playerNick) override;
+    void onEndFriendlyFinished(bool sucess) override;
+    /// A fresh local engine, which then starts its confirmation.
+    void createLocalSystem();
+    /// The saved engine of the game type, given this table and replayed onto it; false when there is none.
+    bool restoreLocalSystem();
+    // What the local engine writes on the table.
+    void setCanSave(bool can) { canSave = can; }
+    void setTrucoButtonBlockedForTutorial(bool blocked) { isTrucoButtonBlockedForTutorial = blocked; }
+    void setEnvidoAlreadyPlayed(bool played) { envidoAlreadyPlayed = played; }
+    void setOpponentAskTruco(bool asked) { opponentAskTruco = asked; }
+    /// The scoreboard's match clock starts at that time of the loop clock (a restored match).
+    void setScoreboardStart(double startMs);
+    void ignoreBotLevelSelection();
+    bool isTwoPlayers() const;
+    bool isPaulista() const;
+    bool isMineiro() const;
+    bool isEspanhol() const;
+    /// "paulista", "mineiro" or "espanhol".
+    std::string variationWord() const;
+    void acceptEnvidoOrFlor(const pf::MapPtr& scores, int teamWinner, int playLevel, bool haveIWon,
+                            int points);
+    void runawayEnvidoOrFlor();
+    void showPlayResults(const pf::MapPtr& scores, int teamWinner, int playLevel, bool haveIWon, int points);
+    void showScoreBalloons(const pf::MapPtr& scores, int teamWinner);
+    void showWaitingPlayDialog(int playLevel);
+    void hideWaitingPlayDialog();
+    void setupSpanishDialog(const std::string& frame, const std::string& message = "",
+                            const std::string& avatarFrame = "", const std::string& playerName = "",
+                            const std::string& avatarObject = "");
+    static std::string getPlayName(int playLevel);
+    void setTrucoPanelText();
+
+    // ---------------------------------------------------------------- call buttons
+    void sendTrucoChoice(const std::string& choice);
+    void sendEnvidoChoice(int code);
+    void sendFlorChoice(int code);
+    void setTrucoCallId(int callId) { currentTrucoCallId = callId; }
+    bool canPlayEnvido(bool isAnswer = false) const;
+    bool canPlayFlor(bool isAnswer = false) const;
+    void changePlayerHandFrameTo(const std::string& frame, bool showButtons);
+    void updateSpanishDialog(bool visible, bool isAnswer = false, const std::string& playerName = "");
+    void setupCardMark();
+    void handlePlayerTurn();
+    void onAccept(pf::Event* e = nullptr);
+    void onRunaway(pf::Event* e = nullptr);
+    void onRunawayTime();
+    void setTrucoBtnText();
+    void updateTrucoButton();
+
+    // ---------------------------------------------------------------- hand and card play
+    void createDeck(bool refresh = false);
+    void beginDistribution() override;
+    void distribute(const std::string& pos, const std::string& piece) override;
+    void distribute2(const std::string& pos, const std::string& piece, bool refresh = false);
+    void changeCardType(const std::string& cardType) override;
+    void toggleHints(bool on) override;
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    void setUserVip(const std::string& position, bool isVip) override;
+    void hideHand(const std::string& position) override;
+    void hidePlayTime(const std::string& position = "SOUTH") override;
+    void mouseDownHandler(pf::MouseEvent& e) override;
+    void mouseUpHandler(pf::MouseEvent& e) override;
+    std::shared_ptr<Card> getSelectedCard() const;
+    void selectCard(const std::shared_ptr<Card>& card);
+    void hideCardMarks();
+    void showPlayAndHideHelp(bool on = false);
+    void lockDrag();
+    void unlockDrag();
+    /// Moves the user's cards to the hand panel's place set `mark` ("card_", "mini_card_",
+    /// "idle_card_"); with play false the moves are answered unstarted. Empty when a place is missing.
+    std::vector<pf::TweenPtr> gotoMark(const std::string& mark, std::function<void()> onCompleted = {},
+                                       double duration = 1, bool play = true);
+    /// The start step of a card's move (dealt or played): it shows, and the deal sound plays once.
+    void onCardAnimStart(const std::shared_ptr<Card>& card);
+    /// A press on an own card: the selection and the hints.
+    void onSelectCard(const std::shared_ptr<Card>& card);
+    /// The end of a drag of `card` (the stage's release or the card's own).
+    void mouseUpCard(const std::shared_ptr<Card>& card, pf::MouseEvent* e = nullptr);
+    /// Turns an own card face down or up (never in the iron hand nor the Spanish variant).
+    void onFlipCard(const std::shared_ptr<Card>& card);
+    /// A press on the flip button.
+    void flipPressed(pf::MouseEvent& e);
+    /// A tap on the pile's top card: plays the selected card face down.
+    void onPlayCardFliped(pf::Event* e = nullptr);
+    /// Plays the selected card; true when a play was sent.
+    bool onPlayCard(pf::Event* e = nullptr);
+    /// A press on an own card while the answer buttons are up.
+    void onSelectCardMidTrucoCalled(pf::Event* e = nullptr);
+    // The tutorial's deck choice.
+    void changeCardsToFrenchCards(pf::Event* e = nullptr);
+    void changeCardsToSpanishCards(pf::Event* e = nullptr);
+    void changeCardTypeBySelection(const std::string& style);
+    /// The store key of the user's card style for this game type.
+    std::string cardTypeKey() const;
+    /// The protocol's card id of a clip (the clip itself shows the suit and value part of it).
+    void setPieceId(Card& card, const std::string& id);
+    std::string pieceIdOf(const Card& card) const;
+
+    // ---------------------------------------------------------------- calls shown, manilhas, signs
+    void trucoCalled(int level, bool opponent, const std::string& nick, int callId = 0);
+    void envidoCalled(int level, bool calledByOponent, const std::string& nick, int points = -1);
+    void florCalled(int level, bool calledByOponent, const std::string& nick, int points = -1);
+    void trucoAnswered(const std::string& answer, const std::string& nick = "");
+    void envidoOrFlorAnswered(const std::string& answer, const std::string& nick = "");
+    void trucoAccepted(int value, bool didMyTeamAskForTruco = false);
+    void trucoAcceptAnim(bool didMyTeamAskForTruco = false);
+    void trucoRunAnim(bool didMyTeamAskForTruco = false);
+    void runawayTruco(bool didMyTeamAskForTruco = false);
+    void updateScore(int team1, int team2, int handValue);
+    void showVira(const std::string& card);
+    void updateManilhasTrucoMineiro();
+    void refreshManilhasTrucoMineiro();
+    void updateManilhasTrucoEspanhol();
+    void refreshManilhasTrucoEspanhol();
+    void elevenHand(bool opponent);
+    void elevenHandAccepted(bool opponent);
+    void setElevenHand(bool eleven = true);
+    void signsMappingAcquired(const pf::ListPtr& signs);
+    void playerSign(const std::string& position, int sign);
+    void showAnswerTrucoButtons();
+    void clearAcceptAnim();
+
+    // ---------------------------------------------------------------- turns, timers, end of hand and game
+    void setCurrentPlayer(const std::string& position) override;
+    void setCurrentPlayerImpl(const std::string& position);
+    void showNewPlayTimeTruco(int playTime, const std::string& pos);
+    void showNewPlayTimeTrucoImpl(int playTime, const std::string& pos);
+    void playPiece(const std::string& pieceId, const pf::ListPtr& info);
+    void endTurn(const std::string& pos);
+    void endTurnTied(const pf::ListPtr& positions, bool updateScore = true);
+    void updateScoreLigth(const pf::ListPtr& positions, int turn, bool reenter = true);
+    void sumTurn();
+    void endMatch();
+    void endGame(const pf::MapPtr& gameInfo) override;
+    void endGameTruco(const pf::MapPtr& gameInfo);
+    void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;
+    void onGameEnded() override;
+    void deInit() override;
+    void vibrateAndSound() override;
+    void playLightTime() override {}
+    void initMatchmakingTags(const std::vector<std::string>& tags) override;
+    void languageChanged() override;
+    void setBallonPosition(const pf::DisplayObjectPtr& ballon, const std::string& pos) override;
+    void enableCardToPlay(const std::shared_ptr<Card>& card);
+    void disableCardToPlay(const std::shared_ptr<Card>& card);
+    void stopPlayTime(const std::string& pos);
+    /// The answering team's bars while a call (or the other team's hand of eleven) waits.
+    void trucoCalledPlayTimer(bool opponent);
+    void trucoCalledPlayTimerImpl(bool opponent);
+    bool isManilha(const std::string& pieceId) const;
+    /// The zap among face-up manilhas: "e01" in the Spanish variant, the manilha of "p" otherwise.
+    bool isZap(const std::string& pieceId) const;
+    /// The hand of eleven of both teams, read from the score (not from the scoreboard's texts).
+    bool isInIronHand() const;
+    /// Landscape unless portrait tables are enabled for the game type and the screen is portrait.
+    bool isLandscape() const;
+    void shuffleDeck();
+    void playCardSound();
+    void removeDiscardPile(const std::shared_ptr<Card>& card);
+    /// The queue runs on after an interstitial of the end of a hand.
+    void continueAfterAd();
+    /// The other team's zap has reached the middle of the screen.
+    void onZapBreakScreen();
+    void glassBreakEndAnime();
+    /// The user's team's zap.
+    void trucoGatoAnim();
+
+    // ---------------------------------------------------------------- tutorial and bot reactions
+    void setShowTutorial(bool isEnabled) { tutorialEnabled = isEnabled; }
+    void showTutorial(bool needShowIronHand = false);
+    void attemptReactionRun();
+    void attemptReactionTrump();
+    void attemptReactionZap();
+    void exitTutorial(pf::Event* e = nullptr) override;
+
+    // ================================================================ state
+    bool loadGame = false;
+    std::shared_ptr<TrucoGame> engine;
+    std::string orientationString;
+    pf::MovieClipPtr playerHand;
+    unsigned currentTurn = 0;
+    unsigned trucoLevel = 1;
+    unsigned envidoLevel = 0;
+    unsigned florLevel = 0;
+    unsigned envidoHandValue = 0;
+    unsigned florHandValue = 0;
+    bool askTruco = false;
+    bool inTruco = false;
+    bool isTrucoCalledByMyTeam = false;
+    bool opponentAskTruco = false;
+    bool opponentAskEnvido = false;
+    bool opponentAskFlor = false;
+    bool isTrucoRaise = false;
+    bool envidoAlreadyPlayed = false;
+    int currentTrucoCallId = 0;
+    bool isInElevenHand = false;
+    bool myTeamIsInElevenHand = false;
+    bool waitingElevenHandResponse = false;
+    bool isPlayButtonBlocked = false;
+    std::map<std::string, std::vector<std::shared_ptr<Card>>> hands;
+    std::map<std::string, std::vector<pf::DisplayObjectPtr>> handsMark;
+    std::vector<std::shared_ptr<Card>> allCards;
+    std::vector<std::shared_ptr<Card>> deck;
+    std::vector<std::shared_ptr<Card>> discard;
+    std::shared_ptr<Card> viraCard;
+    std::shared_ptr<Card> currentViraCard;
+    bool isMyturn = false;
+    bool canPlayCard = false;
+    bool canUnflip = false;
+    bool flippedWithFlipButton = false;
+    bool dragLocked = false;
+    std::shared_ptr<Card> cardDragged;
+    double oldX = 0;
+    double oldY = 0;
+    bool distributing = true;
+    bool firstDist = true;
+    bool firstGame = true;
+    bool playDistSound = false;
+    bool fromRefresh = false;
+    bool myTeamWonTurn = false;
+    bool helpEnabled = true;
+    double realButtonsX = 0;
+    double realButtonsY = 0;
+    pf::MovieClipPtr spanishDialog;
+    double spanishDialogOriginalY = 0;
+    pf::Point smilePanelInitPos;
+    double smilePanelClosedPosX = 0;
+    double smilePanelClosedPosY = 0;
+    bool smilePanelOpen = true;
+    pf::MovieClipPtr trucoAcceptAnimMC;
+    pf::MovieClipPtr trucoRunAnimMC;
+    pf::MovieClipPtr trucoGatoAnimMC;
+    /// The `FlipCardButton` and `GlassBreakMovie` clips, made by their symbols.
+    pf::MovieClipPtr flipButton;
+    pf::MovieClipPtr glassBreak;
+    pf::TimelinePtr handTimeline;
+    pf::TimelinePtr flipButtonTimeline;
+    pf::TweenPtr glassBreakTween;
+    /// Points of both teams as the controller last sent them (the iron hand is read from them).
+    int teamScores[2] = {0, 0};
+    // tutorial
+    pf::MovieClipPtr tutorial;
+    bool tutorialEnabled = false;
+    bool isTrucoButtonBlockedForTutorial = false;
+    bool needContinueTutorial = false;
+    bool waintingBotAskTrucoTutorial = false;
+    bool waintingPlayerWinTutorial = false;
+    bool waitingIronHandHappenTutorial = false;
+    bool needShowIronHandTutorial = false;
+    bool isFrechCardSelected = false;
+
+    static const std::vector<std::string>& trucoSigns();
+    static const std::vector<std::string>& trucoVoices();
+    static const std::vector<std::string>& cardSounds();
+
+  protected:
+    void buildTable() override;
+
+  private:  // hand and card play, turns and timers
+    /// The seat's deal target for its card number n (none past the third).
+    pf::DisplayObjectPtr handMark(const std::string& seat, size_t n) const;
+    void clearDeck();
+    void forceSpanishCards();
+    void initStuffFirstDist();
+    void cardSentToHand(const std::shared_ptr<Card>& card, size_t n);
+    void onOtherCardsDistributed(const std::shared_ptr<Card>& card, const std::string& seat);
+    /// The place set of the hand panel's current frame.
+    std::string currentMarkSet() const;
+    /// The hand panel's current frame without the orientation prefix ("1", "2", "3", "1_esp").
+    std::string handFrameSuffix() const;
+    void checkDrag(const std::shared_ptr<Card>& card);
+    void stopDragCheck(const std::shared_ptr<Card>& card);
+    void cancelPressTimer();
+    void showFlipButtonOn(const std::shared_ptr<Card>& card);
+    void removeFlipButtonFrom(const Card* card);
+    void hideCard(const std::shared_ptr<Card>& card);
+    void togglePlayAndHideCardHelp(bool on);
+    void attachStageRelease();
+    bool overPlayArea(const Card& card) const;
+    bool overPile(const Card& card, bool withDeckArea) const;
+    /// A delayed step on the table queue, dropped with the table.
+    void queueStep(double delay, std::function<void()> fn);
+    void highlightWinnerCard(const std::vector<std::shared_ptr<Card>>& cards);
+    bool isMyTeam(const std::string& seat) const;
+    std::shared_ptr<Card> takeFromHand(const std::string& seat, const std::string& pieceId);
+    /// Both teams' points as the scoreboard shows them.
+    std::array<int, 2> boardScores() const;
+    /// The user's card that is the target of an event, or none.
+    std::shared_ptr<Card> ownCard(const pf::EventDispatcher* target) const;
+    static std::string lowerCase(std::string s);
+    std::map<const Card*, std::string> pieceIds_;
+    bool pressTimerArmed_ = false;
+
+    std::map<const Card*, pf::ListenerId> cardPressListeners_;
+    std::map<const Card*, pf::ListenerId> dragCheckListeners_;
+    std::map<const Card*, pf::ListenerId> flipCardListeners_;
+    pf::ListenerId pileTapListener_ = 0;
+    std::weak_ptr<Card> pileTapCard_;
+    pf::ListenerId stageReleaseListener_ = 0;
+    pf::ListenerId playAreaTapListener_ = 0;
+    pf::TaskHandle pressTime;
+    std::weak_ptr<Card> flipButtonCard_;
+    pf::TaskHandle endGameTrucoTask_;
+    pf::TaskHandle adResumeTask_;
+    pf::ListenerId glassBreakListener_ = 0;
+
+  private:
+    std::weak_ptr<SystemTable> tableLink();
+    /// Gives the engine the table's timers, the shared generator and the app's facts.
+    void attachEngine();
+
+  private:
+    static void addSetUpMethods(pf::MethodTable& t);
+    static void addButtonMethods(pf::MethodTable& t);
+    static void addCardMethods(pf::MethodTable& t);
+    static void addCallMethods(pf::MethodTable& t);
+    static void addTurnMethods(pf::MethodTable& t);
+    static void addTutorialMethods(pf::MethodTable& t);
+};
+
+}  // namespace zt

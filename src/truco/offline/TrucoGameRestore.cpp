@@ -1,0 +1,105 @@
+#include "truco/offline/TrucoBot.h"
+#include "truco/offline/TrucoGame.h"
+#include "truco/offline/TrucoInternal.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace t = detail::truco;
+
+namespace {
+
+/// A read match can be played on: its seats stand in their places and its turn is one of them.
+bool isWhole(const TrucoGame& g) {
+    if ((g.totalPlayers != 2 && g.totalPlayers != 4) ||
+        g.slots.size() != static_cast<size_t>(g.totalPlayers) || g.scores.size() != 2)
+        return false;
+    for (size_t i = 0; i < g.slots.size(); ++i)
+        if (!g.slots[i] || g.slots[i]->idx != static_cast<int>(i)) return false;
+    return g.currentSlot >= 0 && g.currentSlot < g.totalPlayers && g.setStartingSlot >= 0 &&
+           g.setStartingSlot < g.totalPlayers;
+}
+
+}  // namespace
+
+void TrucoGame::refresh() {
+    if (!hasGui() || !isWhole(*this)) {
+        t::log().error("refresh of a match that cannot be played on: no table, or seats out of place");
+        return;
+    }
+    loading = true;
+    tell("setGameBegan", {true});
+    for (const auto& s : slots) {
+        const auto i = static_cast<size_t>(s->idx);
+        if (i < players.size() && players[i])
+            tell("enterPlayer", {s->seat, players[i]->name, players[i]->avatar});
+    }
+    tell("allPlayersLoaded");
+    if (variation == "paulista" && vira) tell("showVira", {vira->externalId});
+    tell("beginDistribution");
+    tell("createDeck");
+    // The hand keeps its sign order: the partners' signs mean what they meant before the save.
+    if (shuffledSigns.size() != 4) shuffledSigns = util_.drawWithoutReplacement(std::vector<int>{1, 2, 3, 4});
+    tell("signsMappingAcquired", {pf::toValue(shuffledSigns)});
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+        const auto& s = *it;
+        if (auto c = s->tableCard()) tell("distribute2", {s->seat, c->externalId, true});
+        for (const auto& c : s->hand) tell("distribute2", {s->seat, c->externalId, true});
+    }
+    bool userAnswersCall = false, userAnswersEnvido = false, userAnswersFlor = false;
+    for (const auto& s : slots) {
+        if (s->idx != 0) {
+            s->bot = std::make_shared<TrucoBot>(*this, s, botLevelOf(s->idx), totalPlayers);
+        } else {
+            userAnswersCall = doIHaveToAnswer(s);
+            userAnswersEnvido = doIHaveToAnswerEnvido(s);
+            userAnswersFlor = doIHaveToAnswerFlor(s);
+        }
+        if (auto c = s->tableCard())
+            tell("playPiece", {c->externalId, pf::Value::list({s->seat, s->hide != nullptr})});
+    }
+    if (currentBet > 2) tell("setOpponentAskTruco", {lastBetTeam == 1});
+    notifyScore();
+    const std::string team1Seat = totalPlayers == 2 ? "NORTH" : "EAST";
+    for (size_t i = 0; i < roundWinner.size(); ++i) {
+        const int r = roundWinner[i];
+        pf::Value seats = r == 0   ? pf::Value::list({"SOUTH"})
+                          : r == 1 ? pf::Value::list({team1Seat})
+                                   : pf::Value::list({"SOUTH", team1Seat});
+        tell("updateScoreLigth", {seats, static_cast<int>(i)});
+    }
+    tell("setCurrentPlayer", {slots[static_cast<size_t>(currentSlot)]->seat});
+
+    // The steps that were waiting when the match was saved go on where they stood;
+    // a bot with none that has to act is asked anew.
+    for (auto& step : steps_) armStep(step);
+    for (const auto& s : slots)
+        if (s->bot && !hasStepFor(s->idx) && doIHaveToPlay(s)) promptBot(s);
+    everRefreshed = true;
+
+    if (endSetScheduled) {
+        waitTruco = true;
+        arm(Step::EndSet, RESTORED_SCORING_DELAY_MS, -1, refreshSetWinner);
+        arm(Step::EndLateCalls, LATE_CALL_WINDOW_MS);
+    }
+    const auto& user = slots[0];
+    if (isEspanhol()) {
+        if (userAnswersFlor) {
+            if (!canPlayFlor(user))
+                playFlor(user, RUN);  // a user without flor can only refuse it
+            else
+                arm(Step::AskFlorAgain, REASK_DELAY_MS);
+        }
+        if (userAnswersEnvido) arm(Step::AskEnvidoAgain, REASK_DELAY_MS);
+    }
+    if (userAnswersCall) {
+        if (isSpecialHand(0))
+            arm(Step::AskElevenAgain, REASK_ELEVEN_DELAY_MS);
+        else
+            arm(Step::AskTrucoAgain, REASK_DELAY_MS);
+    }
+    if (variation == "mineiro" || isEspanhol()) arm(Step::RefreshManilhas, MANILHAS_REFRESH_DELAY_MS);
+    tell("setScoreboardStart", {static_cast<double>(now() - static_cast<int64_t>(elapsedTime))});
+}
+
+}  // namespace zt

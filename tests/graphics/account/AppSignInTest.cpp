@@ -1,0 +1,147 @@
+// The sign-in as the app's real start runs it, seen on the wire and on the stage.
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "graphics/account/LoginScreen.h"
+
+namespace {
+
+using pf::Value;
+using zt::DIVUUser;
+using zt::Register;
+
+class AppSignInTest : public zt::test::AppTest {
+  protected:
+    /// The server makes a guest account for each registration it gets.
+    void registerGuests() {
+        server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser",
+                      [this](const zt::test::ReceivedCall&) {
+                          ++accountsMade;
+                          auto u = record("501", "guest501", "g-secret", "x501@guest.example.com");
+                          u->newUser = true;
+                          return std::optional<Value>(Value(u));
+                      });
+        acceptLogin("guest501", "g-secret", "x501@guest.example.com");
+    }
+    size_t sent(const std::string& method) const {
+        return server.callsOf("MobileLoginHandler." + method).size();
+    }
+    int accountsMade = 0;
+};
+
+}  // namespace
+
+TEST_F(AppSignInTest, ANewUsersStartRegistersOnceAndSignsInOnce) {
+    registerGuests();
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    run(3000);  // whatever else would follow has had its time
+    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), 1u);
+    EXPECT_EQ(accountsMade, 1);
+    EXPECT_EQ(sent("login"), 1u);
+    EXPECT_EQ(sent("getBoughtItems"), 1u);
+    EXPECT_EQ(sent("setFalatrixStatus"), 1u);
+    EXPECT_EQ(sent("checkDailyBonus"), 1u);
+    EXPECT_EQ(DIVUUser::getInstance()->alias, "guest501");
+}
+
+TEST_F(AppSignInTest, ASignInAskedWhileOneIsInFlightWaitsForItsAnswer) {
+    storeAccount("ana", "segredo");
+    // The server takes its time: the answer comes only when the test says so.
+    std::vector<zt::test::ReceivedCall> held;
+    server.onCall("MobileLoginHandler.login", [&](const zt::test::ReceivedCall& c) {
+        held.push_back(c);
+        return std::optional<Value>();
+    });
+    start();
+    ASSERT_TRUE(runUntil([&] { return held.size() == 1; }, 40000));
+    auto login = zt::LoginScreen::getInstance(false);
+    ASSERT_TRUE(login);
+    login->onLogin("ana", "segredo");  // a second road asks again before the answer
+    run(1000);
+    EXPECT_EQ(sent("login"), 1u);
+    server.call("DIVULoginListener.onLoginOk", {Value(record("77", "ana", "segredo", "a@b.com"))});
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 10000));
+    run(2000);
+    EXPECT_EQ(sent("login"), 1u);
+    EXPECT_EQ(sent("getBoughtItems"), 1u);
+    // Once answered, the next sign-in is sent again.
+    DIVUUser::setInstance(nullptr);
+    login->onLogin("ana", "segredo");
+    ASSERT_TRUE(runUntil([&] { return sent("login") == 2; }, 5000));
+}
+
+TEST_F(AppSignInTest, AnAutomaticSignInErrorIsShownAboveEverythingOnTheStage) {
+    storeAccount("ana", "wrong");
+    acceptLogin("ana", "segredo");
+    start();
+    auto login = [] { return zt::LoginScreen::getInstance(false); };
+    ASSERT_TRUE(runUntil(
+        [&] { return login() && login()->errorOverlay() && login()->errorOverlay()->visible(); }, 40000));
+    ASSERT_TRUE(runUntil([&] { return !zt::Entry::splashOnScreen; }, 20000));
+    run(1000);
+    auto* overlay = login()->errorOverlay();
+    // The sign-in screen itself is not on the stage: only the lobby is, and the error above it.
+    EXPECT_FALSE(login()->stage());
+    ASSERT_EQ(overlay->stage(), &host.stage());
+    EXPECT_EQ(overlay->parent(), &host.stage());
+    EXPECT_EQ(host.stage().children().back().get(), overlay);
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::getMessages(true)->getString("loginInvalidText")));
+    // What the user taps is the overlay's button: the touch reaches it through everything else.
+    auto ok = overlay->getChildByName("okButton");
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(host.tapObject(*ok));
+    run(100);
+    EXPECT_FALSE(overlay->visible());
+}
+
+TEST_F(AppSignInTest, InLandscapeEveryAccountOfTheChoiceCanBeReachedByDraggingTheList) {
+    storeAccount("ana@b.com", "segredo");
+    server.onCall("MobileLoginHandler.login", [this](const zt::test::ReceivedCall& c) {
+        if (c.args.at(0).toText() == "ana@b.com") {
+            pf::List accounts;
+            for (int i = 1; i <= 5; ++i)
+                accounts.push(Value(record(std::to_string(i), "ana" + std::to_string(i),
+                                           "pw" + std::to_string(i), "ana@b.com")));
+            server.call("DIVULoginListener.chooseNick", {Value(std::make_shared<pf::List>(accounts))});
+        }
+        return std::optional<Value>();
+    });
+    start();
+    auto login = [] { return zt::LoginScreen::getInstance(false); };
+    ASSERT_TRUE(runUntil([&] { return login() && login()->accountChoice(); }, 40000));
+    ASSERT_TRUE(runUntil([&] { return !zt::Entry::splashOnScreen; }, 20000));
+    auto choice = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(login()->accountChoice());
+    ASSERT_TRUE(choice);
+    auto rows = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(choice->getChildByName("rows"));
+    ASSERT_TRUE(rows);
+    auto content = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(rows->getChildByName("dragContent"));
+    ASSERT_TRUE(content);
+    ASSERT_EQ(content->numChildren(), 5);
+    auto fifth = content->getChildAt(4);
+    // The window shows three rows and a bit: the fifth lies below it.
+    const auto window = rows->getBounds(&host.stage());
+    auto fifthBounds = [&] { return fifth->getBounds(&host.stage()); };
+    EXPECT_GT(fifthBounds().y, window.y + window.height);
+
+    // A drag upwards brings it in; the drag itself taps nothing.
+    const auto from = pf::HeadlessHost::centerOf(*rows);
+    host.pointerDown(from.x, from.y);
+    for (int i = 1; i <= 10; ++i) {
+        host.pointerMove(from.x, from.y - 30 * i);
+        run(33);
+    }
+    host.pointerUp(from.x, from.y - 300);
+    run(2000);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.login").size(), 1u);
+    ASSERT_GE(fifthBounds().y, window.y - 1);
+    ASSERT_LE(fifthBounds().y + fifthBounds().height, window.y + window.height + 1);
+
+    // And a tap on it signs in with that account.
+    auto hit = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(fifth)->getChildByName("hitbox");
+    ASSERT_TRUE(hit);
+    ASSERT_TRUE(host.tapObject(*hit));
+    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() == 2; }, 5000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(0).toText(), "ana5");
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(1).toText(), "pw5");
+}

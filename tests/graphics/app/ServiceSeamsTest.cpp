@@ -1,0 +1,251 @@
+// The platform services' rules as the running app gives them their answers: every hook here is the
+// one the app put together sets, none injected by the test.
+#include <gtest/gtest.h>
+
+#include "AppServicesFixture.h"
+#include "extension/AttributionExtension.h"
+#include "extension/NatixAttrix.h"
+#include "game/GameType.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "platform/display/Keyboard.h"
+
+namespace {
+
+using pf::Value;
+using zt::AdvertsExtension;
+using zt::DIVUUser;
+using zt::Entry;
+using zt::ExtensionManager;
+using zt::Register;
+
+class ServiceSeamsTest : public zt::test::AppServicesTest {};
+
+TEST_F(ServiceSeamsTest, TheSplashKeepsBannersAwayAndOfflineModeAllowsThemWithoutAConnection) {
+    server.stop();
+    start();
+    ASSERT_TRUE(runUntil([&] { return entry() && entry()->splashScreen && entry()->splashScreen->stage(); }));
+    EXPECT_TRUE(Entry::splashOnScreen);
+    EXPECT_FALSE(AdvertsExtension::canShowAdOnCurrentScreen());
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 40000));
+    EXPECT_TRUE(AdvertsExtension::canShowAdOnCurrentScreen());
+    auto& ads = ExtensionManager::getAds();
+    ads.destroyAd();  // whatever banner the lobby asked for
+    EXPECT_FALSE(zt::DIVUSharedController::getInstance()->isConnected());
+    EXPECT_TRUE(ads.canShowAd());  // offline, a banner needs no connection
+}
+
+TEST_F(ServiceSeamsTest, OfflineTheInterstitialIsShownBeforeTheRulesAreAsked) {
+    ASSERT_TRUE(startOffline());
+    auto& ads = ExtensionManager::getAds();
+    ads.loadInterstititalToUseLater();
+    run(2000);
+    const size_t before = presenter->shown.size();
+    Register::getInstance().setValue("passportUser", true);  // a subscriber: the rules refuse
+    EXPECT_FALSE(ads.showAdInterestitial());
+    run(100);
+    EXPECT_EQ(presenter->shown.size(), before + 1);
+}
+
+TEST_F(ServiceSeamsTest, AfterAFullScreenAdvertTheStageIsFreedOutsideAGameAndKeptInsideOne) {
+    ASSERT_TRUE(startOffline());
+    auto& ads = ExtensionManager::getAds();
+    Entry::lockOrientationChange();
+    ads.interestitialClosedHandler();
+    run(AdvertsExtension::ORIENTATION_DELAY_MS - 200);
+    EXPECT_TRUE(entry()->orientationLockAsked());
+    run(400);
+    EXPECT_FALSE(entry()->orientationLockAsked());
+
+    auto table = openTable(zt::GameType::TRUCO, "TREINO");
+    ASSERT_TRUE(table);
+    run(500);
+    ads.interestitialClosedHandler();
+    run(AdvertsExtension::ORIENTATION_DELAY_MS + 200);
+    EXPECT_TRUE(entry()->orientationLockAsked());
+}
+
+TEST_F(ServiceSeamsTest, OpeningATableClosesTheWebViewerAndSwitchesTheBannersOff) {
+    ASSERT_TRUE(startOffline());
+    zt::WebViewer::open("https://www.example.com/regras?app=true");
+    run(500);
+    ASSERT_TRUE(zt::WebViewer::isOpen());
+    auto& ads = ExtensionManager::getAds();
+    ASSERT_TRUE(ads.isGlobalBannerEnabled());
+    // The desktop plays its tables in landscape: no banner while the table is up.
+    ASSERT_FALSE(Entry::isPortraitGameEnabled("truco"));
+    auto table = openTable(zt::GameType::TRUCO, "TREINO");
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(zt::WebViewer::isOpen());
+    EXPECT_FALSE(ads.isGlobalBannerEnabled());
+}
+
+TEST_F(ServiceSeamsTest, ThePushPermissionDialogIsHeldByTheRootAndTheBackKeyTakesItAway) {
+    Register::getInstance().setValue("firstTimePlayedAGame", false);  // a match was counted on this device
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return entry()->permissionDialog != nullptr; }, 5000));
+    auto dialog = entry()->permissionDialog;
+    EXPECT_EQ(dialog->stage(), &host.stage());
+    EXPECT_EQ(std::dynamic_pointer_cast<zt::Dialog>(dialog)->currentLabel(), "push_landscape");
+    host.pressKey(pf::Keyboard::BACK);
+    run(100);
+    EXPECT_FALSE(dialog->stage());
+    EXPECT_FALSE(entry()->permissionDialog);
+    EXPECT_TRUE(lobbyShown());  // in place of the screen's own back action
+}
+
+TEST_F(ServiceSeamsTest, AnInvitationBeforeSignInOpensTheSignInChoiceAndStaysPending) {
+    writeNative("attribution",
+                R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
+    // A new device whose guest registration the server leaves unanswered: nobody is signed in.
+    start();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return lobbyShown() && !server.callsOf("MobileLoginHandler.registerGoogleGamesGuestUser").empty();
+        },
+        40000));
+    auto& attribution = dynamic_cast<zt::NatixAttrix&>(ExtensionManager::getAttributionExtension());
+    EXPECT_FALSE(DIVUUser::isLogged());
+    EXPECT_FALSE(zt::LoginScreen::loggedIn);
+    pf::AttributionKit::instance().deliverLink(
+        "https://go.example.com/inv",
+        R"({"game_type":"TRUCO","table":"12","position":"","room_type":"GALERA","user_name":"bob","t":1})");
+    run(500);
+    ASSERT_TRUE(active());
+    EXPECT_EQ(active()->typeName(), "AskProfileScreen");  // no full account was used on this device
+    ASSERT_TRUE(attribution.getDeepLink());
+    EXPECT_EQ(attribution.getDeepLinkParams()->getValue("user_name").toText(), "bob");
+}
+
+TEST_F(ServiceSeamsTest, AnInvitationWhileASignInIsUnderWayOpensNothing) {
+    writeNative("attribution",
+                R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
+    storeAccount("ana", "segredo");
+    server.onCall("MobileLoginHandler.login",
+                  [](const zt::test::ReceivedCall&) { return std::optional<Value>(); });
+    start();
+    ASSERT_TRUE(
+        runUntil([&] { return lobbyShown() && !server.callsOf("MobileLoginHandler.login").empty(); }, 40000));
+    auto& attribution = dynamic_cast<zt::NatixAttrix&>(ExtensionManager::getAttributionExtension());
+    EXPECT_TRUE(zt::LoginScreen::loggedIn);  // the automatic sign-in was sent
+    pf::AttributionKit::instance().deliverLink(
+        "https://go.example.com/inv",
+        R"({"game_type":"TRUCO","table":"12","position":"","room_type":"GALERA","user_name":"bob","t":1})");
+    run(500);
+    EXPECT_TRUE(active()->is(zt::ScreenKind::GameChoice));
+    EXPECT_TRUE(attribution.getDeepLink());
+}
+
+TEST_F(ServiceSeamsTest, AGameFamilyLinkPutsItsGamesFirstInTheGameChoice) {
+    writeNative("attribution",
+                R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
+    ASSERT_TRUE(startSignedIn());
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby);
+    ASSERT_FALSE(lobby->shownGames().empty());
+    EXPECT_EQ(lobby->shownGames().front(), "truco");
+    ExtensionManager::getAttributionExtension();
+    pf::AttributionKit::instance().deliverLink("https://go.example.com/domino", R"({"family":"domino"})");
+    run(500);
+    auto shown = lobby->shownGames();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(zt::GameType::isDominoFamily(shown[0])) << shown[0];
+    EXPECT_TRUE(zt::GameType::isDominoFamily(shown[1])) << shown[1];
+}
+
+TEST_F(ServiceSeamsTest, OnAPhoneBingoAndPokerAreAdvertsOfOtherAppsOnline) {
+    // The device facts of a phone, not of the desktop's PC edition.
+    auto& core = zt::CoreServices::hooks();
+    core.deviceInfoAvailable = [] { return true; };
+    core.deviceInfo = [](const std::string& name) -> std::string {
+        if (name == "model") return "SM-A515F";
+        if (name == "os.api_level") return "33";
+        return "";
+    };
+    ASSERT_TRUE(startSignedIn());
+    EXPECT_EQ(zt::GameChoiceScreen::isAdGame("bingo"), 2);
+    EXPECT_EQ(zt::GameChoiceScreen::isAdGame("pokertexas"), 1);
+    EXPECT_EQ(zt::GameChoiceScreen::isAdGame("truco"), 0);
+    EXPECT_FALSE(zt::GameType::isGameAvailable("bingo"));
+    EXPECT_FALSE(zt::GameType::isGameAvailable("poker"));
+    EXPECT_TRUE(zt::GameType::isGameAvailable("truco"));
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby);
+    auto shown = lobby->shownGames();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "bingo"), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "truco"), 1);
+}
+
+TEST_F(ServiceSeamsTest, OnTheDesktopEveryGameOfTheEditionIsPlayable) {
+    ASSERT_TRUE(startSignedIn());
+    EXPECT_TRUE(Entry::isGooglePlayPC());
+    EXPECT_EQ(zt::GameChoiceScreen::isAdGame("bingo"), 0);
+    EXPECT_TRUE(zt::GameType::isGameAvailable("bingo"));
+}
+
+TEST_F(ServiceSeamsTest, TheSplashGoesAsSoonAsRemoteConfigurationArrivesAfterTheFirstAnswer) {
+    // The remote values arrive when the test says: the moment the service reports its fetch.
+    writeNative("remoteconfig-service", R"({"neverCompletes": true})");
+    start();
+    ASSERT_TRUE(runUntil([&] { return entry() && entry()->connection().onServerCallCompleted; }, 40000));
+    run(500);
+    EXPECT_TRUE(Entry::splashOnScreen);  // waiting for remote configuration
+    ASSERT_FALSE(zt::RemoteConfigFirebase::isReady());
+    zt::RemoteConfigFirebase::setFirebaseUpdated();
+    EXPECT_FALSE(Entry::splashOnScreen);  // at once, not at the splash's next turn
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 5000));
+}
+
+}  // namespace
+
+namespace {
+
+pf::DisplayObjectPtr onStage(pf::Stage& stage, const std::string& name) {
+    for (const auto& c : stage.children())
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ServiceSeamsTest, TheRemoveBannerButtonIsDrawnAtTheStagesBottomRightCorner) {
+    ASSERT_TRUE(startSignedIn());
+    auto& ads = ExtensionManager::getAds();
+    ads.destroyAd();
+    ads.showAd();
+    ASSERT_TRUE(runUntil([&] { return AdvertsExtension::closeButton != nullptr; }, 5000));
+    run(100);
+    auto clip = std::dynamic_pointer_cast<pf::MovieClip>(onStage(host.stage(), "removeBannerButton"));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(host.stage().children().back(), clip);
+    EXPECT_EQ(clip->currentLabel(), "landscape");
+    EXPECT_TRUE(clip->visible());
+    const auto box = clip->getBounds(&host.stage());
+    EXPECT_GT(box.width, 0);
+    EXPECT_LE(box.x + box.width, host.stage().stageWidth() + 1);
+    EXPECT_LE(box.y + box.height, host.stage().stageHeight() + 1);
+    EXPECT_GT(box.x, host.stage().stageWidth() / 2);
+    auto mark = clip->getChildByName("fechar");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->visible());  // a signed-in user may take the banner away
+    ads.destroyAd();
+    run(100);
+    EXPECT_FALSE(onStage(host.stage(), "removeBannerButton"));
+}
+
+TEST_F(ServiceSeamsTest, TheWebViewersBarWithItsBackButtonIsDrawnAndTheButtonClosesIt) {
+    ASSERT_TRUE(startSignedIn());
+    zt::WebViewer::open("https://www.example.com/regras?app=true");
+    ASSERT_TRUE(runUntil([&] { return onStage(host.stage(), "webViewBar") != nullptr; }, 5000));
+    auto bar = std::dynamic_pointer_cast<pf::Sprite>(onStage(host.stage(), "webViewBar"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(host.stage().children().back(), bar);
+    auto back = bar->getChildByName("backButton");
+    ASSERT_TRUE(back);
+    const auto box = back->getBounds(&host.stage());
+    EXPECT_LT(box.y, 80);  // along the top
+    ASSERT_TRUE(host.tapObject(*back));
+    run(100);
+    EXPECT_FALSE(zt::WebViewer::isOpen());
+    EXPECT_FALSE(onStage(host.stage(), "webViewBar"));
+}

@@ -1,0 +1,273 @@
+#include "TableFixture.h"
+#include "graphics/component/DragableObject.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/table/GameMenuModern.h"
+#include "graphics/table/GameMenuSeams.h"
+#include "graphics/util/SymbolClip.h"
+#include "utils/Register.h"
+
+using namespace zt;
+using zt::test::click;
+using zt::test::signIn;
+using zt::test::TableTest;
+using Item = GameMenuModern::Item;
+
+namespace {
+
+/// A table whose clip is of a game with hints, recording what the menu asks of it.
+class HintsTable : public GameScreen {
+  public:
+    HintsTable(const std::string& gameType, const std::string& roomType, std::string clipClass)
+        : GameScreen(gameType, roomType, "p1", pf::Value::null(), roomType == "TREINO"),
+          clipClass_(std::move(clipClass)) {}
+    pf::MovieClipPtr getGameScreen() override {
+        const bool land = isLandscape();
+        auto clip = std::make_shared<SymbolClip>(clipClass_);
+        clip->setTotalFrames(3);
+        clip->addLabel("landscape", 1);
+        clip->addLabel("portrait", 2);
+        clip->addLabel("portrait_ads", 3);
+        TableClips::addFelt(*clip, land);
+        for (const auto& seat : directions) TableClips::addSeatParts(*clip, seat, land, 4);
+        TableClips::addTableStrip(*clip, land);
+        return clip;
+    }
+    void toggleHints(bool on) override { log.push_back(std::string("toggleHints ") + (on ? "on" : "off")); }
+    void onOfferAnulation(pf::Event*) override { log.push_back("onOfferAnulation"); }
+    void restartGame() override { log.push_back("restartGame"); }
+    std::vector<std::string> log;
+
+  private:
+    std::string clipClass_;
+};
+
+class MenuTest : public TableTest {
+  protected:
+    ~MenuTest() override {
+        for (auto& t : own)
+            if (t->parentScreen()) t->close(false);
+        GameMenuSeams::reset();
+        LobbySelection::reset();
+    }
+    std::shared_ptr<HintsTable> openHints(const std::string& game, const std::string& room,
+                                          const std::string& clip = "BuracoScreen") {
+        auto t = GameScreen::make<HintsTable>(game, room, clip);
+        own.push_back(t);
+        root->addScreen(t);
+        advance(150);  // the entries are built 0.1 s later
+        return t;
+    }
+    static std::vector<std::string> frames(const GameMenuModern& m) {
+        std::vector<std::string> out;
+        for (Item i : m.items()) out.push_back(GameMenuModern::iconFrame(i));
+        return out;
+    }
+    std::string strip(GameScreen& t) {
+        auto msg = t.getObjAs<pf::MovieClip>("errorMessage");
+        auto text = msg ? msg->getChild<pf::TextField>("msg") : nullptr;
+        return text ? text->text() : "";
+    }
+    std::vector<std::shared_ptr<HintsTable>> own;
+};
+
+}  // namespace
+
+TEST_F(MenuTest, TheMenuSlidesInAndOutFromItsButtonAndTheMenuKey) {
+    auto t = openHints("TRUCO", "GALERA", "TrucoScreen");
+    auto& menu = *t->menuModern;
+    ASSERT_TRUE(t->hasGameMenuModern());
+    EXPECT_FALSE(menu.visible());
+    EXPECT_EQ(menu.x(), 1142);
+    click(t->menuIcon);
+    EXPECT_TRUE(menu.open);
+    EXPECT_TRUE(menu.visible());
+    // A second tap during the slide changes nothing.
+    advance(100);
+    click(t->menuIcon);
+    EXPECT_TRUE(menu.open);
+    advance(900);
+    EXPECT_EQ(menu.x(), 1142 - 400);
+    auto overlay = menu.getChildByName("overlay");
+    EXPECT_TRUE(overlay->visible());
+    EXPECT_NEAR(overlay->alpha(), 0.6, 1e-9);
+    // The device's menu key toggles it too; a tap on the dimmed table closes it as well.
+    t->showMenu();
+    EXPECT_FALSE(menu.open);
+    advance(900);
+    EXPECT_FALSE(menu.visible());
+    EXPECT_EQ(menu.x(), 1142);
+    t->showMenu();
+    advance(900);
+    click(overlay);
+    advance(900);
+    EXPECT_FALSE(menu.open);
+    EXPECT_FALSE(menu.visible());
+}
+
+TEST_F(MenuTest, TheEntriesDependOnGameRoomAndUser) {
+    signIn();
+    auto buraco = openHints("BURACO", "TREINO");
+    EXPECT_EQ(frames(*buraco->menuModern),
+              (std::vector<std::string>{"chat", "search", "config", "gameConfig", "restart", "hintsOn",
+                                        "rules", "bug", "closeGame"}));
+    auto pro = openHints("TRUCO", "RANKEADAPRO", "TrucoScreen");
+    EXPECT_EQ(frames(*pro->menuModern)[0], "rise");
+    EXPECT_EQ(frames(*pro->menuModern)[1], "anular");
+    auto ranked = openHints("TRUCO", "RANKEADA", "TrucoScreen");
+    EXPECT_EQ(frames(*ranked->menuModern)[0], "anular");
+    DIVUUser::getInstance()->isUnderage = true;
+    auto young = openHints("TRUCO", "RANKEADAPRO", "TrucoScreen");
+    EXPECT_EQ(frames(*young->menuModern)[0], "anular");
+    // Not signed in: no search and no problem report.
+    DIVUUser::setInstance(DIVUUser::makePlaceholder());
+    auto guest = openHints("TRUCO", "GALERA", "OtherScreen");
+    EXPECT_EQ(frames(*guest->menuModern),
+              (std::vector<std::string>{"chat", "config", "gameConfig", "rules", "closeGame"}));
+}
+
+TEST_F(MenuTest, SolitaireHasItsOwnEntriesAndPausesWhenTheMenuOpens) {
+    signIn();
+    auto t = openHints("SOLITAIRE", "TREINO", "SolitaireScreen");
+    EXPECT_EQ(
+        frames(*t->menuModern),
+        (std::vector<std::string>{"trofeu", "search", "edit", "config", "gameConfig", "restart", "restart",
+                                  "rules", "bug", "tutorial", "termos", "privacy", "closeGame"}));
+    EXPECT_FALSE(t->paused);
+    t->showMenu();
+    EXPECT_TRUE(t->paused);
+    GameMenuSeams::Hooks h;
+    h.isSolitaireDuel = [](GameScreen&) { return true; };
+    GameMenuSeams::set(h);
+    auto duel = openHints("SOLITAIRE", "TREINO", "SolitaireScreen");
+    EXPECT_EQ(frames(*duel->menuModern),
+              (std::vector<std::string>{"trofeu", "search", "edit", "config", "gameConfig", "rules", "bug",
+                                        "termos", "privacy", "closeGame"}));
+}
+
+TEST_F(MenuTest, TheHintsSwitchIsStoredPerGameAndReachesTheTable) {
+    LobbySelection::selectedGameType = "buraco";
+    auto t = openHints("BURACO", "GALERA");
+    EXPECT_TRUE(Register::getInstance().getBoolean("buraco_hintsOn"));
+    auto item = t->menuModern->itemClip(Item::Hints);
+    ASSERT_TRUE(item);
+    click(item);
+    EXPECT_FALSE(Register::getInstance().getBoolean("buraco_hintsOn"));
+    EXPECT_EQ(t->log, std::vector<std::string>{"toggleHints off"});
+    EXPECT_EQ(item->getChild<pf::MovieClip>("icon")->currentFrameLabel(), "hintsOff");
+    EXPECT_EQ(item->getChild<pf::TextField>("itemText")->text(),
+              ResourceBundle::get("gameMenuModernHintsOff"));
+    // A new menu reads the stored switch.
+    auto again = openHints("BURACO", "GALERA");
+    EXPECT_EQ(again->menuModern->itemClip(Item::Hints)->getChild<pf::MovieClip>("icon")->currentFrameLabel(),
+              "hintsOff");
+}
+
+TEST_F(MenuTest, EntriesActOnTheTableOrOpenTheirScreens) {
+    signIn();
+    auto t = openHints("TRUCO", "RANKEADA", "TrucoScreen");
+    auto& menu = *t->menuModern;
+    t->showMenu();
+    advance(900);
+    click(menu.itemClip(Item::Anular));
+    EXPECT_FALSE(menu.open);
+    EXPECT_EQ(t->log, std::vector<std::string>{"onOfferAnulation"});
+    advance(900);
+    // A screen that does not exist yet: the user is told, nothing opens.
+    click(menu.itemClip(Item::Config));
+    advance(100);
+    EXPECT_EQ(strip(*t), ResourceBundle::get("gameMenuModernComingSoon"));
+    // Once its owner is there, it opens on the table and the back key closes it first.
+    auto settings = make("ConfigScreen");
+    GameMenuSeams::Hooks h;
+    h.newConfigScreen = [&](const std::string& game) {
+        EXPECT_EQ(game, "TRUCO");
+        return settings;
+    };
+    GameMenuSeams::set(h);
+    t->showMenu();
+    advance(900);
+    click(menu.itemClip(Item::Config));
+    EXPECT_TRUE(menu.open);
+    EXPECT_EQ(root->getActiveScreen(), settings.get());
+    EXPECT_TRUE(menu.goBack());
+    EXPECT_FALSE(settings->parentScreen());
+    EXPECT_TRUE(menu.goBack());
+    EXPECT_FALSE(menu.open);
+    EXPECT_FALSE(menu.goBack());
+}
+
+TEST_F(MenuTest, RestartAsksFirstAndCloseGameLeavesTheTable) {
+    auto t = openHints("TRUCO", "TREINO", "TrucoScreen");
+    auto& menu = *t->menuModern;
+    click(menu.itemClip(Item::Restart));
+    auto dialog = std::dynamic_pointer_cast<Dialog>(host.stage().getChildAt(host.stage().numChildren() - 1));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->textField("desc")->text(), ResourceBundle::get("restartMatchMsg"));
+    click(dialog->element("cancel"));
+    EXPECT_TRUE(t->log.empty());
+    EXPECT_FALSE(dialog->parent());
+    click(menu.itemClip(Item::Restart));
+    dialog = std::dynamic_pointer_cast<Dialog>(host.stage().getChildAt(host.stage().numChildren() - 1));
+    ASSERT_TRUE(dialog);
+    click(dialog->element("confirm"));
+    EXPECT_EQ(t->log, std::vector<std::string>{"restartGame"});
+    click(menu.itemClip(Item::CloseGame));
+    advance(100);
+    // Closing goes back as the back key does: the table asks, and its exit leaves.
+    ASSERT_TRUE(Screen::co);
+    click(Screen::co->element("confirm"));
+    advance(100);
+    EXPECT_NE(root->getActiveScreen(), t.get());
+}
+
+TEST_F(MenuTest, WhileTheWaitingOverlayShowsChatTellsTheUserToWait) {
+    int chats = 0;
+    auto h = ScreenHooks::hooks();
+    h.openChat = [&](Screen&) {
+        ++chats;
+        return true;
+    };
+    ScreenHooks::set(h);
+    auto t = openHints("TRUCO", "GALERA", "TrucoScreen");
+    t->matchmakingScreen = std::make_shared<pf::Sprite>();
+    click(t->menuModern->itemClip(Item::Chat));
+    advance(100);
+    EXPECT_EQ(chats, 0);
+    EXPECT_EQ(strip(*t), ResourceBundle::get("gameMenuModernMatchmakingAlert"));
+    t->matchmakingScreen.reset();
+    click(t->menuModern->itemClip(Item::Chat));
+    EXPECT_EQ(chats, 1);
+}
+
+TEST_F(MenuTest, TheButtonsOfTheTopBar) {
+    Register::getInstance().setValue("chatDeactivated", true);
+    auto t = openHints("TRUCO", "GALERA", "TrucoScreen");
+    ASSERT_TRUE(t->menuIcon && t->chatIcon && t->emojiIcon);
+    EXPECT_EQ(t->menuIcon->parent(), t->guiLayer.get());
+    EXPECT_EQ(t->chatIcon->currentFrame(), 2);
+    EXPECT_LT(t->emojiIcon->x(), t->chatIcon->x());
+    auto item = t->guiLayer->getChildByName("customItem");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(item)->currentFrameLabel(), "cards");
+    auto solitaire = openHints("SOLITAIRE", "TREINO", "SolitaireScreen");
+    EXPECT_FALSE(solitaire->guiLayer->getChildByName("customItem"));
+}
+
+TEST_F(MenuTest, AShortListCannotBeDraggedAndHasNoThumb) {
+    DIVUUser::setInstance(nullptr);
+    auto t = openHints("TRUCO", "GALERA", "OtherScreen");
+    auto& menu = *t->menuModern;
+    EXPECT_FALSE(menu.getChildByName("scroll")->visible());
+    t->showMenu();
+    advance(900);
+    auto* drag = menu.dragPanel();
+    ASSERT_TRUE(drag);
+    const double before = drag->_container->y();
+    host.pointerDown(900, 300);
+    host.pointerMove(900, 200);
+    advance(50);
+    host.pointerUp(900, 200);
+    advance(1500);
+    EXPECT_EQ(drag->_container->y(), before);
+    EXPECT_TRUE(menu.clicksEnabled());
+}

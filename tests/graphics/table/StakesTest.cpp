@@ -1,0 +1,257 @@
+#include <cmath>
+
+#include "TableEndFixture.h"
+#include "game/DIVUUser.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/BetProposeView.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "utils/ZTStringUtils.h"
+
+using namespace zt;
+using zt::test::StandInFinalScreen;
+using zt::test::TableEndTest;
+
+namespace {
+
+class StakesTest : public TableEndTest {
+  protected:
+    /// A stake table with four players, the match under way and the user's turn.
+    std::shared_ptr<zt::test::StandInTable> stakeTable(double min = 500, double max = 10000,
+                                                       double cash = 20000,
+                                                       const std::string& game = "SUECA") {
+        if (!controller->isConnected()) connect();
+        auto t = open(game, "RANKEADAPRO");
+        const char* seats[] = {"SOUTH", "NORTH", "EAST", "WEST"};
+        for (int i = 0; i < 4; ++i) {
+            t->players->put(std::string("nick") + std::to_string(i), seats[i]);
+            t->playerByPosition->put(seats[i], std::string("nick") + std::to_string(i));
+        }
+        t->methodTable().invoke(*t, "updateBetConfig", {pf::Value(min), pf::Value(max)});
+        for (const char* s : seats)
+            t->methodTable().invoke(*t, "setPlayerCash", {pf::Value(s), pf::Value(cash), pf::Value(50000)});
+        t->setGameBegan(true);
+        t->setCurrentPlayer("SOUTH");
+        return t;
+    }
+    pf::TextFieldPtr amount(GameScreen& t) { return t.betSlider->getChild<pf::TextField>("betValue"); }
+    void press(GameScreen& t, const char* button) { tap(t.betSlider->getChildByName(button)); }
+};
+
+}  // namespace
+
+TEST_F(StakesTest, AnOpenTablePaysTheAnteAClosedOneRefusesIt) {
+    auto t = stakeTable();
+    t->methodTable().invoke(*t, "showInitialBetDialog", {pf::Value(1000), pf::Value(20000)});
+    ASSERT_TRUE(waitForCalls("SuecaController.onAcceptPingo"));
+    EXPECT_EQ(t->getMinBet(), 1000);
+    auto closedTable = open("SUECA", "RANKEADAPRO");
+    closedTable->closed = true;
+    closedTable->showInitialBetDialog(500, 5000);
+    ASSERT_TRUE(waitForCalls("SuecaController.onNotAcceptPingo"));
+    EXPECT_EQ(server.callsOf("SuecaController.onNotAcceptPingo")[0].args[0].toBoolean(), false);
+    EXPECT_FALSE(closedTable->hasEndpoint());
+}
+
+TEST_F(StakesTest, AnAnteAskedWhileTheEndScreenShowsIsPaidFiveSecondsLater) {
+    installFinalScreens();
+    auto t = stakeTable();
+    t->setGameBegan(false);
+    t->methodTable().invoke(*t, "endGame", {pf::Value::null()});
+    ASSERT_TRUE(t->finalScreen);
+    t->methodTable().invoke(*t, "showInitialBetDialog", {pf::Value(500), pf::Value(5000)});
+    ml.pumpFor(50);
+    EXPECT_TRUE(server.callsOf("SuecaController.onAcceptPingo").empty());
+    advance(5000);
+    EXPECT_FALSE(t->finalScreen);
+    ASSERT_TRUE(waitForCalls("SuecaController.onEndGame"));
+    ASSERT_TRUE(waitForCalls("SuecaController.onAcceptPingo"));
+}
+
+TEST_F(StakesTest, TheAmountStepsByTheMinimumWithGroupingAndIsSentAsANumber) {
+    auto t = stakeTable();
+    t->onShowRankeadaProOptions();
+    ASSERT_TRUE(t->showingProInfo);
+    ASSERT_TRUE(t->betSlider);
+    EXPECT_EQ(t->betSlider->currentFrame(), 1);
+    EXPECT_EQ(amount(*t)->text(), "500");
+    press(*t, "plusButton");
+    press(*t, "plusButton");
+    EXPECT_EQ(amount(*t)->text(), "1.500");
+    press(*t, "minusButton");
+    EXPECT_EQ(amount(*t)->text(), "1.000");
+    press(*t, "plusButton");
+    press(*t, "plusButton");
+    EXPECT_EQ(amount(*t)->text(), "2.000");
+    press(*t, "minusButton");
+    EXPECT_EQ(t->getBetSliderAmount(), 1500);
+    server.answer("SuecaController.canRaiseBet", pf::Value(true));
+    press(*t, "betButton");
+    EXPECT_FALSE(t->showingProInfo);
+    ASSERT_TRUE(waitForCalls("SuecaController.endFriendlyPropose"));
+    EXPECT_EQ(calls("SuecaController.canRaiseBet"), std::vector<std::string>{"1500"});
+    EXPECT_EQ(calls("SuecaController.endFriendlyPropose"), std::vector<std::string>{"1500"});
+    // Once in a turn.
+    t->onShowRankeadaProOptions();
+    press(*t, "betButton");
+    EXPECT_EQ(stripText(*t), ResourceBundle::get("youAlreadyBet"));
+    ml.pumpFor(50);
+    EXPECT_EQ(server.callsOf("SuecaController.canRaiseBet").size(), 1u);
+}
+
+TEST_F(StakesTest, PlusStopsAtTheMaximumAndTheCoinsAtStakeMinusAtTheMinimum) {
+    auto t = stakeTable(500, 1800, 20000);
+    t->onShowRankeadaProOptions();
+    for (int i = 0; i < 6; ++i) press(*t, "plusButton");
+    EXPECT_EQ(t->getBetSliderAmount(), 1800);
+    for (int i = 0; i < 8; ++i) press(*t, "minusButton");
+    EXPECT_EQ(t->getBetSliderAmount(), 500);
+    t->onShowRankeadaProOptions();
+    auto poor = stakeTable(500, 10000, 1200);
+    poor->onShowRankeadaProOptions();
+    for (int i = 0; i < 6; ++i) press(*poor, "plusButton");
+    EXPECT_EQ(poor->getBetSliderAmount(), 1200);
+}
+
+TEST_F(StakesTest, OutsideTheOwnTurnTheSliderWaitsAndTheBetButtonDoesNothing) {
+    auto t = stakeTable();
+    t->setCurrentPlayer("EAST");
+    t->onShowRankeadaProOptions();
+    EXPECT_EQ(t->betSlider->currentFrame(), 2);
+    EXPECT_EQ(t->betSlider->getChild<pf::TextField>("waitYourTurn")->text(),
+              ResourceBundle::get("waitYourTurnToBet"));
+    press(*t, "betButton");
+    ml.pumpFor(50);
+    EXPECT_TRUE(server.callsOf("SuecaController.canRaiseBet").empty());
+    EXPECT_FALSE(t->alreadyBet);
+    // Closing and opening with the force flag enables it.
+    t->onShowRankeadaProOptions();
+    t->onShowRankeadaProOptions(nullptr, true);
+    EXPECT_EQ(t->betSlider->currentFrame(), 1);
+}
+
+TEST_F(StakesTest, ThePanelsShowEverySeatAndTheBarHandlesAnEmptyRange) {
+    auto t = stakeTable(500, 10000, 20000);
+    t->methodTable().invoke(*t, "onBet", {pf::Value("NORTH"), pf::Value(5250), pf::Value(14750)});
+    t->onShowRankeadaProOptions();
+    auto north = t->proInfos["NORTH"];
+    ASSERT_TRUE(north);
+    EXPECT_TRUE(north->visible());
+    EXPECT_EQ(north->getChild<pf::TextField>("nome")->text(), "nick1");
+    EXPECT_EQ(north->getChild<pf::TextField>("aposta")->text(), "5.250");
+    EXPECT_EQ(north->getChild<pf::TextField>("saldo")->text(), "V$ 50.000");
+    EXPECT_EQ(north->getChild<pf::TextField>("max")->text(), ZTStringUtils::formatIntWithKs(10000, 10000));
+    EXPECT_DOUBLE_EQ(north->getChildByName("maskbar")->scaleX(), 0.5);
+    // Equal minimum and maximum: no division by zero.
+    t->updateBetConfig(500, 500);
+    t->updateRankeadaProInfo("SOUTH");
+    t->updateRankeadaProInfo("NORTH");
+    for (const char* s : {"SOUTH", "NORTH"}) {
+        const double f = t->proInfos[s]->getChildByName("maskbar")->scaleX();
+        EXPECT_TRUE(std::isfinite(f));
+        EXPECT_GE(f, 0);
+        EXPECT_LE(f, 1);
+        EXPECT_TRUE(std::isfinite(t->proInfos[s]->getChildByName("moeda")->x()));
+    }
+    struct Case {
+        double bet, min, max, fraction;
+    };
+    for (const Case& c : {Case{500, 500, 500, 1}, Case{750, 500, 1000, 0.5}, Case{100, 500, 1000, 0},
+                          Case{500, 500, -1, 0}, Case{5000, 500, 1000, 1}})
+        EXPECT_DOUBLE_EQ(GameScreen::betFraction(c.bet, c.min, c.max), c.fraction);
+    // Closing slides them away and takes the dimming off.
+    t->onShowRankeadaProOptions();
+    EXPECT_FALSE(t->blackOverlay->parent());
+    advance(600);
+    EXPECT_FALSE(t->betSlider->visible());
+}
+
+TEST_F(StakesTest, BetCoinsShowThousandsFromTenThousand) {
+    EXPECT_EQ(GameScreen::betCoinText(500), "500");
+    EXPECT_EQ(GameScreen::betCoinText(9999), "9999");
+    EXPECT_EQ(GameScreen::betCoinText(10000), "10K");
+    EXPECT_EQ(GameScreen::betCoinText(12500), "12.5K");
+}
+
+TEST_F(StakesTest, RaisesTakenDuringTheBetDialogPlayOnceItCloses) {
+    auto t = stakeTable();
+    t->betAnimationPosition = {"nick1", "nick2"};
+    t->betAnimationValues = {1000, 2000};
+    t->removeBetDialog();
+    EXPECT_TRUE(t->betAnimationPosition.empty());
+    std::vector<std::string> coins;
+    for (const auto& c : t->guiLayer->children())
+        if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(c);
+            clip && clip->name() == "InitialBetAnimationLandscape")
+            coins.push_back(clip->currentLabel());
+    EXPECT_EQ(coins, (std::vector<std::string>{"NORTH", "EAST"}));
+    auto north = findAs<pf::TextField>(*t->guiLayer, "yellowText");
+    ASSERT_TRUE(north);
+    EXPECT_EQ(north->text(), "1000");
+    // The coins go away with the table's animation queue.
+    advance(4000);
+    advance(1500);
+    size_t left = 0;
+    for (const auto& c : t->guiLayer->children())
+        if (c->name() == "InitialBetAnimationLandscape") ++left;
+    EXPECT_EQ(left, 1u);
+    advance(1500);
+    left = 0;
+    for (const auto& c : t->guiLayer->children())
+        if (c->name() == "InitialBetAnimationLandscape") ++left;
+    EXPECT_EQ(left, 0u);
+}
+
+TEST_F(StakesTest, AnUnderAgeUserNeverSeesTheBetDialog) {
+    struct BetDialog : pf::Sprite, BetProposeView {
+        pf::DisplayObjectPtr rankeadaBetDialog() const override { return clip; }
+        void onBetProposeDecision(const std::string&, bool) override {}
+        void onBetProposeFinished(bool) override {}
+        pf::DisplayObjectPtr clip = std::make_shared<pf::Sprite>();
+    };
+    auto dialog = std::make_shared<BetDialog>();
+    auto h = ScreenHooks::hooks();
+    h.newBetProposeScreen = [&](Screen&, const std::string&, const pf::MapPtr&, const std::string&,
+                                const pf::MapPtr&, int) -> pf::DisplayObjectPtr { return dialog; };
+    ScreenHooks::set(h);
+    auto user = std::make_shared<DIVUUser>("7", "ana");
+    user->isUnderage = true;
+    DIVUUser::setInstance(user);
+    auto t = stakeTable();
+    t->onBetPropose("P2", pf::Map::make(), "P1", 500);
+    ASSERT_TRUE(t->betProposeScreen);
+    EXPECT_FALSE(t->isBetProposeScreenVisible());
+    // Without an open dialog a result changes nothing.
+    t->removeBetDialog();
+    t->onBetProposeFinished(true);
+}
+
+TEST_F(StakesTest, TheWinnersCoinsFlyToTheirAvatars) {
+    auto t = stakeTable();
+    // Four seated players, two winners: 20 coins, ten to each.
+    t->rankeadaProCoinsAnimation(pf::Map::make({{"SOUTH", 30}, {"NORTH", 12}, {"EAST", 30}, {"WEST", 4}}));
+    ASSERT_EQ(t->destinyCoinsToAnimate.size(), 2u);
+    EXPECT_EQ(t->destinyCoinsToAnimate[0], t->getObj("avatar_mini_south"));
+    EXPECT_EQ(t->destinyCoinsToAnimate[1], t->getObj("avatar_mini_east"));
+    ASSERT_TRUE(t->earnedCoinsAnimation);
+    EXPECT_EQ(t->earnedCoinsAnimation->currentFrame(), 1);
+    auto clip = t->earnedCoinsAnimation;
+    advance(700);   // the burst plays at 30 frames a second
+    advance(2000);  // coin 0 flies 0.8 s, coin 11 1.9 s
+    auto at = [&](int n) {
+        return clip->getChildByName("animation")->parent() ? find(*clip, "coin" + std::to_string(n))
+                                                           : nullptr;
+    };
+    auto near = [](const pf::DisplayObjectPtr& a, const pf::DisplayObjectPtr& b) {
+        const auto pa = a->localToGlobal({0, 0}), pb = b->localToGlobal({0, 0});
+        return std::abs(pa.x - pb.x) < 1 && std::abs(pa.y - pb.y) < 1;
+    };
+    ASSERT_TRUE(at(1));
+    EXPECT_TRUE(near(at(1), t->destinyCoinsToAnimate[0]));   // coin k = 0
+    EXPECT_TRUE(near(at(16), t->destinyCoinsToAnimate[1]));  // coin k = 10
+    // Team play with equal values: the second team wins.
+    auto pairs = stakeTable(500, 10000, 20000, "TRUCO");
+    pairs->rankeadaProCoinsAnimation(pf::Map::make({{"TEAM1", 80}, {"TEAM2", 80}}), false);
+    ASSERT_EQ(pairs->destinyCoinsToAnimate.size(), 2u);
+    EXPECT_EQ(pairs->destinyCoinsToAnimate[0], pairs->getObj("avatar_mini_east"));
+    EXPECT_EQ(pairs->destinyCoinsToAnimate[1], pairs->getObj("avatar_mini_west"));
+}

@@ -1,0 +1,62 @@
+#include "support/SelfPlay.h"
+
+#include <algorithm>
+
+namespace zt::test {
+
+namespace {
+
+constexpr size_t MAX_VIOLATIONS = 20;
+
+void collect(SelfPlayReport& report, const std::vector<std::string>& found, int64_t step, int64_t clock) {
+    for (const auto& v : found) {
+        if (report.violations.size() >= MAX_VIOLATIONS) return;
+        report.violations.push_back("step " + std::to_string(step) + " at " + std::to_string(clock) +
+                                    " ms: " + v);
+    }
+}
+
+}  // namespace
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const size_t mid = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(mid), values.end());
+    return values[mid];
+}
+
+SelfPlayReport runSelfPlay(SelfPlayGame& game, const SelfPlayOptions& options) {
+    SelfPlayReport report;
+    auto timers = std::make_shared<ManualSystemTimers>();
+    game.start(options.seed, timers);
+    collect(report, game.check(), 0, timers->now());
+    while (!game.finished() && report.steps < options.maxSteps) {
+        if (!timers->runNext()) {
+            collect(report, {"stalled: nothing is left to run and the match has not ended"}, report.steps,
+                    timers->now());
+            break;
+        }
+        ++report.steps;
+        collect(report, game.check(), report.steps, timers->now());
+        if (report.steps == options.saveAtStep) {
+            game.saveAndRestore();
+            collect(report, game.check(), report.steps, timers->now());
+        }
+        if (timers->now() > options.maxClockMs) {
+            collect(report, {"the match did not end in time"}, report.steps, timers->now());
+            break;
+        }
+    }
+    if (!game.finished() && report.steps >= options.maxSteps)
+        collect(report, {"the match did not end within the step budget"}, report.steps, timers->now());
+    report.finished = game.finished();
+    report.clockMs = timers->now();
+    report.result = game.result();
+    const auto& times = game.decisionMicros();
+    report.decisions = times.size();
+    report.medianDecisionMicros = median(times);
+    report.maxDecisionMicros = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    return report;
+}
+
+}  // namespace zt::test

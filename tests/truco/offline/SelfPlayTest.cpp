@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "TrucoSelfPlay.h"
+
+using namespace zt;
+using namespace zt::test;
+
+namespace {
+
+const char* const GAME_TYPES[] = {"TRUCO", "TRUCOMANO", "TRUCOMINEIRO", "TRUCOMINEIROMANO", "TRUCOESPANHOL"};
+
+std::string describe(const SelfPlayReport& r) {
+    std::string out = r.result;
+    for (const auto& v : r.violations) out += "\n  " + v;
+    return out;
+}
+
+SelfPlayReport play(const TrucoSelfPlayConfig& config, uint32_t seed, int64_t saveAt = -1) {
+    TrucoSelfPlay game(config);
+    SelfPlayOptions options;
+    options.seed = seed;
+    options.saveAtStep = saveAt;
+    return runSelfPlay(game, options);
+}
+
+}  // namespace
+
+TEST(TrucoSelfPlayTest, EveryGameTypeAndLevelPlaysToTheEndWithinTheRules) {
+    for (const char* type : GAME_TYPES)
+        for (int level = 1; level <= 3; ++level)
+            for (uint32_t seed = 1; seed <= 12; ++seed) {
+                TrucoSelfPlayConfig config;
+                config.gameType = type;
+                config.level = level;
+                const auto report = play(config, seed * 7919 + static_cast<uint32_t>(level));
+                EXPECT_TRUE(report.finished) << type << " level " << level << " seed " << seed;
+                EXPECT_TRUE(report.violations.empty())
+                    << type << " level " << level << " seed " << seed << ": " << describe(report);
+                EXPECT_GT(report.decisions, 0u);
+            }
+}
+
+TEST(TrucoSelfPlayTest, StaffDecksAndTutorialsPlayToTheEndWithinTheRules) {
+    // Every seat's flor is a Spanish aid: elsewhere its unshuffled figures tie every hand for ever.
+    std::vector<TrucoSelfPlayConfig> configs;
+    TrucoSelfPlayConfig all;
+    all.gameType = "TRUCOESPANHOL";
+    all.allFlor = true;
+    configs.push_back(all);
+    for (const char* type : {"TRUCOESPANHOL", "TRUCO", "TRUCOMANO"}) {
+        TrucoSelfPlayConfig one;
+        one.gameType = type;
+        one.florSeat = "east";
+        configs.push_back(one);
+    }
+    for (const char* type : {"TRUCO", "TRUCOMANO", "TRUCOMINEIRO", "TRUCOMINEIROMANO"}) {
+        TrucoSelfPlayConfig tutorial;
+        tutorial.gameType = type;
+        tutorial.tutorial = true;
+        tutorial.level = 1;
+        configs.push_back(tutorial);
+    }
+    for (const auto& config : configs)
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            const auto report = play(config, seed * 104729);
+            EXPECT_TRUE(report.finished) << config.gameType;
+            EXPECT_TRUE(report.violations.empty())
+                << config.gameType << " flor " << config.allFlor << "/" << config.florSeat << " tutorial "
+                << config.tutorial << ": " << describe(report);
+        }
+}
+
+TEST(TrucoSelfPlayTest, AMatchSavedAnywhereEndsAsThePlayedThroughOne) {
+    for (const char* type : GAME_TYPES)
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            TrucoSelfPlayConfig config;
+            config.gameType = type;
+            config.level = 1 + static_cast<int>(seed % 3);
+            const uint32_t s = seed * 65537;
+            const auto through = play(config, s);
+            ASSERT_TRUE(through.finished) << type;
+            ASSERT_TRUE(through.violations.empty()) << describe(through);
+            // Save points spread over the match, from the first deal to its last steps.
+            for (int k = 1; k <= 5; ++k) {
+                const int64_t at = 1 + (through.steps - 2) * k / 6 + static_cast<int64_t>(seed * 13 % 7);
+                const auto restored = play(config, s, at);
+                EXPECT_TRUE(restored.violations.empty())
+                    << type << " saved at " << at << ": " << describe(restored);
+                EXPECT_EQ(restored.result, through.result)
+                    << type << " seed " << s << " saved at step " << at;
+            }
+        }
+}

@@ -1,0 +1,196 @@
+// Whole matches at the Truco table: offline a training match against the
+// engine's bots, played by taps on the table, to the end-of-match screen;
+// online a whole hand against the fake server, every call in its order.
+#include "TrucoPlayFixture.h"
+#include "support/FakeGameServer.h"
+#include "truco/offline/TrucoGame.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+using zt::test::TableSession;
+using zt::test::TrucoPlayTest;
+
+namespace {
+
+class MatchTest : public TrucoPlayTest {
+  protected:
+    void installFinalScreens() {
+        auto h = ScreenHooks::hooks();
+        h.newFinalScreen = [this](Screen&, const pf::MapPtr& info) -> ScreenPtr {
+            finalInfo = info;
+            finalScreen = std::make_shared<Screen>();
+            return finalScreen;
+        };
+        ScreenHooks::set(h);
+    }
+    static pf::Value seatPlay(const std::string& seat, bool faceDown = false) {
+        return pf::Value::list({seat, faceDown});
+    }
+    pf::MapPtr finalInfo;
+    ScreenPtr finalScreen;
+};
+
+}  // namespace
+
+TEST_F(MatchTest, ATrainingMatchIsPlayedByTapsAgainstTheBotsToTheEndOfMatchScreen) {
+    zt::test::signIn();
+    installFinalScreens();
+    auto t = openTruco("TRUCO", "TREINO");
+    ASSERT_TRUE(t->engine);
+    equip(*t);
+    // The level dialog: easy bots.
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+        advance(100);
+    ASSERT_TRUE(dialog);
+    auto easy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy");
+    zt::test::click(easy);
+    auto engine = t->engine;
+    int plays = 0, answers = 0, hands = 0;
+    size_t handCards = 0;
+    std::array<int, 2> shownAtTheEnd{-1, -1};
+    // At most an hour of the table's clock; a match of easy bots takes a fraction of it.
+    for (int step = 0; step < 36000 && !finalScreen; ++step) {
+        advance(100);
+        if (!engine->isPlayOpen() && shownAtTheEnd[0] < 0 && engine->started)
+            shownAtTheEnd = t->getScoreboard()->getScores();
+        auto& mine = t->hands["SOUTH"];
+        if (mine.size() == 3 && handCards != 3) ++hands;
+        handCards = mine.size();
+        if (engine->doIHaveToAnswer(engine->slots[0])) {
+            // The answer buttons are drawn by the call buttons' part; their call is the protocol's.
+            t->sendTrucoChoice("ACCEPT");
+            ++answers;
+            advance(100);
+            continue;
+        }
+        if (t->isMyturn && t->canPlayCard && !t->distributing && !mine.empty() &&
+            engine->doIHaveToPlay(engine->slots[0])) {
+            auto card = mine.front();
+            tap(card);
+            zt::test::click(t->getObj("playArea"));
+            ++plays;
+            advance(100);
+        }
+    }
+    ASSERT_TRUE(finalScreen) << "plays " << plays << ", answers " << answers << ", score "
+                             << engine->scores[0] << ":" << engine->scores[1];
+    EXPECT_GE(std::max(engine->scores[0], engine->scores[1]), 12);
+    EXPECT_GT(plays, 0);
+    EXPECT_GT(hands, 1);
+    // The end screen shows the points the table's scoreboard showed, with the teams' nicks.
+    EXPECT_EQ(finalInfo->get("T1").map()->get("GAME_POINTS").toInt(), shownAtTheEnd[0]);
+    EXPECT_EQ(finalInfo->get("T2").map()->get("GAME_POINTS").toInt(), shownAtTheEnd[1]);
+    EXPECT_EQ(finalInfo->get("T1_NAMES").list()->at(0).toText(), "ana");
+    EXPECT_FALSE(t->gameBegan);
+    EXPECT_TRUE(t->firstDist);
+    // Closing the end screen starts a new match at the same table.
+    t->onGameEnded();
+    advance(100);
+    ASSERT_TRUE(t->engine);
+    EXPECT_NE(t->engine, engine);
+}
+
+TEST_F(MatchTest, AnOnlineHandFollowsTheServersCallsAndSendsThePlaysInTheProtocolsOrder) {
+    connect();
+    TableSession s(server, ml, zt::test::TableAddress::ofGame("Truco", 7), {.strict = true});
+    auto t = openTruco("TRUCO", "GALERA");
+    equip(*t);
+    // The session sees every call from the table's making on: it is made before the table.
+    t->setServerInstanceId(7);
+    const std::vector<std::string> seats = {"SOUTH", "WEST", "NORTH", "EAST"};
+    const std::vector<std::vector<std::string>> cards = {{"c07ac07", "e03ae03", "o05ao05"},
+                                                         {"o04ao04", "c05ac05", "e06ae06"},
+                                                         {"p06ap06", "o12ao12", "c13ac13"},
+                                                         {"e04ae04", "p05ap05", "o06ao06"}};
+    std::vector<zt::test::SessionStep> deal = {
+        // The base table's own call at construction, outside the training room.
+        expect("setMaxAutomaticPlays", {3}),
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"WEST", "bot-bia", "av02"}),
+        send("enterPlayer", {"NORTH", "bot-caio", "av03"}),
+        send("enterPlayer", {"EAST", "bot-duda", "av04"}),
+        send("updateScore", {0, 0, 1}),
+        send("createDeck"),
+        send("beginDistribution"),
+        send("signsMappingAcquired", {pf::Value::list({2, 4, 1, 3})})};
+    for (size_t round = 0; round < 3; ++round)
+        for (size_t i = 0; i < seats.size(); ++i)
+            deal.push_back(send("distribute", {seats[i], cards[i][round]}));
+    deal.push_back(send("showVira", {"o01ao01"}));
+    deal.push_back(wait(8000));
+    deal.push_back(expect("onReadyToPlay", pf::List{})
+                       .thenSend("setCurrentPlayer", {"SOUTH"})
+                       .thenSend("showNewPlayTimeTruco", {20000, "SOUTH"}));
+    deal.push_back(wait(1000));
+    deal.push_back(check("the user's turn with three cards",
+                         [&] { return t->isMyturn && t->canPlayCard && t->hands["SOUTH"].size() == 3; }));
+    ASSERT_TRUE(s.run(deal));
+    EXPECT_EQ(t->getScoreboard()->getTeamNames()[0].at(1), "bot-caio");
+
+    // Round 1: a tap on the card, a tap on the play area; the card moves when the server says so.
+    std::vector<zt::test::SessionStep> round1 = {
+        act("the user taps the seven and the play area",
+            [&] {
+                tap(t->hands["SOUTH"][0]);
+                zt::test::click(t->getObj("playArea"));
+            }),
+        expect("trucoPlay", {"c07ac07"})
+            .thenSend("playPiece", {"c07ac07", seatPlay("SOUTH")})
+            .thenSend("setCurrentPlayer", {"WEST"})
+            .thenSend("showNewPlayTimeTruco", {20000, "WEST"})
+            .thenSend("playPiece", {"o04ao04", seatPlay("WEST")})
+            .thenSend("setCurrentPlayer", {"NORTH"})
+            .thenSend("showNewPlayTimeTruco", {20000, "NORTH"})
+            .thenSend("playPiece", {"p06ap06", seatPlay("NORTH")})
+            .thenSend("setCurrentPlayer", {"EAST"})
+            .thenSend("showNewPlayTimeTruco", {20000, "EAST"})
+            .thenSend("playPiece", {"e04ae04", seatPlay("EAST")})
+            .thenSend("endTurn", {"SOUTH"}),
+        wait(8000),
+        check("the round is the user's team's",
+              [&] { return t->currentTurn == 1 && t->discard.empty() && t->hands["SOUTH"].size() == 2; }),
+    };
+    ASSERT_TRUE(s.run(round1));
+
+    // Round 2: the user hides a card by the pile: it is announced, then played.
+    std::vector<zt::test::SessionStep> round2 = {
+        send("setCurrentPlayer", {"SOUTH"}),
+        send("showNewPlayTimeTruco", {20000, "SOUTH"}),
+        wait(1000),
+        act("the user taps the three and the pile",
+            [&] {
+                tap(t->hands["SOUTH"][0]);
+                zt::test::click(t->deck.back());
+            }),
+        wait(500),
+        expect("onPieceSelection", {"e03ae03", 3, true}),
+        expect("trucoPlay", {"e03ae03"})
+            .thenSend("playPiece", {"e03ae03", seatPlay("SOUTH", true)})
+            .thenSend("setCurrentPlayer", {"WEST"})
+            .thenSend("showNewPlayTimeTruco", {20000, "WEST"})
+            .thenSend("playPiece", {"c05ac05", seatPlay("WEST")})
+            .thenSend("setCurrentPlayer", {"NORTH"})
+            .thenSend("showNewPlayTimeTruco", {20000, "NORTH"})
+            .thenSend("playPiece", {"o12ao12", seatPlay("NORTH")})
+            .thenSend("setCurrentPlayer", {"EAST"})
+            .thenSend("showNewPlayTimeTruco", {20000, "EAST"})
+            .thenSend("playPiece", {"p05ap05", seatPlay("EAST")}),
+        check("the hidden card lies face down",
+              [&] { return !t->discard.empty() && t->discard.front()->fliped(); }),
+        send("endTurn", {"NORTH"}),
+        wait(4000),
+        send("endMatch"),
+        send("updateScore", {1, 0, 1}),
+        wait(2000),
+        check("the hand is collected and scored",
+              [&] {
+                  for (const auto& seat : seats)
+                      if (!t->hands[seat].empty()) return false;
+                  return t->teamScores[0] == 1 && t->currentTurn == 2;
+              }),
+        expectNo("trucoPlay"),
+        expectNo("onReadyToPlay"),
+    };
+    ASSERT_TRUE(s.run(round2));
+}

@@ -1,0 +1,45 @@
+#include "TrucoTableFixture.h"
+#include "truco/offline/TrucoGame.h"
+
+using namespace zt;
+using zt::test::TrucoTableTest;
+
+namespace {
+
+class TrucoSetUpTest : public TrucoTableTest {};
+
+}  // namespace
+
+TEST_F(TrucoSetUpTest, EveryTrucoGameTypeIsOneTableUnderOneName) {
+    const struct {
+        const char* type;
+        bool two, paulista, mineiro, espanhol;
+        const char* word;
+    } cases[] = {{"TRUCO", false, true, false, false, "paulista"},
+                 {"TRUCOMANO", true, true, false, false, "paulista"},
+                 {"TRUCOMINEIRO", false, false, true, false, "mineiro"},
+                 {"TRUCOMINEIROMANO", true, false, true, false, "mineiro"},
+                 {"TRUCOESPANHOL", false, false, false, true, "espanhol"}};
+    for (const auto& c : cases) {
+        auto t = openTruco(c.type, "GALERA", false, false);
+        EXPECT_EQ(t->getGameName(), "Truco") << c.type;
+        EXPECT_EQ(t->getRemoteClassName(), "TrucoController") << c.type;
+        EXPECT_TRUE(t->hasClassAvailableForInvocation("TrucoScreenUserInterface")) << c.type;
+        EXPECT_EQ(t->isTwoPlayers(), c.two) << c.type;
+        EXPECT_EQ(t->isPaulista(), c.paulista) << c.type;
+        EXPECT_EQ(t->isMineiro(), c.mineiro) << c.type;
+        EXPECT_EQ(t->isEspanhol(), c.espanhol) << c.type;
+        EXPECT_EQ(t->variationWord(), c.word) << c.type;
+        EXPECT_EQ(t->getDirections().size(), c.two ? 2u : 4u) << c.type;
+    }
+}
+
+TEST_F(TrucoSetUpTest, ATrainingTableMakesItsEngineWhichSeatsTheUser) {
+    zt::test::signIn();
+    auto t = openTruco("TRUCO", "TREINO");
+    ASSERT_TRUE(t->engine);
+    EXPECT_EQ(t->localSystem.get(), static_cast<pf::Invocable*>(t->engine.get()));
+    EXPECT_FALSE(t->hasEndpoint());
+    advance(100);
+    EXPECT_EQ(t->getNick("SOUTH"), "ana");
+}

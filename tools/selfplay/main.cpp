@@ -1,0 +1,132 @@
+// Plays offline Truco matches with bots in every seat (the user's seat too,
+// through the table's calls) on a manual clock, checking the rules after every
+// step, and reports what broke, the outcomes and the bots' time per decision.
+//
+//   selfplay [--type TRUCO|TRUCOMANO|TRUCOMINEIRO|TRUCOMINEIROMANO|TRUCOESPANHOL|all]
+//            [--level 1|2|3|all] [--seeds N] [--first SEED] [--save-at STEP | --save-everywhere]
+//            [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] [--quiet]
+//
+// --save-everywhere plays each match through, then once more for every step,
+// saved and restored there, and checks that each ends as the played-through one.
+// --log prints every call the engine made to the table; --no-probes leaves out
+// the wrong calls sent beside the user's own; --tutorial deals the scripted
+// hands; --flor-all and --flor SEAT (lower case) switch on the staff flor decks.
+//
+// Exit status: 0 when every match ended within the rules, 1 otherwise, 64 for a bad command line.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "TrucoSelfPlay.h"
+
+using namespace zt::test;
+
+namespace {
+
+int usage() {
+    std::fprintf(
+        stderr,
+        "usage: selfplay [--type TYPE|all] [--level 1|2|3|all] [--seeds N] [--first SEED] "
+        "[--save-at STEP | --save-everywhere] [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] "
+        "[--quiet]\n");
+    return 64;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> types = {"TRUCO", "TRUCOMANO", "TRUCOMINEIRO", "TRUCOMINEIROMANO",
+                                      "TRUCOESPANHOL"};
+    std::vector<int> levels = {1, 2, 3};
+    long seeds = 10, first = 1, saveAt = -1;
+    bool quiet = false, everywhere = false, log = false, probes = true, tutorial = false, florAll = false;
+    std::string florSeat;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--type") {
+            const std::string t = next();
+            if (t.empty()) return usage();
+            if (t != "all") types = {t};
+        } else if (a == "--level") {
+            const std::string l = next();
+            if (l.empty()) return usage();
+            if (l != "all") levels = {std::atoi(l.c_str())};
+        } else if (a == "--seeds") {
+            seeds = std::atol(next().c_str());
+        } else if (a == "--first") {
+            first = std::atol(next().c_str());
+        } else if (a == "--save-at") {
+            saveAt = std::atol(next().c_str());
+        } else if (a == "--save-everywhere") {
+            everywhere = true;
+        } else if (a == "--tutorial") {
+            tutorial = true;
+        } else if (a == "--flor-all") {
+            florAll = true;
+        } else if (a == "--flor") {
+            florSeat = next();
+            if (florSeat.empty()) return usage();
+        } else if (a == "--no-probes") {
+            probes = false;
+        } else if (a == "--log") {
+            log = true;
+        } else if (a == "--quiet") {
+            quiet = true;
+        } else {
+            return usage();
+        }
+    }
+    if (seeds <= 0) return usage();
+
+    long matches = 0, broken = 0;
+    std::vector<double> decisions;
+    double maxDecision = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const auto& type : types)
+        for (int level : levels)
+            for (long s = first; s < first + seeds; ++s) {
+                TrucoSelfPlayConfig config;
+                config.gameType = type;
+                config.level = level;
+                config.probes = probes;
+                config.tutorial = tutorial;
+                config.allFlor = florAll;
+                config.florSeat = florSeat;
+                TrucoSelfPlay game(config);
+                SelfPlayOptions options;
+                options.seed = static_cast<uint32_t>(s);
+                options.saveAtStep = saveAt;
+                const auto r = runSelfPlay(game, options);
+                ++matches;
+                const bool ok = r.finished && r.violations.empty();
+                if (!ok) ++broken;
+                decisions.insert(decisions.end(), game.decisionMicros().begin(), game.decisionMicros().end());
+                if (r.maxDecisionMicros > maxDecision) maxDecision = r.maxDecisionMicros;
+                if (!quiet || !ok)
+                    std::printf("%-17s level %d seed %-6ld %s steps %-6lld %s\n", type.c_str(), level, s,
+                                ok ? "ok    " : "BROKEN", static_cast<long long>(r.steps), r.result.c_str());
+                for (const auto& v : r.violations) std::printf("    %s\n", v.c_str());
+                if (log)
+                    for (const auto& c : game.table().calls) std::printf("  %s\n", c.text().c_str());
+                if (!everywhere || !ok) continue;
+                for (int64_t at = 1; at < r.steps; ++at) {
+                    TrucoSelfPlay again(config);
+                    options.saveAtStep = at;
+                    const auto back = runSelfPlay(again, options);
+                    ++matches;
+                    if (back.result == r.result && back.violations.empty()) continue;
+                    ++broken;
+                    std::printf("%-17s level %d seed %-6ld saved at step %lld ends otherwise: %s\n",
+                                type.c_str(), level, s, static_cast<long long>(at), back.result.c_str());
+                    for (const auto& v : back.violations) std::printf("    %s\n", v.c_str());
+                }
+            }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%ld matches, %ld broken, %.1f matches/s; %zu bot decisions, median %.1f us, max %.1f us\n",
+                matches, broken, matches / seconds, decisions.size(), median(decisions), maxDecision);
+    return broken ? 1 : 0;
+}

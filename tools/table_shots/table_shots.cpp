@@ -1,0 +1,65 @@
+// Writes PNG pictures of game tables in their states, in both orientations,
+// each state driven from a fresh table on the headless stage through the
+// table's published methods as the server drives it.
+//
+//   zt-table-shots OUTPUT_FOLDER [NAME_FILTER]
+//
+// Pictures are named TABLE_STATE_ORIENTATION.png; a filter keeps the names
+// that contain it. A game adds its table by writing a function that returns
+// its TableShots (see StandInShots.cpp) and listing it in tables() below.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "TableShots.h"
+#include "TableStage.h"
+
+using namespace zt::tools;
+
+namespace {
+
+std::vector<TableShots> tables() {
+    std::vector<TableShots> all = {standInTableShots()};
+    for (auto& truco : trucoTableShots()) all.push_back(std::move(truco));
+    return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: zt-table-shots OUTPUT_FOLDER [NAME_FILTER]\n";
+        return 2;
+    }
+    const std::string out = argv[1];
+    const std::string filter = argc > 2 ? argv[2] : "";
+    std::filesystem::create_directories(out);
+    TableStage stage;
+    int written = 0, failed = 0;
+    for (const auto& kind : tables()) {
+        for (bool landscape : {true, false}) {
+            for (const auto& shot : kind.shots) {
+                const std::string name =
+                    kind.table + "_" + shot.state + (landscape ? "_landscape" : "_portrait");
+                if (!filter.empty() && name.find(filter) == std::string::npos) continue;
+                stage.orientation(landscape);
+                auto table = kind.open(stage);
+                ShotContext context{stage, *table};
+                shot.drive(context);
+                stage.settle();
+                const std::string path = out + "/" + name + ".png";
+                if (stage.host().saveScreenshot(path)) {
+                    std::cout << path << "  (should show: " << shot.shows << ")\n";
+                    ++written;
+                } else {
+                    ++failed;
+                }
+                stage.closeTables();
+            }
+        }
+    }
+    std::cout << written << " pictures\n";
+    return failed == 0 ? 0 : 1;
+}
