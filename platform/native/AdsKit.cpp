@@ -14,8 +14,10 @@ namespace pf {
 
 namespace {
 std::unique_ptr<AdsKit>& slot() {
-    static std::unique_ptr<AdsKit> k;
-    return k;
+    // Never destroyed: the services that hold adverts may be destroyed after it at the app's exit,
+    // and their adverts still reach the kit as they go.
+    static auto* k = new std::unique_ptr<AdsKit>();
+    return *k;
 }
 std::string makeUuid() {
     std::random_device rd;

@@ -217,6 +217,8 @@ void GameScreen::propagateMethod(const std::string& method, pf::ListPtr param, R
 }
 
 pf::Value GameScreen::call(const std::string& method, const pf::List& args) {
+    // A closed table takes no more calls: a system's last steps after the user left reach nothing.
+    if (closed || tornDown_) return pf::Value();
     const pf::MethodTable& table = methodTable();
     if (!table.has(method)) {
         DIVUSharedController::log("Method not found: " + getGameName() + "ScreenUserInterface." + method,

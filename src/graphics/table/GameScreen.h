@@ -790,7 +790,11 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool saveAllowedNow() const;
     /// Saves the local system now (through the worker when it keeps the system).
     void saveLocalSystem();
+    /// The match time a save of the system keeps, in ms (Solitaire counts its own).
+    double matchTimeOf(const pf::Value& system) const;
     bool interstitialAllowed() const;
+    /// Takes this table's dialog out of the screens' dialog slot and ends its vote screen.
+    void releaseSharedDialogs();
     void releaseDisplayTree();
     bool tornDown_ = false;
 

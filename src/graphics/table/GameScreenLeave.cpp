@@ -222,6 +222,9 @@ void GameScreen::forceClose(bool kickedByError) {
     ExtensionManager::getAnalytics().trackEventObject(exitEvent);
     if (isTreino()) LobbySelection::selectedRoomType.reset();
     closed = true;
+    // A closed table takes no more calls from the server, also while an advert holds it; its
+    // endpoint still carries its last calls out until the tear-down closes it.
+    if (shared) shared->setListener(nullptr);
     if (kickedByError) {
         // A table closed by an error keeps the record: the game may be re-entered from it.
         canShowAd = false;
@@ -265,6 +268,8 @@ void GameScreen::deInit() {
     if (tornDown_) return;
     tornDown_ = true;
     auto keep = self();
+    // What was tied to the table after it closed (while an advert held it) ends here too.
+    owner().cancelAll();
     notifyServerGameEnded();
     if (animTimeline) animTimeline->kill();
     if (notifyTimeLine) {
@@ -280,6 +285,7 @@ void GameScreen::deInit() {
     }
     keyDownListener_ = keyUpListener_ = 0;
     stopTurnTimers();
+    releaseSharedDialogs();
     for (auto* timer : {&otherPlayersLightTimer, &playTimer, &watingTextTimer, &t, &badConTimmer}) {
         if (*timer) (*timer)->stop();
         timer->reset();
@@ -328,6 +334,19 @@ void GameScreen::deInit() {
     CoinsManager::forceUpdate = true;
 }
 
+void GameScreen::releaseSharedDialogs() {
+    // The screens' one dialog slot and the app's one vote screen outlive any table: a dialog or a
+    // vote of this table left there would stand over the lobby, swallow the next back press and
+    // keep the next table from proposing its own vote.
+    closeAwayOverlay();
+    if (co && (co.get() == static_cast<pf::DisplayObject*>(this) || contains(co.get()))) {
+        removeFromParent(co);
+        co.reset();
+    }
+    const auto& current = GameFactory::currentGame;
+    if (!current || current.get() == static_cast<GameFactory::Table*>(this)) GameMenu::resetVotes();
+}
+
 void GameScreen::releaseDisplayTree() {
     // Every clip under the table stops and every display object leaves it: the table holds none.
     stopAllClips(*this);
@@ -356,7 +375,21 @@ void GameScreen::saveLocalSystem() {
         return;
     }
     const pf::Value system = savableSystem();
-    if (!system.isNullish()) SaveGame::saveSystem(system, gameType);
+    if (system.isNullish()) return;
+    // A save now keeps the match time of now, as an autosave keeps the time of its call: a match
+    // continued from it goes on from the time played, not from the time of the last call.
+    if (auto record = system.record())
+        if (const auto* f = record->recordType().findField("elapsedTime"))
+            if (const double elapsed = matchTimeOf(system); elapsed > 0) f->set(*record, pf::Value(elapsed));
+    SaveGame::saveSystem(system, gameType);
+}
+
+double GameScreen::matchTimeOf(const pf::Value& system) const {
+    if (upper(gameType) == "SOLITAIRE")
+        if (auto record = system.record())
+            if (const auto* f = record->recordType().findField("timeElapsed"))
+                return f->get(*record).toNumber();
+    return scoreboardMatchTime();
 }
 
 void GameScreen::trySave() {
@@ -365,12 +398,8 @@ void GameScreen::trySave() {
 
 void GameScreen::autoSaveStep() {
     if (!isTreino() || !localSystem || upper(gameType) == "SCALA40" || !saveAllowedNow()) return;
-    double elapsed = scoreboardMatchTime();
     const pf::Value system = savableSystem();
-    if (upper(gameType) == "SOLITAIRE")
-        if (auto record = system.record())
-            if (const auto* f = record->recordType().findField("timeElapsed"))
-                elapsed = f->get(*record).toNumber();
+    const double elapsed = matchTimeOf(system);
     if (usingWorker && !workerSystemClass.empty() && SimpleWorker::workerRunning() &&
         isWorkerGameType(gameType)) {
         SimpleWorker::callAutoSave(workerSystemClass, gameType, elapsed);
