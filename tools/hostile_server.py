@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """A game server that misbehaves on purpose, for checking the app by hand.
 
-    hostile_server.py [--port 8443] [--mode MODE] [--for SECONDS]
+    hostile_server.py [--port 8443] [--mode MODE] [--after SECONDS] [--for SECONDS]
 
 Modes: normal, silent (accepts, never answers), drop (closes after every
 version check), noread (answers the version check, then never reads),
 flood (calls of an unknown method at full speed), beats (heart beats at full
 speed), hugetext (sign-in errors of a 70 KB word and of a 100 000-element list,
 every three seconds),
-renames (class renames without end). After --for seconds (default: for ever)
-the server behaves normally. Each line it prints says what a client did.
+renames (class renames without end). With --after, the server behaves
+normally for that many seconds first (the app connects and settles), then
+turns to the mode on the connections it holds. After --for seconds of the mode
+(default: for ever) the server behaves normally again. Each line it prints says what a client did.
 """
 import argparse
 import selectors
@@ -188,7 +190,7 @@ class Client:
 
 
 class Server:
-    def __init__(self, port, mode, until):
+    def __init__(self, port, mode, since, until):
         self.sel = selectors.DefaultSelector()
         self.listener = socket.socket()
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -197,7 +199,9 @@ class Server:
         self.listener.setblocking(False)
         self.sel.register(self.listener, selectors.EVENT_READ, None)
         self._mode = mode
+        self.since = since
         self.until = until
+        self.started = not since
         self.clients = []
         self.accepted = 0
         self.bytes_in = 0
@@ -207,11 +211,23 @@ class Server:
         self.calls = {}
 
     def mode(self):
+        if not self.started:
+            return "normal"
         if self.until and time.time() >= self.until:
             if self._mode != "normal":
                 print(f"{time.strftime('%H:%M:%S')} behaving normally from now on", flush=True)
             self._mode = "normal"
         return self._mode
+
+    def start(self):
+        """The mode begins on the connections of the normal start."""
+        self.started = True
+        print(f"{time.strftime('%H:%M:%S')} {self._mode} from now on", flush=True)
+        for c in list(self.clients):
+            if self._mode == "drop":
+                self.close(c, "dropped")
+            elif self._mode == "noread":
+                c.reading = False
 
     def close(self, c, why):
         if c in self.clients:
@@ -221,8 +237,11 @@ class Server:
             print(f"{time.strftime('%H:%M:%S')} {why}", flush=True)
 
     def run(self):
-        last = time.time()
+        last = last_beat = time.time()
         while True:
+            # Here, between the turns, so that no connection closes under a caller.
+            if not self.started and time.time() >= self.since:
+                self.start()
             for key, ev in self.sel.select(0.05):
                 if key.data is None:
                     s, _ = self.listener.accept()
@@ -248,6 +267,13 @@ class Server:
                 if c.mode() in ("flood", "beats", "renames", "noread", "hugetext") or c.out:
                     ev = selectors.EVENT_WRITE | (selectors.EVENT_READ if c.reading else 0)
                     self.sel.modify(c.sock, ev, c)
+            if time.time() - last_beat >= 10:
+                # A live server's heart beat, which the app answers; without it the app
+                # takes a quiet connection for lost.
+                last_beat = time.time()
+                for c in list(self.clients):
+                    if c.checked and c.mode() != "silent":
+                        c.send(b"H")
             if time.time() - last >= 5:
                 last = time.time()
                 print(f"{time.strftime('%H:%M:%S')} clients {len(self.clients)} accepted {self.accepted}, "
@@ -260,9 +286,12 @@ def main():
     p.add_argument("--port", type=int, default=8443)
     p.add_argument("--mode", default="normal",
                    choices=["normal", "silent", "drop", "noread", "flood", "beats", "hugetext", "renames"])
+    p.add_argument("--after", type=float, default=0)
     p.add_argument("--for", dest="seconds", type=float, default=0)
     a = p.parse_args()
-    Server(a.port, a.mode, time.time() + a.seconds if a.seconds else 0).run()
+    since = time.time() + a.after if a.after else 0
+    until = (since or time.time()) + a.seconds if a.seconds else 0
+    Server(a.port, a.mode, since, until).run()
 
 
 if __name__ == "__main__":
