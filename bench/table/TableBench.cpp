@@ -149,14 +149,27 @@ void BM_TableUnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TableUnchangedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-/// The whole picture of the table drawn again, as after a change of orientation.
+/// The whole table drawn again by the window's renderer, as when a dialog over all of it closes.
 void BM_TableFullRedraw(benchmark::State& state) {
+    TableStage stage;
+    auto t = tableInPlay(stage);
+    auto cards = dealForty(stage, *t);
+    stage.host().renderFrame();
+    for (auto _ : state) {
+        stage.host().renderer().invalidateAll();
+        benchmark::DoNotOptimize(stage.host().renderFrame());
+    }
+}
+BENCHMARK(BM_TableFullRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+/// A picture of the whole table drawn from nothing (no kept card pictures), as the screenshots are.
+void BM_TableSnapshot(benchmark::State& state) {
     TableStage stage;
     auto t = tableInPlay(stage);
     auto cards = dealForty(stage, *t);
     for (auto _ : state) benchmark::DoNotOptimize(stage.host().render());
 }
-BENCHMARK(BM_TableFullRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_TableSnapshot)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 /// A table made as the game catalogue makes it, pushed on the screen stack, and its first frame drawn.
 void BM_OpenTableToFirstFrame(benchmark::State& state) {

@@ -63,12 +63,13 @@ Owner& DisplayObject::owner() {
 
 void DisplayObject::invalidate() {
     dirty_ = true;
+    contentDirty_ = true;
 }
 
 #define PF_SET(field, v)      \
     if (field == (v)) return; \
     field = (v);              \
-    invalidate()
+    invalidatePlace()
 
 void DisplayObject::setX(double v) {
     if (!std::isfinite(v)) return;
@@ -118,7 +119,7 @@ void DisplayObject::setRotation(double degrees) {
     if (delta == 0) return;
     skewX_ += delta;
     skewY_ += delta;
-    invalidate();
+    invalidatePlace();
 }
 
 Matrix DisplayObject::matrix() const {
@@ -138,13 +139,13 @@ void DisplayObject::setMatrix(const Matrix& m) {
     skewY_ = scaleX_ != 0 ? std::atan2(m.b, m.a) / kDeg : 0;
     skewX_ = scaleY_ != 0 ? std::atan2(-m.c, m.d) / kDeg : skewY_;
     rotationX_ = rotationY_ = 0;
-    invalidate();
+    invalidatePlace();
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
     if (ct == colorTransform_) return;
     colorTransform_ = ct;
-    invalidate();
+    invalidatePlace();
 }
 
 Matrix DisplayObject::contentToParent() const {

@@ -25,6 +25,7 @@ class Stage;
 struct RenderContext;
 
 class DisplayObject;
+struct KeptPicture;
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
 /// The base of everything on the display list: position, scale, rotation,
@@ -106,7 +107,9 @@ class DisplayObject : public EventDispatcher,
     const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
     void setScrollRect(std::optional<Rectangle> r);
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
-    /// Kept for the runtime's API; the renderer draws the same either way.
+    /// The renderer keeps a picture of the object and its children and reuses
+    /// it while nothing inside changes and the object only moves by whole
+    /// pixels: a stack of detailed clips (cards) redraws at the cost of copies.
     void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
     const std::string& blendMode() const { return blendMode_; }
     void setBlendMode(std::string mode);
@@ -172,6 +175,9 @@ class DisplayObject : public EventDispatcher,
     /// The transform from this object's content space (scrolled) to its parent's space.
     Matrix contentToParent() const;
     void notifyStage(Stage* stage, bool added);
+    /// Marks for redrawing a change of place, opacity or colour only: a kept
+    /// picture of the object stays good for it.
+    void invalidatePlace() { dirty_ = true; }
 
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
@@ -191,10 +197,15 @@ class DisplayObject : public EventDispatcher,
     std::shared_ptr<const char> life_;
     std::unique_ptr<Owner> owner_;
 
-    // Renderer bookkeeping: changed since the last frame, drawn in it, and where.
+    // Renderer bookkeeping: changed since the last frame, drawn in it, and where;
+    // whether its own drawing changed, whether anything in its subtree did, and
+    // its kept picture (with cacheAsBitmap).
     bool dirty_ = true;
     bool drawn_ = false;
     Rectangle drawnBounds_;
+    bool contentDirty_ = true;
+    bool subtreeChanged_ = true;
+    mutable std::shared_ptr<KeptPicture> picture_;
 };
 
 }  // namespace pf

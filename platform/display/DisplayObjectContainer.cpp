@@ -104,6 +104,8 @@ void DisplayObjectContainer::detach(size_t index) {
     if (s) s->objectLeaving(*child);
     children_.erase(it);
     child->parent_ = nullptr;
+    // A kept picture of this container no longer shows what it holds.
+    contentDirty_ = true;
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {

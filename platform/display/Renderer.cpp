@@ -18,6 +18,24 @@ struct Renderer::Options {
     const Rectangle* cull = nullptr;
     /// Drawing a mask: the root is drawn although it is a mask and hidden.
     bool forMask = false;
+    /// Objects with cacheAsBitmap draw from their kept picture (the stage's own frames only).
+    bool keepPictures = false;
+};
+
+/// The picture of an object and its subtree in device space, as drawn through `m`
+/// and `ct` onto `area`.
+struct KeptPicture {
+    cairo_surface_t* surface = nullptr;
+    Matrix m;
+    ColorTransform ct;
+    Rectangle area;
+    bool smoothing = true;
+    KeptPicture() = default;
+    KeptPicture(const KeptPicture&) = delete;
+    KeptPicture& operator=(const KeptPicture&) = delete;
+    ~KeptPicture() {
+        if (surface) cairo_surface_destroy(surface);
+    }
 };
 
 namespace {
@@ -46,6 +64,19 @@ bool drawable(const Matrix& m) {
     return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+bool wholeStep(double d) {
+    return std::abs(d - std::round(d)) < 1e-9;
+}
+
+// A kept picture serves while the object is drawn the same way, moved by whole pixels.
+bool pictureServes(const KeptPicture& p, const Matrix& m, const ColorTransform& ct, bool smoothing) {
+    return p.m.a == m.a && p.m.b == m.b && p.m.c == m.c && p.m.d == m.d && wholeStep(m.tx - p.m.tx) &&
+           wholeStep(m.ty - p.m.ty) && p.ct == ct && p.smoothing == smoothing;
+}
+
+// Pictures larger than this are not worth their memory: the object is drawn directly.
+constexpr double kMaxPicturePixels = 1024.0 * 1024.0;
+
 bool containsObject(const DisplayObject& container, const DisplayObject& o) {
     auto* c = dynamic_cast<const DisplayObjectContainer*>(&container);
     return &container == &o || (c && c->contains(&o));
@@ -68,6 +99,39 @@ void Renderer::drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, 
         inner.forMask = false;
         for (const auto& child : c->children()) drawNode(cr, *child, m, ct, inner, false);
     }
+}
+
+void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
+                        const ColorTransform& ct, const Options& opts) {
+    auto& pic = o.picture_;
+    if (!pic || !pictureServes(*pic, m, ct, opts.smoothing)) {
+        pic.reset();
+        Rectangle area = roundOut(o.boundsUnder(outer), 1);
+        if (area.isEmpty() || area.width * area.height > kMaxPicturePixels) {
+            drawInside(cr, o, m, ct, opts);
+            return;
+        }
+        auto made = std::make_shared<KeptPicture>();
+        made->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
+                                                   static_cast<int>(area.height));
+        made->m = m;
+        made->ct = ct;
+        made->area = area;
+        made->smoothing = opts.smoothing;
+        cairo_t* pc = cairo_create(made->surface);
+        Options inner = opts;
+        inner.cull = nullptr;
+        drawInside(pc, o, m.then(Matrix(1, 0, 0, 1, -area.x, -area.y)), ct, inner);
+        cairo_destroy(pc);
+        cairo_surface_flush(made->surface);
+        pic = std::move(made);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, pic->surface, pic->area.x + std::round(m.tx - pic->m.tx),
+                             pic->area.y + std::round(m.ty - pic->m.ty));
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
@@ -153,6 +217,8 @@ void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& paren
     }
     if (!o.filters().empty() || o.mask() || !plainBlend(o.blendMode()))
         drawLayered(cr, o, outer, m, parent, ct, opts);
+    else if (o.cacheAsBitmap() && opts.keepPictures && !asMaskRoot && !o.scrollRect())
+        drawKept(cr, o, outer, m, ct, opts);
     else
         drawInside(cr, o, m, ct, opts);
     cairo_restore(cr);
@@ -207,6 +273,7 @@ Rectangle Renderer::forgetDrawn(DisplayObject& object) {
     Rectangle r = object.drawn_ ? object.drawnBounds_ : Rectangle();
     object.drawn_ = false;
     object.dirty_ = true;
+    object.picture_.reset();
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object))
         for (const auto& child : c->children()) forgetDrawn(*child);
     return r;
@@ -224,7 +291,9 @@ Rectangle Renderer::walk(DisplayObject& o, const Matrix& parent, bool covered,
     if (!o.visible_ && !o.isMask()) {
         if (o.drawn_ && !covered) damage.push_back(o.drawnBounds_);
         forgetDrawn(o);
+        o.subtreeChanged_ = dirty;
         o.dirty_ = false;
+        o.contentDirty_ = false;
         return {};
     }
     const Matrix outer = o.matrix().then(parent);
@@ -232,12 +301,17 @@ Rectangle Renderer::walk(DisplayObject& o, const Matrix& parent, bool covered,
     Rectangle b;
     Rectangle own = o.contentBounds();
     if (!own.isEmpty()) b = m.transformRect(own);
+    bool inside = o.contentDirty_;
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
         for (const auto& child : c->children()) {
             Rectangle cb = walk(*child, m, covered || dirty, damage);
             if (!child->isMask()) b = b.unionWith(cb);
+            inside = inside || child->subtreeChanged_;
         }
     }
+    if (inside) o.picture_.reset();
+    o.subtreeChanged_ = dirty || inside;
+    o.contentDirty_ = false;
     if (o.scrollRect_)
         b = b.intersection(outer.transformRect(Rectangle(0, 0, o.scrollRect_->width, o.scrollRect_->height)));
     double ex = 0, ey = 0;
@@ -331,6 +405,7 @@ Renderer::FrameStats Renderer::renderFrame(Stage& stage) {
     Options opts;
     opts.stage = &stage;
     opts.cull = &box;
+    opts.keepPictures = true;
     for (const auto& child : stage.children()) drawNode(cr, *child, Matrix(), ColorTransform(), opts, false);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);

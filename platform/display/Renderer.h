@@ -59,6 +59,8 @@ class Renderer {
                          const ColorTransform& parentCt, const Options& opts, bool root);
     static void drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                            const Options& opts);
+    static void drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
+                         const ColorTransform& ct, const Options& opts);
     static void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
                             const Matrix& parent, const ColorTransform& ct, const Options& opts);
     Rectangle walk(DisplayObject& o, const Matrix& parent, bool covered, std::vector<Rectangle>& damage);

@@ -53,6 +53,9 @@ Card::Card(const std::optional<std::string>& gameType) {
     int frame = 3;
     for (const auto& family : CardStyle::families()) addLabel(family, frame++);
     stop();
+    // A table stacks many cards; the renderer keeps each one's picture, so a
+    // card moving over the others costs copies, not their vector art again.
+    setCacheAsBitmap(true);
     // A card made for a game builds only its family's parts.
     if (!gameType) useParts("");
     if (gameType) {

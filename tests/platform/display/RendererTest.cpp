@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DisplayFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -52,6 +54,22 @@ class RenderTest : public zt::test::DisplayTest {
                 if (p != full->getPixel32(x, y)) ++mismatches;
             }
         EXPECT_EQ(mismatches, 0);
+    }
+    /// The same, allowing the rounding of a picture composed apart (a few levels per channel).
+    void expectFrameCloseToSnapshot(int tolerance) {
+        host.renderFrame();
+        auto full = host.render();
+        cairo_surface_t* s = host.renderer().surface();
+        cairo_surface_flush(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        int worst = 0;
+        for (int y = 0; y < full->height(); ++y)
+            for (int x = 0; x < full->width(); ++x) {
+                uint32_t p = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
+                worst = std::max(worst, diff(p, full->getPixel32(x, y)));
+            }
+        EXPECT_LE(worst, tolerance);
     }
 };
 
@@ -248,6 +266,54 @@ TEST_F(RenderTest, IncrementalFramesMatchFullDrawings) {
         if (step == 8) panel->setFilters({std::make_shared<GlowFilter>(0xFFCC00, 1, 6, 6, 2)});
         if (step == 10) stage().removeChild(panel);
         expectFrameMatchesSnapshot();
+    }
+}
+
+// A kept picture must show exactly what drawing the object again would: after
+// whole-pixel and fractional moves, changes inside, children coming and going,
+// opacity, a turn, and a picture kept inside another.
+TEST_F(RenderTest, KeptPicturesShowWhatTheObjectHolds) {
+    auto card = std::make_shared<Sprite>();
+    card->setCacheAsBitmap(true);
+    auto face = std::make_shared<Shape>();
+    face->graphics().beginFill(0x2266AA, 0.8);
+    face->graphics().drawRoundRect(0, 0, 40, 56, 10);
+    face->graphics().endFill();
+    card->addChild(face);
+    auto pip = rect(12, 18, 16, 16, 0xCC2222, 0.6);
+    card->addChild(pip);
+    auto inner = std::make_shared<Sprite>();
+    inner->setCacheAsBitmap(true);
+    auto mark = rect(2, 2, 8, 8, 0x22AA22);
+    inner->addChild(mark);
+    card->addChild(inner);
+    card->setX(20.25);
+    card->setY(10);
+    stage().addChild(card);
+    auto over = rect(50, 30, 30, 30, 0x000000, 0.5);
+    stage().addChild(over);
+    host.renderFrame();
+    const std::function<void()> steps[] = {
+        [&] { card->setX(23.25); },
+        [&] { card->setY(17.5); },
+        [&] { pip->setX(20); },
+        [&] {
+            pip->graphics().clear();
+            pip->graphics().beginFill(0x111111);
+            pip->graphics().drawCircle(8, 8, 7);
+        },
+        [&] { mark->setY(30); },
+        [&] { card->removeChild(pip.get()); },
+        [&] { card->addChild(rect(4, 40, 30, 6, 0xFFAA00)); },
+        [&] { card->setAlpha(0.5); },
+        [&] { card->setRotation(30); },
+        [&] { over->setX(10); },
+        [&] { inner->setVisible(false); },
+        [&] { card->setScaleX(1.4); },
+    };
+    for (const auto& step : steps) {
+        step();
+        expectFrameCloseToSnapshot(3);
     }
 }
 
