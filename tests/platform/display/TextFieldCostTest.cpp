@@ -1,8 +1,7 @@
-// A field's layout costs little whatever the text it is given: a word of tens of thousands of letters, a
-// list of numbers with no place to break, text far longer than any screen.
+// A field's layout stays bounded whatever the text it is given: a word of tens of thousands of letters, a
+// list of numbers with no place to break, text far longer than any screen. What it costs is measured in
+// bench/display.
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 #include "DisplayFixture.h"
 #include "platform/display/TextField.h"
@@ -25,12 +24,10 @@ std::shared_ptr<TextField> wrapping(double width) {
     return tf;
 }
 
-/// Milliseconds that giving the field its text and laying it out take.
-double layoutMs(TextField& tf, const std::string& text) {
-    const auto start = std::chrono::steady_clock::now();
+/// Gives the field its text and lays it out.
+void layOut(TextField& tf, const std::string& text) {
     tf.setText(text);
     (void)tf.numLines();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string numbers(size_t count) {
@@ -41,14 +38,10 @@ std::string numbers(size_t count) {
 
 }  // namespace
 
-// Without the bound these took from seconds to minutes; with it they take milliseconds. The limit is
-// far from both, so that a loaded machine never fails it.
-constexpr double kMostMs = 2000;
-
-TEST_F(DisplayTest, AnUnbrokenWordWrapsAtTheBoxWidthInLittleTime) {
+TEST_F(DisplayTest, AnUnbrokenWordWrapsAtTheBoxWidth) {
     auto tf = wrapping(400);
     tf->setType("input");  // an input lays out all of its text
-    EXPECT_LT(layoutMs(*tf, std::string(40000, 'W')), kMostMs);
+    layOut(*tf, std::string(40000, 'W'));
     EXPECT_GT(tf->numLines(), 100);
     for (int i = 0; i < tf->numLines(); ++i) EXPECT_LE(tf->getLineMetrics(i).width, 396 + 1e-6) << i;
     EXPECT_EQ(tf->text().size(), 40000u);
@@ -57,7 +50,7 @@ TEST_F(DisplayTest, AnUnbrokenWordWrapsAtTheBoxWidthInLittleTime) {
 TEST_F(DisplayTest, AFieldLaysOutABoundedShareOfAHugeText) {
     for (const std::string& text : {std::string(70000, 'W'), numbers(100000)}) {
         auto tf = wrapping(400);
-        EXPECT_LT(layoutMs(*tf, text), kMostMs);
+        layOut(*tf, text);
         EXPECT_EQ(tf->text(), text);  // the field keeps its text; only what is laid out is cut
         size_t laidOut = 0;
         for (int i = 0; i < tf->numLines(); ++i) laidOut += tf->getLineText(i).size();
@@ -65,7 +58,7 @@ TEST_F(DisplayTest, AFieldLaysOutABoundedShareOfAHugeText) {
         // An input of the same text lays all of it out, on more lines.
         auto all = wrapping(400);
         all->setType("input");
-        EXPECT_LT(layoutMs(*all, text), kMostMs);
+        layOut(*all, text);
         EXPECT_GT(all->numLines(), tf->numLines() + 100);
     }
 }
