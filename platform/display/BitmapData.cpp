@@ -77,6 +77,49 @@ uint32_t BitmapData::getPixel32(int x, int y) const {
     return unpremultiply(row(y)[x]);
 }
 
+Rectangle BitmapData::getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor) const {
+    if (!surface_) return {};
+    // Alpha alone reads the stored pixels as they are (premultiplying keeps the alpha).
+    const bool alphaOnly = (mask & 0x00FFFFFF) == 0;
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(surface_));
+    auto hit = [&](int x, int y) {
+        const uint32_t p = alphaOnly
+                               ? reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x]
+                               : getPixel32(x, y);
+        return ((p & mask) == (color & mask)) == findColor;
+    };
+    int top = -1, bottom = -1, left = width_, right = -1;
+    for (int y = 0; y < height_ && top < 0; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (hit(x, y)) {
+                top = y;
+                break;
+            }
+    if (top < 0) return {};
+    for (int y = height_ - 1; y >= top && bottom < 0; --y)
+        for (int x = 0; x < width_; ++x)
+            if (hit(x, y)) {
+                bottom = y;
+                break;
+            }
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = 0; x < left; ++x)
+            if (hit(x, y)) {
+                left = x;
+                break;
+            }
+        for (int x = width_ - 1; x > right; --x)
+            if (hit(x, y)) {
+                right = x;
+                break;
+            }
+    }
+    return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left + 1),
+            static_cast<double>(bottom - top + 1)};
+}
+
 void BitmapData::setPixel(int x, int y, uint32_t rgb) {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint32_t a = getPixel32(x, y) >> 24;

@@ -44,6 +44,9 @@ class BitmapData {
     uint32_t getPixel(int x, int y) const;
     /// 0xAARRGGBB of the pixel; 0 outside the bitmap.
     uint32_t getPixel32(int x, int y) const;
+    /// The smallest rectangle of the pixels whose colour, masked, equals color (findColor) or
+    /// differs from it (not findColor); empty when there is none.
+    Rectangle getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor = true) const;
     /// Sets the colour, keeping the pixel's alpha.
     void setPixel(int x, int y, uint32_t rgb);
     /// Sets colour and alpha (alpha stays 0xFF in an opaque bitmap).

@@ -111,6 +111,17 @@ class DisplayObject : public EventDispatcher,
     /// it while nothing inside changes and the object only moves by whole
     /// pixels: a stack of detailed clips (cards) redraws at the cost of copies.
     void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
+    /// The maker's promise that the object's drawing fills all of its bounds with opaque pixels: the
+    /// renderer then leaves out what lies under it (a panel over a busy screen redraws only itself).
+    bool opaqueCover() const { return opaqueCover_; }
+    /// The object was drawn last frame and its drawing held the area (device pixels); the drawn
+    /// bounds carry a margin of a pixel and the rounding out, which this leaves aside.
+    bool drawnHolds(const Rectangle& area) const {
+        constexpr double inset = 2;
+        return drawn_ && area.x >= drawnBounds_.x + inset && area.y >= drawnBounds_.y + inset &&
+               area.right() <= drawnBounds_.right() - inset && area.bottom() <= drawnBounds_.bottom() - inset;
+    }
+    void setOpaqueCover(bool v) { opaqueCover_ = v; }
     const std::string& blendMode() const { return blendMode_; }
     void setBlendMode(std::string mode);
 
@@ -188,6 +199,7 @@ class DisplayObject : public EventDispatcher,
     double alpha_ = 1;
     bool visible_ = true;
     bool cacheAsBitmap_ = false;
+    bool opaqueCover_ = false;
     ColorTransform colorTransform_;
     std::vector<BitmapFilterPtr> filters_;
     DisplayObjectPtr mask_;

@@ -18,6 +18,10 @@ struct Renderer::Options {
     const Rectangle* cull = nullptr;
     /// Drawing a mask: the root is drawn although it is a mask and hidden.
     bool forMask = false;
+    /// An opaque object that covers the whole area: what is painted before it is left out.
+    const DisplayObject* cover = nullptr;
+    /// Still before the cover in paint order.
+    bool* beforeCover = nullptr;
     /// Objects with cacheAsBitmap draw from their kept picture (the stage's own frames only).
     bool keepPictures = false;
 };
@@ -93,7 +97,8 @@ Renderer::~Renderer() {
 void Renderer::drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                           const Options& opts) {
     RenderContext ctx{cr, m, ct, opts.stage, opts.smoothing};
-    o.drawContent(ctx);
+    // An ancestor of the cover paints its own content under it.
+    if (!(opts.beforeCover && *opts.beforeCover)) o.drawContent(ctx);
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
         Options inner = opts;
         inner.forMask = false;
@@ -198,6 +203,13 @@ void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& paren
     if (!o.visible() && !asMaskRoot) return;
     if (o.isMask() && !asMaskRoot) return;
     if (opts.cull && o.drawn_ && !o.drawnBounds_.intersects(*opts.cull)) return;
+    if (opts.beforeCover && *opts.beforeCover) {
+        if (&o == opts.cover) {
+            *opts.beforeCover = false;
+        } else if (!containsObject(o, *opts.cover)) {
+            return;
+        }
+    }
     const Matrix outer = o.matrix().then(parent);
     const Matrix m = o.contentToParent().then(parent);
     if (!drawable(m)) return;
@@ -372,6 +384,30 @@ std::vector<Rectangle> Renderer::merge(std::vector<Rectangle> rects, const Recta
     return out;
 }
 
+namespace {
+
+/// The last object in paint order that promises to be opaque and whose drawing, as last drawn, holds
+/// the whole area, on a road from the stage drawn plainly (visible, fully opaque, no mask, filter,
+/// blend or colour change); none when there is no such object.
+void findCover(const DisplayObject& o, const Rectangle& area, const DisplayObject*& found) {
+    if (!o.visible() || o.isMask() || o.alpha() < 1 || !o.colorTransform().isIdentity() || o.mask() ||
+        !o.filters().empty() || !plainBlend(o.blendMode()))
+        return;
+    if (o.opaqueCover() && o.drawnHolds(area)) found = &o;
+    // A kept picture is drawn whole: nothing inside it can stand for the cover.
+    if (o.cacheAsBitmap()) return;
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children()) findCover(*child, area, found);
+}
+
+}  // namespace
+
+const DisplayObject* Renderer::coverOf(const Stage& stage, const Rectangle& area) {
+    const DisplayObject* found = nullptr;
+    for (const auto& child : stage.children()) findCover(*child, area, found);
+    return found;
+}
+
 Renderer::FrameStats Renderer::renderFrame(Stage& stage) {
     const int w = stage.stageWidth(), h = stage.stageHeight();
     if (!surface_ || cairo_image_surface_get_width(surface_) != w ||
@@ -406,6 +442,8 @@ Renderer::FrameStats Renderer::renderFrame(Stage& stage) {
     opts.stage = &stage;
     opts.cull = &box;
     opts.keepPictures = true;
+    bool beforeCover = true;
+    if ((opts.cover = coverOf(stage, box))) opts.beforeCover = &beforeCover;
     for (const auto& child : stage.children()) drawNode(cr, *child, Matrix(), ColorTransform(), opts, false);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);

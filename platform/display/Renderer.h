@@ -55,6 +55,8 @@ class Renderer {
 
   private:
     struct Options;
+    /// The opaque object that covers the area, drawn last of such, or none.
+    static const DisplayObject* coverOf(const Stage& stage, const Rectangle& area);
     static void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& parent,
                          const ColorTransform& parentCt, const Options& opts, bool root);
     static void drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,

@@ -57,7 +57,7 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         // opponents at the sides. Played cards make a cross right of the pile.
         if (seat == "south") {
             s.avatar = P(1030, 538);
-            s.discard = P(600, twoPlayers ? 372 : 392);
+            s.discard = P(600, 364);
             s.balloon = P(1030, 444);
             s.sign = P(1074, 494);
             s.score = P(1030, 436);
@@ -115,7 +115,7 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
     s.handScale = 0.4;
     if (seat == "south") {
         s.avatar = P(104, 905 + low);
-        s.discard = P(320, (twoPlayers ? 570 : 598) + mid);
+        s.discard = P(320, (twoPlayers ? 496 : 478) + mid);
         s.balloon = P(104, 818 + low);
         s.sign = P(147, 862 + low);
         s.score = P(220, 905 + low);
@@ -124,7 +124,7 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.call = P(240, 745 + low);
     } else if (seat == "north") {
         s.avatar = P(320, 150);
-        s.discard = P(320, (twoPlayers ? 430 : 402) + mid);
+        s.discard = P(320, (twoPlayers ? 340 : 330) + mid);
         for (int i = 0; i < 3; ++i) s.hand[i] = P(414 + 40 * i, 154);
         s.handRotation[0] = -6;
         s.handRotation[2] = 6;
@@ -137,7 +137,7 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.call = P(320, 276);
     } else if (seat == "west") {
         s.avatar = P(104, 440 + side);
-        s.discard = P(224, 500 + mid);
+        s.discard = P(224, 420 + mid);
         for (int i = 0; i < 3; ++i) {
             s.hand[i] = P(104, 522 + 27 * i + side);
             s.handRotation[i] = 84 + 6 * i;
@@ -151,7 +151,7 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.call = P(220, 430 + side);
     } else {
         s.avatar = P(536, 440 + side);
-        s.discard = P(416, 500 + mid);
+        s.discard = P(416, 420 + mid);
         for (int i = 0; i < 3; ++i) {
             s.hand[i] = P(536, 522 + 27 * i + side);
             s.handRotation[i] = -84 - 6 * i;
@@ -184,16 +184,16 @@ Rectangle playZone(Layout l) {
         case Layout::Landscape:
             return {432, 134, 336, 322};
         case Layout::Portrait:
-            return {146, 318, 348, 370};
+            return {146, 262, 348, 340};
         case Layout::PortraitAds:
-            return {146, 290, 348, 332};
+            return {146, 222, 348, 340};
     }
     return {};
 }
 
 PileSpots pileSpots(Layout l) {
     if (isLand(l))
-        return {{300, 246}, {372, 246}, 0.5, {226, 160, 222, 176}, {256, 14}, {300, 186}, {620, 448}};
+        return {{300, 246}, {372, 246}, 0.5, {226, 160, 222, 176}, {256, 14}, {300, 186}, {660, 448}};
     const double up = l == Layout::PortraitAds ? -50 : 0;
     const double low = l == Layout::PortraitAds ? -80 : 0;
     return {{96, 300 + up}, {170, 300 + up}, 0.5, {26, 214 + up, 222, 172}, {398, 214},
@@ -210,9 +210,11 @@ HandSpots handSpots(Layout l) {
         h.card[1] = P(291.6, 205.85);
         h.card[2] = P(413.05, 205.85);
         h.cardScale = 0.72;
+        // Waiting, the cards keep their playing places, a little smaller: a card put back from a
+        // drop returns to where it rested.
         for (int i = 0; i < 3; ++i) {
             h.mini[i] = P(96 + 86 * i, 222);
-            h.idle[i] = P(166 + 114 * i, 224);
+            h.idle[i] = h.card[i];
         }
         h.miniScale = 0.5;
         h.idleScale = 0.66;
@@ -222,7 +224,8 @@ HandSpots handSpots(Layout l) {
         h.trucoButton = P(506, 146);
         // Three answers centred on the screen, 143 apart as the fixed pair (447, 590).
         for (int i = 0; i < 3; ++i) h.answerRow[i] = P(375.5 + 143 * i, 150);
-        h.prompt = P(568.5, 104);
+        // Just above the answers, clear of the user's card on the table.
+        h.prompt = P(568.5, 146);
         h.parking = P(506, 700);
         h.signs = P(0, 46);
         h.dialog = P(472, 86);
@@ -244,7 +247,8 @@ HandSpots handSpots(Layout l) {
     // The row of answers: 199 apart as the fixed pair (-185, 14), whose middle is the screen's.
     for (int i = 0; i < 3; ++i) h.answerRow[i] = P(-285 + 199 * i, 730 + low);
     h.trucoButton = h.answerRow[2];
-    h.prompt = P(320, 688 + low);
+    // Just above the answers, clear of the user's card on the table.
+    h.prompt = P(320, 716 + low);
     h.parking = P(113, 1400);
     h.signs = P(116, 1041 + low);
     h.dialog = P(20, 626 + low);

@@ -86,6 +86,11 @@ class TrucoGameScreen : public GameScreen {
                             const std::string& avatarObject = "");
     static std::string getPlayName(int playLevel);
     void setTrucoPanelText();
+    /// The dialog's label of a call key ("trucar", "envido", "contraFlor" ...), read at construction.
+    std::string trucoEspanholText(const std::string& key) const;
+    /// The hand panel shows a landscape frame; a "portrait_ads" frame.
+    bool isPlayerHandLandscapeFrame() const;
+    bool isPlayerHandPortraitAdFrame() const;
 
     // ---------------------------------------------------------------- call buttons
     void sendTrucoChoice(const std::string& choice);
@@ -103,6 +108,24 @@ class TrucoGameScreen : public GameScreen {
     void onRunawayTime();
     void setTrucoBtnText();
     void updateTrucoButton();
+    /// The presses of the truco, accept and run buttons (the hand panel's, or the Spanish dialog's
+    /// `button`); each answers when the button's press animation ends.
+    void onTrucoButtonPressed(const pf::MovieClipPtr& button = nullptr);
+    void onAcceptButtonPressed(const pf::MovieClipPtr& button = nullptr);
+    void onRunawayButtonPressed(const pf::MovieClipPtr& button = nullptr);
+    /// The Spanish envido and flor presses with their call code.
+    void handleEnvido(int code, const pf::MovieClipPtr& button = nullptr);
+    void handleFlor(int code, const pf::MovieClipPtr& button = nullptr);
+    /// Moves the truco, accept and run buttons out of view; they take no taps there.
+    void parkTrucoButtons();
+    /// The truco button's label for a level (paulista 3 "6+", mineiro 10 "12+" ...); with the English
+    /// forms the first call reads "3+" (paulista) or "4+" (mineiro) in English.
+    void setTrucoLabel(unsigned level, bool englishForms);
+    /// The user's cards as dealt: those in hand and those already played in this round.
+    std::vector<std::shared_ptr<Card>> getPlayerStartHand() const;
+    /// The user's envido and flor points, worked out from the starting hand.
+    unsigned calculateEnvidoValue();
+    unsigned calculateFlorValue();
 
     // ---------------------------------------------------------------- hand and card play
     void createDeck(bool refresh = false);
@@ -155,28 +178,60 @@ class TrucoGameScreen : public GameScreen {
     std::string pieceIdOf(const Card& card) const;
 
     // ---------------------------------------------------------------- calls shown, manilhas, signs
+    /// A truco call or raise: `askTruco` at once, the rest as a queued step (trucoCalledTimeline).
     void trucoCalled(int level, bool opponent, const std::string& nick, int callId = 0);
+    void trucoCalledTimeline(int level, bool opponent, const std::string& nick, int callId = 0);
     void envidoCalled(int level, bool calledByOponent, const std::string& nick, int points = -1);
+    void envidoCalledTimeline(int level, bool calledByOponent, const std::string& nick, int points = -1);
     void florCalled(int level, bool calledByOponent, const std::string& nick, int points = -1);
+    void florCalledTimeline(int level, bool calledByOponent, const std::string& nick, int points = -1);
     void trucoAnswered(const std::string& answer, const std::string& nick = "");
     void envidoOrFlorAnswered(const std::string& answer, const std::string& nick = "");
     void trucoAccepted(int value, bool didMyTeamAskForTruco = false);
+    /// The accepted animation with its standard end (acceptAnimCallback).
     void trucoAcceptAnim(bool didMyTeamAskForTruco = false);
+    /// The accepted animation with another end action (the envido and flor results end it with
+    /// clearAcceptAnim alone).
+    void trucoAcceptAnim(bool didMyTeamAskForTruco, std::function<void()> callback);
     void trucoRunAnim(bool didMyTeamAskForTruco = false);
     void runawayTruco(bool didMyTeamAskForTruco = false);
     void updateScore(int team1, int team2, int handValue);
     void showVira(const std::string& card);
+    void updateManilhasTruco();
     void updateManilhasTrucoMineiro();
     void refreshManilhasTrucoMineiro();
     void updateManilhasTrucoEspanhol();
     void refreshManilhasTrucoEspanhol();
     void elevenHand(bool opponent);
+    /// The user's team decides its hand of eleven: the answer buttons and the decision timer.
+    void elevenHandSetup();
     void elevenHandAccepted(bool opponent);
     void setElevenHand(bool eleven = true);
     void signsMappingAcquired(const pf::ListPtr& signs);
     void playerSign(const std::string& position, int sign);
-    void showAnswerTrucoButtons();
+    /// The user's side must answer a truco call: the answer buttons, the small cards, the loop.
+    void showAnswerTrucoButtons(const std::string& playerName = "");
+    /// The accepted clip leaves; the tutorial may step on and saving is allowed again.
     void clearAcceptAnim();
+    /// The signs panel of the hand panel's current frame; the other two are hidden.
+    pf::MovieClipPtr getSmilePanel();
+    /// Opens the signs panel when it is closed and closes it when it is open.
+    void smilePanelClicked(const pf::DisplayObjectPtr& closeButton = nullptr);
+    /// The call animations raise the stage's frame rate to this while they play.
+    static constexpr double CALL_ANIMATION_FPS = 30;
+    /// How long a truco, envido or flor call clip shows.
+    static constexpr double CALL_ANIMATION_S = 1.8;
+    /// The voice of a truco call (paulista and mineiro) and of a Spanish truco call.
+    static std::string trucoCallVoice(int level);
+    static std::string spanishTrucoCallVoice(int level);
+    static std::string envidoCallSound(int level);
+    static std::string florCallSound(int level);
+    /// The sound of a truco, envido or flor answer by the seat; none for a raise.
+    static std::string answerSound(const std::string& answer, const std::string& seat);
+    /// The frame of `trucoCall` for a level, without the seat; empty for a level without one.
+    std::string trucoCallFrame(int level) const;
+    /// The paulista manilha's text for the vira's value.
+    static std::string paulistaManilhaText(int viraValue, bool spanishSuited);
 
     // ---------------------------------------------------------------- turns, timers, end of hand and game
     void setCurrentPlayer(const std::string& position) override;
@@ -225,11 +280,53 @@ class TrucoGameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- tutorial and bot reactions
     void setShowTutorial(bool isEnabled) { tutorialEnabled = isEnabled; }
+    /// Opens the overlay when the switch is on and none was opened at this table (the user's turn).
     void showTutorial(bool needShowIronHand = false);
+    void showTutorialTrucoEspanhol();
+    void nextTutorialFrameEspanhol() {}
     void attemptReactionRun();
     void attemptReactionTrump();
     void attemptReactionZap();
+    /// The next and yes controls.
+    void continueTutorial();
     void exitTutorial(pf::Event* e = nullptr) override;
+    /// Ends the tutorial (completed when a tap closes it, skipped otherwise) and replaces the table.
+    void closeTutorial(pf::Event* e = nullptr);
+    void initTutorialScreen();
+    /// One step of the tutorial.
+    void nextTutorialFrame();
+    void showIronHandTutorial();
+    /// Closes this table and opens a fresh one of the same kind, whose game is no tutorial.
+    void reinitGameScreen();
+    // What the other concerns tell the tutorial.
+    /// The user's turn has begun and the cards are playable.
+    void tutorialOnUserTurn();
+    /// The truco button was pressed (and is not blocked); the cards are already unplayable.
+    void tutorialTrucoButtonPressed();
+    /// A card was played (sent).
+    void tutorialOnCardPlayed();
+    /// A hidden play while an overlay exists is refused with the lesson's message: true then.
+    bool tutorialRefusesHiddenPlay();
+    /// The answer timers of a call have started.
+    void tutorialOnCallTimer();
+    /// A run while the tutorial waits for the end of the game is refused with the lesson's
+    /// message: true then.
+    bool tutorialRefusesRun();
+    /// The end of a game the tutorial waits for: its last page shows instead of the end-of-match
+    /// screen; true then.
+    bool tutorialHoldsEndGame();
+    /// The page (1 to 22) of an overlay frame, and the first frame of a layout's copy.
+    static int tutorialPage(int frame) { return (frame - 1) % TUTORIAL_PAGES + 1; }
+    static constexpr int TUTORIAL_PAGES = 22;
+    /// The copy (1 to 5) of the overlay's pages for this screen and user.
+    int tutorialCopy() const;
+    /// The overlay's symbol for the game type.
+    static std::string tutorialSymbol(const std::string& gameType);
+    static const std::vector<std::string>& oppReactionsZap();
+    static const std::vector<std::string>& oppReactionsTrump();
+    static const std::vector<std::string>& partnerReactionsZap();
+    static const std::vector<std::string>& partnerReactionsTrump();
+    static const std::vector<std::string>& userRunsFromTruco();
 
     // ================================================================ state
     bool loadGame = false;
@@ -314,6 +411,70 @@ class TrucoGameScreen : public GameScreen {
   protected:
     void buildTable() override;
 
+  private:  // set-up and call buttons
+    /// One button of the Spanish dialog: its label key, text field, background and icon frames, press.
+    struct SpanishButton {
+        std::string label;
+        std::string textType;
+        std::string bgColor;
+        std::string icon;
+        std::function<void(const pf::MovieClipPtr&)> press;
+    };
+    void setUpTableParts();
+    void setUpPanelsAndHints();
+    void setUpSeats();
+    void setUpSignsPanel();
+    void wireSignsPanelClose(const pf::MovieClipPtr& panel);
+    void runGauchoAnim(int playLevel, const pf::MovieClipPtr& dialog);
+    void hidePlayResults();
+    void showButtonsOfFrame(const std::string& frame);
+    void listenToTap(const pf::MovieClipPtr& button, std::function<void()> fn);
+    void stopListeningToTap(const pf::MovieClipPtr& button);
+    void setCardsNeedTakeAction(bool on);
+    void onPlayerCalledTruco();
+    void accept(bool pressed);
+    /// The other team's truco call waits for the user's answer, not given yet.
+    bool trucoAnswerDue() const;
+    void handleContest(bool flor, int code, const pf::MovieClipPtr& button);
+    void playPress(const pf::MovieClipPtr& button, bool spanish, std::function<void()> onEnd);
+    void releaseUserCards();
+    void enableUserCards();
+    // The Spanish dialog's groups; each answers whether it set buttons.
+    bool showFlorButtons(const std::string& playerName);
+    bool showFlorAnswerButtons(const std::string& playerName);
+    bool showEnvidoButtons(const std::string& playerName);
+    /// The answers to the other team's envido (or flor) call at that level.
+    void showContestAnswer(bool flor, unsigned level, const std::string& playerName);
+    bool showTrucoButtonEspanhol(bool isAnswer, const std::string& playerName);
+    void showSpanishDialog();
+    void hideSpanishDialog();
+    void clearButtonCallbacks();
+    void setupButton(const pf::MovieClipPtr& button, const std::string& text, const std::string& textType,
+                     const std::string& bgColor, const std::string& icon,
+                     std::function<void(const pf::MovieClipPtr&)> callback);
+    void setupButtonGroup(const std::vector<SpanishButton>& buttons);
+    SpanishButton trucoCallButton(const std::string& label, const std::string& icon);
+    SpanishButton acceptTrucoButton();
+    SpanishButton refuseTrucoButton();
+    /// An envido (or with flor, a flor) button of the call code, or its accept or refuse.
+    SpanishButton contestButton(bool flor, int code);
+    std::map<std::string, std::vector<std::shared_ptr<Card>>> getHandSuitsCount();
+    static std::vector<int> getCardValues(const std::vector<std::shared_ptr<Card>>& cards);
+
+    std::map<std::string, std::string> trucoEspanholTexts;
+    /// Dialog button to the tap handler registered on it.
+    std::map<const pf::DisplayObject*, std::pair<std::weak_ptr<pf::DisplayObject>, pf::ListenerId>>
+        buttonEspanholCallbackMap;
+    /// The truco, accept and run buttons' tap handlers while they are placed.
+    std::map<const pf::DisplayObject*, std::pair<std::weak_ptr<pf::DisplayObject>, pf::ListenerId>>
+        realButtonTaps_;
+    /// The user's cards answering a touch with "trucoNeedTakeAction" while a call must be answered.
+    std::map<const Card*, std::pair<std::weak_ptr<Card>, pf::ListenerId>> needTakeActionTaps_;
+    pf::ListenerId signsCloseTap_ = 0;
+    std::weak_ptr<pf::DisplayObject> signsCloseButton_;
+    /// The user's side has answered the truco call now pending; no answer is offered again.
+    bool trucoAnswerSent_ = false;
+
   private:  // hand and card play, turns and timers
     /// The seat's deal target for its card number n (none past the third).
     pf::DisplayObjectPtr handMark(const std::string& seat, size_t n) const;
@@ -374,6 +535,67 @@ class TrucoGameScreen : public GameScreen {
     static void addCallMethods(pf::MethodTable& t);
     static void addTurnMethods(pf::MethodTable& t);
     static void addTutorialMethods(pf::MethodTable& t);
+
+  private:  // calls shown, manilhas, signs; the tutorial
+    /// A delayed call of `delay` seconds on the table queue.
+    void queueCallStep(double delay, std::function<void()> fn);
+    /// Shows a call clip on the animation layer at the call animations' frame rate; after
+    /// CALL_ANIMATION_S it leaves, the rate comes back once no call clip shows, and `then` runs.
+    void showCallClip(const pf::MovieClipPtr& clip, std::function<void()> then);
+    /// An envido (flor false) or flor call, as envidoCalledTimeline and florCalledTimeline show it.
+    void contestCalledTimeline(bool flor, int level, bool calledByOponent, const std::string& nick,
+                               int points);
+    /// The frame of `envidoCall` or `florCall` for a level and the caller's seat; empty for none.
+    static std::string contestCallFrame(bool flor, int level, const std::string& seat);
+    /// The end of a truco call's clip.
+    void endTrucoAnimation(int level, bool opponent, const std::string& playerName);
+    /// The answer layout: in landscape the cards go to their small places and the hand panel shows
+    /// as they arrive; in portrait it shows at once.
+    void showSmallCards();
+    /// The answer balloon of a seat: frame 1 accept, 2 run.
+    void showAnswerBallon(const std::string& seat, int frame);
+    /// The accepted or run-away banner in `slot` replaced by a new clip of the symbol, on its
+    /// orientation's frame.
+    pf::MovieClipPtr replaceBanner(pf::MovieClipPtr& slot, const std::string& symbol);
+    /// The banner of `slot` on the animation layer, its `anim` played once; `end` runs when it
+    /// ends while it is still the banner of `slot`.
+    void playBanner(pf::MovieClipPtr& slot, std::function<void()> end);
+    void acceptAnimCallback();
+    void runAnimCallback();
+    /// The truco button's label for a called level (no English forms).
+    void setCalledTrucoLabel(int level);
+    /// The manilhas panel's suits and texts; `spanishSuited` picks the suit frames and colours.
+    void drawManilhas(const std::vector<std::string>& suits, const std::vector<std::string>& texts,
+                      bool spanishSuited);
+    void showManilhasPanelBySwitch();
+    /// The hints switch as stored for the game type.
+    bool storedHintsOn() const;
+    void smileClicked(int panel);
+    void disableOwnCards();
+    void enableOwnCards();
+    /// Places a tap handler on a clip, replacing the one this concern put there before.
+    void onTap(const pf::DisplayObjectPtr& obj, std::function<void(pf::Event&)> fn);
+    void offTap(const pf::DisplayObjectPtr& obj);
+    pf::DisplayObjectPtr tutorialChild(const std::string& name) const;
+    /// The overlay just made, on the frame, on the GUI layer.
+    void openTutorialOverlay(int frame);
+    /// Takes the overlay off the display and keeps it, so that no other opens at this table.
+    void endTutorialInPlace();
+    /// Translates the overlay and binds its leave control.
+    void refreshTutorialControls();
+    /// The page rules of the overlay's current frame.
+    void applyTutorialPage();
+    void showTutorialOverlay();
+    void hideTutorialOverlay();
+    bool isUserTeamSeat(const std::string& seat) const;
+    // Steps of the call buttons' concern that these calls need.
+    /// The user's envido and flor points from the user's cards.
+    int userEnvidoPoints();
+    int userFlorPoints();
+
+    /// Call clips on show that hold the raised frame rate.
+    int callClipsShowing_ = 0;
+    std::map<const pf::DisplayObject*, pf::ListenerId> taps_;
 };
 
 }  // namespace zt

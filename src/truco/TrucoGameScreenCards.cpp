@@ -721,15 +721,14 @@ bool TrucoGameScreen::onPlayCard(pf::Event* e) {
     if (!askTruco && !hiddenFirstRound) {
         if (!localSystem) showLoadingIcon(e);
         if (currentTurn != 0 && card->fliped() && !(iron && isTreino())) {
-            if (tutorial)
-                showTutorial();
-            else
-                hideCard(card);
+            // The tutorial teaches face-up play: its alert replaces the hide request.
+            if (!tutorialRefusesHiddenPlay()) hideCard(card);
         }
         propagateMethod("trucoPlay", pf::List::make({pf::Value(pieceIdOf(*card))}));
         showPlayAndHideHelp(false);
         canPlayCard = false;
         flippedWithFlipButton = false;
+        tutorialOnCardPlayed();
         return true;
     }
     if (inTruco) {
@@ -780,7 +779,7 @@ void TrucoGameScreen::changeCardsToFrenchCards(pf::Event*) {
     const std::string rest = withoutDeckLetter(stored);
     if (stored.empty() || rest == Card::ESPANHOL || rest == Card::CONQUIAN)
         changeCardTypeBySelection(std::string(Card::TRADICIONAL) + "a");
-    showTutorial();
+    nextTutorialFrame();
 }
 
 void TrucoGameScreen::changeCardsToSpanishCards(pf::Event*) {
@@ -790,7 +789,7 @@ void TrucoGameScreen::changeCardsToSpanishCards(pf::Event*) {
     const std::string rest = withoutDeckLetter(stored);
     if (stored.empty() || (rest != Card::ESPANHOL && rest != Card::CONQUIAN))
         changeCardTypeBySelection(std::string(Card::ESPANHOL) + "a");
-    showTutorial();
+    nextTutorialFrame();
 }
 
 void TrucoGameScreen::changeCardTypeBySelection(const std::string& style) {

@@ -143,6 +143,7 @@ void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
         queueStep(0.1, [this] { vibrateAndSound(); });
         if (isEspanhol() && (canPlayEnvido() || canPlayFlor())) setupCardMark();
         canPlayCard = true;
+        tutorialOnUserTurn();
     }
     if (mine && !(isInElevenHand && currentTurn == 0)) {
         changePlayerHandFrameTo("1", true);
@@ -268,6 +269,7 @@ void TrucoGameScreen::trucoCalledPlayTimerImpl(bool opponent) {
     const auto& calling = opponent ? otherSeats : mineSeats;
     for (const auto& seat : calling) stopPlayTime(seat);
     for (const auto& seat : answering) show(glowOf(getSeatAvatar(seat)), true);
+    tutorialOnCallTimer();
     if (!isAutomaticPlayEnabled()) return;
     for (const auto& seat : answering) {
         auto light = getPlayerLight(seat);
@@ -722,10 +724,8 @@ void TrucoGameScreen::continueAfterAd() {
 // ================================================================ the end of the match
 
 void TrucoGameScreen::endGame(const pf::MapPtr& gameInfo) {
-    if (waintingPlayerWinTutorial) {
-        showTutorial();
-        return;
-    }
+    // The tutorial's last page takes the end-of-match screen's place.
+    if (tutorialHoldsEndGame()) return;
     double delay = 2;
     if (roomType == "RANKEADAPRO" && getExtraAnimation()) {
         const auto points = boardScores();

@@ -27,13 +27,7 @@ void seatAll(ShotContext& c, bool twoSeats) {
 TableShots trucoShots(const std::string& name, const std::string& gameType, bool twoSeats) {
     TableShots s;
     s.table = name;
-    s.open = [gameType](TableStage& stage) {
-        // The table's own clips, registered as the app registers them, and the games with portrait
-        // tables as the app reads them from its configuration.
-        TrucoClips::registerAll();
-        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games");
-        return stage.open<TrucoGameScreen>(gameType, "GALERA");
-    };
+    s.open = trucoOpener(gameType);
     s.shots = {
         {"built", "the Truco table as it is built: the felt and the user seated at south",
          [](ShotContext& c) {
@@ -54,6 +48,16 @@ TableShots trucoShots(const std::string& name, const std::string& gameType, bool
 }
 
 }  // namespace
+
+std::function<std::shared_ptr<GameScreen>(TableStage&)> trucoOpener(const std::string& gameType) {
+    return [gameType](TableStage& stage) {
+        // The table's own clips, registered as the app registers them, and the games with portrait
+        // tables as the app reads them from its configuration.
+        TrucoClips::registerAll();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games");
+        return stage.open<TrucoGameScreen>(gameType, "GALERA");
+    };
+}
 
 std::vector<TableShots> trucoTableShots() {
     return {trucoShots("truco4", "TRUCO", false), trucoShots("truco2", "TRUCOMANO", true)};

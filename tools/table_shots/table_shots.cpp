@@ -23,6 +23,10 @@ namespace {
 std::vector<TableShots> tables() {
     std::vector<TableShots> all = {standInTableShots()};
     for (auto& truco : trucoTableShots()) all.push_back(std::move(truco));
+    all.push_back(trucoCallsTableShots());
+    all.push_back(trucoSpanishCallsTableShots());
+    for (auto& t : trucoSetUpShots()) all.push_back(std::move(t));
+    for (auto& t : trucoHandShots()) all.push_back(std::move(t));
     return all;
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/account/AccountSeams.h"
 #include "graphics/account/LoginClips.h"
 #include "graphics/app/ServiceSeams.h"
+#include "graphics/chat/ChatSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/screen/ServiceViews.h"
@@ -42,6 +43,7 @@ void AppStart::installSeams() {
     GameMenuSeams::install();
     TableEndSeams::install();
     TrucoSeams::install();
+    ChatSeams::install();
     ServiceSeams::install();
 }
 

@@ -362,14 +362,18 @@ CardArtClipPtr CardPartArt::cardMeldMark() {
 }
 
 CardArtClipPtr CardPartArt::cardPoints() {
-    auto mc = std::make_shared<CardArtClip>(1, std::vector<pf::FrameLabel>{}, [](CardArtClip& c, int) {
+    // The envido (green) and flor (magenta) badges; "_up" stands at the top corner of a played card.
+    std::vector<pf::FrameLabel> labels = {{"green", 1}, {"green_up", 2}, {"magenta", 3}, {"magenta_up", 4}};
+    auto mc = std::make_shared<CardArtClip>(4, labels, [](CardArtClip& c, int f) {
         c.graphics().clear();
-        c.graphics().beginFill(0x2D3142);
-        c.graphics().drawCircle(50, 84, 21);
+        c.graphics().beginFill(f <= 2 ? 0x27AE60 : 0xC2185B);
+        c.graphics().drawCircle(50, f % 2 == 0 ? -84 : 84, 21);
         c.graphics().endFill();
     });
     mc->setName("cardPoints");
-    mc->addChild(badgeText("pts", 18, 28, 71, 44, 28));
+    auto pts = badgeText("pts", 18, 28, 71, 44, 28);
+    mc->placeChild(pts, 1, 4);
+    for (int f = 1; f <= 4; ++f) mc->setKeyframe(pts.get(), f, {.y = f % 2 == 0 ? -97.0 : 71.0});
     return mc;
 }
 

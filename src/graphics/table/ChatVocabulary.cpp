@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/util/ExternalMovieArt.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -329,17 +330,8 @@ const std::vector<std::string>& ChatVocabulary::validPremadeMsg() {
 }
 
 const std::vector<std::string>& ChatVocabulary::reactionNames() {
-    static const std::vector<std::string> names = {
-        "angry",          "love",         "duck",         "facepalm",   "cry",           "rich",
-        "frank",          "dracula",      "witch",        "eyes",       "gnomad",        "grinch",
-        "blinkat",        "byebye",       "confeti",      "ironicclap", "shinyrabbit",   "eggrabbit",
-        "wonkawins",      "frogkiss",     "chicken",      "waitting",   "psiuu",         "catballoon",
-        "evilduck",       "xablau",       "cryingskull",  "santazap",   "catnana",       "homerbush",
-        "confusedwizard", "mathlady",     "keepitsimple", "like",       "catscream",     "vexadecopas1",
-        "vexadecopas2",   "vexadecopas3", "yellowcard",   "redcard",    "flagbrasil",    "flaguk",
-        "flaggermany",    "flagusa",      "flagitaly",    "flagfrance", "flagargentina", "flagmexico",
-        "flagportugal",   "flagspain"};
-    return names;
+    // The reactions movie's frame labels are the reactions' names, in id order.
+    return ExternalMovieArt::reactionNames();
 }
 
 bool ChatVocabulary::isValidEmoji(const std::string& line) {

@@ -185,12 +185,21 @@ MovieClipPtr reactionAnimation(int id) {
     return mc;
 }
 
-/// One frame per reaction, labelled with its name, frame number = reaction id.
+/// One frame per reaction, labelled with its name, frame number = reaction id; each frame's
+/// animation (`reaction`) is drawn when the frame is first shown.
 MovieClipPtr reactionClip(const std::string& name) {
     const auto& names = ExternalMovieArt::reactionNames();
     auto mc = clip(name, static_cast<int>(names.size()));
     for (size_t i = 0; i < names.size(); ++i) mc->addLabel(names[i], static_cast<int>(i) + 1);
-    for (int f = 1; f <= mc->totalFrames(); ++f) mc->placeChild(reactionAnimation(f - 1), f, f);
+    MovieClip* raw = mc.get();
+    auto built = std::make_shared<std::vector<bool>>(names.size() + 1, false);
+    auto build = [raw, built](int f) {
+        if ((*built)[static_cast<size_t>(f)]) return;
+        (*built)[static_cast<size_t>(f)] = true;
+        raw->placeChild(reactionAnimation(f - 1), f, f);
+    };
+    for (int f = 1; f <= mc->totalFrames(); ++f) mc->addFrameScript(f, [build, f] { build(f); });
+    build(1);
     addItemMarks(*mc, "vipBlock");
     mc->gotoAndStop(1);
     return mc;
@@ -248,8 +257,8 @@ MovieClipPtr priceButton() {
 
 /// The page bar of chat panels: `pages` with a frame per page count and the two arrows.
 void pageBar(DisplayObjectContainer& parent, double cx, double y) {
-    auto pages = clip("pages", 5);
-    for (int count = 1; count <= 5; ++count) {
+    auto pages = clip("pages", 7);
+    for (int count = 1; count <= 7; ++count) {
         pages->addLabel("pages_" + std::to_string(count), count);
         for (int p = 0; p < count; ++p) {
             auto dot = clip("page" + std::to_string(p), 2);
@@ -261,7 +270,7 @@ void pageBar(DisplayObjectContainer& parent, double cx, double y) {
                 dot->placeChild(s, f, f);
             }
             dot->gotoAndStop(p == 0 ? 2 : 1);
-            dot->setX((p - (count - 1) / 2.0) * 24);
+            dot->setX((p - (count - 1) / 2.0) * 22);
             pages->placeChild(dot, count, count);
         }
     }
@@ -282,7 +291,7 @@ void pageBar(DisplayObjectContainer& parent, double cx, double y) {
         }
         arrow->gotoAndStop(1);
         arrow->setButtonMode(true);
-        arrow->setX(cx + dir * 110);
+        arrow->setX(cx + dir * 130);
         arrow->setY(y);
         parent.addChild(arrow);
     }
@@ -452,6 +461,25 @@ DisplayObjectPtr storeTile(const std::string& symbolName,
     return mc;
 }
 
+/// A coin that rises and fades over 12 frames, with its caption `btnText` holding `text`.
+MovieClipPtr coinRise(const std::string& name) {
+    auto mc = clip(name, 12);
+    for (int f = 1; f <= 12; ++f) {
+        auto c = ClipArt::coin(20);
+        c->setY(-f * 4.0);
+        c->setAlpha(1 - f / 14.0);
+        mc->placeChild(c, f, f);
+    }
+    auto caption = std::make_shared<Sprite>();
+    caption->setName("btnText");
+    auto t = ClipArt::text("text", "", 18, ClipArt::POSITIVE, true, "center", 240, 28);
+    t->setX(-120);
+    t->setY(-84);
+    caption->addChild(t);
+    mc->addChild(caption);
+    return mc;
+}
+
 const std::vector<std::string>& itemDialogLabels() {
     static const std::vector<std::string> labels = {"item_preview_portrait_no_vip_store",
                                                     "item_preview_portrait_vip_store",
@@ -462,7 +490,9 @@ const std::vector<std::string>& itemDialogLabels() {
                                                     "item_preview_nocolor_landscape_no_vip_store",
                                                     "item_preview_nocolor_landscape_vip_store",
                                                     "item_preview_portrait_adquirido",
-                                                    "item_preview_landscape_adquirido"};
+                                                    "item_preview_landscape_adquirido",
+                                                    "item_preview_nocolor_portrait_no_vip_chat",
+                                                    "item_preview_nocolor_landscape_no_vip_chat"};
     return labels;
 }
 
@@ -477,8 +507,10 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
         const bool colours =
             label.find("nocolor") == std::string::npos && label.find("adquirido") == std::string::npos;
         const bool owned = label.find("adquirido") != std::string::npos;
+        // The chat's preview of an item not on sale: no price, no purchase, only the VIP note.
+        const bool chatOnly = label.find("_chat") != std::string::npos;
         const double W = land ? 1137 : 640, H = land ? 640 : 1137, pw = land ? 760 : 580,
-                     ph = land ? 540 : 800;
+                     ph = land ? 540 : (colours ? 800 : 660);
         const double px = (W - pw) / 2, py = (H - ph) / 2;
         auto place = [&](const DisplayObjectPtr& o) { mc->placeChild(o, f, f); };
         auto overlay = ClipArt::backdrop(W, H, 0.6);
@@ -499,39 +531,64 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             place(t);
         };
         text("title", 30, ClipArt::HEADER, true, py + 26, 46);
-        auto item = clip("item", 8);
-        for (int k = 1; k <= 8; ++k) {
+        auto item = clip("item", kind == 0 ? 8 : 2);
+        if (kind == 1) {
+            item->addLabel("reaction", 1);
             auto holder = std::make_shared<Sprite>();
             holder->addChild(ClipArt::roundRect(200, 200, 30, 0xF4F6FA));
-            if (kind == 1) {
-                auto r = reactionClip("selectionReaction");
-                r->setX(60);
-                r->setY(60);
-                holder->addChild(r);
-            } else if (kind == 2) {
-                auto e = emojiClip("emoji");
-                e->setX(60);
-                e->setY(60);
-                holder->addChild(e);
-                auto q = quickChatClip("quickchat");
-                q->setX(-10);
-                q->setY(150);
-                q->setVisible(false);
-                holder->addChild(q);
-            } else {
+            auto r = reactionClip("selectionReaction");
+            r->setX(60);
+            r->setY(60);
+            holder->addChild(r);
+            item->placeChild(holder, 1, 2);
+        } else if (kind == 2) {
+            item->addLabel("emoji", 1);
+            item->addLabel("quickchat", 2);
+            auto holder = std::make_shared<Sprite>();
+            holder->addChild(ClipArt::roundRect(200, 200, 30, 0xF4F6FA));
+            auto e = emojiClip("emoji");
+            e->setX(60);
+            e->setY(60);
+            holder->addChild(e);
+            item->placeChild(holder, 1, 1);
+            auto qHolder = std::make_shared<Sprite>();
+            auto q = quickChatClip("quickchat");
+            q->setX(-10);
+            q->setY(70);
+            qHolder->addChild(q);
+            item->placeChild(qHolder, 2, 2);
+        } else {
+            for (int k = 1; k <= 8; ++k) {
+                auto holder = std::make_shared<Sprite>();
+                holder->addChild(ClipArt::roundRect(200, 200, 30, 0xF4F6FA));
                 const auto& cat = ExternalMovieArt::avatarCategories()[static_cast<size_t>(k - 1)];
                 auto back = featureLayer("selectionBack", cat, 6, 6);
                 holder->addChild(back);
                 holder->addChild(featureLayer("selection" + cat, cat, 12, 6));
+                item->placeChild(holder, k, k);
             }
-            item->placeChild(holder, k, k);
         }
         item->gotoAndStop(1);
         item->setX(W / 2 - 100);
-        item->setY(py + 84);
+        // The chat items' dialogs lift the picture by 25 for users without the pass: room for it.
+        item->setY(py + (kind == 0 ? 84 : 110));
         place(item);
         text("msg", 20, Palette::TEXT, false, py + 296, 56);
         text("subText", 16, Palette::TEXT_MUTED, false, py + 354, 28);
+        if (kind != 0 && !owned && !chatOnly)
+            text("beVip", 18, ClipArt::shade(ClipArt::GOLD, 0.7), true, py + ph - 140, 28);
+        if (chatOnly) {
+            auto vipPill = ClipArt::button("vipNote", 300, 60, ClipArt::GOLD);
+            vipPill->setX(W / 2 - 150);
+            vipPill->setY(py + ph - 100);
+            vipPill->setMouseEnabled(false);
+            place(vipPill);
+            auto note = ClipArt::text("btnText", "", 22, ClipArt::HEADER, true, "center", 280, 34);
+            note->setX(W / 2 - 140);
+            note->setY(py + ph - 86);
+            note->setMouseEnabled(false);
+            place(note);
+        }
         if (colours) {
             auto colors = clip("colors", 1);
             for (int c = 0; c < 5; ++c) {
@@ -563,15 +620,25 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
                 place(arrow);
             }
         }
-        if (!owned) {
-            auto price = ClipArt::text("price", "", 24, ClipArt::SPECIAL, true, "center", 200, 34);
-            price->setX(W / 2 - 100);
-            price->setY(py + ph - 150);
-            place(price);
+        if (!owned && !chatOnly) {
             auto buy = ClipArt::button("buyButton", 260, 64, ClipArt::SPECIAL);
             buy->setX(W / 2 - 130);
             buy->setY(py + ph - 100);
             place(buy);
+            // The chat items show their price on the buy button, after a coin.
+            auto price = kind == 0 ? ClipArt::text("price", "", 24, ClipArt::SPECIAL, true, "center", 200, 34)
+                                   : ClipArt::text("price", "", 26, 0xFFFFFF, true, "center", 180, 36);
+            price->setX(kind == 0 ? W / 2 - 100 : W / 2 - 70);
+            price->setY(kind == 0 ? py + ph - 150 : py + ph - 86);
+            price->setMouseEnabled(false);
+            if (kind != 0) {
+                auto coin = ClipArt::coin(15);
+                coin->setX(W / 2 - 78);
+                coin->setY(py + ph - 68);
+                coin->setMouseEnabled(false);
+                place(coin);
+            }
+            place(price);
             auto confirm = ClipArt::button("confirmBuyButton", 260, 64, ClipArt::POSITIVE);
             confirm->setX(W / 2 - 130);
             confirm->setY(py + ph - 100);
@@ -582,15 +649,30 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             btn->setY(py + ph - 86);
             btn->setMouseEnabled(false);
             place(btn);
-            auto anim =
-                clip("purchaseAnimation", static_cast<int>(ExternalMovieArt::avatarCategories().size()));
-            for (size_t c = 0; c < ExternalMovieArt::avatarCategories().size(); ++c) {
-                anim->addLabel(ExternalMovieArt::avatarCategories()[c], static_cast<int>(c) + 1);
-                auto coin = ClipArt::coin(20);
-                coin->setName("coinToAnime");
-                anim->placeChild(coin, static_cast<int>(c) + 1, static_cast<int>(c) + 1);
+            MovieClipPtr anim;
+            if (kind == 2) {
+                // The coin animation of each kind, with its caption.
+                anim = clip("purchaseAnimation", 2);
+                anim->addLabel("emoji", 1);
+                anim->addLabel("quickchat", 2);
+                for (int k = 1; k <= 2; ++k) {
+                    auto coin = coinRise("coinToAnime");
+                    coin->gotoAndStop(1);
+                    anim->placeChild(coin, k, k);
+                }
+            } else if (kind == 1) {
+                anim = coinRise("purchaseAnimation");
+            } else {
+                anim =
+                    clip("purchaseAnimation", static_cast<int>(ExternalMovieArt::avatarCategories().size()));
+                for (size_t c = 0; c < ExternalMovieArt::avatarCategories().size(); ++c) {
+                    anim->addLabel(ExternalMovieArt::avatarCategories()[c], static_cast<int>(c) + 1);
+                    auto coin = ClipArt::coin(20);
+                    coin->setName("coinToAnime");
+                    anim->placeChild(coin, static_cast<int>(c) + 1, static_cast<int>(c) + 1);
+                }
+                anim->addChild(ClipArt::text("btnText", "", 18, 0xFFFFFF, true, "center"));
             }
-            anim->addChild(ClipArt::text("btnText", "", 18, 0xFFFFFF, true, "center"));
             anim->gotoAndStop(1);
             anim->setVisible(false);
             anim->setX(W / 2);
@@ -625,16 +707,38 @@ DisplayObjectPtr chatPanel(const std::string& symbolName, int frames, const std:
 }  // namespace
 
 const std::vector<std::string>& ExternalMovieArt::reactionNames() {
-    static const std::vector<std::string> names = {"clap", "laugh", "cry",  "angry", "love",
-                                                   "wow",  "like",  "fire", "sleep"};
+    // Frame n of the reaction clips is reaction id n, labelled with its name.
+    static const std::vector<std::string> names = {
+        "angry",          "love",         "duck",         "facepalm",   "cry",           "rich",
+        "frank",          "dracula",      "witch",        "eyes",       "gnomad",        "grinch",
+        "blinkat",        "byebye",       "confeti",      "ironicclap", "shinyrabbit",   "eggrabbit",
+        "wonkawins",      "frogkiss",     "chicken",      "waitting",   "psiuu",         "catballoon",
+        "evilduck",       "xablau",       "cryingskull",  "santazap",   "catnana",       "homerbush",
+        "confusedwizard", "mathlady",     "keepitsimple", "like",       "catscream",     "vexadecopas1",
+        "vexadecopas2",   "vexadecopas3", "yellowcard",   "redcard",    "flagbrasil",    "flaguk",
+        "flaggermany",    "flagusa",      "flagitaly",    "flagfrance", "flagargentina", "flagmexico",
+        "flagportugal",   "flagspain"};
     return names;
 }
 
 const std::vector<std::string>& ExternalMovieArt::quickChatKeys() {
-    static const std::vector<std::string> keys = {
-        "quickChatHello",    "quickChatGoodLuck", "quickChatWellPlayed", "quickChatThanks",
-        "quickChatSorry",    "quickChatHurry",    "quickChatWow",        "quickChatOops",
-        "quickChatGoodGame", "quickChatRematch",  "quickChatBye",        "quickChatHaha"};
+    // Frame n of the quick-chat clips is quick chat id n, labelled with its picker text key.
+    static const std::vector<std::string> keys = {"chatMsgTxtSleepy",       "chatMsgTxtTime",
+                                                  "chatMsgTxtBd",           "chatMsgTxtLol",
+                                                  "chatMsgTxtCongrats",     "chatMsgTxtSorry",
+                                                  "chatMsgTxtBt",           "chatMsgTxtHi",
+                                                  "chatMsgTxtAff",          "chatMsgTxtBn",
+                                                  "chatMsgTxtAhh",          "chatMsgTxtGood",
+                                                  "chatMsgTxtHalloweenBoo", "chatMsgTxtHalloweenNailIt",
+                                                  "chatMsgTxtChristmas",    "chatMsgTxtNewyear",
+                                                  "chatMsgTxtCarnaval10",   "chatMsgTxtDuck",
+                                                  "chatMsgTxtEaster",       "chatMsgTxtQuestion",
+                                                  "chatMsgTxtArgentina",    "chatMsgTxtBrazil",
+                                                  "chatMsgTxtFrance",       "chatMsgTxtGermany",
+                                                  "chatMsgTxtItaly",        "chatMsgTxtMexico",
+                                                  "chatMsgTxtPortugal",     "chatMsgTxtSpain",
+                                                  "chatMsgTxtUK",           "chatMsgTxtUSA",
+                                                  "chatMsgTxtTeam",         "chatMsgTxtTrophy"};
     return keys;
 }
 

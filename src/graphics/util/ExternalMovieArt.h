@@ -19,7 +19,7 @@ class ExternalMovieArt {
     /// The symbols of each movie, in the order of the movie table.
     static const std::vector<std::string>& symbolsOf(int movie);
 
-    static constexpr int EMOJI_COUNT = 30;
+    static constexpr int EMOJI_COUNT = 173;
     static const std::vector<std::string>& reactionNames();
     static const std::vector<std::string>& quickChatKeys();
     static const std::vector<std::string>& avatarCategories();

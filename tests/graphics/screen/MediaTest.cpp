@@ -175,7 +175,7 @@ TEST_F(MoviesTest, SymbolsHaveTheFramesLabelsAndChildrenTheScreensUse) {
     EXPECT_FALSE(emoji->isPlaying());
 
     auto reaction = L::getReactionsMovieClip();
-    EXPECT_GT(reaction->frameOfLabel("laugh"), 0);
+    EXPECT_GT(reaction->frameOfLabel("love"), 0);
     auto inner = reaction->getChild<pf::MovieClip>("reaction");
     ASSERT_NE(inner, nullptr);
     EXPECT_GT(inner->frameOfLabel("reactionPlaceHolder"), 0);
@@ -188,7 +188,7 @@ TEST_F(MoviesTest, SymbolsHaveTheFramesLabelsAndChildrenTheScreensUse) {
     EXPECT_NE(pages->getChildByName("page2"), nullptr);
 
     auto quick = L::getQuickChatLibMovieClip();
-    EXPECT_GT(quick->frameOfLabel("quickChatHello"), 0);
+    EXPECT_GT(quick->frameOfLabel("chatMsgTxtSleepy"), 0);
     EXPECT_NE(quick->getChildByName("desc"), nullptr);
 
     auto dialog = L::getDialogEmojiMovieClip();

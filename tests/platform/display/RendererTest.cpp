@@ -342,3 +342,32 @@ TEST_F(RenderTest, FlattenedAndBrokenDrawingsDoNotSpoilTheFrame) {
     EXPECT_EQ(child->mask(), nullptr);
     EXPECT_TRUE(traced("holds the object it would mask"));
 }
+
+TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatLiesUnderItAndStillDrawsWhatIsOnIt) {
+    // A busy background, an opaque panel over most of the stage, and a dot moving on the panel.
+    auto under = rect(0, 0, 200, 100, 0x00AA00);
+    stage().addChild(under);
+    auto panel = std::make_shared<Sprite>();
+    panel->addChild(rect(0, 0, 120, 100, 0x222222));
+    panel->setX(80);
+    panel->setOpaqueCover(true);
+    stage().addChild(panel);
+    auto dot = rect(100, 40, 10, 10, 0xFF0000);
+    stage().addChild(dot);
+    host.renderFrame();
+    for (int step = 1; step <= 6; ++step) {
+        dot->setX(100 + step * 10);
+        // Changes under the panel show nowhere; beside it they must.
+        under->setAlpha(step % 2 ? 0.5 : 1);
+        expectFrameMatchesSnapshot();
+    }
+    // The dot alone moves: the frame's area lies on the panel, and the picture is whole.
+    dot->setX(95);
+    expectFrameMatchesSnapshot();
+    EXPECT_EQ(at(96, 41), 0xFFFF0000u);
+    EXPECT_EQ(at(90, 10), 0xFF222222u);
+    // A panel that is not whole under the area is no cover: the background shows beside it.
+    panel->setX(150);
+    expectFrameMatchesSnapshot();
+    EXPECT_EQ(at(120, 10), 0xFF00AA00u);
+}

@@ -2,6 +2,7 @@
 // engine's bots, played by taps on the table, to the end-of-match screen;
 // online a whole hand against the fake server, every call in its order.
 #include "TrucoPlayFixture.h"
+#include "platform/loop/Trace.h"
 #include "support/FakeGameServer.h"
 #include "truco/offline/TrucoGame.h"
 
@@ -26,8 +27,60 @@ class MatchTest : public TrucoPlayTest {
     static pf::Value seatPlay(const std::string& seat, bool faceDown = false) {
         return pf::Value::list({seat, faceDown});
     }
+    const std::vector<std::string> seats = {"SOUTH", "WEST", "NORTH", "EAST"};
+    const std::vector<std::vector<std::string>> cards = {{"c07ac07", "e03ae03", "o05ao05"},
+                                                         {"o04ao04", "c05ac05", "e06ae06"},
+                                                         {"p06ap06", "o12ao12", "c13ac13"},
+                                                         {"e04ae04", "p05ap05", "o06ao06"}};
+    /// The server seats the four players and deals a hand at 0 to 0; the user's turn follows.
+    std::vector<zt::test::SessionStep> dealSteps(TrucoGameScreen& table) {
+        auto* t = &table;
+        std::vector<zt::test::SessionStep> deal = {
+            // The base table's own call at construction, outside the training room.
+            expect("setMaxAutomaticPlays", {3}),
+            send("enterPlayer", {"SOUTH", "ana", "av01"}),
+            send("enterPlayer", {"WEST", "bot-bia", "av02"}),
+            send("enterPlayer", {"NORTH", "bot-caio", "av03"}),
+            send("enterPlayer", {"EAST", "bot-duda", "av04"}),
+            send("updateScore", {0, 0, 1}),
+            send("createDeck"),
+            send("beginDistribution"),
+            send("signsMappingAcquired", {pf::Value::list({2, 4, 1, 3})})};
+        for (size_t round = 0; round < 3; ++round)
+            for (size_t i = 0; i < seats.size(); ++i)
+                deal.push_back(send("distribute", {seats[i], cards[i][round]}));
+        deal.push_back(send("showVira", {"o01ao01"}));
+        deal.push_back(wait(8000));
+        deal.push_back(expect("onReadyToPlay", pf::List{})
+                           .thenSend("setCurrentPlayer", {"SOUTH"})
+                           .thenSend("showNewPlayTimeTruco", {20000, "SOUTH"}));
+        deal.push_back(wait(1000));
+        deal.push_back(check("the user's turn with three cards",
+                             [t] { return t->isMyturn && t->canPlayCard && t->hands["SOUTH"].size() == 3; }));
+        return deal;
+    }
     pf::MapPtr finalInfo;
     ScreenPtr finalScreen;
+    /// A training table of the game type whose bots' level the user picks on the level dialog.
+    std::shared_ptr<TrucoGameScreen> training(const std::string& gameType, const std::string& level) {
+        auto t = openTruco(gameType, "TREINO");
+        if (!t->engine) return nullptr;
+        equip(*t);
+        pf::DisplayObjectPtr dialog;
+        for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        if (!dialog) return nullptr;
+        zt::test::click(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName(level));
+        return t;
+    }
+    /// Keeps the engine's error lines (a refused call) while it lives.
+    struct EngineRefusals {
+        std::vector<std::string> lines;
+        std::function<void(const std::string&)> old = pf::setTraceSink([this](const std::string& line) {
+            if (line.find("Error in TrucoGame") != std::string::npos) lines.push_back(line);
+        });
+        ~EngineRefusals() { pf::setTraceSink(old); }
+    };
 };
 
 }  // namespace
@@ -98,33 +151,7 @@ TEST_F(MatchTest, AnOnlineHandFollowsTheServersCallsAndSendsThePlaysInTheProtoco
     equip(*t);
     // The session sees every call from the table's making on: it is made before the table.
     t->setServerInstanceId(7);
-    const std::vector<std::string> seats = {"SOUTH", "WEST", "NORTH", "EAST"};
-    const std::vector<std::vector<std::string>> cards = {{"c07ac07", "e03ae03", "o05ao05"},
-                                                         {"o04ao04", "c05ac05", "e06ae06"},
-                                                         {"p06ap06", "o12ao12", "c13ac13"},
-                                                         {"e04ae04", "p05ap05", "o06ao06"}};
-    std::vector<zt::test::SessionStep> deal = {
-        // The base table's own call at construction, outside the training room.
-        expect("setMaxAutomaticPlays", {3}),
-        send("enterPlayer", {"SOUTH", "ana", "av01"}),
-        send("enterPlayer", {"WEST", "bot-bia", "av02"}),
-        send("enterPlayer", {"NORTH", "bot-caio", "av03"}),
-        send("enterPlayer", {"EAST", "bot-duda", "av04"}),
-        send("updateScore", {0, 0, 1}),
-        send("createDeck"),
-        send("beginDistribution"),
-        send("signsMappingAcquired", {pf::Value::list({2, 4, 1, 3})})};
-    for (size_t round = 0; round < 3; ++round)
-        for (size_t i = 0; i < seats.size(); ++i)
-            deal.push_back(send("distribute", {seats[i], cards[i][round]}));
-    deal.push_back(send("showVira", {"o01ao01"}));
-    deal.push_back(wait(8000));
-    deal.push_back(expect("onReadyToPlay", pf::List{})
-                       .thenSend("setCurrentPlayer", {"SOUTH"})
-                       .thenSend("showNewPlayTimeTruco", {20000, "SOUTH"}));
-    deal.push_back(wait(1000));
-    deal.push_back(check("the user's turn with three cards",
-                         [&] { return t->isMyturn && t->canPlayCard && t->hands["SOUTH"].size() == 3; }));
+    auto deal = dealSteps(*t);
     ASSERT_TRUE(s.run(deal));
     EXPECT_EQ(t->getScoreboard()->getTeamNames()[0].at(1), "bot-caio");
 
@@ -193,4 +220,188 @@ TEST_F(MatchTest, AnOnlineHandFollowsTheServersCallsAndSendsThePlaysInTheProtoco
         expectNo("onReadyToPlay"),
     };
     ASSERT_TRUE(s.run(round2));
+}
+
+TEST_F(MatchTest, AnOnlineMatchRaisedToTwelveEndsWithTheEndOfMatchStep) {
+    installFinalScreens();
+    connect();
+    TableSession s(server, ml, zt::test::TableAddress::ofGame("Truco", 7), {.strict = true});
+    auto t = openTruco("TRUCO", "GALERA");
+    equip(*t);
+    t->setServerInstanceId(7);
+    ASSERT_TRUE(s.run(dealSteps(*t)));
+    auto trucoButton = [&] { return t->getObj("real_truco_button", t->playerHand.get()); };
+    auto acceptButton = [&] { return t->getObj("real_accept_button", t->playerHand.get()); };
+    auto info = pf::Map::make();
+    info->put("T1_NAMES", pf::Value::list({"ana", "bot-caio"}));
+    info->put("T1", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(12)}})));
+    info->put("T2_NAMES", pf::Value::list({"bot-bia", "bot-duda"}));
+    info->put("T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(0)}})));
+
+    // The user calls truco; west raises to six with a call id, the user to nine, east to twelve,
+    // and the user accepts: every answer in the protocol's words, the id with the answer it asks.
+    std::vector<zt::test::SessionStep> calls = {
+        act("the user taps truco", [&] { zt::test::click(trucoButton()); }),
+        wait(600),
+        expect("onTrucoButtonClicked", {"RAISE"})
+            .thenSend("trucoCalled", {3, false, "ana"})
+            .thenSend("trucoAnswered", {"RAISE", "bot-bia"})
+            .thenSend("trucoAccepted", {3, true})
+            .thenSend("trucoCalled", {6, true, "bot-bia", 41}),
+        wait(3000),
+        check("the raise is offered above six", [&] { return t->trucoLevel == 6; }),
+        act("the user raises", [&] { zt::test::click(trucoButton()); }),
+        wait(600),
+        expect("onTrucoButtonClicked", {"RAISE", 41})
+            .thenSend("trucoAnswered", {"RAISE", "ana"})
+            .thenSend("trucoAccepted", {6, false})
+            .thenSend("trucoCalled", {9, false, "ana"})
+            .thenSend("trucoAnswered", {"RAISE", "bot-duda"})
+            .thenSend("trucoAccepted", {9, true})
+            .thenSend("trucoCalled", {12, true, "bot-duda", 42}),
+        wait(3000),
+        check("at twelve no raise is offered", [&] { return trucoButton()->x() == t->realButtonsX; }),
+        act("the user accepts", [&] { zt::test::click(acceptButton()); }),
+        wait(600),
+        expect("onTrucoButtonClicked", {"ACCEPT", 42})
+            .thenSend("trucoAnswered", {"ACCEPT", "ana"})
+            .thenSend("trucoAcceptAnim", {true})
+            .thenSend("trucoAccepted", {12, true})
+            .thenSend("setCurrentPlayer", {"SOUTH"})
+            .thenSend("showNewPlayTimeTruco", {20000, "SOUTH"}),
+        wait(3000),
+        check("the hand is worth twelve and the user plays on",
+              [&] { return t->isMyturn && t->canPlayCard; }),
+    };
+    ASSERT_TRUE(s.run(calls));
+
+    // Two rounds for the user's team, the hand and the match.
+    std::vector<zt::test::SessionStep> rest;
+    for (size_t round = 0; round < 2; ++round) {
+        rest.push_back(act("the user plays", [&] {
+            tap(t->hands["SOUTH"][0]);
+            zt::test::click(t->getObj("playArea"));
+        }));
+        auto played = expect("trucoPlay", {cards[0][round]});
+        played.thenSend("playPiece", {cards[0][round], seatPlay("SOUTH")});
+        for (size_t i = 1; i < seats.size(); ++i)
+            played.thenSend("setCurrentPlayer", {seats[i]})
+                .thenSend("showNewPlayTimeTruco", {20000, seats[i]})
+                .thenSend("playPiece", {cards[i][round], seatPlay(seats[i])});
+        played.thenSend("endTurn", {"SOUTH"});
+        if (round == 0)
+            played.thenSend("setCurrentPlayer", {"SOUTH"}).thenSend("showNewPlayTimeTruco", {20000, "SOUTH"});
+        rest.push_back(played);
+        rest.push_back(wait(8000));
+    }
+    rest.push_back(send("endMatch"));
+    rest.push_back(send("updateScore", {12, 0, 12}));
+    rest.push_back(wait(3000));
+    rest.push_back(send("endGame", {pf::Value(info)}));
+    rest.push_back(send("iWon"));
+    rest.push_back(wait(3000));
+    rest.push_back(check("the end-of-match screen shows the board's twelve to nothing", [&] {
+        return finalScreen && finalInfo->get("T1").map()->get("GAME_POINTS").toInt() == 12 &&
+               finalInfo->get("T2").map()->get("GAME_POINTS").toInt() == 0;
+    }));
+    rest.push_back(act("the user closes the end-of-match screen", [&] { t->closeFinalScreen(); }));
+    rest.push_back(expect("onEndGame", pf::List{}));
+    ASSERT_TRUE(s.run(rest));
+}
+
+TEST_F(MatchTest, ASpanishTrainingMatchWhereTheUserTakesEveryCallOfferedMeetsNoRefusal) {
+    zt::test::signIn();
+    installFinalScreens();
+    EngineRefusals refusals;
+    auto t = training("TRUCOESPANHOL", "hard");
+    ASSERT_TRUE(t);
+    auto engine = t->engine;
+    // The dialog's shown buttons, in order.
+    auto shownButtons = [&] {
+        std::vector<pf::DisplayObjectPtr> out;
+        if (!t->spanishDialog || !t->spanishDialog->visible() ||
+            t->spanishDialog->y() != t->spanishDialogOriginalY)
+            return out;
+        for (int i = 1; i <= 4; ++i)
+            if (auto b = t->getObj("button_" + std::to_string(i), t->spanishDialog.get()); b && b->visible())
+                out.push_back(b);
+        return out;
+    };
+    int presses = 0, plays = 0;
+    unsigned turn = 0;
+    for (int step = 0; step < 36000 && !finalScreen; ++step) {
+        advance(100);
+        auto buttons = shownButtons();
+        if (!buttons.empty() && !t->isPlayButtonBlocked) {
+            // Each press in turn takes another of the offered buttons: calls, raises and answers.
+            zt::test::click(buttons[turn++ % buttons.size()]);
+            ++presses;
+            advance(400);
+            continue;
+        }
+        auto& mine = t->hands["SOUTH"];
+        if (t->isMyturn && t->canPlayCard && !t->distributing && !mine.empty() &&
+            engine->doIHaveToPlay(engine->slots[0]) && !engine->doIHaveToAnswer(engine->slots[0]) &&
+            !engine->doIHaveToAnswerEnvido(engine->slots[0]) &&
+            !engine->doIHaveToAnswerFlor(engine->slots[0])) {
+            tap(mine.front());
+            zt::test::click(t->getObj("playArea"));
+            ++plays;
+        }
+    }
+    ASSERT_TRUE(finalScreen) << "presses " << presses << ", plays " << plays << ", score "
+                             << engine->scores[0] << ":" << engine->scores[1];
+    // A falta envido may end the match in its first hand, after a few presses.
+    EXPECT_GT(presses, 0);
+    EXPECT_EQ(refusals.lines, std::vector<std::string>{});
+}
+
+TEST_F(MatchTest, TrainingMatchesWhereTheUserPressesEveryTrucoButtonOfferedMeetNoRefusal) {
+    zt::test::signIn();
+    installFinalScreens();
+    // Four seats in the paulista variant, two in the mineiro one.
+    for (const char* gameType : {"TRUCO", "TRUCOMINEIROMANO"}) {
+        SCOPED_TRACE(gameType);
+        finalScreen.reset();
+        EngineRefusals refusals;
+        auto t = training(gameType, "hard");
+        ASSERT_TRUE(t);
+        auto engine = t->engine;
+        // The hand panel's buttons that stand in view (the others wait at their parking place).
+        auto offered = [&] {
+            std::vector<pf::DisplayObjectPtr> out;
+            if (!t->playerHand || !t->playerHand->visible()) return out;
+            for (const char* name : {"real_truco_button", "real_accept_button", "real_runaway_button"})
+                if (auto b = t->getObj(name, t->playerHand.get());
+                    b && (b->x() != t->realButtonsX || b->y() != t->realButtonsY))
+                    out.push_back(b);
+            return out;
+        };
+        int presses = 0;
+        unsigned turn = 0;
+        for (int step = 0; step < 36000 && !finalScreen; ++step) {
+            advance(100);
+            auto buttons = offered();
+            // A press on one of them in turn: calls, raises, accepts and runs.
+            if (!buttons.empty()) {
+                zt::test::click(buttons[turn++ % buttons.size()]);
+                ++presses;
+                advance(400);
+                continue;
+            }
+            auto& mine = t->hands["SOUTH"];
+            if (t->isMyturn && t->canPlayCard && !t->distributing && !mine.empty() &&
+                engine->doIHaveToPlay(engine->slots[0]) && !engine->doIHaveToAnswer(engine->slots[0])) {
+                tap(mine.front());
+                zt::test::click(t->getObj("playArea"));
+            }
+        }
+        ASSERT_TRUE(finalScreen) << "presses " << presses << ", score " << engine->scores[0] << ":"
+                                 << engine->scores[1];
+        // A short match (a run in its first hand) may offer few buttons; every match offers some.
+        EXPECT_GT(presses, 0);
+        EXPECT_EQ(refusals.lines, std::vector<std::string>{});
+        t->close();
+        advance(100);
+    }
 }

@@ -98,9 +98,11 @@ class TrucoPlayTest : public TrucoTableTest {
         panel->setTotalFrames(12);
         for (const char* o : {"landscape", "portrait", "portrait_ads"})
             for (const auto& s : frames) panel->addLabel(std::string(o) + s, f++);
+        // The landscape layout's places: those of the playing frame are the fixed card places.
+        const double xs[3] = {170.2, 291.6, 413.05};
         for (int i = 0; i < 3; ++i) {
             for (const char* set : {"card_", "mini_card_", "idle_card_"}) {
-                auto place = box(set + std::to_string(i), 170 + 121 * i, 205, 10, 10);
+                auto place = box(set + std::to_string(i), xs[i], 205.85, 10, 10);
                 place->setVisible(false);
                 panel->placeChild(place, 1, 12);
             }

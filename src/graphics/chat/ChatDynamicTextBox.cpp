@@ -1,0 +1,347 @@
+#include "graphics/chat/ChatDynamicTextBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/chat/Chat.h"
+#include "graphics/chat/ChatInteractions.h"
+#include "graphics/chat/ChatText.h"
+#include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/table/TableClips.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Stage.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+constexpr uint32_t TEXT_COLORS[4] = {0x324141, 0x2A3840, 0x4E5B5B, 0x595959};
+constexpr uint32_t BG_COLORS[2] = {0x92D5EA, 0xFFFFFF};
+constexpr uint32_t SYSTEM_BG = 0xBBBBBB, SYSTEM_TEXT = 0xFF0000, SYSTEM_NICK = 0xB30000;
+constexpr uint32_t NICK_COLOR = 0x04B4DA;
+constexpr const char* FONT = "Open Sans";
+
+MovieClipPtr piece(const std::string& symbol) {
+    auto mc = ClipLibrary::createAs<MovieClip>(symbol);
+    if (!mc) {
+        mc = std::make_shared<MovieClip>();
+        mc->setName(symbol);
+    }
+    return mc;
+}
+
+void tint(DisplayObject& o, uint32_t color) {
+    ColorTransform ct;
+    ct.setColor(color);
+    o.setColorTransform(ct);
+}
+
+std::shared_ptr<TextField> field(double size, uint32_t color, bool spacing, bool embed = true) {
+    auto tf = std::make_shared<TextField>();
+    TextFormat f;
+    f.font = FONT;
+    f.size = size;
+    f.color = color;
+    if (spacing) f.letterSpacing = -1;
+    tf->setDefaultTextFormat(f);
+    tf->setEmbedFonts(embed);
+    tf->setSelectable(false);
+    tf->setMouseEnabled(false);
+    return tf;
+}
+
+/// The emoji of a code: the asset movie's clip, or a plain stand-in before the movie is there.
+MovieClipPtr emojiOf(const std::string& code) {
+    if (auto e = ChatInteractions::newEmoji(code)) return e;
+    return TableClips::emojiStandIn(code);
+}
+
+/// The height of the ink of a field's snapshot: the rows that hold any pixel.
+double inkHeight(const Bitmap& snapshot) {
+    const auto& data = snapshot.bitmapData();
+    return data ? data->getColorBoundsRect(0xFF000000, 0x00000000, false).height : 0;
+}
+
+/// Device pixels per stage unit of height, as the bubble widens its text by it.
+double ratio() {
+    auto* stage = Screen::getStage();
+    const double device = DesignSpace::getDeviceHeigth();
+    if (!stage || stage->stageHeight() <= 0 || device <= 0) return 1;
+    return device / stage->stageHeight();
+}
+
+std::shared_ptr<Bitmap> snapshotOf(const DisplayObject& obj, double x, double y, int w, int h) {
+    auto bmp = std::dynamic_pointer_cast<Bitmap>(Chat::getBitmapFromMC(obj, w, h));
+    if (bmp) {
+        bmp->setX(x);
+        bmp->setY(y);
+    }
+    return bmp;
+}
+
+}  // namespace
+
+ChatDynamicTextBox::ChatDynamicTextBox(const std::string& text, bool mine, const std::string& timestamp,
+                                       const std::vector<std::string>& emojis, double parentW,
+                                       double maxBubbleW, const std::string& nick, bool systemMessage,
+                                       bool old, bool bingo) {
+    setName("ChatDynamicTextBox");
+    const std::string shown = ChatText::cut(text);
+    const std::string shownNick = mine ? std::string() : nick;
+    if (old)
+        layoutOld(shown, mine, timestamp, emojis, parentW, maxBubbleW, shownNick, systemMessage);
+    else
+        layoutStandard(shown, mine, timestamp, emojis, parentW, maxBubbleW, shownNick, systemMessage, bingo);
+}
+
+std::shared_ptr<Bitmap> ChatDynamicTextBox::textToBitmap(const TextField& tf) {
+    const int w = static_cast<int>(std::ceil(tf.textWidth() + 24));
+    const int h = static_cast<int>(std::ceil(tf.textHeight() + 24));
+    return snapshotOf(tf, tf.x(), tf.y(), w, h);
+}
+
+void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, const std::string& timestamp,
+                                        const std::vector<std::string>& emojis, double parentW,
+                                        double maxBubbleW, const std::string& nick, bool systemMessage,
+                                        bool compact) {
+    const int index = systemMessage ? 2 : mine ? 0 : 1;
+    const int colourIndex = compact ? std::min(index, 1) : index;
+    double textSize = 28, timeSize = 16, margin = 20;
+    if (compact) {
+        textSize = 20, timeSize = 14, margin = 10;
+    } else if (Screen::isLandscape()) {
+        auto* active = Screen::activeScreen();
+        if (!active || !active->isGameTable()) textSize = 24, margin = 16;
+    }
+    const uint32_t textColor = colourIndex == 2 ? SYSTEM_TEXT : TEXT_COLORS[colourIndex];
+    const uint32_t timeColor = colourIndex == 2 ? 0x000000 : TEXT_COLORS[2 + colourIndex];
+    const uint32_t bodyColor = colourIndex == 2 ? SYSTEM_BG : BG_COLORS[colourIndex];
+
+    std::shared_ptr<TextField> nickField;
+    if (!nick.empty()) {
+        nickField = field(textSize, colourIndex == 2 ? SYSTEM_NICK : NICK_COLOR, true);
+        nickField->setText(nick);
+        if (compact) {
+            nickField->setX(20);
+            nickField->setY(7);
+            nickField->setWidth(nickField->textWidth() + 10);
+            nickField->setHeight(nickField->textHeight() + 10);
+        } else {
+            nickField->setX(24);
+            nickField->setY(15);
+            nickField->setWidth(nickField->textWidth() + 50);
+            nickField->setHeight(nickField->textHeight() + 4);
+        }
+    }
+    auto tf = field(textSize, textColor, true);
+    tf->setWordWrap(true);
+    tf->setMultiline(true);
+    tf->setAutoSize("left");
+    if (compact) {
+        tf->setX(20);
+        tf->setY(nickField ? nickField->height() : 5);
+        tf->setWidth(maxBubbleW);
+        tf->setText(text);
+        tf->setWidth(std::min(tf->textWidth() + 4, maxBubbleW));
+    } else {
+        tf->setX(24);
+        tf->setY(nickField ? 45 : 7);
+        tf->setWidth(maxBubbleW + (nickField ? 50 : 0));
+        tf->setText(text);
+        tf->setWidth(std::min(tf->textWidth() * ratio() + 70, maxBubbleW) + 25);
+    }
+    auto time = field(timeSize, timeColor, false, !compact);
+    time->setWidth(55);
+    time->setHeight(30);
+    time->setText(timestamp);
+
+    // The text's snapshot gives its ink height too: one drawing of the text serves both.
+    std::shared_ptr<Bitmap> textBitmap = text.empty() ? nullptr : textToBitmap(*tf);
+    const double textWidthDrawn = tf->width();
+    const double ink = textBitmap ? inkHeight(*textBitmap) : 0;
+    auto body = piece("ChatBody");
+    double bodyW, bodyH;
+    if (compact) {
+        bodyW = std::max(nickField ? nickField->width() : 0.0, tf->width()) + 40;
+        bodyH = ink + margin + (nickField ? 46 : 16);
+    } else {
+        bodyW = std::max(nickField ? nickField->width() : 0.0, tf->width() + 98);
+        bodyH = ink + margin + 16;
+        if (nickField) {
+            bodyH = tf->textHeight() + 65;
+            if (nickField->textWidth() + 70 > tf->width() + 98) {
+                bodyW = nickField->textWidth() + 70;
+                tf->setWidth(bodyW);
+            }
+        }
+    }
+    // One emoji clip serves the whole row: each code is drawn from it on its own frame.
+    MovieClipPtr emojiClip = emojis.empty() ? nullptr : emojiOf(emojis.front());
+    if (emojiClip)
+        for (const char* part : {"vip2", "newTag"})
+            if (auto p = emojiClip->getChildByName(part)) p->setVisible(false);
+    const double emojiW = emojiClip ? emojiClip->width() : 0, emojiH = emojiClip ? emojiClip->height() : 0;
+    const double emojiY = mine ? 10 : 55;
+    if (emojiClip) {
+        bodyW = std::max(emojiW * static_cast<double>(emojis.size()) + 98, bodyW);
+        bodyH = emojiH + margin + 16 + (mine ? 0 : 55);
+    }
+    body->setWidth(bodyW);
+    body->setHeight(bodyH);
+    bodyWidth = bodyW;
+    if (mine && !compact) setX(parentW - bodyW);
+
+    // The frame: the speaker's side keeps the sharp corner.
+    topLeft = piece(mine ? "ChatTopLeft" : "ChatTopRight");
+    top = piece("ChatTop");
+    topRight = piece(mine ? "ChatTopRight" : "ChatTopLeft");
+    const double cornersW = topLeft->width() + topRight->width();
+    top->setX(topLeft->width());
+    top->setWidth(std::max(1.0, bodyW + (compact ? 0 : 1) - cornersW));
+    if (mine) {
+        topRight->setX(top->x() + top->width());
+    } else {
+        topRight->setScaleX(-1);
+        topRight->setX(top->x() + top->width() + topRight->width());
+    }
+    const double topH = topLeft->height();
+
+    if (!compact) {
+        tf->setY(nickField ? 45 : 12);
+    }
+    bottomLeft = piece("ChatBottomLeft");
+    bottom = piece("ChatBottom");
+    bottomRight = piece("ChatBottomRight");
+    bottom->setX(bottomLeft->width());
+    bottom->setWidth(std::max(1.0, bodyW - bottomLeft->width() - bottomRight->width()) + 1);
+    bottomRight->setX(bottom->x() + bottom->width() - 1);
+    const double contentBottom = emojiClip ? emojiY + emojiH : tf->y() + tf->height();
+    const double bottomY = std::min(contentBottom + 18, bodyH - 1);
+    for (auto* p : {bottomLeft.get(), bottom.get(), bottomRight.get()}) p->setY(bottomY);
+    time->setX(bottomRight->x() + bottomRight->width() - 4 - time->width());
+    time->setY(bottomY + bottomRight->height() - 26);
+
+    for (auto* p : {body.get(), top.get(), topLeft.get(), topRight.get(), bottom.get(), bottomLeft.get(),
+                    bottomRight.get()})
+        tint(*p, bodyColor);
+    body->setY(topH);
+    if (!compact) body->setHeight(bottomY - body->y() + 1);
+    bubbleH = static_cast<unsigned>(std::max(0.0, body->y() + body->height() + bottomRight->height()));
+    if (compact) bubbleW = static_cast<unsigned>(topLeft->width() + top->width() + topRight->width());
+
+    // Flatten the frame and the body into one bitmap.
+    auto frame = std::make_shared<Sprite>();
+    for (const auto& p :
+         std::vector<MovieClipPtr>{body, top, topLeft, topRight, bottom, bottomLeft, bottomRight})
+        frame->addChild(p);
+    const int snapW = static_cast<int>(std::ceil(bodyW + 2));
+    const int snapH = static_cast<int>(std::ceil(bubbleH + (compact ? 23 : 0)));
+    if (auto bmp = snapshotOf(*frame, 0, 0, snapW, snapH)) addChild(bmp);
+
+    if (emojiClip && !text.empty() && !compact) {
+        tf->setX(emojiW + 5);
+        tf->setY(tf->y() + 20);
+    }
+    if (textBitmap) {
+        if (tf->width() != textWidthDrawn) textBitmap = textToBitmap(*tf);
+        textBitmap->setX(tf->x());
+        textBitmap->setY(tf->y());
+        addChild(textBitmap);
+    }
+    if (nickField)
+        if (auto bmp = textToBitmap(*nickField)) addChild(bmp);
+    if (auto bmp = textToBitmap(*time)) addChild(bmp);
+    for (size_t i = 0; i < emojis.size() && emojiClip; ++i) {
+        ChatInteractions::getEmojiImage(*emojiClip, emojis[i]);
+        const auto b = emojiClip->getBounds(emojiClip.get());
+        const int w = static_cast<int>(std::ceil(b.x + b.width)),
+                  h = static_cast<int>(std::ceil(b.y + b.height));
+        if (auto bmp = snapshotOf(*emojiClip, 10 + emojiW * static_cast<double>(i), emojiY, std::max(1, w),
+                                  std::max(1, h)))
+            addChild(bmp);
+    }
+    if (!compact) {
+        bubbleNick = nick;
+        bubbleMessage = text;
+    }
+}
+
+void ChatDynamicTextBox::layoutOld(const std::string& text, bool mine, const std::string& timestamp,
+                                   const std::vector<std::string>& emojis, double parentW, double maxBubbleW,
+                                   const std::string& nick, bool systemMessage) {
+    const int index = systemMessage ? 2 : mine ? 0 : 1;
+    double textSize = 29, timeSize = 19, margin = 20;
+    if (Screen::isLandscape()) {
+        auto* active = Screen::activeScreen();
+        if (!active || !active->isGameTable()) textSize = 16, timeSize = 12, margin = 16;
+    }
+    const uint32_t textColor = index == 2 ? SYSTEM_TEXT : TEXT_COLORS[index];
+    const uint32_t timeColor = index == 2 ? 0x000000 : TEXT_COLORS[2 + index];
+    const uint32_t bodyColor = index == 2 ? SYSTEM_BG : BG_COLORS[index];
+
+    std::shared_ptr<TextField> nickField;
+    if (!nick.empty()) {
+        nickField = field(textSize, index == 2 ? SYSTEM_NICK : 0x000000, true);
+        nickField->setText(nick);
+        nickField->setX(24);
+        nickField->setY(15);
+        nickField->setWidth(std::min(nickField->textWidth() + 24, maxBubbleW));
+        nickField->setHeight(nickField->textHeight() + 4);
+    }
+    auto tf = field(textSize, textColor, true);
+    tf->setWordWrap(true);
+    tf->setMultiline(true);
+    tf->setAutoSize("left");
+    tf->setWidth(maxBubbleW + (nickField ? 50 : 0));
+    tf->setText(text);
+    if (!nickField) tf->setWidth(std::min(tf->textWidth() * ratio() + 70, maxBubbleW));
+    auto time = field(timeSize, timeColor, false);
+    time->setText(timestamp);
+    time->setWidth(time->textWidth() + 12);
+    time->setHeight(30);
+
+    auto bubble = piece("ChatBubble");
+    double w = tf->width() + 98, h = (text.empty() ? 0 : inkHeight(*textToBitmap(*tf))) + margin + 16;
+    if (nickField) {
+        h = tf->textHeight() + 65;
+        if (nickField->textWidth() + 70 > tf->textWidth() + 98) w = nickField->textWidth() + 70;
+    }
+    std::vector<MovieClipPtr> emojiClips;
+    for (size_t i = 0; i < emojis.size(); ++i) {
+        auto e = emojiOf(emojis[i]);
+        e->setX(10 + e->width() * static_cast<double>(i));
+        e->setY(mine ? 10 : 55);
+        emojiClips.push_back(e);
+    }
+    if (!emojiClips.empty()) {
+        w = emojiClips.front()->width() * static_cast<double>(emojiClips.size()) + 98;
+        h = emojiClips.front()->height() + margin + 16 + (mine ? 0 : 55);
+    }
+    bubble->setWidth(w);
+    bubble->setHeight(h);
+    tint(*bubble, bodyColor);
+    auto shadow = piece("ChatBubble");
+    shadow->setWidth(w);
+    shadow->setHeight(2);
+    shadow->setY(h);
+    tint(*shadow, 0xCCCCCC);
+    if (mine) setX(parentW - w);
+    addChild(shadow);
+    addChild(bubble);
+    tf->setX(24);
+    tf->setY(nickField ? 45 : 7);
+    addChild(tf);
+    if (nickField) addChild(nickField);
+    time->setX(w - ((nickField && w > 150) ? 110 : 53));
+    time->setY(h - (nickField ? 30 : 28));
+    addChild(time);
+    for (const auto& e : emojiClips) addChild(e);
+    bodyWidth = w;
+    bubbleH = static_cast<unsigned>(h);
+}
+
+}  // namespace zt

@@ -1,0 +1,274 @@
+// The chat items' class-level side: the picker's quick-chat tables, what the
+// user owns, the "new" lists, and emoji and reaction display.
+#include "graphics/chat/ChatInteractions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/DIVUUser.h"
+#include "graphics/chat/ChatShop.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/ChatVocabulary.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/util/ExternalMovieArt.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+#include "utils/Random.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+/// The codes each locale sends for quick chats 1 to 12; from 13 on every locale sends the same.
+struct LocaleCodes {
+    const char *fr, *it, *es, *en, *other;
+};
+
+const std::vector<LocaleCodes>& firstCodes() {
+    static const std::vector<LocaleCodes> rows = {
+        {"/zz", "/zz", "/zz", "/zz", "/zz"},
+        {"/tictac", "/tictac", "/tictac", "/tictac", "/tictac"},
+        {"/bjr", "/bg", "/bd", "/gm", "/bd"},
+        {"/mdr", "/eheh", "/jaja", "/lol", "/haha"},
+        {"/bravo", "/complimenti", "/enhorabuena", "/congrats", "/parabens"},
+        {"/desole", "/scusa", "/disculpa", "/sorry", "/desculpe"},
+        {"/bs", "/bt", "/bt", "/ga", "/bt"},
+        {"/slt", "/oi", "/quetal", "/hi", "/oi"},
+        {"/grr", "/azz", "/hala", "/grr", "/aff"},
+        {"/bn", "/bs", "/bn", "/gn", "/bn"},
+        {"/zut", "/ahh", "/ahh", "/ohh", "/ahh"},
+        {"/bj", "/bravo", "/bien", "/good", "/boa"}};
+    return rows;
+}
+
+const std::vector<std::string>& sameEverywhere() {
+    static const std::vector<std::string> codes = {
+        "/buu",      "/detonou",   "/christmas", "/newyear", "/dezdez",  "/duck",  "/easter",
+        "/question", "/argentina", "/brazil",    "/france",  "/germany", "/italy", "/mexico",
+        "/portugal", "/spain",     "/uk",        "/usa",     "/team",    "/trophy"};
+    return codes;
+}
+
+/// Five aliases show another code's frame.
+int aliasFrame(const std::string& code) {
+    if (code == "*-*" || code == "(plead)") return 18;
+    if (code == ":p" || code == "XD") return 26;
+    if (code == "(L)") return 13;
+    return 0;
+}
+
+std::vector<int> intsOf(const pf::Value& v) {
+    std::vector<int> out;
+    if (!v.isList()) return out;
+    for (const auto& e : *v.list()) out.push_back(e.toInt());
+    return out;
+}
+
+std::string newKey(const std::string& category) {
+    auto user = DIVUUser::getInstance();
+    return (user ? user->alias : std::string()) + "new_" + category;
+}
+
+}  // namespace
+
+std::vector<std::string>& ChatInteractions::quickChatTextList() {
+    static std::vector<std::string> keys = ExternalMovieArt::quickChatKeys();
+    return keys;
+}
+
+std::vector<int>& ChatInteractions::quickChatIdList() {
+    static std::vector<int> ids = [] {
+        std::vector<int> v;
+        for (int i = 1; i <= 32; ++i) v.push_back(i);
+        return v;
+    }();
+    return ids;
+}
+
+std::vector<std::string> ChatInteractions::getQuickChatList() {
+    auto runTo = [](int last) {
+        std::string s = "1,5,2,4,3,7,10,6,8,9,11,12";
+        for (int i = 13; i <= last; ++i) s += "," + std::to_string(i);
+        return s;
+    };
+    std::string list = runTo(32);
+    if (Entry::getEnviroment() == "prod") {
+        const std::pair<const char*, int> cuts[] = {
+            {"halloween", 12}, {"christmas", 14}, {"carnaval", 16}, {"easter", 18}, {"worldcup", 20}};
+        for (const auto& [event, last] : cuts)
+            if (!ChatShop::itemEnabledByEvent(event)) list = runTo(last);
+    }
+    if (auto remote = RemoteConfigFirebase::getString("QUICKCHAT_LIST_ENABLED"); !remote.empty())
+        list = remote;
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const auto comma = list.find(',', start);
+        out.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+bool ChatInteractions::getReactionUnlocked(const std::string& name) {
+    return name == "angry" || name == "love";
+}
+
+std::vector<int> ChatInteractions::boughtItems(const std::string& category) {
+    if (!DIVUUser::itemsBought) return {};
+    return intsOf(DIVUUser::itemsBought->get(category));
+}
+
+bool ChatInteractions::hasBoughtEmoji(int id) {
+    const auto all = boughtItems("emojiMobile");
+    return std::find(all.begin(), all.end(), id) != all.end();
+}
+
+bool ChatInteractions::hasBoughtQuickChat(int id) {
+    const auto all = boughtItems("quickchatMobile");
+    return std::find(all.begin(), all.end(), id) != all.end();
+}
+
+bool ChatInteractions::hasBoughtReaction(int id) {
+    const auto all = boughtItems("reactionMobile");
+    return std::find(all.begin(), all.end(), id) != all.end();
+}
+
+bool ChatInteractions::isVip() {
+    auto user = DIVUUser::getInstance();
+    return user && user->passportUser();
+}
+
+std::vector<int> ChatInteractions::getReactionsBought() {
+    return newItems("reaction");
+}
+
+std::vector<int> ChatInteractions::newItems(const std::string& category) {
+    return intsOf(Register::getInstance().getValue(newKey(category)));
+}
+
+bool ChatInteractions::removeNewItem(const std::string& category, int id) {
+    auto& store = Register::getInstance();
+    auto list = newItems(category);
+    auto it = std::find(list.begin(), list.end(), id);
+    if (it == list.end()) return false;
+    list.erase(it);
+    auto out = pf::List::make();
+    for (int v : list) out->push(pf::Value(v));
+    store.setValue(newKey(category), pf::Value(out));
+    store.save();
+    return true;
+}
+
+void ChatInteractions::addNewItem(const std::string& category, int id) {
+    auto& store = Register::getInstance();
+    auto out = pf::List::make();
+    for (int v : newItems(category)) out->push(pf::Value(v));
+    out->push(pf::Value(id));
+    store.setValue(newKey(category), pf::Value(out));
+    store.save();
+}
+
+std::string ChatInteractions::getPremadeMsgCode(int id) {
+    if (id < 1 || id > 32) return "";
+    if (id > 12) return sameEverywhere()[static_cast<size_t>(id - 13)];
+    const auto& row = firstCodes()[static_cast<size_t>(id - 1)];
+    const std::string locale = ResourceBundle::getUserPreferredLocale();
+    if (locale.find("_fr_FR") != std::string::npos) return row.fr;
+    if (locale.find("_it_IT") != std::string::npos) return row.it;
+    if (locale.find("_es_ES") != std::string::npos) return row.es;
+    if (locale.find("_en_US") != std::string::npos) return row.en;
+    return row.other;
+}
+
+// ================================================================ display
+
+void ChatInteractions::getEmojiImage(pf::MovieClip& emoji, const std::string& code) {
+    std::string c = code;
+    if (auto at = c.find(' '); at != std::string::npos) c.erase(at, 1);
+    int frame = ChatVocabulary::emojiFrame(c);
+    if (frame <= 0) frame = aliasFrame(c);
+    if (frame > 0 && frame <= emoji.totalFrames()) emoji.gotoAndStop(frame);
+}
+
+std::string ChatInteractions::getEmojiText(const pf::MovieClip& emoji) {
+    const int f = emoji.currentFrame();
+    const auto& codes = ChatVocabulary::emojiCodes();
+    return f >= 1 && f <= static_cast<int>(codes.size()) ? codes[static_cast<size_t>(f - 1)] : "";
+}
+
+std::string ChatInteractions::getReactionText(const pf::MovieClip& reaction) {
+    const std::string label = reaction.currentLabel();
+    const auto& names = ChatVocabulary::reactionNames();
+    return std::find(names.begin(), names.end(), label) != names.end() ? "/reaction" + label : "";
+}
+
+void ChatInteractions::playReactionSounds(const pf::MovieClip& reaction) {
+    const std::string label = reaction.currentLabel();
+    const auto& names = ChatVocabulary::reactionNames();
+    if (std::find(names.begin(), names.end(), label) == names.end()) return;
+    TableSound::play(ChatVocabulary::reactionSound(label));
+}
+
+pf::MovieClipPtr ChatInteractions::newEmoji(const std::string& code) {
+    auto emoji = ExternalMovieClipsLoader::getEmojiMovieClip();
+    if (!emoji) return nullptr;
+    getEmojiImage(*emoji, code);
+    for (const char* part : {"vip2", "newTag"})
+        if (auto p = emoji->getChildByName(part)) p->setVisible(false);
+    return emoji;
+}
+
+void ChatInteractions::showEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar,
+                                 pf::DisplayObjectContainer& container, bool anchorCentered) {
+    auto emoji = ExternalMovieClipsLoader::getEmojiMovieClip();
+    if (!emoji || !avatar) return;
+    emoji->setVisible(false);
+    emoji->setAlpha(0);
+    getEmojiImage(*emoji, code);
+    Random random(0);
+    const double aw = avatar->width(), ah = avatar->height();
+    double startY = std::trunc(avatar->y());
+    if (!anchorCentered) startY = std::trunc(startY + ah / 2);
+    const double rise = std::trunc(random.getNext() * ah + 25);
+    double x = std::trunc(avatar->x() + random.getNext() * aw - aw / 2 - emoji->width() / 2);
+    if (!anchorCentered) x = std::trunc(x + aw / 2);
+    const double designW = Screen::getBaseW();
+    if (x < 0)
+        x = 0;
+    else if (x + emoji->width() > designW)
+        x = std::trunc(designW - emoji->width());
+    emoji->setX(x);
+    if (startY - rise < 0) startY = rise;
+    emoji->setY(startY);
+    container.addChild(emoji);
+    std::weak_ptr<pf::MovieClip> weak = emoji;
+    pf::Tween::to(*emoji, 0.6, {{"y", startY - rise}, {"alpha", 1}},
+                  {.ease = [](double p) { return p >= 1 ? 1 : 1 - std::pow(2, -10 * p); },
+                   .onStart =
+                       [weak] {
+                           if (auto e = weak.lock()) {
+                               e->setVisible(true);
+                               if (auto b = e->getChildByName("vip2")) b->setVisible(false);
+                           }
+                       },
+                   .onComplete =
+                       [weak] {
+                           auto e = weak.lock();
+                           if (!e) return;
+                           pf::Tween::to(*e, 0.4, {{"alpha", 0}},
+                                         {.delay = 0.5, .onComplete = [weak] {
+                                              auto gone = weak.lock();
+                                              if (gone && gone->parent())
+                                                  gone->parent()->removeChild(gone.get());
+                                          }});
+                       }});
+}
+
+}  // namespace zt

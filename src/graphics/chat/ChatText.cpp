@@ -1,0 +1,41 @@
+#include "graphics/chat/ChatText.h"
+
+#include "platform/display/Utf8.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+std::string ChatText::sanitized(const std::string& text, bool* valid) {
+    std::string out = pf::Utf8::encode(pf::Utf8::decode(text));
+    if (valid) *valid = out == text;
+    return out;
+}
+
+size_t ChatText::length(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string ChatText::first(const std::string& text, size_t n) {
+    size_t count = 0, i = 0;
+    while (i < text.size()) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (count == n) break;
+            ++count;
+        }
+        ++i;
+    }
+    return text.substr(0, i);
+}
+
+std::string ChatText::cut(const std::string& text) {
+    return length(text) > MAX_SHOWN ? first(text, MAX_SHOWN) + "..." : text;
+}
+
+std::string ChatText::trim(const std::string& text) {
+    return ZTStringUtils::trim(text);
+}
+
+}  // namespace zt

@@ -1,0 +1,272 @@
+// The panel's history, the bubble's layouts, the time label, the picker's marks and the
+// purchase of chat items, on a table of the app's own.
+#include <ctime>
+
+#include "ChatFixture.h"
+#include "graphics/chat/ChatText.h"
+#include "graphics/chat/MessageScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/UserCredit.h"
+
+using namespace zt;
+using zt::test::ChatTest;
+
+namespace {
+
+class Panel : public ChatTest {
+  protected:
+    std::shared_ptr<Chat> openPanel() {
+        table = onlineTable();
+        auto chat = chatOf(*table);
+        chat->openChat();
+        return chat;
+    }
+    std::shared_ptr<TrucoGameScreen> table;
+};
+
+TEST_F(Panel, ThirtyFiveLinesLeaveTheNewestTwentyNineWhileTheReportKeepsAll) {
+    auto chat = openPanel();
+    for (int i = 1; i <= 35; ++i) chat->appendMsg("bia", "linha " + std::to_string(i));
+    auto all = bubbles(*chat);
+    ASSERT_EQ(all.size(), 29u);
+    EXPECT_EQ(all.front()->bubbleMessage, "linha 7");
+    EXPECT_EQ(all.back()->bubbleMessage, "linha 35");
+    EXPECT_EQ(chat->chatText.size(), 35u);
+    EXPECT_EQ(chat->userList.size(), 1u);
+}
+
+TEST_F(Panel, LinesBeforeTheFirstOpeningAreAddedInOrderThen) {
+    table = onlineTable();
+    auto chat = chatOf(*table);
+    chat->appendMsg("bia", "primeira");
+    chat->appendEmojis("bia", {"(Y)"});
+    chat->appendPremadeMsg("bia", "/zz");
+    chat->appendSystemMsg("a mesa vai fechar");
+    EXPECT_TRUE(chat->entries().empty());
+    chat->openChat();
+    auto all = bubbles(*chat);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0]->bubbleMessage, "primeira");
+    EXPECT_EQ(all[2]->bubbleMessage, ResourceBundle::get("premadeZZZMsg"));
+    EXPECT_EQ(all[3]->bubbleNick, ResourceBundle::get("system"));
+}
+
+TEST_F(Panel, ALobbyRoutesQuickChatsEmojisAndText) {
+    auto lobby = make("room");
+    root->addScreen(lobby);
+    auto chat = Chat::forLobby(lobby, *lobby);
+    EXPECT_EQ(chat->msgMethod, "userSendMessage");
+    chat->openChat();
+    chat->onLobbyMessage("bia", "(hug)(hi)");
+    chat->onLobbyMessage("bia", "/oi");
+    chat->onLobbyMessage("bia", "bom dia");
+    auto all = bubbles(*chat);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->bubbleMessage, "");
+    EXPECT_EQ(all[1]->bubbleMessage, ResourceBundle::get("premadeHiMsg"));
+    EXPECT_EQ(chat->chatText, (std::vector<std::string>{"bia: bom dia"}));
+}
+
+TEST_F(Panel, TheBubbleCutsLongTextsAndWidensForALongNick) {
+    const auto own = std::make_shared<ChatDynamicTextBox>("oi", true, "09:05", std::vector<std::string>{},
+                                                          496, 350, "ana");
+    EXPECT_EQ(own->bubbleNick, "");
+    EXPECT_NEAR(own->x() + own->bodyWidth, 496, 0.5);
+    const auto cut = std::make_shared<ChatDynamicTextBox>(std::string(251, 'a'), false, "09:05",
+                                                          std::vector<std::string>{}, 496, 350, "bia");
+    EXPECT_EQ(cut->bubbleMessage, std::string(250, 'a') + "...");
+    const auto whole = std::make_shared<ChatDynamicTextBox>(std::string(250, 'a'), false, "09:05",
+                                                            std::vector<std::string>{}, 496, 350, "bia");
+    EXPECT_EQ(whole->bubbleMessage, std::string(250, 'a'));
+    EXPECT_EQ(whole->x(), 0);
+    const auto shortNick = std::make_shared<ChatDynamicTextBox>("ok", false, "09:05",
+                                                                std::vector<std::string>{}, 496, 350, "bo");
+    const auto longNick = std::make_shared<ChatDynamicTextBox>(
+        "ok", false, "09:05", std::vector<std::string>{}, 496, 350, "um_apelido_bem_comprido");
+    EXPECT_GT(longNick->bodyWidth, shortNick->bodyWidth);
+    // An emoji-only line is never narrower than an empty text line.
+    const auto emoji =
+        std::make_shared<ChatDynamicTextBox>("", true, "09:05", std::vector<std::string>{"(Y)"}, 496, 350);
+    EXPECT_GE(emoji->bodyWidth, 193);
+    EXPECT_GT(emoji->bubbleH, 0u);
+}
+
+TEST_F(Panel, TheOldAndCompactLayoutsKeepTheirOwnMeasures) {
+    const auto old = std::make_shared<ChatDynamicTextBox>("ola", false, "09:05", std::vector<std::string>{},
+                                                          640, 398, "", false, true);
+    EXPECT_EQ(old->bubbleNick, "");
+    EXPECT_EQ(old->bubbleMessage, "");
+    EXPECT_GT(old->bubbleH, 0u);
+    const auto compact = std::make_shared<ChatDynamicTextBox>(
+        "ola", true, "09:05", std::vector<std::string>{}, 260, 210, "", false, false, true);
+    EXPECT_GT(compact->bubbleW, 0u);
+    EXPECT_EQ(compact->x(), 0);
+}
+
+TEST_F(Panel, TheTimeLabelIsTheClockTodayAndTheDayAndMonthOtherwise) {
+    std::tm day{};
+    day.tm_year = 2026 - 1900;
+    day.tm_mon = 2;
+    day.tm_mday = 5;
+    day.tm_hour = 12;
+    const int64_t noon = static_cast<int64_t>(std::mktime(&day)) * 1000;
+    auto at = [&](int h, int m, int dayShift = 0) {
+        std::tm t = day;
+        t.tm_hour = h;
+        t.tm_min = m;
+        t.tm_mday += dayShift;
+        return static_cast<int64_t>(std::mktime(&t)) * 1000;
+    };
+    EXPECT_EQ(MessageScreen::formatTime(at(9, 5), noon), "09:05");
+    EXPECT_EQ(MessageScreen::formatTime(at(23, 59), noon), "23:59");
+    EXPECT_EQ(MessageScreen::formatTime(at(0, 0), noon), "00:00");
+    const std::string yesterday = MessageScreen::formatTime(at(10, 0, -1), noon);
+    EXPECT_EQ(yesterday.rfind("4 ", 0), 0u) << yesterday;
+    EXPECT_NE(yesterday.find("mar"), std::string::npos) << yesterday;
+    EXPECT_EQ(MessageScreen::formatTime(at(10, 0, -7), noon).rfind("26 ", 0), 0u);
+}
+
+TEST_F(Panel, TheTextHelpersCountCharactersNotBytes) {
+    EXPECT_EQ(ChatText::length("a\xC3\xA9"), 2u);
+    EXPECT_EQ(ChatText::cut(std::string(251, 'b')).size(), 253u);
+    bool valid = true;
+    EXPECT_EQ(ChatText::sanitized("\xFF", &valid), "\xEF\xBF\xBD");
+    EXPECT_FALSE(valid);
+}
+
+TEST_F(Panel, APickerShowsLocksForAUserWithoutPassAndNoneForAPassHolder) {
+    auto chat = openPanel();
+    tap(at(chat->clip(), "bottom/emojiButton"));
+    auto picker = chat->chatInteraction;
+    ASSERT_TRUE(picker);
+    tap(at(picker->getPanel(), "tabs/emojiTab"));
+    auto locked = [&](const pf::MovieClipPtr& page, const std::string& tile, const std::string& lock) {
+        auto l = at(page, tile + "/" + lock);
+        return l && l->visible();
+    };
+    // Emojis 1 to 10 are free.
+    EXPECT_FALSE(locked(picker->emojisPanel, "emoji10", "vip2"));
+    EXPECT_TRUE(locked(picker->emojisPanel, "emoji11", "vip2"));
+    tap(at(picker->getPanel(), "tabs/msgTab"));
+    EXPECT_TRUE(locked(picker->quickChatPanel, "msg1", "vip"));
+    tap(at(picker->getPanel(), "tabs/reactionTab"));
+    EXPECT_FALSE(locked(picker->reactionPanel, "reaction0", "vipBlock"));
+    EXPECT_TRUE(locked(picker->reactionPanel, "reaction2", "vipBlock"));
+    user->setPassportUser(true);
+    tap(at(picker->getPanel(), "tabs/emojiTab"));
+    EXPECT_FALSE(locked(picker->emojisPanel, "emoji11", "vip2"));
+    tap(at(picker->getPanel(), "tabs/msgTab"));
+    EXPECT_FALSE(locked(picker->quickChatPanel, "msg1", "vip"));
+}
+
+TEST_F(Panel, ThePickerPagesAndRemembersTheLastPage) {
+    auto chat = openPanel();
+    tap(at(chat->clip(), "bottom/emojiButton"));
+    auto picker = chat->chatInteraction;
+    tap(at(picker->getPanel(), "tabs/msgTab"));
+    EXPECT_EQ(Register::getInstance().getString("last_interation_type"), "msg");
+    const auto enabled = ChatInteractions::getQuickChatList().size();
+    EXPECT_EQ(picker->msgMaxPages, static_cast<int>((enabled + 7) / 8));
+    ASSERT_GT(picker->msgMaxPages, 1);
+    tap(at(picker->quickChatPanel, "btn_right"));
+    EXPECT_EQ(picker->quickChatPage, 2);
+    tap(at(picker->quickChatPanel, "btn_left"));
+    EXPECT_EQ(picker->quickChatPage, 1);
+    // The table's next picker opens on the page used last.
+    tap(at(chat->clip(), "bottom/emojiButton"));
+    EXPECT_FALSE(chat->chatInteraction);
+    table->openInteractions(nullptr);
+    auto tablePicker = std::dynamic_pointer_cast<ChatInteractions>(table->interactions);
+    ASSERT_TRUE(tablePicker);
+    EXPECT_EQ(tablePicker->pageOnShow(), "msg");
+}
+
+/// How a tap on a locked emoji on sale ends, by the server's answer and the balance.
+struct Purchase {
+    const char* what;
+    std::optional<pf::Value> answer;
+    double balance;
+    std::string message;
+    bool bought;
+};
+
+TEST_F(Panel, BuyingALockedEmojiOnSaleTellsEachOutcomeItsOwnWay) {
+    ChatShop::Hooks sale;
+    sale.onRotation = [](const std::string& c) {
+        return c == "emoji" ? std::vector<int>{42} : std::vector<int>{};
+    };
+    ChatShop::set(sale);
+    const std::vector<Purchase> cases = {
+        {"bought", pf::Value(true), 9000, "", true},
+        {"refused with coins enough", pf::Value(false), 90000, "chatBuyRefused", false},
+        {"refused for want of coins", pf::Value(false), 100, "youDontHaveMoneyToBuyItem", false},
+    };
+    auto chat = openPanel();
+    for (const auto& c : cases) {
+        Register::getInstance().deleteKey("ananew_emoji");
+        UserCredit::userCoinsCache = c.balance;
+        Screen::closeChoiceOverlay();
+        server.onCall("MobileLoginHandler.buyItem", [&c](const zt::test::ReceivedCall&) { return c.answer; });
+        tap(at(chat->clip(), "bottom/emojiButton"));
+        auto picker = chat->chatInteraction;
+        ASSERT_TRUE(picker) << c.what;
+        tap(at(picker->getPanel(), "tabs/emojiTab"));
+        // The emoji on sale comes first and shows the on-sale lock.
+        auto tile = std::dynamic_pointer_cast<pf::MovieClip>(at(picker->emojisPanel, "emoji1"));
+        ASSERT_EQ(tile->currentFrame(), 42) << c.what;
+        auto lock = std::dynamic_pointer_cast<pf::MovieClip>(at(tile, "vip2"));
+        ASSERT_TRUE(lock && lock->visible()) << c.what;
+        EXPECT_EQ(lock->currentFrame(), 2) << c.what;
+        tap(tile);
+        ASSERT_TRUE(chat->previewItemDialog) << c.what;
+        EXPECT_EQ(chat->previewItemDialog->currentLabel(), "item_preview_nocolor_landscape_no_vip_store");
+        const size_t before = server.callsOf("MobileLoginHandler.buyItem").size();
+        tap(at(chat->previewItemDialog, "buyButton"));
+        ASSERT_TRUE(ml.pumpUntil([&] {
+            return server.callsOf("MobileLoginHandler.buyItem").size() > before;
+        })) << c.what;
+        ml.pumpUntil([] { return false; }, 80);
+        const auto calls = server.callsOf("MobileLoginHandler.buyItem");
+        ASSERT_FALSE(calls.empty()) << c.what;
+        auto args = calls.back().args;
+        ASSERT_EQ(args.size(), 9u);
+        EXPECT_EQ(args[0].toInt(), 42);
+        EXPECT_EQ(args[1].toText(), "emoji");
+        EXPECT_EQ(args[2].toInt(), 8000);
+        const auto fresh = ChatInteractions::newItems("emoji");
+        EXPECT_EQ(!fresh.empty() && fresh.back() == 42, c.bought) << c.what;
+        if (!c.message.empty()) {
+            EXPECT_TRUE(Screen::isChoiceOverlayVisible()) << c.what;
+        }
+        chat->closePreviewItem();
+        chat->closePanels();
+    }
+}
+
+TEST_F(Panel, ALockedEmojiNotOnSaleOnlyShowsTheVipNote) {
+    auto chat = openPanel();
+    tap(at(chat->clip(), "bottom/emojiButton"));
+    tap(at(chat->chatInteraction->getPanel(), "tabs/emojiTab"));
+    tap(at(chat->chatInteraction->emojisPanel, "emoji12"));
+    ASSERT_TRUE(chat->previewItemDialog);
+    EXPECT_EQ(chat->previewItemDialog->currentLabel(), "item_preview_nocolor_landscape_no_vip_chat");
+    EXPECT_FALSE(at(chat->previewItemDialog, "buyButton"));
+    EXPECT_TRUE(sent("TrucoController.onUserMessage").empty());
+}
+
+TEST_F(Panel, SendingAnEmojiPutsItFirstInTheRecentList) {
+    user->setPassportUser(true);
+    auto chat = openPanel();
+    tap(at(chat->clip(), "bottom/emojiButton"));
+    tap(at(chat->chatInteraction->getPanel(), "tabs/emojiTab"));
+    auto tile = std::dynamic_pointer_cast<pf::MovieClip>(at(chat->chatInteraction->emojisPanel, "emoji1"));
+    tile->gotoAndStop(42);
+    chat->sendEmoji(tile);
+    tile->gotoAndStop(5);
+    chat->sendEmoji(tile);
+    auto recent = Register::getInstance().getValue("recentEmojiUsed");
+    ASSERT_TRUE(recent.isList());
+    EXPECT_EQ(recent.list()->join(","), "5,42,10,9,6,4,3");
+}
+
+}  // namespace

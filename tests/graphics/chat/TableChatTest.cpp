@@ -1,0 +1,260 @@
+// The chat at a Truco table against the fake server: what goes out by the table's message
+// method, what comes back as bubbles and balloons, the flood limit, the switch, block and report.
+#include "ChatFixture.h"
+#include "graphics/screen/FlagraDialog.h"
+#include "graphics/table/ChatVocabulary.h"
+#include "platform/native/Clipboard.h"
+
+using namespace zt;
+using zt::test::ChatTest;
+
+namespace {
+
+class TableChat : public ChatTest {
+  protected:
+    /// The server says a line at the table, as the player at the seat.
+    void said(const std::string& nick, const std::string& text, const std::string& seat) {
+        const size_t before = server.calls().size();
+        (void)before;
+        server.call("TrucoScreenUserInterface.userMessage",
+                    {pf::Value(nick), pf::Value(text), pf::Value(seat)});
+        ml.pumpUntil([] { return false; }, 60);
+    }
+    std::shared_ptr<ChatInteractions> openPicker(Chat& chat) {
+        tap(at(chat.clip(), "bottom/emojiButton"));
+        return chat.chatInteraction;
+    }
+};
+
+TEST_F(TableChat, TypedLinesQuickChatsEmojisAndReactionsGoOutByTheTablesMessageMethod) {
+    user->setPassportUser(true);
+    auto t = onlineTable();
+    auto chat = chatOf(*t);
+    ASSERT_TRUE(chat);
+    chat->openChat();
+    advance(400);
+    typeAndSend(*chat, "  bom jogo  ");
+    auto picker = openPicker(*chat);
+    ASSERT_TRUE(picker);
+    tap(at(picker->getPanel(), "tabs/msgTab"));
+    // The first quick chat of the page is id 1 ("/zz" in every locale).
+    tap(at(picker->quickChatPanel, "msg1"));
+    picker = openPicker(*chat);
+    tap(at(picker->getPanel(), "tabs/emojiTab"));
+    tap(at(picker->emojisPanel, "emoji3"));
+    tap(at(picker->getPanel(), "tabs/reactionTab"));
+    tap(at(picker->reactionPanel, "reaction0"));
+    EXPECT_EQ(
+        sent("TrucoController.onUserMessage"),
+        (std::vector<std::string>{"bom jogo|true", "/zz|false", "(scryin)|false", "/reactionangry|false"}));
+    // A reaction closes the panel.
+    advance(400);
+    EXPECT_FALSE(chat->isOpen());
+}
+
+TEST_F(TableChat, LinesFromTheServerArriveAsBubblesAndAtTheSeats) {
+    auto t = onlineTable();
+    said("bia", "oi, tudo bem?", "NORTH");
+    said("bia", "(hug)(hi)", "NORTH");
+    said("bia", "/oi", "NORTH");
+    said("ana", "valeu", "SOUTH");
+    auto chat = chatOf(*t);
+    ASSERT_TRUE(chat);
+    // Lines wait until the panel first opens.
+    EXPECT_TRUE(chat->entries().empty());
+    chat->openChat();
+    auto all = bubbles(*chat);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0]->bubbleNick, "bia");
+    EXPECT_EQ(all[0]->bubbleMessage, "oi, tudo bem?");
+    EXPECT_EQ(all[1]->bubbleMessage, "");
+    EXPECT_EQ(all[2]->bubbleMessage, ResourceBundle::get("premadeHiMsg"));
+    // The user's own line: no nick, against the right edge of the list.
+    EXPECT_EQ(all[3]->bubbleNick, "");
+    EXPECT_NEAR(all[3]->x() + all[3]->bodyWidth, ChatClips::listWidth(chat->clip()->currentFrame()), 1);
+    EXPECT_EQ(chat->userList, (std::vector<std::string>{"bia"}));
+    EXPECT_EQ(chat->chatText, (std::vector<std::string>{"bia: oi, tudo bem?", "ana: valeu"}));
+    // Each entry stands below the one before.
+    for (size_t i = 1; i < all.size(); ++i) EXPECT_GT(all[i]->y(), all[i - 1]->y());
+    // The north seat's balloon shows the last line said there.
+    auto balloon = t->getObjAs<pf::MovieClip>("msg_NORTH");
+    if (!balloon) balloon = t->getObjAs<pf::MovieClip>("msg_waiting_NORTH");
+    ASSERT_TRUE(balloon);
+    EXPECT_TRUE(balloon->visible());
+}
+
+TEST_F(TableChat, TheFloodLimitLetsTenEmojisGoAtOnceThenAboutOneASecond) {
+    auto t = onlineTable();
+    auto chat = chatOf(*t);
+    chat->openChat();
+    auto picker = openPicker(*chat);
+    tap(at(picker->getPanel(), "tabs/emojiTab"));
+    auto emoji = at(picker->emojisPanel, "emoji1");
+    for (int i = 0; i < 14; ++i) tap(emoji);
+    EXPECT_EQ(sent("TrucoController.onUserMessage").size(), 10u);
+    advance(1000);
+    tap(emoji);
+    tap(emoji);
+    EXPECT_EQ(sent("TrucoController.onUserMessage").size(), 11u);
+}
+
+TEST_F(TableChat, TheSwitchHoldsAcrossTablesAndDropsLinesWhileOff) {
+    auto first = onlineTable();
+    auto chat = chatOf(*first);
+    chat->openChat();
+    tap(at(chat->clip(), "top/offChat"));
+    EXPECT_TRUE(Chat::chatDeactivated());
+    EXPECT_FALSE(at(chat->clip(), "bottom")->visible());
+    EXPECT_TRUE(at(chat->clip(), "BottomOff")->visible());
+    first->close(false);
+
+    auto second = openTruco("TRUCO", "GALERA");
+    tell(*second, "enterPlayer", {"SOUTH", "ana", "av01"});
+    tell(*second, "userMessage", {"bia", "ninguem me ve", "NORTH"});
+    auto other = chatOf(*second);
+    other->openChat();
+    EXPECT_TRUE(other->entries().empty());
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(at(other->clip(), "top/offChat"))->currentFrame(), 2);
+    // Back on from the bar that stands for the input row.
+    tap(at(other->clip(), "BottomOff"));
+    EXPECT_FALSE(Chat::chatDeactivated());
+    tell(*second, "userMessage", {"bia", "agora sim", "NORTH"});
+    EXPECT_EQ(bubbles(*other).size(), 1u);
+}
+
+TEST_F(TableChat, AWriterIsBlockedAndReportedFromTheirBubble) {
+    server.answer("MobileLoginHandler.blockUser", pf::Value(true));
+    server.answer("MobileLoginHandler.submitFlagra", pf::Value(true));
+    auto t = onlineTable();
+    said("bia", "palavrao", "NORTH");
+    auto chat = chatOf(*t);
+    chat->openChat();
+    auto all = bubbles(*chat);
+    ASSERT_EQ(all.size(), 1u);
+    tap(all[0]);
+    auto* flagra = t->flagra();
+    ASSERT_TRUE(flagra);
+    ASSERT_EQ(flagra->usersComboBox().size(), 1u);
+    tap(at(flagra->dialog(), "blockAndReport"));
+    tap(at(flagra->dialog(), "send"));
+    auto blocked = sent("MobileLoginHandler.blockUser");
+    ASSERT_EQ(blocked.size(), 1u);
+    EXPECT_EQ(blocked[0], "bia");
+    auto reports = sent("MobileLoginHandler.submitFlagra");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("palavrao"), std::string::npos);
+}
+
+TEST_F(TableChat, TheReportButtonListsEveryOtherWriterOnce) {
+    auto t = onlineTable();
+    tell(*t, "userMessage", {"bia", "um", "NORTH"});
+    tell(*t, "userMessage", {"ana", "dois", "SOUTH"});
+    tell(*t, "userMessage", {"bia", "tres", "NORTH"});
+    auto chat = chatOf(*t);
+    chat->openChat();
+    tap(at(chat->clip(), "top/flagra"));
+    ASSERT_TRUE(t->flagra());
+    EXPECT_EQ(t->flagra()->usersComboBox().size(), 1u);
+    EXPECT_EQ(t->flagra()->chatText().size(), 3u);
+}
+
+/// What the server may send that the chat must show safely or drop with a log line.
+struct BadLine {
+    const char* what;
+    std::string text;
+    size_t bubbles;
+    std::string shown;
+};
+
+TEST_F(TableChat, BadLinesFromTheServerAreShownSafelyOrDroppedWithALogLine) {
+    const std::string longText(10000, 'a');
+    const std::vector<BadLine> cases = {
+        {"unknown emoji-like code", "(notacode)", 1, "(notacode)"},
+        {"empty", "", 0, ""},
+        {"blanks", "   ", 0, ""},
+        {"10 000 characters", longText, 1, std::string(250, 'a') + "..."},
+        {"invalid UTF-8", std::string("ol\xC3\x28 \xFF"), 1, "ol\xEF\xBF\xBD( \xEF\xBF\xBD"},
+        {"two quick chats in one line", "/zz/bd", 0, ""},
+        {"reaction of no known name", "/reactionnobody", 1, "/reactionnobody"},
+    };
+    auto t = onlineTable();
+    auto chat = chatOf(*t);
+    chat->openChat();
+    captureConsole();
+    for (const auto& c : cases) {
+        const size_t before = bubbles(*chat).size();
+        // Past the table's own limit of lines per writer.
+        advance(6000);
+        said("bia", c.text, "NORTH");
+        auto now = bubbles(*chat);
+        ASSERT_EQ(now.size(), before + c.bubbles) << c.what;
+        if (c.bubbles) {
+            EXPECT_EQ(now.back()->bubbleMessage, c.shown) << c.what;
+        }
+    }
+    EXPECT_TRUE(consoleHas("not valid UTF-8"));
+    EXPECT_TRUE(consoleHas("empty chat line"));
+}
+
+TEST_F(TableChat, ShowingBubblesAndLongTextsNeverTouchesTheClipboard) {
+    const std::string held(300, 'x');
+    pf::Clipboard::setText(held);
+    auto t = onlineTable();
+    auto chat = chatOf(*t);
+    chat->openChat();
+    said("bia", std::string(5000, 'y'), "NORTH");
+    tap(at(chat->clip(), "bottom/chatImputHitBox"));
+    EXPECT_EQ(pf::Clipboard::text(), held);
+    // Pasted, the long text is cut to its first 248 characters a moment later.
+    auto input = std::dynamic_pointer_cast<pf::TextField>(at(chat->clip(), "bottom/chatInput"));
+    input->paste(pf::Clipboard::text());
+    advance(20);
+    EXPECT_EQ(input->text(), std::string(248, 'x'));
+    EXPECT_EQ(pf::Clipboard::text(), held);
+}
+
+TEST_F(TableChat, TheTypedLineKeepsItsLimit) {
+    auto t = onlineTable();
+    auto chat = chatOf(*t);
+    chat->openChat();
+    tap(at(chat->clip(), "bottom/chatImputHitBox"));
+    auto input = std::dynamic_pointer_cast<pf::TextField>(at(chat->clip(), "bottom/chatInput"));
+    input->setText(std::string(250, 'z'));
+    input->userTypes("!");
+    EXPECT_EQ(input->text().size(), 250u);
+    // A line of blanks sends nothing; a line of 250 goes out.
+    typeAndSend(*chat, "     ");
+    typeAndSend(*chat, std::string(250, 'z'));
+    EXPECT_EQ(sent("TrucoController.onUserMessage"),
+              (std::vector<std::string>{std::string(250, 'z') + "|true"}));
+}
+
+TEST_F(TableChat, AnUnderageUserSendsNoTypedLineButStillEmojis) {
+    user->isUnderage = true;
+    auto t = onlineTable();
+    auto chat = chatOf(*t);
+    chat->openChat();
+    typeAndSend(*chat, "oi");
+    auto picker = openPicker(*chat);
+    tap(at(picker->getPanel(), "tabs/emojiTab"));
+    tap(at(picker->emojisPanel, "emoji2"));
+    EXPECT_EQ(sent("TrucoController.onUserMessage"), (std::vector<std::string>{"^^|false"}));
+    auto input = std::dynamic_pointer_cast<pf::TextField>(at(chat->clip(), "bottom/chatInput"));
+    EXPECT_EQ(input->text(), "oi");
+}
+
+TEST_F(TableChat, AnOfflineTableShowsTheUsersOwnLineAtTheSouthSeat) {
+    auto t = openTruco("TRUCO", "TREINO");
+    advance(3000);
+    auto chat = chatOf(*t);
+    ASSERT_TRUE(chat);
+    chat->openChat();
+    typeAndSend(*chat, "treinando");
+    advance(100);
+    auto all = bubbles(*chat);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->bubbleMessage, "treinando");
+    EXPECT_EQ(all[0]->bubbleNick, "");
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// A whole Truco training match in the app, as a user plays it: the game
+// choice, the Truco tile, the bots' level, then every card and every answer by
+// taps on the table's named parts, to the end of the match and the next one.
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/MouseEvent.h"
+#include "truco/TrucoGameScreen.h"
+#include "truco/offline/TrucoGame.h"
+
+namespace {
+
+using zt::DIVUUser;
+using zt::Register;
+using zt::TrucoGameScreen;
+
+class TrucoRoadTest : public zt::test::AppTest {
+  protected:
+    static void dispatch(const pf::DisplayObjectPtr& o, const std::string& type) {
+        ASSERT_TRUE(o);
+        pf::MouseEvent e(type);
+        o->dispatchEvent(e);
+    }
+    /// A finger on a card that does not move: the card is picked up.
+    static void tapCard(const pf::DisplayObjectPtr& card) {
+        dispatch(card, pf::MouseEvent::MOUSE_DOWN);
+        dispatch(card, pf::MouseEvent::MOUSE_UP);
+    }
+};
+
+TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfTheMatch) {
+    acceptLogin("ana", "segredo");
+    storeAccount("ana", "segredo");
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    auto games = active()->background->getChild<pf::Sprite>("games");
+    ASSERT_TRUE(games);
+    dispatch(games->getChildByName("game_truco"), pf::MouseEvent::CLICK);
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    auto* table = dynamic_cast<TrucoGameScreen*>(active());
+    ASSERT_TRUE(table);
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil(
+        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    dispatch(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy"),
+             pf::MouseEvent::CLICK);
+    ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
+    auto engine = table->engine;
+    ASSERT_TRUE(engine);
+
+    int plays = 0, answers = 0;
+    std::array<int, 2> boardAtTheEnd{-1, -1};
+    // A match of easy bots takes a few minutes of the table's clock; an hour is the limit.
+    for (int step = 0; step < 36000 && table->engine == engine; ++step) {
+        advance(100);
+        if (!engine->isPlayOpen() && engine->started && boardAtTheEnd[0] < 0)
+            boardAtTheEnd = table->getScoreboard()->getScores();
+        if (engine->doIHaveToAnswer(engine->slots[0])) {
+            // The accept button of the hand panel, once the call is shown and the button wired.
+            if (auto accept = table->getObj("real_accept_button", table->playerHand.get())) {
+                dispatch(accept, pf::MouseEvent::CLICK);
+                if (!engine->doIHaveToAnswer(engine->slots[0])) ++answers;
+            }
+            continue;
+        }
+        auto& mine = table->hands["SOUTH"];
+        if (table->isMyturn && table->canPlayCard && !table->distributing && !mine.empty() &&
+            engine->doIHaveToPlay(engine->slots[0])) {
+            tapCard(mine.front());
+            dispatch(table->getObj("playArea"), pf::MouseEvent::CLICK);
+            ++plays;
+        }
+    }
+    // The match ended: a team reached twelve, the board showed the final points, and the end step
+    // gave the table a new engine for the next match.
+    ASSERT_NE(table->engine, engine) << "plays " << plays << ", answers " << answers << ", score "
+                                     << engine->scores[0] << ":" << engine->scores[1];
+    EXPECT_GE(std::max(engine->scores[0], engine->scores[1]), 12);
+    EXPECT_EQ(boardAtTheEnd[0], engine->scores[0]);
+    EXPECT_EQ(boardAtTheEnd[1], engine->scores[1]);
+    EXPECT_GT(plays, 0);
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+    ASSERT_TRUE(table->engine);
+}
+
+}  // namespace
