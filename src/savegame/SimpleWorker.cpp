@@ -75,7 +75,8 @@ using namespace detail::worker;
 
 const std::vector<std::string>& SimpleWorker::CALLABLE_CLASSES() {
     static const std::vector<std::string> classes = {"CachetaSystem",   "MeldsHandler", "Scala40System",
-                                                     "SolitaireSystem", "SimpleWorker", "SaveGame"};
+                                                     "SolitaireSystem", "SimpleWorker", "SaveGame",
+                                                     "BuracoBot"};
     return classes;
 }
 

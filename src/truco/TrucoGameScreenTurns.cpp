@@ -8,6 +8,7 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -858,8 +859,7 @@ void TrucoGameScreen::languageChanged() {
         changeCardType(Card::ESPANHOL);
         return;
     }
-    const std::string chosen = Register::getInstance().getString(cardTypeKey());
-    changeCardType(chosen.empty() ? std::string(Card::TRADICIONAL) + "a" : chosen);
+    changeCardType(CosmeticChoices::getCardType(gameType));
 }
 
 void TrucoGameScreen::setBallonPosition(const pf::DisplayObjectPtr&, const std::string&) {

@@ -1,11 +1,16 @@
-// Plays offline Truco matches with bots in every seat (the user's seat too,
-// through the table's calls) on a manual clock, checking the rules after every
-// step, and reports what broke, the outcomes and the bots' time per decision.
+// Plays offline Truco and Buraco-family matches with bots in every seat (the
+// user's seat too, through the table's calls) on a manual clock, checking the
+// rules after every step, and reports what broke, the outcomes and the bots'
+// time per decision.
 //
-//   selfplay [--type TRUCO|TRUCOMANO|TRUCOMINEIRO|TRUCOMINEIROMANO|TRUCOESPANHOL|all]
+//   selfplay [--type TRUCO|TRUCOMANO|TRUCOMINEIRO|TRUCOMINEIROMANO|TRUCOESPANHOL|all
+//                    |BURACO|...|TRANCAMANO|buraco] [--mode 1|2000|3000]
 //            [--level 1|2|3|all] [--seeds N] [--first SEED] [--save-at STEP | --save-everywhere]
-//            [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] [--quiet]
+//            [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] [--quiet] [--legal]
 //
+// The Buraco family's bot seats are played by the Buraco bot, its searches
+// seeded by the match's seed; --legal plays them with the plain legal-move
+// player of the tests instead.
 // --save-everywhere plays each match through, then once more for every step,
 // saved and restored there, and checks that each ends as the played-through one.
 // --log prints every call the engine made to the table; --no-probes leaves out
@@ -14,24 +19,35 @@
 //
 // Exit status: 0 when every match ended within the rules, 1 otherwise, 64 for a bad command line.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BuracoSelfPlay.h"
 #include "TrucoSelfPlay.h"
+#include "buraco/bot/BuracoBot.h"
+#include "system/ZeraruRirfile.h"
 
 using namespace zt::test;
 
 namespace {
 
+bool isBuraco(const std::string& type) {
+    const auto& keys = zt::ZeraruRirfile::gameTypes();
+    return std::find(keys.begin(), keys.end(), type) != keys.end();
+}
+
 int usage() {
     std::fprintf(
         stderr,
-        "usage: selfplay [--type TYPE|all] [--level 1|2|3|all] [--seeds N] [--first SEED] "
+        "usage: selfplay [--type TYPE|all|buraco] [--mode 1|2000|3000] [--level 1|2|3|all] [--seeds N] "
+        "[--first SEED] "
         "[--save-at STEP | --save-everywhere] [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] "
-        "[--quiet]\n");
+        "[--quiet] [--legal]\n");
     return 64;
 }
 
@@ -41,7 +57,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> types = {"TRUCO", "TRUCOMANO", "TRUCOMINEIRO", "TRUCOMINEIROMANO",
                                       "TRUCOESPANHOL"};
     std::vector<int> levels = {1, 2, 3};
-    long seeds = 10, first = 1, saveAt = -1;
+    long seeds = 10, first = 1, saveAt = -1, mode = 1;
+    bool legal = false;
     bool quiet = false, everywhere = false, log = false, probes = true, tutorial = false, florAll = false;
     std::string florSeat;
     for (int i = 1; i < argc; ++i) {
@@ -50,11 +67,16 @@ int main(int argc, char** argv) {
         if (a == "--type") {
             const std::string t = next();
             if (t.empty()) return usage();
-            if (t != "all") types = {t};
+            if (t == "buraco")
+                types = zt::ZeraruRirfile::gameTypes();
+            else if (t != "all")
+                types = {t};
         } else if (a == "--level") {
             const std::string l = next();
             if (l.empty()) return usage();
             if (l != "all") levels = {std::atoi(l.c_str())};
+        } else if (a == "--mode") {
+            mode = std::atol(next().c_str());
         } else if (a == "--seeds") {
             seeds = std::atol(next().c_str());
         } else if (a == "--first") {
@@ -76,6 +98,8 @@ int main(int argc, char** argv) {
             log = true;
         } else if (a == "--quiet") {
             quiet = true;
+        } else if (a == "--legal") {
+            legal = true;
         } else {
             return usage();
         }
@@ -89,6 +113,7 @@ int main(int argc, char** argv) {
     for (const auto& type : types)
         for (int level : levels)
             for (long s = first; s < first + seeds; ++s) {
+                const bool buraco = isBuraco(type);
                 TrucoSelfPlayConfig config;
                 config.gameType = type;
                 config.level = level;
@@ -96,7 +121,15 @@ int main(int argc, char** argv) {
                 config.tutorial = tutorial;
                 config.allFlor = florAll;
                 config.florSeat = florSeat;
-                TrucoSelfPlay game(config);
+                BuracoSelfPlayConfig buracoConfig{type, level, static_cast<int>(mode), probes, {}};
+                if (!legal)
+                    buracoConfig.makeBot = [s] { return zt::BuracoBot::seeded(static_cast<uint32_t>(s)); };
+                const auto make = [&]() -> std::unique_ptr<SelfPlayGame> {
+                    if (buraco) return std::make_unique<BuracoSelfPlay>(buracoConfig);
+                    return std::make_unique<TrucoSelfPlay>(config);
+                };
+                auto played = make();
+                SelfPlayGame& game = *played;
                 SelfPlayOptions options;
                 options.seed = static_cast<uint32_t>(s);
                 options.saveAtStep = saveAt;
@@ -110,13 +143,19 @@ int main(int argc, char** argv) {
                     std::printf("%-17s level %d seed %-6ld %s steps %-6lld %s\n", type.c_str(), level, s,
                                 ok ? "ok    " : "BROKEN", static_cast<long long>(r.steps), r.result.c_str());
                 for (const auto& v : r.violations) std::printf("    %s\n", v.c_str());
-                if (log)
-                    for (const auto& c : game.table().calls) std::printf("  %s\n", c.text().c_str());
+                if (log) {
+                    if (buraco)
+                        for (const auto& c : static_cast<BuracoSelfPlay&>(game).table().calls)
+                            std::printf("  %s\n", c.text().c_str());
+                    else
+                        for (const auto& c : static_cast<TrucoSelfPlay&>(game).table().calls)
+                            std::printf("  %s\n", c.text().c_str());
+                }
                 if (!everywhere || !ok) continue;
                 for (int64_t at = 1; at < r.steps; ++at) {
-                    TrucoSelfPlay again(config);
+                    auto again = make();
                     options.saveAtStep = at;
-                    const auto back = runSelfPlay(again, options);
+                    const auto back = runSelfPlay(*again, options);
                     ++matches;
                     if (back.result == r.result && back.violations.empty()) continue;
                     ++broken;

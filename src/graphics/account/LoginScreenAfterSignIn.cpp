@@ -18,7 +18,7 @@
 #include "graphics/screen/RewardVideoButton.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/shell/GameFinalScreen.h"
+#include "graphics/shell/PromisedCoins.h"
 #include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/shell/UserCredit.h"
@@ -167,14 +167,14 @@ void LoginScreen::postLoginAction() {
     }
     if (Entry::FORCE_ENV)
         c.propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
-    GameFinalScreen::restoreOfflineCoins();
-    const int waiting = GameFinalScreen::offlineCoinsToGet;
+    PromisedCoins::restoreOfflineCoins();
+    const int waiting = PromisedCoins::offlineCoinsToGet;
     if (waiting > 0) {
         // The coins stay waiting until the server has accepted them.
         CoinsManager::incrementUserCash(
             [waiting](const pf::Value& answer) {
                 if (answer.isNullish()) return;
-                GameFinalScreen::offlineCoinsAccepted(waiting);
+                PromisedCoins::offlineCoinsAccepted(waiting);
                 if (Screen* s = activeScreen()) s->onGotCoins(answer.toNumber());
             },
             waiting, pf::Value::null(), pf::Value::null());

@@ -1,5 +1,6 @@
 #include "graphics/app/AppStart.h"
 
+#include "buraco/bot/BuracoBotSeams.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
 #include "graphics/account/AccountClips.h"
@@ -7,8 +8,12 @@
 #include "graphics/account/LoginClips.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
+#include "graphics/chat/messaging/MessagingSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
+#include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/lobby/LobbyTableClips.h"
+#include "graphics/lobby/LobbyTablesSeams.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -30,6 +35,7 @@ void AppStart::registerClips() {
         AccountClips::registerAll();
         ShellClips::registerAll();
         LobbyClips::registerAll();
+        LobbyTableClips::registerAll();
         TableClips::registerAll();
         TrucoClips::registerAll();
         return true;
@@ -40,10 +46,14 @@ void AppStart::registerClips() {
 void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
+    LobbyTablesSeams::install();
     GameMenuSeams::install();
     TableEndSeams::install();
+    MatchEndSeams::install();
     TrucoSeams::install();
+    BuracoBotSeams::install();
     ChatSeams::install();
+    MessagingSeams::install();
     ServiceSeams::install();
 }
 

@@ -10,7 +10,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/EntryInternal.h"
-#include "graphics/shell/GameFinalScreen.h"
+#include "graphics/shell/PromisedCoins.h"
 #include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/LobbySelection.h"
@@ -32,7 +32,7 @@ using namespace detail::entry;
 
 void Entry::buildGameChoiceScreen() {
     auto& st = store();
-    GameFinalScreen::restoreOfflineCoins();
+    PromisedCoins::restoreOfflineCoins();
     // A record of another length than the one every writer uses is damaged: it counts as none.
     pf::ListPtr record = ResumeRecord::read(st);
     const bool flag = st.getBoolean("disconected");
@@ -53,6 +53,7 @@ void Entry::buildGameChoiceScreen() {
     }
     loadGameList();
     gameChoiceScreen = ScreenHooks::hooks().newGameChoiceScreen();
+    ShellHooks::hooks().connectionServicesStart();
     if (gameChoiceScreen)
         addScreen(gameChoiceScreen, true, splashOnScreen ? 0 : -1);
     else
@@ -78,7 +79,7 @@ void Entry::buildGameChoiceScreen() {
     if (!signingIn) {
         lifeOwner_.delayedCall(0.5, [this] {
             auto& s = store();
-            if (GameFinalScreen::offlineCoinsToGet > 0) {
+            if (PromisedCoins::offlineCoinsToGet > 0) {
                 ShellHooks::hooks().openSignIn();
             } else if (RemoteConfigFirebase::isConfEnabled("FORCE_LOGIN", true) &&
                        !s.hasKey("nonGuestAlreadyUsed")) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/DIVUUser.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/MouseEvent.h"
@@ -58,11 +59,19 @@ void BotDificultyDialog::layOut() {
     for (size_t i = 0; i < std::size(LEVELS); ++i) {
         const Level& l = LEVELS[i];
         auto button = ClipArt::button(l.button, bw, bh, l.color, ResourceBundle::get(l.key), 26);
+        // What a win at the level pays, with the pass's prize beside it.
+        const std::string prize = "+" + std::to_string(prizeValues[i]) + "  /  " +
+                                  ResourceBundle::get("vipPrize", prizeValuesWithPassport[i]);
+        auto coins = ClipArt::text("coins", prize, 18, Palette::TEXT_MUTED, true, "center", bw + 20, 28);
+        coins->setMouseEnabled(false);
         const double x = landscape ? panel->x() + 40 + static_cast<double>(i) * (bw + gap) : panel->x() + 40;
         const double y =
             landscape ? panel->y() + 120 : panel->y() + 120 + static_cast<double>(i) * (bh + gap);
         button->setX(x);
         button->setY(y);
+        coins->setX(x - 10);
+        coins->setY(y + bh + 6);
+        addChild(coins);
         if (l.level == current) {
             // The level of the last game stands out.
             auto ring = ClipArt::roundRect(bw + 10, bh + 10, 27, 0xFFFFFF, 0, 4, l.color);
@@ -100,6 +109,25 @@ void BotDificultyDialog::choose(int level) {
 int BotDificultyDialog::currentDificulty() {
     const double v = Register::getInstance().getNumber(STORE_KEY, 0);
     return v >= 1 && v <= 3 ? static_cast<int>(v) : 0;
+}
+
+namespace {
+
+/// The level as an index into the prize tables; a level not chosen yet counts as easy.
+size_t prizeIndex() {
+    const int level = BotDificultyDialog::currentDificulty();
+    return static_cast<size_t>(level >= 1 && level <= 3 ? level - 1 : 0);
+}
+
+}  // namespace
+
+int BotDificultyDialog::getCurrentPrize() {
+    auto user = DIVUUser::getInstance();
+    return user && user->passportUser() ? prizeValuesWithPassport[prizeIndex()] : prizeValues[prizeIndex()];
+}
+
+std::pair<int, int> BotDificultyDialog::getRakeInfo() {
+    return {prizeValues[prizeIndex()], prizeValuesWithPassport[prizeIndex()]};
 }
 
 std::string BotDificultyDialog::currentDificultyName() {

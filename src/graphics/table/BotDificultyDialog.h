@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/display/MovieClip.h"
 
@@ -28,6 +29,15 @@ class BotDificultyDialog : public pf::MovieClip {
     static int currentDificulty();
     /// "easy_bot", "medium_bot", "hard_bot", or "unknown_bot" before any choice.
     static std::string currentDificultyName();
+
+    static constexpr int EASY = 1, MEDIUM = 2, HARD = 3;
+    /// Coins of a training win at each level, without and with the pass.
+    static constexpr int prizeValues[3] = {30, 40, 50};
+    static constexpr int prizeValuesWithPassport[3] = {60, 80, 100};
+    /// The prize of the chosen level for the user (the pass prize for a pass holder).
+    static int getCurrentPrize();
+    /// [prize, pass prize] of the chosen level, whoever the user is.
+    static std::pair<int, int> getRakeInfo();
 
   private:
     void layOut();

@@ -15,8 +15,9 @@
 #include "game/GameType.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
-#include "graphics/shell/GameFinalScreen.h"
+#include "graphics/shell/PromisedCoins.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/FinalScreenView.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableEndInternal.h"
@@ -266,7 +267,7 @@ void GameScreen::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
     // memory) and goes to the server when the user is signed in again.
     auto* c = DIVUSharedController::getInstance();
     if (!c || !c->isConnected() || DIVUUser::isNotLogged()) {
-        GameFinalScreen::keepOfflineCoins(reward);
+        PromisedCoins::keepOfflineCoins(reward);
         return;
     }
     CoinsManager::incrementUserCashWithErrorCallback(
@@ -274,7 +275,7 @@ void GameScreen::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
         [reward](const pf::Value&) {
             // A refusal while connected (the 10 s guard, the server) is final; a lost link keeps it.
             auto* ctl = DIVUSharedController::getInstance();
-            if (!ctl || !ctl->isConnected()) GameFinalScreen::keepOfflineCoins(reward);
+            if (!ctl || !ctl->isConnected()) PromisedCoins::keepOfflineCoins(reward);
         },
         {pf::Value(reward), pf::Value(gameType), pf::Value(roomType), details}, false);
 }
@@ -315,6 +316,8 @@ void GameScreen::onServerCallback(const pf::Value& userStreak) {
 void GameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
     rankingData = map;
     myPoints = points;
+    // An end screen already open shows the data at once; a later one gets it when it is built.
+    if (auto* view = dynamic_cast<FinalScreenView*>(finalScreen.get())) view->setRankingData(map, points);
 }
 
 void GameScreen::setCancelPlayAgain() {

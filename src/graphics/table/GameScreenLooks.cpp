@@ -10,6 +10,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -51,11 +52,6 @@ bool isBoardFeltGame(const std::string& g) {
     return u == "PARCHIS" || u == "LUDO" || u == "TRILHA";
 }
 
-std::string userAlias() {
-    auto user = DIVUUser::getInstance();
-    return user ? user->alias : std::string();
-}
-
 /// A press on a clip that ends, within the time, far enough sideways to count as a swipe.
 struct SwipeTracker {
     static constexpr double MIN_DISTANCE = 60;  // stage pixels
@@ -88,18 +84,11 @@ bool GameScreen::gameHasNewTable() const {
 }
 
 std::string GameScreen::getFeltColor() const {
-    auto& store = Register::getInstance();
-    const std::string game = TableText::upperKey(gameType);
-    std::string colour = store.getString("tableColor_" + game + userAlias());
-    if (colour.empty()) colour = store.getString("tableColor_" + game);
-    if (colour.empty()) colour = stakeColour(tableTypeRankeada);
-    return colour.empty() ? "green" : TableText::lowerKey(colour);
+    return TableText::lowerKey(CosmeticChoices::getTableColor(gameType, tableTypeRankeada));
 }
 
 std::string GameScreen::getFeltType() const {
-    const std::string type =
-        Register::getInstance().getString("tableType_" + TableText::upperKey(gameType) + userAlias());
-    return type.empty() ? "classico" : TableText::lowerKey(type);
+    return TableText::lowerKey(CosmeticChoices::getTableType(gameType));
 }
 
 void GameScreen::showFeltFrame(const pf::DisplayObjectPtr& felt, const std::string& frame) {

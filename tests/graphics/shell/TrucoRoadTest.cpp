@@ -1,10 +1,11 @@
 // A whole Truco training match in the app, as a user plays it: the game
-// choice, the Truco tile, the bots' level, then every card and every answer by
+// choice, the Truco tile, its training room, the bots' level, then every card and every answer by
 // taps on the table's named parts, to the end of the match and the next one.
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
 #include "graphics/cards/Card.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/MouseEvent.h"
 #include "truco/TrucoGameScreen.h"
@@ -33,11 +34,19 @@ class TrucoRoadTest : public zt::test::AppTest {
 TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfTheMatch) {
     acceptLogin("ana", "segredo");
     storeAccount("ana", "segredo");
+    server.answer(
+        "MobileLoginHandler.getAvaibleRooms",
+        pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
     start();
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
-    auto games = active()->background->getChild<pf::Sprite>("games");
-    ASSERT_TRUE(games);
-    dispatch(games->getChildByName("game_truco"), pf::MouseEvent::CLICK);
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby && lobby->panelContent());
+    dispatch(lobby->panelContent()->getChildByName("truco"), pf::MouseEvent::CLICK);
+    // The Truco tile leads to its rooms, and the training room to the table.
+    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
+    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+    ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    dispatch(rooms->content->getChildByName("treinoButton"), pf::MouseEvent::CLICK);
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
     auto* table = dynamic_cast<TrucoGameScreen*>(active());
     ASSERT_TRUE(table);
@@ -57,6 +66,13 @@ TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
         advance(100);
         if (!engine->isPlayOpen() && engine->started && boardAtTheEnd[0] < 0)
             boardAtTheEnd = table->getScoreboard()->getScores();
+        // The end-of-match screen (and its coins panel after a win) goes on with its next button.
+        if (auto end = table->finalScreen) {
+            if (auto footer =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer")))
+                dispatch(footer->getChildByName("button1"), pf::MouseEvent::CLICK);
+            continue;
+        }
         if (engine->doIHaveToAnswer(engine->slots[0])) {
             // The accept button of the hand panel, once the call is shown and the button wired.
             if (auto accept = table->getObj("real_accept_button", table->playerHand.get())) {

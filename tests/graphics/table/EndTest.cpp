@@ -122,21 +122,21 @@ TEST_F(EndTest, AUserNotSignedInUsesUpTheFreeTrainingMatches) {
 
 TEST_F(EndTest, ATrainingPrizeWonWhileTheLinkIsDownWaitsInTheStore) {
     auto t = signedInTrainingMatchWon();
-    EXPECT_EQ(GameFinalScreen::offlineCoinsToGet, 40);
+    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 40);
     EXPECT_TRUE(Register::getInstance().getBoolean("i_won_last_match"));
     EXPECT_EQ(Register::getInstance().getNumber("timePlayWithBot"), 1);
     EXPECT_EQ(Register::getInstance().getNumber("timeToShowOverlay"), 3);
     EXPECT_TRUE(Register::getInstance().getBoolean("bot_easy_truco"));
     // A restart of the app still knows the coins.
     Register::resetInstance();
-    GameFinalScreen::offlineCoinsToGet = 0;
-    GameFinalScreen::restoreOfflineCoins();
-    EXPECT_EQ(GameFinalScreen::offlineCoinsToGet, 40);
+    PromisedCoins::offlineCoinsToGet = 0;
+    PromisedCoins::restoreOfflineCoins();
+    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 40);
     // Accepted by the server, they leave the store.
-    GameFinalScreen::offlineCoinsAccepted(40);
+    PromisedCoins::offlineCoinsAccepted(40);
     Register::resetInstance();
-    GameFinalScreen::restoreOfflineCoins();
-    EXPECT_EQ(GameFinalScreen::offlineCoinsToGet, 0);
+    PromisedCoins::restoreOfflineCoins();
+    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 0);
 }
 
 TEST_F(EndTest, ATrainingPrizeWonOnlineGoesToTheServerOnceInTenSeconds) {
@@ -151,7 +151,7 @@ TEST_F(EndTest, ATrainingPrizeWonOnlineGoesToTheServerOnceInTenSeconds) {
     t->methodTable().invoke(*t, "iWon", {});
     ml.pumpFor(50);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.incrementUserCash").size(), 1u);
-    EXPECT_EQ(GameFinalScreen::offlineCoinsToGet, 0);
+    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 0);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.sendTrainingMatchResultToStatsServer", 2));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.sendTrainingMatchResultToStatsServer")[0].args[1].toText(),
               "VICTORY");

@@ -7,7 +7,7 @@
 #include "TableFixture.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/CoinsManager.h"
-#include "graphics/shell/GameFinalScreen.h"
+#include "graphics/shell/PromisedCoins.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
@@ -94,13 +94,13 @@ class TableEndTest : public TableTest {
         SaveGame::addClass(SavableSystem::type());
         GameMenu::resetVotes();
         CoinsManager::reset();
-        GameFinalScreen::offlineCoinsToGet = 0;
+        PromisedCoins::offlineCoinsToGet = 0;
     }
     ~TableEndTest() override {
         GameMenu::resetVotes();
         SaveGame::reset();
         CoinsManager::reset();
-        GameFinalScreen::offlineCoinsToGet = 0;
+        PromisedCoins::offlineCoinsToGet = 0;
         LobbySelection::reset();
     }
 

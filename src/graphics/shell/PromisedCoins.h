@@ -2,9 +2,9 @@
 
 namespace zt {
 
-/// The end-of-match screen. Until it is built, only the coins won at
-/// training tables that wait to be credited to an account.
-class GameFinalScreen {
+/// The coins the end-of-match screen promised to a winner who was offline
+/// or not signed in, waiting to be credited to an account.
+class PromisedCoins {
   public:
     /// The store key that keeps the waiting coins across runs.
     static constexpr const char* OFFLINE_COINS_KEY = "offlineCoinsToGet";

@@ -1,4 +1,4 @@
-#include "graphics/shell/GameFinalScreen.h"
+#include "graphics/shell/PromisedCoins.h"
 
 #include <algorithm>
 
@@ -6,31 +6,31 @@
 
 namespace zt {
 
-int GameFinalScreen::offlineCoinsToGet = 0;
+int PromisedCoins::offlineCoinsToGet = 0;
 
 namespace {
 
 void store(int coins) {
     auto& st = Register::getInstance();
-    st.setValue(GameFinalScreen::OFFLINE_COINS_KEY, coins > 0 ? pf::Value(coins) : pf::Value::null());
+    st.setValue(PromisedCoins::OFFLINE_COINS_KEY, coins > 0 ? pf::Value(coins) : pf::Value::null());
     st.save();
 }
 
 }  // namespace
 
-void GameFinalScreen::keepOfflineCoins(int coins) {
+void PromisedCoins::keepOfflineCoins(int coins) {
     if (coins <= 0) return;
     restoreOfflineCoins();
     offlineCoinsToGet += coins;
     store(offlineCoinsToGet);
 }
 
-void GameFinalScreen::offlineCoinsAccepted(int coins) {
+void PromisedCoins::offlineCoinsAccepted(int coins) {
     offlineCoinsToGet = std::max(0, offlineCoinsToGet - coins);
     store(offlineCoinsToGet);
 }
 
-void GameFinalScreen::restoreOfflineCoins() {
+void PromisedCoins::restoreOfflineCoins() {
     const int kept = static_cast<int>(Register::getInstance().getNumber(OFFLINE_COINS_KEY, 0));
     offlineCoinsToGet = std::max(offlineCoinsToGet, kept);
 }

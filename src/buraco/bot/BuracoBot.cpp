@@ -1,0 +1,462 @@
+#include "buraco/bot/BuracoBot.h"
+
+#include <algorithm>
+
+#include "buraco/system/BuracoReplay.h"
+#include "buraco/system/BuracoSystem.h"
+#include "buraco/tree/BuracoBotCodec.h"
+#include "system/SysCard2.h"
+#include "system/SysError.h"
+#include "system/ZeraruRirfile.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+Logger& botLog() {
+    return Logger::getLogger("com.nordel.mobile.buraco.system.BuracoBot");
+}
+
+Cards codesOf(const SysCardList& cards) {
+    Cards out;
+    out.reserve(cards.size());
+    for (const auto& c : cards)
+        if (c) out.push_back(c->getCardAsInt());
+    return out;
+}
+
+Cards codesOf(const SysContainerPtr& container) {
+    return container ? codesOf(*container->getCards()) : Cards{};
+}
+
+SysCardList cardsOf(const Cards& codes) {
+    SysCardList out;
+    out.reserve(codes.size());
+    for (int c : codes) out.push_back(SysCard2::createSysCard2(c));
+    return out;
+}
+
+int teamIndex(const std::string& team) {
+    return team == "SOUTH" ? 0 : 1;
+}
+
+}  // namespace
+
+BuracoBot::BuracoBot(std::shared_ptr<BuracoBotRunner> runner, const pf::Clock& clock)
+    : runner_(std::move(runner)), clock_(clock) {}
+
+std::shared_ptr<BuracoBot> BuracoBot::seeded(uint32_t seed) {
+    auto runner = std::make_shared<BuracoSeededRunner>(seed);
+    const pf::Clock& clock = runner->clock();
+    return std::make_shared<BuracoBot>(std::move(runner), clock);
+}
+
+BotView BuracoBot::viewFor(const BuracoSystem& engine, const BuracoPlayer& seat, bool mustStock) {
+    BotView view;
+    view.state = BuracoState(BuracoVariant::of(ZeraruRirfile::getGameType()));
+    BuracoState& s = view.state;
+    const auto& positions = BuracoSystem::positions();
+    const int seats = std::min<int>(s.seats(), static_cast<int>(positions.size()));
+    for (int i = 0; i < seats; ++i) {
+        const std::string& name = positions[i];
+        const auto hand = engine.getHand(name);
+        if (name == seat.position) {
+            s.currHandPos = i;
+            s.hands[i] = codesOf(hand);
+        } else {
+            s.hiddenCards[i] = hand ? hand->getLenght() : 0;
+        }
+        // Only what the seat saw the others take from the pile.
+        auto memory = engine.handsMemorySys.find(name);
+        if (memory != engine.handsMemorySys.end() && name != seat.position)
+            s.memory[i] = codesOf(memory->second);
+    }
+    s.deckSize = engine.deck ? engine.deck->getLenght() : 0;
+    s.discard = codesOf(engine.discard);
+    s.mortoCounter = engine.mortoCounter;
+    for (const auto& [team, list] : engine.melds) {
+        auto& side = s.melds[teamIndex(team)];
+        side.clear();
+        for (const auto& meld : list) side.push_back(codesOf(meld));
+    }
+    for (const auto& [team, n] : engine.numMortoByTeam) s.numMortoByTeam[teamIndex(team)] = n;
+    for (const auto& [team, n] : engine.numBatidasByTeam) s.numBatidasByTeam[teamIndex(team)] = n;
+    if (engine.cardToJustifyTmp) s.cardToJustifyTmp = engine.cardToJustifyTmp->getCardAsInt();
+    s.lastDiscard = engine.lastDiscard ? engine.lastDiscard->getCardAsInt() : -1;
+    view.botLevel = std::clamp(seat.botLevel, 1, 3);
+    view.alreadyJustified = seat.alreadyJustifiedThisPlay;
+    view.mustStock = mustStock;
+    return view;
+}
+
+void BuracoBot::cancelAll() {
+    turn_ = Turn{};
+    engine_ = nullptr;
+}
+
+bool BuracoBot::current(uint64_t token) const {
+    if (!engine_ || token == 0 || token != turn_.token || engine_->gameEnded) return false;
+    const auto seat = engine_->currentPlayer();
+    return seat && seat->position == turn_.position;
+}
+
+BuracoPlayer* BuracoBot::seatOf(const Turn& turn) const {
+    if (!engine_) return nullptr;
+    auto seat = engine_->playerAt(turn.position);
+    return seat.get();
+}
+
+void BuracoBot::later(int64_t ms, uint64_t token, std::function<void(BuracoPlayer&)> step) {
+    if (!engine_ || !engine_->timers()) return;
+    std::weak_ptr<BuracoBot> self = weak_from_this();
+    engine_->timers()->schedule(std::max<int64_t>(0, ms), [self, token, step]() {
+        auto bot = self.lock();
+        if (!bot || !bot->current(token)) return;
+        if (BuracoPlayer* seat = bot->seatOf(bot->turn_)) step(*seat);
+    });
+}
+
+void BuracoBot::startIA(BuracoPlayer& seat) {
+    BuracoSystem* engine = seat.system();
+    if (!engine || engine->gameEnded) return;
+    // Only the seat to move starts a turn; a late start leaves the turn in play alone.
+    const auto toMove = engine->currentPlayer();
+    if (!toMove || toMove.get() != &seat) {
+        botLog().info("Not {} bot turn", seat.position);
+        return;
+    }
+    engine_ = engine;
+    turn_ = Turn{++nextToken_, seat.position, false, 0};
+    later(PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { pass(s); });
+}
+
+void BuracoBot::request(const std::string& function, BuracoPlayer& seat, bool mustStock,
+                        std::function<void(BuracoPlayer&, const pf::Value&)> then) {
+    const uint64_t token = turn_.token;
+    std::weak_ptr<BuracoBot> self = weak_from_this();
+    const pf::List view = BuracoBotCodec::toList(viewFor(*engine_, seat, mustStock));
+    runner_->run(
+        function, view,
+        [self, token, then](const pf::Value& answer) {
+            auto bot = self.lock();
+            if (!bot || !bot->current(token)) return;
+            BuracoPlayer* s = bot->seatOf(bot->turn_);
+            if (!s) return;
+            try {
+                then(*s, answer);
+            } catch (const std::exception& e) {
+                bot->autoPlay(*s, e.what());
+            }
+        },
+        [self, token](const std::string& error) {
+            auto bot = self.lock();
+            if (!bot || !bot->current(token)) return;
+            if (BuracoPlayer* s = bot->seatOf(bot->turn_)) bot->autoPlay(*s, "the search failed: " + error);
+        });
+}
+
+void BuracoBot::pass(BuracoPlayer& seat) {
+    turn_.passStart = engine_->timers() ? engine_->timers()->now() : 0;
+    seat.passStartTime = turn_.passStart;
+    seat.alreadyJustifiedPassCount += 1;
+    seat.hasCalcultatedOnMoveFootToHand = false;
+    if (seat.alreadyJustifiedPassCount > MAX_PASSES) {
+        autoPlay(seat, "too many passes in one turn");
+        return;
+    }
+    if (seat.alreadyJustifiedPassCount == 1 && engine_->stateComprou) {
+        resumeTakenTurn(seat);
+        return;
+    }
+    bool mustStock = false;
+    if (!ZeraruRirfile::isTrashOpen() && !seat.alreadyJustifiedThisPlay && engine_->discard &&
+        engine_->discard->getLenght() > 0) {
+        const auto top = engine_->discard->getTopCard();
+        mustStock = top && top->getValue() == 3 && (top->getSuit() == "e" || top->getSuit() == "p");
+    }
+    const uint64_t token = turn_.token;
+    if (BuracoReplay::get().hasReplay()) {
+        if (auto recorded = replayDecision(seat, mustStock)) {
+            turn_.replayed = true;
+            onDecision(token, *recorded);
+            return;
+        }
+        if (!seat.isIA) return;  // the user plays this turn
+    }
+    turn_.replayed = false;
+    request("decide", seat, mustStock, [this, token](BuracoPlayer&, const pf::Value& answer) {
+        onDecision(token, BuracoBotCodec::decisionOf(answer));
+    });
+}
+
+void BuracoBot::resumeTakenTurn(BuracoPlayer& seat) {
+    // The take of this turn was made before the game was saved and restored
+    // (its melds with it), or a last red three counted as the draw.
+    if (!ZeraruRirfile::isTrashOpen() && engine_->cardToJustify) {
+        autoPlay(seat, "a restored turn still owes the top card its meld");
+        return;
+    }
+    if (engine_->deck && engine_->deck->getLenght() == 0) {
+        request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
+            layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
+        });
+        return;
+    }
+    engine_->cardToJustify = nullptr;
+    discardStep(seat);
+}
+
+std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mustStock) {
+    BuracoReplay& replay = BuracoReplay::get();
+    std::optional<BuracoReplayDecision> line;
+    std::string why;
+    try {
+        line = seat.alreadyJustifiedThisPlay ? replay.currentPlayDecision() : replay.nextPlayDecision();
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    if (line && !seat.alreadyJustifiedThisPlay) {
+        if (line->take == 0) why = "invalid replay or replay ended";
+        if (line->take == BotDecision::BUY_DISCARD && mustStock) why = "invalid replay cant buy black 3";
+        if (const auto discard = replay.getCurrentDiscard()) {
+            for (const auto& other : engine_->players) {
+                if (!other || other->position == seat.position || !other->getHand()) continue;
+                if (BuracoUtils::containsIdOnSequence(discard->getCardId(), *other->getHand()->getCards()))
+                    why = "Invalid replay: discard " + discard->getCardId() + " belongs to " + other->nick +
+                          " not to " + seat.nick;
+            }
+        }
+    }
+    if (!line || !why.empty()) {
+        botLog().info("{}", why.empty() ? std::string("invalid replay or replay ended") : why);
+        replay.deleteReplay();
+        return std::nullopt;
+    }
+    BotDecision d;
+    d.buy = line->take == BotDecision::BUY_DISCARD ? BotDecision::BUY_DISCARD : BotDecision::BUY_DECK;
+    auto add = [&](const std::vector<BuracoReplayCombination>& list) {
+        for (const auto& rc : list) {
+            Combination c;
+            c.meldIdx = rc.meldIdx;
+            for (const auto& id : rc.sequence) c.sequence.push_back(tc::fromId(id));
+            if (!rc.meld.empty()) {
+                c.cardsFromMeld = Cards{};
+                for (const auto& id : rc.meld) c.cardsFromMeld->push_back(tc::fromId(id));
+            }
+            d.combinations.push_back(std::move(c));
+        }
+    };
+    // The second pass of a closed pile's turn laid its melds already in the first.
+    if (!seat.alreadyJustifiedThisPlay) {
+        add(line->combinations);
+        add(line->combinationsAfterMorto);
+    }
+    return d;
+}
+
+void BuracoBot::onDecision(uint64_t token, const BotDecision& decision) {
+    const int64_t now = engine_ && engine_->timers() ? engine_->timers()->now() : turn_.passStart;
+    const int64_t thought = std::min<int64_t>(now - turn_.passStart, MAX_THINKING_MS);
+    later(thought + 100, token, [this, decision](BuracoPlayer& s) { doBotMove(s, decision); });
+}
+
+void BuracoBot::doBotMove(BuracoPlayer& seat, const BotDecision& decision) {
+    try {
+        if (decision.buy == BotDecision::BUY_DISCARD) {
+            seat.buyDiscard();
+        } else if (!engine_->deck || engine_->deck->getLenght() == 0) {
+            engine_->stateComprou = true;
+        } else if (!engine_->stateComprou) {
+            seat.buyDeckCardHandler();
+        }
+        if (engine_->gameEnded) return;
+        if (!engine_->stateComprou) {
+            autoPlay(seat, "the take was refused");
+            return;
+        }
+        seat.alreadyJustifiedThisPlay = engine_->cardToJustify != nullptr;
+        if (decision.planAfterDraw) {
+            request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
+                layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
+            });
+            return;
+        }
+        layAndFinish(seat, decision.combinations);
+    } catch (const std::exception& e) {
+        autoPlay(seat, e.what());
+    }
+}
+
+void BuracoBot::layAndFinish(BuracoPlayer& seat, const std::vector<Combination>& combos) {
+    const uint64_t token = turn_.token;
+    try {
+        lay(seat, combos);
+    } catch (const std::exception& e) {
+        autoPlay(seat, e.what());
+        return;
+    }
+    if (!current(token)) return;  // the melds ended the hand
+    // A foot taken while laying: its cards are seen now, so the seat plans again once.
+    if (engine_->broughtMorto && !turn_.footPlanned && seat.getHand() && seat.getHand()->getLenght() > 1) {
+        turn_.footPlanned = true;
+        seat.hasCalcultatedOnMoveFootToHand = true;
+        request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
+            layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
+        });
+        return;
+    }
+    finishPass(seat);
+}
+
+void BuracoBot::lay(BuracoPlayer& seat, const std::vector<Combination>& combos) {
+    std::vector<Cards> side;
+    for (const auto& meld : engine_->getCardsMelds(seat.getTeam())) side.push_back(codesOf(meld));
+    const uint64_t token = turn_.token;
+    // A replayed turn lays its melds in the recorded order.
+    for (const auto& c : turn_.replayed ? combos : BuracoBotBrain::layingOrder(combos, side)) {
+        if (!current(token)) return;
+        const bool fresh = c.hasToCreateNewMeld();
+        const Cards cards = fresh ? c.getCardsToCreateNewMeld() : c.getCardsToAddOnMeld();
+        if (cards.empty()) continue;
+        if (tutorialHoldsBack(seat, static_cast<int>(cards.size()))) return;
+        try {
+            if (fresh)
+                seat.createdMeldHandler(cardsOf(cards));
+            else
+                seat.addCardsToMeldHandler(c.meldIdx, cardsOf(cards));
+        } catch (const std::exception& e) {
+            botLog().info("{} meld refused: {}", seat.position, e.what());
+            const auto hand = seat.getHand();
+            if (!hand || hand->getLenght() <= static_cast<int>(c.getCardsFromSequenceWithouthMeld().size()))
+                throw;
+        }
+    }
+}
+
+bool BuracoBot::tutorialHoldsBack(const BuracoPlayer& seat, int cardsToLay) const {
+    if (!seat.isIA || !engine_->tutorial) return false;
+    const auto foot = engine_->numMortoByTeam.find("SOUTH");
+    if (foot != engine_->numMortoByTeam.end() && foot->second > 0) return false;
+    const int hand = seat.getHand() ? seat.getHand()->getLenght() : 0;
+    return hand - cardsToLay <= 1 && !seat.alreadyJustifiedThisPlay && engine_->deck &&
+           engine_->deck->getLenght() > 12;
+}
+
+void BuracoBot::finishPass(BuracoPlayer& seat) {
+    if (ZeraruRirfile::isTrashOpen() || !seat.alreadyJustifiedThisPlay) {
+        engine_->cardToJustify = nullptr;
+        discardStep(seat);
+        return;
+    }
+    // The top of a closed pile was taken in this pass: no discard yet, the
+    // seat thinks once more a second later (and again while the card waits
+    // for its meld, up to the pass limit).
+    later(SECOND_PASS_DELAY_MS + PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { pass(s); });
+}
+
+void BuracoBot::discardStep(BuracoPlayer& seat) {
+    const int64_t start = engine_->timers() ? engine_->timers()->now() : 0;
+    const int level = seat.botLevel;
+    if (turn_.replayed) {
+        if (const auto card = BuracoReplay::get().getCurrentDiscard()) {
+            const int code = card->getCardAsInt();
+            later(discardPauseMs(level), turn_.token, [this, code](BuracoPlayer& s) { discardNow(s, code); });
+            return;
+        }
+    }
+    request("discard", seat, false, [this, start, level](BuracoPlayer&, const pf::Value& answer) {
+        const int code = answer.toInt();
+        if (code < 0) {
+            botLog().warn("WARNING: no card found to discard");
+            return;
+        }
+        const int64_t chose = (engine_->timers() ? engine_->timers()->now() : start) - start;
+        later(chose + discardPauseMs(level), turn_.token,
+              [this, code](BuracoPlayer& s) { discardNow(s, code); });
+    });
+}
+
+void BuracoBot::discardNow(BuracoPlayer& seat, int code) {
+    const int before = seat.getHand() ? seat.getHand()->getLenght() : 0;
+    try {
+        engine_->playerDiscardCard(seat, {SysCard2::createSysCard2(code)});
+    } catch (const std::exception& e) {
+        botLog().info("{} discard refused: {}", seat.position, e.what());
+    }
+    if (current(turn_.token) && seat.getHand() && seat.getHand()->getLenght() == before)
+        autoPlay(seat, "the discard was refused");
+}
+
+void BuracoBot::autoPlay(BuracoPlayer& seat, const std::string& why) {
+    ++fallbacks_;
+    lastFallback_ = seat.position + ": " + why;
+    botLog().warn("{} plays its turn out: {}", seat.position, why);
+    const uint64_t token = turn_.token;
+    try {
+        if (!engine_->stateComprou && engine_->deck && engine_->deck->getLenght() > 0)
+            engine_->playerBuyDeckCard(seat);
+        if (!current(token)) return;
+        // A pending top card must reach a meld before any discard.
+        if (engine_->cardToJustify) {
+            const SysCardPtr pending = engine_->cardToJustify;
+            Random rng(0);
+            const auto plan = BuracoBotBrain::justifyPlan(viewFor(*engine_, seat, false),
+                                                          pending->getCardAsInt(), clock_, rng);
+            for (const auto& c : plan) {
+                if (!engine_->cardToJustify || !current(token)) break;
+                try {
+                    if (c.hasToCreateNewMeld())
+                        seat.createdMeldHandler(cardsOf(c.getCardsToCreateNewMeld()));
+                    else
+                        seat.addCardsToMeldHandler(c.meldIdx, cardsOf(c.getCardsToAddOnMeld()));
+                } catch (const std::exception&) {
+                }
+            }
+        }
+        if (engine_->cardToJustify && current(token)) {
+            const SysCardPtr pending = engine_->cardToJustify;
+            const auto& melds = engine_->getCardsMelds(seat.getTeam());
+            for (int i = 0; i < static_cast<int>(melds.size()) && engine_->cardToJustify; ++i) {
+                try {
+                    engine_->playerAddedCardsOnMeld(seat, i, {pending});
+                } catch (const std::exception&) {
+                }
+            }
+        }
+        if (!current(token)) return;
+        const auto hand = seat.getHand();
+        if (!hand || hand->getLenght() == 0) return;
+        const auto cards = hand->getCards();
+        // The hand's last card first, then any other the engine takes.
+        for (auto it = cards->rbegin(); it != cards->rend() && current(token); ++it) {
+            const int before = hand->getLenght();
+            try {
+                engine_->playerDiscardCard(seat, {*it});
+            } catch (const std::exception&) {
+            }
+            if (hand->getLenght() != before) return;
+        }
+    } catch (const std::exception& e) {
+        botLog().error("{} could not play its turn out: {}", seat.position, e.what());
+    }
+}
+
+std::optional<bool> BuracoBot::canJustify(BuracoPlayer& seat, const SysCardPtr& card, bool alreadyDiscarded) {
+    BuracoSystem* engine = seat.system();
+    if (!engine || !card || ZeraruRirfile::isTrashOpen()) return std::nullopt;
+    BotView view = viewFor(*engine, seat, false);
+    BuracoState& s = view.state;
+    // The question is about this card as the pile's top.
+    if (s.discard.empty() || s.discard.back() != card->getCardAsInt())
+        s.discard.push_back(card->getCardAsInt());
+    if (alreadyDiscarded) tc::removeOne(s.hands[s.currHandPos], card->getCardAsInt());
+    bool onlyInvalid = false;
+    const bool can = BuracoBotBrain::canJustify(s, clock_, &onlyInvalid);
+    // The user is told why a card that fits cannot be taken.
+    if (!can && onlyInvalid && !seat.isIA && seat.position == "SOUTH")
+        throw SysError("cant_justify_due_canastra_needed");
+    return can;
+}
+
+}  // namespace zt

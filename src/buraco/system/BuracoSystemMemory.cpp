@@ -1,0 +1,131 @@
+#include "buraco/system/BuracoInternal.h"
+#include "buraco/system/BuracoReplay.h"
+#include "buraco/system/BuracoSystem.h"
+#include "system/BuracoLogger.h"
+#include "system/BuracoUtils.h"
+#include "system/SysCard2.h"
+#include "system/SysError.h"
+
+namespace zt {
+
+namespace b = detail::buraco;
+
+void BuracoSystem::addCardToHandsMemory(const std::string& seat, const std::vector<std::string>& ids) {
+    auto& codes = handsMemory[seat];
+    auto& cards = handsMemorySys[seat];
+    for (const auto& id : ids) {
+        if (id.empty()) throw SysError();
+        auto card = BuracoUtils::createSequenceWithIds({id}).front();
+        codes.push_back(id);
+        cards.push_back(card);
+    }
+}
+
+void BuracoSystem::checkRemoveCardFromHandsMemory(const std::string& seat,
+                                                  const std::vector<std::string>& ids) {
+    auto& codes = handsMemory[seat];
+    auto& cards = handsMemorySys[seat];
+    for (const auto& id : ids) {
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if (codes[i] != id) continue;
+            codes.erase(codes.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < cards.size()) cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+}
+
+void BuracoSystem::playReplay(const std::string& text) {
+    static const std::string BEGIN = "BEGIN_BURACOREPLAY";
+    static const std::string END = "END_BURACOREPLAY";
+    const size_t begin = text.rfind(BEGIN);
+    if (begin == std::string::npos) throw SysError("BEGIN_BURACOREPLAY not FOUND");
+    const size_t end = text.rfind(END);
+    if (end == std::string::npos || end < begin + BEGIN.size()) throw SysError("END_BURACOREPLAY not found");
+    // The record starts after the line feed that ends the marker's line (a carriage
+    // return or a log's closing bracket may stand between them).
+    const size_t lineEnd = text.find('\n', begin + BEGIN.size());
+    const size_t from = lineEnd == std::string::npos || lineEnd > end ? end : lineEnd + 1;
+    const std::string bodyText = text.substr(from, end - from);
+    std::vector<std::string> kept;
+    size_t start = 0;
+    while (start <= bodyText.size()) {
+        size_t nl = bodyText.find('\n', start);
+        std::string line = bodyText.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        const size_t tag = line.find("replay:");
+        if (tag != std::string::npos) line = line.substr(tag);
+        for (size_t at; (at = line.find("replay:")) != std::string::npos;) line.erase(at, 7);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        // A last turn line followed on the same line by the end marker is kept too.
+        if (!line.empty()) kept.push_back(line);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    std::string result = b::joined(kept, "\n");
+    const std::string stray = "BEGIN_BURACOREPLAY]\n";
+    const size_t at = result.find(stray);
+    if (at != std::string::npos) result.erase(at, stray.size());
+    BuracoReplay::get().resetAndInputReplay(result);
+}
+
+std::string BuracoSystem::getDeckAsString() const {
+    return "--- deck: " + (mainDeck ? b::joined(mainDeck->getCardsId()) : std::string());
+}
+
+std::string BuracoSystem::getHandsAsString() const {
+    std::string out = "--- hands ---\n";
+    for (const auto& seat : positions()) {
+        auto hand = getHand(seat);
+        out += "hand " + seat + ": " + (hand ? b::joined(hand->getCardsId()) : std::string()) + "\n";
+    }
+    return out;
+}
+
+std::string BuracoSystem::getGameStateAsString(bool sysLog) const {
+    std::string out;
+    const auto piece = [&](const std::string& text) {
+        if (sysLog) b::log().info(text);
+        out += text + "\n";
+    };
+    const auto ids = [](const SysContainerPtr& c) { return c ? b::joined(c->getCardsId()) : std::string(); };
+    piece("-------------------------------- print state start------------------------------");
+    const auto& seats = positions();
+    const std::string name = currentPosition >= 0 && static_cast<size_t>(currentPosition) < seats.size()
+                                 ? seats[static_cast<size_t>(currentPosition)]
+                                 : "";
+    piece("currentPlayer, as num: " + std::to_string(currentPosition) + ", as pos: " + name);
+    piece("mainDeck: " + ids(mainDeck));
+    piece("discard: " + ids(discard));
+    std::string hands = getHandsAsString();
+    if (!hands.empty() && hands.back() == '\n') hands.pop_back();
+    piece(hands);
+    std::string feet = "--- morto ---";
+    for (size_t i = 0; i < morto.size(); ++i)
+        feet += "\nmorto, i: " + std::to_string(i) + ", cards: " + ids(morto[i]);
+    piece(feet);
+    piece("mortoCounter: " + std::to_string(mortoCounter));
+    piece(std::string("stateComprou: ") + (stateComprou ? "true" : "false"));
+    for (const std::string team : {"NORTH", "SOUTH"}) {
+        std::string text = "--- melds " + team + " ---";
+        const auto& list = getCardsMelds(team);
+        for (size_t i = 0; i < list.size(); ++i)
+            text += "\ni: " + std::to_string(i) + ", cards: " + ids(list[i]);
+        piece(text);
+    }
+    for (size_t i = 0; i < totalT1PointsByMatch.size(); ++i)
+        piece("T1, match, i: " + std::to_string(i) + ", score: " + std::to_string(totalT1PointsByMatch[i]));
+    for (size_t i = 0; i < totalT2PointsByMatch.size(); ++i)
+        piece("T2, match, i: " + std::to_string(i) + ", score: " + std::to_string(totalT2PointsByMatch[i]));
+    piece("-------------------------------- print state end ------------------------------");
+    return out;
+}
+
+void BuracoSystem::printHands() const {
+    BuracoLogger::log(getHandsAsString());
+}
+
+void BuracoSystem::printGameState() const {
+    BuracoLogger::log(getGameStateAsString());
+}
+
+}  // namespace zt

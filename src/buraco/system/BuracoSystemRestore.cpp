@@ -1,0 +1,100 @@
+#include "buraco/system/BuracoInternal.h"
+#include "buraco/system/BuracoSystem.h"
+
+namespace zt {
+
+namespace b = detail::buraco;
+
+void BuracoSystem::refresh() {
+    relinkSeats();
+    refreshing = true;
+    tell("setGameBegan", {true});
+    for (const auto& seat : positions()) {
+        auto p = playerAt(seat);
+        if (seat == "SOUTH")
+            tell("enterPlayer", {seat, facts_.alias(), facts_.avatar()});
+        else {
+            const auto it = botsToUse.find(seat);
+            const int index = it == botsToUse.end() ? 0 : it->second;
+            tell("enterPlayer",
+                 {seat, p ? p->nick : facts_.nick(index), p ? p->avatar : facts_.botPicture(index)});
+        }
+    }
+    tell("allPlayersLoaded");
+    tell("createDeck", {ZeraruRirfile::hasJoker() ? 108 : 104});
+    tell("beginDistribution2", {true});
+    const auto pile = discard->getCards();
+    for (const auto& c : *pile) tell("createCardOnDiscard", {c->getCardId(true), discard->getLenght()});
+    tell("refreshDiscardSize", {discard->getLenght()});
+    const SysCardPtr stockTop = b::topOf(deck);
+    const std::string topLetter = stockTop ? stockTop->getDecktype() : std::string();
+    for (const auto& seat : positions()) {
+        auto hand = getHand(seat);
+        if (!hand) continue;
+        for (const auto& id : hand->getCardsId(true))
+            tell("distributeBuraco", {seat, id, deck->getLenght(), b::gsIds(hand), topLetter, true, true});
+        tell("sortCardLayers", {seat, b::gsIds(hand)});
+    }
+    for (const std::string team : {"SOUTH", "NORTH"}) {
+        const auto& list = getCardsMelds(team);
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            auto ids = BuracoUtils::sortToGS(list[i]->getCardsId());
+            if (isVexaBuraco() || isVexaBuracoMano()) std::reverse(ids.begin(), ids.end());
+            tell("meldPlayed", {team == "SOUTH" ? "SOUTH" : "EAST", static_cast<int>(i), b::texts(ids),
+                                pf::Value::null(), true});
+        }
+    }
+    if (currentPosition < 0 || static_cast<size_t>(currentPosition) >= players.size()) currentPosition = 0;
+    // A seat whose turn is over lays its red threes when its next turn starts.
+    if (auto current = currentPlayer(); current && !gameEnded && !turnPassPending)
+        checkAndDoObligatoryPlay3RedOnTranca(*current);
+    if (!ZeraruRirfile::isTrashOpen() && botJustificou && discard->getLenght() > 0) {
+        auto hand = getHand(botJustificouPosition);
+        if (hand) {
+            const auto rest = discard->getCards();
+            hand->addCards(*rest);
+            addCardToHandsMemory(botJustificouPosition, BuracoUtils::getIdsFromCards(*rest));
+            tell("boughtDiscardPile", {botJustificouPosition, b::gsIds(hand), b::gsIds(*rest)});
+            tell("refreshDiscardSize", {0});
+            discard->clear();
+        }
+    }
+    if (cardToJustify) tell("refreshCardToJustify", {cardToJustify->getCardId(true)});
+    const auto tookFoot = [this](const std::string& seat) {
+        return std::find(mortosRefresh.begin(), mortosRefresh.end(), seat) != mortosRefresh.end();
+    };
+    tell("refreshFoots",
+         {tookFoot("SOUTH"), tookFoot("NORTH"), tookFoot("EAST"), tookFoot("WEST"), mortoCounter, true});
+    const auto points = getPoints();
+    tell("updateScore", {points.at("SOUTH"), points.at("NORTH")});
+    refreshPoints();
+    if (auto current = currentPlayer()) tell("setCurrentPlayer", {current->position});
+    tell("setBoughtThisTurn", {stateComprou, !stateComprouDeck});
+    tell("updatePreviousPoints", {getTotalT1PointsGame(), getTotalT2PointsGame()});
+    tell("finishLoading", {topLetter});
+    bool emptyHand = false;
+    for (const auto& [seat, hand] : hands)
+        if (hand && hand->getLenght() == 0 &&
+            std::find(positions().begin(), positions().end(), seat) != positions().end())
+            emptyHand = true;
+    if (emptyHand || gameEnded) endMatch(true);
+    botJustificou = false;
+    botJustificouPosition.clear();
+}
+
+void BuracoSystem::setBotTurn() {
+    relinkSeats();
+    botJustificou = false;
+    if (gameEnded) return;
+    if (turnPassPending) {
+        nextCurrentPlayer(nullptr);
+        return;
+    }
+    auto current = currentPlayer();
+    if (!current) return;
+    current->playerReady = true;
+    if (current->playsByItself()) current->setCurrentPlayer();
+}
+
+}  // namespace zt

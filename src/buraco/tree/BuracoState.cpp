@@ -1,0 +1,219 @@
+#include "buraco/tree/BuracoState.h"
+
+#include <algorithm>
+
+#include "buraco/tree/TreeRules.h"
+#include "system/SysError.h"
+
+namespace zt {
+
+int& BuracoState::MULTIPLIER() {
+    // The caps read it at every comparison, so a change reaches them at once.
+    static thread_local int multiplier = 1;
+    return multiplier;
+}
+
+BuracoState::BuracoState(const BuracoVariant& v) : variant(std::make_shared<const BuracoVariant>(v)) {
+    const int n = v.seats();
+    positions = n == 2 ? std::vector<std::string>{"SOUTH", "NORTH"}
+                       : std::vector<std::string>{"SOUTH", "EAST", "NORTH", "WEST"};
+    hands.assign(n, {});
+    hiddenCards.assign(n, 0);
+    memory.assign(n, {});
+    manoAmano = v.mano;
+}
+
+Cards BuracoState::getNoDuplicatedHandCards(int handPos) const {
+    Cards out;
+    for (int c : hands[handPos])
+        if (tc::wild(c) || !tc::hasFace(out, c)) out.push_back(c);
+    return out;
+}
+
+double BuracoState::getGameFinishPercentage() const {
+    const double total = getConstTotalCards();
+    return std::clamp(1.0 - getNumAvailableCards() / total, 0.0, 1.0);
+}
+
+void BuracoState::onGetCardFromDiscardPile(int handPos) {
+    auto& hand = hands[handPos];
+    hand.insert(hand.end(), discard.begin(), discard.end());
+    discard.clear();
+}
+
+void BuracoState::cardsFromDiscardToHand(int handPos) {
+    auto& hand = hands[handPos];
+    hand.insert(hand.end(), discard.begin(), discard.end());
+}
+
+void BuracoState::lastCardFromDiscardToHand(int handPos) {
+    if (discard.empty()) throw SysError("Nao pode ter discarte vazio para pegar o discarte!");
+    hands[handPos].push_back(discard.back());
+}
+
+void BuracoState::cardsFromHandToMeld(int handPos, const Cards& cards, int meldIdx) {
+    auto& hand = hands[handPos];
+    for (int c : cards) {
+        if (c < 0) throw SysError("card is null");
+        if (!tc::removeOne(hand, c)) throw SysError("Could not remove card: " + tc::id(c));
+    }
+    auto& list = melds[teamOf(handPos)];
+    if (meldIdx < 0) {
+        list.push_back(cards);
+        return;
+    }
+    if (meldIdx >= static_cast<int>(list.size()))
+        throw SysError("Null meld, posString: " + std::string(teamOf(handPos) ? "NORTH" : "SOUTH") +
+                       ", meldIdx: " + std::to_string(meldIdx));
+    list[meldIdx].insert(list[meldIdx].end(), cards.begin(), cards.end());
+}
+
+void BuracoState::moveFootToPlayerHand(int playerPos, int team) {
+    if (mortoCounter <= 0) return;
+    numMortoByTeam[team] += 1;
+    mortoCounter -= 1;
+    hiddenCards[playerPos] += 11;
+}
+
+void BuracoState::putOnStateByDataPlay(const BuracoDataPlay& step) {
+    switch (step.play) {
+        case BuracoDataPlayProtocol::GETCARDFROMDISCARDPILE:
+            onGetCardFromDiscardPile(step.playInfo.at(0));
+            return;
+        case BuracoDataPlayProtocol::CARDSFROMHANDTOMELD: {
+            const int seat = step.playInfo.at(0);
+            const size_t before = hands.at(seat).size();
+            cardsFromHandToMeld(seat, step.stepCards(), step.stepMeldIdx());
+            if (hands[seat].size() == before)
+                throw SysError("putOnStateByDataPlay, Wrong cardsfromhandtomeld");
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void BuracoState::putOnStateByDataPlays(const std::vector<const BuracoDataPlay*>& steps) {
+    for (const BuracoDataPlay* s : steps) putOnStateByDataPlay(*s);
+}
+
+int BuracoState::getMeldPoints(int team) const {
+    int sum = 0;
+    for (const auto& m : melds[team]) sum += TreeRules::rawPoints(*variant, m);
+    return sum;
+}
+
+int BuracoState::getNumCleanCanastras(int team) const {
+    int n = 0;
+    for (const auto& m : melds[team])
+        if (m.size() != 13 && m.size() != 14 && TreeRules::isCleanCanastra(*variant, m)) ++n;
+    return n;
+}
+
+int BuracoState::getNumDirtyCanastras(int team) const {
+    int n = 0;
+    for (const auto& m : melds[team])
+        if (TreeRules::isDirtyCanastra(*variant, m)) ++n;
+    return n;
+}
+
+int BuracoState::getNum500Canastras(int team) const {
+    int n = 0;
+    for (const auto& m : melds[team])
+        if (m.size() == 13 && TreeRules::isCleanCanastra(*variant, m)) ++n;
+    return n;
+}
+
+int BuracoState::getNum1000Canastras(int team) const {
+    int n = 0;
+    for (const auto& m : melds[team])
+        if (m.size() == 14 && TreeRules::isCleanCanastra(*variant, m)) ++n;
+    return n;
+}
+
+int BuracoState::getCardsInHandPoints(int team) const {
+    // Cards the state cannot see count at an ordinary card's value.
+    const int unseen = variant->tranca ? 10 : 7;
+    int sum = 0;
+    for (int s = 0; s < seats(); ++s) {
+        if (teamOf(s) != team) continue;
+        sum += TreeRules::rawPoints(*variant, hands[s]) + unseen * hiddenCards[s];
+    }
+    return sum;
+}
+
+int BuracoState::getNum3Red(int team) const {
+    if (!variant->tranca) return 0;
+    int n = 0;
+    for (const auto& m : melds[team])
+        if (std::any_of(m.begin(), m.end(), tc::red3)) n = static_cast<int>(m.size());
+    return n;
+}
+
+int BuracoState::getTotalPoints(int team) const {
+    const int clean = getNumCleanCanastras(team), dirty = getNumDirtyCanastras(team);
+    const int c500 = getNum500Canastras(team), c1000 = getNum1000Canastras(team);
+    int sum = getMeldPoints(team) + 200 * clean + 100 * dirty + 500 * c500 + 1000 * c1000;
+    const int sign = clean + dirty + c500 + c1000 > 0 ? 1 : -1;
+    sum += getNum3Red(team) * 100 * sign;
+    sum += 100 * numBatidasByTeam[team];
+    sum += numMortoByTeam[team] > 0 ? 0 : -100;
+    return sum - getCardsInHandPoints(team);
+}
+
+int BuracoState::getNonNegativeTotalPoints() const {
+    const int team = currentTeam();
+    const int clean = getNumCleanCanastras(team), dirty = getNumDirtyCanastras(team);
+    const int c500 = getNum500Canastras(team), c1000 = getNum1000Canastras(team);
+    int sum = getMeldPoints(team) + 200 * clean + 100 * dirty + 500 * c500 + 1000 * c1000;
+    sum += getNum3Red(team) * 100 * (clean + dirty + c500 + c1000 > 0 ? 1 : -1);
+    return std::max(0, sum);
+}
+
+int BuracoState::getMeldPointsTraca() const {
+    int sum = 0;
+    for (const auto& m : melds[currentTeam()]) {
+        if (m.empty()) continue;
+        const int v = TreeRules::commonValue(m, false);
+        if (v == 1 || v == 4 || v == 5 || v == 13) sum += 3;
+    }
+    return sum;
+}
+
+int BuracoState::getMeldPointsSequence() const {
+    int sum = 0;
+    for (const auto& m : melds[currentTeam()])
+        if (m.size() >= 3 && TreeRules::isSequential(m)) sum += 5;
+    return sum;
+}
+
+bool BuracoState::hasCleanCanastra(bool myMelds) const {
+    for (const auto& m : sideMelds(myMelds))
+        if (TreeRules::isCleanCanastra(*variant, m)) return true;
+    return false;
+}
+
+bool BuracoState::hasDirtyCanastra(bool myMelds) const {
+    for (const auto& m : sideMelds(myMelds))
+        if (TreeRules::isDirtyCanastra(*variant, m)) return true;
+    return false;
+}
+
+bool BuracoState::isValidState(bool myMelds, bool isJustifingBuy) const {
+    const int team = myMelds ? 0 : 1;
+    const int feet = numMortoByTeam[team];
+    const int extra = isJustifingBuy ? static_cast<int>(discard.size()) - 1 : 0;
+    const int hand = static_cast<int>(hands[currHandPos].size()) + hiddenCards[currHandPos];
+    const bool goingOut = (feet == 1 || mortoCounter == 0) && hand + extra <= 1;
+    if (!goingOut) return true;
+    if (variant->goOutWithDirty) return hasCleanCanastra(myMelds) || hasDirtyCanastra(myMelds);
+    return hasCleanCanastra(myMelds);
+}
+
+std::string BuracoState::getHandsAsString() const {
+    std::string out = "--- hands ---\n";
+    for (int s = 0; s < seats(); ++s) out += "hand " + positions[s] + ": " + tc::ids(hands[s]) + "\n";
+    return out;
+}
+
+}  // namespace zt

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "buraco/tree/BuracoDataPlay.h"
+#include "buraco/tree/BuracoVariant.h"
+#include "buraco/tree/Combination.h"
+#include "buraco/tree/TreeCards.h"
+#include "platform/loop/Clock.h"
+
+namespace zt {
+
+class BuracoNode;
+class NodeCount;
+using BuracoNodePtr = std::unique_ptr<BuracoNode>;
+using BuracoNodes = std::vector<BuracoNodePtr>;
+
+/// The game state a bot searches, as its seat sees it: its own hand, the
+/// pile, both sides' melds, the counts of the stock, the feet and the other
+/// hands (not their cards), and the cards each seat is known to hold because
+/// it took them from the pile. The search changes copies only.
+class BuracoState {
+  public:
+    static constexpr int MAX_TOTAL_NODE_GEN_BASE = 1000;
+    static constexpr int MAX_NODE_GEN_WITH_MELDS_BASE = 5000;
+    static constexpr int MAX_NODE_GEN_OTHER_BASE = 10000;
+    /// Factor of the node caps; the caps follow it (staff tools lift them).
+    static int& MULTIPLIER();
+    static int MAX_TOTAL_NODE_GEN() { return MAX_TOTAL_NODE_GEN_BASE * MULTIPLIER(); }
+    static int MAX_NODE_GEN_WITH_MELDS() { return MAX_NODE_GEN_WITH_MELDS_BASE * MULTIPLIER(); }
+    static int MAX_NODE_GEN_OTHER() { return MAX_NODE_GEN_OTHER_BASE * MULTIPLIER(); }
+
+    BuracoState() = default;
+    explicit BuracoState(const BuracoVariant& variant);
+
+    BuracoState clone() const { return *this; }
+
+    // Seats and sides.
+    int seats() const { return static_cast<int>(hands.size()); }
+    static int teamOf(int seatIndex) { return seatIndex % 2; }
+    int currentTeam() const { return teamOf(currHandPos); }
+    bool isMyPlayer() const { return currentTeam() == 0; }
+    std::vector<Cards>& getMyMelds() { return melds[0]; }
+    std::vector<Cards>& getOponnetMelds() { return melds[1]; }
+    const std::vector<Cards>& sideMelds(bool myMelds) const { return melds[myMelds ? 0 : 1]; }
+
+    // Cards.
+    const Cards& getCurrentHandCards() const { return hands[currHandPos]; }
+    const Cards& getHandCards(int handPos) const { return hands[handPos]; }
+    /// One card per value and suit; every 2 kept.
+    Cards getNoDuplicatedHandCards(int handPos) const;
+    int getNumAvailableCards() const { return deckSize + 11 * mortoCounter; }
+    int getConstTotalCards() const { return variant->mano ? 86 : 64; }
+    double getGameFinishPercentage() const;
+    bool hasMorto() const { return mortoCounter > 0; }
+    int topDiscard() const { return discard.empty() ? -1 : discard.back(); }
+
+    // Moves (the take moves copy into the hand and leave the pile as it was).
+    void onGetCardFromDiscardPile(int handPos);
+    void cardsFromDiscardToHand(int handPos);
+    void lastCardFromDiscardToHand(int handPos);
+    void cardsFromHandToMeld(int handPos, const Cards& cards, int meldIdx = -1);
+    /// The next foot goes to the seat's hand, its cards unseen.
+    void moveFootToPlayerHand(int playerPos, int team);
+    void putOnStateByDataPlay(const BuracoDataPlay& step);
+    void putOnStateByDataPlays(const std::vector<const BuracoDataPlay*>& steps);
+
+    // Points.
+    int getMeldPoints(int team) const;
+    int getNumCleanCanastras(int team) const;
+    int getNumDirtyCanastras(int team) const;
+    int getNum500Canastras(int team) const;
+    int getNum1000Canastras(int team) const;
+    int getCardsInHandPoints(int team) const;
+    int getNum3Red(int team) const;
+    int getTotalPoints(int team) const;
+    int getTotalPoints() const { return getTotalPoints(currentTeam()); }
+    int getNonNegativeTotalPoints() const;
+    int getMeldPointsTraca() const;
+    int getMeldPointsSequence() const;
+    bool hasCleanCanastra(bool myMelds) const;
+    bool hasDirtyCanastra(bool myMelds) const;
+    bool isValidState(bool myMelds, bool isJustifingBuy = false) const;
+
+    // Expansion.
+    void generateNewTrincasWithMatrix(const Cards& hand, int handPos, BuracoNodes& out, NodeCount& count,
+                                      std::optional<int> cardToJustify = std::nullopt);
+    void generateNewSequencesWithMatrix(const Cards& hand, int handPos, BuracoNodes& out, NodeCount& count,
+                                        std::optional<int> cardToJustify = std::nullopt);
+    void generateNewNodesWithMelds(const Cards& hand, int handPos, BuracoNodes& out, NodeCount& count,
+                                   std::optional<int> cardToJustify = std::nullopt);
+    /// One Combination per meld of the side to move that the final state
+    /// creates or extends; the one holding the pile's top card first.
+    std::vector<Combination> generateCombinationsWithFinalState(const BuracoState& finalState) const;
+    /// Whether the seat to move can lay the pile's top card in a valid play.
+    bool hasAnyPossibleGame(const pf::Clock& clock, bool alreadyDisarted = false);
+    /// The early-run filter: a short run from ace, 2, 3 before the hand's end.
+    bool applyHeuristicToReturn(const Cards& cards) const;
+
+    std::string getHandsAsString() const;
+
+    std::shared_ptr<const BuracoVariant> variant;
+    std::vector<std::string> positions;
+    int deckSize = 0;
+    Cards discard;
+    std::vector<Cards> hands;
+    /// Cards of each hand that the state does not know (other seats, feet taken).
+    std::vector<int> hiddenCards;
+    /// Cards each seat took from the pile and has not given up.
+    std::vector<Cards> memory;
+    int mortoCounter = 2;
+    std::array<std::vector<Cards>, 2> melds;
+    std::array<int, 2> numBatidasByTeam{0, 0};
+    std::array<int, 2> numMortoByTeam{0, 0};
+    int currHandPos = 0;
+    int cardToJustifyCount = 0;
+    /// The pile card a decision is trying to use; binds the meld generator.
+    std::optional<int> cardToJustifyTmp;
+    int lastDiscard = -1;
+    bool manoAmano = false;
+    bool tutorialRestraint = false;
+    /// The bot level the generators give new nodes: the searching seat's own.
+    int nodeLevel = 3;
+
+  private:
+    bool generateNewNodesWithCards(int handPos, const Cards& cards, BuracoNodes& out, bool applyHeuristic,
+                                   std::optional<int> cardToJustify);
+};
+
+}  // namespace zt

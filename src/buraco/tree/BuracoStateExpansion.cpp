@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "buraco/tree/BuracoNode.h"
+#include "buraco/tree/BuracoState.h"
+#include "buraco/tree/MatrixGen.h"
+#include "buraco/tree/NodeCount.h"
+#include "buraco/tree/TreeRules.h"
+
+namespace zt {
+
+bool BuracoState::applyHeuristicToReturn(const Cards& cards) const {
+    return getGameFinishPercentage() < 0.9 && cards.size() < 7 && TreeRules::is123Sequence(cards);
+}
+
+bool BuracoState::generateNewNodesWithCards(int handPos, const Cards& cards, BuracoNodes& out,
+                                            bool applyHeuristic, std::optional<int> cardToJustify) {
+    if (applyHeuristic && !cardToJustify && applyHeuristicToReturn(cards)) return false;
+    if (variant->tranca) {
+        if (std::any_of(cards.begin(), cards.end(), [](int c) { return tc::value(c) == 3; })) return false;
+        if (cardToJustifyCount == 0 && cardToJustify && !tc::has(cards, *cardToJustify)) return false;
+    }
+    // Only melds the rules accept become plans, laid in meld order.
+    const auto ordered = TreeRules::sortGroup(*variant, cards);
+    if (!ordered) return false;
+    BuracoDataPlay step;
+    step.cardsFromHandToMeld(handPos, *ordered, -1, nullptr);
+    auto node = std::make_unique<BuracoNode>(std::move(step), nodeLevel);
+    if (cardToJustifyCount == 0) node->cardToJustify = cardToJustify;
+    out.push_back(std::move(node));
+    return true;
+}
+
+void BuracoState::generateNewTrincasWithMatrix(const Cards& hand, int handPos, BuracoNodes& out,
+                                               NodeCount& count, std::optional<int> cardToJustify) {
+    for (const auto& set : MatrixGen::doAllCombinations(*variant, hand, cardToJustify, this)) {
+        if (!generateNewNodesWithCards(handPos, set, out, true, cardToJustify)) continue;
+        if (count.incNewTrincasMatrix() > MAX_NODE_GEN_OTHER() || count.hasToStopByTime("1 2 X")) return;
+    }
+}
+
+void BuracoState::generateNewSequencesWithMatrix(const Cards& hand, int handPos, BuracoNodes& out,
+                                                 NodeCount& count, std::optional<int> cardToJustify) {
+    for (const auto& run : MatrixGen::doAllCombinationsSequences(*variant, hand, cardToJustify, this)) {
+        if (run.size() >= 14) {
+            Cards s = tc::sorted(run);
+            if (std::adjacent_find(s.begin(), s.end()) != s.end()) continue;
+        }
+        if (!generateNewNodesWithCards(handPos, run, out, true, cardToJustify)) continue;
+        if (count.incNewSequences() > MAX_NODE_GEN_OTHER() ||
+            count.hasToStopByTime("generateNewSequencesWithMatrix 0"))
+            return;
+    }
+}
+
+void BuracoState::generateNewNodesWithMelds(const Cards& hand, int handPos, BuracoNodes& out,
+                                            NodeCount& count, std::optional<int> cardToJustify) {
+    const int team = teamOf(handPos);
+    const auto& list = melds[team];
+    if (list.empty()) return;
+    for (int card : hand) {
+        if (!(variant->trashOpen || cardToJustifyCount > 0 || !cardToJustify || card == *cardToJustify))
+            continue;
+        for (size_t idx = 0; idx < list.size(); ++idx) {
+            const Cards& meld = list[idx];
+            if (meld.size() == 1) continue;
+            int meldSuit;
+            try {
+                meldSuit = TreeRules::suitOf(meld);
+            } catch (const std::exception&) {
+                continue;
+            }
+            const bool mayJoin = variant->trincaAllowed || tc::suit(card) == meldSuit || tc::wild(card);
+            if (!mayJoin || (tc::wild(card) && TreeRules::countWild(meld) > 0)) continue;
+            std::optional<Cards> result;
+            if (cardToJustify) {
+                Cards first{card};
+                if (card != *cardToJustify && !tc::has(meld, *cardToJustify)) first.push_back(*cardToJustify);
+                result = TreeRules::sortGroup(*variant, first, meld);
+            } else {
+                result = TreeRules::sortGroup(*variant, {card}, meld);
+            }
+            if (!result) continue;
+            if (!cardToJustify && applyHeuristicToReturn(*result)) continue;
+            if (variant->tranca &&
+                std::any_of(result->begin(), result->end(), [](int c) { return tc::value(c) == 3; }))
+                continue;
+            if (cardToJustify && !tc::has(*result, *cardToJustify)) continue;
+            // The step adds this one card, which must itself extend the meld.
+            if (!TreeRules::sortGroup(*variant, {card}, meld)) continue;
+            std::optional<int> nodeCard = cardToJustify;
+            if (cardToJustifyTmp) {
+                if (!tc::has(*result, *cardToJustifyTmp)) continue;
+                nodeCard.reset();
+            }
+            BuracoDataPlay step;
+            step.cardsFromHandToMeld(handPos, {card}, static_cast<int>(idx), &meld);
+            auto node = std::make_unique<BuracoNode>(std::move(step), nodeLevel);
+            node->cardToJustify = nodeCard;
+            out.push_back(std::move(node));
+            if (count.incNewMelds() > MAX_NODE_GEN_WITH_MELDS() ||
+                count.hasToStopByTime("generateNewNodesWithMelds"))
+                return;
+        }
+    }
+}
+
+std::vector<Combination> BuracoState::generateCombinationsWithFinalState(
+    const BuracoState& finalState) const {
+    const int team = finalState.currentTeam();
+    const auto& initial = melds[team];
+    const auto& final = finalState.melds[team];
+    std::vector<Combination> out;
+    const int top = topDiscard();
+    for (size_t i = 0; i < final.size(); ++i) {
+        Combination c;
+        c.meldIdx = static_cast<int>(i);
+        c.sequence = final[i];
+        if (i < initial.size()) {
+            Cards fromMeld;
+            for (int x : final[i])
+                if (tc::has(initial[i], x)) fromMeld.push_back(x);
+            if (final[i].size() <= fromMeld.size()) continue;
+            c.cardsFromMeld = fromMeld;
+        }
+        if (top >= 0 && tc::has(c.sequence, top))
+            out.insert(out.begin(), c);
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+bool BuracoState::hasAnyPossibleGame(const pf::Clock& clock, bool alreadyDisarted) {
+    BuracoNode root(BuracoDataPlay{}, 3);
+    BuracoState copy = clone();
+    NodeCount count(2000, clock);
+    return root.hasAnyJustifiedGamePossible(copy, count, alreadyDisarted);
+}
+
+}  // namespace zt

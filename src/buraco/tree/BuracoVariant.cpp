@@ -1,0 +1,48 @@
+#include "buraco/tree/BuracoVariant.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace zt {
+
+namespace {
+const char* const KEYS[] = {"BURACO",
+                            "BURACOMANO",
+                            "BURACOFECHADO",
+                            "BURACOFECHADOSUJO",
+                            "BURACOFECHADOSEMTRINCA",
+                            "BURACOFECHADOSEMTRINCAMANO",
+                            "BURACOJUSTIFICADOMANO",
+                            "VEXABURACO",
+                            "VEXABURACOMANO",
+                            "TRANCA",
+                            "TRANCAMANO"};
+
+bool in(const std::string& key, std::initializer_list<const char*> list) {
+    return std::any_of(list.begin(), list.end(), [&](const char* k) { return key == k; });
+}
+}  // namespace
+
+const char* const* BuracoVariant::keys(int* count) {
+    if (count) *count = static_cast<int>(std::size(KEYS));
+    return KEYS;
+}
+
+BuracoVariant BuracoVariant::of(const std::string& key) {
+    BuracoVariant v;
+    v.gameType = key;
+    v.trincaAllowed = in(
+        key, {"TRANCA", "TRANCAMANO", "BURACOFECHADO", "BURACOFECHADOSUJO", "VEXABURACO", "VEXABURACOMANO"});
+    v.goOutWithDirty = in(key, {"VEXABURACO", "VEXABURACOMANO", "BURACOFECHADOSUJO"});
+    v.trashOpen = !in(key, {"TRANCA", "TRANCAMANO", "BURACOFECHADOSUJO", "BURACOFECHADO",
+                            "BURACOJUSTIFICADOMANO", "BURACOFECHADOSEMTRINCA", "BURACOFECHADOSEMTRINCAMANO"});
+    v.footToDeck = !in(key, {"VEXABURACO", "VEXABURACOMANO", "TRANCA", "TRANCAMANO"});
+    v.joker = !in(key, {"BURACO", "BURACOJUSTIFICADOMANO", "BURACOMANO", "TRANCA", "TRANCAMANO"});
+    v.tranca = in(key, {"TRANCA", "TRANCAMANO"});
+    v.mano = in(key, {"BURACOMANO", "BURACOJUSTIFICADOMANO", "VEXABURACOMANO", "TRANCAMANO",
+                      "BURACOFECHADOSEMTRINCAMANO"});
+    v.vexa = in(key, {"VEXABURACO", "VEXABURACOMANO"});
+    return v;
+}
+
+}  // namespace zt

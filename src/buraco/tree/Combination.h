@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "buraco/tree/TreeCards.h"
+
+namespace zt {
+
+/// One meld to create or to extend, as a search hands it to the seat: the
+/// meld's cards after the play and, for an existing meld, the cards it held.
+class Combination {
+  public:
+    /// No meld index, or no cards already in the meld.
+    bool hasToCreateNewMeld() const { return meldIdx == -1 || !cardsFromMeld || cardsFromMeld->empty(); }
+    const Cards& getCardsToCreateNewMeld() const { return sequence; }
+    /// The sequence less one card of the same id for each card of the meld.
+    Cards getCardsToAddOnMeld() const;
+    /// The cards of the sequence whose id is in none of the meld's cards.
+    Cards getCardsFromSequenceWithouthMeld() const;
+    std::string toString() const;
+
+    double eval = 0;
+    bool evalBinary = false;
+    Cards sequence;
+    std::optional<Cards> cardsFromMeld;
+    int meldIdx = -1;
+};
+
+}  // namespace zt

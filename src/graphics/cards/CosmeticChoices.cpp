@@ -1,0 +1,125 @@
+#include "graphics/cards/CosmeticChoices.h"
+
+#include <cctype>
+
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/cards/CardStyle.h"
+#include "utils/Register.h"
+
+namespace zt {
+
+namespace {
+
+std::string upper(const std::string& s) {
+    return CardStyle::upper(s);
+}
+
+Register& store() {
+    return Register::getInstance();
+}
+
+/// The stored text of a key; an empty text counts as nothing.
+std::optional<std::string> read(const std::string& key) {
+    const pf::Value v = store().getValue(key);
+    if (v.isNullish()) return std::nullopt;
+    std::string text = v.toText();
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+/// The per-user choice, else the game-only one: moved to the user's key when there is a user
+/// record, read as it is when there is none (a signed-out user's choices are kept there).
+std::optional<std::string> readMoving(const std::string& kind, const std::string& game) {
+    const std::string g = upper(game);
+    const bool user = DIVUUser::getInstance() != nullptr;
+    if (user)
+        if (auto mine = read(CosmeticChoices::key(kind, g))) return mine;
+    auto shared = read(kind + g);
+    if (shared && user) {
+        store().setValue(kind + g, pf::Value::null());
+        store().setValue(CosmeticChoices::key(kind, g), *shared);
+    }
+    return shared;
+}
+
+}  // namespace
+
+std::string CosmeticChoices::key(const std::string& kind, const std::string& gameType) {
+    std::string k = kind + upper(gameType);
+    if (auto user = DIVUUser::getInstance()) k += user->alias;
+    return k;
+}
+
+std::optional<std::string> CosmeticChoices::chosenCardType(const std::string& gameType) {
+    return readMoving("cardType_", gameType);
+}
+
+std::string CosmeticChoices::defaultCardType(const std::string& gameType) {
+    const std::string g = upper(gameType);
+    std::string style = "TRADICIONAL";
+    if (GameType::isBuracoFamily(g))
+        style = "VEXA";
+    else if (GameType::isScopaFamily(g))
+        style = "NAPOLITAN";
+    else if (g == "CHINCHON" || g == "TRUCOESPANHOL")
+        style = "ESPANHOL";
+    else if (g == "CONQUIAN")
+        style = "CONQUIAN";
+    else if (GameType::isPokerFamily(g))
+        style = "POKER";
+    else if (g == "SOLITAIRE")
+        style = "SOLITAIRE1";
+    return GameType::hasOneDeck(g) ? style + "a" : style;
+}
+
+std::string CosmeticChoices::getCardType(const std::string& gameType) {
+    if (auto chosen = chosenCardType(gameType)) return *chosen;
+    return defaultCardType(gameType);
+}
+
+std::string CosmeticChoices::getDominoType(const std::string& gameType) {
+    if (auto chosen = readMoving("dominoType_", gameType)) return *chosen;
+    return "normal";
+}
+
+std::string CosmeticChoices::stakeColor(const std::string& room) {
+    if (room == "RANKEADAPRO_1" || room == "RANKEADAPRO_2") return "green";
+    if (room == "RANKEADAPRO_3" || room == "RANKEADAPRO_4") return "blue";
+    if (room == "RANKEADAPRO_5" || room == "RANKEADAPRO_6") return "red";
+    if (room == "RANKEADAPRO_7") return "black";
+    return "";
+}
+
+std::string CosmeticChoices::getTableColor(const std::string& gameType, const std::string& room) {
+    const std::string g = upper(gameType);
+    std::optional<std::string> colour;
+    if (DIVUUser::getInstance()) colour = read(key("tableColor_", g));
+    if (!colour) colour = read("tableColor_" + g);
+    if (colour) return *colour;
+    const std::string stake = stakeColor(room);
+    return stake.empty() ? "green" : stake;
+}
+
+std::string CosmeticChoices::getTableType(const std::string& gameType) {
+    const std::string g = upper(gameType);
+    // Without a user record the choice lives under the game-only key, and is read from there.
+    if (auto type = read(key("tableType_", g))) return *type;
+    return "classico";
+}
+
+void CosmeticChoices::setCardType(const std::string& gameType, const std::string& style) {
+    store().setValue(key("cardType_", gameType), style);
+}
+
+void CosmeticChoices::setDominoType(const std::string& gameType, const std::string& set) {
+    store().setValue(key("dominoType_", gameType), set);
+}
+
+void CosmeticChoices::setTable(const std::string& gameType, const std::string& type,
+                               const std::string& color) {
+    store().setValue(key("tableColor_", gameType), upper(color));
+    store().setValue(key("tableType_", gameType), upper(type));
+}
+
+}  // namespace zt

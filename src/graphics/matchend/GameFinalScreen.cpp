@@ -1,0 +1,459 @@
+// The end-of-match screen: its data, builders, frames, result and score.
+#include "graphics/matchend/GameFinalScreen.h"
+
+#include <algorithm>
+
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/matchend/GameFinalScreenArt.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/TextField.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+int pointOf(const MapPtr& points, const std::string& seat) {
+    if (!points || !points->hasValue(seat)) return 0;
+    return points->get(seat).toInt();
+}
+
+std::vector<std::string> namesOf(const Value& list) {
+    std::vector<std::string> out;
+    if (list.isList())
+        for (const auto& v : *list.list()) out.push_back(v.toText());
+    return out;
+}
+
+}  // namespace
+
+GameFinalScreen::GameFinalScreen(Names t1, Names t2, int p1, int p2,
+                                 const std::shared_ptr<GameScreen>& gameScreen, bool single_,
+                                 std::string winner, bool kickedOut, bool tutorial, bool threePlayer)
+    : screen(gameScreen),
+      team1names(std::move(t1)),
+      team2names(std::move(t2)),
+      team1points(p1),
+      team2points(p2),
+      single(single_),
+      isThreePlayer(threePlayer),
+      isKickedOut(kickedOut),
+      winnerUsername(std::move(winner)),
+      wasTutorial(tutorial) {
+    setName("GameFinalScreen");
+    const auto& all = GameFinalScreenArt::labels();
+    setTotalFrames(static_cast<int>(all.size()) + 1);
+    for (size_t i = 0; i < all.size(); ++i) addLabel(all[i], static_cast<int>(i) + 2);
+    gotoAndStop(1);
+    // The banner does not fit beside the screen in the design height.
+    if (getMaxH() < 1202) ScreenHooks::hooks().destroyAd(true);
+    if (isKickedOut)
+        initKickedOutFrame();
+    else if (!isThreePlayer)
+        initFrame();
+    if (!isThreePlayer) footerSetup(1);
+    if (auto* t = table(); t && t->earnedCoinsAnimation) {
+        if (t->earnedCoinsAnimation->parent())
+            t->earnedCoinsAnimation->parent()->removeChild(t->earnedCoinsAnimation.get());
+        t->earnedCoinsAnimation.reset();
+    }
+}
+
+std::shared_ptr<GameFinalScreen> GameFinalScreen::singleGameFinal(const MapPtr& names, const MapPtr& points,
+                                                                  const std::shared_ptr<GameScreen>& table,
+                                                                  bool tutorial) {
+    auto name = [&](const char* seat) {
+        return names && names->hasValue(seat) ? names->get(seat).toText() : "";
+    };
+    if (!names || names->length() <= 2)
+        return std::make_shared<GameFinalScreen>(Names{name("SOUTH")}, Names{name("NORTH")},
+                                                 pointOf(points, "SOUTH"), pointOf(points, "NORTH"), table,
+                                                 false, "", false, tutorial);
+    std::vector<int> others = {pointOf(points, "NORTH"), pointOf(points, "WEST"), pointOf(points, "EAST")};
+    std::sort(others.begin(), others.end());
+    const bool fewer = table && GameType::isLessPointsBetter(TableText::upperKey(table->gameType));
+    auto s = std::make_shared<GameFinalScreen>(
+        Names{name("SOUTH"), name("NORTH")}, Names{name("WEST"), name("EAST")}, pointOf(points, "SOUTH"),
+        fewer ? others.front() : others.back(), table, true, "", false, tutorial);
+    s->playersPoints = points;
+    return s;
+}
+
+std::shared_ptr<GameFinalScreen> GameFinalScreen::threePlayerGameFinal(
+    const MapPtr& names, const MapPtr& points, const std::string& winner,
+    const std::shared_ptr<GameScreen>& table, bool tutorial) {
+    auto name = [&](const char* seat) {
+        return names && names->hasValue(seat) ? names->get(seat).toText() : "";
+    };
+    auto s = std::make_shared<GameFinalScreen>(Names{name("SOUTH")}, Names{name("NORTH"), name("EAST")},
+                                               pointOf(points, "SOUTH"),
+                                               std::max(pointOf(points, "NORTH"), pointOf(points, "EAST")),
+                                               table, false, winner, false, tutorial, true);
+    s->team2names = {name("NORTH")};
+    s->team3names = {name("EAST")};
+    s->team2points = pointOf(points, "NORTH");
+    s->team3points = pointOf(points, "EAST");
+    s->playersPoints = points;
+    return s;
+}
+
+std::shared_ptr<GameFinalScreen> GameFinalScreen::lostGameScreenPlayerKickedOut(
+    const MapPtr& names, const MapPtr& points, const std::shared_ptr<GameScreen>& table, bool tutorial) {
+    auto name = names && names->hasValue("SOUTH") ? names->get("SOUTH").toText() : "";
+    auto s = std::make_shared<GameFinalScreen>(Names{name}, Names{}, pointOf(points, "SOUTH"), 0, table,
+                                               false, "", true, tutorial);
+    s->playersPoints = points;
+    return s;
+}
+
+std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& table, const MapPtr& info) {
+    auto points = [&](const char* team) {
+        if (!info || !info->hasValue(team) || !info->get(team).isMap()) return 0;
+        auto m = info->get(team).map();
+        return m && m->hasValue("GAME_POINTS") ? m->get("GAME_POINTS").toInt() : 0;
+    };
+    Names t1 = info ? namesOf(info->get("T1_NAMES")) : Names{};
+    Names t2 = info ? namesOf(info->get("T2_NAMES")) : Names{};
+    auto tablePtr = std::dynamic_pointer_cast<GameScreen>(table.self());
+    auto s = std::make_shared<GameFinalScreen>(t1, t2, points("T1"), points("T2"), tablePtr);
+    if (info && info->hasValue("AVATARS") && info->get("AVATARS").isList()) {
+        const auto& a = *info->get("AVATARS").list();
+        auto at = [&](size_t i) { return i < a.size() ? a[i] : Value::null(); };
+        s->setAvatars(at(0), at(1), at(2), at(3));
+    }
+    MapPtr ranking = table.rankingData;
+    std::string mine = table.myPoints;
+    if (info && info->hasValue("RANKING_DATA") && info->get("RANKING_DATA").isMap())
+        ranking = info->get("RANKING_DATA").map();
+    if (info && info->hasValue("MY_POINTS")) mine = info->get("MY_POINTS").toText();
+    s->setRankingData(ranking, mine);
+    return s;
+}
+
+// ================================================================ frames
+
+GameScreen* GameFinalScreen::table() const {
+    return screen.lock().get();
+}
+
+std::string GameFinalScreen::room() const {
+    return TableText::lowerKey(LobbySelection::selectedRoomType.value_or(""));
+}
+
+std::string GameFinalScreen::portraitSuffix() const {
+    if (isLandscape()) return "";
+    return room() == "rankeadapro" ? "_portrait_pro" : "_portrait";
+}
+
+void GameFinalScreen::goToLabel(const std::string& label) {
+    gotoAndStop(label);
+    const bool land = isLandscape();
+    for (const char* old : {"backdrop", "panel", "footer"})
+        if (auto o = getChildByName(old)) removeChild(o.get());
+    const std::string result = label.substr(0, label.find('_'));
+    addChildAt(GameFinalScreenArt::backdrop(land, result), 0);
+    if (label.rfind("rake_bar", 0) == 0) {
+        panel = GameFinalScreenArt::rakePanel(land);
+    } else {
+        const int players = isKickedOut ? 1 : isThreePlayer ? 3 : (team2names.size() >= 2 ? 4 : 2);
+        panel = GameFinalScreenArt::resultPanel(label, players);
+    }
+    addChild(panel);
+    addChild(GameFinalScreenArt::footer(land));
+    score = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("score"));
+    bindPanels();
+}
+
+void GameFinalScreen::bindPanels() {
+    players_.clear();
+    auto holder =
+        panel ? std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("players")) : nullptr;
+    for (int i = 0; i < 4; ++i)
+        players_.push_back(holder ? std::dynamic_pointer_cast<MovieClip>(
+                                        holder->getChildByName("player_" + std::to_string(i)))
+                                  : nullptr);
+}
+
+void GameFinalScreen::setText(const DisplayObjectContainer* in, const std::string& name,
+                              const std::string& text) const {
+    if (!in) return;
+    if (auto t = std::dynamic_pointer_cast<TextField>(in->getChildByName(name))) t->setText(text);
+}
+
+bool GameFinalScreen::isWinner(int a, int b) const {
+    if (!winnerUsername.empty())
+        return std::find(team1names.begin(), team1names.end(), winnerUsername) != team1names.end();
+    auto* t = table();
+    // Where fewer points win, a tie is still no win.
+    if (t && GameType::isLessPointsBetter(TableText::upperKey(t->gameType))) return a < b;
+    return a > b;
+}
+
+void GameFinalScreen::initFrame() {
+    myPoints = team1points;
+    oppPoints = team2points;
+    std::string suffix = (single ? "_singles" : "_couples") + portraitSuffix();
+    isASoloGame = team2names.size() < 2;
+    if (isASoloGame) suffix = isLandscape() ? "_solo" : "_solo_portrait";
+    std::string prefix;
+    if (!winnerUsername.empty())
+        prefix = isWinner(myPoints, oppPoints) ? "win" : "loss";
+    else if (myPoints == oppPoints)
+        prefix = "draw";
+    else
+        prefix = isWinner(myPoints, oppPoints) ? "win" : "loss";
+    goToLabel(prefix + suffix);
+    const std::string titleName = prefix == "win" ? "you_win" : prefix == "loss" ? "you_lose" : "you_draw";
+    if (auto title = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName(titleName))) {
+        title->gotoAndStop(ResourceBundle::getLocaleFrame());
+        if (auto t = std::dynamic_pointer_cast<TextField>(title->getChildByName("text")))
+            t->setText(TableText::upperLabel(ResourceBundle::get(prefix == "win"    ? "youWin"
+                                                                 : prefix == "loss" ? "youLose"
+                                                                                    : "youDraw")));
+    }
+    scoreCurrentFrame = isASoloGame ? SCORE_MC_SOLO_2_PLAYERS_FRAME
+                        : single    ? SCORE_MC_SINGLE_4_PLAYERS_FRAME
+                                    : SCORE_MC_COUPLES_4_PLAYERS_FRAME;
+    auto* t = table();
+    if (auto end = panel->getChildByName("endtime_txt")) {
+        end->setVisible(t && t->isGameEndedByTime());
+        setText(panel.get(), "endtime_txt", ResourceBundle::get("matchTimeout"));
+    }
+    const bool stake = room() == "rankeadapro";
+    for (auto& p : players_) {
+        if (!p) continue;
+        p->gotoAndStop(stake ? 1 : 2);
+        for (const char* mark : {"want_play_again", "no_want_play_again"})
+            if (auto m = p->getChildByName(mark)) m->setVisible(false);
+    }
+    setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
+}
+
+void GameFinalScreen::initKickedOutFrame() {
+    myPoints = team1points;
+    oppPoints = 0;
+    goToLabel(isLandscape() ? "loss_kickedout" : "loss_kickedout_portrait");
+    if (auto title = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("you_lose"))) {
+        title->gotoAndStop(ResourceBundle::getLocaleFrame());
+        if (auto t = std::dynamic_pointer_cast<TextField>(title->getChildByName("text")))
+            t->setText(TableText::upperLabel(ResourceBundle::get("youLose")));
+    }
+    if (score) score->setVisible(false);
+    if (!players_.empty() && players_[0]) {
+        if (room() != "rankeadapro") players_[0]->gotoAndStop(2);
+        for (const char* mark : {"want_play_again", "no_want_play_again", "points"})
+            if (auto m = players_[0]->getChildByName(mark)) m->setVisible(false);
+    }
+    if (auto end = panel->getChildByName("endtime_txt")) {
+        auto* t = table();
+        end->setVisible(t && t->isGameEndedByTime());
+        setText(panel.get(), "endtime_txt", ResourceBundle::get("matchTimeout"));
+    }
+    setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
+}
+
+void GameFinalScreen::init() {
+    Screen::init();
+    if (isKickedOut)
+        initKickOutScreen();
+    else
+        initScreen(false);
+}
+
+void GameFinalScreen::initScreen(bool) {
+    if (Screen* a = activeScreen();
+        a && a != this && (a->is(ScreenKind::UserInteraction) || a->is(ScreenKind::AvatarMaker)))
+        a->close(false);
+    initializeGameFinalScreen();
+    setVisible(true);
+    onGameFinalScreen = true;
+    if (score && !isThreePlayer) {
+        score->gotoAndStop(scoreCurrentFrame);
+        initScoreElements();
+    }
+    startCountdown();
+}
+
+std::string GameFinalScreen::resultSound() const {
+    // An eliminated player lost, whatever points were made before.
+    if (isKickedOut) return GameSoundsFiles::GAME_LOST_SFX;
+    return iWon() ? GameSoundsFiles::GAME_WON_SFX : GameSoundsFiles::GAME_LOST_SFX;
+}
+
+void GameFinalScreen::initKickOutScreen() {
+    onGameFinalScreen = true;
+    if (!players_.empty() && players_[0]) {
+        setText(players_[0].get(), "nick",
+                DIVUUser::getInstance() ? DIVUUser::getInstance()->alias : team1names.at(0));
+        for (const char* hide : {"player_rank", "player_pos", "coin", "player_coins", "points"})
+            if (auto o = players_[0]->getChildByName(hide)) o->setVisible(false);
+    }
+    TableSound::play(resultSound());
+    startCountdown();
+}
+
+void GameFinalScreen::initThreePlayerFinalScreenFrame() {
+    const int u = team1points, n = team2points, e = team3points;
+    std::string prefix;
+    if (!winnerUsername.empty())
+        prefix = isWinner(u, std::max(n, e)) ? "win" : "loss";
+    else if (u == n && n == e)
+        prefix = "draw";
+    else if (isWinner(u, n) && isWinner(u, e))
+        prefix = "win";
+    else if ((u == n && isWinner(u, e)) || (u == e && isWinner(u, n)))
+        prefix = "draw";
+    else
+        // NORTH and EAST tied above the user still beat the user: a loss, not a draw.
+        prefix = "loss";
+    goToLabel(prefix + (isLandscape() ? "_three" : "_three_portrait"));
+    const std::string titleName = prefix == "win" ? "you_win" : prefix == "loss" ? "you_lose" : "you_draw";
+    if (auto title = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName(titleName))) {
+        title->gotoAndStop(ResourceBundle::getLocaleFrame());
+        if (auto t = std::dynamic_pointer_cast<TextField>(title->getChildByName("text")))
+            t->setText(TableText::upperLabel(ResourceBundle::get(prefix == "win"    ? "youWin"
+                                                                 : prefix == "loss" ? "youLose"
+                                                                                    : "youDraw")));
+    }
+    myPoints = u;
+    oppPoints = std::max(n, e);
+    // The panels in the order of the result.
+    const std::string south = team1names.empty() ? "" : team1names[0];
+    const std::string north = team2names.empty() ? "" : team2names[0];
+    const std::string east = team3names.empty() ? "" : team3names[0];
+    std::vector<std::pair<std::string, int>> order;
+    if ((u == n && n == e) || (isWinner(u, n) && isWinner(u, e)))
+        order = {{south, u}, {north, n}, {east, e}};
+    else if (isWinner(n, e))
+        order = {{north, n}, {south, u}, {east, e}};
+    else
+        order = {{east, e}, {south, u}, {north, n}};
+    const bool treino = room() == "treino";
+    for (size_t i = 0; i < 3 && i < players_.size(); ++i) {
+        auto& p = players_[i];
+        if (!p) continue;
+        p->gotoAndStop(treino ? 2 : 1);
+        setText(p.get(), "nick", order[i].first);
+        setText(p.get(), "points", std::to_string(order[i].second) + " pts");
+        for (const char* hide :
+             {"player_rank", "player_pos", "coin", "want_play_again", "no_want_play_again"})
+            if (auto o = p->getChildByName(hide)) o->setVisible(false);
+        setText(p.get(), "player_coins", "");
+    }
+    if (prefix != "draw" && !players_.empty() && players_[0]) players_[0]->gotoAndStop(treino ? 4 : 3);
+    if (score) score->setVisible(false);
+    setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
+    if (treino && prefix == "win" && DIVUUser::isLogged()) {
+        const int prize = ScreenHooks::hooks().trainingPrize();
+        totalCoins = prize;
+        setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
+    }
+    footerSetup(1);
+}
+
+void GameFinalScreen::initializeGameFinalScreen() {
+    if (initialized) return;
+    initialized = true;
+    if (isThreePlayer) {
+        initThreePlayerFinalScreenFrame();
+        return;
+    }
+    for (auto& p : players_) {
+        if (!p) continue;
+        for (const char* hide : {"player_rank", "player_pos", "coin"})
+            if (auto o = p->getChildByName(hide)) o->setVisible(false);
+        setText(p.get(), "player_coins", "");
+    }
+    auto name = [](const Names& n, size_t i) { return i < n.size() ? n[i] : std::string(); };
+    auto panelNick = [&](size_t i, const std::string& nick, int points) {
+        if (i < players_.size() && players_[i]) {
+            setText(players_[i].get(), "nick", nick);
+            setText(players_[i].get(), "points", std::to_string(points) + " pts");
+        }
+    };
+    const bool four = team2names.size() >= 2;
+    panelNick(0, name(team1names, 0), team1points);
+    if (four) {
+        auto seat = [&](const char* s, int fallback) {
+            return playersPoints ? pointOf(playersPoints, s) : fallback;
+        };
+        panelNick(1, name(team1names, 1), seat("NORTH", team1points));
+        panelNick(2, name(team2names, 0), seat("WEST", team2points));
+        panelNick(3, name(team2names, 1), seat("EAST", team2points));
+    } else if (!team2names.empty()) {
+        panelNick(1, name(team2names, 0), team2points);
+    }
+    myPoints = team1points;
+    oppPoints = team2points;
+    auto* t = table();
+    if (t && t->isTreino() && iWon() && DIVUUser::isLogged()) {
+        const int prize = ScreenHooks::hooks().trainingPrize();
+        totalCoins = prize;
+        if (!players_.empty() && players_[0])
+            setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
+    }
+}
+
+void GameFinalScreen::initScoreElements() {
+    if (!score) return;
+    const bool loss = panel && panel->getChildByName("you_lose");
+    if (scoreCurrentFrame == SCORE_MC_COUPLES_4_PLAYERS_FRAME ||
+        scoreCurrentFrame == SCORE_MC_SOLO_2_PLAYERS_FRAME) {
+        if (loss) score->gotoAndStop(SCORE_MC_DEFAULT_LOSE_FRAME);
+        const bool solo = scoreCurrentFrame == SCORE_MC_SOLO_2_PLAYERS_FRAME;
+        setText(score.get(), "us",
+                solo ? (team1names.empty() ? "" : team1names[0])
+                     : TableText::upperLabel(ResourceBundle::get("we")));
+        setText(score.get(), "them",
+                solo ? (team2names.empty() ? "" : team2names[0])
+                     : TableText::upperLabel(ResourceBundle::get("they")));
+        setText(score.get(), "t1_points", std::to_string(team1points));
+        setText(score.get(), "t2_points", std::to_string(team2points));
+        return;
+    }
+    const char* seats[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+    for (int i = 0; i < 4; ++i)
+        setText(score.get(), "t" + std::to_string(i + 1) + "_points",
+                std::to_string(pointOf(playersPoints, seats[i])));
+    const Names order = {
+        team1names.size() > 0 ? team1names[0] : "", team2names.size() > 0 ? team2names[0] : "",
+        team1names.size() > 1 ? team1names[1] : "", team2names.size() > 1 ? team2names[1] : ""};
+    for (int i = 0; i < 4; ++i)
+        setText(score.get(), "nick" + std::to_string(i + 1), order[static_cast<size_t>(i)]);
+}
+
+DisplayObjectContainer* GameFinalScreen::getMyPlayerPanel() const {
+    auto* t = table();
+    std::string me = t ? t->getNick("SOUTH") : std::string();
+    if (me.empty() && DIVUUser::getInstance()) me = DIVUUser::getInstance()->alias;
+    for (size_t i = 0; i < 3 && i < players_.size(); ++i)
+        if (players_[i])
+            if (auto n = std::dynamic_pointer_cast<TextField>(players_[i]->getChildByName("nick"));
+                n && n->text() == me)
+                return players_[i].get();
+    return players_.size() > 3 ? players_[3].get() : nullptr;
+}
+
+void GameFinalScreen::setAvatars(const Value& south, const Value& north, const Value& west,
+                                 const Value& east) {
+    // The avatar widgets are the tables' own; the panels show the seats' pass badges.
+    auto user = DIVUUser::getInstance();
+    if (!players_.empty() && players_[0] && !south.isNullish())
+        if (auto avatar =
+                std::dynamic_pointer_cast<DisplayObjectContainer>(players_[0]->getChildByName("avatar")))
+            if (auto badge = avatar->getChildByName("top_right"))
+                badge->setVisible(user && user->passportUser());
+    (void)north;
+    (void)west;
+    (void)east;
+}
+
+}  // namespace zt

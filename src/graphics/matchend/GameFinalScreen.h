@@ -1,0 +1,145 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graphics/screen/Screen.h"
+#include "graphics/table/FinalScreenView.h"
+#include "platform/tween/Tween.h"
+#include "platform/value/Map.h"
+
+namespace zt {
+
+class Dialog;
+class GameScreen;
+
+/// The end-of-match screen every table opens: the result title (won, lost
+/// or drawn), the players with their points, ranking points, places and
+/// coins, the score, the footer with its countdown, then the coins panel
+/// that counts the prize into the balance, and the close sequence that
+/// hands the table back its end of match. One labelled frame per
+/// arrangement, result and orientation.
+class GameFinalScreen : public Screen, public FinalScreenView {
+  public:
+    static constexpr int SCORE_MC_COUPLES_4_PLAYERS_FRAME = 1;
+    static constexpr int SCORE_MC_SOLO_2_PLAYERS_FRAME = 2;
+    static constexpr int SCORE_MC_SINGLE_4_PLAYERS_FRAME = 4;
+    static constexpr int SCORE_MC_DEFAULT_LOSE_FRAME = 9;
+
+    using Names = std::vector<std::string>;
+
+    GameFinalScreen(Names team1names, Names team2names, int team1points, int team2points,
+                    const std::shared_ptr<GameScreen>& gameScreen, bool single = false,
+                    std::string winnerUsername = "", bool isKickedOutScreen = false, bool wasTutorial = false,
+                    bool isThreePlayer = false);
+    std::string typeName() const override { return "GameFinalScreen"; }
+
+    /// Four players (or two, by seat): the user's points against the best of the others.
+    static std::shared_ptr<GameFinalScreen> singleGameFinal(const pf::MapPtr& names, const pf::MapPtr& points,
+                                                            const std::shared_ptr<GameScreen>& table,
+                                                            bool wasTutorial = false);
+    static std::shared_ptr<GameFinalScreen> threePlayerGameFinal(const pf::MapPtr& names,
+                                                                 const pf::MapPtr& points,
+                                                                 const std::string& winner,
+                                                                 const std::shared_ptr<GameScreen>& table,
+                                                                 bool wasTutorial = false);
+    static std::shared_ptr<GameFinalScreen> lostGameScreenPlayerKickedOut(
+        const pf::MapPtr& names, const pf::MapPtr& points, const std::shared_ptr<GameScreen>& table,
+        bool wasTutorial = false);
+    /// The screen of a table's match information (sides, points, avatars, ranking data), set up
+    /// and ready to push: the builder of the tables that hand their match over whole.
+    static std::shared_ptr<GameFinalScreen> fromMatchInfo(GameScreen& table, const pf::MapPtr& gameInfo);
+
+    // ------------------------------------------------------------ set-up (Part of the table's calling order)
+    void init() override;
+    void initScreen(bool forceShow = false);
+    void initKickOutScreen();
+    void initFrame();
+    void initKickedOutFrame();
+    void setAvatars(const pf::Value& south, const pf::Value& north, const pf::Value& west,
+                    const pf::Value& east);
+    void setRankingData(const pf::MapPtr& data, const std::string& myData) override;
+
+    // ------------------------------------------------------------ next step
+    void nextButtonClicked();
+    void closeFinalScreen();
+    void nextScreen();
+    void showNextButton();
+    void showRake();
+    void onGotCoinsOffline(int coins, std::function<void()> followUp);
+    void showEmojiFinalScreen(const std::string& emoji, const std::string& seat);
+
+    // ------------------------------------------------------------ closing
+    /// The close sequence: clips stopped, the advert of a training match, then onCloseFinalScreen.
+    void onGameEnded(bool showAds = true);
+    void onCloseFinalScreen();
+    /// Takes the screen off without telling the table.
+    void closeQuietly();
+
+    /// The winner test: a named winner on the user's side, else more points (fewer where fewer
+    /// points win; a tie is no win).
+    bool isWinner(int a, int b) const;
+    bool iWon() const { return isWinner(myPoints, oppPoints); }
+    /// The sound of the result: won or lost.
+    std::string resultSound() const;
+    /// The panel that shows the user.
+    pf::DisplayObjectContainer* getMyPlayerPanel() const;
+    /// [with rake, pure]: the amounts the coins panel works from.
+    std::pair<int, int> getRakeInfo() const;
+
+    // Data.
+    std::weak_ptr<GameScreen> screen;
+    Names team1names, team2names, team3names, team4names;
+    int team1points = 0, team2points = 0, team3points = 0, team4points = 0;
+    pf::MapPtr playersPoints;
+    bool single = false;
+    bool isThreePlayer = false;
+    bool isKickedOut = false;
+    std::string winnerUsername;
+    bool wasTutorial = false;
+    int myPoints = 0, oppPoints = 0;
+    bool isASoloGame = false;
+    int scoreCurrentFrame = SCORE_MC_COUPLES_4_PLAYERS_FRAME;
+    std::optional<double> totalCoins, totalPoints;
+    int coinsWithRake = 0, coinsPure = 0, bonus = 0, rewardVideoCoins = 0;
+    bool initialized = false;
+    bool onGameFinalScreen = false;
+    bool waitingPointsResultToOpenNextScreen = false;
+    std::shared_ptr<Dialog> coinDialog, offlineDialog;
+    pf::MovieClipPtr panel, score;
+
+  private:
+    void goToLabel(const std::string& label);
+    std::string portraitSuffix() const;
+    std::string room() const;
+    GameScreen* table() const;
+    void bindPanels();
+    void initializeGameFinalScreen();
+    void initThreePlayerFinalScreenFrame();
+    void initScoreElements();
+    void footerSetup(int frame);
+    void startCountdown();
+    void stopCountdown();
+    void playAgainClicked();
+    void exitClicked();
+    void checkNotLoggedReward();
+    void checkNoInternetReward();
+    void openPrompt(const std::string& kind, const std::string& title, const std::string& desc);
+    void closeOfflineDialog();
+    void checkOfflineReward();
+    void fillRow(size_t row, const std::string& nick, const pf::MapPtr& data, bool teamsWon);
+    void makeBarAnimation();
+    void setText(const pf::DisplayObjectContainer* in, const std::string& name,
+                 const std::string& text) const;
+
+    std::vector<std::shared_ptr<pf::MovieClip>> players_;
+    pf::TweenPtr countdown_;
+    bool closing_ = false;
+};
+
+using GameFinalScreenPtr = std::shared_ptr<GameFinalScreen>;
+
+}  // namespace zt

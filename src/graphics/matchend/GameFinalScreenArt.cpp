@@ -1,0 +1,415 @@
+#include "graphics/matchend/GameFinalScreenArt.h"
+
+#include <cmath>
+#include <vector>
+
+#include "graphics/matchend/MatchEndArt.h"
+#include "graphics/util/ClipArt.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+constexpr uint32_t WIN = 0xF2C94C, LOSS = 0x8C96A8, DRAW = 0x7FB3E8;
+
+/// A title clip with one frame per locale label, all showing the text of the result.
+MovieClipPtr title(const std::string& name, const std::string& caption, uint32_t color, double w) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    const char* locales[] = {"_pt_BR", "_it_IT", "_es_ES", "_fr_FR", "_en_US"};
+    mc->setTotalFrames(5);
+    for (int i = 0; i < 5; ++i) mc->addLabel(locales[i], i + 1);
+    auto t = MatchEndArt::text("text", 64, color, true, 0, 0, w);
+    t->setText(caption);
+    mc->addChild(t);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+/// A player panel: frame 1 the stake look, frame 2 the plain look, 3 and 4 the winner's.
+MovieClipPtr playerPanel(int i, double w, double h) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("player_" + std::to_string(i));
+    mc->setTotalFrames(4);
+    const uint32_t fills[] = {0x2B3F5C, 0x24344D, 0x3C4E2A, 0x3C4E2A};
+    for (int f = 1; f <= 4; ++f)
+        mc->placeChild(ClipArt::roundRect(w, h, 22, fills[f - 1], 0.92, f >= 3 ? 3 : 0, WIN), f, f);
+    auto avatar = std::make_shared<MovieClip>();
+    avatar->setName("avatar");
+    avatar->addLabel("inGame", 1);
+    auto ring = std::make_shared<Shape>();
+    const double r = 46;
+    MatchEndArt::silhouette(ring->graphics(), r);
+    avatar->addChild(ring);
+    auto badge = ClipArt::roundRect(22, 22, 11, WIN);
+    badge->setName("top_right");
+    badge->setX(r * 0.55);
+    badge->setY(-r);
+    badge->setVisible(false);
+    avatar->addChild(badge);
+    avatar->setX(w / 2);
+    avatar->setY(64);
+    mc->placeChild(avatar, 1, -1);
+    mc->placeChild(MatchEndArt::text("nick", 22, Palette::TEXT_ON_COLOR, true, 8, 118, w - 16), 1, -1);
+    mc->placeChild(MatchEndArt::text("points", 17, 0xC9D6E6, false, 8, 148, w - 16), 1, -1);
+    auto rank = std::make_shared<MovieClip>();
+    rank->setName("player_rank");
+    rank->setTotalFrames(2);
+    rank->placeChild(ClipArt::chevron(5, Palette::SUCCESS, 0, 12, 9, 2, 18, 12), 1, 1);
+    rank->placeChild(ClipArt::chevron(5, Palette::DANGER, 0, 2, 9, 12, 18, 2), 2, 2);
+    rank->gotoAndStop(1);
+    rank->setX(16);
+    rank->setY(h - 66);
+    mc->placeChild(rank, 1, -1);
+    mc->placeChild(
+        MatchEndArt::text("player_pos", 18, Palette::TEXT_ON_COLOR, false, 42, h - 74, w - 52, "left"), 1,
+        -1);
+    auto coin = ClipArt::coin(11);
+    coin->setName("coin");
+    coin->setX(26);
+    coin->setY(h - 26);
+    mc->placeChild(coin, 1, -1);
+    mc->placeChild(MatchEndArt::text("player_coins", 18, WIN, true, 42, h - 40, w - 52, "left"), 1, -1);
+    for (const char* mark : {"want_play_again", "no_want_play_again"}) {
+        auto m = ClipArt::roundRect(18, 18, 9, mark[0] == 'w' ? Palette::SUCCESS : Palette::DANGER);
+        m->setName(mark);
+        m->setX(w - 28);
+        m->setY(10);
+        mc->placeChild(m, 1, -1);
+    }
+    mc->setMouseChildren(false);
+    mc->gotoAndStop(2);
+    return mc;
+}
+
+/// The score clip: frame 1 couples, 2 two players, 4 four on their own, 9 the lost look of 1 and 2.
+MovieClipPtr scoreClip(double w) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("score");
+    mc->setTotalFrames(9);
+    for (int f : {1, 2, 4, 9})
+        mc->placeChild(ClipArt::roundRect(w, 96, 20, f == 9 ? 0x3A3F4B : 0x1F2E45, 0.95), f, f);
+    const double half = w / 2;
+    mc->placeChild(MatchEndArt::text("us", 22, 0xC9D6E6, true, 0, 8, half), 1, 2);
+    mc->placeChild(MatchEndArt::text("them", 22, 0xC9D6E6, true, half, 8, half), 1, 2);
+    mc->placeChild(MatchEndArt::text("us", 22, 0xC9D6E6, true, 0, 8, half), 9, 9);
+    mc->placeChild(MatchEndArt::text("them", 22, 0xC9D6E6, true, half, 8, half), 9, 9);
+    mc->placeChild(MatchEndArt::text("t1_points", 40, Palette::TEXT_ON_COLOR, true, 0, 36, half), 1, 2);
+    mc->placeChild(MatchEndArt::text("t2_points", 40, Palette::TEXT_ON_COLOR, true, half, 36, half), 1, 2);
+    mc->placeChild(MatchEndArt::text("t1_points", 40, Palette::TEXT_ON_COLOR, true, 0, 36, half), 9, 9);
+    mc->placeChild(MatchEndArt::text("t2_points", 40, Palette::TEXT_ON_COLOR, true, half, 36, half), 9, 9);
+    mc->placeChild(MatchEndArt::text("nick1", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
+    mc->placeChild(MatchEndArt::text("nick2", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
+    const double q = w / 4;
+    for (int i = 1; i <= 4; ++i) {
+        mc->placeChild(MatchEndArt::text("nick" + std::to_string(i), 18, 0xC9D6E6, true, (i - 1) * q, 10, q),
+                       4, 4);
+        mc->placeChild(MatchEndArt::text("t" + std::to_string(i) + "_points", 34, Palette::TEXT_ON_COLOR,
+                                         true, (i - 1) * q, 38, q),
+                       4, 4);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+}  // namespace
+
+const std::vector<std::string>& GameFinalScreenArt::labels() {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> v;
+        for (const char* r : {"win", "loss", "draw"}) {
+            for (const char* s : {"_solo", "_solo_portrait"}) v.push_back(std::string(r) + s);
+            for (const char* a : {"_singles", "_couples"})
+                for (const char* s : {"", "_portrait", "_portrait_pro"}) v.push_back(std::string(r) + a + s);
+            for (const char* s : {"_three", "_three_portrait"}) v.push_back(std::string(r) + s);
+        }
+        v.push_back("loss_kickedout");
+        v.push_back("loss_kickedout_portrait");
+        v.push_back("torneio");
+        v.push_back("rake_bar");
+        v.push_back("rake_bar_portrait");
+        return v;
+    }();
+    return all;
+}
+
+DisplayObjectPtr GameFinalScreenArt::backdrop(bool land, const std::string& result) {
+    const double W = land ? 1137 : 640, H = land ? 640 : 1137;
+    auto s = std::make_shared<Sprite>();
+    s->setName("backdrop");
+    s->graphics().beginFill(0x0F1B2D, 1);
+    s->graphics().drawRect(0, 0, W, H);
+    s->graphics().endFill();
+    const uint32_t glow = result == "win" ? WIN : result == "loss" ? LOSS : DRAW;
+    // A soft light of the result's colour behind the title.
+    for (int i = 0; i < 5; ++i) {
+        const double k = 1.0 - i * 0.16;
+        s->graphics().beginFill(glow, 0.035);
+        s->graphics().drawEllipse(W * (0.5 - 0.42 * k), -H * 0.22 * k, W * 0.84 * k,
+                                  (land ? 0.62 : 0.36) * H * k);
+        s->graphics().endFill();
+    }
+    return s;
+}
+
+MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int players) {
+    const bool land = label.find("portrait") == std::string::npos;
+    const double W = land ? 1137 : 640;
+    const std::string result = label.substr(0, label.find('_'));
+    auto panel = std::make_shared<MovieClip>();
+    panel->setName("panel");
+    panel->setTotalFrames(2);
+    if (result == "win") panel->addChild(title("you_win", "", WIN, W));
+    if (result == "loss") panel->addChild(title("you_lose", "", LOSS, W));
+    if (result == "draw") panel->addChild(title("you_draw", "", DRAW, W));
+    if (auto t = panel->getChildAt(0)) t->setY(land ? 18 : 60);
+    panel->addChild(MatchEndArt::text("endtime_txt", 20, 0xFFB4A8, true, 0, land ? 104 : 150, W));
+    // The player panels: a row in landscape, two rows of two in portrait.
+    auto holder = std::make_shared<Sprite>();
+    holder->setName("players");
+    const int n = std::max(1, players);
+    const double pw = land ? 220 : 250, ph = 250, gap = land ? 24 : 30;
+    for (int i = 0; i < 4; ++i) {
+        auto p = playerPanel(i, pw, ph);
+        if (land) {
+            const double total = n * pw + (n - 1) * gap;
+            p->setX((W - total) / 2 + i * (pw + gap));
+            p->setY(150);
+        } else {
+            const int col = i % 2, row = i / 2;
+            const int perRow = std::min(n, 2);
+            const double total = perRow * pw + (perRow - 1) * gap;
+            p->setX((W - total) / 2 + col * (pw + gap));
+            p->setY(220 + row * (ph + gap));
+        }
+        p->setVisible(i < n);
+        holder->addChild(p);
+    }
+    panel->addChild(holder);
+    for (int i = 0; i < 4; ++i) {
+        auto crown = ClipArt::roundRect(40, 12, 6, WIN);
+        crown->setName("player_winner_" + std::to_string(i));
+        crown->setVisible(false);
+        panel->addChild(crown);
+    }
+    auto sc = scoreClip(land ? 420 : 520);
+    sc->setX((W - sc->width()) / 2);
+    // In portrait the score stands under the last row of panels.
+    const double scoreY = land ? 420 : (n > 2 ? 790 : 520);
+    sc->setY(scoreY);
+    panel->addChild(sc);
+    panel->addChild(MatchEndArt::text("matchTime", 18, 0xC9D6E6, false, 0, scoreY + 104, W / 2, "right"));
+    panel->addChild(
+        MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, scoreY + 104, W / 2, "left"));
+    auto logo = ClipArt::roundRect(160, 60, 12, 0xFFFFFF, 0);
+    logo->setName("logo");
+    logo->setX((W - 160) / 2);
+    logo->setY(land ? 86 : 950);
+    panel->addChild(logo);
+    auto emoji = std::make_shared<Sprite>();
+    emoji->setName("emojiPanel");
+    auto bg = ClipArt::roundRect(60, 60, 30, 0xFFFFFF, 0.15);
+    bg->setName("emojiBG");
+    emoji->addChild(bg);
+    emoji->setVisible(false);
+    panel->addChild(emoji);
+    for (int i = 1; i <= 4; ++i) {
+        auto ref = std::make_shared<Sprite>();
+        ref->setName("emojiRef" + std::to_string(i));
+        panel->addChild(ref);
+    }
+    panel->gotoAndStop(1);
+    return panel;
+}
+
+MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
+    const double W = land ? 1137 : 640, H = land ? 640 : 1137;
+    auto panel = std::make_shared<MovieClip>();
+    panel->setName("panel");
+    panel->setTotalFrames(2);
+    panel->addLabel("win", 1);
+    panel->addLabel("lose", 2);
+    const double cw = land ? 640 : 560, ch = land ? 380 : 420;
+    const double cx = (W - cw) / 2, cy = land ? 70 : 200;
+    auto card = ClipArt::panel(cw, ch, 0x1F2E45);
+    card->setX(cx);
+    card->setY(cy);
+    panel->addChild(card);
+    auto avatar = std::make_shared<MovieClip>();
+    avatar->setName("avatar");
+    avatar->addLabel("inGame", 1);
+    auto face = std::make_shared<Shape>();
+    MatchEndArt::silhouette(face->graphics(), 46);
+    avatar->addChild(face);
+    auto badge = ClipArt::roundRect(24, 24, 12, WIN);
+    badge->setName("top_right");
+    badge->setX(26);
+    badge->setY(-46);
+    badge->setVisible(false);
+    avatar->addChild(badge);
+    avatar->setX(cx + 80);
+    avatar->setY(cy + 80);
+    panel->addChild(avatar);
+    panel->addChild(
+        MatchEndArt::text("nick", 28, Palette::TEXT_ON_COLOR, true, cx + 140, cy + 46, cw - 160, "left"));
+    auto rake = std::make_shared<MovieClip>();
+    rake->setName("rake_coins");
+    rake->setTotalFrames(3);
+    rake->gotoAndStop(1);
+    panel->addChild(rake);
+    auto box = std::make_shared<MovieClip>();
+    box->setName("coin_box");
+    box->setTotalFrames(2);
+    auto coin = ClipArt::coin(16);
+    coin->setName("coin");
+    coin->setX(18);
+    coin->setY(18);
+    box->addChild(coin);
+    box->addChild(MatchEndArt::text("player_coins", 26, Palette::TEXT_ON_COLOR, true, 42, 0, 220, "left"));
+    box->addChild(MatchEndArt::text("player_got_coins", 26, WIN, true, 230, 0, 160, "left"));
+    box->setX(cx + 140);
+    box->setY(cy + 90);
+    box->gotoAndStop(1);
+    panel->addChild(box);
+    auto credits = std::make_shared<MovieClip>();
+    credits->setName("credits_panel");
+    credits->setTotalFrames(5);
+    const char* frames[] = {"gain_coins", "gain_coins_vip", "gain_coins_novideo", "gain_coins_novideo_vip",
+                            "no_coins"};
+    for (int i = 0; i < 5; ++i) credits->addLabel(frames[i], i + 1);
+    credits->addChild(MatchEndArt::text("congrats_text", 24, Palette::TEXT_ON_COLOR, false, 0, 0, cw - 60));
+    // The bar: its track, the green fill under its mask, the travelling coin and the counter.
+    const double barY = 90, barW = 444.1;
+    auto track = ClipArt::roundRect(barW, 26, 13, 0x0F1B2D);
+    track->setX((cw - 60 - barW) / 2);
+    track->setY(barY);
+    credits->addChild(track);
+    auto fill = ClipArt::roundRect(barW, 26, 13, WIN);
+    fill->setName("barFill");
+    fill->setX(track->x());
+    fill->setY(barY);
+    credits->addChild(fill);
+    // The bar's reach: the fill and the green of a prize without rake follow its width.
+    auto mask = ClipArt::roundRect(barW, 26, 13, 0xFFFFFF, 0);
+    mask->setName("maskbar");
+    mask->setX(track->x());
+    mask->setY(barY);
+    credits->addChild(mask);
+    auto green = ClipArt::roundRect(barW, 26, 13, Palette::SUCCESS);
+    green->setName("green_bar");
+    green->setX(track->x());
+    green->setY(barY);
+    credits->addChild(green);
+    auto mid = ClipArt::roundRect(4, 36, 2, Palette::TEXT_ON_COLOR);
+    mid->setX(track->x() + 360.1);
+    mid->setY(barY - 5);
+    credits->addChild(mid);
+    for (const char* name : {"coin_init", "coin_mid", "coin_end"}) {
+        auto c = std::make_shared<MovieClip>();
+        c->setName(name);
+        c->addChild(ClipArt::coin(18));
+        c->setY(barY + 13);
+        c->setX(track->x() + (name[5] == 'i' ? 0 : name[5] == 'm' ? 360.1 : barW));
+        credits->addChild(c);
+    }
+    auto counter = std::make_shared<MovieClip>();
+    counter->setName("coins_text_init");
+    counter->addChild(MatchEndArt::text("coins_text", 26, WIN, true, -60, 0, 120));
+    counter->setX(track->x());
+    counter->setY(barY + 34);
+    credits->addChild(counter);
+    for (const char* name : {"coins_text_mid", "coins_text_end"}) {
+        auto m = std::make_shared<Sprite>();
+        m->setName(name);
+        m->setX(track->x() + (name[11] == 'm' ? 360.1 : barW));
+        credits->addChild(m);
+    }
+    for (const char* name : {"stars_mid", "stars_end"}) {
+        auto s = std::make_shared<MovieClip>();
+        s->setName(name);
+        s->setTotalFrames(7);
+        auto star = std::make_shared<Shape>();
+        star->graphics().beginFill(WIN);
+        for (int k = 0; k <= 10; ++k) {
+            const double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 == 0 ? 17 : 7;
+            if (k == 0)
+                star->graphics().moveTo(15 + r * std::cos(a), 15 + r * std::sin(a));
+            else
+                star->graphics().lineTo(15 + r * std::cos(a), 15 + r * std::sin(a));
+        }
+        star->graphics().endFill();
+        s->addChild(star);
+        s->setX(track->x() + (name[6] == 'm' ? 345 : barW - 15));
+        s->setY(barY - 40);
+        s->gotoAndStop(1);
+        credits->addChild(s);
+    }
+    auto video = std::make_shared<MovieClip>();
+    video->setName("rewardVideo");
+    video->setTotalFrames(11);
+    auto vb = ClipArt::button("", 260, 56, ClipArt::SPECIAL);
+    video->addChild(vb);
+    auto view = std::make_shared<Sprite>();
+    view->setName("viewCoinsMc");
+    for (int i = 0; i < 4; ++i) {
+        auto t = MatchEndArt::text("value" + std::to_string(i), 24, Palette::TEXT_ON_COLOR, true, 0, 12, 260);
+        t->setVisible(i == 0);
+        view->addChild(t);
+    }
+    video->addChild(view);
+    video->setX((cw - 60 - 260) / 2);
+    video->setY(barY + 90);
+    credits->addChild(video);
+    credits->setX(cx + 30);
+    credits->setY(cy + 150);
+    credits->gotoAndStop(1);
+    panel->addChild(credits);
+    panel->gotoAndStop(1);
+    (void)H;
+    return panel;
+}
+
+MovieClipPtr GameFinalScreenArt::footer(bool land) {
+    const double W = land ? 1137 : 640, H = land ? 640 : 1137;
+    auto f = std::make_shared<MovieClip>();
+    f->setName("footer");
+    f->setTotalFrames(2);
+    const double fh = land ? 90 : 120;
+    f->addChild(ClipArt::roundRect(W, fh, 0, 0x0B1422, 0.9));
+    const double bw = land ? 300 : 280, bh = 62;
+    auto b1 = ClipArt::button("button1", bw, bh, Palette::SUCCESS);
+    auto timer = std::make_shared<Sprite>();
+    timer->setName("timer");
+    timer->graphics().beginFill(0xFFFFFF, 0.25);
+    timer->graphics().drawRoundRect(0, bh - 8, bw, 8, 4);
+    timer->graphics().endFill();
+    auto clipRect = ClipArt::roundRect(bw, bh, bh / 2, 0xFFFFFF);
+    b1->addChild(timer);
+    b1->addChild(clipRect);
+    timer->setMask(clipRect);
+    auto b2 = ClipArt::button("button2", bw, bh, ClipArt::INFO);
+    const double y = (fh - bh) / 2;
+    b1->setX(W - bw - 24);
+    b1->setY(y);
+    b2->setX(land ? W - 2 * bw - 48 : 24);
+    b2->setY(y);
+    f->addChild(b2);
+    f->addChild(b1);
+    auto l1 = MatchEndArt::text("button1Label", 24, Palette::TEXT_ON_COLOR, true, b1->x(), y + 14, bw);
+    auto l2 = MatchEndArt::text("button2Label", 24, Palette::TEXT_ON_COLOR, true, b2->x(), y + 14, bw);
+    f->addChild(l1);
+    f->addChild(l2);
+    auto logo = ClipArt::roundRect(150, 56, 12, 0xFFFFFF, 0);
+    logo->setName("logo");
+    logo->setX(24);
+    logo->setY((fh - 56) / 2);
+    if (!land) logo->setVisible(false);
+    f->addChild(logo);
+    f->setY(H - fh);
+    f->gotoAndStop(1);
+    return f;
+}
+
+}  // namespace zt

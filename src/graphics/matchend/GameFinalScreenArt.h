@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/MovieClip.h"
+
+namespace zt {
+
+/// Draws the layouts of the end-of-match screen: the result layouts (title,
+/// player panels, score, logo and times), the coins panel and the footer.
+class GameFinalScreenArt {
+  public:
+    /// Every frame label of the screen, in timeline order (frame 1 has none).
+    static const std::vector<std::string>& labels();
+    /// The `panel` of a result label ("win_couples_portrait", "loss_kickedout" ...).
+    static pf::MovieClipPtr resultPanel(const std::string& label, int players);
+    /// The `panel` of the coins panel.
+    static pf::MovieClipPtr rakePanel(bool landscape);
+    /// The footer: frame 1 next and share, frame 2 play again and exit.
+    static pf::MovieClipPtr footer(bool landscape);
+    /// The full-area backdrop behind the layouts.
+    static pf::DisplayObjectPtr backdrop(bool landscape, const std::string& result);
+};
+
+}  // namespace zt

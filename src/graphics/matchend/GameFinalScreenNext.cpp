@@ -1,0 +1,524 @@
+// The end-of-match screen's footer, countdown, next step, ranking rows,
+// coins panel, coin rewards and close sequence.
+#include <algorithm>
+#include <cmath>
+
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/GameFinalScreenPlayerInfo.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/PromisedCoins.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+#include "utils/AppShell.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+void onTap(const DisplayObjectPtr& o, std::function<void()> fn) {
+    if (!o) return;
+    o->removeEventListeners(MouseEvent::CLICK);
+    o->addEventListener(
+        MouseEvent::CLICK, [fn = std::move(fn)](Event&) { fn(); }, o->owner());
+    Screen::addFeedback(o.get());
+}
+
+bool giveCoinsOffline() {
+    return RemoteConfigFirebase::isConfEnabled("GIVE_COINS_OFFLINE", AppShell::getEnviroment() != "prod");
+}
+
+}  // namespace
+
+// ================================================================ footer and countdown
+
+void GameFinalScreen::footerSetup(int frame) {
+    if (room() == "torneio") return;
+    auto footer = std::dynamic_pointer_cast<MovieClip>(getChildByName("footer"));
+    if (!footer) return;
+    footer->gotoAndStop(frame);
+    auto b1 = footer->getChildByName("button1"), b2 = footer->getChildByName("button2");
+    auto* t = table();
+    const bool treino = room() == "treino";
+    if (frame == 1) {
+        onTap(b1, [this] { nextButtonClicked(); });
+        onTap(b2, [] {});
+        setText(footer.get(), "button1Label",
+                ResourceBundle::get(treino && !iWon() ? "playAgainFooter" : "continueCaps"));
+        setText(footer.get(), "button2Label", ResourceBundle::get("share2"));
+        if (room() == "galera" && t) t->playAgain = true;
+    } else if (treino) {
+        onTap(b1, [this] { nextButtonClicked(); });
+        setText(footer.get(), "button1Label", ResourceBundle::get("playAgainFooter"));
+        for (const char* hide : {"button2", "button2Label"})
+            if (auto o = footer->getChildByName(hide)) o->setVisible(false);
+    } else {
+        onTap(b1, [this] { playAgainClicked(); });
+        onTap(b2, [this] { exitClicked(); });
+        setText(footer.get(), "button1Label", ResourceBundle::get("playAgainFooter"));
+        setText(footer.get(), "button2Label", ResourceBundle::get("exit"));
+        if (t) t->playAgain = true;
+    }
+    startCountdown();
+}
+
+void GameFinalScreen::startCountdown() {
+    stopCountdown();
+    if (room() == "treino" || room() == "torneio") return;
+    auto* t = table();
+    double seconds = RemoteConfigFirebase::getInt("FINAL_SCREEN_TIMER", 10);
+    if (room() == "galera")
+        seconds = 10;
+    else if (t && TableText::upperKey(t->gameType) == "HEARTS")
+        seconds = 15;
+    if (seconds <= 0) return;
+    auto footer = std::dynamic_pointer_cast<DisplayObjectContainer>(getChildByName("footer"));
+    auto b1 = footer ? std::dynamic_pointer_cast<DisplayObjectContainer>(footer->getChildByName("button1"))
+                     : nullptr;
+    auto bar = b1 ? b1->getChildByName("timer") : nullptr;
+    if (!bar) return;
+    bar->setX(-bar->width());
+    countdown_ = Tween::to(*bar, seconds, {{"x", 0}},
+                           {.ease = Ease::linear, .onComplete = [this] { nextScreen(); }, .owner = owner()});
+}
+
+void GameFinalScreen::stopCountdown() {
+    if (auto c = countdown_) {
+        countdown_.reset();
+        c->kill();
+    }
+}
+
+void GameFinalScreen::playAgainClicked() {
+    stopCountdown();
+    onGameEnded();
+}
+
+void GameFinalScreen::exitClicked() {
+    if (auto* t = table()) t->playAgain = false;
+    nextScreen();
+}
+
+// ================================================================ the next step
+
+void GameFinalScreen::nextButtonClicked() {
+    ScreenHooks::hooks().playClickSound();
+    auto* t = table();
+    if (room() == "rankeadapro" && !totalPoints && !(t && t->rankedProInvalidMatch)) {
+        showSimpleLoading(20);
+        waitingPointsResultToOpenNextScreen = true;
+        return;
+    }
+    nextScreen();
+}
+
+void GameFinalScreen::closeFinalScreen() {
+    nextScreen();
+}
+
+void GameFinalScreen::nextScreen() {
+    if (waitingPointsResultToOpenNextScreen) removeSimpleLoading();
+    waitingPointsResultToOpenNextScreen = false;
+    if (!onGameFinalScreen && room() != "torneio") return;
+    stopCountdown();
+    auto* t = table();
+    const bool won = iWon();
+    const bool noCoins = (!totalCoins || *totalCoins == 0) && coinsPure == 0;
+    const bool noPoints = !totalPoints || *totalPoints == 0;
+    const std::string label = currentLabel();
+    const bool rakeShown = label == (isLandscape() ? "rake_bar" : "rake_bar_portrait");
+    const bool treino = room() == "treino";
+    const bool toEnd = rakeShown || (t && t->rankedProInvalidMatch) || room() == "galera" ||
+                       DIVUUser::isNotLogged() || (treino && !won) || (!treino && noCoins && noPoints);
+    if (!toEnd) {
+        showRake();
+        return;
+    }
+    if (won && giveCoinsOffline()) {
+        const int coins = getRakeInfo().second;
+        // A training table keeps its prize itself when it cannot pay it: the promise is made once.
+        auto promise = [this, treino](int c) {
+            if (!treino) PromisedCoins::keepOfflineCoins(c);
+        };
+        if (ScreenHooks::hooks().offlineMode()) {
+            if (coins > 0) {
+                promise(coins);
+                onGotCoinsOffline(coins, [this] { checkNoInternetReward(); });
+                return;
+            }
+        } else if (DIVUUser::isNotLogged() && coins > 0) {
+            promise(coins);
+            onGotCoinsOffline(coins, [this] { checkNotLoggedReward(); });
+            return;
+        }
+    }
+    onGameEnded();
+}
+
+void GameFinalScreen::showNextButton() {
+    // The layouts carry their next button in the footer; nothing waits to be shown.
+}
+
+// ================================================================ ranking rows
+
+void GameFinalScreen::setRankingData(const MapPtr& data, const std::string& myData) {
+    if (room() == "torneio" || !data) return;
+    showNextButton();
+    totalPoints = GameFinalScreenPlayerInfo::ownPoints(myData);
+    const bool weWon = isWinner(team1points, team2points);
+    for (size_t i = 0; i < players_.size(); ++i) {
+        auto& p = players_[i];
+        if (!p || !p->visible()) continue;
+        auto nick = std::dynamic_pointer_cast<TextField>(p->getChildByName("nick"));
+        if (!nick) {
+            if (auto coin = p->getChildByName("coin")) coin->setVisible(false);
+            continue;
+        }
+        fillRow(i, nick->text(), data, weWon);
+    }
+    if (waitingPointsResultToOpenNextScreen) nextScreen();
+}
+
+void GameFinalScreen::fillRow(size_t row, const std::string& nick, const MapPtr& data, bool weWon) {
+    auto& p = players_[row];
+    GameFinalScreenPlayerInfo info(data, nick);
+    auto show = [&](const char* name, bool v) {
+        if (auto o = p->getChildByName(name)) o->setVisible(v);
+    };
+    setText(p.get(), "player_pos", info.getMatchPositionFormated());
+    show("player_pos", true);
+    double pts = 0;
+    try {
+        pts = info.getPoints().empty() ? 0 : std::stod(info.getPoints());
+    } catch (const std::exception&) {
+        pts = 0;
+    }
+    if (auto rank = std::dynamic_pointer_cast<MovieClip>(p->getChildByName("player_rank"))) {
+        if (team2names.size() >= 2 && !single)
+            rank->gotoAndStop(((row < 2) != weWon) ? 2 : 1);
+        else
+            rank->gotoAndStop(pts > 0 ? 1 : 2);
+        rank->setVisible(info.getPoints() != "0" && !info.getPoints().empty());
+    }
+    const double won = info.getCreditsWon(), withRake = info.getCreditsWonWithRake();
+    if (won != 0) {
+        show("coin", true);
+        setText(p.get(), "player_coins",
+                won > 0 ? "+" + ZTStringUtils::formatInt(withRake) : ZTStringUtils::formatInt(won));
+        if (row == 0) {
+            coinsWithRake = static_cast<int>(withRake);
+            coinsPure = static_cast<int>(won);
+        }
+    } else if (row == 0 && team1points == team2points && withRake > 0) {
+        show("coin", true);
+        setText(p.get(), "player_coins", ZTStringUtils::formatInt(withRake));
+    } else {
+        show("coin", false);
+        setText(p.get(), "player_coins", "");
+    }
+    if (row > 0 && nick.find("bot-") != std::string::npos)
+        for (const char* hide : {"player_pos", "player_coins", "player_rank", "coin"}) show(hide, false);
+}
+
+// ================================================================ the coins panel
+
+std::pair<int, int> GameFinalScreen::getRakeInfo() const {
+    auto* t = table();
+    if (t && t->screenKind() == ScreenKind::Solitaire) return {200, 300};
+    if (room() == "treino") {
+        const std::string paid = "tutorial" + TableText::upperKey(t ? t->gameType : std::string()) + "coins";
+        if (wasTutorial && Register::getInstance().getBoolean(paid)) return {0, 0};
+        return BotDificultyDialog::getRakeInfo();
+    }
+    return {coinsWithRake, coinsPure};
+}
+
+void GameFinalScreen::showRake() {
+    goToLabel(isLandscape() ? "rake_bar" : "rake_bar_portrait");
+    footerSetup(2);
+    auto user = DIVUUser::getInstance();
+    const bool vip = user && user->passportUser();
+    const auto [withRake, pure] = getRakeInfo();
+    totalCoins = pure;
+    const bool won = iWon() && myPoints != oppPoints;
+    auto credits = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("credits_panel"));
+    auto box = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("coin_box"));
+    if (auto avatar = std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("avatar")))
+        if (auto badge = avatar->getChildByName("top_right")) badge->setVisible(vip);
+    setText(panel.get(), "nick", user ? user->alias : std::string());
+    const double P = totalPoints.value_or(0);
+    std::string message;
+    if (won) {
+        if (auto pn = std::dynamic_pointer_cast<MovieClip>(panel)) pn->gotoAndStop("win");
+        const std::string r = room();
+        const bool paidTutorial = wasTutorial && withRake == 0 && pure == 0;
+        if (credits)
+            credits->gotoAndStop(r == "rankeada" || r == "galera" || r == "torneio" || paidTutorial
+                                     ? "no_coins"
+                                 : vip ? "gain_coins_novideo_vip"
+                                       : "gain_coins_novideo");
+        if (pure <= 0) {
+            if (P > 0)
+                message = ResourceBundle::get("youGainPoints", ZTStringUtils::formatInt(P));
+            else if (r == "treino")
+                message = ResourceBundle::get("tutorialNoCoins");
+            else if (totalPoints)
+                message = ResourceBundle::get("youLostPoints", ZTStringUtils::formatInt(std::abs(P)));
+        } else {
+            message = ResourceBundle::get("congratulations") + "!";
+        }
+    } else {
+        if (auto pn = std::dynamic_pointer_cast<MovieClip>(panel)) pn->gotoAndStop("lose");
+        if (credits) credits->gotoAndStop("no_coins");
+        const double C = pure;
+        if (C > 0 && P < 0)
+            message = ResourceBundle::get("youGainCreditsAndLosePoints", ZTStringUtils::formatInt(C),
+                                          ZTStringUtils::formatInt(-P));
+        else if (C > 0)
+            message = ResourceBundle::get("youGainCredits2", ZTStringUtils::formatInt(C));
+        else if (C < 0 && P < 0)
+            message = ResourceBundle::get("youLostCreditsAndPoints", ZTStringUtils::formatInt(-C),
+                                          ZTStringUtils::formatInt(-P));
+        else if (C < 0 && P == 0)
+            message = ResourceBundle::get("youLostCredits", ZTStringUtils::formatInt(-C));
+        else if (P > 0)
+            message = ResourceBundle::get("youGainPoints2", ZTStringUtils::formatInt(P));
+        else
+            message = ResourceBundle::get("youLostPoints", ZTStringUtils::formatInt(std::abs(P)));
+    }
+    if (credits) setText(credits.get(), "congrats_text", message);
+    if (auto v = credits ? credits->getChildByName("rewardVideo") : nullptr) v->setVisible(false);
+    const int shown = room() == "treino" && vip ? pure : withRake;
+    if (box) setText(box.get(), "player_got_coins", shown > 0 ? "+" + ZTStringUtils::formatInt(shown) : "");
+    const std::string frame = credits ? credits->currentLabel() : std::string();
+    if (frame.rfind("gain_coins", 0) == 0) {
+        if (box)
+            setText(box.get(), "player_coins",
+                    ZTStringUtils::formatInt(user ? static_cast<double>(user->coins) : 0));
+        makeBarAnimation();
+    } else if (box) {
+        setText(box.get(), "player_coins",
+                ZTStringUtils::formatInt(user ? static_cast<double>(user->coins) : 0));
+    }
+}
+
+void GameFinalScreen::makeBarAnimation() {
+    auto credits = std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("credits_panel"));
+    auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("coin_box"));
+    if (!credits) return;
+    auto mask = credits->getChildByName("maskbar");
+    auto coin = credits->getChildByName("coin_init");
+    auto counter =
+        std::dynamic_pointer_cast<DisplayObjectContainer>(credits->getChildByName("coins_text_init"));
+    auto user = DIVUUser::getInstance();
+    const bool vip = user && user->passportUser();
+    const auto [withRake, pure] = getRakeInfo();
+    const bool treino = room() == "treino";
+    const bool rake = treino ? (pure > withRake && !vip) : pure > withRake - pure && withRake > pure;
+    const double W = withRake, C = pure;
+    auto green = credits->getChildByName("green_bar");
+    auto fill = credits->getChildByName("barFill");
+    if (green) green->setVisible(!rake);
+    for (const char* hidden : {"coin_mid", "coin_end", "stars_mid", "stars_end"})
+        if (auto o = credits->getChildByName(hidden)) o->setVisible(false);
+    // Without the pass, a prize with rake stops at the middle mark.
+    const double fullTo = rake && !vip ? 360.1 / 444.1 : 1.0;
+    const double target = rake && !vip ? W : (treino ? C : W);
+    for (const auto& bar : {mask, fill, green}) {
+        if (!bar) continue;
+        bar->setScaleX(0);
+        Tween::to(*bar, 1.5, {{"scaleX", fullTo}}, {.owner = owner()});
+    }
+    if (auto stars = credits->getChildByName(rake && !vip ? "stars_mid" : "stars_end"))
+        owner().delayedCall(1.4, [stars] { stars->setVisible(true); });
+    if (coin) {
+        const double startX = coin->x();
+        Tween::to(*coin, 1.5, {{"x", startX + 444.1 * fullTo}}, {.owner = owner()});
+    }
+    if (counter) {
+        auto t = std::dynamic_pointer_cast<TextField>(counter->getChildByName("coins_text"));
+        Tween::to(*counter, 1.5, {{"x", counter->x() + 444.1 * fullTo}}, {.owner = owner()});
+        auto ticker = std::make_shared<Sprite>();
+        ticker->setAlpha(0);
+        Tween::to(*ticker, 1.5, {{"alpha", 1}},
+                  {.onUpdate =
+                       [t, ticker, target] {
+                           if (t) t->setText(ZTStringUtils::formatInt(std::floor(target * ticker->alpha())));
+                       },
+                   .owner = owner()});
+    }
+    bonus = static_cast<int>(C - W);
+    rewardVideoCoins = std::max(bonus, static_cast<int>(rewardVideoValue()));
+    // The balance counts up by what is paid, and the cached balance rises by that much: without
+    // the pass a prize with rake pays its part before the middle mark only.
+    if (rake || vip) {
+        const double from = user ? static_cast<double>(user->coins) : 0;
+        const double by = rake && !vip ? W : C;
+        if (user) user->coins += static_cast<int64_t>(by);
+        if (UserCredit::userCoinsCache >= 0) UserCredit::userCoinsCache += by;
+        auto shown =
+            box ? std::dynamic_pointer_cast<TextField>(box->getChildByName("player_coins")) : nullptr;
+        owner().delayedCall(vip ? 2 : 3, [this, shown, from, by] {
+            if (RemoteConfigFirebase::getString("FINAL_SCREEN_SOUNDS_ENABLE", "true") == "true")
+                ScreenHooks::hooks().playClickSound();
+            if (!shown) return;
+            auto ticker = std::make_shared<Sprite>();
+            ticker->setAlpha(0);
+            Tween::to(
+                *ticker, 0.5, {{"alpha", 1}},
+                {.onUpdate =
+                     [shown, ticker, from, by] {
+                         shown->setText(ZTStringUtils::formatInt(std::floor(from + by * ticker->alpha())));
+                     },
+                 .owner = owner()});
+        });
+    }
+}
+
+// ================================================================ coin rewards of offline winners
+
+void GameFinalScreen::onGotCoinsOffline(int coins, std::function<void()> followUp) {
+    if (coins <= 0) return;
+    if (auto old = coinDialog) {
+        coinDialog.reset();
+        if (old->parent()) old->parent()->removeChild(old.get());
+    }
+    auto d = std::make_shared<Dialog>();
+    d->gotoAndStop(isLandscape() ? "got_coin_landscape" : "got_coin_portrait");
+    d->setText("you_win_text", ResourceBundle::get("youWonCoins", ZTStringUtils::formatInt(coins)));
+    d->setText("congrats", ResourceBundle::get("congratulations") + "!");
+    if (auto l = d->element<InteractiveObject>("labelYes")) l->setMouseEnabled(false);
+    d->func = followUp;
+    d->coins = coins;
+    coinDialog = d;
+    if (auto* st = getStage()) st->addChild(d);
+    scaleObj(d);
+    AnimationPlayer::dialogAnimation(*d);
+    std::weak_ptr<Dialog> weak = d;
+    onTap(d->element("ok"), [this, weak] {
+        auto dialog = weak.lock();
+        if (!dialog) return;
+        if (dialog->parent()) dialog->parent()->removeChild(dialog.get());
+        coinDialog.reset();
+        if (auto f = dialog->func) f();
+    });
+    onTap(d->element("close"), [this, weak] {
+        auto dialog = weak.lock();
+        if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());
+        coinDialog.reset();
+        onGameEnded();
+    });
+}
+
+void GameFinalScreen::openPrompt(const std::string& kind, const std::string& title, const std::string& desc) {
+    auto d = std::make_shared<Dialog>();
+    d->gotoAndStop(kind + (isLandscape() ? "_landscape" : "_portrait"));
+    d->setText("title", ResourceBundle::get(title));
+    d->setText("desc", ResourceBundle::get(desc));
+    for (const char* l : {"labelYes", "labelNo"})
+        if (auto t = d->element<InteractiveObject>(l)) t->setMouseEnabled(false);
+    d->setText("labelYes", ResourceBundle::get("continueCaps"));
+    d->setText("labelNo", ResourceBundle::get("exit"));
+    offlineDialog = d;
+    addChild(d);
+    AnimationPlayer::dialogAnimation(*d);
+    onTap(d->element("enterButton"), [this] { checkOfflineReward(); });
+    onTap(d->element("cancel"), [this] { closeOfflineDialog(); });
+    onTap(d->element("close"), [this] { closeOfflineDialog(); });
+}
+
+void GameFinalScreen::checkNotLoggedReward() {
+    openPrompt("logged_out", "accessYourAccount", "loginToGetPrize");
+}
+
+void GameFinalScreen::checkNoInternetReward() {
+    openPrompt("offline", "noInternetHC", "connectToGetPrize");
+}
+
+void GameFinalScreen::closeOfflineDialog() {
+    if (auto d = offlineDialog) {
+        offlineDialog.reset();
+        if (d->parent()) d->parent()->removeChild(d.get());
+    }
+    onGameEnded();
+}
+
+void GameFinalScreen::checkOfflineReward() {
+    auto keep = self();
+    auto tableRef = screen.lock();
+    if (tableRef) tableRef->canShowAd = false;
+    if (auto d = offlineDialog) {
+        offlineDialog.reset();
+        if (d->parent()) d->parent()->removeChild(d.get());
+    }
+    onGameEnded(false);
+    if (tableRef && !tableRef->deleted) tableRef->close();
+    if (!ScreenHooks::hooks().offlineMode() && DIVUUser::isNotLogged())
+        if (Screen* a = activeScreen())
+            if (auto login = ScreenHooks::hooks().loginScreen(true)) a->addScreen(login);
+}
+
+// ================================================================ emojis and closing
+
+void GameFinalScreen::showEmojiFinalScreen(const std::string&, const std::string&) {
+    // The emoji strip needs the emojis asset movie; without it the strip stays hidden.
+}
+
+void GameFinalScreen::onGameEnded(bool showAds) {
+    if (closing_) return;
+    closing_ = true;
+    stopCountdown();
+    onGameFinalScreen = false;
+    auto* t = table();
+    if (room() == "treino" && t && t->canShowAd && showAds &&
+        !GameType::isBuracoFamily(TableText::upperKey(t->gameType))) {
+        std::weak_ptr<Screen> weak = self();
+        owner().delayedCall(0.1, [this, weak] {
+            if (!weak.lock()) return;
+            if (ScreenHooks::hooks().showAdInterestitial(false))
+                owner().delayedCall(3, [this] { onCloseFinalScreen(); });
+            else
+                onCloseFinalScreen();
+        });
+        return;
+    }
+    onCloseFinalScreen();
+}
+
+void GameFinalScreen::onCloseFinalScreen() {
+    auto tableRef = screen.lock();
+    if (!tableRef) return;
+    ScreenHooks::hooks().stopLoop(false);
+    tableRef->setVisible(true);
+    tableRef->rankingData.reset();
+    if (parentScreen() && !deleted) {
+        auto keep = self();
+        screen.reset();
+        close();
+        tableRef->onGameEnded();
+        if (room() == "treino") tableRef->showStreak();
+    }
+}
+
+void GameFinalScreen::closeQuietly() {
+    onGameFinalScreen = false;
+    if (parentScreen() && !deleted) close();
+}
+
+}  // namespace zt

@@ -1,0 +1,221 @@
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/GameType.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TableText.h"
+#include "platform/loop/EventLoop.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+
+namespace zt {
+
+namespace {
+
+using List = std::vector<std::string>;
+
+const List& seasonal() {
+    static const List s = {"CHRISTMAS1", "CHRISTMAS2", "EASTER1",    "EASTER2",   "EASTER3",
+                           "HALLOWEEN2", "HALLOWEEN3", "HALLOWEEN4", "HALLOWEEN5"};
+    return s;
+}
+
+/// The game's list: its own head, the seasonal decks, then its tail.
+List compose(const List& head, const List& tail) {
+    List out = head;
+    out.insert(out.end(), seasonal().begin(), seasonal().end());
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+int indexOf(const List& list, const std::string& item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+}  // namespace
+
+bool CosmeticCatalogue::isItemEnabledByEvent(const std::string& event) {
+    const auto current = ScreenHooks::hooks().seasonalEvent();
+    return current && *current == event;
+}
+
+List CosmeticCatalogue::getCardsAvailable(const std::string& gameType) {
+    const std::string g = TableText::upperKey(gameType);
+    const List common = {"VEXA_COPAS", "HALLOWEEN", "VEXA_20", "POKER"};
+    const List late = {"SOLITAIRE1",      "SOLITAIRE2", "SOLITAIRE3",  "FESTAJUNINE",
+                       "ANNIVERSARY2025", "CHRISTMAS3", "CARNAVAL2026"};
+    auto with = [&](List tail) {
+        tail.insert(tail.end(), late.begin(), late.end());
+        return tail;
+    };
+    List out;
+    if (GameType::isBuracoFamily(g)) {
+        List tail = common;
+        tail.push_back("TARVO_139");
+        out = compose({"VEXA", "TRADICIONAL"}, with(tail));
+    } else if (GameType::isScopaFamily(g)) {
+        List tail = common;
+        tail.insert(tail.end(), {"TARVO_139", "CONQUIAN"});
+        out = compose({"NAPOLITAN", "TRADICIONAL", "ESPANHOL"}, with(tail));
+    } else if (g == "CHINCHON") {
+        List tail = common;
+        tail.insert(tail.end(), {"TARVO_139", "TARVO_ESPANHOL", "CONQUIAN"});
+        out = compose({"ESPANHOL", "TRADICIONAL"}, with(tail));
+    } else if (g == "TRUCOESPANHOL") {
+        out = {"ESPANHOL", "CONQUIAN", "TARVO_ESPANHOL"};
+    } else if (GameType::isTrucoFamily(g)) {
+        List tail = common;
+        tail.insert(tail.end(),
+                    {"TARVO_139", "TARVO_ESPANHOL", "CONQUIAN", "FESTAJUNINE", "SOLITAIRE1", "SOLITAIRE2",
+                     "SOLITAIRE3", "ANNIVERSARY2025", "CHRISTMAS3", "CARNAVAL2026"});
+        out = compose({"TRADICIONAL", "ESPANHOL"}, tail);
+    } else if (g == "CONQUIAN") {
+        List tail = common;
+        tail.insert(tail.end(), {"TARVO_139", "TARVO_ESPANHOL"});
+        out = compose({"TRADICIONAL", "ESPANHOL", "CONQUIAN"}, with(tail));
+    } else if (GameType::isPokerFamily(g)) {
+        out = compose({"POKER", "TRADICIONAL"}, with({"VEXA_COPAS", "HALLOWEEN", "VEXA_20"}));
+    } else if (g == "MAUMAU") {
+        out = compose({"TRADICIONAL"}, with(common));
+    } else if (g == "SOLITAIRE") {
+        out = compose({"SOLITAIRE1", "SOLITAIRE2", "SOLITAIRE3"},
+                      {"VEXA_COPAS", "HALLOWEEN", "VEXA_20", "POKER", "FESTAJUNINE", "ANNIVERSARY2025",
+                       "CHRISTMAS3", "CARNAVAL2026"});
+    } else {
+        List tail = common;
+        tail.push_back("TARVO_139");
+        out = compose({"TRADICIONAL"}, with(tail));
+    }
+    // The seasonal decks of an event are offered only while its items are.
+    auto off = [&](const char* style, const char* event) {
+        if (!isItemEnabledByEvent(event)) out.erase(std::remove(out.begin(), out.end(), style), out.end());
+    };
+    off("HALLOWEEN5", "halloween");
+    off("CHRISTMAS3", "christmas");
+    off("CARNAVAL2026", "carnaval");
+    return out;
+}
+
+int CosmeticCatalogue::getUnlockedCards(const std::string& gameType, bool passport) {
+    const std::string g = TableText::upperKey(gameType);
+    if (passport) return static_cast<int>(getCardsAvailable(g).size());
+    if (GameType::isScopaFamily(g) || g == "CONQUIAN") return 3;
+    if (GameType::isBuracoFamily(g) || g == "CHINCHON" || GameType::isTrucoFamily(g) ||
+        GameType::isPokerFamily(g))
+        return 2;
+    return 1;
+}
+
+List CosmeticCatalogue::getTableAvailable(const std::string& gameType) {
+    const std::string g = TableText::upperKey(gameType);
+    const bool cardGame = !GameType::isBoardGame(g) && g != "SKETCH" && g != "BINGO";
+    if (GameType::isPokerFamily(g) || !(cardGame || GameType::isDominoFamily(g)))
+        return {"classico-green", "classico-blue", "classico-red", "classico-black"};
+    List out;
+    for (const char* type : {"classico", "cassino", "fun"})
+        for (const char* colour : {"green", "blue", "red", "black"})
+            out.push_back(std::string(type) + "-" + colour);
+    if (isItemEnabledByEvent("halloween")) out.push_back("halloween-halloween");
+    if (isItemEnabledByEvent("christmas")) {
+        out.push_back("christmas1-christmas1");
+        out.push_back("christmas2-christmas2");
+    }
+    if (isItemEnabledByEvent("carnaval")) out.push_back("carnaval2026-carnaval2026");
+    return out;
+}
+
+List CosmeticCatalogue::getDominoPieces() {
+    List out = {"normal", "kids", "black", "wood", "chocolate"};
+    if (isItemEnabledByEvent("carnaval")) out.push_back("carnaval2026");
+    return out;
+}
+
+List CosmeticCatalogue::getDominoPiecesNames() {
+    List out = {"traditional", "dominoeskids", "dominoesblack", "dominoeswood", "dominoeschocolate"};
+    if (isItemEnabledByEvent("carnaval")) out.push_back("dominoescarnaval2026");
+    return out;
+}
+
+const List& CosmeticCatalogue::getForSaleCards() {
+    static const List l = {"TARVO_139",  "TARVO_ESPANHOL", "VEXA_20",     "VEXA_COPAS",      "HALLOWEEN",
+                           "POKER",      "HALLOWEEN2",     "HALLOWEEN3",  "HALLOWEEN4",      "EASTER1",
+                           "EASTER2",    "EASTER3",        "SOLITAIRE1",  "SOLITAIRE2",      "SOLITAIRE3",
+                           "CHRISTMAS1", "CHRISTMAS2",     "FESTAJUNINE", "ANNIVERSARY2025", "HALLOWEEN5",
+                           "CHRISTMAS3", "CARNAVAL2026"};
+    return l;
+}
+
+const List& CosmeticCatalogue::getForSaleTable() {
+    static const List l = {"cassino-blue",
+                           "cassino-red",
+                           "cassino-black",
+                           "cassino-green",
+                           "classico-blue",
+                           "classico-red",
+                           "classico-black",
+                           "fun-green",
+                           "fun-blue",
+                           "fun-red",
+                           "fun-black",
+                           "halloween-halloween",
+                           "christmas1-christmas1",
+                           "christmas2-christmas2",
+                           "carnaval2026-carnaval2026"};
+    return l;
+}
+
+const List& CosmeticCatalogue::getForSaleDomino() {
+    static const List l = {"kids", "black", "wood", "chocolate", "carnaval2026"};
+    return l;
+}
+
+int CosmeticCatalogue::getCardId(const std::string& style) {
+    return indexOf(getForSaleCards(), TableText::upperKey(style));
+}
+
+int CosmeticCatalogue::getTableId(const std::string& felt) {
+    return indexOf(getForSaleTable(), felt);
+}
+
+int CosmeticCatalogue::getDominoId(const std::string& set) {
+    return indexOf(getForSaleDomino(), set);
+}
+
+int CosmeticCatalogue::getItemPrice(const std::string& category, int) {
+    // Every deck, felt and domino set is of common rarity.
+    const int fallback = category == "table" ? 32000 : 26000;
+    return RemoteConfigFirebase::getInt("ITEM_STORE_PRICE_" + TableText::upperKey(category) + "_COMMON",
+                                        fallback);
+}
+
+std::vector<std::pair<std::string, std::string>> CosmeticCatalogue::getOnRotationCustom(long long day) {
+    // Two decks, one felt and one domino set a day, the same for the whole day.
+    const auto& cards = getForSaleCards();
+    const auto& tables = getForSaleTable();
+    const auto& dominoes = getForSaleDomino();
+    const auto pick = [day](size_t n, long long salt) {
+        return static_cast<size_t>((day * 7 + salt * 13) % static_cast<long long>(n));
+    };
+    const size_t first = pick(cards.size(), 1);
+    size_t second = pick(cards.size(), 5);
+    if (second == first) second = (second + 1) % cards.size();
+    return {{"card", cards[first]},
+            {"card", cards[second]},
+            {"table", tables[pick(tables.size(), 3)]},
+            {"dominoPiece", dominoes[pick(dominoes.size(), 2)]}};
+}
+
+std::vector<std::pair<std::string, std::string>> CosmeticCatalogue::getOnRotationCustom() {
+    const long long day = pf::EventLoop::current().wallNow() / 86400000LL;
+    return getOnRotationCustom(day);
+}
+
+bool CosmeticCatalogue::isBtnGoToStoreEnabled() {
+    if (Register::getInstance().getBoolean("play_pass")) return false;
+    return RemoteConfigFirebase::isConfEnabled("BTN_GO_TO_STORE_ENABLED", true);
+}
+
+}  // namespace zt

@@ -1,0 +1,682 @@
+#include "graphics/matchend/cosmetics/CustomGameOverlay.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "connection/DIVUSharedController.h"
+#include "extension/AnalyticsExtension.h"
+#include "extension/EventAnalytics.h"
+#include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/cards/Card.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Rectangle.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+/// A deck style without its deck letter ("VEXA_COPASb" gives "VEXA_COPAS").
+std::string withoutLetter(const std::string& deck, bool oneDeck) {
+    if (!oneDeck || deck.empty()) return deck;
+    const char last = deck.back();
+    return last == 'a' || last == 'b' ? deck.substr(0, deck.size() - 1) : deck;
+}
+
+std::vector<int> idsOf(const std::string& category) {
+    std::vector<int> out;
+    if (!DIVUUser::itemsBought) return out;
+    const Value list = DIVUUser::itemsBought->get(category + "Mobile");
+    if (!list.isList()) return out;
+    for (const auto& v : *list.list()) out.push_back(v.toInt());
+    return out;
+}
+
+bool holds(const std::vector<int>& ids, int id) {
+    return id >= 0 && std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+template <class T = DisplayObject>
+std::shared_ptr<T> child(const DisplayObjectContainer& in, const std::string& name) {
+    return std::dynamic_pointer_cast<T>(in.getChildByName(name));
+}
+
+void setText(const DisplayObjectContainer* in, const std::string& name, const std::string& text) {
+    if (!in) return;
+    if (auto t = child<TextField>(*in, name)) t->setText(text);
+}
+
+void track(const std::string& name, const Map& params) {
+    EventAnalytics event(name, params);
+    ExtensionManager::getAnalytics().trackEventObject(event);
+}
+
+}  // namespace
+
+CustomGameOverlay::CustomGameOverlay(const std::shared_ptr<GameScreen>& t, std::function<void()> onClosed)
+    : gameScreen_(t), onClosed_(std::move(onClosed)) {
+    setName("CustomGameOverlay");
+}
+
+GameScreen* CustomGameOverlay::table() const {
+    return gameScreen_.lock().get();
+}
+
+std::pair<double, double> CustomGameOverlay::tileSize(int n) const {
+    // The hit area has the tile's drawn size, whatever its contents reach.
+    auto hit = getChildByName("event" + std::to_string(n));
+    return hit ? std::pair{hit->width(), hit->height()} : std::pair{200.0, 270.0};
+}
+
+pf::DisplayObjectContainer* CustomGameOverlay::tile(int n) const {
+    return dynamic_cast<DisplayObjectContainer*>(getChildByName("card" + std::to_string(n)).get());
+}
+
+void CustomGameOverlay::init() {
+    auto* t = table();
+    gameType = t ? TableText::upperKey(t->gameType) : std::string();
+    isDomino = GameType::isDominoFamily(gameType);
+    auto user = DIVUUser::getInstance();
+    hasPassport = user && user->passportUser();
+    readOwned();
+    readLists();
+    addChild(CustomGameOverlayArt::chooser(Screen::isLandscape()));
+    // The art's parts are the chooser's own children.
+    auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(getChildAt(0));
+    while (art && art->numChildren() > 0) {
+        auto c = art->getChildAt(0);
+        art->removeChildAt(0);
+        addChild(c);
+    }
+    removeChild(art.get());
+    auto tap = [this](const std::string& name, std::function<void()> fn) {
+        if (auto o = getChildByName(name)) {
+            o->addEventListener(
+                MouseEvent::CLICK, [fn = std::move(fn)](Event&) { fn(); }, owner());
+            Screen::addFeedback(o.get());
+        }
+    };
+    tap("btn_right", [this] { changePage(1); });
+    tap("btn_left", [this] { changePage(-1); });
+    tap("confirmBtn", [this] { onConfirmClicked(); });
+    for (int i = 1; i <= TILES; ++i) tap("event" + std::to_string(i), [this, i] { onTileClick(i); });
+    if (auto abas = child<DisplayObjectContainer>(*this, "abas")) {
+        if (auto c = abas->getChildByName("cards"))
+            c->addEventListener(
+                MouseEvent::CLICK, [this](Event&) { filterByCardsGames(); }, owner());
+        if (auto c = abas->getChildByName("tables"))
+            c->addEventListener(
+                MouseEvent::CLICK, [this](Event&) { filterByTablesGames(); }, owner());
+    }
+    const bool store = CosmeticCatalogue::isBtnGoToStoreEnabled();
+    if (auto b = getChildByName("goToStoreBtn")) b->setVisible(store);
+    if (auto l = getChildByName("storeLabel1")) l->setVisible(store);
+    setText(this, "storeLabel1", ResourceBundle::get("openStoreBtn"));
+    setText(this, "confirmLabel", ResourceBundle::get("confirm"));
+    tap("goToStoreBtn", [this] {
+        if (DIVUUser::isNotLogged()) {
+            if (auto login = ScreenHooks::hooks().loginScreen(true))
+                if (Screen* a = Screen::activeScreen()) a->addScreen(login);
+        } else {
+            track("click_items_store", Map({{"button_items_location", "customgame"}}));
+            closePreviewItem();
+        }
+        onClose();
+    });
+    if (auto c = getChildByName("close")) c->setVisible(false);
+    // Current choices.
+    selectedTableColor = CosmeticChoices::getTableColor(gameType);
+    if (selectedTableColor.empty()) selectedTableColor = TABLE_GREEN;
+    selectedTableType = CosmeticChoices::getTableType(gameType);
+    if (selectedTableType.empty()) selectedTableType = TABLETYPE_CLASSIC;
+    selectedTableColor = TableText::upperKey(selectedTableColor);
+    selectedTableType = TableText::upperKey(selectedTableType);
+    selectedCardType =
+        isDomino ? CosmeticChoices::getDominoType(gameType) : CosmeticChoices::getCardType(gameType);
+    if (Screen::isLandscape() || Screen::getMaxH() < 1202) ScreenHooks::hooks().destroyAd(true);
+    selectTab(true);
+    Screen::translateTexts(this);
+}
+
+void CustomGameOverlay::readOwned() {
+    cardsBought = idsOf("card");
+    dominoPiecesBought = idsOf("dominoPiece");
+    tablesBought = idsOf("table");
+    tablesBoughtMap.clear();
+    const auto& felts = CosmeticCatalogue::getForSaleTable();
+    for (int id : tablesBought) {
+        if (id < 0 || static_cast<size_t>(id) >= felts.size()) continue;
+        const std::string& felt = felts[static_cast<size_t>(id)];
+        const auto dash = felt.find('-');
+        tablesBoughtMap[TableText::upperKey(felt.substr(0, dash))].push_back(felt.substr(dash + 1));
+    }
+    currentCardsReadyToBeSelling.clear();
+    currentDominoesPiecesReadyToBeSelling.clear();
+    currentTablesReadyToBeSelling.clear();
+    for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom()) {
+        if (category == "card") currentCardsReadyToBeSelling.push_back(name);
+        if (category == "dominoPiece") currentDominoesPiecesReadyToBeSelling.push_back(name);
+        if (category == "table") currentTablesReadyToBeSelling.push_back(name);
+    }
+}
+
+void CustomGameOverlay::readLists() {
+    avaibleDominoPieces = CosmeticCatalogue::getDominoPieces();
+    avaibleDominoPiecesNames = CosmeticCatalogue::getDominoPiecesNames();
+    availableTables = CosmeticCatalogue::getTableAvailable(gameType);
+    cards = CosmeticCatalogue::getCardsAvailable(gameType);
+    unlockedCards = CosmeticCatalogue::getUnlockedCards(gameType, hasPassport);
+    if (!hasPassport) {
+        // Owned decks come right after the free ones.
+        const auto list = cards;
+        for (size_t i = static_cast<size_t>(unlockedCards); i < list.size(); ++i) {
+            if (!holds(cardsBought, CosmeticCatalogue::getCardId(list[i]))) continue;
+            cards.erase(std::find(cards.begin(), cards.end(), list[i]));
+            cards.insert(cards.begin() + std::min<size_t>(static_cast<size_t>(unlockedCards), cards.size()),
+                         list[i]);
+        }
+    }
+    if (GameType::hasOneDeck(gameType)) {
+        std::vector<std::string> both;
+        for (const auto& c : cards) {
+            both.push_back(c + "a");
+            both.push_back(c + "b");
+        }
+        cards = both;
+        unlockedCards *= 2;
+    }
+    numberPages = isDomino ? 2 : static_cast<int>((cards.size() + 3) / 4);
+    numberTablesPages = static_cast<int>((availableTables.size() + 3) / 4);
+}
+
+// ================================================================ tabs and pages
+
+void CustomGameOverlay::selectTab(bool cardsTab) {
+    isCardsFilterSelected = cardsTab;
+    isTablesFilterSelected = !cardsTab;
+    if (auto abas = child<DisplayObjectContainer>(*this, "abas")) {
+        auto c = child<MovieClip>(*abas, "cards"), t = child<MovieClip>(*abas, "tables");
+        if (c) {
+            c->gotoAndStop(cardsTab ? 9 : 4);
+            setText(c.get(), isDomino ? "title2" : "title",
+                    ResourceBundle::get(isDomino ? "pieceUpper" : "cardsUpper"));
+        }
+        if (t) {
+            t->gotoAndStop(cardsTab ? 4 : 9);
+            setText(t.get(), "title", ResourceBundle::get("tables"));
+        }
+    }
+    showPage(true);
+}
+
+void CustomGameOverlay::filterByCardsGames() {
+    if (isCardsFilterSelected) return;
+    selectTab(true);
+}
+
+void CustomGameOverlay::filterByTablesGames() {
+    if (isTablesFilterSelected) return;
+    selectTab(false);
+}
+
+std::string CustomGameOverlay::currentFelt() const {
+    const std::string c = TableText::lowerKey(selectedTableColor);
+    if (c == "christmas1" || c == "christmas2" || c == "carnaval2026" || c == "halloween") return c + "-" + c;
+    return TableText::lowerKey(selectedTableType) + "-" + c;
+}
+
+void CustomGameOverlay::showPage(bool findCurrent) {
+    selectedTableType = TableText::upperKey(CosmeticChoices::getTableType(gameType));
+    const auto& list = isTablesFilterSelected ? availableTables : isDomino ? avaibleDominoPieces : cards;
+    if (findCurrent) {
+        const std::string current = isTablesFilterSelected ? currentFelt() : selectedCardType;
+        auto it = std::find(list.begin(), list.end(), current);
+        currentLogicPage = it == list.end() ? 1 : static_cast<int>((it - list.begin()) / 4) + 1;
+    }
+    for (int i = 0; i < TILES; ++i) {
+        const size_t at = static_cast<size_t>((currentLogicPage - 1) * 4 + i);
+        if (at >= list.size()) {
+            hideTile(i + 1);
+            continue;
+        }
+        tileItems_[static_cast<size_t>(i)] = list[at];
+        if (auto t = tile(i + 1)) t->setVisible(true);
+        if (auto hit = getChildByName("event" + std::to_string(i + 1))) hit->setVisible(true);
+        if (isTablesFilterSelected)
+            fillTableTile(i + 1, list[at]);
+        else if (isDomino)
+            fillDominoTile(i + 1, list[at],
+                           at < avaibleDominoPiecesNames.size() ? avaibleDominoPiecesNames[at] : "");
+        else
+            fillCardTile(i + 1, list[at], static_cast<int>(at));
+    }
+    setArrows();
+}
+
+void CustomGameOverlay::hideTile(int n) {
+    tileItems_[static_cast<size_t>(n - 1)].clear();
+    if (auto t = tile(n)) t->setVisible(false);
+    if (auto hit = getChildByName("event" + std::to_string(n))) hit->setVisible(false);
+}
+
+void CustomGameOverlay::setArrows() {
+    const int pages = isTablesFilterSelected ? numberTablesPages : numberPages;
+    if (auto r = getChildByName("btn_right")) r->setVisible(currentLogicPage < pages);
+    if (auto l = getChildByName("btn_left")) l->setVisible(currentLogicPage > 1);
+}
+
+void CustomGameOverlay::changePage(int direction) {
+    const int pages = isTablesFilterSelected ? numberTablesPages : numberPages;
+    const int next = currentLogicPage + direction;
+    if (next < 1 || next > pages) return;
+    currentLogicPage = next;
+    showPage(false);
+}
+
+// ================================================================ tiles
+
+bool CustomGameOverlay::ownsCard(const std::string& deck) const {
+    return holds(cardsBought,
+                 CosmeticCatalogue::getCardId(withoutLetter(deck, GameType::hasOneDeck(gameType))));
+}
+
+bool CustomGameOverlay::ownsDomino(const std::string& set) const {
+    return holds(dominoPiecesBought, CosmeticCatalogue::getDominoId(set));
+}
+
+bool CustomGameOverlay::ownsTable(const std::string& felt) const {
+    const auto dash = felt.find('-');
+    const std::string type = TableText::upperKey(felt.substr(0, dash)), colour = felt.substr(dash + 1);
+    if (GameType::isPokerFamily(gameType) && colour == "green") return true;
+    auto it = tablesBoughtMap.find(type);
+    return it != tablesBoughtMap.end() &&
+           std::find(it->second.begin(), it->second.end(), colour) != it->second.end();
+}
+
+bool CustomGameOverlay::onSale(const std::string& category, const std::string& item) const {
+    const auto& l = category == "card"    ? currentCardsReadyToBeSelling
+                    : category == "table" ? currentTablesReadyToBeSelling
+                                          : currentDominoesPiecesReadyToBeSelling;
+    return std::find(l.begin(), l.end(), item) != l.end();
+}
+
+std::vector<int> CustomGameOverlay::newList(const std::string& category) const {
+    std::vector<int> out;
+    auto user = DIVUUser::getInstance();
+    const Value v =
+        Register::getInstance().getValue((user ? user->alias : std::string()) + "new_" + category);
+    if (v.isList())
+        for (const auto& x : *v.list()) out.push_back(x.toInt());
+    return out;
+}
+
+void CustomGameOverlay::writeNewList(const std::string& category, const std::vector<int>& ids) const {
+    auto user = DIVUUser::getInstance();
+    auto list = List::make();
+    for (int id : ids) list->push_back(Value(id));
+    Register::getInstance().setValue((user ? user->alias : std::string()) + "new_" + category, Value(list));
+}
+
+void CustomGameOverlay::fillCardTile(int n, const std::string& deck, int position) {
+    auto* t = dynamic_cast<MovieClip*>(tile(n));
+    if (!t) return;
+    const bool oneDeck = GameType::hasOneDeck(gameType);
+    const std::string style = withoutLetter(deck, oneDeck);
+    const int id = CosmeticCatalogue::getCardId(style);
+    const bool current = deck == selectedCardType;
+    const bool usable = position < unlockedCards || hasPassport || ownsCard(deck);
+    t->gotoAndStop(current ? "selected" : usable ? "not" : "notVip");
+    if (auto vip = child<DisplayObjectContainer>(*t, "vip9"))
+        if (auto inner = child<MovieClip>(*vip, "inner")) inner->gotoAndStop(onSale("card", style) ? 2 : 1);
+    auto fresh = newList("card");
+    if (current && holds(fresh, id)) {
+        fresh.erase(std::remove(fresh.begin(), fresh.end(), id), fresh.end());
+        writeNewList("card", fresh);
+    }
+    std::string name = Card::getCardName(style);
+    if (oneDeck) name += "\n(" + ResourceBundle::get("cardback") + (n % 2 == 1 ? " A)" : " B)");
+    setText(t, current ? "txtSelected" : "txt", name);
+    if (auto tag = child<MovieClip>(*t, "newTag")) {
+        const bool marked = holds(newList("card"), id) && holds(cardsBought, id);
+        if (marked)
+            tag->gotoAndStop(ResourceBundle::getUserPreferredLocale() == "_pt_BR" ? "br" : "us");
+        else
+            tag->gotoAndStop(1);
+    }
+    if (auto preview = child<Sprite>(*t, "preview")) {
+        preview->removeChildren();
+        auto face = std::make_shared<Card>(gameType);
+        face->setValue("o01a01", TableText::lowerKey(style));
+        auto back = std::make_shared<Card>(gameType);
+        back->setFliped(true);
+        back->setValue(oneDeck && n % 2 == 0 ? "o01b01" : "o01a01",
+                       TableText::lowerKey(style) + (oneDeck ? deck.substr(deck.size() - 1) : ""));
+        back->showCard(false);
+        preview->addChild(back);
+        preview->addChild(face);
+        // Both cards fit the tile's upper part: the back behind, the face over its right half.
+        const Rectangle natural = face->getBounds(preview.get());
+        const double scale = 150 / std::max(1.0, natural.height);
+        for (auto& c : {back, face}) {
+            c->setScaleX(scale);
+            c->setScaleY(scale);
+        }
+        const double tileW = tileSize(n).first;
+        auto place = [&](const std::shared_ptr<Card>& c, double left, double top) {
+            const Rectangle r = c->getBounds(preview.get());
+            c->setX(c->x() + left - r.x);
+            c->setY(c->y() + top - r.y);
+        };
+        const double cardW = natural.width * scale;
+        const double left = (tileW - cardW * 1.5) / 2;
+        place(back, left, 24);
+        place(face, left + cardW * 0.5, 40);
+        preview->setMouseChildren(false);
+    }
+}
+
+void CustomGameOverlay::fillTableTile(int n, const std::string& felt) {
+    auto* t = dynamic_cast<MovieClip*>(tile(n));
+    if (!t) return;
+    if (auto tag = child<MovieClip>(*t, "newTag")) tag->gotoAndStop(1);
+    const bool current = felt == currentFelt();
+    const bool usable = felt == "classico-green" || hasPassport || ownsTable(felt);
+    t->gotoAndStop(current ? "table_selected" : usable ? "table_not" : "table_notVip");
+    const int id = CosmeticCatalogue::getTableId(felt);
+    if (!current && usable && holds(newList("table"), id))
+        if (auto tag = child<MovieClip>(*t, "newTag"))
+            tag->gotoAndStop(ResourceBundle::getUserPreferredLocale() == "_pt_BR" ? "br" : "us");
+    if (auto vip = child<DisplayObjectContainer>(*t, "vip9"))
+        if (auto inner = child<MovieClip>(*vip, "inner")) inner->gotoAndStop(onSale("table", felt) ? 2 : 1);
+    const auto dash = felt.find('-');
+    const std::string type = felt.substr(0, dash), colour = felt.substr(dash + 1);
+    const bool seasonal = type == colour;
+    const std::string label =
+        ResourceBundle::get(type + "Table") + (seasonal ? "" : " " + ResourceBundle::get(colour));
+    setText(t, current ? "txtSelected" : "txt", label);
+    if (auto preview = child<Sprite>(*t, "preview")) {
+        preview->removeChildren();
+        const auto [tw, th] = tileSize(n);
+        auto swatch = CustomGameOverlayArt::felt(felt, tw - 30, th - 90);
+        swatch->setX(15);
+        swatch->setY(18);
+        preview->addChild(swatch);
+    }
+}
+
+void CustomGameOverlay::fillDominoTile(int n, const std::string& set, const std::string& key) {
+    auto* t = dynamic_cast<MovieClip*>(tile(n));
+    if (!t) return;
+    const bool current = set == selectedCardType;
+    const bool usable = hasPassport || ownsDomino(set) || set == "normal";
+    t->gotoAndStop(current ? "domino_selected" : usable ? "domino_not" : "domino_notVip");
+    if (auto tag = child<MovieClip>(*t, "newTag")) {
+        const bool marked = usable && holds(newList("dominoPiece"), CosmeticCatalogue::getDominoId(set));
+        tag->gotoAndStop(marked ? (ResourceBundle::getUserPreferredLocale() == "_pt_BR" ? "br" : "us") : "1");
+    }
+    if (auto vip = child<DisplayObjectContainer>(*t, "vip9"))
+        if (auto inner = child<MovieClip>(*vip, "inner"))
+            inner->gotoAndStop(onSale("dominoPiece", set) ? 2 : 1);
+    setText(t, current ? "txtSelected" : "txt", ResourceBundle::get(key));
+    if (auto preview = child<Sprite>(*t, "preview")) {
+        preview->removeChildren();
+        auto piece = CustomGameOverlayArt::domino(set, 160);
+        piece->setX((tileSize(n).first - 80) / 2);
+        piece->setY(24);
+        preview->addChild(piece);
+    }
+}
+
+// ================================================================ choosing
+
+void CustomGameOverlay::onTileClick(int n) {
+    if (n < 1 || n > TILES) return;
+    const std::string item = tileItems_[static_cast<size_t>(n - 1)];
+    if (item.empty()) return;
+    std::weak_ptr<DisplayObject> weak = shared_from_this();
+    if (isTablesFilterSelected) {
+        const auto dash = item.find('-');
+        const bool usable = item == "classico-green" || hasPassport || ownsTable(item);
+        if (usable) {
+            selectedTableType = TableText::upperKey(item.substr(0, dash));
+            selectedTableColor = TableText::upperKey(item.substr(dash + 1));
+            CosmeticChoices::setTable(gameType, selectedTableType, selectedTableColor);
+            if (auto* t = table())
+                t->setTableType(item == "classico-green" ? TableText::lowerKey(selectedTableColor)
+                                                         : TableText::lowerKey(selectedTableType) + "_" +
+                                                               TableText::lowerKey(selectedTableColor));
+            showPage(false);
+        } else if (DIVUUser::isNotLogged()) {
+            if (auto login = ScreenHooks::hooks().loginScreen(true))
+                if (Screen* a = Screen::activeScreen()) a->addScreen(login);
+        } else {
+            openPreview("table", item);
+        }
+        // A tap on a new felt clears its mark, whether or not it becomes current.
+        auto fresh = newList("table");
+        const int id = CosmeticCatalogue::getTableId(item);
+        if (holds(fresh, id)) {
+            fresh.erase(std::remove(fresh.begin(), fresh.end(), id), fresh.end());
+            writeNewList("table", fresh);
+        }
+        return;
+    }
+    const int position = (currentLogicPage - 1) * 4 + n;
+    const bool usable = isDomino ? (hasPassport || ownsDomino(item) || item == "normal")
+                                 : (position <= unlockedCards || hasPassport || ownsCard(item));
+    if (!usable) {
+        if (DIVUUser::isNotLogged()) {
+            if (auto login = ScreenHooks::hooks().loginScreen(true))
+                if (Screen* a = Screen::activeScreen()) a->addScreen(login);
+            return;
+        }
+        openPreview(isDomino ? "dominoPiece" : "card", item);
+        return;
+    }
+    selectedCardType = item;
+    showPage(false);
+    owner().delayedCall(0.3, [this, weak, item] {
+        if (!weak.lock() || !isCardsFilterSelected) return;
+        if (isDomino)
+            CosmeticChoices::setDominoType(gameType, item);
+        else
+            CosmeticChoices::setCardType(gameType, item);
+        if (auto* t = table()) t->changeCardType(item.empty() ? (isDomino ? "normal" : "TRADICIONAL") : item);
+    });
+}
+
+// ================================================================ preview and purchase
+
+void CustomGameOverlay::openPreview(const std::string& category, const std::string& item) {
+    TableSound::play("sfx-table-item-dialog.mp3");
+    const bool oneDeck = GameType::hasOneDeck(gameType);
+    const std::string key = category == "card" ? withoutLetter(item, oneDeck) : item;
+    const bool sale = onSale(category, key);
+    const bool land = Screen::isLandscape();
+    std::string frame;
+    if (category == "table")
+        frame = sale ? (land ? "preview_table_new_landscape" : "preview_table_new_portrait")
+                     : (land ? "preview_table_landscape_vip" : "preview_table_portrait_vip");
+    else
+        frame = std::string("item_preview_nocolor_") + (land ? "landscape" : "portrait") +
+                (sale ? "_no_vip_store" : "_no_vip_chat");
+    closePreviewItem();
+    auto d = std::make_shared<Dialog>();
+    d->gotoAndStop(frame);
+    int id = -1;
+    if (category == "card") {
+        selectedCardToBuy = key;
+        id = CosmeticCatalogue::getCardId(key);
+        d->setText("title", TableText::upperLabel(Card::getCardName(key)));
+    } else if (category == "dominoPiece") {
+        selectedDominoesPieceToBuy = item;
+        id = CosmeticCatalogue::getDominoId(item);
+        const std::string nameKey = "dominoes" + item;
+        d->setText("title", TableText::upperLabel(ResourceBundle::get(nameKey)));
+    } else {
+        selectedTableToBuy = item;
+        id = CosmeticCatalogue::getTableId(item);
+        d->setText("title", ResourceBundle::get(item.substr(0, item.find('-')) + "Table"));
+    }
+    const int price = CosmeticCatalogue::getItemPrice(category, id);
+    if (sale) {
+        d->setText("price", ZTStringUtils::formatInt(price));
+        d->setText("message", ResourceBundle::get("getThisItemNoColor", ZTStringUtils::formatInt(price)));
+        if (auto buy = d->element("buyButton"))
+            buy->addEventListener(
+                MouseEvent::CLICK, [this](Event&) { buySelected(); }, d->owner());
+    } else {
+        d->setText("message", ResourceBundle::get("itemAvailableOnlyForVip"));
+    }
+    if (auto close = d->element("close"))
+        close->addEventListener(
+            MouseEvent::CLICK, [this](Event&) { closePreviewItem(); }, d->owner());
+    previewItemDialog = d;
+    Screen::showSimpleLoading();
+    std::weak_ptr<Dialog> weak = d;
+    const double seconds = category == "table" ? 1.0 : 0.4;
+    EventLoop::current().schedule(600, [weak, seconds] {
+        auto dialog = weak.lock();
+        Screen::removeSimpleLoading();
+        if (!dialog) return;
+        if (Screen* a = Screen::activeScreen()) a->addChild(dialog);
+        Screen::scaleObj(dialog);
+        AnimationPlayer::dialogAnimation(*dialog, {}, seconds);
+    });
+}
+
+void CustomGameOverlay::closePreviewItem() {
+    if (auto d = previewItemDialog) {
+        previewItemDialog.reset();
+        if (d->parent()) d->parent()->removeChild(d.get());
+    }
+    selectedCardToBuy.clear();
+    selectedDominoesPieceToBuy.clear();
+}
+
+void CustomGameOverlay::buySelected() {
+    std::string category;
+    int id = -1;
+    if (!selectedCardToBuy.empty()) {
+        category = "card";
+        id = CosmeticCatalogue::getCardId(selectedCardToBuy);
+    } else if (!selectedDominoesPieceToBuy.empty()) {
+        category = "dominoPiece";
+        id = CosmeticCatalogue::getDominoId(selectedDominoesPieceToBuy);
+    } else if (!selectedTableToBuy.empty()) {
+        category = "table";
+        id = CosmeticCatalogue::getTableId(selectedTableToBuy);
+    }
+    if (category.empty() || id < 0) return;
+    sendPurchase(category, id, CosmeticCatalogue::getItemPrice(category, id));
+}
+
+void CustomGameOverlay::sendPurchase(const std::string& category, int id, int price) {
+    // One purchase at a time: taps while the server decides buy nothing more.
+    if (purchasePending) return;
+    auto* t = table();
+    if (t && t->getRoomType() == "RANKEADAPRO" && !t->hasGameBegan() &&
+        UserCredit::userCoinsCache - t->getMinBet() < price) {
+        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem2"));
+        return;
+    }
+    if (t && t->getRoomType() == "RANKEADAPRO" && t->isBetProposeScreenVisible()) {
+        Screen::showOverlay(ResourceBundle::get("youCantBuy"));
+        return;
+    }
+    eventAnalyticsParametersMap = Map::make({{"item_price", Value(price)},
+                                             {"item_id", Value(id)},
+                                             {"item_type", Value(category)},
+                                             {"item_buy_location", Value("customgame")}});
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
+    purchasePending = true;
+    std::weak_ptr<DisplayObject> weak = shared_from_this();
+    const auto room = Entry::getCurrentRoom();
+    c->propagateMethodCallback(
+        "MobileLoginHandler.buyItem",
+        [weak, category, id](const Value& answer) {
+            auto self = std::static_pointer_cast<CustomGameOverlay>(weak.lock());
+            const bool bought = answer.toBoolean();
+            if (bought) {
+                DIVUUser::refreshBoughtItems();
+                // The item is the user's at once, before the owned lists come back from the server.
+                if (!DIVUUser::itemsBought) DIVUUser::itemsBought = Map::make();
+                Value list = DIVUUser::itemsBought->get(category + "Mobile");
+                auto ids = list.isList() ? list.list() : List::make();
+                ids->push_back(Value(id));
+                DIVUUser::itemsBought->put(category + "Mobile", Value(ids));
+                auto user = DIVUUser::getInstance();
+                const std::string key = (user ? user->alias : std::string()) + "new_" + category;
+                Value fresh = Register::getInstance().getValue(key);
+                auto marks = fresh.isList() ? fresh.list() : List::make();
+                marks->push_back(Value(id));
+                Register::getInstance().setValue(key, Value(marks));
+            }
+            if (self) self->buyResult(bought);
+        },
+        {Value(id), Value(category), Value(price), Value(Entry::getAppId()), Value(Entry::getAppVersion()),
+         Value(Entry::getOS()), Value(GameType::getCurrentGame().value_or("")),
+         room ? Value(*room) : Value::null(), Value("customgame")});
+}
+
+void CustomGameOverlay::buyResult(bool bought) {
+    purchasePending = false;
+    if (!bought) {
+        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem"));
+        return;
+    }
+    if (auto d = previewItemDialog) {
+        if (auto buy = d->element("buyButton")) {
+            buy->removeEventListeners(MouseEvent::CLICK);
+            if (auto io = std::dynamic_pointer_cast<InteractiveObject>(buy)) io->setMouseEnabled(false);
+            buy->setAlpha(0.5);
+        }
+        if (auto anim = d->element<MovieClip>("purchaseAnimation")) anim->play();
+    }
+    TableSound::play(GameSoundsFiles::SFX_BUY_ITEM_STORE);
+    track("buy_item", *eventAnalyticsParametersMap);
+    // The preview stays on the table until its close button.
+    previewItemDialog.reset();
+    onClose();
+}
+
+// ================================================================ leaving
+
+void CustomGameOverlay::onConfirmClicked() {
+    Register::getInstance().save();
+    onClose();
+}
+
+void CustomGameOverlay::onClose() {
+    if (closed_) return;
+    closed_ = true;
+    auto keep = shared_from_this();
+    if (parent()) parent()->removeChild(this);
+    if (auto done = onClosed_) done();
+    if (!Screen::isLandscape())
+        if (auto* t = table()) t->showBannerAd();
+}
+
+}  // namespace zt

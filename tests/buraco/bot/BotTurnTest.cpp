@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "BotMatch.h"
+#include "buraco/tree/BuracoBotCodec.h"
+#include "buraco/tree/TreeCards.h"
+#include "system/ZeraruRirfile.h"
+
+namespace zt::test {
+namespace {
+
+/// A search that never answers with a plan: the worker failed.
+class FailingRunner : public BuracoBotRunner {
+  public:
+    void run(const std::string&, const pf::List&, Answer, Failure failure) override {
+        ++calls;
+        failure("the worker is gone");
+    }
+    int calls = 0;
+};
+
+TEST(BuracoBotTurn, AFailedSearchStillEndsEveryTurnAndTheHand) {
+    for (const char* type : {"BURACO", "TRANCA", "BURACOJUSTIFICADOMANO"}) {
+        auto runner = std::make_shared<FailingRunner>();
+        BotMatch match(type, 3, 2, 2, runner);
+        EXPECT_TRUE(match.play()) << type;
+        EXPECT_GT(runner->calls, 0);
+        EXPECT_GT(match.bot->fallbacks(), 0);
+        EXPECT_TRUE(match.violations.empty()) << type << " " << match.violations.front();
+    }
+}
+
+/// Searches that plan a closed pile's take but lose its justifying meld, as
+/// when the engine refuses it.
+class LostMeldRunner : public BuracoBotRunner {
+  public:
+    LostMeldRunner(const pf::Clock& clock, Random& rng) : inner(clock, rng) {}
+    void run(const std::string& function, const pf::List& view, Answer answer, Failure failure) override {
+        inner.run(
+            function, view,
+            [&, answer, function](const pf::Value& v) {
+                if (function != "decide") return answer(v);
+                BotDecision d = BuracoBotCodec::decisionOf(v);
+                if (d.buy == BotDecision::BUY_DISCARD && !d.combinations.empty()) {
+                    d.combinations.clear();
+                    ++lost;
+                }
+                answer(BuracoBotCodec::toValue(d));
+            },
+            failure);
+    }
+    BuracoInlineRunner inner;
+    int lost = 0;
+};
+
+TEST(BuracoBotTurn, ALostJustifyingMeldStillEndsTheTurn) {
+    int lost = 0, fallbacks = 0;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        pf::ManualClock clock;
+        Random rng(seed);
+        auto runner = std::make_shared<LostMeldRunner>(clock, rng);
+        BotMatch match("BURACOFECHADO", seed, 3, 3, runner);
+        EXPECT_TRUE(match.play()) << "seed " << seed << " waits at " << match.engine->currentPosition;
+        EXPECT_TRUE(match.violations.empty()) << "seed " << seed;
+        lost += runner->lost;
+        fallbacks += match.bot->fallbacks();
+    }
+    EXPECT_GT(lost, 0);
+    EXPECT_GT(fallbacks, 0) << "the pass limit hands the turn to the fall-back";
+}
+
+TEST(BuracoBotTurn, TheViewHoldsNoCardTheSeatCannotSee) {
+    BotMatch match("BURACO", 8, 3, 3);
+    match.play(60);
+    ASSERT_FALSE(match.engine->gameEnded);
+    for (const auto& seat : match.engine->players) {
+        const BotView view = BuracoBot::viewFor(*match.engine, *seat, false);
+        const int me = view.state.currHandPos;
+        EXPECT_EQ(BuracoSystem::positions()[me], seat->position);
+        Cards seen = view.state.discard;
+        for (int i = 0; i < view.state.seats(); ++i) {
+            if (i == me) continue;
+            EXPECT_TRUE(view.state.hands[i].empty()) << seat->position << " sees seat " << i;
+            EXPECT_EQ(view.state.hiddenCards[i],
+                      match.engine->getHand(BuracoSystem::positions()[i])->getLenght());
+        }
+        EXPECT_EQ(view.state.deckSize, match.engine->deck->getLenght());
+        // No card of the stock or of the feet is in what the seat is given.
+        seen.insert(seen.end(), view.state.hands[me].begin(), view.state.hands[me].end());
+        for (const auto& m : view.state.memory) seen.insert(seen.end(), m.begin(), m.end());
+        const auto stock = match.engine->deck->getCards();
+        for (const auto& card : *stock)
+            EXPECT_FALSE(tc::has(seen, card->getCardAsInt()))
+                << seat->position << " sees the stock's " << card->getCardId();
+        for (const auto& foot : match.engine->morto) {
+            if (!foot) continue;
+            const auto cards = foot->getCards();
+            for (const auto& card : *cards) EXPECT_FALSE(tc::has(seen, card->getCardAsInt()));
+        }
+    }
+}
+
+// From the turn's start to its discard: 0.1 s to the pass, 0.1 s to the move,
+// then the level's pause (the manual clock makes the thinking take no time).
+TEST(BuracoBotTurn, TheDiscardWaitsTheLevelsPause) {
+    for (int level : {1, 2, 3}) {
+        BotMatch match("BURACO", 5, level, level);
+        match.play();
+        int64_t turnStart = -1;
+        std::string seat;
+        int measured = 0;
+        bool tookFootOrPile = false;
+        for (const auto& c : match.table->calls) {
+            if (c.method == "setCurrentPlayer") {
+                turnStart = c.at;
+                seat = c.args.at(0).toText();
+                tookFootOrPile = false;
+            } else if (c.method == "moveFootToHand" || c.method == "boughtDiscardPile") {
+                tookFootOrPile = true;
+            } else if (c.method == "discardCard" && turnStart >= 0 && !tookFootOrPile) {
+                EXPECT_EQ(c.at - turnStart, 200 + BuracoBot::discardPauseMs(level))
+                    << "level " << level << " " << seat;
+                ++measured;
+                turnStart = -1;
+            }
+        }
+        EXPECT_GT(measured, 5) << level;
+    }
+    EXPECT_EQ(BuracoBot::discardPauseMs(1), 2200);
+    EXPECT_EQ(BuracoBot::discardPauseMs(3), 200);
+}
+
+TEST(BuracoBotTurn, AStepOfAnotherSeatsTurnDoesNothing) {
+    BotMatch match("BURACOMANO", 6, 3, 3);
+    match.play(5);
+    const auto current = match.engine->currentPlayer();
+    ASSERT_TRUE(current);
+    const auto other = match.engine->playerAt(current->position == "SOUTH" ? "NORTH" : "SOUTH");
+    match.bot->startIA(*other);  // a stale start: the other seat is not to move
+    const size_t before = match.table->calls.size();
+    const int hand = other->getHand()->getLenght();
+    match.timers->advance(150);
+    for (size_t i = before; i < match.table->calls.size(); ++i)
+        EXPECT_NE(match.table->calls[i].method, "discardCard");
+    EXPECT_EQ(other->getHand()->getLenght(), hand);
+    EXPECT_TRUE(match.play());
+}
+
+TEST(BuracoBotTurn, AClosedPileTakenIsThoughtOverOnceMore) {
+    int taken = 0;
+    for (uint32_t seed = 1; seed <= 8 && taken == 0; ++seed) {
+        BotMatch match("BURACOFECHADO", seed, 3, 3);
+        EXPECT_TRUE(match.play());
+        int64_t takenAt = -1;
+        for (const auto& c : match.table->calls) {
+            if (c.method == "setCurrentPlayer") takenAt = -1;
+            if (c.method == "boughtDiscardPile" && takenAt < 0) takenAt = c.at;
+            if (c.method == "discardCard" && takenAt >= 0) {
+                EXPECT_GE(c.at - takenAt, BuracoBot::SECOND_PASS_DELAY_MS) << "seed " << seed;
+                takenAt = -1;
+                ++taken;
+            }
+        }
+        EXPECT_EQ(match.bot->fallbacks(), 0) << "seed " << seed;
+    }
+    EXPECT_GT(taken, 0);
+}
+
+}  // namespace
+}  // namespace zt::test
+
+#include "system/SysCard2.h"
+#include "system/SysError.h"
+
+namespace zt::test {
+namespace {
+
+TEST(BuracoBotTurn, TheUserHearsWhyAFittingTopCardCannotBeTaken) {
+    BotMatch match("BURACOFECHADO", 2, 3, 3);
+    auto& e = *match.engine;
+    auto south = e.playerAt("SOUTH");
+    auto east = e.playerAt("EAST");
+    e.numMortoByTeam["SOUTH"] = 1;
+    e.getHand("SOUTH")->keepJustTheseCards(
+        {SysCard2::createSysCard2WithId("c05a"), SysCard2::createSysCard2WithId("c06a")});
+    e.getHand("EAST")->keepJustTheseCards(
+        {SysCard2::createSysCard2WithId("c05b"), SysCard2::createSysCard2WithId("c06b"),
+         SysCard2::createSysCard2WithId("e09a"), SysCard2::createSysCard2WithId("o12a")});
+    e.discard->keepJustTheseCards({SysCard2::createSysCard2WithId("c07a")});
+    const auto top = e.discard->getTopCard();
+    // The run would empty the user's hand without the clean canastra the team needs.
+    EXPECT_THROW(match.bot->canJustify(*south, top, false), SysError);
+    // A bot seat is simply told no; with cards to spare the same run is fine.
+    e.numMortoByTeam["NORTH"] = 1;
+    EXPECT_EQ(match.bot->canJustify(*east, top, false), std::optional<bool>(true));
+    e.getHand("SOUTH")->addCard(SysCard2::createSysCard2WithId("p09a"));
+    e.getHand("SOUTH")->addCard(SysCard2::createSysCard2WithId("p11a"));
+    EXPECT_EQ(match.bot->canJustify(*south, top, false), std::optional<bool>(true));
+}
+
+}  // namespace
+}  // namespace zt::test

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "BuracoSelfPlay.h"
+#include "buraco/bot/BuracoBot.h"
+#include "buraco/system/BuracoReplay.h"
+#include "system/ZeraruRirfile.h"
+
+namespace zt::test {
+namespace {
+
+/// The bot for the harness, seeded (see BuracoSeededRunner).
+struct HarnessBot {
+    explicit HarnessBot(uint32_t seed) : seed(seed) {}
+    std::function<std::shared_ptr<BuracoSeatBot>()> maker() {
+        return [this] {
+            bot = BuracoBot::seeded(seed);
+            return bot;
+        };
+    }
+    uint32_t seed;
+    std::shared_ptr<BuracoBot> bot;
+};
+
+std::string report(const SelfPlayReport& r) {
+    std::string out = r.result + " after " + std::to_string(r.steps) + " steps";
+    for (const auto& v : r.violations) out += "\n  " + v;
+    return out;
+}
+
+TEST(BuracoBotSelfPlay, EveryGameTypeAndLevelPlaysToTheEndWithinTheRules) {
+    for (const auto& type : ZeraruRirfile::gameTypes()) {
+        for (int level : {1, 2, 3}) {
+            for (uint32_t seed : {1u, 2u}) {
+                HarnessBot hb(seed * 31 + level);
+                BuracoSelfPlayConfig config{type, level, seed == 2 && level == 3 ? 2000 : 1};
+                config.makeBot = hb.maker();
+                BuracoSelfPlay game(config);
+                SelfPlayOptions options;
+                options.seed = seed;
+                const auto r = runSelfPlay(game, options);
+                EXPECT_TRUE(r.finished)
+                    << type << " level " << level << " seed " << seed << ": " << report(r);
+                EXPECT_TRUE(r.violations.empty())
+                    << type << " level " << level << " seed " << seed << ": " << report(r);
+                ASSERT_TRUE(hb.bot);
+                EXPECT_EQ(hb.bot->fallbacks(), 0) << type << " level " << level << " seed " << seed;
+            }
+        }
+    }
+}
+
+TEST(BuracoBotSelfPlay, ASavedAndRestoredGameEndsAsThePlayedThroughOne) {
+    for (const std::string type : {"BURACO", "TRANCA", "BURACOFECHADO", "VEXABURACOMANO"}) {
+        HarnessBot a(5);
+        BuracoSelfPlayConfig config{type, 3, 1};
+        config.makeBot = a.maker();
+        BuracoSelfPlay through(config);
+        SelfPlayOptions options;
+        options.seed = 9;
+        const auto ra = runSelfPlay(through, options);
+        ASSERT_TRUE(ra.finished) << report(ra);
+        for (int64_t at : {ra.steps / 3, ra.steps * 2 / 3}) {
+            HarnessBot b(5);
+            BuracoSelfPlayConfig again{type, 3, 1};
+            again.makeBot = b.maker();
+            BuracoSelfPlay broken(again);
+            SelfPlayOptions saved = options;
+            saved.saveAtStep = at;
+            const auto rb = runSelfPlay(broken, saved);
+            EXPECT_EQ(broken.restores(), 1) << type << " at " << at;
+            EXPECT_TRUE(rb.violations.empty()) << type << " at " << at << ": " << report(rb);
+            EXPECT_EQ(ra.result, rb.result) << type << " saved at step " << at;
+        }
+    }
+}
+
+// A hand the bots played, recorded and loaded again: every seat plays the
+// recorded turns, so the hand ends as it did, whatever the new seed.
+TEST(BuracoBotSelfPlay, ARecordedHandPlaysAgainAsItWasPlayed) {
+    for (const std::string type : {"BURACO", "BURACOFECHADO", "TRANCAMANO"}) {
+        std::string text, result;
+        std::vector<std::string> lines;
+        {
+            HarnessBot hb(3);
+            BuracoSelfPlayConfig config{type, 3, 1};
+            config.makeBot = hb.maker();
+            BuracoSelfPlay first(config);
+            SelfPlayOptions options;
+            options.seed = 21;
+            const auto r = runSelfPlay(first, options);
+            ASSERT_TRUE(r.finished) << type;
+            text = "BEGIN_BURACOREPLAY\n" + BuracoReplay::get().toString(true) + "\nEND_BURACOREPLAY";
+            lines = BuracoReplay::get().recordedLines();
+            result = r.result;
+        }
+        ASSERT_GT(lines.size(), 10u);
+        HarnessBot hb(77);
+        BuracoSelfPlayConfig config{type, 3, 1};
+        config.makeBot = hb.maker();
+        config.replayText = text;
+        BuracoSelfPlay again(config);
+        SelfPlayOptions options;
+        options.seed = 99;
+        const auto r = runSelfPlay(again, options);
+        EXPECT_TRUE(r.finished) << type;
+        EXPECT_TRUE(r.violations.empty()) << type << ": " << report(r);
+        EXPECT_EQ(r.result, result) << type;
+        EXPECT_EQ(BuracoReplay::get().recordedLines(), lines) << type;
+        EXPECT_EQ(hb.bot->fallbacks(), 0) << type << " " << hb.bot->lastFallback();
+    }
+}
+
+}  // namespace
+}  // namespace zt::test

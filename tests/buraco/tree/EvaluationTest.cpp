@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TreeTestSupport.h"
+#include "buraco/tree/BuracoEvaluation.h"
+#include "buraco/tree/BuracoNode.h"
+#include "buraco/tree/MatrixGen.h"
+#include "buraco/tree/NodeCount.h"
+
+namespace zt::test {
+namespace {
+
+using E = BuracoEvaluation;
+
+BuracoState withNewMelds(const BuracoState& initial, std::initializer_list<Cards> newMelds) {
+    BuracoState s = initial.clone();
+    for (const auto& m : newMelds) s.melds[0].push_back(m);
+    return s;
+}
+
+TEST(BuracoEvaluation, CardValuesFollowTheBellAndTwosCountTwenty) {
+    const auto buraco = BuracoVariant::of("BURACO");
+    EXPECT_NEAR(E::getValueOnGaussian(7), 0.9974, 1e-4);
+    EXPECT_NEAR(E::getValueOnGaussian(1), 0.2295, 1e-4);
+    EXPECT_EQ(E::evaluateCard(buraco, tc::fromId("e02a")), 20);
+    EXPECT_EQ(E::evaluateCard(BuracoVariant::of("TRANCA"), tc::fromId("e03a")), 0);
+    BuracoState s = stateOf("BURACO");
+    s.melds[0].push_back(cards({"c07a", "c08a", "c09a"}));
+    EXPECT_NEAR(E::applyByCardsSuitAndValue(true, s), 2.80, 0.01);
+    BuracoState t = stateOf("TRANCA");
+    t.melds[0].push_back(cards({"c03a"}));
+    EXPECT_EQ(E::applyByCardsSuitAndValue(true, t), 0);
+}
+
+TEST(BuracoEvaluation, ProgressCountsTheStockAloneWhereFeetNeverJoinIt) {
+    EXPECT_NEAR(E::getGameFinishPercentage(stateOf("TRANCA", 38)), 0, 1e-9);
+    EXPECT_NEAR(E::getGameFinishPercentage(stateOf("TRANCA", 0)), 1, 1e-9);
+    BuracoState b = stateOf("BURACO", 0);
+    b.mortoCounter = 0;
+    EXPECT_NEAR(E::getGameFinishPercentage(b), 1, 1e-9);
+    EXPECT_NEAR(E::getGameFinishPercentage(stateOf("BURACOMANO", 64)), 0, 1e-9);
+}
+
+TEST(BuracoEvaluation, RulesGiveTheirWeights) {
+    const BuracoState initial = stateOf("BURACO", 30);
+    // Two new runs of hearts close together.
+    EXPECT_EQ(E::applyObligatoryCheckNearMeldsSequence(
+                  true, initial,
+                  withNewMelds(initial, {cards({"c04a", "c05a", "c06a"}), cards({"c08a", "c09a", "c10a"})})),
+              -20);
+    EXPECT_EQ(E::applyObligatoryCheckNearMeldsSequence(
+                  true, initial, withNewMelds(initial, {cards({"c04a", "c05a", "c06a"})})),
+              0);
+    // A new set of a value already held as a set.
+    BuracoState fechado = stateOf("BURACOFECHADO", 30);
+    fechado.melds[0].push_back(cards({"c08a", "e08a", "o08a"}));
+    EXPECT_EQ(E::applyObligatoryCheckNearMeldsTrincas(
+                  true, fechado, withNewMelds(fechado, {cards({"p08a", "c08b", "e08b"})})),
+              -580);
+    // Wildcards in closed-pile melds.
+    const BuracoState closed = stateOf("BURACOFECHADO", 30);
+    EXPECT_EQ(
+        E::applyObligatoryDontUseCuringaOnTrancaGame(
+            true, closed, withNewMelds(closed, {cards({"c04a", "c05a", "c02a", "c07a"})}), std::nullopt),
+        -260);
+    EXPECT_EQ(
+        E::applyObligatoryDontUseCuringaOnTrancaGame(
+            true, closed, withNewMelds(closed, {cards({"c04a", "c05a", "e02a", "c07a"})}), std::nullopt),
+        -270);
+    EXPECT_EQ(
+        E::applyObligatoryDontUseCuringaOnTrancaGame(
+            true, closed, withNewMelds(closed, {cards({"c04a", "c05a", "c02a", "c07a", "c08a", "c09a"})}),
+            std::nullopt),
+        -250);
+    // A new set whose value lies twice in the pile can never become a canastra.
+    BuracoState dead = stateOf("BURACOFECHADO", 30);
+    dead.discard = cards({"o09a", "p09b"});
+    EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(
+                  true, dead, withNewMelds(dead, {cards({"c09a", "e09a", "o09b"})})),
+              -50);
+    // A clean canastra in a game of two.
+    BuracoState mano = stateOf("BURACOMANO", 30);
+    EXPECT_EQ(E::applyObligatoryManoAManoRules(
+                  true, mano,
+                  withNewMelds(mano, {cards({"c03a", "c04a", "c05a", "c06a", "c07a", "c08a", "c09a"})})),
+              100);
+}
+
+TEST(BuracoEvaluation, TheLastTurnsScoreThePointsDifferenceAlone) {
+    BuracoState initial = stateOf("BURACO", 3);
+    initial.hands[0] = cards({"c05a", "c06a", "c07a", "e09a"});
+    BuracoState final = withNewMelds(initial, {cards({"c05a", "c06a", "c07a"})});
+    final.hands[0] = cards({"e09a"});
+    Random rng(1);
+    const double score = E::applyRules(true, initial, final, 3, std::nullopt, rng);
+    EXPECT_EQ(score, final.getTotalPoints(0) - final.getTotalPoints(1));
+}
+
+TEST(BuracoEvaluation, GoingOutWithoutTheCanastraScoresMinusInfinity) {
+    BuracoState initial = stateOf("BURACO", 20);
+    initial.numMortoByTeam[0] = 1;
+    initial.hands[0] = cards({"c05a", "c06a", "c07a", "e09a"});
+    BuracoState final = withNewMelds(initial, {cards({"c05a", "c06a", "c07a"})});
+    final.hands[0] = cards({"e09a"});
+    Random rng(1);
+    EXPECT_TRUE(std::isinf(E::applyRules(true, initial, final, 3, std::nullopt, rng)));
+    // With a clean canastra the same play goes out for the bonus.
+    initial.melds[0].push_back(cards({"e03a", "e04a", "e05a", "e06a", "e07a", "e08a", "e10a", "e11a"}));
+    final = withNewMelds(initial, {cards({"c05a", "c06a", "c07a"})});
+    final.melds[0][0].push_back(tc::fromId("e09a"));
+    final.hands[0].clear();
+    EXPECT_GE(E::applyRules(true, initial, final, 3, std::nullopt, rng), E::POINTS_TO_ADD_ON_BATER);
+}
+
+TEST(MatrixGen, AGapTakesAWildcardAndThreesNeverRunInTranca) {
+    const auto buraco = BuracoVariant::of("BURACO");
+    const auto gap = MatrixGen::doAllCombinationsSequences(buraco, cards({"c05a", "c07a", "o02a"}));
+    ASSERT_EQ(gap.size(), 1u);
+    EXPECT_EQ(tc::sorted(gap[0]), tc::sorted(cards({"c05a", "c07a", "o02a"})));
+    const auto tranca = BuracoVariant::of("TRANCA");
+    for (const auto& run :
+         MatrixGen::doAllCombinationsSequences(tranca, cards({"c03a", "c04a", "c05a", "c06a"})))
+        for (int c : run) EXPECT_NE(tc::value(c), 3);
+    EXPECT_TRUE(MatrixGen::doAllCombinations(tranca, cards({"c03a", "e03a", "o03a"})).empty());
+}
+
+TEST(BuracoState, ATwoJoinsNoMeldThatHoldsATwo) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    NodeCount count(400, clock);
+    BuracoState s = stateOf("BURACO");
+    s.melds[0].push_back(cards({"c04a", "e02a", "c06a"}));
+    BuracoNodes out;
+    s.generateNewNodesWithMelds(cards({"o02a", "c07a"}), 0, out, count);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->data.stepCards(), cards({"c07a"}));
+    NodeCount::USE_TIME() = true;
+}
+
+}  // namespace
+}  // namespace zt::test

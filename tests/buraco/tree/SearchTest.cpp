@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "TreeTestSupport.h"
+#include "buraco/tree/BuracoBotBrain.h"
+#include "buraco/tree/BuracoNode.h"
+#include "buraco/tree/MatrixGen.h"
+#include "buraco/tree/NodeCount.h"
+
+namespace zt::test {
+namespace {
+
+std::vector<std::vector<std::string>> idLists(const std::vector<Cards>& list) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& c : list) out.push_back(idsOf(c));
+    return out;
+}
+
+TEST(NodeCount, StopsOnlyPastItsLimitAndOnlyWhileTimeCounts) {
+    pf::ManualClock clock;
+    NodeCount budget(50, clock);
+    EXPECT_EQ(budget.getTotalCount(), 0);
+    clock.set(50);
+    EXPECT_FALSE(budget.hasToStopByTime());
+    clock.set(51);
+    EXPECT_TRUE(budget.hasToStopByTime());
+    NodeCount::USE_TIME() = false;
+    EXPECT_FALSE(budget.hasToStopByTime());
+    NodeCount::USE_TIME() = true;
+    budget.incNewMelds();
+    budget.incNewSequences();
+    EXPECT_EQ(budget.getTotalCount(), 2);
+}
+
+TEST(MatrixGen, RunsGrowFromTheLowestCardOfEachStretch) {
+    const auto v = BuracoVariant::of("BURACO");
+    EXPECT_EQ(
+        idLists(MatrixGen::doAllCombinationsSequences(v, cards({"c05a", "c06a", "c07a", "c08a"}))),
+        (std::vector<std::vector<std::string>>{{"c05a", "c06a", "c07a"}, {"c05a", "c06a", "c07a", "c08a"}}));
+    EXPECT_TRUE(MatrixGen::doAllCombinationsSequences(v, cards({"c04a", "c05a"})).empty());
+    const auto withWild = MatrixGen::doAllCombinationsSequences(v, cards({"c04a", "c05a", "e02a"}));
+    ASSERT_EQ(withWild.size(), 1u);
+    EXPECT_EQ(idsOf(withWild[0]), (std::vector<std::string>{"c04a", "c05a", "e02a"}));
+}
+
+TEST(MatrixGen, SetsAreWindowsOfOneValue) {
+    const auto v = BuracoVariant::of("BURACOFECHADO");
+    EXPECT_EQ(MatrixGen::doAllCombinations(v, cards({"c07a", "e07a", "o07a"})).size(), 3u);
+    EXPECT_EQ(MatrixGen::doAllCombinations(v, cards({"c07a", "e07a", "o07a", "p07a"})).size(), 16u);
+    const auto pair = MatrixGen::doAllCombinations(v, cards({"c09a", "e09a", "o02a", "p02a"}));
+    ASSERT_EQ(pair.size(), 1u);
+    EXPECT_EQ(idsOf(pair[0]), (std::vector<std::string>{"c09a", "e09a", "o02a"}));
+}
+
+TEST(BuracoState, CopyTakesLeaveThePileAndValidityFollowsTheFoot) {
+    BuracoState s = stateOf("BURACO");
+    s.currHandPos = 0;
+    s.discard = cards({"c05a", "c06a", "c07a", "c08a"});
+    BuracoState copy = s.clone();
+    copy.cardsFromDiscardToHand(0);
+    EXPECT_EQ(copy.hands[0].size(), 4u);
+    EXPECT_EQ(copy.discard.size(), 4u);
+    EXPECT_TRUE(s.hands[0].empty());
+    copy.onGetCardFromDiscardPile(0);
+    EXPECT_TRUE(copy.discard.empty());
+    // No foot taken yet while feet remain: emptying the hand is allowed.
+    EXPECT_TRUE(s.isValidState(true));
+    s.numMortoByTeam[0] = 1;
+    s.hands[0] = cards({"c09a"});
+    EXPECT_FALSE(s.isValidState(true));
+    EXPECT_TRUE(s.isValidState(true, true)) << "three pile cards still come to the hand";
+    EXPECT_NEAR(stateOf("BURACO", 30).getGameFinishPercentage(), 1 - 52.0 / 64, 1e-9);
+}
+
+TEST(BuracoNode, SearchLaysTheRunAndReportsItAsACombination) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    Random rng(7);
+    BuracoState s = stateOf("BURACO");
+    s.hands[0] = cards({"c05a", "c06a", "c07a", "e09a", "o12a"});
+    BuracoNode root(BuracoDataPlay{}, 3);
+    const auto best = root.getBestCombination(true, s, nullptr, clock, rng);
+    ASSERT_TRUE(best && best->node);
+    const BuracoState final = best->node->putOnStateByDataPlays(s);
+    const auto combos = s.generateCombinationsWithFinalState(final);
+    ASSERT_EQ(combos.size(), 1u);
+    EXPECT_TRUE(combos[0].hasToCreateNewMeld());
+    EXPECT_EQ(idsOf(combos[0].sequence), (std::vector<std::string>{"c05a", "c06a", "c07a"}));
+    NodeCount::USE_TIME() = true;
+}
+
+TEST(BuracoNode, ExtendingAMeldGivesTheCardsToAdd) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    Random rng(3);
+    BuracoState s = stateOf("BURACO");
+    s.melds[0].push_back(cards({"c03a", "c04a", "c05a", "c06a"}));
+    s.hands[0] = cards({"c07a", "c08a", "e11a", "o13a"});
+    BuracoNode root(BuracoDataPlay{}, 3);
+    const auto best = root.getBestCombination(true, s, nullptr, clock, rng);
+    ASSERT_TRUE(best && best->node);
+    const auto combos = s.generateCombinationsWithFinalState(best->node->putOnStateByDataPlays(s));
+    ASSERT_EQ(combos.size(), 1u);
+    EXPECT_FALSE(combos[0].hasToCreateNewMeld());
+    EXPECT_EQ(idsOf(tc::sorted(combos[0].getCardsToAddOnMeld())), (std::vector<std::string>{"c07a", "c08a"}));
+    NodeCount::USE_TIME() = true;
+}
+
+TEST(BuracoNode, AStateOfNoPlayAnswersTheRootOrNoneUnderAJustification) {
+    pf::ManualClock clock;
+    Random rng(1);
+    BuracoState s = stateOf("BURACOFECHADO");
+    s.hands[0] = cards({"c05a", "e09a"});
+    BuracoNode root(BuracoDataPlay{}, 3);
+    const auto best = root.getBestCombination(true, s, nullptr, clock, rng);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->node, &root);
+    BuracoNode justified(BuracoDataPlay{}, 3);
+    justified.cardToJustify = tc::fromId("o12a");
+    EXPECT_FALSE(justified.getBestCombination(true, s, nullptr, clock, rng));
+}
+
+TEST(BuracoBotBrain, OpenPileWithAWildcardIsTakenAndAnEmptyPileNever) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    Random rng(5);
+    BotView view;
+    view.state = stateOf("BURACO");
+    view.state.hands[0] = cards({"c05a", "e09a", "o12a", "p04a", "p09a"});
+    view.state.hiddenCards = {0, 11, 11, 11};
+    EXPECT_EQ(BuracoBotBrain::buyDecision(view, clock, rng).buy, BotDecision::BUY_DECK);
+    view.state.discard = cards({"e02a"});
+    EXPECT_EQ(BuracoBotBrain::buyDecision(view, clock, rng).buy, BotDecision::BUY_DISCARD);
+    NodeCount::USE_TIME() = true;
+}
+
+TEST(BuracoBotBrain, ClosedPileThreeOnTopMeansTheStock) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    Random rng(5);
+    BotView view;
+    view.state = stateOf("BURACOFECHADO");
+    view.state.hands[0] = cards({"c03a", "e03a", "o12a", "p04a", "p09a"});
+    view.state.discard = cards({"o03a"});
+    EXPECT_EQ(BuracoBotBrain::buyDecision(view, clock, rng).buy, BotDecision::BUY_DECK);
+    // A seven on top completes the hand's 5-6 of hearts: the top card is taken and justified first.
+    view.state.hands[0] = cards({"c05a", "c06a", "o12a", "e12a", "p09a"});
+    view.state.discard = cards({"o13a", "c07b"});
+    const auto d = BuracoBotBrain::buyDecision(view, clock, rng);
+    EXPECT_EQ(d.buy, BotDecision::BUY_DISCARD);
+    ASSERT_FALSE(d.combinations.empty());
+    EXPECT_TRUE(tc::has(d.combinations[0].sequence, tc::fromId("c07b")));
+    NodeCount::USE_TIME() = true;
+}
+
+TEST(BuracoBotBrain, FourSeatDiscardThrowsTheLoneCardBeforeARun) {
+    Random rng(2);
+    BotView view;
+    view.state = stateOf("BURACO");
+    view.state.hands[0] = cards({"c05a", "e09a", "e10a", "e11a"});
+    EXPECT_EQ(BuracoBotBrain::getLessUsefulCard(view, rng), tc::fromId("c05a"));
+    BotView tranca;
+    tranca.state = stateOf("TRANCA");
+    tranca.state.hands[0] = cards({"c05a", "e09a", "p03a", "e11a"});
+    EXPECT_EQ(BuracoBotBrain::getLessUsefulCard(tranca, rng), tc::fromId("p03a"));
+    BotView empty;
+    empty.state = stateOf("BURACO");
+    EXPECT_FALSE(BuracoBotBrain::getLessUsefulCard(empty, rng));
+}
+
+TEST(BuracoBotBrain, TwoSeatDiscardThrowsOneOfTwins) {
+    Random rng(9);
+    BotView view;
+    view.state = stateOf("BURACOMANO");
+    view.state.hands[0] = cards({"p07a", "p07b", "c12a", "o05a"});
+    const auto card = BuracoBotBrain::getLessUsefulCard(view, rng);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(tc::value(*card), 7);
+}
+
+TEST(BuracoBotBrain, CanastraCompletingAdditionsAreLaidFirst) {
+    Combination newMeld;
+    newMeld.sequence = cards({"o05a", "o06a", "o07a"});
+    newMeld.meldIdx = 1;
+    Combination completes;
+    completes.meldIdx = 0;
+    completes.cardsFromMeld = cards({"c03a", "c04a", "c05a", "c06a", "c07a", "c08a"});
+    completes.sequence = cards({"c03a", "c04a", "c05a", "c06a", "c07a", "c08a", "c09a"});
+    const std::vector<Cards> melds{*completes.cardsFromMeld};
+    const auto order = BuracoBotBrain::layingOrder({newMeld, completes}, melds);
+    EXPECT_EQ(order[0].meldIdx, 0);
+    EXPECT_EQ(order[1].meldIdx, 1);
+}
+
+}  // namespace
+}  // namespace zt::test
+
+namespace zt::test {
+namespace {
+
+TEST(BuracoBotBrain, PlansTheHandsRunsInEveryKindOfPile) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    Random rng(3);
+    for (const char* type : {"BURACO", "BURACOFECHADO", "TRANCA", "BURACOMANO"}) {
+        BotView view;
+        view.state = stateOf(type);
+        view.state.hands[0] =
+            cards({"c05a", "c06a", "c07a", "e09a", "e10a", "o12a", "p04a", "p05a", "p06a", "e01a"});
+        const auto combos = BuracoBotBrain::planMelds(view, clock, rng);
+        EXPECT_EQ(combos.size(), 2u) << type;
+        for (const auto& c : combos) EXPECT_TRUE(c.hasToCreateNewMeld()) << type;
+    }
+    NodeCount::USE_TIME() = true;
+}
+
+}  // namespace
+}  // namespace zt::test

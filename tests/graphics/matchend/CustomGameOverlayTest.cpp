@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "MatchEndFixture.h"
+#include "graphics/cards/CosmeticChoices.h"
+#include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CustomGameOverlay.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/table/GameMenuSeams.h"
+
+namespace zt::test {
+namespace {
+
+/// A table that records the deck styles it is told to draw.
+class LooksTable : public StandInTable {
+  public:
+    using StandInTable::StandInTable;
+    void changeCardType(const std::string& style) override { styles.push_back(style); }
+    std::vector<std::string> styles;
+};
+
+class CustomGameOverlayTest : public MatchEndTest {
+  protected:
+    CustomGameOverlayTest() { MatchEndSeams::install(); }
+    ~CustomGameOverlayTest() override { DIVUUser::itemsBought.reset(); }
+    std::shared_ptr<LooksTable> looksTable(const std::string& game, const std::string& room = "TREINO") {
+        LobbySelection::selectedRoomType = room;
+        auto t = makeTable<LooksTable>(game, room);
+        root->addScreen(t);
+        opened.push_back(t);
+        return t;
+    }
+    std::shared_ptr<CustomGameOverlay> chooser(GameScreen& t) {
+        auto c =
+            std::dynamic_pointer_cast<CustomGameOverlay>(GameMenuSeams::hooks().newCustomGameOverlay(t, {}));
+        t.addChild(c);
+        return c;
+    }
+    std::vector<std::shared_ptr<LooksTable>> opened;
+};
+
+TEST_F(CustomGameOverlayTest, TheLookupsGiveTheChoiceOrTheGamesDefault) {
+    struct Case {
+        const char* game;
+        const char* deck;
+    };
+    for (const Case& c : {Case{"TRUCO", "TRADICIONALa"}, Case{"BURACO", "VEXA"}, Case{"SCOPA", "NAPOLITANa"},
+                          Case{"CACHETA", "TRADICIONAL"}, Case{"TRUCOESPANHOL", "ESPANHOLa"}})
+        EXPECT_EQ(CustomGameOverlay::getCardType(c.game), c.deck) << c.game;
+    EXPECT_EQ(CustomGameOverlay::getTableColor("TRUCO", "RANKEADAPRO_5"), "red");
+    EXPECT_EQ(CustomGameOverlay::getTableColor("TRUCO"), "green");
+    EXPECT_EQ(CustomGameOverlay::getDominoType("DOMINO"), "normal");
+    // A signed-out user's choices, under the game-only keys, are read back.
+    auto& store = Register::getInstance();
+    store.setValue("cardType_SCOPA", "POKERb");
+    store.setValue("tableType_SCOPA", "CASSINO");
+    store.setValue("dominoType_DOMINO", "wood");
+    EXPECT_EQ(CustomGameOverlay::getCardType("SCOPA"), "POKERb");
+    EXPECT_EQ(CustomGameOverlay::getTableType("SCOPA"), "CASSINO");
+    // Signed in, a game-only deck moves to the user's own key.
+    signIn();
+    EXPECT_EQ(CustomGameOverlay::getCardType("SCOPA"), "POKERb");
+    EXPECT_TRUE(store.getValue("cardType_SCOPA").isNullish());
+    EXPECT_EQ(store.getString("cardType_SCOPAana"), "POKERb");
+    EXPECT_EQ(CustomGameOverlay::getDominoType("DOMINO"), "wood");
+    EXPECT_EQ(store.getString("dominoType_DOMINOana"), "wood");
+    store.setValue("tableColor_TRUCO", "");
+    EXPECT_EQ(CustomGameOverlay::getTableColor("TRUCO", "RANKEADAPRO_3"), "blue");  // empty is nothing
+}
+
+TEST_F(CustomGameOverlayTest, ChoosingADeckBackAndAFeltAppliesAndKeepsThem) {
+    signIn();
+    auto t = looksTable("TRUCO");
+    auto c = chooser(*t);
+    // A one-deck game offers each free style with back A and back B.
+    EXPECT_EQ(c->cards[0], "TRADICIONALa");
+    EXPECT_EQ(c->cards[1], "TRADICIONALb");
+    EXPECT_EQ(c->unlockedCards, 4);
+    click(find(*c, "event2"));
+    advance(400);
+    EXPECT_EQ(t->styles.back(), "TRADICIONALb");
+    EXPECT_EQ(Register::getInstance().getString("cardType_TRUCOana"), "TRADICIONALb");
+    c->filterByTablesGames();
+    EXPECT_EQ(c->availableTables.size(), 12u);
+    // A locked felt opens its preview; the free green felt is applied.
+    c->changePage(1);
+    click(find(*c, "event1"));  // "cassino-green", not owned
+    EXPECT_TRUE(c->previewItemDialog);
+    c->closePreviewItem();
+    c->changePage(-1);
+    click(find(*c, "event1"));  // "classico-green"
+    EXPECT_EQ(Register::getInstance().getString("tableColor_TRUCOana"), "GREEN");
+    EXPECT_EQ(Register::getInstance().getString("tableType_TRUCOana"), "CLASSICO");
+    click(find(*c, "confirmBtn"));
+    EXPECT_FALSE(c->parent());
+    // The store keeps the choices after a restart.
+    Register::resetInstance();
+    EXPECT_EQ(CustomGameOverlay::getCardType("TRUCO"), "TRADICIONALb");
+}
+
+TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce) {
+    connect();
+    signIn();
+    UserCredit::userCoinsCache = 100000;
+    auto t = looksTable("TRUCO");
+    auto c = chooser(*t);
+    // Today's first deck on sale, locked for this user.
+    std::string onSale;
+    for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom())
+        if (category == "card" && onSale.empty()) onSale = name;
+    ASSERT_FALSE(onSale.empty());
+    c->selectedCardToBuy = onSale;
+    server.answer("MobileLoginHandler.buyItem", pf::Value(true));
+    c->buySelected();
+    c->buySelected();
+    c->buySelected();
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
+    ml.pumpFor(100);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem").size(), 1u);
+    const int id = CosmeticCatalogue::getCardId(onSale);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem")[0].args[0].toInt(), id);
+    EXPECT_TRUE(DIVUUser::isItemBought("card", pf::Value(id)));
+    EXPECT_FALSE(c->parent());  // the chooser closes after a purchase
+    auto next = chooser(*t);
+    const auto at = std::find(next->cards.begin(), next->cards.end(), onSale + "a");
+    ASSERT_NE(at, next->cards.end());
+    // The owned deck stands right after the free ones.
+    EXPECT_EQ(at - next->cards.begin(), next->unlockedCards);
+}
+
+}  // namespace
+}  // namespace zt::test

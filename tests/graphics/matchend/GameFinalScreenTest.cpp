@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "MatchEndFixture.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/GameFinalScreenPlayerInfo.h"
+#include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/PromisedCoins.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt::test {
+namespace {
+
+class GameFinalScreenTest : public MatchEndTest {
+  protected:
+    GameFinalScreenTest() { PromisedCoins::offlineCoinsToGet = 0; }
+    ~GameFinalScreenTest() override { PromisedCoins::offlineCoinsToGet = 0; }
+    std::shared_ptr<GameFinalScreen> endScreen(const std::shared_ptr<GameScreen>& t,
+                                               GameFinalScreen::Names t1, GameFinalScreen::Names t2, int p1,
+                                               int p2) {
+        auto s = std::make_shared<GameFinalScreen>(t1, t2, p1, p2, t);
+        t->finalScreen = s;
+        t->addScreen(s);
+        return s;
+    }
+};
+
+TEST_F(GameFinalScreenTest, TheResultFrameFollowsTheArrangementAndTheWinnerTest) {
+    struct Case {
+        const char* game;
+        GameFinalScreen::Names t2;
+        int mine, theirs;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"TRUCO", {"rui", "eva"}, 12, 8, "win_couples"},
+        {"TRUCO", {"rui"}, 7, 12, "loss_solo"},
+        {"TRUCO", {"rui"}, 5, 5, "draw_solo"},
+        // Where fewer points win, fewer is a win and a tie is a draw, never a win.
+        {"HEARTS", {"rui", "eva"}, 20, 40, "win_couples"},
+        {"HEARTS", {"rui", "eva"}, 40, 40, "draw_couples"},
+    };
+    for (const Case& c : cases) {
+        LobbySelection::selectedRoomType = "GALERA";
+        auto t = open(c.game, "GALERA");
+        auto s = endScreen(t, {"ana", "bia"}, c.t2, c.mine, c.theirs);
+        EXPECT_EQ(s->currentLabel(), c.label) << c.game << " " << c.mine << "-" << c.theirs;
+        s->closeQuietly();
+    }
+    auto hearts = open("HEARTS", "GALERA");
+    GameFinalScreen tie({"ana"}, {"rui"}, 30, 30, hearts);
+    EXPECT_FALSE(tie.isWinner(30, 30));
+    EXPECT_TRUE(tie.isWinner(20, 30));
+}
+
+TEST_F(GameFinalScreenTest, ThreePlayersRankTheResultAndNorthAndEastTiedAboveTheUserBeatIt) {
+    struct Case {
+        int south, north, east;
+        const char* label;
+        const char* first;
+    };
+    for (const Case& c : {Case{10, 6, 4, "win_three", "ana"}, Case{5, 5, 5, "draw_three", "ana"},
+                          Case{8, 8, 3, "draw_three", "rui"}, Case{4, 9, 9, "loss_three", "eva"},
+                          Case{4, 9, 2, "loss_three", "rui"}}) {
+        LobbySelection::selectedRoomType = "GALERA";
+        auto t = open("CONQUIAN", "GALERA");
+        auto names = pf::Map::make(
+            {{"SOUTH", pf::Value("ana")}, {"NORTH", pf::Value("rui")}, {"EAST", pf::Value("eva")}});
+        auto points = pf::Map::make(
+            {{"SOUTH", pf::Value(c.south)}, {"NORTH", pf::Value(c.north)}, {"EAST", pf::Value(c.east)}});
+        auto s = GameFinalScreen::threePlayerGameFinal(names, points, "", t);
+        t->finalScreen = s;
+        t->addScreen(s);
+        EXPECT_EQ(s->currentLabel(), c.label) << c.south << "/" << c.north << "/" << c.east;
+        EXPECT_EQ(textOf(*s, "nick"), c.first);
+        s->closeQuietly();
+    }
+}
+
+TEST_F(GameFinalScreenTest, TheEliminatedPlayerHearsTheLossWhateverItsPoints) {
+    LobbySelection::selectedRoomType = "GALERA";
+    auto t = open("SCALA40", "GALERA");
+    auto s = GameFinalScreen::lostGameScreenPlayerKickedOut(pf::Map::make({{"SOUTH", pf::Value("ana")}}),
+                                                            pf::Map::make({{"SOUTH", pf::Value(87)}}), t);
+    t->finalScreen = s;
+    t->addScreen(s);
+    EXPECT_EQ(s->currentLabel(), "loss_kickedout");
+    EXPECT_EQ(s->resultSound(), GameSoundsFiles::GAME_LOST_SFX);
+    s->closeQuietly();
+}
+
+TEST_F(GameFinalScreenTest, RankingTextFillsTheRows) {
+    auto map =
+        pf::Map::make({{"ana", pf::Value("0/1/200/0/1000/180")}, {"rui", pf::Value("0/2/-200/0/-1000/0")}});
+    GameFinalScreenPlayerInfo ana(map, "ana"), none(map, "zoe");
+    EXPECT_EQ(ana.getMatchPositionFormated(), "+1000 pts  (1\u00BA)");
+    EXPECT_EQ(none.getMatchPositionFormated(), " pts  (\u00BA)");
+    EXPECT_EQ(GameFinalScreenPlayerInfo::ownPoints("100"), 0);
+    EXPECT_EQ(GameFinalScreenPlayerInfo::ownPoints("0/1000/x"), 1000);
+    LobbySelection::selectedRoomType = "RANKEADAPRO";
+    auto t = open("TRUCO", "RANKEADAPRO");
+    auto s = endScreen(t, {"ana"}, {"rui"}, 12, 3);
+    s->setRankingData(map, "0/1000");
+    EXPECT_EQ(textOf(*s, "player_coins"), "+180");
+    EXPECT_EQ(s->coinsPure, 200);
+    EXPECT_EQ(s->coinsWithRake, 180);
+    ASSERT_TRUE(s->totalPoints);
+    EXPECT_EQ(*s->totalPoints, 1000);
+}
+
+TEST_F(GameFinalScreenTest, ALostTrainingMatchGoesStraightBackToTheTableAfterItsAdvert) {
+    for (bool advert : {false, true}) {
+        auto h = ScreenHooks::hooks();
+        h.showAdInterestitial = [advert](bool) { return advert; };
+        ScreenHooks::set(h);
+        LobbySelection::selectedRoomType = "TREINO";
+        signIn();
+        auto t = open("TRUCO", "TREINO");
+        auto s = endScreen(t, {"ana"}, {"bot-1"}, 3, 12);
+        EXPECT_EQ(s->currentLabel(), "loss_solo");
+        click(find(*s, "button1"));
+        advance(200);
+        // With an advert on show, the table comes back 3 s later.
+        EXPECT_EQ(s->parentScreen() != nullptr, advert);
+        advance(3000);
+        EXPECT_FALSE(s->parentScreen());
+        EXPECT_FALSE(t->finalScreen);
+        EXPECT_FALSE(t->deleted);  // a training table stays for the next match
+    }
+}
+
+TEST_F(GameFinalScreenTest, AWinnerWhoIsNotSignedInIsPromisedTheCoinsAndKeepsThem) {
+    remote({{"GIVE_COINS_OFFLINE", "true"}});
+    auto h = ScreenHooks::hooks();
+    h.showAdInterestitial = [](bool) { return false; };
+    ScreenHooks::set(h);
+    LobbySelection::selectedRoomType = "TREINO";
+    auto t = open("TRUCO", "TREINO");
+    // The table keeps the prize it could not pay, as it does at the end of a training win.
+    PromisedCoins::keepOfflineCoins(60);
+    auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
+    click(find(*s, "button1"));
+    ASSERT_TRUE(s->coinDialog);
+    // The dialog offers the pass prize of the easy level, promised once.
+    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 60);
+    EXPECT_EQ(Register::getInstance().getNumber(PromisedCoins::OFFLINE_COINS_KEY, 0), 60);
+    click(s->coinDialog->element("ok"));
+    ASSERT_TRUE(s->offlineDialog);
+    click(s->offlineDialog->element("cancel"));
+    advance(200);
+    EXPECT_FALSE(s->parentScreen());
+}
+
+TEST_F(GameFinalScreenTest, TheCoinsPanelCountsThePrizePaidIntoTheBalance) {
+    struct Case {
+        bool vip;
+        int paid;
+        const char* shown;
+    };
+    // Easy bots pay 30, or 60 with the pass; without it the bar stops at the middle mark.
+    for (const Case& c : {Case{false, 30, "+30"}, Case{true, 60, "+60"}}) {
+        LobbySelection::selectedRoomType = "TREINO";
+        auto user = signIn(c.vip);
+        user->coins = 1000;
+        UserCredit::userCoinsCache = 1000;
+        auto t = open("TRUCO", "TREINO");
+        auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
+        click(find(*s, "button1"));
+        EXPECT_EQ(s->currentLabel(), "rake_bar");
+        EXPECT_EQ(textOf(*s, "player_got_coins"), c.shown);
+        advance(4000);
+        EXPECT_EQ(user->coins, 1000 + c.paid) << c.vip;
+        EXPECT_EQ(UserCredit::userCoinsCache, 1000 + c.paid);
+        EXPECT_EQ(textOf(*s, "player_coins"), ZTStringUtils::formatInt(1000 + c.paid));
+        s->closeQuietly();
+    }
+}
+
+TEST_F(GameFinalScreenTest, TheAppMakesTheEndScreenOfATableFromItsMatchInformation) {
+    MatchEndSeams::install();
+    LobbySelection::selectedRoomType = "GALERA";
+    auto t = open("TRUCO", "GALERA");
+    auto info = pf::Map::make({{"T1_NAMES", pf::Value(pf::List::make({pf::Value("ana")}))},
+                               {"T2_NAMES", pf::Value(pf::List::make({pf::Value("rui")}))},
+                               {"T1", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(12)}}))},
+                               {"T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(9)}}))}});
+    ASSERT_TRUE(t->openFinalScreen(info));
+    auto s = std::dynamic_pointer_cast<GameFinalScreen>(t->finalScreen);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->currentLabel(), "win_solo");
+    EXPECT_EQ(textOf(*s, "t1_points"), "12");
+    // The countdown of a casual room leads on by itself.
+    advance(10500);
+    EXPECT_FALSE(s->parentScreen());
+    EXPECT_FALSE(t->finalScreen);
+}
+
+}  // namespace
+}  // namespace zt::test

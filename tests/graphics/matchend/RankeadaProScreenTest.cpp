@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "MatchEndFixture.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/matchend/PayGameDialog.h"
+#include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
+#include "platform/loop/EventLoop.h"
+
+namespace zt::test {
+namespace {
+
+class RankeadaProScreenTest : public MatchEndTest {
+  protected:
+    RankeadaProScreenTest() {
+        RankeadaProScreen::tableTypes.clear();
+        RankeadaProScreen::lastRankeadaProLevel.clear();
+        auto h = ScreenHooks::hooks();
+        h.showAdInterestitial = [](bool) { return false; };
+        ScreenHooks::set(h);
+    }
+    ~RankeadaProScreenTest() override { RankeadaProScreen::tableTypes.clear(); }
+    std::shared_ptr<RankeadaProScreen> lobby(const std::string& game = "truco") {
+        connect();
+        LobbySelection::selectedGameType = game;
+        LobbySelection::selectedRoomType = "RANKEADAPRO";
+        auto s = std::make_shared<RankeadaProScreen>();
+        root->addScreen(s);
+        return s;
+    }
+    static pf::Value rows(int n = 7) {
+        auto list = pf::List::make();
+        const double mins[] = {100, 500, 1000, 5000, 10000, 50000, 100000};
+        for (int i = 0; i < n; ++i)
+            list->push_back(pf::Value::list(
+                {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i], "", i * 5 + 1}));
+        return pf::Value(list);
+    }
+    std::vector<std::string> entered() {
+        ml.pumpFor(50);
+        std::vector<std::string> out;
+        for (const auto& c : server.callsOf("MobileLoginHandler.enterRankeadaPro"))
+            out.push_back(c.args[0].toText());
+        return out;
+    }
+};
+
+TEST_F(RankeadaProScreenTest, PlayNowPicksALevelByBalanceAndPlayers) {
+    signIn();
+    auto s = lobby();
+    struct Case {
+        double balance;
+        std::vector<double> counts;
+        unsigned level;
+    };
+    for (const Case& c : {Case{2000, {9, 9, 9}, 0}, Case{2001, {0, 0, 3}, 0}, Case{2001, {0, 2, 3}, 1},
+                          Case{500000, {5, 1, 0, 0, 0, 0, 9}, 0}}) {
+        UserCredit::userCoinsCache = c.balance;
+        EXPECT_EQ(s->getPlayNowLevel(c.counts), c.level) << c.balance;
+    }
+    EXPECT_EQ(s->getPlayNowLevel(std::nullopt), 0u);
+    LobbySelection::selectedGameType = "trucomano";  // a game of two
+    UserCredit::userCoinsCache = 500000;
+    EXPECT_EQ(s->getPlayNowLevel(std::vector<double>{5, 1, 0, 0, 0, 0, 9}), 1u);
+}
+
+TEST_F(RankeadaProScreenTest, PagesTakeTheColourOfTheirLevel) {
+    auto list = pf::List::make();
+    for (auto [name, page] : {std::pair{"ABONADOS_1", 1},
+                              {"ABONADOS_1SL", 1},
+                              {"ABONADOS_2", 5},
+                              {"ABONADOS_2SL", 5},
+                              {"ABONADOS_3", 9}})
+        list->push_back(pf::Value::list({name, 50, -1, 50, "", page}));
+    signIn();
+    auto s = lobby("poker");
+    s->onGotAvaibleRooms(pf::Value(list));
+    EXPECT_EQ(RankeadaProScreen::getTableColor(1), "green");
+    EXPECT_EQ(RankeadaProScreen::getTableColor(6), "blue");
+    EXPECT_EQ(RankeadaProScreen::getTableColor(12), "red");
+    EXPECT_EQ(RankeadaProScreen::getTableColor(0), "");
+}
+
+TEST_F(RankeadaProScreenTest, ALevelIsEnteredThroughItsFeeAndNeverAboveTheAllowedOne) {
+    signIn();
+    UserCredit::userCoinsCache = 200000;
+    auto s = lobby();
+    s->onGotAvaibleRooms(rows());
+    // The first level leaves the high-table mark alone; another sets it.
+    s->showPayGameDialog(0);
+    ASSERT_TRUE(s->payGameDialog);
+    click(s->payGameDialog->element("ok"));
+    EXPECT_EQ(entered(), std::vector<std::string>{"RANKEADAPRO_1"});
+    EXPECT_FALSE(Register::getInstance().hasKey("playedHighTable"));
+    // The top level asks the server how high the user may go.
+    server.answer("MobileLoginHandler.getRankeadaProMaxLevel", pf::Value(4));
+    s->showPayGameDialog(6);
+    ASSERT_TRUE(ml.pumpUntil([&] { return s->payGameDialog != nullptr; }));
+    click(s->payGameDialog->element("ok"));
+    EXPECT_EQ(entered(), std::vector<std::string>{"RANKEADAPRO_1"});  // level 7 is above the allowed 5
+    ASSERT_TRUE(DialogKit::msgOverlay);
+    server.answer("MobileLoginHandler.getRankeadaProMaxLevel", pf::Value(6));
+    s->payGameDialog.reset();
+    s->showPayGameDialog(6);
+    ASSERT_TRUE(ml.pumpUntil([&] { return s->payGameDialog != nullptr; }));
+    click(s->payGameDialog->element("ok"));
+    EXPECT_EQ(entered(), (std::vector<std::string>{"RANKEADAPRO_1", "RANKEADAPRO_7"}));
+    EXPECT_TRUE(Register::getInstance().getBoolean("playedHighTable"));
+    EXPECT_EQ(RankeadaProScreen::lastRankeadaProLevel, "RANKEADAPRO_7");
+}
+
+TEST_F(RankeadaProScreenTest, ANewAccountSeesTheFeeOfItsFirstLevelBeforeEntering) {
+    auto user = signIn();
+    user->creationDate = static_cast<double>(pf::EventLoop::current().wallNow()) - 1000;
+    UserCredit::userCoinsCache = 1000;
+    auto s = lobby();
+    EXPECT_TRUE(s->directRoomPlay);
+    s->onGotAvaibleRooms(rows());
+    ASSERT_TRUE(s->payGameDialog);
+    EXPECT_EQ(s->payGameDialog->rankedTable, "RANKEADAPRO_1");
+    EXPECT_TRUE(entered().empty());
+}
+
+}  // namespace
+}  // namespace zt::test
+
+namespace zt::test {
+namespace {
+
+class StakeMatchTest : public RankeadaProScreenTest {
+  protected:
+    StakeMatchTest() { MatchEndSeams::install(); }
+    /// The stake lobby with a table of its level over it, at the end of a match won with coins.
+    std::pair<std::shared_ptr<GameScreen>, std::shared_ptr<GameFinalScreen>> wonStakeMatch(
+        std::shared_ptr<RankeadaProScreen>& levels) {
+        UserCredit::userCoinsCache = 5000;
+        levels = lobby();
+        levels->onGotAvaibleRooms(rows());
+        auto t = makeTable<StandInTable>("TRUCO", "RANKEADAPRO");
+        levels->addScreen(t);
+        auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana"},
+                                                   GameFinalScreen::Names{"rui"}, 12, 5, t);
+        t->finalScreen = s;
+        t->addScreen(s);
+        s->setRankingData(pf::Map::make({{"ana", pf::Value("0/1/100/0/40/100")}}), "0/40");
+        return {t, s};
+    }
+};
+
+TEST_F(StakeMatchTest, PlayAgainAfterAStakeMatchClosesTheTableAndOffersTheNextFee) {
+    signIn();
+    std::shared_ptr<RankeadaProScreen> levels;
+    auto [t, s] = wonStakeMatch(levels);
+    click(findChild(*s, "button1"));
+    EXPECT_EQ(s->currentLabel(), "rake_bar");
+    click(findChild(*s, "button1"));  // play again
+    advance(200);
+    EXPECT_TRUE(t->deleted);
+    EXPECT_EQ(Screen::activeScreen(), levels.get());
+    ASSERT_TRUE(levels->payGameDialog);  // the next match at the play-now level, through its fee
+}
+
+TEST_F(StakeMatchTest, LeavingAfterAStakeMatchGoesBackToTheLevels) {
+    signIn();
+    std::shared_ptr<RankeadaProScreen> levels;
+    auto [t, s] = wonStakeMatch(levels);
+    click(findChild(*s, "button1"));
+    click(findChild(*s, "button2"));  // exit
+    advance(200);
+    EXPECT_TRUE(t->deleted);
+    EXPECT_EQ(Screen::activeScreen(), levels.get());
+    EXPECT_FALSE(levels->payGameDialog);
+}
+
+}  // namespace
+}  // namespace zt::test

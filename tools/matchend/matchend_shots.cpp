@@ -1,0 +1,220 @@
+// Writes PNG pictures of the match end and the stake tables in both
+// orientations: the end-of-match screen won, lost, drawn and eliminated, with
+// ranking rows, the coins panel, the entry-fee dialog in its layouts and the
+// stake-table level screen.
+//
+//   zt-matchend-shots OUTPUT_FOLDER [NAME_FILTER]
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "TableStage.h"
+#include "game/DIVUUser.h"
+#include "graphics/matchend/BetProposeScreen.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndClips.h"
+#include "graphics/matchend/PayGameDialog.h"
+#include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/matchend/cosmetics/CustomGameOverlay.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/util/LobbySelection.h"
+#include "support/StandInTable.h"
+
+using namespace zt;
+using namespace zt::tools;
+
+namespace {
+
+using Names = GameFinalScreen::Names;
+
+struct Shot {
+    std::string name;
+    std::string shows;
+    std::function<void(TableStage&)> drive;
+};
+
+std::shared_ptr<GameFinalScreen> endScreen(TableStage& stage, const std::string& room, Names t1, Names t2,
+                                           int p1, int p2, const std::string& game = "TRUCO") {
+    LobbySelection::selectedRoomType = room;
+    auto table = stage.open<test::StandInTable>(game, room);
+    auto s = std::make_shared<GameFinalScreen>(t1, t2, p1, p2, table);
+    table->finalScreen = s;
+    table->addScreen(s);
+    stage.advance(600);
+    return s;
+}
+
+pf::MapPtr ranking() {
+    return pf::Map::make({{"ana", pf::Value("3/1/200/20/1000/180")},
+                          {"bia", pf::Value("8/1/200/20/1000/180")},
+                          {"rui", pf::Value("5/2/-200/0/-1000/0")},
+                          {"eva", pf::Value("9/2/-200/0/-1000/0")}});
+}
+
+std::vector<Shot> shots() {
+    return {
+        {"end_win_couples", "won, four panels with ranking rows, WE/THEY score, countdown footer",
+         [](TableStage& s) {
+             auto e = endScreen(s, "RANKEADAPRO", {"ana", "bia"}, {"rui", "eva"}, 12, 8);
+             e->setRankingData(ranking(), "0/1000");
+             s.advance(3000);
+         }},
+        {"end_loss_solo", "lost to one opponent, the lost score look",
+         [](TableStage& s) {
+             auto e = endScreen(s, "GALERA", {"ana"}, {"rui"}, 7, 12);
+             e->setRankingData(ranking(), "0/-1000");
+         }},
+        {"end_draw_solo", "a draw of two players",
+         [](TableStage& s) { endScreen(s, "TREINO", {"ana"}, {"bot-rui"}, 9, 9); }},
+        {"end_kickedout", "the eliminated player's screen",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "GALERA";
+             auto table = s.open<test::StandInTable>("SCALA40", "GALERA");
+             auto e = GameFinalScreen::lostGameScreenPlayerKickedOut(
+                 pf::Map::make({{"SOUTH", pf::Value("ana")}}), pf::Map::make({{"SOUTH", pf::Value(87)}}),
+                 table);
+             table->finalScreen = e;
+             table->addScreen(e);
+             s.advance(600);
+         }},
+        {"end_coins_panel", "training win: the coins panel counting the prize along its bar",
+         [](TableStage& s) {
+             auto e = endScreen(s, "TREINO", {"ana"}, {"bot-rui"}, 12, 4);
+             e->showRake();
+             s.advance(4000);
+         }},
+        {"pay_enough", "entry fee with enough balance: fee, prize, balance, play",
+         [](TableStage& s) {
+             UserCredit::userCoinsCache = 12500;
+             auto d = std::make_shared<PayGameDialog>();
+             d->cost = 1000;
+             d->rankedTable = "RANKEADAPRO_3";
+             d->init("truco");
+             d->textField("roomNameTxt")->setText("INTERMEDIÁRIO I");
+             Screen::rootScreen()->addChild(d);
+             Screen::scaleObj(d);
+             s.advance(600);
+         }},
+        {"pay_short", "entry fee with a short balance: red balance and the training alternative",
+         [](TableStage& s) {
+             UserCredit::userCoinsCache = 40;
+             auto d = std::make_shared<PayGameDialog>();
+             d->cost = 100;
+             d->init("truco");
+             d->textField("roomNameTxt")->setText("INICIANTE I");
+             Screen::rootScreen()->addChild(d);
+             Screen::scaleObj(d);
+             s.advance(600);
+         }},
+        {"looks_decks",
+         "the looks chooser on the deck tab of Truco: free backs, locked decks, the current one",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "TREINO";
+             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
+             auto c = std::make_shared<CustomGameOverlay>(table);
+             c->init();
+             table->addChild(c);
+             c->changePage(1);
+             s.advance(600);
+         }},
+        {"looks_felts", "the looks chooser on the felt tab",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "TREINO";
+             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
+             auto c = std::make_shared<CustomGameOverlay>(table);
+             c->init();
+             table->addChild(c);
+             c->filterByTablesGames();
+             s.advance(600);
+         }},
+        {"looks_dominoes", "the looks chooser of a domino table: the domino sets",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "TREINO";
+             auto table = s.open<test::StandInTable>("DOMINO", "TREINO");
+             auto c = std::make_shared<CustomGameOverlay>(table);
+             c->init();
+             table->addChild(c);
+             s.advance(600);
+         }},
+        {"raise_vote", "the raise vote of a stake table: stakes, the other players, accept and refuse",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "RANKEADAPRO";
+             auto table = s.open<test::StandInTable>("SUECA", "RANKEADAPRO");
+             table->proCashBets->put("SOUTH", 100);
+             auto players = pf::Map::make({{"P1", pf::Value("ana")},
+                                           {"P2", pf::Value("rui")},
+                                           {"P3", pf::Value("eva")},
+                                           {"P4", pf::Value("bia")}});
+             auto vote =
+                 std::make_shared<BetProposeScreen>("P2", players, "P1", table->proCashBets, 100, table);
+             vote->open();
+             vote->onBetProposeDecision("P3", true);
+             s.advance(1600);
+             table->betProposeScreen = vote;
+         }},
+        {"stake_levels", "the seven stake levels, the blocked ones grey, with players online",
+         [](TableStage& s) {
+             UserCredit::userCoinsCache = 6000;
+             LobbySelection::selectedGameType = "truco";
+             LobbySelection::selectedRoomType = "RANKEADAPRO";
+             auto lobby = std::make_shared<RankeadaProScreen>();
+             Screen::rootScreen()->addScreen(lobby);
+             pf::List rows;
+             const double mins[] = {100, 500, 1000, 5000, 10000, 50000, 100000};
+             for (int i = 0; i < 7; ++i)
+                 rows.push_back(pf::Value::list(
+                     {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i] * 1, "", i * 5 + 1}));
+             lobby->onGotAvaibleRooms(pf::Value(std::make_shared<pf::List>(rows)));
+             lobby->onGotUsersOnline(pf::Value::list({34, 21, 12, 8, 3, 1, 0}));
+             s.advance(600);
+         }},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: zt-matchend-shots OUTPUT_FOLDER [NAME_FILTER]\n";
+        return 2;
+    }
+    const std::string out = argv[1];
+    const std::string filter = argc > 2 ? argv[2] : "";
+    std::filesystem::create_directories(out);
+    TableStage stage;
+    MatchEndClips::registerAll();
+    int written = 0;
+    for (bool landscape : {true, false})
+        for (const auto& shot : shots()) {
+            const std::string name = shot.name + (landscape ? "_landscape" : "_portrait");
+            if (!filter.empty() && name.find(filter) == std::string::npos) continue;
+            stage.orientation(landscape);
+            shot.drive(stage);
+            stage.settle();
+            const std::string path = out + "/" + name + ".png";
+            if (stage.host().saveScreenshot(path)) {
+                std::cout << path << "  (should show: " << shot.shows << ")\n";
+                ++written;
+            }
+            stage.closeTables();
+            while (Screen* a = Screen::activeScreen()) {
+                if (a == Screen::rootScreen()) break;
+                a->close();
+            }
+            // The tables close without showing what lies below them: the next picture's root shows again.
+            if (Screen* root = Screen::rootScreen()) {
+                for (int i = root->numChildren() - 1; i >= 0; --i)
+                    if (root->getChildAt(i)->typeName() == "PayGameDialog") root->removeChildAt(i);
+                root->setVisible(true);
+                if (!root->stage()) stage.host().stage().addChild(root->self());
+            }
+            LobbySelection::reset();
+            UserCredit::userCoinsCache = -1;
+        }
+    std::cout << written << " pictures\n";
+    return 0;
+}
