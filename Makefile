@@ -1,8 +1,14 @@
 # Set-up, build, run and test on a Debian machine.
 #   make run   — installs what is missing, builds, starts the app
-#   make test  — installs what is missing, builds with warnings as errors, runs every test
+#   make test  — installs what is missing, builds with warnings as errors, runs every test,
+#                then runs the closing and connection tests again under the sanitizers
 
 BUILD   ?= build
+# The sanitizer build: the app and the tests that close it, with AddressSanitizer
+# and UndefinedBehaviorSanitizer, in a folder of its own.
+ASAN_BUILD ?= build-asan
+ASAN_TARGETS := ztgames test_app test_connection test_platform_net test_platform_loop
+ASAN_TESTS := ^(App|AppClose|ConnectionTest|CallTextAtExit|SocketTest|SocketWithoutLoop|SignalWatchTest)\.
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -38,6 +44,11 @@ test: configure
 	cmake -S . -B $(BUILD) -DZT_WERROR=ON > /dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
+	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) -G Ninja -DZT_SANITIZE=ON -DZT_BENCH=OFF > /dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $(ASAN_TARGETS)
+	cd $(ASAN_BUILD) && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/app/lsan.supp \
+		ctest -j $(JOBS) --output-on-failure --timeout 600 -R '$(ASAN_TESTS)'
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -perm -u+x -name 'bench_*' | sort); do echo "== $$b"; $$b; done
@@ -46,4 +57,4 @@ format:
 	find platform src app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -25,6 +25,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/WindowHost.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/SignalWatch.h"
 #include "platform/native/LaunchLinks.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -96,8 +97,8 @@ bool parseServer(const std::string& text) {
 /// for a report, ends.
 class Watch {
   public:
-    Watch(pf::EventLoop& loop, const Options& o, std::function<bool()> capture)
-        : loop_(loop), o_(o), capture_(capture) {}
+    Watch(std::function<void(int)> end, const Options& o, std::function<bool()> capture)
+        : end_(std::move(end)), o_(o), capture_(capture) {}
 
     void onFrame() {
         if (!firstFrameSeen_) {
@@ -145,15 +146,15 @@ class Watch {
         std::printf("settled: %s\n", state);
         std::fflush(stdout);
         if (!o_.screenshot.empty() && !capture_()) {
-            loop_.quit(NO_DISPLAY);
+            end_(NO_DISPLAY);
             return;
         }
         (void)entry;
         // Headless, or asked for a report, the app ends once settled.
-        if (o_.headless || o_.report) loop_.quit(OK);
+        if (o_.headless || o_.report) end_(OK);
     }
 
-    pf::EventLoop& loop_;
+    std::function<void(int)> end_;
     const Options& o_;
     std::function<bool()> capture_;
     bool firstFrameSeen_ = false;
@@ -211,13 +212,25 @@ int main(int argc, char** argv) {
 
     pf::EventLoop loop;
     loop.makeCurrent();
+    // Every way to end goes one way: the app shuts down in its own order while
+    // the loop runs, then the loop ends. A second request changes nothing.
+    bool ending = false;
+    auto end = [&](int status) {
+        if (ending) return;
+        ending = true;
+        zt::Entry::shutDown();
+        loop.quit(status);
+    };
+    // Before any thread starts, so that every thread leaves the signals to the loop.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    pf::SignalWatch signals({SIGTERM, SIGINT}, [&](int) { end(OK); });
     loop.setFrameRate(30);
     auto& log = zt::Logger::getLogger("app::Main", true);
     loop.setUncaughtHandler([&](std::exception_ptr e) { log.exception("Uncaugh Error", e); });
     if (!o.orientation.empty()) zt::Register::getInstance().setValue("preferredOrientation", o.orientation);
     const bool portrait = o.orientation == "portrait";
     const int w = portrait ? 640 : 1137, h = portrait ? 1137 : 640;
-    zt::Entry::quit = [&loop] { loop.quit(OK); };
+    zt::Entry::quit = [&] { end(OK); };
 
     std::unique_ptr<pf::HeadlessHost> headless;
     std::unique_ptr<pf::WindowHost> window;
@@ -232,8 +245,9 @@ int main(int argc, char** argv) {
             return NO_DISPLAY;
         }
         stage = &window->stage();
+        window->onCloseRequest = [&] { end(OK); };
     }
-    Watch watch(loop, o, [&] {
+    Watch watch(end, o, [&] {
         if (!headless) return true;
         if (!headless->saveScreenshot(o.screenshot)) return false;
         std::printf("%s\n", o.screenshot.c_str());
@@ -245,10 +259,15 @@ int main(int argc, char** argv) {
         loop.schedule(static_cast<int64_t>(o.timeoutSeconds) * 1000, [&] {
             if (!watch.settled()) {
                 std::printf("not settled after %d s\n", o.timeoutSeconds);
-                loop.quit(NOT_SETTLED);
+                end(NOT_SETTLED);
             }
         });
     const int status = loop.run();
     zt::Register::getInstance().save();
+    // The display list goes while the loop still exists; the loop goes last.
+    preloader.reset();
+    window.reset();
+    headless.reset();
+    zt::Entry::quit = nullptr;
     return status;
 }

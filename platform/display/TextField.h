@@ -33,8 +33,18 @@ struct TextLineMetrics {
 ///
 /// Character indices count UTF-16 code units, as the runtime does. The box
 /// has a 2-pixel gutter on every side; textWidth and textHeight exclude it.
+///
+/// What one field costs to lay out is bounded whatever its text: a field that
+/// is not an input lays out at most MAX_LAID_OUT_BYTES of it (an ellipsis
+/// stands for the rest), and a long run without a place to break (a word of
+/// thousands of letters) is laid out piece by piece instead of all over again
+/// for every line it wraps onto.
 class TextField : public InteractiveObject {
   public:
+    static constexpr size_t MAX_LAID_OUT_BYTES = 32 * 1024;
+    /// Runs without a break longer than this are laid out in pieces of half of it.
+    static constexpr size_t UNBROKEN_RUN_BYTES = 256;
+
     TextField();
     ~TextField() override;
     std::string typeName() const override { return "TextField"; }

@@ -10,6 +10,7 @@
 #include "platform/display/FontRegistry.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/TextFieldInternal.h"
+#include "platform/display/Utf8.h"
 #include "platform/loop/Trace.h"
 
 namespace pf {
@@ -99,6 +100,10 @@ void TextField::ensureLayout() const {
     if (layoutValid_) return;
     if (!layout_) layout_ = pango_layout_new(FontRegistry::context());
     display_ = displayAsPassword_ ? std::string(static_cast<size_t>(length()), '*') : text_;
+    if (!isInput() && display_.size() > MAX_LAID_OUT_BYTES) {
+        display_.resize(Utf8::prefixBytes(display_, MAX_LAID_OUT_BYTES));
+        display_ += Utf8::ELLIPSIS;
+    }
     pango_layout_set_text(layout_, display_.c_str(), static_cast<int>(display_.size()));
     const TextFormat& first = formatAt(0);
     PangoFontDescription* desc = pango_font_description_new();
@@ -144,10 +149,45 @@ void TextField::ensureLayout() const {
     layoutValid_ = true;
 }
 
+namespace {
+
+/// Pango wraps a run with no break opportunity by shaping what is left of it
+/// again for every line, so such a run costs the square of its length. An
+/// attribute that changes nothing drawn, set on every other piece, makes each
+/// piece an item of its own, shaped once.
+void splitUnbrokenRuns(PangoAttrList* list, const std::string& text) {
+    const size_t piece = TextField::UNBROKEN_RUN_BYTES / 2;
+    size_t runStart = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const bool breaks = i == text.size() || text[i] == ' ' || text[i] == '\n' || text[i] == '\t';
+        if (!breaks) continue;
+        if (i - runStart > TextField::UNBROKEN_RUN_BYTES) {
+            bool odd = false;
+            for (size_t b = runStart; b < i;) {
+                size_t e = b + Utf8::prefixBytes(std::string_view(text).substr(b, i - b), piece);
+                if (e == b) e = std::min(i, b + piece);
+                if (odd) {
+                    PangoAttribute* a = pango_attr_fallback_new(TRUE);
+                    a->start_index = static_cast<guint>(b);
+                    a->end_index = static_cast<guint>(e);
+                    pango_attr_list_insert(list, a);
+                }
+                odd = !odd;
+                b = e;
+            }
+        }
+        runStart = i + 1;
+    }
+}
+
+}  // namespace
+
 void TextField::buildAttributes(const ColorTransform* ct) const {
     PangoAttrList* list = pango_attr_list_new();
+    const auto laidOut = static_cast<int>(display_.size());
     for (const auto& r : runs_) {
-        auto b = static_cast<guint>(displayByte(r.begin)), e = static_cast<guint>(displayByte(r.end));
+        auto b = static_cast<guint>(std::min(displayByte(r.begin), laidOut)),
+             e = static_cast<guint>(std::min(displayByte(r.end), laidOut));
         auto add = [&](PangoAttribute* a) {
             a->start_index = b;
             a->end_index = e;
@@ -169,6 +209,7 @@ void TextField::buildAttributes(const ColorTransform* ct) const {
                                       static_cast<guint16>(bb * 65535)));
         if (aa < 1) add(pango_attr_foreground_alpha_new(static_cast<guint16>(std::max(1.0, aa * 65535))));
     }
+    if (display_.size() > UNBROKEN_RUN_BYTES) splitUnbrokenRuns(list, display_);
     pango_layout_set_attributes(layout_, list);
     pango_attr_list_unref(list);
     attrsValid_ = true;

@@ -1,5 +1,7 @@
 #include "platform/display/Utf8.h"
 
+#include <algorithm>
+
 namespace pf {
 
 std::u32string Utf8::decode(std::string_view s) {
@@ -75,6 +77,37 @@ int Utf8::utf16Length(std::string_view s) {
     int n = 0;
     for (char32_t cp : decode(s)) n += units(cp);
     return n;
+}
+
+size_t Utf8::prefixBytes(std::string_view s, size_t maxBytes) {
+    if (s.size() <= maxBytes) return s.size();
+    size_t n = maxBytes;
+    // Back over continuation bytes to the start of the code point that does not fit.
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+std::string Utf8::ellipsize(std::string_view s, size_t maxUnits) {
+    // A code point takes at least one unit per four bytes, so a short text needs no count.
+    if (s.size() <= maxUnits) return std::string(s);
+    size_t units = 0, i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0x80             ? 1
+                     : (c & 0xE0) == 0xC0 ? 2
+                     : (c & 0xF0) == 0xE0 ? 3
+                     : (c & 0xF8) == 0xF0 ? 4
+                                          : 1;
+        size_t u = len == 4 ? 2 : 1;
+        if (units + u > maxUnits) break;
+        units += u;
+        i = std::min(s.size(), i + len);
+    }
+    if (i >= s.size()) return std::string(s);
+    // The ellipsis takes the place of the last unit kept.
+    std::string out(s.substr(0, prefixBytes(s, i > 0 ? i - 1 : 0)));
+    out += ELLIPSIS;
+    return out;
 }
 
 }  // namespace pf

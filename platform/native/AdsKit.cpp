@@ -14,10 +14,8 @@ namespace pf {
 
 namespace {
 std::unique_ptr<AdsKit>& slot() {
-    // Never destroyed: the services that hold adverts may be destroyed after it at the app's exit,
-    // and their adverts still reach the kit as they go.
-    static auto* k = new std::unique_ptr<AdsKit>();
-    return *k;
+    static std::unique_ptr<AdsKit> k;
+    return k;
 }
 std::string makeUuid() {
     std::random_device rd;

@@ -1,7 +1,6 @@
 #include "platform/native/AnalyticsKit.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -38,12 +37,23 @@ bool AnalyticsKit::initializeApp(const std::string&) {
     return true;
 }
 
+std::string AnalyticsKit::logPath() {
+    return NativeSettings::folder() + "/" + LOG_FILE;
+}
+
 void AnalyticsKit::add(Entry e) {
     nlohmann::json line{{"kind", e.kind}, {"name", e.name}, {"params", e.params}};
-    std::error_code ec;
-    std::filesystem::create_directories(NativeSettings::folder(), ec);
-    std::ofstream out(NativeSettings::folder() + "/analytics.jsonl", std::ios::app);
-    if (out) out << line.dump() << "\n";
+    const std::string text = line.dump() + "\n";
+    if (!NativeSettings::privateFolder().empty()) {
+        const std::string path = logPath();
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        // The log keeps its last MAX_LOG_BYTES and the ones before: the older part is dropped.
+        if (!ec && size + text.size() > MAX_LOG_BYTES) std::filesystem::rename(path, path + ".1", ec);
+        NativeSettings::writePrivate(path, text, true);
+    }
+    // In memory only what tests and the inspector look at: the latest entries.
+    if (entries_.size() >= MAX_ENTRIES) entries_.erase(entries_.begin(), entries_.begin() + MAX_ENTRIES / 2);
     entries_.push_back(std::move(e));
 }
 

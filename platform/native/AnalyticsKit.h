@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,9 +10,17 @@ namespace pf {
 /// The analytics, crash-report and performance services stand-in. Every
 /// record (event, screen, user property, user id, crash key, error, log
 /// line) is kept in memory and appended as one JSON line to
-/// "analytics.jsonl" in the native settings folder.
+/// "analytics.jsonl" in the native settings folder. Both are bounded: the
+/// file turns over to "analytics.jsonl.1" past MAX_LOG_BYTES, and memory
+/// keeps the latest records only.
 class AnalyticsKit {
   public:
+    static constexpr const char* LOG_FILE = "analytics.jsonl";
+    static constexpr size_t MAX_LOG_BYTES = 1024 * 1024;
+    static constexpr size_t MAX_ENTRIES = 10000;
+    /// The log file's path.
+    static std::string logPath();
+
     struct Entry {
         std::string kind;  // "event", "screen", "userProperty", "userId", "crashKey", "error", "log"
         std::string name;

@@ -1,6 +1,12 @@
 #include "platform/native/NativeSettings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,18 +53,43 @@ nlohmann::json NativeSettings::read(const std::string& kit) {
     return nlohmann::json::object();
 }
 
+std::string NativeSettings::privateFolder() {
+    const std::string f = folder();
+    std::error_code ec;
+    std::filesystem::create_directories(f, ec);
+    if (::chmod(f.c_str(), 0700) != 0) {
+        trace("native settings folder " + f + " cannot be made: " + std::strerror(errno));
+        return {};
+    }
+    return f;
+}
+
+bool NativeSettings::writePrivate(const std::string& path, std::string_view bytes, bool append) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(path.c_str(), flags, 0600);
+    if (fd < 0) return false;
+    // A file made by an earlier run with wider rights gets the user's only too.
+    ::fchmod(fd, 0600);
+    bool ok = true;
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
+}
+
 bool NativeSettings::write(const std::string& kit, const nlohmann::json& settings) {
     std::error_code ec;
-    std::filesystem::create_directories(folder(), ec);
     const std::string path = pathOf(kit);
     const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            trace("cannot write native settings " + path);
-            return false;
-        }
-        out << settings.dump(2);
+    if (privateFolder().empty() || !writePrivate(tmp, settings.dump(2))) {
+        trace("cannot write native settings " + path);
+        return false;
     }
     std::filesystem::rename(tmp, path, ec);
     if (ec) trace("cannot write native settings " + path + ": " + ec.message());

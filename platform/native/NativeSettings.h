@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -9,10 +10,16 @@ namespace pf {
 /// Where the desktop stand-ins of the phone's native kits keep their small
 /// settings and state files: one JSON file per kit ("ads.json", ...), in the
 /// folder named by ZT_NATIVE_DIR, else under the user's config folder
-/// ($XDG_CONFIG_HOME/ztgames/native, or ~/.config/ztgames/native).
+/// ($XDG_CONFIG_HOME/ztgames/native, or ~/.config/ztgames/native). They hold
+/// the advertising id, the consent and the analytics log, so the folder is the
+/// user's only (0700) and so are its files (0600), as with the store.
 class NativeSettings {
   public:
     static std::string folder();
+    /// The folder, made when missing and kept the user's only; empty when it cannot be made.
+    static std::string privateFolder();
+    /// Writes (or appends) a file that only the user can read, in any folder.
+    static bool writePrivate(const std::string& path, std::string_view bytes, bool append = false);
     /// Tests point the kits at a folder of their own; empty restores the default.
     static void setFolder(std::string folder);
     static std::string pathOf(const std::string& kit);

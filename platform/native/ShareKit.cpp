@@ -1,7 +1,6 @@
 #include "platform/native/ShareKit.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Trace.h"
@@ -40,20 +39,18 @@ ShareKit::ShareKit() {
 
 std::string ShareKit::share(const std::string& text, const std::vector<uint8_t>& png, const std::string& url,
                             const std::string& package) {
-    std::string dir = NativeSettings::folder() + "/shared";
+    const std::string folder = NativeSettings::privateFolder();
+    std::string dir = (folder.empty() ? NativeSettings::folder() : folder) + "/shared";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     std::string base = dir + "/share-" + std::to_string(shares.size() + 1);
-    {
-        std::ofstream out(base + ".txt", std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!url.empty()) out << "\n" << url;
-        if (!package.empty()) out << "\n(to " << package << ")";
-    }
-    if (!png.empty()) {
-        std::ofstream img(base + ".png", std::ios::binary | std::ios::trunc);
-        img.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
+    std::string body = text;
+    if (!url.empty()) body += "\n" + url;
+    if (!package.empty()) body += "\n(to " + package + ")";
+    NativeSettings::writePrivate(base + ".txt", body);
+    if (!png.empty())
+        NativeSettings::writePrivate(base + ".png",
+                                     std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     Clipboard::setText(url.empty() ? text : text + "\n" + url);
     shares.push_back(base + ".txt");
     trace("[share] written to " + base + ".txt");

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -150,16 +151,19 @@ void Socket::readAvailable() {
     auto alive = alive_;
     size_t got = 0;
     bool closedByPeer = false;
-    for (;;) {
+    // What is left after the budget stays in the kernel: the descriptor is
+    // still readable, so the next turn reads on after the loop's other work.
+    while (got < READ_BUDGET) {
         // Keep the buffer from growing without bound: drop what was read.
         if (in_.position() > 0 && in_.position() * 2 >= in_.length()) in_.compact();
+        const size_t want = std::min(kReadChunk, READ_BUDGET - got);
         size_t old = in_.length();
-        in_.bytes().resize(old + kReadChunk);
-        ssize_t n = ::recv(fd_, in_.data() + old, kReadChunk, 0);
+        in_.bytes().resize(old + want);
+        ssize_t n = ::recv(fd_, in_.data() + old, want, 0);
         if (n > 0) {
             in_.bytes().resize(old + static_cast<size_t>(n));
             got += static_cast<size_t>(n);
-            if (static_cast<size_t>(n) < kReadChunk) break;
+            if (static_cast<size_t>(n) < want) break;
             continue;
         }
         in_.bytes().resize(old);
@@ -198,6 +202,7 @@ void Socket::fail(const std::string& text) {
 
 void Socket::teardown() {
     timeoutTask_.cancel();
+    waitingWritable_ = false;
     if (watch_) {
         if (auto* loop = EventLoop::currentOrNull()) loop->unwatchFd(watch_);
         watch_ = 0;
@@ -210,10 +215,36 @@ void Socket::teardown() {
 }
 
 void Socket::close() {
-    if (state_ == State::Connected && out_.length() > outSent_)
-        onWritable();  // best effort for the last bytes
+    // Best effort for the last bytes. Closing reports nothing and needs no
+    // loop: it also runs when the loop has already gone.
+    while (state_ == State::Connected && outSent_ < out_.length()) {
+        ssize_t n = ::send(fd_, out_.data() + outSent_, out_.length() - outSent_, MSG_NOSIGNAL);
+        if (n > 0) {
+            outSent_ += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        break;
+    }
     ++attempt_;
     teardown();
+    out_.clear();
+    outSent_ = 0;
+}
+
+void Socket::overflow() {
+    const uint64_t attempt = ++attempt_;
+    teardown();
+    out_.clear();
+    outSent_ = 0;
+    // Reported on a later turn: the write that passed the limit is still on the stack.
+    auto alive = alive_;
+    if (auto* loop = EventLoop::currentOrNull())
+        loop->post([this, alive, attempt] {
+            if (!*alive || attempt != attempt_) return;
+            ErrorEvent e(ErrorEvent::IO_ERROR, "Error #2031: Socket Error. The peer does not read.", 2031);
+            dispatchEvent(e);
+        });
 }
 
 void Socket::readBytes(ByteArray& dest, size_t offset, size_t n) {
@@ -278,10 +309,17 @@ void Socket::writeBytes(const uint8_t* p, size_t n) {
 
 void Socket::flush() {
     checkWritable();
+    if (waitingWritable_) {
+        // The kernel took nothing the last time: the watcher sends when it can.
+        // Meanwhile only the bound is checked, not one system call per write.
+        if (outputLimit_ > 0 && out_.length() - outSent_ > outputLimit_) overflow();
+        return;
+    }
     onWritable();
 }
 
 void Socket::onWritable() {
+    waitingWritable_ = false;
     while (outSent_ < out_.length()) {
         ssize_t n = ::send(fd_, out_.data() + outSent_, out_.length() - outSent_, MSG_NOSIGNAL);
         if (n > 0) {
@@ -289,13 +327,26 @@ void Socket::onWritable() {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            waitingWritable_ = true;
+            break;
+        }
         fail(std::string("Error #2031: Socket Error. ") + std::strerror(errno));
         return;
     }
     if (outSent_ >= out_.length()) {
         out_.clear();
         outSent_ = 0;
+    } else if (outSent_ * 2 >= out_.length()) {
+        // A peer that reads slowly but never catches up: drop what it took.
+        auto& b = out_.bytes();
+        b.erase(b.begin(), b.begin() + static_cast<long>(outSent_));
+        outSent_ = 0;
+        out_.setPosition(out_.length());
+    }
+    if (outputLimit_ > 0 && out_.length() - outSent_ > outputLimit_) {
+        overflow();
+        return;
     }
     updateWatch();
 }
@@ -304,7 +355,7 @@ void Socket::updateWatch() {
     if (!watch_ || state_ != State::Connected) return;
     int ev = FdRead;
     if (outSent_ < out_.length()) ev |= FdWrite;
-    EventLoop::current().updateFd(watch_, ev);
+    if (auto* loop = EventLoop::currentOrNull()) loop->updateFd(watch_, ev);
 }
 
 }  // namespace pf

@@ -21,8 +21,16 @@ class SocketIOError : public std::runtime_error {
 /// events: "connect", "socketData" (ProgressEvent), "close" (the peer closed),
 /// "ioError" and "securityError" (ErrorEvent). Reads come from what has
 /// arrived; writes are buffered until flush().
+///
+/// One turn of the loop reads at most READ_BUDGET bytes, so a peer that sends
+/// without pause never keeps the loop from its timers, frames and other
+/// descriptors. Unsent output may be bounded (setOutputLimit): a peer that
+/// stops reading then costs the connection, not the memory.
 class Socket : public EventDispatcher {
   public:
+    /// The most one turn of the loop reads from the descriptor.
+    static constexpr size_t READ_BUDGET = 64 * 1024;
+
     Socket();
     ~Socket() override;
 
@@ -36,6 +44,12 @@ class Socket : public EventDispatcher {
     /// Milliseconds a connect may take before it fails with "ioError".
     void setTimeout(int ms) { timeoutMs_ = ms; }
     int timeout() const { return timeoutMs_; }
+    /// The most output that may wait for the peer (0: no limit). Past it the
+    /// socket closes at once and reports "ioError" on a later turn.
+    void setOutputLimit(size_t bytes) { outputLimit_ = bytes; }
+    size_t outputLimit() const { return outputLimit_; }
+    /// Bytes written and not yet taken by the kernel.
+    size_t bytesPending() const { return out_.length() - outSent_; }
 
     size_t bytesAvailable() const { return in_.bytesAvailable(); }
     int8_t readByte() { return in_.readByte(); }
@@ -77,6 +91,8 @@ class Socket : public EventDispatcher {
     void onWritable();
     void readAvailable();
     void fail(const std::string& text);
+    /// The output passed its limit: closed now, reported on a later turn.
+    void overflow();
     void peerClosed();
     void teardown();
     void checkWritable() const;
@@ -93,6 +109,8 @@ class Socket : public EventDispatcher {
     ByteArray in_;
     ByteArray out_;
     size_t outSent_ = 0;
+    size_t outputLimit_ = 0;
+    bool waitingWritable_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

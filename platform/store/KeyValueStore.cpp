@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cstdlib>
@@ -159,9 +162,20 @@ void KeyValueStore::setAside(const std::string& why) {
           (setAside_.empty() ? std::string("nothing (removed)") : setAside_) + ", starting a fresh store");
 }
 
+bool KeyValueStore::deniedByRights() const {
+    const std::string folder = fs::path(path_).parent_path().string();
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0 && errno == EACCES) return true;
+    return ::access(path_.c_str(), F_OK) == 0 && ::access(path_.c_str(), R_OK | W_OK) != 0 && errno == EACCES;
+}
+
 void KeyValueStore::open() {
     std::string error;
     if (tryLoad(error)) return;
+    if (deniedByRights()) {
+        trace("Store file " + path_ + " cannot be opened: permission denied (" + error +
+              "); it is left as it is, and this run keeps its store in memory");
+        throw StorePermissionError("store: no permission for " + path_);
+    }
     setAside(error);
     if (!tryLoad(error)) throw StoreError("store: cannot create " + path_ + ": " + error);
 }

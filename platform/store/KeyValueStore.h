@@ -18,10 +18,19 @@ class StoreError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The store file (or its folder) is there but this user may not read or
+/// write it: not a damaged file, so it is left as it is.
+class StorePermissionError : public StoreError {
+  public:
+    using StoreError::StoreError;
+};
+
 /// One store file of named byte values on SQLite. The whole set of entries is
 /// written in one transaction, so a crash leaves the old or the new contents,
 /// never a mix. A file that cannot be read is set aside (renamed with a
-/// ".damaged" suffix, with a console line) and a fresh store starts.
+/// ".damaged" suffix, with a console line) and a fresh store starts; one that
+/// only may not be read or written by this user is left where it is, said so
+/// on the console, and opening fails with StorePermissionError.
 class KeyValueStore {
   public:
     /// Opens (creating when missing) the store of that name in the folder
@@ -57,6 +66,8 @@ class KeyValueStore {
     void open();
     bool tryLoad(std::string& error);
     void setAside(const std::string& why);
+    /// Whether this user lacks the rights to the file or its folder.
+    bool deniedByRights() const;
     void exec(const char* sql);
 
     std::string path_;

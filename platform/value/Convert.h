@@ -68,9 +68,15 @@ struct ValueTraits<float> {
 };
 template <>
 struct ValueTraits<std::string> {
+    /// About the most text a list given for a text becomes.
+    static constexpr size_t MAX_TEXT_OF_LIST = 64 * 1024;
     static Value toValue(const std::string& s) { return Value(s); }
-    /// null and undefined become the empty text (not "null").
-    static std::string fromValue(const Value& v) { return v.isNullish() ? std::string() : v.toText(); }
+    /// null and undefined become the empty text (not "null"); a list becomes its
+    /// text, cut at MAX_TEXT_OF_LIST: a list of a hundred thousand elements in
+    /// place of a message is never turned into a text of its own size.
+    static std::string fromValue(const Value& v) {
+        return v.isNullish() ? std::string() : v.toText(MAX_TEXT_OF_LIST);
+    }
 };
 template <>
 struct ValueTraits<ListPtr> {

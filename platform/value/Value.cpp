@@ -320,6 +320,35 @@ uint32_t Value::toUInt() const {
     return static_cast<uint32_t>(toInt());
 }
 
+namespace {
+
+/// Appends the list's text; false once the bound is reached (the ellipsis then ends the text).
+bool appendListText(std::string& out, const List& l, size_t maxBytes, int depth) {
+    for (size_t i = 0; i < l.size(); ++i) {
+        if (out.size() >= maxBytes || depth > 64) {
+            out += "\u2026";
+            return false;
+        }
+        if (i) out += ',';
+        if (l[i].isNullish()) continue;
+        if (l[i].isList()) {
+            if (!appendListText(out, *l[i].list(), maxBytes, depth + 1)) return false;
+        } else {
+            out += l[i].toText();
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Value::toText(size_t maxBytes) const {
+    if (!isList()) return toText();
+    std::string out;
+    appendListText(out, *list(), maxBytes, 0);
+    return out;
+}
+
 std::string Value::toText() const {
     switch (kind()) {
         case Kind::Undefined:

@@ -147,6 +147,9 @@ class Value {
     uint32_t toUInt() const;
     /// String(v): "undefined", "null", "true", "3", "1.5", the text itself, "[1,2]" for lists...
     std::string toText() const;
+    /// As toText, but the text a list makes stops at about maxBytes, an ellipsis
+    /// ending it: the text of a list is as long as the list, which may come from outside.
+    std::string toText(size_t maxBytes) const;
 
     /// Loose equality (==): null equals undefined, numbers equal texts that read
     /// as them, booleans compare as numbers, references by identity.

@@ -1,31 +1,41 @@
 #include "connection/CallText.h"
 
-#include <map>
-#include <set>
+#include <string_view>
 
 #include "platform/value/ByteArray.h"
 
 namespace zt {
 
 namespace {
-// Password and token arguments (by position) of the calls that carry them.
-const std::map<std::string, std::set<size_t>>& secretsBySentMethod() {
-    static const std::map<std::string, std::set<size_t>> m = {
-        {"MobileLoginHandler.login", {1}},
-        {"MobileLoginHandler.forceLogin", {1}},
-        {"MobileLoginHandler.changePass", {0, 1}},
-        {"MobileLoginHandler.updateUserData", {2}},
-        {"MobileLoginHandler.changeNick", {2}},
-        {"MobileLoginHandler.facebookConnect", {1}},
-        {"MobileLoginHandler.associateFacebookAccount", {1}},
-        {"MobileLoginHandler.registerGoogleGamesGuestUser", {5}},
-    };
-    return m;
-}
+// Password and token arguments (by position, as bits) of the calls that carry
+// them. Plain arrays with nothing to destroy: the tables are read by lines
+// written while the process ends, too.
+struct Secrets {
+    std::string_view method;
+    unsigned positions;
+};
+constexpr Secrets kSecretsBySentMethod[] = {
+    {"MobileLoginHandler.login", 1u << 1},
+    {"MobileLoginHandler.forceLogin", 1u << 1},
+    {"MobileLoginHandler.changePass", (1u << 0) | (1u << 1)},
+    {"MobileLoginHandler.updateUserData", 1u << 2},
+    {"MobileLoginHandler.changeNick", 1u << 2},
+    {"MobileLoginHandler.facebookConnect", 1u << 1},
+    {"MobileLoginHandler.associateFacebookAccount", 1u << 1},
+    {"MobileLoginHandler.registerGoogleGamesGuestUser", 1u << 5},
+};
 // Calls from the server carrying a password, by method name whatever the class.
-const std::map<std::string, std::set<size_t>>& secretsByReceivedMethod() {
-    static const std::map<std::string, std::set<size_t>> m = {{"onUserRegistered", {1}}};
-    return m;
+constexpr Secrets kSecretsByReceivedMethod[] = {{"onUserRegistered", 1u << 1}};
+
+template <size_t N>
+const Secrets* findSecrets(const Secrets (&table)[N], std::string_view method) {
+    for (const auto& s : table)
+        if (s.method == method) return &s;
+    return nullptr;
+}
+
+bool holds(const Secrets& s, size_t i) {
+    return i < 32 && (s.positions & (1u << i)) != 0;
 }
 }  // namespace
 
@@ -72,12 +82,12 @@ std::string CallText::argsToString(const pf::Value& arguments) {
 }
 
 bool CallText::isSecret(const std::string& method, size_t i) {
-    auto it = secretsBySentMethod().find(method);
-    if (it != secretsBySentMethod().end()) return it->second.count(i) != 0;
+    if (const Secrets* sent = findSecrets(kSecretsBySentMethod, method)) return holds(*sent, i);
     auto dot = method.rfind('.');
-    std::string bare = dot == std::string::npos ? method : method.substr(dot + 1);
-    auto r = secretsByReceivedMethod().find(bare);
-    return r != secretsByReceivedMethod().end() && r->second.count(i) != 0;
+    std::string_view bare = method;
+    if (dot != std::string::npos) bare.remove_prefix(dot + 1);
+    const Secrets* received = findSecrets(kSecretsByReceivedMethod, bare);
+    return received && holds(*received, i);
 }
 
 std::string CallText::maskedArgs(const std::string& method, const pf::List& arguments) {

@@ -53,6 +53,7 @@ DIVUSharedController::DIVUSharedController()
     silenceWatch_->addEventListener(
         pf::TimerEvent::TIMER, [this](pf::Event&) { checkNetwork(); }, owner_);
     silenceWatch_->start();
+    socket_.setOutputLimit(MAX_PENDING_OUTPUT);
     socket_.addEventListener(
         pf::Event::CONNECT, [this](pf::Event&) { onConnect(); }, owner_);
     socket_.addEventListener(
@@ -140,6 +141,10 @@ void DIVUSharedController::connect(const std::string& host, int port) {
 
 void DIVUSharedController::onConnect() {
     reader_.reset();
+    renamesFullTold_ = false;
+    // An error raised while the attempt was under way (a call that found no
+    // connection yet) was not this connection's: its own failure is still told.
+    errorSent = false;
     connectionOpened = true;
     openingConnection = false;
     reconnectionAllowed = true;
@@ -234,7 +239,11 @@ void DIVUSharedController::onCheckNetworkVersionResult(const pf::Value& result) 
 }
 
 void DIVUSharedController::checkNetworkVersionTimeout() {
-    if (connectionOpened && !connectedAndVersionChecked) raiseConnectionError();
+    if (!connectionOpened || connectedAndVersionChecked) return;
+    // A server that took the connection and never answers still holds the
+    // socket: let it go, so that the next attempt can connect afresh.
+    closeConnection();
+    raiseConnectionError();
 }
 
 void DIVUSharedController::flushRetryQueue() {

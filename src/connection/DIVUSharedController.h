@@ -11,6 +11,7 @@
 #include "connection/DIVUShared.h"
 #include "connection/FrameReader.h"
 #include "connection/LogPanel.h"
+#include "connection/LogRate.h"
 #include "connection/MethodInvokation.h"
 #include "connection/MethodReturn.h"
 #include "platform/loop/EventDispatcher.h"
@@ -47,6 +48,18 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     static constexpr int32_t MAX_BODY_LENGTH = 32 * 1024 * 1024;
     static constexpr size_t MAX_PENDING_LOG_LINES = 21;
     static constexpr size_t MAX_SERVER_LOG_CHARS = 1000;
+    /// Output waiting for a server that does not read; past it the connection is lost.
+    static constexpr size_t MAX_PENDING_OUTPUT = 8 * 1024 * 1024;
+    /// Log lines that leave the app (to the server and the analytics log) per
+    /// window; the rest are counted and summarised, so that a flood of calls
+    /// the app cannot take is never echoed back as a flood of lines.
+    static constexpr int LOG_LINES_PER_WINDOW = 50;
+    static constexpr int LOG_WINDOW_MS = 10000;
+    /// The renamings a server may install: class renames, classes with a method
+    /// map, and renamed methods in one map.
+    static constexpr size_t MAX_CLASS_RENAMES = 1024;
+    static constexpr size_t MAX_METHOD_MAPS = 256;
+    static constexpr size_t MAX_METHOD_RENAMES = 4096;
 
     static constexpr const char* COMPLETE_EVENT = "complete";
     static constexpr const char* ERROR_EVENT = "ioError";
@@ -150,6 +163,8 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     bool checkingConnection() const { return checkingConnection_; }
     int64_t lastMsgTime() const { return lastMsgTime_; }
     const std::string& hostName() const { return hostName_; }
+    /// Output written and not yet taken by the kernel.
+    size_t outputPending() const { return socket_.bytesPending(); }
     int portNumber() const { return portNumber_; }
 
   private:
@@ -165,6 +180,10 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
 
     // reading
     void readMessages();
+    /// Reads frames until none is whole or the turn's time is up.
+    void readSlice();
+    /// Sends the heart beats the turn's reading answered.
+    void answerHeartBeats();
     void scheduleRead();
     bool readNextMessage();
     void invokeLocalMethod(const std::string& fullName, const pf::ListPtr& args, int32_t instanceId);
@@ -197,6 +216,15 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     static void sendPendingMessages();
     int64_t now() const;
 
+    // log rate
+    /// Whether a line may leave the app now; a summary of held-back lines goes first when due.
+    bool admitLogLine();
+    /// The server (or the waiting lines) and the analytics log get the line.
+    static void forwardLine(int level, const std::string& line);
+    void sendLogSummary();
+    /// One console line per connection when the server's renamings reach their bound.
+    void renamesFull(const std::string& what);
+
     pf::Owner owner_;
     pf::Socket socket_;
     FrameReader reader_;
@@ -221,6 +249,10 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     std::unique_ptr<pf::Timer> silenceWatch_;
     pf::TaskHandle versionLimit_;
     bool readScheduled_ = false;
+    bool heartBeatsOwed_ = false;
+    LogRate logRate_{LOG_LINES_PER_WINDOW, LOG_WINDOW_MS};
+    pf::TaskHandle logSummary_;
+    bool renamesFullTold_ = false;
     Logger& logger_;
 };
 

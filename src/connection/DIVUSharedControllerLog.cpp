@@ -5,6 +5,7 @@
 
 #include "connection/CallText.h"
 #include "connection/DIVUSharedControllerInternal.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Trace.h"
 #include "utils/Logger.h"
 
@@ -37,6 +38,12 @@ void DIVUSharedController::log(const std::string& text, int level, bool print) {
     bool cut = false;
     std::string line = cutUnits(text, MAX_SERVER_LOG_CHARS, cut);
     if (cut) line += "...(truncated)";
+    auto* c = detail::controllerStatics().instance.get();
+    if (c && !c->admitLogLine()) return;
+    forwardLine(level, line);
+}
+
+void DIVUSharedController::forwardLine(int level, const std::string& line) {
     auto& s = detail::controllerStatics();
     auto* c = s.instance.get();
     if (c && c->connectedAndVersionChecked && c->socket_.connected()) {
@@ -46,6 +53,30 @@ void DIVUSharedController::log(const std::string& text, int level, bool print) {
         s.pending.push_back(line);
     }
     if (s.services.analyticsLog) s.services.analyticsLog(line);
+}
+
+bool DIVUSharedController::admitLogLine() {
+    auto* loop = pf::EventLoop::currentOrNull();
+    if (!loop) return true;
+    const int64_t t = loop->now();
+    sendLogSummary();
+    if (logRate_.admit(t)) return true;
+    if (!logSummary_.pending())
+        logSummary_ = loop->schedule(
+            logRate_.windowEnd() - t, [this] { sendLogSummary(); }, owner_);
+    return false;
+}
+
+void DIVUSharedController::sendLogSummary() {
+    auto* loop = pf::EventLoop::currentOrNull();
+    const int64_t held = loop ? logRate_.takeHeldBack(loop->now()) : 0;
+    if (held == 0) return;
+    const std::string line = std::to_string(held) + " log lines not forwarded: more than " +
+                             std::to_string(LOG_LINES_PER_WINDOW) + " in " +
+                             std::to_string(LOG_WINDOW_MS / 1000) + " s";
+    addLog(line);
+    pf::trace(line);
+    forwardLine(WARN, line);
 }
 
 void DIVUSharedController::sendPendingMessages() {

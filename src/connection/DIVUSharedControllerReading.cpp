@@ -31,6 +31,22 @@ void DIVUSharedController::onSocketData() {
 
 void DIVUSharedController::readMessages() {
     if (!connectionOpened) return;
+    readSlice();
+    answerHeartBeats();
+}
+
+void DIVUSharedController::answerHeartBeats() {
+    if (!heartBeatsOwed_) return;
+    heartBeatsOwed_ = false;
+    if (!socket_.connected()) return;
+    try {
+        socket_.flush();
+    } catch (const std::exception& e) {
+        log(std::string("heart beat error ") + e.what(), DEBUG);
+    }
+}
+
+void DIVUSharedController::readSlice() {
     const int64_t start = now();
     try {
         while (readNextMessage()) {
@@ -71,7 +87,12 @@ bool DIVUSharedController::readNextMessage() {
             return false;
         case FrameReader::Step::HeartBeat:
             markAlive();
-            sendHeartBeat();
+            // Answered in this same turn, in one write with the turn's other answers;
+            // not at all once the socket has gone (its output was past its bound).
+            if (socket_.connected()) {
+                socket_.writeByte(HEART_BEAT);
+                heartBeatsOwed_ = true;
+            }
             return true;
         case FrameReader::Step::Skipped:
         case FrameReader::Step::Length:
@@ -157,17 +178,37 @@ void DIVUSharedController::hasClientMethodsMap(const std::string& className, int
 
 void DIVUSharedController::setClientMethodsMap(const std::string& className, const std::string& version,
                                                const pf::MapPtr& map) {
+    if (!clientMethodsMap.count(className) && clientMethodsMap.size() >= MAX_METHOD_MAPS) {
+        renamesFull("method maps");
+        return;
+    }
     auto& target = clientMethodsMap[className];
     target.clear();
     if (map)
-        for (const auto& [k, v] : map->entries())
-            if (!v.isNullish()) target[k] = v.toText();
+        for (const auto& [k, v] : map->entries()) {
+            if (v.isNullish()) continue;
+            if (target.size() >= MAX_METHOD_RENAMES && !target.count(k)) {
+                renamesFull("method renames of " + className);
+                break;
+            }
+            target[k] = v.toText();
+        }
     propagateMethod("MobileLoginHandler.notifyClientHasMethodsMap", {className});
     clientMethodsMapVersion.put(className, version);
 }
 
 void DIVUSharedController::addClientClassesMap(const std::string& serverKey, const std::string& className) {
+    if (!clientClassesMap.contains(serverKey) && clientClassesMap.entries().size() >= MAX_CLASS_RENAMES) {
+        renamesFull("class renames");
+        return;
+    }
     clientClassesMap.put(serverKey, className);
+}
+
+void DIVUSharedController::renamesFull(const std::string& what) {
+    if (renamesFullTold_) return;
+    renamesFullTold_ = true;
+    logger_.warn("The server's " + what + " reached their bound; further ones are ignored");
 }
 
 // ---------------------------------------------------------------- endpoints

@@ -59,6 +59,12 @@ Register::Register(const std::string& name) : name_(name) {
             }
         }
         if (moved) save();
+    } catch (const pf::StorePermissionError& e) {
+        // The user's file, only not ours to open: kept out of reach for the whole run.
+        logger().error("Store {} cannot be opened for lack of permission; this run keeps it in memory: {}",
+                       name_, e.what());
+        file_.reset();
+        inMemoryOnly_ = true;
     } catch (const std::exception& e) {
         // No file: the app goes on with an in-memory store.
         logger().error("Store {} cannot be opened: {}", name_, e.what());
@@ -182,6 +188,10 @@ void Register::saveSecrets() {
 }
 
 void Register::save() {
+    if (inMemoryOnly_) {
+        saveSecrets();
+        return;
+    }
     try {
         if (!file_) file_ = std::make_unique<pf::KeyValueStore>(name_);
         std::unordered_map<std::string, std::string> encoded;

@@ -1,5 +1,3 @@
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AppProcess.h"
 #include "support/FakeGameServer.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
@@ -22,44 +21,10 @@ struct Run {
 /// fake server meanwhile, and collects what it printed.
 Run runApp(zt::test::ManualLoop& ml, const std::vector<std::string>& args, const std::string& storeDir,
            int realMs = 60000) {
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0) return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFd[1], STDOUT_FILENO);
-        close(pipeFd[0]);
-        setenv("ZT_STORE_DIR", storeDir.c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(ZTGAMES_BINARY)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(ZTGAMES_BINARY, argv.data());
-        _exit(127);
-    }
-    close(pipeFd[1]);
-    fcntl(pipeFd[0], F_SETFL, O_NONBLOCK);
+    zt::test::AppProcess app(ml, args, {{"ZT_STORE_DIR", storeDir}});
     Run r;
-    char buf[4096];
-    auto drain = [&] {
-        ssize_t n;
-        while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) r.output.append(buf, static_cast<size_t>(n));
-    };
-    ml.pumpUntil(
-        [&] {
-            drain();
-            int st;
-            if (waitpid(pid, &st, WNOHANG) == pid) {
-                r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
-                return true;
-            }
-            return false;
-        },
-        realMs);
-    if (r.status == -1) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    drain();
-    close(pipeFd[0]);
+    r.status = app.waitExit(realMs);
+    r.output = app.output();
     return r;
 }
 

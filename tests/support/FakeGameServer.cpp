@@ -6,7 +6,10 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <stdexcept>
 
@@ -53,10 +56,105 @@ void FakeGameServer::onAccept() {
     ++accepted_;
     in_.clear();
     clientWatch_ = pf::EventLoop::current().watchFd(
-        fd, pf::FdRead, [this](int) { onClientData(); }, owner_);
+        fd, pf::FdRead, [this](int events) { onClientEvent(events); }, owner_);
+    updateClientWatch();
+}
+
+void FakeGameServer::onClientEvent(int events) {
+    if (events & pf::FdWrite) writeFlood();
+    if (client_ >= 0 && reading_ && (events & (pf::FdRead | pf::FdHangup | pf::FdError))) onClientData();
+}
+
+void FakeGameServer::updateClientWatch() {
+    if (client_ < 0) return;
+    int events = (reading_ ? pf::FdRead : 0) | (floodUnit_.empty() ? 0 : pf::FdWrite);
+    pf::EventLoop::current().updateFd(clientWatch_, events);
+}
+
+void FakeGameServer::setReading(bool on) {
+    reading_ = on;
+    updateClientWatch();
+}
+
+void FakeGameServer::flood(std::vector<uint8_t> unit) {
+    floodUnit_ = std::move(unit);
+    floodOut_.clear();
+    floodOutSent_ = 0;
+    updateClientWatch();
+}
+
+void FakeGameServer::floodFromProcess(std::vector<uint8_t> unit) {
+    if (client_ < 0 || flooder_ > 0 || unit.empty()) return;
+    std::vector<uint8_t> block;
+    while (block.size() < 256 * 1024) block.insert(block.end(), unit.begin(), unit.end());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only the client's connection stays open here, blocking, so that it is written without pause.
+        for (int fd = 3; fd < 1024; ++fd)
+            if (fd != client_) ::close(fd);
+        ::fcntl(client_, F_SETFL, ::fcntl(client_, F_GETFL) & ~O_NONBLOCK);
+        while (::send(client_, block.data(), block.size(), MSG_NOSIGNAL) > 0) {
+        }
+        ::_exit(0);
+    }
+    flooder_ = pid;
+}
+
+void FakeGameServer::endFlooder() {
+    if (flooder_ > 0) {
+        ::kill(flooder_, SIGKILL);
+        ::waitpid(flooder_, nullptr, 0);
+        flooder_ = -1;
+    }
+}
+
+void FakeGameServer::stopFlood() {
+    endFlooder();
+    floodUnit_.clear();
+    floodOut_.clear();
+    floodOutSent_ = 0;
+    updateClientWatch();
+}
+
+void FakeGameServer::writeFlood() {
+    if (client_ < 0 || floodUnit_.empty()) return;
+    for (;;) {
+        if (floodOutSent_ >= floodOut_.size()) {
+            // Whole units only, in blocks big enough to keep the kernel's buffers full.
+            floodOut_.clear();
+            floodOutSent_ = 0;
+            while (floodOut_.size() < 256 * 1024)
+                floodOut_.insert(floodOut_.end(), floodUnit_.begin(), floodUnit_.end());
+        }
+        ssize_t n =
+            ::send(client_, floodOut_.data() + floodOutSent_, floodOut_.size() - floodOutSent_, MSG_NOSIGNAL);
+        if (n > 0) {
+            floodOutSent_ += static_cast<size_t>(n);
+            floodSent_ += static_cast<uint64_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        closeClient();
+        return;
+    }
+}
+
+pf::Value FakeGameServer::hugeText(size_t bytes, char fill) {
+    return pf::Value(std::string(bytes, fill));
+}
+
+pf::Value FakeGameServer::hugeList(size_t elements) {
+    auto list = std::make_shared<pf::List>();
+    list->reserve(elements);
+    for (size_t i = 0; i < elements; ++i) list->push_back(pf::Value(static_cast<int>(i)));
+    return pf::Value(list);
 }
 
 void FakeGameServer::closeClient() {
+    endFlooder();
+    floodOut_.clear();
+    floodOutSent_ = 0;
     if (client_ < 0) return;
     pf::EventLoop::current().unwatchFd(clientWatch_);
     ::close(client_);
@@ -142,9 +240,12 @@ void FakeGameServer::parse() {
 }
 
 void FakeGameServer::handle(const ReceivedCall& c) {
+    if (!answering_) return;
     if (c.method == "MobileLoginHandler.checkNetworkVersion" && !handlers_.count(c.method)) {
         if (versionAnswer_ == VersionAnswer::Silent) return;
         sendResult(c.method, versionAnswer_ == VersionAnswer::Accept, c.callbackId);
+        // On a later turn: this runs inside the parse of the client's bytes.
+        if (dropAfterVersionCheck_) pf::EventLoop::current().post([this] { dropClient(); }, owner_);
         return;
     }
     auto h = handlers_.find(c.method);

@@ -39,6 +39,28 @@ class FakeGameServer {
     /// Whether a heart beat from the app is answered with one (default: no,
     /// since the app answers the server's own heart beats and they would ping-pong).
     void setAnswerHeartBeats(bool on) { answerHeartBeats_ = on; }
+    /// Whether the server answers anything at all (default: yes). A server that
+    /// does not answers neither the version check nor any handler's call.
+    void setAnswering(bool on) { answering_ = on; }
+    /// Whether the client is dropped right after its version check is answered.
+    void setDropAfterVersionCheck(bool on) { dropAfterVersionCheck_ = on; }
+    /// Whether the server reads what the client sends (default: yes). A server
+    /// that stops reading lets the client's output pile up in the kernel and
+    /// then in the client.
+    void setReading(bool on);
+    /// Sends the bytes again and again, as fast as the client's socket takes
+    /// them, until stopFlood() or the client goes.
+    void flood(std::vector<uint8_t> unit);
+    void stopFlood();
+    uint64_t floodBytesSent() const { return floodSent_; }
+    /// The same flood from a process of its own that writes without pause: the
+    /// client then gets bytes as fast as it can take them, not at the pace of
+    /// this loop. It ends with stopFlood(), a dropped client or the server.
+    void floodFromProcess(std::vector<uint8_t> unit);
+    bool floodingFromProcess() const { return flooder_ > 0; }
+    /// Values of absurd size for calls to the client.
+    static pf::Value hugeText(size_t bytes, char fill = 'W');
+    static pf::Value hugeList(size_t elements);
     /// A handler for calls of one method; a returned value answers the call
     /// (setMethodReturn with its callback id) when it had a callback.
     void onCall(const std::string& method,
@@ -80,6 +102,10 @@ class FakeGameServer {
   private:
     void onAccept();
     void onClientData();
+    void onClientEvent(int events);
+    void updateClientWatch();
+    void writeFlood();
+    void endFlooder();
     void parse();
     void handle(const ReceivedCall& c);
     void writeOut(const std::vector<uint8_t>& bytes);
@@ -100,6 +126,14 @@ class FakeGameServer {
     int heartBeats_ = 0;
     int closeBytes_ = 0;
     int accepted_ = 0;
+    bool answering_ = true;
+    bool dropAfterVersionCheck_ = false;
+    bool reading_ = true;
+    std::vector<uint8_t> floodUnit_;
+    std::vector<uint8_t> floodOut_;
+    size_t floodOutSent_ = 0;
+    uint64_t floodSent_ = 0;
+    int flooder_ = -1;  // the flooding process
     pf::Owner owner_;
 };
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "platform/value/ByteArray.h"
 #include "platform/value/List.h"
 #include "platform/value/Map.h"
+#include "support/OtherUser.h"
 #include "support/TempDir.h"
 #include "utils/CoreServices.h"
 
@@ -179,6 +182,37 @@ TEST_F(RegisterTest, DamagedStoreStartsFresh) {
     r.save();
     Register::resetInstance();
     EXPECT_TRUE(Register::getInstance().getBoolean("ok"));
+}
+
+TEST_F(RegisterTest, AStoreThisUserMayNotOpenIsLeftAloneAndTheRunKeepsItsStoreInMemory) {
+    {
+        Register r;
+        r.setValue("coins", 1200);
+        r.save();
+    }
+    const std::string path = folder.path() + "/dedevavi.ztreg";
+    const auto before = std::filesystem::file_size(path);
+    ::chmod(folder.path().c_str(), 0777);
+    ::chmod(path.c_str(), 0);
+    const int status = zt::test::runAsOtherUser([&] {
+        std::vector<std::string> errors;
+        zt::CoreServices::hooks().log = [&](const std::string& t, int) { errors.push_back(t); };
+        Register r;
+        if (!r.inMemoryOnly() || r.hasKey("coins")) return false;
+        r.setValue("played", 3);
+        r.save();
+        r.save();
+        // In memory for the run; the file is not touched, and saving says nothing more.
+        return r.getNumber("played") == 3 && errors.empty();
+    });
+    EXPECT_EQ(status, 0);
+    ::chmod(path.c_str(), 0600);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+    EXPECT_EQ(std::filesystem::file_size(path), before);
+    Register again;
+    EXPECT_EQ(again.getNumber("coins"), 1200);
+    EXPECT_FALSE(again.hasKey("played"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "graphics/account/LoginScreenInternal.h"
 #include "graphics/account/ProfileOKScreen.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
 #include "platform/display/ClipLibrary.h"
@@ -256,7 +257,7 @@ void LoginScreen::showErrorOverlay(const std::string& code, const std::string& m
         ov.gotoAndStop(label);
     } else {
         ov.gotoAndStop(land ? 8 : 1);
-        if (auto texto = ov.getChild<pf::TextField>("texto")) texto->setText(message);
+        if (auto texto = ov.getChild<pf::TextField>("texto")) texto->setText(Dialog::shownText(message));
     }
     for (const char* n : {"label", "labelYes", "labelNo"})
         if (auto l = std::dynamic_pointer_cast<pf::InteractiveObject>(ov.getChildByName(n)))

@@ -1,5 +1,7 @@
 #include "graphics/screen/Dialog.h"
 
+#include "platform/display/Utf8.h"
+
 #include "graphics/util/DialogArt.h"
 
 namespace zt {
@@ -68,8 +70,12 @@ void Dialog::enterLabel(int frame, const std::string& label) {
         if (auto t = element<pf::InteractiveObject>(name)) t->setMouseEnabled(false);
 }
 
+std::string Dialog::shownText(const std::string& text) {
+    return pf::Utf8::ellipsize(text, MAX_SHOWN_UNITS);
+}
+
 void Dialog::setText(const std::string& name, const std::string& text) const {
-    if (auto t = textField(name)) t->setText(text);
+    if (auto t = textField(name)) t->setText(shownText(text));
 }
 
 }  // namespace zt

@@ -37,8 +37,14 @@ class Dialog : public SymbolClip {
     std::shared_ptr<pf::TextField> textField(const std::string& name) const {
         return element<pf::TextField>(name);
     }
-    /// Sets a text element's text when the frame has it.
+    /// Sets a text element's text when the frame has it (cut as shownText does).
     void setText(const std::string& name, const std::string& text) const;
+
+    /// The most of a message that a dialog, a banner or a toast shows; a
+    /// message from the server can be of any length.
+    static constexpr size_t MAX_SHOWN_UNITS = 1000;
+    /// The text as shown: cut with an ellipsis past MAX_SHOWN_UNITS, before any layout.
+    static std::string shownText(const std::string& text);
 
     double coins = 0;
     std::function<void()> func;

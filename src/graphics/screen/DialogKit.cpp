@@ -87,7 +87,7 @@ std::shared_ptr<Dialog> DialogKit::showOverlay(const std::string& msg, bool forc
     if (auto* host = dialogHost()) host->addChild(dialog);
     dialog->setVisible(true);
     if (auto text = dialog->textField("msg")) {
-        text->setText(msg);
+        text->setText(Dialog::shownText(msg));
         text->setMouseEnabled(false);
         double shift = (130 - text->textHeight()) / 2;
         if (shift < 0) {
@@ -161,7 +161,7 @@ std::shared_ptr<Dialog> DialogKit::showChoiceOverlay(const std::string& alertMsg
     dialog->gotoAndStop(label);
     if (auto title = dialog->element("title")) title->setVisible(false);
     if (auto desc = dialog->textField("desc")) {
-        desc->setText(alertMsg);
+        desc->setText(Dialog::shownText(alertMsg));
         desc->setMouseEnabled(false);
         liftTallText(*dialog, "desc", DesignSpace::isLandscape() ? 53 : 68);
     }
@@ -225,7 +225,7 @@ std::shared_ptr<Dialog> DialogKit::showOptionDialog(Screen& screen, const std::s
         }
     }
     if (auto d = dialog->textField("desc")) {
-        d->setText(msg);
+        d->setText(Dialog::shownText(msg));
         d->setMouseEnabled(false);
     }
     dialog->setText("labelYes", opt1Text.empty() ? ResourceBundle::get("yes") : opt1Text);

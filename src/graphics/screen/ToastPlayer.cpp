@@ -1,6 +1,7 @@
 #include "graphics/screen/ToastPlayer.h"
 
 #include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Ease.h"
@@ -99,10 +100,10 @@ void ToastPlayer::show(const std::string& msg, double alpha) {
         msgTimer_->start();
     }
     if (auto f = field()) {
-        f->setText(msg);
+        f->setText(Dialog::shownText(msg));
         if (f->numLines() > 1) {
             errorMsg->gotoAndStop(2);
-            if (auto f2 = field()) f2->setText(msg);
+            if (auto f2 = field()) f2->setText(Dialog::shownText(msg));
         }
     }
     centreOnPill();

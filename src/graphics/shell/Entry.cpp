@@ -269,7 +269,8 @@ DIVUSharedController* Entry::getConnection() {
     logger().debug("connect to " + address + ":" + std::to_string(port) + " env: " + env);
     if (!DIVUSharedController::getInstance()) DIVUSharedController::initInstance();
     auto* c = DIVUSharedController::getInstance();
-    if (c->connectionOpened) c->closeConnection();
+    // An open socket whose version check never came back must go too.
+    if (c->connectionOpened || c->checkConnection()) c->closeConnection();
     c->connect(address, port);
     return c;
 }

@@ -236,6 +236,11 @@ class Entry : public Screen, public ShellConnection::Shell {
 
     /// Ends the app (the host's loop); set by the executable.
     static std::function<void()> quit;
+    /// Ends the app in an order of its own while the loop still runs: the screens
+    /// close, then the services and the connection go, then the store is saved.
+    /// The caller ends the loop afterwards; what is left for the static
+    /// destructors holds nothing that needs the loop, the stage or another static.
+    static void shutDown();
 
   protected:
     void onStageChanged(pf::Stage* stage) override;

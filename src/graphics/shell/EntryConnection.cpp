@@ -41,7 +41,8 @@ void Entry::fitBanner(pf::DisplayObject& banner, double y) {
     if (auto* s = getStage()) banner.setX((s->stageWidth() - banner.width()) / 2);
 }
 
-void Entry::showCheckingBanner(const std::string& text) {
+void Entry::showCheckingBanner(const std::string& message) {
+    const std::string text = Dialog::shownText(message);
     auto alert = pf::ClipLibrary::createAs<pf::MovieClip>("AlertMsg");
     alert->gotoAndStop(1);
     if (auto msg = alert->getChild<pf::TextField>("msg")) {
@@ -73,7 +74,9 @@ void Entry::clearStage() {
     }
 }
 
-void Entry::showDropBanner(const std::string& text) {
+void Entry::showDropBanner(const std::string& message) {
+    // The server's own text when it refuses a reconnection: any length.
+    const std::string text = Dialog::shownText(message);
     auto alert = pf::ClipLibrary::createAs<pf::MovieClip>("AlertMsg");
     alert->gotoAndStop(1);
     if (auto msg = alert->getChild<pf::TextField>("msg")) {

@@ -75,6 +75,11 @@ void ShellConnection::onConnectionChecked() {
 void ShellConnection::onConnectionError() {
     auto* c = controller();
     const bool allowed = !c || c->reconnectionAllowed;
+    if (connectedAt_ >= 0) {
+        const bool soon = pf::EventLoop::current().now() - connectedAt_ < STABLE_CONNECTION_MS;
+        dropsInARow = soon ? dropsInARow + 1 : 1;
+        connectedAt_ = -1;
+    }
     onServerCallCompleted = true;
     shell_.restoreAspectRatio();
     onConnectionChecked();
@@ -89,7 +94,12 @@ void ShellConnection::onConnectionError() {
         shell_.removeSpinner();
         return;
     }
-    if (offlineMode) return;
+    if (offlineMode) {
+        // The countdown brings the next attempt; one that found a connection still
+        // unanswered stopped it, and that connection has failed in turn.
+        if (!reconnectOverlayShown() && !(timer_ && timer_->running())) scheduleNextAttempt();
+        return;
+    }
     shell_.stopLoopSound();
     shell_.closeWebViewer();
     if (solitaireEdition() && shell_.solitaireTableActive()) {
@@ -147,6 +157,12 @@ void ShellConnection::showOfflineMode() {
     }
     offlineMode = true;
     tryCount = 1;
+    if (dropsInARow >= 2) {
+        // The server dropped again a connection it had just accepted: the next
+        // attempt waits as after as many failed ones, instead of at once.
+        if (!shell_.solitaireTableActive()) DIVUUser::setInstance(nullptr);
+        tryCount = std::min(dropsInARow, MAX_TRIES);
+    }
     configureReconnectTimer();
     shell_.removeAllScreens();
     UserCredit::userCoinsCache = 0;
@@ -189,6 +205,10 @@ void ShellConnection::onCheckIfOnline() {
         }
         shell_.reconnect();
     }
+    scheduleNextAttempt();
+}
+
+void ShellConnection::scheduleNextAttempt() {
     if (tryCount < MAX_TRIES || shell_.gameTableActive()) {
         ++tryCount;
         configureReconnectTimer();
@@ -230,6 +250,7 @@ void ShellConnection::onCompleted() {
     if (ResourceBundle::needTranslation() && c)
         c->propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
     pendingCheck_.cancel();
+    connectedAt_ = pf::EventLoop::current().now();
     onServerCallCompleted = true;
     const bool wasOffline = offlineMode;
     offlineMode = false;

@@ -17,7 +17,8 @@ class DIVUSharedController;
 /// waiting splash, and when the server stays away the app goes offline with
 /// a lobby of offline games and a countdown to the next attempt; attempts
 /// wait longer and longer and after 40 the user is asked whether to go on.
-/// A connection that comes back rebuilds the lobby.
+/// A connection that comes back rebuilds the lobby. A server that drops again
+/// and again the connections it has just accepted gets the same growing waits.
 class ShellConnection {
   public:
     /// What the life cycle asks of the root screen.
@@ -72,6 +73,9 @@ class ShellConnection {
     static constexpr int DROP_WAIT_MS = 3000;
     static constexpr int TICK_MS = 1000;
     static constexpr int EXIT_DELAY_MS = 1000;
+    /// A connection that drops sooner than this after it was made drops "in a row"
+    /// with the one before; from the second such drop the next attempt waits.
+    static constexpr int STABLE_CONNECTION_MS = 60000;
 
     explicit ShellConnection(Shell& shell);
     ~ShellConnection();
@@ -92,6 +96,8 @@ class ShellConnection {
     void onReconnectStatus();
     /// One attempt; also the tap on the offline status bar.
     void onCheckIfOnline();
+    /// The countdown to the next attempt, or the question after the last one.
+    void scheduleNextAttempt();
     void showWannaTryReconnect();
     void tryToReconect();
     void tryToUpdateApp();
@@ -111,6 +117,8 @@ class ShellConnection {
     bool waitingFirebaseToCreateGameChoice = false;
     bool checkingBannerShown = false;
     bool mandatoryUpdateShown = false;
+    /// Connections in a row that dropped soon after they were made.
+    int dropsInARow = 0;
     /// The running countdown, or none.
     const pf::Timer* checkIfOnlineTimer() const { return timer_.get(); }
     bool reconnectOverlayShown() const { return static_cast<bool>(closeReconnectOverlay_); }
@@ -122,6 +130,8 @@ class ShellConnection {
     pf::Owner owner_;
     std::unique_ptr<pf::Timer> timer_;
     pf::TaskHandle pendingCheck_;
+    /// When the connection in use was made, or -1 when there is none.
+    int64_t connectedAt_ = -1;
     std::function<void()> closeReconnectOverlay_;
 };
 

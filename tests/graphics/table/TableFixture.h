@@ -55,6 +55,9 @@ class TableTest : public ScreenTest {
         for (auto& t : tables)
             if (t->parentScreen()) t->close(false);
         tables.clear();
+        // The services end with the test, before the connection, as the app ends them: none is left
+        // for the static destructors, whose order reaches kits already gone.
+        ExtensionManager::reset();
         DIVUSharedController::destroyInstance();
         ResourceBundle::offlineGames.clear();
     }

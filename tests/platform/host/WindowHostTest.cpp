@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "DemoScene.h"
-#include "XvfbDisplay.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/SharedClips.h"
@@ -11,6 +10,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/loop/Trace.h"
 #include "support/ManualLoop.h"
+#include "support/XvfbDisplay.h"
 
 // The system headers last: X11 defines macros such as None.
 #include <SDL.h>

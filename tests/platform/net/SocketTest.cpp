@@ -1,6 +1,8 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -102,4 +104,126 @@ TEST_F(SocketTest, CloseSendsNoEvent) {
 TEST_F(SocketTest, BadPortCannotStart) {
     pf::Socket s;
     EXPECT_THROW(s.connect("127.0.0.1", 0), pf::SocketIOError);
+}
+
+TEST_F(SocketTest, OneTurnReadsABoundedAmountAndTheLoopGoesOn) {
+    Listener l;
+    pf::Socket s;
+    s.connect("127.0.0.1", l.port);
+    ASSERT_TRUE(pumpUntil([&] { return s.connected(); }));
+    int peer = l.accept();
+    // A flooding peer in a process of its own: it writes without pause until the socket closes.
+    pid_t flooder = fork();
+    if (flooder == 0) {
+        // Only the peer's end stays open here, so that closing the client ends the flood.
+        for (int fd = 3; fd < 1024; ++fd)
+            if (fd != peer) ::close(fd);
+        std::vector<char> chunk(64 * 1024, 'x');
+        while (::send(peer, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+        }
+        _exit(0);
+    }
+    ::close(peer);
+    // A task that comes back every turn counts the turns of the loop.
+    int turns = 0;
+    std::function<void()> count = [&] {
+        ++turns;
+        ml.loop.post(count);
+    };
+    ml.loop.post(count);
+    struct Arrival {
+        size_t bytes;
+        int turn;
+    };
+    std::vector<Arrival> arrivals;
+    s.addEventListener("socketData", [&](pf::Event&) {
+        arrivals.push_back({s.bytesAvailable(), turns});
+        s.input().setPosition(s.input().length());  // consumed at once, as a reader does
+    });
+    EXPECT_TRUE(pumpUntil([&] { return arrivals.size() >= 64; }, 20000));
+    s.close();
+    waitpid(flooder, nullptr, 0);
+    size_t most = 0;
+    for (size_t i = 0; i < arrivals.size(); ++i) {
+        most = std::max(most, arrivals[i].bytes);
+        if (i > 0) {
+            EXPECT_GT(arrivals[i].turn, arrivals[i - 1].turn) << i;
+        }
+    }
+    EXPECT_LE(most, pf::Socket::READ_BUDGET);
+}
+
+TEST_F(SocketTest, APeerThatStopsReadingCostsTheConnectionNotTheMemory) {
+    Listener l;
+    pf::Socket s;
+    s.setOutputLimit(1 << 20);
+    std::vector<std::string> errors;
+    s.on<pf::ErrorEvent>("ioError", [&](pf::ErrorEvent& e) { errors.push_back(e.text()); });
+    s.connect("127.0.0.1", l.port);
+    ASSERT_TRUE(pumpUntil([&] { return s.connected(); }));
+    int peer = l.accept();  // and never read
+    std::vector<uint8_t> block(64 * 1024, 'y');
+    size_t written = 0;
+    while (s.connected() && written < (256u << 20)) {
+        s.writeBytes(block.data(), block.size());
+        s.flush();
+        written += block.size();
+        EXPECT_LE(s.bytesPending(), (1u << 20) + block.size());
+    }
+    EXPECT_FALSE(s.connected());
+    EXPECT_EQ(s.bytesPending(), 0u);
+    EXPECT_TRUE(errors.empty());  // never inside the write
+    ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_THROW(s.writeByte(1), pf::SocketIOError);
+    ::close(peer);
+}
+
+TEST_F(SocketTest, APeerThatKeepsUpIsNeverCut) {
+    Listener l;
+    pf::Socket s;
+    s.setOutputLimit(4 << 20);
+    s.connect("127.0.0.1", l.port);
+    ASSERT_TRUE(pumpUntil([&] { return s.connected(); }));
+    int peer = l.accept();
+    fcntl(peer, F_SETFL, O_NONBLOCK);
+    std::vector<uint8_t> block(16 * 1024, 'z');
+    std::vector<char> sink(16 * 1024);
+    size_t read = 0;
+    // The peer lags behind by a steady amount but takes as much as it is given.
+    for (int i = 0; i < 4000 && s.connected(); ++i) {
+        s.writeBytes(block.data(), block.size());
+        s.flush();
+        if (i < 64) continue;
+        for (size_t want = block.size(); want > 0;) {
+            ssize_t n = ::recv(peer, sink.data(), want, 0);
+            if (n <= 0) break;
+            read += static_cast<size_t>(n);
+            want -= static_cast<size_t>(n);
+        }
+        ml.loop.pumpIo(0);
+    }
+    EXPECT_TRUE(s.connected());
+    EXPECT_LE(s.bytesPending(), 4u << 20);
+    EXPECT_GT(read, 32u << 20);
+    ::close(peer);
+}
+
+TEST(SocketWithoutLoop, ClosingWithUnsentOutputNeedsNoLoop) {
+    Listener l;
+    auto loop = std::make_unique<pf::EventLoop>(std::make_shared<pf::ManualClock>());
+    loop->makeCurrent();
+    auto s = std::make_unique<pf::Socket>();
+    s->connect("127.0.0.1", l.port);
+    for (int i = 0; i < 1000 && !s->connected(); ++i) loop->pumpIo(5);
+    ASSERT_TRUE(s->connected());
+    int peer = l.accept();  // and never read, so output stays unsent
+    std::vector<uint8_t> block(64 * 1024, 'w');
+    for (int i = 0; i < 200; ++i) s->writeBytes(block.data(), block.size());
+    s->flush();
+    ASSERT_GT(s->bytesPending(), 0u);
+    loop.reset();  // as at the end of a process
+    EXPECT_NO_THROW(s->close());
+    EXPECT_NO_THROW(s.reset());
+    ::close(peer);
 }

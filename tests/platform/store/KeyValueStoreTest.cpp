@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/loop/Trace.h"
+#include "support/OtherUser.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -127,6 +128,37 @@ TEST(KeyValueStore, SurvivesAWriterKilledDuringSave) {
         lastSeen = gen;
     }
     EXPECT_GT(lastSeen, 0);
+}
+
+TEST(KeyValueStore, AFileThisUserMayNotOpenIsLeftWhereItIs) {
+    zt::test::TempDir dir;
+    {
+        KeyValueStore s("mine.ztreg", dir.path());
+        s.writeAll({{"coins", "1200"}});
+    }
+    const std::string path = dir.file("mine.ztreg");
+    const auto before = fs::file_size(path);
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(path.c_str(), 0);
+    const int status = zt::test::runAsOtherUser([&] {
+        std::vector<std::string> lines;
+        pf::setTraceSink([&](const std::string& l) { lines.push_back(l); });
+        try {
+            KeyValueStore s("mine.ztreg", dir.path());
+            return false;  // it must not open, nor start afresh
+        } catch (const pf::StorePermissionError&) {
+        }
+        return lines.size() == 1 && lines[0].find("permission denied") != std::string::npos &&
+               lines[0].find("left as it is") != std::string::npos;
+    });
+    EXPECT_EQ(status, 0);
+    ::chmod(path.c_str(), 0600);
+    // Nothing was set aside or removed: the file and its contents are as they were.
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+    EXPECT_EQ(fs::file_size(path), before);
+    KeyValueStore again("mine.ztreg", dir.path());
+    EXPECT_EQ(again.entries().at("coins"), "1200");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/value/Convert.h"
 #include "platform/value/List.h"
 #include "platform/value/Map.h"
 #include "platform/value/Value.h"
@@ -138,4 +139,23 @@ TEST(Map, TextAndJsonForms) {
     EXPECT_EQ(m.toString(), "{a=1, b=x}");
     EXPECT_EQ(m.toJSON(), R"({"a":1,"b":"x"})");
     EXPECT_EQ(pf::Map().toString(), "{}");
+}
+
+TEST(Value, AHugeListGivenForATextMakesABoundedText) {
+    auto list = std::make_shared<pf::List>();
+    for (int i = 0; i < 100000; ++i) list->push_back(pf::Value(i));
+    const pf::Value v(list);
+    const std::string full = v.toText();
+    const std::string text = pf::ValueTraits<std::string>::fromValue(v);
+    EXPECT_LT(text.size(), pf::ValueTraits<std::string>::MAX_TEXT_OF_LIST + 16);
+    EXPECT_EQ(text.substr(0, 12), "0,1,2,3,4,5,");
+    EXPECT_EQ(full.compare(0, text.size() - 3, text, 0, text.size() - 3), 0);  // the same text, up to the cut
+    EXPECT_EQ(text.substr(text.size() - 3), "\u2026");
+    // Nested lists count towards the same bound; short lists are their whole text.
+    auto nested = pf::List::make({v, v});
+    EXPECT_LT(pf::ValueTraits<std::string>::fromValue(pf::Value(nested)).size(),
+              pf::ValueTraits<std::string>::MAX_TEXT_OF_LIST + 16);
+    auto small = pf::List::make({1, "a", pf::Value::null(), 2.5});
+    EXPECT_EQ(pf::ValueTraits<std::string>::fromValue(pf::Value(small)), pf::Value(small).toText());
+    EXPECT_EQ(pf::Value(small).toText(), "1,a,,2.5");
 }

@@ -1,0 +1,45 @@
+// The application root's end: the app shuts down in an order of its own, while the loop still runs.
+#include "graphics/shell/Entry.h"
+
+#include "connection/DIVUSharedController.h"
+#include "extension/ExtensionManager.h"
+#include "extension/NatixAnalyticsExtension.h"
+#include "game/GameFactory.h"
+#include "game/WebRequest.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/EntryInternal.h"
+#include "graphics/shell/ShellLinks.h"
+#include "savegame/SimpleWorker.h"
+#include "sound/SoundMananger.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+
+namespace zt {
+
+using namespace detail::entry;
+
+void Entry::shutDown() {
+    logger().info("shutting down");
+    // The screens first: they still reach the services and the connection as they close.
+    if (Entry* root = getInstance()) {
+        root->lifeOwner_.cancelAll();
+        root->splashOwner_.cancelAll();
+        root->removeAll(true);
+    }
+    ScreenHooks::hooks().clearLoginScreen();
+    GameFactory::currentGame.reset();
+    Screen::resetSharedState();
+    // Then the services, while what they draw on and talk to still exists.
+    ShellLinks::closeWebView();
+    SoundMananger::stopLoop(true);
+    WebRequest::cancelAll();
+    ExtensionManager::reset();
+    NatixAnalyticsExtension::reset();
+    SimpleWorker::stopWorker();
+    // Then the connection, with its goodbye to the server.
+    if (auto* c = DIVUSharedController::getInstance()) c->closeConnection();
+    DIVUSharedController::destroyInstance();
+    Register::getInstance().save();
+}
+
+}  // namespace zt

@@ -1,0 +1,104 @@
+// The whole app against a server that never answers, drops every connection, or sends absurd messages.
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "graphics/screen/Dialog.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Utf8.h"
+
+namespace {
+
+using pf::Value;
+using zt::Entry;
+using zt::Register;
+using zt::test::FakeGameServer;
+
+class HostileServerAppTest : public zt::test::AppTest {
+  protected:
+    /// Runs the app for ms of its clock, noting when the server took each connection.
+    std::vector<int64_t> acceptTimes(int64_t ms) {
+        std::vector<int64_t> times;
+        int seen = server.clientsAccepted();
+        for (int64_t t = 0; t < ms; t += 33) {
+            advance(33);
+            ml.loop.pumpIo(0);
+            for (; seen < server.clientsAccepted(); ++seen) times.push_back(ml.now());
+        }
+        return times;
+    }
+    /// A stored account signs in, and the server refuses it with the message.
+    void signInAndShow(const Value& message) {
+        auto& store = Register::getInstance();
+        store.setValue("lastLogin", "ana");
+        store.setValue("lastPassword", "segredo");
+        store.setValue("nonGuestAlreadyUsed", true);
+        server.onCall("MobileLoginHandler.login", [this, message](const zt::test::ReceivedCall&) {
+            server.call("DIVULoginListener.onLoginErrorCode", {message, Value("serverSaysNo")});
+            return std::optional<Value>();
+        });
+        start();
+        auto login = [] { return zt::LoginScreen::getInstance(false); };
+        ASSERT_TRUE(runUntil(
+            [&] { return login() && login()->errorOverlay() && login()->errorOverlay()->visible(); }, 40000));
+        auto texto = login()->errorOverlay()->getChild<pf::TextField>("texto");
+        ASSERT_TRUE(texto);
+        EXPECT_LE(pf::Utf8::utf16Length(texto->text()), static_cast<int>(zt::Dialog::MAX_SHOWN_UNITS));
+        const std::string ellipsis = pf::Utf8::ELLIPSIS;
+        ASSERT_GT(texto->text().size(), ellipsis.size());
+        EXPECT_EQ(texto->text().substr(texto->text().size() - ellipsis.size()), ellipsis);
+        // The app goes on, with the message on screen.
+        run(330);
+        EXPECT_TRUE(login()->errorOverlay()->visible());
+    }
+};
+
+TEST_F(HostileServerAppTest, AServerThatAcceptsAndNeverAnswersLeadsToOfflineModeAndLaterConnectionsWork) {
+    server.setAnswering(false);
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 60000));
+    EXPECT_FALSE(consoleHas("Socked already connected"));
+    // The server comes to its senses: the schedule's next attempt gets through.
+    server.setAnswering(true);
+    ASSERT_TRUE(runUntil([&] { return !Entry::offlineMode && lobbyShown(); }, 120000));
+    EXPECT_TRUE(c->isConnected());
+    EXPECT_FALSE(consoleHas("Socked already connected"));
+}
+
+TEST_F(HostileServerAppTest, AServerThatNeverAnswersForMinutesIsStillTriedOnTheSchedule) {
+    server.setAnswering(false);
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 60000));
+    // Attempts find a connection open and unanswered, and their limits run out, again and again.
+    run(240000);
+    EXPECT_TRUE(Entry::offlineMode);
+    const int accepted = server.clientsAccepted();
+    EXPECT_GE(accepted, 4);
+    server.setAnswering(true);
+    ASSERT_TRUE(runUntil([&] { return !Entry::offlineMode && lobbyShown() && c->isConnected(); }, 120000));
+    EXPECT_GT(server.clientsAccepted(), accepted);
+}
+
+TEST_F(HostileServerAppTest, AServerThatDropsEveryConnectionIsCalledOnTheScheduleOnly) {
+    server.setDropAfterVersionCheck(true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return server.clientsAccepted() > 0; }, 40000));
+    const auto times = acceptTimes(180000);
+    // The schedule waits 1, 4, 9, 16, 25 and then 30 seconds: a handful of attempts in three minutes.
+    ASSERT_GE(times.size(), 4u);
+    EXPECT_LE(times.size(), 14u);
+    for (size_t i = 3; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], 4000) << "attempt " << i;
+    EXPECT_GE(times.back() - times[times.size() - 2], 25000);
+    // A server that behaves again keeps the connection, and the waits start afresh.
+    server.setDropAfterVersionCheck(false);
+    ASSERT_TRUE(runUntil([&] { return !Entry::offlineMode && lobbyShown() && c->isConnected(); }, 60000));
+}
+
+TEST_F(HostileServerAppTest, ASignInErrorOfAWordOfSeventyThousandLettersIsShownCutAndAtOnce) {
+    signInAndShow(FakeGameServer::hugeText(70000));
+}
+
+TEST_F(HostileServerAppTest, ASignInErrorOfAHundredThousandElementListIsShownCutAndAtOnce) {
+    signInAndShow(FakeGameServer::hugeList(100000));
+}
+
+}  // namespace
