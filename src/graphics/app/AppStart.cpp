@@ -1,5 +1,6 @@
 #include "graphics/app/AppStart.h"
 
+#include "buraco/BuracoSeams.h"
 #include "buraco/bot/BuracoBotSeams.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
@@ -47,6 +48,7 @@ void AppStart::installSeams() {
     MatchEndSeams::install();
     TrucoSeams::install();
     BuracoBotSeams::install();
+    BuracoSeams::install();
     ChatSeams::install();
     ServiceSeams::install();
 }
