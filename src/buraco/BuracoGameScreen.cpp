@@ -124,7 +124,8 @@ void BuracoGameScreen::buildTable() {
 void BuracoGameScreen::setUpSeats() {
     if (!gameScreen) return;
     for (const auto& seat : BuracoClips::seatNames())
-        if (auto light = gameScreen->getChildByName("current_player_" + lowerText(seat))) light->setVisible(false);
+        if (auto light = gameScreen->getChildByName("current_player_" + lowerText(seat)))
+            light->setVisible(false);
     if (!isTwoPlayers()) return;
     directions = {"NORTH", "SOUTH"};
     for (const char* s : {"west", "east"})
@@ -183,7 +184,8 @@ void BuracoGameScreen::onAddedToStage() {
         gameScreen->addChild(labelsLayer);
     }
     guiLayer->addChild(scoreboardLayer);
-    if (botDificultyDialog && botDificultyDialog->parent() == guiLayer.get()) guiLayer->addChild(botDificultyDialog);
+    if (botDificultyDialog && botDificultyDialog->parent() == guiLayer.get())
+        guiLayer->addChild(botDificultyDialog);
 }
 
 // ================================================================ the local engine

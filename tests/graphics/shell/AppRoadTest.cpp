@@ -27,7 +27,8 @@ TEST_F(AppRoadTest, ANewUserReachesTheGameChoiceAsAGuest) {
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 40000));
     EXPECT_TRUE(DIVUUser::isLoggedAsGuestUser());
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
-    // The platform sign-in stand-in signs in twice (its sign-in and token events); one registration serves both.
+    // The platform sign-in stand-in signs in twice (its sign-in and token events); one registration serves
+    // both.
     EXPECT_GE(server.callsOf("MobileLoginHandler.registerGoogleGamesGuestUser").size(), 1u);
     auto logins = server.callsOf("MobileLoginHandler.login");
     ASSERT_GE(logins.size(), 1u);
@@ -202,4 +203,45 @@ TEST_F(AppRoadTest, ATrainingMatchLeftMidwayGoesOnAfterTheAppIsStartedAgain) {
     ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 5000));
     EXPECT_EQ(table->getNick("WEST"), west);
     EXPECT_FALSE(table->guiLayer->getChildByName("BotDificultyDialog"));
+}
+
+TEST_F(AppRoadTest, ChoosingBuracoOrTrancaOpensItsTrainingTable) {
+    acceptLogin("ana", "segredo");
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana");
+    store.setValue("lastPassword", "segredo");
+    store.setValue("nonGuestAlreadyUsed", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    for (const char* game : {"buraco", "tranca"}) {
+        auto* lobby = active();
+        ASSERT_TRUE(lobby && lobby->background) << game;
+        auto games = lobby->background->getChild<pf::Sprite>("games");
+        ASSERT_TRUE(games) << game;
+        auto tile = games->getChildByName(std::string("game_") + game);
+        ASSERT_TRUE(tile) << game;
+        pf::MouseEvent tap(pf::MouseEvent::CLICK);
+        tile->dispatchEvent(tap);
+        ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000)) << game;
+        auto* table = dynamic_cast<zt::GameScreen*>(active());
+        ASSERT_TRUE(table) << game;
+        EXPECT_EQ(table->typeName(), "BuracoGameScreen") << game;
+        EXPECT_EQ(table->getRoomType(), "TREINO") << game;
+        EXPECT_FALSE(table->hasEndpoint()) << game;
+        ASSERT_TRUE(table->localSystem) << game;
+        // The engine asks for the bots' level; once chosen, the bots sit down and the deal begins.
+        std::shared_ptr<pf::DisplayObject> dialog;
+        ASSERT_TRUE(runUntil(
+            [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+            5000))
+            << game;
+        auto easy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy");
+        ASSERT_TRUE(easy) << game;
+        pf::MouseEvent pick(pf::MouseEvent::CLICK);
+        easy->dispatchEvent(pick);
+        ASSERT_TRUE(runUntil([&] { return table->getNick("SOUTH") == "ana" && table->isBoardFull(); }, 10000))
+            << game;
+        table->close(false);
+        ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 10000)) << game;
+    }
 }
