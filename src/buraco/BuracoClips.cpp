@@ -67,19 +67,19 @@ MovieClipPtr scorePanel(double x, double y) {
     return p;
 }
 
-/// The stock's counter chip.
-MovieClipPtr stockCounter(double x, double y) {
+/// A counter chip (the stock's, the pile's) with its text `size`.
+MovieClipPtr counterChip(const std::string& name, double x, double y) {
     auto c = std::make_shared<MovieClip>();
-    c->setName("count_back");
+    c->setName(name);
     c->setX(x);
     c->setY(y);
     auto& g = c->graphics();
     g.beginFill(kPanel, 0.9);
     g.drawRoundRect(-28, -16, 56, 32, 16);
     g.endFill();
-    c->addChild(ClipArt::text("count", "", 18, kWhite, true, "center", 56, 28));
-    c->getChildByName("count")->setX(-28);
-    c->getChildByName("count")->setY(-14);
+    c->addChild(ClipArt::text("size", "", 18, kWhite, true, "center", 56, 28));
+    c->getChildByName("size")->setX(-28);
+    c->getChildByName("size")->setY(-14);
     c->setMouseEnabled(false);
     return c;
 }
@@ -134,7 +134,13 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     lock->setY(h / 2 - 40);
     mc->addChild(lock);
     mc->addChild(scorePanel(w - 196, landscape ? 12 : 110));
-    mc->addChild(stockCounter(w / 2 - 80, h / 2 + 70));
+    // The stock left of the centre, the pile right of it, each with its touch area and counter.
+    const double cx = w / 2, cy = landscape ? h / 2 - 20 : h / 2 - 60;
+    mc->addChild(touchStrip("deck_area", cx - 150, cy - 60, 100, 120));
+    mc->addChild(marker("discard", cx + 20, cy - 50));
+    mc->addChild(touchStrip("discard_area", cx + 10, cy - 60, 140, 120));
+    mc->addChild(counterChip("count_back", cx - 100, cy + 78));
+    mc->addChild(counterChip("count_discard_back", cx + 60, cy + 78));
     return mc;
 }
 

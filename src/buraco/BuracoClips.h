@@ -11,7 +11,9 @@ namespace zt {
 /// (1137 x 640, 640 x 1137 in portrait): the table clip `BuracoScreen`, the
 /// standard table with the Buraco parts: the Tranca pile lock "tranca_lock",
 /// the score panel "placar" (texts `nos_txt`, `eles_txt`, `nos_pts`,
-/// `eles_pts`), the stock counter "count_back" (text `count`), per seat the
+/// `eles_pts`), the stock's touch area "deck_area", the pile's place
+/// "discard" and touch area "discard_area", the stock and pile counters
+/// "count_back" and "count_discard_back" (each with a text `size`), per seat the
 /// card marker "card_" seat "_base" and the touch strip "hand_" seat
 /// "_event"; its frames "landscape", "portrait" and "portrait_ads".
 class BuracoClips {

@@ -12,6 +12,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableTimers.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "savegame/SaveGame.h"
 #include "utils/Logger.h"
@@ -114,6 +115,9 @@ void BuracoGameScreen::buildTable() {
         scoreboard->updateScore(0, 0);
         scoreboard->closeScoreboard();
     }
+    if (auto surface = getObj("table"))
+        surface->on<pf::MouseEvent>(
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onTableTap(&e); }, owner());
     setUpSeats();
     setUpTouchStrips();
     checkCreateLocalBot(loadGame);

@@ -21,7 +21,8 @@ class BuracoSystem;
 ///
 /// The definition is spread over files by concern: BuracoGameScreen.cpp
 /// (set-up, state, names, the local engine) and BuracoGameScreenDeal.cpp
-/// (the stock, the pile counters and the deal).
+/// (the stock counters and the deal) and BuracoGameScreenPile.cpp (the
+/// stock and table taps, refused plays and the justification tip).
 class BuracoGameScreen : public GameScreen {
   public:
     BuracoGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
@@ -80,6 +81,27 @@ class BuracoGameScreen : public GameScreen {
     /// The number of cards held at each seat as the deal showed it.
     int handCount(const std::string& seat) const;
 
+    // ---------------------------------------------------------------- variants
+    /// The pile's top card must be joined with hand cards to take it.
+    static bool isClosedPile(const std::string& gameType);
+    /// Sets of one value may be laid down.
+    static bool allowsTrincas(const std::string& gameType);
+    bool isClosedPile() const { return isClosedPile(gameType); }
+    bool allowsTrincas() const { return allowsTrincas(gameType); }
+
+    // ---------------------------------------------------------------- stock taps and new melds
+    /// A tap on the stock: a stock card on own turn, else the not-your-turn message.
+    void onStockTap(pf::MouseEvent* e = nullptr);
+    /// A tap on the table surface: the selection goes down as a new meld.
+    void onTableTap(pf::MouseEvent* e = nullptr);
+    /// The selected local card ids, in selection order.
+    const std::vector<std::string>& getSelectedPieces() const { return selectedPieces; }
+    void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;
+    /// The justification tip's examples and a card in words ("7 of hearts", "Joker").
+    std::string getSequenciaExemplo(const std::string& value) const;
+    static std::string getTrincaExemplo(const std::string& value);
+    static std::string getCardTextForHumans(const std::string& cardId);
+
     // ---------------------------------------------------------------- layers
     const std::shared_ptr<pf::Sprite>& getScoreboardLayer() const { return scoreboardLayer; }
     const std::shared_ptr<pf::Sprite>& getLabelsLayer() const { return labelsLayer; }
@@ -93,6 +115,7 @@ class BuracoGameScreen : public GameScreen {
     static void addSetUpMethods(pf::MethodTable& t);
     static void addDealMethods(pf::MethodTable& t);
     void setUpSeats();
+    void armStockAndPile();
     void setUpTouchStrips();
     void setUpScorePanel();
     void onAddedToStage();
@@ -108,6 +131,8 @@ class BuracoGameScreen : public GameScreen {
 
     std::map<std::string, std::vector<std::string>> hands;
     std::vector<std::string> southHandSystem;
+    std::vector<std::string> selectedPieces;
+    bool stockArmed = false;
     int southHandLocks = 0;
     double southCardDefaultY = 0;
     int deckSize = 0;

@@ -30,7 +30,9 @@ void BuracoGameScreen::createDeck(int size) {
         size = 0;
     }
     discardSize = 0;
-    setDeckSize(size);
+    // A restore sends the whole two-deck pack without jokers; the stock is that less the two feet.
+    setDeckSize(size == 104 ? 82 : size);
+    armStockAndPile();
 }
 
 void BuracoGameScreen::refreshDiscardSize(int size) {
@@ -42,7 +44,7 @@ void BuracoGameScreen::setDeckSize(int size) {
     auto counter = gameScreen ? gameScreen->getChild<pf::MovieClip>("count_back") : nullptr;
     if (!counter) return;
     counter->setVisible(deckSize > 0);
-    if (auto t = counter->getChild<pf::TextField>("count")) t->setText(std::to_string(deckSize));
+    if (auto t = counter->getChild<pf::TextField>("size")) t->setText(std::to_string(deckSize));
 }
 
 void BuracoGameScreen::beginDistribution() {

@@ -127,7 +127,7 @@ TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
     EXPECT_EQ(t->getDeckSize(), 100);
     auto counter = t->getObjAs<pf::MovieClip>("count_back");
     ASSERT_TRUE(counter);
-    EXPECT_EQ(counter->getChild<pf::TextField>("count")->text(), "100");
+    EXPECT_EQ(counter->getChild<pf::TextField>("size")->text(), "100");
     // A card for a seat that does not exist is dropped with a log line.
     tell(*t, "distributeBuraco",
          {pf::Value("UP"), pf::Value("c03a02"), pf::Value(99), pf::Value::null(), pf::Value("a")});
