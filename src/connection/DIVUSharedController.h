@@ -101,6 +101,8 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     void updateResultCache(const std::string& method, const pf::ListPtr& arguments, const pf::Value& result);
     int64_t incrementResultCache(const std::string& method, int64_t increment);
     void cleanCache();
+    /// Drops the cached answer of one query, so that the next get asks the server again.
+    void forgetCached(const std::string& method, const pf::ListPtr& arguments);
     static std::string cacheKey(const std::string& method, const pf::ListPtr& arguments);
 
     // --- endpoints

@@ -76,6 +76,12 @@ std::string DIVUSharedController::cacheKey(const std::string& method, const pf::
     return method + arguments->join(",");
 }
 
+void DIVUSharedController::forgetCached(const std::string& method, const pf::ListPtr& arguments) {
+    const std::string key = cacheKey(method, arguments);
+    methodReturnCache.erase(key);
+    cachesTime.erase(key);
+}
+
 void DIVUSharedController::get(const std::string& method, ResultCallback callback, int cacheTime,
                                pf::ListPtr arguments, bool byName, bool retry, DIVUShared* shared) {
     const int64_t t = now();

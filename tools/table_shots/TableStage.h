@@ -52,6 +52,8 @@ class TableStage {
     void settle(int realMs = 150);
 
     pf::HeadlessHost& host() { return host_; }
+    /// The root screen, for the screens other tools push (the lobby's lists).
+    Screen& root() { return *root_; }
     pf::EventLoop& loop() { return loop_.loop; }
 
   private:

@@ -12,6 +12,7 @@
 #include "game/GameType.h"
 #include "graphics/account/CreateProfileScreen.h"
 #include "graphics/account/LoginScreenInternal.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/ResumeRecord.h"
@@ -58,9 +59,14 @@ void LoginScreen::closeLoginScreens() {
 }
 
 void LoginScreen::openRoom(const std::string& game, const std::string& roomType) {
-    // The lobby's room screens are not in this build: the game stays selected on the game choice.
-    logger().info("resume: game {} room {} stays selected on the game choice", game, roomType);
     Entry::removeSplash();
+    // Training, stake, tournament and bingo rooms have roads of their own; the others open their table
+    // list, which re-enters the interrupted game.
+    const std::string room = lower(roomType);
+    const bool ownRoad = room == "treino" || room == "torneio" || room.rfind("rankeadapro", 0) == 0 ||
+                         room == "abonados" || room.rfind("bingo", 0) == 0;
+    if (!ownRoad && ScreenHooks::hooks().openRoomList(game, room)) return;
+    logger().info("resume: game {} room {} stays selected on the game choice", game, roomType);
 }
 
 void LoginScreen::resumePlay() {

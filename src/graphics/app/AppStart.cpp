@@ -9,9 +9,12 @@
 #include "graphics/account/LoginClips.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
+#include "graphics/chat/messaging/MessagingSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/lobby/LobbyTableClips.h"
+#include "graphics/lobby/LobbyTablesSeams.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -33,6 +36,7 @@ void AppStart::registerClips() {
         AccountClips::registerAll();
         ShellClips::registerAll();
         LobbyClips::registerAll();
+        LobbyTableClips::registerAll();
         TableClips::registerAll();
         TrucoClips::registerAll();
         return true;
@@ -43,6 +47,7 @@ void AppStart::registerClips() {
 void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
+    LobbyTablesSeams::install();
     GameMenuSeams::install();
     TableEndSeams::install();
     MatchEndSeams::install();
@@ -50,6 +55,7 @@ void AppStart::installSeams() {
     BuracoBotSeams::install();
     BuracoSeams::install();
     ChatSeams::install();
+    MessagingSeams::install();
     ServiceSeams::install();
 }
 

@@ -1,52 +1,112 @@
+// The game choice: the game list of the edition, the players online, the selection and the landing.
 #include "graphics/lobby/GameChoiceScreen.h"
 
-#include <cctype>
-
 #include <algorithm>
-#include <cctype>
-#include <sstream>
 
+#include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
-#include "game/GameFactory.h"
-#include "savegame/SaveGame.h"
 #include "game/GameType.h"
 #include "graphics/account/AskProfileScreen.h"
 #include "graphics/account/LoginScreen.h"
-#include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/FastGameConfigScreen.h"
+#include "graphics/lobby/LobbyText.h"
+#include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/shell/ShellLayout.h"
-#include "graphics/shell/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
-#include "platform/display/ClipLibrary.h"
-#include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
+#include "utils/AppShell.h"
+#include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
-#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
 namespace {
 
-std::vector<std::string> listOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        item = ZTStringUtils::trim(item);
-        if (!item.empty()) out.push_back(item);
-    }
-    return out;
+Logger& log() {
+    static Logger& l = Logger::getLogger("GameChoiceScreen");
+    return l;
 }
 
 }  // namespace
 
 GameChoiceScreen::GameChoiceScreen() {
     setName("GameChoiceScreen");
+    curClassName = "GameChoiceScreen";
+    createShared();
+    hidePlayerQuantity = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
+    updateGameList();
+    if (isSingle()) {
+        fullList_ = GameType::allGamesList;
+        swapListFirstElement(AppShell::getAppGameType(), fullList_);
+        fullList_.resize(1);
+    } else {
+        fullList_ = GameType::allGamesList;
+    }
+    gameTypes = fullList_;
+    const bool filterFlag = RemoteConfigFirebase::isConfEnabled("COUPLES_OR_SOLO_GAME_FILTER_ENABLED",
+                                                                Entry::getEnviroment() != "prod");
+    if (filterFlag && GameType::allGamesList.size() > 8) gamesToShow = 2;
 }
 
+GameChoiceScreen::~GameChoiceScreen() {
+    if (shared) shared->close();
+}
+
+const pf::MethodTable& GameChoiceScreen::methodTable() const {
+    static const pf::MethodTable t = pf::MethodTable::of<GameChoiceScreen>()
+                                         .add("setUsersOnline", &GameChoiceScreen::setUsersOnline)
+                                         .extend(baseMethodTable());
+    return t;
+}
+
+bool GameChoiceScreen::hasClassAvailableForInvocation(const std::string& className) const {
+    return className == "GameChoiceScreen";
+}
+
+const std::vector<std::string>& GameChoiceScreen::newGameWithFlag() {
+    static const std::vector<std::string> games = {"ginrummy", "conquian", "solitaire"};
+    return games;
+}
+
+// ------------------------------------------------------------------ the game list
+
 void GameChoiceScreen::updateGameList() {
-    // Without the remote lists per language and the age rules of the lobby, the edition's list stands.
+    if (!RemoteConfigFirebase::firebaseInitialized) {
+        log().info("skip updateGameList due firebase not initialized");
+        return;
+    }
+    std::string lang = ResourceBundle::getUserPreferredLocale();
+    if (!lang.empty()) lang = lang.substr(1);
+    lang = LobbyText::upper(lang.substr(0, lang.find('_')));
+    const std::string env = Entry::getEnviroment();
+    if (isSinglePRO()) {
+        ResourceBundle::unlockedGames = RemoteConfigFirebase::getString(
+            "GAME_LIST_" + LobbyText::upper(AppShell::getAppGameType()) + "_" + lang,
+            ResourceBundle::unlockedGames);
+    } else if (!isSingle() && env != "dev" && env != "local") {
+        ResourceBundle::unlockedGames =
+            RemoteConfigFirebase::getString("GAME_LIST_" + lang, ResourceBundle::unlockedGames);
+    }
+    auto user = DIVUUser::getInstance();
+    if (user && user->isUnderage) {
+        std::vector<std::string> kept;
+        for (const auto& g : LobbyText::splitList(ResourceBundle::unlockedGames))
+            if (g != "poker" && g != "bingo" && g != "pokertexas") kept.push_back(g);
+        ResourceBundle::unlockedGames = LobbyText::join(kept);
+    }
+    GameType::refreshAllGamesLists();
+}
+
+void GameChoiceScreen::swapListFirstElement(const std::string& game, std::vector<std::string>& list) {
+    if (list.empty()) return;
+    auto it = std::find(list.begin(), list.end(), game);
+    if (it != list.end()) list.erase(it);
+    list.insert(list.begin(), game);
 }
 
 int GameChoiceScreen::isAdGame(const std::string& game) {
@@ -57,17 +117,64 @@ int GameChoiceScreen::isAdGame(const std::string& game) {
     const bool allGames = id.find("zentaro") != std::string::npos;
     if (!allGames && id.find("cardgames") == std::string::npos && id.find("boardgames") == std::string::npos)
         return 0;
-    std::string key = game;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string key = LobbyText::upper(game);
     if (key == "BINGO") return 2;
-    if (RemoteConfigFirebase::isConfEnabled("SHOW_POKERS_AS_BANNER", true))
-        return (key == "POKER" || key == "POKERTEXAS") && allGames ? 1 : 0;
+    // The remote switch is read once and kept for the run.
+    static const bool pokerAsAdvert = RemoteConfigFirebase::isConfEnabled("SHOW_POKERS_AS_BANNER", true);
+    if (pokerAsAdvert) return (key == "POKER" || key == "POKERTEXAS") && allGames ? 1 : 0;
     return 0;
 }
 
+bool GameChoiceScreen::mustShowPlayNowOverlay(const std::string& game) {
+    const std::string key = LobbyText::lower(game);
+    if (key == "bingo") return false;
+    if (key == "solitaire") return true;
+    if (Register::getInstance().hasKey("oldUser")) return false;
+    auto user = DIVUUser::getInstance();
+    if (user && DIVUUser::isLogged() && !user->isNewUser()) return false;
+    return RemoteConfigFirebase::isConfEnabled("PLAYNOW_SCREEN_ENABLED_" + LobbyText::upper(key), true);
+}
+
+ScreenPtr GameChoiceScreen::createRoomChoiceOrPlayNow(const std::string& game) {
+    if (isWorkerGameType(LobbyText::upper(game)))
+        if (auto* loop = pf::EventLoop::currentOrNull())
+            loop->schedule(0, [] { ScreenHooks::hooks().startWorker(); });
+    if (mustShowPlayNowOverlay(game)) return std::make_shared<PlayNowOverlay>();
+    return std::make_shared<RoomChoiceScreen>(game);
+}
+
+void GameChoiceScreen::selectGame(const std::string& game) {
+    LobbySelection::selectedGameType = game;
+    if (LobbyText::upper(game) == "SOLITAIRE") {
+        // The table opens at once, from a room choice that is never shown.
+        auto rooms = std::make_shared<RoomChoiceScreen>(game);
+        rooms->playTreino();
+        return;
+    }
+    addScreen(createRoomChoiceOrPlayNow(game));
+}
+
+std::vector<std::string> GameChoiceScreen::shownGames() const {
+    std::vector<std::string> out;
+    for (const auto& g : listToDraw())
+        if (isAdGame(g) == 0 && (!Entry::offlineMode || Entry::hasOfflineMode(g))) out.push_back(g);
+    return out;
+}
+
 void GameChoiceScreen::updateGameOrder() {
-    if (background && gamesToShow() != shown_) drawGames();
+    if (LobbyText::join(GameType::allGamesList) == LobbyText::join(fullList_)) return;
+    fullList_ = GameType::allGamesList;
+    gameTypes = fullList_;
+    if (background) loadGames();
+}
+
+void GameChoiceScreen::setUsersOnline(const pf::MapPtr& map) {
+    totalPlayersOnline = 0;
+    onlineMap = map;
+    hidePlayerQuantity = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
+    if (map)
+        for (const auto& g : gameTypes) totalPlayersOnline += map->get(g, 0).toInt();
+    updateOnlineUsers();
 }
 
 void GameChoiceScreen::openSignIn() {
@@ -79,121 +186,63 @@ void GameChoiceScreen::openSignIn() {
         a->addScreen(std::make_shared<AskProfileScreen>());
 }
 
+// ------------------------------------------------------------------ life cycle
+
 void GameChoiceScreen::init() {
     Screen::init();
-    if (!background) build();
+    GameType::refreshGamesWithSpecialTournamentList();
+    if (!shared || shared->isClosed()) createShared();
+    if (!Entry::offlineMode && shared) {
+        auto games = pf::List::make();
+        for (const auto& g : GameType::allGamesList) games->push(g);
+        shared->propagateMethod("MobileLoginHandler.requestUsersOnline", {pf::Value(games)});
+    }
+    landing();
 }
 
-void GameChoiceScreen::reinit() {
-    if (Screen::topBarStatus && Screen::topBarStatus->parent() && !Entry::offlineMode)
-        Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
+void GameChoiceScreen::landing() {
+    auto& store = Register::getInstance();
+    const bool carousel = RemoteConfigFirebase::isConfEnabled(
+        "FAST_GAME_CONFIG_" + LobbyText::upper(AppShell::getAppGameType()), false);
+    if (carousel && store.get("first_access_fast_game_config_enable", true).toBoolean() &&
+        !store.hasKey("nonGuestAlreadyUsed")) {
+        addScreen(std::make_shared<FastGameConfigScreen>(gameTypes));
+        Entry::removeSplash();
+        return;
+    }
+    if (isSingle()) {
+        if (!gameTypes.empty()) selectGame(gameTypes.front());
+        removeSimpleLoading();
+        return;
+    }
+    removeSimpleLoading();
     build();
 }
 
-void GameChoiceScreen::build() {
-    layoutOwner_.cancelAll();
-    if (background && background->parent()) background->parent()->removeChild(background.get());
-    background = pf::ClipLibrary::createAs<pf::MovieClip>("GameChoiceScreenHoriz");
-    background->gotoAndStop(isLandscape() ? "landscape" : "portrait");
-    addChild(background);
-    ShellLayout::onClick(background->getChildByName("loginButton"), layoutOwner_, [] { openSignIn(); });
-    if (Entry::offlineMode) {
-        // The status bar takes the place under the header.
-        for (const char* n : {"title", "games"})
-            if (auto c = background->getChildByName(n)) c->setY(c->y() + 52);
-    }
-    drawGames();
-    checkPassport();
-    initBackground();
-    drawStatusBar();
-    translateTexts(background.get());
+void GameChoiceScreen::reinit() {
+    gameTypes = fullList_;
+    isSoloGamesSelected = isCouplesGamesSelected = false;
+    setVisible(true);
+    if (Screen::topBarStatus && Screen::topBarStatus->parent() && !Entry::offlineMode)
+        Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
+    if (!isSingle()) init();
+    if (dragObj_ && scrollPos < 0) dragObj_->_container->setY(scrollPos);
+    scrollPos = 0;
 }
 
-std::vector<std::string> GameChoiceScreen::shownGames() const {
-    return shown_;
-}
-
-std::vector<std::string> GameChoiceScreen::gamesToShow() const {
-    // The game list keeps the edition's order unless a game family was put first.
-    std::vector<std::string> list = GameType::allGamesList;
-    if (list.empty()) list = listOf(ResourceBundle::unlockedGames);
-    std::vector<std::string> out;
-    for (const auto& g : list) {
-        if (Entry::offlineMode && !Entry::hasOfflineMode(g)) continue;
-        if (!GameType::isGameAvailable(g)) continue;
-        out.push_back(g);
-    }
-    return out;
-}
-
-void GameChoiceScreen::drawGames() {
-    auto list = background->getChild<pf::Sprite>("games");
-    if (!list) return;
-    list->removeChildren();
-    shown_ = gamesToShow();
-    const bool land = isLandscape();
-    const int columns = land ? 6 : 3;
-    const double w = land ? 166 : 184, h = land ? 92 : 100, gap = 10;
-    for (size_t i = 0; i < shown_.size(); ++i) {
-        const std::string& g = shown_[i];
-        auto tile = LobbyClips::gameTile(ResourceBundle::get(g), GameType::getIntGameColor(g), w, h);
-        tile->setName("game_" + g);
-        tile->setX(static_cast<double>(i % columns) * (w + gap));
-        tile->setY(static_cast<double>(i / columns) * (h + gap));
-        if (auto mark = tile->getChildByName("offline")) mark->setVisible(Entry::hasOfflineMode(g));
-        ShellLayout::onClick(tile, layoutOwner_, [this, g] { onGameChosen(g); });
-        list->addChild(tile);
-    }
-}
-
-void GameChoiceScreen::onGameChosen(const std::string& game) {
-    LobbySelection::selectedGameType = game;
-    std::string key = game;
-    for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    // Until the rooms come, a game whose table exists opens its training table against bots, going on
-    // with the match saved there when there is one.
-    if (GameFactory::hasTable(key) && Entry::hasOfflineMode(game)) {
-        playWithBots(SaveGame::hasGameSaved(key));
+void GameChoiceScreen::goBack() {
+    if (optionDialogMc && optionDialogMc->parent()) {
+        optionDialogMc->parent()->removeChild(optionDialogMc.get());
+        optionDialogMc.reset();
         return;
     }
-    showMessage(ResourceBundle::get("gameChosenSoon", ResourceBundle::get(game)));
-}
-
-void GameChoiceScreen::drawStatusBar() {
-    if (!Entry::offlineMode) return;
-    if (!Screen::topBarStatus)
-        Screen::topBarStatus = pf::ClipLibrary::createAs<pf::MovieClip>("TopBarStatus");
-    auto bar = std::dynamic_pointer_cast<pf::MovieClip>(Screen::topBarStatus);
-    if (!bar) return;
-    bar->setName("topBarStatus");
-    bar->setY(96);
-    const std::string text =
-        bar->getChild<pf::TextField>("msg") ? bar->getChild<pf::TextField>("msg")->text() : "";
-    bar->gotoAndStop(isLandscape() ? "landscape" : "portrait");
-    if (auto msg = bar->getChild<pf::TextField>("msg"))
-        msg->setText(text.empty() ? ResourceBundle::get("reconectingMsg") : text);
-    bar->removeAllEventListeners();
-    ShellLayout::onClick(bar, layoutOwner_, [] { Entry::forceReconnect(); });
-    background->addChild(bar);
-}
-
-void GameChoiceScreen::checkPassport() {
-    if (!background) return;
-    auto user = DIVUUser::getInstance();
-    const bool signedIn = DIVUUser::isLogged();
-    if (auto name = background->getChild<pf::TextField>("userName"))
-        name->setText(signedIn ? user->alias : "");
-    if (auto login = background->getChildByName("loginButton"))
-        login->setVisible(!signedIn && !Entry::offlineMode);
-    updateCoins();
-}
-
-void GameChoiceScreen::updateCoins() {
-    if (!background) return;
-    auto coins = background->getChild<pf::TextField>("coins");
-    if (!coins) return;
-    const double c = UserCredit::userCoinsCache;
-    coins->setText(DIVUUser::isLogged() && c >= 0 ? ZTStringUtils::formatInt(c) : std::string());
+    std::weak_ptr<Screen> weak = self();
+    showOptionDialog(ResourceBundle::get("areYouSureExit"), [weak](pf::Event& e) {
+        if (auto me = weak.lock()) {
+            if (auto* c = DIVUSharedController::getInstance()) c->closeConnection();
+            me->exit(&e);
+        }
+    });
 }
 
 void GameChoiceScreen::afterLogin() {

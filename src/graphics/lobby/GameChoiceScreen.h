@@ -1,56 +1,118 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "graphics/component/DragableObject.h"
 #include "graphics/screen/Screen.h"
+#include "platform/value/Map.h"
 
 namespace zt {
 
-/// The home list of games: the edition's games as tiles, the signed-in
-/// user's nick and coins or a sign-in button, and, while the app is
-/// offline, the status bar that counts down to the next reconnection (a tap
-/// tries at once). In offline mode only the games that play offline show.
+/// The home screen of the all-games and collection editions: under the
+/// header a dragged panel with the offline status bar, the continue-playing
+/// card with its filter bar and the grid of game tiles, each with its logo,
+/// colour, name and players online. It decides which games the edition
+/// offers, which of them stand as adverts of other apps, and where a chosen
+/// game leads (its play-now screen, its room choice, or Solitaire's table).
 class GameChoiceScreen : public Screen {
   public:
     GameChoiceScreen();
+    ~GameChoiceScreen() override;
     std::string typeName() const override { return "GameChoiceScreen"; }
     ScreenKind screenKind() const override { return ScreenKind::GameChoice; }
+    const pf::MethodTable& methodTable() const override;
+    bool hasClassAvailableForInvocation(const std::string& className) const override;
 
     void init() override;
     void reinit() override;
     void checkPassport() override;
     void updateCoins() override;
     void afterLogin() override;
-    /// The home list is the bottom of the stack: the back key leaves it on screen.
-    void goBack() override {}
+    void goBack() override;
 
-    /// Applies the edition's lists to the games shown.
+    // ------------------------------------------------------------ the game list
+    /// The remote game list of the user's language (and edition) and the age rule, then the lists rebuilt.
     static void updateGameList();
-    /// 2 for bingo and 1 for the poker games where they are shown as adverts of other apps (the
-    /// all-games and category editions, online, outside the developer environments and the PC
-    /// edition); 0 for a game this edition plays.
+    /// Moves the game to the front of the list (inserting it when absent); the others keep their order.
+    static void swapListFirstElement(const std::string& game, std::vector<std::string>& list);
+    /// 2 for bingo and 1 for the poker games where they stand as adverts of other apps (the all-games
+    /// and category editions, online, outside the developer environments and the PC edition); 0 for a
+    /// game this edition plays.
     static int isAdGame(const std::string& game);
+    /// Starts the background worker for the games that use it and gives the game's first screen.
+    static ScreenPtr createRoomChoiceOrPlayNow(const std::string& game);
+    /// Whether the game opens its play-now screen first (new users and users not yet seen by the server).
+    static bool mustShowPlayNowOverlay(const std::string& game);
+    /// Players online per game as the server sent them last; null until the first answer.
+    static inline pf::MapPtr onlineMap{};
+    /// Forgets the shared state of a run (tests, and a fresh start).
+    static void resetSharedState() {
+        onlineMap.reset();
+        scrollPos = 0;
+    }
+    /// The games that carry the "new" flag.
+    static const std::vector<std::string>& newGameWithFlag();
+
+    /// Makes the game the selected one and opens it.
+    void selectGame(const std::string& game);
     /// Draws the games again when the game list's order changed (a game family put first).
     void updateGameOrder();
+    /// From the server: players online per game.
+    void setUsersOnline(const pf::MapPtr& map);
     /// Redraws the header without reloading the games.
     void drawNewsWithoutReloading();
-    /// The game keys the list shows now (lower case).
+    /// The games a tap opens now (lower case), in the grid's order: the drawn list less the advert
+    /// tiles and, offline, less the dimmed games without offline play.
     std::vector<std::string> shownGames() const;
+    /// The list the grid draws and the sum of its counts.
+    std::vector<std::string> gameTypes;
+    int totalPlayersOnline = 0;
     /// Opens the sign-in: the sign-in screen once a non-guest account was used here, else the first-login
     /// choice.
     static void openSignIn();
 
+    // ------------------------------------------------------------ drawing
+    /// The panel's inner container: the status bar, the card and the tiles, by game key.
+    std::shared_ptr<pf::Sprite> panelContent() const;
+    pf::MovieClipPtr continuePlayingCard;
+    bool isSoloGamesSelected = false;
+    bool isCouplesGamesSelected = false;
+    bool hidePlayerQuantity = false;
+    /// Lists shorter than this are one centred column of enlarged tiles.
+    int gamesToShow = 7;
+    bool clickEnabled = true;
+    /// The panel's position saved when a game opens; restored on return.
+    static inline double scrollPos = 0;
+    /// Applies the filter ("all", "couples", "solo") and redraws.
+    void applyFilter(const std::string& filter);
+
   private:
     void build();
-    void drawGames();
-    /// The games the list shows, in the game list's order.
-    std::vector<std::string> gamesToShow() const;
-    void drawStatusBar();
-    void onGameChosen(const std::string& game);
+    void loadGames();
+    void drawGames(double startY);
+    void drawCard(double& y);
+    pf::MovieClipPtr makeTile(const std::string& game, double w);
+    void fillCardTile(const pf::MovieClipPtr& tile, const std::string& game);
+    /// A tile's taps: its game opens, or the not-available message for a dimmed one; a press blinks.
+    void wireTile(const pf::MovieClipPtr& tile, const std::string& game);
+    void setGameCategoryBG();
+    void updateOnlineUsers();
+    void drawStatusBar(double y);
+    void enterRoom(const std::string& game);
+    void showNotAvailable();
+    /// The list of the game list's games that the grid draws.
+    std::vector<std::string> listToDraw() const;
+    std::vector<std::string> continueGames() const;
+    void landing();
 
-    std::vector<std::string> shown_;
     pf::Owner layoutOwner_;
+    pf::Owner dragOwner_;
+    std::shared_ptr<pf::Sprite> logoContainer_;
+    std::unique_ptr<DragableObject> dragObj_;
+    std::vector<std::string> fullList_;
 };
 
 }  // namespace zt

@@ -1,7 +1,11 @@
+// The game choice's clips and the registration of every lobby clip.
 #include "graphics/lobby/LobbyClips.h"
 
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/DropShadowFilter.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/Sprite.h"
 #include "utils/ResourceBundle.h"
 
@@ -11,58 +15,243 @@ using namespace pf;
 using K = ShellClipKit;
 using RB = ResourceBundle;
 
+namespace {
+
+constexpr double TILE_H = 165;
+
+std::string msg(const std::string& key) {
+    return RB::getMessages(true)->getString(key);
+}
+
+/// A person sign for the online counts.
+std::shared_ptr<Shape> personIcon(uint32_t color) {
+    auto s = std::make_shared<Shape>();
+    auto& g = s->graphics();
+    g.beginFill(color);
+    g.drawCircle(8, 5, 5);
+    g.endFill();
+    g.beginFill(color);
+    g.drawRoundRect(0, 11, 16, 9, 8);
+    g.endFill();
+    return s;
+}
+
+/// Faint diagonal stripes over a tile: the "pattern" backdrop.
+MovieClipPtr patternClip(double w, double h) {
+    auto mc = K::labelled({"pattern", "plain"});
+    auto s = std::make_shared<Shape>();
+    auto& g = s->graphics();
+    g.lineStyle(14, 0xFFFFFF, 0.07);
+    for (double x = -h; x < w; x += 44) {
+        g.moveTo(x, h);
+        g.lineTo(x + h, 0);
+    }
+    auto mask = K::roundRect(w, h, 22, 0x000000);
+    mc->placeChild(s, 1, 1);
+    mc->addChild(mask);
+    mc->setMask(mask);
+    mask->setVisible(false);
+    mc->gotoAndStop(1);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+/// The tile's parts on one frame range: `bg`, `bgGrid`, `nameBar`, `gameNameTxt`, `online`,
+/// `onlinePerson`, `newFlag` with `newText`, `feedback`.
+void tileParts(MovieClip& mc, double w, int from, int to) {
+    auto bg = K::roundRect(w, TILE_H, 22, K::WHITE);
+    bg->setName("bg");
+    bg->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x1B2A4A, 0.22, 10, 10, 1, 2)});
+    mc.placeChild(bg, from, to);
+    auto grid = patternClip(w, TILE_H);
+    grid->setName("bgGrid");
+    mc.placeChild(grid, from, to);
+    auto bar = K::labelled({"plain", "dark"});
+    bar->setName("nameBar");
+    auto barShape = std::make_shared<Shape>();
+    barShape->graphics().beginFill(0x000000, 0.22);
+    barShape->graphics().drawRoundRectComplex(0, 0, w, 40, 0, 0, 22, 22);
+    barShape->graphics().endFill();
+    bar->placeChild(barShape, 1, 2);
+    auto barDark = std::make_shared<Shape>();
+    barDark->graphics().beginFill(0x000000, 0.12);
+    barDark->graphics().drawRect(0, 0, w, 2);
+    barDark->graphics().endFill();
+    bar->placeChild(barDark, 2, 2);
+    bar->gotoAndStop(1);
+    K::place(mc, bar, 0, TILE_H - 40, from, to);
+    auto name = K::text("gameNameTxt", "", 20, K::WHITE, true, "left", w - 110);
+    K::place(mc, name, 16, TILE_H - 34, from, to);
+    auto person = personIcon(K::WHITE);
+    person->setName("onlinePerson");
+    K::place(mc, person, w - 92, TILE_H - 30, from, to);
+    auto online = K::text("online", "", 17, K::WHITE, true, "right", 64);
+    K::place(mc, online, w - 76, TILE_H - 33, from, to);
+    auto flag = K::labelled({"new", "tournament"});
+    flag->setName("newFlag");
+    flag->placeChild(K::roundRect(110, 30, 15, K::GOLD), 1, 1);
+    flag->placeChild(K::roundRect(150, 30, 15, 0x8E44AD), 2, 2);
+    auto flagText = K::text("newText", "", 15, K::INK, true, "center", 110);
+    flagText->setY(5);
+    flag->placeChild(flagText, 1, 2);
+    flag->gotoAndStop(1);
+    flag->setMouseChildren(false);
+    K::place(mc, flag, 10, 10, from, to);
+    auto feedback = K::roundRect(w, TILE_H, 22, K::WHITE);
+    feedback->setName("feedback");
+    feedback->setAlpha(0);
+    mc.placeChild(feedback, from, to);
+}
+
+}  // namespace
+
+void LobbyClips::tint(DisplayObject& object, uint32_t color) {
+    object.setColorTransform(ColorTransform::tint(color, 1));
+}
+
+void LobbyClips::tintTile(DisplayObject& object, uint32_t color) {
+    // A little deeper than the game's colour, so that its logo, drawn in that colour, stands out.
+    object.setColorTransform(ColorTransform::tint(K::shade(color, 0.8), 1));
+}
+
 MovieClipPtr LobbyClips::gameChoiceScreenHoriz() {
-    auto mc = K::labelled({"landscape", "portrait"});
-    for (int land = 1; land >= 0; --land) {
-        const int frame = land ? 1 : 2;
+    auto mc = K::labelled({"portrait", "landscape"});
+    for (int frame = 1; frame <= 2; ++frame) {
+        const bool land = frame == 2;
         const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
-        auto bg = K::backdrop(w, h);
+        const double headH = land ? 64 : 96;
+        auto bg = K::rect(w, h, PAGE);
         bg->setName("bg");
-        K::place(*mc, bg, 0, 0, frame, frame);
-        auto header = K::rect(w, 96, 0x000000, 0.18);
+        mc->placeChild(bg, frame, frame);
+        auto header = std::make_shared<Sprite>();
+        header->setName("header");
+        Matrix m;
+        m.createGradientBox(w, headH, 0, 0, 0);
+        header->graphics().beginGradientFill("linear", {K::BRAND_DARK, K::BRAND, K::BRAND_LIGHT}, {1, 1, 1},
+                                             {0, 150, 255}, m);
+        header->graphics().drawRect(0, 0, w, headH);
+        header->graphics().endFill();
+        header->setFilters({std::make_shared<DropShadowFilter>(2, 90, 0x000000, 0.25, 8, 8, 1, 2)});
         K::place(*mc, header, 0, 0, frame, frame);
-        K::place(*mc, K::emblem("logo", 60), 24, 18, frame, frame);
-        K::place(*mc, K::brandClip("brand", 34, K::WHITE), 100, 26, frame, frame);
-        auto title = K::text("title", RB::getMessages(true)->getString("gameChoiceTitle"), 24, 0xDCE8F8, true,
-                             "left", land ? 360 : 300);
-        K::place(*mc, title, land ? 40 : 30, 116, frame, frame);
+        const double emblem = land ? 44 : 60;
+        K::place(*mc, K::emblem("logo", emblem), 20, (headH - emblem) / 2, frame, frame);
+        K::place(*mc, K::brandClip("brand", land ? 28 : 32, K::WHITE), 32 + emblem, land ? 16 : 28, frame,
+                 frame);
         auto user = K::text("userName", "", 20, K::WHITE, true, "right", land ? 380 : 300);
-        K::place(*mc, user, w - (land ? 380 : 300) - 24, 18, frame, frame);
+        K::place(*mc, user, w - (land ? 380 : 300) - 24, land ? 8 : 18, frame, frame);
         auto coins = K::text("coins", "", 18, K::GOLD, true, "right", 240);
-        K::place(*mc, coins, w - 264, 50, frame, frame);
-        auto login = K::button("loginButton", RB::getMessages(true)->getString("connect"), 170, 54, K::GREEN);
-        K::place(*mc, login, w - 194, 21, frame, frame);
-        auto list = std::make_shared<Sprite>();
-        list->setName("games");
-        K::place(*mc, list, land ? 40 : 30, 160, frame, frame);
+        K::place(*mc, coins, w - 264, land ? 34 : 50, frame, frame);
+        auto login = K::button("loginButton", msg("connect"), 170, land ? 44 : 54, K::GREEN);
+        K::place(*mc, login, w - 194, land ? 10 : 21, frame, frame);
     }
     mc->gotoAndStop(1);
     return mc;
 }
 
-MovieClipPtr LobbyClips::gameTile(const std::string& title, uint32_t color, double w, double h) {
+MovieClipPtr LobbyClips::gameContainer() {
     auto mc = std::make_shared<MovieClip>();
-    auto bg = K::roundRect(w, h, 18, K::shade(color, 0.72));
-    bg->setName("bg");
-    mc->addChild(bg);
-    mc->addChild(K::roundRect(w, h / 2, 18, K::WHITE, 0.08));
-    auto t = K::text("title", title, 20, K::WHITE, true, "center", w - 16);
-    t->setX(8);
-    t->setY((h - t->height()) / 2);
-    mc->addChild(t);
-    auto offline = K::roundRect(14, 14, 7, 0x7CFC9A);
-    offline->setName("offline");
-    offline->setX(w - 24);
-    offline->setY(10);
-    offline->setVisible(false);
-    mc->addChild(offline);
-    mc->setButtonMode(true);
-    mc->setMouseChildren(false);
+    mc->setTotalFrames(12);
+    tileParts(*mc, 300, 1, 4);
+    tileParts(*mc, 353, 5, 10);
+    tileParts(*mc, 353, 11, 12);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+MovieClipPtr LobbyClips::cardTile(const std::string& name) {
+    auto mc = K::labelled({"continue_portrait", "continue_landscape"});
+    mc->setName(name);
+    tileParts(*mc, 300, 1, 1);
+    tileParts(*mc, 353, 2, 2);
+    for (int frame = 1; frame <= 2; ++frame) {
+        auto brand = K::brandClip("brandLogo", 16, K::WHITE);
+        K::place(*mc, brand, 12, 12, frame, frame);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+MovieClipPtr LobbyClips::continuePlayingCard() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setTotalFrames(10);
+    mc->addLabel("portrait_games", 7);
+    mc->addLabel("landscape_games", 8);
+    mc->addLabel("portrait_empty", 9);
+    mc->addLabel("landscape_empty", 10);
+    for (int frame = 7; frame <= 10; ++frame) {
+        const bool land = frame % 2 == 0;
+        const bool games = frame <= 8;
+        const double w = land ? 1073 : 608;
+        const double tilesH = games ? TILE_H + 50 : 0;
+        if (games) {
+            // The card's own panel sets its games apart from the grid.
+            auto panel = K::roundRect(w + 20, TILE_H + 70, 26, K::WHITE);
+            panel->setName("cardBg");
+            panel->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x1B2A4A, 0.18, 12, 12, 1, 2)});
+            K::place(*mc, panel, -10, -8, frame, frame);
+        }
+        auto title = K::text("texto", msg(games ? "continuePlaying" : "chooseYourGame"), 24, K::INK, true,
+                             "left", w - 300);
+        K::place(*mc, title, 4, 4, frame, frame);
+        auto info = std::make_shared<Sprite>();
+        info->setName("gameInfo");
+        info->addChild(K::roundRect(280, 36, 18, K::WHITE, 1, 1, K::LINE));
+        auto dot = K::roundRect(12, 12, 6, K::GREEN);
+        dot->setX(14);
+        dot->setY(12);
+        info->addChild(dot);
+        auto total = K::text("totalPlayers", "", 17, K::INK, true, "left", 240);
+        total->setX(34);
+        total->setY(7);
+        info->addChild(total);
+        K::place(*mc, info, w - 282, 2, frame, frame);
+        if (games) {
+            const int n = land ? 3 : 2;
+            for (int i = 0; i < n; ++i) {
+                auto t = cardTile("game" + std::to_string(i + 1));
+                K::place(*mc, t, i * (land ? 363 : 310), 48, frame, frame);
+            }
+        }
+        auto filter = std::make_shared<MovieClip>();
+        filter->setName("gameFilter");
+        const char* names[] = {"allFilter", "doubleFilter", "singleFilter"};
+        for (int i = 0; i < 3; ++i) {
+            auto b = K::labelled({"off", "on"});
+            b->setName(names[i]);
+            b->placeChild(K::roundRect(150, 42, 21, K::WHITE, 1, 1.5, K::LINE), 1, 1);
+            b->placeChild(K::roundRect(150, 42, 21, K::BRAND, 1), 2, 2);
+            auto t1 = K::text("title", "", 18, K::INK, true, "center", 150);
+            t1->setY(9);
+            b->placeChild(t1, 1, 1);
+            auto t2 = K::text("title", "", 18, K::WHITE, true, "center", 150);
+            t2->setY(9);
+            b->placeChild(t2, 2, 2);
+            b->gotoAndStop(1);
+            b->setButtonMode(true);
+            b->setMouseChildren(false);
+            b->setX(i * 162);
+            filter->addChild(b);
+        }
+        auto search = K::iconButton("searchBtn", "eye", 42, K::BRAND);
+        search->setX(3 * 162);
+        filter->addChild(search);
+        K::place(*mc, filter, 0, 48 + tilesH - (games ? 0 : 0), frame, frame);
+    }
+    mc->gotoAndStop(7);
     return mc;
 }
 
 void LobbyClips::registerAll() {
     ClipLibrary::registerSymbol("GameChoiceScreenHoriz", [] { return gameChoiceScreenHoriz(); });
+    ClipLibrary::registerSymbol("GameContainer", [] { return gameContainer(); });
+    ClipLibrary::registerSymbol("ContinuePlayingCard", [] { return continuePlayingCard(); });
+    ClipLibrary::registerSymbol("RoomChoiceScreenBg", [] { return roomChoiceScreenBg(); });
+    ClipLibrary::registerSymbol("RoomChoiceContent", [] { return roomChoiceContent(); });
+    ClipLibrary::registerSymbol("RoomChoiceContentHoriz", [] { return roomChoiceContentHoriz(); });
+    ClipLibrary::registerSymbol("FastGameConfigScreenClip", [] { return fastGameConfigScreen(); });
+    ClipLibrary::registerSymbol("EmojisBallPage", [] { return emojisBallPage(); });
+    ClipLibrary::registerSymbol("PlayNowOverlayClip", [] { return playNowOverlay(); });
 }
 
 }  // namespace zt

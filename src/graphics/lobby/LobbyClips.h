@@ -4,18 +4,47 @@
 #include <string>
 
 #include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
 
 namespace zt {
 
-/// The lobby's clips, registered by their symbol names: the game choice's
-/// frame "GameChoiceScreenHoriz" and the tiles of its games.
+/// The lobby's clips, registered by their symbol names, in the 1137 × 640
+/// design space: the game choice's background "GameChoiceScreenHoriz", its
+/// tile "GameContainer" and card "ContinuePlayingCard"; the room choice's
+/// background "RoomChoiceScreenBg" and content "RoomChoiceContent" with its
+/// room buttons and player panels; the carousel "FastGameConfigScreenClip"
+/// with its page dot "EmojisBallPage"; the play-now screen "PlayNowOverlayClip".
 class LobbyClips {
   public:
     static void registerAll();
 
+    // --- game choice (LobbyClips.cpp)
     static pf::MovieClipPtr gameChoiceScreenHoriz();
-    /// A game's tile of the lobby: `bg` in the game's colour, `title`, and `offline` (a mark).
-    static pf::MovieClipPtr gameTile(const std::string& title, uint32_t color, double w, double h);
+    static pf::MovieClipPtr gameContainer();
+    static pf::MovieClipPtr continuePlayingCard();
+    /// A tile of the card: labels "continue_portrait" and "continue_landscape".
+    static pf::MovieClipPtr cardTile(const std::string& name);
+
+    // --- room choice (RoomChoiceClips.cpp)
+    static pf::MovieClipPtr roomChoiceScreenBg();
+    static pf::MovieClipPtr roomChoiceContent();
+    static pf::MovieClipPtr roomChoiceContentHoriz();
+
+    // --- carousel and play-now (CarouselClips.cpp)
+    static pf::MovieClipPtr fastGameConfigScreen();
+    static pf::MovieClipPtr emojisBallPage();
+    static pf::MovieClipPtr playNowOverlay();
+    /// A rule icon: one frame per rule key, plus "solo", "couple" and "no_icon"; texts `darkDesc`,
+    /// `lightDesc`.
+    static pf::MovieClipPtr ruleIcon(const std::string& name);
+
+    /// Tints the display object towards the colour (flat).
+    static void tint(pf::DisplayObject& object, uint32_t color);
+    /// Tints a tile's face with the game's colour.
+    static void tintTile(pf::DisplayObject& object, uint32_t color);
+    /// The lobby's light page colour and its ink.
+    static constexpr uint32_t PAGE = 0xEEF2F8;
+    static constexpr uint32_t CARD = 0xFFFFFF;
 };
 
 }  // namespace zt

@@ -1,15 +1,49 @@
 #include "graphics/lobby/LobbySeams.h"
 
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellHooks.h"
+#include "utils/ScreenServices.h"
 
 namespace zt {
 
 void LobbySeams::install() {
     auto h = ScreenHooks::hooks();
     h.newGameChoiceScreen = []() -> ScreenHooks::ScreenPtr { return std::make_shared<GameChoiceScreen>(); };
+    h.newRoomChoiceScreen = [](const std::string& game) -> ScreenHooks::ScreenPtr {
+        return std::make_shared<RoomChoiceScreen>(game);
+    };
+    h.createRoomChoiceOrPlayNow = [](const std::string& game) {
+        return GameChoiceScreen::createRoomChoiceOrPlayNow(game);
+    };
+    h.setSelectedRoom = [](Screen&, const std::string& room) { RoomChoiceScreen::setSelectedRoom(room); };
+    h.playBingo = [](Screen& s) {
+        if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(&s)) rooms->playBingo();
+    };
+    h.playTreino = [](Screen& s) {
+        if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(&s)) rooms->playTreino();
+    };
+    h.roomChoiceOfPlayNow = [](Screen& s) -> Screen* {
+        auto* playNow = dynamic_cast<PlayNowOverlay*>(&s);
+        return playNow ? playNow->getRoomChoiceScreen() : nullptr;
+    };
     ScreenHooks::set(h);
+
+    // A load-game video paid: the saved match goes on from the room choice or the play-now screen on top.
+    ScreenServices::hooks().playWithBotsLoad = [] {
+        Screen* a = Screen::activeScreen();
+        if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(a)) {
+            rooms->playWithBotsLoad();
+            return true;
+        }
+        if (auto* playNow = dynamic_cast<PlayNowOverlay*>(a)) {
+            playNow->playWithBotsLoad();
+            return true;
+        }
+        return false;
+    };
 
     ShellHooks::Hooks s;
     s.updateGameList = [] { GameChoiceScreen::updateGameList(); };

@@ -2,8 +2,10 @@
 
 namespace zt {
 
-/// Gives the shell and the screen framework the game choice: a new one for
-/// each lobby build, its game lists, its sign-in opener and its news strip.
+/// Gives the shell and the screen framework the lobby: a new game choice
+/// for each lobby build, the room choice and play-now screens of a game,
+/// the training and bingo starts of a room choice, the game lists, the
+/// sign-in opener and the news strip.
 class LobbySeams {
   public:
     static void install();

@@ -760,9 +760,8 @@ DisplayObjectPtr bannerFrame(bool horizontal) {
 
 DisplayObjectPtr gameLogo(const std::string& game, const std::string& locale) {
     auto mc = symbol("logo_" + game + locale);
-    std::string key = game;
-    for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const uint32_t color = GameType::getIntGameColor(key);
+    // The colour table is keyed by the lower-case game key.
+    const uint32_t color = GameType::getIntGameColor(game);
     auto& g = mc->graphics();
     g.beginFill(ClipArt::shade(color ? color : ClipArt::INFO, 0.75));
     g.drawRoundRect(0, 8, 400, 200, 60);

@@ -160,6 +160,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.roomChoiceOfPlayNow = [](Screen&) -> Screen* { return nullptr; };
     h.callServerReenterTable = [](const std::string&, const std::string&, int, int, const std::string&,
                                   const std::string&) {};
+    h.openRoomList = [](const std::string&, const std::string&) { return false; };
     h.setCanShowAd = [](Screen&, bool) {};
     h.isTableClosed = [](Screen& table) { return table.deleted; };
     h.closeGameMenuChoice = [] { return false; };
@@ -262,6 +263,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(playTreino)
     ZT_FILL(roomChoiceOfPlayNow)
     ZT_FILL(callServerReenterTable)
+    ZT_FILL(openRoomList)
     ZT_FILL(setCanShowAd)
     ZT_FILL(isTableClosed)
     ZT_FILL(closeGameMenuChoice)

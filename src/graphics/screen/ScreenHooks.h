@@ -98,6 +98,8 @@ class ScreenHooks {
         std::function<void(const std::string& remoteClassName, const std::string& userAlias, int table,
                            int seat, const std::string& gameSeed, const std::string& playerId)>
             callServerReenterTable;
+        /// Opens the table list of a game's room (the resume of an interrupted game); false when none opened.
+        std::function<bool(const std::string& game, const std::string& roomType)> openRoomList;
 
         // --- game tables and their menus
         std::function<void(Screen& table, bool)> setCanShowAd;

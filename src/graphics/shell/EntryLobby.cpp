@@ -53,6 +53,7 @@ void Entry::buildGameChoiceScreen() {
     }
     loadGameList();
     gameChoiceScreen = ScreenHooks::hooks().newGameChoiceScreen();
+    ShellHooks::hooks().connectionServicesStart();
     if (gameChoiceScreen)
         addScreen(gameChoiceScreen, true, splashOnScreen ? 0 : -1);
     else

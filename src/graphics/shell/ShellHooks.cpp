@@ -10,6 +10,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.updateGameList = [] {};
     h.openSignIn = [] {};
     h.drawNewsWithoutReloading = [](Screen&) { return false; };
+    h.connectionServicesStart = [] {};
     return h;
 }
 
@@ -28,6 +29,7 @@ void ShellHooks::set(Hooks given) {
     if (given.openSignIn) h.openSignIn = std::move(given.openSignIn);
     if (given.drawNewsWithoutReloading)
         h.drawNewsWithoutReloading = std::move(given.drawNewsWithoutReloading);
+    if (given.connectionServicesStart) h.connectionServicesStart = std::move(given.connectionServicesStart);
 }
 
 void ShellHooks::reset() {

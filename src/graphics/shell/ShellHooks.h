@@ -36,6 +36,11 @@ class ShellHooks {
         /// Redraws the game choice's news strip without reloading the games; false when the screen
         /// is not the game choice.
         std::function<bool(Screen& screen)> drawNewsWithoutReloading;
+
+        // --- the connection's services
+        /// The game choice was built after a connection: the services of that connection start
+        /// (closing those of the previous one).
+        std::function<void()> connectionServicesStart;
     };
 
     static Hooks& hooks();

@@ -2,6 +2,8 @@
 
 #include "../AppFixture.h"
 #include "graphics/account/SavedAccounts.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MouseEvent.h"
@@ -116,6 +118,9 @@ TEST_F(AppRoadTest, ADroppedConnectionComesBackAndTheLobbyIsBuiltAgain) {
 }  // namespace
 
 TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
+    server.answer(
+        "MobileLoginHandler.getAvaibleRooms",
+        Value(pf::List::make({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")})));
     acceptLogin("ana", "segredo");
     auto& store = Register::getInstance();
     store.setValue("lastLogin", "ana");
@@ -123,14 +128,18 @@ TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
     store.setValue("nonGuestAlreadyUsed", true);
     start();
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
-    auto* lobby = active();
-    ASSERT_TRUE(lobby && lobby->background);
-    auto games = lobby->background->getChild<pf::Sprite>("games");
-    ASSERT_TRUE(games);
-    auto tile = games->getChildByName("game_truco");
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby && lobby->panelContent());
+    auto tile = lobby->panelContent()->getChildByName("truco");
     ASSERT_TRUE(tile);
     pf::MouseEvent tap(pf::MouseEvent::CLICK);
     tile->dispatchEvent(tap);
+    // The game's rooms, then its training room.
+    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
+    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+    ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    pf::MouseEvent training(pf::MouseEvent::CLICK);
+    rooms->content->getChildByName("treinoButton")->dispatchEvent(training);
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
     auto* table = dynamic_cast<zt::GameScreen*>(active());
     ASSERT_TRUE(table);
@@ -155,15 +164,33 @@ TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
 }
 
 TEST_F(AppRoadTest, ATrainingMatchLeftMidwayGoesOnAfterTheAppIsStartedAgain) {
+    server.answer(
+        "MobileLoginHandler.getAvaibleRooms",
+        Value(pf::List::make({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")})));
     acceptLogin("ana", "segredo");
     auto& store = Register::getInstance();
     store.setValue("lastLogin", "ana");
     store.setValue("lastPassword", "segredo");
     store.setValue("nonGuestAlreadyUsed", true);
     auto openTruco = [&] {
-        auto games = active()->background->getChild<pf::Sprite>("games");
+        auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
         pf::MouseEvent tap(pf::MouseEvent::CLICK);
-        games->getChildByName("game_truco")->dispatchEvent(tap);
+        lobby->panelContent()->getChildByName("truco")->dispatchEvent(tap);
+        EXPECT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
+        auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+        EXPECT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+        pf::MouseEvent training(pf::MouseEvent::CLICK);
+        rooms->content->getChildByName("treinoButton")->dispatchEvent(training);
+        // A saved match is offered first: it goes on from its save (for a user without the pass once a
+        // video paid, which reaches the room choice through the same call).
+        if (auto dialog = rooms->saveDialog) {
+            auto load = dialog->element("loadButton");
+            pf::MouseEvent tapLoad(pf::MouseEvent::CLICK);
+            if (load->visible())
+                load->dispatchEvent(tapLoad);
+            else
+                rooms->playWithBotsLoad();
+        }
         EXPECT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
         return dynamic_cast<zt::GameScreen*>(active());
     };
@@ -183,6 +210,8 @@ TEST_F(AppRoadTest, ATrainingMatchLeftMidwayGoesOnAfterTheAppIsStartedAgain) {
     run(3000);
     // Leaving the training table saves the match.
     table->onExit();
+    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
+    active()->goBack();
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 10000));
     EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
 

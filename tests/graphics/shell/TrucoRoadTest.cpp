@@ -1,10 +1,11 @@
 // A whole Truco training match in the app, as a user plays it: the game
-// choice, the Truco tile, the bots' level, then every card and every answer by
+// choice, the Truco tile, its training room, the bots' level, then every card and every answer by
 // taps on the table's named parts, to the end of the match and the next one.
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
 #include "graphics/cards/Card.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/MouseEvent.h"
 #include "truco/TrucoGameScreen.h"
@@ -33,11 +34,19 @@ class TrucoRoadTest : public zt::test::AppTest {
 TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfTheMatch) {
     acceptLogin("ana", "segredo");
     storeAccount("ana", "segredo");
+    server.answer(
+        "MobileLoginHandler.getAvaibleRooms",
+        pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
     start();
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
-    auto games = active()->background->getChild<pf::Sprite>("games");
-    ASSERT_TRUE(games);
-    dispatch(games->getChildByName("game_truco"), pf::MouseEvent::CLICK);
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby && lobby->panelContent());
+    dispatch(lobby->panelContent()->getChildByName("truco"), pf::MouseEvent::CLICK);
+    // The Truco tile leads to its rooms, and the training room to the table.
+    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
+    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+    ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    dispatch(rooms->content->getChildByName("treinoButton"), pf::MouseEvent::CLICK);
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
     auto* table = dynamic_cast<TrucoGameScreen*>(active());
     ASSERT_TRUE(table);

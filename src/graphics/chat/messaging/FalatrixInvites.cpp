@@ -1,0 +1,178 @@
+// The road of an invitation: shown, confirmed, then the way to its table.
+#include <cctype>
+
+#include "game/DIVUUser.h"
+#include "game/GameFactory.h"
+#include "game/GameType.h"
+#include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/FalatrixInternal.h"
+#include "graphics/chat/messaging/MessagingView.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/loop/Event.h"
+#include "utils/Logger.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+Logger& logger() {
+    return Logger::getLogger("graphics::Falatrix");
+}
+
+std::string lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool sameGame(const std::string& a, const std::string& b) {
+    return lower(a) == lower(b);
+}
+
+GameScreen* activeTable() {
+    return dynamic_cast<GameScreen*>(Screen::activeScreen());
+}
+
+bool onTournamentScreen() {
+    Screen* s = Screen::activeScreen();
+    if (!s) return false;
+    return s->is(ScreenKind::TournamentPre) || s->is(ScreenKind::TournamentRound) ||
+           s->typeName() == "TournamentFinalScreen";
+}
+
+/// The invitation's text: who, which game, which room, which table (none for a tournament).
+std::string inviteText(const std::string& nick, const std::string& gameType, const std::string& roomType,
+                       int table) {
+    const std::string tableText = roomType == "TORNEIO" ? std::string() : std::to_string(table);
+    const std::string game = ResourceBundle::get(lower(gameType));
+    const std::string room = ResourceBundle::get(roomType);
+    if (nick.empty()) return ResourceBundle::get("confirmInvitedTable", game, room, tableText);
+    return ResourceBundle::get("inviteToPlayBody", nick, game, room, tableText);
+}
+
+}  // namespace
+
+Falatrix::Road& Falatrix::road() {
+    static Road r;
+    return r;
+}
+
+void Falatrix::setRoad(Road r) {
+    auto& cur = road();
+    if (r.enterRoomAndTable) cur.enterRoomAndTable = std::move(r.enterRoomAndTable);
+    if (r.enterStakeLevel) cur.enterStakeLevel = std::move(r.enterStakeLevel);
+    if (r.enterTournament) cur.enterTournament = std::move(r.enterTournament);
+    if (r.lastSelectedTableNumber) cur.lastSelectedTableNumber = std::move(r.lastSelectedTableNumber);
+}
+
+bool Falatrix::isGameRunning() {
+    GameScreen* t = activeTable();
+    return t && !t->isTreino() && t->hasGameBegan();
+}
+
+bool Falatrix::isSameGameAndTable(const std::string& gameType, int tableNumber, const std::string& roomType) {
+    const auto last = road().lastSelectedTableNumber ? road().lastSelectedTableNumber() : std::nullopt;
+    if (!last || *last != tableNumber) return false;
+    const auto& selected = LobbySelection::selectedGameType;
+    if (roomType == "TORNEIO" && selected && sameGame(*selected, gameType)) return true;
+    const auto* game = dynamic_cast<GameScreen*>(GameFactory::currentGame.get());
+    return game && sameGame(game->getGameType(), gameType);
+}
+
+void Falatrix::showInviteGameNotification(const std::string& nick, const std::string& gameType,
+                                          const std::string& roomType, int table) {
+    if (!GameType::getGameType(gameType)) {
+        logger().warn("an invitation to an unknown game \"{}\"; dropped", gameType);
+        return;
+    }
+    if (isGameRunning() || onTournamentScreen() || isSameGameAndTable(gameType, table, roomType)) return;
+    if (GameScreen* t = activeTable(); t && t->getRoomType() == "RANKEADAPRO") return;
+    detail::falatrix::ask(inviteText(nick, gameType, roomType, table),
+                          [gameType, roomType, table](pf::Event& e) {
+                              if (checkInviteOtherApp(gameType)) return;
+                              followConfirmed(&e, gameType, roomType, table);
+                          });
+}
+
+bool Falatrix::checkInviteOtherApp(const std::string& gameName) {
+    if (GameType::isGameAvailable(lower(gameName))) return false;
+    // The store page of the edition that has the game is the room choice's to offer.
+    logger().info("the game \"{}\" is not in this edition", gameName);
+    return true;
+}
+
+void Falatrix::gotoGameAndTable(pf::Event* event, const std::string& gameType, const std::string& roomType,
+                                int table) {
+    if (event) {
+        followConfirmed(event, gameType, roomType, table);
+        return;
+    }
+    // A link or a push names a table; the user says whether to go there.
+    if (isGameRunning()) {
+        activeTable()->showMessage(ResourceBundle::get("cantLeaveInvite"));
+        return;
+    }
+    if (isSameGameAndTable(gameType, table, roomType)) return;
+    detail::falatrix::ask(
+        inviteText("", gameType, roomType, table),
+        [gameType, roomType, table](pf::Event& e) { followConfirmed(&e, gameType, roomType, table); });
+}
+
+void Falatrix::followConfirmed(pf::Event* event, const std::string& gameType, const std::string& roomType,
+                               int table) {
+    if (isGameRunning()) {
+        activeTable()->showMessage(ResourceBundle::get("cantLeaveInvite"));
+        return;
+    }
+    if (isSameGameAndTable(gameType, table, roomType)) return;
+    if (event) event->stopPropagation();
+    LobbySelection::selectedGameType = lower(gameType);
+    LobbySelection::selectedRoomType = roomType;
+    if (roomType == "RANKEADAPRO" || roomType == "ABONADOS") {
+        if (road().enterStakeLevel)
+            road().enterStakeLevel(lower(gameType), roomType);
+        else
+            logger().warn("no stake-level road is installed; the invitation ends here");
+        return;
+    }
+    if (roomType == "RANKEADA") {
+        auto user = DIVUUser::getInstance();
+        if (!user || !user->passportUser()) {
+            detail::falatrix::ask(ResourceBundle::get("youNeedaPassportToPlayHere"), {}, {},
+                                  ResourceBundle::get("modeUnavaible"));
+            return;
+        }
+    }
+    enterGameInvite(gameType, roomType, table);
+}
+
+void Falatrix::enterGameInvite(const std::string& gameType, const std::string& roomType, int table) {
+    // What stands in the way goes first: messaging screens, the sign-in, the store, a table.
+    for (int guard = 0; guard < 8; ++guard) {
+        Screen* s = Screen::activeScreen();
+        if (!s) break;
+        if (dynamic_cast<MessagingView*>(s) || s->is(ScreenKind::Login) || s->is(ScreenKind::Store) ||
+            s->is(ScreenKind::RankeadaPro) || s->typeName() == "TournamentListScreen") {
+            s->forceGoBack();
+        } else if (auto* t = dynamic_cast<GameScreen*>(s)) {
+            t->forceClose();
+        } else {
+            break;
+        }
+        if (Screen::activeScreen() == s) break;
+    }
+    if (roomType == "TORNEIO") {
+        if (road().enterTournament)
+            road().enterTournament(lower(gameType), std::to_string(-static_cast<int64_t>(table)));
+        else
+            logger().warn("no tournament road is installed; the invitation ends here");
+        return;
+    }
+    if (road().enterRoomAndTable)
+        road().enterRoomAndTable(lower(gameType), roomType, table);
+    else
+        logger().warn("no room road is installed; the invitation ends here");
+}
+
+}  // namespace zt

@@ -1,0 +1,327 @@
+// The first-access carousel's clips and the play-now screen's clip.
+#include <cmath>
+
+#include "game/GameType.h"
+#include "graphics/lobby/LobbyClips.h"
+#include "graphics/shell/ShellClipKit.h"
+#include "platform/display/DropShadowFilter.h"
+#include "platform/display/Sprite.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+using namespace pf;
+using K = ShellClipKit;
+
+namespace {
+
+std::string msg(const std::string& key) {
+    return ResourceBundle::getMessages(true)->getString(key);
+}
+
+/// Every rule key of the catalogue, for the rule icons' frames.
+std::vector<std::string> ruleKeys() {
+    std::vector<std::string> keys = {"solo", "couple", "no_icon"};
+    for (const auto& g : GameType::ALL())
+        for (const auto& r : GameType::getGameRules(g))
+            if (std::find(keys.begin(), keys.end(), r) == keys.end()) keys.push_back(r);
+    return keys;
+}
+
+void add(DisplayObjectContainer& c, const DisplayObjectPtr& child, double x, double y) {
+    child->setX(x);
+    child->setY(y);
+    c.addChild(child);
+}
+
+/// A big rounded button with its label in `desc` (or `msg`), taking touches as a whole.
+MovieClipPtr bigButton(const std::string& name, const std::string& label, double w, double h, uint32_t color,
+                       const std::string& textName = "desc") {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    auto face = K::roundRect(w, h, h / 2, color);
+    face->setFilters({std::make_shared<DropShadowFilter>(4, 90, 0x000000, 0.25, 10, 10, 1, 2)});
+    mc->addChild(face);
+    auto hi = K::roundRect(w - 8, h / 2 - 4, h / 2 - 4, 0xFFFFFF, 0.12);
+    hi->setX(4);
+    hi->setY(4);
+    mc->addChild(hi);
+    auto t = K::text(textName, label, std::min(28.0, h * 0.42), K::WHITE, true, "center", w - 20);
+    t->setX(10);
+    t->setY((h - t->height()) / 2);
+    mc->addChild(t);
+    mc->setButtonMode(true);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+MovieClipPtr arrow(const std::string& name, bool left) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->setTotalFrames(2);
+    for (int f = 1; f <= 2; ++f) {
+        auto s = std::make_shared<Shape>();
+        auto& g = s->graphics();
+        g.beginFill(K::WHITE, f == 2 ? 1 : 0.4);
+        g.drawCircle(32, 32, 32);
+        g.endFill();
+        g.lineStyle(6, K::BRAND_DARK);
+        const double d = left ? 1 : -1;
+        g.moveTo(36 + 2 * d, 18);
+        g.lineTo(36 - 12 * d, 32);
+        g.lineTo(36 + 2 * d, 46);
+        mc->placeChild(s, f, f);
+    }
+    mc->gotoAndStop(1);
+    mc->setButtonMode(true);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+/// A felt preview: one frame per table look ("classico-green" ...).
+MovieClipPtr feltPreview(double w, double h) {
+    const std::pair<const char*, uint32_t> looks[] = {
+        {"classico-green", 0x1E7D45}, {"classico-blue", 0x1F5FA8}, {"classico-red", 0xA93226},
+        {"classico-black", 0x2D3142}, {"cassino-green", 0x145A32}, {"cassino-blue", 0x154360},
+        {"cassino-red", 0x7B241C},    {"cassino-black", 0x17202A}};
+    std::vector<std::string> labels;
+    for (const auto& l : looks) labels.push_back(l.first);
+    auto mc = K::labelled(labels);
+    mc->setName("color");
+    int f = 1;
+    for (const auto& l : looks) {
+        auto s = std::make_shared<Shape>();
+        auto& g = s->graphics();
+        g.beginFill(0x6E4B2A);
+        g.drawEllipse(0, 0, w, h);
+        g.endFill();
+        g.beginFill(l.second);
+        g.drawEllipse(14, 14, w - 28, h - 28);
+        g.endFill();
+        g.lineStyle(2, 0xFFFFFF, 0.25);
+        g.drawEllipse(34, 30, w - 68, h - 60);
+        mc->placeChild(s, f, f);
+        ++f;
+    }
+    mc->gotoAndStop(1);
+    mc->setMouseEnabled(false);
+    return mc;
+}
+
+/// The play button of the old look: `bot` or `online` with `onlineTxt` (title) and `txt` (line below).
+MovieClipPtr oldButton(const std::string& name, const std::string& inner, double w, double h,
+                       uint32_t color) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    auto face = K::roundRect(w, h, 26, color);
+    face->setFilters({std::make_shared<DropShadowFilter>(4, 90, 0x000000, 0.25, 10, 10, 1, 2)});
+    mc->addChild(face);
+    auto in = std::make_shared<Sprite>();
+    in->setName(inner);
+    add(*in, K::text("onlineTxt", "", 26, K::WHITE, true, "center", w - 24), 12, 14);
+    add(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", w - 24), 12, 52);
+    mc->addChild(in);
+    mc->setButtonMode(true);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+}  // namespace
+
+MovieClipPtr LobbyClips::ruleIcon(const std::string& name) {
+    const auto keys = ruleKeys();
+    auto mc = K::labelled(keys);
+    mc->setName(name);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int f = static_cast<int>(i) + 1;
+        auto s = std::make_shared<Shape>();
+        auto& g = s->graphics();
+        g.beginFill(K::WHITE, 0.95);
+        g.drawCircle(44, 44, 44);
+        g.endFill();
+        g.beginFill(K::BRAND);
+        if (keys[i] == "solo" || keys[i] == "couple") {
+            const int n = keys[i] == "solo" ? 1 : 2;
+            for (int p = 0; p < n; ++p) {
+                const double cx = 44 + (n == 2 ? (p ? 13 : -13) : 0);
+                g.drawCircle(cx, 34, 10);
+                g.drawRoundRect(cx - 15, 47, 30, 20, 14);
+            }
+        } else {
+            g.drawRoundRect(26, 22, 36, 46, 8);
+            g.endFill();
+            g.beginFill(K::WHITE);
+            g.drawCircle(44, 45, 8);
+        }
+        g.endFill();
+        mc->placeChild(s, f, f);
+        std::string label = keys[i] == "couple" ? msg("duos")
+                            : keys[i] == "solo" ? msg("individual")
+                                                : msg(keys[i]);
+        if (label.empty() || label == ResourceBundle::NO_HAVS) label = keys[i];
+        auto dark = K::text("darkDesc", label, 16, K::WHITE, true, "center", 150);
+        dark->setX(-31);
+        dark->setY(96);
+        mc->placeChild(dark, f, f);
+        auto light = K::text("lightDesc", label, 16, K::INK, true, "center", 150);
+        light->setX(-31);
+        light->setY(96);
+        mc->placeChild(light, f, f);
+    }
+    mc->gotoAndStop(1);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+MovieClipPtr LobbyClips::emojisBallPage() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setTotalFrames(2);
+    for (int f = 1; f <= 2; ++f) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(K::WHITE, 0);
+        s->graphics().drawRect(0, 0, 40, 40);
+        s->graphics().endFill();
+        s->graphics().beginFill(f == 2 ? K::GOLD : K::WHITE, f == 2 ? 1 : 0.45);
+        s->graphics().drawCircle(20, 20, f == 2 ? 13 : 10);
+        s->graphics().endFill();
+        mc->placeChild(s, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+MovieClipPtr LobbyClips::fastGameConfigScreen() {
+    auto mc = K::labelled({"portrait", "landscape"});
+    for (int frame = 1; frame <= 2; ++frame) {
+        const bool land = frame == 2;
+        const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
+        const double mid = w / 2;
+        mc->placeChild(K::backdrop(w, h), frame, frame);
+        // A card table seen from above, behind the game's logo.
+        auto table = std::make_shared<Sprite>();
+        table->setName("table_big");
+        const double tw = land ? 620 : 560, th = land ? 300 : 380;
+        table->graphics().beginFill(0x000000, 0.18);
+        table->graphics().drawEllipse(6, 14, tw, th);
+        table->graphics().endFill();
+        table->graphics().beginFill(0x6E4B2A);
+        table->graphics().drawEllipse(0, 0, tw, th);
+        table->graphics().endFill();
+        table->graphics().beginFill(0x1E7D45);
+        table->graphics().drawEllipse(18, 18, tw - 36, th - 36);
+        table->graphics().endFill();
+        table->graphics().lineStyle(3, 0xFFFFFF, 0.2);
+        table->graphics().drawEllipse(48, 44, tw - 96, th - 88);
+        K::place(*mc, table, mid - tw / 2, land ? 36 : 150, frame, frame);
+        auto logoRef = K::rect(256, 128, 0xFFFFFF, 0.001);
+        logoRef->setName("logoRef");
+        K::place(*mc, logoRef, mid - 128, land ? 120 : 270, frame, frame);
+        auto pageRef = K::rect(40, 40, 0xFFFFFF, 0.001);
+        pageRef->setName("gamePageRef");
+        K::place(*mc, pageRef, mid - 20, land ? 352 : 560, frame, frame);
+        K::place(*mc, arrow("previous", true), land ? mid - 370 : 24, land ? 150 : 300, frame, frame);
+        K::place(*mc, arrow("next", false), land ? mid + 306 : w - 88, land ? 150 : 300, frame, frame);
+        for (int r = 0; r < 3; ++r) {
+            auto icon = ruleIcon("rule" + std::to_string(r + 1));
+            const double step = land ? 200 : 190;
+            K::place(*mc, icon, mid - 44 + (r - 1) * step, land ? 396 : 640, frame, frame);
+        }
+        auto more = bigButton("moreRules", msg("moreRules"), 260, 62, 0xFFFFFF);
+        K::place(*mc, more, land ? mid - 280 : mid - 130, land ? 548 : 860, frame, frame);
+        auto play = bigButton("playGame", msg("playCaps"), land ? 300 : 420, land ? 68 : 84, K::GREEN);
+        K::place(*mc, play, land ? mid - 150 : mid - 210, land ? 544 : 900, frame, frame);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+MovieClipPtr LobbyClips::playNowOverlay() {
+    // Frame 1 and 2: the default layout; then every variant label and the cosmetics layouts.
+    std::vector<std::string> labels = {"portrait_default", "landscape_default"};
+    for (const char* o : {"portrait_", "landscape_"})
+        for (const char* b : {"with_new_buttons", "sem_regras_old_button", "basico_old_button", "completo",
+                              "sem_regras", "six_rules", "sem_game_mode", "basico"}) {
+            labels.push_back(std::string(o) + b);
+            if (std::string(b) != "with_new_buttons") labels.push_back(std::string(o) + b + "_ads");
+        }
+    labels.push_back("customItemsPortrait");
+    labels.push_back("customItemsLandscape");
+    auto mc = K::labelled(labels);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const int f = static_cast<int>(i) + 1;
+        const bool land = labels[i].find("andscape") != std::string::npos;
+        const bool cosmetics = labels[i].rfind("customItems", 0) == 0;
+        const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
+        mc->placeChild(K::rect(w, h, 0x1B2A4A), f, f);
+        auto color = K::rect(w, h, K::WHITE, 0.85);
+        color->setName("transColor");
+        mc->placeChild(color, f, f);
+        K::place(*mc, K::iconButton("back", "back", 56, K::BRAND_DARK), 20, 20, f, f);
+        auto logo = std::make_shared<Sprite>();
+        logo->setName("gameLogo");
+        if (cosmetics) {
+            K::place(*mc, logo, land ? 300 : 320, land ? 110 : 150, f, f);
+            auto felt = feltPreview(land ? 420 : 460, land ? 220 : 250);
+            K::place(*mc, felt, land ? 90 : 90, land ? 230 : 300, f, f);
+            auto ref = K::rect(400, 120, 0xFFFFFF, 0.001);
+            ref->setName("customItemRef");
+            K::place(*mc, ref, land ? 90 : 120, land ? 470 : 580, f, f);
+            const std::string o = land ? "Landscape" : "Portrait";
+            const double bx = land ? 640 : 80, bw = land ? 420 : 480;
+            auto bot = bigButton("playBot" + o, "", bw, 96, K::GREEN, "msg");
+            K::place(*mc, bot, bx, land ? 200 : 640, f, f);
+            auto rank = bigButton("playRank" + o, "", bw, 96, K::BRAND, "msg");
+            if (auto title = std::dynamic_pointer_cast<TextField>(rank->getChildByName("msg")))
+                title->setY(14);
+            auto in = std::make_shared<Sprite>();
+            in->setName("online");
+            add(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", bw - 20), 10, 64);
+            rank->addChild(in);
+            K::place(*mc, rank, bx, land ? 320 : 760, f, f);
+            auto link = K::link("otherRoom" + o, "", 22, K::WHITE, bw);
+            K::place(*mc, link, bx, land ? 440 : 890, f, f);
+        } else {
+            K::place(*mc, logo, w / 2, land ? 150 : 250, f, f);
+            const double bw = land ? 460 : 500, bx = (w - bw) / 2;
+            K::place(*mc, oldButton("playBot", "bot", bw, 92, K::GREEN), bx, land ? 280 : 520, f, f);
+            K::place(*mc, oldButton("playRank", "online", bw, 92, K::BRAND), bx, land ? 392 : 640, f, f);
+            auto other = K::text("otherRoom", "", 22, K::WHITE, true, "center", bw);
+            K::place(*mc, other, bx, land ? 504 : 770, f, f);
+            auto cat = K::labelled({"CARD", "BOARD", "MISC", "BINGO"});
+            cat->setName("bgCategory");
+            cat->setVisible(false);
+            K::place(*mc, cat, 0, 0, f, f);
+            auto rules = K::labelled({"three", "six"});
+            rules->setName("rulesBox");
+            for (int r = 1; r <= 6; ++r) {
+                auto icon = ruleIcon("regra" + std::to_string(r));
+                icon->setScaleX(0.6);
+                icon->setScaleY(0.6);
+                rules->placeChild(icon, r <= 3 ? 1 : 2, 2);
+                icon->setX((r - 1) % 3 * 90.0);
+                icon->setY((r - 1) / 3 * 90.0);
+            }
+            auto more = K::link("moreRules", msg("moreRules"), 18, K::WHITE, 200);
+            rules->placeChild(more, 1, 2);
+            more->setY(100);
+            rules->gotoAndStop(1);
+            rules->setVisible(false);
+            K::place(*mc, rules, bx, land ? 40 : 900, f, f);
+            auto mode = K::labelled({"four", "two"});
+            mode->setName("gameModeOption");
+            mode->setVisible(false);
+            K::place(*mc, mode, bx, land ? 560 : 1000, f, f);
+            auto badge = K::roundRect(22, 22, 11, K::RED);
+            badge->setName("notification");
+            K::place(*mc, badge, w - 60, 24, f, f);
+        }
+        auto alert = std::make_shared<MovieClip>();
+        alert->setName("anniversaryTournamentAlert");
+        alert->setVisible(false);
+        K::place(*mc, alert, w - 260, 90, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+}  // namespace zt

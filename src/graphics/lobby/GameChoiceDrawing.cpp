@@ -1,0 +1,438 @@
+// The game choice: the panel, the continue-playing card, the tiles, their counts, flags and taps.
+#include <algorithm>
+
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/LobbyParts.h"
+#include "graphics/lobby/LobbyText.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellLayout.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/util/LastGamesPlayedManager.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+#include "utils/InternetChecker.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double TILE_H = 165;
+constexpr double ROW_STEP = 195;
+
+Logger& log() {
+    static Logger& l = Logger::getLogger("GameChoiceScreen");
+    return l;
+}
+
+/// The game's logo fitted into the box and centred at cx, cy; not mouse-enabled.
+void placeLogo(pf::DisplayObjectContainer& tile, const std::string& game, double w, double h, double cx,
+               double cy) {
+    auto logo = Screen::getGameLogoMovieClip(game);
+    if (!logo) return;
+    logo->setName("logo");
+    if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
+    Screen::adjustLogo(*logo, w, h, nullptr, cx, cy);
+    tile.addChild(logo);
+}
+
+/// The press blink: the feedback layer (or the part itself) flashes.
+void blink(const pf::DisplayObjectPtr& tile) {
+    auto target = lobbyPart(tile, "feedback");
+    if (!target) target = tile;
+    std::weak_ptr<pf::DisplayObject> weak = target;
+    pf::TweenVars vars;
+    vars.onComplete = [weak] {
+        if (auto t = weak.lock()) pf::Tween::to(*t, 0.1, {{"alpha", 0}});
+    };
+    pf::Tween::to(*target, 0.3, {{"alpha", 0.3}}, vars);
+}
+
+}  // namespace
+
+std::shared_ptr<pf::Sprite> GameChoiceScreen::panelContent() const {
+    return dragObj_ ? dragObj_->_container : nullptr;
+}
+
+void GameChoiceScreen::build() {
+    layoutOwner_.cancelAll();
+    if (background && background->parent()) background->parent()->removeChild(background.get());
+    background = pf::ClipLibrary::createAs<pf::MovieClip>("GameChoiceScreenHoriz");
+    background->gotoAndStop(isLandscape() ? "landscape" : "portrait");
+    background->setName("background");
+    addChild(background);
+    ShellLayout::onClick(background->getChildByName("loginButton"), layoutOwner_, [] { openSignIn(); });
+    loadGames();
+    checkPassport();
+    initBackground();
+    translateTexts(background.get());
+}
+
+void GameChoiceScreen::loadGames() {
+    if (!background) return;
+    dragOwner_.cancelAll();
+    if (logoContainer_ && logoContainer_->parent())
+        logoContainer_->parent()->removeChild(logoContainer_.get());
+    dragObj_.reset();
+    const bool land = isLandscape();
+    const double w = land ? 1137 : 640, h = land ? 640 : std::max(1137, getMaxH());
+    logoContainer_ = std::make_shared<pf::Sprite>();
+    logoContainer_->setName("logoContainer");
+    logoContainer_->graphics().beginFill(LobbyClips::PAGE);
+    logoContainer_->graphics().drawRect(0, 0, w, h);
+    logoContainer_->graphics().endFill();
+    // The header stays above the panel.
+    background->addChildAt(logoContainer_, 1);
+    std::weak_ptr<Screen> weak = self();
+    auto enable = [weak](pf::Event*) {
+        if (auto me = std::dynamic_pointer_cast<GameChoiceScreen>(weak.lock())) me->clickEnabled = true;
+    };
+    auto disable = [weak](pf::Event*) {
+        auto me = std::dynamic_pointer_cast<GameChoiceScreen>(weak.lock());
+        if (!me) return;
+        me->clickEnabled = false;
+        // Taps come back shortly after the drag, whatever happens to the release.
+        me->dragOwner_.cancelAll();
+        me->dragOwner_.delayedCall(0.5, [weak] {
+            if (auto s = std::dynamic_pointer_cast<GameChoiceScreen>(weak.lock())) s->clickEnabled = true;
+        });
+    };
+    dragObj_ = std::make_unique<DragableObject>(
+        logoContainer_, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, w, h),
+        DragableObject::BACKGROUND_GAME_CHOICE_COLOR, true);
+    double y = land ? 68 : 100;
+    if (Entry::offlineMode) {
+        drawStatusBar(y);
+        y += 46;
+    } else if (Screen::topBarStatus && Screen::topBarStatus->parent()) {
+        Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
+    }
+    drawCard(y);
+    drawGames(y);
+    setGameCategoryBG();
+    translateTexts(logoContainer_.get());
+    if (continuePlayingCard) {
+        if (auto t = lobbyPart(continuePlayingCard, "texto")) t->setVisible(true);
+        if (auto info = lobbyPart(continuePlayingCard, "gameInfo"))
+            info->setVisible(!hidePlayerQuantity && onlineMap);
+    }
+    updateOnlineUsers();
+    if (scrollPos < 0) dragObj_->_container->setY(scrollPos);
+}
+
+std::vector<std::string> GameChoiceScreen::listToDraw() const {
+    const bool pass = Register::getInstance().getBoolean("play_pass");
+    std::vector<std::string> out;
+    for (const auto& g : gameTypes) {
+        if (g.empty()) continue;
+        if (pass && isAdGame(g) != 0) continue;
+        out.push_back(g);
+    }
+    return out;
+}
+
+std::vector<std::string> GameChoiceScreen::continueGames() const {
+    std::vector<std::string> out;
+    if (GameType::allGamesList.size() <= 8) return out;
+    for (const auto& g : LastGamesPlayedManager::getLastGamesPlayed()) {
+        const std::string key = LobbyText::lower(g);
+        for (const auto& a : GameType::allGamesList)
+            if (LobbyText::lower(a) == key) {
+                out.push_back(key);
+                break;
+            }
+    }
+    return out;
+}
+
+void GameChoiceScreen::drawCard(double& y) {
+    const bool land = isLandscape();
+    const auto last = continueGames();
+    continuePlayingCard = pf::ClipLibrary::createAs<pf::MovieClip>("ContinuePlayingCard");
+    continuePlayingCard->setName("continuePlayingCard");
+    continuePlayingCard->gotoAndStop(last.empty() ? (land ? 10 : 9) : (land ? 8 : 7));
+    continuePlayingCard->setX(land ? 32 : 16);
+    // The card's panel keeps clear of the header.
+    continuePlayingCard->setY(last.empty() ? y + 15 : y + 14);
+    dragObj_->_container->addChild(continuePlayingCard);
+    if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) info->setVisible(!hidePlayerQuantity);
+    const int slots = land ? 3 : 2;
+    for (int i = 0; i < slots && !last.empty(); ++i) {
+        auto tile = lobbyPart<pf::MovieClip>(continuePlayingCard, "game" + std::to_string(i + 1));
+        if (!tile) continue;
+        tile->gotoAndStop(land ? "continue_landscape" : "continue_portrait");
+        if (static_cast<size_t>(i) < last.size()) {
+            fillCardTile(tile, last[i]);
+        } else {
+            if (auto grid = lobbyPart(tile, "bgGrid")) grid->setVisible(false);
+            for (const char* n : {"gameNameTxt", "online", "onlinePerson", "newFlag", "nameBar", "brandLogo"})
+                if (auto p = lobbyPart(tile, n)) p->setVisible(false);
+            if (auto bg = lobbyPart(tile, "bg")) bg->setAlpha(0.35);
+        }
+    }
+    // Filters: only with the filter flag, which lowers the enlarged-tile threshold.
+    auto filter = lobbyPart<pf::MovieClip>(continuePlayingCard, "gameFilter");
+    if (filter) {
+        filter->setVisible(gamesToShow == 2);
+        const std::pair<const char*, const char*> buttons[] = {
+            {"allFilter", "all"}, {"doubleFilter", "duos"}, {"singleFilter", "individual"}};
+        for (const auto& [name, key] : buttons) {
+            auto b = lobbyPart<pf::MovieClip>(filter, name);
+            if (!b) continue;
+            const bool on =
+                (std::string(name) == "allFilter" && !isSoloGamesSelected && !isCouplesGamesSelected) ||
+                (std::string(name) == "doubleFilter" && isCouplesGamesSelected) ||
+                (std::string(name) == "singleFilter" && isSoloGamesSelected);
+            b->gotoAndStop(on ? 2 : 1);
+            setLobbyText(b, "title", ZTStringUtils::firstLetterInUpperCase(ResourceBundle::get(key)));
+            const std::string which = std::string(name) == "allFilter"      ? "all"
+                                      : std::string(name) == "doubleFilter" ? "couples"
+                                                                            : "solo";
+            ShellLayout::onClick(b, layoutOwner_, [this, which] { applyFilter(which); });
+        }
+        // The find-a-game screen has its own opener; the button waits for it.
+        if (auto search = lobbyPart(filter, "searchBtn")) search->setVisible(false);
+    }
+    double cardH = last.empty() ? 48 : 62 + TILE_H + 12;
+    if (filter && filter->visible()) cardH += 54;
+    y += cardH + 24;
+}
+
+void GameChoiceScreen::fillCardTile(const pf::MovieClipPtr& tile, const std::string& game) {
+    const bool land = isLandscape();
+    const double w = land ? 353 : 300;
+    placeLogo(*tile, game, w - 40, 105, w / 2, 77.5 - 10);
+    if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
+    if (auto grid = lobbyPart<pf::MovieClip>(tile, "bgGrid")) grid->gotoAndStop("pattern");
+    setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
+    if (auto bar = lobbyPart<pf::MovieClip>(tile, "nameBar")) {
+        bar->gotoAndStop(2);
+        tile->addChild(bar);
+        if (auto name = lobbyPart(tile, "gameNameTxt")) tile->addChild(name);
+    }
+    if (auto brand = lobbyPart(tile, "brandLogo")) brand->setVisible(false);
+    for (const char* n : {"online", "onlinePerson"})
+        if (auto p = lobbyPart(tile, n)) p->setVisible(false);
+    wireTile(tile, game);
+}
+
+void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string& game) {
+    // Offline, a game without offline play is dimmed and answers with the not-available message.
+    const bool active = !Entry::offlineMode || Entry::hasOfflineMode(game);
+    if (!active) tile->setColorTransform(pf::ColorTransform(0.5, 0.5, 0.5, 1));
+    tile->setButtonMode(true);
+    tile->setMouseChildren(false);
+    ShellLayout::onClick(tile, layoutOwner_, [this, game, active] {
+        if (active)
+            enterRoom(game);
+        else
+            showNotAvailable();
+    });
+    std::weak_ptr<pf::MovieClip> weakTile = tile;
+    tile->on<pf::MouseEvent>(
+        pf::MouseEvent::MOUSE_DOWN,
+        [weakTile](pf::MouseEvent&) {
+            if (auto t = weakTile.lock()) blink(t);
+        },
+        layoutOwner_);
+}
+
+pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
+    const bool land = isLandscape();
+    auto tile = pf::ClipLibrary::createAs<pf::MovieClip>("GameContainer");
+    tile->gotoAndStop(land ? 5 : 1);
+    tile->setName(game);
+    placeLogo(*tile, game, w - 40, 115 - 20, w / 2, 68.5 - 8);
+    if (auto bar = lobbyPart(tile, "nameBar")) tile->addChild(bar);
+    setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
+    if (auto name = lobbyPart(tile, "gameNameTxt")) tile->addChild(name);
+    for (const char* n : {"onlinePerson", "online"})
+        if (auto p = lobbyPart(tile, n)) tile->addChild(p);
+    if (auto fb = lobbyPart(tile, "feedback")) tile->addChild(fb);
+    const auto color = GameType::getStringGameColor(game);
+    if (color) {
+        if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
+    } else {
+        log().warn("Color not found for game: {}", game);
+    }
+    // Counts: shown when the map holds the game; hidden before any map.
+    if (!onlineMap) {
+        for (const char* n : {"online", "onlinePerson"})
+            if (auto p = lobbyPart(tile, n)) p->setVisible(false);
+    } else if (onlineMap->hasValue(game)) {
+        setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
+    } else {
+        log().debug("Online not found: {}", game);
+    }
+    wireTile(tile, game);
+    addFeedback(lobbyPart(tile, "bg").get());
+    return tile;
+}
+
+void GameChoiceScreen::drawGames(double startY) {
+    const bool land = isLandscape();
+    const int perLine = land ? 3 : 2;
+    const double firstX = land ? 32 : 16, step = land ? 363 : 310, w = land ? 353 : 300;
+    std::vector<std::string> slots = listToDraw();
+    // Advert tiles: bingo spans two columns, a poker advert stands two rows high.
+    for (size_t j = 0; j < slots.size(); ++j) {
+        const int ad = slots[j].empty() ? 0 : isAdGame(slots[j]);
+        if (ad == 2) {
+            const bool lastColumn = land ? j % 3 == 2 : j % 2 == 1;
+            if (lastColumn && j > 0) {
+                std::string before = slots[j - 1];
+                slots[j - 1] = slots[j];
+                slots[j] = "";
+                slots.insert(slots.begin() + static_cast<long>(j) + 1, before);
+            } else {
+                slots.insert(slots.begin() + static_cast<long>(j) + 1, "");
+            }
+        } else if (ad == 1) {
+            const size_t below = j + (land ? 3 : 2);
+            if (below <= slots.size()) slots.insert(slots.begin() + static_cast<long>(below), "");
+        }
+    }
+    const bool column = static_cast<int>(slots.size()) < gamesToShow;
+    const double screenW = land ? 1137 : 640;
+    for (size_t n = 0; n < slots.size(); ++n) {
+        const std::string& g = slots[n];
+        if (g.empty()) continue;
+        auto tile = makeTile(g, w);
+        if (column) {
+            // Enlarged tiles; the landscape column keeps within the screen's height.
+            tile->setScaleX(land ? 1.2 : 1.83);
+            tile->setScaleY(tile->scaleX());
+            const double tw = w * tile->scaleX();
+            tile->setX(screenW / 2 - tw / 2);
+            tile->setY(startY + 27 + static_cast<double>(n) * (TILE_H * tile->scaleY() + 10));
+        } else {
+            tile->setX(firstX + static_cast<double>(n % perLine) * step);
+            tile->setY(startY + static_cast<double>(n / perLine) * ROW_STEP);
+        }
+        dragObj_->_container->addChild(tile);
+    }
+}
+
+void GameChoiceScreen::setGameCategoryBG() {
+    auto content = panelContent();
+    if (!content) return;
+    auto flags = [](const pf::DisplayObjectPtr& tile, const std::string& game) {
+        auto flag = lobbyPart<pf::MovieClip>(tile, "newFlag");
+        if (!flag) return;
+        const auto& fresh = newGameWithFlag();
+        const bool isNew = std::find(fresh.begin(), fresh.end(), game) != fresh.end();
+        const bool tournament = GameType::isGameWithSpecialTournamentActive(LobbyText::upper(game));
+        flag->setVisible(isNew || tournament);
+        if (tournament) {
+            flag->gotoAndStop(2);
+            setLobbyText(flag, "newText", ResourceBundle::get("especialTournament"));
+        } else if (isNew) {
+            flag->gotoAndStop(1);
+            setLobbyText(flag, "newText", ResourceBundle::get("newFlag"));
+        }
+    };
+    for (const auto& child : content->children()) {
+        if (child.get() == continuePlayingCard.get()) continue;
+        if (auto grid = lobbyPart<pf::MovieClip>(child, "bgGrid")) grid->gotoAndStop("pattern");
+        flags(child, child->name());
+    }
+    if (continuePlayingCard) {
+        const auto last = continueGames();
+        for (size_t i = 0; i < last.size() && i < 3; ++i)
+            if (auto t = lobbyPart(continuePlayingCard, "game" + std::to_string(i + 1))) flags(t, last[i]);
+    }
+}
+
+void GameChoiceScreen::updateOnlineUsers() {
+    auto content = panelContent();
+    if (!content) return;
+    const bool hide = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
+    hidePlayerQuantity = hide;
+    for (const auto& child : content->children()) {
+        auto count = lobbyPart<pf::TextField>(child, "online");
+        auto icon = lobbyPart(child, "onlinePerson");
+        if (!count) continue;
+        if (!onlineMap) {
+            count->setVisible(false);
+            if (icon) icon->setVisible(false);
+            continue;
+        }
+        if (!onlineMap->hasValue(child->name())) continue;
+        count->setText(ZTStringUtils::formatInt(onlineMap->get(child->name(), 0).toNumber()));
+        count->setVisible(!hide);
+        if (icon) icon->setVisible(!hide);
+    }
+    if (!continuePlayingCard) return;
+    if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
+        if (!hide && onlineMap) {
+            setLobbyText(info, "totalPlayers",
+                         ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
+            info->setVisible(true);
+        } else if (!onlineMap) {
+            info->setVisible(false);
+        }
+    }
+}
+
+void GameChoiceScreen::drawStatusBar(double y) {
+    placeOfflineStatusBar(*dragObj_->_container, isLandscape(), y - 4, layoutOwner_);
+}
+
+void GameChoiceScreen::enterRoom(const std::string& game) {
+    if (!clickEnabled) return;
+    if (dragObj_ && dragObj_->_container->y() < 0) scrollPos = dragObj_->_container->y();
+    selectGame(game);
+}
+
+void GameChoiceScreen::showNotAvailable() {
+    const std::string status = InternetChecker::check();
+    showOverlay(InternetChecker::internetOk ? status : ResourceBundle::get("youNeedInternetToPlayThisGame"));
+}
+
+void GameChoiceScreen::applyFilter(const std::string& filter) {
+    isSoloGamesSelected = filter == "solo";
+    isCouplesGamesSelected = filter == "couples";
+    gameTypes = filter == "solo"      ? GameType::allSoloGamesList
+                : filter == "couples" ? GameType::allCouplesGamesList
+                                      : GameType::allGamesList;
+    scrollPos = 0;
+    std::weak_ptr<Screen> weak = self();
+    layoutOwner_.delayedCall(0.2, [weak] {
+        auto me = std::dynamic_pointer_cast<GameChoiceScreen>(weak.lock());
+        if (!me) return;
+        me->totalPlayersOnline = 0;
+        if (onlineMap)
+            for (const auto& g : me->gameTypes) me->totalPlayersOnline += onlineMap->get(g, 0).toInt();
+        me->loadGames();
+    });
+}
+
+void GameChoiceScreen::checkPassport() {
+    if (!background) return;
+    auto user = DIVUUser::getInstance();
+    const bool signedIn = DIVUUser::isLogged();
+    setLobbyText(background, "userName", signedIn ? user->alias : "");
+    if (auto login = background->getChildByName("loginButton"))
+        login->setVisible(!signedIn && !Entry::offlineMode);
+    updateCoins();
+}
+
+void GameChoiceScreen::updateCoins() {
+    if (!background) return;
+    const double c = UserCredit::userCoinsCache;
+    setLobbyText(background, "coins",
+                 DIVUUser::isLogged() && c >= 0 ? ZTStringUtils::formatInt(c) : std::string());
+}
+
+}  // namespace zt

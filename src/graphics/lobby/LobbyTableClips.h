@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+
+namespace zt {
+
+/// The clips of a room's table list, registered by their symbol names: the
+/// table widgets' art ("TableBase", "PokerTable", "SketchTable4/6/8",
+/// "ShowProfileBtn"), the scroll areas ("RoomScreenHoriz",
+/// "RoomScreenSketch"), the phone list's screen clip ("RoomScreenMobile") and
+/// the page bar's button ("SessionButton").
+class LobbyTableClips {
+  public:
+    static void registerAll();
+
+    /// A seat's picture place, centred on its origin: `emptyAvatar` (the free-seat mark),
+    /// `avatarImage` (the picture holder: `face`, `initial`, `picture`) and `border`.
+    static pf::SpritePtr avatarPlace(const std::string& name, double radius, bool withEmpty = true);
+
+    static pf::MovieClipPtr tableBase();
+    static pf::MovieClipPtr pokerTable();
+    static pf::MovieClipPtr sketchTable(int seats);
+    static pf::MovieClipPtr showProfileBtn();
+    static pf::MovieClipPtr roomScreenHoriz();
+    static pf::MovieClipPtr roomScreenSketch();
+    static pf::MovieClipPtr roomScreenMobile();
+    static pf::MovieClipPtr sessionButton();
+
+    /// Felt colours of the stake levels' tables.
+    static uint32_t feltOf(const std::string& color);
+};
+
+}  // namespace zt

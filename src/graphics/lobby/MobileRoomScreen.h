@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "graphics/lobby/RoomScreen.h"
+
+namespace zt {
+
+class SessionsBar;
+class RoomChat;
+
+/// The table list as the app shows it: the room's scroll area inside a
+/// screen clip with a top bar (game logo, room title and description, the
+/// free-chair button), the free-table filter and list-view switch, a scroll
+/// thumb, the numbered page bar, the room chat, the banner strip, a message
+/// strip and the stake-level alert. In portrait the tables form one long
+/// list and the page bar jumps within it; in landscape one page shows at a
+/// time and the page bar and swipes turn pages.
+class MobileRoomScreen : public RoomScreen {
+  public:
+    MobileRoomScreen(const std::string& gameType, const std::string& roomType, bool autoLogin = false,
+                     unsigned tablesPerPage = 9, int startPage = 1);
+    ~MobileRoomScreen() override;
+    std::string typeName() const override { return "MobileRoomScreen"; }
+    const pf::MethodTable& methodTable() const override;
+
+    // ------------------------------------------------------------ server calls
+    void setPages(int count) override;
+    void setRoomFulness(const pf::Value& fullness) override;
+    void onUserMessage(const std::string& nick, const std::string& message);
+    void onErrorMessage(const std::string& text);
+    void exitRoomByError(const std::string& text);
+
+    // ------------------------------------------------------------ operations
+    /// The page bar's call: the page `newSession` was chosen.
+    void changeSession(int newSession, int oldSession);
+    void setSessionPageHeight(double height);
+    void moveToTop(const pf::DisplayObjectPtr& obj);
+    /// Flips the free-table filter (portrait).
+    void toggleFreeTables();
+    void openChat() override;
+    void goBack() override;
+    void close(bool showParent = true) override;
+    void languageChanged() override;
+    void init() override;
+    void reinit() override;
+    void deInit() override;
+    void scale() override;
+
+    pf::MovieClipPtr screenClip() const { return background; }
+    std::shared_ptr<SessionsBar> sessions() const { return sessions_; }
+    std::shared_ptr<RoomChat> chat() const { return chat_; }
+    /// The stake-level alert's text of the last page shown, "" when none showed.
+    pf::MovieClipPtr tableLimitAlert() const;
+
+  protected:
+    void initBg() override;
+    void changeSessionSelection(int page) override;
+    void updateScrollBar() override;
+
+  private:
+    void addLogo();
+    void showTableTypeAlert(int oldPage, int newSession);
+    void registerEscape();
+    void removeEscape();
+    pf::SpritePtr top() const;
+    bool tallScreen() const;
+
+    std::shared_ptr<SessionsBar> sessions_;
+    std::shared_ptr<RoomChat> chat_;
+    pf::Owner layoutOwner_;
+    pf::Owner alertOwner_;
+    uint64_t escape_ = 0;
+    bool builtLandscape_ = false;
+};
+
+}  // namespace zt

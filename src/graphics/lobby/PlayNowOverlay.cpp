@@ -1,0 +1,371 @@
+#include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/lobby/LobbyParts.h"
+
+#include <ctime>
+
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/LobbyText.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellLayout.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/display/TextField.h"
+#include "utils/AppShell.h"
+#include "utils/CoreServices.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+bool remoteOn(const std::string& key, bool def) {
+    return RemoteConfigFirebase::isConfEnabled(key, def);
+}
+
+}  // namespace
+
+PlayNowOverlay::PlayNowOverlay()
+    : gameKey(LobbyText::lower(LobbySelection::selectedGameType.value_or("truco"))) {
+    setName("PlayNowOverlay");
+    roomChoice_ = std::make_shared<RoomChoiceScreen>(gameKey);
+    roomChoice_->playNowShowing = true;
+}
+
+void PlayNowOverlay::init() {
+    Entry::removeSplash();
+    Screen::init();
+    layoutOwner_.cancelAll();
+    isScreenWithStoreEnabled = false;
+    const std::string key = LobbyText::upper(gameKey);
+    if (key == "SOLITAIRE" && !closingApp) {
+        Entry::lockOrientationChange();
+        roomChoice_->playTreino();
+    }
+    chooseLayout();
+    if (auto n = lobbyPart(clip, "notification")) n->setVisible(false);
+    auto& store = Register::getInstance();
+    if (!store.hasKey("firstTimePlayed") && isSingle() &&
+        remoteOn("FIRST_TIME_PLAYED_" + key, key == "CONQUIAN")) {
+        roomChoice_->playTreino();
+        store.setValue("firstTimePlayed", false);
+        store.save();
+    }
+    roomChoice_->updateOnlineUsers();
+    showCount();
+    drawTopStatus();
+}
+
+void PlayNowOverlay::chooseLayout() {
+    const std::string current = LobbyText::upper(GameType::getCurrentGame().value_or(gameKey));
+    const bool rules = GameType::hasMiniRules(current), mode = GameType::isGameWithAlternativeMode(current);
+    struct Switch {
+        const char* key;
+        bool def, mode, rules, old, oldNew;
+    };
+    const Switch switches[] = {
+        {"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE", false, false, false, false, false},
+        {"SHOW_NEW_PLAYNOW_SCREEN_WITH_RULES_AND_WITHOUT_GAMEMODE", false, false, true, false, false},
+        {"SHOW_NEW_PLAYNOW_SCREEN_WITHOUT_RULES_AND_WITH_GAMEMODE", false, true, false, false, false},
+        {"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS", true, false, false, true, false},
+        {"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_WITH_GAMEMODE_AND_OLD_BUTTONS", false, true, false, true, false},
+        {"SHOW_OLD_PLAYNOW_WITH_NEW_BUTTONS", false, false, false, false, true},
+        {"SHOW_PLAYNOW_WITH_GAMEMODE", false, true, true, false, false},
+    };
+    bool any = false;
+    for (const auto& s : switches) {
+        if (!remoteOn(s.key, s.def)) continue;
+        isGameWithAlternativeMode = s.mode && mode;
+        isGameWithMiniRules = s.rules && rules;
+        isScreenWithOldButtons = s.old;
+        isOldScreenWithNewButtons = s.oldNew;
+        any = true;
+        break;
+    }
+    if (!clip) {
+        clip = pf::ClipLibrary::createAs<pf::MovieClip>("PlayNowOverlayClip");
+        clip->setName("clip");
+        addChild(clip);
+    }
+    background = clip;
+    const bool cosmetics =
+        GameType::supportCardChange(LobbyText::upper(gameKey)) &&
+        (remoteOn("SHOW_CUSTOM_ITEMS_SELECTION", true) || Entry::getEnviroment() != "prod") &&
+        LobbyText::upper(gameKey) != "SOLITAIRE";
+    if (!any) {
+        // The default layout: the old buttons, on frame 1 (portrait) or 2 (landscape).
+        isScreenWithOldButtons = true;
+        layout_ = isLandscape() ? "landscape_default" : "portrait_default";
+        clip->gotoAndStop(isLandscape() ? 2 : 1);
+        variantLayout();
+        return;
+    }
+    if (cosmetics)
+        cosmeticsLayout();
+    else
+        variantLayout();
+}
+
+void PlayNowOverlay::cosmeticsLayout() {
+    isScreenWithStoreEnabled = true;
+    layout_ = isLandscape() ? "customItemsLandscape" : "customItemsPortrait";
+    clip->gotoAndStop(layout_);
+    if (auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo")) {
+        box->removeChildren();
+        if (auto logo = getGameLogoMovieClip(gameKey)) {
+            if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
+            adjustLogo(*logo, 420, 150, nullptr, 0, -5);
+            box->addChild(logo);
+        }
+    }
+    if (auto color = lobbyPart(clip, "transColor"))
+        LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
+    // The chooser of deck backs and felts stands at `customItemRef` once the store's chooser is part of the
+    // app; meanwhile the preview shows the stored felt.
+    if (auto ref = lobbyPart(clip, "customItemRef")) ref->setVisible(false);
+    if (auto felt = lobbyPart<pf::MovieClip>(clip, "color")) {
+        const std::string alias = DIVUUser::isLogged() ? DIVUUser::getInstance()->alias : "";
+        const std::string stored =
+            Register::getInstance()
+                .get("tableColor_" + LobbyText::upper(gameKey) + alias, "classico-green")
+                .toText();
+        felt->gotoAndStop(stored);
+    }
+    ShellLayout::onClick(lobbyPart(clip, "back"), layoutOwner_, [this] { goBack(); });
+    ShellLayout::onClick(control("bot"), layoutOwner_, [this] { onPlayBot(); });
+    ShellLayout::onClick(control("rank"), layoutOwner_, [this] { onPlayRank(); });
+    ShellLayout::onClick(control("rooms"), layoutOwner_, [this] {
+        track("click_playnow_all_rooms");
+        onCloseOverlay();
+    });
+    setLobbyText(control("bot"), "msg", LobbyText::upper(ResourceBundle::get("TREINO_NEW_NAME")));
+    setLobbyText(control("rank"), "msg", LobbyText::upper(ResourceBundle::get("playOnline")));
+    setLobbyText(control("rooms"), "txt", ResourceBundle::get("seeAllRooms"));
+}
+
+void PlayNowOverlay::variantLayout() {
+    if (layout_.empty() || layout_.find("_default") == std::string::npos) {
+        auto user = DIVUUser::getInstance();
+        const bool pass = user && DIVUUser::isLogged() && user->passportUser();
+        const std::string body =
+            isOldScreenWithNewButtons                             ? "with_new_buttons"
+            : isScreenWithOldButtons && isGameWithAlternativeMode ? "sem_regras_old_button"
+            : isScreenWithOldButtons                              ? "basico_old_button"
+            : isGameWithMiniRules && isGameWithAlternativeMode    ? "completo"
+            : isGameWithAlternativeMode                           ? "sem_regras"
+            : isGameWithMiniRules && GameType::isLudoFamily(LobbyText::upper(gameKey)) ? "six_rules"
+            : isGameWithMiniRules                                                      ? "sem_game_mode"
+                                                                                       : "basico";
+        layout_ = std::string(isLandscape() ? "landscape_" : "portrait_") + body +
+                  (!pass && body != "with_new_buttons" ? "_ads" : "");
+        clip->gotoAndStop(layout_);
+    }
+    if (auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo")) {
+        box->removeChildren();
+        if (auto logo = getGameLogoMovieClip(gameKey)) {
+            if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
+            adjustLogo(*logo, 420, 160, nullptr, 0, 0);
+            box->addChild(logo);
+        }
+    }
+    if (auto color = lobbyPart(clip, "transColor"))
+        LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
+    if (auto cat = lobbyPart<pf::MovieClip>(clip, "bgCategory"))
+        if (auto c = GameType::getGameCategory(gameKey)) cat->gotoAndStop(*c);
+    setLobbyText(lobbyPart(clip, "playBot"), "onlineTxt", ResourceBundle::get("TREINO_NEW_NAME"));
+    setLobbyText(lobbyPart(lobbyPart(clip, "playBot"), "bot"), "onlineTxt",
+                 ResourceBundle::get("TREINO_NEW_NAME"));
+    setLobbyText(lobbyPart(lobbyPart(clip, "playBot"), "bot"), "txt",
+                 ResourceBundle::get("playNowScreenBotButtonDescNew"));
+    setLobbyText(lobbyPart(lobbyPart(clip, "playRank"), "online"), "onlineTxt",
+                 LobbyText::upper(ResourceBundle::get("playOnline")));
+    setLobbyText(clip, "otherRoom", ResourceBundle::get("seeAllRooms"));
+    if (auto back = lobbyPart(clip, "back")) back->setVisible(!isSingle());
+    ShellLayout::onClick(lobbyPart(clip, "back"), layoutOwner_, [this] { goBack(); });
+    ShellLayout::onClick(control("bot"), layoutOwner_, [this] { onPlayBot(); });
+    ShellLayout::onClick(control("rank"), layoutOwner_, [this] { onPlayRank(); });
+    ShellLayout::onClick(control("rooms"), layoutOwner_, [this] {
+        track("click_playnow_all_rooms");
+        onCloseOverlay();
+    });
+    if (auto rules = lobbyPart(clip, "rulesBox")) rules->setVisible(isGameWithMiniRules);
+    if (auto mode = lobbyPart(clip, "gameModeOption")) mode->setVisible(isGameWithAlternativeMode);
+    if (isGameWithMiniRules) rulesBox();
+}
+
+void PlayNowOverlay::rulesBox() {
+    auto box = lobbyPart<pf::MovieClip>(clip, "rulesBox");
+    if (!box) return;
+    const std::string key = LobbyText::upper(gameKey);
+    const auto rules = GameType::getGameRules(key);
+    const bool six = GameType::isLudoFamily(key);
+    box->gotoAndStop(six ? 2 : 1);
+    const auto& noIcons = GameType::noIcons();
+    const bool none = std::find(noIcons.begin(), noIcons.end(), key) != noIcons.end();
+    for (int i = 1; i <= (six ? 6 : 3); ++i) {
+        auto icon = lobbyPart<pf::MovieClip>(box, "regra" + std::to_string(i));
+        if (!icon) continue;
+        const size_t at = static_cast<size_t>(i - 1);
+        icon->setVisible(at < rules.size());
+        if (at < rules.size()) icon->gotoAndStop(none ? "no_icon" : rules[at]);
+        if (auto d = lobbyPart(icon, "darkDesc")) d->setVisible(false);
+    }
+    if (auto more = lobbyPart(box, "moreRules"))
+        more->setVisible(!GameType::getSimilarGames(key).empty() && AppShell::getAppGameType() != "tranca");
+}
+
+pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {
+    if (!clip) return nullptr;
+    const std::string o = isLandscape() ? "Landscape" : "Portrait";
+    if (isScreenWithStoreEnabled) {
+        if (role == "bot") return lobbyPart(clip, "playBot" + o);
+        if (role == "rank") return lobbyPart(clip, "playRank" + o);
+        return lobbyPart(clip, "otherRoom" + o);
+    }
+    if (role == "bot") return lobbyPart(clip, "playBot");
+    if (role == "rank") return lobbyPart(clip, "playRank");
+    return lobbyPart(clip, "otherRoom");
+}
+
+void PlayNowOverlay::showCount() {
+    const auto& map = GameChoiceScreen::onlineMap;
+    const std::string count = map ? map->get(gameKey, 0).toText() : "";
+    const std::string text = LobbyText::lower(ResourceBundle::get("onlinePlayers", count));
+    if (isScreenWithStoreEnabled) {
+        setLobbyText(lobbyPart(control("rank"), "online"), "txt", text);
+        return;
+    }
+    auto online = lobbyPart(lobbyPart(clip, "playRank"), "online");
+    if (!online) return;
+    if (map) setLobbyText(online, "txt", text);
+    if (roomChoice_->hidePlayerQuantity())
+        if (auto t = lobbyPart(online, "txt")) t->setVisible(false);
+}
+
+void PlayNowOverlay::setUsersOnline() {
+    showCount();
+}
+
+void PlayNowOverlay::track(const std::string& event) const {
+    pf::Map params;
+    params.put("app_package", AppShell::getAppId());
+    params.put("app_version", AppShell::getAppVersion());
+    params.put("game_type", gameKey);
+    CoreServices::trackCustomEvent(event, params);
+}
+
+void PlayNowOverlay::onPlayBot() {
+    track("click_playnow_bot");
+    LobbySelection::selectedGameType = gameKey;
+    roomChoice_->playTreino();
+}
+
+void PlayNowOverlay::onPlayRank() {
+    if (Entry::offlineMode) {
+        showOverlayInStage(ResourceBundle::get("noInternetConection"));
+        return;
+    }
+    track("click_playnow_rank_pro");
+    if (gameKey.find("poker") != std::string::npos) {
+        roomChoice_->playRale();
+    } else if (roomChoice_->haveRankeadaPro) {
+        RoomChoiceScreen::isPlayNowScreen = true;
+        roomChoice_->jogarClicked();
+    } else {
+        roomChoice_->playGalera();
+    }
+}
+
+void PlayNowOverlay::onCloseOverlay() {
+    if (!stage()) return;
+    roomChoice_->seeAllRoom = true;
+    RoomChoiceScreen::isPlayNowScreen = false;
+    roomChoice_->playNowShowing = false;
+    addScreen(roomChoice_);
+    roomChoice_->enableScroll();
+    auto& store = Register::getInstance();
+    if (!store.hasKey("firstTimePlayed")) {
+        store.setValue("firstTimePlayed", false);
+        store.save();
+    }
+}
+
+void PlayNowOverlay::playWithBotsLoad() {
+    roomChoice_->playWithBotsLoad();
+}
+
+void PlayNowOverlay::drawTopStatus() {
+    if (Screen::topBarStatus && Screen::topBarStatus->parent())
+        Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
+    if (!Entry::offlineMode || !clip) return;
+    placeOfflineStatusBar(*clip, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
+}
+
+void PlayNowOverlay::goBack() {
+    if (optionDialogMc && optionDialogMc->parent()) {
+        optionDialogMc->parent()->removeChild(optionDialogMc.get());
+        optionDialogMc.reset();
+        return;
+    }
+    if (isSingle()) {
+        std::weak_ptr<Screen> weak = self();
+        showOptionDialog(ResourceBundle::get("areYouSureExit"), [weak](pf::Event& e) {
+            if (auto me = weak.lock()) me->exit(&e);
+        });
+        return;
+    }
+    close();
+}
+
+void PlayNowOverlay::reinit() {
+    init();
+    scale();
+    if (RoomChoiceScreen::roomAfterLogin && DIVUUser::isLogged()) {
+        if (*RoomChoiceScreen::roomAfterLogin == "RANKEADAPRO") onPlayRank();
+        RoomChoiceScreen::roomAfterLogin.reset();
+    }
+}
+
+void PlayNowOverlay::languageChanged() {
+    Screen::languageChanged();
+    if (clip) translateTexts(clip.get());
+}
+
+int PlayNowOverlay::yearOf(int64_t wallNowMs) {
+    const std::time_t t = static_cast<std::time_t>(wallNowMs / 1000);
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    return parts.tm_year + 1900;
+}
+
+std::vector<std::vector<std::string>> PlayNowOverlay::localNotifications(bool recapAvailable,
+                                                                         int64_t wallNowMs) {
+    std::vector<std::vector<std::string>> out;
+    auto user = DIVUUser::getInstance();
+    if (!user) return out;
+    if (user->name.empty() || user->sex.empty() || user->birthDate == 0 ||
+        user->email.find("@guest") != std::string::npos)
+        out.push_back({ResourceBundle::get("completeYourProfile"), "0xFF0000", "app//profile", "Zentaro"});
+    // The recap is of the year the clock is in, never of a year written in the code.
+    if (recapAvailable)
+        out.push_back({ResourceBundle::get("recap", std::to_string(yearOf(wallNowMs))), "0xFF0000",
+                       "app//recap", "Zentaro"});
+    auto stored = Register::getInstance().get("local_notification_" + user->alias, pf::Value());
+    if (stored.isList())
+        for (const auto& n : *stored.list()) {
+            if (!n.isList()) continue;
+            std::vector<std::string> entry;
+            for (const auto& f : *n.list()) entry.push_back(f.toText());
+            if (entry.size() == 4) out.push_back(entry);
+        }
+    return out;
+}
+
+}  // namespace zt

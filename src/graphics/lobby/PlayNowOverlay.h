@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/screen/Screen.h"
+
+namespace zt {
+
+class RoomChoiceScreen;
+
+/// The simple first screen of one game for new and signed-out users: play
+/// with bots, play online (stakes, or a table list where the game has no
+/// stakes) and see all rooms, around the game's logo, colour and players
+/// online. Every action goes through a room choice screen of the same game
+/// that it holds unseen and pushes only for all rooms.
+class PlayNowOverlay : public Screen {
+  public:
+    PlayNowOverlay();
+    std::string typeName() const override { return "PlayNowOverlay"; }
+    ScreenKind screenKind() const override { return ScreenKind::PlayNow; }
+    std::string getAnalitycsScreenName() const override { return "PlayNowOverlay"; }
+
+    void init() override;
+    void reinit() override;
+    void goBack() override;
+    void languageChanged() override;
+
+    /// Counts arrived at the room choice: the play-online button shows them.
+    void setUsersOnline();
+    void onPlayBot();
+    void onPlayRank();
+    /// All rooms: the room choice over this screen.
+    void onCloseOverlay();
+    void playWithBotsLoad();
+    void drawTopStatus();
+    RoomChoiceScreen* getRoomChoiceScreen() const { return roomChoice_.get(); }
+
+    /// The frame label of the layout in use.
+    std::string layoutLabel() const { return layout_; }
+    bool isScreenWithStoreEnabled = false;
+    bool isScreenWithOldButtons = false;
+    bool isGameWithAlternativeMode = false;
+    bool isGameWithMiniRules = false;
+    bool isOldScreenWithNewButtons = false;
+    std::string gameKey;
+    pf::MovieClipPtr clip;
+
+    /// The app's own notification entries (text, colour, link, sender) for the user, the recap's year
+    /// taken from the wall clock.
+    static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable, int64_t wallNowMs);
+    /// The calendar year of the moment (UTC).
+    static int yearOf(int64_t wallNowMs);
+
+  private:
+    void chooseLayout();
+    void cosmeticsLayout();
+    void variantLayout();
+    void showCount();
+    void rulesBox();
+    void track(const std::string& event) const;
+    pf::DisplayObjectPtr control(const std::string& role) const;
+
+    std::shared_ptr<RoomChoiceScreen> roomChoice_;
+    std::string layout_;
+    pf::Owner layoutOwner_;
+};
+
+}  // namespace zt

@@ -1,0 +1,227 @@
+// The room choice: entering each room, the sign-in gate, the closed-rooms notice and bingo.
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/account/AskProfileScreen.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/LobbyText.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellLayout.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/MouseEvent.h"
+#include "utils/CoreServices.h"
+#include "utils/InternetChecker.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+Logger& log() {
+    static Logger& l = Logger::getLogger("RoomChoiceScreen");
+    return l;
+}
+
+void clickSound() {
+    if (RemoteConfigFirebase::getString("ROOM_CHOICE_SCREEN_SOUNDS_ENABLE", "true") == "true")
+        ScreenHooks::hooks().playClickSound();
+}
+
+}  // namespace
+
+bool RoomChoiceScreen::commonRoomStart(const std::string& room, bool checkWhiteDoor, bool leaveStake) {
+    (void)leaveStake;
+    if (!clickEnabled) return false;
+    clickSound();
+    setSelectedRoom(room);
+    if (!DIVUUser::isLogged()) {
+        roomAfterLogin = room;
+        openLoginScreen();
+        return false;
+    }
+    if (checkWhiteDoor && Entry::getEnviroment() == "prod" &&
+        RemoteConfigFirebase::getString(LobbyText::upper(gameType) + "_WHITE_DOOR", "false") == "true") {
+        showWhiteDoorDialog();
+        return false;
+    }
+    roomAfterLogin.reset();
+    return true;
+}
+
+void RoomChoiceScreen::playRankeadaPro(pf::Event*) {
+    if (!commonRoomStart("RANKEADAPRO", true, false)) return;
+    openRoomScreen("RANKEADAPRO");
+}
+
+void RoomChoiceScreen::jogarClicked(pf::Event*) {
+    setSelectedRoom("RANKEADAPRO");
+    if (!DIVUUser::isLogged()) {
+        roomAfterLogin = "RANKEADAPRO";
+        openLoginScreen();
+        return;
+    }
+    openRoomScreen("RANKEADAPRO");
+}
+
+void RoomChoiceScreen::playRankeada(pf::Event*) {
+    if (commonRoomStart("RANKEADA", true)) openRoomScreen("RANKEADA");
+}
+
+void RoomChoiceScreen::playGalera(pf::Event*) {
+    if (commonRoomStart("GALERA", true)) openRoomScreen("GALERA");
+}
+
+void RoomChoiceScreen::playTorneio(pf::Event*) {
+    if (commonRoomStart("TORNEIO", true)) openRoomScreen("TORNEIO");
+}
+
+void RoomChoiceScreen::playAbonados(pf::Event*) {
+    if (commonRoomStart("ABONADOS", false)) openRoomScreen("ABONADOS");
+}
+
+void RoomChoiceScreen::playRale(pf::Event*) {
+    if (commonRoomStart("RALE", false)) openRoomScreen("RALE");
+}
+
+void RoomChoiceScreen::openRoomScreen(const std::string& room) {
+    if (auto list = newRoomScreen(gameType, room)) {
+        addScreen(list);
+        return;
+    }
+    log().info("The {} room of {} has no screen yet", room, gameType);
+    showMessage(ResourceBundle::get("roomSoon"));
+}
+
+void RoomChoiceScreen::playBingo(pf::Event* e, int level) {
+    if (!clickEnabled) return;
+    clickSound();
+    if (!DIVUUser::isLogged()) {
+        openLoginScreen();
+        return;
+    }
+    auto& store = Register::getInstance();
+    int n = level;
+    if (e || level > 0) {
+        store.setValue("bingoLevel", std::to_string(n));
+    } else {
+        n = store.get("bingoLevel", 1).toInt();
+        if (n <= 0) n = 1;
+    }
+    setSelectedRoom("bingo_level_" + std::to_string(n));
+    showSimpleLoading();
+    const int index = n - 1;
+    std::weak_ptr<Screen> weak = self();
+    auto enter = [weak, index] {
+        auto me = std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock());
+        if (!me || !me->shared) return;
+        auto& st = Register::getInstance();
+        me->shared->propagateMethodWithErrorCallback(
+            "MobileLoginHandler.enterBingoGame",
+            [weak](const pf::Value& ok) {
+                if (!ok.toBoolean()) {
+                    removeSimpleLoading();
+                    openLoginScreen();
+                }
+            },
+            [](const pf::Value& error) {
+                removeSimpleLoading();
+                showOverlay(error.toText());
+            },
+            {pf::Value(index), pf::Value(st.hasKey("bingoTutorial")),
+             pf::Value(st.hasKey("bingoTutorialReward"))});
+    };
+    if (ScreenHooks::hooks().showAdInterestitial(false))
+        layoutOwner_.delayedCall(6, enter);
+    else
+        enter();
+}
+
+void RoomChoiceScreen::openRoom(const std::string& name) {
+    if (name == "treino")
+        playTreino();
+    else if (name == "rankeadapro")
+        playRankeadaPro();
+    else if (name == "torneio")
+        playTorneio();
+    else if (name == "galera")
+        playGalera();
+    else if (name == "rankeada")
+        playRankeada();
+    else if (name == "rale")
+        playRale();
+    else if (name == "abonados")
+        playAbonados();
+    else if (name == "1" || name == "2" || name == "3") {
+        Register::getInstance().setValue("bingoLevel", name);
+        playBingo();
+    }
+}
+
+void RoomChoiceScreen::showUnavailableRoom() {
+    const std::string status = InternetChecker::check();
+    showOverlay(InternetChecker::internetOk ? status
+                                            : ResourceBundle::get("youNeedInternetToPlayWithOtherPpl"));
+}
+
+void RoomChoiceScreen::showWhiteDoorDialog() {
+    auto dialog = std::make_shared<Dialog>();
+    dialog->gotoAndStop(isLandscape() ? "white_door_landscape" : "white_door_portrait");
+    dialog->setText("title", ResourceBundle::get("whiteDoorTitle"));
+    dialog->setText("msg", ResourceBundle::get("whiteDoorDesc"));
+    dialog->setText("label", ResourceBundle::get("ok"));
+    saveDialog = dialog;
+    for (const char* n : {"okButton", "close"})
+        ShellLayout::onClick(dialog->element(n), layoutOwner_, [this] { onCancelSaveDialog(); });
+    if (auto* stage = getStage()) stage->addChild(dialog);
+    scaleObj(dialog.get());
+    pf::Map params;
+    params.put("user", DIVUUser::isLogged() ? "logged" : "not_logged");
+    CoreServices::trackCustomEvent("white_door", params);
+}
+
+void RoomChoiceScreen::openLoginScreen() {
+    GameChoiceScreen::openSignIn();
+}
+
+void RoomChoiceScreen::switchToRoomChoiceScreenGame(const std::string& game) {
+    LobbySelection::selectedGameType = LobbyText::lower(game);
+    Screen* p = parentScreen();
+    close(false);
+    if (p) p->addScreen(GameChoiceScreen::createRoomChoiceOrPlayNow(LobbyText::lower(game)));
+}
+
+void RoomChoiceScreen::postLogin() {
+    if (roomAfterLogin && DIVUUser::isLogged()) {
+        const std::string room = *roomAfterLogin;
+        roomAfterLogin.reset();
+        if (room == "GALERA")
+            playGalera();
+        else if (room == "TORNEIO")
+            playTorneio();
+        else if (room == "RANKEADAPRO") {
+            if (isPlayNowScreen) {
+                isPlayNowScreen = false;
+                jogarClicked();
+            } else {
+                playRankeadaPro();
+            }
+        } else if (room == "RALE")
+            playRale();
+        else if (room == "ABONADOS")
+            playAbonados();
+        else if (room == "RANKEADA" && !withoutRankeadaRoom)
+            playRankeada();
+        roomAfterLogin.reset();
+    } else if (!DIVUUser::isLogged() && !seeAllRoom) {
+        roomAfterLogin.reset();
+    }
+}
+
+}  // namespace zt

@@ -1,0 +1,459 @@
+// The room choice: its life cycle, layout, the room list and the players online.
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/lobby/LobbyParts.h"
+
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/LobbyText.h"
+#include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellLayout.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+constexpr int ROOM_LIST_CACHE_MS = 3600000;
+/// A day, for the first-timer rule: a user created within it who never finished a match is new.
+constexpr int64_t DAY_MS = 24LL * 60 * 60 * 1000;
+
+Logger& log() {
+    static Logger& l = Logger::getLogger("RoomChoiceScreen");
+    return l;
+}
+
+const char* const SLOTS[] = {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton",
+                             "rankeadaButton"};
+
+}  // namespace
+
+RoomChoiceScreen::RoomChoiceScreen(const std::string& game) : gameType(LobbyText::lower(game)) {
+    setName("RoomChoiceScreen");
+    haveRankeadaPro = GameType::hasRankeadaPro(LobbyText::upper(gameType));
+    GameType::setCurrentGame(game);
+    curClassName = "RoomChoiceScreen";
+    createShared();
+    isGameWithAchievement = GameType::hasAchievements(gameType);
+    const std::string up = LobbyText::upper(gameType);
+    auto user = DIVUUser::getInstance();
+    const bool pass = user && DIVUUser::isLogged() && user->passportUser();
+    const bool keepOld = up == "MAUMAU" || up == "SKETCH" ||
+                         (pass && (up == "BURACO" || up == "TRANCA" || up == "BURACOFECHADOSEMTRINCA" ||
+                                   up == "BURACOJUSTIFICADOMANO"));
+    withoutRankeadaRoom = !keepOld && RemoteConfigFirebase::isConfEnabled("HIDE_OLD_RANKEADA_ROOM", true);
+}
+
+RoomChoiceScreen::~RoomChoiceScreen() {
+    if (shared) shared->close();
+}
+
+const pf::MethodTable& RoomChoiceScreen::methodTable() const {
+    static const pf::MethodTable t =
+        pf::MethodTable::of<RoomChoiceScreen>()
+            .add("setUsersOnline", &RoomChoiceScreen::setUsersOnline)
+            .addRaw<RoomChoiceScreen>("showCoinFeedback",
+                                      [](RoomChoiceScreen& s, const pf::List&) {
+                                          if (s.content) s.onNotHaveCoins(lobbyPart(s.content, "tableCoin"));
+                                          return pf::Value();
+                                      })
+            .extend(baseMethodTable());
+    return t;
+}
+
+bool RoomChoiceScreen::hasClassAvailableForInvocation(const std::string& className) const {
+    return className == curClassName;
+}
+
+void RoomChoiceScreen::setSelectedRoom(const std::string& room) {
+    LobbySelection::selectedRoomType = room;
+}
+
+std::string RoomChoiceScreen::selectedRoomType() {
+    return LobbySelection::selectedRoomType.value_or("");
+}
+
+bool RoomChoiceScreen::computeFirstTimePlayed(int64_t nowMs) {
+    if (Register::getInstance().hasKey("firstTimePlayedAGame")) return false;
+    auto user = DIVUUser::getInstance();
+    if (user && DIVUUser::isLogged() && user->creationDate > 0 &&
+        user->creationDate < static_cast<double>(nowMs - DAY_MS))
+        return false;
+    return true;
+}
+
+// ------------------------------------------------------------------ life cycle
+
+void RoomChoiceScreen::init() {
+    Screen::init();
+    isFirstTimePlayed = computeFirstTimePlayed(pf::EventLoop::current().wallNow());
+    buildLayout();
+    if (!shared || shared->isClosed()) {
+        createShared();
+        playerDataLoaded = false;
+    }
+    if (Entry::offlineMode) {
+        // Drawn, not kept: the server's list takes their place once the connection is back.
+        auto rows = pf::List::make();
+        for (const auto& r : defaultRooms()) rows->push(r);
+        onGotAvaibleRooms(pf::Value(rows));
+        return;
+    }
+    requestRooms();
+}
+
+void RoomChoiceScreen::requestRooms() {
+    if (roomListCache) {
+        onGotAvaibleRooms(pf::Value(roomListCache));
+        return;
+    }
+    if (Entry::offlineMode || !shared) return;
+    showLoading();
+    std::weak_ptr<Screen> weak = self();
+    const std::string game = gameType;
+    shared->get(
+        "MobileLoginHandler.getAvaibleRooms",
+        [weak, game](const pf::Value& rows) {
+            if (rows.isNullish()) {
+                // No answer is no list: the next visit asks the server again.
+                if (auto* c = DIVUSharedController::getInstance())
+                    c->forgetCached("MobileLoginHandler.getAvaibleRooms", pf::List::make({pf::Value(game)}));
+            }
+            if (auto me = std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock()))
+                me->onGotAvaibleRooms(rows);
+        },
+        ROOM_LIST_CACHE_MS, pf::List::make({pf::Value(game)}));
+}
+
+void RoomChoiceScreen::reinit() {
+    isFirstTimePlayed = computeFirstTimePlayed(pf::EventLoop::current().wallNow());
+    playerDataLoaded = false;
+    setVisible(true);
+    if (co && co->parent()) co->parent()->removeChild(co.get());
+    if (saveDialog && saveDialog->parent()) saveDialog->parent()->removeChild(saveDialog.get());
+    saveDialog.reset();
+    buildLayout();
+    if (!shared || shared->isClosed()) createShared();
+    if (Entry::offlineMode && !roomListCache) {
+        auto rows = pf::List::make();
+        for (const auto& r : defaultRooms()) rows->push(r);
+        onGotAvaibleRooms(pf::Value(rows));
+    } else {
+        requestRooms();
+    }
+    if (!isFirstTimePlayed && !Entry::offlineMode) {
+        updateOnlineUsers();
+        initPlayerData(false);
+    }
+    postLogin();
+}
+
+void RoomChoiceScreen::close(bool showParent) {
+    layoutOwner_.cancelAll();
+    if (shared) shared->close();
+    Screen::close(showParent);
+}
+
+void RoomChoiceScreen::languageChanged() {
+    Screen::languageChanged();
+    if (content) translateTexts(content.get());
+}
+
+void RoomChoiceScreen::afterLogin() {
+    requestRooms();
+    if (!isFirstTimePlayed) initPlayerData(true);
+}
+
+void RoomChoiceScreen::goBack() {
+    if (saveDialog && saveDialog->parent()) {
+        onCancelSaveDialog();
+        return;
+    }
+    if (optionDialogMc && optionDialogMc->parent()) {
+        optionDialogMc->parent()->removeChild(optionDialogMc.get());
+        optionDialogMc.reset();
+        return;
+    }
+    close();
+}
+
+// ------------------------------------------------------------------ layout
+
+std::string RoomChoiceScreen::layoutLabel() const {
+    const std::string suffix = withoutRankeadaRoom ? "_without_rankeada" : "";
+    const bool bingo = gameType == "bingo";
+    if (Entry::offlineMode || isFirstTimePlayed) return "offline" + suffix;
+    const bool video = ScreenHooks::hooks().isRewardedVideoReady();
+    if (bingo) return video ? "bingo_com_video" : "bingo_sem_video";
+    if (!DIVUUser::isLogged()) return "online_deslogado" + suffix;
+    if (video)
+        return (isGameWithAchievement ? "online_logado_com_video" : "online_logado_com_video_sem_conquista") +
+               suffix;
+    return (isGameWithAchievement ? "online_logado_sem_video" : "online_logado_sem_video_e_conquista") +
+           suffix;
+}
+
+void RoomChoiceScreen::buildLayout() {
+    layoutOwner_.cancelAll();
+    dragObj_.reset();
+    if (background && background->parent()) background->parent()->removeChild(background.get());
+    const bool land = isLandscape();
+    background = pf::ClipLibrary::createAs<pf::MovieClip>("RoomChoiceScreenBg");
+    background->gotoAndStop(land ? "landscape" : "portrait");
+    background->setName("background");
+    addChild(background);
+    const uint32_t color = GameType::getIntGameColor(gameType);
+    if (auto bg = lobbyPart<pf::MovieClip>(background, "bg")) {
+        bg->gotoAndStop("pattern");
+        if (auto c = lobbyPart(bg, "bg_color")) LobbyClips::tintTile(*c, color ? color : 0x1F5FA8);
+    }
+    if (auto box = lobbyPart<pf::Sprite>(background, "logoBox")) {
+        if (auto logo = getGameLogoMovieClip(gameType)) {
+            if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
+            adjustLogo(*logo, 220, 170, nullptr, land ? 170 : 320, land ? 300 : 170);
+            box->addChild(logo);
+        }
+    }
+    if (auto title = lobbyPart<pf::TextField>(background, "gameTitle"))
+        title->setText(ResourceBundle::get(gameType));
+    ShellLayout::onClick(background->getChildByName("back"), layoutOwner_, [this] { goBack(); });
+    content = pf::ClipLibrary::createAs<pf::MovieClip>(land ? "RoomChoiceContentHoriz" : "RoomChoiceContent");
+    content->setName("content");
+    content->gotoAndStop(layoutLabel());
+    for (const auto* name : SLOTS)
+        if (auto b = lobbyPart(content, name)) b->setVisible(false);
+    holder_ = lobbyPart<pf::Sprite>(background, "sc");
+    if (holder_) {
+        const double w = land ? 797 : 640, h = land ? 640 : std::max(1137, getMaxH()) - 330;
+        holder_->graphics().beginFill(LobbyClips::PAGE, 0);
+        holder_->graphics().drawRect(0, 0, w, h);
+        holder_->graphics().endFill();
+        std::weak_ptr<Screen> weak = self();
+        auto enable = [weak](pf::Event*) {
+            auto me = std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock());
+            if (!me) return;
+            me->layoutOwner_.delayedCall(0.1, [weak] {
+                if (auto s = std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock())) s->clickEnabled = true;
+            });
+        };
+        auto disable = [weak](pf::Event*) {
+            auto me = std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock());
+            if (!me) return;
+            me->clickEnabled = false;
+            if (!Entry::offlineMode && !me->playerDataLoaded) me->initPlayerData(true);
+        };
+        dragObj_ = std::make_unique<DragableObject>(
+            holder_, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, w, h), -1, true);
+        content->setX(land ? 15 : 16);
+        content->setY(land ? 8 : 10);
+        dragObj_->_container->addChild(content);
+        if (isFirstTimePlayed) dragObj_->enabled = false;
+    }
+    for (const char* panel : {"stats", "achievs", "winners", "ranking"})
+        if (auto p = lobbyPart(content, panel)) p->setVisible(false);
+    if (auto alert = lobbyPart(content, "anniversaryTournamentAlert")) alert->setVisible(false);
+    drawTopStatus();
+    initBackground();
+    translateTexts(background.get());
+}
+
+void RoomChoiceScreen::drawTopStatus() {
+    if (!Entry::offlineMode || !background) return;
+    placeOfflineStatusBar(*background, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
+}
+
+void RoomChoiceScreen::enableScroll() {
+    if (!dragObj_) return;
+    dragObj_->enabled = true;
+    if (Entry::offlineMode) drawTopStatus();
+}
+
+void RoomChoiceScreen::disableScroll() {
+    if (dragObj_) dragObj_->enabled = false;
+}
+
+pf::MovieClipPtr RoomChoiceScreen::button(size_t slot) const {
+    if (slot >= 5 || !content) return nullptr;
+    return lobbyPart<pf::MovieClip>(content, SLOTS[slot]);
+}
+
+bool RoomChoiceScreen::hidePlayerQuantity() const {
+    return RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
+}
+
+bool RoomChoiceScreen::rankedProSelectionEnabled() const {
+    return RemoteConfigFirebase::getString("SHOW_RANKPRO_LEVEL_SCREEN", "true") == "true";
+}
+
+// ------------------------------------------------------------------ the room list
+
+std::vector<std::string> RoomChoiceScreen::defaultRooms() const {
+    if (gameType == "bingo") return {"LEVEL_1", "LEVEL_2", "LEVEL_3"};
+    std::vector<std::string> rooms = {"TREINO", "RANKEADAPRO", "TORNEIO", "GALERA"};
+    if (!withoutRankeadaRoom || !Entry::offlineMode) rooms.push_back("RANKEADA");
+    return rooms;
+}
+
+void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
+    removeLoading();
+    pf::ListPtr rows = answer.isList() ? answer.list() : nullptr;
+    if (!answer.isNullish() && !answer.isList())
+        log().warn("Room list of {} is not a list: {}", gameType, answer.toText());
+    // Only the server's own list is kept; the offline defaults give way to it once it comes.
+    if (rows && rows->size() > 0 && !Entry::offlineMode) roomListCache = rows;
+    if (!rows) {
+        rows = pf::List::make();
+        for (const auto& r : defaultRooms()) rows->push(r);
+    }
+    if (!content) return;
+    for (const auto* name : SLOTS)
+        if (auto b = lobbyPart(content, name)) b->setVisible(false);
+    drawnRooms.clear();
+    for (size_t i = 0; i < rows->size() && i < 5; ++i) {
+        const std::string row = (*rows)[i].toText();
+        drawnRooms.push_back(row);
+        drawRoom(i, row);
+    }
+    // Offline there are no players online to count.
+    if (hidePlayerQuantity() || Entry::offlineMode)
+        for (size_t i = 0; i < 5; ++i)
+            if (auto b = button(i))
+                if (auto p = lobbyPart(b, "players_icon")) p->setVisible(false);
+    if (!Entry::offlineMode) {
+        if (dragObj_) {
+            const bool land = isLandscape();
+            const double extent = isFirstTimePlayed ? (land ? 640 : 900) : (land ? 1500 : 1700);
+            dragObj_->_panelBounds.height = std::min(dragObj_->_panelBounds.height, extent);
+        }
+        updateOnlineUsers();
+        initPlayerData(true);
+    }
+    // Special tournament alert.
+    if (auto alert = lobbyPart<pf::MovieClip>(content, "anniversaryTournamentAlert")) {
+        const bool on =
+            GameType::isGameWithSpecialTournamentActive(LobbyText::upper(gameType)) && !isPlayNowScreen;
+        alert->setVisible(on);
+        if (on) ShellLayout::onClick(alert, layoutOwner_, [this] { playTorneio(); });
+    }
+    addButtonFeedback(content.get());
+    if (onlineUsers && onlineUsers->hasValue("treino_" + gameType)) applyOnlineCounts();
+}
+
+void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
+    auto b = button(slot);
+    if (!b) return;
+    const std::string room = row.substr(0, row.find(':'));
+    const std::string arg = row.find(':') == std::string::npos ? "" : row.substr(row.find(':') + 1);
+    if (room == "RANKEADA" && withoutRankeadaRoom) return;
+    const bool bingoLevel = room.rfind("LEVEL_", 0) == 0;
+    std::string icon = room == "TREINO"        ? "treino"
+                       : room == "RANKEADAPRO" ? (withoutRankeadaRoom ? "rankeada" : "rankeadapro")
+                       : room == "RANKEADA"    ? "rankeada"
+                       : room == "TORNEIO"     ? "torneio"
+                       : room == "GALERA"      ? "galera"
+                       : room == "ABONADOS"    ? "rankeadapro"
+                       : room == "RALE"        ? "galera"
+                       : bingoLevel            ? LobbyText::lower(room)
+                                               : "";
+    if (icon.empty()) {
+        log().warn("Unknown room: {}", row);
+        return;
+    }
+    if (Entry::offlineMode && icon != "treino" && !bingoLevel) icon += "_offline";
+    b->setVisible(true);
+    b->gotoAndStop(icon);
+    if (auto i = lobbyPart<pf::MovieClip>(b, "icon")) i->gotoAndStop(icon);
+    const std::string roomKey = bingoLevel ? LobbyText::lower(room) : room;
+    auto msg = lobbyPart<pf::TextField>(b, "msg");
+    auto desc = lobbyPart<pf::TextField>(b, "desc");
+    if (msg) msg->setText(LobbyText::lower(LobbyText::messageOr(roomKey + "_NEW_NAME", roomKey)));
+    if (desc) {
+        if (gameType == "bingo") {
+            static const char* amounts[] = {"10", "500", "2000"};
+            desc->setText(bingoLevel
+                              ? ResourceBundle::get(roomKey + "Desc", amounts[std::min<size_t>(slot, 2)])
+                              : ResourceBundle::get(roomKey + "Desc", arg));
+        } else {
+            desc->setText(ResourceBundle::get(roomKey + "Desc"));
+        }
+    }
+    const int level = bingoLevel ? std::stoi(room.substr(6)) : 0;
+    b->setMouseChildren(false);
+    const bool offlineTraining = room == "TREINO" && Entry::hasOfflineMode(gameType);
+    if (Entry::offlineMode && !offlineTraining) {
+        if (!bingoLevel) {
+            for (auto& t : {msg, desc})
+                if (t) LobbyClips::tint(*t, 0x818181);
+        }
+        ShellLayout::onClick(b, layoutOwner_, [this] { showUnavailableRoom(); });
+        return;
+    }
+    ShellLayout::onClick(b, layoutOwner_, [this, room, level] { onRoomClicked(room, level); });
+}
+
+void RoomChoiceScreen::onRoomClicked(const std::string& room, int level) {
+    if (room == "TREINO")
+        playTreino();
+    else if (room == "RANKEADAPRO")
+        playRankeadaPro();
+    else if (room == "RANKEADA")
+        playRankeada();
+    else if (room == "TORNEIO")
+        playTorneio();
+    else if (room == "GALERA")
+        playGalera();
+    else if (room == "ABONADOS")
+        playAbonados();
+    else if (room == "RALE")
+        playRale();
+    else if (level > 0)
+        playBingo(nullptr, level);
+}
+
+// ------------------------------------------------------------------ players online
+
+void RoomChoiceScreen::updateOnlineUsers() {
+    if (shared && !Entry::offlineMode)
+        shared->propagateMethod("MobileLoginHandler.requestUsersOnline", {pf::Value(gameType)});
+}
+
+void RoomChoiceScreen::setUsersOnline(const pf::MapPtr& map) {
+    onlineUsers = map;
+    applyOnlineCounts();
+    if (auto* playNow = dynamic_cast<PlayNowOverlay*>(activeScreen())) playNow->setUsersOnline();
+}
+
+void RoomChoiceScreen::applyOnlineCounts() {
+    if (!onlineUsers || !content) return;
+    auto count = [&](const std::string& key) { return onlineUsers->get(key, 0).toInt(); };
+    for (size_t i = 0; i < drawnRooms.size() && i < 5; ++i) {
+        const std::string room = drawnRooms[i].substr(0, drawnRooms[i].find(':'));
+        int n = 0;
+        if (room == "TORNEIO") {
+            for (const char* lv : {"_Level0", "_Level1", "_Level30", "_Level50"})
+                n += count("torneio_" + gameType + lv);
+            if (n <= 0) n = count("torneio_" + gameType + "_Level1");
+        } else if (room.rfind("LEVEL_", 0) == 0) {
+            n = count("bingo_level_" + room.substr(6));
+        } else {
+            n = count(LobbyText::lower(room) + "_" + gameType);
+        }
+        if (auto b = button(i))
+            if (auto t = lobbyPart<pf::TextField>(lobbyPart(b, "players_icon"), "players"))
+                t->setText(std::to_string(n));
+    }
+}
+
+}  // namespace zt

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graphics/component/DragableObject.h"
+#include "graphics/screen/Screen.h"
+#include "platform/value/List.h"
+#include "platform/value/Map.h"
+
+namespace zt {
+
+class Dialog;
+
+/// The room menu of one game: it asks the server which rooms the game
+/// offers and draws one button per room with its title, description and
+/// players online, leading to training against bots, the stake levels, the
+/// tournaments, the table lists or a bingo hall. Online rooms wait behind
+/// the sign-in (the room chosen is carried out when the user comes back
+/// signed in); offline only training plays. Below the buttons, the player's
+/// performance, achievements in progress and the last winners.
+class RoomChoiceScreen : public Screen {
+  public:
+    explicit RoomChoiceScreen(const std::string& gameType);
+    ~RoomChoiceScreen() override;
+    std::string typeName() const override { return "RoomChoiceScreen"; }
+    ScreenKind screenKind() const override { return ScreenKind::RoomChoice; }
+    const pf::MethodTable& methodTable() const override;
+    bool hasClassAvailableForInvocation(const std::string& className) const override;
+    std::string getAnalitycsScreenName() const override { return "RoomChoiceScreen"; }
+    std::string getRemoteClassName() const override { return "MobileLoginHandler"; }
+
+    void init() override;
+    void reinit() override;
+    void goBack() override;
+    void close(bool showParent = true) override;
+    void languageChanged() override;
+    void afterLogin() override;
+
+    // ------------------------------------------------------------ shared state
+    static inline std::optional<std::string> roomAfterLogin{};
+    static inline pf::MapPtr onlineUsers{};
+    static inline bool isPlayNowScreen = false;
+    /// Forgets the shared state of a run (tests, and a fresh start).
+    static void resetSharedState() {
+        roomAfterLogin.reset();
+        onlineUsers.reset();
+        isPlayNowScreen = false;
+    }
+    static void setSelectedRoom(const std::string& roomType);
+    static std::string selectedRoomType();
+    static pf::MapPtr getOnlineUsers() { return onlineUsers; }
+
+    // ------------------------------------------------------------ state
+    std::string gameType;
+    bool haveRankeadaPro = false;
+    bool withoutRankeadaRoom = false;
+    bool isFirstTimePlayed = false;
+    /// The last room list the server sent; once set the screen draws from it.
+    pf::ListPtr roomListCache;
+    bool clickEnabled = true;
+    bool seeAllRoom = false;
+    bool playNowShowing = false;
+    std::string roomType;
+    std::shared_ptr<Dialog> saveDialog;
+    bool playerDataLoaded = false;
+    bool isGameWithAchievement = false;
+    std::string rankingTypeString = "week";
+    /// The content clip with the room buttons and the player panels.
+    pf::MovieClipPtr content;
+    /// The rows drawn last, in slot order.
+    std::vector<std::string> drawnRooms;
+
+    // ------------------------------------------------------------ rooms
+    void playTreino(pf::Event* e = nullptr);
+    void playRankeadaPro(pf::Event* e = nullptr);
+    void jogarClicked(pf::Event* e = nullptr);
+    void playRankeada(pf::Event* e = nullptr);
+    void playGalera(pf::Event* e = nullptr);
+    void playTorneio(pf::Event* e = nullptr);
+    void playAbonados(pf::Event* e = nullptr);
+    void playRale(pf::Event* e = nullptr);
+    void playBingo(pf::Event* e = nullptr, int level = 0);
+    void openRoom(const std::string& name);
+    void updateOnlineUsers();
+    void setUsersOnline(const pf::MapPtr& map);
+    void switchToRoomChoiceScreenGame(const std::string& game);
+    void enableScroll();
+    void disableScroll();
+    void drawTopStatus();
+    bool hidePlayerQuantity() const;
+    bool rankedProSelectionEnabled() const;
+    void showWhiteDoorDialog();
+    static void openLoginScreen();
+    /// The next screen of an online room (its table list, stake levels or tournaments), over this one.
+    void openRoomScreen(const std::string& room);
+    /// That screen, or none while the room's own screen is not part of the app.
+    static ScreenPtr newRoomScreen(const std::string& game, const std::string& room);
+
+    // ------------------------------------------------------------ training and panels
+    /// The saved-game dialog: continue the saved training match (after a video for users without the
+    /// pass, when one is ready) or start a new one.
+    void showSaveGameDialog();
+    void playNewWithBots(pf::Event* e = nullptr);
+    void playWithBotsLoad(pf::Event* e = nullptr);
+    void onCancelSaveDialog(pf::Event* e = nullptr);
+    void onGetPerformance(const pf::Value& rows);
+    void getMyAchievements(const pf::Value& rows);
+    void getLastWinners(const pf::Value& rows);
+    static int getRankingType(const std::string& period);
+    /// Whether the screen keeps the simple layout of a user who never finished a match.
+    static bool computeFirstTimePlayed(int64_t nowMs);
+
+    /// Draws the room rows (the server's answer, or the defaults for none).
+    void onGotAvaibleRooms(const pf::Value& rows);
+    /// The rooms drawn when there is no answer.
+    std::vector<std::string> defaultRooms() const;
+    std::string layoutLabel() const;
+
+  private:
+    void buildLayout();
+    void requestRooms();
+    void drawRoom(size_t slot, const std::string& row);
+    void onRoomClicked(const std::string& room, int bingoLevel);
+    bool commonRoomStart(const std::string& room, bool checkWhiteDoor, bool leaveStake = true);
+    void showUnavailableRoom();
+    void postLogin();
+    void initPlayerData(bool cached = true);
+    void applyOnlineCounts();
+    pf::MovieClipPtr button(size_t slot) const;
+
+    pf::Owner layoutOwner_;
+    std::shared_ptr<pf::Sprite> holder_;
+    std::unique_ptr<DragableObject> dragObj_;
+};
+
+}  // namespace zt

@@ -1,0 +1,238 @@
+#include "graphics/lobby/RoomScreen.h"
+
+#include <algorithm>
+
+#include "connection/DIVUSharedController.h"
+#include "game/GameType.h"
+#include "graphics/component/DragableObject.h"
+#include "graphics/lobby/MauMauTable.h"
+#include "graphics/lobby/RoomScreenInternal.h"
+#include "graphics/lobby/SketchTable.h"
+#include "graphics/lobby/Table.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "platform/loop/EventLoop.h"
+
+namespace zt {
+
+using namespace detail::room;
+
+RoomScreen::RoomScreen(const std::string& game, const std::string& room, bool autoLoginFlag, unsigned,
+                       int startPage)
+    : roomType(room), autoLogin(autoLoginFlag), gameType_(lower(game)) {
+    setName("RoomScreen");
+    // The screen chooses its own count: six of the large multi-size tables, else nine, ten on tall phones.
+    if (isMultiSize(gameType_))
+        tablesPerPage = 6;
+    else
+        tablesPerPage = !isLandscape() && getMaxH() > 1137 ? 10 : 9;
+    currentPage = std::max(1, startPage);
+    maxSeenPage = currentPage;
+    start();
+    addEventListener(
+        pf::Event::ADDED_TO_STAGE,
+        [this](pf::Event& e) {
+            if (e.target() != this || builtOnce_) return;
+            builtOnce_ = true;
+            initBg();
+        },
+        owner());
+}
+
+RoomScreen::~RoomScreen() {
+    detachFrameHandler();
+    if (shared) shared->setListener(nullptr);
+}
+
+void RoomScreen::start() {
+    curClassName = LISTENER;
+    auto* controller = DIVUSharedController::getInstance();
+    if (!controller) {
+        log().warn("no connection for the room list of {} {}", gameType_, roomType);
+        return;
+    }
+    if (shared) shared->close();
+    shared = std::make_unique<DIVUShared>(*controller, this);
+    auto u = DIVUUser::getInstance();
+    shared->propagateMethod(std::string(REMOTE_CLASS) + ".initRoom",
+                            {pf::Value(alias()), pf::Value(u ? u->avatar : std::string()),
+                             pf::Value(gameType_), pf::Value(roomType)});
+}
+
+const pf::MethodTable& RoomScreen::methodTable() const {
+    static const pf::MethodTable t =
+        pf::MethodTable::of<RoomScreen>()
+            .extend(Screen::baseMethodTable())
+            .add("setPages", &RoomScreen::setPages)
+            .add("setTableUsers", &RoomScreen::setTableUsers)
+            .add("addUserOnTable", &RoomScreen::addUserOnTable)
+            .add("removeUserFromTable", &RoomScreen::removeUserFromTable)
+            .add("closeLoading", &RoomScreen::closeLoading)
+            .add("showSimpleLoadingScreen", &RoomScreen::showSimpleLoadingScreen)
+            .add("hideSimplesLoadingScreen", &RoomScreen::hideSimplesLoadingScreen)
+            .add("setRoomFulness", &RoomScreen::setRoomFulness)
+            .addRaw<RoomScreen>("setUsersRoomList", [](RoomScreen&, const pf::List&) { return pf::Value(); })
+            .addRaw<RoomScreen>("setRanking", [](RoomScreen&, const pf::List&) { return pf::Value(); })
+            .addRaw<RoomScreen>("showTableInfo", [](RoomScreen&, const pf::List&) { return pf::Value(); })
+            .addRaw<RoomScreen>("showUserCash", [](RoomScreen&, const pf::List&) { return pf::Value(); })
+            .addRaw<RoomScreen>("initFacebookFrame", [](RoomScreen&, const pf::List&) { return pf::Value(); })
+            .add("setTableUsersFacebook", &RoomScreen::setTableUsersFacebook, {pf::Value::null()})
+            .add("addUserOnTableFacebook", &RoomScreen::addUserOnTableFacebook, {pf::Value::null()})
+            .add("removeUserFromTableFacebook", &RoomScreen::removeUserFromTableFacebook)
+            .addRaw<RoomScreen>("reenterTable",
+                                [](RoomScreen& s, const pf::List&) {
+                                    s.reenterTable();
+                                    return pf::Value();
+                                })
+            .add("showGameUserInterface", &Screen::showGameUserInterface, {false, false, 0});
+    return t;
+}
+
+bool RoomScreen::hasClassAvailableForInvocation(const std::string& className) const {
+    return className == LISTENER;
+}
+
+std::string RoomScreen::getGameName() const {
+    std::string g = gameType_;
+    if (!g.empty()) g[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(g[0])));
+    return g;
+}
+
+// ---------------------------------------------------------------- seats from the server
+
+pf::ListPtr RoomScreen::newSeatList(size_t size) {
+    auto l = pf::List::make();
+    for (size_t i = 0; i < size; ++i) l->push_back(pf::Value::null());
+    return l;
+}
+
+void RoomScreen::setTableUsers(const pf::Value& users) {
+    if (!waitingReenter) removeSimpleLoading();
+    if (!users.isMap()) {
+        if (!users.isNullish()) log().warn("table users of another shape: {}", users.toText());
+        return;
+    }
+    for (const auto& [key, value] : users.map()->entries()) {
+        int n = 0;
+        try {
+            n = std::stoi(key);
+        } catch (const std::exception&) {
+            log().warn("table users: {} is no table number", key);
+            continue;
+        }
+        if (n < 1) continue;
+        pf::ListPtr list = value.isList() ? value.list() : nullptr;
+        if (list) {
+            usersMap[n] = list;
+        } else {
+            usersMap.erase(n);
+        }
+        if (auto it = tables.find(n - 1); it != tables.end() && it->second) it->second->applyUsers(list);
+    }
+}
+
+void RoomScreen::addUserOnTable(const std::string& nick, int table, int seat) {
+    if (table < 1 || seat < 0 || seat > 63) {
+        log().warn("seat {} of table {} is out of range", seat, table);
+        return;
+    }
+    auto widget = tableWidget(table);
+    if (widget) widget->addPerson(nick, seat);
+    auto& list = usersMap[table];
+    if (!list)
+        list = newSeatList(widget && !dynamic_cast<Table*>(widget.get()) ? 8
+                           : widget                                      ? widget->numChairs
+                                                                         : 8);
+    while (list->size() <= static_cast<size_t>(seat)) list->push_back(pf::Value::null());
+    (*list)[static_cast<size_t>(seat)] = pf::Value(nick);
+    if (nick == alias()) lastSelectedTableNumber = table;
+}
+
+void RoomScreen::removeUserFromTable(const std::string& nick, int table) {
+    if (auto it = usersMap.find(table); it != usersMap.end() && it->second) {
+        for (auto& v : *it->second) {
+            if (v.isText() && v.text() == nick) {
+                v = pf::Value::null();
+                break;
+            }
+        }
+    }
+    if (auto widget = tableWidget(table)) widget->removePerson(nick);
+}
+
+void RoomScreen::closeLoading() {
+    if (!waitingReenter) removeSimpleLoading();
+}
+
+void RoomScreen::showSimpleLoadingScreen() {
+    showSimpleLoading(45);
+}
+
+void RoomScreen::hideSimplesLoadingScreen() {
+    removeSimpleLoading();
+}
+
+void RoomScreen::setTableUsersFacebook(const pf::Value&, const pf::Value& socialIds) {
+    // The phone list shows no social table; only the nick-to-id record is kept.
+    if (!socialIds.isMap()) return;
+    if (!facebookUsersMap) facebookUsersMap = pf::Map::make();
+    for (const auto& [nick, id] : socialIds.map()->entries()) facebookUsersMap->put(nick, id);
+}
+
+void RoomScreen::addUserOnTableFacebook(const std::string& nick, int, int, const pf::Value& socialId) {
+    if (!facebookUsersMap) facebookUsersMap = pf::Map::make();
+    facebookUsersMap->put(nick, socialId);
+}
+
+void RoomScreen::removeUserFromTableFacebook(const std::string&, int) {}
+
+TableWidgetPtr RoomScreen::tableWidget(int number) const {
+    auto it = tables.find(number - 1);
+    return it == tables.end() ? nullptr : it->second;
+}
+
+pf::ListPtr RoomScreen::usersOf(int number) const {
+    auto it = usersMap.find(number);
+    return it == usersMap.end() ? nullptr : it->second;
+}
+
+TableWidgetPtr RoomScreen::createTable(int n) {
+    TableWidgetPtr w;
+    if (gameType_ == "sketch")
+        w = std::make_shared<SketchTable>(n, this);
+    else if (gameType_ == "maumau" || gameType_ == "pokertexas" || gameType_ == "poker")
+        w = std::make_shared<MauMauTable>(n, this);
+    else
+        w = std::make_shared<Table>(n, this, GameType::getDefaultNumOfChairs(upper(gameType_)));
+    tables[n - 1] = w;
+    applySeats(w, n);
+    return w;
+}
+
+void RoomScreen::applySeats(const TableWidgetPtr& widget, int n) {
+    widget->applyUsers(usersOf(n));
+}
+
+// ---------------------------------------------------------------- room change and leaving
+
+void RoomScreen::changeGameRoom(const std::string& game, const std::string& room) {
+    if (lower(game) == gameType_ && room == roomType) return;
+    if (shared) {
+        shared->propagateMethod(std::string(REMOTE_CLASS) + ".exitRoom", {pf::Value(alias())});
+        shared->close();
+    }
+    gameType_ = lower(game);
+    roomType = room;
+    usersMap.clear();
+    start();
+    if (builtOnce_) initBg();
+}
+
+void RoomScreen::destroy() {
+    if (DIVUUser::isLogged() && shared && !shared->isClosed())
+        shared->propagateMethod(std::string(REMOTE_CLASS) + ".exitRoom", {pf::Value(alias())});
+    if (shared) shared->close();
+    detachFrameHandler();
+    tables.clear();
+}
+
+}  // namespace zt

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "RoomsFixture.h"
+#include "graphics/lobby/MobileRoomScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/util/LobbySelection.h"
+#include "savegame/SaveGame.h"
+
+namespace {
+
+using pf::Value;
+using zt::Entry;
+using zt::Register;
+using zt::RoomChoiceScreen;
+
+class LobbyRoadTest : public zt::test::RoomsTest {};
+
+TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndTheCasualRoomToItsTableList) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
+    server.onCall("MobileLoginHandler.requestUsersOnline", [this](const zt::test::ReceivedCall& c) {
+        if (!c.args.empty() && c.args[0].isList())
+            server.call("GameChoiceScreen.setUsersOnline",
+                        {Value(pf::Map::make({{"truco", 120}, {"buraco", 80}}))});
+        else
+            server.call("RoomChoiceScreen.setUsersOnline",
+                        {Value(pf::Map::make(
+                            {{"treino_truco", 7}, {"galera_truco", 33}, {"torneio_truco_Level1", 12}}))});
+        return std::optional<Value>();
+    });
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "120"; }, 3000));
+    EXPECT_EQ(textOf(tile("truco"), "gameNameTxt"), zt::ResourceBundle::get("truco"));
+    EXPECT_EQ(zt::GameChoiceScreen::onlineMap->get("buraco", 0).toInt(), 80);
+
+    ASSERT_TRUE(openRooms("truco"));
+    EXPECT_EQ(rooms()->gameType, "truco");
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 4; }, 3000));
+    EXPECT_TRUE(roomButton("treinoButton")->visible());
+    EXPECT_EQ(roomButton("galeraButton")->currentFrameLabel(), "galera");
+    EXPECT_FALSE(roomButton("rankeadaButton")->visible());
+    ASSERT_TRUE(runUntil(
+        [&] { return textOf(child(roomButton("galeraButton"), "players_icon"), "players") == "33"; }, 3000));
+    EXPECT_EQ(textOf(child(roomButton("torneioButton"), "players_icon"), "players"), "12");
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").at(0).args.at(0).text(), "truco");
+
+    tap(roomButton("galeraButton"));
+    EXPECT_EQ(zt::LobbySelection::selectedRoomType.value_or(""), "GALERA");
+    EXPECT_FALSE(RoomChoiceScreen::roomAfterLogin);
+    // The casual room's table list stands over the room choice.
+    auto* list = dynamic_cast<zt::MobileRoomScreen*>(active());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getRoomType(), "GALERA");
+    EXPECT_EQ(list->getGameType(), "truco");
+    EXPECT_TRUE(list->parentScreen()->is(zt::ScreenKind::RoomChoice));
+}
+
+TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
+    // A user the server has seen before goes from the game straight to its rooms.
+    Register::getInstance().setValue("oldUser", true);
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(tile("truco"));
+    ASSERT_TRUE(openRooms("truco"));
+    EXPECT_EQ(rooms()->layoutLabel(), "offline_without_rankeada");
+    ASSERT_EQ(rooms()->drawnRooms.size(), 4u);
+    EXPECT_EQ(roomButton("rankeadaProButton")->currentFrameLabel(), "rankeada_offline");
+    // Drawn from the defaults, not kept: the server's list replaces them once it is reachable.
+    EXPECT_FALSE(rooms()->roomListCache);
+    tap(roomButton("galeraButton"));
+    EXPECT_TRUE(rooms());  // an online room answers with the not-available message
+    tap(roomButton("treinoButton"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    EXPECT_EQ(table()->typeName(), "TrucoGameScreen");
+    EXPECT_EQ(table()->getRoomType(), "TREINO");
+    EXPECT_TRUE(table()->localSystem);
+    ASSERT_TRUE(runUntil([&] { return !table()->getNick("SOUTH").empty(); }, 5000));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.getAvaibleRooms").empty());
+}
+
+TEST_F(LobbyRoadTest, ANewUsersFirstStartShowsTheCarouselAndItsPlayButtonStartsABotGame) {
+    writeNative("remoteconfig", R"({"FAST_GAME_CONFIG_ZENTARO": "true"})");
+    ASSERT_TRUE(runUntil([] { return true; }));
+    server.stop();
+    start();
+    auto carousel = [&] { return dynamic_cast<zt::FastGameConfigScreen*>(active()); };
+    ASSERT_TRUE(runUntil([&] { return carousel() && !Entry::splashOnScreen; }, 40000));
+    auto* c = carousel();
+    const auto games = c->gameTypes;
+    ASSERT_GE(games.size(), 2u);
+    EXPECT_EQ(c->gameType, games.front());
+    EXPECT_EQ(c->gamePages.at(0)->currentFrame(), 2);
+    tap(child(c->clip, "previous"));
+    EXPECT_EQ(c->gameType, games.back());
+    EXPECT_EQ(c->gamePages.back()->currentFrame(), 2);
+    EXPECT_EQ(c->gamePages.at(0)->currentFrame(), 1);
+    tap(child(c->clip, "next"));
+    EXPECT_EQ(c->gameType, games.front());
+    ASSERT_EQ(games.front(), "truco");
+    EXPECT_EQ(child<pf::MovieClip>(c->clip, "rule1")->currentFrameLabel(), "couple");
+    EXPECT_EQ(child<pf::MovieClip>(c->clip, "rule2")->currentFrameLabel(), "truco_paulista");
+    EXPECT_EQ(child<pf::MovieClip>(c->clip, "rule3")->currentFrameLabel(), "variable_trump");
+    tap(child(c->clip, "playGame"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    EXPECT_EQ(table()->typeName(), "TrucoGameScreen");
+    EXPECT_EQ(table()->getRoomType(), "TREINO");
+    EXPECT_TRUE(table()->localSystem);
+    EXPECT_TRUE(active()->parentScreen()->is(zt::ScreenKind::FastGameConfig));
+}
+
+TEST_F(LobbyRoadTest, OnlineANewGuestsFirstStartShowsTheCarouselAndPlaysAgainstBots) {
+    writeNative("remoteconfig", R"({"FAST_GAME_CONFIG_ZENTARO": "true"})");
+    server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser", [](const zt::test::ReceivedCall&) {
+        auto u = record("501", "guest501", "g-secret", "x501@guest.example.com");
+        u->newUser = true;
+        return std::optional<Value>(Value(u));
+    });
+    acceptLogin("guest501", "g-secret", "x501@guest.example.com");
+    start();
+    auto carousel = [&] { return dynamic_cast<zt::FastGameConfigScreen*>(active()); };
+    ASSERT_TRUE(runUntil([&] { return carousel() && !Entry::splashOnScreen; }, 40000));
+    ASSERT_TRUE(runUntil([&] { return zt::DIVUUser::isLogged(); }, 40000));
+    // The guest's sign-in ends the carousel for the next starts; this one stays.
+    EXPECT_FALSE(Register::getInstance().get("first_access_fast_game_config_enable", true).toBoolean());
+    ASSERT_TRUE(carousel());
+    tap(child(carousel()->clip, "playGame"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    EXPECT_EQ(table()->getRoomType(), "TREINO");
+    EXPECT_TRUE(table()->localSystem);
+    ASSERT_TRUE(runUntil(
+        [&] { return !server.callsOf("MobileLoginHandler.registerUserPlayingOffline").empty(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.registerUserPlayingOffline")[0].args.at(0).text(), "TRUCO");
+}
+
+TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptAndARealOneIs) {
+    ASSERT_TRUE(startSignedIn());
+    server.answer("MobileLoginHandler.getAvaibleRooms", Value::null());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return !rooms()->drawnRooms.empty(); }, 3000));
+    // No answer draws the defaults.
+    EXPECT_EQ(rooms()->drawnRooms,
+              (std::vector<std::string>{"TREINO", "RANKEADAPRO", "TORNEIO", "GALERA", "RANKEADA"}));
+    EXPECT_FALSE(rooms()->roomListCache);
+    active()->goBack();
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 2u);
+    active()->goBack();
+    ASSERT_TRUE(openRooms("truco"));
+    // The real list is kept for the hour.
+    EXPECT_EQ(rooms()->drawnRooms.size(), 2u);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 2u);
+}
+
+TEST_F(LobbyRoadTest, AnOnlineRoomChosenSignedOutWaitsForTheSignIn) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
+    server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser",
+                  [](const zt::test::ReceivedCall&) { return std::optional<Value>(); });
+    Register::getInstance().setValue("oldUser", true);
+    Register::getInstance().setValue("firstTimePlayedAGame", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    ASSERT_FALSE(zt::DIVUUser::isLogged());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 4; }, 3000));
+    EXPECT_EQ(rooms()->layoutLabel(), "online_deslogado_without_rankeada");
+    tap(roomButton("galeraButton"));
+    EXPECT_EQ(RoomChoiceScreen::roomAfterLogin.value_or(""), "GALERA");
+    EXPECT_FALSE(rooms());  // the sign-in stands over the room choice
+}
+
+TEST_F(LobbyRoadTest, ASavedTrainingMatchIsOfferedAndANewGameDeletesIt) {
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
+    tap(roomButton("treinoButton"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    auto* t = table();
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil(
+        [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    tap(child(dialog, "easy"));
+    ASSERT_TRUE(runUntil([&] { return t->isBoardFull() && t->hasGameBegan(); }, 10000));
+    run(3000);
+    t->onExit();
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 10000))
+        << (active() ? active()->typeName() : "none");
+    ASSERT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
+    tap(roomButton("treinoButton"));
+    auto* r = rooms();
+    ASSERT_TRUE(r && r->saveDialog);
+    EXPECT_TRUE(r->saveDialog->stage());
+    EXPECT_EQ(r->saveDialog->currentFrameLabel(), "load_savegame_landscape");
+    // Closing keeps the save; a new game deletes it first.
+    tap(r->saveDialog->element("close"));
+    EXPECT_FALSE(r->saveDialog);
+    EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
+    tap(roomButton("treinoButton"));
+    tap(r->saveDialog->element("newGameButton"));
+    EXPECT_FALSE(zt::SaveGame::hasGameSaved("TRUCO"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+}
+
+TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining) {
+    ASSERT_TRUE(startOffline());
+    tap(tile("truco"));
+    auto playNow = [&] { return dynamic_cast<zt::PlayNowOverlay*>(active()); };
+    ASSERT_TRUE(playNow());
+    EXPECT_TRUE(playNow()->isScreenWithStoreEnabled);
+    EXPECT_EQ(playNow()->layoutLabel(), "customItemsLandscape");
+    ASSERT_TRUE(playNow()->getRoomChoiceScreen());
+    EXPECT_EQ(playNow()->getRoomChoiceScreen()->gameType, "truco");
+    tap(child(playNow()->clip, "playRankLandscape"));
+    EXPECT_TRUE(playNow());  // offline: the no-internet notice, nothing sent
+    // All rooms: the held room choice over the play-now screen, and back, twice.
+    auto* held = playNow()->getRoomChoiceScreen();
+    for (int i = 0; i < 2; ++i) {
+        tap(child(playNow()->clip, "otherRoomLandscape"));
+        ASSERT_EQ(active(), held);
+        EXPECT_EQ(rooms()->drawnRooms.size(), 4u);
+        EXPECT_TRUE(held->seeAllRoom);
+        active()->goBack();
+        ASSERT_TRUE(playNow());
+    }
+    EXPECT_FALSE(Register::getInstance().get("firstTimePlayed", true).toBoolean());
+    tap(child(playNow()->clip, "playBotLandscape"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    EXPECT_EQ(table()->getRoomType(), "TREINO");
+}
+
+}  // namespace

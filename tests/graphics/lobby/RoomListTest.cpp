@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "LobbyFixture.h"
+#include "graphics/component/DragableObject.h"
+#include "graphics/lobby/LobbyTablesHooks.h"
+#include "graphics/lobby/RoomChat.h"
+#include "graphics/lobby/SessionsBar.h"
+#include "graphics/lobby/Table.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/util/ResumeRecord.h"
+#include "platform/display/KeyboardEvent.h"
+
+namespace {
+
+using namespace zt;
+using pf::Value;
+
+class RoomListTest : public test::LobbyTest {
+  protected:
+    ~RoomListTest() override { LobbyTablesHooks::reset(); }
+};
+
+TEST_F(RoomListTest, ATableListFollowsTheSeatsTheServerAnnouncesAndAFreeChairOpensTheTable) {
+    signIn();
+    answerRoom(5);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(9) != nullptr; }, 5000));
+    auto init = server.callsOf("MobileLoginHandler.initRoom");
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].args[0].text(), "ana");
+    EXPECT_EQ(init[0].args[2].text(), "truco");
+    EXPECT_EQ(init[0].args[3].text(), "GALERA");
+    EXPECT_EQ(list->maxPages, 5);
+    EXPECT_EQ(list->sessions()->maxSessions, 5);
+    // The first page's nine tables are on the list, seated as the server said.
+    for (int n = 1; n <= 9; ++n) {
+        auto w = list->tableWidget(n);
+        ASSERT_TRUE(w) << n;
+        EXPECT_EQ(w->parent(), list->content()) << n;
+    }
+    auto t3 = list->tableWidget(3);
+    ASSERT_TRUE(t3->users[0]);
+    EXPECT_EQ(*t3->users[0], "p3");
+    // Seats change live.
+    server.call("DIVURoomSystemListener.addUserOnTable", {"rui", 3, 2});
+    server.call("DIVURoomSystemListener.removeUserFromTable", {"p3", 3});
+    ASSERT_TRUE(runUntil([&] { return !t3->users[0].has_value(); }, 3000));
+    ASSERT_TRUE(t3->users[2]);
+    EXPECT_EQ(*t3->users[2], "rui");
+    EXPECT_TRUE((*list->usersOf(3))[0].isNull());
+    EXPECT_EQ((*list->usersOf(3))[2].text(), "rui");
+    // A seat of a table without a widget is kept for it.
+    server.call("DIVURoomSystemListener.addUserOnTable", {"zeca", 40, 1});
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(40) != nullptr; }, 3000));
+    EXPECT_EQ(list->usersOf(40)->size(), 8u);
+    EXPECT_FALSE(list->tableWidget(40));
+
+    // A free chair taken: the price is 0, the request goes out and the table opens.
+    tap(t3->avatars[1]);
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterTable").empty(); }, 3000));
+    auto enter = server.callsOf("MobileLoginHandler.enterTable")[0];
+    EXPECT_EQ(enter.args[0].text(), "ana");
+    EXPECT_EQ(enter.args[1].toInt(), 3);
+    EXPECT_EQ(enter.args[2].toInt(), 1);
+    EXPECT_EQ(RoomScreen::lastSelectedTableNumber, 3);
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    server.call("DIVURoomSystemListener.addUserOnTable", {"ana", 3, 1});
+    server.call("DIVURoomSystemListener.showGameUserInterface", {"TRUCO", "p77", Value::null()});
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000));
+    auto* table = dynamic_cast<GameScreen*>(active());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->getGameType(), "TRUCO");
+    EXPECT_EQ(table->getRoomType(), "GALERA");
+    EXPECT_FALSE(Screen::hasSimpleLoading());
+}
+
+TEST_F(RoomListTest, TheFreeChairButtonAsksForAnyChairAndPagesComeWithThePageBar) {
+    signIn();
+    answerRoom(3);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    auto top = list->screenClip()->getChild<pf::Sprite>("top");
+    ASSERT_TRUE(top);
+    tap(top->getChildByName("freeTable"));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterFreeChair").empty(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterFreeChair")[0].args[0].text(), "ana");
+    zt::Screen::removeSimpleLoading();
+    // Landscape: page 2 from the page bar slides in over a second, with its seats asked for.
+    auto page2 = list->sessions()->getChild<pf::Sprite>("buttons")->getChildByName("page2");
+    tap(page2);
+    run(300);
+    EXPECT_FALSE(list->canChangeSession);
+    tap(list->sessions()->getChild<pf::Sprite>("buttons")->getChildByName("page3"));  // ignored while sliding
+    ASSERT_TRUE(runUntil([&] { return list->canChangeSession; }, 3000));
+    EXPECT_EQ(list->currentPage, 2);
+    auto asked = server.callsOf("MobileLoginHandler.requestRoomTableUses");
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked.back().args[1].toInt(), 2);
+    ASSERT_TRUE(list->tableWidget(10));
+    EXPECT_EQ(list->tableWidget(10)->parent(), list->content());
+    EXPECT_NE(list->tableWidget(1)->parent(), list->content());
+    EXPECT_EQ(list->sessions()->selectedPage, 2);
+}
+
+TEST_F(RoomListTest, AFailedPriceQueryEntersNothingAndAPriceAsksForTheFee) {
+    signIn();
+    answerRoom(2);
+    int priceCalls = 0;
+    Value price = Value::null();
+    server.onCall("MobileLoginHandler.getPriceForMatchGalera", [&](const test::ReceivedCall& c) {
+        ++priceCalls;
+        if (price.isNull())
+            server.sendException("MobileLoginHandler.getPriceForMatchGalera", "boom", c.callbackId);
+        return price.isNull() ? std::optional<Value>() : std::optional<Value>(price);
+    });
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    tap(list->tableWidget(2)->tableMc);
+    ASSERT_TRUE(runUntil([&] { return priceCalls == 1; }, 3000));
+    run(500);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
+    EXPECT_TRUE(stageShows(ResourceBundle::get("serviceOut")));
+    auto shown = topDialog();
+    ASSERT_TRUE(shown);
+    shown->parent()->removeChild(shown.get());
+    // The failure is not cached: the next tap asks again, and a price asks for the fee first.
+    price = Value(500);
+    tap(list->tableWidget(2)->tableMc);
+    ASSERT_TRUE(runUntil([&] { return priceCalls == 2 && Screen::isChoiceOverlayVisible(); }, 3000));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
+    auto dialog = std::dynamic_pointer_cast<Dialog>(list->payGameDialog);
+    ASSERT_TRUE(dialog);
+    tap(dialog->element("confirm"));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterTable").empty(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[0].args[1].toInt(), 2);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[0].args[2].toInt(), -1);
+}
+
+TEST_F(RoomListTest, PortraitKeepsOnlyTheTablesNearThePageShown) {
+    signIn();
+    orientation(false);
+    answerRoom(8);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr && list->maxPages == 8; }, 5000));
+    ASSERT_EQ(list->tablesPerPage, 9u);
+    // Reaching page 5 drops tables 1 to 26 and keeps 27 to the end of the page after the highest one.
+    list->changeSession(5, 1);
+    run(100);
+    for (int n = 1; n <= 26; ++n) EXPECT_FALSE(list->tableWidget(n)) << n;
+    for (int n = 27; n <= 54; ++n) EXPECT_TRUE(list->tableWidget(n)) << n;
+    EXPECT_FALSE(list->tableWidget(55));
+    // Scrolling back builds the dropped ones again with their seats.
+    list->changeSession(1, 5);
+    run(100);
+    ASSERT_TRUE(list->tableWidget(1));
+    ASSERT_TRUE(list->tableWidget(1)->users[0]);
+    EXPECT_EQ(*list->tableWidget(1)->users[0], "p1");
+    EXPECT_EQ(list->tableWidget(3)->x(), 10);
+    EXPECT_EQ(list->tableWidget(4)->x(), 300);
+    EXPECT_EQ(list->tableWidget(4)->y(), 100 + 204);
+}
+
+TEST_F(RoomListTest, TablesPerPageFollowTheGame) {
+    signIn();
+    struct Case {
+        const char* game;
+        unsigned perPage;
+        const char* widget;
+    };
+    const Case cases[] = {{"sketch", 6, "SketchTable"},
+                          {"maumau", 6, "MauMauTable"},
+                          {"pokertexas", 6, "MauMauTable"},
+                          {"truco", 9, "Table"},
+                          {"buraco", 9, "Table"}};
+    for (const auto& c : cases) {
+        MobileRoomScreen list(c.game, "GALERA");
+        EXPECT_EQ(list.tablesPerPage, c.perPage) << c.game;
+    }
+    answerRoom(2);
+    auto list = openList("maumau", "GALERA");
+    ASSERT_TRUE(list->tableWidget(1));
+    EXPECT_EQ(list->tableWidget(1)->typeName(), "MauMauTable");
+    EXPECT_EQ(list->tableWidget(3)->numChairs, 6);
+}
+
+TEST_F(RoomListTest, TheFreeTableFilterShowsOnlyTheTablesTheServerListed) {
+    signIn();
+    orientation(false);
+    answerRoom(4);
+    server.answer("MobileLoginHandler.getFreeTables", Value::list({Value(3), Value(12)}));
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    auto filter =
+        list->screenClip()->getChild<pf::Sprite>("semitop")->getChild<pf::MovieClip>("onlyFreeTables");
+    tap(filter);
+    ASSERT_TRUE(runUntil([&] { return !Screen::hasSimpleLoading() && list->freeTables.size() == 2; }, 3000));
+    EXPECT_EQ(filter->currentFrame(), 2);
+    EXPECT_FALSE(list->sessions()->visible());
+    int shown = 0;
+    for (auto& [n, w] : list->tables)
+        if (w->parent() == list->content()) ++shown;
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(list->tableWidget(3)->y(), 100);
+    EXPECT_EQ(list->tableWidget(12)->x(), 300);
+    tap(filter);
+    run(100);
+    EXPECT_TRUE(list->sessions()->visible());
+    EXPECT_EQ(list->getDragContainerY(), 0);
+    EXPECT_EQ(list->tableWidget(1)->parent(), list->content());
+}
+
+TEST_F(RoomListTest, AStakeRoomShowsItsLevelAlertWhenThePageChangesColour) {
+    LobbyTablesHooks::Hooks h;
+    h.tableColorOfPage = [](int page) {
+        return std::string(page <= 4 ? "green" : page <= 8 ? "blue" : "red");
+    };
+    LobbyTablesHooks::set(h);
+    signIn();
+    answerRoom(20);
+    auto list = openList("pokertexas", "ABONADOS");
+    auto alert = [&] { return list->tableLimitAlert(); };
+    // The stake room runs the start-page rule on page 1 too: the first page's alert shows.
+    ASSERT_TRUE(runUntil([&] { return alert()->visible(); }, 5000));
+    EXPECT_EQ(alert()->currentFrameLabel(), "green");
+    const std::string first = alert()->getChild<pf::TextField>("pingoTable")->text();
+    EXPECT_NE(first.find("50"), std::string::npos);
+    EXPECT_NE(first.find("BLIND"), std::string::npos);
+    EXPECT_EQ(first.find(ResourceBundle::get("pingo")), std::string::npos);
+    alert()->setVisible(false);
+    list->changeSession(2, 1);
+    run(1500);
+    EXPECT_FALSE(alert()->visible());
+    list->changeSession(5, 2);
+    run(500);
+    ASSERT_TRUE(alert()->visible());
+    EXPECT_EQ(alert()->currentFrameLabel(), "blue");
+    EXPECT_NE(alert()->getChild<pf::TextField>("pingoTable")->text().find("250"), std::string::npos);
+    // Shown for 6 s, then it fades away.
+    run(7500);
+    EXPECT_FALSE(alert()->visible());
+    // Past the four levels' pages the last stake stands.
+    list->changeSession(18, 5);
+    run(500);
+    ASSERT_TRUE(alert()->visible());
+    EXPECT_EQ(alert()->currentFrameLabel(), "red");
+    EXPECT_NE(alert()->getChild<pf::TextField>("pingoTable")->text().find("10.000"), std::string::npos);
+}
+
+TEST_F(RoomListTest, EscapeClosesTheOpenChatFirstAndThenLeavesTheList) {
+    signIn();
+    answerRoom(2);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    server.call("DIVURoomSystemListener.onUserMessage", {"rui", "bom jogo a todos"});
+    ASSERT_TRUE(runUntil([&] { return !list->chat()->lines().empty(); }, 3000));
+    EXPECT_EQ(list->chat()->lines().back(), "rui: bom jogo a todos");
+    list->openChat();
+    ASSERT_TRUE(list->chat()->open);
+    auto escape = [&] {
+        pf::KeyboardEvent key(pf::KeyboardEvent::KEY_DOWN, true, false, 27, 27);
+        host.stage().dispatchEvent(key);
+    };
+    escape();
+    EXPECT_FALSE(list->chat()->open);
+    EXPECT_EQ(active(), list.get());
+    escape();
+    run(100);
+    EXPECT_NE(active(), list.get());
+    EXPECT_TRUE(list->deleted);
+}
+
+TEST_F(RoomListTest, AServerErrorThatEndsTheRoomLeavesTheListTenSecondsLater) {
+    signIn();
+    answerRoom(2);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    server.call("DIVURoomSystemListener.exitRoomByError", {"A sala foi fechada."});
+    ASSERT_TRUE(runUntil([&] { return stageShows("A sala foi fechada."); }, 3000));
+    run(5000);
+    EXPECT_EQ(active(), list.get());
+    auto shown = topDialog();
+    if (shown && shown->parent()) shown->parent()->removeChild(shown.get());
+    run(6000);
+    EXPECT_TRUE(list->deleted);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "LobbyFixture.h"
+#include "graphics/lobby/SearchRow.h"
+#include "graphics/lobby/SearchScreen.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/table/TablePanels.h"
+#include "support/StandInTable.h"
+#include "utils/ZTStringUtils.h"
+
+namespace {
+
+using namespace zt;
+using pf::Value;
+
+TEST(SearchRowTest, RowsAreReadFieldByFieldAndANickMayHoldAColon) {
+    struct Case {
+        const char* row;
+        const char* nick;
+        const char* game;
+        int table;
+        bool online, running, isFriend;
+        const char* roomType;
+    };
+    const Case cases[] = {
+        {"ana:Truco:Casual:5:true:false:true:GALERA:TRUCO", "ana", "Truco", 5, true, false, true, "GALERA"},
+        {"a:na:Truco:Casual:5:true:true:false:GALERA:TRUCO", "a:na", "Truco", 5, true, true, false, "GALERA"},
+        {"x::y:Buraco:Ranked:0:true:false:false:RANKEADA:BURACO", "x::y", "Buraco", 0, true, false, false,
+         "RANKEADA"},
+        {"bia:true:false", "bia", "", 0, true, false, false, ""},
+        {"b:i:a:true:true", "b:i:a", "", 0, true, false, true, ""},
+        {"caio:Truco:Casual:12:true", "caio", "Truco", 12, true, false, false, ""},  // a long row cut short
+        {"duda", "duda", "", 0, false, false, false, ""},
+        {"eva:Truco:Casual:-3:true:false:false:GALERA:TRUCO", "eva", "Truco", 0, true, false, false,
+         "GALERA"},
+    };
+    for (const auto& c : cases) {
+        SearchRow r = SearchRow::parse(c.row);
+        EXPECT_EQ(r.nick, c.nick) << c.row;
+        EXPECT_EQ(r.game, c.game) << c.row;
+        EXPECT_EQ(r.table(), c.table) << c.row;
+        EXPECT_EQ(r.online, c.online) << c.row;
+        EXPECT_EQ(r.running, c.running) << c.row;
+        EXPECT_EQ(r.isFriend, c.isFriend) << c.row;
+        EXPECT_EQ(r.roomType, c.roomType) << c.row;
+    }
+}
+
+class SearchTest : public test::LobbyTest {
+  protected:
+    std::shared_ptr<SearchScreen> openSearch(bool invite) {
+        auto panel = std::make_shared<SearchScreen>(invite);
+        host.stage().addChild(panel);
+        return panel;
+    }
+    pf::DisplayObjectPtr part(SearchScreen& s, const std::string& name) {
+        return s.getChild<pf::MovieClip>("panel")->getChildByName(name);
+    }
+};
+
+TEST_F(SearchTest, APlayerFoundIsJoinedAtTheirTable) {
+    signIn();
+    orientation(false);
+    answerRoom(3);
+    server.onCall("MobileLoginHandler.getPlayersSearch", [](const test::ReceivedCall& c) {
+        EXPECT_EQ(c.args[0].text(), "rui");
+        EXPECT_EQ(c.args[1].toInt(), -1);
+        EXPECT_EQ(c.args[2].toInt(), 70);
+        EXPECT_EQ(c.args[9].toInt(), 30);
+        return std::optional<Value>(Value::list(
+            {Value("amigo:true:true"), Value("rui:Truco Paulista:Casual:5:true:false:false:GALERA:TRUCO"),
+             Value("zeca:false:false")}));
+    });
+    auto search = openSearch(true);
+    auto nick =
+        std::dynamic_pointer_cast<pf::Sprite>(part(*search, "nick"))->getChild<pf::TextField>("input_text");
+    nick->setText("rui");
+    tap(part(*search, "sex_option_1"));
+    tap(part(*search, "sex_option_2"));  // both: "F" is sent
+    tap(part(*search, "search"));
+    ASSERT_TRUE(runUntil([&] { return search->showsResults(); }, 3000));
+    // The player searched for comes first, before the friends.
+    ASSERT_EQ(search->mcResultList.size(), 3u);
+    EXPECT_EQ(search->mcResultList[0]->name(), "row_rui");
+    EXPECT_EQ(search->mcResultList[1]->name(), "row_amigo");
+    auto row = search->mcResultList[0];
+    EXPECT_EQ(row->getChild<pf::TextField>("game")->text(),
+              ZTStringUtils::firstLetterInUpperCase("jogando") + ": Truco Paulista - Casual (5)");
+    auto button = row->getChild<pf::MovieClip>("button");
+    EXPECT_EQ(button->currentFrame(), 4);
+    EXPECT_EQ(button->getChild<pf::TextField>("button_txt")->text(), "JOGAR");
+    EXPECT_EQ(search->mcResultList[2]->getChild<pf::MovieClip>("status")->currentFrame(), 3);
+    tap(button);
+    run(100);
+    auto* list = dynamic_cast<MobileRoomScreen*>(active());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getGameType(), "truco");
+    EXPECT_EQ(list->getRoomType(), "GALERA");
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterTable").empty(); }, 3000));
+    auto enter = server.callsOf("MobileLoginHandler.enterTable")[0];
+    EXPECT_EQ(enter.args[1].toInt(), 5);
+    EXPECT_EQ(enter.args[2].toInt(), -1);
+    server.call("DIVURoomSystemListener.showGameUserInterface", {"TRUCO", "p77", Value::null()});
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000));
+}
+
+TEST_F(SearchTest, PagesKeepTheLastSixtyRowsAndAFailedSearchSaysSo) {
+    signIn();
+    int asked = 0;
+    server.onCall("MobileLoginHandler.getPlayersSearch", [&](const test::ReceivedCall& c) {
+        ++asked;
+        std::vector<Value> rows;
+        const int from = c.args[8].toInt();
+        for (int i = 0; i < 30; ++i) rows.push_back(Value("p" + std::to_string(from + i) + ":true:false"));
+        return std::optional<Value>(Value::list(rows));
+    });
+    auto search = openSearch(false);
+    tap(part(*search, "search"));
+    ASSERT_TRUE(runUntil([&] { return search->mcResultList.size() == 30; }, 3000));
+    // A plain search offers the player card.
+    EXPECT_EQ(search->mcResultList[0]->getChild<pf::MovieClip>("button")->currentFrame(), 4);
+    for (int page = 1; page <= 2; ++page) {
+        auto more = search->list()->getChildByName("loadMore");
+        ASSERT_TRUE(more);
+        tap(more);
+        ASSERT_TRUE(runUntil([&] { return asked == page + 1; }, 3000)) << page << " asked " << asked;
+        run(100);
+    }
+    ASSERT_EQ(search->mcResultList.size(), 60u);
+    EXPECT_EQ(search->mcResultList.front()->name(), "row_p30");
+    EXPECT_EQ(search->mcResultList.back()->name(), "row_p89");
+    search->onGetSearch(Value::null());
+    EXPECT_TRUE(stageShows(ResourceBundle::get("serviceOut")));
+    // The results' close gives a fresh form in the same place.
+    tap(part(*search, "close"));
+    EXPECT_FALSE(search->parent());
+    ASSERT_TRUE(SearchScreen::currentInstance);
+    EXPECT_FALSE(SearchScreen::currentInstance->showsResults());
+}
+
+TEST_F(SearchTest, ATableOpensThePlayerSearchInInviteModeAndItsInvitationsCarryTheSeat) {
+    signIn();
+    auto t = GameScreen::make<test::StandInGameTable>("TRUCO", "GALERA", "p1", Value::null(), false);
+    active()->addScreen(t);
+    run(100);
+    auto panel = std::dynamic_pointer_cast<SearchScreen>(
+        TablePanels::hooks().playerSearch(*t, true, "NORTH", "https://l/x"));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->invitePlayer);
+    EXPECT_EQ(SearchScreen::currentInstance, panel.get());
+    t->addChild(panel);
+    // A friend offline can still be invited; the invitation carries the seat and the link.
+    panel->onGetSearch(Value::list({Value("amiga:false:true")}));
+    ASSERT_EQ(panel->mcResultList.size(), 1u);
+    auto button = panel->mcResultList[0]->getChild<pf::MovieClip>("button");
+    EXPECT_EQ(button->currentFrame(), 1);
+    tap(button);
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.inviteFriendToGame").empty(); }, 3000));
+    auto invite = server.callsOf("MobileLoginHandler.inviteFriendToGame")[0];
+    EXPECT_EQ(invite.args[0].text(), "amiga");
+    EXPECT_EQ(invite.args[1].text(), "NORTH");
+    EXPECT_EQ(invite.args[2].text(), "https://l/x");
+    EXPECT_EQ(button->currentFrame(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/screen/Dialog.h"
+#include "platform/display/MouseEvent.h"
+#include "support/StandInTable.h"
+#include "utils/NotificationManager.h"
+
+using pf::Value;
+using zt::DIVUUser;
+using zt::Falatrix;
+using zt::PrivateMessages;
+using zt::Register;
+using zt::ResourceBundle;
+using zt::Screen;
+
+namespace {
+
+/// The app signed in as "ana" on the game choice, against the fake server.
+class FalatrixAppTest : public zt::test::AppTest {
+  protected:
+    struct Entered {
+        std::string gameType, roomType;
+        int table = 0;
+    };
+
+    void SetUp() override {
+        storeAccount("ana", "segredo");
+        acceptLogin("ana", "segredo");
+        start();
+        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 40000));
+        ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
+        ASSERT_NE(Falatrix::current(), nullptr);
+        saved_ = Falatrix::road();
+        Falatrix::Road r;
+        r.enterRoomAndTable = [this](const std::string& g, const std::string& room, int t) {
+            entered.push_back({g, room, t});
+        };
+        r.enterTournament = [this](const std::string& g, const std::string& id) {
+            entered.push_back({g, "TORNEIO", std::stoi(id)});
+        };
+        Falatrix::setRoad(r);
+    }
+    void TearDown() override {
+        Falatrix::road() = saved_;
+        Falatrix::closeCurrent();
+    }
+
+    PrivateMessages messages() { return PrivateMessages(Register::getInstance(), "ana"); }
+    std::shared_ptr<zt::Dialog> dialog() {
+        Screen* a = Screen::activeScreen();
+        return a && a->optionDialogMc && a->optionDialogMc->stage() ? a->optionDialogMc : nullptr;
+    }
+    void tapDialog(const std::string& button) {
+        auto d = dialog();
+        ASSERT_TRUE(d);
+        auto b = d->element(button);
+        ASSERT_TRUE(b) << button;
+        pf::MouseEvent click(pf::MouseEvent::CLICK);
+        b->dispatchEvent(click);
+    }
+    void serverCalls(const std::string& method, pf::List args) {
+        server.call("Falatrix." + method, std::move(args));
+        run(300);
+    }
+
+    std::vector<Entered> entered;
+
+  private:
+    Falatrix::Road saved_;
+};
+
+TEST_F(FalatrixAppTest, AMessageIsStoredCountedNotifiedAndSurvivesARestart) {
+    serverCalls("onPrivateMessage", {Value("bia"), Value("oi, ana!"), Value::number(1700000000000.0)});
+    auto m = messages();
+    auto h = m.history("bia");
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].text, "oi, ana!");
+    EXPECT_FALSE(h[0].mine);
+    EXPECT_EQ(h[0].time, 1700000000000.0);
+    EXPECT_EQ(m.partners(), std::vector<std::string>{"bia"});
+    EXPECT_EQ(m.unread("bia"), 1);
+    auto n = m.notifications();
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].text, ResourceBundle::get("userSentYouAMessage", "bia"));
+    EXPECT_EQ(n[0].link, "app//user_message");
+    // The notification names the signed-in user, never the sender the server told about.
+    auto sent = server.callsOf("MobileLoginHandler.sendFalatrixNotification");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].args[0].text(), "ana");
+    EXPECT_EQ(sent[0].args[1].text(), "oi, ana!");
+
+    // A second message counts again but adds no second notification.
+    serverCalls("onPrivateMessage", {Value("bia"), Value("?"), Value::number(1700000001000.0)});
+    EXPECT_EQ(messages().unread("bia"), 2);
+    EXPECT_EQ(messages().notifications().size(), 1u);
+
+    // What was saved is there after the store is opened afresh.
+    Register::resetInstance();
+    EXPECT_EQ(messages().history("bia").size(), 2u);
+    EXPECT_EQ(messages().unread("bia"), 2);
+
+    Falatrix::removeNotifications("bia");
+    EXPECT_TRUE(messages().notifications().empty());
+}
+
+TEST_F(FalatrixAppTest, ASilencedSenderIsStoredWithoutANotification) {
+    messages().toggleSilence("caio");
+    serverCalls("onPrivateMessage", {Value("caio"), Value("psiu"), Value::number(1.0)});
+    EXPECT_EQ(messages().history("caio").size(), 1u);
+    EXPECT_EQ(messages().unread("caio"), 1);
+    EXPECT_TRUE(messages().notifications().empty());
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.sendFalatrixNotification").size(), 1u);
+}
+
+TEST_F(FalatrixAppTest, AFriendRequestIsAcceptedThroughItsDialog) {
+    server.answer("MobileLoginHandler.confirmFriend", Value(true));
+    serverCalls("onConfirmFriendAdd", {Value("bia")});
+    auto d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->textField("desc")->text(), ResourceBundle::get("wantToAddFriend", "bia"));
+    EXPECT_EQ(Falatrix::dialogNick, "bia");
+    zt::NotificationManager::forceUpdate = false;
+    tapDialog("confirm");
+    EXPECT_FALSE(dialog());
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.confirmFriend"));
+    auto calls = server.callsOf("MobileLoginHandler.confirmFriend");
+    EXPECT_EQ(calls[0].args[0].text(), "bia");
+    EXPECT_TRUE(calls[0].args[1].toBoolean());
+    ASSERT_TRUE(runUntil([] { return zt::NotificationManager::forceUpdate; }, 3000));
+
+    // The friend's own confirmation becomes a notification of its own, even beside a message's.
+    serverCalls("onConfirmedFriend", {Value("bia")});
+    auto n = messages().notifications();
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].text, ResourceBundle::get("onConfirmedFriend", "bia"));
+}
+
+TEST_F(FalatrixAppTest, AnInvitationLeadsToItsTableOnlyAfterTheUserSaysYes) {
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("NORMAL"), Value(12)});
+    auto d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_NE(d->textField("desc")->text().find("bia"), std::string::npos);
+    EXPECT_TRUE(entered.empty());
+    tapDialog("cancel");
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(entered.empty());
+
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("NORMAL"), Value(12)});
+    tapDialog("confirm");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].gameType, "truco");
+    EXPECT_EQ(entered[0].roomType, "NORMAL");
+    EXPECT_EQ(entered[0].table, 12);
+}
+
+TEST_F(FalatrixAppTest, ALinkWithoutADialogAsksBeforeEnteringATable) {
+    Falatrix::gotoGameAndTable(nullptr, "truco", "TORNEIO", -345);
+    EXPECT_TRUE(entered.empty());
+    ASSERT_TRUE(dialog());
+    tapDialog("confirm");
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].roomType, "TORNEIO");
+    EXPECT_EQ(entered[0].table, 345);
+}
+
+TEST_F(FalatrixAppTest, BadCallsAreDroppedWithALogLine) {
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("nosuchgame"), Value("NORMAL"), Value(1)});
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(consoleHas("nosuchgame"));
+    serverCalls("onPrivateMessage", {Value(""), Value("x"), Value::number(1.0)});
+    EXPECT_TRUE(messages().partners().empty());
+    serverCalls("onChangeMyStatus", {Value("AWAY")});
+    EXPECT_EQ(Falatrix::status, "ONLINE");
+    serverCalls("onChangeMyStatus", {Value("INVISIBLE")});
+    EXPECT_EQ(Falatrix::status, "INVISIBLE");
+}
+
+}  // namespace
+
+namespace {
+
+/// The same app with a table of the room on top, its match begun.
+class FalatrixAtTableTest : public FalatrixAppTest {
+  protected:
+    std::shared_ptr<zt::test::StandInTable> sitAt(const std::string& roomType) {
+        auto t = zt::GameScreen::make<zt::test::StandInTable>("truco", roomType, "p1", Value::null(),
+                                                              roomType == "TREINO");
+        active()->addScreen(t);
+        run(300);
+        t->setGameBegan(true);
+        return t;
+    }
+};
+
+TEST_F(FalatrixAtTableTest, ARunningOnlineMatchDropsInvitationsAndFriendDialogs) {
+    auto table = sitAt("NORMAL");
+    ASSERT_EQ(Screen::activeScreen(), table.get());
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("NORMAL"), Value(3)});
+    EXPECT_FALSE(dialog());
+    zt::NotificationManager::forceUpdate = false;
+    serverCalls("onConfirmFriendAdd", {Value("bia")});
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(zt::NotificationManager::forceUpdate);
+    // A link in that state says why it does not go.
+    Falatrix::gotoGameAndTable(nullptr, "truco", "NORMAL", 3);
+    run(100);
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(stageShows(ResourceBundle::get("cantLeaveInvite")));
+    EXPECT_TRUE(entered.empty());
+}
+
+TEST_F(FalatrixAtTableTest, AnAcceptedInvitationLeavesATrainingTable) {
+    auto table = sitAt("TREINO");
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("NORMAL"), Value(3)});
+    ASSERT_TRUE(dialog());
+    tapDialog("confirm");
+    run(300);
+    EXPECT_TRUE(table->isClosed());
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].table, 3);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// Writes PNG pictures of the lobby's screens in their states, in both
+// orientations: the game choice online (counts, last games) and offline,
+// the room choice with its rooms and player panels, offline and with the
+// saved-game dialog, the first-access carousel and the play-now screen.
+//
+//   zt-rooms-shots OUTPUT_FOLDER [NAME_FILTER]
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "TableStage.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/account/AccountClips.h"
+#include "graphics/account/LoginClips.h"
+#include "graphics/lobby/FastGameConfigScreen.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/LobbySeams.h"
+#include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellClips.h"
+#include "graphics/util/LastGamesPlayedManager.h"
+#include "graphics/util/LobbySelection.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+using pf::Value;
+using zt::tools::TableStage;
+
+namespace {
+
+struct Shot {
+    std::string name;
+    std::string shows;
+    std::function<ScreenPtr()> make;
+};
+
+pf::ListPtr list(std::initializer_list<Value> v) {
+    return pf::List::make(v);
+}
+
+std::shared_ptr<RoomChoiceScreen> filledRooms() {
+    auto rooms = std::make_shared<RoomChoiceScreen>("truco");
+    Screen::rootScreen()->addScreen(rooms);
+    rooms->onGotAvaibleRooms(
+        Value(list({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")})));
+    rooms->setUsersOnline(pf::Map::make({{"treino_truco", 38},
+                                         {"rankeadapro_truco", 1204},
+                                         {"galera_truco", 356},
+                                         {"torneio_truco_Level1", 92}}));
+    rooms->onGetPerformance(Value(
+        list({Value(48), Value(21), Value(3), Value(72), Value(2), Value("12h 40min"), Value(15), Value(3820),
+              Value(4), Value(7), Value(0.62), Value("Mestre do Truco"), Value(18), Value("")})));
+    auto achievement = [](const char* name, const char* desc, int now, int need, int gift) {
+        return Value(
+            list({Value(name), Value(""), Value(desc), Value(10), Value(need ? double(now) / need : 0),
+                  Value(std::to_string(now)), Value(std::to_string(need)), Value(std::to_string(gift))}));
+    };
+    rooms->getMyAchievements(Value(list({achievement("Primeira vitória", "Vença uma partida", 1, 1, 0),
+                                         achievement("Truqueiro", "Peça truco 50 vezes", 32, 50, 500),
+                                         achievement("Mão de ferro", "Vença uma mão de ferro", 0, 1, 1000),
+                                         achievement("Maratona", "Jogue 100 partidas", 72, 100, 0)})));
+    rooms->getLastWinners(
+        Value(list({Value(list({Value("marcos_rj"), Value("")})), Value(list({Value("bia.sp"), Value("")})),
+                    Value(list({Value("joca"), Value("")})), Value(list({Value("lu_truco"), Value("")}))})));
+    return rooms;
+}
+
+std::vector<Shot> shots() {
+    return {
+        {"game_choice",
+         "the header with the nick and coins, the continue-playing card with three last games, the "
+         "grid of game tiles with logos, colours and players online",
+         [] {
+             Entry::offlineMode = false;
+             for (const char* g : {"buraco", "domino", "truco"})
+                 LastGamesPlayedManager::registerLastGamesPlayed(g);
+             GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840},
+                                                          {"buraco", 2310},
+                                                          {"tranca", 640},
+                                                          {"domino", 980},
+                                                          {"cacheta", 410},
+                                                          {"pifpaf", 220},
+                                                          {"sueca", 130},
+                                                          {"trucomineiro", 760},
+                                                          {"buracofechado", 300}});
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->setUsersOnline(GameChoiceScreen::onlineMap);
+             return home;
+         }},
+        {"game_choice_offline",
+         "the offline status bar, the card without last games and the tiles, those without "
+         "offline play dimmed",
+         [] {
+             Entry::offlineMode = true;
+             GameChoiceScreen::onlineMap = nullptr;
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             return home;
+         }},
+        {"room_choice",
+         "Truco's colour and logo, four room buttons with titles, descriptions and players online, "
+         "the performance, achievements and last winners panels",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue("firstTimePlayedAGame", true);
+             return filledRooms();
+         }},
+        {"room_choice_offline", "training live, the online rooms greyed, the offline status bar",
+         [] {
+             Entry::offlineMode = true;
+             auto rooms = std::make_shared<RoomChoiceScreen>("truco");
+             Screen::rootScreen()->addScreen(rooms);
+             return rooms;
+         }},
+        {"room_choice_saved_game", "the saved-game dialog over the room choice: continue or new game",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = filledRooms();
+             // The dialog as training shows it when a match is saved.
+             rooms->showSaveGameDialog();
+             return rooms;
+         }},
+        {"carousel", "the first-access carousel on Truco: logo, page dots, rule icons, play button",
+         [] {
+             Entry::offlineMode = false;
+             std::vector<std::string> games = {"truco", "buraco", "domino", "tranca", "cacheta", "sueca"};
+             auto carousel = std::make_shared<FastGameConfigScreen>(games);
+             Screen::rootScreen()->addScreen(carousel);
+             return carousel;
+         }},
+        {"play_now",
+         "the play-now screen of Truco: logo, felt preview, play with bots, play online with its count, "
+         "see all rooms",
+         [] {
+             Entry::offlineMode = false;
+             GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}});
+             LobbySelection::selectedGameType = "truco";
+             auto playNow = std::make_shared<PlayNowOverlay>();
+             Screen::rootScreen()->addScreen(playNow);
+             return playNow;
+         }},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: zt-rooms-shots OUTPUT_FOLDER [NAME_FILTER]\n";
+        return 2;
+    }
+    const std::string out = argv[1];
+    const std::string filter = argc > 2 ? argv[2] : "";
+    std::filesystem::create_directories(out);
+    TableStage stage;
+    ShellClips::registerAll();
+    LoginClips::registerAll();
+    AccountClips::registerAll();
+    LobbyClips::registerAll();
+    LobbySeams::install();
+    // The bundles load on the loop, as in the app.
+    ResourceBundle::getConfig();
+    stage.settle();
+    stage.advance(500);
+    ResourceBundle::unlockedGames = ResourceBundle::getConf("unlocked_games");
+    ResourceBundle::offlineGames = ResourceBundle::getConf("offline_games");
+    GameType::refreshAllGamesLists();
+    std::cout << GameType::allGamesList.size() << " games: " << ResourceBundle::unlockedGames << "\n";
+    int written = 0, failed = 0;
+    for (bool landscape : {true, false}) {
+        for (const auto& shot : shots()) {
+            const std::string name = shot.name + (landscape ? "_landscape" : "_portrait");
+            if (!filter.empty() && name.find(filter) == std::string::npos) continue;
+            stage.orientation(landscape);
+            auto screen = shot.make();
+            stage.settle();
+            stage.advance(1000);
+            const std::string path = out + "/" + name + ".png";
+            if (stage.host().saveScreenshot(path)) {
+                std::cout << path << "  (should show: " << shot.shows << ")\n";
+                ++written;
+            } else {
+                ++failed;
+            }
+            if (screen && screen->parentScreen()) screen->close(false);
+            for (int i = stage.host().stage().numChildren() - 1; i >= 0; --i)
+                if (stage.host().stage().getChildAt(i).get() != Screen::rootScreen())
+                    stage.host().stage().removeChildAt(i);
+        }
+    }
+    std::cout << written << " pictures written, " << failed << " failed\n";
+    return failed ? 1 : 0;
+}
