@@ -59,4 +59,7 @@ void trucoDeal(ShotContext& c, int ours, int theirs, const std::vector<std::stri
 /// The Truco tables in the middle of a hand: deal, calls, end of hand, hand of eleven, tutorial.
 std::vector<TableShots> trucoHandShots();
 
+/// The Buraco family tables of four and two seats.
+std::vector<TableShots> buracoTableShots();
+
 }  // namespace zt::tools

@@ -27,6 +27,7 @@ std::vector<TableShots> tables() {
     all.push_back(trucoSpanishCallsTableShots());
     for (auto& t : trucoSetUpShots()) all.push_back(std::move(t));
     for (auto& t : trucoHandShots()) all.push_back(std::move(t));
+    for (auto& t : buracoTableShots()) all.push_back(std::move(t));
     return all;
 }
 

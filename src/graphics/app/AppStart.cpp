@@ -1,5 +1,6 @@
 #include "graphics/app/AppStart.h"
 
+#include "buraco/BuracoSeams.h"
 #include "buraco/bot/BuracoBotSeams.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
@@ -53,6 +54,7 @@ void AppStart::installSeams() {
     MatchEndSeams::install();
     TrucoSeams::install();
     BuracoBotSeams::install();
+    BuracoSeams::install();
     ChatSeams::install();
     MessagingSeams::install();
     LobbyLinks::install();

@@ -30,6 +30,9 @@ namespace zt {
 /// refused with a log line and the card keeps what it showed.
 class Card : public pf::MovieClip {
   public:
+    /// The Buraco table's ghost card, the stand-in that marks where a card would join a meld; the
+    /// clip shows it as a joker face and accepts no other code of that form.
+    static constexpr const char* GHOST_ID = "x00x00";
     // The deck styles.
     static constexpr const char* TRADICIONAL = "TRADICIONAL";
     static constexpr const char* ESPANHOL = "ESPANHOL";
@@ -181,6 +184,7 @@ class Card : public pf::MovieClip {
 
   private:
     /// Whether the text is a card code the card can show.
+    /// Also true for GHOST_ID, the one code that is not a card the clip draws.
     static bool isCardCode(const std::string& code);
     void useParts(const std::string& family);
     std::optional<std::string> storedStyle() const;

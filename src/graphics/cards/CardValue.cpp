@@ -26,6 +26,7 @@ bool isDigit(char c) {
 }  // namespace
 
 bool Card::isCardCode(const std::string& code) {
+    if (code == GHOST_ID) return true;
     if (code.size() != 3 && code.size() != 4 && code.size() != 6) return false;
     const char s = code[0];
     const bool jokerSuit = s == 'x' || s == 'y';

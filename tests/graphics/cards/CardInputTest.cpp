@@ -48,6 +48,16 @@ TEST_F(CardInputTest, CodesOfEveryLengthTheTablesUse) {
     EXPECT_FALSE(traced("Refused"));
 }
 
+TEST_F(CardInputTest, TheBuracoGhostCardIsAcceptedAndNoOtherCodeOfItsForm) {
+    Card c("BURACO");
+    EXPECT_TRUE(c.setValue(Card::GHOST_ID, "VEXA"));
+    EXPECT_EQ(c.value(), Card::GHOST_ID);
+    EXPECT_FALSE(traced("Refused"));
+    for (const std::string code : {"x00x01", "y00x00", "x01x00", "c00x00", "x00y00"})
+        EXPECT_FALSE(c.setValue(code, "VEXA")) << code;
+    EXPECT_EQ(c.value(), Card::GHOST_ID);
+}
+
 TEST_F(CardInputTest, AJokerSuitIsAJokerWhateverItsValueDigits) {
     Card c("BURACO");
     ASSERT_TRUE(c.setValue("x02a01", "VEXA"));

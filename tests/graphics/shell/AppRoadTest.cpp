@@ -233,3 +233,56 @@ TEST_F(AppRoadTest, ATrainingMatchLeftMidwayGoesOnAfterTheAppIsStartedAgain) {
     EXPECT_EQ(table->getNick("WEST"), west);
     EXPECT_FALSE(table->guiLayer->getChildByName("BotDificultyDialog"));
 }
+
+TEST_F(AppRoadTest, ChoosingBuracoOrTrancaOpensItsTrainingTable) {
+    server.answer(
+        "MobileLoginHandler.getAvaibleRooms",
+        Value(pf::List::make({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")})));
+    acceptLogin("ana", "segredo");
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", "ana");
+    store.setValue("lastPassword", "segredo");
+    store.setValue("nonGuestAlreadyUsed", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    for (const char* game : {"buraco", "tranca"}) {
+        auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+        ASSERT_TRUE(lobby && lobby->panelContent()) << game;
+        auto tile = lobby->panelContent()->getChildByName(game);
+        ASSERT_TRUE(tile) << game;
+        pf::MouseEvent tap(pf::MouseEvent::CLICK);
+        tile->dispatchEvent(tap);
+        // The game's rooms, then its training room.
+        ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000))
+            << game;
+        auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+        ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000)) << game;
+        pf::MouseEvent training(pf::MouseEvent::CLICK);
+        rooms->content->getChildByName("treinoButton")->dispatchEvent(training);
+        ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000)) << game;
+        auto* table = dynamic_cast<zt::GameScreen*>(active());
+        ASSERT_TRUE(table) << game;
+        EXPECT_EQ(table->typeName(), "BuracoGameScreen") << game;
+        EXPECT_EQ(table->getRoomType(), "TREINO") << game;
+        EXPECT_FALSE(table->hasEndpoint()) << game;
+        ASSERT_TRUE(table->localSystem) << game;
+        // The engine asks for the bots' level; once chosen, the bots sit down.
+        std::shared_ptr<pf::DisplayObject> dialog;
+        ASSERT_TRUE(runUntil(
+            [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+            5000))
+            << game;
+        auto easy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy");
+        ASSERT_TRUE(easy) << game;
+        pf::MouseEvent pick(pf::MouseEvent::CLICK);
+        easy->dispatchEvent(pick);
+        ASSERT_TRUE(runUntil([&] { return table->getNick("SOUTH") == "ana" && table->isBoardFull(); }, 10000))
+            << game;
+        // Leaving the table goes back to the game's rooms, and from there to the game choice.
+        table->close(false);
+        ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000))
+            << game;
+        active()->goBack();
+        ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 10000)) << game;
+    }
+}

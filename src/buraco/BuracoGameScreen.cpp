@@ -1,0 +1,258 @@
+// The Buraco family table's set-up and state: construction for each game
+// type, seat count and orientation, the names toward the server, the hand
+// order, the score panel and the local engine.
+#include "buraco/BuracoGameScreen.h"
+
+#include <cctype>
+
+#include "buraco/BuracoClips.h"
+#include "buraco/bot/BuracoBotSeams.h"
+#include "buraco/system/BuracoSystem.h"
+#include "game/GameType.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableTimers.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "savegame/SaveGame.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+Logger& buracoLog() {
+    static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
+    return l;
+}
+
+std::string lowerText(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void setText(const std::shared_ptr<pf::DisplayObjectContainer>& parent, const std::string& name,
+             const std::string& text) {
+    if (!parent) return;
+    if (auto t = parent->getChild<pf::TextField>(name)) t->setText(text);
+}
+
+}  // namespace
+
+bool BuracoGameScreen::sortBySuit = false;
+std::vector<std::string> BuracoGameScreen::cheats;
+
+int BuracoGameScreen::orderCard(const std::string& a, const std::string& b) {
+    // Ids shorter than suit + value + deck letter sort as they are, so bad input never throws.
+    auto key = [](const std::string& id) {
+        if (id.size() < 4) return id;
+        const std::string suit = id.substr(0, 1), deck = id.substr(3, 1);
+        std::string value = id.substr(1, 2);
+        if (sortBySuit && value == "01") value = "14";
+        return sortBySuit ? suit + value + deck : value + suit + deck;
+    };
+    const std::string ka = key(a), kb = key(b);
+    return ka < kb ? -1 : (ka > kb ? 1 : 0);
+}
+
+BuracoGameScreen::BuracoGameScreen(const std::string& gameType, const std::string& roomType,
+                                   const std::string& playerId, const pf::Value& extraArg, bool autoBot,
+                                   bool load)
+    : GameScreen(gameType, roomType, playerId, extraArg, autoBot), loadGame(load) {
+    setName("BuracoGameScreen");
+    meldLimitHorizontal = isLandscape() ? 1045 : 520;
+    secondLineLimit = isLandscape() ? 25 : 17;
+    sortBySuit = false;
+}
+
+BuracoGameScreen::~BuracoGameScreen() {
+    if (engine_) engine_->setGui({});
+}
+
+const pf::MethodTable& BuracoGameScreen::buracoMethods() {
+    static const pf::MethodTable table = [] {
+        auto t = pf::MethodTable::of<BuracoGameScreen>();
+        t.extend(GameScreen::tableMethods());
+        addSetUpMethods(t);
+        addDealMethods(t);
+        return t;
+    }();
+    return table;
+}
+
+void BuracoGameScreen::addSetUpMethods(pf::MethodTable& t) {
+    t.add("showPoints", &BuracoGameScreen::showPoints).add("setScores", &BuracoGameScreen::setScores);
+}
+
+pf::MovieClipPtr BuracoGameScreen::getGameScreen() {
+    return BuracoClips::buracoScreen(isLandscape());
+}
+
+void BuracoGameScreen::createShared() {
+    // A training table never talks to the server.
+    if (!autoBot) GameScreen::createShared();
+}
+
+bool BuracoGameScreen::isTwoPlayers() const {
+    return gameType == GameType::BURACOMANO || gameType == GameType::BURACOJUSTIFICADOMANO ||
+           gameType == GameType::BURACOFECHADOSEMTRINCAMANO || gameType == GameType::VEXABURACOMANO ||
+           gameType == GameType::TRANCAMANO;
+}
+
+bool BuracoGameScreen::isTranca() const {
+    return gameType == GameType::TRANCA || gameType == GameType::TRANCAMANO;
+}
+
+void BuracoGameScreen::buildTable() {
+    if (gameScreen)
+        if (auto lock = gameScreen->getChildByName("tranca_lock")) {
+            gameScreen->removeChild(lock);
+            scoreboardLayer->addChild(lock);
+        }
+    hands = {{"SOUTH", {}}, {"WEST", {}}, {"NORTH", {}}, {"EAST", {}}};
+    if (scoreboard) {
+        scoreboard->init(gameType, this);
+        scoreboard->updateScore(0, 0);
+        scoreboard->closeScoreboard();
+    }
+    if (auto surface = getObj("table"))
+        surface->on<pf::MouseEvent>(
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onTableTap(&e); }, owner());
+    setUpSeats();
+    setUpTouchStrips();
+    checkCreateLocalBot(loadGame);
+    hideLoadingIcon();
+    setUpScorePanel();
+}
+
+void BuracoGameScreen::setUpSeats() {
+    if (!gameScreen) return;
+    for (const auto& seat : BuracoClips::seatNames())
+        if (auto light = gameScreen->getChildByName("current_player_" + lowerText(seat)))
+            light->setVisible(false);
+    if (!isTwoPlayers()) return;
+    directions = {"NORTH", "SOUTH"};
+    for (const char* s : {"west", "east"})
+        for (const std::string prefix : {"avatar_show_", "avatar_off_", "avatar_hide_", "avatar_mini_"})
+            for (const std::string suffix : {"", "2"})
+                if (auto o = gameScreen->getChildByName(prefix + s + suffix)) o->setVisible(false);
+}
+
+void BuracoGameScreen::setUpTouchStrips() {
+    if (!gameScreen) return;
+    for (const char* s : {"north", "west", "east"}) {
+        auto strip = gameScreen->getChildByName(std::string("hand_") + s + "_event");
+        if (!strip) continue;
+        gameScreen->removeChild(strip);
+        guiLayer->addChild(strip);
+        strip->setAlpha(0);
+        if (isTwoPlayers() && std::string(s) != "north") strip->setVisible(false);
+    }
+}
+
+void BuracoGameScreen::setUpScorePanel() {
+    auto placar = gameScreen ? gameScreen->getChild<pf::MovieClip>("placar") : nullptr;
+    setText(placar, "eles_txt", getString(isTwoPlayers() ? "him" : "they"));
+    setText(placar, "nos_txt", getString(isTwoPlayers() ? "me" : "we"));
+    showPoints(false);
+    setScores(0, 0);
+    if (gameScreen)
+        if (auto base = gameScreen->getChildByName("card_south_base")) southCardDefaultY = base->y();
+}
+
+void BuracoGameScreen::showPoints(bool show) {
+    auto placar = gameScreen ? gameScreen->getChild<pf::MovieClip>("placar") : nullptr;
+    if (!placar) return;
+    for (const char* name : {"eles_txt", "nos_txt", "eles_pts", "nos_pts"})
+        if (auto t = placar->getChildByName(name)) t->setVisible(show);
+}
+
+void BuracoGameScreen::setScores(int own, int other) {
+    scores = {own, other};
+    auto placar = gameScreen ? gameScreen->getChild<pf::MovieClip>("placar") : nullptr;
+    setText(placar, "nos_pts", std::to_string(own));
+    setText(placar, "eles_pts", std::to_string(other));
+    if (scoreboard) scoreboard->updateScore(own, other);
+}
+
+void BuracoGameScreen::onStageChanged(pf::Stage* stage) {
+    GameScreen::onStageChanged(stage);
+    if (!stage || addedToStage) return;
+    addedToStage = true;
+    onAddedToStage();
+}
+
+void BuracoGameScreen::onAddedToStage() {
+    if (gameScreen) {
+        gameScreen->addChild(cardsOnMeldsLayer);
+        gameScreen->addChild(labelsLayer);
+    }
+    guiLayer->addChild(scoreboardLayer);
+    if (botDificultyDialog && botDificultyDialog->parent() == guiLayer.get())
+        guiLayer->addChild(botDificultyDialog);
+}
+
+// ================================================================ the local engine
+
+void BuracoGameScreen::checkCreateLocalBot(bool load) {
+    if (!autoBot) return;
+    try {
+        BuracoSystem::registerSaveClasses();
+        if (load) {
+            auto saved = std::dynamic_pointer_cast<BuracoSystem>(SaveGame::getSaveSystem(gameType).record());
+            if (!saved) {
+                buracoLog().warn("no saved " + gameType + " game to resume");
+                return;
+            }
+            engine_ = saved;
+            attachEngine();
+            engine_->setGui(tableLink());
+            BuracoSystem::setGameType(gameType);
+            setTableSystem(engine_);
+            engine_->refresh();
+            return;
+        }
+        engine_ = std::make_shared<BuracoSystem>(tableLink(), gameType);
+        attachEngine();
+        setTableSystem(engine_);
+        engine_->init();
+        engine_->onBeginConfirmation();
+    } catch (const std::exception& e) {
+        buracoLog().exception("Uncaught Error: ErrorID: 0", e);
+    }
+}
+
+void BuracoGameScreen::initLocalSystem() {
+    if (engine_) engine_->init(BotDificultyDialog::currentDificulty());
+}
+
+void BuracoGameScreen::attachEngine() {
+    engine_->setTimers(std::make_shared<TableTimers>(owner()));
+    engine_->setBot(BuracoBotSeams::makeTableBot());
+    BuracoFacts facts = BuracoFacts::fromApp();
+    pf::OwnerRef alive = owner();
+    facts.chooseDifficulty = [this, alive](bool skip, int level, std::function<void(int)> done) {
+        if (!alive.alive()) return;
+        if (skip) {
+            done(level);
+            return;
+        }
+        if (botDificultyDialog && botDificultyDialog->parent())
+            botDificultyDialog->parent()->removeChild(botDificultyDialog);
+        auto dialog = std::make_shared<BotDificultyDialog>();
+        dialog->init([this, alive, done](int chosen) {
+            if (!alive.alive()) return;
+            botDificultyDialog.reset();
+            done(chosen);
+        });
+        botDificultyDialog = dialog;
+        guiLayer->addChild(dialog);
+    };
+    engine_->setFacts(std::move(facts));
+}
+
+std::weak_ptr<SystemTable> BuracoGameScreen::tableLink() {
+    return std::dynamic_pointer_cast<SystemTable>(self());
+}
+
+}  // namespace zt

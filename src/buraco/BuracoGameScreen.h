@@ -1,0 +1,148 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/table/GameScreen.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+
+namespace zt {
+
+class BuracoSystem;
+
+/// The one table of the eleven Buraco family game types. The Mano types
+/// seat SOUTH and NORTH; the others seat four players in two partnerships.
+/// Online the server's controller "BurracoController2" drives it; in the
+/// training room it owns a local `BuracoSystem` that receives the same calls
+/// and calls the table back under the same names (buracoMethods()).
+///
+/// The definition is spread over files by concern: BuracoGameScreen.cpp
+/// (set-up, state, names, the local engine) and BuracoGameScreenDeal.cpp
+/// (the stock counters and the deal) and BuracoGameScreenPile.cpp (the
+/// stock and table taps, refused plays and the justification tip).
+class BuracoGameScreen : public GameScreen {
+  public:
+    BuracoGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+                     const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);
+    ~BuracoGameScreen() override;
+    std::string typeName() const override { return "BuracoGameScreen"; }
+
+    /// What the Buraco controller (the server or the local engine) may call on the table.
+    static const pf::MethodTable& buracoMethods();
+    const pf::MethodTable& methodTable() const override { return buracoMethods(); }
+
+    // ---------------------------------------------------------------- the hand order
+    /// The local hand's order: by suit with the ace high (true) or by number (false).
+    static bool sortBySuit;
+    /// Markers of the staff deal commands, read by the engine when it deals.
+    static std::vector<std::string> cheats;
+    /// Compares two card ids ("c01a13": only suit, value and deck letter count): -1, 0 or 1.
+    static int orderCard(const std::string& a, const std::string& b);
+
+    // ---------------------------------------------------------------- names
+    pf::MovieClipPtr getGameScreen() override;
+    std::string getGameName() const override { return "Buraco"; }
+    std::string getRemoteClassName() const override { return "BurracoController2"; }
+    void createShared() override;
+    pf::Point getAchievementIconPos() const override { return {750, 0}; }
+    pf::Point getAchievmentDialogPos() const override { return {960, 640}; }
+
+    bool isTwoPlayers() const;
+    bool isTranca() const;
+
+    // ---------------------------------------------------------------- the local engine
+    /// Makes (or, for a resumed game, restores) the training table's engine; nothing online.
+    void checkCreateLocalBot(bool loadGame = false);
+    /// Starts the engine at the difficulty chosen in the training dialog.
+    void initLocalSystem();
+    std::shared_ptr<BuracoSystem> engine() const { return engine_; }
+
+    // ---------------------------------------------------------------- score panel
+    void showPoints(bool show);
+    void setScores(int own, int other);
+    const std::vector<int>& getScores() const { return scores; }
+
+    // ---------------------------------------------------------------- stock, pile and deal
+    void createDeck(int deckSize);
+    void refreshDiscardSize(int size);
+    void setDeckSize(int size);
+    int getDeckSize() const { return deckSize; }
+    int getDiscardSize() const { return discardSize; }
+    void beginDistribution() override;
+    void beginDistribution2(bool refresh = false);
+    void distributeBuraco(const std::string& pos, const std::string& piece, int deckSizeParam,
+                          const pf::Value& hand, const std::string& topCard, bool refresh = false,
+                          bool loadGame = false);
+    /// The local hand as card ids, in the engine's order.
+    const std::vector<std::string>& getSouthHand() const { return southHandSystem; }
+    /// The number of cards held at each seat as the deal showed it.
+    int handCount(const std::string& seat) const;
+
+    // ---------------------------------------------------------------- variants
+    /// The pile's top card must be joined with hand cards to take it.
+    static bool isClosedPile(const std::string& gameType);
+    /// Sets of one value may be laid down.
+    static bool allowsTrincas(const std::string& gameType);
+    bool isClosedPile() const { return isClosedPile(gameType); }
+    bool allowsTrincas() const { return allowsTrincas(gameType); }
+
+    // ---------------------------------------------------------------- stock taps and new melds
+    /// A tap on the stock: a stock card on own turn, else the not-your-turn message.
+    void onStockTap(pf::MouseEvent* e = nullptr);
+    /// A tap on the table surface: the selection goes down as a new meld.
+    void onTableTap(pf::MouseEvent* e = nullptr);
+    /// The selected local card ids, in selection order.
+    const std::vector<std::string>& getSelectedPieces() const { return selectedPieces; }
+    void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;
+    /// The justification tip's examples and a card in words ("7 of hearts", "Joker").
+    std::string getSequenciaExemplo(const std::string& value) const;
+    static std::string getTrincaExemplo(const std::string& value);
+    static std::string getCardTextForHumans(const std::string& cardId);
+
+    // ---------------------------------------------------------------- layers
+    const std::shared_ptr<pf::Sprite>& getScoreboardLayer() const { return scoreboardLayer; }
+    const std::shared_ptr<pf::Sprite>& getLabelsLayer() const { return labelsLayer; }
+    const std::shared_ptr<pf::Sprite>& getCardsOnMeldsLayer() const { return cardsOnMeldsLayer; }
+
+  protected:
+    void buildTable() override;
+    void onStageChanged(pf::Stage* stage) override;
+
+  private:
+    static void addSetUpMethods(pf::MethodTable& t);
+    static void addDealMethods(pf::MethodTable& t);
+    void setUpSeats();
+    void armStockAndPile();
+    void setUpTouchStrips();
+    void setUpScorePanel();
+    void onAddedToStage();
+    void attachEngine();
+    std::weak_ptr<SystemTable> tableLink();
+
+    bool loadGame = false;
+    std::shared_ptr<BuracoSystem> engine_;
+    std::shared_ptr<pf::Sprite> scoreboardLayer = std::make_shared<pf::Sprite>();
+    std::shared_ptr<pf::Sprite> labelsLayer = std::make_shared<pf::Sprite>();
+    std::shared_ptr<pf::Sprite> cardsOnMeldsLayer = std::make_shared<pf::Sprite>();
+    bool addedToStage = false;
+
+    std::map<std::string, std::vector<std::string>> hands;
+    std::vector<std::string> southHandSystem;
+    std::vector<std::string> selectedPieces;
+    bool stockArmed = false;
+    int southHandLocks = 0;
+    double southCardDefaultY = 0;
+    int deckSize = 0;
+    int discardSize = 0;
+    std::string initTopCard;
+    bool initRefresh = false;
+    std::vector<int> scores{0, 0};
+    std::string meldsPosition = "CENTER";
+    double meldLimitHorizontal = 1045;
+    int secondLineLimit = 25;
+};
+
+}  // namespace zt

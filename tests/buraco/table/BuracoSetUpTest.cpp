@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "buraco/system/BuracoSystem.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using BuracoSetUpTest = zt::test::BuracoTableTest;
+
+std::string panelText(zt::BuracoGameScreen& t, const std::string& name) {
+    auto placar = t.getObjAs<pf::MovieClip>("placar");
+    auto text = placar ? placar->getChild<pf::TextField>(name) : nullptr;
+    return text ? text->text() : "<none>";
+}
+
+TEST_F(BuracoSetUpTest, EveryBuracoGameTypeIsOneTableUnderOneName) {
+    const struct {
+        const char* type;
+        bool two, tranca;
+    } cases[] = {{"BURACO", false, false},
+                 {"BURACOMANO", true, false},
+                 {"BURACOJUSTIFICADOMANO", true, false},
+                 {"BURACOFECHADOSEMTRINCA", false, false},
+                 {"BURACOFECHADOSEMTRINCAMANO", true, false},
+                 {"BURACOFECHADO", false, false},
+                 {"BURACOFECHADOSUJO", false, false},
+                 {"VEXABURACO", false, false},
+                 {"VEXABURACOMANO", true, false},
+                 {"TRANCA", false, true},
+                 {"TRANCAMANO", true, true}};
+    for (const auto& c : cases) {
+        auto t = openBuraco(c.type, "GALERA", false, false);
+        EXPECT_EQ(t->getGameName(), "Buraco") << c.type;
+        EXPECT_EQ(t->getRemoteClassName(), "BurracoController2") << c.type;
+        EXPECT_TRUE(t->hasClassAvailableForInvocation("BuracoScreenUserInterface")) << c.type;
+        EXPECT_EQ(t->isTwoPlayers(), c.two) << c.type;
+        EXPECT_EQ(t->isTranca(), c.tranca) << c.type;
+        EXPECT_EQ(t->getDirections().size(), c.two ? 2u : 4u) << c.type;
+        EXPECT_TRUE(t->hasEndpoint()) << c.type;
+        EXPECT_FALSE(t->engine()) << c.type;
+        EXPECT_EQ(panelText(*t, "eles_txt"), zt::ResourceBundle::get(c.two ? "him" : "they")) << c.type;
+        EXPECT_EQ(panelText(*t, "nos_txt"), zt::ResourceBundle::get(c.two ? "me" : "we")) << c.type;
+        auto west = t->guiLayer->getChildByName("hand_west_event");
+        ASSERT_TRUE(west) << c.type;
+        EXPECT_EQ(west->visible(), !c.two) << c.type;
+    }
+}
+
+TEST_F(BuracoSetUpTest, TheScorePanelStartsHiddenAtNoughtAndShowsTheTotals) {
+    auto t = openBuraco("BURACO", "GALERA");
+    auto placar = t->getObjAs<pf::MovieClip>("placar");
+    ASSERT_TRUE(placar);
+    for (const char* name : {"eles_txt", "nos_txt", "eles_pts", "nos_pts"})
+        EXPECT_FALSE(placar->getChildByName(name)->visible()) << name;
+    EXPECT_EQ(panelText(*t, "nos_pts"), "0");
+    tell(*t, "setScores", {pf::Value(1250), pf::Value(-100)});
+    tell(*t, "showPoints", {pf::Value(true)});
+    EXPECT_EQ(panelText(*t, "nos_pts"), "1250");
+    EXPECT_EQ(panelText(*t, "eles_pts"), "-100");
+    EXPECT_TRUE(placar->getChildByName("nos_pts")->visible());
+    // The Tranca lock lives above the table with the scoreboard's layer.
+    EXPECT_TRUE(t->getScoreboardLayer()->getChildByName("tranca_lock"));
+}
+
+TEST_F(BuracoSetUpTest, TheHandOrderFollowsTheSortSwitch) {
+    const struct {
+        bool bySuit;
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {true, "c01a13", "c13a12", 1},    // by suit the ace ends its suit
+        {false, "c01a13", "c02a01", -1},  // by number the ace comes before the two
+        {false, "x00a00", "c01a13", -1},  // by number jokers come first
+        {true, "x00a00", "p01a13", 1},    // by suit jokers follow the last suit
+        {true, "c05a04", "c05b04", -1},   // the two decks' copies differ only by deck letter
+        {false, "o07a06", "o07a06", 0},
+    };
+    const bool before = zt::BuracoGameScreen::sortBySuit;
+    for (const auto& c : cases) {
+        zt::BuracoGameScreen::sortBySuit = c.bySuit;
+        EXPECT_EQ(zt::BuracoGameScreen::orderCard(c.a, c.b), c.order) << c.a << " " << c.b;
+    }
+    // A short id from bad input compares as it is and never throws.
+    EXPECT_NO_THROW(zt::BuracoGameScreen::orderCard("c0", "c01a13"));
+    EXPECT_EQ(zt::BuracoGameScreen::orderCard("", ""), 0);
+    zt::BuracoGameScreen::sortBySuit = before;
+}
+
+TEST_F(BuracoSetUpTest, EveryConstructionSortsByNumber) {
+    zt::BuracoGameScreen::sortBySuit = true;
+    openBuraco("BURACO", "GALERA", false, false);
+    EXPECT_FALSE(zt::BuracoGameScreen::sortBySuit);
+}
+
+TEST_F(BuracoSetUpTest, ATrainingTableMakesItsEngineAndNeverAnEndpoint) {
+    zt::test::signIn();
+    for (const char* type : {"BURACO", "TRANCA"}) {
+        auto t = openBuraco(type, "TREINO");
+        ASSERT_TRUE(t->engine()) << type;
+        EXPECT_EQ(t->localSystem.get(), static_cast<pf::Invocable*>(t->engine().get())) << type;
+        EXPECT_FALSE(t->hasEndpoint()) << type;
+        t->close(false);
+    }
+    // A game type without offline play still gets no endpoint at a training table.
+    zt::ResourceBundle::offlineGames = "truco";
+    auto t = openBuraco("BURACOMANO", "TREINO");
+    EXPECT_FALSE(t->hasEndpoint());
+    EXPECT_TRUE(t->engine());
+}
+
+TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "createDeck", {pf::Value(108)});
+    EXPECT_EQ(t->getDeckSize(), 108);
+    tell(*t, "beginDistribution2", {});
+    const char* seats[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+    int left = 108;
+    for (int i = 0; i < 8; ++i)
+        tell(*t, "distributeBuraco",
+             {pf::Value(seats[i % 4]), pf::Value(i % 4 == 0 ? "c0" + std::to_string(i / 4 + 1) + "a00" : "b"),
+              pf::Value(--left), pf::Value::null(), pf::Value("a")});
+    EXPECT_EQ(t->getSouthHand(), (std::vector<std::string>{"c01a00", "c02a00"}));
+    EXPECT_EQ(t->handCount("EAST"), 2);
+    EXPECT_EQ(t->getDeckSize(), 100);
+    auto counter = t->getObjAs<pf::MovieClip>("count_back");
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->getChild<pf::TextField>("size")->text(), "100");
+    // A card for a seat that does not exist is dropped with a log line.
+    tell(*t, "distributeBuraco",
+         {pf::Value("UP"), pf::Value("c03a02"), pf::Value(99), pf::Value::null(), pf::Value("a")});
+    EXPECT_EQ(t->getDeckSize(), 100);
+}
+
+}  // namespace

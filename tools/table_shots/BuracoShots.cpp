@@ -1,0 +1,72 @@
+// The Buraco family tables of four and two seats: built, seated and dealt,
+// each driven from a fresh online table as the server drives it.
+#include <memory>
+
+#include "TableShots.h"
+#include "buraco/BuracoClips.h"
+#include "buraco/BuracoGameScreen.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt::tools {
+
+namespace {
+
+constexpr int kSettleMs = 2000;
+
+void seatAll(ShotContext& c, bool twoSeats) {
+    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
+    c.call("enterPlayer", {"NORTH", "bia", "av02"});
+    if (!twoSeats) {
+        c.call("enterPlayer", {"WEST", "caio", "av03"});
+        c.call("enterPlayer", {"EAST", "duda", "av04"});
+    }
+}
+
+/// Eleven cards to each seat, the user's a run of hearts and spades.
+void deal(ShotContext& c, bool twoSeats) {
+    seatAll(c, twoSeats);
+    c.call("createDeck", {86});
+    c.call("beginDistribution2", {false});
+    const std::vector<std::string> seats = twoSeats
+                                               ? std::vector<std::string>{"SOUTH", "NORTH"}
+                                               : std::vector<std::string>{"SOUTH", "WEST", "NORTH", "EAST"};
+    int left = 108 - 22;
+    for (int i = 0; i < 11; ++i)
+        for (const auto& s : seats) {
+            const int v = i % 13 + 1;
+            const std::string id = std::string(i < 6 ? "c" : "e") + (v < 10 ? "0" : "") + std::to_string(v) +
+                                   "a" + (v < 10 ? "0" : "") + std::to_string(v - 1);
+            c.call("distributeBuraco", {s, id, --left, pf::Value::null(), "a"});
+        }
+    c.advance(kSettleMs);
+}
+
+TableShots buracoShots(const std::string& table, const std::string& gameType, bool twoSeats) {
+    TableShots s;
+    s.table = table;
+    s.open = [gameType](TableStage& stage) {
+        BuracoClips::registerAll();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games");
+        return stage.open<BuracoGameScreen>(gameType, "GALERA");
+    };
+    s.shots = {
+        {"built", "the Buraco table as it is built: felt, score panel, stock and pile places",
+         [](ShotContext& c) {
+             c.call("enterPlayer", {"SOUTH", "ana", "av01"});
+             c.advance(kSettleMs);
+         }},
+        {"deal",
+         twoSeats ? "both seats filled and the stock counter after the deal"
+                  : "four seats filled and the stock counter after the deal",
+         [twoSeats](ShotContext& c) { deal(c, twoSeats); }},
+    };
+    return s;
+}
+
+}  // namespace
+
+std::vector<TableShots> buracoTableShots() {
+    return {buracoShots("buraco4", "BURACO", false), buracoShots("tranca2", "TRANCAMANO", true)};
+}
+
+}  // namespace zt::tools
