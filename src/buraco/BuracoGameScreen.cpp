@@ -11,6 +11,7 @@
 #include "game/GameType.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableText.h"
 #include "graphics/table/TableTimers.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -24,11 +25,6 @@ namespace {
 Logger& buracoLog() {
     static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
     return l;
-}
-
-std::string lowerText(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 void setText(const std::shared_ptr<pf::DisplayObjectContainer>& parent, const std::string& name,
@@ -128,7 +124,7 @@ void BuracoGameScreen::buildTable() {
 void BuracoGameScreen::setUpSeats() {
     if (!gameScreen) return;
     for (const auto& seat : BuracoClips::seatNames())
-        if (auto light = gameScreen->getChildByName("current_player_" + lowerText(seat)))
+        if (auto light = gameScreen->getChildByName("current_player_" + TableText::lowerKey(seat)))
             light->setVisible(false);
     if (!isTwoPlayers()) return;
     directions = {"NORTH", "SOUTH"};

@@ -12,6 +12,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableText.h"
 #include "graphics/table/TableTimers.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
@@ -44,11 +45,6 @@ constexpr int kTurnRestartMs = 20000;
 Logger& trucoLog() {
     static Logger& l = Logger::getLogger("truco::TrucoGameScreen");
     return l;
-}
-
-std::string lowerText(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 void setText(const std::shared_ptr<pf::DisplayObjectContainer>& parent, const std::string& name,
@@ -118,7 +114,7 @@ pf::MovieClipPtr TrucoGameScreen::getGameScreen() {
 void TrucoGameScreen::buildTable() {
     orientationString = getOrientationString();
     // The hints switch is stored with the remote default the first time a table of the game opens.
-    const std::string hintsKey = lowerText(gameType) + "_hintsOn";
+    const std::string hintsKey = TableText::lowerKey(gameType) + "_hintsOn";
     helpEnabled =
         Register::getInstance()
             .getOrSetIfNotFound(hintsKey, pf::Value(RemoteConfigFirebase::isConfEnabled(kHelpSwitch, true)))
