@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 namespace zt {
 
 class BuracoSystem;
+class BuracoDurationChooser;
 
 /// The one table of the eleven Buraco family game types. The Mano types
 /// seat SOUTH and NORTH; the others seat four players in two partnerships.
@@ -107,6 +109,39 @@ class BuracoGameScreen : public GameScreen {
     const std::shared_ptr<pf::Sprite>& getLabelsLayer() const { return labelsLayer; }
     const std::shared_ptr<pf::Sprite>& getCardsOnMeldsLayer() const { return cardsOnMeldsLayer; }
 
+    // ---------------------------------------------------------------- set-up: reset, variants, chooser, hand
+    // order
+    bool isFourPlayers() const { return !isTwoPlayers(); }
+    bool hasTrinca() const { return allowsTrincas(); }
+    bool hasSortButton() const { return hasTrinca(); }
+    bool hasClosedDiscard() const { return isClosedPile(); }
+    bool isBuracoFechadoSemTrinca() const;
+    bool isVexaBuraco() const;
+    bool hasBigJoker() const;
+    bool hasCanasta1000() const;
+    /// Melds stand in columns: the Vexa types in landscape.
+    bool isMeldsVertical() const;
+    /// The achievement events go out: an offline BURACO table.
+    bool hasLocalSystemAchievements() const;
+    bool isMyTeam(const std::string& pos) const;
+    /// The cards the end of the hand reported for "WEST", "NORTH" or "EAST".
+    std::vector<std::string> getCardsOnHand(const std::string& pos) const;
+    void updateOpponentHands(const pf::Value& west, const pf::Value& north, const pf::Value& east);
+    int getDefaultPlaytime() const override { return 75; }
+    /// Seconds after which what a reload restored fades in.
+    static double getRefreshDelay() { return 2; }
+    /// Puts the table clip back in its empty state (construction, each new hand, the match's end).
+    void initScreen();
+    void deInit() override;
+    void beginConfirmation() override;
+    /// The chooser's choice (a tap or the time-out); only the first of an open chooser counts.
+    void gameModeSelected(int mode);
+    /// A seat's hand in a new order; ignored unless a new order is awaited.
+    void handSorted(const std::string& pos, const std::vector<std::string>& hand);
+    void setWaitingForHandSort(bool waiting) { waitingForHandSort = waiting; }
+    bool isWaitingForHandSort() const { return waitingForHandSort; }
+    const std::shared_ptr<BuracoDurationChooser>& getGameDurationSelect() const { return gameDurationSelect; }
+
   protected:
     void buildTable() override;
     void onStageChanged(pf::Stage* stage) override;
@@ -114,6 +149,7 @@ class BuracoGameScreen : public GameScreen {
   private:
     static void addSetUpMethods(pf::MethodTable& t);
     static void addDealMethods(pf::MethodTable& t);
+    static void addChooserMethods(pf::MethodTable& t);
     void setUpSeats();
     void armStockAndPile();
     void setUpTouchStrips();
@@ -143,6 +179,20 @@ class BuracoGameScreen : public GameScreen {
     std::string meldsPosition = "CENTER";
     double meldLimitHorizontal = 1045;
     int secondLineLimit = 25;
+
+    // set-up: reset, chooser and hand order (BuracoGameScreenSetUp.cpp)
+    void recordFootPlacesOnce();
+    int storedMatchLength() const;
+    void startDurationCountdown();
+    void stopDurationTimer();
+    void removeDurationChooser();
+    void sendMatchesChoice(int mode);
+    std::shared_ptr<BuracoDurationChooser> gameDurationSelect;
+    std::unique_ptr<pf::Timer> durationTimer;
+    bool durationSelected = false;
+    bool waitingForHandSort = false;
+    std::map<std::string, std::vector<std::string>> opponentHands;
+    std::array<double, 5> footPlaces{};
 };
 
 }  // namespace zt
