@@ -71,6 +71,7 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         t.extend(GameScreen::tableMethods());
         addSetUpMethods(t);
         addDealMethods(t);
+        addChooserMethods(t);
         return t;
     }();
     return table;
@@ -116,6 +117,7 @@ void BuracoGameScreen::buildTable() {
             pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onTableTap(&e); }, owner());
     setUpSeats();
     setUpTouchStrips();
+    initScreen();
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ namespace zt {
 
 class BuracoSystem;
 class Card;
+class BuracoDurationChooser;
 
 /// The one table of the eleven Buraco family game types. The Mano types
 /// seat SOUTH and NORTH; the others seat four players in two partnerships.
@@ -139,7 +141,6 @@ class BuracoGameScreen : public GameScreen {
     /// Moves the hand's views to their places; without a list the moves go on the timeline as one batch.
     Tweens adjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand,
                              bool sorted = false, Tweens* tweens = nullptr);
-    void handSorted(const std::string& pos, const std::vector<std::string>& hand);
     double getCardFaceUpX(const std::string& pos, int index, int handSize) const;
     double getCardFaceUpY(const std::string& pos, int index, int handSize) const;
 
@@ -234,6 +235,39 @@ class BuracoGameScreen : public GameScreen {
     const std::shared_ptr<pf::Sprite>& getLabelsLayer() const { return labelsLayer; }
     const std::shared_ptr<pf::Sprite>& getCardsOnMeldsLayer() const { return cardsOnMeldsLayer; }
 
+    // ---------------------------------------------------------------- set-up: reset, variants, chooser, hand
+    // order
+    bool isFourPlayers() const { return !isTwoPlayers(); }
+    bool hasTrinca() const { return allowsTrincas(); }
+    bool hasSortButton() const { return hasTrinca(); }
+    bool hasClosedDiscard() const { return isClosedPile(); }
+    bool isBuracoFechadoSemTrinca() const;
+    bool isVexaBuraco() const;
+    bool hasBigJoker() const;
+    bool hasCanasta1000() const;
+    /// Melds stand in columns: the Vexa types in landscape.
+    bool isMeldsVertical() const;
+    /// The achievement events go out: an offline BURACO table.
+    bool hasLocalSystemAchievements() const;
+    bool isMyTeam(const std::string& pos) const;
+    /// The cards the end of the hand reported for "WEST", "NORTH" or "EAST".
+    std::vector<std::string> getCardsOnHand(const std::string& pos) const;
+    void updateOpponentHands(const pf::Value& west, const pf::Value& north, const pf::Value& east);
+    int getDefaultPlaytime() const override { return 75; }
+    /// Seconds after which what a reload restored fades in.
+    static double getRefreshDelay() { return 2; }
+    /// Puts the table clip back in its empty state (construction, each new hand, the match's end).
+    void initScreen();
+    void deInit() override;
+    void beginConfirmation() override;
+    /// The chooser's choice (a tap or the time-out); only the first of an open chooser counts.
+    void gameModeSelected(int mode);
+    /// A seat's hand in a new order; ignored unless a new order is awaited.
+    void handSorted(const std::string& pos, const std::vector<std::string>& hand);
+    void setWaitingForHandSort(bool waiting) { waitingForHandSort = waiting; }
+    bool isWaitingForHandSort() const { return waitingForHandSort; }
+    const std::shared_ptr<BuracoDurationChooser>& getGameDurationSelect() const { return gameDurationSelect; }
+
   protected:
     void buildTable() override;
     void onStageChanged(pf::Stage* stage) override;
@@ -274,6 +308,7 @@ class BuracoGameScreen : public GameScreen {
         auto it = std::find(list.begin(), list.end(), item);
         if (it != list.end()) list.erase(it);
     }
+    static void addChooserMethods(pf::MethodTable& t);
     void setUpSeats();
     void armStockAndPile();
     void setUpTouchStrips();
@@ -320,7 +355,6 @@ class BuracoGameScreen : public GameScreen {
     bool firstBuy = false;
     bool isSelecting = false;
     bool isMyFirstTurn = false;
-    bool waitingForHandSort = false;
     bool faceUp = false;
     bool playedRedThree = false;
     bool endMatchShowed = false;
@@ -335,6 +369,19 @@ class BuracoGameScreen : public GameScreen {
     std::vector<std::vector<CardPtr>> southMelds, northMelds;
     /// The meld area uses its last allowed row and small cards.
     bool reachedMaxLines = false;
+    // set-up: reset, chooser and hand order (BuracoGameScreenSetUp.cpp)
+    void recordFootPlacesOnce();
+    int storedMatchLength() const;
+    void startDurationCountdown();
+    void stopDurationTimer();
+    void removeDurationChooser();
+    void sendMatchesChoice(int mode);
+    std::shared_ptr<BuracoDurationChooser> gameDurationSelect;
+    std::unique_ptr<pf::Timer> durationTimer;
+    bool durationSelected = false;
+    bool waitingForHandSort = false;
+    std::map<std::string, std::vector<std::string>> opponentHands;
+    std::array<double, 5> footPlaces{};
 };
 
 }  // namespace zt

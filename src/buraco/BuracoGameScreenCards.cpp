@@ -267,15 +267,6 @@ BuracoGameScreen::Tweens BuracoGameScreen::adjustCardsOnHand(const std::string& 
     return list;
 }
 
-void BuracoGameScreen::handSorted(const std::string& pos, const std::vector<std::string>& hand) {
-    if (pos == "SOUTH") {
-        southHandSystem = hand;
-        sortCardLayers(pos, hand);
-    }
-    adjustCardsOnHand(pos, hand, true);
-    if (hand.empty()) waitingForHandSort = false;
-}
-
 int BuracoGameScreen::getCardOnSouthMelds(const CardPtr& card) const {
     for (size_t i = 0; i < southMelds.size(); ++i)
         if (std::find(southMelds[i].begin(), southMelds[i].end(), card) != southMelds[i].end())
