@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "buraco/BuracoMeldClips.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/util/ClipArt.h"
@@ -94,6 +95,7 @@ const std::vector<std::string>& BuracoClips::seatNames() {
 void BuracoClips::registerAll() {
     static const bool done = [] {
         ClipLibrary::registerSymbol("BuracoScreen", [] { return buracoScreen(Screen::isLandscape()); });
+        BuracoMeldClips::registerAll();
         return true;
     }();
     (void)done;
@@ -141,6 +143,7 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     mc->addChild(touchStrip("discard_area", cx + 10, cy - 60, 140, 120));
     mc->addChild(counterChip("count_back", cx - 100, cy + 78));
     mc->addChild(counterChip("count_discard_back", cx + 60, cy + 78));
+    BuracoMeldClips::addMeldAnchors(*mc, landscape);
     return mc;
 }
 

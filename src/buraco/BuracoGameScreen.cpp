@@ -71,6 +71,7 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         t.extend(GameScreen::tableMethods());
         addSetUpMethods(t);
         addDealMethods(t);
+        addMeldMethods(t);
         return t;
     }();
     return table;

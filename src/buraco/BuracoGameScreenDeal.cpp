@@ -57,6 +57,9 @@ void BuracoGameScreen::beginDistribution2(bool refresh) {
     southHandSystem.clear();
     southHandLocks = 0;
     for (auto& [seat, cards] : hands) cards.clear();
+    clearMeldArea();
+    endMatchShowed = false;
+    if (hasLocalSystemAchievements()) sendAchievement("onGameStarted");
     // The meld layers stay above the cards dealt onto the table clip.
     if (gameScreen) {
         gameScreen->addChild(cardsOnMeldsLayer);
