@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,10 +11,12 @@
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/tween/Tween.h"
 
 namespace zt {
 
 class BuracoSystem;
+class Card;
 
 /// The one table of the eleven Buraco family game types. The Mano types
 /// seat SOUTH and NORTH; the others seat four players in two partnerships.
@@ -97,12 +100,136 @@ class BuracoGameScreen : public GameScreen {
     /// A tap on the table surface: the selection goes down as a new meld.
     void onTableTap(pf::MouseEvent* e = nullptr);
     /// The selected local card ids, in selection order.
-    const std::vector<std::string>& getSelectedPieces() const { return selectedPieces; }
+    std::vector<std::string> getSelectedPieces() const;
     void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;
     /// The justification tip's examples and a card in words ("7 of hearts", "Joker").
     std::string getSequenciaExemplo(const std::string& value) const;
     static std::string getTrincaExemplo(const std::string& value);
     static std::string getCardTextForHumans(const std::string& cardId);
+
+    // ---------------------------------------------------------------- card views, hands and moves
+    using CardPtr = std::shared_ptr<Card>;
+    using Tweens = std::vector<pf::TweenPtr>;
+    /// The card view of an id among this hand's views, or none.
+    CardPtr getCard(const std::string& cardId) const;
+    /// The view of the id, made face down on the place clip (its position, rotation and scale)
+    /// when there is none yet; the caller puts it on the display.
+    CardPtr createCard(const std::string& cardId, const pf::DisplayObjectPtr& place, bool faceDown = true);
+    const std::vector<CardPtr>& handOf(const std::string& seat) const;
+    const std::vector<CardPtr>& getDiscardViews() const { return graphicDiscard; }
+    const std::vector<CardPtr>& getSelectedCards() const { return selectedCards; }
+    static void removeCardOnHand(const std::string& cardId, std::vector<CardPtr>& handCards);
+    void sortCardLayers(const std::string& pos, const std::vector<std::string>& hand);
+    void setCardToNormal(const CardPtr& card, bool isDiscard = false);
+    void adjustCardValueAndSuitAll(double cardsSpace, const std::vector<CardPtr>& views, double scale,
+                                   bool twoLinesOnHand = false, bool showingHands = false,
+                                   bool isDiscard = false);
+    void adjustCardsValueAndSuitOnHand(const std::string& pos, const std::vector<std::string>& hand);
+    void adjustCardsValueAndSuitOnMeld(const std::string& pos, int meldIndex,
+                                       const std::vector<CardPtr>& meld, double cardsSpace);
+    void removeColorFromCards(const std::string& pos, const std::vector<std::string>& hand);
+    static double getCardTime(bool refresh = false) { return refresh ? 0 : 0.5; }
+    void playCardSound();
+
+    // hand geometry
+    double getHandSpace(double n) const;
+    double getSmallHandSpace(double n) const;
+    int getSouthHandPositionX(int index, int handSize) const;
+    int getSouthHandPositionY(int index, int handSize) const;
+    pf::TweenPtr adjustCardOnHand(const std::string& pos, const CardPtr& card, int index, int handSize,
+                                  bool sorted = false);
+    /// Moves the hand's views to their places; without a list the moves go on the timeline as one batch.
+    Tweens adjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand,
+                             bool sorted = false, Tweens* tweens = nullptr);
+    void handSorted(const std::string& pos, const std::vector<std::string>& hand);
+    double getCardFaceUpX(const std::string& pos, int index, int handSize) const;
+    double getCardFaceUpY(const std::string& pos, int index, int handSize) const;
+
+    // card moves
+    struct HandMove {
+        std::string topCard;
+        double delay = 0;
+        std::string origin;
+        int deckSize = -1;
+        int discardPlace = 0;
+        int discardSize = 0;
+        bool firstBuy = false;
+        int footNumber = 0;
+    };
+    pf::TweenPtr moveCardToHand(const std::string& pos, const CardPtr& card, int cardIndex,
+                                const std::vector<std::string>& hand, const HandMove& move);
+    /// Moves a view onto slot cardIndex of meld indexMeld of pos's side, to (x, y); the second
+    /// tween raises it on the meld layer. The meld layout gives the place.
+    Tweens moveCardToMeld(const std::string& pos, const CardPtr& card, const std::vector<std::string>& meld,
+                          int indexMeld, int cardIndex, double x, double y, double delay = 0,
+                          bool refresh = false);
+    /// hand: the seat's hand after the discard, none when no seat discarded; an empty hand goes out.
+    Tweens moveCardToDiscard(const std::string& pos, const CardPtr& card,
+                             const std::vector<std::string>* hand, int discardSize);
+    pf::TweenPtr createCardOnDiscard(const std::string& cardId, int discardSize);
+    void updateTopCard(const std::string& topCardDeck);
+    void updateFoot(const std::string& pos, int chosenFootNumber);
+
+    // landings
+    void cardSentToHand(const CardPtr& card, const std::string& pos, const std::vector<std::string>& hand,
+                        bool last = false, bool refresh = false, const std::string& origin = "",
+                        bool loadGame = false);
+    void cardSentToMeld(const CardPtr& card, const std::string& pos, const std::vector<std::string>& meld,
+                        int indexMeld, int cardIndex);
+    void cardSentToDiscard(const CardPtr& card, int discardSize, const std::string& pos = "",
+                           const std::vector<std::string>* hand = nullptr);
+    void addEventsOnCard(const CardPtr& card);
+    void removeEventsFromCard(const CardPtr& card);
+    void showSortButton();
+    void toggleSortMode(pf::Event* e = nullptr, bool toggle = true);
+    bool isSortInFlight() const { return waitingForHandSort; }
+
+    // takes: stock card, pile, foot
+    void boughtFromDrawDeck(const std::string& pos, const std::string& cardId,
+                            const std::vector<std::string>& hand, const std::string& topCard,
+                            int deckSize = -1, bool red3Sys = false);
+    void boughtDiscardPile(const std::string& pos, const std::vector<std::string>& hand,
+                           const std::vector<std::string>& discardSystem);
+    void moveFootToHand(const std::string& pos, const std::vector<std::string>& foot);
+    void setBoughtThisTurn(bool bought, bool boughtDiscard = false);
+    /// The listener forms of the restore's pile card and of a seat's re-laid hand.
+    void onCreateCardOnDiscard(const std::string& cardId, int discardSize);
+    void onAdjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand);
+    bool hasBoughtThisTurn() const { return boughtThisTurn; }
+
+    // pile gestures
+    void onDiscardPress(pf::MouseEvent* e = nullptr);
+    void onDiscardRelease(pf::MouseEvent* e = nullptr);
+    void onDiscardLeave(pf::MouseEvent* e = nullptr);
+    void onPlayerHandPress(pf::MouseEvent* e = nullptr);
+    void showDiscard(bool fromTimer, bool selectCards = false);
+    void putDiscardBack();
+    void putDiscardBackEnd(const CardPtr& card);
+    void selectCardsDiscard(bool execute);
+    void desselectDiscardCards();
+    bool isDiscardEmpty() const { return graphicDiscard.empty(); }
+    bool isShowingDiscard() const { return showingDiscard; }
+    void buyFromDiscardDeck(pf::MouseEvent* e = nullptr);
+    void discardPlay(pf::MouseEvent* e = nullptr);
+
+    // hand selection, meld taps and discard listeners
+    void mouseDownHandler(const CardPtr& card, pf::MouseEvent* e = nullptr);
+    void mouseRollOverHandler(const CardPtr& card);
+    void mouseUpHandler();
+    void selectCardOnSouthHand(const CardPtr& card, bool checkDesselect = true);
+    void checkIfDesselectAllOthers(const CardPtr& card);
+    bool isDiscardSelected() const;
+    /// A tap on the local team's meld index: the selection joins it.
+    void clickedOnMeld(int index, pf::MouseEvent* e = nullptr);
+    void hideCardsOnDiscard();
+    void discardCard(const std::string& pos, const std::string& cardId, const std::vector<std::string>& hand,
+                     int discardSize);
+    void moveCardFromDeckToDiscard(const std::string& cardId, const std::string& topCard);
+    void moveFootToDeck();
+    int getSouthHandLocks() const { return southHandLocks; }
+    /// The index of the local team's (or the other team's) meld that holds the view, -1 for none.
+    int getCardOnSouthMelds(const CardPtr& card) const;
+    int getCardOnNorthMelds(const CardPtr& card) const;
 
     // ---------------------------------------------------------------- layers
     const std::shared_ptr<pf::Sprite>& getScoreboardLayer() const { return scoreboardLayer; }
@@ -124,14 +251,10 @@ class BuracoGameScreen : public GameScreen {
     bool isMeldSideMine(const std::string& pos) const;
     /// The views of the side's meld at index; null for none.
     const std::vector<CardPtr>* getMeld(const std::string& seat, int index) const;
-    /// The local side's meld holding the view, or -1.
-    int getCardOnSouthMelds(const CardPtr& card) const;
     /// The meld under a point of the table clip: its index, mine telling the side; -1 for none.
     int getMeldIndexAt(double x, double y, bool& mine) const;
     /// The touch box of a meld (named "meld_box_south_" or "meld_box_north_" plus the index).
     std::shared_ptr<pf::Sprite> getMeldEventBox(const std::string& pos, int index) const;
-    /// Offers the selected hand cards to one of the local team's melds ("INSERT_MELD").
-    void clickedOnMeld(int indexMeld);
     /// Lays the selected hand cards as a new meld ("PLAY_MELD"), joining an own set first.
     void onPlayCard();
     /// Both sides' positions (the Vexa column layout) or the side's rows.
@@ -179,11 +302,7 @@ class BuracoGameScreen : public GameScreen {
     const CardPtr& getGhostCard() const { return ghostCard; }
     /// Spreads a meld for viewing while it is pressed.
     void showMeld(const std::string& pos, int indexMeld);
-    /// A card move's time: 0.5 s, none while a game is restored.
-    static double getCardTime(bool refresh = false) { return refresh ? 0 : 0.5; }
     // The card views (shared with the hand's concerns).
-    CardPtr getCard(const std::string& cardId) const;
-    CardPtr createCard(const std::string& cardId, const pf::DisplayObjectPtr& place, bool flipped = true);
     const std::vector<CardPtr>& getCards() const { return cards; }
     // Achievement events of an offline BURACO table.
     bool hasLocalSystemAchievements() const;
@@ -211,6 +330,39 @@ class BuracoGameScreen : public GameScreen {
   private:
     static void addSetUpMethods(pf::MethodTable& t);
     static void addDealMethods(pf::MethodTable& t);
+    static void addHandMethods(pf::MethodTable& t);
+    void showUI();
+    void onStartMoveToHand(const std::string& pos, const CardPtr& card, int cardIndex,
+                           const std::vector<std::string>& hand, const HandMove& move);
+    void moveDiscardToHand(const std::string& pos, const std::vector<std::string>& hand,
+                           const std::vector<std::string>& taken, bool firstBuy);
+    void showDiscardHelp(bool on);
+    void applyPulseRule(size_t count);
+    void cancelHowToBuyMessage();
+    void appendGroup(const Tweens& group);
+    pf::DisplayObjectPtr seatBase(const std::string& pos) const;
+    bool isOnOwnMeld(const CardPtr& card) const { return getCardOnSouthMelds(card) >= 0; }
+    /// The seat plays on the local team's side of the melds.
+    bool isMyTeamSeat(const std::string& pos) const {
+        return pos == "SOUTH" || (pos == "NORTH" && !isTwoPlayers());
+    }
+    /// A meld card mostly covered by the next one hides its corners.
+    bool isCardCoveredOnMeld(const std::string& pos, int indexMeld, int cardIndex) const;
+    void hideHandHelps();
+    /// A new view of the id (createCard without the look-up: a dealt card is always a new view,
+    /// since hidden hands may all come with the same placeholder id).
+    CardPtr makeCardView(const std::string& cardId, const pf::DisplayObjectPtr& place, bool faceDown);
+    void armPileGestures(const pf::DisplayObjectPtr& pile);
+    bool isVexaType() const { return gameType == "VEXABURACO" || gameType == "VEXABURACOMANO"; }
+    /// The closed pile's justification tip for a refused play, or "" when none applies.
+    std::string justificationTip(const std::string& msg, bool& handled);
+    void onSouthCardIncoming();
+    void stopCounterPulse();
+    template <class T>
+    static void removeItem(std::vector<T>& list, const T& item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it != list.end()) list.erase(it);
+    }
     void setUpSeats();
     void armStockAndPile();
     void setUpTouchStrips();
@@ -226,9 +378,7 @@ class BuracoGameScreen : public GameScreen {
     std::shared_ptr<pf::Sprite> cardsOnMeldsLayer = std::make_shared<pf::Sprite>();
     bool addedToStage = false;
 
-    std::map<std::string, std::vector<std::string>> hands;
     std::vector<std::string> southHandSystem;
-    std::vector<std::string> selectedPieces;
     bool stockArmed = false;
     int southHandLocks = 0;
     double southCardDefaultY = 0;
@@ -250,9 +400,6 @@ class BuracoGameScreen : public GameScreen {
                          const std::vector<std::string>& ids, std::vector<pf::AnimationPtr>& group);
     void animateBatida(const CardPtr& card, int k, int n, std::vector<pf::AnimationPtr>& group, double t,
                        bool goingOut);
-    pf::AnimationPtr moveCardToMeld(const CardPtr& card, const std::string& pos, int indexMeld, int cardIndex,
-                                    double delay, bool refresh);
-    void cardSentToMeld(const CardPtr& card, const std::string& pos, int indexMeld, int cardIndex);
     void ensureGhostCard();
     void clearMeldArea();
     BuracoMeldLayout::Rows rowScreen(bool mine, int lines) const;
@@ -263,21 +410,49 @@ class BuracoGameScreen : public GameScreen {
                              std::function<void()> applyState);
     BuracoMeldSide southSide;
     BuracoMeldSide northSide;
-    std::vector<CardPtr> cards;
     CardPtr ghostCard;
-    bool reachedMaxLines = false;
     bool forceCompactMode = false;
-    bool showingMeld = false;
     bool isLastMeldSelectedSouth = true;
     int lastMeldSelectedIndex = -1;
     pf::AnimationPtr meldPressTime;
-    bool isSelecting = false;
-    bool endMatchShowed = false;
     bool isShowingMeldsPoints = false;
-    bool hintsOn = true;
     double spaceCardsVertical = 0;
     double divisaoCentralX = 0;
     std::function<void(const std::string&, pf::ListPtr)> achievementSender;
+    // card views, hands, moves, takes and selection
+    std::map<std::string, std::vector<CardPtr>> hands;
+    std::vector<CardPtr> cards;
+    std::vector<CardPtr> graphicDiscard;
+    std::vector<CardPtr> selectedCards;
+    Tweens discardTweens;
+    pf::TweenPtr pressTime;
+    pf::TweenPtr howToBuyMessage;
+    pf::TweenPtr discardHelpCall;
+    pf::TweenPtr pulse;
+    bool showingDiscard = false;
+    bool clickedOnTrash = false;
+    bool pressDown = false;
+    bool boughtThisTurn = false;
+    bool boughtThisTurnDiscard = false;
+    bool firstBuy = false;
+    bool isSelecting = false;
+    bool isMyFirstTurn = false;
+    bool waitingForHandSort = false;
+    bool faceUp = false;
+    bool playedRedThree = false;
+    bool endMatchShowed = false;
+    bool uiShown = false;
+    bool sortButtonArmed = false;
+    bool showingMeld = false;
+    bool hintsOn = true;
+    std::weak_ptr<Card> lastStrokeCard;
+    std::map<const Card*, std::vector<pf::ListenerId>> cardListeners;
+    /// The two sides' melds as card views in table order ("south": the local team), kept by the
+    /// meld display; the hand reads them to skip melded cards and to test selections.
+    std::vector<std::vector<CardPtr>>& southMelds = southSide.melds;
+    std::vector<std::vector<CardPtr>>& northMelds = northSide.melds;
+    /// The meld area uses its last allowed row and small cards.
+    bool reachedMaxLines = false;
 };
 
 }  // namespace zt

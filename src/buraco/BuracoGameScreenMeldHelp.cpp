@@ -104,10 +104,10 @@ void BuracoGameScreen::showNewMeldHelp() {
 }
 
 bool BuracoGameScreen::showSouthMeldHints() {
-    if (!isMyTurn() || !hintsOn || selectedPieces.empty()) return false;
+    if (!isMyTurn() || !hintsOn || selectedCards.empty()) return false;
     bool any = false;
     for (size_t i = 0; i < southSide.melds.size(); ++i) {
-        std::vector<std::string> ids = selectedPieces;
+        std::vector<std::string> ids = getSelectedPieces();
         const auto& meldIds = southSide.meldsSystem[i];
         ids.insert(ids.end(), meldIds.begin(), meldIds.end());
         const bool fits = checkIfCardsAreMeld(ids);
@@ -140,9 +140,9 @@ bool BuracoGameScreen::checkMergeTrincas(const std::vector<std::string>& cardIds
 }
 
 void BuracoGameScreen::onPlayCard() {
-    if (allowsTrincas() && checkMergeTrincas(selectedPieces)) return;
+    if (allowsTrincas() && checkMergeTrincas(getSelectedPieces())) return;
     auto ids = pf::List::make();
-    for (const auto& id : selectedPieces) ids->push(pf::Value(id));
+    for (const auto& id : getSelectedPieces()) ids->push(pf::Value(id));
     propagateMethod("selectCardsAndPlay",
                     pf::List::make({pf::Value("PLAY_MELD"), pf::Value::null(), pf::Value(ids)}));
 }

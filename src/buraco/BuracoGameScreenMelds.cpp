@@ -62,6 +62,7 @@ struct BuracoGameScreen::MeldWalk {
     std::vector<CardPtr> oldViews;
     std::vector<pf::AnimationPtr> group;
     int meldsP = 0, meldsO = 0;
+    std::string handSeat;
 };
 
 void BuracoGameScreen::addMeldMethods(pf::MethodTable& t) {
@@ -99,14 +100,6 @@ bool BuracoGameScreen::isMeldsInColumns() const {
 
 const std::vector<CardPtr>* BuracoGameScreen::getMeld(const std::string& seat, int index) const {
     return meldSide(seat).meld(index);
-}
-
-int BuracoGameScreen::getCardOnSouthMelds(const CardPtr& card) const {
-    for (int i = 0; i < southSide.count(); ++i) {
-        const auto& m = southSide.melds[static_cast<size_t>(i)];
-        if (std::find(m.begin(), m.end(), card) != m.end()) return i;
-    }
-    return -1;
 }
 
 void BuracoGameScreen::refreshMelds(const pf::Value& southM, const pf::Value& eastM) {
@@ -154,10 +147,11 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
     }
     // 5-6: the seat's hand and the meld as it was.
     const std::string handSeat = w.pos == "EAST" && isTwoPlayers() ? "NORTH" : w.pos;
+    w.handSeat = handSeat;
     if (const auto* old = side.meld(indexMeld)) w.oldViews = *old;
     if (isClosedPile()) {
-        for (const auto& id : hands[handSeat])
-            if (auto c = getCard(id)) {
+        for (const auto& c : hands[handSeat])
+            if (c) {
                 c->setHighlight3(false);
                 c->setHighlight4(false);
             }
@@ -213,10 +207,18 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
     } else {
         walkMeldSide(w, w.pos);
     }
-    // 13: the rest of the hand closes up.
+    // 13: the rest of the hand closes up, its marks fitted and its layers restacked.
     if (!w.relay && hand) {
-        auto& ids = hands[handSeat];
-        ids = *hand;
+        Tweens handMoves;
+        adjustCardsOnHand(handSeat, *hand, false, &handMoves);
+        w.group.insert(w.group.end(), handMoves.begin(), handMoves.end());
+        const auto rest = *hand;
+        w.group.push_back(pf::Tween::delayedCall(0.1,
+                                                 [this, handSeat, rest] {
+                                                     adjustCardsValueAndSuitOnHand(handSeat, rest);
+                                                     sortCardLayers(handSeat, rest);
+                                                 },
+                                                 {.owner = owner()}));
     }
     // 14: a restore runs at once; a play queues its group after the earlier events.
     if (refresh) {
@@ -249,7 +251,7 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
         trim(side.places.meldArrowsXs);
         trim(side.places.meldArrowsYs);
     }
-    if (w.pos == "SOUTH") selectedPieces.clear();
+    if (w.pos == "SOUTH") selectedCards.clear();
 }
 
 void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
@@ -271,7 +273,6 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                     ++newCards;
         bool restack = false, canastraShown = false;
         int k = 0, lastFlown = -1;
-        std::vector<pf::AnimationPtr> own;
         for (size_t j = 0; j < ids.size(); ++j) {
             auto it = std::find_if(views.begin(), views.end(),
                                    [&](const CardPtr& c) { return c && c->value() == ids[j]; });
@@ -300,16 +301,18 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                     }
                 }
             }
-            auto move = moveCardToMeld(card, sideSeat, i, static_cast<int>(j), delay, w.refresh);
-            if (w.relay)
-                own.push_back(move);
-            else if (!w.refresh)
-                w.group.push_back(move);
-            if (suitHidden) card->hideSuitValue();
-            if (!ghost) {
-                auto& handIds = hands[w.pos == "EAST" && isTwoPlayers() ? "NORTH" : w.pos];
-                handIds.erase(std::remove(handIds.begin(), handIds.end(), card->value()), handIds.end());
+            const int slot = static_cast<int>(j);
+            const double x = getCardPositionX(sideSeat, i, slot);
+            const double y = w.columns ? getCardPositionY(sideSeat, i, slot) : getMeldY(sideSeat, i);
+            if (ghost) {
+                card->setX(x);
+                card->setY(y);
+            } else {
+                auto moves = moveCardToMeld(sideSeat, card, ids, i, slot, x, y, delay, w.refresh);
+                if (!w.refresh && !w.relay) w.group.insert(w.group.end(), moves.begin(), moves.end());
             }
+            if (suitHidden) card->hideSuitValue();
+            if (!ghost) removeCardOnHand(card->value(), hands[w.handSeat]);
         }
         if (thisMeld && w.goingOut) {
             const int flown = lastFlown >= 0 ? lastFlown : 0;
@@ -341,6 +344,19 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
             placeMeldArrows(sideSeat, i, w.refresh, w.relay);
             auto label = showMeldSize(sideSeat, views, i, w.refresh, 0, w.relay);
             if (!w.relay && !w.refresh) w.group.insert(w.group.end(), label.begin(), label.end());
+            // 12i: the corner marks fit the meld's spacing once the cards have started moving.
+            const double spacing =
+                w.columns || isLandscapeGame()
+                    ? side.places.distanceCards
+                    : (ids.size() > 1 ? getCardPositionX(sideSeat, i, 1) - getCardPositionX(sideSeat, i, 0)
+                                      : side.places.distanceCards);
+            auto fit = [this, sideSeat, i, views, spacing] {
+                adjustCardsValueAndSuitOnMeld(sideSeat, i, views, spacing);
+            };
+            if (w.relay)
+                fit();
+            else
+                w.group.push_back(pf::Tween::delayedCall(0.1, fit, {.owner = owner()}));
             if (!w.columns && isCompactMode(sideSeat) && i < static_cast<int>(side.meldArrows.size())) {
                 for (auto& a : side.meldArrows[static_cast<size_t>(i)])
                     if (a) {

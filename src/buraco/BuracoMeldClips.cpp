@@ -179,11 +179,6 @@ void BuracoMeldClips::addMeldAnchors(MovieClip& table, bool landscape) {
     for (const char* name : {"animacao_batida", "anim_canastra_limpa", "anim_canastra_suja",
                              "anim_canastra_1000", "divisao_central", "divisao_central_new"})
         table.addChild(hiddenClip(name));
-    auto help = hiddenClip("new_meld_help");
-    help->addChild(rounded(84, 114, 10, 0xFFFFFF, 0.35));
-    help->setScaleX(0.4129);
-    help->setScaleY(0.4129);
-    table.addChild(help);
 }
 
 }  // namespace zt

@@ -17,8 +17,8 @@ namespace zt {
 class BuracoMeldClips {
   public:
     static void registerAll();
-    /// The meld origins, the going-out and canastra animations, the new-meld marker and the
-    /// divider on a table clip of one orientation.
+    /// The meld origins, the going-out and canastra animations and the dividers on a table
+    /// clip of one orientation.
     static void addMeldAnchors(pf::MovieClip& table, bool landscape);
 };
 
