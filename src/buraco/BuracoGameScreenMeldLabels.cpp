@@ -280,10 +280,10 @@ void BuracoGameScreen::showMeldScoreEffect(const std::string& side, int i, const
     auto first = pf::Tween::to(*effect, 0.6, {{"alpha", 1}, {"y", startY - 35}}, in);
     auto second = pf::Tween::to(*effect, 0.3, {{"alpha", 0}, {"y", startY + 10}},
                                 {.delay = getCardTime() + 2.3,
+                                 // Holds the effect until it has played: a tween ends with its target.
                                  .onComplete =
-                                     [weakEffect] {
-                                         if (auto e = weakEffect.lock(); e && e->parent())
-                                             e->parent()->removeChild(e);
+                                     [effect] {
+                                         if (effect->parent()) effect->parent()->removeChild(effect);
                                      },
                                  .owner = owner()});
     if (isReturningToPlace && animTimeline) animTimeline->appendMultiple({first, second});
