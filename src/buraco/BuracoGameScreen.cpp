@@ -71,6 +71,7 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         t.extend(GameScreen::tableMethods());
         addSetUpMethods(t);
         addDealMethods(t);
+        addScoreMethods(t);
         return t;
     }();
     return table;
@@ -119,6 +120,8 @@ void BuracoGameScreen::buildTable() {
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();
+    setUpScoreDialog();
+    checkHints();
 }
 
 void BuracoGameScreen::setUpSeats() {

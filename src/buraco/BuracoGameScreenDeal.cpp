@@ -54,6 +54,7 @@ void BuracoGameScreen::beginDistribution() {
 
 void BuracoGameScreen::beginDistribution2(bool refresh) {
     initRefresh = refresh;
+    onNewHandDealt();
     southHandSystem.clear();
     southHandLocks = 0;
     for (auto& [seat, cards] : hands) cards.clear();

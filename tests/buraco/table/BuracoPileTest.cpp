@@ -35,6 +35,8 @@ TEST_F(BuracoPileTest, AStockTapTakesACardOnlyOnOwnTurn) {
     advance(100);
     EXPECT_TRUE(server.callsOf("BurracoController2.onPlay").empty());
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    // The turn changes when the table's animations reach it.
+    advance(200);
     ASSERT_TRUE(t->isMyTurn());
     tap(t->getObj("deck_area"));
     ASSERT_TRUE(waitForCalls("BurracoController2.onPlay"));
