@@ -73,6 +73,7 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         addDealMethods(t);
         addChooserMethods(t);
         addMeldMethods(t);
+        addScoreMethods(t);
         return t;
     }();
     return table;
@@ -122,6 +123,8 @@ void BuracoGameScreen::buildTable() {
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();
+    setUpScoreDialog();
+    checkHints();
 }
 
 void BuracoGameScreen::setUpSeats() {

@@ -43,6 +43,9 @@ TEST_F(BuracoPileTest, AStockTapTakesACardOnlyOnOwnTurn) {
     advance(100);
     EXPECT_TRUE(server.callsOf("BurracoController2.onPlay").empty());
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
+    // The turn changes when the table's animations reach it.
+    advance(200);
     ASSERT_TRUE(t->isMyTurn());
     tap(t->getObj("deck_area"));
     ASSERT_TRUE(waitForCalls("BurracoController2.onPlay"));
@@ -140,6 +143,7 @@ TEST_F(BuracoPileTest, ADragOffThePileTakesItOnOwnTurnBeforeAnyTake) {
     advance(100);
     EXPECT_TRUE(server.callsOf("BurracoController2.selectCardsAndPlay").empty());
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
     press(area, pf::MouseEvent::MOUSE_DOWN);
     press(area, pf::MouseEvent::ROLL_OUT);
     ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
@@ -150,6 +154,7 @@ TEST_F(BuracoPileTest, ATapOnThePileAfterATakeDiscardsTheOneSelectedCard) {
     connect();
     auto t = withPile(*this, "BURACO", {"o09a08"});
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
     tell(*t, "boughtFromDrawDeck",
          {pf::Value("SOUTH"), pf::Value("e13a12"),
           ids({"c03a02", "c04a03", "c05a04", "e07a06", "e13a12", "p12a11"}), pf::Value("b"), pf::Value(41)});
@@ -186,6 +191,7 @@ TEST_F(BuracoPileTest, AnOpenPileSpreadsOnATapAndAHandCardThenTakesIt) {
         EXPECT_TRUE(pile[i]->visible()) << i;
     }
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
     press(t->handOf("SOUTH")[0], pf::MouseEvent::MOUSE_DOWN);
     ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
     EXPECT_EQ(server.callsOf("BurracoController2.selectCardsAndPlay")[0].args.join(","), "DISCARD,,");
@@ -214,6 +220,7 @@ TEST_F(BuracoPileTest, AClosedPileTellsHowToTakeItAndMarksTheCardToJustify) {
     EXPECT_FALSE(t->isShowingDiscard());
     // The first take of a closed pile brings the top card, the one to justify.
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
     tell(*t, "boughtDiscardPile",
          {pf::Value("SOUTH"), ids({"c03a02", "c04a03", "c05a04", "e07a06", "o10a09", "p12a11"}),
           ids({"o10a09"})});
