@@ -246,6 +246,7 @@ void BuracoGameScreen::attachEngine() {
         botDificultyDialog = dialog;
         guiLayer->addChild(dialog);
     };
+    facts.staffMarkers = [] { return BuracoGameScreen::cheats; };
     engine_->setFacts(std::move(facts));
 }
 

@@ -142,6 +142,16 @@ class BuracoGameScreen : public GameScreen {
     bool isWaitingForHandSort() const { return waitingForHandSort; }
     const std::shared_ptr<BuracoDurationChooser>& getGameDurationSelect() const { return gameDurationSelect; }
 
+    // ---------------------------------------------------------------- chat and staff commands
+    void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
+    /// The other seats' hands are shown face up for the rest of the table's life.
+    void turnCardsFaceUp();
+    bool isFaceUp() const { return faceUp; }
+    /// Every hand shown face up.
+    void showHandsCards();
+    /// Both sides are drawn compact whatever their room.
+    bool isForceCompactMode() const { return forceCompactMode; }
+
   protected:
     void buildTable() override;
     void onStageChanged(pf::Stage* stage) override;
@@ -193,6 +203,17 @@ class BuracoGameScreen : public GameScreen {
     bool waitingForHandSort = false;
     std::map<std::string, std::vector<std::string>> opponentHands;
     std::array<double, 5> footPlaces{};
+
+    // chat and staff commands (BuracoGameScreenChat.cpp)
+    void runStaffCommands(const std::string& line);
+    /// Runs a named engine operation for a staff command; a name the engine lacks is refused with a log line.
+    bool runEngineOperation(const std::string& word, const std::string& operation,
+                            const std::string& arg = {});
+    static void addCheat(const std::string& word);
+    void copyReplay();
+    void loadReplay();
+    bool faceUp = false;
+    bool forceCompactMode = false;
 };
 
 }  // namespace zt
