@@ -1,6 +1,7 @@
 // The Buraco family table clip: the standard table with the parts the Buraco
 // table moves, laid out for its orientation.
 #include "buraco/BuracoClips.h"
+#include "buraco/BuracoTutorialClips.h"
 
 #include <cctype>
 
@@ -94,6 +95,7 @@ const std::vector<std::string>& BuracoClips::seatNames() {
 void BuracoClips::registerAll() {
     static const bool done = [] {
         ClipLibrary::registerSymbol("BuracoScreen", [] { return buracoScreen(Screen::isLandscape()); });
+        BuracoTutorialClips::registerAll();
         return true;
     }();
     (void)done;

@@ -72,6 +72,7 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         addSetUpMethods(t);
         addDealMethods(t);
         addChooserMethods(t);
+        addTutorialMethods(t);
         return t;
     }();
     return table;

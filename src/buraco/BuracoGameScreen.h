@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,32 @@ class BuracoGameScreen : public GameScreen {
     /// Both sides are drawn compact whatever their room.
     bool isForceCompactMode() const { return forceCompactMode; }
 
+    // ---------------------------------------------------------------- the tutorial
+    /// The logic frames a variant shows after frame 1.
+    static const std::vector<int>& getBuracoTutorialLogics(const std::string& gameType);
+    void setShowTutorial(bool show);
+    /// Shows the tutorial when it is due and not yet shown; the engine then waits for it.
+    bool checkShowTutorial();
+    void showTutorial();
+    void nextTutorialFrame();
+    void closeTutorial(bool isFromSkipButton = false);
+    void exitTutorial(pf::Event* e = nullptr) override;
+    /// The player's turn began, or the player's seat took its foot.
+    void checkCurrentPlayerTutorialLogic();
+    /// The player bought from the stock or the pile.
+    void checkBoughtTutorialLogic();
+    /// A card of the player's seat ended its move into a meld.
+    void checkMeldTutorialLogic();
+    int currentTutorialFrame() const;
+    int getTutorialFrameOffset() const;
+    bool isFrameNoButton() const;
+    const pf::MovieClipPtr& getTutorial() const { return tutorial; }
+    int getTutorialLogicFrame() const { return tutorialLogicFrame; }
+    bool isTutorialEnabled() const { return enableTutorial; }
+    /// The play hints a closing step asks for.
+    enum class TutorialHint { Buy, Meld, Discard };
+    const std::vector<TutorialHint>& getShownTutorialHints() const { return shownTutorialHints; }
+
   protected:
     void buildTable() override;
     void onStageChanged(pf::Stage* stage) override;
@@ -160,6 +188,7 @@ class BuracoGameScreen : public GameScreen {
     static void addSetUpMethods(pf::MethodTable& t);
     static void addDealMethods(pf::MethodTable& t);
     static void addChooserMethods(pf::MethodTable& t);
+    static void addTutorialMethods(pf::MethodTable& t);
     void setUpSeats();
     void armStockAndPile();
     void setUpTouchStrips();
@@ -214,6 +243,29 @@ class BuracoGameScreen : public GameScreen {
     void loadReplay();
     bool faceUp = false;
     bool forceCompactMode = false;
+
+    // the tutorial (BuracoGameScreenTutorial.cpp)
+    pf::DisplayObjectPtr tutorialChild(const std::string& name) const;
+    void setTutorialText(const std::string& name, const std::string& text);
+    std::string tutorialMessageKey(int logicFrame) const;
+    void checkNextTutorialLogic();
+    void checkTutorialArrowPosition();
+    void adjustTutorialY();
+    void updateTutorialButton();
+    void showTutorialHint(TutorialHint hint);
+    bool anyFootTaken() const;
+    std::optional<pf::Point> tutorialCardPlace(const std::string& cardId) const;
+    bool enableTutorial = false;
+    pf::MovieClipPtr tutorial;
+    std::vector<int> buracoTutorial;
+    int tutorialIndex = 0;
+    int tutorialLogicFrame = 0;
+    pf::DisplayObjectPtr tutorialArrow;
+    bool tutorialButtonsWired = false;
+    std::optional<pf::ListenerId> nextTap_, exitTap_;
+    std::vector<TutorialHint> shownTutorialHints;
+    std::function<void(TutorialHint)> tutorialHintShower;
+    std::function<std::optional<pf::Point>(const std::string&)> cardPlaceFinder;
 };
 
 }  // namespace zt
