@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -11,10 +12,12 @@
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/tween/Tween.h"
 
 namespace zt {
 
 class BuracoSystem;
+class Card;
 class BuracoDurationChooser;
 
 /// The one table of the eleven Buraco family game types. The Mano types
@@ -99,12 +102,135 @@ class BuracoGameScreen : public GameScreen {
     /// A tap on the table surface: the selection goes down as a new meld.
     void onTableTap(pf::MouseEvent* e = nullptr);
     /// The selected local card ids, in selection order.
-    const std::vector<std::string>& getSelectedPieces() const { return selectedPieces; }
+    std::vector<std::string> getSelectedPieces() const;
     void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;
     /// The justification tip's examples and a card in words ("7 of hearts", "Joker").
     std::string getSequenciaExemplo(const std::string& value) const;
     static std::string getTrincaExemplo(const std::string& value);
     static std::string getCardTextForHumans(const std::string& cardId);
+
+    // ---------------------------------------------------------------- card views, hands and moves
+    using CardPtr = std::shared_ptr<Card>;
+    using Tweens = std::vector<pf::TweenPtr>;
+    /// The card view of an id among this hand's views, or none.
+    CardPtr getCard(const std::string& cardId) const;
+    /// The view of the id, made face down on the place clip (its position, rotation and scale)
+    /// when there is none yet; the caller puts it on the display.
+    CardPtr createCard(const std::string& cardId, const pf::DisplayObjectPtr& place, bool faceDown = true);
+    const std::vector<CardPtr>& handOf(const std::string& seat) const;
+    const std::vector<CardPtr>& getDiscardViews() const { return graphicDiscard; }
+    const std::vector<CardPtr>& getSelectedCards() const { return selectedCards; }
+    static void removeCardOnHand(const std::string& cardId, std::vector<CardPtr>& handCards);
+    void sortCardLayers(const std::string& pos, const std::vector<std::string>& hand);
+    void setCardToNormal(const CardPtr& card, bool isDiscard = false);
+    void adjustCardValueAndSuitAll(double cardsSpace, const std::vector<CardPtr>& views, double scale,
+                                   bool twoLinesOnHand = false, bool showingHands = false,
+                                   bool isDiscard = false);
+    void adjustCardsValueAndSuitOnHand(const std::string& pos, const std::vector<std::string>& hand);
+    void adjustCardsValueAndSuitOnMeld(const std::string& pos, int meldIndex,
+                                       const std::vector<CardPtr>& meld, double cardsSpace);
+    void removeColorFromCards(const std::string& pos, const std::vector<std::string>& hand);
+    static double getCardTime(bool refresh = false) { return refresh ? 0 : 0.5; }
+    void playCardSound();
+
+    // hand geometry
+    double getHandSpace(double n) const;
+    double getSmallHandSpace(double n) const;
+    int getSouthHandPositionX(int index, int handSize) const;
+    int getSouthHandPositionY(int index, int handSize) const;
+    pf::TweenPtr adjustCardOnHand(const std::string& pos, const CardPtr& card, int index, int handSize,
+                                  bool sorted = false);
+    /// Moves the hand's views to their places; without a list the moves go on the timeline as one batch.
+    Tweens adjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand,
+                             bool sorted = false, Tweens* tweens = nullptr);
+    double getCardFaceUpX(const std::string& pos, int index, int handSize) const;
+    double getCardFaceUpY(const std::string& pos, int index, int handSize) const;
+
+    // card moves
+    struct HandMove {
+        std::string topCard;
+        double delay = 0;
+        std::string origin;
+        int deckSize = -1;
+        int discardPlace = 0;
+        int discardSize = 0;
+        bool firstBuy = false;
+        int footNumber = 0;
+    };
+    pf::TweenPtr moveCardToHand(const std::string& pos, const CardPtr& card, int cardIndex,
+                                const std::vector<std::string>& hand, const HandMove& move);
+    /// Moves a view onto slot cardIndex of meld indexMeld of pos's side, to (x, y); the second
+    /// tween raises it on the meld layer. The meld layout gives the place.
+    Tweens moveCardToMeld(const std::string& pos, const CardPtr& card, const std::vector<std::string>& meld,
+                          int indexMeld, int cardIndex, double x, double y, double delay = 0,
+                          bool refresh = false);
+    /// hand: the seat's hand after the discard, none when no seat discarded; an empty hand goes out.
+    Tweens moveCardToDiscard(const std::string& pos, const CardPtr& card,
+                             const std::vector<std::string>* hand, int discardSize);
+    pf::TweenPtr createCardOnDiscard(const std::string& cardId, int discardSize);
+    void updateTopCard(const std::string& topCardDeck);
+    void updateFoot(const std::string& pos, int chosenFootNumber);
+
+    // landings
+    void cardSentToHand(const CardPtr& card, const std::string& pos, const std::vector<std::string>& hand,
+                        bool last = false, bool refresh = false, const std::string& origin = "",
+                        bool loadGame = false);
+    void cardSentToMeld(const CardPtr& card, const std::string& pos, const std::vector<std::string>& meld,
+                        int indexMeld, int cardIndex);
+    void cardSentToDiscard(const CardPtr& card, int discardSize, const std::string& pos = "",
+                           const std::vector<std::string>* hand = nullptr);
+    void addEventsOnCard(const CardPtr& card);
+    void removeEventsFromCard(const CardPtr& card);
+    void showSortButton();
+    void toggleSortMode(pf::Event* e = nullptr, bool toggle = true);
+    bool isSortInFlight() const { return waitingForHandSort; }
+
+    // takes: stock card, pile, foot
+    void boughtFromDrawDeck(const std::string& pos, const std::string& cardId,
+                            const std::vector<std::string>& hand, const std::string& topCard,
+                            int deckSize = -1, bool red3Sys = false);
+    void boughtDiscardPile(const std::string& pos, const std::vector<std::string>& hand,
+                           const std::vector<std::string>& discardSystem);
+    void moveFootToHand(const std::string& pos, const std::vector<std::string>& foot);
+    void setBoughtThisTurn(bool bought, bool boughtDiscard = false);
+    /// The listener forms of the restore's pile card and of a seat's re-laid hand.
+    void onCreateCardOnDiscard(const std::string& cardId, int discardSize);
+    void onAdjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand);
+    bool hasBoughtThisTurn() const { return boughtThisTurn; }
+
+    // pile gestures
+    void onDiscardPress(pf::MouseEvent* e = nullptr);
+    void onDiscardRelease(pf::MouseEvent* e = nullptr);
+    void onDiscardLeave(pf::MouseEvent* e = nullptr);
+    void onPlayerHandPress(pf::MouseEvent* e = nullptr);
+    void showDiscard(bool fromTimer, bool selectCards = false);
+    void putDiscardBack();
+    void putDiscardBackEnd(const CardPtr& card);
+    void selectCardsDiscard(bool execute);
+    void desselectDiscardCards();
+    bool isDiscardEmpty() const { return graphicDiscard.empty(); }
+    bool isShowingDiscard() const { return showingDiscard; }
+    void buyFromDiscardDeck(pf::MouseEvent* e = nullptr);
+    void discardPlay(pf::MouseEvent* e = nullptr);
+
+    // hand selection, meld taps and discard listeners
+    void mouseDownHandler(const CardPtr& card, pf::MouseEvent* e = nullptr);
+    void mouseRollOverHandler(const CardPtr& card);
+    void mouseUpHandler();
+    void selectCardOnSouthHand(const CardPtr& card, bool checkDesselect = true);
+    void checkIfDesselectAllOthers(const CardPtr& card);
+    bool isDiscardSelected() const;
+    /// A tap on the local team's meld index: the selection joins it.
+    void clickedOnMeld(int index, pf::MouseEvent* e = nullptr);
+    void hideCardsOnDiscard();
+    void discardCard(const std::string& pos, const std::string& cardId, const std::vector<std::string>& hand,
+                     int discardSize);
+    void moveCardFromDeckToDiscard(const std::string& cardId, const std::string& topCard);
+    void moveFootToDeck();
+    int getSouthHandLocks() const { return southHandLocks; }
+    /// The index of the local team's (or the other team's) meld that holds the view, -1 for none.
+    int getCardOnSouthMelds(const CardPtr& card) const;
+    int getCardOnNorthMelds(const CardPtr& card) const;
 
     // ---------------------------------------------------------------- layers
     const std::shared_ptr<pf::Sprite>& getScoreboardLayer() const { return scoreboardLayer; }
@@ -187,6 +313,39 @@ class BuracoGameScreen : public GameScreen {
   private:
     static void addSetUpMethods(pf::MethodTable& t);
     static void addDealMethods(pf::MethodTable& t);
+    static void addHandMethods(pf::MethodTable& t);
+    void showUI();
+    void onStartMoveToHand(const std::string& pos, const CardPtr& card, int cardIndex,
+                           const std::vector<std::string>& hand, const HandMove& move);
+    void moveDiscardToHand(const std::string& pos, const std::vector<std::string>& hand,
+                           const std::vector<std::string>& taken, bool firstBuy);
+    void showDiscardHelp(bool on);
+    void applyPulseRule(size_t count);
+    void cancelHowToBuyMessage();
+    void appendGroup(const Tweens& group);
+    pf::DisplayObjectPtr seatBase(const std::string& pos) const;
+    bool isOnOwnMeld(const CardPtr& card) const { return getCardOnSouthMelds(card) >= 0; }
+    /// The seat plays on the local team's side of the melds.
+    bool isMyTeamSeat(const std::string& pos) const {
+        return pos == "SOUTH" || (pos == "NORTH" && !isTwoPlayers());
+    }
+    /// A meld card mostly covered by the next one hides its corners.
+    bool isCardCoveredOnMeld(const std::string& pos, int indexMeld, int cardIndex) const;
+    void hideHandHelps();
+    /// A new view of the id (createCard without the look-up: a dealt card is always a new view,
+    /// since hidden hands may all come with the same placeholder id).
+    CardPtr makeCardView(const std::string& cardId, const pf::DisplayObjectPtr& place, bool faceDown);
+    void armPileGestures(const pf::DisplayObjectPtr& pile);
+    bool isVexaType() const { return gameType == "VEXABURACO" || gameType == "VEXABURACOMANO"; }
+    /// The closed pile's justification tip for a refused play, or "" when none applies.
+    std::string justificationTip(const std::string& msg, bool& handled);
+    void onSouthCardIncoming();
+    void stopCounterPulse();
+    template <class T>
+    static void removeItem(std::vector<T>& list, const T& item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it != list.end()) list.erase(it);
+    }
     static void addChooserMethods(pf::MethodTable& t);
     static void addTutorialMethods(pf::MethodTable& t);
     void setUpSeats();
@@ -204,9 +363,7 @@ class BuracoGameScreen : public GameScreen {
     std::shared_ptr<pf::Sprite> cardsOnMeldsLayer = std::make_shared<pf::Sprite>();
     bool addedToStage = false;
 
-    std::map<std::string, std::vector<std::string>> hands;
     std::vector<std::string> southHandSystem;
-    std::vector<std::string> selectedPieces;
     bool stockArmed = false;
     int southHandLocks = 0;
     double southCardDefaultY = 0;
@@ -219,6 +376,38 @@ class BuracoGameScreen : public GameScreen {
     double meldLimitHorizontal = 1045;
     int secondLineLimit = 25;
 
+    // card views, hands, moves, takes and selection
+    std::map<std::string, std::vector<CardPtr>> hands;
+    std::vector<CardPtr> cards;
+    std::vector<CardPtr> graphicDiscard;
+    std::vector<CardPtr> selectedCards;
+    Tweens discardTweens;
+    pf::TweenPtr pressTime;
+    pf::TweenPtr howToBuyMessage;
+    pf::TweenPtr discardHelpCall;
+    pf::TweenPtr pulse;
+    bool showingDiscard = false;
+    bool clickedOnTrash = false;
+    bool pressDown = false;
+    bool boughtThisTurn = false;
+    bool boughtThisTurnDiscard = false;
+    bool firstBuy = false;
+    bool isSelecting = false;
+    bool isMyFirstTurn = false;
+    bool faceUp = false;
+    bool playedRedThree = false;
+    bool endMatchShowed = false;
+    bool uiShown = false;
+    bool sortButtonArmed = false;
+    bool showingMeld = false;
+    bool hintsOn = true;
+    std::weak_ptr<Card> lastStrokeCard;
+    std::map<const Card*, std::vector<pf::ListenerId>> cardListeners;
+    /// The two sides' melds as card views in table order ("south": the local team), filled by the
+    /// meld display; the hand reads them to skip melded cards and to test selections.
+    std::vector<std::vector<CardPtr>> southMelds, northMelds;
+    /// The meld area uses its last allowed row and small cards.
+    bool reachedMaxLines = false;
     // set-up: reset, chooser and hand order (BuracoGameScreenSetUp.cpp)
     void recordFootPlacesOnce();
     int storedMatchLength() const;
@@ -241,7 +430,6 @@ class BuracoGameScreen : public GameScreen {
     static void addCheat(const std::string& word);
     void copyReplay();
     void loadReplay();
-    bool faceUp = false;
     bool forceCompactMode = false;
 
     // the tutorial (BuracoGameScreenTutorial.cpp)
@@ -265,7 +453,6 @@ class BuracoGameScreen : public GameScreen {
     std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<TutorialHint> shownTutorialHints;
     std::function<void(TutorialHint)> tutorialHintShower;
-    std::function<std::optional<pf::Point>(const std::string&)> cardPlaceFinder;
 };
 
 }  // namespace zt

@@ -12,8 +12,10 @@
 #include "buraco/tree/BuracoState.h"
 #include "buraco/tree/NodeCount.h"
 #include "connection/DIVUSharedController.h"
+#include "graphics/cards/Card.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TablePanels.h"
+#include "graphics/table/TableText.h"
 #include "platform/native/Clipboard.h"
 #include "system/BuracoLogger.h"
 #include "system/SysContainer2.h"
@@ -224,6 +226,25 @@ void BuracoGameScreen::loadReplay() {
 
 void BuracoGameScreen::turnCardsFaceUp() {
     faceUp = true;
+    for (auto& [seat, views] : hands) {
+        if (seat == "SOUTH" || !gameScreen) continue;
+        auto base = gameScreen->getChildByName("card_" + TableText::lowerKey(seat) + "_base");
+        if (!base) continue;
+        const int n = static_cast<int>(views.size());
+        for (int i = 0; i < n; ++i) {
+            const auto& card = views[static_cast<size_t>(i)];
+            if (!card) continue;
+            card->setFliped(false);
+            setCardToNormal(card);
+            if (seat == "NORTH") {
+                card->setX(getCardFaceUpX(seat, i, n));
+                card->setY(base->y() + 8);
+            } else {
+                card->setX(base->x() + (seat == "EAST" ? -10 : 10));
+                card->setY(getCardFaceUpY(seat, i, n));
+            }
+        }
+    }
 }
 
 void BuracoGameScreen::showHandsCards() {

@@ -278,10 +278,24 @@ void BuracoGameScreen::sendMatchesChoice(int mode) {
 
 void BuracoGameScreen::handSorted(const std::string& pos, const std::vector<std::string>& hand) {
     if (!waitingForHandSort) return;
-    auto seat = hands.find(pos);
-    if (seat != hands.end()) seat->second = hand;
     if (pos == "SOUTH") southHandSystem = hand;
-    waitingForHandSort = false;
+    Tweens moves;
+    adjustCardsOnHand(pos, hand, true, &moves);
+    // Behind the cards still flying into the hand; otherwise at once.
+    if (southHandLocks == 0) {
+        sortCardLayers(pos, hand);
+        waitingForHandSort = false;
+        return;
+    }
+    appendGroup(moves);
+    pf::OwnerRef alive = owner();
+    animTimeline->append(pf::Tween::delayedCall(0,
+                                                [this, alive, pos, hand] {
+                                                    if (!alive.alive()) return;
+                                                    sortCardLayers(pos, hand);
+                                                    waitingForHandSort = false;
+                                                },
+                                                {.owner = owner()}));
 }
 
 }  // namespace zt

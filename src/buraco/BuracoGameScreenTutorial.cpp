@@ -8,6 +8,7 @@
 #include "buraco/BuracoTutorialClips.h"
 #include "buraco/system/BuracoSystem.h"
 #include "game/GameType.h"
+#include "graphics/cards/Card.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -399,8 +400,9 @@ void BuracoGameScreen::checkTutorialArrowPosition() {
 }
 
 std::optional<pf::Point> BuracoGameScreen::tutorialCardPlace(const std::string& cardId) const {
-    if (cardPlaceFinder) return cardPlaceFinder(cardId);
-    return std::nullopt;
+    auto card = getCard(cardId);
+    if (!card) return std::nullopt;
+    return pf::Point{card->x(), card->y()};
 }
 
 }  // namespace zt

@@ -167,9 +167,15 @@ TEST_F(BuracoChooserTest, AReopenedChooserReplacesTheOpenOneAndARankedRoomShowsN
 TEST_F(BuracoChooserTest, ANewHandOrderIsTakenOnlyWhenAwaited) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "beginDistribution2", {});
-    for (const char* id : {"c05a04", "o02a01"})
+    auto hand = pf::List::make({});
+    for (const char* id : {"c05a04", "o02a01"}) {
+        hand->push_back(pf::Value(id));
         tell(*t, "distributeBuraco",
-             {pf::Value("SOUTH"), pf::Value(id), pf::Value(90), pf::Value::null(), pf::Value("a")});
+             {pf::Value("SOUTH"), pf::Value(id), pf::Value(90), pf::Value(std::make_shared<pf::List>(*hand)),
+              pf::Value("a")});
+    }
+    // The dealt cards land first.
+    advance(2000);
     const std::vector<std::string> dealt = {"c05a04", "o02a01"}, sorted = {"o02a01", "c05a04"};
     auto ids = pf::List::make({pf::Value("o02a01"), pf::Value("c05a04")});
     tell(*t, "handSorted", {pf::Value("SOUTH"), pf::Value(ids)});

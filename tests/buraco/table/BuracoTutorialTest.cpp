@@ -68,7 +68,9 @@ TEST_F(BuracoTutorialTest, EveryVariantRunsItsStepsToTheEndAndIsStoredAsSeen) {
         auto t = openBuraco(c.type, "TREINO");
         advance(100);
         ASSERT_TRUE(t->isTutorialEnabled()) << c.type;
-        ASSERT_TRUE(tell(*t, "checkShowTutorial").toBoolean()) << c.type;
+        // The deal lands, the table reports it is ready and the engine asks for the tutorial.
+        for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
+        ASSERT_TRUE(t->getTutorial()) << c.type;
         EXPECT_FALSE(tell(*t, "checkShowTutorial").toBoolean()) << c.type << ": shown once";
         EXPECT_EQ(runTutorial(*t, *t->engine()), c.steps) << c.type;
         EXPECT_FALSE(t->getTutorial()) << c.type;
@@ -84,7 +86,7 @@ TEST_F(BuracoTutorialTest, TheFirstFrameWaitsForNextBeforeTheFirstTurnAndTheHint
     auto t = openBuraco("BURACO", "TREINO");
     advance(100);
     auto& engine = *t->engine();
-    engine.onReadyToPlay();
+    for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
     auto overlay = t->getTutorial();
     ASSERT_TRUE(onDisplay(overlay));
     EXPECT_EQ(overlay->currentFrame(), 1);
@@ -125,15 +127,15 @@ TEST_F(BuracoTutorialTest, TheFrameFollowsTheScreenLayoutAndTheManoTexts) {
     zt::test::signIn();
     zt::Register::getInstance().deleteKey("tutorialTRANCAMANO");
     auto t = openBuraco("TRANCAMANO", "TREINO");
-    advance(100);
-    ASSERT_TRUE(tell(*t, "checkShowTutorial").toBoolean());
+    for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
+    ASSERT_TRUE(t->getTutorial());
     EXPECT_EQ(t->getTutorial()->currentFrame(), 49);
     t->close(false);
     useSize(640, 1137, false);
     zt::Register::getInstance().deleteKey("tutorialBURACOJUSTIFICADOMANO");
     auto j = openBuraco("BURACOJUSTIFICADOMANO", "TREINO");
-    advance(100);
-    ASSERT_TRUE(tell(*j, "checkShowTutorial").toBoolean());
+    for (int i = 0; i < 60 && !j->getTutorial(); ++i) advance(100);
+    ASSERT_TRUE(j->getTutorial());
     EXPECT_EQ(j->getTutorial()->currentFrame(), 97);
     EXPECT_EQ(j->currentTutorialFrame(), 1);
 }
