@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "buraco/BuracoMeldClips.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClips.h"
@@ -185,6 +186,7 @@ void BuracoClips::registerAll() {
     static const bool done = [] {
         ClipLibrary::registerSymbol("BuracoScreen", [] { return buracoScreen(Screen::isLandscape()); });
         BuracoTutorialClips::registerAll();
+        BuracoMeldClips::registerAll();
         return true;
     }();
     (void)done;
@@ -255,6 +257,7 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     mc->addChild(touchStrip("discard_area", cx + 10, cy - 60, 140, 120));
     mc->addChild(counterChip("count_back", cx - 95, cy + 72));
     mc->addChild(counterChip("count_discard_back", cx + 60, cy + 72));
+    BuracoMeldClips::addMeldAnchors(*mc, landscape);
     return mc;
 }
 

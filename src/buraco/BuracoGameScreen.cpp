@@ -73,6 +73,7 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         addDealMethods(t);
         addChooserMethods(t);
         addTutorialMethods(t);
+        addMeldMethods(t);
         return t;
     }();
     return table;

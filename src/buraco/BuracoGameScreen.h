@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "buraco/BuracoMeldSide.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -305,6 +306,91 @@ class BuracoGameScreen : public GameScreen {
     /// The play hints a closing step asks for.
     enum class TutorialHint { Buy, Meld, Discard };
     const std::vector<TutorialHint>& getShownTutorialHints() const { return shownTutorialHints; }
+    // ---------------------------------------------------------------- melds: views and area
+    // (BuracoGameScreenMelds.cpp, ...MeldBoxes.cpp, ...MeldLabels.cpp, ...MeldHelp.cpp,
+    // ...Achievements.cpp; the card views a meld needs in ...MeldCards.cpp)
+    /// Listener: a meld of pos's team was made or grew (meld, hand: id lists), restored
+    /// (refresh), or, with neither list, a spread meld goes back into the layout.
+    void meldPlayed(const std::string& pos, int indexMeld, const pf::Value& meld, const pf::Value& hand,
+                    bool refresh = false, bool dirtiedCleanCanasta = false, bool playingRedThree = false);
+    /// Restore: both sides' melds at once (SOUTH's team, then the other as "EAST").
+    void refreshMelds(const pf::Value& southM, const pf::Value& eastM);
+    /// The side of a seat's team: the local team's melds for SOUTH (and NORTH at four seats).
+    BuracoMeldSide& meldSide(const std::string& pos);
+    const BuracoMeldSide& meldSide(const std::string& pos) const;
+    bool isMeldSideMine(const std::string& pos) const;
+    /// The views of the side's meld at index; null for none.
+    const std::vector<CardPtr>* getMeld(const std::string& seat, int index) const;
+    /// The meld under a point of the table clip: its index, mine telling the side; -1 for none.
+    int getMeldIndexAt(double x, double y, bool& mine) const;
+    /// The touch box of a meld (named "meld_box_south_" or "meld_box_north_" plus the index).
+    std::shared_ptr<pf::Sprite> getMeldEventBox(const std::string& pos, int index) const;
+    /// Lays the selected hand cards as a new meld ("PLAY_MELD"), joining an own set first.
+    void onPlayCard();
+    /// Both sides' positions (the Vexa column layout) or the side's rows.
+    int calculateAllXYs(const std::string& pos, double distanceCards = 50, int lines = 2);
+    void calculateAllXYsVertical(const std::string& pos, double distanceCards = 36);
+    void updateDivisaoCentral();
+    double getMeldX(const std::string& seat, int indexMeld, double baseCardX) const;
+    double getMeldY(const std::string& seat, int m) const;
+    double getCardPositionX(const std::string& seat, int m, int j) const;
+    double getCardPositionY(const std::string& seat, int m, int j) const;
+    double getCardPositionYVertical(const std::string& seat, int m, int j) const {
+        return getCardPositionY(seat, m, j);
+    }
+    int getJokerIndexOnMeld(const std::string& seat, int indexMeld,
+                            const std::vector<CardPtr>* meldCards = nullptr) const;
+    bool isCompactMode(const std::string& pos) const;
+    bool isMeldCompact(int index, const std::string& pos, int meldsP, int meldsO) const;
+    bool isMeldsInColumns() const;
+    bool getReachedMaxLines() const { return reachedMaxLines; }
+    double getSpaceCardsVertical() const { return spaceCardsVertical; }
+    double getDivisaoCentralX() const { return divisaoCentralX; }
+    void updateEventBox(const std::string& pos, int indexMeld);
+    void meldMouseDownHandler(pf::MouseEvent& e);
+    void meldMouseUpHandler(pf::MouseEvent& e);
+    void meldMouseOutHandler(pf::MouseEvent& e);
+    void returnMeldToPlace();
+    bool isShowingMeld() const { return showingMeld; }
+    /// Labels meld indexMeld of pos's side; answers its two tweens (label, extension).
+    std::vector<pf::AnimationPtr> showMeldSize(const std::string& pos, const std::vector<CardPtr>& meld,
+                                               int indexMeld, bool refresh, double delay = 0,
+                                               bool isReturningToPlace = false);
+    static bool isRed3Meld(const std::vector<std::string>& meld);
+    void showCanastraStars(double effectsX, double effectsY);
+    void moveMeldLabelsToTop();
+    /// The meld hint test: false with helps off.
+    bool checkIfCardsAreMeld(const std::vector<CardPtr>& cards) const;
+    bool checkIfCardsAreMeld(const std::vector<std::string>& ids) const;
+    void showNewMeldHelp();
+    bool showSouthMeldHints();
+    void hideMeldsHelp();
+    bool checkMergeTrincas(const std::vector<std::string>& cardIds);
+    void setHintsOn(bool on) { hintsOn = on; }
+    bool isHintsOn() const { return hintsOn; }
+    void setForceCompactMode(bool on) { forceCompactMode = on; }
+    const CardPtr& getGhostCard() const { return ghostCard; }
+    /// Spreads a meld for viewing while it is pressed.
+    void showMeld(const std::string& pos, int indexMeld);
+    // The card views (shared with the hand's concerns).
+    const std::vector<CardPtr>& getCards() const { return cards; }
+    // Achievement events of an offline BURACO table.
+    void achievementsMeldPlayed(const pf::Value& meldCardIds, bool inserting, bool pureCanasta = false,
+                                bool cleaned = false, bool cleanedCanasta = false, bool first = false);
+    void achievementsEndGame(bool won);
+    void achievementsMoveFootToHand(bool hasPureCanasta, int turnCount);
+    void achievementsFinalBeat(bool lastCardDeck, int cardsPlayedThisTurn);
+    void achievementsDirectBeat();
+    void achievementDoubleBeat();
+    void achievementPlayThousandCanastaVirada();
+    void achievementBoughtCards(int numberCards, bool fromDiscard, bool twentyCards);
+    void achievementPassedJoker();
+    void achievementPassedCard();
+    void achievementsEndMatch(const pf::Value& gameInfo);
+    /// Where the achievement events go: the server connection by default.
+    void setAchievementSender(std::function<void(const std::string&, pf::ListPtr)> sender) {
+        achievementSender = std::move(sender);
+    }
 
   protected:
     void buildTable() override;
@@ -376,6 +462,34 @@ class BuracoGameScreen : public GameScreen {
     double meldLimitHorizontal = 1045;
     int secondLineLimit = 25;
 
+    // ---------------------------------------------------------------- melds: state
+    static void addMeldMethods(pf::MethodTable& t);
+    struct MeldWalk;
+    void walkMeldSide(MeldWalk& w, const std::string& side);
+    void placeMeldArrows(const std::string& side, int i, bool refresh, bool relay);
+    void animateCanastra(const std::string& side, int indexMeld, const std::vector<CardPtr>& views,
+                         const std::vector<std::string>& ids, std::vector<pf::AnimationPtr>& group);
+    void animateBatida(const CardPtr& card, int k, int n, std::vector<pf::AnimationPtr>& group, double t,
+                       bool goingOut);
+    void ensureGhostCard();
+    void clearMeldArea();
+    BuracoMeldLayout::Rows rowScreen(bool mine, int lines) const;
+    BuracoMeldLayout::Columns columnScreen() const;
+    void sendAchievement(const std::string& event, pf::ListPtr params = nullptr);
+    void showMeldScoreEffect(const std::string& side, int i, const pf::MovieClipPtr& extension, double x,
+                             double y, const std::string& text, bool red, bool stars, bool isReturningToPlace,
+                             std::function<void()> applyState);
+    BuracoMeldSide southSide;
+    BuracoMeldSide northSide;
+    CardPtr ghostCard;
+    bool forceCompactMode = false;
+    bool isLastMeldSelectedSouth = true;
+    int lastMeldSelectedIndex = -1;
+    pf::AnimationPtr meldPressTime;
+    bool isShowingMeldsPoints = false;
+    double spaceCardsVertical = 0;
+    double divisaoCentralX = 0;
+    std::function<void(const std::string&, pf::ListPtr)> achievementSender;
     // card views, hands, moves, takes and selection
     std::map<std::string, std::vector<CardPtr>> hands;
     std::vector<CardPtr> cards;
@@ -403,9 +517,10 @@ class BuracoGameScreen : public GameScreen {
     bool hintsOn = true;
     std::weak_ptr<Card> lastStrokeCard;
     std::map<const Card*, std::vector<pf::ListenerId>> cardListeners;
-    /// The two sides' melds as card views in table order ("south": the local team), filled by the
+    /// The two sides' melds as card views in table order ("south": the local team), kept by the
     /// meld display; the hand reads them to skip melded cards and to test selections.
-    std::vector<std::vector<CardPtr>> southMelds, northMelds;
+    std::vector<std::vector<CardPtr>>& southMelds = southSide.melds;
+    std::vector<std::vector<CardPtr>>& northMelds = northSide.melds;
     /// The meld area uses its last allowed row and small cards.
     bool reachedMaxLines = false;
     // set-up: reset, chooser and hand order (BuracoGameScreenSetUp.cpp)
@@ -430,7 +545,6 @@ class BuracoGameScreen : public GameScreen {
     static void addCheat(const std::string& word);
     void copyReplay();
     void loadReplay();
-    bool forceCompactMode = false;
 
     // the tutorial (BuracoGameScreenTutorial.cpp)
     pf::DisplayObjectPtr tutorialChild(const std::string& name) const;

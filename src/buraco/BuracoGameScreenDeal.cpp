@@ -78,8 +78,9 @@ void BuracoGameScreen::beginDistribution2(bool refresh) {
     graphicDiscard.clear();
     discardSize = 0;
     for (auto& [seat, views] : hands) views.clear();
-    southMelds.clear();
-    northMelds.clear();
+    clearMeldArea();
+    endMatchShowed = false;
+    if (hasLocalSystemAchievements()) sendAchievement("onGameStarted");
     boughtThisTurn = boughtThisTurnDiscard = firstBuy = false;
     showingDiscard = clickedOnTrash = false;
     if (auto counter = getObj("count_discard_back")) counter->setVisible(false);

@@ -16,12 +16,6 @@ namespace {
 /// The surface's lower rail: taps below it are not meant for the melds.
 constexpr double kTableTapLimitY = 1500;
 
-pf::ListPtr idList(const std::vector<std::string>& ids) {
-    auto l = pf::List::make({});
-    for (const auto& id : ids) l->push_back(pf::Value(id));
-    return l;
-}
-
 int valueOf(const std::string& value) {
     if (value.size() != 2 || value[0] < '0' || value[0] > '9' || value[1] < '0' || value[1] > '9') return -1;
     return (value[0] - '0') * 10 + (value[1] - '0');
@@ -77,8 +71,7 @@ void BuracoGameScreen::onTableTap(pf::MouseEvent* e) {
     if (!hasGameBegan()) return;
     if (e && e->localY > kTableTapLimitY) return;
     showLoadingIcon(e, e ? e->stageX : 0, e ? e->stageY : 0);
-    propagateMethod("selectCardsAndPlay", pf::List::make({pf::Value("PLAY_MELD"), pf::Value::null(),
-                                                          pf::Value(idList(getSelectedPieces()))}));
+    onPlayCard();
 }
 
 void BuracoGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {

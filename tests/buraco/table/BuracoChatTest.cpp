@@ -86,6 +86,8 @@ TEST_F(BuracoChatTest, AWordNamingAnOperationTheEngineLacksIsRefusedWithALogLine
 }
 
 TEST_F(BuracoChatTest, ARedThreeIsSetAsideAndHandedToANamedSeat) {
+    // A deal whose stock holds a red three.
+    zt::SysContainer2::rd() = zt::Random(7);
     auto t = training("TRANCA");
     auto& engine = *t->engine();
     ASSERT_TRUE(engine.deck);
