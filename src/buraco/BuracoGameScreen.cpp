@@ -74,6 +74,8 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         addChooserMethods(t);
         addMeldMethods(t);
         addScoreMethods(t);
+        addTutorialMethods(t);
+        addMeldMethods(t);
         return t;
     }();
     return table;
@@ -250,6 +252,7 @@ void BuracoGameScreen::attachEngine() {
         botDificultyDialog = dialog;
         guiLayer->addChild(dialog);
     };
+    facts.staffMarkers = [] { return BuracoGameScreen::cheats; };
     engine_->setFacts(std::move(facts));
 }
 
