@@ -15,6 +15,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "platform/display/MouseEvent.h"
+#include "system/SysContainer2.h"
 
 namespace {
 
@@ -84,7 +85,26 @@ struct Plays {
                 if (fits && !refused.count({id, std::to_string(m)})) return {id, static_cast<int>(m)};
             }
         }
+        // A wild card on a meld that has none brings it nearer a canastra.
+        auto wild = std::find_if(hand.begin(), hand.end(), isWild);
+        if (wild != hand.end())
+            for (size_t m = 0; m < melds.size(); ++m)
+                if (std::none_of(melds[m].begin(), melds[m].end(), isWild) &&
+                    !refused.count({*wild, std::to_string(m)}))
+                    return {*wild, static_cast<int>(m)};
         return {"", -1};
+    }
+    /// Whether the pile's top card is worth the pile: it continues an own meld or makes a run
+    /// with two hand cards.
+    static bool wantsPile(const std::string& top, const Ids& hand, const std::vector<Ids>& melds) {
+        if (top.empty() || isWild(top)) return !top.empty();
+        if (extension({top}, melds, {}).second >= 0 && !isWild(extension({top}, melds, {}).first))
+            return true;
+        Ids with = hand;
+        with.push_back(top);
+        const Ids run = newMeld(with, {});
+        return std::find(run.begin(), run.end(), top) != run.end() &&
+               std::none_of(run.begin(), run.end(), isWild);
     }
     /// The card to give away: a natural card that joins nothing, the highest first.
     static std::string discard(const Ids& hand, const std::set<Ids>& refused) {
@@ -125,6 +145,8 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     server.answer(
         "MobileLoginHandler.getAvaibleRooms",
         pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
+    // A fixed shuffle: a deal in which the user, playing the runs in hand, takes the foot.
+    zt::SysContainer2::rd() = zt::Random(10);
     start();
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
     auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
@@ -144,12 +166,12 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
              pf::MouseEvent::CLICK);
     // The match length comes with the bots' level at a training table: one hand when none was kept.
     ASSERT_TRUE(
-        runUntil([&] { return table->hasGameBegan() && table->handOf("SOUTH").size() == 11; }, 10000));
+        runUntil([&] { return table->hasGameBegan() && table->handOf("SOUTH").size() >= 11; }, 10000));
     auto engine = table->engine();
     ASSERT_TRUE(engine);
 
     int draws = 0, pileTakes = 0, newMelds = 0, additions = 0, discards = 0, sheets = 0;
-    bool tookFoot = false, wentOut = false, finalStep = false;
+    bool tookFoot = false, wentOut = false, finalStep = false, handOver = false;
     std::set<Ids> refused;
     // A pending play: what was tried and the hand size it was tried with.
     std::string pendingKind;
@@ -186,8 +208,16 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
             }
             continue;
         }
-        if (engine->gameEnded) continue;
-        if (table->handOf("SOUTH").size() > 11 && draws + pileTakes > 0 && teamFootTaken()) tookFoot = true;
+        if (engine->gameEnded) {
+            // The hand ended with the user's hand empty: the user went out.
+            if (!handOver) wentOut = table->getSouthHand().empty();
+            handOver = true;
+            continue;
+        }
+        handOver = false;
+        // The user's own foot marker shows once the user took the foot.
+        for (const char* n : {"foot_south1", "foot_south2"})
+            if (auto m = table->getObj(n); m && m->visible()) tookFoot = true;
         if (!table->isMyTurn() || table->getSouthHandLocks() > 0 || !table->getAnimTimeline()->empty())
             continue;
         const Ids hand = south();
@@ -209,7 +239,10 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
             pendingSize = hand.size();
             pendingWait = 0;
             pendingKind = "take";
-            if (pileTakes == 0 && draws >= 1 && !table->getDiscardViews().empty()) {
+            const auto& pile = table->getDiscardViews();
+            const std::string top = pile.empty() ? "" : pile.back()->value();
+            if (!pile.empty() && draws >= 1 &&
+                (pileTakes == 0 || Plays::wantsPile(top, hand, table->meldSide("SOUTH").meldsSystem))) {
                 // A drag off the pile takes it.
                 dispatch(area(), pf::MouseEvent::MOUSE_DOWN);
                 dispatch(area(), pf::MouseEvent::ROLL_OUT);
@@ -251,7 +284,6 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
         dispatch(area(), pf::MouseEvent::MOUSE_UP);
         pendingKind = "discard";
         pendingKey = {give};
-        if (hand.size() == 1 && canastra) wentOut = true;
     }
     const std::string played = "draws " + std::to_string(draws) + ", pile " + std::to_string(pileTakes) +
                                ", melds " + std::to_string(newMelds) + ", additions " +
@@ -263,8 +295,11 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     EXPECT_GT(pileTakes, 0) << played;
     EXPECT_GT(newMelds, 0) << played;
     EXPECT_GT(discards, 0) << played;
+    EXPECT_GT(additions, 0) << played;
+    EXPECT_TRUE(tookFoot) << played;
     EXPECT_GE(sheets, 1) << played;
-    std::cout << "[ road ] " << played << "\n";
+    // The shared shuffle goes back to drawing its own seeds.
+    zt::SysContainer2::rd() = zt::Random(0);
 }
 
 }  // namespace
