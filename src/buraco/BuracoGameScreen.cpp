@@ -71,7 +71,9 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         t.extend(GameScreen::tableMethods());
         addSetUpMethods(t);
         addDealMethods(t);
+        addChooserMethods(t);
         addMeldMethods(t);
+        addScoreMethods(t);
         return t;
     }();
     return table;
@@ -117,9 +119,12 @@ void BuracoGameScreen::buildTable() {
             pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onTableTap(&e); }, owner());
     setUpSeats();
     setUpTouchStrips();
+    initScreen();
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();
+    setUpScoreDialog();
+    checkHints();
 }
 
 void BuracoGameScreen::setUpSeats() {

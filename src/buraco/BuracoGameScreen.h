@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,12 +12,15 @@
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 
 namespace zt {
 
 class BuracoSystem;
 class Card;
+class BuracoDurationChooser;
 
 /// The one table of the eleven Buraco family game types. The Mano types
 /// seat SOUTH and NORTH; the others seat four players in two partnerships.
@@ -141,9 +145,6 @@ class BuracoGameScreen : public GameScreen {
     /// Moves the hand's views to their places; without a list the moves go on the timeline as one batch.
     Tweens adjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand,
                              bool sorted = false, Tweens* tweens = nullptr);
-    void handSorted(const std::string& pos, const std::vector<std::string>& hand);
-    double getCardFaceUpX(const std::string& pos, int index, int handSize) const;
-    double getCardFaceUpY(const std::string& pos, int index, int handSize) const;
 
     // card moves
     struct HandMove {
@@ -236,6 +237,38 @@ class BuracoGameScreen : public GameScreen {
     const std::shared_ptr<pf::Sprite>& getLabelsLayer() const { return labelsLayer; }
     const std::shared_ptr<pf::Sprite>& getCardsOnMeldsLayer() const { return cardsOnMeldsLayer; }
 
+    // ---------------------------------------------------------------- set-up: reset, variants, chooser, hand
+    // order
+    bool isFourPlayers() const { return !isTwoPlayers(); }
+    bool hasTrinca() const { return allowsTrincas(); }
+    bool hasSortButton() const { return hasTrinca(); }
+    bool hasClosedDiscard() const { return isClosedPile(); }
+    bool isBuracoFechadoSemTrinca() const;
+    bool isVexaBuraco() const;
+    bool hasBigJoker() const;
+    bool hasCanasta1000() const;
+    /// Melds stand in columns: the Vexa types in landscape.
+    bool isMeldsVertical() const;
+    /// The achievement events go out: an offline BURACO table.
+    bool hasLocalSystemAchievements() const;
+    bool isMyTeam(const std::string& pos) const;
+    /// The cards the end of the hand reported for "WEST", "NORTH" or "EAST".
+    std::vector<std::string> getCardsOnHand(const std::string& pos) const;
+    void updateOpponentHands(const pf::Value& west, const pf::Value& north, const pf::Value& east);
+    int getDefaultPlaytime() const override { return 75; }
+    /// Seconds after which what a reload restored fades in.
+    static double getRefreshDelay() { return 2; }
+    /// Puts the table clip back in its empty state (construction, each new hand, the match's end).
+    void initScreen();
+    void deInit() override;
+    void beginConfirmation() override;
+    /// The chooser's choice (a tap or the time-out); only the first of an open chooser counts.
+    void gameModeSelected(int mode);
+    /// A seat's hand in a new order; ignored unless a new order is awaited.
+    void handSorted(const std::string& pos, const std::vector<std::string>& hand);
+    void setWaitingForHandSort(bool waiting) { waitingForHandSort = waiting; }
+    bool isWaitingForHandSort() const { return waitingForHandSort; }
+    const std::shared_ptr<BuracoDurationChooser>& getGameDurationSelect() const { return gameDurationSelect; }
     // ---------------------------------------------------------------- melds: views and area
     // (BuracoGameScreenMelds.cpp, ...MeldBoxes.cpp, ...MeldLabels.cpp, ...MeldHelp.cpp,
     // ...Achievements.cpp; the card views a meld needs in ...MeldCards.cpp)
@@ -243,8 +276,6 @@ class BuracoGameScreen : public GameScreen {
     /// (refresh), or, with neither list, a spread meld goes back into the layout.
     void meldPlayed(const std::string& pos, int indexMeld, const pf::Value& meld, const pf::Value& hand,
                     bool refresh = false, bool dirtiedCleanCanasta = false, bool playingRedThree = false);
-    /// Restore: both sides' melds at once (SOUTH's team, then the other as "EAST").
-    void refreshMelds(const pf::Value& southM, const pf::Value& eastM);
     /// The side of a seat's team: the local team's melds for SOUTH (and NORTH at four seats).
     BuracoMeldSide& meldSide(const std::string& pos);
     const BuracoMeldSide& meldSide(const std::string& pos) const;
@@ -304,8 +335,7 @@ class BuracoGameScreen : public GameScreen {
     void showMeld(const std::string& pos, int indexMeld);
     // The card views (shared with the hand's concerns).
     const std::vector<CardPtr>& getCards() const { return cards; }
-    // Achievement events of an offline BURACO table.
-    bool hasLocalSystemAchievements() const;
+    // Achievement events of an offline BURACO table (hasLocalSystemAchievements with the variants).
     void achievementsMeldPlayed(const pf::Value& meldCardIds, bool inserting, bool pureCanasta = false,
                                 bool cleaned = false, bool cleanedCanasta = false, bool first = false);
     void achievementsEndGame(bool won);
@@ -322,6 +352,102 @@ class BuracoGameScreen : public GameScreen {
     void setAchievementSender(std::function<void(const std::string&, pf::ListPtr)> sender) {
         achievementSender = std::move(sender);
     }
+    // ---------------------------------------------------------------- score, points dialog, reactions
+    /// Both store the two sides' points (local first) and show nothing; showScore shows them.
+    void updateScore(int own, int other);
+    void setScore(int own, int other) { updateScore(own, other); }
+    void showScore();
+    /// The totals of the match's earlier hands (local first), shown by the points dialog.
+    void updatePreviousPoints(int own, int other);
+    const std::vector<int>& getPreviousPoints() const { return previousPts; }
+    void updateScoreColor();
+    /// Points of one card by its two value digits (1 ace ... 13 king, 0 joker) in a game type.
+    static int getCardPoints(const std::string& gameType, int value);
+    int getCardPoints(int value) const { return getCardPoints(gameType, value); }
+    /// Points of one meld of card ids: its canasta bonus, Tranca's red threes, its cards.
+    int calculateMeldPoints(const std::vector<std::string>& meld, bool hasWild) const;
+    /// One side's breakdown ("south" is the local side): card points, clean, dirty, then red threes
+    /// and 0 (Tranca) or the canastas of 500 and of 1000.
+    std::vector<int> calculateMesaPoints(const std::string& side) const;
+    /// A meld holds a wild card (a joker, or a two out of its natural place).
+    static bool meldHasWild(const std::vector<std::string>& meld);
+    bool teamHasCanasta(const std::string& seat) const;
+    void showDialogPoints(pf::Event* e = nullptr);
+    void closeDialogPts(pf::Event* e = nullptr);
+    pf::MovieClipPtr getDialogPts() const { return dialogPts; }
+    void appendReactionRed();
+    void attemptReactionCanasta();
+    void attemptReactionFoot();
+    void attemptReactionGoOut();
+    void attemptReactionDirty();
+    void attemptReactionRed();
+    void attemptReactionBlock();
+    /// The side's melds as card id lists, as the referee sent them ("south": the local side).
+    const std::vector<std::vector<std::string>>& meldIdsOf(const std::string& side) const;
+
+    // ---------------------------------------------------------------- loading and refresh
+    void refreshMelds(const pf::Value& south, const pf::Value& other);
+    void refreshCardToJustify(const std::string& cardId);
+    void finishLoading(const std::string& deckCard);
+    void checkTrancaLockRefresh();
+    bool isSmallRatio() const;
+    /// The pile's card ids, bottom first (the referee's pile cards of a restore and the discards).
+    std::vector<std::string> pileIds;
+
+    // ---------------------------------------------------------------- current player, timer, hints
+    void setCurrentPlayer(const std::string& position) override;
+    void showNewPlayTimeBurraco(int playTime, const std::string& pos);
+    void hideTimerAndGlow();
+    void toggleHints(bool on) override;
+    void checkHints();
+    void scheduleHintBuy();
+    void scheduleNextHint();
+    void showHintBuy();
+    void showHintMeld();
+    void showHintDiscard();
+    void showHint(int index);
+    void hideHints(pf::Event* e = nullptr) { hideHintsAll(true); }
+    void hideHintsAll(bool includeBoardHints = true);
+    void killDelayedCallsToHelps();
+    void changeCountColor(uint32_t color);
+    void changeDiscardCountColor(uint32_t color);
+    void resetCountColor();
+    /// The next delay of the balloon ladder 0, 2, 4, 8, then -1 (never).
+    static int nextHintDelay(int t);
+    /// The five balloons, built on the first reset.
+    const std::vector<pf::MovieClipPtr>& getHints() const { return hints; }
+    void buildHints();
+    bool boughtThisTurn = false;
+    bool boughtThisTurnDiscard = false;
+    bool playedRedThree = false;
+    static constexpr uint32_t tweenColor = 0x14BD3A;
+    static constexpr uint32_t defaultColor = 0x1A6F2D;
+
+    // ---------------------------------------------------------------- end of hand and match
+    void endMatch(const pf::MapPtr& gameInfo);
+    void endGame(const pf::MapPtr& gameInfo) override;
+    void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;
+    void onMatchEnded() override;
+    void onGameEnded() override;
+    void clearCards();
+    void showHandsCards();
+    void checkIfGameEnded();
+    void showEndMatchGameScreen();
+    void callMatchGameScreen(const pf::MapPtr& gameInfo, bool flag = false);
+    void endGameScreenComplete(const std::shared_ptr<class BuracoEndGameScreen>& sheet);
+    void endGameBuraco(const pf::MapPtr& gameInfo);
+    void initFinalScreen(const pf::MapPtr& gameInfo);
+    int getCardFaceUpX(const std::string& seat, int index, int handSize) const;
+    int getCardFaceUpY(const std::string& seat, int index, int handSize) const;
+    /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
+    bool sidesSwapped(const pf::MapPtr& gameInfo) const;
+    /// The revealed points of one card of an ended hand.
+    int revealedCardPoints(const std::string& cardId) const;
+    pf::MapPtr getGameInfo() const { return gameInfo; }
+    bool isEndMatchShowed() const { return endMatchShowed; }
+    /// Each deal clears it: the next hand gets its own sheet.
+    void setEndMatchShowed(bool showed) { endMatchShowed = showed; }
+    std::shared_ptr<class BuracoEndGameScreen> getEndGameScreen() const { return endGameScreen; }
 
   protected:
     void buildTable() override;
@@ -363,6 +489,7 @@ class BuracoGameScreen : public GameScreen {
         auto it = std::find(list.begin(), list.end(), item);
         if (it != list.end()) list.erase(it);
     }
+    static void addChooserMethods(pf::MethodTable& t);
     void setUpSeats();
     void armStockAndPile();
     void setUpTouchStrips();
@@ -432,19 +559,13 @@ class BuracoGameScreen : public GameScreen {
     bool showingDiscard = false;
     bool clickedOnTrash = false;
     bool pressDown = false;
-    bool boughtThisTurn = false;
-    bool boughtThisTurnDiscard = false;
     bool firstBuy = false;
     bool isSelecting = false;
     bool isMyFirstTurn = false;
-    bool waitingForHandSort = false;
     bool faceUp = false;
-    bool playedRedThree = false;
-    bool endMatchShowed = false;
     bool uiShown = false;
     bool sortButtonArmed = false;
     bool showingMeld = false;
-    bool hintsOn = true;
     std::weak_ptr<Card> lastStrokeCard;
     std::map<const Card*, std::vector<pf::ListenerId>> cardListeners;
     /// The two sides' melds as card views in table order ("south": the local team), kept by the
@@ -453,6 +574,51 @@ class BuracoGameScreen : public GameScreen {
     std::vector<std::vector<CardPtr>>& northMelds = northSide.melds;
     /// The meld area uses its last allowed row and small cards.
     bool reachedMaxLines = false;
+    // set-up: reset, chooser and hand order (BuracoGameScreenSetUp.cpp)
+    void recordFootPlacesOnce();
+    int storedMatchLength() const;
+    void startDurationCountdown();
+    void stopDurationTimer();
+    void removeDurationChooser();
+    void sendMatchesChoice(int mode);
+    std::shared_ptr<BuracoDurationChooser> gameDurationSelect;
+    std::unique_ptr<pf::Timer> durationTimer;
+    bool durationSelected = false;
+    bool waitingForHandSort = false;
+    std::map<std::string, std::vector<std::string>> opponentHands;
+    std::array<double, 5> footPlaces{};
+    // score, loading, turns and the end of hand and match
+    static void addScoreMethods(pf::MethodTable& t);
+    void setUpScoreDialog();
+    void applyScoreText(const std::string& name, int value);
+    void showMeldHelp(bool show);
+    void toggleHintsApply();
+    bool tutorialHoldsHints() const;
+    /// Each deal: the new hand gets its own sheet.
+    void onNewHandDealt();
+    std::vector<int> previousPts;
+    pf::MovieClipPtr dialogPts;
+    bool dialogPtsArmed = false;
+    std::vector<std::vector<std::string>> southMeldsSystem;
+    std::vector<std::vector<std::string>> northMeldsSystem;
+    std::vector<pf::MovieClipPtr> hints;
+    bool hintsOn = true;
+    /// The table tutorial's state as the balloons need it (set by the tutorial while it runs).
+    bool tutorialRunning = false;
+    int tutorialLogicFrameNow = 0;
+    pf::TimelinePtr countTimeline;
+    pf::TaskHandle countColorCall;
+    std::vector<pf::TaskHandle> helpCalls;
+    pf::MapPtr gameInfo;
+    std::vector<std::string> westHand, northHand, eastHand;
+    bool endMatchShowed = false;
+    /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
+    int handSerial = 0;
+    pf::TaskHandle sheetFallback;
+    pf::MapPtr mapData;
+    std::string myPointsData;
+    std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
+    std::vector<pf::DisplayObjectPtr> revealedCards;
 };
 
 }  // namespace zt

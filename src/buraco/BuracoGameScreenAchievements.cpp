@@ -14,10 +14,6 @@ const std::string kProcessor = "BuracoAchievementsProcessor.";
 
 }  // namespace
 
-bool BuracoGameScreen::hasLocalSystemAchievements() const {
-    return engine_ != nullptr && gameType == GameType::BURACO;
-}
-
 void BuracoGameScreen::sendAchievement(const std::string& event, pf::ListPtr params) {
     if (achievementSender) {
         achievementSender(kProcessor + event, std::move(params));

@@ -28,7 +28,6 @@ void BuracoGameScreen::addHandMethods(pf::MethodTable& t) {
         .add("discardCard", &BuracoGameScreen::discardCard)
         .add("moveCardFromDeckToDiscard", &BuracoGameScreen::moveCardFromDeckToDiscard)
         .add("moveFootToDeck", &BuracoGameScreen::moveFootToDeck)
-        .add("handSorted", &BuracoGameScreen::handSorted)
         .add("sortCardLayers", &BuracoGameScreen::sortCardLayers)
         .add("updateFoot", &BuracoGameScreen::updateFoot)
         .add("updateTopCard", &BuracoGameScreen::updateTopCard)

@@ -13,12 +13,6 @@ namespace {
 using BuracoMeldsTest = zt::test::BuracoTableTest;
 using Ids = std::vector<std::string>;
 
-pf::Value ids(const Ids& list) {
-    auto l = pf::List::make();
-    for (const auto& id : list) l->push(pf::Value(id));
-    return pf::Value(l);
-}
-
 Ids run(char suit, int from, int count) {
     Ids out;
     for (int v = from; v < from + count; ++v) {
