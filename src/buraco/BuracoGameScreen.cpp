@@ -120,6 +120,7 @@ void BuracoGameScreen::buildTable() {
     setUpSeats();
     setUpTouchStrips();
     initScreen();
+    updateDeckAndFootCardBack();
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();
