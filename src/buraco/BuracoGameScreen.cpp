@@ -74,6 +74,7 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         addChooserMethods(t);
         addMeldMethods(t);
         addScoreMethods(t);
+        addTutorialMethods(t);
         return t;
     }();
     return table;
@@ -120,6 +121,7 @@ void BuracoGameScreen::buildTable() {
     setUpSeats();
     setUpTouchStrips();
     initScreen();
+    updateDeckAndFootCardBack();
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();
@@ -250,6 +252,7 @@ void BuracoGameScreen::attachEngine() {
         botDificultyDialog = dialog;
         guiLayer->addChild(dialog);
     };
+    facts.staffMarkers = [] { return BuracoGameScreen::cheats; };
     engine_->setFacts(std::move(facts));
 }
 
