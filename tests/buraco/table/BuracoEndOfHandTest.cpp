@@ -191,3 +191,36 @@ TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCen
 }
 
 }  // namespace
+
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
+
+namespace {
+
+TEST_F(BuracoEndOfHandTest, TheEndOfTheMatchOpensTheFrameworksEndScreenWithTheUsersSideFirst) {
+    zt::MatchEndSeams::install();
+    zt::test::signIn();
+    auto t = openBuraco("BURACO", "GALERA");
+    for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
+             {"SOUTH", "ana"}, {"WEST", "bot-1"}, {"NORTH", "bot-2"}, {"EAST", "bot-3"}})
+        tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(nick), pf::Value("")});
+    tell(*t, "updatePreviousPoints", {pf::Value(300), pf::Value(900)});
+    auto end = pf::Map::make();
+    end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
+    end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
+    // The user plays in the engine's second team.
+    end->put("team1", pf::Value(nicks({"bot-1", "bot-3"})));
+    end->put("team2", pf::Value(nicks({"ana", "bot-2"})));
+    tell(*t, "endGame", {pf::Value(end)});
+    advance(200);
+    auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->finalScreen);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->team1points, 1400);
+    EXPECT_EQ(screen->team2points, 2100);
+    ASSERT_EQ(screen->team1names.size(), 2u);
+    EXPECT_EQ(screen->team1names[0], "ana");
+    // The next match's points dialog shows no earlier hands.
+    EXPECT_EQ(t->getPreviousPoints(), (std::vector<int>{0, 0}));
+}
+
+}  // namespace
