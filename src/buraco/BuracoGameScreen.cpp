@@ -71,6 +71,8 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         t.extend(GameScreen::tableMethods());
         addSetUpMethods(t);
         addDealMethods(t);
+        addChooserMethods(t);
+        addMeldMethods(t);
         addScoreMethods(t);
         return t;
     }();
@@ -117,6 +119,7 @@ void BuracoGameScreen::buildTable() {
             pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onTableTap(&e); }, owner());
     setUpSeats();
     setUpTouchStrips();
+    initScreen();
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();

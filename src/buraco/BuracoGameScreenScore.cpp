@@ -326,21 +326,4 @@ void BuracoGameScreen::attemptReactionBlock() {
     attemptReaction(oppBlockReaction, partnerBlockReaction);
 }
 
-// ================================================================ the match length
-
-unsigned BuracoGameScreen::storedMatchLength() {
-    // A missing or unknown length would reach the referee as 0; the variants' default is one hand.
-    constexpr unsigned DEFAULT_LENGTH = 1;
-    const pf::Value stored = Register::getInstance().getValue("currentDuration_buraco");
-    if (stored.isNullish()) {
-        scoreLog().info("no match length stored: the default of one hand is asked for");
-        return DEFAULT_LENGTH;
-    }
-    const double n = stored.toNumber();
-    if (n == 1 || n == 2000 || n == 3000) return static_cast<unsigned>(n);
-    scoreLog().warn("stored match length " + stored.toText() +
-                    " is not one of 1, 2000, 3000: one hand is asked for");
-    return DEFAULT_LENGTH;
-}
-
 }  // namespace zt

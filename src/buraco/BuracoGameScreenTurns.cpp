@@ -351,7 +351,7 @@ void BuracoGameScreen::changeCountColor(uint32_t color) {
 }
 
 void BuracoGameScreen::changeDiscardCountColor(uint32_t color) {
-    if (!myTurn || selectedPieces.size() != 1) return;
+    if (!myTurn || selectedCards.size() != 1) return;
     auto pile = getObjAs<pf::DisplayObjectContainer>("count_discard_back");
     auto back = pile ? pile->getChildByName("back") : nullptr;
     if (!back) return;
