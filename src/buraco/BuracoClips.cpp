@@ -1,6 +1,7 @@
 // The Buraco family table clip: the standard table with the parts the Buraco
 // table moves, laid out for its orientation.
 #include "buraco/BuracoClips.h"
+#include "buraco/BuracoTutorialClips.h"
 
 #include <cctype>
 
@@ -184,6 +185,7 @@ const std::vector<std::string>& BuracoClips::seatNames() {
 void BuracoClips::registerAll() {
     static const bool done = [] {
         ClipLibrary::registerSymbol("BuracoScreen", [] { return buracoScreen(Screen::isLandscape()); });
+        BuracoTutorialClips::registerAll();
         BuracoMeldClips::registerAll();
         return true;
     }();

@@ -72,6 +72,7 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         addSetUpMethods(t);
         addDealMethods(t);
         addChooserMethods(t);
+        addTutorialMethods(t);
         addMeldMethods(t);
         addScoreMethods(t);
         return t;
@@ -250,6 +251,7 @@ void BuracoGameScreen::attachEngine() {
         botDificultyDialog = dialog;
         guiLayer->addChild(dialog);
     };
+    facts.staffMarkers = [] { return BuracoGameScreen::cheats; };
     engine_->setFacts(std::move(facts));
 }
 

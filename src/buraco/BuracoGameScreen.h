@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,40 @@ class BuracoGameScreen : public GameScreen {
     void setWaitingForHandSort(bool waiting) { waitingForHandSort = waiting; }
     bool isWaitingForHandSort() const { return waitingForHandSort; }
     const std::shared_ptr<BuracoDurationChooser>& getGameDurationSelect() const { return gameDurationSelect; }
+
+    // ---------------------------------------------------------------- chat and staff commands
+    void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
+    /// The other seats' hands are shown face up for the rest of the table's life.
+    void turnCardsFaceUp();
+    bool isFaceUp() const { return faceUp; }
+    /// Both sides are drawn compact whatever their room.
+    bool isForceCompactMode() const { return forceCompactMode; }
+
+    // ---------------------------------------------------------------- the tutorial
+    /// The logic frames a variant shows after frame 1.
+    static const std::vector<int>& getBuracoTutorialLogics(const std::string& gameType);
+    void setShowTutorial(bool show);
+    /// Shows the tutorial when it is due and not yet shown; the engine then waits for it.
+    bool checkShowTutorial();
+    void showTutorial();
+    void nextTutorialFrame();
+    void closeTutorial(bool isFromSkipButton = false);
+    void exitTutorial(pf::Event* e = nullptr) override;
+    /// The player's turn began, or the player's seat took its foot.
+    void checkCurrentPlayerTutorialLogic();
+    /// The player bought from the stock or the pile.
+    void checkBoughtTutorialLogic();
+    /// A card of the player's seat ended its move into a meld.
+    void checkMeldTutorialLogic();
+    int currentTutorialFrame() const;
+    int getTutorialFrameOffset() const;
+    bool isFrameNoButton() const;
+    const pf::MovieClipPtr& getTutorial() const { return tutorial; }
+    int getTutorialLogicFrame() const { return tutorialLogicFrame; }
+    bool isTutorialEnabled() const { return enableTutorial; }
+    /// The play hints a closing step asks for.
+    enum class TutorialHint { Buy, Meld, Discard };
+    const std::vector<TutorialHint>& getShownTutorialHints() const { return shownTutorialHints; }
     // ---------------------------------------------------------------- melds: views and area
     // (BuracoGameScreenMelds.cpp, ...MeldBoxes.cpp, ...MeldLabels.cpp, ...MeldHelp.cpp,
     // ...Achievements.cpp; the card views a meld needs in ...MeldCards.cpp)
@@ -490,6 +525,7 @@ class BuracoGameScreen : public GameScreen {
         if (it != list.end()) list.erase(it);
     }
     static void addChooserMethods(pf::MethodTable& t);
+    static void addTutorialMethods(pf::MethodTable& t);
     void setUpSeats();
     void armStockAndPile();
     void setUpTouchStrips();
@@ -603,9 +639,6 @@ class BuracoGameScreen : public GameScreen {
     std::vector<std::vector<std::string>> northMeldsSystem;
     std::vector<pf::MovieClipPtr> hints;
     bool hintsOn = true;
-    /// The table tutorial's state as the balloons need it (set by the tutorial while it runs).
-    bool tutorialRunning = false;
-    int tutorialLogicFrameNow = 0;
     pf::TimelinePtr countTimeline;
     pf::TaskHandle countColorCall;
     std::vector<pf::TaskHandle> helpCalls;
@@ -619,6 +652,37 @@ class BuracoGameScreen : public GameScreen {
     std::string myPointsData;
     std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
     std::vector<pf::DisplayObjectPtr> revealedCards;
+
+    // chat and staff commands (BuracoGameScreenChat.cpp)
+    void runStaffCommands(const std::string& line);
+    /// Runs a named engine operation for a staff command; a name the engine lacks is refused with a log line.
+    bool runEngineOperation(const std::string& word, const std::string& operation,
+                            const std::string& arg = {});
+    static void addCheat(const std::string& word);
+    void copyReplay();
+    void loadReplay();
+
+    // the tutorial (BuracoGameScreenTutorial.cpp)
+    pf::DisplayObjectPtr tutorialChild(const std::string& name) const;
+    void setTutorialText(const std::string& name, const std::string& text);
+    std::string tutorialMessageKey(int logicFrame) const;
+    void checkNextTutorialLogic();
+    void checkTutorialArrowPosition();
+    void adjustTutorialY();
+    void updateTutorialButton();
+    void showTutorialHint(TutorialHint hint);
+    bool anyFootTaken() const;
+    std::optional<pf::Point> tutorialCardPlace(const std::string& cardId) const;
+    bool enableTutorial = false;
+    pf::MovieClipPtr tutorial;
+    std::vector<int> buracoTutorial;
+    int tutorialIndex = 0;
+    int tutorialLogicFrame = 0;
+    pf::DisplayObjectPtr tutorialArrow;
+    bool tutorialButtonsWired = false;
+    std::optional<pf::ListenerId> nextTap_, exitTap_;
+    std::vector<TutorialHint> shownTutorialHints;
+    std::function<void(TutorialHint)> tutorialHintShower;
 };
 
 }  // namespace zt

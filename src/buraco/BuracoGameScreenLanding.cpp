@@ -52,6 +52,7 @@ void BuracoGameScreen::cardSentToMeld(const CardPtr& card, const std::string& po
                                       const std::vector<std::string>& meld, int indexMeld, int cardIndex) {
     (void)meld;
     if (!card || (southMelds.empty() && northMelds.empty())) return;
+    if (pos == myPlayerPos) checkMeldTutorialLogic();
     if (auto strip = getObj("errorMessage"); strip && gameScreen) gameScreen->addChild(strip);
     const bool covered = isCardCoveredOnMeld(pos, indexMeld, cardIndex);
     if (card->selected()) card->onSelected();

@@ -20,11 +20,6 @@ namespace zt {
 
 namespace {
 
-Logger& scoreLog() {
-    static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
-    return l;
-}
-
 int cardValue(const std::string& id) {
     if (id.size() < 3 || !std::isdigit(static_cast<unsigned char>(id[1])) ||
         !std::isdigit(static_cast<unsigned char>(id[2])))

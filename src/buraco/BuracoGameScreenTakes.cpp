@@ -84,6 +84,13 @@ void BuracoGameScreen::moveFootToHand(const std::string& pos, const std::vector<
         if (std::find(list.begin(), list.end(), view) == list.end()) list.push_back(view);
     }
     appendGroup(group);
+    // The tutorial's foot step follows the foot's cards.
+    if (pos == myPlayerPos)
+        animTimeline->append(pf::Tween::delayedCall(0,
+                                                    [this, alive] {
+                                                        if (alive.alive()) checkCurrentPlayerTutorialLogic();
+                                                    },
+                                                    {.owner = owner()}));
 }
 
 void BuracoGameScreen::boughtDiscardPile(const std::string& pos, const std::vector<std::string>& hand,
@@ -96,6 +103,7 @@ void BuracoGameScreen::boughtDiscardPile(const std::string& pos, const std::vect
         stopCounterPulse();
     }
     moveDiscardToHand(pos, hand, taken, firstBuy);
+    if (pos == myPlayerPos) checkBoughtTutorialLogic();
 }
 
 void BuracoGameScreen::moveDiscardToHand(const std::string& pos, const std::vector<std::string>& hand,
@@ -148,6 +156,7 @@ void BuracoGameScreen::boughtFromDrawDeck(const std::string& pos, const std::str
     auto& list = hands[pos];
     if (std::find(list.begin(), list.end(), view) == list.end()) list.push_back(view);
     adjustCardsOnHand(pos, hand);
+    if (pos == myPlayerPos && !red3Sys) checkBoughtTutorialLogic();
 }
 
 void BuracoGameScreen::setBoughtThisTurn(bool bought, bool boughtDiscard) {

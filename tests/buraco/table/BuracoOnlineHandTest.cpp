@@ -13,7 +13,7 @@ namespace {
 using namespace zt::test::steps;
 using zt::test::click;
 
-pf::ListPtr ids(std::initializer_list<const char*> v) {
+pf::ListPtr idList(std::initializer_list<const char*> v) {
     auto l = std::make_shared<pf::List>();
     for (const char* s : v) l->push_back(pf::Value(s));
     return l;
@@ -32,12 +32,12 @@ pf::MapPtr handSheet() {
                                         {"TOTAL", pf::Value(meld + 200 + bonus + foot + hand)}}));
     };
     auto m = pf::Map::make();
-    m->put("SOUTH", pf::Value(ids({})));
-    m->put("WEST", pf::Value(ids({"c05a00", "o12b00"})));
-    m->put("NORTH", pf::Value(ids({})));
-    m->put("EAST", pf::Value(ids({"e01a00"})));
-    m->put("team1", pf::Value(ids({"ana", "maria"})));
-    m->put("team2", pf::Value(ids({"bot_bia", "bot_duda"})));
+    m->put("SOUTH", pf::Value(idList({})));
+    m->put("WEST", pf::Value(idList({"c05a00", "o12b00"})));
+    m->put("NORTH", pf::Value(idList({})));
+    m->put("EAST", pf::Value(idList({"e01a00"})));
+    m->put("team1", pf::Value(idList({"ana", "maria"})));
+    m->put("team2", pf::Value(idList({"bot_bia", "bot_duda"})));
     m->put("scores1", lines(180, 100, 0, 0));
     m->put("scores2", lines(90, 0, -100, -30));
     m->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(480)}})));
@@ -56,8 +56,8 @@ TEST_F(BuracoOnlineHandTest, AWholeHandAgainstTheServersScript) {
     auto t = openBuraco("BURACO", "GALERA");
     auto s = session(*t, 3);
     EXPECT_EQ(s.address().controller, "BurracoController2");
-    const auto hand = ids({"c03a00", "c04a00", "c05a00", "e09b00", "e10b00", "e11b00", "o01a00", "p07a00",
-                           "p08b00", "x00a00", "o13b00"});
+    const auto hand = idList({"c03a00", "c04a00", "c05a00", "e09b00", "e10b00", "e11b00", "o01a00", "p07a00",
+                              "p08b00", "x00a00", "o13b00"});
     std::vector<zt::test::SessionStep> script = {
         send("enterPlayer", {"SOUTH", "ana", "av01"}),
         send("enterPlayer", {"WEST", "bot_bia", "av02"}),
@@ -73,6 +73,8 @@ TEST_F(BuracoOnlineHandTest, AWholeHandAgainstTheServersScript) {
     for (const char* seat : {"WEST", "NORTH", "EAST"})
         for (int i = 0; i < 11; ++i)
             script.push_back(send("distributeBuraco", {seat, "x00x00", 60, pf::Value::null(), "a"}));
+    // The deal's cards fly into the hands before the first turn shows.
+    script.push_back(wait(10000));
     ASSERT_TRUE(s.run(script));
     EXPECT_EQ(t->getSouthHand().size(), 11u);
     EXPECT_EQ(t->handCount("EAST"), 11);
@@ -123,8 +125,8 @@ TEST_F(BuracoOnlineHandTest, AWholeHandAgainstTheServersScript) {
         send("endGame",
              {pf::Value(pf::Map::make({{"T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(480)}}))},
                                        {"T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(160)}}))},
-                                       {"team1", pf::Value(ids({"ana", "maria"}))},
-                                       {"team2", pf::Value(ids({"bot_bia", "bot_duda"}))}}))}),
+                                       {"team1", pf::Value(idList({"ana", "maria"}))},
+                                       {"team2", pf::Value(idList({"bot_bia", "bot_duda"}))}}))}),
         check("the match is over", [&] { return !t->hasGameBegan(); }),
         wait(3500),
         expect("onEndGame"),

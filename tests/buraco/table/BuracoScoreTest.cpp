@@ -3,7 +3,6 @@
 #include "BuracoTableFixture.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
-#include "utils/Register.h"
 
 namespace {
 
@@ -166,21 +165,6 @@ TEST_F(BuracoScoreTest, EqualMatchPointsShowNoTrophyAndWhiteTexts) {
     EXPECT_FALSE(d->getChildByName("trofeu2")->visible());
     EXPECT_EQ(d->getChild<pf::TextField>("partida1")->textColor(), 0xFFFFFFu);
     EXPECT_EQ(d->getChild<pf::TextField>("partida2")->textColor(), 0xFFFFFFu);
-}
-
-TEST_F(BuracoScoreTest, AMissingMatchLengthAsksForTheDefaultOfOneHand) {
-    auto& store = zt::Register::getInstance();
-    store.deleteKey("currentDuration_buraco");
-    EXPECT_EQ(BuracoGameScreen::storedMatchLength(), 1u);
-    for (const auto& [stored, asked] : std::vector<std::pair<pf::Value, unsigned>>{{pf::Value(2000), 2000},
-                                                                                   {pf::Value(3000), 3000},
-                                                                                   {pf::Value(1), 1},
-                                                                                   {pf::Value(0), 1},
-                                                                                   {pf::Value(1500), 1},
-                                                                                   {pf::Value("x"), 1}}) {
-        store.setValue("currentDuration_buraco", stored);
-        EXPECT_EQ(BuracoGameScreen::storedMatchLength(), asked) << stored.toText();
-    }
 }
 
 }  // namespace

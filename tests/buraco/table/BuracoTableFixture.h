@@ -41,6 +41,19 @@ class BuracoTableTest : public TableTest {
         return t.methodTable().invoke(t, method, args);
     }
 
+    /// A training table whose level dialog was answered (easy bots unless told): the engine has dealt.
+    std::shared_ptr<BuracoGameScreen> openTrainingDealt(const std::string& gameType,
+                                                        const std::string& level = "easy") {
+        auto t = openBuraco(gameType, "TREINO");
+        pf::DisplayObjectPtr dialog;
+        for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog))
+            zt::test::click(box->getChildByName(level));
+        advance(100);
+        return t;
+    }
+
     // ---------------------------------------------------------------- hands and card views
     /// The tables that follow open in portrait.
     void portrait() {
