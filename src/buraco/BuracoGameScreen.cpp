@@ -75,7 +75,6 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         addMeldMethods(t);
         addScoreMethods(t);
         addTutorialMethods(t);
-        addMeldMethods(t);
         return t;
     }();
     return table;
@@ -122,6 +121,7 @@ void BuracoGameScreen::buildTable() {
     setUpSeats();
     setUpTouchStrips();
     initScreen();
+    updateDeckAndFootCardBack();
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();

@@ -34,8 +34,7 @@ std::vector<std::vector<std::string>> meldLists(const pf::Value& v) {
 }  // namespace
 
 void BuracoGameScreen::refreshMelds(const pf::Value& south, const pf::Value& other) {
-    southMeldsSystem = meldLists(south);
-    northMeldsSystem = meldLists(other);
+    const auto southLists = meldLists(south), otherLists = meldLists(other);
     // Each meld is replayed through the meld display, the local side's under SOUTH and the other
     // side's under EAST (the other side on tables of either size).
     auto replay = [this](const std::vector<std::vector<std::string>>& melds, const char* seat) {
@@ -49,12 +48,9 @@ void BuracoGameScreen::refreshMelds(const pf::Value& south, const pf::Value& oth
             t.invoke(*this, "meldPlayed", args);
         }
     };
-    const auto southCopy = southMeldsSystem, otherCopy = northMeldsSystem;
-    replay(southCopy, "SOUTH");
-    replay(otherCopy, "EAST");
-    // The replay may have rebuilt the lists itself; the referee's lists stay the truth.
-    southMeldsSystem = southCopy;
-    northMeldsSystem = otherCopy;
+    // The meld display keeps the id lists as it lays each meld out.
+    replay(southLists, "SOUTH");
+    replay(otherLists, "EAST");
 }
 
 void BuracoGameScreen::refreshCardToJustify(const std::string& cardId) {
