@@ -635,8 +635,6 @@ class BuracoGameScreen : public GameScreen {
     std::vector<int> previousPts;
     pf::MovieClipPtr dialogPts;
     bool dialogPtsArmed = false;
-    std::vector<std::vector<std::string>> southMeldsSystem;
-    std::vector<std::vector<std::string>> northMeldsSystem;
     std::vector<pf::MovieClipPtr> hints;
     bool hintsOn = true;
     pf::TimelinePtr countTimeline;

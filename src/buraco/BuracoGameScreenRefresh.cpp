@@ -34,27 +34,20 @@ std::vector<std::vector<std::string>> meldLists(const pf::Value& v) {
 }  // namespace
 
 void BuracoGameScreen::refreshMelds(const pf::Value& south, const pf::Value& other) {
-    southMeldsSystem = meldLists(south);
-    northMeldsSystem = meldLists(other);
+    const auto southLists = meldLists(south), otherLists = meldLists(other);
+    southSide.meldsSystem = southLists;
+    northSide.meldsSystem = otherLists;
     // Each meld is replayed through the meld display, the local side's under SOUTH and the other
     // side's under EAST (the other side on tables of either size).
     auto replay = [this](const std::vector<std::vector<std::string>>& melds, const char* seat) {
         for (size_t i = 0; i < melds.size(); ++i) {
             auto ids = std::make_shared<pf::List>();
             for (const auto& id : melds[i]) ids->push_back(pf::Value(id));
-            const pf::MethodTable& t = methodTable();
-            if (!t.has("meldPlayed")) return;
-            pf::List args{pf::Value(seat), pf::Value(static_cast<int>(i)), pf::Value(ids), pf::Value::null(),
-                          pf::Value(true)};
-            t.invoke(*this, "meldPlayed", args);
+            meldPlayed(seat, static_cast<int>(i), pf::Value(ids), pf::Value::null(), true);
         }
     };
-    const auto southCopy = southMeldsSystem, otherCopy = northMeldsSystem;
-    replay(southCopy, "SOUTH");
-    replay(otherCopy, "EAST");
-    // The replay may have rebuilt the lists itself; the referee's lists stay the truth.
-    southMeldsSystem = southCopy;
-    northMeldsSystem = otherCopy;
+    replay(southLists, "SOUTH");
+    replay(otherLists, "EAST");
 }
 
 void BuracoGameScreen::refreshCardToJustify(const std::string& cardId) {

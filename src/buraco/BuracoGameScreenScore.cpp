@@ -173,7 +173,7 @@ int BuracoGameScreen::calculateMeldPoints(const std::vector<std::string>& meld, 
 }
 
 const std::vector<std::vector<std::string>>& BuracoGameScreen::meldIdsOf(const std::string& side) const {
-    return side == "south" ? southMeldsSystem : northMeldsSystem;
+    return side == "south" ? southSide.meldsSystem : northSide.meldsSystem;
 }
 
 std::vector<int> BuracoGameScreen::calculateMesaPoints(const std::string& side) const {
