@@ -426,8 +426,6 @@ class BuracoGameScreen : public GameScreen {
     void finishLoading(const std::string& deckCard);
     void checkTrancaLockRefresh();
     bool isSmallRatio() const;
-    /// The pile's card ids, bottom first (the referee's pile cards of a restore and the discards).
-    std::vector<std::string> pileIds;
 
     // ---------------------------------------------------------------- current player, timer, hints
     void setCurrentPlayer(const std::string& position) override;

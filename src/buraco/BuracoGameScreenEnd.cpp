@@ -439,7 +439,6 @@ void BuracoGameScreen::clearCards() {
     for (auto& card : revealedCards)
         if (card && card->parent()) card->parent()->removeChild(card);
     revealedCards.clear();
-    pileIds.clear();
     clickedOnTrash = false;
     if (!gameScreen) return;
     for (const char* name : {"deck1", "deck2", "foot1", "foot2", "trash", "count_back", "count_discard_back",
