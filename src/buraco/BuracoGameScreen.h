@@ -410,6 +410,11 @@ class BuracoGameScreen : public GameScreen {
     void showDialogPoints(pf::Event* e = nullptr);
     void closeDialogPts(pf::Event* e = nullptr);
     pf::MovieClipPtr getDialogPts() const { return dialogPts; }
+    /// A player takes a seat: the scoreboard's slot (two seats: NORTH shows as the second side),
+    /// the avatar in game, and once the game has begun the avatar walks to its resting spot.
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    void setUserVip(const std::string& position, bool isVip) override;
     void appendReactionRed();
     void attemptReactionCanasta();
     void attemptReactionFoot();

@@ -92,6 +92,7 @@ bool BuracoGameScreen::sidesSwapped(const pf::MapPtr& info) const {
 // ================================================================ the end of a hand
 
 void BuracoGameScreen::endMatch(const pf::MapPtr& info) {
+    achievementsEndMatch(pf::Value(info));
     gameBegan = false;
     gameInfo = info ? info : pf::Map::make();
     ++handSerial;

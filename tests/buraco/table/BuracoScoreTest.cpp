@@ -233,3 +233,25 @@ TEST_F(BuracoRefreshTest, TheSmallRatioIsBelowTwoToOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using BuracoSeatTest = zt::test::BuracoTableTest;
+
+TEST_F(BuracoSeatTest, OnTwoSeatsTheNorthPlayerShowsAsTheSecondSideAndVipsGetTheirBadge) {
+    auto t = openBuraco("BURACOMANO", "GALERA");
+    tell(*t, "enterPlayer", {pf::Value("SOUTH"), pf::Value("ana"), pf::Value("")});
+    tell(*t, "enterPlayer", {pf::Value("NORTH"), pf::Value("maria"), pf::Value("")});
+    const auto names = t->getScoreboard()->getTeamNames();
+    ASSERT_FALSE(names[1].empty());
+    EXPECT_EQ(names[1][0], "maria");
+    EXPECT_EQ(t->getScoreboard()->northPlayer, "");
+    tell(*t, "setUserVip", {pf::Value("NORTH"), pf::Value(true)});
+    auto avatar = t->getObjAs<pf::MovieClip>("avatar_hide_north");
+    ASSERT_TRUE(avatar);
+    EXPECT_TRUE(avatar->getChildByName("bottom_right")->visible());
+    tell(*t, "setUserVip", {pf::Value("NORTH"), pf::Value(false)});
+    EXPECT_FALSE(avatar->getChildByName("bottom_right")->visible());
+}
+
+}  // namespace
