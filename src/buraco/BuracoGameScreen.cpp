@@ -74,6 +74,7 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         addChooserMethods(t);
         addTutorialMethods(t);
         addMeldMethods(t);
+        addScoreMethods(t);
         return t;
     }();
     return table;
@@ -124,6 +125,8 @@ void BuracoGameScreen::buildTable() {
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();
+    setUpScoreDialog();
+    checkHints();
 }
 
 void BuracoGameScreen::setUpSeats() {

@@ -13,6 +13,8 @@
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 
 namespace zt {
@@ -144,8 +146,6 @@ class BuracoGameScreen : public GameScreen {
     /// Moves the hand's views to their places; without a list the moves go on the timeline as one batch.
     Tweens adjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand,
                              bool sorted = false, Tweens* tweens = nullptr);
-    double getCardFaceUpX(const std::string& pos, int index, int handSize) const;
-    double getCardFaceUpY(const std::string& pos, int index, int handSize) const;
 
     // card moves
     struct HandMove {
@@ -276,8 +276,6 @@ class BuracoGameScreen : public GameScreen {
     /// The other seats' hands are shown face up for the rest of the table's life.
     void turnCardsFaceUp();
     bool isFaceUp() const { return faceUp; }
-    /// Every hand shown face up.
-    void showHandsCards();
     /// Both sides are drawn compact whatever their room.
     bool isForceCompactMode() const { return forceCompactMode; }
 
@@ -344,8 +342,6 @@ class BuracoGameScreen : public GameScreen {
     /// (refresh), or, with neither list, a spread meld goes back into the layout.
     void meldPlayed(const std::string& pos, int indexMeld, const pf::Value& meld, const pf::Value& hand,
                     bool refresh = false, bool dirtiedCleanCanasta = false, bool playingRedThree = false);
-    /// Restore: both sides' melds at once (SOUTH's team, then the other as "EAST").
-    void refreshMelds(const pf::Value& southM, const pf::Value& eastM);
     /// The side of a seat's team: the local team's melds for SOUTH (and NORTH at four seats).
     BuracoMeldSide& meldSide(const std::string& pos);
     const BuracoMeldSide& meldSide(const std::string& pos) const;
@@ -405,7 +401,7 @@ class BuracoGameScreen : public GameScreen {
     void showMeld(const std::string& pos, int indexMeld);
     // The card views (shared with the hand's concerns).
     const std::vector<CardPtr>& getCards() const { return cards; }
-    // Achievement events of an offline BURACO table.
+    // Achievement events of an offline BURACO table (hasLocalSystemAchievements with the variants).
     void achievementsMeldPlayed(const pf::Value& meldCardIds, bool inserting, bool pureCanasta = false,
                                 bool cleaned = false, bool cleanedCanasta = false, bool first = false);
     void achievementsEndGame(bool won);
@@ -422,6 +418,102 @@ class BuracoGameScreen : public GameScreen {
     void setAchievementSender(std::function<void(const std::string&, pf::ListPtr)> sender) {
         achievementSender = std::move(sender);
     }
+    // ---------------------------------------------------------------- score, points dialog, reactions
+    /// Both store the two sides' points (local first) and show nothing; showScore shows them.
+    void updateScore(int own, int other);
+    void setScore(int own, int other) { updateScore(own, other); }
+    void showScore();
+    /// The totals of the match's earlier hands (local first), shown by the points dialog.
+    void updatePreviousPoints(int own, int other);
+    const std::vector<int>& getPreviousPoints() const { return previousPts; }
+    void updateScoreColor();
+    /// Points of one card by its two value digits (1 ace ... 13 king, 0 joker) in a game type.
+    static int getCardPoints(const std::string& gameType, int value);
+    int getCardPoints(int value) const { return getCardPoints(gameType, value); }
+    /// Points of one meld of card ids: its canasta bonus, Tranca's red threes, its cards.
+    int calculateMeldPoints(const std::vector<std::string>& meld, bool hasWild) const;
+    /// One side's breakdown ("south" is the local side): card points, clean, dirty, then red threes
+    /// and 0 (Tranca) or the canastas of 500 and of 1000.
+    std::vector<int> calculateMesaPoints(const std::string& side) const;
+    /// A meld holds a wild card (a joker, or a two out of its natural place).
+    static bool meldHasWild(const std::vector<std::string>& meld);
+    bool teamHasCanasta(const std::string& seat) const;
+    void showDialogPoints(pf::Event* e = nullptr);
+    void closeDialogPts(pf::Event* e = nullptr);
+    pf::MovieClipPtr getDialogPts() const { return dialogPts; }
+    void appendReactionRed();
+    void attemptReactionCanasta();
+    void attemptReactionFoot();
+    void attemptReactionGoOut();
+    void attemptReactionDirty();
+    void attemptReactionRed();
+    void attemptReactionBlock();
+    /// The side's melds as card id lists, as the referee sent them ("south": the local side).
+    const std::vector<std::vector<std::string>>& meldIdsOf(const std::string& side) const;
+
+    // ---------------------------------------------------------------- loading and refresh
+    void refreshMelds(const pf::Value& south, const pf::Value& other);
+    void refreshCardToJustify(const std::string& cardId);
+    void finishLoading(const std::string& deckCard);
+    void checkTrancaLockRefresh();
+    bool isSmallRatio() const;
+    /// The pile's card ids, bottom first (the referee's pile cards of a restore and the discards).
+    std::vector<std::string> pileIds;
+
+    // ---------------------------------------------------------------- current player, timer, hints
+    void setCurrentPlayer(const std::string& position) override;
+    void showNewPlayTimeBurraco(int playTime, const std::string& pos);
+    void hideTimerAndGlow();
+    void toggleHints(bool on) override;
+    void checkHints();
+    void scheduleHintBuy();
+    void scheduleNextHint();
+    void showHintBuy();
+    void showHintMeld();
+    void showHintDiscard();
+    void showHint(int index);
+    void hideHints(pf::Event* e = nullptr) { hideHintsAll(true); }
+    void hideHintsAll(bool includeBoardHints = true);
+    void killDelayedCallsToHelps();
+    void changeCountColor(uint32_t color);
+    void changeDiscardCountColor(uint32_t color);
+    void resetCountColor();
+    /// The next delay of the balloon ladder 0, 2, 4, 8, then -1 (never).
+    static int nextHintDelay(int t);
+    /// The five balloons, built on the first reset.
+    const std::vector<pf::MovieClipPtr>& getHints() const { return hints; }
+    void buildHints();
+    bool boughtThisTurn = false;
+    bool boughtThisTurnDiscard = false;
+    bool playedRedThree = false;
+    static constexpr uint32_t tweenColor = 0x14BD3A;
+    static constexpr uint32_t defaultColor = 0x1A6F2D;
+
+    // ---------------------------------------------------------------- end of hand and match
+    void endMatch(const pf::MapPtr& gameInfo);
+    void endGame(const pf::MapPtr& gameInfo) override;
+    void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;
+    void onMatchEnded() override;
+    void onGameEnded() override;
+    void clearCards();
+    void showHandsCards();
+    void checkIfGameEnded();
+    void showEndMatchGameScreen();
+    void callMatchGameScreen(const pf::MapPtr& gameInfo, bool flag = false);
+    void endGameScreenComplete(const std::shared_ptr<class BuracoEndGameScreen>& sheet);
+    void endGameBuraco(const pf::MapPtr& gameInfo);
+    void initFinalScreen(const pf::MapPtr& gameInfo);
+    int getCardFaceUpX(const std::string& seat, int index, int handSize) const;
+    int getCardFaceUpY(const std::string& seat, int index, int handSize) const;
+    /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
+    bool sidesSwapped(const pf::MapPtr& gameInfo) const;
+    /// The revealed points of one card of an ended hand.
+    int revealedCardPoints(const std::string& cardId) const;
+    pf::MapPtr getGameInfo() const { return gameInfo; }
+    bool isEndMatchShowed() const { return endMatchShowed; }
+    /// Each deal clears it: the next hand gets its own sheet.
+    void setEndMatchShowed(bool showed) { endMatchShowed = showed; }
+    std::shared_ptr<class BuracoEndGameScreen> getEndGameScreen() const { return endGameScreen; }
 
   protected:
     void buildTable() override;
@@ -534,18 +626,13 @@ class BuracoGameScreen : public GameScreen {
     bool showingDiscard = false;
     bool clickedOnTrash = false;
     bool pressDown = false;
-    bool boughtThisTurn = false;
-    bool boughtThisTurnDiscard = false;
     bool firstBuy = false;
     bool isSelecting = false;
     bool isMyFirstTurn = false;
     bool faceUp = false;
-    bool playedRedThree = false;
-    bool endMatchShowed = false;
     bool uiShown = false;
     bool sortButtonArmed = false;
     bool showingMeld = false;
-    bool hintsOn = true;
     std::weak_ptr<Card> lastStrokeCard;
     std::map<const Card*, std::vector<pf::ListenerId>> cardListeners;
     /// The two sides' melds as card views in table order ("south": the local team), kept by the
@@ -565,7 +652,6 @@ class BuracoGameScreen : public GameScreen {
     std::unique_ptr<pf::Timer> durationTimer;
     bool durationSelected = false;
     bool waitingForHandSort = false;
-    std::map<std::string, std::vector<std::string>> opponentHands;
     std::array<double, 5> footPlaces{};
 
     // chat and staff commands (BuracoGameScreenChat.cpp)
@@ -605,6 +691,38 @@ class BuracoGameScreen : public GameScreen {
     std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<TutorialHint> shownTutorialHints;
     std::function<void(TutorialHint)> tutorialHintShower;
+    // score, loading, turns and the end of hand and match
+    static void addScoreMethods(pf::MethodTable& t);
+    void setUpScoreDialog();
+    void applyScoreText(const std::string& name, int value);
+    void showMeldHelp(bool show);
+    void toggleHintsApply();
+    bool tutorialHoldsHints() const;
+    /// Each deal: the new hand gets its own sheet.
+    void onNewHandDealt();
+    std::vector<int> previousPts;
+    pf::MovieClipPtr dialogPts;
+    bool dialogPtsArmed = false;
+    std::vector<std::vector<std::string>> southMeldsSystem;
+    std::vector<std::vector<std::string>> northMeldsSystem;
+    std::vector<pf::MovieClipPtr> hints;
+    bool hintsOn = true;
+    /// The table tutorial's state as the balloons need it (set by the tutorial while it runs).
+    bool tutorialRunning = false;
+    int tutorialLogicFrameNow = 0;
+    pf::TimelinePtr countTimeline;
+    pf::TaskHandle countColorCall;
+    std::vector<pf::TaskHandle> helpCalls;
+    pf::MapPtr gameInfo;
+    std::vector<std::string> westHand, northHand, eastHand;
+    bool endMatchShowed = false;
+    /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
+    int handSerial = 0;
+    pf::TaskHandle sheetFallback;
+    pf::MapPtr mapData;
+    std::string myPointsData;
+    std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
+    std::vector<pf::DisplayObjectPtr> revealedCards;
 };
 
 }  // namespace zt

@@ -191,21 +191,6 @@ int BuracoGameScreen::getSouthHandPositionY(int index, int n) const {
     return static_cast<int>(by);
 }
 
-double BuracoGameScreen::getCardFaceUpX(const std::string& pos, int index, int handSize) const {
-    auto base = seatBase(pos);
-    const double bx = base ? base->x() : 0;
-    // The staff view spreads the north hand evenly over a strip of the table's width.
-    const double span = isLandscape() ? 400 : 300;
-    return bx - span / 2 + (handSize > 1 ? index * span / (handSize - 1) : 0);
-}
-
-double BuracoGameScreen::getCardFaceUpY(const std::string& pos, int index, int handSize) const {
-    auto base = seatBase(pos);
-    const double by = base ? base->y() : 0;
-    const double span = isLandscape() ? 300 : 400;
-    return by - span / 2 + (handSize > 1 ? index * span / (handSize - 1) : 0);
-}
-
 pf::DisplayObjectPtr BuracoGameScreen::seatBase(const std::string& pos) const {
     std::string seat = pos;
     if (isTwoPlayers() && seat == "EAST") seat = "NORTH";

@@ -247,8 +247,4 @@ void BuracoGameScreen::turnCardsFaceUp() {
     }
 }
 
-void BuracoGameScreen::showHandsCards() {
-    turnCardsFaceUp();
-}
-
 }  // namespace zt

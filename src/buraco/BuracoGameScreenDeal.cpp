@@ -64,6 +64,7 @@ void BuracoGameScreen::beginDistribution() {
 
 void BuracoGameScreen::beginDistribution2(bool refresh) {
     initRefresh = refresh;
+    onNewHandDealt();
     southHandSystem.clear();
     southHandLocks = 0;
     waitingForHandSort = false;

@@ -67,7 +67,6 @@ struct BuracoGameScreen::MeldWalk {
 
 void BuracoGameScreen::addMeldMethods(pf::MethodTable& t) {
     t.add("meldPlayed", &BuracoGameScreen::meldPlayed, {pf::Value(false), pf::Value(false), pf::Value(false)})
-        .add("refreshMelds", &BuracoGameScreen::refreshMelds)
         .add("achievementsMeldPlayed", &BuracoGameScreen::achievementsMeldPlayed,
              {pf::Value(false), pf::Value(false), pf::Value(false), pf::Value(false)})
         .add("achievementsEndGame", &BuracoGameScreen::achievementsEndGame)
@@ -100,17 +99,6 @@ bool BuracoGameScreen::isMeldsInColumns() const {
 
 const std::vector<CardPtr>* BuracoGameScreen::getMeld(const std::string& seat, int index) const {
     return meldSide(seat).meld(index);
-}
-
-void BuracoGameScreen::refreshMelds(const pf::Value& southM, const pf::Value& eastM) {
-    auto each = [this](const pf::Value& melds, const std::string& seat) {
-        if (!melds.isList() || !melds.list()) return;
-        const auto copy = *melds.list();
-        for (size_t i = 0; i < copy.size(); ++i)
-            meldPlayed(seat, static_cast<int>(i), copy[i], pf::Value::null(), true);
-    };
-    each(southM, "SOUTH");
-    each(eastM, "EAST");
 }
 
 void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const pf::Value& meldValue,

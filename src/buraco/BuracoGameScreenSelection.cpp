@@ -18,7 +18,6 @@ namespace {
 constexpr double kSecondRowDrop = 57;
 constexpr double kRise = 10;
 constexpr double kPulseDelay = 4;
-constexpr uint32_t kTweenColor = 0x14BD3A;
 
 bool isWildCard(const Card& c) {
     const std::string s = c.getSuit();
@@ -137,31 +136,20 @@ void BuracoGameScreen::checkIfDesselectAllOthers(const CardPtr& card) {
 
 void BuracoGameScreen::applyPulseRule(size_t count) {
     if (!isMyTurn() || !boughtThisTurn) return;
-    if (count == 1) {
-        stopCounterPulse();
-        pf::OwnerRef alive = owner();
-        pulse = pf::Tween::delayedCall(kPulseDelay,
-                                       [this, alive] {
-                                           if (!alive.alive()) return;
-                                           if (selectedCards.size() != 1 || !isMyTurn()) return;
-                                           if (auto counter = getObj("count_discard_back"))
-                                               pf::Tween::to(*counter, 0.5, {{"tint", kTweenColor}},
-                                                             {.owner = owner(), .repeat = -1, .yoyo = true});
-                                       },
-                                       {.owner = owner()});
-    } else {
-        stopCounterPulse();
-    }
+    stopCounterPulse();
+    if (count != 1) return;
+    pf::OwnerRef alive = owner();
+    pulse = pf::Tween::delayedCall(kPulseDelay,
+                                   [this, alive] {
+                                       if (alive.alive()) changeDiscardCountColor(tweenColor);
+                                   },
+                                   {.owner = owner()});
 }
 
 void BuracoGameScreen::stopCounterPulse() {
     if (pulse) pulse->kill();
     pulse.reset();
-    for (const char* n : {"count_back", "count_discard_back"})
-        if (auto counter = getObj(n)) {
-            pf::Tween::killTweensOf(*counter);
-            pf::Tween::to(*counter, 0, {{"tint", -1}}, {.owner = owner()});
-        }
+    resetCountColor();
 }
 
 void BuracoGameScreen::showDiscardHelp(bool on) {

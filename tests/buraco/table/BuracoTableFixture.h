@@ -9,6 +9,7 @@
 #include "../../graphics/table/TableFixture.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
+#include "graphics/cards/Card.h"
 #include "platform/display/MouseEvent.h"
 
 namespace zt::test {
