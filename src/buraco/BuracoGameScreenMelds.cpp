@@ -297,6 +297,20 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                 card->setY(y);
             } else {
                 auto moves = moveCardToMeld(sideSeat, card, ids, i, slot, x, y, delay, w.refresh);
+                if (!card->visible()) {
+                    // A view made for the meld waits hidden on the stock until its move starts.
+                    std::weak_ptr<Card> weak = card;
+                    auto show = [weak] {
+                        if (auto c = weak.lock()) {
+                            c->setVisible(true);
+                            c->showCard(false);
+                        }
+                    };
+                    if (w.refresh || w.relay)
+                        show();
+                    else
+                        w.group.push_back(pf::Tween::delayedCall(delay, show, {.owner = owner()}));
+                }
                 if (!w.refresh && !w.relay) w.group.insert(w.group.end(), moves.begin(), moves.end());
             }
             if (suitHidden) card->hideSuitValue();

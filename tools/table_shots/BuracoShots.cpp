@@ -41,6 +41,40 @@ void deal(ShotContext& c, bool twoSeats) {
     c.advance(kSettleMs);
 }
 
+pf::Value idList(const std::vector<std::string>& ids) {
+    auto l = pf::List::make();
+    for (const auto& id : ids) l->push(pf::Value(id));
+    return pf::Value(l);
+}
+
+/// Six melds a side laid after the deal: runs of 3 to 9 cards, a canastra and a dirty one among them.
+void melds(ShotContext& c, bool twoSeats) {
+    c.call("beginConfirmation");
+    c.advance(kSettleMs);
+    deal(c, twoSeats);
+    auto card = [](char suit, int v, char deck) {
+        const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+        return std::string(1, suit) + d + deck + d;
+    };
+    const struct {
+        char suit;
+        int from, to;
+    } runs[] = {{'o', 3, 9}, {'p', 4, 7}, {'o', 10, 13}, {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
+    for (int side = 0; side < 2; ++side) {
+        const char deck = side == 0 ? 'b' : 'a';
+        for (int m = 0; m < 6; ++m) {
+            std::vector<std::string> meld;
+            for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(card(runs[m].suit, v, deck));
+            if (side == 1 && m == 0) meld.push_back("x00" + std::string(1, deck) + "00");
+            c.call("meldPlayed", {side == 0 ? "SOUTH" : "EAST", m, idList(meld), pf::Value::null()});
+        }
+    }
+    // Every play's animations run one after another on the table's timeline.
+    c.advance(40000);
+    // The invitation to fill the seats is not part of a hand in play.
+    if (auto share = c.find("ShareDialog")) share->setVisible(false);
+}
+
 TableShots buracoShots(const std::string& table, const std::string& gameType, bool twoSeats) {
     TableShots s;
     s.table = table;
@@ -59,6 +93,8 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
          twoSeats ? "both seats filled and the stock counter after the deal"
                   : "four seats filled and the stock counter after the deal",
          [twoSeats](ShotContext& c) { deal(c, twoSeats); }},
+        {"melds", "mid-hand: six melds a side with their labels, a clean and a dirty canastra",
+         [twoSeats](ShotContext& c) { melds(c, twoSeats); }},
     };
     return s;
 }

@@ -162,4 +162,78 @@ TEST_F(BuracoMeldsTest, AnOnlineTableSendsNoAchievementEvents) {
     EXPECT_TRUE(sent.empty());
 }
 
+TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
+    auto t = openBuraco("BURACO", "GALERA");
+    auto help = t->getObj("new_meld_help");
+    ASSERT_TRUE(help);
+    t->showNewMeldHelp();
+    auto anchor = t->getObj("meld_south_base");
+    EXPECT_DOUBLE_EQ(help->x(), anchor->x() - 34.85);
+    EXPECT_DOUBLE_EQ(help->y(), anchor->y() - 47.3);
+    EXPECT_TRUE(help->visible());
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(run('c', 3, 4)), ids({"e05a04"})});
+    advance(1500);
+    t->showNewMeldHelp();
+    const auto& ghost = t->getGhostCard();
+    ASSERT_TRUE(ghost);
+    EXPECT_NEAR(help->x(), ghost->x() - 34.85 + (help->scaleX() < 0.4 ? 22 : 0), 1e-9);
+    t->hideMeldsHelp();
+    EXPECT_FALSE(help->visible());
+    // The hint test answers nothing with helps off.
+    EXPECT_TRUE(t->checkIfCardsAreMeld(Ids{"c04a03", "c05a04", "c06a05"}));
+    t->setHintsOn(false);
+    EXPECT_FALSE(t->checkIfCardsAreMeld(Ids{"c04a03", "c05a04", "c06a05"}));
+}
+
+TEST_F(BuracoMeldsTest, OfflineOnlyPlainBuracoReportsAchievementsAndEveryVariantItsFinalBeat) {
+    zt::test::signIn();
+    for (const char* type : {"BURACO", "TRANCA"}) {
+        auto t = openBuraco(type, "TREINO");
+        ASSERT_TRUE(t->engine()) << type;
+        std::vector<std::string> sent;
+        t->setAchievementSender([&](const std::string& m, pf::ListPtr p) {
+            sent.push_back(m + (p && !p->empty() ? " " + p->join(",") : ""));
+        });
+        t->achievementsMeldPlayed(ids({"c05a04", "c06a05", "c07a06"}), false, false, false, false, true);
+        t->achievementsMeldPlayed(ids({"c08a07"}), true, true, false, true);
+        t->achievementsFinalBeat(true, 3);
+        t->achievementsDirectBeat();
+        if (std::string(type) == "BURACO") {
+            EXPECT_EQ(sent,
+                      (std::vector<std::string>{
+                          "BuracoAchievementsProcessor.onPlayCardsFromHandMobile "
+                          "c05a04,c06a05,c07a06,false,false,false",
+                          "BuracoAchievementsProcessor.onPlayMeld true",
+                          "BuracoAchievementsProcessor.onPlayCardsFromHandMobile c08a07,true,true,false",
+                          "BuracoAchievementsProcessor.onCanastraCleaned",
+                          "BuracoAchievementsProcessor.onFinalBeat true,3",
+                          "BuracoAchievementsProcessor.onDirectBeat"}));
+        } else {
+            EXPECT_EQ(sent, std::vector<std::string>{"BuracoAchievementsProcessor.onFinalBeat true,3"});
+        }
+    }
+}
+
+TEST_F(BuracoMeldsTest, TheEndOfAHandReportsItsFourteenNumbers) {
+    zt::test::signIn();
+    auto t = openBuraco("BURACO", "TREINO");
+    std::vector<std::string> sent;
+    t->setAchievementSender(
+        [&](const std::string& m, pf::ListPtr p) { sent.push_back(m + " " + p->join(",")); });
+    auto s1 = pf::Value::newMap(), s2 = pf::Value::newMap(), sheet = pf::Value::newMap();
+    int n = 1;
+    for (const char* k : {"MELD", "DIRTY_CANASTA", "PURE_CANASTA", "500_CANASTA", "1000_CANASTA", "TOTAL",
+                          "FOOT", "NUMBER_MELDS", "SAME_SUIT_CANASTAS", "CLEAN_CANASTAS_HEARTS"})
+        s1.map()->put(k, pf::Value(n++));
+    for (const char* k : {"TOTAL", "DIRTY_CANASTA", "PURE_CANASTA", "500_CANASTA", "1000_CANASTA"})
+        s2.map()->put(k, pf::Value(100));
+    s2.map()->put("FOOT", pf::Value(0));
+    sheet.map()->put("scores1", s1);
+    sheet.map()->put("scores2", s2);
+    sheet.map()->put("firstMortoTeam", pf::Value("NORTH"));
+    t->achievementsEndMatch(sheet);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "BuracoAchievementsProcessor.onMatchEndedMobile 1,2,3,4,5,6,7,8,9,10,100,400,0,1");
+}
+
 }  // namespace
