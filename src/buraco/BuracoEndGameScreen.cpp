@@ -179,6 +179,11 @@ void BuracoEndGameScreen::fillLeaders() {
 void BuracoEndGameScreen::fillCaptions() {
     auto us = getChild<pf::TextField>("us"), them = getChild<pf::TextField>("them");
     if (!twoPlayers) {
+        // A partnership's mark names the leaders, or the tie.
+        for (const char* mark : {"winners1", "winners2"})
+            if (auto m = getChild<pf::MovieClip>(mark))
+                if (auto t = m->getChild<pf::TextField>("winners"))
+                    t->setText(ResourceBundle::get(m->currentFrame() == 3 ? "buracoTie" : "buracoLeaders"));
         auto noColon = [](std::string s) {
             if (auto p = s.find(':'); p != std::string::npos) s.erase(p, 1);
             return s;

@@ -111,11 +111,11 @@ void BuracoEndGameScreen::buildArt() {
     footer->setName("footer");
     footer->addChild(nextButton());
     footer->addChild(field("button1Label", "", 24, kWhite, true, "center", kButtonW));
-    auto share = ClipArt::button("button2", 200, kButtonH, Palette::PRIMARY);
+    auto share = ClipArt::button("button2", 190, kButtonH, Palette::PRIMARY);
     share->setVisible(false);
     footer->addChild(share);
-    footer->addChild(field("button2Label", "", 22, kWhite, true, "center", 200));
-    auto logo = ClipArt::roundRect(200, 64, 12, kWhite, 0);
+    footer->addChild(field("button2Label", "", 22, kWhite, true, "center", 190));
+    auto logo = ClipArt::roundRect(120, 64, 12, kWhite, 0);
     logo->setName("logo");
     footer->addChild(logo);
     footer->addChild(brandLogo("brand"));
@@ -136,14 +136,7 @@ void BuracoEndGameScreen::arrange() {
     g.drawRect(0, 0, W, H);
     g.endFill();
     // The points table's panel: in landscape between the two teams' columns, in portrait below the players.
-    const double px = land ? 250 : 24, py = land ? 20 : 360, pw = land ? 637 : 592, ph = land ? 530 : 590;
-    auto& p = std::static_pointer_cast<Shape>(getChildByName("panel"))->graphics();
-    p.clear();
-    p.beginFill(kDeep, 0.95);
-    p.lineStyle(3, ClipArt::GOLD);
-    p.drawRoundRect(px, py, pw, ph, 28);
-    p.endFill();
-    p.lineStyle();
+    const double px = land ? 250 : 24, py = land ? 20 : 360, pw = land ? 637 : 592;
 
     const double captionX = px + 24, col1 = px + pw - 280, col2 = px + pw - 140;
     auto place = [this](const std::string& name, double x, double y) {
@@ -158,7 +151,7 @@ void BuracoEndGameScreen::arrange() {
     place("us", col1 - 20, py + 14);
     place("them", col2 - 20, py + 14);
     double y = py + 58;
-    const double step = land ? 36 : 40;
+    const double step = land ? 38 : 44;
     for (const auto& row : BuracoScoreClips::sheetRows()) {
         bool on = true;
         if (row.stem == "c500" || row.stem == "c1000") on = !tranca && !vexa;
@@ -179,6 +172,17 @@ void BuracoEndGameScreen::arrange() {
     place("lbl_buracoRowGameTotal", captionX, y);
     place("total1", col1, y);
     place("total2", col2, y);
+    // The panel closes round the rows the variant shows.
+    const double ph = y + (land ? 52 : 62) - py;
+    auto& p = std::static_pointer_cast<Shape>(getChildByName("panel"))->graphics();
+    p.clear();
+    p.beginFill(kDeep, 0.95);
+    p.lineStyle(3, ClipArt::GOLD);
+    p.drawRoundRect(px, py, pw, ph, 28);
+    p.endFill();
+    p.lineStyle();
+    for (const char* n : {"lbl_buracoRowGameTotal", "total1", "total2"})
+        if (auto o = getChildByName(n)) o->setY(o->y() + 4);
 
     // Players: team 1 on the left, team 2 on the right.
     if (land) {
@@ -203,10 +207,10 @@ void BuracoEndGameScreen::arrange() {
             place("player_" + std::to_string(i), xs[i], 215);
             place("player_name_" + std::to_string(i), xs[i] - 85, 266);
         }
-        place("winners1", 160, 318);
-        place("winners2", 480, 318);
-        place("trofeu1", 60, 318);
-        place("trofeu2", 580, 318);
+        place("winners1", 180, 318);
+        place("winners2", 460, 318);
+        place("trofeu1", 70, 318);
+        place("trofeu2", 570, 318);
     }
 
     auto footer = getChild<MovieClip>("footer");
@@ -221,7 +225,7 @@ void BuracoEndGameScreen::arrange() {
     if (land) {
         at("button2", 250, 0);
         at("button2Label", 250, 14);
-        at("logo", 468, -4);
+        at("logo", 455, -4);
         at("button1", 587, 0);
         at("button1Label", 587, 12);
         at("brand", 30, 14);

@@ -690,7 +690,6 @@ class BuracoGameScreen : public GameScreen {
     bool tutorialButtonsWired = false;
     std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<TutorialHint> shownTutorialHints;
-    std::function<void(TutorialHint)> tutorialHintShower;
     // score, loading, turns and the end of hand and match
     static void addScoreMethods(pf::MethodTable& t);
     void setUpScoreDialog();
@@ -707,9 +706,6 @@ class BuracoGameScreen : public GameScreen {
     std::vector<std::vector<std::string>> northMeldsSystem;
     std::vector<pf::MovieClipPtr> hints;
     bool hintsOn = true;
-    /// The table tutorial's state as the balloons need it (set by the tutorial while it runs).
-    bool tutorialRunning = false;
-    int tutorialLogicFrameNow = 0;
     pf::TimelinePtr countTimeline;
     pf::TaskHandle countColorCall;
     std::vector<pf::TaskHandle> helpCalls;

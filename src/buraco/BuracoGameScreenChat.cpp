@@ -161,7 +161,7 @@ void BuracoGameScreen::runStaffCommands(const std::string& line) {
     if (hasWord(line, "plimbRost"))
         for (const char* word : {"plovoRunes", "frilpSadex", "worbyK6"}) addCheat(word);
     if (hasWord(line, kShowHandsWord)) {
-        showHandsCards();
+        turnCardsFaceUp();
         if (auto panel = getChatPanel()) panel->closeChat();
     }
     if (line == "kil_drume_vak_tu") runEngineOperation(line, "botPlaysForUser");

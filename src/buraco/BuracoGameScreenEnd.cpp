@@ -15,6 +15,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
@@ -53,8 +54,17 @@ int handTotal(const pf::MapPtr& points) {
     return points && points->hasValue("TOTAL") ? points->get("TOTAL").toInt() : 0;
 }
 
-AdvertsExtension* ads() {
-    return ExtensionManager::hasInitialized() ? &ExtensionManager::getAds() : nullptr;
+ScreenHooks::Hooks& adverts() {
+    return ScreenHooks::hooks();
+}
+
+void bannersOff() {
+    if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(false);
+    if (adverts().destroyAd) adverts().destroyAd(false);
+}
+
+void setAdvertClose(std::function<void()> f) {
+    if (adverts().interestialOnCloseCallBack) adverts().interestialOnCloseCallBack(std::move(f));
 }
 
 /// The spacing rule of the reveal and of the staff face-up view: at most 30, centred when 30.
@@ -113,8 +123,7 @@ void BuracoGameScreen::checkIfGameEnded() {
     const bool last = gameInfo && gameInfo->get("canEndGame").toBoolean();
     const bool allowed =
         RemoteConfigFirebase::getString("SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", "true") == "true";
-    AdvertsExtension* a = ads();
-    if (!last || !allowed || roomType == "TORNEIO" || !a) {
+    if (!last || !allowed || roomType == "TORNEIO") {
         showEndMatchGameScreen();
         return;
     }
@@ -126,9 +135,9 @@ void BuracoGameScreen::checkIfGameEnded() {
         if (!alive.alive() || serial != handSerial || gameBegan) return;
         showEndMatchGameScreen();
     };
-    a->interestialOnCloseCallBack(forThisHand);
-    if (!a->showAdInterestitial(true)) {
-        a->interestialOnCloseCallBack({});
+    setAdvertClose(forThisHand);
+    if (!adverts().showAdInterestitial || !adverts().showAdInterestitial(true)) {
+        setAdvertClose({});
         showEndMatchGameScreen();
         return;
     }
@@ -137,7 +146,7 @@ void BuracoGameScreen::checkIfGameEnded() {
 }
 
 void BuracoGameScreen::showEndMatchGameScreen() {
-    if (AdvertsExtension* a = ads()) a->interestialOnCloseCallBack({});
+    setAdvertClose({});
     sheetFallback.cancel();
     if (endMatchShowed) return;
     if (Screen::notifyTimeLine) Screen::notifyTimeLine->resume();
@@ -145,9 +154,8 @@ void BuracoGameScreen::showEndMatchGameScreen() {
     callMatchGameScreen(gameInfo);
     if (Screen::getMaxH() > 1202) {
         showBannerAd();
-    } else if (AdvertsExtension* a = ads()) {
-        a->setGlobalBannerEnabled(false);
-        a->destroyAd();
+    } else {
+        bannersOff();
     }
 }
 
@@ -198,7 +206,7 @@ void BuracoGameScreen::callMatchGameScreen(const pf::MapPtr& info, bool) {
     else
         sheet->setAvatars(nullptr, getSeatAvatar("SOUTH"), getSeatAvatar("NORTH"), nullptr);
     sheet->setUserVipAvatar(getUserVipMap(), isFourPlayers());
-    if (AdvertsExtension* a = ads()) a->destroyAd();
+    if (adverts().destroyAd) adverts().destroyAd(false);
     if (auto ad = getObj("default_ad")) ad->setVisible(false);
     std::weak_ptr<BuracoEndGameScreen> weak = sheet;
     animTimeline->append(pf::Tween::to(*sheet, 0.5, {{"alpha", 1}},
@@ -214,11 +222,7 @@ void BuracoGameScreen::endGameScreenComplete(const std::shared_ptr<BuracoEndGame
     clearCards();
     if (scoreboard) scoreboard->setVisible(false);
     scoreboardLayer->addChild(sheet);
-    if (Screen::getMaxH() < 1202)
-        if (AdvertsExtension* a = ads()) {
-            a->setGlobalBannerEnabled(false);
-            a->destroyAd();
-        }
+    if (Screen::getMaxH() < 1202) bannersOff();
 }
 
 void BuracoGameScreen::onMatchEnded() {

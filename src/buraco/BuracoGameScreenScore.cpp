@@ -13,18 +13,12 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
-#include "system/BuracoUtils.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 
 namespace zt {
 
 namespace {
-
-Logger& scoreLog() {
-    static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
-    return l;
-}
 
 int cardValue(const std::string& id) {
     if (id.size() < 3 || !std::isdigit(static_cast<unsigned char>(id[1])) ||
@@ -133,16 +127,36 @@ int BuracoGameScreen::getCardPoints(const std::string& type, int value) {
 }
 
 bool BuracoGameScreen::meldHasWild(const std::vector<std::string>& meld) {
-    std::vector<std::string> ids;
-    for (const auto& id : meld)
-        if (cardValue(id) >= 0 && id.size() >= 4) ids.push_back(id);
-    if (ids.empty()) return false;
-    try {
-        return BuracoUtils::isDirty(BuracoUtils::createCardsWithStringArr(ids));
-    } catch (const std::exception& e) {
-        scoreLog().warn(std::string("a meld that cannot be read: ") + e.what());
-        return false;
+    // Read from the ids alone: a joker is always wild; a two is wild unless it is the one two of a
+    // run of its own suit that holds the three, in its natural place.
+    int twos = 0;
+    std::string twoSuit, runSuit;
+    bool oneSuit = true, hasThree = false;
+    std::vector<int> values;
+    for (const auto& id : meld) {
+        const int v = cardValue(id);
+        if (v < 0) continue;
+        if (v == 0) return true;
+        if (v == 2) {
+            ++twos;
+            twoSuit = id.substr(0, 1);
+            continue;
+        }
+        const std::string suit = id.substr(0, 1);
+        if (runSuit.empty()) runSuit = suit;
+        if (suit != runSuit) oneSuit = false;
+        if (v == 3) hasThree = true;
+        values.push_back(v);
     }
+    if (twos == 0) return false;
+    if (values.empty()) return false;  // a meld of twos only
+    if (twos > 1 || !oneSuit || twoSuit != runSuit || !hasThree) return true;
+    // A natural two leaves no gap to fill from the three upwards.
+    std::sort(values.begin(), values.end());
+    if (values.front() == 1) values.erase(values.begin());
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] != 3 + static_cast<int>(i)) return true;
+    return false;
 }
 
 int BuracoGameScreen::calculateMeldPoints(const std::vector<std::string>& meld, bool hasWild) const {

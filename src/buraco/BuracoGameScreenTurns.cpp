@@ -105,6 +105,7 @@ void BuracoGameScreen::setCurrentPlayer(const std::string& position) {
                                                glow->setVisible(true);
                                        if (myTurn) {
                                            if (avatar) newCurrentPlayerAnim(avatar, -1, position, false);
+                                           checkCurrentPlayerTutorialLogic();
                                            if (store().hasKey(BUY_TIME) && storedDelay(BUY_TIME) > -1)
                                                scheduleHintBuy();
                                        } else {
@@ -309,9 +310,9 @@ void BuracoGameScreen::killDelayedCallsToHelps() {
 
 bool BuracoGameScreen::tutorialHoldsHints() const {
     // The table tutorial keeps the balloons back until its own steps have shown them.
-    if (!tutorialRunning) return false;
-    if (gameType == GameType::BURACO) return tutorialLogicFrameNow < 11;
-    if (gameType == GameType::TRANCA) return tutorialLogicFrameNow < 23;
+    if (!tutorial) return false;
+    if (gameType == GameType::BURACO) return tutorialLogicFrame < 11;
+    if (gameType == GameType::TRANCA) return tutorialLogicFrame < 23;
     return false;
 }
 

@@ -104,10 +104,8 @@ MovieClipPtr BuracoScoreClips::pointsDialog(bool landscape) {
         {"partida", "buracoRowMatch"}, {"anteriores", "buracoRowEarlier"}};
     const double ph = 110 + rowH * rows.size();
     const double px = (W - pw) / 2, py = (H - ph) / 2;
-    auto panel = ClipArt::roundRect(pw, ph, 24, kDeep, 0.97, 3, ClipArt::GOLD);
+    auto panel = std::make_shared<Shape>();
     panel->setName("panel");
-    panel->setX(px);
-    panel->setY(py);
     d->addChild(panel);
     const double col1 = px + 250, col2 = px + 370, colW = 110;
     auto us = ClipArt::text("us", "", 22, ClipArt::GOLD, true, "center", colW, 32);
@@ -141,7 +139,7 @@ MovieClipPtr BuracoScoreClips::pointsDialog(bool landscape) {
     }
     for (int f = 1; f <= 6; ++f) {
         const bool tranca = f == 3 || f == 4, vexa = f == 5 || f == 6, earlier = f % 2 == 1;
-        d->addFrameScript(f, [rowParts, tranca, vexa, earlier, py, rowH] {
+        d->addFrameScript(f, [rowParts, tranca, vexa, earlier, px, py, pw, rowH, panel] {
             double y = py + 70;
             for (size_t r = 0; r < rowParts.size(); ++r) {
                 bool show = true;
@@ -154,6 +152,13 @@ MovieClipPtr BuracoScoreClips::pointsDialog(bool landscape) {
                 }
                 if (show) y += rowH;
             }
+            // The panel closes round the rows of the frame.
+            auto& g = panel->graphics();
+            g.clear();
+            g.beginFill(kDeep, 0.97);
+            g.lineStyle(3, ClipArt::GOLD);
+            g.drawRoundRect(px, py, pw, y - py + 14, 24);
+            g.endFill();
         });
     }
     d->gotoAndStop(2);
