@@ -303,6 +303,10 @@ class BuracoGameScreen : public GameScreen {
     bool isReducedCards(int lines) const;
     /// Portrait melds may take a sixth line on a tall screen.
     bool canReach6Lines() const;
+    /// Tall portrait screens without adverts stretch the table clip's layout.
+    void ultraWidePortraitAdjustChildY() override;
+    /// The bottom row moves up on a tall screen where it would leave the usable height.
+    void scaleGameScreen() override;
     void initMatchmakingTags(const std::vector<std::string>& tags) override;
     const std::vector<std::string>& getMatchmakingTags() const { return matchmakingTags; }
     void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
