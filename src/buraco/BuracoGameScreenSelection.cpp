@@ -194,6 +194,7 @@ bool BuracoGameScreen::isCardCoveredOnMeld(const std::string&, int, int) const {
 
 void BuracoGameScreen::discardCard(const std::string& pos, const std::string& cardId,
                                    const std::vector<std::string>& hand, int size) {
+    if (!knowsSeat(pos, "discardCard")) return;
     Tweens group;
     if (pos == "SOUTH") southHandSystem = hand;
     removeColorFromCards(pos, hand);
