@@ -10,6 +10,7 @@
 #include "graphics/app/LobbyLinks.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
+#include "graphics/chat/messaging/FriendsSeams.h"
 #include "graphics/chat/messaging/MessagingSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
@@ -57,6 +58,7 @@ void AppStart::installSeams() {
     BuracoSeams::install();
     ChatSeams::install();
     MessagingSeams::install();
+    FriendsSeams::install();
     LobbyLinks::install();
     ServiceSeams::install();
 }
