@@ -8,6 +8,7 @@
 #include "game/GameType.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/messaging/FriendsClips.h"
+#include "graphics/chat/messaging/ServerAnswer.h"
 #include "graphics/component/AsyncImage.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/GameScreen.h"
@@ -28,13 +29,6 @@ Logger& logger() {
 
 std::string upperText(const std::string& key) {
     return ChatText::upper(ResourceBundle::get(key));
-}
-
-/// An answer that says yes: a server error reaches the callbacks as no value, and a refusal as false.
-bool agreed(const pf::Value& answer) {
-    if (answer.isUndefined() || answer.isNull()) return false;
-    if (answer.isBool()) return answer.toBoolean();
-    return true;
 }
 
 }  // namespace
@@ -337,7 +331,7 @@ void UserInteractionScreen::toggle(const std::string& method, const std::string&
     c->propagateMethodWithErrorCallback(
         method,
         [alive, nick, doneKey, onDone, refused](const pf::Value& v) {
-            if (!agreed(v)) return refused(v);
+            if (!ServerAnswer::agrees(v)) return refused(v);
             showOverlay(ResourceBundle::get(doneKey, nick));
             if (auto a = alive.lock(); a && *a) onDone();
         },
