@@ -7,6 +7,7 @@
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/AccountSeams.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/app/FriendsAppSeams.h"
 #include "graphics/app/LobbyLinks.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
@@ -59,6 +60,7 @@ void AppStart::installSeams() {
     ChatSeams::install();
     MessagingSeams::install();
     FriendsSeams::install();
+    FriendsAppSeams::install();
     LobbyLinks::install();
     ServiceSeams::install();
 }

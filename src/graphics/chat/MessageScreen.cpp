@@ -10,6 +10,7 @@
 #include "game/GameFactory.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FriendListScreen.h"
+#include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -82,6 +83,10 @@ int64_t MessageScreen::now() {
 
 std::unique_ptr<PrivateMessages> MessageScreen::store() const {
     return Falatrix::messagesOfUser();
+}
+
+double MessageScreen::scrollHeight(bool landscape) {
+    return FriendsClips::messageAreaHeight(landscape);
 }
 
 bool MessageScreen::hasClassAvailableForInvocation(const std::string& className) const {

@@ -32,13 +32,15 @@ class MessageScreen : public Screen, public MessagingView {
     /// The same against a given "now" (ms since 1970).
     static std::string formatTime(int64_t ms, int64_t nowMs);
 
-    /// The first bubble's offset, and after a clear, by orientation.
-    static double startOffset(bool landscape) { return landscape ? 80 : 218; }
-    static double clearedOffset(bool landscape) { return landscape ? 80 : 186; }
-    static double scrollHeight(bool landscape) { return landscape ? 440 : 600; }
+    /// The first bubble's offset in the scroll area, and after a clear, by orientation.
+    static double startOffset(bool landscape) { return landscape ? 16 : 24; }
+    static double clearedOffset(bool landscape) { return startOffset(landscape); }
+    /// The visible height of the bubbles' area.
+    static double scrollHeight(bool landscape);
     /// The portrait keyboard's lift of the view.
     static constexpr double KEYBOARD_LIFT = 520;
     static constexpr double BUBBLE_GAP = 14;
+    static constexpr double BUBBLE_MARGIN = 16;
 
     explicit MessageScreen(std::string nick);
     ~MessageScreen() override;
@@ -106,6 +108,7 @@ class MessageScreen : public Screen, public MessagingView {
   private:
     void build();
     void history();
+    void scrollToEnd();
     void wire(const pf::DisplayObjectPtr& o, std::function<void()> action);
     void setButtons();
     void show(const std::string& path, bool shown);

@@ -97,16 +97,19 @@ void MessageScreen::build() {
     }
 
     // The bubbles scroll in their own area between the contact bar and the message bar.
-    content_ = std::make_shared<pf::Sprite>();
-    content_->setName("content");
-    auto area = std::dynamic_pointer_cast<pf::Sprite>(part("chatArea"));
-    area->addChild(content_);
-    const double areaTop = landscape_ ? 0 : 0;
-    drag_ = std::make_unique<DragableObject>(
-        content_, nullptr, nullptr, nullptr, nullptr, false, true,
-        pf::Rectangle(0, areaTop, landscape_ ? 1137 - FriendsClips::listWidth(true) : 640,
-                      scrollHeight(landscape_) + startOffset(landscape_)),
-        -1, true);
+    const double top = FriendsClips::messageBarTop(landscape_),
+                 areaH = FriendsClips::messageAreaHeight(landscape_);
+    const double areaW = landscape_ ? 1137 - FriendsClips::listWidth(true) : 640;
+    auto host = std::make_shared<pf::Sprite>();
+    host->setName("scroll");
+    host->graphics().beginFill(0xFFFFFF, 0);
+    host->graphics().drawRect(0, 0, areaW, areaH);
+    host->graphics().endFill();
+    host->setY(top);
+    std::dynamic_pointer_cast<pf::Sprite>(part("chatArea"))->addChild(host);
+    drag_ = std::make_unique<DragableObject>(host, nullptr, nullptr, nullptr, nullptr, false, true,
+                                             pf::Rectangle(0, 0, areaW, areaH), -1, true);
+    content_ = drag_->_container;
     offsetY = startOffset(landscape_);
 
     wire(part("bg"), [this] {
@@ -130,7 +133,7 @@ void MessageScreen::history() {
     if (records.empty()) return;
     logger().debug("{} messages with {}", records.size(), nick);
     for (const auto& r : records) sendMsg(r.text, r.mine, formatTime(static_cast<int64_t>(r.time)));
-    if (drag_) drag_->scrollToBottom(static_cast<int>(content_->height() - scrollHeight(landscape_)));
+    scrollToEnd();
 }
 
 // ---------------------------------------------------------------- bubbles
@@ -141,13 +144,17 @@ void MessageScreen::sendMsg(const std::string& text, bool mine, const std::strin
     auto bubble = std::make_shared<ChatDynamicTextBox>(text, mine, timeLabel, std::vector<std::string>{},
                                                        parentW, widest, "", false, true);
     bubble->setY(offsetY);
-    if (landscape_) bubble->setX(0);
+    // A margin from the pane's edges; the bubble placed its own lines at the right.
+    bubble->setX(mine ? bubble->x() - BUBBLE_MARGIN : BUBBLE_MARGIN);
     content_->addChild(bubble);
     bubbles_.push_back(bubble);
-    const double grow = bubble->height() + BUBBLE_GAP;
-    offsetY += grow;
-    const double overflow = offsetY - startOffset(landscape_) - scrollHeight(landscape_);
-    if (overflow > 0) content_->setY(-overflow);
+    offsetY += bubble->height() + BUBBLE_GAP;
+    scrollToEnd();
+}
+
+void MessageScreen::scrollToEnd() {
+    const double overflow = offsetY - scrollHeight(landscape_);
+    content_->setY(overflow > 0 ? -overflow : 0);
 }
 
 // ---------------------------------------------------------------- sending and receiving
@@ -303,7 +310,7 @@ void MessageScreen::clearConversation() {
                 if (b->parent()) b->parent()->removeChild(b.get());
             bubbles_.clear();
             offsetY = clearedOffset(landscape_);
-            content_->setY(0);
+            scrollToEnd();
         },
         [this](pf::Event&) {
             if (optionDialogMc && optionDialogMc->parent())

@@ -137,20 +137,22 @@ void FriendListScreen::initList() {
     loaded = false;
     friendEntryMap.clear();
     lastSelectedFriend.reset();
-    container_ = std::make_shared<pf::Sprite>();
-    container_->setName("rows");
-    container_->setY(rowsTop(landscape_));
-    auto host = std::dynamic_pointer_cast<pf::Sprite>(part("bg"));
-    host->addChild(container_);
+    const double w = FriendsClips::listWidth(landscape_), h = visibleHeight(landscape_);
+    auto host = std::make_shared<pf::Sprite>();
+    host->setName("rows");
+    host->graphics().beginFill(0xFFFFFF);
+    host->graphics().drawRect(0, 0, w, h);
+    host->graphics().endFill();
+    host->setY(rowsTop(landscape_));
+    std::dynamic_pointer_cast<pf::Sprite>(part("bg"))->addChild(host);
     std::weak_ptr<bool> alive = alive_;
     drag_ = std::make_unique<DragableObject>(
-        container_, nullptr, nullptr,
+        host, nullptr, nullptr,
         [alive, this](pf::Event*) {
             if (auto a = alive.lock(); a && *a) owner().delayedCall(0.1, [this] { clickEnabled = true; });
         },
-        [this](pf::Event*) { clickEnabled = false; }, false, true,
-        pf::Rectangle(0, rowsTop(landscape_), FriendsClips::listWidth(landscape_), visibleHeight(landscape_)),
-        0xFFFFFF, true);
+        [this](pf::Event*) { clickEnabled = false; }, false, true, pf::Rectangle(0, 0, w, h), -1, true);
+    container_ = drag_->_container;
     rowOffset_ = firstOffset(landscape_);
 
     if (auto title = std::dynamic_pointer_cast<pf::TextField>(part("title")))
@@ -317,7 +319,7 @@ void FriendListScreen::filterSearch(const std::string& text) {
     for (const auto& a : friendListOffline)
         if (text.empty() || a.find(text) != std::string::npos) offline.push_back(a);
     container_->removeChildren();
-    pf::Tween::to(*container_, 0.7, {{"y", rowsTop(landscape_)}});
+    pf::Tween::to(*container_, 0.7, {{"y", 0}});
     rowOffset_ = firstOffset(landscape_);
     friendEntryMap.clear();
     populateFriendList(online, true);

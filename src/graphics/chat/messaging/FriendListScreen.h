@@ -27,7 +27,8 @@ class FriendListScreen : public Screen, public MessagingView {
     static size_t locationCut(bool landscape) { return landscape ? 31 : 22; }
     static double firstOffset(bool landscape) { return landscape ? 0 : 35; }
     static double rowsTop(bool landscape) { return landscape ? 129 : 90; }
-    static double visibleHeight(bool landscape) { return landscape ? 450 : 740; }
+    /// The rows' visible height: down to the screen's bottom edge.
+    static double visibleHeight(bool landscape) { return landscape ? 640 - 129 : 1137 - 90; }
 
     /// The screens of other parts the list opens; each logs until set.
     struct Road {

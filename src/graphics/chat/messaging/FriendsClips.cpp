@@ -265,14 +265,14 @@ void FriendsClips::drawIcon(Sprite& h, Icon icon, uint32_t color) {
 MovieClipPtr FriendsClips::playerCard(bool overTable, bool landscape) {
     auto mc = std::make_shared<SymbolClip>(landscape ? "UserInteractionHoriz" : "UserInteraction");
     const double sw = landscape ? 1137 : 640, sh = landscape ? 640 : 1137;
-    const double W = landscape ? 860 : 600, H = landscape ? 540 : 900;
+    const double W = landscape ? 860 : 600, H = landscape ? 470 : 850;
     const double x0 = (sw - W) / 2, y0 = (sh - H) / 2;
     auto back = ClipArt::backdrop(sw, sh, overTable ? 0.01 : 0.6);
     back->setName(overTable ? "catcher" : "overlay");
     mc->addChild(back);
     mc->addChild(at(ClipArt::panel(W, H), x0, y0));
 
-    const double av = landscape ? 150 : 170;
+    const double av = landscape ? 136 : 170;
     const double avX = landscape ? x0 + 44 : x0 + (W - av) / 2, avY = landscape ? y0 + 92 : y0 + 92;
     auto nick = ClipArt::text("nick", "", 30, Palette::TEXT, true, landscape ? "left" : "center",
                               landscape ? W - 130 : W - 120, 42);
@@ -305,6 +305,11 @@ MovieClipPtr FriendsClips::playerCard(bool overTable, bool landscape) {
     const double btnY = boxY + boxH + 22;
     const double btnW = landscape ? 297 : 270;
     auto profile = labelledButton("profileButton", btnW, 56, Palette::PRIMARY);
+    // The label stands clear of the icon at the button's left.
+    if (auto l = profile->getChildByName("label")) {
+        l->setX(56);
+        l->setWidth(btnW - 66);
+    }
     mc->addChild(at(profile, boxX, btnY));
     auto profileIcon = holder("profileIcon");
     drawIcon(*profileIcon, Icon::Friends, Palette::PRIMARY);
@@ -446,7 +451,7 @@ MovieClipPtr FriendsClips::friendListBackground(bool landscape) {
     auto bg = holder("bg");
     mc->placeChild(bg, 1, 2);
     auto title = ClipArt::text("title", "", 28, 0xFFFFFF, true, "left", 400, 40);
-    mc->placeChild(at(title, 96, 22), 1, 2);
+    mc->placeChild(at(title, 32, 22), 1, 2);
     auto search = clip("search");
     search->addChild(ClipArt::roundRect(listWidth(true) - 40, 48, 24, 0xFFFFFF, 1, 0, 0));
     auto field = ClipArt::input("nick", listWidth(true) - 80, 40, 20);

@@ -50,6 +50,9 @@ class FriendsClips {
     /// One row ("FriendListEntry", frame 1 portrait, frame 2 landscape): `bg`, `avatar` with `image`,
     /// `userName`, `lastMsg`, `time`, `location`, `status` (frame 1 online, 2 offline), `hitbox`.
     static pf::MovieClipPtr friendListEntry(bool landscape);
+    /// Where the bubbles' area of the one-to-one view starts, and its height.
+    static double messageBarTop(bool landscape) { return landscape ? 78 : 150; }
+    static double messageAreaHeight(bool landscape) { return landscape ? 640 - 78 - 84 : 1137 - 150 - 110; }
     /// The width of the friend list (its rows) by orientation.
     static double listWidth(bool landscape) { return landscape ? 470 : 640; }
     /// The height of one row.

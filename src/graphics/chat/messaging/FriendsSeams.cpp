@@ -4,6 +4,7 @@
 #include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/GameMenu.h"
 
 namespace zt {
 
@@ -28,6 +29,9 @@ void FriendsSeams::install() {
             card.close(false);
     };
     ScreenHooks::set(std::move(h));
+    UserInteractionScreen::Road r;
+    r.changePicture = [] { GameMenu::sendPhoto(); };
+    UserInteractionScreen::setRoad(std::move(r));
 }
 
 }  // namespace zt
