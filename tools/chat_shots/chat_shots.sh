@@ -1,6 +1,6 @@
 #!/bin/sh
 # Writes PNG pictures of the table chat: the panel with a long history, the
-# picker on its pages and an item preview, in both orientations.
+# picker on its pages and an item preview, and of the messaging screen, in both orientations.
 #   tools/chat_shots/chat_shots.sh [OUTPUT_FOLDER]
 set -e
 cd "$(dirname "$0")/../.."

@@ -43,7 +43,8 @@ class FalatrixScreenTest : public zt::test::AppTest {
     std::shared_ptr<FalatrixScreen> openWith(const List& online, const List& offline,
                                              Value locations = Value::null()) {
         server.answer("MobileLoginHandler.getFalatrixFriends",
-                      Value(List::make({Value(std::make_shared<List>(online)), Value(std::make_shared<List>(offline))})));
+                      Value(List::make(
+                          {Value(std::make_shared<List>(online)), Value(std::make_shared<List>(offline))})));
         server.answer("MobileLoginHandler.getFalatrixFriendsLocation", locations);
         auto s = FalatrixScreen::open();
         EXPECT_TRUE(s);
@@ -113,7 +114,8 @@ TEST_F(FalatrixScreenTest, TheListShowsRowsWithMessagesNewestFirstThenOnlineThen
     // The app runs in landscape, which cuts a location at 31 characters; the indicator says "at a place".
     ASSERT_TRUE(Screen::isLandscape());
     EXPECT_EQ(text(bia->clip, "location")->text(), "Truco Paulista - mesa 12 da sal...");
-    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(bia->clip->getChildByName("status"))->currentFrame(), 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(bia->clip->getChildByName("status"))->currentFrame(),
+              2);
     EXPECT_FALSE(s->part("emptyState")->visible());
     EXPECT_TRUE(s->part("newChat")->visible());
     // Rows stack top down in that order.
@@ -172,8 +174,8 @@ TEST_F(FalatrixScreenTest, PresenceAndLocationPushesChangeTheRows) {
 TEST_F(FalatrixScreenTest, AConversationOpensWithItsDayBarsAndClearsUnreadAndNotifications) {
     auto m = messages();
     // 3 and 10 March of one year fall on the same weekday and still get a bar each.
-    m.storeReceived("bia", "oi", 1709467200000.0);   // 3 March 2024, noon UTC
-    m.storeSent("bia", "oi, bia", 1709468000000.0);  // the same day
+    m.storeReceived("bia", "oi", 1709467200000.0);     // 3 March 2024, noon UTC
+    m.storeSent("bia", "oi, bia", 1709468000000.0);    // the same day
     m.storeReceived("bia", "(hug)", 1710072000000.0);  // 10 March 2024
     m.countUnread("bia");
     m.addNotification({"bia sent you a message.", PrivateMessages::COLOUR, PrivateMessages::LINK, "bia"});
@@ -314,10 +316,11 @@ TEST_F(FalatrixScreenTest, SearchGroupsPlayersAndOffersStrangersFriendship) {
     run(300);
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.getPlayersSearch").empty());
 
-    server.answer("MobileLoginHandler.getPlayersSearch",
-                  Value(List::make({Value("zeca:true:false"), Value("bia:Truco:Galera:3:true:true:true:G:TRUCO"),
-                                    Value("gil:false:false"), Value("lia:Buraco:Galera:0:false:false:true:G:BURACO"),
-                                    Value("ze:false:nope")})));
+    server.answer(
+        "MobileLoginHandler.getPlayersSearch",
+        Value(List::make({Value("zeca:true:false"), Value("bia:Truco:Galera:3:true:true:true:G:TRUCO"),
+                          Value("gil:false:false"), Value("lia:Buraco:Galera:0:false:false:true:G:BURACO"),
+                          Value("ze:false:nope")})));
     s->field("search/input_text")->setText("a");
     tap(s->part("search/searchButton"));
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.getPlayersSearch"));
@@ -376,7 +379,8 @@ TEST_F(FalatrixScreenTest, TheEmojiPanelPagesTheBoughtFirstAndSendsOnlyUsableOne
     EXPECT_EQ(std::vector<int>(s->navigationEmojis.begin(), s->navigationEmojis.begin() + 4),
               (std::vector<int>{55, 40, 1, 2}));
     auto slot = [&](int i) {
-        return std::dynamic_pointer_cast<pf::MovieClip>(s->emojiPanel()->getChildByName("emoji" + std::to_string(i)));
+        return std::dynamic_pointer_cast<pf::MovieClip>(
+            s->emojiPanel()->getChildByName("emoji" + std::to_string(i)));
     };
     EXPECT_FALSE(slot(1)->getChildByName("vip2")->visible());
     EXPECT_TRUE(slot(14)->getChildByName("vip2")->visible());  // emoji 12
@@ -415,21 +419,59 @@ TEST_F(FalatrixScreenTest, BadMessagesAreShownSafelyOrDroppedWithALogLine) {
     s->initChatWith("bia");
     const size_t before = transcript(*s).size();
     const std::string longText(10000, 'k');
-    for (const auto& t : {std::string(""), std::string("   "), std::string("ol\xC3\x28\xFF" "a"), longText,
-                          std::string("(nosuchemoji)")})
+    for (const auto& t : {std::string(""), std::string("   "),
+                          std::string("ol\xC3\x28\xFF"
+                                      "a"),
+                          longText, std::string("(nosuchemoji)")})
         server.call("FalatrixScreen.onPrivateMessage", {Value("bia"), Value(t), Value::number(1.7e12)});
-    server.call("FalatrixScreen.onPrivateMessage", {Value(""), Value("sem remetente"), Value::number(1.7e12)});
+    server.call("FalatrixScreen.onPrivateMessage",
+                {Value(""), Value("sem remetente"), Value::number(1.7e12)});
     server.call("FalatrixScreen.anonymousMessage", {Value("\xFF")});
     run(500);
     EXPECT_TRUE(consoleHas("not valid UTF-8"));
     EXPECT_TRUE(consoleHas("without a sender or a text"));
     auto t = transcript(*s);
     ASSERT_EQ(t.size(), before + 4);
-    EXPECT_EQ(t[before], "bubble:ol\xEF\xBF\xBD(\xEF\xBF\xBD" "a");
+    EXPECT_EQ(t[before],
+              "bubble:ol\xEF\xBF\xBD(\xEF\xBF\xBD"
+              "a");
     EXPECT_LE(t[before + 1].size(), std::string("bubble:").size() + 260);
     auto h = messages().history("bia");
     ASSERT_EQ(h.size(), 3u);
     EXPECT_EQ(h[1].text.size(), 10000u);
+}
+
+TEST_F(FalatrixScreenTest, AFriendAcceptedOnTheListJoinsItAtOnce) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    server.answer("MobileLoginHandler.confirmFriend", Value(true));
+    server.call("Falatrix.onConfirmFriendAdd", {Value("rafa")});
+    run(300);
+    ASSERT_TRUE(s->optionDialogMc && s->optionDialogMc->stage());
+    tap(s->optionDialogMc->element("confirm"));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.confirmFriend"));
+    ASSERT_TRUE(runUntil([&] { return s->usersMap.count("rafa") > 0; }, 3000));
+    EXPECT_TRUE(s->usersMap.at("rafa")->isFriend);
+    EXPECT_EQ(rowNicks(*s), (std::vector<std::string>{"bia", "rafa"}));
+}
+
+TEST_F(FalatrixScreenTest, TheAppsOpenerLeadsStraightToAConversation) {
+    server.answer("MobileLoginHandler.getFalatrixFriends",
+                  Value(List::make({Value(List::make({Value("bia")})), Value(List::make())})));
+    zt::ScreenHooks::hooks().openMessaging("bia");
+    auto* s = dynamic_cast<FalatrixScreen*>(Screen::activeScreen());
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isAtChat);
+    EXPECT_EQ(s->chatWith, "bia");
+    // The friends answer arrives after the conversation opened and rebuilds it as a friend's.
+    ASSERT_TRUE(runUntil([&] { return s->isFriend; }, 3000));
+    EXPECT_TRUE(s->isAtChat);
+    EXPECT_FALSE(s->part("addFriendBar")->visible());
+    s->goBack();
+    EXPECT_TRUE(s->isOnChatList);
+    EXPECT_EQ(rowNicks(*s), std::vector<std::string>{"bia"});
+    s->goBack();
+    EXPECT_NE(Screen::activeScreen(), s);
 }
 
 TEST_F(FalatrixScreenTest, ADayBarReadsTheDateInTheUsersLocale) {

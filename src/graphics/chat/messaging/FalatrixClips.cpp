@@ -44,7 +44,7 @@ Frame frameOf(int f) {
             chat,
             headerH + 18,
             land ? 760.0 : 600.0,
-            land ? 160.0 : 210.0,
+            land ? 168.0 : 210.0,
             land ? 430.0 : 740.0,
             areaH,
             (w - bubbleW) / 2,
@@ -180,12 +180,17 @@ MovieClipPtr emptyState() {
             g.drawEllipse(cx + dx - 44, cy + 6, 88, 64);
             g.endFill();
         }
+        // A heart of two discs over a point, each filled on its own so that they do not cancel out.
+        for (double dx : {-9.0, 9.0}) {
+            g.beginFill(Palette::DANGER);
+            g.drawCircle(cx + dx, cy - 86, 10);
+            g.endFill();
+        }
         g.beginFill(Palette::DANGER);
-        g.drawCircle(cx - 9, cy - 86, 10);
-        g.drawCircle(cx + 9, cy - 86, 10);
-        g.moveTo(cx - 19, cy - 82);
-        g.lineTo(cx, cy - 60);
-        g.lineTo(cx + 19, cy - 82);
+        g.moveTo(cx - 18.6, cy - 83);
+        g.lineTo(cx, cy - 62);
+        g.lineTo(cx + 18.6, cy - 83);
+        g.lineTo(cx, cy - 86);
         g.endFill();
         mc->placeChild(people, f, f);
         const double tx = f == 1 ? 30 : 300, tw = f == 1 ? w - 60 : w - 340;
@@ -322,10 +327,10 @@ SpritePtr addFriendBar(double w) {
 }
 
 /// The message bar: the field, the emoji button and the send button.
-SpritePtr messageBar(double w) {
+SpritePtr messageBar(double w, double h) {
     auto s = std::make_shared<Sprite>();
     s->setName("messageBar");
-    s->addChild(rect(w, 100, 0xFFFFFF));
+    s->addChild(rect(w, h, 0xFFFFFF));
     s->addChild(rect(w, 1, LINE));
     auto fieldBg = ClipArt::roundRect(w - 190, 64, 32, FIELD, 1, 1.5, LINE);
     fieldBg->setX(84);
@@ -422,7 +427,7 @@ void chatFrame(MovieClip& mc, int f, const Frame& g) {
     place(mc, area, 0, g.headerH, f);
     const double barW = g.w > 1000 ? 700 : g.w - 40;
     place(mc, addFriendBar(barW), (g.w - barW) / 2, g.headerH + 14, f);
-    place(mc, messageBar(g.w), 0, g.headerH + g.areaH, f);
+    place(mc, messageBar(g.w, g.h - g.headerH - g.areaH), 0, g.headerH + g.areaH, f);
     place(mc, menu(), g.w - 350, g.headerH - 6, f);
 }
 
@@ -446,8 +451,8 @@ MovieClipPtr row(const std::string& name, bool details) {
             auto count = ClipArt::text("count", "", 16, 0xFFFFFF, true, "center", 40);
             place(*mc, count, w - 58, 61, f);
             auto add = ClipArt::button("addFriend", 140, 52, Palette::SUCCESS);
-            auto caption = ClipArt::text("txt", "+", 30, 0xFFFFFF, true, "center", 140);
-            caption->setY(4);
+            auto caption = ClipArt::text("txt", "+", 19, 0xFFFFFF, true, "center", 140);
+            caption->setY(13);
             add->addChild(caption);
             place(*mc, add, w - 160, (h - 52) / 2, f);
             place(*mc, ClipArt::text("lastMsg", "", 19, MUTED, false, "left", w - 320), 112, 60, f);

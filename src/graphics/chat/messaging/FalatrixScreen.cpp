@@ -83,6 +83,29 @@ std::vector<std::string> texts(const pf::Value& list) {
 
 using detail::falatrixScreen::texts;
 
+namespace {
+
+/// One line of the text that fits the field's width, "..." after a cut one.
+void fitText(pf::TextField& field, const std::string& text) {
+    std::string line = text.substr(0, std::min(text.find('\n'), text.size()));
+    line = ChatText::first(line, 80);
+    field.setText(line);
+    const double room = field.width() - 6;
+    if (field.textWidth() <= room) return;
+    size_t lo = 0, hi = ChatText::length(line);
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        field.setText(ChatText::first(line, mid) + "...");
+        if (field.textWidth() <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    field.setText(ChatText::first(line, lo) + "...");
+}
+
+}  // namespace
+
 // ------------------------------------------------------------------ layouts
 
 FalatrixScreen::Layout FalatrixScreen::layoutNow() {
@@ -95,9 +118,12 @@ const FalatrixScreen::Metrics& FalatrixScreen::metrics(Layout layout) {
     static const Metrics landscape{430, 1103, 500, 450, 434, 31, 3, 4};
     static const Metrics tall{740, 612, 398, 580, 1091, 22, 5, 6};
     switch (layout) {
-        case Layout::Landscape: return landscape;
-        case Layout::TallPortrait: return tall;
-        default: return portrait;
+        case Layout::Landscape:
+            return landscape;
+        case Layout::TallPortrait:
+            return tall;
+        default:
+            return portrait;
     }
 }
 
@@ -235,8 +261,12 @@ void FalatrixScreen::newListPanel() {
     }
     if (auto old = clip_->getChildByName("listPanel")) clip_->removeChild(old.get());
     if (auto old = clip_->getChildByName("chatPanel")) clip_->removeChild(old.get());
-    clip_->addChild(host);
     const double w = area ? area->width() : 600;
+    // The panel's size is the mask's and the drag's.
+    host->graphics().beginFill(0xFFFFFF, 0);
+    host->graphics().drawRect(0, 0, w, metrics().listH);
+    host->graphics().endFill();
+    clip_->addChild(host);
     listDrag_ = std::make_unique<DragableObject>(host, nullptr, nullptr, nullptr, nullptr, false, true,
                                                  pf::Rectangle(0, 0, w, metrics().listH), -1, true);
     rowsBottom_ = 0;
@@ -246,7 +276,8 @@ void FalatrixScreen::newListPanel() {
 void FalatrixScreen::initChatList(bool loading) {
     gotoFrame(false);
     if (auto t = part("noResult")) t->setVisible(false);
-    if (auto a = std::dynamic_pointer_cast<pf::Sprite>(part("myAvatar/picture"))) DIVUUser::getUserAvatar(me(), a);
+    if (auto a = std::dynamic_pointer_cast<pf::Sprite>(part("myAvatar/picture")))
+        DIVUUser::getUserAvatar(me(), a);
     if (auto s = part("search")) s->setVisible(true);
     if (auto e = part("emptyState")) e->setVisible(false);
     isOnChatList = true;
@@ -265,9 +296,10 @@ void FalatrixScreen::initChatList(bool loading) {
     c->propagateMethodCallback("MobileLoginHandler.getFalatrixFriends", [weak](const pf::Value& answer) {
         if (auto s = weak.lock()) s->onGotFriends(answer);
     });
-    c->propagateMethodCallback("MobileLoginHandler.getFalatrixFriendsLocation", [weak](const pf::Value& answer) {
-        if (auto s = weak.lock()) s->getFalatrixFriendsLocation(answer);
-    });
+    c->propagateMethodCallback("MobileLoginHandler.getFalatrixFriendsLocation",
+                               [weak](const pf::Value& answer) {
+                                   if (auto s = weak.lock()) s->getFalatrixFriendsLocation(answer);
+                               });
 }
 
 void FalatrixScreen::onGotFriends(const pf::Value& answer) {
@@ -362,7 +394,7 @@ void FalatrixScreen::setRowText(Row& row) {
         }
         if (text) {
             text->setVisible(!shownAsEmoji);
-            text->setText(ChatText::first(last.text, 60));
+            fitText(*text, last.text);
         }
         if (time) {
             time->setVisible(true);
@@ -410,6 +442,8 @@ void FalatrixScreen::populateFriendList(const std::vector<std::string>& nicks, b
         if (auto s = std::dynamic_pointer_cast<pf::MovieClip>(mc->getChildByName("status")))
             s->gotoAndStop(online ? 1 : 3);
         if (auto add = mc->getChildByName("addFriend")) add->setVisible(false);
+        if (auto t = std::dynamic_pointer_cast<pf::TextField>(Chat::childAt(mc, "addFriend/txt")))
+            t->setText("+ " + ResourceBundle::get("add"));
         const double h = mc->height();
         if (!newChat) {
             row->isFriend = friendFlag && lists_->isFriend(nick);
@@ -526,7 +560,8 @@ void FalatrixScreen::onRemoveFriend(const std::string& nick) {
 void FalatrixScreen::onPrivateMessage(const std::string& sender, const std::string& text, double time) {
     bool valid = true;
     const std::string msg = ChatText::sanitized(text, &valid);
-    if (!valid) logger().warn("a private message from {} was not valid UTF-8; its bad bytes are replaced", sender);
+    if (!valid)
+        logger().warn("a private message from {} was not valid UTF-8; its bad bytes are replaced", sender);
     if (sender.empty() || ChatText::trim(msg).empty()) {
         logger().warn("a private message without a sender or a text; dropped");
         return;
@@ -569,7 +604,6 @@ void FalatrixScreen::onClose() {
     enableBanner(true);
     if (isOnChatList) {
         close();
-        if (Screen* a = activeScreen(); a && a->getTopMenu()) logger().debug("back to the screen's menus");
         return;
     }
     backToChatList();

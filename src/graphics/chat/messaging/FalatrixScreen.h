@@ -43,6 +43,8 @@ class FalatrixScreen : public Screen, public MessagingView {
     };
 
     static constexpr double ROW_GAP = 2;
+    /// Air between two bubbles.
+    static constexpr double BUBBLE_GAP = 8;
     static constexpr double NOT_FRIEND_ROOM = 180;
     static constexpr int EMOJIS_PER_PAGE = 25;
     static constexpr size_t MAX_MESSAGE = 250;

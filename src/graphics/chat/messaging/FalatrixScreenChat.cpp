@@ -90,6 +90,9 @@ void FalatrixScreen::newChatPanel() {
         w = area->width();
         h = area->height();
     }
+    host->graphics().beginFill(0xFFFFFF, 0);
+    host->graphics().drawRect(0, 0, w, h);
+    host->graphics().endFill();
     // Under the add-friend bar, the menu and the message bar.
     clip_->addChildAt(host, area ? clip_->getChildIndex(area) + 1 : clip_->numChildren());
     chatDrag_ = std::make_unique<DragableObject>(host, nullptr, nullptr, nullptr, nullptr, false, true,
@@ -160,14 +163,16 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
         if (auto bar = part("addFriendBar")) bar->setVisible(false);
     });
     onTap(part("messageBar/send"), viewWires_, [this] { onSendMsg(); });
-    onTap(part("messageBar/emojiButton"), viewWires_, [this] { openEmojiPanel(); }, pf::MouseEvent::MOUSE_UP);
+    onTap(
+        part("messageBar/emojiButton"), viewWires_, [this] { openEmojiPanel(); }, pf::MouseEvent::MOUSE_UP);
     for (const char* p : {"chatArea", "chatPanel"})
-        onTap(part(p), viewWires_,
-              [this] {
-                  closeMenu();
-                  resetChat();
-              },
-              pf::MouseEvent::MOUSE_DOWN);
+        onTap(
+            part(p), viewWires_,
+            [this] {
+                closeMenu();
+                resetChat();
+            },
+            pf::MouseEvent::MOUSE_DOWN);
     if (auto f = field("messageBar/input")) {
         std::weak_ptr<pf::TextField> weak = f;
         f->addEventListener(
@@ -254,7 +259,8 @@ void FalatrixScreen::placeInChat(const pf::DisplayObjectPtr& item, double height
     if (centred) item->setX((w - item->width()) / 2);
     c->addChild(item);
     offsetChatY += height;
-    if (scroll && offsetChatY > chatDrag_->panelBounds().height) chatDrag_->scrollToBottom(static_cast<int>(height));
+    if (scroll && offsetChatY > chatDrag_->panelBounds().height)
+        chatDrag_->scrollToBottom(static_cast<int>(height));
 }
 
 void FalatrixScreen::checkNotificationOnOpenMsg() {
@@ -278,10 +284,12 @@ void FalatrixScreen::sendMsg(const std::string& text, bool mine, const std::stri
                                                       m.bubbleArea, m.widestBubble);
     else
         bubble = std::make_shared<ChatDynamicTextBox>(ChatText::cut(text), mine, timeLabel,
-                                                      std::vector<std::string>{}, m.bubbleArea, m.widestBubble,
-                                                      "", system);
-    if (auto area = part("chatArea")) bubble->setX((area->width() - m.bubbleArea) / 2);
-    placeInChat(bubble, bubble->bubbleH, false, scroll);
+                                                      std::vector<std::string>{}, m.bubbleArea,
+                                                      m.widestBubble, "", system);
+    // The bubble places itself in the bubble area (own lines on its right); the area is centred.
+    const double left = part("chatArea") ? (part("chatArea")->width() - m.bubbleArea) / 2 : 0;
+    bubble->setX(bubble->x() + left);
+    placeInChat(bubble, bubble->bubbleH + BUBBLE_GAP, false, scroll);
     chatText.push_back((mine ? me() : chatWith) + ": " + text);
 }
 
@@ -319,7 +327,8 @@ void FalatrixScreen::onSendMsg() {
         },
         {pf::Value(chatWith), pf::Value(text), pf::Value::number(static_cast<double>(now()))});
     const auto partners = messages_->partners();
-    if (std::find(partners.begin(), partners.end(), chatWith) == partners.end() && !lists_->listed(chatWith)) {
+    if (std::find(partners.begin(), partners.end(), chatWith) == partners.end() &&
+        !lists_->listed(chatWith)) {
         messages_->addPartner(chatWith);
         lists_->list(chatWith, isOnline);
         lists_->markNotFriend(chatWith);
@@ -463,22 +472,21 @@ void FalatrixScreen::onUnblock() {
     if (!c) return;
     const std::string partner = chatWith;
     std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
-    c->propagateMethodCallback(
-        "MobileLoginHandler.unblockUser",
-        [weak, partner](const pf::Value& answer) {
-            auto s = weak.lock();
-            if (!s) return;
-            // Only an unblock the server did changes the item and says so.
-            if (!answer.toBoolean()) {
-                showOverlay(RB::get("unblockUserFailed", partner), true);
-                return;
-            }
-            showOverlay(RB::get("userUnblocked", partner), true);
-            if (s->chatWith != partner) return;
-            if (auto bar = s->part("addFriendBar")) bar->setVisible(!s->isFriend);
-            s->setBlockItem(false);
-        },
-        {pf::Value(partner)});
+    c->propagateMethodCallback("MobileLoginHandler.unblockUser",
+                               [weak, partner](const pf::Value& answer) {
+                                   auto s = weak.lock();
+                                   if (!s) return;
+                                   // Only an unblock the server did changes the item and says so.
+                                   if (!answer.toBoolean()) {
+                                       showOverlay(RB::get("unblockUserFailed", partner), true);
+                                       return;
+                                   }
+                                   showOverlay(RB::get("userUnblocked", partner), true);
+                                   if (s->chatWith != partner) return;
+                                   if (auto bar = s->part("addFriendBar")) bar->setVisible(!s->isFriend);
+                                   s->setBlockItem(false);
+                               },
+                               {pf::Value(partner)});
 }
 
 void FalatrixScreen::onAddFriendBar() {

@@ -8,6 +8,7 @@
 #include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/FalatrixScreenInternal.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "utils/Logger.h"
 
@@ -58,16 +59,25 @@ void FalatrixScreen::openEmojiPanel() {
     }
     emojiPanel_->setName("emojiPanel");
     emojiWires_.cancelAll();
+    // An opaque face, so that the conversation under it does not show through.
+    emojiPanel_->addChildAt(ClipArt::roundRect(emojiPanel_->width(), emojiPanel_->height(), 24, 0xFFFFFF), 0);
     // Over the message bar, at the right in landscape.
+    // Over the message bar, inside the conversation area (shrunk to fit it), at the right in landscape.
     auto bar = part("messageBar");
+    auto area = part("chatArea");
+    const double barY = bar ? bar->y() : 1000, top = area ? area->y() : 0;
+    const double scale = std::min(1.0, (barY - top - 16) / emojiPanel_->height());
+    emojiPanel_->setScaleX(scale);
+    emojiPanel_->setScaleY(scale);
     const double w = emojiPanel_->width(), h = emojiPanel_->height();
-    const double areaW = part("chatArea") ? part("chatArea")->width() : 640;
-    emojiPanel_->setX(metrics().chatFrame == 4 ? areaW - w - 20 : (areaW - w) / 2);
-    emojiPanel_->setY((bar ? bar->y() : 1000) - h - 10);
+    const double areaW = area ? area->width() : 640;
+    emojiPanel_->setX(layout_ == Layout::Landscape ? areaW - w - 20 : (areaW - w) / 2);
+    emojiPanel_->setY(barY - h - 8);
     clip_->addChild(emojiPanel_);
     owner().delayedCall(0.01, [this] {
         for (const char* p : {"chatArea", "chatPanel", "messageBar"})
-            onTap(part(p), emojiWires_, [this] { hideEmojiPanel(); }, pf::MouseEvent::MOUSE_UP);
+            onTap(
+                part(p), emojiWires_, [this] { hideEmojiPanel(); }, pf::MouseEvent::MOUSE_UP);
     });
     if (auto l = clipIn(emojiPanel_, "btn_left")) l->setVisible(false);
     if (auto r = clipIn(emojiPanel_, "btn_right")) r->setVisible(true);
@@ -118,9 +128,17 @@ void FalatrixScreen::updateEmojiPanel() {
     if (emojiPage > last) emojiPage = last;
     const int pages = (n + EMOJIS_PER_PAGE - 1) / EMOJIS_PER_PAGE;
     for (int k = 0; k < pages && k < 7; ++k)
-        if (auto mark = clipIn(emojiPanel_, "page" + std::to_string(k))) mark->gotoAndStop(k == emojiPage ? 2 : 1);
-    if (auto r = clipIn(emojiPanel_, "btn_right")) r->setVisible(emojiPage < last);
-    if (auto l = clipIn(emojiPanel_, "btn_left")) l->setVisible(emojiPage > 0);
+        if (auto mark = clipIn(emojiPanel_, "page" + std::to_string(k)))
+            mark->gotoAndStop(k == emojiPage ? 2 : 1);
+    // A shown arrow wears its lit frame.
+    if (auto r = clipIn(emojiPanel_, "btn_right")) {
+        r->setVisible(emojiPage < last);
+        r->gotoAndStop(2);
+    }
+    if (auto l = clipIn(emojiPanel_, "btn_left")) {
+        l->setVisible(emojiPage > 0);
+        l->gotoAndStop(2);
+    }
     updateEmojis();
 }
 

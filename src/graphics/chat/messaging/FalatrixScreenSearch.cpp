@@ -55,7 +55,8 @@ void FalatrixScreen::wireSearch(bool newChatList) {
         pf::FocusEvent::FOCUS_IN,
         [weak](pf::Event&) {
             auto t = weak.lock();
-            if (t && (t->text() == RB::get("searchPlayer") || t->text() == RB::get("searchFriend"))) t->setText("");
+            if (t && (t->text() == RB::get("searchPlayer") || t->text() == RB::get("searchFriend")))
+                t->setText("");
         },
         viewWires_);
     f->addEventListener(
@@ -127,13 +128,12 @@ void FalatrixScreen::doSearch() {
         return;
     }
     std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
-    c->propagateMethodCallback(
-        "MobileLoginHandler.getPlayersSearch",
-        [weak](const pf::Value& answer) {
-            if (auto s = weak.lock()) s->onGetSearch(answer);
-        },
-        {pf::Value(typed), pf::Value(-1), pf::Value(32), pf::Value(""), pf::Value(false),
-         pf::Value(false), pf::Value(false), pf::Value(false)});
+    c->propagateMethodCallback("MobileLoginHandler.getPlayersSearch",
+                               [weak](const pf::Value& answer) {
+                                   if (auto s = weak.lock()) s->onGetSearch(answer);
+                               },
+                               {pf::Value(typed), pf::Value(-1), pf::Value(32), pf::Value(""),
+                                pf::Value(false), pf::Value(false), pf::Value(false), pf::Value(false)});
     showSimpleLoading(20);
     if (f) f->setText("");
 }
