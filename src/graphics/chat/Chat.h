@@ -100,7 +100,7 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void appendSystemMsg(const std::string& text) override;
     void appendMsgChatNotIngame(const std::string& sender, const std::string& text);
     /// A line a lobby received (`onUserMessage` of rooms, stake tables, tournaments).
-    void onLobbyMessage(const std::string& nick, const std::string& text);
+    void onLobbyMessage(const std::string& nick, const std::string& text) override;
     /// The entries of the list, oldest first.
     std::vector<pf::DisplayObjectPtr> entries() const;
     /// Opens the report dialog for everyone who wrote here.
