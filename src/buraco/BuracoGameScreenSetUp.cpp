@@ -169,6 +169,7 @@ void BuracoGameScreen::recordFootPlacesOnce() {
 
 void BuracoGameScreen::deInit() {
     try {
+        if (countTimeline) countTimeline->clear();
         stopDurationTimer();
         if (animTimeline) animTimeline->clear();
         if (gameDurationSelect && gameDurationSelect->parent())
@@ -176,6 +177,10 @@ void BuracoGameScreen::deInit() {
         gameDurationSelect.reset();
         for (const auto& layer : {scoreboardLayer, labelsLayer, cardsOnMeldsLayer})
             if (layer && layer->parent()) layer->parent()->removeChild(layer);
+        // The counter's colour change, the end-of-hand sheet and the helps wait for nothing any more.
+        countColorCall.cancel();
+        sheetFallback.cancel();
+        killDelayedCallsToHelps();
     } catch (const std::exception& e) {
         setUpLog().exception("Error in BuracoGameScreen.deInit", e);
     }
