@@ -102,7 +102,8 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
 }  // namespace
 
 std::vector<TableShots> buracoTableShots() {
-    return {buracoShots("buraco4", "BURACO", false), buracoShots("tranca2", "TRANCAMANO", true)};
+    return {buracoShots("buraco4", "BURACO", false), buracoShots("tranca2", "TRANCAMANO", true),
+            buracoShots("vexa4", "VEXABURACO", false)};
 }
 
 }  // namespace zt::tools

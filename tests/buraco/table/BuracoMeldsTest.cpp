@@ -162,6 +162,22 @@ TEST_F(BuracoMeldsTest, AnOnlineTableSendsNoAchievementEvents) {
     EXPECT_TRUE(sent.empty());
 }
 
+TEST_F(BuracoMeldsTest, AMeldCallWithoutAMeldOrWithABadIndexIsLoggedAndNeverBreaksTheLists) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(-1), ids(run('c', 3, 3)), ids({})});
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), pf::Value("c03a03"), ids({})});
+    EXPECT_EQ(t->getMeld("SOUTH", 0), nullptr);
+    // An index past the side's melds lays the meld as the next one.
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(5), ids(run('c', 3, 3)), ids({"e05a04"})});
+    advance(1500);
+    ASSERT_NE(t->getMeld("SOUTH", 0), nullptr);
+    EXPECT_EQ(t->getMeld("SOUTH", 0)->size(), 3u);
+    EXPECT_EQ(t->getMeld("SOUTH", 1), nullptr);
+    // A re-lay of a meld that does not exist does nothing.
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(3), pf::Value::null(), pf::Value::null()});
+    EXPECT_EQ(t->meldSide("SOUTH").count(), 1);
+}
+
 TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
     auto t = openBuraco("BURACO", "GALERA");
     auto help = t->getObj("new_meld_help");
