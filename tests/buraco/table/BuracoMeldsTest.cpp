@@ -178,6 +178,28 @@ TEST_F(BuracoMeldsTest, AMeldCallWithoutAMeldOrWithABadIndexIsLoggedAndNeverBrea
     EXPECT_EQ(t->meldSide("SOUTH").count(), 1);
 }
 
+TEST_F(BuracoMeldsTest, ACompactMeldStacksItsCardsUnderArrowsAndHidesTheCoveredCorners) {
+    auto t = openBuraco("BURACO", "GALERA");
+    t->setForceCompactMode(true);
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(run('o', 3, 9)), ids({"e05a04"})});
+    advance(6000);
+    const double x0 = t->getCardPositionX("EAST", 0, 0);
+    EXPECT_DOUBLE_EQ(t->getCardPositionX("EAST", 0, 1), x0 + 50);
+    for (int j = 2; j < 9; ++j) EXPECT_DOUBLE_EQ(t->getCardPositionX("EAST", 0, j), x0 + 68.75) << j;
+    const auto& arrows = t->meldSide("EAST").meldArrows;
+    ASSERT_EQ(arrows.size(), 1u);
+    ASSERT_TRUE(arrows[0][0]);
+    EXPECT_TRUE(arrows[0][0]->visible());
+    EXPECT_DOUBLE_EQ(arrows[0][0]->x(), x0 + 28.75);
+    EXPECT_FALSE(arrows[0][1]);
+    // The second card lies a peek under the stack: its corners hide; the stacked ones keep theirs
+    // (a card exactly on another is covered whole).
+    const auto& views = *t->getMeld("EAST", 0);
+    ASSERT_TRUE(views[1]->valorBuraco());
+    EXPECT_FALSE(views[1]->valorBuraco()->visible());
+    EXPECT_TRUE(views[8]->valorBuraco()->visible());
+}
+
 TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
     auto t = openBuraco("BURACO", "GALERA");
     auto help = t->getObj("new_meld_help");
