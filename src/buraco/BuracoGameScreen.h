@@ -445,6 +445,11 @@ class BuracoGameScreen : public GameScreen {
     void showDialogPoints(pf::Event* e = nullptr);
     void closeDialogPts(pf::Event* e = nullptr);
     pf::MovieClipPtr getDialogPts() const { return dialogPts; }
+    /// A player takes a seat: the scoreboard's slot (two seats: NORTH shows as the second side),
+    /// the avatar in game, and once the game has begun the avatar walks to its resting spot.
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    void setUserVip(const std::string& position, bool isVip) override;
     void appendReactionRed();
     void attemptReactionCanasta();
     void attemptReactionFoot();
@@ -461,8 +466,6 @@ class BuracoGameScreen : public GameScreen {
     void finishLoading(const std::string& deckCard);
     void checkTrancaLockRefresh();
     bool isSmallRatio() const;
-    /// The pile's card ids, bottom first (the referee's pile cards of a restore and the discards).
-    std::vector<std::string> pileIds;
 
     // ---------------------------------------------------------------- current player, timer, hints
     void setCurrentPlayer(const std::string& position) override;
@@ -670,9 +673,6 @@ class BuracoGameScreen : public GameScreen {
     std::vector<int> previousPts;
     pf::MovieClipPtr dialogPts;
     bool dialogPtsArmed = false;
-    /// The two sides' melds as card ids, the meld display's lists.
-    std::vector<std::vector<std::string>>& southMeldsSystem = southSide.meldsSystem;
-    std::vector<std::vector<std::string>>& northMeldsSystem = northSide.meldsSystem;
     std::vector<pf::MovieClipPtr> hints;
     bool hintsOn = true;
     /// The table tutorial's state as the balloons need it (set by the tutorial while it runs).

@@ -232,7 +232,7 @@ void BuracoGameScreen::showHintBuy() {
     if (isTranca() && lock && lock->visible())
         showHint(4);
     else
-        showHint(pileIds.empty() && getDiscardSize() == 0 ? 0 : 3);
+        showHint(graphicDiscard.empty() ? 0 : 3);
     storeDelay(BUY_TIME, nextHintDelay(storedDelay(BUY_TIME)));
 }
 
