@@ -450,6 +450,11 @@ class BuracoGameScreen : public GameScreen {
     void changeCountColor(uint32_t color);
     void changeDiscardCountColor(uint32_t color);
     void resetCountColor();
+    /// The local seat took a card: the balloons and the blink end, the next balloon is planned
+    /// (not after an automatic red-three play).
+    void onSouthTook(bool automaticRedThree);
+    /// A card goes to the pile or a meld: the balloons, markers and planned balloons go.
+    void onCardLeavesForTable();
     /// The next delay of the balloon ladder 0, 2, 4, 8, then -1 (never).
     static int nextHintDelay(int t);
     /// The five balloons, built on the first reset.
