@@ -279,6 +279,37 @@ class BuracoGameScreen : public GameScreen {
     /// Both sides are drawn compact whatever their room.
     bool isForceCompactMode() const { return forceCompactMode; }
 
+    // ---------------------------------------------------------------- card and table styles, players,
+    // scaling
+    /// The card style in use: the first card view's, else the stored one ("vexa" when none).
+    std::string getCardType() const;
+    /// The corner marks of the cards may be resized: every style but "TARVO_139".
+    bool isAdjustableCard() const;
+    void changeCardType(const std::string& style) override;
+    /// The style's back on the stock, the feet and the foot markers; a style that is none is stored as
+    /// "VEXA".
+    void updateDeckAndFootCardBack();
+    void setTableType(const std::string& type, bool useTypeForColor = true) override;
+    const std::string& getTableColor() const { return tableColor; }
+    const std::string& getFeltFrame() const { return feltFrame; }
+    const std::string& getDividerFrame() const { return dividerFrame; }
+    /// Only a direct child of the table clip is raised.
+    void moveToTop(const pf::DisplayObjectPtr& obj) override;
+    void hideHand(const std::string& position) override;
+    void showPlayers() override;
+    void hidePlayers();
+    bool isShowingPlayersNow() const { return isShowingPlayers; }
+    /// Portrait meld rows use the small anchors at this many lines.
+    bool isReducedCards(int lines) const;
+    /// Portrait melds may take a sixth line on a tall screen.
+    bool canReach6Lines() const;
+    void initMatchmakingTags(const std::vector<std::string>& tags) override;
+    const std::vector<std::string>& getMatchmakingTags() const { return matchmakingTags; }
+    void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
+                    TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;
+    /// The training set-up dialog goes on the scoreboard layer.
+    void addToScoreboardLayer(const pf::DisplayObjectPtr& dialog);
+
     // ---------------------------------------------------------------- the tutorial
     /// The logic frames a variant shows after frame 1.
     static const std::vector<int>& getBuracoTutorialLogics(const std::string& gameType);
@@ -371,6 +402,7 @@ class BuracoGameScreen : public GameScreen {
     // The card views (shared with the hand's concerns).
     const std::vector<CardPtr>& getCards() const { return cards; }
     // Achievement events of an offline BURACO table (hasLocalSystemAchievements with the variants).
+    // Achievement events of an offline BURACO table.
     void achievementsMeldPlayed(const pf::Value& meldCardIds, bool inserting, bool pureCanasta = false,
                                 bool cleaned = false, bool cleanedCanasta = false, bool first = false);
     void achievementsEndGame(bool won);
@@ -645,6 +677,9 @@ class BuracoGameScreen : public GameScreen {
     bool dialogPtsArmed = false;
     std::vector<pf::MovieClipPtr> hints;
     bool hintsOn = true;
+    /// The table tutorial's state as the balloons need it (set by the tutorial while it runs).
+    bool tutorialRunning = false;
+    int tutorialLogicFrameNow = 0;
     pf::TimelinePtr countTimeline;
     pf::TaskHandle countColorCall;
     std::vector<pf::TaskHandle> helpCalls;
@@ -667,6 +702,13 @@ class BuracoGameScreen : public GameScreen {
     static void addCheat(const std::string& word);
     void copyReplay();
     void loadReplay();
+
+    // card and table styles, players and scaling (BuracoGameScreenStyles.cpp)
+    void moveAvatars(const std::string& spotPrefix);
+    std::string tableColor = "green";
+    std::string feltFrame, dividerFrame;
+    bool isShowingPlayers = false;
+    std::vector<std::string> matchmakingTags;
 
     // the tutorial (BuracoGameScreenTutorial.cpp)
     pf::DisplayObjectPtr tutorialChild(const std::string& name) const;

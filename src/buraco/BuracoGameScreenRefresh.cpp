@@ -35,8 +35,6 @@ std::vector<std::vector<std::string>> meldLists(const pf::Value& v) {
 
 void BuracoGameScreen::refreshMelds(const pf::Value& south, const pf::Value& other) {
     const auto southLists = meldLists(south), otherLists = meldLists(other);
-    southSide.meldsSystem = southLists;
-    northSide.meldsSystem = otherLists;
     // Each meld is replayed through the meld display, the local side's under SOUTH and the other
     // side's under EAST (the other side on tables of either size).
     auto replay = [this](const std::vector<std::vector<std::string>>& melds, const char* seat) {
@@ -46,6 +44,7 @@ void BuracoGameScreen::refreshMelds(const pf::Value& south, const pf::Value& oth
             meldPlayed(seat, static_cast<int>(i), pf::Value(ids), pf::Value::null(), true);
         }
     };
+    // The meld display keeps the id lists as it lays each meld out.
     replay(southLists, "SOUTH");
     replay(otherLists, "EAST");
 }

@@ -1,5 +1,6 @@
 // The Buraco family tables of four and two seats: built, seated and dealt,
 // each driven from a fresh online table as the server drives it.
+#include <map>
 #include <memory>
 
 #include "TableShots.h"
@@ -11,7 +12,7 @@ namespace zt::tools {
 
 namespace {
 
-constexpr int kSettleMs = 2000;
+constexpr int kSettleMs = 3500;
 
 void seatAll(ShotContext& c, bool twoSeats) {
     c.call("enterPlayer", {"SOUTH", "ana", "av01"});
@@ -31,12 +32,17 @@ void deal(ShotContext& c, bool twoSeats) {
                                                ? std::vector<std::string>{"SOUTH", "NORTH"}
                                                : std::vector<std::string>{"SOUTH", "WEST", "NORTH", "EAST"};
     int left = 108 - 22;
+    std::map<std::string, pf::ListPtr> hands;
     for (int i = 0; i < 11; ++i)
         for (const auto& s : seats) {
             const int v = i % 13 + 1;
             const std::string id = std::string(i < 6 ? "c" : "e") + (v < 10 ? "0" : "") + std::to_string(v) +
                                    "a" + (v < 10 ? "0" : "") + std::to_string(v - 1);
-            c.call("distributeBuraco", {s, id, --left, pf::Value::null(), "a"});
+            // The referee sends each seat's hand as it grows, this card included.
+            auto& hand = hands[s];
+            if (!hand) hand = pf::List::make();
+            hand->push_back(pf::Value(id));
+            c.call("distributeBuraco", {s, id, --left, pf::Value(std::make_shared<pf::List>(*hand)), "a"});
         }
     c.advance(kSettleMs);
 }
