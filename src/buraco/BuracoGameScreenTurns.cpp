@@ -105,6 +105,7 @@ void BuracoGameScreen::setCurrentPlayer(const std::string& position) {
                                                glow->setVisible(true);
                                        if (myTurn) {
                                            if (avatar) newCurrentPlayerAnim(avatar, -1, position, false);
+                                           checkCurrentPlayerTutorialLogic();
                                            if (store().hasKey(BUY_TIME) && storedDelay(BUY_TIME) > -1)
                                                scheduleHintBuy();
                                        } else {
