@@ -400,6 +400,9 @@ class BuracoGameScreen : public GameScreen {
     void setHintsOn(bool on) { hintsOn = on; }
     bool isHintsOn() const { return hintsOn; }
     void setForceCompactMode(bool on) { forceCompactMode = on; }
+    /// The meld labels' bars show each meld's points (from the next labelling on).
+    void setShowingMeldsPoints(bool on) { isShowingMeldsPoints = on; }
+    bool getShowingMeldsPoints() const { return isShowingMeldsPoints; }
     const CardPtr& getGhostCard() const { return ghostCard; }
     /// Spreads a meld for viewing while it is pressed.
     void showMeld(const std::string& pos, int indexMeld);
