@@ -245,7 +245,8 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     lock->setX(w / 2 + 90);
     lock->setY(h / 2 - 40);
     mc->addChild(lock);
-    mc->addChild(scorePanel(w - 196, landscape ? 12 : 110));
+    // Top left, clear of the menu icons at the top right and of the chat tab in the corner.
+    mc->addChild(scorePanel(110, 12));
     // The stock left of the centre, the pile right of it, each with its touch area and counter.
     const double cx = w / 2, cy = landscape ? h / 2 - 20 : h / 2 - 60;
     mc->addChild(touchStrip("deck_area", cx - 150, cy - 60, 100, 120));

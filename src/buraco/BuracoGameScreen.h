@@ -303,6 +303,10 @@ class BuracoGameScreen : public GameScreen {
     bool isReducedCards(int lines) const;
     /// Portrait melds may take a sixth line on a tall screen.
     bool canReach6Lines() const;
+    /// Tall portrait screens without adverts stretch the table clip's layout.
+    void ultraWidePortraitAdjustChildY() override;
+    /// The bottom row moves up on a tall screen where it would leave the usable height.
+    void scaleGameScreen() override;
     void initMatchmakingTags(const std::vector<std::string>& tags) override;
     const std::vector<std::string>& getMatchmakingTags() const { return matchmakingTags; }
     void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
@@ -485,6 +489,11 @@ class BuracoGameScreen : public GameScreen {
     void changeCountColor(uint32_t color);
     void changeDiscardCountColor(uint32_t color);
     void resetCountColor();
+    /// The local seat took a card: the balloons and the blink end, the next balloon is planned
+    /// (not after an automatic red-three play).
+    void onSouthTook(bool automaticRedThree);
+    /// A card goes to the pile or a meld: the balloons, markers and planned balloons go.
+    void onCardLeavesForTable();
     /// The next delay of the balloon ladder 0, 2, 4, 8, then -1 (never).
     static int nextHintDelay(int t);
     /// The five balloons, built on the first reset.
@@ -659,7 +668,6 @@ class BuracoGameScreen : public GameScreen {
     std::unique_ptr<pf::Timer> durationTimer;
     bool durationSelected = false;
     bool waitingForHandSort = false;
-    std::map<std::string, std::vector<std::string>> opponentHands;
     std::array<double, 5> footPlaces{};
     // score, loading, turns and the end of hand and match
     static void addScoreMethods(pf::MethodTable& t);
@@ -675,9 +683,6 @@ class BuracoGameScreen : public GameScreen {
     bool dialogPtsArmed = false;
     std::vector<pf::MovieClipPtr> hints;
     bool hintsOn = true;
-    /// The table tutorial's state as the balloons need it (set by the tutorial while it runs).
-    bool tutorialRunning = false;
-    int tutorialLogicFrameNow = 0;
     pf::TimelinePtr countTimeline;
     pf::TaskHandle countColorCall;
     std::vector<pf::TaskHandle> helpCalls;
@@ -728,7 +733,35 @@ class BuracoGameScreen : public GameScreen {
     bool tutorialButtonsWired = false;
     std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<TutorialHint> shownTutorialHints;
-    std::function<void(TutorialHint)> tutorialHintShower;
+    // score, loading, turns and the end of hand and match
+    static void addScoreMethods(pf::MethodTable& t);
+    void setUpScoreDialog();
+    void applyScoreText(const std::string& name, int value);
+    void showMeldHelp(bool show);
+    void toggleHintsApply();
+    bool tutorialHoldsHints() const;
+    /// Each deal: the new hand gets its own sheet.
+    void onNewHandDealt();
+    std::vector<int> previousPts;
+    pf::MovieClipPtr dialogPts;
+    bool dialogPtsArmed = false;
+    std::vector<std::vector<std::string>> southMeldsSystem;
+    std::vector<std::vector<std::string>> northMeldsSystem;
+    std::vector<pf::MovieClipPtr> hints;
+    bool hintsOn = true;
+    pf::TimelinePtr countTimeline;
+    pf::TaskHandle countColorCall;
+    std::vector<pf::TaskHandle> helpCalls;
+    pf::MapPtr gameInfo;
+    std::vector<std::string> westHand, northHand, eastHand;
+    bool endMatchShowed = false;
+    /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
+    int handSerial = 0;
+    pf::TaskHandle sheetFallback;
+    pf::MapPtr mapData;
+    std::string myPointsData;
+    std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
+    std::vector<pf::DisplayObjectPtr> revealedCards;
 };
 
 }  // namespace zt

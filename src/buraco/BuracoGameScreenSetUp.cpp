@@ -78,9 +78,10 @@ bool BuracoGameScreen::isMyTeam(const std::string& pos) const {
 }
 
 std::vector<std::string> BuracoGameScreen::getCardsOnHand(const std::string& pos) const {
-    if (pos != "WEST" && pos != "NORTH" && pos != "EAST") return {};
-    auto it = opponentHands.find(pos);
-    return it == opponentHands.end() ? std::vector<std::string>{} : it->second;
+    if (pos == "WEST") return westHand;
+    if (pos == "NORTH") return northHand;
+    if (pos == "EAST") return eastHand;
+    return {};
 }
 
 void BuracoGameScreen::updateOpponentHands(const pf::Value& west, const pf::Value& north,
@@ -91,9 +92,9 @@ void BuracoGameScreen::updateOpponentHands(const pf::Value& west, const pf::Valu
             for (const auto& id : *v.list()) out.push_back(id.toText());
         return out;
     };
-    opponentHands["NORTH"] = ids(north);
-    if (!west.isNullish()) opponentHands["WEST"] = ids(west);
-    if (!east.isNullish()) opponentHands["EAST"] = ids(east);
+    northHand = ids(north);
+    if (!west.isNullish()) westHand = ids(west);
+    if (!east.isNullish()) eastHand = ids(east);
 }
 
 // ================================================================ reset and tear-down
@@ -147,7 +148,6 @@ void BuracoGameScreen::initScreen() {
         area->setVisible(false);
         untouchable(area);
     }
-    opponentHands.clear();
     if (!landscape) secondLineLimit = 17;
     recordFootPlacesOnce();
 }

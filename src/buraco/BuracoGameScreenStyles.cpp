@@ -4,6 +4,7 @@
 // replay attached to a support ticket.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
@@ -13,10 +14,12 @@
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
+#include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/StageMetrics.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -237,6 +240,55 @@ bool BuracoGameScreen::isReducedCards(int lines) const {
 bool BuracoGameScreen::canReach6Lines() const {
     if (!needsUltraWideAdjust()) return false;
     return static_cast<double>(Screen::getMaxH()) / 640.0 > 2.14;
+}
+
+void BuracoGameScreen::ultraWidePortraitAdjustChildY() {
+    if (gameScreen && needsUltraWideAdjust()) {
+        if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(gameScreen);
+            clip && clip->frameOfLabel("ultrawide") > 0)
+            clip->gotoAndStop("ultrawide");
+        const double ratio = Screen::getMaxH() / 1386.0;
+        for (const auto& child : gameScreen->children()) {
+            if (child->y() < 0 || child->name() == "table_big" || child->name() == "scoreboard") continue;
+            child->setY(child->y() * ratio);
+        }
+        auto trash = getObj("trash");
+        if (trash) {
+            if (auto discard = getObj("discard")) discard->setY(trash->y() + 49);
+            if (auto counter = getObj("count_discard_back")) counter->setY(trash->y() + 66);
+        }
+    }
+    if (auto base = getObj("card_south_base")) southCardDefaultY = base->y();
+}
+
+void BuracoGameScreen::scaleGameScreen() {
+    auto base = getObj("card_south_base");
+    const int64_t now = pf::EventLoop::currentOrNull() ? pf::EventLoop::current().now() : 0;
+    const double usable = Screen::getMaxH() - DesignSpace::getPortraitBlackbarH();
+    if (!gameBegan || !needsUltraWideAdjust() || now - startTime <= 3000 || !base ||
+        base->y() + base->height() / 2 + 20 <= usable) {
+        GameScreen::scaleGameScreen();
+        return;
+    }
+    // The bottom row would leave the screen: it moves up instead.
+    const double newY = std::trunc(Screen::getMaxH() - 20 - base->height() / 2);
+    const double shift = std::trunc(base->y() - newY);
+    base->setY(newY);
+    for (const char* name : {"discard", "count_discard_back", "trash", "current_player_south",
+                             "avatar_hide_south", "deck1", "deck2", "anim_morto_monte1", "anim_morto_monte2",
+                             "foot_south1", "foot_south2", "foot1", "foot2", "count_back", "deck_area"})
+        if (auto o = getObj(name)) o->setY(o->y() - shift);
+    auto area = scoreboardLayer->getChildByName("discard_area");
+    if (!area) area = getObj("discard_area");
+    if (area) area->setY(area->y() - shift);
+    southCardDefaultY = newY;
+    std::vector<pf::AnimationPtr> moves;
+    auto lift = [&](const CardPtr& card) {
+        if (card) moves.push_back(pf::Tween::to(*card, 0, {{"y", card->y() - shift}}, {.owner = owner()}));
+    };
+    for (const auto& card : hands["SOUTH"]) lift(card);
+    for (const auto& card : graphicDiscard) lift(card);
+    if (!moves.empty() && animTimeline) animTimeline->appendMultiple(moves);
 }
 
 // ================================================================ tags, ticket, training dialog

@@ -105,6 +105,7 @@ void BuracoGameScreen::setCurrentPlayer(const std::string& position) {
                                                glow->setVisible(true);
                                        if (myTurn) {
                                            if (avatar) newCurrentPlayerAnim(avatar, -1, position, false);
+                                           checkCurrentPlayerTutorialLogic();
                                            if (store().hasKey(BUY_TIME) && storedDelay(BUY_TIME) > -1)
                                                scheduleHintBuy();
                                        } else {
@@ -313,6 +314,18 @@ bool BuracoGameScreen::tutorialHoldsHints() const {
     if (gameType == GameType::BURACO) return tutorialLogicFrame < 11;
     if (gameType == GameType::TRANCA) return tutorialLogicFrame < 23;
     return false;
+}
+
+void BuracoGameScreen::onSouthTook(bool automaticRedThree) {
+    hideHintsAll(true);
+    killDelayedCallsToHelps();
+    resetCountColor();
+    if (!automaticRedThree) scheduleNextHint();
+}
+
+void BuracoGameScreen::onCardLeavesForTable() {
+    hideHintsAll(true);
+    killDelayedCallsToHelps();
 }
 
 // ================================================================ counter blink

@@ -290,7 +290,18 @@ void BuracoGameScreen::exitTutorial(pf::Event* e) {
 
 void BuracoGameScreen::showTutorialHint(TutorialHint hint) {
     shownTutorialHints.push_back(hint);
-    if (tutorialHintShower) tutorialHintShower(hint);
+    switch (hint) {
+        case TutorialHint::Buy:
+            // Only while the player has not bought this turn.
+            if (!boughtThisTurn) showHintBuy();
+            break;
+        case TutorialHint::Meld:
+            showHintMeld();
+            break;
+        case TutorialHint::Discard:
+            showHintDiscard();
+            break;
+    }
 }
 
 // ================================================================ events that wake a prepared frame

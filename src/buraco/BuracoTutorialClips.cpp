@@ -105,7 +105,7 @@ MovieClipPtr exitControl() {
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics();
     g.beginFill(0x000000, 0.62);
-    g.drawRoundRect(0, 0, 196, 40, 40);
+    g.drawRoundRect(0, 0, 176, 40, 40);
     g.endFill();
     g.beginFill(kWhite);
     g.drawCircle(22, 20, 12);
@@ -161,8 +161,9 @@ void addBlock(MovieClip& mc, int b) {
     caption->setY(bg->y() + 11);
     mc.placeChild(caption, first, last);
     auto exit = exitControl();
-    exit->setX(k.w > 1000 ? k.w - 216 : k.panelX + k.panelW - 196);
-    exit->setY(k.w > 1000 ? 92 : k.panelY - 56);
+    // Inside the panel, at the bottom left beside the next button: clear of the table's own controls.
+    exit->setX(k.panelX + 50);
+    exit->setY(k.panelY + k.panelH - 61);
     mc.placeChild(exit, first, last);
     for (const char* name : {"arrow", "arrow2"}) {
         auto a = BuracoTutorialClips::arrow(name);

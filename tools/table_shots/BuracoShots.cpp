@@ -1,11 +1,14 @@
-// The Buraco family tables of four and two seats: built, seated and dealt,
-// each driven from a fresh online table as the server drives it.
+// The Buraco family tables of four and two seats, each driven from a fresh
+// online table as the server drives it: built; every seat filled and the
+// match begun at the deal; mid-hand with many melds on both sides; the
+// match-length chooser; the tutorial's first step; the end of the match.
 #include <map>
 #include <memory>
 
 #include "TableShots.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::tools {
@@ -14,6 +17,13 @@ namespace {
 
 constexpr int kSettleMs = 3500;
 
+pf::Value idList(const std::vector<std::string>& ids) {
+    auto l = pf::List::make();
+    for (const auto& id : ids) l->push(pf::Value(id));
+    return pf::Value(l);
+}
+
+/// Every seat filled, with no invitation left over the table.
 void seatAll(ShotContext& c, bool twoSeats) {
     c.call("enterPlayer", {"SOUTH", "ana", "av01"});
     c.call("enterPlayer", {"NORTH", "bia", "av02"});
@@ -21,43 +31,39 @@ void seatAll(ShotContext& c, bool twoSeats) {
         c.call("enterPlayer", {"WEST", "caio", "av03"});
         c.call("enterPlayer", {"EAST", "duda", "av04"});
     }
+    c.call("allPlayersLoaded");
+    c.table.closeShareDialog();
 }
 
-/// Eleven cards to each seat, the user's a run of hearts and spades.
-void deal(ShotContext& c, bool twoSeats) {
+/// The match begins and eleven cards go to each seat, each hand growing card by card as the
+/// server sends it; the user's hand mixes hearts and spades with a wild two.
+void deal(ShotContext& c, bool twoSeats, int handSize = 11) {
     seatAll(c, twoSeats);
     c.call("createDeck", {86});
-    c.call("beginDistribution2", {false});
+    c.call("beginDistribution");
     const std::vector<std::string> seats = twoSeats
                                                ? std::vector<std::string>{"SOUTH", "NORTH"}
                                                : std::vector<std::string>{"SOUTH", "WEST", "NORTH", "EAST"};
+    std::map<std::string, std::vector<std::string>> hands;
     int left = 108 - 22;
-    std::map<std::string, pf::ListPtr> hands;
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < handSize; ++i)
         for (const auto& s : seats) {
             const int v = i % 13 + 1;
-            const std::string id = std::string(i < 6 ? "c" : "e") + (v < 10 ? "0" : "") + std::to_string(v) +
-                                   "a" + (v < 10 ? "0" : "") + std::to_string(v - 1);
-            // The referee sends each seat's hand as it grows, this card included.
-            auto& hand = hands[s];
-            if (!hand) hand = pf::List::make();
-            hand->push_back(pf::Value(id));
-            c.call("distributeBuraco", {s, id, --left, pf::Value(std::make_shared<pf::List>(*hand)), "a"});
+            const char suit = s == "SOUTH" ? (i % 3 == 2 ? 'e' : 'c') : "opce"[i % 4];
+            const char deck = s == "SOUTH" || s == "NORTH" ? 'a' : 'b';
+            const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+            const std::string w = (v - 1 < 10 ? "0" : "") + std::to_string(v - 1);
+            const std::string id = std::string(1, suit) + d + deck + w;
+            hands[s].push_back(id);
+            c.call("distributeBuraco", {s, id, --left, idList(hands[s]), "a"});
         }
     c.advance(kSettleMs);
-}
-
-pf::Value idList(const std::vector<std::string>& ids) {
-    auto l = pf::List::make();
-    for (const auto& id : ids) l->push(pf::Value(id));
-    return pf::Value(l);
+    c.table.closeShareDialog();
 }
 
 /// Six melds a side laid after the deal: runs of 3 to 9 cards, a canastra and a dirty one among them.
 void melds(ShotContext& c, bool twoSeats) {
-    c.call("beginConfirmation");
-    c.advance(kSettleMs);
-    deal(c, twoSeats);
+    deal(c, twoSeats, 16);
     auto card = [](char suit, int v, char deck) {
         const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
         return std::string(1, suit) + d + deck + d;
@@ -81,11 +87,30 @@ void melds(ShotContext& c, bool twoSeats) {
     if (auto share = c.find("ShareDialog")) share->setVisible(false);
 }
 
+/// The end of a match of two hands: the end-of-match step with both sides' totals.
+void endOfMatch(ShotContext& c, bool twoSeats) {
+    deal(c, twoSeats);
+    auto names = [](std::initializer_list<const char*> v) {
+        auto l = pf::List::make();
+        for (const char* s : v) l->push(pf::Value(s));
+        return pf::Value(l);
+    };
+    auto m = pf::Map::make();
+    m->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2140)}})));
+    m->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1385)}})));
+    m->put("team1", twoSeats ? names({"ana"}) : names({"ana", "bia"}));
+    m->put("team2", twoSeats ? names({"bia"}) : names({"caio", "duda"}));
+    c.call("endGame", {pf::Value(m)});
+    c.advance(20000);
+}
+
 TableShots buracoShots(const std::string& table, const std::string& gameType, bool twoSeats) {
     TableShots s;
     s.table = table;
     s.open = [gameType](TableStage& stage) {
         BuracoClips::registerAll();
+        // The end-of-match screen, as the app installs it.
+        MatchEndSeams::install();
         ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games");
         return stage.open<BuracoGameScreen>(gameType, "GALERA");
     };
@@ -101,6 +126,22 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
          [twoSeats](ShotContext& c) { deal(c, twoSeats); }},
         {"melds", "mid-hand: six melds a side with their labels, a clean and a dirty canastra",
          [twoSeats](ShotContext& c) { melds(c, twoSeats); }},
+        {"chooser",
+         "the match-length chooser over the seated table: one hand, 2000 or 3000 points, the countdown",
+         [twoSeats](ShotContext& c) {
+             seatAll(c, twoSeats);
+             c.call("beginConfirmation");
+             c.advance(3200);
+         }},
+        {"tutorial", "the tutorial's first step over the dealt table: the coach panel, next and skip",
+         [twoSeats](ShotContext& c) {
+             deal(c, twoSeats);
+             c.call("setShowTutorial", {true});
+             c.call("checkShowTutorial");
+             c.advance(500);
+         }},
+        {"end", "the end of the match: the end-of-match step with both sides' totals",
+         [twoSeats](ShotContext& c) { endOfMatch(c, twoSeats); }},
     };
     return s;
 }

@@ -118,4 +118,28 @@ TEST_F(BuracoStylesTest, PortraitMeldRoomFollowsTheAdvertStrip) {
     EXPECT_FALSE(land->canReach6Lines());
 }
 
+TEST_F(BuracoStylesTest, ASixthMeldLineNeedsATallScreenWithoutAdverts) {
+    zt::test::signIn(true);
+    const struct {
+        int height;
+        bool six;
+    } cases[] = {{1400, true}, {1369, false}, {1137, false}};
+    for (const auto& c : cases) {
+        useSize(640, c.height, false);
+        auto t = openBuraco("BURACO", "GALERA", false, false);
+        EXPECT_EQ(t->canReach6Lines(), c.six) << c.height;
+    }
+}
+
+TEST_F(BuracoStylesTest, ATallScreenStretchesTheLayoutAndKeepsTheHandOnScreen) {
+    zt::test::signIn(true);
+    useSize(640, 1400, false);
+    auto t = openBuraco("BURACO", "GALERA");
+    auto base = t->getObj("card_south_base");
+    ASSERT_TRUE(base);
+    // Stretched by the usable height over 1386: the hand's row stands lower than on the design height.
+    EXPECT_GT(base->y(), 1137 - 90);
+    EXPECT_LE(base->y() + base->height() / 2, zt::Screen::getMaxH());
+}
+
 }  // namespace
