@@ -668,6 +668,7 @@ class BuracoGameScreen : public GameScreen {
     std::unique_ptr<pf::Timer> durationTimer;
     bool durationSelected = false;
     bool waitingForHandSort = false;
+    std::map<std::string, std::vector<std::string>> opponentHands;
     std::array<double, 5> footPlaces{};
     // score, loading, turns and the end of hand and match
     static void addScoreMethods(pf::MethodTable& t);
@@ -736,6 +737,7 @@ class BuracoGameScreen : public GameScreen {
     bool tutorialButtonsWired = false;
     std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<TutorialHint> shownTutorialHints;
+    std::function<void(TutorialHint)> tutorialHintShower;
 };
 
 }  // namespace zt
