@@ -733,35 +733,6 @@ class BuracoGameScreen : public GameScreen {
     bool tutorialButtonsWired = false;
     std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<TutorialHint> shownTutorialHints;
-    // score, loading, turns and the end of hand and match
-    static void addScoreMethods(pf::MethodTable& t);
-    void setUpScoreDialog();
-    void applyScoreText(const std::string& name, int value);
-    void showMeldHelp(bool show);
-    void toggleHintsApply();
-    bool tutorialHoldsHints() const;
-    /// Each deal: the new hand gets its own sheet.
-    void onNewHandDealt();
-    std::vector<int> previousPts;
-    pf::MovieClipPtr dialogPts;
-    bool dialogPtsArmed = false;
-    std::vector<std::vector<std::string>> southMeldsSystem;
-    std::vector<std::vector<std::string>> northMeldsSystem;
-    std::vector<pf::MovieClipPtr> hints;
-    bool hintsOn = true;
-    pf::TimelinePtr countTimeline;
-    pf::TaskHandle countColorCall;
-    std::vector<pf::TaskHandle> helpCalls;
-    pf::MapPtr gameInfo;
-    std::vector<std::string> westHand, northHand, eastHand;
-    bool endMatchShowed = false;
-    /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
-    int handSerial = 0;
-    pf::TaskHandle sheetFallback;
-    pf::MapPtr mapData;
-    std::string myPointsData;
-    std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
-    std::vector<pf::DisplayObjectPtr> revealedCards;
 };
 
 }  // namespace zt
