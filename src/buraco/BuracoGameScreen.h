@@ -400,6 +400,9 @@ class BuracoGameScreen : public GameScreen {
     void setHintsOn(bool on) { hintsOn = on; }
     bool isHintsOn() const { return hintsOn; }
     void setForceCompactMode(bool on) { forceCompactMode = on; }
+    /// The meld labels' bars show each meld's points (from the next labelling on).
+    void setShowingMeldsPoints(bool on) { isShowingMeldsPoints = on; }
+    bool getShowingMeldsPoints() const { return isShowingMeldsPoints; }
     const CardPtr& getGhostCard() const { return ghostCard; }
     /// Spreads a meld for viewing while it is pressed.
     void showMeld(const std::string& pos, int indexMeld);
@@ -486,6 +489,11 @@ class BuracoGameScreen : public GameScreen {
     void changeCountColor(uint32_t color);
     void changeDiscardCountColor(uint32_t color);
     void resetCountColor();
+    /// The local seat took a card: the balloons and the blink end, the next balloon is planned
+    /// (not after an automatic red-three play).
+    void onSouthTook(bool automaticRedThree);
+    /// A card goes to the pile or a meld: the balloons, markers and planned balloons go.
+    void onCardLeavesForTable();
     /// The next delay of the balloon ladder 0, 2, 4, 8, then -1 (never).
     static int nextHintDelay(int t);
     /// The five balloons, built on the first reset.
@@ -676,11 +684,11 @@ class BuracoGameScreen : public GameScreen {
     std::vector<int> previousPts;
     pf::MovieClipPtr dialogPts;
     bool dialogPtsArmed = false;
+    /// The two sides' melds as card ids, the meld display's lists.
+    std::vector<std::vector<std::string>>& southMeldsSystem = southSide.meldsSystem;
+    std::vector<std::vector<std::string>>& northMeldsSystem = northSide.meldsSystem;
     std::vector<pf::MovieClipPtr> hints;
     bool hintsOn = true;
-    /// The table tutorial's state as the balloons need it (set by the tutorial while it runs).
-    bool tutorialRunning = false;
-    int tutorialLogicFrameNow = 0;
     pf::TimelinePtr countTimeline;
     pf::TaskHandle countColorCall;
     std::vector<pf::TaskHandle> helpCalls;

@@ -180,9 +180,9 @@ void BuracoGameScreen::deInit() {
         // Nothing planned for the table may fire after it: balloons, the counter blink, the sheet's fallback.
         clearCards();
         countColorCall.cancel();
-        killDelayedCallsToHelps();
         resetCountColor();
         sheetFallback.cancel();
+        killDelayedCallsToHelps();
     } catch (const std::exception& e) {
         setUpLog().exception("Error in BuracoGameScreen.deInit", e);
     }

@@ -316,6 +316,18 @@ bool BuracoGameScreen::tutorialHoldsHints() const {
     return false;
 }
 
+void BuracoGameScreen::onSouthTook(bool automaticRedThree) {
+    hideHintsAll(true);
+    killDelayedCallsToHelps();
+    resetCountColor();
+    if (!automaticRedThree) scheduleNextHint();
+}
+
+void BuracoGameScreen::onCardLeavesForTable() {
+    hideHintsAll(true);
+    killDelayedCallsToHelps();
+}
+
 // ================================================================ counter blink
 
 namespace {
