@@ -169,6 +169,7 @@ void BuracoGameScreen::recordFootPlacesOnce() {
 
 void BuracoGameScreen::deInit() {
     try {
+        if (countTimeline) countTimeline->clear();
         stopDurationTimer();
         if (animTimeline) animTimeline->clear();
         if (gameDurationSelect && gameDurationSelect->parent())

@@ -188,6 +188,7 @@ void BuracoGameScreen::setTableType(const std::string& type, bool /*useTypeForCo
     } catch (const std::exception& e) {
         stylesLog().error(std::string("Aconteceu um erro ao tentar setar o marcador da mesa: ") + e.what());
     }
+    updateScoreColor();
     if (Entry::getEnviroment() != "prod") drawVersionAndSeed();
 }
 
