@@ -140,11 +140,12 @@ MovieClipPtr helpBubble(const std::string& name, double x, double y, double w) {
     return b;
 }
 
-void addHandParts(MovieClip& mc, bool landscape, double w, double h, double cx, double cy) {
-    mc.addChild(cardPile("foot1", "b", cx - 205, cy - 18, 90));
-    mc.addChild(cardPile("foot2", "a", cx - 205, cy + 18, 90));
-    mc.addChild(cardPile("deck2", "a", cx - 95, cy, 0));
-    mc.addChild(cardPile("deck1", "b", cx - 95, cy, 0));
+void addHandParts(MovieClip& mc, bool landscape, double w, double h, const Point& stock) {
+    // The feet lie crossed under the stock until a side takes one.
+    mc.addChild(cardPile("foot1", "b", stock.x, stock.y - 14, 90));
+    mc.addChild(cardPile("foot2", "a", stock.x, stock.y + 14, 90));
+    mc.addChild(cardPile("deck2", "a", stock.x, stock.y, 0));
+    mc.addChild(cardPile("deck1", "b", stock.x, stock.y, 0));
     const double south = h - (landscape ? 70 : 90);
     const Point north = TableClips::seatPoint("NORTH", landscape, 4);
     const Point west = TableClips::seatPoint("WEST", landscape, 4);
@@ -170,7 +171,8 @@ void addHandParts(MovieClip& mc, bool landscape, double w, double h, double cx, 
     sort->getChildByName("label")->setY(-11);
     sort->setVisible(false);
     mc.addChild(sort);
-    mc.addChild(helpBubble("discard_help", cx + 5, cy - 110, 110));
+    const double cx = w / 2, cy = h / 2;
+    mc.addChild(helpBubble("discard_help", landscape ? 110 : 100, landscape ? 470 : 455, 110));
     mc.addChild(helpBubble("new_meld_help", cx - 90, cy - 150, 180));
     mc.addChild(helpBubble("your_area", landscape ? 80 : 40, landscape ? 240 : 560, 200));
 }
@@ -219,7 +221,7 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     // their avatars (north to the left from its base, east upwards, west downwards in landscape).
     const auto base = [&](const std::string& name) { return mc->getChildByName(name); };
     if (auto b = base("card_south_base")) {
-        b->setX(landscape ? 188 : 45);
+        b->setX(landscape ? 250 : 45);
         b->setScaleX(0.479);
         b->setScaleY(0.479);
     }
@@ -232,13 +234,17 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
         const double scale = landscape || seat == "NORTH" ? 0.3 : 0.2;
         b->setScaleX(scale);
         b->setScaleY(scale);
-        if (seat == "NORTH") b->setX(p.x + (landscape ? 175 : 150));
+        if (seat == "NORTH") {
+            b->setX(p.x + (landscape ? 175 : 150));
+            // Clear of the first meld row (or the columns' tops) under it.
+            if (landscape) b->setY(p.y - 12);
+        }
         if (seat == "EAST") {
             b->setY(p.y + (landscape ? 150 : 75));
             if (!landscape) b->setX(w - 20);
         }
         if (seat == "WEST") {
-            b->setY(landscape ? p.y + 50 : p.y + 75);
+            b->setY(landscape ? p.y - 40 : p.y + 75);
             if (!landscape) b->setX(20);
         }
     }
@@ -247,25 +253,29 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     mc->addChild(touchStrip("hand_north_event", (w - strip) / 2, 0, strip, 110));
     mc->addChild(touchStrip("hand_west_event", 0, (h - strip) / 2, 110, strip));
     mc->addChild(touchStrip("hand_east_event", w - 110, (h - strip) / 2, 110, strip));
+    // The stock and the pile stay clear of the meld rows, which take the table's width: in the
+    // corner left of the hand in landscape, one over the other on the left in portrait. The pile
+    // spreads upwards and to the right from its place, over the table.
+    const Point stock = landscape ? Point{80, 560} : Point{55, 360};
+    const Point pile = landscape ? Point{165, 560} : Point{55, 470};
     auto lock = std::make_shared<MovieClip>();
     lock->setName("tranca_lock");
     lock->setVisible(false);
-    lock->setX(w / 2 + 90);
-    lock->setY(h / 2 - 40);
+    lock->setX(pile.x);
+    lock->setY(pile.y - 20);
     mc->addChild(lock);
     // Top left, clear of the menu icons at the top right and of the chat tab in the corner.
     mc->addChild(scorePanel(110, 12));
-    // The stock left of the centre, the pile right of it, each with its touch area and counter.
-    const double cx = w / 2, cy = landscape ? h / 2 - 20 : h / 2 - 60;
-    mc->addChild(touchStrip("deck_area", cx - 150, cy - 60, 100, 120));
-    addHandParts(*mc, landscape, w, h, cx, cy);
-    auto discard = marker("discard", cx + 60, cy);
+    mc->addChild(touchStrip("deck_area", stock.x - 40, stock.y - 52, 80, 104));
+    addHandParts(*mc, landscape, w, h, stock);
+    auto discard = marker("discard", pile.x, pile.y);
     discard->setScaleX(kPileScale);
     discard->setScaleY(kPileScale);
     mc->addChild(discard);
-    mc->addChild(touchStrip("discard_area", cx + 10, cy - 60, 140, 120));
-    mc->addChild(counterChip("count_back", cx - 95, cy + 72));
-    mc->addChild(counterChip("count_discard_back", cx + 60, cy + 72));
+    mc->addChild(touchStrip("discard_area", pile.x - 40, pile.y - 52, 80, 104));
+    // The counters sit on the lower edge of their piles.
+    mc->addChild(counterChip("count_back", stock.x, stock.y + 40));
+    mc->addChild(counterChip("count_discard_back", pile.x, pile.y + 40));
     BuracoMeldClips::addMeldAnchors(*mc, landscape);
     return mc;
 }

@@ -140,7 +140,8 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
         if (auto base = getObj("meld_north_base_vertical"); base && base->width() > 0) baseW = base->width();
         label->setWidth(baseW * 0.48);
         label->setHeight(label->width() * 0.53);
-        labelX = lx - 51 + (131 * 0.6 - baseW * 0.6) / 2;
+        // Centred under its column: the columns stand closer than the badge is wide.
+        labelX = lx - label->width() / 2;
     }
     if (small) {
         labelX = lx - 10;

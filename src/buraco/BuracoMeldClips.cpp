@@ -17,9 +17,9 @@ using namespace pf;
 
 namespace {
 
-/// Meld cards: 58 x 82 of the 160 x 228 card, so that rows 110 apart leave a gap; the small
+/// Meld cards: 54 x 78 of the 160 x 228 card, so that rows 110 apart leave a gap; the small
 /// form fits the rows 86 to 90 apart of the last allowed rows.
-constexpr double kMeldScale = 0.36;
+constexpr double kMeldScale = 0.34;
 constexpr double kMeldSmallScale = 0.3;
 
 struct StateLook {
@@ -169,16 +169,16 @@ void BuracoMeldClips::registerAll() {
 void BuracoMeldClips::addMeldAnchors(MovieClip& table, bool landscape) {
     // Melds of the other team fill the upper half, the local team's the lower half, above the hand.
     if (landscape) {
-        table.addChild(anchor("meld_north_base", 150, 150, kMeldScale));
-        table.addChild(anchor("meld_south_base", 150, 350, kMeldScale));
-        table.addChild(anchor("meld_north_base_small", 140, 146, kMeldSmallScale));
-        table.addChild(anchor("meld_south_base_small", 140, 346, kMeldSmallScale));
-        table.addChild(anchor("meld_north_base_vertical", 0, 120, kMeldScale));
+        table.addChild(anchor("meld_north_base", 190, 155, kMeldScale));
+        table.addChild(anchor("meld_south_base", 190, 350, kMeldScale));
+        table.addChild(anchor("meld_north_base_small", 180, 151, kMeldSmallScale));
+        table.addChild(anchor("meld_south_base_small", 180, 346, kMeldSmallScale));
+        table.addChild(anchor("meld_north_base_vertical", 0, 142, kMeldScale));
     } else {
-        table.addChild(anchor("meld_north_base", 75, 300, kMeldScale));
-        table.addChild(anchor("meld_south_base", 75, 640, kMeldScale));
-        table.addChild(anchor("meld_north_base_small", 65, 296, kMeldSmallScale));
-        table.addChild(anchor("meld_south_base_small", 65, 636, kMeldSmallScale));
+        table.addChild(anchor("meld_north_base", 130, 300, kMeldScale));
+        table.addChild(anchor("meld_south_base", 130, 665, kMeldScale));
+        table.addChild(anchor("meld_north_base_small", 125, 296, kMeldSmallScale));
+        table.addChild(anchor("meld_south_base_small", 125, 661, kMeldSmallScale));
         table.addChild(anchor("meld_north_base_vertical", 0, 300, kMeldScale));
     }
     for (const char* name : {"animacao_batida", "anim_canastra_limpa", "anim_canastra_suja",

@@ -16,6 +16,8 @@ namespace zt::tools {
 namespace {
 
 constexpr int kSettleMs = 3500;
+// Every dealt card has landed and the hands have been sorted.
+constexpr int kDealSettleMs = 8000;
 
 pf::Value idList(const std::vector<std::string>& ids) {
     auto l = pf::List::make();
@@ -57,7 +59,7 @@ void deal(ShotContext& c, bool twoSeats, int handSize = 11) {
             hands[s].push_back(id);
             c.call("distributeBuraco", {s, id, --left, idList(hands[s]), "a"});
         }
-    c.advance(kSettleMs);
+    c.advance(kDealSettleMs);
     c.table.closeShareDialog();
 }
 
