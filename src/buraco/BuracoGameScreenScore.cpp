@@ -107,7 +107,7 @@ void BuracoGameScreen::updateScoreColor() {
     if (!placar) return;
     static const std::map<std::string, uint32_t> colours = {
         {"green", 0x60FF70}, {"blue", 0x60DEFF}, {"red", 0xFF9985}, {"black", 0xEBEBEB}};
-    const auto it = colours.find(getFeltColor());
+    const auto it = colours.find(tableColor);
     if (it == colours.end()) return;
     for (const char* name : {"nos_pts", "eles_pts"})
         if (auto t = placar->getChild<pf::TextField>(name)) t->setTextColor(it->second);

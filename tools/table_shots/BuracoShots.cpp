@@ -103,7 +103,8 @@ void endOfMatch(ShotContext& c, bool twoSeats) {
     m->put("team1", twoSeats ? names({"ana"}) : names({"ana", "bia"}));
     m->put("team2", twoSeats ? names({"bia"}) : names({"caio", "duda"}));
     c.call("endGame", {pf::Value(m)});
-    c.advance(20000);
+    // The end-of-match screen has come in; it leaves by itself some seconds later.
+    c.advance(3000);
 }
 
 TableShots buracoShots(const std::string& table, const std::string& gameType, bool twoSeats) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "platform/display/TextField.h"
+#include "utils/Register.h"
 
 namespace zt::test {
 
@@ -111,6 +113,29 @@ TEST_F(BuracoTableLookTest, LandscapeMeldRowsStayClearOfStockPileAndHands) {
 TEST_F(BuracoTableLookTest, PortraitMeldRowsStayClearOfStockPileAndHands) {
     portrait();
     checkClear("BURACO", 640, 1137);
+}
+
+TEST_F(BuracoTableLookTest, ThePointsTakeTheColourOfTheTablesOwnFelt) {
+    auto user = zt::test::signIn();
+    // The room's felt wins over the colour the player chose for other rooms.
+    Register::getInstance().setValue("tableColor_BURACO" + user->alias, pf::Value("green"));
+    const struct {
+        const char* type;
+        uint32_t colour;
+    } cases[] = {
+        {"table_black", 0xEBEBEB}, {"table_blue", 0x60DEFF}, {"table_red", 0xFF9985}, {"", 0x60FF70}};
+    for (const auto& c : cases) {
+        auto t = openBuraco("BURACO", "GALERA", false, false);
+        t->setTableType(c.type);
+        ASSERT_EQ(t->getTableColor(), std::string(c.type).empty() ? "green" : std::string(c.type).substr(6));
+        auto placar = t->getObjAs<pf::MovieClip>("placar");
+        ASSERT_TRUE(placar);
+        for (const char* name : {"nos_pts", "eles_pts"}) {
+            auto text = placar->getChild<pf::TextField>(name);
+            ASSERT_TRUE(text) << name;
+            EXPECT_EQ(text->textColor(), c.colour) << c.type << " " << name;
+        }
+    }
 }
 
 }  // namespace zt::test
