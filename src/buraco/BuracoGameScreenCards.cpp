@@ -205,7 +205,12 @@ pf::TweenPtr BuracoGameScreen::adjustCardOnHand(const std::string& pos, const Ca
         const double y = getSouthHandPositionY(i, n) - (card->selected() ? 10 : 0);
         pf::OwnerRef alive = owner();
         const bool last = sorted && i == n - 1;
-        return createTween(card, base, getCardTime(), getSouthHandPositionX(i, n), y, 0, {},
+        // The player's cards overlap in portrait: as the hand's moves start together, in hand order,
+        // each card comes to lie over the one before it and a sorted hand shows every corner.
+        auto toTop = [card] {
+            if (auto* parent = card->parent()) parent->addChild(card);
+        };
+        return createTween(card, base, getCardTime(), getSouthHandPositionX(i, n), y, 0, toTop,
                            [this, alive, last] {
                                if (alive.alive() && last) waitingForHandSort = false;
                            });

@@ -138,4 +138,38 @@ TEST_F(BuracoTableLookTest, ThePointsTakeTheColourOfTheTablesOwnFelt) {
     }
 }
 
+TEST_F(BuracoTableLookTest, EachCardOfThePlayersHandLiesOverTheOneBeforeIt) {
+    portrait();
+    auto t = openBuraco("TRANCAMANO", "GALERA");
+    tell(*t, "enterPlayer", {pf::Value("SOUTH"), pf::Value("ana"), pf::Value("av01")});
+    tell(*t, "enterPlayer", {pf::Value("NORTH"), pf::Value("bia"), pf::Value("av02")});
+    tell(*t, "allPlayersLoaded", {});
+    tell(*t, "createDeck", {pf::Value(86)});
+    tell(*t, "beginDistribution", {});
+    // Dealt out of order, a card a seat in turn: sorting moves the ace and the spades.
+    std::map<std::string, Ids> sofar;
+    int stock = 86;
+    for (int i = 0; i < 11; ++i)
+        for (const char* seat : {"SOUTH", "NORTH"}) {
+            const char suit = std::string(seat) == "SOUTH" ? (i % 3 == 2 ? 'e' : 'c') : "opce"[i % 4];
+            sofar[seat].push_back(code(suit, i + 1, 'a'));
+            tell(*t, "distributeBuraco",
+                 {pf::Value(seat), pf::Value(sofar[seat].back()), pf::Value(--stock), ids(sofar[seat]),
+                  pf::Value("a")});
+        }
+    // The cards land, then the hand is put in order.
+    advance(8000);
+    auto hand = t->handOf("SOUTH");
+    ASSERT_EQ(hand.size(), 11u);
+    // Left to right as the player sees them; each must lie over its left neighbour.
+    std::sort(hand.begin(), hand.end(), [](const CardPtr& a, const CardPtr& b) { return a->x() < b->x(); });
+    for (size_t i = 1; i < hand.size(); ++i) {
+        ASSERT_TRUE(hand[i] && hand[i - 1] && hand[i]->parent() == hand[i - 1]->parent());
+        auto* parent = hand[i]->parent();
+        EXPECT_GT(hand[i]->x(), hand[i - 1]->x() + 1);
+        EXPECT_GT(parent->getChildIndex(hand[i].get()), parent->getChildIndex(hand[i - 1].get()))
+            << hand[i]->value() << " lies under " << hand[i - 1]->value();
+    }
+}
+
 }  // namespace zt::test
