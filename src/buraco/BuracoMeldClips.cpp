@@ -180,6 +180,15 @@ void BuracoMeldClips::addMeldAnchors(MovieClip& table, bool landscape) {
         table.addChild(anchor("meld_north_base_small", 125, 296, kMeldSmallScale));
         table.addChild(anchor("meld_south_base_small", 125, 661, kMeldSmallScale));
         table.addChild(anchor("meld_north_base_vertical", 0, 300, kMeldScale));
+        // A faint line between the two sides' rows, in the gap their fullest rows leave.
+        auto divider = std::make_shared<Shape>();
+        divider->setName("meld_sides_divider");
+        divider->graphics().beginFill(0xFFFFFF, 0.22);
+        divider->graphics().drawRoundRect(0, 0, 440, 3, 3);
+        divider->graphics().endFill();
+        divider->setX(110);
+        divider->setY(616);
+        table.addChild(divider);
     }
     for (const char* name : {"animacao_batida", "anim_canastra_limpa", "anim_canastra_suja",
                              "anim_canastra_1000", "divisao_central", "divisao_central_new"})
