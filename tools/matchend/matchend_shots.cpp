@@ -21,8 +21,11 @@
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/util/LobbySelection.h"
 #include "support/StandInTable.h"
+#include "support/TrainingSetup.h"
+#include "utils/Register.h"
 
 using namespace zt;
 using namespace zt::tools;
@@ -53,6 +56,23 @@ pf::MapPtr ranking() {
                           {"bia", pf::Value("8/1/200/20/1000/180")},
                           {"rui", pf::Value("5/2/-200/0/-1000/0")},
                           {"eva", pf::Value("9/2/-200/0/-1000/0")}});
+}
+
+/// The training set-up over a training table of the game, with a level selected.
+std::shared_ptr<BotDificultyDialog> trainingSetup(TableStage& stage, const std::string& game,
+                                                  const std::string& level) {
+    LobbySelection::selectedGameType = game;
+    LobbySelection::selectedRoomType = "TREINO";
+    test::showTrainingSetup(game);
+    std::string upper = game;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto table = stage.open<test::StandInTable>(upper, "TREINO");
+    auto d = std::make_shared<BotDificultyDialog>();
+    d->init([](int) {});
+    table->guiLayer->addChild(d);
+    d->selectLevel(level == "hard" ? 3 : level == "medium" ? 2 : 1);
+    stage.advance(600);
+    return d;
 }
 
 std::vector<Shot> shots() {
@@ -155,6 +175,30 @@ std::vector<Shot> shots() {
              vote->onBetProposeDecision("P3", true);
              s.advance(1600);
              table->betProposeScreen = vote;
+         }},
+        {"training_setup", "the training set-up of Truco: medium selected, the prizes of each level, play",
+         [](TableStage& s) { trainingSetup(s, "truco", "medium"); }},
+        {"training_lengths", "the Buraco set-up with its three match lengths, 2000 points chosen",
+         [](TableStage& s) {
+             auto d = trainingSetup(s, "buraco", "hard");
+             d->selectDuration(2000);
+         }},
+        {"training_need_wifi", "offline at hard: the need-connection prompt over the set-up",
+         [](TableStage& s) {
+             auto d = trainingSetup(s, "truco", "hard");
+             d->onPlay();
+             s.advance(600);
+         }},
+        {"training_invitation", "after three training wins: the invitation to ranked play",
+         [](TableStage& s) {
+             auto& store = Register::getInstance();
+             store.setValue("timePlayWithBot", 3);
+             store.setValue("timeToShowOverlay", 3);
+             store.setValue("i_won_last_match", true);
+             trainingSetup(s, "truco", "easy");
+             s.advance(600);
+             for (const char* key : {"timePlayWithBot", "timeToShowOverlay", "i_won_last_match"})
+                 store.deleteKey(key);
          }},
         {"stake_levels", "the seven stake levels, the blocked ones grey, with players online",
          [](TableStage& s) {

@@ -18,6 +18,7 @@
 #include "graphics/table/BotDificultyDialogArt.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
 #include "graphics/table/TableWaitingInternal.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
@@ -263,8 +264,8 @@ void BotDificultyDialog::setLevelTexts() {
         auto button = std::dynamic_pointer_cast<MovieClip>(getChildByName(LEVEL_BUTTONS[level - 1]));
         if (!button) continue;
         BotDificultyDialogArt::setText(*button, "levelText",
-                                       upper(ResourceBundle::get(LEVEL_BUTTONS[level - 1])));
-        BotDificultyDialogArt::setText(*button, "win", upper(ResourceBundle::get("win")));
+                                       TableText::upperLabel(ResourceBundle::get(LEVEL_BUTTONS[level - 1])));
+        BotDificultyDialogArt::setText(*button, "win", TableText::upperLabel(ResourceBundle::get("win")));
     }
     if (auto play = std::dynamic_pointer_cast<DisplayObjectContainer>(getChildByName("playButton")))
         BotDificultyDialogArt::setText(*play, "playText", ResourceBundle::get("playCaps"));

@@ -81,15 +81,17 @@ MovieClipPtr levelCard(const LevelLook& l, double w, double h, bool row) {
         }
     }
     if (row) {
-        mc->addChild(label("levelText", 30, Palette::TEXT, true, w * 0.45, 24, (h - 46) / 2, "left"));
-        mc->addChild(label("win", 17, Palette::TEXT_MUTED, true, w * 0.45, w * 0.5, 14));
+        // The level on the left; the prize in a column on the right.
+        const double cx = w * 0.7, cw = w * 0.46;
+        mc->addChild(label("levelText", 30, Palette::TEXT, true, w * 0.42, 28, (h - 46) / 2, "left"));
+        mc->addChild(label("win", 17, Palette::TEXT_MUTED, true, cw, cx - cw / 2, 16));
         auto coin = ClipArt::coin(15);
-        coin->setX(w * 0.5 + 40);
-        coin->setY(64);
+        coin->setX(cx - 44);
+        coin->setY(h / 2 - 2);
         coin->setName("coinIcon");
         mc->addChild(coin);
-        mc->addChild(label("coins", 32, Palette::TEXT, true, w * 0.3, w * 0.5 + 56, 42, "left"));
-        mc->addChild(label("vipCoins", 17, Palette::TEXT_MUTED, true, w * 0.45, w * 0.5, h - 36));
+        mc->addChild(label("coins", 32, Palette::TEXT, true, cw / 2 + 20, cx - 22, h / 2 - 26, "left"));
+        mc->addChild(label("vipCoins", 17, Palette::TEXT_MUTED, true, cw, cx - cw / 2, h - 40));
     } else {
         mc->addChild(label("levelText", 30, Palette::TEXT, true, w - 20, 10, 20));
         mc->addChild(label("win", 17, Palette::TEXT_MUTED, true, w - 20, 10, 74));
@@ -198,7 +200,7 @@ void BotDificultyDialogArt::addFrames(MovieClip& dialog) {
         for (const char* l : LABELS) dialog.addLabel(std::string(l) + sufix, frame++);
 }
 
-void BotDificultyDialogArt::layOut(MovieClip& d, const std::string& frameLabel, size_t lengths) {
+void BotDificultyDialogArt::layOut(MovieClip& d, const std::string& frameLabel, size_t lengths, bool offer) {
     const bool landscape = frameLabel.rfind("landscape", 0) == 0;
     const bool ads = frameLabel.rfind("landscape_ads", 0) == 0;
     const bool withLengths =
@@ -209,7 +211,8 @@ void BotDificultyDialogArt::layOut(MovieClip& d, const std::string& frameLabel, 
     overlay->setName("overlay");
     d.addChild(overlay);
 
-    const double pw = landscape ? 900 : 600, ph = landscape ? 590 : (withLengths ? 1040 : 960);
+    const double pw = landscape ? 900 : 600;
+    const double ph = landscape ? (withLengths ? 590 : 540) : (withLengths ? 920 : 840) + (offer ? 90 : 0);
     const double px = (W - pw) / 2, py = (H - ph) / 2;
     auto bg = ClipArt::panel(pw, ph);
     bg->setName("bg");
@@ -221,7 +224,14 @@ void BotDificultyDialogArt::layOut(MovieClip& d, const std::string& frameLabel, 
     band->setX(px);
     band->setY(py);
     d.addChild(band);
-    auto title = label("matchValueTitle", 32, Palette::TEXT_ON_COLOR, true, pw - 240, px + 120, py + 22);
+    auto square = ClipArt::roundRect(pw, 40, 0, ClipArt::HEADER);
+    square->setX(px);
+    square->setY(py + 52);
+    d.addChild(square);
+    // In portrait the title keeps clear of the back button.
+    auto title =
+        landscape ? label("matchValueTitle", 32, Palette::TEXT_ON_COLOR, true, pw - 240, px + 120, py + 22)
+                  : label("matchValueTitle", 26, Palette::TEXT_ON_COLOR, true, pw - 200, px + 180, py + 26);
     title->setText(ResourceBundle::get("chooseBotLevel"));
     d.addChild(title);
     auto desc = ClipArt::text("desc", "", 20, Palette::TEXT_MUTED, false, "center", pw - 80, 56, true);

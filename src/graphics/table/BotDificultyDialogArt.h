@@ -15,8 +15,9 @@ class BotDificultyDialogArt {
   public:
     /// The frame labels of the dialog clip ("landscape_ads", ... "portrait_domino").
     static void addFrames(pf::MovieClip& dialog);
-    /// Places the named children of the layout of the label; `lengths` length buttons (0 for none).
-    static void layOut(pf::MovieClip& dialog, const std::string& label, size_t lengths);
+    /// Places the named children of the layout of the label: `lengths` length buttons (0 for none),
+    /// room for the rewarded-training offer when `offer`.
+    static void layOut(pf::MovieClip& dialog, const std::string& label, size_t lengths, bool offer);
     /// Text colours of a level card after its look ("unselected", "selected", "disabled").
     static void colourLevel(pf::MovieClip& button, const std::string& look);
     /// Sets the text of a named text field when the container has one (anywhere below it).

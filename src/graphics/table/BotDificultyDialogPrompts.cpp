@@ -11,9 +11,11 @@
 #include "graphics/table/BotDificultyDialogArt.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
 #include "graphics/table/TableWaitingInternal.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
 #include "platform/loop/Event.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/InternetChecker.h"
@@ -56,7 +58,7 @@ bool connected() {
 }  // namespace
 
 void BotDificultyDialog::layOut(const std::string& label) {
-    BotDificultyDialogArt::layOut(*this, label, lengths_.size());
+    BotDificultyDialogArt::layOut(*this, label, lengths_.size(), offered_);
     treinoPremiado = std::dynamic_pointer_cast<MovieClip>(getChildByName("treinoPremiado"));
 }
 
@@ -175,9 +177,15 @@ void BotDificultyDialog::openNeedWifi() {
     auto d = std::make_shared<Dialog>();
     d->setName("needWifiDialog");
     d->gotoAndStop(Screen::isLandscape() ? "need_wifi_landscape" : "need_wifi_portrait");
-    if (auto level = d->element<MovieClip>("wifiDificult"))
-        level->gotoAndStop(RemoteConfigFirebase::isConfEnabled("NEED_WIFI_DIFICULT_MEDIUM", false) ? "medium"
-                                                                                                   : "hard");
+    if (auto level = d->element<MovieClip>("wifiDificult")) {
+        // The lowest level that needs the connection, named in the user's language.
+        const std::string lowest =
+            RemoteConfigFirebase::isConfEnabled("NEED_WIFI_DIFICULT_MEDIUM", false) ? "medium" : "hard";
+        level->gotoAndStop(lowest);
+        for (const auto& child : level->children())
+            if (auto tf = std::dynamic_pointer_cast<TextField>(child))
+                tf->setText(TableText::upperLabel(ResourceBundle::get(lowest)));
+    }
     d->setText("title", ResourceBundle::get("needWifiTitle"));
     d->setText("desc", ResourceBundle::get("needWifiDesc"));
     for (const char* b : {"close", "ok"}) onTap(d->element(b), owner(), [this] { closeOverlay(); });
