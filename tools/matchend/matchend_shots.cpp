@@ -22,6 +22,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/LobbySelection.h"
 #include "support/StandInTable.h"
 #include "support/TrainingSetup.h"
@@ -87,6 +88,14 @@ std::vector<Shot> shots() {
          [](TableStage& s) {
              auto e = endScreen(s, "GALERA", {"ana"}, {"rui"}, 7, 12);
              e->setRankingData(ranking(), "0/-1000");
+         }},
+        {"end_emojis", "a training win with the emoji strip open and an emoji received from the opponent",
+         [](TableStage& s) {
+             auto e = endScreen(s, "TREINO", {"ana"}, {"bot-rui"}, 12, 7);
+             e->openEmojiList();
+             s.advance(400);
+             e->showEmojiFinalScreen("^^", "NORTH");
+             s.advance(300);
          }},
         {"end_draw_solo", "a draw of two players",
          [](TableStage& s) { endScreen(s, "TREINO", {"ana"}, {"bot-rui"}, 9, 9); }},
@@ -231,6 +240,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     TableStage stage;
     MatchEndClips::registerAll();
+    // The emoji strip needs the emojis asset movie.
+    ExternalMovieClipsLoader::loadNextMovieClips();
+    for (int i = 0; i < 3; ++i) stage.advance(600);
     int written = 0;
     for (bool landscape : {true, false})
         for (const auto& shot : shots()) {

@@ -235,6 +235,10 @@ void GameFinalScreen::initFrame() {
             if (auto m = p->getChildByName(mark)) m->setVisible(false);
     }
     setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
+    setEmoji();
+    ultraWidePortraitAdjust();
+    startFinalMusic();
+    showLikePanel();
 }
 
 void GameFinalScreen::initKickedOutFrame() {
@@ -258,6 +262,10 @@ void GameFinalScreen::initKickedOutFrame() {
         setText(panel.get(), "endtime_txt", ResourceBundle::get("matchTimeout"));
     }
     setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
+    setEmoji();
+    ultraWidePortraitAdjust();
+    startFinalMusic();
+    if (auto like = panel->getChildByName("likePanel")) like->setVisible(false);
 }
 
 void GameFinalScreen::init() {
@@ -279,6 +287,7 @@ void GameFinalScreen::initScreen(bool) {
         score->gotoAndStop(scoreCurrentFrame);
         initScoreElements();
     }
+    if (auto* t = table()) setGameLogo(getGameLogoMovieClip(t->getGameType()));
     startCountdown();
 }
 
@@ -297,6 +306,7 @@ void GameFinalScreen::initKickOutScreen() {
             if (auto o = players_[0]->getChildByName(hide)) o->setVisible(false);
     }
     TableSound::play(resultSound());
+    if (auto* t = table()) setGameLogo(getGameLogoMovieClip(t->getGameType()));
     startCountdown();
 }
 
@@ -356,6 +366,9 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
         totalCoins = prize;
         setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
     }
+    setEmoji();
+    startFinalMusic();
+    if (auto like = panel->getChildByName("likePanel")) like->setVisible(false);
     footerSetup(1);
 }
 

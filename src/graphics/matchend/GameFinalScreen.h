@@ -71,6 +71,13 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void showRake();
     void onGotCoinsOffline(int coins, std::function<void()> followUp);
     void showEmojiFinalScreen(const std::string& emoji, const std::string& seat);
+    /// Opens the emoji strip when closed, closes it when open.
+    void openEmojiList();
+    /// Puts the game's logo over the layout's logo place, at its height when `resize`.
+    void setGameLogo(const pf::DisplayObjectPtr& logo, bool resize = true);
+    /// The vote on the bot partner of a training match: one per screen.
+    void likeButtonClicked();
+    void deslikeButtonClicked();
 
     // ------------------------------------------------------------ closing
     /// The close sequence: clips stopped, the advert of a training match, then onCloseFinalScreen.
@@ -110,6 +117,9 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     bool waitingPointsResultToOpenNextScreen = false;
     std::shared_ptr<Dialog> coinDialog, offlineDialog;
     pf::MovieClipPtr panel, score;
+    bool emojiListOpen = false;
+    pf::MovieClipPtr emojisPanel;
+    pf::DisplayObjectPtr myLogo;
 
   private:
     void goToLabel(const std::string& label);
@@ -135,7 +145,19 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void setText(const pf::DisplayObjectContainer* in, const std::string& name,
                  const std::string& text) const;
 
+    void setEmoji();
+    void enableEmojiClick();
+    void disableEmojiClick();
+    void onEmojiClick(pf::MovieClip& slot);
+    void startFinalMusic();
+    void showLikePanel();
+    void ratePartner(bool liked);
+    void ultraWidePortraitAdjust();
+
     std::vector<std::shared_ptr<pf::MovieClip>> players_;
+    std::vector<std::pair<std::weak_ptr<pf::MovieClip>, pf::ListenerId>> emojiClicks_;
+    pf::ListenerId emojiOpenClick_ = 0;
+    bool partnerRated_ = false;
     pf::TweenPtr countdown_;
     bool closing_ = false;
 };

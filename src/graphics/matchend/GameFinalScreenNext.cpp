@@ -13,6 +13,7 @@
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
@@ -20,6 +21,7 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "sound/GameSoundsFiles.h"
 #include "utils/AppShell.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -376,7 +378,7 @@ void GameFinalScreen::makeBarAnimation() {
             box ? std::dynamic_pointer_cast<TextField>(box->getChildByName("player_coins")) : nullptr;
         owner().delayedCall(vip ? 2 : 3, [this, shown, from, by] {
             if (RemoteConfigFirebase::getString("FINAL_SCREEN_SOUNDS_ENABLE", "true") == "true")
-                ScreenHooks::hooks().playClickSound();
+                TableSound::play(GameSoundsFiles::COINS_SFX);
             if (!shown) return;
             auto ticker = std::make_shared<Sprite>();
             ticker->setAlpha(0);
@@ -474,11 +476,7 @@ void GameFinalScreen::checkOfflineReward() {
             if (auto login = ScreenHooks::hooks().loginScreen(true)) a->addScreen(login);
 }
 
-// ================================================================ emojis and closing
-
-void GameFinalScreen::showEmojiFinalScreen(const std::string&, const std::string&) {
-    // The emoji strip needs the emojis asset movie; without it the strip stays hidden.
-}
+// ================================================================ closing
 
 void GameFinalScreen::onGameEnded(bool showAds) {
     if (closing_) return;
