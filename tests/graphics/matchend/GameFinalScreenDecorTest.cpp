@@ -104,7 +104,9 @@ TEST_F(GameFinalScreenDecorTest, AReceivedEmojiRisesOverItsSendersPanel) {
         auto ref = s->panel->getChildByName(c.ref);
         const auto at = ref->localToGlobal({0, 0});
         const auto shown = emoji->localToGlobal({0, 0});
-        EXPECT_NEAR(shown.x, at.x + 55, 80);
+        // It rises from a random point along its place, never over another panel.
+        EXPECT_GE(shown.x, at.x - 90);
+        EXPECT_LE(shown.x, at.x + 111 + 90);
         t->close(false);
     }
 }
