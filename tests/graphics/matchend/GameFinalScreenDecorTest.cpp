@@ -2,6 +2,7 @@
 
 #include "MatchEndFixture.h"
 #include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/tween/Tween.h"
 #include "utils/Register.h"
@@ -109,6 +110,16 @@ TEST_F(GameFinalScreenDecorTest, AReceivedEmojiRisesOverItsSendersPanel) {
         EXPECT_LE(shown.x, at.x + 111 + 90);
         t->close(false);
     }
+}
+
+TEST_F(GameFinalScreenDecorTest, AnEmojiLineTheTableReceivesRisesOnItsEndScreen) {
+    loadEmojis();
+    MatchEndSeams::install();
+    auto t = open("TRUCO", "GALERA");
+    auto s = endScreen(t, {"rui"}, 3, 1);
+    const size_t before = s->numChildren();
+    t->userMessage("rui", "^^", "NORTH");
+    EXPECT_EQ(s->numChildren(), before + 1);
 }
 
 TEST_F(GameFinalScreenDecorTest, TheTrainingLikePanelTakesOneVote) {
