@@ -12,7 +12,9 @@
 #include "graphics/table/TableText.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -276,11 +278,12 @@ void GameFinalScreen::init() {
         initScreen(false);
 }
 
-void GameFinalScreen::initScreen(bool) {
+void GameFinalScreen::initScreen(bool forceShow) {
     if (Screen* a = activeScreen();
         a && a != this && (a->is(ScreenKind::UserInteraction) || a->is(ScreenKind::AvatarMaker)))
         a->close(false);
     initializeGameFinalScreen();
+    if (!forceShow && showInterstitialFirst()) return;
     setVisible(true);
     onGameFinalScreen = true;
     if (score && !isThreePlayer) {
@@ -289,6 +292,37 @@ void GameFinalScreen::initScreen(bool) {
     }
     if (auto* t = table()) setGameLogo(getGameLogoMovieClip(t->getGameType()));
     startCountdown();
+}
+
+bool GameFinalScreen::showInterstitialFirst() {
+    auto* t = table();
+    if (!t || !RemoteConfigFirebase::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", false))
+        return false;
+    if (TableText::upperKey(t->getRoomType()) == "TORNEIO" ||
+        GameType::isBuracoFamily(TableText::upperKey(t->gameType)))
+        return false;
+    const int64_t now = pf::EventLoop::current().now();
+    if (now - t->startTime <= 30000) return false;
+    auto& hooks = ScreenHooks::hooks();
+    std::weak_ptr<Screen> weak = self();
+    hooks.interestialOnCloseCallBack([this, weak] {
+        if (weak.lock()) initAfterIntertitial();
+    });
+    if (!hooks.showAdInterestitial(true)) return false;
+    // The screen waits, unseen, for the advert; against people it does not wait longer than 15 s.
+    setVisible(false);
+    if (TableText::upperKey(t->getRoomType()) != "TREINO" && !t->isPlayingWithBots())
+        afterAdvert_ = owner().delayedCall(15, [this] { initAfterIntertitial(); });
+    t->startTime = now;
+    return true;
+}
+
+void GameFinalScreen::initAfterIntertitial() {
+    afterAdvert_.cancel();
+    if (initializedAfterIntertitial) return;
+    initializedAfterIntertitial = true;
+    initScreen(true);
+    if (!isLandscape() && getMaxH() > 1202) ScreenHooks::hooks().showAd();
 }
 
 std::string GameFinalScreen::resultSound() const {

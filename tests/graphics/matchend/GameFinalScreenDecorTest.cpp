@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchEndFixture.h"
+#include "extension/WatchVideoButton.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
@@ -140,6 +141,86 @@ TEST_F(GameFinalScreenDecorTest, TheTrainingLikePanelTakesOneVote) {
     auto other = open("TRUCO", "GALERA");
     auto s2 = endScreen(other, {"rui"}, 12, 3);
     EXPECT_FALSE(s2->panel->getChildByName("likePanel")->visible());
+}
+
+TEST_F(GameFinalScreenDecorTest, AtTheFirstStakeLevelsTheCoinsPanelOffersARewardVideo) {
+    std::vector<std::string> shown;
+    bool ready = true;
+    auto h = ScreenHooks::hooks();
+    h.isRewardedVideoReady = [&ready] { return ready; };
+    h.showRewardedVideo = [&shown](const std::string& where) { shown.push_back(where); };
+    ScreenHooks::set(h);
+    struct Case {
+        const char* level;
+        bool ready, offered;
+    };
+    for (const Case& c : {Case{"RANKEADAPRO_2", true, true}, Case{"RANKEADAPRO_5", true, false},
+                          Case{"RANKEADAPRO_1", false, false}}) {
+        SCOPED_TRACE(c.level);
+        ready = c.ready;
+        shown.clear();
+        WatchVideoButton::forceNextRewardValue = 0;
+        LobbySelection::selectedRoomType = "RANKEADAPRO";
+        signIn();
+        auto t = open("TRUCO", "RANKEADAPRO");
+        t->tableTypeRankeada = c.level;
+        auto s = endScreen(t, {"rui"}, 12, 3);
+        s->setRankingData(pf::Map::make({{"ana", pf::Value("1/1/200/20/1000/180")},
+                                         {"rui", pf::Value("2/2/-200/0/-1000/0")}}),
+                          "20/200");
+        s->showRake();
+        auto credits = findAs<pf::MovieClip>(*s, "credits_panel");
+        auto video = findAs<pf::MovieClip>(*s, "rewardVideo");
+        ASSERT_TRUE(credits && video);
+        EXPECT_EQ(video->visible(), c.offered);
+        EXPECT_EQ(credits->currentLabel(), c.offered ? "gain_coins" : "gain_coins_novideo");
+        if (c.offered) {
+            EXPECT_EQ(video->currentFrame(), 11);
+            EXPECT_EQ(textOf(*video, "value0"), "+" + std::to_string(s->rewardVideoCoins));
+            // A table the user leaves shows no advert after the video.
+            t->playAgain = false;
+            click(video);
+            EXPECT_EQ(shown, std::vector<std::string>{"game_final"});
+            EXPECT_EQ(WatchVideoButton::forceNextRewardValue, s->rewardVideoCoins);
+            EXPECT_FALSE(t->canShowAd);
+        }
+        s->closeQuietly();
+        t->close(false);
+    }
+    WatchVideoButton::forceNextRewardValue = 0;
+}
+
+TEST_F(GameFinalScreenDecorTest, AnInterstitialCanComeBeforeTheScreen) {
+    remote({{"SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", "true"}});
+    std::function<void()> onClose;
+    int adverts = 0;
+    auto h = ScreenHooks::hooks();
+    h.interestialOnCloseCallBack = [&](std::function<void()> f) { onClose = std::move(f); };
+    h.showAdInterestitial = [&](bool) { return ++adverts > 0; };
+    ScreenHooks::set(h);
+    for (const char* room : {"TREINO", "GALERA"}) {
+        SCOPED_TRACE(room);
+        onClose = nullptr;
+        LobbySelection::selectedRoomType = room;
+        auto t = open("TRUCO", room);
+        if (std::string(room) == "GALERA") t->enterPlayer("NORTH", "rui", "");
+        advance(31000);  // the match lasted more than 30 s
+        auto s = endScreen(t, {"rui"}, 12, 3);
+        EXPECT_FALSE(s->visible());
+        EXPECT_FALSE(s->onGameFinalScreen);
+        ASSERT_TRUE(onClose);
+        if (std::string(room) == "GALERA") {
+            // Against people the screen waits 15 s at most.
+            advance(15100);
+            EXPECT_TRUE(s->visible());
+        }
+        onClose();
+        EXPECT_TRUE(s->visible());
+        EXPECT_TRUE(s->onGameFinalScreen);
+        s->closeQuietly();
+        t->close(false);
+    }
+    EXPECT_EQ(adverts, 2);
 }
 
 TEST_F(GameFinalScreenDecorTest, TheGameLogoStandsOnItsPlace) {
