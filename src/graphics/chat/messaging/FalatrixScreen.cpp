@@ -286,13 +286,14 @@ void FalatrixScreen::initChatList(bool loading) {
     wireSearch(false);
     setTitle("sideMenuFalatrix");
     if (!loading) return;
-    std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
-    owner().delayedCall(0.1, [] { showSimpleLoading(45); });
     auto* c = DIVUSharedController::getInstance();
     if (!c) {
         logger().warn("no connection: the conversation list shows what is stored");
+        onGotFriends(pf::Value(pf::List::make({pf::Value(pf::List::make()), pf::Value(pf::List::make())})));
         return;
     }
+    std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
+    owner().delayedCall(0.1, [] { showSimpleLoading(45); });
     c->propagateMethodCallback("MobileLoginHandler.getFalatrixFriends", [weak](const pf::Value& answer) {
         if (auto s = weak.lock()) s->onGotFriends(answer);
     });

@@ -173,6 +173,9 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
                 resetChat();
             },
             pf::MouseEvent::MOUSE_DOWN);
+    if (auto bar = part("messageBar"))
+        bar->addEventListener(
+            pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { closeMenu(); }, viewWires_);
     if (auto f = field("messageBar/input")) {
         std::weak_ptr<pf::TextField> weak = f;
         f->addEventListener(
