@@ -57,6 +57,9 @@ class FalatrixScreen : public Screen, public MessagingView {
     static std::shared_ptr<FalatrixScreen> open();
     /// Opens the screen on the conversation with the nick (the player card's "send message").
     static std::shared_ptr<FalatrixScreen> openConversation(const std::string& nick);
+    /// Opens the screen over that screen, on the nick's conversation (empty: the list); null before a
+    /// sign-in.
+    static std::shared_ptr<FalatrixScreen> openOver(Screen& over, const std::string& nick);
 
     static Layout layoutNow();
     static const Metrics& metrics(Layout layout);

@@ -15,7 +15,6 @@ namespace zt {
 
 using detail::falatrixScreen::logger;
 using detail::falatrixScreen::onTap;
-using detail::falatrixScreen::upper;
 using RB = ResourceBundle;
 
 namespace {
