@@ -308,7 +308,6 @@ void FalatrixScreen::onGotFriends(const pf::Value& answer) {
     const auto& l = *answer.list();
     lists_->onGotFriends(l.size() > 0 ? texts(l[0]) : std::vector<std::string>{},
                          l.size() > 1 ? texts(l[1]) : std::vector<std::string>{});
-    friendsArrived_ = true;
     usersMap.clear();
     if (isAtChat) {
         removeSpinner();
@@ -403,7 +402,7 @@ void FalatrixScreen::setRowText(Row& row) {
         if (text) {
             const bool added = row.isFriend;
             text->setVisible(added);
-            text->setText(added ? ResourceBundle::get("addedYou") : "");
+            fitText(*text, added ? ResourceBundle::get("addedYou") : "");
         }
         for (const auto& o : {std::static_pointer_cast<pf::DisplayObject>(time),
                               std::static_pointer_cast<pf::DisplayObject>(count), blob})
@@ -632,10 +631,6 @@ void FalatrixScreen::reinit() {
 void FalatrixScreen::deInit() {
     enableBanner(true);
     appendedUsers.clear();
-}
-
-void FalatrixScreen::scale() {
-    Screen::scale();
 }
 
 }  // namespace zt

@@ -72,7 +72,6 @@ class FalatrixScreen : public Screen, public MessagingView {
     void reinit() override;
     void deInit() override;
     void goBack() override;
-    void scale() override;
     bool hasClassAvailableForInvocation(const std::string& className) const override;
     const pf::MethodTable& methodTable() const override;
 
@@ -178,7 +177,6 @@ class FalatrixScreen : public Screen, public MessagingView {
     void placeInChat(const pf::DisplayObjectPtr& item, double height, bool centred, bool scroll);
     void onKeyboardUp();
     void enableBanner(bool on);
-    std::string placeholderOf(const std::string& path) const;
     std::string me() const;
     int64_t now() const;
 
@@ -191,7 +189,6 @@ class FalatrixScreen : public Screen, public MessagingView {
     int64_t lastDayBar_ = 0;
     double rowsBottom_ = 0;
     double barRestY_ = 0, areaRestY_ = 0;
-    bool friendsArrived_ = false;
     /// Taps of the view on show; cancelled when the view changes.
     pf::Owner viewWires_;
     pf::Owner emojiWires_;

@@ -42,10 +42,6 @@ struct Found {
 
 }  // namespace
 
-std::string FalatrixScreen::placeholderOf(const std::string&) const {
-    return RB::get(isAtNewChat ? "searchFriend" : "searchPlayer");
-}
-
 void FalatrixScreen::wireSearch(bool newChatList) {
     auto f = field("search/input_text");
     if (!f) return;
