@@ -1,8 +1,7 @@
 #!/bin/sh
 # Writes PNG pictures of the table chat: the panel with a long history, the
-# picker on its pages and an item preview; the messaging screen's views; the
-# friend list, a conversation and the player card with its photo report; in
-# both orientations.
+# picker on its pages and an item preview; the messaging screen; the friend list,
+# a conversation and the player card with its photo report; in both orientations.
 #   tools/chat_shots/chat_shots.sh [OUTPUT_FOLDER]
 set -e
 cd "$(dirname "$0")/../.."

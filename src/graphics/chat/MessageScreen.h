@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,8 @@ class MessageScreen : public Screen, public MessagingView {
     void scrollToEnd();
     void wire(const pf::DisplayObjectPtr& o, std::function<void()> action);
     void setButtons();
+    /// Sends a friend or block action; onDone runs only when the server agreed.
+    void act(const std::string& method, const std::string& doneKey, std::function<void()> onDone);
     void show(const std::string& path, bool shown);
     void setPresence(bool online);
     std::unique_ptr<PrivateMessages> store() const;

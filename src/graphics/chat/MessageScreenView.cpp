@@ -3,6 +3,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatDynamicTextBox.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/MessageScreen.h"
@@ -35,19 +36,7 @@ constexpr int ENTER = 13;
 // ---------------------------------------------------------------- building
 
 pf::DisplayObjectPtr MessageScreen::part(const std::string& path) const {
-    if (!clip_) return nullptr;
-    pf::DisplayObjectPtr at = clip_;
-    size_t start = 0;
-    while (at) {
-        const size_t slash = path.find('/', start);
-        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(at);
-        at = c ? c->getChildByName(
-                     path.substr(start, slash == std::string::npos ? std::string::npos : slash - start))
-               : nullptr;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
+    return Chat::childAt(clip_, path);
 }
 
 pf::TextFieldPtr MessageScreen::input() const {
@@ -232,68 +221,43 @@ void MessageScreen::onPlayerData(const pf::Value& answer) {
     setButtons();
 }
 
-void MessageScreen::addFriend() {
+void MessageScreen::act(const std::string& method, const std::string& doneKey, std::function<void()> onDone) {
     auto* c = DIVUSharedController::getInstance();
     if (!c) return;
     std::weak_ptr<bool> alive = alive_;
     const std::string partner = nick;
-    auto answered = [alive, this, partner](const pf::Value& v) {
-        if (!ServerAnswer::agrees(v)) {
-            showOverlay(ResourceBundle::get("playerCardActionFailed", partner));
-            return;
-        }
-        showOverlay(ResourceBundle::get("friendAdded", partner));
-        if (auto a = alive.lock(); a && *a) {
-            isFriend = true;
-            setButtons();
-        }
-    };
-    c->propagateMethodWithErrorCallback("MobileLoginHandler.addFriend", answered,
-                                        ServerAnswer::refusal(answered),
-                                        pf::List::make({pf::Value(partner)}));
-}
-
-void MessageScreen::blockUser() {
-    auto* c = DIVUSharedController::getInstance();
-    if (!c) return;
-    std::weak_ptr<bool> alive = alive_;
-    const std::string partner = nick;
-    // The buttons change once the server blocked: an error leaves them as they were and says so.
-    auto answered = [alive, this, partner](const pf::Value& v) {
+    // The buttons change once the server did it: an error leaves them as they were and says so.
+    auto answered = [alive, partner, doneKey, onDone = std::move(onDone)](const pf::Value& v) {
         if (!ServerAnswer::agrees(v)) {
             showOverlayInStage(ResourceBundle::get("playerCardActionFailed", partner));
             return;
         }
-        showOverlayInStage(ResourceBundle::get("userBlocked", partner));
-        if (auto a = alive.lock(); a && *a) {
-            isBlocked = true;
-            setButtons();
-        }
+        showOverlayInStage(ResourceBundle::get(doneKey, partner));
+        if (auto a = alive.lock(); a && *a) onDone();
     };
-    c->propagateMethodWithErrorCallback("MobileLoginHandler.blockUser", answered,
-                                        ServerAnswer::refusal(answered),
+    c->propagateMethodWithErrorCallback(method, answered, ServerAnswer::refusal(answered),
                                         pf::List::make({pf::Value(partner)}));
 }
 
+void MessageScreen::addFriend() {
+    act("MobileLoginHandler.addFriend", "friendAdded", [this] {
+        isFriend = true;
+        setButtons();
+    });
+}
+
+void MessageScreen::blockUser() {
+    act("MobileLoginHandler.blockUser", "userBlocked", [this] {
+        isBlocked = true;
+        setButtons();
+    });
+}
+
 void MessageScreen::unblockUser() {
-    auto* c = DIVUSharedController::getInstance();
-    if (!c) return;
-    std::weak_ptr<bool> alive = alive_;
-    const std::string partner = nick;
-    auto answered = [alive, this, partner](const pf::Value& v) {
-        if (!ServerAnswer::agrees(v)) {
-            showOverlay(ResourceBundle::get("playerCardActionFailed", partner));
-            return;
-        }
-        showOverlay(ResourceBundle::get("userUnblocked", partner));
-        if (auto a = alive.lock(); a && *a) {
-            isBlocked = false;
-            setButtons();
-        }
-    };
-    c->propagateMethodWithErrorCallback("MobileLoginHandler.unblockUser", answered,
-                                        ServerAnswer::refusal(answered),
-                                        pf::List::make({pf::Value(partner)}));
+    act("MobileLoginHandler.unblockUser", "userUnblocked", [this] {
+        isBlocked = false;
+        setButtons();
+    });
 }
 
 void MessageScreen::clearConversation() {

@@ -2,6 +2,7 @@
 
 #include "../AppFixture.h"
 #include "graphics/chat/ChatText.h"
+#include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/FriendsSeams.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/screen/Dialog.h"
@@ -171,6 +172,29 @@ TEST_F(PlayerCardTest, TheSlotsFollowTheViewer) {
     EXPECT_FALSE(zt::FriendsSeams::cardMayOpen("bot-3"));
     EXPECT_FALSE(zt::FriendsSeams::cardMayOpen("bot"));
     EXPECT_TRUE(zt::FriendsSeams::cardMayOpen("bia"));
+}
+
+TEST_F(PlayerCardTest, TheCardAndTheMessagingScreenOpenEachOther) {
+    server.answer("MobileLoginHandler.requestPlayerData", data(3, 1, 1, true, false, 10, false, 88));
+    server.answer("MobileLoginHandler.getFalatrixFriends", Value(pf::List::make()));
+    // From anywhere, the card's message slot opens the messaging screen on the conversation.
+    auto* card = openCard("bia");
+    ASSERT_TRUE(card);
+    tap(card->part("messageSlot"));
+    run(300);
+    auto* messaging = dynamic_cast<zt::FalatrixScreen*>(active());
+    ASSERT_TRUE(messaging);
+    EXPECT_EQ(messaging->chatWith, "bia");
+    // From the messaging screen, the card switches it to the conversation and leaves no card behind.
+    messaging->backToChatList();
+    ScreenHooks::hooks().openPlayerCard("caio");
+    auto* second = dynamic_cast<UserInteractionScreen*>(active());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(runUntil([&] { return second->clip()->visible(); }, 3000));
+    tap(second->part("messageSlot"));
+    run(300);
+    EXPECT_EQ(active(), messaging);
+    EXPECT_EQ(messaging->chatWith, "caio");
 }
 
 TEST_F(PlayerCardTest, APictureAddressTellsWhetherItMayBeReported) {

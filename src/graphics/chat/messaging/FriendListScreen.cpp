@@ -4,6 +4,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/ConversationList.h"
@@ -105,18 +106,7 @@ const pf::MethodTable& FriendListScreen::methodTable() const {
 }
 
 pf::DisplayObjectPtr FriendListScreen::part(const std::string& path) const {
-    pf::DisplayObjectPtr at = background;
-    size_t start = 0;
-    while (at) {
-        const size_t slash = path.find('/', start);
-        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(at);
-        at = c ? c->getChildByName(
-                     path.substr(start, slash == std::string::npos ? std::string::npos : slash - start))
-               : nullptr;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
+    return Chat::childAt(background, path);
 }
 
 // ---------------------------------------------------------------- life cycle

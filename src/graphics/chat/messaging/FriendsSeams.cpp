@@ -1,6 +1,7 @@
 #include "graphics/chat/messaging/FriendsSeams.h"
 
 #include "game/DIVUUser.h"
+#include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -31,6 +32,14 @@ void FriendsSeams::install() {
     ScreenHooks::set(std::move(h));
     UserInteractionScreen::Road r;
     r.changePicture = [] { GameMenu::sendPhoto(); };
+    // The card and the messaging screen open each other.
+    r.openMessaging = [](Screen&, const std::string& nick) { ScreenHooks::hooks().openMessaging(nick); };
+    r.showConversationIn = [](Screen& screen, const std::string& nick) {
+        auto* messaging = dynamic_cast<FalatrixScreen*>(&screen);
+        if (!messaging) return false;
+        messaging->initChatWith(nick);
+        return true;
+    };
     UserInteractionScreen::setRoad(std::move(r));
 }
 

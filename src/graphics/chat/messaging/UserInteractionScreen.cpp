@@ -6,6 +6,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "game/GameType.h"
+#include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/chat/messaging/ServerAnswer.h"
@@ -231,19 +232,7 @@ void UserInteractionScreen::wire(const std::string& path, std::function<void()> 
 }
 
 pf::DisplayObjectPtr UserInteractionScreen::part(const std::string& path) const {
-    if (!clip_) return nullptr;
-    pf::DisplayObjectPtr at = clip_;
-    size_t start = 0;
-    while (at && start <= path.size()) {
-        const size_t slash = path.find('/', start);
-        const std::string name =
-            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(at);
-        at = c ? c->getChildByName(name) : nullptr;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
+    return Chat::childAt(clip_, path);
 }
 
 pf::TextFieldPtr UserInteractionScreen::field(const std::string& path) const {
