@@ -501,6 +501,32 @@ TEST_F(FalatrixScreenTest, TheProfileOpensThePlayerCardWhoseSendMessageComesBack
     EXPECT_EQ(opened->chatWith, "caio");
 }
 
+TEST_F(FalatrixScreenTest, EveryTextTheScreenShowsHasItsMessage) {
+    for (const char* key : {"sideMenuFalatrix",
+                            "searchPlayer",
+                            "searchFriend",
+                            "selectFriend",
+                            "newChat",
+                            "addedYou",
+                            "noSearchResult",
+                            "togeterIsBetter",
+                            "togeterIsBetterDesc",
+                            "chatTypeHere",
+                            "showProfile",
+                            "silenceNotifications",
+                            "unsilenceNotifications",
+                            "clearMessages",
+                            "doYouWantToClearMessages",
+                            "blockUser2",
+                            "unblockUser",
+                            "userUnblocked",
+                            "unblockUserFailed",
+                            "friendRequestSent",
+                            "add",
+                            "privateMessageRefused"})
+        EXPECT_FALSE(ResourceBundle::get(key).empty()) << key;
+}
+
 TEST_F(FalatrixScreenTest, ADayBarReadsTheDateInTheUsersLocale) {
     // The month names come from the bundle of the app's locale.
     std::string march = zt::ZTStringUtils::getMonthName(3);
