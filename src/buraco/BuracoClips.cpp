@@ -1,9 +1,12 @@
 // The Buraco family table clip: the standard table with the parts the Buraco
 // table moves, laid out for its orientation.
 #include "buraco/BuracoClips.h"
+#include "buraco/BuracoTutorialClips.h"
 
 #include <cctype>
 
+#include "buraco/BuracoMeldClips.h"
+#include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/util/ClipArt.h"
@@ -84,6 +87,94 @@ MovieClipPtr counterChip(const std::string& name, double x, double y) {
     return c;
 }
 
+// ---------------------------------------------------------------- the hand's parts: stock, feet, sort
+
+constexpr double kPileScale = 0.416;
+
+/// A pile of face-down cards of one back colour ("a" or "b"), its child `back` the top card.
+MovieClipPtr cardPile(const std::string& name, const std::string& letter, double x, double y,
+                      double rotation) {
+    auto pile = std::make_shared<MovieClip>();
+    pile->setName(name);
+    pile->setX(x);
+    pile->setY(y);
+    pile->setRotation(rotation);
+    pile->setScaleX(kPileScale);
+    pile->setScaleY(kPileScale);
+    pile->setMouseEnabled(false);
+    pile->setMouseChildren(false);
+    for (int i = 2; i >= 0; --i) {
+        auto c = std::make_shared<Card>(std::string("BURACO"));
+        c->setValue("o01" + letter);
+        c->setLastFlip(true);
+        c->setFliped(true);
+        c->setX(-i * 4.0);
+        c->setY(-i * 4.0);
+        if (i == 0) c->setName("back");
+        pile->addChild(c);
+    }
+    return pile;
+}
+
+/// A seat's foot marker: a small face-down card beside the hand, hidden until the foot is taken.
+MovieClipPtr footMarker(const std::string& name, double x, double y) {
+    auto m = cardPile(name, "b", x, y, 0);
+    m->setScaleX(0.22);
+    m->setScaleY(0.22);
+    m->setVisible(false);
+    return m;
+}
+
+/// A hint bubble over the table, hidden until the hand asks for it.
+MovieClipPtr helpBubble(const std::string& name, double x, double y, double w) {
+    auto b = std::make_shared<MovieClip>();
+    b->setName(name);
+    b->setX(x);
+    b->setY(y);
+    b->addChild(ClipArt::roundRect(w, 34, 17, 0xFFCE26, 0.95));
+    b->addChild(ClipArt::text("yourArea", "", 16, 0x1A1A1A, true, "center", w, 26));
+    b->getChildByName("yourArea")->setY(5);
+    b->setVisible(false);
+    b->setMouseEnabled(false);
+    b->setMouseChildren(false);
+    return b;
+}
+
+void addHandParts(MovieClip& mc, bool landscape, double w, double h, double cx, double cy) {
+    mc.addChild(cardPile("foot1", "b", cx - 205, cy - 18, 90));
+    mc.addChild(cardPile("foot2", "a", cx - 205, cy + 18, 90));
+    mc.addChild(cardPile("deck2", "a", cx - 95, cy, 0));
+    mc.addChild(cardPile("deck1", "b", cx - 95, cy, 0));
+    const double south = h - (landscape ? 70 : 90);
+    const Point north = TableClips::seatPoint("NORTH", landscape, 4);
+    const Point west = TableClips::seatPoint("WEST", landscape, 4);
+    const Point east = TableClips::seatPoint("EAST", landscape, 4);
+    const struct {
+        const char* seat;
+        double x, y;
+    } marks[] = {{"south", landscape ? 130.0 : 40.0, south - 95},
+                 {"north", north.x + 95, north.y + 40},
+                 {"west", west.x + 55, west.y - 60},
+                 {"east", east.x - 55, east.y - 60}};
+    for (const auto& m : marks)
+        for (const char* n : {"1", "2"}) mc.addChild(footMarker(std::string("foot_") + m.seat + n, m.x, m.y));
+    auto sort = std::make_shared<MovieClip>();
+    sort->setName("sort_button");
+    sort->setX(landscape ? w - 62 : w - 52);
+    sort->setY(landscape ? h - 168 : h - 214);
+    sort->graphics().beginFill(kPanel, 0.9);
+    sort->graphics().drawCircle(0, 0, 26);
+    sort->graphics().endFill();
+    sort->addChild(ClipArt::text("label", "A-K", 15, kWhite, true, "center", 52, 24));
+    sort->getChildByName("label")->setX(-26);
+    sort->getChildByName("label")->setY(-11);
+    sort->setVisible(false);
+    mc.addChild(sort);
+    mc.addChild(helpBubble("discard_help", cx + 5, cy - 110, 110));
+    mc.addChild(helpBubble("new_meld_help", cx - 90, cy - 150, 180));
+    mc.addChild(helpBubble("your_area", landscape ? 80 : 40, landscape ? 240 : 560, 200));
+}
+
 }  // namespace
 
 const std::vector<std::string>& BuracoClips::seatNames() {
@@ -94,6 +185,8 @@ const std::vector<std::string>& BuracoClips::seatNames() {
 void BuracoClips::registerAll() {
     static const bool done = [] {
         ClipLibrary::registerSymbol("BuracoScreen", [] { return buracoScreen(Screen::isLandscape()); });
+        BuracoTutorialClips::registerAll();
+        BuracoMeldClips::registerAll();
         return true;
     }();
     (void)done;
@@ -122,6 +215,25 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
         const double y = seat == "SOUTH" ? h - (landscape ? 70 : 90) : p.y;
         mc->addChild(marker("card_" + s + "_base", seat == "SOUTH" ? w / 2 : p.x, y));
     }
+    // The hands' resting places: the local hand's first card on the left, the others fanned beside
+    // their avatars (north to the left from its base, east upwards, west downwards in landscape).
+    const auto base = [&](const std::string& name) { return mc->getChildByName(name); };
+    if (auto b = base("card_south_base")) {
+        b->setX(landscape ? 188 : 45);
+        b->setScaleX(0.479);
+        b->setScaleY(0.479);
+    }
+    for (const auto& seat : seatNames()) {
+        if (seat == "SOUTH") continue;
+        auto b = base("card_" + lower(seat) + "_base");
+        if (!b) continue;
+        const Point p = TableClips::seatPoint(seat, landscape, 4);
+        b->setScaleX(0.3);
+        b->setScaleY(0.3);
+        if (seat == "NORTH") b->setX(p.x + (landscape ? 175 : 150));
+        if (seat == "EAST") b->setY(p.y + 150);
+        if (seat == "WEST") b->setY(landscape ? p.y + 50 : p.y + 150);
+    }
     const double strip = landscape ? 180 : 230;
     mc->addChild(touchStrip("hand_south_event", 0, h - (landscape ? 150 : 190), w, landscape ? 150 : 190));
     mc->addChild(touchStrip("hand_north_event", (w - strip) / 2, 0, strip, 110));
@@ -133,14 +245,20 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     lock->setX(w / 2 + 90);
     lock->setY(h / 2 - 40);
     mc->addChild(lock);
-    mc->addChild(scorePanel(w - 196, landscape ? 12 : 110));
+    // Top left, clear of the menu icons at the top right and of the chat tab in the corner.
+    mc->addChild(scorePanel(110, 12));
     // The stock left of the centre, the pile right of it, each with its touch area and counter.
     const double cx = w / 2, cy = landscape ? h / 2 - 20 : h / 2 - 60;
     mc->addChild(touchStrip("deck_area", cx - 150, cy - 60, 100, 120));
-    mc->addChild(marker("discard", cx + 20, cy - 50));
+    addHandParts(*mc, landscape, w, h, cx, cy);
+    auto discard = marker("discard", cx + 60, cy);
+    discard->setScaleX(kPileScale);
+    discard->setScaleY(kPileScale);
+    mc->addChild(discard);
     mc->addChild(touchStrip("discard_area", cx + 10, cy - 60, 140, 120));
-    mc->addChild(counterChip("count_back", cx - 100, cy + 78));
-    mc->addChild(counterChip("count_discard_back", cx + 60, cy + 78));
+    mc->addChild(counterChip("count_back", cx - 95, cy + 72));
+    mc->addChild(counterChip("count_discard_back", cx + 60, cy + 72));
+    BuracoMeldClips::addMeldAnchors(*mc, landscape);
     return mc;
 }
 

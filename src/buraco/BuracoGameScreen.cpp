@@ -71,6 +71,10 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         t.extend(GameScreen::tableMethods());
         addSetUpMethods(t);
         addDealMethods(t);
+        addChooserMethods(t);
+        addTutorialMethods(t);
+        addMeldMethods(t);
+        addScoreMethods(t);
         return t;
     }();
     return table;
@@ -116,9 +120,13 @@ void BuracoGameScreen::buildTable() {
             pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onTableTap(&e); }, owner());
     setUpSeats();
     setUpTouchStrips();
+    initScreen();
+    updateDeckAndFootCardBack();
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
     setUpScorePanel();
+    setUpScoreDialog();
+    checkHints();
 }
 
 void BuracoGameScreen::setUpSeats() {
@@ -244,6 +252,7 @@ void BuracoGameScreen::attachEngine() {
         botDificultyDialog = dialog;
         guiLayer->addChild(dialog);
     };
+    facts.staffMarkers = [] { return BuracoGameScreen::cheats; };
     engine_->setFacts(std::move(facts));
 }
 

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "buraco/BuracoMeldSide.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/tween/Timeline.h"
+#include "platform/tween/Tween.h"
 
 namespace zt {
 
 class BuracoSystem;
+class Card;
+class BuracoDurationChooser;
 
 /// The one table of the eleven Buraco family game types. The Mano types
 /// seat SOUTH and NORTH; the others seat four players in two partnerships.
@@ -95,17 +105,419 @@ class BuracoGameScreen : public GameScreen {
     /// A tap on the table surface: the selection goes down as a new meld.
     void onTableTap(pf::MouseEvent* e = nullptr);
     /// The selected local card ids, in selection order.
-    const std::vector<std::string>& getSelectedPieces() const { return selectedPieces; }
+    std::vector<std::string> getSelectedPieces() const;
     void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;
     /// The justification tip's examples and a card in words ("7 of hearts", "Joker").
     std::string getSequenciaExemplo(const std::string& value) const;
     static std::string getTrincaExemplo(const std::string& value);
     static std::string getCardTextForHumans(const std::string& cardId);
 
+    // ---------------------------------------------------------------- card views, hands and moves
+    using CardPtr = std::shared_ptr<Card>;
+    using Tweens = std::vector<pf::TweenPtr>;
+    /// The card view of an id among this hand's views, or none.
+    CardPtr getCard(const std::string& cardId) const;
+    /// The view of the id, made face down on the place clip (its position, rotation and scale)
+    /// when there is none yet; the caller puts it on the display.
+    CardPtr createCard(const std::string& cardId, const pf::DisplayObjectPtr& place, bool faceDown = true);
+    const std::vector<CardPtr>& handOf(const std::string& seat) const;
+    const std::vector<CardPtr>& getDiscardViews() const { return graphicDiscard; }
+    const std::vector<CardPtr>& getSelectedCards() const { return selectedCards; }
+    static void removeCardOnHand(const std::string& cardId, std::vector<CardPtr>& handCards);
+    void sortCardLayers(const std::string& pos, const std::vector<std::string>& hand);
+    void setCardToNormal(const CardPtr& card, bool isDiscard = false);
+    void adjustCardValueAndSuitAll(double cardsSpace, const std::vector<CardPtr>& views, double scale,
+                                   bool twoLinesOnHand = false, bool showingHands = false,
+                                   bool isDiscard = false);
+    void adjustCardsValueAndSuitOnHand(const std::string& pos, const std::vector<std::string>& hand);
+    void adjustCardsValueAndSuitOnMeld(const std::string& pos, int meldIndex,
+                                       const std::vector<CardPtr>& meld, double cardsSpace);
+    void removeColorFromCards(const std::string& pos, const std::vector<std::string>& hand);
+    static double getCardTime(bool refresh = false) { return refresh ? 0 : 0.5; }
+    void playCardSound();
+
+    // hand geometry
+    double getHandSpace(double n) const;
+    double getSmallHandSpace(double n) const;
+    int getSouthHandPositionX(int index, int handSize) const;
+    int getSouthHandPositionY(int index, int handSize) const;
+    pf::TweenPtr adjustCardOnHand(const std::string& pos, const CardPtr& card, int index, int handSize,
+                                  bool sorted = false);
+    /// Moves the hand's views to their places; without a list the moves go on the timeline as one batch.
+    Tweens adjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand,
+                             bool sorted = false, Tweens* tweens = nullptr);
+
+    // card moves
+    struct HandMove {
+        std::string topCard;
+        double delay = 0;
+        std::string origin;
+        int deckSize = -1;
+        int discardPlace = 0;
+        int discardSize = 0;
+        bool firstBuy = false;
+        int footNumber = 0;
+    };
+    pf::TweenPtr moveCardToHand(const std::string& pos, const CardPtr& card, int cardIndex,
+                                const std::vector<std::string>& hand, const HandMove& move);
+    /// Moves a view onto slot cardIndex of meld indexMeld of pos's side, to (x, y); the second
+    /// tween raises it on the meld layer. The meld layout gives the place.
+    Tweens moveCardToMeld(const std::string& pos, const CardPtr& card, const std::vector<std::string>& meld,
+                          int indexMeld, int cardIndex, double x, double y, double delay = 0,
+                          bool refresh = false);
+    /// hand: the seat's hand after the discard, none when no seat discarded; an empty hand goes out.
+    Tweens moveCardToDiscard(const std::string& pos, const CardPtr& card,
+                             const std::vector<std::string>* hand, int discardSize);
+    pf::TweenPtr createCardOnDiscard(const std::string& cardId, int discardSize);
+    void updateTopCard(const std::string& topCardDeck);
+    void updateFoot(const std::string& pos, int chosenFootNumber);
+
+    // landings
+    void cardSentToHand(const CardPtr& card, const std::string& pos, const std::vector<std::string>& hand,
+                        bool last = false, bool refresh = false, const std::string& origin = "",
+                        bool loadGame = false);
+    void cardSentToMeld(const CardPtr& card, const std::string& pos, const std::vector<std::string>& meld,
+                        int indexMeld, int cardIndex);
+    void cardSentToDiscard(const CardPtr& card, int discardSize, const std::string& pos = "",
+                           const std::vector<std::string>* hand = nullptr);
+    void addEventsOnCard(const CardPtr& card);
+    void removeEventsFromCard(const CardPtr& card);
+    void showSortButton();
+    void toggleSortMode(pf::Event* e = nullptr, bool toggle = true);
+    bool isSortInFlight() const { return waitingForHandSort; }
+
+    // takes: stock card, pile, foot
+    void boughtFromDrawDeck(const std::string& pos, const std::string& cardId,
+                            const std::vector<std::string>& hand, const std::string& topCard,
+                            int deckSize = -1, bool red3Sys = false);
+    void boughtDiscardPile(const std::string& pos, const std::vector<std::string>& hand,
+                           const std::vector<std::string>& discardSystem);
+    void moveFootToHand(const std::string& pos, const std::vector<std::string>& foot);
+    void setBoughtThisTurn(bool bought, bool boughtDiscard = false);
+    /// The listener forms of the restore's pile card and of a seat's re-laid hand.
+    void onCreateCardOnDiscard(const std::string& cardId, int discardSize);
+    void onAdjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand);
+    bool hasBoughtThisTurn() const { return boughtThisTurn; }
+
+    // pile gestures
+    void onDiscardPress(pf::MouseEvent* e = nullptr);
+    void onDiscardRelease(pf::MouseEvent* e = nullptr);
+    void onDiscardLeave(pf::MouseEvent* e = nullptr);
+    void onPlayerHandPress(pf::MouseEvent* e = nullptr);
+    void showDiscard(bool fromTimer, bool selectCards = false);
+    void putDiscardBack();
+    void putDiscardBackEnd(const CardPtr& card);
+    void selectCardsDiscard(bool execute);
+    void desselectDiscardCards();
+    bool isDiscardEmpty() const { return graphicDiscard.empty(); }
+    bool isShowingDiscard() const { return showingDiscard; }
+    void buyFromDiscardDeck(pf::MouseEvent* e = nullptr);
+    void discardPlay(pf::MouseEvent* e = nullptr);
+
+    // hand selection, meld taps and discard listeners
+    void mouseDownHandler(const CardPtr& card, pf::MouseEvent* e = nullptr);
+    void mouseRollOverHandler(const CardPtr& card);
+    void mouseUpHandler();
+    void selectCardOnSouthHand(const CardPtr& card, bool checkDesselect = true);
+    void checkIfDesselectAllOthers(const CardPtr& card);
+    bool isDiscardSelected() const;
+    /// A tap on the local team's meld index: the selection joins it.
+    void clickedOnMeld(int index, pf::MouseEvent* e = nullptr);
+    void hideCardsOnDiscard();
+    void discardCard(const std::string& pos, const std::string& cardId, const std::vector<std::string>& hand,
+                     int discardSize);
+    void moveCardFromDeckToDiscard(const std::string& cardId, const std::string& topCard);
+    void moveFootToDeck();
+    int getSouthHandLocks() const { return southHandLocks; }
+    /// The index of the local team's (or the other team's) meld that holds the view, -1 for none.
+    int getCardOnSouthMelds(const CardPtr& card) const;
+    int getCardOnNorthMelds(const CardPtr& card) const;
+
     // ---------------------------------------------------------------- layers
     const std::shared_ptr<pf::Sprite>& getScoreboardLayer() const { return scoreboardLayer; }
     const std::shared_ptr<pf::Sprite>& getLabelsLayer() const { return labelsLayer; }
     const std::shared_ptr<pf::Sprite>& getCardsOnMeldsLayer() const { return cardsOnMeldsLayer; }
+
+    // ---------------------------------------------------------------- set-up: reset, variants, chooser, hand
+    // order
+    bool isFourPlayers() const { return !isTwoPlayers(); }
+    bool hasTrinca() const { return allowsTrincas(); }
+    bool hasSortButton() const { return hasTrinca(); }
+    bool hasClosedDiscard() const { return isClosedPile(); }
+    bool isBuracoFechadoSemTrinca() const;
+    bool isVexaBuraco() const;
+    bool hasBigJoker() const;
+    bool hasCanasta1000() const;
+    /// Melds stand in columns: the Vexa types in landscape.
+    bool isMeldsVertical() const;
+    /// The achievement events go out: an offline BURACO table.
+    bool hasLocalSystemAchievements() const;
+    bool isMyTeam(const std::string& pos) const;
+    /// The cards the end of the hand reported for "WEST", "NORTH" or "EAST".
+    std::vector<std::string> getCardsOnHand(const std::string& pos) const;
+    void updateOpponentHands(const pf::Value& west, const pf::Value& north, const pf::Value& east);
+    int getDefaultPlaytime() const override { return 75; }
+    /// Seconds after which what a reload restored fades in.
+    static double getRefreshDelay() { return 2; }
+    /// Puts the table clip back in its empty state (construction, each new hand, the match's end).
+    void initScreen();
+    void deInit() override;
+    void beginConfirmation() override;
+    /// The chooser's choice (a tap or the time-out); only the first of an open chooser counts.
+    void gameModeSelected(int mode);
+    /// A seat's hand in a new order; ignored unless a new order is awaited.
+    void handSorted(const std::string& pos, const std::vector<std::string>& hand);
+    void setWaitingForHandSort(bool waiting) { waitingForHandSort = waiting; }
+    bool isWaitingForHandSort() const { return waitingForHandSort; }
+    const std::shared_ptr<BuracoDurationChooser>& getGameDurationSelect() const { return gameDurationSelect; }
+
+    // ---------------------------------------------------------------- chat and staff commands
+    void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
+    /// The other seats' hands are shown face up for the rest of the table's life.
+    void turnCardsFaceUp();
+    bool isFaceUp() const { return faceUp; }
+    /// Both sides are drawn compact whatever their room.
+    bool isForceCompactMode() const { return forceCompactMode; }
+
+    // ---------------------------------------------------------------- card and table styles, players,
+    // scaling
+    /// The card style in use: the first card view's, else the stored one ("vexa" when none).
+    std::string getCardType() const;
+    /// The corner marks of the cards may be resized: every style but "TARVO_139".
+    bool isAdjustableCard() const;
+    void changeCardType(const std::string& style) override;
+    /// The style's back on the stock, the feet and the foot markers; a style that is none is stored as
+    /// "VEXA".
+    void updateDeckAndFootCardBack();
+    void setTableType(const std::string& type, bool useTypeForColor = true) override;
+    const std::string& getTableColor() const { return tableColor; }
+    const std::string& getFeltFrame() const { return feltFrame; }
+    const std::string& getDividerFrame() const { return dividerFrame; }
+    /// Only a direct child of the table clip is raised.
+    void moveToTop(const pf::DisplayObjectPtr& obj) override;
+    void hideHand(const std::string& position) override;
+    void showPlayers() override;
+    void hidePlayers();
+    bool isShowingPlayersNow() const { return isShowingPlayers; }
+    /// Portrait meld rows use the small anchors at this many lines.
+    bool isReducedCards(int lines) const;
+    /// Portrait melds may take a sixth line on a tall screen.
+    bool canReach6Lines() const;
+    /// Tall portrait screens without adverts stretch the table clip's layout.
+    void ultraWidePortraitAdjustChildY() override;
+    /// The bottom row moves up on a tall screen where it would leave the usable height.
+    void scaleGameScreen() override;
+    void initMatchmakingTags(const std::vector<std::string>& tags) override;
+    const std::vector<std::string>& getMatchmakingTags() const { return matchmakingTags; }
+    void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
+                    TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;
+    /// The training set-up dialog goes on the scoreboard layer.
+    void addToScoreboardLayer(const pf::DisplayObjectPtr& dialog);
+
+    // ---------------------------------------------------------------- the tutorial
+    /// The logic frames a variant shows after frame 1.
+    static const std::vector<int>& getBuracoTutorialLogics(const std::string& gameType);
+    void setShowTutorial(bool show);
+    /// Shows the tutorial when it is due and not yet shown; the engine then waits for it.
+    bool checkShowTutorial();
+    void showTutorial();
+    void nextTutorialFrame();
+    void closeTutorial(bool isFromSkipButton = false);
+    void exitTutorial(pf::Event* e = nullptr) override;
+    /// The player's turn began, or the player's seat took its foot.
+    void checkCurrentPlayerTutorialLogic();
+    /// The player bought from the stock or the pile.
+    void checkBoughtTutorialLogic();
+    /// A card of the player's seat ended its move into a meld.
+    void checkMeldTutorialLogic();
+    int currentTutorialFrame() const;
+    int getTutorialFrameOffset() const;
+    bool isFrameNoButton() const;
+    const pf::MovieClipPtr& getTutorial() const { return tutorial; }
+    int getTutorialLogicFrame() const { return tutorialLogicFrame; }
+    bool isTutorialEnabled() const { return enableTutorial; }
+    /// The play hints a closing step asks for.
+    enum class TutorialHint { Buy, Meld, Discard };
+    const std::vector<TutorialHint>& getShownTutorialHints() const { return shownTutorialHints; }
+    // ---------------------------------------------------------------- melds: views and area
+    // (BuracoGameScreenMelds.cpp, ...MeldBoxes.cpp, ...MeldLabels.cpp, ...MeldHelp.cpp,
+    // ...Achievements.cpp; the card views a meld needs in ...MeldCards.cpp)
+    /// Listener: a meld of pos's team was made or grew (meld, hand: id lists), restored
+    /// (refresh), or, with neither list, a spread meld goes back into the layout.
+    void meldPlayed(const std::string& pos, int indexMeld, const pf::Value& meld, const pf::Value& hand,
+                    bool refresh = false, bool dirtiedCleanCanasta = false, bool playingRedThree = false);
+    /// The side of a seat's team: the local team's melds for SOUTH (and NORTH at four seats).
+    BuracoMeldSide& meldSide(const std::string& pos);
+    const BuracoMeldSide& meldSide(const std::string& pos) const;
+    bool isMeldSideMine(const std::string& pos) const;
+    /// The views of the side's meld at index; null for none.
+    const std::vector<CardPtr>* getMeld(const std::string& seat, int index) const;
+    /// The meld under a point of the table clip: its index, mine telling the side; -1 for none.
+    int getMeldIndexAt(double x, double y, bool& mine) const;
+    /// The touch box of a meld (named "meld_box_south_" or "meld_box_north_" plus the index).
+    std::shared_ptr<pf::Sprite> getMeldEventBox(const std::string& pos, int index) const;
+    /// Lays the selected hand cards as a new meld ("PLAY_MELD"), joining an own set first.
+    void onPlayCard();
+    /// Both sides' positions (the Vexa column layout) or the side's rows.
+    int calculateAllXYs(const std::string& pos, double distanceCards = 50, int lines = 2);
+    void calculateAllXYsVertical(const std::string& pos, double distanceCards = 36);
+    void updateDivisaoCentral();
+    double getMeldX(const std::string& seat, int indexMeld, double baseCardX) const;
+    double getMeldY(const std::string& seat, int m) const;
+    double getCardPositionX(const std::string& seat, int m, int j) const;
+    double getCardPositionY(const std::string& seat, int m, int j) const;
+    double getCardPositionYVertical(const std::string& seat, int m, int j) const {
+        return getCardPositionY(seat, m, j);
+    }
+    int getJokerIndexOnMeld(const std::string& seat, int indexMeld,
+                            const std::vector<CardPtr>* meldCards = nullptr) const;
+    bool isCompactMode(const std::string& pos) const;
+    bool isMeldCompact(int index, const std::string& pos, int meldsP, int meldsO) const;
+    bool isMeldsInColumns() const;
+    bool getReachedMaxLines() const { return reachedMaxLines; }
+    double getSpaceCardsVertical() const { return spaceCardsVertical; }
+    double getDivisaoCentralX() const { return divisaoCentralX; }
+    void updateEventBox(const std::string& pos, int indexMeld);
+    void meldMouseDownHandler(pf::MouseEvent& e);
+    void meldMouseUpHandler(pf::MouseEvent& e);
+    void meldMouseOutHandler(pf::MouseEvent& e);
+    void returnMeldToPlace();
+    bool isShowingMeld() const { return showingMeld; }
+    /// Labels meld indexMeld of pos's side; answers its two tweens (label, extension).
+    std::vector<pf::AnimationPtr> showMeldSize(const std::string& pos, const std::vector<CardPtr>& meld,
+                                               int indexMeld, bool refresh, double delay = 0,
+                                               bool isReturningToPlace = false);
+    static bool isRed3Meld(const std::vector<std::string>& meld);
+    void showCanastraStars(double effectsX, double effectsY);
+    void moveMeldLabelsToTop();
+    /// The meld hint test: false with helps off.
+    bool checkIfCardsAreMeld(const std::vector<CardPtr>& cards) const;
+    bool checkIfCardsAreMeld(const std::vector<std::string>& ids) const;
+    void showNewMeldHelp();
+    bool showSouthMeldHints();
+    void hideMeldsHelp();
+    bool checkMergeTrincas(const std::vector<std::string>& cardIds);
+    void setHintsOn(bool on) { hintsOn = on; }
+    bool isHintsOn() const { return hintsOn; }
+    void setForceCompactMode(bool on) { forceCompactMode = on; }
+    const CardPtr& getGhostCard() const { return ghostCard; }
+    /// Spreads a meld for viewing while it is pressed.
+    void showMeld(const std::string& pos, int indexMeld);
+    // The card views (shared with the hand's concerns).
+    const std::vector<CardPtr>& getCards() const { return cards; }
+    // Achievement events of an offline BURACO table (hasLocalSystemAchievements with the variants).
+    void achievementsMeldPlayed(const pf::Value& meldCardIds, bool inserting, bool pureCanasta = false,
+                                bool cleaned = false, bool cleanedCanasta = false, bool first = false);
+    void achievementsEndGame(bool won);
+    void achievementsMoveFootToHand(bool hasPureCanasta, int turnCount);
+    void achievementsFinalBeat(bool lastCardDeck, int cardsPlayedThisTurn);
+    void achievementsDirectBeat();
+    void achievementDoubleBeat();
+    void achievementPlayThousandCanastaVirada();
+    void achievementBoughtCards(int numberCards, bool fromDiscard, bool twentyCards);
+    void achievementPassedJoker();
+    void achievementPassedCard();
+    void achievementsEndMatch(const pf::Value& gameInfo);
+    /// Where the achievement events go: the server connection by default.
+    void setAchievementSender(std::function<void(const std::string&, pf::ListPtr)> sender) {
+        achievementSender = std::move(sender);
+    }
+    // ---------------------------------------------------------------- score, points dialog, reactions
+    /// Both store the two sides' points (local first) and show nothing; showScore shows them.
+    void updateScore(int own, int other);
+    void setScore(int own, int other) { updateScore(own, other); }
+    void showScore();
+    /// The totals of the match's earlier hands (local first), shown by the points dialog.
+    void updatePreviousPoints(int own, int other);
+    const std::vector<int>& getPreviousPoints() const { return previousPts; }
+    void updateScoreColor();
+    /// Points of one card by its two value digits (1 ace ... 13 king, 0 joker) in a game type.
+    static int getCardPoints(const std::string& gameType, int value);
+    int getCardPoints(int value) const { return getCardPoints(gameType, value); }
+    /// Points of one meld of card ids: its canasta bonus, Tranca's red threes, its cards.
+    int calculateMeldPoints(const std::vector<std::string>& meld, bool hasWild) const;
+    /// One side's breakdown ("south" is the local side): card points, clean, dirty, then red threes
+    /// and 0 (Tranca) or the canastas of 500 and of 1000.
+    std::vector<int> calculateMesaPoints(const std::string& side) const;
+    /// A meld holds a wild card (a joker, or a two out of its natural place).
+    static bool meldHasWild(const std::vector<std::string>& meld);
+    bool teamHasCanasta(const std::string& seat) const;
+    void showDialogPoints(pf::Event* e = nullptr);
+    void closeDialogPts(pf::Event* e = nullptr);
+    pf::MovieClipPtr getDialogPts() const { return dialogPts; }
+    void appendReactionRed();
+    void attemptReactionCanasta();
+    void attemptReactionFoot();
+    void attemptReactionGoOut();
+    void attemptReactionDirty();
+    void attemptReactionRed();
+    void attemptReactionBlock();
+    /// The side's melds as card id lists, as the referee sent them ("south": the local side).
+    const std::vector<std::vector<std::string>>& meldIdsOf(const std::string& side) const;
+
+    // ---------------------------------------------------------------- loading and refresh
+    void refreshMelds(const pf::Value& south, const pf::Value& other);
+    void refreshCardToJustify(const std::string& cardId);
+    void finishLoading(const std::string& deckCard);
+    void checkTrancaLockRefresh();
+    bool isSmallRatio() const;
+    /// The pile's card ids, bottom first (the referee's pile cards of a restore and the discards).
+    std::vector<std::string> pileIds;
+
+    // ---------------------------------------------------------------- current player, timer, hints
+    void setCurrentPlayer(const std::string& position) override;
+    void showNewPlayTimeBurraco(int playTime, const std::string& pos);
+    void hideTimerAndGlow();
+    void toggleHints(bool on) override;
+    void checkHints();
+    void scheduleHintBuy();
+    void scheduleNextHint();
+    void showHintBuy();
+    void showHintMeld();
+    void showHintDiscard();
+    void showHint(int index);
+    void hideHints(pf::Event* e = nullptr) { hideHintsAll(true); }
+    void hideHintsAll(bool includeBoardHints = true);
+    void killDelayedCallsToHelps();
+    void changeCountColor(uint32_t color);
+    void changeDiscardCountColor(uint32_t color);
+    void resetCountColor();
+    /// The next delay of the balloon ladder 0, 2, 4, 8, then -1 (never).
+    static int nextHintDelay(int t);
+    /// The five balloons, built on the first reset.
+    const std::vector<pf::MovieClipPtr>& getHints() const { return hints; }
+    void buildHints();
+    bool boughtThisTurn = false;
+    bool boughtThisTurnDiscard = false;
+    bool playedRedThree = false;
+    static constexpr uint32_t tweenColor = 0x14BD3A;
+    static constexpr uint32_t defaultColor = 0x1A6F2D;
+
+    // ---------------------------------------------------------------- end of hand and match
+    void endMatch(const pf::MapPtr& gameInfo);
+    void endGame(const pf::MapPtr& gameInfo) override;
+    void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;
+    void onMatchEnded() override;
+    void onGameEnded() override;
+    void clearCards();
+    void showHandsCards();
+    void checkIfGameEnded();
+    void showEndMatchGameScreen();
+    void callMatchGameScreen(const pf::MapPtr& gameInfo, bool flag = false);
+    void endGameScreenComplete(const std::shared_ptr<class BuracoEndGameScreen>& sheet);
+    void endGameBuraco(const pf::MapPtr& gameInfo);
+    void initFinalScreen(const pf::MapPtr& gameInfo);
+    int getCardFaceUpX(const std::string& seat, int index, int handSize) const;
+    int getCardFaceUpY(const std::string& seat, int index, int handSize) const;
+    /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
+    bool sidesSwapped(const pf::MapPtr& gameInfo) const;
+    /// The revealed points of one card of an ended hand.
+    int revealedCardPoints(const std::string& cardId) const;
+    pf::MapPtr getGameInfo() const { return gameInfo; }
+    bool isEndMatchShowed() const { return endMatchShowed; }
+    /// Each deal clears it: the next hand gets its own sheet.
+    void setEndMatchShowed(bool showed) { endMatchShowed = showed; }
+    std::shared_ptr<class BuracoEndGameScreen> getEndGameScreen() const { return endGameScreen; }
 
   protected:
     void buildTable() override;
@@ -114,6 +526,41 @@ class BuracoGameScreen : public GameScreen {
   private:
     static void addSetUpMethods(pf::MethodTable& t);
     static void addDealMethods(pf::MethodTable& t);
+    static void addHandMethods(pf::MethodTable& t);
+    void showUI();
+    void onStartMoveToHand(const std::string& pos, const CardPtr& card, int cardIndex,
+                           const std::vector<std::string>& hand, const HandMove& move);
+    void moveDiscardToHand(const std::string& pos, const std::vector<std::string>& hand,
+                           const std::vector<std::string>& taken, bool firstBuy);
+    void showDiscardHelp(bool on);
+    void applyPulseRule(size_t count);
+    void cancelHowToBuyMessage();
+    void appendGroup(const Tweens& group);
+    pf::DisplayObjectPtr seatBase(const std::string& pos) const;
+    bool isOnOwnMeld(const CardPtr& card) const { return getCardOnSouthMelds(card) >= 0; }
+    /// The seat plays on the local team's side of the melds.
+    bool isMyTeamSeat(const std::string& pos) const {
+        return pos == "SOUTH" || (pos == "NORTH" && !isTwoPlayers());
+    }
+    /// A meld card mostly covered by the next one hides its corners.
+    bool isCardCoveredOnMeld(const std::string& pos, int indexMeld, int cardIndex) const;
+    void hideHandHelps();
+    /// A new view of the id (createCard without the look-up: a dealt card is always a new view,
+    /// since hidden hands may all come with the same placeholder id).
+    CardPtr makeCardView(const std::string& cardId, const pf::DisplayObjectPtr& place, bool faceDown);
+    void armPileGestures(const pf::DisplayObjectPtr& pile);
+    bool isVexaType() const { return gameType == "VEXABURACO" || gameType == "VEXABURACOMANO"; }
+    /// The closed pile's justification tip for a refused play, or "" when none applies.
+    std::string justificationTip(const std::string& msg, bool& handled);
+    void onSouthCardIncoming();
+    void stopCounterPulse();
+    template <class T>
+    static void removeItem(std::vector<T>& list, const T& item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it != list.end()) list.erase(it);
+    }
+    static void addChooserMethods(pf::MethodTable& t);
+    static void addTutorialMethods(pf::MethodTable& t);
     void setUpSeats();
     void armStockAndPile();
     void setUpTouchStrips();
@@ -129,9 +576,7 @@ class BuracoGameScreen : public GameScreen {
     std::shared_ptr<pf::Sprite> cardsOnMeldsLayer = std::make_shared<pf::Sprite>();
     bool addedToStage = false;
 
-    std::map<std::string, std::vector<std::string>> hands;
     std::vector<std::string> southHandSystem;
-    std::vector<std::string> selectedPieces;
     bool stockArmed = false;
     int southHandLocks = 0;
     double southCardDefaultY = 0;
@@ -143,6 +588,141 @@ class BuracoGameScreen : public GameScreen {
     std::string meldsPosition = "CENTER";
     double meldLimitHorizontal = 1045;
     int secondLineLimit = 25;
+
+    // ---------------------------------------------------------------- melds: state
+    static void addMeldMethods(pf::MethodTable& t);
+    struct MeldWalk;
+    void walkMeldSide(MeldWalk& w, const std::string& side);
+    void placeMeldArrows(const std::string& side, int i, bool refresh, bool relay);
+    void animateCanastra(const std::string& side, int indexMeld, const std::vector<CardPtr>& views,
+                         const std::vector<std::string>& ids, std::vector<pf::AnimationPtr>& group);
+    void animateBatida(const CardPtr& card, int k, int n, std::vector<pf::AnimationPtr>& group, double t,
+                       bool goingOut);
+    void ensureGhostCard();
+    void clearMeldArea();
+    BuracoMeldLayout::Rows rowScreen(bool mine, int lines) const;
+    BuracoMeldLayout::Columns columnScreen() const;
+    void sendAchievement(const std::string& event, pf::ListPtr params = nullptr);
+    void showMeldScoreEffect(const std::string& side, int i, const pf::MovieClipPtr& extension, double x,
+                             double y, const std::string& text, bool red, bool stars, bool isReturningToPlace,
+                             std::function<void()> applyState);
+    BuracoMeldSide southSide;
+    BuracoMeldSide northSide;
+    CardPtr ghostCard;
+    bool forceCompactMode = false;
+    bool isLastMeldSelectedSouth = true;
+    int lastMeldSelectedIndex = -1;
+    pf::AnimationPtr meldPressTime;
+    bool isShowingMeldsPoints = false;
+    double spaceCardsVertical = 0;
+    double divisaoCentralX = 0;
+    std::function<void(const std::string&, pf::ListPtr)> achievementSender;
+    // card views, hands, moves, takes and selection
+    std::map<std::string, std::vector<CardPtr>> hands;
+    std::vector<CardPtr> cards;
+    std::vector<CardPtr> graphicDiscard;
+    std::vector<CardPtr> selectedCards;
+    Tweens discardTweens;
+    pf::TweenPtr pressTime;
+    pf::TweenPtr howToBuyMessage;
+    pf::TweenPtr discardHelpCall;
+    pf::TweenPtr pulse;
+    bool showingDiscard = false;
+    bool clickedOnTrash = false;
+    bool pressDown = false;
+    bool firstBuy = false;
+    bool isSelecting = false;
+    bool isMyFirstTurn = false;
+    bool faceUp = false;
+    bool uiShown = false;
+    bool sortButtonArmed = false;
+    bool showingMeld = false;
+    std::weak_ptr<Card> lastStrokeCard;
+    std::map<const Card*, std::vector<pf::ListenerId>> cardListeners;
+    /// The two sides' melds as card views in table order ("south": the local team), kept by the
+    /// meld display; the hand reads them to skip melded cards and to test selections.
+    std::vector<std::vector<CardPtr>>& southMelds = southSide.melds;
+    std::vector<std::vector<CardPtr>>& northMelds = northSide.melds;
+    /// The meld area uses its last allowed row and small cards.
+    bool reachedMaxLines = false;
+    // set-up: reset, chooser and hand order (BuracoGameScreenSetUp.cpp)
+    void recordFootPlacesOnce();
+    int storedMatchLength() const;
+    void startDurationCountdown();
+    void stopDurationTimer();
+    void removeDurationChooser();
+    void sendMatchesChoice(int mode);
+    std::shared_ptr<BuracoDurationChooser> gameDurationSelect;
+    std::unique_ptr<pf::Timer> durationTimer;
+    bool durationSelected = false;
+    bool waitingForHandSort = false;
+    std::array<double, 5> footPlaces{};
+
+    // chat and staff commands (BuracoGameScreenChat.cpp)
+    void runStaffCommands(const std::string& line);
+    /// Runs a named engine operation for a staff command; a name the engine lacks is refused with a log line.
+    bool runEngineOperation(const std::string& word, const std::string& operation,
+                            const std::string& arg = {});
+    static void addCheat(const std::string& word);
+    void copyReplay();
+    void loadReplay();
+
+    // card and table styles, players and scaling (BuracoGameScreenStyles.cpp)
+    void moveAvatars(const std::string& spotPrefix);
+    std::string tableColor = "green";
+    std::string feltFrame, dividerFrame;
+    bool isShowingPlayers = false;
+    std::vector<std::string> matchmakingTags;
+
+    // the tutorial (BuracoGameScreenTutorial.cpp)
+    pf::DisplayObjectPtr tutorialChild(const std::string& name) const;
+    void setTutorialText(const std::string& name, const std::string& text);
+    std::string tutorialMessageKey(int logicFrame) const;
+    void checkNextTutorialLogic();
+    void checkTutorialArrowPosition();
+    void adjustTutorialY();
+    void updateTutorialButton();
+    void showTutorialHint(TutorialHint hint);
+    bool anyFootTaken() const;
+    std::optional<pf::Point> tutorialCardPlace(const std::string& cardId) const;
+    bool enableTutorial = false;
+    pf::MovieClipPtr tutorial;
+    std::vector<int> buracoTutorial;
+    int tutorialIndex = 0;
+    int tutorialLogicFrame = 0;
+    pf::DisplayObjectPtr tutorialArrow;
+    bool tutorialButtonsWired = false;
+    std::optional<pf::ListenerId> nextTap_, exitTap_;
+    std::vector<TutorialHint> shownTutorialHints;
+    // score, loading, turns and the end of hand and match
+    static void addScoreMethods(pf::MethodTable& t);
+    void setUpScoreDialog();
+    void applyScoreText(const std::string& name, int value);
+    void showMeldHelp(bool show);
+    void toggleHintsApply();
+    bool tutorialHoldsHints() const;
+    /// Each deal: the new hand gets its own sheet.
+    void onNewHandDealt();
+    std::vector<int> previousPts;
+    pf::MovieClipPtr dialogPts;
+    bool dialogPtsArmed = false;
+    std::vector<std::vector<std::string>> southMeldsSystem;
+    std::vector<std::vector<std::string>> northMeldsSystem;
+    std::vector<pf::MovieClipPtr> hints;
+    bool hintsOn = true;
+    pf::TimelinePtr countTimeline;
+    pf::TaskHandle countColorCall;
+    std::vector<pf::TaskHandle> helpCalls;
+    pf::MapPtr gameInfo;
+    std::vector<std::string> westHand, northHand, eastHand;
+    bool endMatchShowed = false;
+    /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
+    int handSerial = 0;
+    pf::TaskHandle sheetFallback;
+    pf::MapPtr mapData;
+    std::string myPointsData;
+    std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
+    std::vector<pf::DisplayObjectPtr> revealedCards;
 };
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 
 #include "buraco/BuracoGameScreen.h"
 #include "game/GameType.h"
+#include "graphics/cards/Card.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 /// The surface's lower rail: taps below it are not meant for the melds.
 constexpr double kTableTapLimitY = 1500;
-
-pf::ListPtr idList(const std::vector<std::string>& ids) {
-    auto l = pf::List::make({});
-    for (const auto& id : ids) l->push_back(pf::Value(id));
-    return l;
-}
 
 int valueOf(const std::string& value) {
     if (value.size() != 2 || value[0] < '0' || value[0] > '9' || value[1] < '0' || value[1] > '9') return -1;
@@ -58,6 +53,7 @@ void BuracoGameScreen::armStockAndPile() {
         gameScreen->removeChild(pile);
         scoreboardLayer->addChild(pile);
         if (auto s = std::dynamic_pointer_cast<pf::Sprite>(pile)) s->setButtonMode(true);
+        armPileGestures(pile);
     }
 }
 
@@ -68,19 +64,70 @@ void BuracoGameScreen::onStockTap(pf::MouseEvent* e) {
     }
     showLoadingIcon(e, e ? e->stageX : 0, e ? e->stageY : 0);
     propagateMethod("onPlay", pf::List::make({pf::Value("BUY")}));
+    cancelHowToBuyMessage();
 }
 
 void BuracoGameScreen::onTableTap(pf::MouseEvent* e) {
     if (!hasGameBegan()) return;
     if (e && e->localY > kTableTapLimitY) return;
     showLoadingIcon(e, e ? e->stageX : 0, e ? e->stageY : 0);
-    propagateMethod("selectCardsAndPlay", pf::List::make({pf::Value("PLAY_MELD"), pf::Value::null(),
-                                                          pf::Value(idList(selectedPieces))}));
+    onPlayCard();
 }
 
 void BuracoGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {
     (void)timeline;
+    bool handled = false;
+    const std::string tip = justificationTip(msg, handled);
+    if (handled) return;
+    if (!tip.empty()) {
+        GameScreen::errorMessage(tip);
+        return;
+    }
     GameScreen::errorMessage(msg);
+    cancelHowToBuyMessage();
+}
+
+std::string BuracoGameScreen::justificationTip(const std::string& msg, bool& handled) {
+    handled = false;
+    if (!isClosedPile() || (msg != getString("invalidPlay") && msg != getString("invalidgame"))) return "";
+    int highlighted = 0;
+    std::string toJustify;
+    bool hasTwo = false, hasJoker = false;
+    for (const auto& c : handOf("SOUTH")) {
+        if (!c) continue;
+        const std::string v = c->getNumber();
+        if (c->highlight3()) {
+            ++highlighted;
+            toJustify = c->value();
+        }
+        if (v == "02") hasTwo = true;
+        if (v == "00") hasJoker = true;
+        if (isTranca() && c->selected() && v == "03" && (c->getSuit() == "p" || c->getSuit() == "e")) {
+            GameScreen::errorMessage(getString("black3"));
+            handled = true;
+            return "";
+        }
+    }
+    if (!boughtThisTurnDiscard || highlighted != 1 || toJustify.size() < 3) return "";
+    const std::string value = toJustify.substr(1, 2);
+    std::string tip = getString("youNeedToJustify") + " " + getCardTextForHumans(toJustify) + ", " +
+                      getString("youCanMakeNewMelds") + " ";
+    if (value == "00") {
+        tip +=
+            getString(allowsTrincas() ? "youCanMakeSequencesTrincasJoker" : "youCanMakeSequencesJoker") + " ";
+    } else if (allowsTrincas() && value != "02") {
+        tip += getString("youCanMakeSequences") + " " + getSequenciaExemplo(value) + ", " +
+               getString("orTrincasLike") + " " + getTrincaExemplo(value) + ". ";
+    } else {
+        tip += getString("youCanMakeOnlySequences") + " " + getSequenciaExemplo(value) + ". ";
+    }
+    if (value == "02")
+        tip += getString("theNumberConcat") + " 2 " + getString("the2IsAlsoAJoker");
+    else if (hasTwo)
+        tip += getString("dontForgetTheCard") + " 2, " + getString("whichCanBeUsedAsJoker");
+    else if (value != "00" && hasJoker)
+        tip += getString("dontForgetTheCard") + " Joker, " + getString("whichIsAJoker");
+    return tip;
 }
 
 std::string BuracoGameScreen::getSequenciaExemplo(const std::string& value) const {

@@ -1,10 +1,14 @@
-// The Buraco family tables of four and two seats: built, seated and dealt,
-// each driven from a fresh online table as the server drives it.
+// The Buraco family tables of four and two seats, each driven from a fresh
+// online table as the server drives it: built; every seat filled and the
+// match begun at the deal; mid-hand with many melds on both sides; the
+// match-length chooser; the tutorial's first step; the end of the match.
+#include <map>
 #include <memory>
 
 #include "TableShots.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::tools {
@@ -13,6 +17,13 @@ namespace {
 
 constexpr int kSettleMs = 2000;
 
+pf::Value idList(const std::vector<std::string>& ids) {
+    auto l = pf::List::make();
+    for (const auto& id : ids) l->push(pf::Value(id));
+    return pf::Value(l);
+}
+
+/// Every seat filled, with no invitation left over the table.
 void seatAll(ShotContext& c, bool twoSeats) {
     c.call("enterPlayer", {"SOUTH", "ana", "av01"});
     c.call("enterPlayer", {"NORTH", "bia", "av02"});
@@ -20,25 +31,77 @@ void seatAll(ShotContext& c, bool twoSeats) {
         c.call("enterPlayer", {"WEST", "caio", "av03"});
         c.call("enterPlayer", {"EAST", "duda", "av04"});
     }
+    c.call("allPlayersLoaded");
+    c.table.closeShareDialog();
 }
 
-/// Eleven cards to each seat, the user's a run of hearts and spades.
-void deal(ShotContext& c, bool twoSeats) {
+/// The match begins and eleven cards go to each seat, each hand growing card by card as the
+/// server sends it; the user's hand mixes hearts and spades with a wild two.
+void deal(ShotContext& c, bool twoSeats, int handSize = 11) {
     seatAll(c, twoSeats);
     c.call("createDeck", {86});
-    c.call("beginDistribution2", {false});
+    c.call("beginDistribution");
     const std::vector<std::string> seats = twoSeats
                                                ? std::vector<std::string>{"SOUTH", "NORTH"}
                                                : std::vector<std::string>{"SOUTH", "WEST", "NORTH", "EAST"};
+    std::map<std::string, std::vector<std::string>> hands;
     int left = 108 - 22;
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < handSize; ++i)
         for (const auto& s : seats) {
             const int v = i % 13 + 1;
-            const std::string id = std::string(i < 6 ? "c" : "e") + (v < 10 ? "0" : "") + std::to_string(v) +
-                                   "a" + (v < 10 ? "0" : "") + std::to_string(v - 1);
-            c.call("distributeBuraco", {s, id, --left, pf::Value::null(), "a"});
+            const char suit = s == "SOUTH" ? (i % 3 == 2 ? 'e' : 'c') : "opce"[i % 4];
+            const char deck = s == "SOUTH" || s == "NORTH" ? 'a' : 'b';
+            const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+            const std::string w = (v - 1 < 10 ? "0" : "") + std::to_string(v - 1);
+            const std::string id = std::string(1, suit) + d + deck + w;
+            hands[s].push_back(id);
+            c.call("distributeBuraco", {s, id, --left, idList(hands[s]), "a"});
         }
     c.advance(kSettleMs);
+    c.table.closeShareDialog();
+}
+
+/// Six melds a side laid after the deal: runs of 3 to 9 cards, a canastra and a dirty one among them.
+void melds(ShotContext& c, bool twoSeats) {
+    deal(c, twoSeats, 16);
+    auto card = [](char suit, int v, char deck) {
+        const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+        return std::string(1, suit) + d + deck + d;
+    };
+    const struct {
+        char suit;
+        int from, to;
+    } runs[] = {{'o', 3, 9}, {'p', 4, 7}, {'o', 10, 13}, {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
+    for (int side = 0; side < 2; ++side) {
+        const char deck = side == 0 ? 'b' : 'a';
+        for (int m = 0; m < 6; ++m) {
+            std::vector<std::string> meld;
+            for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(card(runs[m].suit, v, deck));
+            if (side == 1 && m == 0) meld.push_back("x00" + std::string(1, deck) + "00");
+            c.call("meldPlayed", {side == 0 ? "SOUTH" : "EAST", m, idList(meld), pf::Value::null()});
+        }
+    }
+    // Every play's animations run one after another on the table's timeline.
+    c.advance(40000);
+    // The invitation to fill the seats is not part of a hand in play.
+    if (auto share = c.find("ShareDialog")) share->setVisible(false);
+}
+
+/// The end of a match of two hands: the end-of-match step with both sides' totals.
+void endOfMatch(ShotContext& c, bool twoSeats) {
+    deal(c, twoSeats);
+    auto names = [](std::initializer_list<const char*> v) {
+        auto l = pf::List::make();
+        for (const char* s : v) l->push(pf::Value(s));
+        return pf::Value(l);
+    };
+    auto m = pf::Map::make();
+    m->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2140)}})));
+    m->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1385)}})));
+    m->put("team1", twoSeats ? names({"ana"}) : names({"ana", "bia"}));
+    m->put("team2", twoSeats ? names({"bia"}) : names({"caio", "duda"}));
+    c.call("endGame", {pf::Value(m)});
+    c.advance(20000);
 }
 
 TableShots buracoShots(const std::string& table, const std::string& gameType, bool twoSeats) {
@@ -46,6 +109,8 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
     s.table = table;
     s.open = [gameType](TableStage& stage) {
         BuracoClips::registerAll();
+        // The end-of-match screen, as the app installs it.
+        MatchEndSeams::install();
         ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games");
         return stage.open<BuracoGameScreen>(gameType, "GALERA");
     };
@@ -59,6 +124,24 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
          twoSeats ? "both seats filled and the stock counter after the deal"
                   : "four seats filled and the stock counter after the deal",
          [twoSeats](ShotContext& c) { deal(c, twoSeats); }},
+        {"melds", "mid-hand: six melds a side with their labels, a clean and a dirty canastra",
+         [twoSeats](ShotContext& c) { melds(c, twoSeats); }},
+        {"chooser",
+         "the match-length chooser over the seated table: one hand, 2000 or 3000 points, the countdown",
+         [twoSeats](ShotContext& c) {
+             seatAll(c, twoSeats);
+             c.call("beginConfirmation");
+             c.advance(3200);
+         }},
+        {"tutorial", "the tutorial's first step over the dealt table: the coach panel, next and skip",
+         [twoSeats](ShotContext& c) {
+             deal(c, twoSeats);
+             c.call("setShowTutorial", {true});
+             c.call("checkShowTutorial");
+             c.advance(500);
+         }},
+        {"end", "the end of the match: the end-of-match step with both sides' totals",
+         [twoSeats](ShotContext& c) { endOfMatch(c, twoSeats); }},
     };
     return s;
 }
@@ -66,7 +149,8 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
 }  // namespace
 
 std::vector<TableShots> buracoTableShots() {
-    return {buracoShots("buraco4", "BURACO", false), buracoShots("tranca2", "TRANCAMANO", true)};
+    return {buracoShots("buraco4", "BURACO", false), buracoShots("tranca2", "TRANCAMANO", true),
+            buracoShots("vexa4", "VEXABURACO", false)};
 }
 
 }  // namespace zt::tools

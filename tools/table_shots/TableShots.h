@@ -61,5 +61,7 @@ std::vector<TableShots> trucoHandShots();
 
 /// The Buraco family tables of four and two seats.
 std::vector<TableShots> buracoTableShots();
+/// The Buraco family tables' points dialog and end-of-hand score sheet.
+std::vector<TableShots> buracoScoreShots();
 
 }  // namespace zt::tools

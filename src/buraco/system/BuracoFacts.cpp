@@ -1,5 +1,7 @@
 #include "buraco/system/BuracoFacts.h"
 
+#include <algorithm>
+
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
 #include "utils/AppShell.h"
@@ -26,6 +28,12 @@ std::vector<int> BuracoFacts::bots() const {
     std::vector<int> drawn = drawBots ? drawBots() : std::vector<int>{};
     if (drawn.size() < 3) drawn = {0, 1, 2};
     return drawn;
+}
+
+bool BuracoFacts::staffMarker(const std::string& word) const {
+    if (!staffMarkers) return false;
+    const auto markers = staffMarkers();
+    return std::find(markers.begin(), markers.end(), word) != markers.end();
 }
 
 BuracoFacts BuracoFacts::fromApp() {

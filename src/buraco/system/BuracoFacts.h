@@ -38,6 +38,9 @@ struct BuracoFacts {
     /// Asks the advert service for an in-game interstitial with a close routine;
     /// answers whether one is shown.
     std::function<bool(std::function<void()> onClose)> showInterstitial;
+    /// The markers of the staff deal commands read at every deal (the table's chat sets them);
+    /// none when unset.
+    std::function<std::vector<std::string>()> staffMarkers;
 
     /// The app's facts: the signed-in user, the app shell's environment, remote
     /// configuration, the local store and the bot chooser. The dialog and the
@@ -60,6 +63,7 @@ struct BuracoFacts {
     std::string nick(int index) const;
     std::string botPicture(int index) const;
     std::vector<int> bots() const;
+    bool staffMarker(const std::string& word) const;
 };
 
 }  // namespace zt

@@ -256,6 +256,12 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     /// Staff aids: a red three taken out of the stock, and handed to a seat.
     void deleteRedThree();
     void buyRedThree(const std::string& seat);
+    /// Staff deal markers (BuracoFacts::staffMarkers) applied to a fresh deal:
+    /// "7-53" 20 more cards to the user's seat, "wemb47" 20 more to every seat.
+    static constexpr int STAFF_EXTRA_CARDS = 20;
+    void dealStaffExtras();
+    /// Staff red-three deals: a red three into the user's hand, into the first or the second foot.
+    void dealStaffRedThrees();
 
     // ------------------------------------------------------------------ state (the saved record)
     int botLevel = 0;
@@ -303,6 +309,12 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     bool turnPassPending = false;
     /// Staff switch: a bot plays the user's seat.
     bool botPlaysForUserDebug = false;
+    /// Staff switches of the deal and the bots (not saved): a red three dealt to the
+    /// user, red threes put in the first or the second foot, bots that only take and discard.
+    bool premadeRedThreeDeal = false;
+    bool premadeRedThreeFoot = false;
+    bool premadeRedThreeFoot2 = false;
+    bool passiveBots = false;
 
     /// The seat that took a foot and has not played on with it (saved too).
     std::string mortoLastTurnPos;

@@ -90,13 +90,14 @@ void BuracoSystem::showMessage() {
 
 void BuracoSystem::deleteRedThree() {
     if (!deck) return;
-    for (const char* id : {"c03a", "o03a", "c03b", "o03b"}) {
-        const SysCardPtr three = BuracoUtils::createSequenceWithIds({id}).front();
-        if (!BuracoUtils::contains(three, *deck->getCards(), true)) continue;
-        deck->removeCard(three);
-        redThree = three;
-        return;
-    }
+    // The stock's first red three, whichever deck it comes from.
+    const auto cards = deck->getCards();
+    for (const auto& card : *cards)
+        if (BuracoUtils::is3Red(card)) {
+            deck->removeCard(card);
+            redThree = card;
+            return;
+        }
 }
 
 void BuracoSystem::buyRedThree(const std::string& seat) {

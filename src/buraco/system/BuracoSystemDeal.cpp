@@ -209,6 +209,11 @@ void BuracoSystem::chooseFirstSeat() {
         return;
     }
     replay.setTutorial(false);
+    if (facts_.staffMarker("worbyK6")) {
+        currentPosition = 1;
+        replay.setFirstPlayer(currentPosition);
+        return;
+    }
     int index = SysContainer2::rd().nextIndex(seats);
     // The starting seat moves on by one seat per finished hand.
     for (size_t i = 0; i < totalT1PointsByMatch.size(); ++i)
@@ -300,6 +305,10 @@ void BuracoSystem::createAndDistributeCards() {
     } else {
         for (const auto& foot : morto)
             for (int i = 0; i < HAND_SIZE; ++i) moveDeckCardToMorto(b::topOf(mainDeck), foot);
+    }
+    if (!tutorial && !replay.hasReplay()) {
+        dealStaffExtras();
+        dealStaffRedThrees();
     }
     deck->addCards(*mainDeck->getCards());
     mainDeck->clear();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +32,15 @@ class BuracoState {
     static constexpr int MAX_NODE_GEN_OTHER_BASE = 10000;
     /// Factor of the node caps; the caps follow it (staff tools lift them).
     static int& MULTIPLIER();
-    static int MAX_TOTAL_NODE_GEN() { return MAX_TOTAL_NODE_GEN_BASE * MULTIPLIER(); }
-    static int MAX_NODE_GEN_WITH_MELDS() { return MAX_NODE_GEN_WITH_MELDS_BASE * MULTIPLIER(); }
-    static int MAX_NODE_GEN_OTHER() { return MAX_NODE_GEN_OTHER_BASE * MULTIPLIER(); }
+    static int MAX_TOTAL_NODE_GEN() { return scaledCap(MAX_TOTAL_NODE_GEN_BASE); }
+    static int MAX_NODE_GEN_WITH_MELDS() { return scaledCap(MAX_NODE_GEN_WITH_MELDS_BASE); }
+    static int MAX_NODE_GEN_OTHER() { return scaledCap(MAX_NODE_GEN_OTHER_BASE); }
+    /// A cap times the factor, held within int: the staff factor of ten million would overflow it
+    /// and turn the caps negative, ending every search at once.
+    static int scaledCap(int base) {
+        const long long v = static_cast<long long>(base) * std::max(1, MULTIPLIER());
+        return v > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(v);
+    }
 
     BuracoState() = default;
     explicit BuracoState(const BuracoVariant& variant);

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 
 namespace {
 
-using BuracoPileTest = zt::test::BuracoTableTest;
+class BuracoPileTest : public zt::test::BuracoTableTest {
+  public:
+    using BuracoTableTest::advance;
+    using BuracoTableTest::deal;
+    using BuracoTableTest::ids;
+    using BuracoTableTest::openBuraco;
+    using BuracoTableTest::tell;
+};
 
 void tap(const pf::DisplayObjectPtr& o) {
     ASSERT_TRUE(o);
@@ -35,6 +43,9 @@ TEST_F(BuracoPileTest, AStockTapTakesACardOnlyOnOwnTurn) {
     advance(100);
     EXPECT_TRUE(server.callsOf("BurracoController2.onPlay").empty());
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
+    // The turn changes when the table's animations reach it.
+    advance(200);
     ASSERT_TRUE(t->isMyTurn());
     tap(t->getObj("deck_area"));
     ASSERT_TRUE(waitForCalls("BurracoController2.onPlay"));
@@ -99,3 +110,161 @@ TEST_F(BuracoPileTest, TheJustificationExamplesAndCardsInWords) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the pile's gestures and the takes
+
+namespace {
+
+const std::vector<std::string> kHand = {"c03a02", "c04a03", "c05a04", "e07a06", "p12a11"};
+
+/// A table whose south hand was dealt and whose pile holds the given cards, discarded by west.
+std::shared_ptr<zt::BuracoGameScreen> withPile(BuracoPileTest& f, const std::string& type,
+                                               const std::vector<std::string>& pile) {
+    auto t = f.openBuraco(type, "GALERA");
+    f.deal(*t, {{"SOUTH", kHand}, {"WEST", pile}});
+    std::vector<std::string> west = pile;
+    for (size_t i = 0; i < pile.size(); ++i) {
+        west.erase(west.begin());
+        f.tell(*t, "discardCard",
+               {pf::Value("WEST"), pf::Value(pile[i]), f.ids(west), pf::Value(int(i + 1))});
+    }
+    f.advance(1000 * static_cast<int>(pile.size()) + 2000);
+    return t;
+}
+
+}  // namespace
+
+TEST_F(BuracoPileTest, ADragOffThePileTakesItOnOwnTurnBeforeAnyTake) {
+    connect();
+    auto t = withPile(*this, "BURACO", {"o09a08"});
+    auto area = t->getScoreboardLayer()->getChildByName("discard_area");
+    press(area, pf::MouseEvent::MOUSE_DOWN);
+    press(area, pf::MouseEvent::ROLL_OUT);
+    advance(100);
+    EXPECT_TRUE(server.callsOf("BurracoController2.selectCardsAndPlay").empty());
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
+    press(area, pf::MouseEvent::MOUSE_DOWN);
+    press(area, pf::MouseEvent::ROLL_OUT);
+    ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
+    EXPECT_EQ(server.callsOf("BurracoController2.selectCardsAndPlay")[0].args.join(","), "DISCARD,,");
+}
+
+TEST_F(BuracoPileTest, ATapOnThePileAfterATakeDiscardsTheOneSelectedCard) {
+    connect();
+    auto t = withPile(*this, "BURACO", {"o09a08"});
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
+    tell(*t, "boughtFromDrawDeck",
+         {pf::Value("SOUTH"), pf::Value("e13a12"),
+          ids({"c03a02", "c04a03", "c05a04", "e07a06", "e13a12", "p12a11"}), pf::Value("b"), pf::Value(41)});
+    advance(1500);
+    ASSERT_EQ(t->handOf("SOUTH").size(), 6u);
+    EXPECT_EQ(t->getDeckSize(), 41);
+    // The drawn card wears the mark of a fresh card and lies in its place in the hand.
+    auto drawn = t->getCard("e13a12");
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->highlight3());
+    EXPECT_NEAR(drawn->x(), t->getSouthHandPositionX(4, 6), 1e-6);
+    tapCard(drawn);
+    auto area = t->getScoreboardLayer()->getChildByName("discard_area");
+    press(area, pf::MouseEvent::MOUSE_DOWN);
+    press(area, pf::MouseEvent::MOUSE_UP);
+    ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
+    EXPECT_EQ(server.callsOf("BurracoController2.selectCardsAndPlay")[0].args.join(","), "DISCARD,,e13a12");
+}
+
+TEST_F(BuracoPileTest, AnOpenPileSpreadsOnATapAndAHandCardThenTakesIt) {
+    connect();
+    auto t = withPile(*this, "BURACO", {"o09a08", "o10a09", "o11a10"});
+    auto area = t->getScoreboardLayer()->getChildByName("discard_area");
+    press(area, pf::MouseEvent::MOUSE_DOWN);
+    press(area, pf::MouseEvent::MOUSE_UP);
+    advance(600);
+    ASSERT_TRUE(t->isShowingDiscard());
+    auto place = t->getObj("discard");
+    const auto& pile = t->getDiscardViews();
+    for (size_t i = 0; i < pile.size(); ++i) {
+        EXPECT_NEAR(pile[i]->x(), place->x() + 40.0 * static_cast<double>(i), 1e-6) << i;
+        EXPECT_NEAR(pile[i]->y(), place->y() - 100, 1e-6) << i;
+        EXPECT_TRUE(pile[i]->selected()) << i;
+        EXPECT_TRUE(pile[i]->visible()) << i;
+    }
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
+    press(t->handOf("SOUTH")[0], pf::MouseEvent::MOUSE_DOWN);
+    ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
+    EXPECT_EQ(server.callsOf("BurracoController2.selectCardsAndPlay")[0].args.join(","), "DISCARD,,");
+    // The answer flies the whole pile into the hand.
+    tell(*t, "boughtDiscardPile",
+         {pf::Value("SOUTH"),
+          ids({"c03a02", "c04a03", "c05a04", "e07a06", "o09a08", "o10a09", "o11a10", "p12a11"}),
+          ids({"o09a08", "o10a09", "o11a10"})});
+    advance(1500);
+    EXPECT_TRUE(t->getDiscardViews().empty());
+    EXPECT_EQ(t->handOf("SOUTH").size(), 8u);
+    EXPECT_NEAR(t->getCard("o10a09")->x(), t->getSouthHandPositionX(5, 8), 1e-6);
+    EXPECT_EQ(t->getObjAs<pf::DisplayObjectContainer>("count_discard_back")
+                  ->getChild<pf::TextField>("size")
+                  ->text(),
+              "0");
+}
+
+TEST_F(BuracoPileTest, AClosedPileTellsHowToTakeItAndMarksTheCardToJustify) {
+    connect();
+    auto t = withPile(*this, "BURACOFECHADO", {"o09a08", "o10a09"});
+    auto area = t->getScoreboardLayer()->getChildByName("discard_area");
+    press(area, pf::MouseEvent::MOUSE_DOWN);
+    press(area, pf::MouseEvent::MOUSE_UP);
+    advance(600);
+    EXPECT_FALSE(t->isShowingDiscard());
+    // The first take of a closed pile brings the top card, the one to justify.
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(300);
+    tell(*t, "boughtDiscardPile",
+         {pf::Value("SOUTH"), ids({"c03a02", "c04a03", "c05a04", "e07a06", "o10a09", "p12a11"}),
+          ids({"o10a09"})});
+    advance(1500);
+    auto taken = t->getCard("o10a09");
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(taken->highlight3());
+    EXPECT_TRUE(t->hasBoughtThisTurn());
+    EXPECT_EQ(t->getObjAs<pf::DisplayObjectContainer>("count_discard_back")
+                  ->getChild<pf::TextField>("size")
+                  ->text(),
+              "1");
+    // A refused play then explains what the card must be joined with.
+    t->errorMessage(zt::ResourceBundle::get("invalidPlay"));
+    advance(50);
+    const std::string tip = t->toast().text();
+    EXPECT_EQ(tip.rfind(zt::ResourceBundle::get("youNeedToJustify") + " 10 ", 0), 0u) << tip;
+    EXPECT_NE(tip.find("9 10 J"), std::string::npos) << tip;
+    EXPECT_NE(tip.find("10 10 10"), std::string::npos) << tip;
+    // Another refusal is shown as it comes.
+    advance(6000);
+    t->errorMessage("notyourturn");
+    advance(50);
+    EXPECT_EQ(t->toast().text(), zt::ResourceBundle::get("notyourturn"));
+}
+
+TEST_F(BuracoPileTest, TakingTheFootFliesItsCardsAndMarksTheSeat) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c05a04"}}});
+    tell(*t, "updateFoot", {pf::Value(""), pf::Value(0)});
+    std::vector<std::string> foot = {"c05a04", "e01a00", "e02a01", "e03a02", "o04a03", "o05a04",
+                                     "o06a05", "p07a06", "p08a07", "p09a08", "p10a09", "p11a10"};
+    tell(*t, "moveFootToHand", {pf::Value("SOUTH"), ids(foot)});
+    advance(700);
+    EXPECT_TRUE(t->getObj("foot1")->visible());
+    advance(1500);
+    ASSERT_EQ(t->handOf("SOUTH").size(), 12u);
+    EXPECT_EQ(t->getSouthHand(), foot);
+    EXPECT_FALSE(t->getObj("foot1")->visible());
+    EXPECT_TRUE(t->getObj("foot_south1")->visible());
+    for (size_t i = 0; i < foot.size(); ++i) {
+        auto c = t->getCard(foot[i]);
+        EXPECT_FALSE(c->fliped()) << i;
+        EXPECT_NEAR(c->x(), t->getSouthHandPositionX(static_cast<int>(i), 12), 1e-6) << i;
+    }
+    EXPECT_EQ(t->getSouthHandLocks(), 0);
+}

@@ -4,6 +4,7 @@
 #include "buraco/system/BuracoSystem.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
+#include "platform/value/Convert.h"
 
 namespace {
 
@@ -118,11 +119,19 @@ TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
     tell(*t, "beginDistribution2", {});
     const char* seats[] = {"SOUTH", "WEST", "NORTH", "EAST"};
     int left = 108;
-    for (int i = 0; i < 8; ++i)
+    std::map<std::string, std::vector<std::string>> dealt;
+    for (int i = 0; i < 8; ++i) {
+        const std::string seat = seats[i % 4];
+        // The hidden hands come as placeholders, all alike; each still gets a view of its own.
+        dealt[seat].push_back(i % 4 == 0 ? "c0" + std::to_string(i / 4 + 1) + "a00" : "o01a");
         tell(*t, "distributeBuraco",
-             {pf::Value(seats[i % 4]), pf::Value(i % 4 == 0 ? "c0" + std::to_string(i / 4 + 1) + "a00" : "b"),
-              pf::Value(--left), pf::Value::null(), pf::Value("a")});
+             {pf::Value(seat), pf::Value(dealt[seat].back()), pf::Value(--left),
+              pf::ValueTraits<std::vector<std::string>>::toValue(dealt[seat]), pf::Value("a")});
+    }
     EXPECT_EQ(t->getSouthHand(), (std::vector<std::string>{"c01a00", "c02a00"}));
+    EXPECT_NE(t->handOf("EAST").at(0), t->handOf("EAST").at(1));
+    // The stock counter follows the flights, the last one leaving after 1.1 s.
+    advance(1700);
     EXPECT_EQ(t->handCount("EAST"), 2);
     EXPECT_EQ(t->getDeckSize(), 100);
     auto counter = t->getObjAs<pf::MovieClip>("count_back");
@@ -131,6 +140,7 @@ TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
     // A card for a seat that does not exist is dropped with a log line.
     tell(*t, "distributeBuraco",
          {pf::Value("UP"), pf::Value("c03a02"), pf::Value(99), pf::Value::null(), pf::Value("a")});
+    advance(1700);
     EXPECT_EQ(t->getDeckSize(), 100);
 }
 

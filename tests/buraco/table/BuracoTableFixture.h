@@ -1,11 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../graphics/table/TableFixture.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
+#include "graphics/cards/Card.h"
+#include "platform/display/MouseEvent.h"
 
 namespace zt::test {
 
@@ -34,6 +39,60 @@ class BuracoTableTest : public TableTest {
     /// Calls the table's published method as the server (or the engine) would.
     pf::Value tell(BuracoGameScreen& t, const std::string& method, pf::List args = {}) {
         return t.methodTable().invoke(t, method, args);
+    }
+
+    /// A training table whose level dialog was answered (easy bots unless told): the engine has dealt.
+    std::shared_ptr<BuracoGameScreen> openTrainingDealt(const std::string& gameType,
+                                                        const std::string& level = "easy") {
+        auto t = openBuraco(gameType, "TREINO");
+        pf::DisplayObjectPtr dialog;
+        for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog))
+            zt::test::click(box->getChildByName(level));
+        advance(100);
+        return t;
+    }
+
+    // ---------------------------------------------------------------- hands and card views
+    /// The tables that follow open in portrait.
+    void portrait() {
+        ResourceBundle::portraitGames = "buraco,buracomano,tranca,trancamano,vexaburaco";
+        useSize(640, 1137, false);
+    }
+    static pf::Value ids(const std::vector<std::string>& list) {
+        auto l = pf::List::make();
+        for (const auto& id : list) l->push_back(pf::Value(id));
+        return pf::Value(l);
+    }
+    /// Deals the hands card by card as the referee does (each seat's hand growing with its
+    /// cards) and lets every card land.
+    void deal(BuracoGameScreen& t, const std::map<std::string, std::vector<std::string>>& hands,
+              int stock = 42) {
+        tell(t, "createDeck", {pf::Value(stock + 44)});
+        tell(t, "beginDistribution2", {});
+        std::map<std::string, std::vector<std::string>> sofar;
+        size_t most = 0;
+        for (const auto& [seat, cards] : hands) most = std::max(most, cards.size());
+        for (size_t i = 0; i < most; ++i)
+            for (const auto& [seat, cards] : hands) {
+                if (i >= cards.size()) continue;
+                sofar[seat].push_back(cards[i]);
+                tell(t, "distributeBuraco",
+                     {pf::Value(seat), pf::Value(cards[i]), pf::Value(stock), ids(sofar[seat]),
+                      pf::Value("a")});
+            }
+        advance(3000);
+    }
+    /// A press and a release on a display object, as a finger gives them.
+    static void press(const pf::DisplayObjectPtr& o, const char* type) {
+        ASSERT_TRUE(o);
+        pf::MouseEvent e(type);
+        o->dispatchEvent(e);
+    }
+    static void tapCard(const pf::DisplayObjectPtr& card) {
+        press(card, pf::MouseEvent::MOUSE_DOWN);
+        press(card, pf::MouseEvent::MOUSE_UP);
     }
 
     std::vector<std::shared_ptr<BuracoGameScreen>> buracoTables;

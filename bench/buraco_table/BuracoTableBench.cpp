@@ -1,0 +1,223 @@
+// Costs of the Buraco table on the UI thread: one display frame of a table
+// in the middle of a hand (two hands of 11 to 22 cards, 12 melds, 108 card
+// views in all) with a card in flight; the meld area laid out again after a
+// play (the table's whole re-lay of a side, and the geometry alone at its
+// worst, restarting into compact rows); and the frames of a training table
+// whose bots play their turns on the UI thread, the longest one reported.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TableStage.h"
+#include "buraco/BuracoClips.h"
+#include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldLayout.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/value/List.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+using zt::tools::TableStage;
+
+namespace {
+
+constexpr int kFrameMs = 17;
+
+std::string cardId(char suit, int v, char deck) {
+    const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+    return std::string(1, suit) + d + deck + d;
+}
+
+pf::Value idList(const std::vector<std::string>& ids) {
+    auto l = pf::List::make();
+    for (const auto& id : ids) l->push(pf::Value(id));
+    return pf::Value(l);
+}
+
+/// Six runs a side of the values 3 to 11, 35 cards, none of them in the user's hand.
+std::vector<std::vector<std::string>> meldsOf(char deck) {
+    const struct {
+        char suit;
+        int from, to;
+    } runs[] = {{'c', 3, 7}, {'c', 8, 11}, {'e', 3, 8}, {'e', 9, 11}, {'o', 3, 11}, {'p', 3, 10}};
+    std::vector<std::vector<std::string>> melds;
+    for (const auto& r : runs) {
+        std::vector<std::string> meld;
+        for (int v = r.from; v <= r.to; ++v) meld.push_back(cardId(r.suit, v, deck));
+        melds.push_back(meld);
+    }
+    return melds;
+}
+
+/// A two-seat table in the middle of a hand: 22 cards in the user's hand, 16 in the other, and
+/// 12 melds of 70 cards: 108 card views.
+std::shared_ptr<BuracoGameScreen> midHand(TableStage& stage) {
+    BuracoClips::registerAll();
+    auto t = stage.open<BuracoGameScreen>("BURACOMANO", "GALERA");
+    stage.call(*t, "enterPlayer", {"SOUTH", "ana", "av01"});
+    stage.call(*t, "enterPlayer", {"NORTH", "bia", "av02"});
+    stage.call(*t, "createDeck", {30});
+    stage.call(*t, "beginDistribution2", {false});
+    for (int i = 0; i < 22; ++i) {
+        static const int values[] = {1, 2, 12, 13};
+        const std::string south = cardId("ceop"[i % 4], values[(i / 4) % 4], i < 16 ? 'a' : 'b');
+        stage.call(*t, "distributeBuraco", {"SOUTH", south, 30, pf::Value::null(), "a"});
+        if (i < 16) stage.call(*t, "distributeBuraco", {"NORTH", "o01a", 30, pf::Value::null(), "a"});
+    }
+    stage.advance(4000);
+    const auto own = meldsOf('a'), other = meldsOf('b');
+    for (size_t m = 0; m < own.size(); ++m) {
+        stage.call(*t, "meldPlayed", {"SOUTH", static_cast<int>(m), idList(own[m]), pf::Value::null(), true});
+        stage.call(*t, "meldPlayed",
+                   {"NORTH", static_cast<int>(m), idList(other[m]), pf::Value::null(), true});
+    }
+    stage.advance(4000);
+    return t;
+}
+
+void BM_BuracoMidHandFrame(benchmark::State& state) {
+    TableStage stage;
+    stage.orientation(state.range(0) != 0);
+    auto t = midHand(stage);
+    const auto& hand = t->handOf("SOUTH");
+    if (hand.empty()) {
+        state.SkipWithError("no hand dealt");
+        return;
+    }
+    auto flying = hand.front();
+    stage.host().renderFrame();
+    int64_t frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        flying->setX(300 + static_cast<double>(frame % 120) * 4);
+        flying->setY(420 - static_cast<double>(frame % 120) * 2);
+        stage.advance(kFrameMs);
+        benchmark::DoNotOptimize(stage.host().renderFrame());
+    }
+    state.counters["cards"] = static_cast<double>(t->getCards().size());
+}
+BENCHMARK(BM_BuracoMidHandFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
+
+/// A play on the user's side: the side's positions from scratch, every card of the side re-tweened,
+/// its labels, arrows and boxes placed. The queued animations run out between the timed calls.
+void BM_BuracoMeldAreaAfterPlay(benchmark::State& state) {
+    TableStage stage;
+    stage.orientation(state.range(0) != 0);
+    auto t = midHand(stage);
+    const auto own = meldsOf('a');
+    for (auto _ : state) {
+        stage.call(*t, "meldPlayed", {"SOUTH", 0, idList(own[0]), pf::Value::null()});
+        state.PauseTiming();
+        stage.advance(3000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuracoMeldAreaAfterPlay)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
+
+/// The geometry alone for a side that needs more rows than allowed: every spacing step, then compact
+/// rows, until it keeps what it has.
+void BM_BuracoMeldLayoutWorstCase(benchmark::State& state) {
+    std::vector<std::vector<std::string>> melds;
+    for (int m = 0; m < 12; ++m) {
+        std::vector<std::string> meld;
+        for (int v = 1; v <= 9; ++v) meld.push_back(cardId("ceop"[m % 4], v, 'a'));
+        melds.push_back(meld);
+    }
+    BuracoMeldLayout::Rows rows;
+    rows.landscape = state.range(0) != 0;
+    rows.meldLimitHorizontal = rows.landscape ? 1045 : 520;
+    rows.base = {150, 375};
+    rows.baseSmall = {140, 370};
+    int passes = 0;
+    for (auto _ : state) {
+        BuracoMeldLayout::Flags flags;
+        BuracoMeldPlaces out;
+        benchmark::DoNotOptimize(
+            BuracoMeldLayout::calculateAllXYs(rows, melds, flags, out, 50, rows.landscape ? 2 : 4));
+        passes = out.passes;
+    }
+    state.counters["passes"] = passes;
+}
+BENCHMARK(BM_BuracoMeldLayoutWorstCase)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMicrosecond);
+
+/// A training table with bots: the user's turns are played at once (a stock card, then the first hand
+/// card discarded), the bots think on the UI thread. Each iteration is one frame; "longest_step_ms" is
+/// the longest step of the loop (timers, tweens, the bots' turns), "over_16ms" how many steps took
+/// longer than a frame.
+void BM_BuracoBotTurnFrames(benchmark::State& state) {
+    TableStage stage;
+    BuracoClips::registerAll();
+    ResourceBundle::offlineGames = "truco,buraco,tranca";
+    auto t = stage.open<BuracoGameScreen>("BURACO", "TREINO");
+    for (int i = 0; i < 200; ++i) {
+        stage.advance(kFrameMs);
+        for (auto* layer : {t->guiLayer.get(), t->getScoreboardLayer().get()}) {
+            auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                layer->getChildByName("BotDificultyDialog"));
+            if (!dialog) continue;
+            if (auto level = dialog->getChildByName(state.range(0) == 3 ? "hard" : "easy")) {
+                pf::MouseEvent tap(pf::MouseEvent::CLICK);
+                level->dispatchEvent(tap);
+            }
+        }
+        if (t->hasGameBegan()) break;
+        // The match-length chooser's answer, where the table does not offer the chooser itself.
+        if (i == 100) t->propagateMethod("onMatchesChoice", pf::List::make({pf::Value(1)}));
+    }
+    if (std::getenv("BURACO_BENCH_TRACE"))
+        std::fprintf(stderr, "engine %d began %d deck %d\n", t->engine() != nullptr, t->hasGameBegan(),
+                     t->getDeckSize());
+    double longest = 0, longestDraw = 0;
+    int slow = 0;
+    bool bought = false;
+    for (auto _ : state) {
+        if (t->isMyTurn() && t->getSouthHandLocks() == 0) {
+            state.PauseTiming();
+            if (!bought) {
+                t->propagateMethod("onPlay", pf::List::make({pf::Value("BUY")}));
+                bought = true;
+            } else if (!t->getSouthHand().empty()) {
+                t->propagateMethod("selectCardsAndPlay",
+                                   pf::List::make({pf::Value("DISCARD"), pf::Value::null(),
+                                                   idList({t->getSouthHand().front()})}));
+                bought = false;
+            }
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        stage.advance(kFrameMs);
+        const auto stepped = std::chrono::steady_clock::now();
+        stage.host().renderFrame();
+        const auto drawn = std::chrono::steady_clock::now();
+        const double step = std::chrono::duration<double, std::milli>(stepped - start).count();
+        const double draw = std::chrono::duration<double, std::milli>(drawn - stepped).count();
+        longest = std::max(longest, step);
+        longestDraw = std::max(longestDraw, draw);
+        if (step > 16) ++slow;
+        if (std::getenv("BURACO_BENCH_TRACE") && step + draw > 16)
+            std::fprintf(stderr, "frame: step %.1f ms, draw %.1f ms, turn %s, stock %d\n", step, draw,
+                         t->getCurrentPlayerPosition().c_str(), t->getDeckSize());
+    }
+    // The loop's step holds the bots' thinking; the drawing is the renderer's, as in any frame.
+    state.counters["longest_step_ms"] = longest;
+    state.counters["longest_draw_ms"] = longestDraw;
+    state.counters["over_16ms"] = slow;
+    state.counters["stock_left"] = t->getDeckSize();
+}
+BENCHMARK(BM_BuracoBotTurnFrames)
+    ->Arg(1)
+    ->Arg(3)
+    ->ArgName("level")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

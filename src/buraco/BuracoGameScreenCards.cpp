@@ -1,0 +1,275 @@
+// The Buraco family table's card views and hand geometry: making and finding
+// the views of a hand, their stacking, the enlarged corner marks fitted to
+// the visible strip of an overlapped card, and where each hand card rests.
+#include <algorithm>
+#include <cmath>
+
+#include "buraco/BuracoGameScreen.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/TableSound.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+Logger& cardsLog() {
+    static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
+    return l;
+}
+
+constexpr double kHandScale = 0.479;
+constexpr double kLoneScale = 0.405;
+constexpr double kPileScale = 0.416;
+constexpr double kSecondLineDrop = 57;
+
+}  // namespace
+
+// ================================================================ views
+
+BuracoGameScreen::CardPtr BuracoGameScreen::getCard(const std::string& cardId) const {
+    for (const auto& c : cards)
+        if (c && c->value() == cardId) return c;
+    return nullptr;
+}
+
+BuracoGameScreen::CardPtr BuracoGameScreen::createCard(const std::string& cardId,
+                                                       const pf::DisplayObjectPtr& place, bool faceDown) {
+    if (auto existing = getCard(cardId)) return existing;
+    return makeCardView(cardId, place, faceDown);
+}
+
+BuracoGameScreen::CardPtr BuracoGameScreen::makeCardView(const std::string& cardId,
+                                                         const pf::DisplayObjectPtr& place, bool faceDown) {
+    auto card = std::make_shared<Card>(gameType);
+    if (!card->setValue(cardId)) cardsLog().warn("a card view for a code that is no card: " + cardId);
+    // The two decks show different backs.
+    card->setDeckColor(cardId.size() > 3 && cardId[3] == 'a' ? "b" : "a");
+    card->setLastFlip(faceDown);
+    card->setFliped(faceDown);
+    if (place) {
+        card->setX(place->x());
+        card->setY(place->y());
+        card->setScaleX(place->scaleX());
+        card->setScaleY(place->scaleY());
+        card->setRotation(place->rotation());
+    }
+    card->setMouseChildren(false);
+    cards.push_back(card);
+    return card;
+}
+
+const std::vector<BuracoGameScreen::CardPtr>& BuracoGameScreen::handOf(const std::string& seat) const {
+    static const std::vector<CardPtr> none;
+    auto it = hands.find(seat);
+    return it == hands.end() ? none : it->second;
+}
+
+void BuracoGameScreen::removeCardOnHand(const std::string& cardId, std::vector<CardPtr>& handCards) {
+    auto it = std::find_if(handCards.begin(), handCards.end(),
+                           [&](const CardPtr& c) { return c && c->value() == cardId; });
+    if (it != handCards.end()) handCards.erase(it);
+}
+
+void BuracoGameScreen::sortCardLayers(const std::string& pos, const std::vector<std::string>& hand) {
+    if (!gameScreen) return;
+    auto ids = hand;
+    // West and south stack from first to last, the others from last to first, so the visible
+    // corner of each card is the one the seat's fan leaves open.
+    if (pos != "WEST" && pos != "SOUTH") std::reverse(ids.begin(), ids.end());
+    for (const auto& id : ids)
+        if (auto c = getCard(id); c && c->parent() == gameScreen.get()) gameScreen->addChild(c);
+    if (pos == "SOUTH")
+        for (const char* n : {"foot_south1", "foot_south2"})
+            if (auto m = getObj(n)) gameScreen->addChild(m);
+}
+
+void BuracoGameScreen::setCardToNormal(const CardPtr& card, bool isDiscard) {
+    if (!card) return;
+    if (!card->cardTypeRegister().empty()) card->changeCardType(card->cardTypeRegister());
+    adjustCardValueAndSuitAll(40, {card}, isDiscard ? kPileScale : kLoneScale, false, false, isDiscard);
+}
+
+void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::vector<CardPtr>& views,
+                                                 double scale, bool twoLinesOnHand, bool showingHands,
+                                                 bool isDiscard) {
+    double s = cardsSpace;
+    if (twoLinesOnHand && !showingHands) s = getHandSpace(static_cast<double>(views.size()) / 2);
+    if (views.size() == 1 && !isDiscard) s = 50;
+    double k = scale;
+    if (!isLandscape() && reachedMaxLines && k == kPileScale && !isDiscard) k = 0.312;
+    if (k <= 0) return;
+    const double available = s - 4;
+    const double baseWidth = (twoLinesOnHand ? 25 : 42) * k;
+    const double w = std::min(available, baseWidth);
+    const double x = -81.5 + ((s - w) / 2) / k;
+    const double valueW = w / k, valueH = 1.7 * valueW;
+    const double ws = std::min(available, 1.5 * baseWidth);
+    const double xs = -81.5 + ((s - ws) / 2) / k;
+    const double suitW = ws / k, suitH = 1.25 * suitW;
+    for (const auto& c : views) {
+        if (!c) continue;
+        const bool tradicional = c->cardTypeRegister() == Card::TRADICIONAL;
+        if (auto v = c->valorBuraco()) {
+            v->setX(x);
+            v->setY(tradicional ? (twoLinesOnHand ? -115 : -100) : (twoLinesOnHand ? -105 : -90));
+            v->setWidth(tradicional ? 4 * valueW : valueW);
+            v->setHeight(tradicional ? 0.8 * 4 * valueW : valueH);
+        }
+        if (auto n = c->naipeBuraco()) {
+            n->setX(xs);
+            n->setY(twoLinesOnHand ? -55 : 0);
+            n->setWidth(tradicional ? 1.2 * suitW : suitW);
+            n->setHeight(tradicional ? 1.2 * suitH : suitH);
+        }
+    }
+}
+
+void BuracoGameScreen::adjustCardsValueAndSuitOnHand(const std::string& pos,
+                                                     const std::vector<std::string>& hand) {
+    if (hand.empty() || (pos != "SOUTH" && faceUp)) return;
+    std::vector<CardPtr> views;
+    for (const auto& id : hand)
+        if (auto c = getCard(id)) views.push_back(c);
+    const bool twoLines = static_cast<int>(hand.size()) > secondLineLimit;
+    adjustCardValueAndSuitAll(getHandSpace(static_cast<double>(hand.size())), views, kHandScale, twoLines);
+}
+
+void BuracoGameScreen::adjustCardsValueAndSuitOnMeld(const std::string&, int meldIndex,
+                                                     const std::vector<CardPtr>& meld, double cardsSpace) {
+    if (meldIndex < 0 || meld.empty()) return;
+    auto base = getObj("meld_south_base");
+    adjustCardValueAndSuitAll(cardsSpace, meld, base ? base->scaleX() : kPileScale);
+}
+
+void BuracoGameScreen::removeColorFromCards(const std::string&, const std::vector<std::string>& hand) {
+    for (const auto& id : hand)
+        if (auto c = getCard(id)) {
+            c->setHighlight3(false);
+            c->setHighlight4(false);
+        }
+}
+
+void BuracoGameScreen::playCardSound() {
+    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+}
+
+// ================================================================ hand geometry
+
+double BuracoGameScreen::getHandSpace(double n) const {
+    const double standard = isLandscape() ? 76 : 55;
+    if (n <= 11) return standard;
+    return 10 * standard / (n - 1);
+}
+
+double BuracoGameScreen::getSmallHandSpace(double n) const {
+    if (n <= 3) return 50;
+    return (isLandscape() ? 100 : 150) / (n - 1);
+}
+
+int BuracoGameScreen::getSouthHandPositionX(int index, int n) const {
+    auto base = getObj("card_south_base");
+    const double bx = base ? base->x() : 0;
+    if (n > secondLineLimit) {
+        const int c = (n + 1) / 2;
+        const double h = getHandSpace(c);
+        const double d = isLandscape() ? 0 : (660 - (c * h + 53)) / 2;
+        if (index < c) return static_cast<int>(bx + index * h + d);
+        return static_cast<int>(bx + (index - c) * h + d + (n % 2 == 1 ? h / 2 : 0));
+    }
+    const double h = getHandSpace(n);
+    double x = bx + index * h;
+    if (!isLandscape() && n <= 11) x += (11 - n) * 27.5;
+    return static_cast<int>(x);
+}
+
+int BuracoGameScreen::getSouthHandPositionY(int index, int n) const {
+    auto base = getObj("card_south_base");
+    const double by = base ? base->y() : 0;
+    if (n > secondLineLimit && index >= (n + 1) / 2) return static_cast<int>(by + kSecondLineDrop);
+    return static_cast<int>(by);
+}
+
+pf::DisplayObjectPtr BuracoGameScreen::seatBase(const std::string& pos) const {
+    std::string seat = pos;
+    if (isTwoPlayers() && seat == "EAST") seat = "NORTH";
+    std::string lower;
+    for (char ch : seat) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return getObj("card_" + lower + "_base");
+}
+
+pf::TweenPtr BuracoGameScreen::adjustCardOnHand(const std::string& pos, const CardPtr& card, int i, int n,
+                                                bool sorted) {
+    if (!card) return nullptr;
+    auto base = seatBase(pos);
+    if (!base) return nullptr;
+    if (pos == "SOUTH") {
+        card->setFliped(false);
+        const double y = getSouthHandPositionY(i, n) - (card->selected() ? 10 : 0);
+        pf::OwnerRef alive = owner();
+        const bool last = sorted && i == n - 1;
+        return createTween(card, base, getCardTime(), getSouthHandPositionX(i, n), y, 0, {},
+                           [this, alive, last] {
+                               if (alive.alive() && last) waitingForHandSort = false;
+                           });
+    }
+    if (pos != "NORTH" && pos != "EAST" && pos != "WEST") return nullptr;
+    double x = base->x(), y = base->y();
+    const double d = getSmallHandSpace(n);
+    if (faceUp) {
+        setCardToNormal(card);
+        if (pos == "NORTH") {
+            x = getCardFaceUpX(pos, i, n);
+            y += 8;
+        } else {
+            x += pos == "EAST" ? -10 : 10;
+            y = getCardFaceUpY(pos, i, n);
+        }
+    } else if (pos == "NORTH" || (isTwoPlayers() && pos == "EAST")) {
+        x -= i * (d - (isLandscape() ? 0 : 1.8));
+    } else if (pos == "EAST" || (pos == "WEST" && !isLandscape())) {
+        y -= i * d;
+    } else {
+        y += i * d;
+    }
+    return createTween(card, base, 0.3, x, y, 0);
+}
+
+BuracoGameScreen::Tweens BuracoGameScreen::adjustCardsOnHand(const std::string& pos,
+                                                             const std::vector<std::string>& ids, bool sorted,
+                                                             Tweens* tweens) {
+    Tweens own;
+    Tweens& list = tweens ? *tweens : own;
+    const std::string seat = isTwoPlayers() && pos == "EAST" ? "NORTH" : pos;
+    const int n = static_cast<int>(ids.size());
+    for (int i = 0; i < n; ++i) {
+        auto c = getCard(ids[static_cast<size_t>(i)]);
+        if (!c || isOnOwnMeld(c)) continue;
+        if (auto t = adjustCardOnHand(seat, c, i, n, sorted)) list.push_back(t);
+    }
+    if (!tweens) appendGroup(list);
+    return list;
+}
+
+int BuracoGameScreen::getCardOnSouthMelds(const CardPtr& card) const {
+    for (size_t i = 0; i < southMelds.size(); ++i)
+        if (std::find(southMelds[i].begin(), southMelds[i].end(), card) != southMelds[i].end())
+            return static_cast<int>(i);
+    return -1;
+}
+
+int BuracoGameScreen::getCardOnNorthMelds(const CardPtr& card) const {
+    for (size_t i = 0; i < northMelds.size(); ++i)
+        if (std::find(northMelds[i].begin(), northMelds[i].end(), card) != northMelds[i].end())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void BuracoGameScreen::appendGroup(const Tweens& group) {
+    std::vector<pf::AnimationPtr> steps(group.begin(), group.end());
+    steps.erase(std::remove(steps.begin(), steps.end(), nullptr), steps.end());
+    if (!steps.empty() && animTimeline) animTimeline->appendMultiple(steps);
+}
+
+}  // namespace zt

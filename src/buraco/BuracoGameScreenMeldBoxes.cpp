@@ -1,0 +1,325 @@
+// The Buraco family table's meld area: the positions the layout computes for
+// each side and their accessors, the compact tests, the arrows of compact
+// melds, and each meld's invisible touch box with its press, tap and release.
+#include <algorithm>
+
+#include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldRules.h"
+#include "graphics/screen/Screen.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/tween/Tween.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double kPressToSpread = 0.2;
+
+BuracoMeldLayout::Point anchorOf(const pf::DisplayObjectPtr& o, double x, double y) {
+    return o ? BuracoMeldLayout::Point{o->x(), o->y()} : BuracoMeldLayout::Point{x, y};
+}
+
+double at(const std::vector<std::vector<double>>& v, int m, int j) {
+    if (m < 0 || m >= static_cast<int>(v.size())) return 0;
+    const auto& row = v[static_cast<size_t>(m)];
+    if (row.empty()) return 0;
+    return row[static_cast<size_t>(std::clamp(j, 0, static_cast<int>(row.size()) - 1))];
+}
+
+pf::MovieClipPtr newArrow(bool vertical) {
+    auto a = pf::ClipLibrary::createAs<pf::MovieClip>(vertical ? "MeldArrowVertical" : "MeldArrow");
+    if (!a) a = std::make_shared<pf::MovieClip>();
+    a->setMouseEnabled(false);
+    a->setVisible(false);
+    return a;
+}
+
+}  // namespace
+
+BuracoMeldLayout::Rows BuracoGameScreen::rowScreen(bool mine, int lines) const {
+    (void)lines;
+    BuracoMeldLayout::Rows r;
+    r.landscape = isLandscapeGame();
+    r.hasAds = hasAds();
+    r.canReach6Lines = !r.landscape && !r.hasAds && needsUltraWideAdjust() &&
+                       static_cast<double>(Screen::getMaxH()) / 640.0 > 2.14;
+    r.meldLimitHorizontal = meldLimitHorizontal;
+    const std::string base = mine ? "meld_south_base" : "meld_north_base";
+    r.base = anchorOf(getObj(base), 120, mine ? 380 : 170);
+    r.baseSmall = anchorOf(getObj(base + "_small"), r.base.x, r.base.y);
+    r.forceCompact = forceCompactMode;
+    return r;
+}
+
+BuracoMeldLayout::Columns BuracoGameScreen::columnScreen() const {
+    BuracoMeldLayout::Columns c;
+    if (auto base = getObj("meld_north_base_vertical")) {
+        c.baseY = base->y();
+        if (base->width() > 0) c.baseWidth = base->width();
+    }
+    return c;
+}
+
+int BuracoGameScreen::calculateAllXYs(const std::string& pos, double distanceCards, int lines) {
+    if (!gameScreen) return 0;
+    BuracoMeldSide& side = meldSide(pos);
+    BuracoMeldLayout::Flags flags{side.compactMode, reachedMaxLines};
+    const int b = BuracoMeldLayout::calculateAllXYs(rowScreen(&side == &southSide, lines), side.meldsSystem,
+                                                    flags, side.places, distanceCards, lines);
+    side.compactMode = flags.compact;
+    reachedMaxLines = flags.reachedMaxLines;
+    return b;
+}
+
+void BuracoGameScreen::calculateAllXYsVertical(const std::string& pos, double distanceCards) {
+    if (!gameScreen) return;
+    const bool mine = isMeldSideMine(pos);
+    BuracoMeldLayout::calculateAllXYsVertical(columnScreen(), southSide.meldsSystem, northSide.meldsSystem,
+                                              mine, meldSide(pos).places, distanceCards);
+    updateDivisaoCentral();
+}
+
+void BuracoGameScreen::updateDivisaoCentral() {
+    const auto d =
+        BuracoMeldLayout::updateDivisaoCentral(columnScreen(), southSide.count(), northSide.count());
+    spaceCardsVertical = d.spaceCardsVertical;
+    divisaoCentralX = d.divisaoCentralX;
+}
+
+double BuracoGameScreen::getMeldX(const std::string& seat, int indexMeld, double baseCardX) const {
+    return BuracoMeldLayout::getMeldX(meldSide(seat).places.meldsXs, indexMeld, baseCardX, reachedMaxLines);
+}
+
+double BuracoGameScreen::getMeldY(const std::string& seat, int m) const {
+    return at(meldSide(seat).places.meldsYs, m, 0);
+}
+
+double BuracoGameScreen::getCardPositionX(const std::string& seat, int m, int j) const {
+    return at(meldSide(seat).places.meldsXs, m, isMeldsInColumns() ? 0 : j);
+}
+
+double BuracoGameScreen::getCardPositionY(const std::string& seat, int m, int j) const {
+    return at(meldSide(seat).places.meldsYs, m, isMeldsInColumns() ? j : 0);
+}
+
+int BuracoGameScreen::getJokerIndexOnMeld(const std::string& seat, int indexMeld,
+                                          const std::vector<CardPtr>* meldCards) const {
+    const std::vector<CardPtr>* views = meldCards ? meldCards : getMeld(seat, indexMeld);
+    if (!views) return -1;
+    std::vector<std::string> ids;
+    ids.reserve(views->size());
+    for (const auto& c : *views)
+        if (c) ids.push_back(c->value());
+    return BuracoMeldRules::jokerIndex(ids, isMeldsInColumns());
+}
+
+bool BuracoGameScreen::isCompactMode(const std::string& pos) const {
+    return forceCompactMode || meldSide(pos).compactMode;
+}
+
+bool BuracoGameScreen::isMeldCompact(int index, const std::string& pos, int meldsP, int meldsO) const {
+    const bool mine = isMeldSideMine(pos);
+    return BuracoMeldLayout::isMeldCompact(index, meldSide(pos).meldsSystem, mine ? meldsP : meldsO);
+}
+
+void BuracoGameScreen::placeMeldArrows(const std::string& sideSeat, int i, bool refresh, bool relay) {
+    BuracoMeldSide& side = meldSide(sideSeat);
+    const bool columns = isMeldsInColumns();
+    bool needs = false;
+    if (columns) {
+        int p = southSide.count(), o = northSide.count();
+        BuracoMeldLayout::balanceColumns(p, o, 5, 10);
+        needs = isMeldCompact(i, sideSeat, p, o) || side.meldsSystem[static_cast<size_t>(i)].size() > 10;
+    } else {
+        needs = isCompactMode(sideSeat);
+    }
+    while (static_cast<int>(side.meldArrows.size()) <= i) side.meldArrows.push_back({});
+    if (!needs) {
+        for (auto& a : side.meldArrows[static_cast<size_t>(i)])
+            if (a) a->setVisible(false);
+        return;
+    }
+    const auto& arrowXs = side.places.meldArrowsXs;
+    const auto& arrowYs = side.places.meldArrowsYs;
+    for (int s = 0; s < 2; ++s) {
+        auto& arrow = side.meldArrows[static_cast<size_t>(i)][static_cast<size_t>(s)];
+        double x = -1, y = -1;
+        if (columns) {
+            x = at(arrowXs, i, 0);
+            y = i < static_cast<int>(arrowYs.size()) &&
+                        arrowYs[static_cast<size_t>(i)].size() > static_cast<size_t>(s)
+                    ? arrowYs[static_cast<size_t>(i)][static_cast<size_t>(s)]
+                    : -1;
+        } else {
+            x = i < static_cast<int>(arrowXs.size()) &&
+                        arrowXs[static_cast<size_t>(i)].size() > static_cast<size_t>(s)
+                    ? arrowXs[static_cast<size_t>(i)][static_cast<size_t>(s)]
+                    : -1;
+            y = at(arrowYs, i, 0);
+        }
+        if ((columns ? y : x) <= -1) {
+            if (arrow) arrow->setVisible(false);
+            continue;
+        }
+        if (!arrow) {
+            arrow = newArrow(columns);
+            if (refresh) {
+                arrow->setAlpha(0);
+                arrow->setVisible(true);
+                std::weak_ptr<pf::MovieClip> weak = arrow;
+                pf::Tween::to(*arrow, 1, {{"alpha", 1}},
+                              {.delay = 2,
+                               .onStart =
+                                   [this, weak] {
+                                       if (auto a = weak.lock(); a && gameScreen) gameScreen->addChild(a);
+                                   },
+                               .owner = owner()});
+            }
+        } else {
+            arrow->setVisible(true);
+        }
+        std::weak_ptr<pf::MovieClip> weak = arrow;
+        auto onTop = [this, weak](bool onlyIfVisible) {
+            auto a = weak.lock();
+            if (!a || !gameScreen || (onlyIfVisible && !a->visible())) return;
+            gameScreen->addChild(a);
+        };
+        if (relay && !columns) {
+            arrow->setX(x);
+            arrow->setY(y);
+            if (!endMatchShowed) {
+                arrow->setVisible(true);
+                onTop(false);
+            }
+            continue;
+        }
+        if (!arrow->parent() && gameScreen) gameScreen->addChild(arrow);
+        pf::Tween::to(*arrow, getCardTime(refresh), {{"x", x}, {"y", y}},
+                      {.onStart = [onTop] { onTop(true); },
+                       .onComplete =
+                           [this, weak, onTop] {
+                               auto a = weak.lock();
+                               if (!a || endMatchShowed) return;
+                               a->setVisible(true);
+                               onTop(false);
+                           },
+                       .owner = owner()});
+    }
+}
+
+void BuracoGameScreen::updateEventBox(const std::string& pos, int indexMeld) {
+    BuracoMeldSide& side = meldSide(pos);
+    const bool mine = &side == &southSide;
+    while (static_cast<int>(side.meldEventBoxes.size()) <= indexMeld) side.meldEventBoxes.push_back(nullptr);
+    auto& box = side.meldEventBoxes[static_cast<size_t>(indexMeld)];
+    if (!box) {
+        box = pf::ClipLibrary::createAs<pf::Sprite>("MeldEventBox");
+        if (!box) box = std::make_shared<pf::Sprite>();
+        box->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_DOWN, [this](pf::MouseEvent& e) { meldMouseDownHandler(e); }, owner());
+        box->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_UP, [this](pf::MouseEvent& e) { meldMouseUpHandler(e); }, owner());
+        box->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_OUT, [this](pf::MouseEvent& e) { meldMouseOutHandler(e); }, owner());
+    }
+    box->setName(std::string(mine ? "meld_box_south_" : "meld_box_north_") + std::to_string(indexMeld));
+    double x = 0, y = 0, w = 0, h = 0;
+    const int last = static_cast<int>(side.meldsSystem[static_cast<size_t>(indexMeld)].size()) - 1;
+    if (isMeldsInColumns()) {
+        x = getCardPositionX(pos, indexMeld, 0) - 35;
+        y = getCardPositionY(pos, indexMeld, 0) - 50;
+        w = 70;
+        h = getCardPositionY(pos, indexMeld, last) + 50 - y;
+    } else {
+        x = getCardPositionX(pos, indexMeld, 0) - 35;
+        y = getMeldY(pos, indexMeld) - 50;
+        w = getCardPositionX(pos, indexMeld, last) - x + 40;
+        h = 105;
+    }
+    // An invisible fill over the box's area takes the touches.
+    box->graphics().clear();
+    box->graphics().beginFill(0xFFFFFF, 1);
+    box->graphics().drawRect(0, 0, std::max(1.0, w), std::max(1.0, h));
+    box->graphics().endFill();
+    box->setX(x);
+    box->setY(y);
+    box->setAlpha(0);
+    box->setMouseEnabled(true);
+    scoreboardLayer->addChild(box);
+}
+
+std::shared_ptr<pf::Sprite> BuracoGameScreen::getMeldEventBox(const std::string& pos, int index) const {
+    const auto& boxes = meldSide(pos).meldEventBoxes;
+    return index >= 0 && index < static_cast<int>(boxes.size()) ? boxes[static_cast<size_t>(index)] : nullptr;
+}
+
+int BuracoGameScreen::getMeldIndexAt(double x, double y, bool& mine) const {
+    for (const BuracoMeldSide* side : {&southSide, &northSide}) {
+        for (int i = 0; i < static_cast<int>(side->meldEventBoxes.size()) && i < side->count(); ++i) {
+            const auto& b = side->meldEventBoxes[static_cast<size_t>(i)];
+            if (!b) continue;
+            if (x >= b->x() && x <= b->x() + b->width() && y >= b->y() && y <= b->y() + b->height()) {
+                mine = side == &southSide;
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
+void BuracoGameScreen::meldMouseDownHandler(pf::MouseEvent& e) {
+    if (isSelecting) return;
+    for (const BuracoMeldSide* side : {&southSide, &northSide}) {
+        for (size_t i = 0; i < side->meldEventBoxes.size(); ++i) {
+            if (side->meldEventBoxes[i].get() != e.currentTarget()) continue;
+            isLastMeldSelectedSouth = side == &southSide;
+            lastMeldSelectedIndex = static_cast<int>(i);
+            if (meldPressTime) meldPressTime->kill();
+            meldPressTime = pf::Tween::delayedCall(kPressToSpread,
+                                                   [this] {
+                                                       meldPressTime = nullptr;
+                                                       showMeld(isLastMeldSelectedSouth ? "SOUTH" : "EAST",
+                                                                lastMeldSelectedIndex);
+                                                   },
+                                                   {.owner = owner()});
+            return;
+        }
+    }
+}
+
+void BuracoGameScreen::meldMouseUpHandler(pf::MouseEvent& e) {
+    (void)e;
+    if (meldPressTime) {
+        meldPressTime->kill();
+        meldPressTime = nullptr;
+        if (isLastMeldSelectedSouth) clickedOnMeld(lastMeldSelectedIndex);
+    } else if (showingMeld) {
+        returnMeldToPlace();
+    } else {
+        isSelecting = false;
+    }
+}
+
+void BuracoGameScreen::meldMouseOutHandler(pf::MouseEvent& e) {
+    (void)e;
+    if (meldPressTime) {
+        meldPressTime->kill();
+        meldPressTime = nullptr;
+    }
+    if (showingMeld) returnMeldToPlace();
+}
+
+void BuracoGameScreen::returnMeldToPlace() {
+    showingMeld = false;
+    const std::string side = isLastMeldSelectedSouth ? "SOUTH" : "EAST";
+    if (!isMeldsInColumns() && isCompactMode(side)) {
+        const auto& arrows = meldSide(side).meldArrows;
+        if (lastMeldSelectedIndex >= 0 && lastMeldSelectedIndex < static_cast<int>(arrows.size()))
+            for (const auto& a : arrows[static_cast<size_t>(lastMeldSelectedIndex)])
+                if (a) a->setVisible(true);
+    }
+    meldPlayed(side, lastMeldSelectedIndex, pf::Value::null(), pf::Value::null());
+}
+
+}  // namespace zt

@@ -1,0 +1,324 @@
+// The Buraco family table's score: the points the referee reports, the score
+// panel and its points dialog, the points of cards and melds worked out from
+// the melds on show, and the bots' chat reactions at training tables.
+#include <algorithm>
+#include <cctype>
+
+#include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoScoreClips.h"
+#include "game/GameType.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+
+namespace zt {
+
+namespace {
+
+int cardValue(const std::string& id) {
+    if (id.size() < 3 || !std::isdigit(static_cast<unsigned char>(id[1])) ||
+        !std::isdigit(static_cast<unsigned char>(id[2])))
+        return -1;
+    return (id[1] - '0') * 10 + (id[2] - '0');
+}
+
+bool isVexa(const std::string& gameType) {
+    return gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO;
+}
+
+/// The message text without its first ":" ("us", "them").
+std::string withoutColon(std::string s) {
+    if (auto p = s.find(':'); p != std::string::npos) s.erase(p, 1);
+    return s;
+}
+
+std::string capitalised(std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+const std::vector<std::string> oppCanastraReaction = {"/reactioncry", "/reactionfacepalm", "/reactionfrank",
+                                                      "/reactionangry"};
+const std::vector<std::string> partnerCanastraReaction = {"/reactionwitch", "/reactionlove",
+                                                          "/reactionwonkawins"};
+const std::vector<std::string> oppFootReaction = {"/reactioncry", "/reactionfacepalm", "/reactionfrank"};
+const std::vector<std::string> partnerFootReaction = {"/reactionblinkat", "/reactionlove",
+                                                      "/reactionconfeti"};
+const std::vector<std::string> oppGoOutReaction = {"/reactioncry", "/reactionfacepalm",
+                                                   "/reactionironicclap"};
+const std::vector<std::string> partnerGoOutReaction = {"/reactionblinkat", "/reactionrich", "/reactionwitch"};
+const std::vector<std::string> oppDirtyReaction = {"/reactionwitch", "/reactiongrinch", "/reactionduck"};
+const std::vector<std::string> partnerDirtyReaction = {"/reactionangry", "/reactiongnomad",
+                                                       "/reactionironicclap"};
+const std::vector<std::string> oppRedReaction = {"/reactionfrank", "/reactionironicclap",
+                                                 "/reactionfacepalm"};
+const std::vector<std::string> partnerRedReaction = {"/reactionconfeti", "/reactionshinyrabbit",
+                                                     "/reactionwitch"};
+const std::vector<std::string> oppBlockReaction = {"/reactiondracula", "/reactionironicclap",
+                                                   "/reactionfacepalm"};
+const std::vector<std::string> partnerBlockReaction = {"/reactionconfeti", "/reactionshinyrabbit",
+                                                       "/reactionwitch"};
+
+}  // namespace
+
+void BuracoGameScreen::addScoreMethods(pf::MethodTable& t) {
+    t.add("updateScore", &BuracoGameScreen::updateScore)
+        .add("setScore", &BuracoGameScreen::setScore)
+        .add("showScore", &BuracoGameScreen::showScore)
+        .add("updatePreviousPoints", &BuracoGameScreen::updatePreviousPoints)
+        .add("appendReactionRed", &BuracoGameScreen::appendReactionRed)
+        .add("refreshMelds", &BuracoGameScreen::refreshMelds)
+        .add("refreshCardToJustify", &BuracoGameScreen::refreshCardToJustify)
+        .add("finishLoading", &BuracoGameScreen::finishLoading, {std::string()})
+        .add("checkTrancaLockRefresh", &BuracoGameScreen::checkTrancaLockRefresh)
+        .add("showNewPlayTimeBurraco", &BuracoGameScreen::showNewPlayTimeBurraco)
+        .add("endMatch", &BuracoGameScreen::endMatch);
+}
+
+// ================================================================ the points the referee reports
+
+void BuracoGameScreen::updateScore(int own, int other) {
+    scores = {own, other};
+}
+
+void BuracoGameScreen::updatePreviousPoints(int own, int other) {
+    previousPts = {own, other};
+}
+
+void BuracoGameScreen::showScore() {
+    if (scores.size() < 2) scores = {0, 0};
+    if (scoreboard) scoreboard->updateScore(scores[0], scores[1]);
+    auto placar = gameScreen ? gameScreen->getChild<pf::MovieClip>("placar") : nullptr;
+    if (placar) {
+        if (auto t = placar->getChild<pf::TextField>("nos_pts")) t->setText(std::to_string(scores[0]));
+        if (auto t = placar->getChild<pf::TextField>("eles_pts")) t->setText(std::to_string(scores[1]));
+    }
+    updateScoreColor();
+    showPoints(true);
+}
+
+void BuracoGameScreen::updateScoreColor() {
+    auto placar = gameScreen ? gameScreen->getChild<pf::MovieClip>("placar") : nullptr;
+    if (!placar) return;
+    static const std::map<std::string, uint32_t> colours = {
+        {"green", 0x60FF70}, {"blue", 0x60DEFF}, {"red", 0xFF9985}, {"black", 0xEBEBEB}};
+    const auto it = colours.find(getFeltColor());
+    if (it == colours.end()) return;
+    for (const char* name : {"nos_pts", "eles_pts"})
+        if (auto t = placar->getChild<pf::TextField>(name)) t->setTextColor(it->second);
+}
+
+// ================================================================ points of cards and melds
+
+int BuracoGameScreen::getCardPoints(const std::string& type, int value) {
+    if (type == GameType::TRANCA || type == GameType::TRANCAMANO) return 10;
+    if (isVexa(type)) {
+        if (value == 0) return 50;
+        if (value == 2) return 20;
+    }
+    if (value == 1) return 15;
+    if (value >= 3 && value <= 7) return 5;
+    return 10;
+}
+
+bool BuracoGameScreen::meldHasWild(const std::vector<std::string>& meld) {
+    // Read from the ids alone: a joker is always wild; a two is wild unless it is the one two of a
+    // run of its own suit that holds the three, in its natural place.
+    int twos = 0;
+    std::string twoSuit, runSuit;
+    bool oneSuit = true, hasThree = false;
+    std::vector<int> values;
+    for (const auto& id : meld) {
+        const int v = cardValue(id);
+        if (v < 0) continue;
+        if (v == 0) return true;
+        if (v == 2) {
+            ++twos;
+            twoSuit = id.substr(0, 1);
+            continue;
+        }
+        const std::string suit = id.substr(0, 1);
+        if (runSuit.empty()) runSuit = suit;
+        if (suit != runSuit) oneSuit = false;
+        if (v == 3) hasThree = true;
+        values.push_back(v);
+    }
+    if (twos == 0) return false;
+    if (values.empty()) return false;  // a meld of twos only
+    if (twos > 1 || !oneSuit || twoSuit != runSuit || !hasThree) return true;
+    // A natural two leaves no gap to fill from the three upwards.
+    std::sort(values.begin(), values.end());
+    if (values.front() == 1) values.erase(values.begin());
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] != 3 + static_cast<int>(i)) return true;
+    return false;
+}
+
+int BuracoGameScreen::calculateMeldPoints(const std::vector<std::string>& meld, bool hasWild) const {
+    int points = 0;
+    const int n = static_cast<int>(meld.size());
+    if (n > 6) points += hasWild ? 100 : (n == 13 ? 500 : (n == 14 ? 1000 : 200));
+    for (const auto& id : meld) {
+        const int v = cardValue(id);
+        if (v < 0) continue;
+        if (isTranca() && v == 3) points += 100;
+        points += getCardPoints(v);
+    }
+    return points;
+}
+
+const std::vector<std::vector<std::string>>& BuracoGameScreen::meldIdsOf(const std::string& side) const {
+    return side == "south" ? southMeldsSystem : northMeldsSystem;
+}
+
+std::vector<int> BuracoGameScreen::calculateMesaPoints(const std::string& side) const {
+    const auto& melds = meldIdsOf(side);
+    int cards = 0, clean = 0, dirty = 0, red = 0, c500 = 0, c1000 = 0;
+    bool hasCanasta = false;
+    for (const auto& meld : melds) {
+        const int n = static_cast<int>(meld.size());
+        if (n > 6) {
+            hasCanasta = true;
+            if (meldHasWild(meld))
+                dirty += 100;
+            else if (n == 13)
+                c500 += 500;
+            else if (n == 14)
+                c1000 += 1000;
+            else
+                clean += 200;
+        }
+        for (const auto& id : meld) {
+            const int v = cardValue(id);
+            if (v < 0) continue;
+            if (isTranca() && v == 3) red += 100;
+            cards += getCardPoints(v);
+        }
+    }
+    if (isTranca()) {
+        if (!hasCanasta) red = -red;
+        return {cards, clean, dirty, red, 0};
+    }
+    return {cards, clean, dirty, c500, c1000};
+}
+
+bool BuracoGameScreen::teamHasCanasta(const std::string& seat) const {
+    const bool local = seat == "SOUTH" || (!isTwoPlayers() && seat == "NORTH");
+    const auto& melds = meldIdsOf(local ? "south" : "other");
+    return std::any_of(melds.begin(), melds.end(), [](const auto& m) { return m.size() >= 7; });
+}
+
+// ================================================================ the points dialog
+
+void BuracoGameScreen::setUpScoreDialog() {
+    if (!gameScreen) return;
+    if (!dialogPts) {
+        dialogPts = gameScreen->getChild<pf::MovieClip>("dialog_pts");
+        if (!dialogPts) dialogPts = BuracoScoreClips::pointsDialog(isLandscape());
+        if (dialogPts->parent()) dialogPts->parent()->removeChild(dialogPts);
+        dialogPts->setVisible(false);
+    }
+    if (dialogPtsArmed) return;
+    dialogPtsArmed = true;
+    if (auto placar = gameScreen->getChild<pf::MovieClip>("placar")) {
+        placar->setMouseEnabled(true);
+        placar->on<pf::MouseEvent>(
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { showDialogPoints(&e); }, owner());
+    }
+    if (auto overlay = dialogPts->getChildByName("overlay"))
+        overlay->on<pf::MouseEvent>(
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { closeDialogPts(&e); }, owner());
+}
+
+void BuracoGameScreen::applyScoreText(const std::string& name, int value) {
+    if (auto t = dialogPts ? dialogPts->getChild<pf::TextField>(name) : nullptr)
+        t->setText(std::to_string(value));
+}
+
+void BuracoGameScreen::showDialogPoints(pf::Event*) {
+    setUpScoreDialog();
+    if (!dialogPts) return;
+    scoreboardLayer->addChild(dialogPts);
+    const bool earlier = previousPts.size() == 2 && (previousPts[0] != 0 || previousPts[1] != 0);
+    const std::string suffix = earlier ? "1" : "2";
+    const std::string game =
+        gameType == GameType::VEXABURACO ? "vexaburaco" : (isTranca() ? "tranca" : "buracos");
+    dialogPts->gotoAndStop(game + suffix);
+    dialogPts->setVisible(true);
+    const auto own = calculateMesaPoints("south"), other = calculateMesaPoints("other");
+    applyScoreText("mesa1", own[0]);
+    applyScoreText("mesa2", other[0]);
+    applyScoreText("limpas1", own[1]);
+    applyScoreText("limpas2", other[1]);
+    applyScoreText("sujas1", own[2]);
+    applyScoreText("sujas2", other[2]);
+    if (isTranca()) {
+        applyScoreText("red31", own[3]);
+        applyScoreText("red32", other[3]);
+    } else if (gameType != GameType::VEXABURACO) {
+        applyScoreText("c5001", own[3]);
+        applyScoreText("c5002", other[3]);
+        applyScoreText("c10001", own[4]);
+        applyScoreText("c10002", other[4]);
+    }
+    applyScoreText("partida1", scores[0]);
+    applyScoreText("partida2", scores[1]);
+    if (auto t = dialogPts->getChildByName("trofeu1")) t->setVisible(scores[0] > scores[1]);
+    if (auto t = dialogPts->getChildByName("trofeu2")) t->setVisible(scores[1] > scores[0]);
+    constexpr uint32_t LEADER = 0xFFD652, OTHER = 0xFFFFFF;
+    if (auto t = dialogPts->getChild<pf::TextField>("partida1"))
+        t->setTextColor(scores[0] > scores[1] ? LEADER : OTHER);
+    if (auto t = dialogPts->getChild<pf::TextField>("partida2"))
+        t->setTextColor(scores[1] > scores[0] ? LEADER : OTHER);
+    if (earlier) {
+        applyScoreText("anteriores1", previousPts[0]);
+        applyScoreText("anteriores2", previousPts[1]);
+    }
+    BuracoScoreClips::translate(*dialogPts, [](const std::string& key) { return getString(key); });
+    auto heading = [this](const std::string& name, const std::string& text) {
+        if (auto t = dialogPts->getChild<pf::TextField>(name)) t->setText(text);
+    };
+    if (isFourPlayers()) {
+        heading("us", withoutColon(getString("us")));
+        heading("them", withoutColon(getString("them")));
+    } else {
+        heading("us", capitalised(getString("me")));
+        heading("them", capitalised(getString("him")));
+    }
+}
+
+void BuracoGameScreen::closeDialogPts(pf::Event*) {
+    if (dialogPts) dialogPts->setVisible(false);
+}
+
+// ================================================================ bots' reactions
+
+void BuracoGameScreen::appendReactionRed() {
+    animTimeline->append(pf::Tween::delayedCall(0.1, [this] { attemptReactionRed(); }, {.owner = owner()}));
+}
+
+void BuracoGameScreen::attemptReactionCanasta() {
+    attemptReaction(oppCanastraReaction, partnerCanastraReaction);
+}
+void BuracoGameScreen::attemptReactionFoot() {
+    attemptReaction(oppFootReaction, partnerFootReaction);
+}
+void BuracoGameScreen::attemptReactionGoOut() {
+    attemptReaction(oppGoOutReaction, partnerGoOutReaction);
+}
+void BuracoGameScreen::attemptReactionDirty() {
+    attemptReaction(oppDirtyReaction, partnerDirtyReaction);
+}
+void BuracoGameScreen::attemptReactionRed() {
+    attemptReaction(oppRedReaction, partnerRedReaction);
+}
+void BuracoGameScreen::attemptReactionBlock() {
+    attemptReaction(oppBlockReaction, partnerBlockReaction);
+}
+
+}  // namespace zt

@@ -1,0 +1,419 @@
+// The Buraco family table's tutorial: the overlay's logic frames per variant,
+// the next button, the closing steps that hand the match back to the engine,
+// the events that wake a prepared frame, and the pointers over the premade
+// deal's cards and the foot.
+#include <algorithm>
+
+#include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoTutorialClips.h"
+#include "buraco/system/BuracoSystem.h"
+#include "game/GameType.h"
+#include "graphics/cards/Card.h"
+#include "graphics/util/StageMetrics.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+Logger& tutorialLog() {
+    static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
+    return l;
+}
+
+bool isAny(const std::string& type, std::initializer_list<const char*> types) {
+    return std::any_of(types.begin(), types.end(), [&](const char* t) { return type == t; });
+}
+
+/// The variant families the tutorial tells apart.
+enum class Family { Buraco, Tranca, Fechado, FechadoSujo, SemTrinca, Justificado, Vexa, None };
+
+Family familyOf(const std::string& t) {
+    if (isAny(t, {"BURACO", "BURACOMANO"})) return Family::Buraco;
+    if (isAny(t, {"TRANCA", "TRANCAMANO"})) return Family::Tranca;
+    if (t == "BURACOFECHADO") return Family::Fechado;
+    if (t == "BURACOFECHADOSUJO") return Family::FechadoSujo;
+    if (isAny(t, {"BURACOFECHADOSEMTRINCA", "BURACOFECHADOSEMTRINCAMANO"})) return Family::SemTrinca;
+    if (t == "BURACOJUSTIFICADOMANO") return Family::Justificado;
+    if (isAny(t, {"VEXABURACO", "VEXABURACOMANO"})) return Family::Vexa;
+    return Family::None;
+}
+
+void hideObj(const pf::DisplayObjectPtr& o) {
+    if (o) o->setVisible(false);
+}
+
+}  // namespace
+
+void BuracoGameScreen::addTutorialMethods(pf::MethodTable& t) {
+    t.add("setShowTutorial", &BuracoGameScreen::setShowTutorial)
+        .add("checkShowTutorial", &BuracoGameScreen::checkShowTutorial);
+}
+
+const std::vector<int>& BuracoGameScreen::getBuracoTutorialLogics(const std::string& gameType) {
+    static const std::vector<int> buraco = {2, 14, 15, 5, 7, 9, 10, 11, 12, 13, 16, 17, 18, 19};
+    static const std::vector<int> fechado = {2, 4, 6, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    static const std::vector<int> sujo = {2, 4, 6, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19};
+    static const std::vector<int> vexa = {3, 6, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19};
+    static const std::vector<int> justificado = {2, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    static const std::vector<int> semTrinca = {2, 4, 5, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    static const std::vector<int> tranca = {2,  4,  20, 21, 6,  7,  9,  10, 11, 13,
+                                            14, 15, 16, 17, 18, 22, 23, 24, 19};
+    static const std::vector<int> none;
+    switch (familyOf(gameType)) {
+        case Family::Buraco:
+            return buraco;
+        case Family::Fechado:
+            return fechado;
+        case Family::FechadoSujo:
+            return sujo;
+        case Family::Vexa:
+            return vexa;
+        case Family::Justificado:
+            return justificado;
+        case Family::SemTrinca:
+            return semTrinca;
+        case Family::Tranca:
+            return tranca;
+        case Family::None:
+            break;
+    }
+    return none;
+}
+
+// ================================================================ the engine's calls
+
+void BuracoGameScreen::setShowTutorial(bool show) {
+    enableTutorial = show;
+}
+
+bool BuracoGameScreen::checkShowTutorial() {
+    if (!enableTutorial || tutorial) return false;
+    showTutorial();
+    return true;
+}
+
+// ================================================================ frames
+
+int BuracoGameScreen::getTutorialFrameOffset() const {
+    if (isLandscape()) return 0;
+    int offset = BuracoTutorialClips::STEPS;
+    if (hasAds()) offset += BuracoTutorialClips::STEPS;
+    if (StageMetrics::stageWidth > 0 &&
+        static_cast<double>(StageMetrics::stageHeight) / StageMetrics::stageWidth < 2)
+        offset += 2 * BuracoTutorialClips::STEPS;
+    return offset;
+}
+
+int BuracoGameScreen::currentTutorialFrame() const {
+    if (!tutorial) return 0;
+    std::string label = tutorial->currentFrameLabel();
+    for (const char* part : {"port", "land", "Ads"})
+        for (auto at = label.find(part); at != std::string::npos; at = label.find(part))
+            label.erase(at, std::string(part).size());
+    try {
+        return label.empty() ? 0 : std::stoi(label);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+pf::DisplayObjectPtr BuracoGameScreen::tutorialChild(const std::string& name) const {
+    return tutorial ? tutorial->getChildByName(name) : nullptr;
+}
+
+void BuracoGameScreen::setTutorialText(const std::string& name, const std::string& text) {
+    if (auto t = std::dynamic_pointer_cast<pf::TextField>(tutorialChild(name))) t->setText(text);
+}
+
+std::string BuracoGameScreen::tutorialMessageKey(int logicFrame) const {
+    std::string key = "buracoFamilyTutorial" + std::to_string(logicFrame);
+    if (logicFrame >= 15 && logicFrame <= 18 &&
+        isAny(gameType, {"BURACOMANO", "TRANCAMANO", "BURACOFECHADOSEMTRINCAMANO", "VEXABURACOMANO"}))
+        key += "Mano";
+    return key;
+}
+
+bool BuracoGameScreen::isFrameNoButton() const {
+    return !tutorialChild("bg");
+}
+
+void BuracoGameScreen::updateTutorialButton() {
+    auto button = tutorialChild("realButton");
+    if (!button) return;
+    auto bg = tutorialChild("bg");
+    if (!bg) {
+        button->setVisible(false);
+        return;
+    }
+    bg->setVisible(false);
+    button->setX(bg->x());
+    button->setY(bg->y());
+    button->setVisible(true);
+}
+
+void BuracoGameScreen::adjustTutorialY() {
+    if (getOrientationString() != "portrait_ads") return;
+    if (auto ad = getObj("default_ad")) guiLayer->addChild(ad);
+}
+
+void BuracoGameScreen::showTutorial() {
+    if (!enableTutorial) return;
+    if (!tutorial) {
+        tutorial = pf::ClipLibrary::createAs<pf::MovieClip>("TutorialBuracoFamily");
+        if (!tutorial) {
+            tutorialLog().error("the tutorial overlay TutorialBuracoFamily is missing");
+            return;
+        }
+        buracoTutorial = getBuracoTutorialLogics(gameType);
+        tutorialIndex = 0;
+        tutorialLogicFrame = 1;
+        tutorialButtonsWired = false;
+        sendInitTutorialEvent();
+    }
+    tutorial->gotoAndStop(getTutorialFrameOffset() + tutorialLogicFrame);
+    setTutorialText("msg", getString(tutorialMessageKey(tutorialLogicFrame)));
+    setTutorialText("btnText", getString("next"));
+    guiLayer->addChild(tutorial);
+    adjustTutorialY();
+    tutorial->setVisible(true);
+    if (!tutorialButtonsWired) {
+        tutorialButtonsWired = true;
+        if (auto exit = tutorialChild("exit"))
+            exitTap_ = exit->addEventListener(
+                pf::MouseEvent::CLICK, [this](pf::Event& e) { exitTutorial(&e); }, owner());
+        if (auto next = tutorialChild("realButton"))
+            nextTap_ = next->addEventListener(
+                pf::MouseEvent::CLICK, [this](pf::Event&) { nextTutorialFrame(); }, owner());
+    }
+    updateTutorialButton();
+}
+
+void BuracoGameScreen::nextTutorialFrame() {
+    if (!tutorial) return;
+    if (tutorialIndex >= static_cast<int>(buracoTutorial.size())) {
+        exitTutorial(nullptr);
+        return;
+    }
+    checkNextTutorialLogic();
+    if (!tutorial) return;
+    tutorialLogicFrame = buracoTutorial[static_cast<size_t>(tutorialIndex)];
+    tutorial->gotoAndStop(getTutorialFrameOffset() + tutorialLogicFrame);
+    setTutorialText("msg", getString(tutorialMessageKey(tutorialLogicFrame)));
+    if (tutorialChild("hint")) setTutorialText("hint", getString("tutorialSequenceHint"));
+    ++tutorialIndex;
+    setTutorialText("btnText", getString("next"));
+    adjustTutorialY();
+    updateTutorialButton();
+    static const int arrowFrames[] = {5, 6, 7, 8, 14, 15, 16, 18};
+    if (std::find(std::begin(arrowFrames), std::end(arrowFrames), tutorialLogicFrame) !=
+        std::end(arrowFrames)) {
+        checkTutorialArrowPosition();
+    } else {
+        hideObj(tutorialChild("arrow"));
+        hideObj(tutorialChild("arrow2"));
+    }
+}
+
+void BuracoGameScreen::checkNextTutorialLogic() {
+    const Family f = familyOf(gameType);
+    const bool fechadoLike = f == Family::Fechado || f == Family::FechadoSujo || f == Family::SemTrinca ||
+                             f == Family::Justificado;
+    switch (tutorialLogicFrame) {
+        case 1:
+            closeTutorial(false);
+            break;
+        case 3:
+            if (f == Family::Vexa) {
+                closeTutorial(false);
+                showTutorialHint(TutorialHint::Buy);
+            }
+            break;
+        case 4:
+            if (fechadoLike) {
+                closeTutorial(false);
+                showTutorialHint(TutorialHint::Buy);
+            }
+            break;
+        case 7:
+            closeTutorial(false);
+            showTutorialHint(TutorialHint::Meld);
+            break;
+        case 13:
+            closeTutorial(false);
+            showTutorialHint(TutorialHint::Discard);
+            break;
+        case 15:
+            if (f == Family::Buraco) {
+                closeTutorial(false);
+                showTutorialHint(TutorialHint::Buy);
+            } else if (f != Family::Tranca) {
+                closeTutorial(false);
+            }
+            break;
+        case 21:
+            if (f == Family::Tranca) {
+                closeTutorial(false);
+                showTutorialHint(TutorialHint::Buy);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void BuracoGameScreen::closeTutorial(bool isFromSkipButton) {
+    if (!tutorial) return;
+    if (isFromSkipButton)
+        sendSkipTutorialEvent();
+    else
+        sendCompleteTutorialEvent();
+    tutorial->setVisible(false);
+    if (tutorial->parent()) tutorial->parent()->removeChild(tutorial);
+    if (auto next = tutorialChild("realButton"); next && nextTap_) next->removeEventListener(*nextTap_);
+    nextTap_.reset();
+    if (auto exit = tutorialChild("exit"); exit && exitTap_) exit->removeEventListener(*exitTap_);
+    exitTap_.reset();
+    tutorialButtonsWired = false;
+    propagateMethod("continueTutorialMatch", pf::List::make({pf::Value(tutorialLogicFrame)}));
+}
+
+void BuracoGameScreen::exitTutorial(pf::Event* e) {
+    enableTutorial = false;
+    closeTutorial(e != nullptr);
+    tutorial.reset();
+    GameScreen::exitTutorial(e);
+}
+
+void BuracoGameScreen::showTutorialHint(TutorialHint hint) {
+    shownTutorialHints.push_back(hint);
+    switch (hint) {
+        case TutorialHint::Buy:
+            // Only while the player has not bought this turn.
+            if (!boughtThisTurn) showHintBuy();
+            break;
+        case TutorialHint::Meld:
+            showHintMeld();
+            break;
+        case TutorialHint::Discard:
+            showHintDiscard();
+            break;
+    }
+}
+
+// ================================================================ events that wake a prepared frame
+
+bool BuracoGameScreen::anyFootTaken() const {
+    if (!engine_) return false;
+    for (const auto& [team, n] : engine_->numMortoByTeam)
+        if (n > 0) return true;
+    return false;
+}
+
+void BuracoGameScreen::checkCurrentPlayerTutorialLogic() {
+    if (!tutorial) return;
+    const Family f = familyOf(gameType);
+    const int first = f == Family::Vexa ? 3 : 2;
+    const int footFrame = f == Family::Tranca ? 14 : 16;
+    const int f2 = f == Family::Tranca ? 20 : 14;
+    if (tutorialLogicFrame == first || tutorialLogicFrame == f2 ||
+        (tutorialLogicFrame == footFrame && anyFootTaken()))
+        showTutorial();
+}
+
+void BuracoGameScreen::checkBoughtTutorialLogic() {
+    if (!tutorial) return;
+    const Family f = familyOf(gameType);
+    const bool five = f == Family::Buraco || f == Family::SemTrinca || f == Family::Justificado;
+    if (tutorialLogicFrame == (five ? 5 : 6)) showTutorial();
+}
+
+void BuracoGameScreen::checkMeldTutorialLogic() {
+    if (tutorial && tutorialLogicFrame == 9) showTutorial();
+}
+
+// ================================================================ pointers
+
+void BuracoGameScreen::checkTutorialArrowPosition() {
+    auto first = tutorialChild("arrow");
+    if (!first) return;
+    first->setVisible(true);
+    tutorialArrow = first;
+    struct CardSpot {
+        const char* card;
+        double dx;
+    };
+    auto onCard = [this](const pf::DisplayObjectPtr& a, const CardSpot& spot) {
+        const auto at = tutorialCardPlace(spot.card);
+        if (!at) {
+            a->setVisible(false);
+            return;
+        }
+        a->setVisible(true);
+        a->setX(at->x - spot.dx);
+        a->setY(at->y - 100);
+    };
+    auto onFoot = [this](const pf::DisplayObjectPtr& a) {
+        auto foot = getObj("foot1");
+        if (!foot) {
+            a->setVisible(false);
+            return;
+        }
+        a->setX(isLandscape() ? foot->x() + foot->width() + 50 : foot->x() - 30);
+        a->setY(foot->y() + 20);
+    };
+    const Family f = familyOf(gameType);
+    const int frame = tutorialLogicFrame;
+    const bool footFrame =
+        frame == 14 || frame == 18 || (f == Family::FechadoSujo && (frame == 15 || frame == 16));
+    if (footFrame) {
+        onFoot(first);
+        return;
+    }
+    std::optional<CardSpot> one, two;
+    const bool eightJoker =
+        f == Family::SemTrinca || f == Family::Fechado || f == Family::Vexa || f == Family::FechadoSujo;
+    switch (frame) {
+        case 5:
+            if (f == Family::Buraco || f == Family::SemTrinca || f == Family::Justificado)
+                one = {"o08a07", 10};
+            break;
+        case 6:
+            if (f == Family::Tranca) {
+                one = {"o07b06", 30};
+                two = {"e06b05", 40};
+            } else if (f == Family::Fechado || f == Family::FechadoSujo) {
+                one = {"o08a07", 10};
+                two = {"e06b05", 40};
+            } else if (f == Family::Vexa) {
+                one = {"o08a07", 30};
+                two = {"e06b05", 40};
+            }
+            break;
+        case 7:
+            one = {f == Family::SemTrinca ? "c02b01" : "e02b01", 10};
+            break;
+        case 8:
+            if (eightJoker) one = {"x00a01", 10};
+            break;
+        default:
+            break;
+    }
+    if (one)
+        onCard(first, *one);
+    else
+        first->setVisible(false);
+    if (two)
+        if (auto second = tutorialChild("arrow2")) onCard(second, *two);
+}
+
+std::optional<pf::Point> BuracoGameScreen::tutorialCardPlace(const std::string& cardId) const {
+    auto card = getCard(cardId);
+    if (!card) return std::nullopt;
+    return pf::Point{card->x(), card->y()};
+}
+
+}  // namespace zt

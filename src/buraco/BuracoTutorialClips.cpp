@@ -1,0 +1,248 @@
+// The Buraco family table's tutorial overlay: for each of the five screen
+// layouts (landscape; portrait; portrait with an advert strip; and both
+// portrait forms on a short screen) 24 frames, one per step, each a coach
+// panel with the step's text, its next button and the skip control. The
+// table fills the texts, moves the next button onto its drawn place and
+// places the pointers; the clip itself only stops on its first frame and
+// keeps the button's label from taking taps.
+#include "buraco/BuracoTutorialClips.h"
+
+#include <cmath>
+
+#include "graphics/util/ClipArt.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+constexpr uint32_t kInk = 0x1B2233;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kGold = 0xF2C94C;
+constexpr uint32_t kGreen = 0x27AE60;
+constexpr uint32_t kCoach = 0x0E3B1C;
+
+/// Where a layout's panel stands and how wide it is.
+struct Block {
+    std::string label;  // the frame labels' prefix; the step number follows
+    double w, h;        // the design space
+    double panelX, panelY, panelW, panelH;
+};
+
+Block blockOf(int b) {
+    switch (b) {
+        case 0:
+            return {"land", 1137, 640, 288, 150, 560, 196};
+        case 1:
+            return {"port", 640, 1137, 30, 330, 580, 236};
+        case 2:
+            return {"portAds", 640, 1137, 30, 300, 580, 236};
+        case 3:
+            return {"portport", 640, 1137, 30, 280, 580, 226};
+        default:
+            return {"portAdsport", 640, 1137, 30, 260, 580, 226};
+    }
+}
+
+void inert(InteractiveObject& o) {
+    o.setMouseEnabled(false);
+}
+
+std::shared_ptr<Sprite> coachPanel(const Block& k) {
+    auto p = std::make_shared<Sprite>();
+    p->setName("panel");
+    auto& g = p->graphics();
+    g.beginFill(0x000000, 0.28);
+    g.drawRoundRect(k.panelX + 4, k.panelY + 6, k.panelW, k.panelH, 28);
+    g.endFill();
+    g.lineStyle(3, kGold, 1);
+    g.beginFill(kWhite, 0.97);
+    g.drawRoundRect(k.panelX, k.panelY, k.panelW, k.panelH, 28);
+    g.endFill();
+    g.lineStyle(0, 0, 0);
+    // The coach's badge at the panel's top left corner: a little fan of cards on a green disc.
+    const double cx = k.panelX + 8, cy = k.panelY + 8;
+    g.beginFill(kWhite);
+    g.drawCircle(cx, cy, 34);
+    g.endFill();
+    g.beginFill(kCoach);
+    g.drawCircle(cx, cy, 30);
+    g.endFill();
+    for (int i = -1; i <= 1; ++i) {
+        g.beginFill(i == 0 ? 0xCC0E00 : kWhite);
+        g.drawRoundRect(cx - 8 + i * 10, cy - 14 + std::abs(i) * 3, 16, 24, 4);
+        g.endFill();
+    }
+    inert(*p);
+    return p;
+}
+
+MovieClipPtr nextButton() {
+    auto b = std::make_shared<MovieClip>();
+    b->setName("realButton");
+    auto s = std::make_shared<Shape>();
+    auto& g = s->graphics();
+    g.beginFill(0x000000, 0.2);
+    g.drawRoundRect(2, 4, 170, 50, 50);
+    g.endFill();
+    g.beginFill(kGreen);
+    g.drawRoundRect(0, 0, 170, 50, 50);
+    g.endFill();
+    b->addChild(s);
+    b->setButtonMode(true);
+    return b;
+}
+
+MovieClipPtr exitControl() {
+    auto b = std::make_shared<MovieClip>();
+    b->setName("exit");
+    auto s = std::make_shared<Shape>();
+    auto& g = s->graphics();
+    g.beginFill(0x000000, 0.62);
+    g.drawRoundRect(0, 0, 176, 40, 40);
+    g.endFill();
+    g.beginFill(kWhite);
+    g.drawCircle(22, 20, 12);
+    g.endFill();
+    g.lineStyle(3, kInk, 1, false, "normal", "round", "round");
+    g.moveTo(17, 15);
+    g.lineTo(27, 25);
+    g.moveTo(27, 15);
+    g.lineTo(17, 25);
+    b->addChild(s);
+    auto label = ClipArt::text("exitText", ResourceBundle::get("buracoTutorialExit"), 15, kWhite, true,
+                               "left", 150, 22);
+    label->setX(40);
+    label->setY(10);
+    b->addChild(label);
+    b->setButtonMode(true);
+    b->setMouseChildren(false);
+    return b;
+}
+
+/// One layout's parts, placed on the frames first..first + 23.
+void addBlock(MovieClip& mc, int b) {
+    const Block k = blockOf(b);
+    const int first = b * BuracoTutorialClips::STEPS + 1, last = first + BuracoTutorialClips::STEPS - 1;
+    mc.placeChild(coachPanel(k), first, last);
+    auto msg = ClipArt::text("msg", "", k.w > 1000 ? 19 : 21, kInk, false, "left", k.panelW - 80,
+                             k.panelH - 96, true);
+    msg->setX(k.panelX + 50);
+    msg->setY(k.panelY + 22);
+    inert(*msg);
+    mc.placeChild(msg, first, last);
+    // The hint line of the steps about runs.
+    auto hint = ClipArt::text("hint", "", 15, 0x5A6B86, false, "left", k.panelW - 80, 40, true);
+    hint->setX(k.panelX + 50);
+    hint->setY(k.panelY + k.panelH - 98);
+    inert(*hint);
+    mc.placeChild(hint, first + 9, first + 10);
+    // The next button's drawn place, and the button the table moves onto it.
+    auto bg = std::make_shared<Sprite>();
+    bg->setName("bg");
+    bg->graphics().beginFill(kGreen, 0.35);
+    bg->graphics().drawRoundRect(0, 0, 170, 50, 50);
+    bg->graphics().endFill();
+    bg->setX(k.panelX + k.panelW - 190);
+    bg->setY(k.panelY + k.panelH - 66);
+    mc.placeChild(bg, first, last);
+    auto button = nextButton();
+    button->setX(bg->x());
+    button->setY(bg->y());
+    mc.placeChild(button, first, last);
+    auto caption = ClipArt::text("btnText", "", 20, kWhite, true, "center", 170, 28);
+    caption->setX(bg->x());
+    caption->setY(bg->y() + 11);
+    mc.placeChild(caption, first, last);
+    auto exit = exitControl();
+    // Inside the panel, at the bottom left beside the next button: clear of the table's own controls.
+    exit->setX(k.panelX + 50);
+    exit->setY(k.panelY + k.panelH - 61);
+    mc.placeChild(exit, first, last);
+    for (const char* name : {"arrow", "arrow2"}) {
+        auto a = BuracoTutorialClips::arrow(name);
+        a->setVisible(false);
+        mc.placeChild(a, first, last);
+    }
+    for (int step = 1; step <= BuracoTutorialClips::STEPS; ++step)
+        mc.addLabel(k.label + std::to_string(step), first + step - 1);
+}
+
+}  // namespace
+
+void BuracoTutorialClips::registerAll() {
+    static const bool done = [] {
+        ClipLibrary::registerSymbol("TutorialBuracoFamily", [] { return tutorial(); });
+        ClipLibrary::registerSymbol("TutorialArrow", [] { return arrow(); });
+        ClipLibrary::registerSymbol("MeldEventBox", [] { return meldEventBox(); });
+        return true;
+    }();
+    (void)done;
+}
+
+MovieClipPtr BuracoTutorialClips::tutorial() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("TutorialBuracoFamily");
+    mc->setTotalFrames(STEPS * LAYOUTS);
+    for (int b = 0; b < LAYOUTS; ++b) addBlock(*mc, b);
+    MovieClip* self = mc.get();
+    for (int f = 1; f <= STEPS * LAYOUTS; ++f)
+        mc->addFrameScript(f, [self, f] {
+            if (f == 1) self->stop();
+            // A tap on the button's label goes to the button beneath it.
+            if (auto t = self->getChild<TextField>("btnText")) t->setMouseEnabled(false);
+        });
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+MovieClipPtr BuracoTutorialClips::arrow(const std::string& name) {
+    constexpr int FRAMES = 24;
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->setTotalFrames(FRAMES);
+    auto a = std::make_shared<Shape>();
+    auto& g = a->graphics();
+    const Point pts[7] = {{0, 0}, {-24, -30}, {-10, -30}, {-10, -62}, {10, -62}, {10, -30}, {24, -30}};
+    g.lineStyle(5, kInk, 0.35, false, "normal", "round", "round");
+    g.beginFill(kGold);
+    g.moveTo(pts[0].x, pts[0].y);
+    for (int i = 1; i < 7; ++i) g.lineTo(pts[i].x, pts[i].y);
+    g.lineTo(pts[0].x, pts[0].y);
+    g.endFill();
+    mc->placeChild(a);
+    for (int f = 1; f <= FRAMES; ++f) {
+        MovieClip::KeyProps k;
+        k.y = -10 * (0.5 + 0.5 * std::cos((f - 1) * 2 * 3.14159265 / FRAMES));
+        mc->setKeyframe(a.get(), f, k);
+    }
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    mc->gotoAndPlay(1);
+    return mc;
+}
+
+MovieClipPtr BuracoTutorialClips::meldEventBox(double w, double h) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("MeldEventBox");
+    auto hitbox = ClipArt::hitbox(w, h, "hitbox");
+    mc->addChild(hitbox);
+    MovieClip* self = mc.get();
+    // Only the shape of the hit box takes touches.
+    mc->addFrameScript(1, [self] {
+        if (auto box = self->getChild<Sprite>("hitbox")) {
+            box->setMouseEnabled(false);
+            self->setHitArea(box);
+        }
+    });
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+}  // namespace zt

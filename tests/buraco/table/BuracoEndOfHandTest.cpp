@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "buraco/BuracoEndGameScreen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using zt::test::click;
+
+using zt::BuracoEndGameScreen;
+using zt::BuracoGameScreen;
+
+pf::ListPtr nicks(std::initializer_list<const char*> names) {
+    auto l = std::make_shared<pf::List>();
+    for (const char* n : names) l->push_back(pf::Value(n));
+    return l;
+}
+
+pf::MapPtr sheetMap(int total1, int total2, bool canEnd, pf::ListPtr team1 = nicks({"ana", "bot-2"}),
+                    pf::ListPtr team2 = nicks({"bot-1", "bot-3"})) {
+    auto lines = [](int total) {
+        return pf::Value(pf::Map::make({{"MELD", pf::Value(total)}, {"TOTAL", pf::Value(total)}}));
+    };
+    auto m = pf::Map::make();
+    m->put("SOUTH", pf::Value(std::make_shared<pf::List>()));
+    m->put("NORTH", pf::Value(nicks({"c05a00", "e13b00"})));
+    m->put("WEST", pf::Value(nicks({"o01a00"})));
+    m->put("EAST", pf::Value(std::make_shared<pf::List>()));
+    m->put("team1", pf::Value(team1));
+    m->put("team2", pf::Value(team2));
+    m->put("scores1", lines(total1));
+    m->put("scores2", lines(total2));
+    m->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(total1)}})));
+    m->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(total2)}})));
+    m->put("canEndGame", pf::Value(canEnd));
+    m->put("firstMortoTeam", pf::Value(""));
+    return m;
+}
+
+class BuracoEndOfHandTest : public zt::test::BuracoTableTest {
+  protected:
+    ~BuracoEndOfHandTest() override { zt::ScreenHooks::reset(); }
+    /// Interstitials show (or not) through the app's seam; the close callback is kept for the test.
+    void adverts(bool shows) {
+        auto h = zt::ScreenHooks::hooks();
+        h.showAdInterestitial = [shows](bool) { return shows; };
+        h.interestialOnCloseCallBack = [this](std::function<void()> f) { closeAdvert = std::move(f); };
+        zt::ScreenHooks::set(h);
+    }
+    static std::string panel(BuracoGameScreen& t, const char* name) {
+        auto placar = t.getObjAs<pf::MovieClip>("placar");
+        return placar->getChild<pf::TextField>(name)->text();
+    }
+    std::function<void()> closeAdvert;
+};
+
+TEST_F(BuracoEndOfHandTest, TheHandsTotalsShowAndTheSheetFollowsFiveSecondsLater) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, false))});
+    advance(300);
+    EXPECT_EQ(panel(*t, "nos_pts"), "420");
+    EXPECT_EQ(panel(*t, "eles_pts"), "130");
+    // The other seats' cards lie face up.
+    EXPECT_TRUE(t->getObj("revealed_c05a00"));
+    EXPECT_TRUE(t->getObj("revealed_o01a00"));
+    advance(4800);
+    EXPECT_FALSE(t->getEndGameScreen());
+    advance(200);
+    auto sheet = t->getEndGameScreen();
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->parent());
+    advance(600);
+    EXPECT_EQ(sheet->parent(), t->getScoreboardLayer().get());
+    EXPECT_DOUBLE_EQ(sheet->alpha(), 1);
+    EXPECT_FALSE(t->getScoreboard()->visible());
+    EXPECT_FALSE(t->getObj("revealed_c05a00"));
+}
+
+TEST_F(BuracoEndOfHandTest, LeavingTheSheetTellsTheServerOnceAndShowsTheScoreboard) {
+    connect();
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, false))});
+    advance(6000);
+    auto sheet = t->getEndGameScreen();
+    ASSERT_TRUE(sheet && sheet->parent());
+    click(sheet->getChild<pf::MovieClip>("footer")->getChildByName("button1"));
+    ASSERT_TRUE(waitForCalls("BurracoController2.onEndMatch"));
+    EXPECT_TRUE(t->getScoreboard()->visible());
+    EXPECT_FALSE(sheet->parent());
+    advance(12000);
+    EXPECT_EQ(server.callsOf("BurracoController2.onEndMatch").size(), 1u);
+}
+
+TEST_F(BuracoEndOfHandTest, TheUserInTheSecondTeamStillSeesTheirSideFirstOutsideTraining) {
+    zt::test::signIn();
+    for (const char* room : {"GALERA", "TREINO"}) {
+        auto t = openBuraco("BURACO", room);
+        const bool training = std::string(room) == "TREINO";
+        tell(*t, "endMatch",
+             {pf::Value(sheetMap(420, 130, false, nicks({"bot-1", "bot-3"}), nicks({"ana", "bot-2"})))});
+        advance(300);
+        EXPECT_EQ(panel(*t, "nos_pts"), training ? "420" : "130") << room;
+        advance(5500);
+        auto sheet = t->getEndGameScreen();
+        ASSERT_TRUE(sheet) << room;
+        EXPECT_EQ(sheet->getChild<pf::TextField>("total1")->text(), training ? "420" : "130") << room;
+    }
+}
+
+TEST_F(BuracoEndOfHandTest, OnTheLastHandTheAdvertsCloseOrTheFallbackShowsTheSheetOnce) {
+    adverts(true);
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "enterPlayer", {pf::Value("NORTH"), pf::Value("maria"), pf::Value("")});
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
+    advance(5300);
+    EXPECT_FALSE(t->getEndGameScreen());
+    ASSERT_TRUE(closeAdvert);
+    const auto lateClose = closeAdvert;
+    advance(15000);
+    auto sheet = t->getEndGameScreen();
+    ASSERT_TRUE(sheet);
+    // The advert closing late builds no second sheet.
+    lateClose();
+    advance(100);
+    EXPECT_EQ(t->getEndGameScreen(), sheet);
+}
+
+TEST_F(BuracoEndOfHandTest, TheFallbackNeverShowsAnEarlierHandsSheetOverTheNextHand) {
+    adverts(true);
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "enterPlayer", {pf::Value("NORTH"), pf::Value("maria"), pf::Value("")});
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
+    advance(5300);
+    // The server moves on to the next hand before the fallback is due.
+    const auto lateClose = closeAdvert;
+    tell(*t, "beginDistribution");
+    advance(16000);
+    EXPECT_FALSE(t->getEndGameScreen());
+    ASSERT_TRUE(lateClose);
+    lateClose();
+    advance(100);
+    EXPECT_FALSE(t->getEndGameScreen());
+}
+
+TEST_F(BuracoEndOfHandTest, WithoutAnAdvertOrInTrainingTheSheetComesStraightAfterFiveSeconds) {
+    const struct {
+        const char* room;
+        bool advertShows;
+        bool sheetAfterFive;
+    } cases[] = {{"GALERA", false, true}, {"TORNEIO", true, true}, {"TREINO", true, false}};
+    for (const auto& c : cases) {
+        adverts(c.advertShows);
+        closeAdvert = nullptr;
+        auto t = openBuraco("BURACO", c.room);
+        tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
+        advance(5300);
+        EXPECT_EQ(static_cast<bool>(t->getEndGameScreen()), c.sheetAfterFive) << c.room;
+        if (c.sheetAfterFive) continue;
+        // In training only the advert's close leads on: no fallback.
+        advance(16000);
+        EXPECT_FALSE(t->getEndGameScreen()) << c.room;
+        ASSERT_TRUE(closeAdvert) << c.room;
+        closeAdvert();
+        EXPECT_TRUE(t->getEndGameScreen()) << c.room;
+    }
+}
+
+TEST_F(BuracoEndOfHandTest, RevealedCardsCountByTheVariant) {
+    const struct {
+        const char* type;
+        const char* card;
+        int points;
+    } cases[] = {{"TRANCA", "c01a00", 10}, {"VEXABURACO", "x00a00", 50}, {"VEXABURACOMANO", "p02a00", 20},
+                 {"BURACO", "p02a00", 10}, {"BURACO", "c01a00", 15},     {"BURACO", "e07b00", 5}};
+    for (const auto& c : cases) {
+        auto t = openBuraco(c.type, "GALERA", false, false);
+        EXPECT_EQ(t->revealedCardPoints(c.card), c.points) << c.type << " " << c.card;
+    }
+}
+
+TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCentred) {
+    auto t = openBuraco("BURACO", "GALERA");
+    EXPECT_EQ(t->getCardFaceUpX("NORTH", 0, 2), 595);
+    EXPECT_EQ(t->getCardFaceUpX("NORTH", 1, 2), 625);
+    EXPECT_EQ(t->getCardFaceUpX("SOUTH", 1, 2), 0);
+    EXPECT_EQ(t->getCardFaceUpY("WEST", 0, 21), 90);
+    EXPECT_EQ(t->getCardFaceUpY("EAST", 20, 21), 490);
+}
+
+}  // namespace
+
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
+
+namespace {
+
+TEST_F(BuracoEndOfHandTest, TheEndOfTheMatchOpensTheFrameworksEndScreenWithTheUsersSideFirst) {
+    zt::MatchEndSeams::install();
+    zt::test::signIn();
+    auto t = openBuraco("BURACO", "GALERA");
+    for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
+             {"SOUTH", "ana"}, {"WEST", "bot-1"}, {"NORTH", "bot-2"}, {"EAST", "bot-3"}})
+        tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(nick), pf::Value("")});
+    tell(*t, "updatePreviousPoints", {pf::Value(300), pf::Value(900)});
+    auto end = pf::Map::make();
+    end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
+    end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
+    // The user plays in the engine's second team.
+    end->put("team1", pf::Value(nicks({"bot-1", "bot-3"})));
+    end->put("team2", pf::Value(nicks({"ana", "bot-2"})));
+    tell(*t, "endGame", {pf::Value(end)});
+    advance(200);
+    auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->finalScreen);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->team1points, 1400);
+    EXPECT_EQ(screen->team2points, 2100);
+    ASSERT_EQ(screen->team1names.size(), 2u);
+    EXPECT_EQ(screen->team1names[0], "ana");
+    // The next match's points dialog shows no earlier hands.
+    EXPECT_EQ(t->getPreviousPoints(), (std::vector<int>{0, 0}));
+}
+
+}  // namespace

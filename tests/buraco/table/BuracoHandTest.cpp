@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BuracoTableFixture.h"
+#include "graphics/cards/Card.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using BuracoHandTest = zt::test::BuracoTableTest;
+using Hands = std::map<std::string, std::vector<std::string>>;
+
+const std::vector<std::string> kSouth = {"c03a02", "c04a03", "c05a04", "c06a05", "e07a06", "e08a07",
+                                         "o09a08", "o10a09", "p11a10", "p12a11", "x00a00"};
+
+Hands fourHands() {
+    Hands h;
+    h["SOUTH"] = kSouth;
+    for (const char* seat : {"WEST", "NORTH", "EAST"}) {
+        auto& list = h[seat];
+        for (int i = 0; i < 11; ++i)
+            list.push_back(std::string("p0") + std::to_string(i % 9 + 1) + "b0" + seat[0]);
+    }
+    return h;
+}
+
+TEST_F(BuracoHandTest, TheHandSpacingKeepsAnElevenCardWidthInBothOrientations) {
+    auto land = openBuraco("BURACO", "GALERA", false, false);
+    EXPECT_EQ(land->getHandSpace(11), 76);
+    EXPECT_NEAR(land->getHandSpace(12), 760.0 / 11, 1e-9);
+    EXPECT_EQ(land->getSmallHandSpace(3), 50);
+    EXPECT_NEAR(land->getSmallHandSpace(4), 100.0 / 3, 1e-9);
+    EXPECT_EQ(land->getSmallHandSpace(11), 10);
+    portrait();
+    auto port = openBuraco("BURACO", "GALERA", false, false);
+    EXPECT_EQ(port->getHandSpace(11), 55);
+    EXPECT_EQ(port->getHandSpace(12), 50);
+    EXPECT_EQ(port->getSmallHandSpace(4), 50);
+    EXPECT_EQ(port->getSmallHandSpace(11), 15);
+    const int bx = static_cast<int>(port->getObj("card_south_base")->x());
+    const int by = static_cast<int>(port->getObj("card_south_base")->y());
+    const struct {
+        int index, size, x, y;
+    } cases[] = {
+        {3, 11, bx + 165, by},          // the plain spacing, no centring shift
+        {0, 9, bx + 55, by},            // a short hand is centred
+        {11, 12, bx + 550, by},         // twelve cards at 50
+        {9, 19, bx + 9 * 55 + 28, by},  // two lines of 10 and 9 ...
+        {10, 19, bx + 56, by + 57},     // ... the second half a spacing right, 57 lower
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(port->getSouthHandPositionX(c.index, c.size), c.x) << c.index << "/" << c.size;
+        EXPECT_EQ(port->getSouthHandPositionY(c.index, c.size), c.y) << c.index << "/" << c.size;
+    }
+}
+
+TEST_F(BuracoHandTest, TheDealFliesEveryCardIntoItsHandAndAsksToPlayOnce) {
+    connect();
+    auto t = openBuraco("TRANCA", "GALERA");
+    deal(*t, fourHands());
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})
+        ASSERT_EQ(t->handOf(seat).size(), 11u) << seat;
+    const auto& south = t->handOf("SOUTH");
+    auto base = t->getObj("card_south_base");
+    for (size_t i = 0; i < south.size(); ++i) {
+        EXPECT_FALSE(south[i]->fliped()) << i;
+        EXPECT_EQ(south[i]->parent(), base->parent()) << i;
+        EXPECT_NEAR(south[i]->scaleX(), base->scaleX(), 1e-9);
+    }
+    for (const auto& c : t->handOf("NORTH")) EXPECT_TRUE(c->fliped());
+    // The north hand fans to the left of its base, ten apart for eleven cards.
+    auto north = t->getObj("card_north_base");
+    EXPECT_NEAR(t->handOf("NORTH")[3]->x(), north->x() - 30, 1e-6);
+    EXPECT_EQ(t->getSouthHandLocks(), 0);
+    ASSERT_TRUE(waitForCalls("BurracoController2.onReadyToPlay"));
+    advance(500);
+    EXPECT_EQ(server.callsOf("BurracoController2.onReadyToPlay").size(), 1u);
+    EXPECT_EQ(server.callsOf("BurracoController2.onSortBySuit").size(), 1u);
+    // Tranca has sets: its hand can be re-sorted by the button.
+    EXPECT_TRUE(t->getObj("sort_button")->visible());
+    EXPECT_EQ(t->getObjAs<pf::DisplayObjectContainer>("count_back")->getChild<pf::TextField>("size")->text(),
+              "42");
+}
+
+TEST_F(BuracoHandTest, OnlyTheVariantsWithSetsShowTheSortButton) {
+    for (const char* type : {"BURACO", "TRANCA", "BURACOFECHADOSEMTRINCA", "VEXABURACO"}) {
+        auto t = openBuraco(type, "GALERA");
+        t->showSortButton();
+        EXPECT_EQ(t->getObj("sort_button")->visible(), zt::BuracoGameScreen::allowsTrincas(type)) << type;
+    }
+}
+
+TEST_F(BuracoHandTest, APressWhileCardsFlyIntoTheHandSelectsNothing) {
+    auto t = openBuraco("BURACO", "GALERA");
+    Hands h;
+    h["SOUTH"] = kSouth;
+    tell(*t, "beginDistribution2", {});
+    std::vector<std::string> sofar;
+    for (const auto& id : kSouth) {
+        sofar.push_back(id);
+        tell(*t, "distributeBuraco",
+             {pf::Value("SOUTH"), pf::Value(id), pf::Value(80), ids(sofar), pf::Value("a")});
+    }
+    advance(1200);
+    ASSERT_GT(t->getSouthHandLocks(), 0);
+    t->mouseDownHandler(t->handOf("SOUTH")[0]);
+    t->mouseUpHandler();
+    EXPECT_TRUE(t->getSelectedCards().empty());
+    advance(2000);
+    EXPECT_EQ(t->getSouthHandLocks(), 0);
+    tapCard(t->handOf("SOUTH")[0]);
+    EXPECT_EQ(t->getSelectedPieces(), std::vector<std::string>{"c03a02"});
+}
+
+TEST_F(BuracoHandTest, AStrokeAlongTheHandTogglesEveryCardEntered) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", kSouth}});
+    const auto& south = t->handOf("SOUTH");
+    press(south[0], pf::MouseEvent::MOUSE_DOWN);
+    press(south[1], pf::MouseEvent::ROLL_OVER);
+    press(south[2], pf::MouseEvent::ROLL_OVER);
+    press(south[1], pf::MouseEvent::ROLL_OVER);
+    press(south[2], pf::MouseEvent::MOUSE_UP);
+    EXPECT_EQ(t->getSelectedPieces(), (std::vector<std::string>{"c03a02", "c05a04"}));
+    // The selected cards rise 10 above the row once the queue reaches them.
+    advance(200);
+    const double row = t->getSouthHandPositionY(0, 11);
+    EXPECT_NEAR(south[0]->y(), row - 10, 1e-6);
+    EXPECT_NEAR(south[1]->y(), row, 1e-6);
+    // Entering cards without a stroke selects nothing.
+    press(south[5], pf::MouseEvent::ROLL_OVER);
+    EXPECT_EQ(t->getSelectedCards().size(), 2u);
+}
+
+TEST_F(BuracoHandTest, ASelectionThatCannotFormOneMeldIsClearedByTheNewCard) {
+    const struct {
+        const char* type;
+        std::vector<std::string> before;
+        const char* pressed;
+        std::vector<std::string> after;
+    } cases[] = {
+        // Without sets another suit clears; twos and jokers never clear and are never the reason.
+        {"BURACO", {"c05a04", "c06a05"}, "p09b08", {"p09b08"}},
+        {"BURACO", {"c05a04", "c06a05"}, "o02a01", {"c05a04", "c06a05", "o02a01"}},
+        {"BURACO", {"c05a04"}, "x00a00", {"c05a04", "x00a00"}},
+        {"BURACO", {"o02a01", "x00a00"}, "p09b08", {"o02a01", "x00a00", "p09b08"}},
+        // With sets a card sharing the suit or the value joins.
+        {"TRANCA", {"e07a06"}, "c07b06", {"e07a06", "c07b06"}},
+        {"TRANCA", {"e07a06"}, "e08a07", {"e07a06", "e08a07"}},
+        {"TRANCA", {"e07a06", "c07b06"}, "e08a07", {"e08a07"}},
+    };
+    for (const auto& c : cases) {
+        auto t = openBuraco(c.type, "GALERA");
+        std::vector<std::string> hand = c.before;
+        hand.push_back(c.pressed);
+        deal(*t, {{"SOUTH", hand}});
+        for (size_t i = 0; i < hand.size(); ++i) {
+            tapCard(t->handOf("SOUTH")[i]);
+        }
+        EXPECT_EQ(t->getSelectedPieces(), c.after) << c.type << " " << c.pressed;
+        t->close(false);
+    }
+}
+
+TEST_F(BuracoHandTest, ATapOnAnOwnMeldAddsTheSelectionInItsOrder) {
+    connect();
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", kSouth}});
+    t->clickedOnMeld(2);
+    advance(100);
+    EXPECT_TRUE(server.callsOf("BurracoController2.selectCardsAndPlay").empty());
+    for (int i : {2, 0, 1}) tapCard(t->handOf("SOUTH")[static_cast<size_t>(i)]);
+    t->clickedOnMeld(2);
+    ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
+    EXPECT_EQ(server.callsOf("BurracoController2.selectCardsAndPlay")[0].args.join(","),
+              "INSERT_MELD,2,c05a04,c03a02,c04a03");
+}
+
+TEST_F(BuracoHandTest, ADiscardLeavesTheHandAndLandsOnThePile) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", kSouth}});
+    auto card = t->handOf("SOUTH")[4];
+    tapCard(card);
+    std::vector<std::string> rest = kSouth;
+    rest.erase(rest.begin() + 4);
+    tell(*t, "discardCard", {pf::Value("SOUTH"), pf::Value("e07a06"), ids(rest), pf::Value(1)});
+    EXPECT_TRUE(t->getSelectedCards().empty());
+    EXPECT_EQ(t->handOf("SOUTH").size(), 10u);
+    advance(1000);
+    auto place = t->getObj("discard");
+    EXPECT_NEAR(card->x(), place->x(), 1e-6);
+    EXPECT_NEAR(card->y(), place->y(), 1e-6);
+    EXPECT_FALSE(card->fliped());
+    ASSERT_EQ(t->getDiscardViews().size(), 1u);
+    EXPECT_EQ(t->getObjAs<pf::DisplayObjectContainer>("count_discard_back")
+                  ->getChild<pf::TextField>("size")
+                  ->text(),
+              "1");
+    // The rest of the hand closes up: ten cards at the plain spacing.
+    EXPECT_NEAR(t->handOf("SOUTH")[4]->x(), t->getSouthHandPositionX(4, 10), 1e-6);
+}
+
+TEST_F(BuracoHandTest, GoingOutWaitsASecondBeforeTheLastCardFlies) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c05a04"}}});
+    auto card = t->handOf("SOUTH")[0];
+    const double x0 = card->x();
+    tell(*t, "discardCard", {pf::Value("SOUTH"), pf::Value("c05a04"), ids({}), pf::Value(3)});
+    advance(900);
+    EXPECT_NEAR(card->x(), x0, 1e-6);
+    advance(1000);
+    EXPECT_NEAR(card->x(), t->getObj("discard")->x(), 1e-6);
+}
+
+TEST_F(BuracoHandTest, AFootTurnedIntoTheStockCountsEleven) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "createDeck", {pf::Value(3)});
+    tell(*t, "moveFootToDeck");
+    advance(1000);
+    EXPECT_EQ(t->getDeckSize(), 3);
+    advance(1500);
+    EXPECT_EQ(t->getDeckSize(), 11);
+    EXPECT_FALSE(t->getObj("foot1")->visible());
+    EXPECT_TRUE(t->getObj("deck1")->visible());
+}
+
+}  // namespace

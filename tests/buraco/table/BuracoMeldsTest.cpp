@@ -1,0 +1,239 @@
+// The melds on the Buraco table, driven as the server drives them: views,
+// positions, labels and canastra effects, touch boxes, the ghost card, the
+// column layout, the trinca merge and the achievement events' gate.
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "graphics/cards/Card.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using BuracoMeldsTest = zt::test::BuracoTableTest;
+using Ids = std::vector<std::string>;
+
+Ids run(char suit, int from, int count) {
+    Ids out;
+    for (int v = from; v < from + count; ++v) {
+        const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+        out.push_back(std::string(1, suit) + d + "a" + d);
+    }
+    return out;
+}
+
+/// The texts of the score effects now on the scoreboard layer.
+std::vector<std::string> effects(zt::BuracoGameScreen& t) {
+    std::vector<std::string> out;
+    auto& layer = *t.getScoreboardLayer();
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        auto c = std::dynamic_pointer_cast<pf::MovieClip>(layer.getChildAt(i));
+        if (!c || c->name() != "canastra_effect") continue;
+        if (auto text = c->getChild<pf::TextField>("text")) out.push_back(text->text());
+    }
+    return out;
+}
+
+pf::MovieClipPtr label(zt::BuracoGameScreen& t, const std::string& name) {
+    return std::dynamic_pointer_cast<pf::MovieClip>(t.getLabelsLayer()->getChildByName(name));
+}
+
+TEST_F(BuracoMeldsTest, ACleanMeldOfSevenBecomesACanastraWithItsLabelScoreAndStars) {
+    auto t = openBuraco("BURACO", "GALERA");
+    const Ids meld = run('c', 3, 7);
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), ids({"e05a04"})});
+    // The canastra's cards fly to the spotlight for 1 s, land at 1.5 s and are restacked at 1.7 s.
+    advance(2500);
+    ASSERT_NE(t->getMeld("SOUTH", 0), nullptr);
+    const auto& views = *t->getMeld("SOUTH", 0);
+    ASSERT_EQ(views.size(), 7u);
+    for (size_t j = 0; j < views.size(); ++j) {
+        EXPECT_EQ(views[j]->value(), meld[j]);
+        EXPECT_DOUBLE_EQ(views[j]->x(), t->getCardPositionX("SOUTH", 0, static_cast<int>(j)));
+        EXPECT_EQ(views[j]->parent(), t->getCardsOnMeldsLayer().get());
+    }
+    EXPECT_EQ(effects(*t), std::vector<std::string>{"+200"});
+    auto l = label(*t, "meld_label_south_0");
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->currentLabel(), "limpa");
+    EXPECT_EQ(l->getChild<pf::TextField>("size")->text(), "7");
+    // The meld takes touches; the ghost card waits where the next meld starts.
+    EXPECT_TRUE(t->getScoreboardLayer()->getChildByName("meld_box_south_0"));
+    ASSERT_TRUE(t->getGhostCard());
+    EXPECT_DOUBLE_EQ(t->getGhostCard()->x(), t->getCardPositionX("SOUTH", 0, 6) + 95);
+    EXPECT_FALSE(t->getGhostCard()->visible());
+    advance(4000);
+    EXPECT_TRUE(effects(*t).empty());
+}
+
+TEST_F(BuracoMeldsTest, ALabelFollowsTheMeldFromCleanToDirtyAndOnToAThousand) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(run('o', 3, 5)), ids({"e05a04"})});
+    advance(1500);
+    EXPECT_TRUE(effects(*t).empty());
+    EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "normal");
+    // Seven with a wildcard: a dirty canastra, +100 and no stars.
+    Ids dirty = run('o', 3, 6);
+    dirty.push_back("x00a00");
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(dirty), ids({"e05a04"})});
+    advance(1500);
+    EXPECT_EQ(effects(*t), std::vector<std::string>{"+100"});
+    EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "suja");
+    advance(4000);
+    // Thirteen clean cards: +500 on the "mil" frame; fourteen: +1000.
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(run('o', 1, 13)), ids({"e05a04"})});
+    advance(1500);
+    EXPECT_EQ(effects(*t), std::vector<std::string>{"+500"});
+    EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "mil");
+}
+
+TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
+    auto t = openBuraco("BURACO", "GALERA");
+    auto south = pf::List::make({ids(run('c', 3, 7)), ids(run('e', 4, 3))});
+    auto east = pf::List::make({ids(run('p', 5, 8))});
+    tell(*t, "refreshMelds", {pf::Value(south), pf::Value(east)});
+    advance(3000);
+    EXPECT_EQ(t->getMeld("SOUTH", 1)->size(), 3u);
+    EXPECT_EQ(t->getMeld("EAST", 0)->size(), 8u);
+    EXPECT_EQ(label(*t, "meld_label_south_0")->currentLabel(), "limpa");
+    EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "limpa");
+    EXPECT_TRUE(effects(*t).empty());
+}
+
+TEST_F(BuracoMeldsTest, APressSpreadsAMeldAndLeavingTheBoxPutsItBack) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(run('o', 3, 4)), ids({"e05a04"})});
+    advance(1500);
+    auto box = t->getMeldEventBox("EAST", 0);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->name(), "meld_box_north_0");
+    bool mine = true;
+    EXPECT_EQ(t->getMeldIndexAt(box->x() + 10, box->y() + 10, mine), 0);
+    EXPECT_FALSE(mine);
+    pf::MouseEvent down(pf::MouseEvent::MOUSE_DOWN);
+    box->dispatchEvent(down);
+    advance(250);
+    EXPECT_TRUE(t->isShowingMeld());
+    pf::MouseEvent out(pf::MouseEvent::MOUSE_OUT);
+    box->dispatchEvent(out);
+    advance(1000);
+    EXPECT_FALSE(t->isShowingMeld());
+    const auto& views = *t->getMeld("EAST", 0);
+    EXPECT_DOUBLE_EQ(views[3]->x(), t->getCardPositionX("EAST", 0, 3));
+}
+
+TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {
+    connect();
+    auto t = openBuraco("BURACOFECHADO", "GALERA");
+    tell(*t, "meldPlayed",
+         {pf::Value("SOUTH"), pf::Value(0), ids({"c07a06", "e02a01", "o07a06"}), ids({"e05a04"})});
+    advance(1500);
+    const auto& views = *t->getMeld("SOUTH", 0);
+    EXPECT_EQ(views.back()->value(), "e02a01");
+    EXPECT_FALSE(t->checkMergeTrincas({"p07a06", "o07b06", "p08a07"}));
+    EXPECT_TRUE(t->checkMergeTrincas({"p07a06", "o07b06", "p07b06"}));
+    ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
+    EXPECT_EQ(server.callsOf("BurracoController2.selectCardsAndPlay").front().args.join(","),
+              "INSERT_MELD,0,p07a06,o07b06,p07b06");
+}
+
+TEST_F(BuracoMeldsTest, VexaInLandscapeStandsItsMeldsInColumnsOnBothSidesOfTheDivider) {
+    auto t = openBuraco("VEXABURACOMANO", "GALERA");
+    ASSERT_TRUE(t->isMeldsInColumns());
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(run('c', 3, 4)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("NORTH"), pf::Value(0), ids(run('e', 3, 3)), ids({"e05a04"})});
+    advance(1500);
+    const double own = t->getCardPositionX("SOUTH", 0, 0), other = t->getCardPositionX("EAST", 0, 0);
+    EXPECT_LT(own, t->getDivisaoCentralX() + 141.5);
+    EXPECT_GT(other, own);
+    // Columns: one x per meld, the cards going down (the played order reversed in portrait only).
+    EXPECT_DOUBLE_EQ(t->getCardPositionX("SOUTH", 0, 3), own);
+    EXPECT_GT(t->getCardPositionY("SOUTH", 0, 3), t->getCardPositionY("SOUTH", 0, 0));
+    EXPECT_EQ((*t->getMeld("SOUTH", 0))[0]->value(), "c03a03");
+}
+
+TEST_F(BuracoMeldsTest, AnOnlineTableSendsNoAchievementEvents) {
+    auto t = openBuraco("BURACO", "GALERA");
+    std::vector<std::string> sent;
+    t->setAchievementSender([&](const std::string& m, pf::ListPtr) { sent.push_back(m); });
+    t->achievementsMeldPlayed(ids({"c05a04"}), false);
+    t->achievementsFinalBeat(true, 3);
+    t->achievementBoughtCards(1, false, false);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
+    auto t = openBuraco("BURACO", "GALERA");
+    auto help = t->getObj("new_meld_help");
+    ASSERT_TRUE(help);
+    t->showNewMeldHelp();
+    auto anchor = t->getObj("meld_south_base");
+    EXPECT_DOUBLE_EQ(help->x(), anchor->x() - 34.85);
+    EXPECT_DOUBLE_EQ(help->y(), anchor->y() - 47.3);
+    EXPECT_TRUE(help->visible());
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(run('c', 3, 4)), ids({"e05a04"})});
+    advance(1500);
+    t->showNewMeldHelp();
+    const auto& ghost = t->getGhostCard();
+    ASSERT_TRUE(ghost);
+    EXPECT_NEAR(help->x(), ghost->x() - 34.85 + (help->scaleX() < 0.4 ? 22 : 0), 1e-9);
+    t->hideMeldsHelp();
+    EXPECT_FALSE(help->visible());
+    // The hint test answers nothing with helps off.
+    EXPECT_TRUE(t->checkIfCardsAreMeld(Ids{"c04a03", "c05a04", "c06a05"}));
+    t->setHintsOn(false);
+    EXPECT_FALSE(t->checkIfCardsAreMeld(Ids{"c04a03", "c05a04", "c06a05"}));
+}
+
+TEST_F(BuracoMeldsTest, OfflineOnlyPlainBuracoReportsAchievementsAndEveryVariantItsFinalBeat) {
+    zt::test::signIn();
+    for (const char* type : {"BURACO", "TRANCA"}) {
+        auto t = openBuraco(type, "TREINO");
+        ASSERT_TRUE(t->engine()) << type;
+        std::vector<std::string> sent;
+        t->setAchievementSender([&](const std::string& m, pf::ListPtr p) {
+            sent.push_back(m + (p && !p->empty() ? " " + p->join(",") : ""));
+        });
+        t->achievementsMeldPlayed(ids({"c05a04", "c06a05", "c07a06"}), false, false, false, false, true);
+        t->achievementsMeldPlayed(ids({"c08a07"}), true, true, false, true);
+        t->achievementsFinalBeat(true, 3);
+        t->achievementsDirectBeat();
+        if (std::string(type) == "BURACO") {
+            EXPECT_EQ(sent,
+                      (std::vector<std::string>{
+                          "BuracoAchievementsProcessor.onPlayCardsFromHandMobile "
+                          "c05a04,c06a05,c07a06,false,false,false",
+                          "BuracoAchievementsProcessor.onPlayMeld true",
+                          "BuracoAchievementsProcessor.onPlayCardsFromHandMobile c08a07,true,true,false",
+                          "BuracoAchievementsProcessor.onCanastraCleaned",
+                          "BuracoAchievementsProcessor.onFinalBeat true,3",
+                          "BuracoAchievementsProcessor.onDirectBeat"}));
+        } else {
+            EXPECT_EQ(sent, std::vector<std::string>{"BuracoAchievementsProcessor.onFinalBeat true,3"});
+        }
+    }
+}
+
+TEST_F(BuracoMeldsTest, TheEndOfAHandReportsItsFourteenNumbers) {
+    zt::test::signIn();
+    auto t = openBuraco("BURACO", "TREINO");
+    std::vector<std::string> sent;
+    t->setAchievementSender(
+        [&](const std::string& m, pf::ListPtr p) { sent.push_back(m + " " + p->join(",")); });
+    auto s1 = pf::Value::newMap(), s2 = pf::Value::newMap(), sheet = pf::Value::newMap();
+    int n = 1;
+    for (const char* k : {"MELD", "DIRTY_CANASTA", "PURE_CANASTA", "500_CANASTA", "1000_CANASTA", "TOTAL",
+                          "FOOT", "NUMBER_MELDS", "SAME_SUIT_CANASTAS", "CLEAN_CANASTAS_HEARTS"})
+        s1.map()->put(k, pf::Value(n++));
+    for (const char* k : {"TOTAL", "DIRTY_CANASTA", "PURE_CANASTA", "500_CANASTA", "1000_CANASTA"})
+        s2.map()->put(k, pf::Value(100));
+    s2.map()->put("FOOT", pf::Value(0));
+    sheet.map()->put("scores1", s1);
+    sheet.map()->put("scores2", s2);
+    sheet.map()->put("firstMortoTeam", pf::Value("NORTH"));
+    t->achievementsEndMatch(sheet);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "BuracoAchievementsProcessor.onMatchEndedMobile 1,2,3,4,5,6,7,8,9,10,100,400,0,1");
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using zt::test::click;
+
+using BuracoScoreTest = zt::test::BuracoTableTest;
+using zt::BuracoGameScreen;
+
+pf::Value melds(const std::vector<std::vector<std::string>>& ms) {
+    auto out = std::make_shared<pf::List>();
+    for (const auto& m : ms) {
+        auto ids = std::make_shared<pf::List>();
+        for (const auto& id : m) ids->push_back(pf::Value(id));
+        out->push_back(pf::Value(ids));
+    }
+    return pf::Value(out);
+}
+
+/// A run of one suit from a value on, n cards (values past the king wrap to the ace).
+std::vector<std::string> run(char suit, int from, int n, char deck = 'a') {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) {
+        int v = from + i;
+        if (v > 13) v -= 13;
+        char id[7];
+        std::snprintf(id, sizeof id, "%c%02d%c00", suit, v, deck);
+        out.push_back(id);
+    }
+    return out;
+}
+
+std::string withoutColon(std::string s) {
+    if (auto p = s.find(':'); p != std::string::npos) s.erase(p, 1);
+    return s;
+}
+
+std::string capitalised(std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+std::string dialogText(BuracoGameScreen& t, const std::string& name) {
+    auto d = t.getDialogPts();
+    auto f = d ? d->getChild<pf::TextField>(name) : nullptr;
+    return f ? f->text() : "<none>";
+}
+
+TEST_F(BuracoScoreTest, CardPointsFollowTheVariant) {
+    const struct {
+        const char* type;
+        int joker, ace, two, five, king;
+    } cases[] = {{"TRANCA", 10, 10, 10, 10, 10},    {"TRANCAMANO", 10, 10, 10, 10, 10},
+                 {"VEXABURACO", 50, 15, 20, 5, 10}, {"VEXABURACOMANO", 50, 15, 20, 5, 10},
+                 {"BURACO", 10, 15, 10, 5, 10},     {"BURACOFECHADOSEMTRINCA", 10, 15, 10, 5, 10}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 0), c.joker) << c.type;
+        EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 1), c.ace) << c.type;
+        EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 2), c.two) << c.type;
+        EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 5), c.five) << c.type;
+        EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 13), c.king) << c.type;
+    }
+}
+
+TEST_F(BuracoScoreTest, ABuracoSideCountsItsCleanAndDirtyCanastasAndEveryCard) {
+    auto t = openBuraco("BURACO", "GALERA");
+    // Seven clean hearts 3..9, eight spades 4..10 with a wild two of clubs in the place of the 7, three
+    // diamonds.
+    auto clean = run('c', 3, 7);
+    std::vector<std::string> dirty = {"e04a00", "e05a00", "e06a00", "p02a00",
+                                      "e08a00", "e09a00", "e10a00", "e11a00"};
+    auto small = run('o', 11, 3);
+    tell(*t, "refreshMelds", {melds({clean, dirty, small}), melds({})});
+    const auto own = t->calculateMesaPoints("south");
+    int cards = 0;
+    for (const auto* m : {&clean, &dirty, &small})
+        for (const auto& id : *m)
+            cards += BuracoGameScreen::getCardPoints("BURACO", std::stoi(id.substr(1, 2)));
+    EXPECT_EQ(own, (std::vector<int>{cards, 200, 100, 0, 0}));
+    EXPECT_EQ(t->calculateMesaPoints("other"), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_TRUE(t->teamHasCanasta("NORTH"));
+    EXPECT_FALSE(t->teamHasCanasta("EAST"));
+}
+
+TEST_F(BuracoScoreTest, TrancaRedThreesTurnNegativeWithoutACanasta) {
+    auto t = openBuraco("TRANCA", "GALERA");
+    const std::vector<std::string> threes = {"c03a00", "o03b00"};
+    tell(*t, "refreshMelds", {melds({threes}), melds({threes, run('e', 4, 7)})});
+    EXPECT_EQ(t->calculateMesaPoints("south"), (std::vector<int>{20, 0, 0, -200, 0}));
+    EXPECT_EQ(t->calculateMesaPoints("other"), (std::vector<int>{90, 200, 0, 200, 0}));
+    // A clean meld of 13 counts in no canasta amount, while its own label counts 500.
+    auto thirteen = run('p', 1, 13);
+    tell(*t, "refreshMelds", {melds({thirteen}), melds({})});
+    EXPECT_EQ(t->calculateMesaPoints("south")[1], 0);
+    EXPECT_EQ(t->calculateMeldPoints(thirteen, false), 500 + 130 + 100);
+}
+
+TEST_F(BuracoScoreTest, MeldPointsCountTheCanastaBonusByLength) {
+    auto t = openBuraco("BURACO", "GALERA");
+    EXPECT_EQ(t->calculateMeldPoints(run('c', 3, 3), false), 15);
+    EXPECT_EQ(t->calculateMeldPoints(run('c', 3, 7), true), 100 + 45);
+    EXPECT_EQ(t->calculateMeldPoints(run('c', 1, 13), false), 500 + 15 + 10 + 25 + 60);
+    EXPECT_EQ(t->calculateMeldPoints(run('c', 1, 14), false), 1000 + 30 + 10 + 25 + 60);
+    EXPECT_TRUE(BuracoGameScreen::meldHasWild({"e04a00", "e05a00", "p02a00", "e07a00"}));
+    EXPECT_FALSE(BuracoGameScreen::meldHasWild(run('e', 4, 4)));
+}
+
+TEST_F(BuracoScoreTest, TheRefereesPointsShowOnlyWhenAsked) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "updateScore", {pf::Value(320), pf::Value(150)});
+    auto placar = t->getObjAs<pf::MovieClip>("placar");
+    EXPECT_EQ(placar->getChild<pf::TextField>("nos_pts")->text(), "0");
+    tell(*t, "showScore");
+    EXPECT_EQ(placar->getChild<pf::TextField>("nos_pts")->text(), "320");
+    EXPECT_EQ(placar->getChild<pf::TextField>("eles_pts")->text(), "150");
+    EXPECT_TRUE(placar->getChildByName("nos_pts")->visible());
+}
+
+TEST_F(BuracoScoreTest, ThePointsDialogPicksItsFrameAndHeadingsAndMarksTheLeader) {
+    const struct {
+        const char* type;
+        bool earlier;
+        const char* frame;
+        bool four;
+    } cases[] = {{"BURACO", false, "buracos2", true},
+                 {"VEXABURACOMANO", true, "buracos1", false},
+                 {"TRANCA", true, "tranca1", true},
+                 {"TRANCAMANO", false, "tranca2", false},
+                 {"VEXABURACO", false, "vexaburaco2", true}};
+    for (const auto& c : cases) {
+        auto t = openBuraco(c.type, "GALERA");
+        tell(*t, "updateScore", {pf::Value(300), pf::Value(120)});
+        if (c.earlier) tell(*t, "updatePreviousPoints", {pf::Value(0), pf::Value(450)});
+        click(t->getObj("placar"));
+        auto d = t->getDialogPts();
+        ASSERT_TRUE(d) << c.type;
+        EXPECT_TRUE(d->visible()) << c.type;
+        EXPECT_EQ(d->parent(), t->getScoreboardLayer().get()) << c.type;
+        EXPECT_EQ(d->currentLabel(), c.frame) << c.type;
+        EXPECT_EQ(dialogText(*t, "us"), c.four ? withoutColon(zt::ResourceBundle::get("us"))
+                                               : capitalised(zt::ResourceBundle::get("me")))
+            << c.type;
+        EXPECT_EQ(dialogText(*t, "partida1"), "300") << c.type;
+        EXPECT_TRUE(d->getChildByName("trofeu1")->visible()) << c.type;
+        EXPECT_FALSE(d->getChildByName("trofeu2")->visible()) << c.type;
+        EXPECT_EQ(d->getChild<pf::TextField>("partida1")->textColor(), 0xFFD652u) << c.type;
+        if (c.earlier) {
+            EXPECT_EQ(dialogText(*t, "anteriores2"), "450") << c.type;
+        }
+        click(d->getChildByName("overlay"));
+        EXPECT_FALSE(d->visible()) << c.type;
+    }
+}
+
+TEST_F(BuracoScoreTest, EqualMatchPointsShowNoTrophyAndWhiteTexts) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "updateScore", {pf::Value(200), pf::Value(200)});
+    t->showDialogPoints();
+    auto d = t->getDialogPts();
+    EXPECT_FALSE(d->getChildByName("trofeu1")->visible());
+    EXPECT_FALSE(d->getChildByName("trofeu2")->visible());
+    EXPECT_EQ(d->getChild<pf::TextField>("partida1")->textColor(), 0xFFFFFFu);
+    EXPECT_EQ(d->getChild<pf::TextField>("partida2")->textColor(), 0xFFFFFFu);
+}
+
+}  // namespace

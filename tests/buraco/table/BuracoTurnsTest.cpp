@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "avatar/Avatar.h"
+#include "utils/Register.h"
+
+namespace {
+
+using zt::test::click;
+
+using zt::BuracoGameScreen;
+
+class BuracoTurnsTest : public zt::test::BuracoTableTest {
+  protected:
+    BuracoTurnsTest() {
+        for (const char* k : {"BURACO_HINT_BUY_TIME", "BURACO_HINT_MELD_TIME", "BURACO_HINT_DISCARD_TIME",
+                              "buraco_hintsOn", "tranca_hintsOn"})
+            store().deleteKey(k);
+    }
+    static zt::Register& store() { return zt::Register::getInstance(); }
+    static int delay(const char* key) { return static_cast<int>(store().getNumber(key, -99)); }
+    /// A table against bots only: no human seat, not the training room (no engine to answer).
+    std::shared_ptr<BuracoGameScreen> botsTable(const std::string& type = "BURACO") {
+        auto t = openBuraco(type, "GALERA");
+        tell(*t, "createDeck", {pf::Value(60)});
+        return t;
+    }
+    static bool shown(BuracoGameScreen& t, int i) { return t.getHints()[i]->visible(); }
+};
+
+TEST_F(BuracoTurnsTest, TheDelayLadderClimbsToNever) {
+    const std::pair<int, int> cases[] = {{-5, 0}, {-1, 0}, {0, 2}, {1, 2},  {2, 4},
+                                         {3, 4},  {4, 8},  {7, 8}, {8, -1}, {20, -1}};
+    for (const auto& [from, to] : cases) EXPECT_EQ(BuracoGameScreen::nextHintDelay(from), to) << from;
+}
+
+TEST_F(BuracoTurnsTest, AFreshTableSeedsTheDelaysAndTheHelpsSwitch) {
+    auto t = botsTable();
+    EXPECT_EQ(delay("BURACO_HINT_BUY_TIME"), 2);
+    EXPECT_EQ(delay("BURACO_HINT_MELD_TIME"), 2);
+    EXPECT_EQ(delay("BURACO_HINT_DISCARD_TIME"), 2);
+    EXPECT_TRUE(store().getBoolean("buraco_hintsOn"));
+    EXPECT_TRUE(t->isHintsOn());
+    EXPECT_EQ(t->getHints().size(), 5u);
+    t->toggleHints(false);
+    EXPECT_FALSE(store().getBoolean("buraco_hintsOn"));
+}
+
+TEST_F(BuracoTurnsTest, TheTakeACardBalloonShowsTwoThenFourThenEightSecondsIntoTurnsThenNever) {
+    auto t = botsTable();
+    const int expected[] = {2, 4, 8};
+    for (int wait : expected) {
+        tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+        advance(100 + wait * 1000 - 50);
+        EXPECT_FALSE(shown(*t, 0)) << wait;
+        advance(100);
+        EXPECT_TRUE(shown(*t, 0) || shown(*t, 3)) << wait;
+        t->hideHintsAll();
+        tell(*t, "setCurrentPlayer", {pf::Value("EAST")});
+        advance(200);
+    }
+    EXPECT_EQ(delay("BURACO_HINT_BUY_TIME"), -1);
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(20000);
+    EXPECT_FALSE(shown(*t, 0) || shown(*t, 3));
+}
+
+TEST_F(BuracoTurnsTest, TappingATakeACardBalloonTurnsItOffForGood) {
+    auto t = botsTable();
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(2300);
+    auto balloon = shown(*t, 0) ? t->getHints()[0] : t->getHints()[3];
+    ASSERT_TRUE(balloon->visible());
+    click(balloon);
+    EXPECT_EQ(delay("BURACO_HINT_BUY_TIME"), -1);
+    EXPECT_FALSE(balloon->visible());
+}
+
+TEST_F(BuracoTurnsTest, AfterTakingACardTheShorterDelayPicksTheBalloon) {
+    const struct {
+        int meld, discard;
+        int shows;  // the balloon index shown, -1 none
+    } cases[] = {{2, 2, 1}, {4, 2, 2}, {2, -1, -1}, {-1, 2, -1}};
+    for (const auto& c : cases) {
+        auto t = botsTable();
+        store().setValue("BURACO_HINT_MELD_TIME", c.meld);
+        store().setValue("BURACO_HINT_DISCARD_TIME", c.discard);
+        t->boughtThisTurn = true;
+        t->scheduleNextHint();
+        advance(5000);
+        for (int i : {1, 2})
+            EXPECT_EQ(shown(*t, i), i == c.shows) << c.meld << "/" << c.discard << " balloon " << i;
+    }
+}
+
+TEST_F(BuracoTurnsTest, WithHelpsOffBalloonsStayUnseenYetTheirDelaysClimb) {
+    auto t = botsTable();
+    t->toggleHints(false);
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(2500);
+    EXPECT_FALSE(shown(*t, 0) || shown(*t, 3));
+    EXPECT_EQ(delay("BURACO_HINT_BUY_TIME"), 4);
+}
+
+TEST_F(BuracoTurnsTest, AgainstAHumanNoTakeACardBalloonIsPlanned) {
+    auto t = botsTable();
+    tell(*t, "enterPlayer", {pf::Value("NORTH"), pf::Value("maria"), pf::Value("")});
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(10000);
+    EXPECT_FALSE(shown(*t, 0) || shown(*t, 3));
+    EXPECT_EQ(delay("BURACO_HINT_BUY_TIME"), 2);
+}
+
+TEST_F(BuracoTurnsTest, TheTurnPassingToABotCancelsThePlannedBalloon) {
+    auto t = botsTable();
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(1000);
+    tell(*t, "setCurrentPlayer", {pf::Value("WEST")});
+    advance(5000);
+    EXPECT_FALSE(shown(*t, 0) || shown(*t, 3));
+    EXPECT_EQ(t->getCurrentPlayerPosition(), "WEST");
+    EXPECT_FALSE(t->isMyTurn());
+}
+
+TEST_F(BuracoTurnsTest, HidingTimersTouchesOnlyTheTablesSeats) {
+    auto t = openBuraco("BURACOMANO", "GALERA");
+    for (const char* seat : {"south", "north", "east"}) {
+        auto a = t->getObjAs<zt::Avatar>(std::string("avatar_hide_") + seat);
+        ASSERT_TRUE(a) << seat;
+        a->getChildByName("glow")->setVisible(true);
+    }
+    t->hideTimerAndGlow();
+    EXPECT_FALSE(t->getObjAs<zt::Avatar>("avatar_hide_south")->getChildByName("glow")->visible());
+    EXPECT_FALSE(t->getObjAs<zt::Avatar>("avatar_hide_north")->getChildByName("glow")->visible());
+    EXPECT_TRUE(t->getObjAs<zt::Avatar>("avatar_hide_east")->getChildByName("glow")->visible());
+}
+
+}  // namespace

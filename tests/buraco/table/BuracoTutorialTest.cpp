@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "buraco/BuracoTutorialClips.h"
+#include "buraco/system/BuracoSystem.h"
+#include "platform/display/TextField.h"
+#include "utils/Register.h"
+
+namespace {
+
+/// Training tables whose engine deals the tutorial (the remote switch on).
+class BuracoTutorialTest : public zt::test::BuracoTableTest {
+  protected:
+    BuracoTutorialTest() { remote = zt::test::FakeRemoteConfig::start({{"SHOW_BURACO_TUTORIAL", "true"}}); }
+    ~BuracoTutorialTest() override { zt::RemoteConfigFirebase::reset(); }
+    std::shared_ptr<zt::test::FakeRemoteConfig> remote;
+};
+
+bool onDisplay(const pf::MovieClipPtr& o) {
+    return o && o->parent() && o->visible();
+}
+
+/// Taps next while the overlay shows and fires the match's events while it waits, recording the
+/// logic frames shown, with "|" where the overlay closed; a foot is taken only when nothing else
+/// wakes the prepared frame. Ends when the tutorial is finished.
+std::string runTutorial(zt::BuracoGameScreen& t, zt::BuracoSystem& engine) {
+    std::string seen;
+    for (int step = 0; step < 200 && t.getTutorial(); ++step) {
+        auto overlay = t.getTutorial();
+        if (onDisplay(overlay)) {
+            seen +=
+                (seen.empty() || seen.back() == '|' ? "" : ",") + std::to_string(t.getTutorialLogicFrame());
+            zt::test::click(overlay->getChildByName("realButton"));
+            if (t.getTutorial() && !onDisplay(t.getTutorial())) seen += "|";
+            continue;
+        }
+        t.checkCurrentPlayerTutorialLogic();
+        if (!onDisplay(overlay)) t.checkBoughtTutorialLogic();
+        if (!onDisplay(overlay)) t.checkMeldTutorialLogic();
+        if (!onDisplay(overlay)) {
+            engine.numMortoByTeam["NORTH"] = 1;
+            t.checkCurrentPlayerTutorialLogic();
+        }
+    }
+    return seen;
+}
+
+TEST_F(BuracoTutorialTest, EveryVariantRunsItsStepsToTheEndAndIsStoredAsSeen) {
+    const struct {
+        const char* type;
+        const char* steps;
+    } cases[] = {
+        {"BURACO", "1|2,14,15|5,7|9,10,11,12,13|16,17,18,19"},
+        {"BURACOMANO", "1|2,14,15|5,7|9,10,11,12,13|16,17,18,19"},
+        {"BURACOFECHADO", "1|2,4|6,8,7|9,10,11,12,13|14,15|16,17,18,19"},
+        {"BURACOFECHADOSUJO", "1|2,4|6,8,7|9,10,11,12,13|14,15|16,18,19"},
+        {"VEXABURACO", "1|3|6,8,7|9,10,11,12,13|14,15|16,18,19"},
+        {"VEXABURACOMANO", "1|3|6,8,7|9,10,11,12,13|14,15|16,18,19"},
+        {"BURACOJUSTIFICADOMANO", "1|2,4|5,7|9,10,11,12,13|14,15|16,17,18,19"},
+        {"BURACOFECHADOSEMTRINCA", "1|2,4|5,8,7|9,10,11,12,13|14,15|16,17,18,19"},
+        {"BURACOFECHADOSEMTRINCAMANO", "1|2,4|5,8,7|9,10,11,12,13|14,15|16,17,18,19"},
+        {"TRANCA", "1|2,4,20,21|6,7|9,10,11,13|14,15,16,17,18,22,23,24,19"},
+        {"TRANCAMANO", "1|2,4,20,21|6,7|9,10,11,13|14,15,16,17,18,22,23,24,19"},
+    };
+    zt::test::signIn();
+    for (const auto& c : cases) {
+        zt::Register::getInstance().deleteKey(std::string("tutorial") + c.type);
+        auto t = openBuraco(c.type, "TREINO");
+        advance(100);
+        ASSERT_TRUE(t->isTutorialEnabled()) << c.type;
+        // The deal lands, the table reports it is ready and the engine asks for the tutorial.
+        for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
+        ASSERT_TRUE(t->getTutorial()) << c.type;
+        EXPECT_FALSE(tell(*t, "checkShowTutorial").toBoolean()) << c.type << ": shown once";
+        EXPECT_EQ(runTutorial(*t, *t->engine()), c.steps) << c.type;
+        EXPECT_FALSE(t->getTutorial()) << c.type;
+        EXPECT_FALSE(t->isTutorialEnabled()) << c.type;
+        EXPECT_TRUE(zt::Register::getInstance().getBoolean(std::string("tutorial") + c.type)) << c.type;
+        t->close(false);
+    }
+}
+
+TEST_F(BuracoTutorialTest, TheFirstFrameWaitsForNextBeforeTheFirstTurnAndTheHintsFollowTheClosingSteps) {
+    zt::test::signIn();
+    zt::Register::getInstance().deleteKey("tutorialBURACO");
+    auto t = openBuraco("BURACO", "TREINO");
+    advance(100);
+    auto& engine = *t->engine();
+    for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
+    auto overlay = t->getTutorial();
+    ASSERT_TRUE(onDisplay(overlay));
+    EXPECT_EQ(overlay->currentFrame(), 1);
+    EXPECT_EQ(t->currentTutorialFrame(), 1);
+    EXPECT_EQ(overlay->getChild<pf::TextField>("msg")->text(),
+              zt::GameScreen::getString("buracoFamilyTutorial1"));
+    advance(3000);
+    EXPECT_EQ(engine.turnCount, 0) << "no turn before the first frame is left";
+    // The button's label lets the tap through to the button: the label takes no taps.
+    auto label = overlay->getChild<pf::TextField>("btnText");
+    EXPECT_FALSE(label->mouseEnabled());
+    zt::test::click(overlay->getChildByName("realButton"));
+    EXPECT_FALSE(onDisplay(overlay));
+    advance(100);
+    EXPECT_GT(engine.turnCount, 0) << "leaving frame 1 gives the first turn";
+    // Buying while the first-turn frame is prepared shows nothing; the turn shows frame 2.
+    t->checkBoughtTutorialLogic();
+    EXPECT_FALSE(onDisplay(overlay));
+    t->checkCurrentPlayerTutorialLogic();
+    EXPECT_TRUE(onDisplay(overlay));
+    EXPECT_EQ(t->getTutorialLogicFrame(), 2);
+    for (int i = 0; i < 3; ++i) zt::test::click(overlay->getChildByName("realButton"));
+    ASSERT_EQ(t->getShownTutorialHints().size(), 1u);
+    EXPECT_EQ(t->getShownTutorialHints()[0], zt::BuracoGameScreen::TutorialHint::Buy);
+    EXPECT_EQ(t->getTutorialLogicFrame(), 5);
+    // The skip control leaves the tutorial and stores it as seen.
+    t->checkBoughtTutorialLogic();
+    ASSERT_TRUE(onDisplay(overlay));
+    zt::test::click(overlay->getChildByName("exit"));
+    EXPECT_FALSE(t->getTutorial());
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("tutorialBURACO"));
+}
+
+TEST_F(BuracoTutorialTest, TheFrameFollowsTheScreenLayoutAndTheManoTexts) {
+    // Portrait with adverts (nobody holds the pass): frame 48 + step on a screen at least twice as tall as
+    // wide, 96 + step on a shorter one.
+    useSize(640, 1400, false);
+    zt::test::signIn();
+    zt::Register::getInstance().deleteKey("tutorialTRANCAMANO");
+    auto t = openBuraco("TRANCAMANO", "TREINO");
+    for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
+    ASSERT_TRUE(t->getTutorial());
+    EXPECT_EQ(t->getTutorial()->currentFrame(), 49);
+    t->close(false);
+    useSize(640, 1137, false);
+    zt::Register::getInstance().deleteKey("tutorialBURACOJUSTIFICADOMANO");
+    auto j = openBuraco("BURACOJUSTIFICADOMANO", "TREINO");
+    for (int i = 0; i < 60 && !j->getTutorial(); ++i) advance(100);
+    ASSERT_TRUE(j->getTutorial());
+    EXPECT_EQ(j->getTutorial()->currentFrame(), 97);
+    EXPECT_EQ(j->currentTutorialFrame(), 1);
+}
+
+TEST_F(BuracoTutorialTest, AMeldBoxTakesTouchesOnlyInsideItsHitbox) {
+    auto box = zt::BuracoTutorialClips::meldEventBox(80, 120);
+    ASSERT_TRUE(box->getChildByName("hitbox"));
+    EXPECT_EQ(box->hitArea(), box->getChild<pf::Sprite>("hitbox"));
+}
+
+}  // namespace
