@@ -95,6 +95,18 @@ std::vector<Shot> shots() {
              home->setUsersOnline(GameChoiceScreen::onlineMap);
              return home;
          }},
+        {"game_choice_adverts",
+         "the grid with the wide bingo advert over two columns and the tall poker advert over two rows, "
+         "each with its banner text and store badge",
+         [] {
+             Entry::offlineMode = false;
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->gameTypes = {"truco", "bingo", "buraco", "pokertexas", "tranca", "domino", "cacheta"};
+             home->applyFilter("none");
+             home->gameTypes = {"truco", "bingo", "buraco", "pokertexas", "tranca", "domino", "cacheta"};
+             return home;
+         }},
         {"game_choice_offline",
          "the offline status bar, the card without last games and the tiles, those without "
          "offline play dimmed",

@@ -1,5 +1,6 @@
 // The game choice: the game list of the edition, the players online, the selection and the landing.
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/SearchScreen.h"
 
 #include <algorithm>
 
@@ -234,6 +235,11 @@ void GameChoiceScreen::goBack() {
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());
         optionDialogMc.reset();
+        return;
+    }
+    // The player search over the home screen closes before the exit question.
+    if (auto* search = SearchScreen::currentInstance; search && search->parent()) {
+        search->onClose();
         return;
     }
     std::weak_ptr<Screen> weak = self();

@@ -95,6 +95,10 @@ class GameChoiceScreen : public Screen {
     void drawGames(double startY);
     void drawCard(double& y);
     pf::MovieClipPtr makeTile(const std::string& game, double w);
+    /// An advert tile: kind 1 the tall poker tile, 2 the wide bingo tile; a tap opens the store.
+    pf::MovieClipPtr makeAdTile(const std::string& game, int kind, double w, double columnStep);
+    /// The filter bar's search button: the find-a-game screen.
+    void openGameSearch();
     void fillCardTile(const pf::MovieClipPtr& tile, const std::string& game);
     /// A tile's taps: its game opens, or the not-available message for a dimmed one; a press blinks.
     void wireTile(const pf::MovieClipPtr& tile, const std::string& game);
