@@ -107,6 +107,46 @@ std::vector<Shot> shots() {
              home->gameTypes = {"truco", "bingo", "buraco", "pokertexas", "tranca", "domino", "cacheta"};
              return home;
          }},
+        {"game_choice_tutorial_welcome",
+         "the welcome step over the dimmed game choice: the breathing star, title, text, Next and the close "
+         "button",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->showTutorial("bemVindo");
+             return home;
+         }},
+        {"game_choice_tutorial_progress",
+         "the progress step: the filling bar with stars, an arrow, title, text and Next",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->showTutorial("progresso");
+             return home;
+         }},
+        {"game_choice_tutorial_pairs",
+         "the pairs-or-single step: the arrows, the players (portrait), text and Next",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->showTutorial("duplasOuIndividual");
+             return home;
+         }},
+        {"game_choice_tutorial_choose", "the choose-a-game bubble over the tiles, which stay free to tap",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->showTutorial("escolhaJogo");
+             return home;
+         }},
         {"game_choice_offline",
          "the offline status bar, the card without last games and the tiles, those without "
          "offline play dimmed",

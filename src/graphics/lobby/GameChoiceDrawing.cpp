@@ -85,6 +85,7 @@ void GameChoiceScreen::build() {
     checkPassport();
     initBackground();
     translateTexts(background.get());
+    if (tutorial) addChild(tutorial);
 }
 
 void GameChoiceScreen::loadGames() {
@@ -136,6 +137,10 @@ void GameChoiceScreen::loadGames() {
             info->setVisible(!hidePlayerQuantity && onlineMap);
     }
     updateOnlineUsers();
+    if (tutorial && tutorialFrame == "escolhaJogo") {
+        filteredGamesWhileTutorial = true;
+        showTutorial("escolhaJogo");
+    }
     if (scrollPos < 0) dragObj_->_container->setY(scrollPos);
 }
 
@@ -442,6 +447,7 @@ void GameChoiceScreen::drawStatusBar(double y) {
 void GameChoiceScreen::enterRoom(const std::string& game) {
     if (!clickEnabled) return;
     if (dragObj_ && dragObj_->_container->y() < 0) scrollPos = dragObj_->_container->y();
+    if (tutorial) exitTutorial();
     selectGame(game);
 }
 

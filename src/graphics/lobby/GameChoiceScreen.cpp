@@ -49,9 +49,13 @@ GameChoiceScreen::GameChoiceScreen() {
         fullList_ = GameType::allGamesList;
     }
     gameTypes = fullList_;
-    const bool filterFlag = RemoteConfigFirebase::isConfEnabled("COUPLES_OR_SOLO_GAME_FILTER_ENABLED",
-                                                                Entry::getEnviroment() != "prod");
-    if (filterFlag && GameType::allGamesList.size() > 8) gamesToShow = 2;
+    if (filterFlagOn()) gamesToShow = 2;
+}
+
+bool GameChoiceScreen::filterFlagOn() {
+    return RemoteConfigFirebase::isConfEnabled("COUPLES_OR_SOLO_GAME_FILTER_ENABLED",
+                                               Entry::getEnviroment() != "prod") &&
+           GameType::allGamesList.size() > 8;
 }
 
 GameChoiceScreen::~GameChoiceScreen() {
@@ -199,6 +203,7 @@ void GameChoiceScreen::init() {
         shared->propagateMethod("MobileLoginHandler.requestUsersOnline", {pf::Value(games)});
     }
     landing();
+    if (background && !isSingle()) checkTutorial();
 }
 
 void GameChoiceScreen::landing() {

@@ -316,6 +316,8 @@ void LobbyClips::registerAll() {
     ClipLibrary::registerSymbol("ContinuePlayingCard", [] { return continuePlayingCard(); });
     ClipLibrary::registerSymbol("GameContainerAd", [] { return gameContainerAd(false); });
     ClipLibrary::registerSymbol("GameContainerAdHoriz", [] { return gameContainerAd(true); });
+    ClipLibrary::registerSymbol("TutorialPrimeiroAcessoPortrait", [] { return tutorialFirstAccess(false); });
+    ClipLibrary::registerSymbol("TutorialPrimeiroAcessoLandscape", [] { return tutorialFirstAccess(true); });
     ClipLibrary::registerSymbol("RoomChoiceScreenBg", [] { return roomChoiceScreenBg(); });
     ClipLibrary::registerSymbol("RoomChoiceContent", [] { return roomChoiceContent(); });
     ClipLibrary::registerSymbol("RoomChoiceContentHoriz", [] { return roomChoiceContentHoriz(); });

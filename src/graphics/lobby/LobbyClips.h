@@ -28,6 +28,11 @@ class LobbyClips {
     /// A tile of the card: labels "continue_portrait" and "continue_landscape".
     static pf::MovieClipPtr cardTile(const std::string& name);
 
+    /// The first-access tutorial (TutorialClips.cpp): labels "bemVindo", "progresso",
+    /// "duplasOuIndividual", "escolhaJogo"; parts `title`, `description`, `bg` with `btnText`, `exit`,
+    /// the step animations and `selectGameDialog` (frames 1 to 10 and "final", text `selectGameText`).
+    static pf::MovieClipPtr tutorialFirstAccess(bool landscape);
+
     // --- room choice (RoomChoiceClips.cpp)
     static pf::MovieClipPtr roomChoiceScreenBg();
     static pf::MovieClipPtr roomChoiceContent();

@@ -1,4 +1,6 @@
 // The game choice's own parts: advert tiles, the filter bar's search button and the back key.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
@@ -6,6 +8,7 @@
 #include "graphics/lobby/GameSearchScreen.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "platform/native/AnalyticsKit.h"
 #include "utils/RateUtils.h"
 
 namespace {
@@ -20,6 +23,15 @@ class GameChoiceTest : public zt::test::RoomsTest {
     void drawGames(std::vector<std::string> games) {
         GameType::allGamesList = std::move(games);
         lobby()->updateGameOrder();
+    }
+    /// The tutorial switched on, as the remote configuration sends it.
+    void tutorialOn() {
+        std::ofstream(native.file("remoteconfig.json")) << R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true"})";
+    }
+    static size_t events(const std::string& name) { return pf::AnalyticsKit::instance().events(name).size(); }
+    std::string step() const { return lobby()->tutorial ? lobby()->tutorial->currentFrameLabel() : "closed"; }
+    pf::DisplayObjectPtr tutorialPart(const std::string& name) const {
+        return child(lobby()->tutorial, name);
     }
     static double faceWidth(const pf::DisplayObjectPtr& tile) { return child(tile, "bg")->width(); }
     static double faceHeight(const pf::DisplayObjectPtr& tile) { return child(tile, "bg")->height(); }
@@ -82,6 +94,83 @@ TEST_F(GameChoiceTest, TheBackKeyClosesThePlayerSearchBeforeAskingToLeaveTheApp)
     lobby()->goBack();
     run(100);
     EXPECT_TRUE(lobby()->optionDialogMc && lobby()->optionDialogMc->parent());
+}
+
+TEST_F(GameChoiceTest, ANewUsersFirstLobbyWalksTheTutorialAndAGameTapCompletesItWithoutStoringIt) {
+    tutorialOn();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
+    EXPECT_EQ(step(), "bemVindo");
+    EXPECT_EQ(events("tutorial_app_begin"), 1u);
+    EXPECT_EQ(textOf(lobby()->tutorial, "title"), ResourceBundle::get("firstAccessTutorialTitle1"));
+    EXPECT_EQ(textOf(lobby()->tutorial, "btnText"), ResourceBundle::get("next"));
+    tap(tutorialPart("bg"));
+    EXPECT_EQ(step(), "progresso");
+    EXPECT_EQ(textOf(lobby()->tutorial, "description"), ResourceBundle::get("firstAccessTutorialDesc2"));
+    // Without the pairs-or-single filter the choose-a-game step follows.
+    tap(tutorialPart("bg"));
+    ASSERT_EQ(step(), "escolhaJogo");
+    auto dialog = child<pf::MovieClip>(lobby()->tutorial, "selectGameDialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(tutorialPart("bg"));
+    // Read, it fades away but stays open until a game is chosen.
+    run(5600);
+    ASSERT_TRUE(lobby()->tutorial);
+    EXPECT_EQ(textOf(dialog, "selectGameText"), ResourceBundle::get("firstAccessTutorialGameSelect"));
+    EXPECT_FALSE(lobby()->tutorial->visible());
+    tap(tile("truco"));
+    run(100);
+    EXPECT_EQ(events("tutorial_app_complete"), 1u);
+    EXPECT_EQ(events("tutorial_app_skip"), 0u);
+    EXPECT_FALSE(zt::Register::getInstance().hasKey("first_access_tutorial"));
+}
+
+TEST_F(GameChoiceTest, ASkippedTutorialIsStoredAndNotShownAgain) {
+    tutorialOn();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
+    tap(tutorialPart("exit"));
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_EQ(events("tutorial_app_skip"), 1u);
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("first_access_tutorial"));
+    lobby()->reinit();
+    run(100);
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_EQ(events("tutorial_app_begin"), 1u);
+}
+
+TEST_F(GameChoiceTest, OnceAUserIsKnownTheTutorialIsNotShownAgain) {
+    tutorialOn();
+    ASSERT_TRUE(startSignedIn());
+    if (lobby()->tutorial) lobby()->exitTutorial();
+    lobby()->reinit();
+    run(100);
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("first_access_tutorial"));
+}
+
+TEST_F(GameChoiceTest, TheTutorialIsOffUnlessTheRemoteConfigurationSwitchesItOn) {
+    ASSERT_TRUE(startOffline());
+    run(500);
+    EXPECT_FALSE(GameChoiceScreen::tutorialEnabled());
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_EQ(events("tutorial_app_begin"), 0u);
+}
+
+TEST_F(GameChoiceTest, AFilterAtTheChooseAGameStepOpensItAgainWithTheBubbleAtItsEnd) {
+    tutorialOn();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
+    lobby()->showTutorial("escolhaJogo");
+    lobby()->applyFilter("couples");
+    run(400);
+    ASSERT_EQ(step(), "escolhaJogo");
+    EXPECT_TRUE(lobby()->filteredGamesWhileTutorial);
+    EXPECT_EQ(child<pf::MovieClip>(lobby()->tutorial, "selectGameDialog")->currentFrameLabel(), "final");
+    // The bubble's tap is a skip.
+    tap(tutorialPart("selectGameDialog"));
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_EQ(events("tutorial_app_skip"), 1u);
 }
 
 }  // namespace
