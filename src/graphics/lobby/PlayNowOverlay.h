@@ -34,6 +34,8 @@ class PlayNowOverlay : public Screen {
     /// All rooms: the room choice over this screen.
     void onCloseOverlay();
     void playWithBotsLoad();
+    /// The game-mode switch: the game's other mode (pairs or single) opens in this screen's place.
+    void switchGameMode();
     void drawTopStatus();
     RoomChoiceScreen* getRoomChoiceScreen() const { return roomChoice_.get(); }
 
@@ -59,6 +61,8 @@ class PlayNowOverlay : public Screen {
     void variantLayout();
     void showCount();
     void rulesBox();
+    /// Shown, animated and leading to all rooms while the game has a special tournament.
+    void specialTournamentAlert();
     void track(const std::string& event) const;
     pf::DisplayObjectPtr control(const std::string& role) const;
 
