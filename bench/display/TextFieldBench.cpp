@@ -8,32 +8,15 @@
 #include <string>
 
 #include "platform/display/TextField.h"
+#include "support/TextFieldSamples.h"
 
 using namespace pf;
 
 namespace {
 
-std::shared_ptr<TextField> wrapping(double width) {
-    auto tf = std::make_shared<TextField>();
-    TextFormat f;
-    f.size = 16;
-    tf->setDefaultTextFormat(f);
-    tf->setWidth(width);
-    tf->setHeight(120);
-    tf->setWordWrap(true);
-    tf->setMultiline(true);
-    return tf;
-}
-
-std::string numbers(size_t count) {
-    std::string out;
-    for (size_t i = 0; i < count; ++i) out += (i ? "," : "") + std::to_string(i);
-    return out;
-}
-
 void layOut(benchmark::State& state, const std::string& text, bool input) {
     for (auto _ : state) {
-        auto tf = wrapping(400);
+        auto tf = zt::test::wrappingField(400);
         if (input) tf->setType("input");
         tf->setText(text);
         benchmark::DoNotOptimize(tf->numLines());
@@ -46,7 +29,7 @@ void BM_FieldGivenASeventyKilobyteWord(benchmark::State& state) {
 BENCHMARK(BM_FieldGivenASeventyKilobyteWord)->Unit(benchmark::kMillisecond);
 
 void BM_FieldGivenAHundredThousandNumbers(benchmark::State& state) {
-    layOut(state, numbers(100000), false);
+    layOut(state, zt::test::commaNumbers(100000), false);
 }
 BENCHMARK(BM_FieldGivenAHundredThousandNumbers)->Unit(benchmark::kMillisecond);
 

@@ -37,19 +37,49 @@ const Secrets* findSecrets(const Secrets (&table)[N], std::string_view method) {
 bool holds(const Secrets& s, size_t i) {
     return i < 32 && (s.positions & (1u << i)) != 0;
 }
+
+/// The longest prefix of at most n bytes that does not split a UTF-8 character.
+size_t utf8Prefix(const std::string& s, size_t n) {
+    if (n >= s.size()) return s.size();
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+constexpr std::string_view kCutMark = "...";
 }  // namespace
 
-std::string CallText::element(const pf::Value& v) {
+std::string CallText::quoted(const std::string& text) {
+    if (text.size() <= MAX_TEXT_BYTES) return "\"" + text + "\"";
+    return "\"" + text.substr(0, utf8Prefix(text, MAX_TEXT_BYTES)) + std::string(kCutMark) + "\"(" +
+           std::to_string(text.size()) + " bytes)";
+}
+
+void CallText::append(std::string& out, const std::string& piece) {
+    if (out.size() >= MAX_LINE_BYTES) return;
+    if (out.size() + piece.size() <= MAX_LINE_BYTES) {
+        out += piece;
+        return;
+    }
+    out += piece.substr(0, utf8Prefix(piece, MAX_LINE_BYTES - out.size()));
+    out += kCutMark;
+}
+
+std::string CallText::element(const pf::Value& v, size_t room) {
     switch (v.kind()) {
         case pf::Value::Kind::Text:
-            return "\"" + v.text() + "\"";
+            return quoted(v.text());
         case pf::Value::Kind::List: {
             const auto& l = *v.list();
             if (l.size() > 15) return " Array length: " + std::to_string(l.size());
+            // Nested lists share one budget, so deep nesting cannot multiply the text.
             std::string out = "[";
             for (size_t i = 0; i < l.size(); ++i) {
+                if (out.size() >= room) {
+                    out += kCutMark;
+                    break;
+                }
                 if (i) out += ",";
-                out += element(l[i]);
+                out += element(l[i], room - out.size());
             }
             return out + "]";
         }
@@ -69,10 +99,8 @@ std::string CallText::element(const pf::Value& v) {
 
 std::string CallText::argsToString(const pf::List& arguments) {
     std::string out;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (i) out += ", ";
-        out += element(arguments[i]);
-    }
+    for (size_t i = 0; i < arguments.size() && out.size() < MAX_LINE_BYTES; ++i)
+        append(out, (i ? ", " : "") + element(arguments[i], MAX_LINE_BYTES - out.size()));
     return out;
 }
 
@@ -92,10 +120,10 @@ bool CallText::isSecret(const std::string& method, size_t i) {
 
 std::string CallText::maskedArgs(const std::string& method, const pf::List& arguments) {
     std::string out;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (i) out += ", ";
-        out += isSecret(method, i) ? "\"" + std::string(MASK) + "\"" : element(arguments[i]);
-    }
+    for (size_t i = 0; i < arguments.size() && out.size() < MAX_LINE_BYTES; ++i)
+        append(out,
+               (i ? ", " : "") + (isSecret(method, i) ? "\"" + std::string(MASK) + "\""
+                                                      : element(arguments[i], MAX_LINE_BYTES - out.size())));
     return out;
 }
 

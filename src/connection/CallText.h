@@ -11,6 +11,11 @@ namespace zt {
 class CallText {
   public:
     static constexpr const char* MASK = "****";
+    /// A text argument longer than this (in bytes) is cut in traces: a hostile
+    /// server's huge values must not flood the console or the log panel.
+    static constexpr size_t MAX_TEXT_BYTES = 1024;
+    /// The whole argument text is cut past this many bytes.
+    static constexpr size_t MAX_LINE_BYTES = 8192;
 
     /// List elements formatted and joined by ", "; any other value by its own text.
     static std::string argsToString(const pf::Value& arguments);
@@ -22,7 +27,10 @@ class CallText {
     static bool isSecret(const std::string& method, size_t i);
 
   private:
-    static std::string element(const pf::Value& v);
+    /// One argument's text; lists stop once their text passes room bytes.
+    static std::string element(const pf::Value& v, size_t room);
+    static std::string quoted(const std::string& text);
+    static void append(std::string& out, const std::string& piece);
 };
 
 }  // namespace zt

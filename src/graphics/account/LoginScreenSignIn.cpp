@@ -257,7 +257,10 @@ void LoginScreen::showErrorOverlay(const std::string& code, const std::string& m
         ov.gotoAndStop(label);
     } else {
         ov.gotoAndStop(land ? 8 : 1);
-        if (auto texto = ov.getChild<pf::TextField>("texto")) texto->setText(Dialog::shownText(message));
+        if (auto texto = ov.getChild<pf::TextField>("texto")) {
+            texto->setText(Dialog::shownText(message));
+            Dialog::endVisibleText(*texto);
+        }
     }
     for (const char* n : {"label", "labelYes", "labelNo"})
         if (auto l = std::dynamic_pointer_cast<pf::InteractiveObject>(ov.getChildByName(n)))

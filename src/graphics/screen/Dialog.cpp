@@ -74,6 +74,21 @@ std::string Dialog::shownText(const std::string& text) {
     return pf::Utf8::ellipsize(text, MAX_SHOWN_UNITS);
 }
 
+void Dialog::endVisibleText(pf::TextField& field) {
+    field.setScrollV(1);
+    const int visible = field.bottomScrollV();
+    if (visible >= field.numLines()) return;
+    // Cut at the start of the first hidden line, then give back characters
+    // until the ellipsis fits on the last visible one.
+    int cut = field.getLineOffset(visible);
+    const std::string ellipsis = pf::Utf8::ELLIPSIS;
+    for (int tries = 0; cut > 0 && tries < 64; ++tries) {
+        field.replaceText(cut, field.length(), ellipsis);
+        if (field.numLines() <= visible) return;
+        --cut;
+    }
+}
+
 void Dialog::setText(const std::string& name, const std::string& text) const {
     if (auto t = textField(name)) t->setText(shownText(text));
 }

@@ -45,6 +45,9 @@ class Dialog : public SymbolClip {
     static constexpr size_t MAX_SHOWN_UNITS = 1000;
     /// The text as shown: cut with an ellipsis past MAX_SHOWN_UNITS, before any layout.
     static std::string shownText(const std::string& text);
+    /// A text longer than its box ends its last visible line with an ellipsis,
+    /// so a cut message reads as cut.
+    static void endVisibleText(pf::TextField& field);
 
     double coins = 0;
     std::function<void()> func;

@@ -103,6 +103,7 @@ std::shared_ptr<Dialog> DialogKit::showOverlay(const std::string& msg, bool forc
             const double fit = std::floor((text->height() - gutter) / lineH);
             if (fit >= 1) text->setHeight(fit * lineH + gutter);
         }
+        Dialog::endVisibleText(*text);
     }
     if (auto label = dialog->textField("label")) {
         label->setText(*btnLabel);
@@ -164,6 +165,7 @@ std::shared_ptr<Dialog> DialogKit::showChoiceOverlay(const std::string& alertMsg
         desc->setText(Dialog::shownText(alertMsg));
         desc->setMouseEnabled(false);
         liftTallText(*dialog, "desc", DesignSpace::isLandscape() ? 53 : 68);
+        Dialog::endVisibleText(*desc);
     }
     if (option1) {
         dialog->setText("labelNo", ResourceBundle::get(*option1));
@@ -227,6 +229,7 @@ std::shared_ptr<Dialog> DialogKit::showOptionDialog(Screen& screen, const std::s
     if (auto d = dialog->textField("desc")) {
         d->setText(Dialog::shownText(msg));
         d->setMouseEnabled(false);
+        Dialog::endVisibleText(*d);
     }
     dialog->setText("labelYes", opt1Text.empty() ? ResourceBundle::get("yes") : opt1Text);
     dialog->setText("labelNo", opt2Text.empty() ? ResourceBundle::get("no") : opt2Text);

@@ -7,6 +7,7 @@
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Utf8.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -135,6 +136,12 @@ TEST_F(DialogsTest, ALongMessageShowsTheLinesThatFitWholeInBothOrientations) {
         const double shown = (msg->height() - 4) / line;
         EXPECT_DOUBLE_EQ(shown, std::floor(shown)) << (landscape ? "landscape" : "portrait");
         EXPECT_GE(shown, 5);
+        // The last line that fits ends the text with an ellipsis, so it reads as cut.
+        const std::string ellipsis = pf::Utf8::ELLIPSIS;
+        const std::string& text = msg->text();
+        ASSERT_GT(text.size(), ellipsis.size());
+        EXPECT_EQ(text.substr(text.size() - ellipsis.size()), ellipsis);
+        EXPECT_EQ(msg->bottomScrollV(), msg->numLines());
         if (d->parent()) d->parent()->removeChild(d.get());
     }
 }

@@ -64,6 +64,8 @@ class HostileServerAppTest : public zt::test::AppTest {
         const std::string ellipsis = pf::Utf8::ELLIPSIS;
         ASSERT_GT(texto->text().size(), ellipsis.size());
         EXPECT_EQ(texto->text().substr(texto->text().size() - ellipsis.size()), ellipsis);
+        // The ellipsis is where the text is seen to end: no line lies hidden below the box.
+        EXPECT_EQ(texto->bottomScrollV(), texto->numLines());
         // The app goes on, with the message on screen.
         run(330);
         EXPECT_TRUE(login()->errorOverlay()->visible());

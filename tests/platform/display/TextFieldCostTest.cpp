@@ -6,23 +6,12 @@
 #include "DisplayFixture.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Utf8.h"
+#include "support/TextFieldSamples.h"
 
 using namespace pf;
 using zt::test::DisplayTest;
 
 namespace {
-
-std::shared_ptr<TextField> wrapping(double width) {
-    auto tf = std::make_shared<TextField>();
-    TextFormat f;
-    f.size = 16;
-    tf->setDefaultTextFormat(f);
-    tf->setWidth(width);
-    tf->setHeight(120);
-    tf->setWordWrap(true);
-    tf->setMultiline(true);
-    return tf;
-}
 
 /// Gives the field its text and lays it out.
 void layOut(TextField& tf, const std::string& text) {
@@ -30,16 +19,10 @@ void layOut(TextField& tf, const std::string& text) {
     (void)tf.numLines();
 }
 
-std::string numbers(size_t count) {
-    std::string out;
-    for (size_t i = 0; i < count; ++i) out += (i ? "," : "") + std::to_string(i);
-    return out;
-}
-
 }  // namespace
 
 TEST_F(DisplayTest, AnUnbrokenWordWrapsAtTheBoxWidth) {
-    auto tf = wrapping(400);
+    auto tf = zt::test::wrappingField(400);
     tf->setType("input");  // an input lays out all of its text
     layOut(*tf, std::string(40000, 'W'));
     EXPECT_GT(tf->numLines(), 100);
@@ -48,15 +31,15 @@ TEST_F(DisplayTest, AnUnbrokenWordWrapsAtTheBoxWidth) {
 }
 
 TEST_F(DisplayTest, AFieldLaysOutABoundedShareOfAHugeText) {
-    for (const std::string& text : {std::string(70000, 'W'), numbers(100000)}) {
-        auto tf = wrapping(400);
+    for (const std::string& text : {std::string(70000, 'W'), zt::test::commaNumbers(100000)}) {
+        auto tf = zt::test::wrappingField(400);
         layOut(*tf, text);
         EXPECT_EQ(tf->text(), text);  // the field keeps its text; only what is laid out is cut
         size_t laidOut = 0;
         for (int i = 0; i < tf->numLines(); ++i) laidOut += tf->getLineText(i).size();
         EXPECT_LE(laidOut, TextField::MAX_LAID_OUT_BYTES + std::string(Utf8::ELLIPSIS).size());
         // An input of the same text lays all of it out, on more lines.
-        auto all = wrapping(400);
+        auto all = zt::test::wrappingField(400);
         all->setType("input");
         layOut(*all, text);
         EXPECT_GT(all->numLines(), tf->numLines() + 100);
@@ -66,7 +49,7 @@ TEST_F(DisplayTest, AFieldLaysOutABoundedShareOfAHugeText) {
 TEST_F(DisplayTest, OrdinaryTextIsLaidOutWhole) {
     std::string words;
     while (words.size() < 2000) words += "lorem ipsum dolor ";
-    auto tf = wrapping(300);
+    auto tf = zt::test::wrappingField(300);
     tf->setText(words);
     std::string joined;
     for (int i = 0; i < tf->numLines(); ++i) joined += tf->getLineText(i);

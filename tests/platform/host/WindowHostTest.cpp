@@ -76,11 +76,6 @@ class XWindow {
         XSendEvent(dpy_, win_, True, mask, &e);
         XFlush(dpy_);
     }
-    void click(int x, int y) {
-        send(MotionNotify, x, y);
-        send(ButtonPress, x, y);
-        send(ButtonRelease, x, y);
-    }
     void key(KeySym sym) {
         unsigned code = XKeysymToKeycode(dpy_, sym);
         send(KeyPress, 0, 0, 0, code);
@@ -140,7 +135,19 @@ TEST_F(WindowHostTest, ShowsTheDemoTakesAClickAndPresentsWhatTheHeadlessHostRend
 #if defined(ZT_HAVE_X11)
     XWindow x(xvfb.name(), host.window());
     ASSERT_TRUE(x.ok());
-    x.click(static_cast<int>(c.x), static_cast<int>(c.y));
+    // On a loaded machine the window may still be settling when the first event goes out and
+    // that event is lost: move the pointer until the stage has seen it, then click once.
+    const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y);
+    auto pointerSeen = [&] {
+        return static_cast<int>(host.stage().mouseX()) == cx && static_cast<int>(host.stage().mouseY()) == cy;
+    };
+    for (int attempt = 0; attempt < 100 && !pointerSeen(); ++attempt) {
+        x.send(MotionNotify, cx, cy);
+        pumpUntil(pointerSeen, 200);
+    }
+    ASSERT_TRUE(pointerSeen()) << "the pointer never reached the stage";
+    x.send(ButtonPress, cx, cy);
+    x.send(ButtonRelease, cx, cy);
 #else
     host.stage().input().pointerMove(c.x, c.y);
     host.stage().input().pointerDown(c.x, c.y);
