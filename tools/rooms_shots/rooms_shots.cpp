@@ -224,6 +224,19 @@ std::vector<Shot> shots() {
              GameType::refreshGamesWithSpecialTournamentList();
              return playNow;
          }},
+        {"play_now_tutorial",
+         "the play-now screen's tutorial at its training step: the card with the play disc, the arrow "
+         "above, title, text and Next",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().deleteKey("first_access_tutorial_playnow_frame");
+             GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}});
+             LobbySelection::selectedGameType = "truco";
+             auto playNow = std::make_shared<PlayNowOverlay>();
+             Screen::rootScreen()->addScreen(playNow);
+             playNow->showTutorial();
+             return playNow;
+         }},
         {"carousel", "the first-access carousel on Truco: logo, page dots, rule icons, play button",
          [] {
              Entry::offlineMode = false;

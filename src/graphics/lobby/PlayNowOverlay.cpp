@@ -206,6 +206,7 @@ void PlayNowOverlay::variantLayout() {
         }
     }
     if (isGameWithMiniRules) rulesBox();
+    if (!layout_.empty() && layout_.find("_default") == std::string::npos && tutorialDue()) showTutorial();
 }
 
 void PlayNowOverlay::switchGameMode() {
@@ -331,6 +332,7 @@ void PlayNowOverlay::onPlayRank() {
     } else {
         roomChoice_->playGalera();
     }
+    exitTutorial();
 }
 
 void PlayNowOverlay::onCloseOverlay() {
@@ -354,7 +356,7 @@ void PlayNowOverlay::playWithBotsLoad() {
 void PlayNowOverlay::drawTopStatus() {
     if (Screen::topBarStatus && Screen::topBarStatus->parent())
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
-    if (!Entry::offlineMode || !clip) return;
+    if (!Entry::offlineMode || !clip || tutorial) return;
     placeOfflineStatusBar(*clip, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
 }
 

@@ -126,6 +126,73 @@ MovieClipPtr pairsAnim() {
     return mc;
 }
 
+/// Training: a green disc with a play sign that grows in.
+MovieClipPtr trainingAnim() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("treinoAnim");
+    mc->setTotalFrames(ANIM_FRAMES);
+    for (int f = 1; f <= ANIM_FRAMES; ++f) {
+        const double grow = 0.6 + 0.4 * (f - 1) / (ANIM_FRAMES - 1.0);
+        auto disc = std::make_shared<Shape>();
+        auto& g = disc->graphics();
+        g.beginFill(K::GREEN);
+        g.drawCircle(0, 0, 42 * grow);
+        g.endFill();
+        g.beginFill(K::WHITE);
+        g.moveTo(-12 * grow, -18 * grow);
+        g.lineTo(20 * grow, 0);
+        g.lineTo(-12 * grow, 18 * grow);
+        g.lineTo(-12 * grow, -18 * grow);
+        g.endFill();
+        mc->placeChild(disc, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+/// Online: a blue disc around which players join one by one.
+MovieClipPtr onlineAnim() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("onlineAnim");
+    mc->setTotalFrames(ANIM_FRAMES);
+    for (int f = 1; f <= ANIM_FRAMES; ++f) {
+        auto disc = std::make_shared<Shape>();
+        disc->graphics().beginFill(K::BRAND_LIGHT, 0.25);
+        disc->graphics().drawCircle(0, 0, 44);
+        disc->graphics().endFill();
+        mc->placeChild(disc, f, f);
+        const int joined = 1 + (f - 1) * 4 / ANIM_FRAMES;
+        for (int i = 0; i < joined; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 2;
+            auto p = person(0, i % 2 ? K::BRAND : K::BRAND_LIGHT);
+            p->setScaleX(0.7);
+            p->setScaleY(0.7);
+            p->setX(44 * std::cos(a));
+            p->setY(44 * std::sin(a));
+            mc->placeChild(p, f, f);
+        }
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+/// Other rooms: four room doors that light up in turn.
+MovieClipPtr otherRoomsAnim() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("outrasSalasAnim");
+    mc->setTotalFrames(ANIM_FRAMES);
+    const uint32_t colors[] = {K::GREEN, K::BRAND, K::GOLD, 0x8E44AD};
+    for (int f = 1; f <= ANIM_FRAMES; ++f) {
+        const int lit = (f - 1) * 4 / ANIM_FRAMES;
+        for (int i = 0; i < 4; ++i) {
+            auto door = K::roundRect(40, 54, 8, i <= lit ? colors[i] : K::LINE);
+            K::place(*mc, door, -98 + i * 50, -27, f, f);
+        }
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
 /// The choose-a-game bubble: it grows in over frames 1 to 10 (the text from frame 2), "final" stands still.
 MovieClipPtr selectGameDialog(double w) {
     auto mc = std::make_shared<MovieClip>();
@@ -159,39 +226,48 @@ MovieClipPtr selectGameDialog(double w) {
 }
 
 MovieClipPtr tutorialClip(bool land) {
-    auto mc = K::labelled({"bemVindo", "progresso", "duplasOuIndividual", "escolhaJogo"});
+    // The game choice's steps, then the play-now screen's: training, online, other rooms.
+    auto mc = K::labelled(
+        {"bemVindo", "progresso", "duplasOuIndividual", "escolhaJogo", "treino", "online", "outrasSalas"});
     const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
-    // The three explaining steps stand over a dimmed page; the choose-a-game step leaves the tiles free.
-    auto dim = K::rect(w, h + 600, 0x0B1730, 0.62);
-    dim->setName("dim");
-    mc->placeChild(dim, 1, 3);
     const double cw = land ? 600 : 560, ch = land ? 440 : 500;
     const double cx = (w - cw) / 2, cy = (h - ch) / 2;
-    auto card = K::panel(cw, ch, 30);
-    card->setName("card");
-    K::place(*mc, card, cx, cy, 1, 3);
-    auto exit = K::iconButton("exit", "close", 44, K::MUTED);
-    K::place(*mc, exit, cx + cw - 58, cy + 14, 1, 3);
-    const double artY = cy + (land ? 110 : 125);
+    const double artY = cy + (land ? 110 : 125), textY = cy + (land ? 190 : 215);
+    // The explaining steps of both screens stand on a card over a dimmed page; the choose-a-game
+    // step leaves the tiles free.
+    auto cardParts = [&](int from, int to) {
+        auto dim = K::rect(w, h + 600, 0x0B1730, 0.62);
+        dim->setName("dim");
+        mc->placeChild(dim, from, to);
+        auto card = K::panel(cw, ch, 30);
+        card->setName("card");
+        K::place(*mc, card, cx, cy, from, to);
+        K::place(*mc, K::iconButton("exit", "close", 44, K::MUTED), cx + cw - 58, cy + 14, from, to);
+        auto title = K::text("title", "", 32, K::INK, true, "center", cw - 80);
+        K::place(*mc, title, cx + 40, textY, from, to);
+        auto desc = K::text("description", "", 21, K::MUTED, false, "center", cw - 90);
+        desc->setHeight(land ? 96 : 120);
+        K::place(*mc, desc, cx + 45, textY + 52, from, to);
+        auto next = std::make_shared<Sprite>();
+        next->addChild(K::roundRect(230, 58, 29, K::BRAND));
+        next->setName("bg");
+        K::place(*mc, next, (w - 230) / 2, cy + ch - 88, from, to);
+        auto nextText = K::text("btnText", "", 22, K::WHITE, true, "center", 230);
+        nextText->setHeight(34);
+        K::place(*mc, nextText, (w - 230) / 2, cy + ch - 74, from, to);
+    };
+    cardParts(1, 3);
+    cardParts(5, 7);
     K::place(*mc, welcomeAnim(), w / 2, artY, 1, 1);
     K::place(*mc, progressAnim(), w / 2, artY + 10, 2, 2);
-    // The arrows stand above the card, pointing up at the header and the filter bar.
+    // The arrows stand above the card, pointing up at the header, the filter bar or the buttons.
     K::place(*mc, arrowAnim("setaAnim", K::GOLD), w / 2 - 140, cy - 40, 2, 3);
     K::place(*mc, arrowAnim("segundaSetaAnim", K::GOLD), w / 2 + 40, cy - 40, 3, 3);
     if (!land) K::place(*mc, pairsAnim(), w / 2, artY + 20, 3, 3);
-    const double textY = cy + (land ? 190 : 215);
-    auto title = K::text("title", "", 32, K::INK, true, "center", cw - 80);
-    K::place(*mc, title, cx + 40, textY, 1, 3);
-    auto desc = K::text("description", "", 21, K::MUTED, false, "center", cw - 90);
-    desc->setHeight(land ? 96 : 120);
-    K::place(*mc, desc, cx + 45, textY + 52, 1, 3);
-    auto next = std::make_shared<Sprite>();
-    next->addChild(K::roundRect(230, 58, 29, K::BRAND));
-    next->setName("bg");
-    K::place(*mc, next, (w - 230) / 2, cy + ch - 88, 1, 3);
-    auto nextText = K::text("btnText", "", 22, K::WHITE, true, "center", 230);
-    nextText->setHeight(34);
-    K::place(*mc, nextText, (w - 230) / 2, cy + ch - 74, 1, 3);
+    K::place(*mc, arrowAnim("setaAnim", K::GOLD), w / 2 - 140, cy - 40, 5, 5);
+    K::place(*mc, trainingAnim(), w / 2, artY, 5, 5);
+    K::place(*mc, onlineAnim(), w / 2, artY, 6, 6);
+    K::place(*mc, otherRoomsAnim(), w / 2, artY, 7, 7);
     // Beside the card's title, pointing down at the first row of tiles.
     const double dialogW = land ? 560 : 400;
     K::place(*mc, selectGameDialog(dialogW), land ? w / 2 : w - 16 - dialogW / 2, land ? 78 : 104, 4, 4);

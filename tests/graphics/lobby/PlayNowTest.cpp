@@ -73,4 +73,50 @@ TEST_F(PlayNowTest, WithoutASpecialTournamentTheAlertIsHidden) {
     EXPECT_FALSE(alert->visible());
 }
 
+TEST_F(PlayNowTest, AfterTheGameChoicesStepsThePlayNowScreenWalksItsOwnAndStoresTheTutorialAsSeen) {
+    remote(R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
+    // Choosing a game completes the game choice's steps; the play-now screen goes on from training.
+    ASSERT_TRUE(openPlayNow("buraco"));
+    auto* p = playNow();
+    ASSERT_TRUE(p->tutorial);
+    auto& store = zt::Register::getInstance();
+    EXPECT_EQ(p->tutorial->currentFrameLabel(), "treino");
+    EXPECT_EQ(store.getString("first_access_tutorial_playnow_frame"), "treino");
+    EXPECT_EQ(textOf(p->tutorial, "title"), zt::ResourceBundle::get("firstAccessTutorialTitle4"));
+    // The offline bar waits for the tutorial.
+    EXPECT_FALSE(zt::Screen::topBarStatus && zt::Screen::topBarStatus->parent());
+    for (const char* step : {"online", "outrasSalas"}) {
+        tap(child(p->tutorial, "bg"));
+        ASSERT_EQ(p->tutorial->currentFrameLabel(), step);
+        EXPECT_EQ(store.getString("first_access_tutorial_playnow_frame"), step);
+    }
+    EXPECT_EQ(textOf(p->tutorial, "description"), zt::ResourceBundle::get("firstAccessTutorialDesc6"));
+    tap(child(p->tutorial, "bg"));
+    EXPECT_FALSE(p->tutorial);
+    EXPECT_TRUE(store.getBoolean("first_access_tutorial"));
+    EXPECT_TRUE(zt::Screen::topBarStatus && zt::Screen::topBarStatus->parent());
+}
+
+TEST_F(PlayNowTest, APlayNowTutorialLeftHalfwayResumesAtItsStep) {
+    remote(R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("buraco"));
+    ASSERT_TRUE(playNow()->tutorial);
+    tap(child(playNow()->tutorial, "bg"));
+    ASSERT_EQ(playNow()->tutorial->currentFrameLabel(), "online");
+    playNow()->goBack();
+    run(100);
+    ASSERT_TRUE(lobby());
+    if (lobby()->tutorial) lobby()->exitTutorial();
+    ASSERT_TRUE(openPlayNow("buraco"));
+    ASSERT_TRUE(playNow()->tutorial);
+    EXPECT_EQ(playNow()->tutorial->currentFrameLabel(), "online");
+    // Its close button ends it for good.
+    tap(child(playNow()->tutorial, "exit"));
+    EXPECT_FALSE(playNow()->tutorial);
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("first_access_tutorial"));
+}
+
 }  // namespace
