@@ -301,8 +301,9 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
     auto tile = pf::ClipLibrary::createAs<pf::MovieClip>(tall ? "GameContainerAd" : "GameContainerAdHoriz");
     tile->gotoAndStop(land ? "land" : "port");
     tile->setName(game);
-    const std::string key = LobbyText::upper(game);
-    setLobbyText(tile, "bannerTxt", ResourceBundle::get("gameAdText" + key));
+    // "gameAdTextBINGO", "gameAdTextPOKER", "gameAdTextPOKERTEXAS".
+    const std::string bannerKey = "gameAdText" + LobbyText::upper(game);
+    setLobbyText(tile, "bannerTxt", ResourceBundle::get(bannerKey));
     setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
     if (tall)
         placeLogo(*tile, game, tileW - 40, 115 - 20, tileW / 2, 68.5 - 8 + 32 + 40);

@@ -57,16 +57,21 @@ MovieClipPtr patternClip(double w, double h) {
     return mc;
 }
 
-/// The tile's parts on one frame range: `bg`, `bgGrid`, `nameBar`, `gameNameTxt`, `online`,
-/// `onlinePerson`, `newFlag` with `newText`, `feedback`.
-void tileParts(MovieClip& mc, double w, int from, int to) {
-    auto bg = K::roundRect(w, TILE_H, 22, K::WHITE);
+/// A tile's face `bg` (tinted with the game's colour later) and its `bgGrid` backdrop.
+void tileFace(MovieClip& mc, double w, double h, int from, int to) {
+    auto bg = K::roundRect(w, h, 22, K::WHITE);
     bg->setName("bg");
     bg->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x1B2A4A, 0.22, 10, 10, 1, 2)});
     mc.placeChild(bg, from, to);
-    auto grid = patternClip(w, TILE_H);
+    auto grid = patternClip(w, h);
     grid->setName("bgGrid");
     mc.placeChild(grid, from, to);
+}
+
+/// The tile's parts on one frame range: `bg`, `bgGrid`, `nameBar`, `gameNameTxt`, `online`,
+/// `onlinePerson`, `newFlag` with `newText`, `feedback`.
+void tileParts(MovieClip& mc, double w, int from, int to) {
+    tileFace(mc, w, TILE_H, from, to);
     auto bar = K::labelled({"plain", "dark"});
     bar->setName("nameBar");
     auto barShape = std::make_shared<Shape>();
@@ -129,13 +134,7 @@ SpritePtr storeBadge() {
 /// band, the store badge and the players online. Tall tiles keep the band at the bottom, wide ones
 /// on their right half.
 void adTileParts(MovieClip& mc, double w, double h, bool tall, int frame) {
-    auto bg = K::roundRect(w, h, 22, K::WHITE);
-    bg->setName("bg");
-    bg->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x1B2A4A, 0.22, 10, 10, 1, 2)});
-    mc.placeChild(bg, frame, frame);
-    auto grid = patternClip(w, h);
-    grid->setName("bgGrid");
-    mc.placeChild(grid, frame, frame);
+    tileFace(mc, w, h, frame, frame);
     auto band = std::make_shared<Shape>();
     band->graphics().beginFill(0x000000, 0.24);
     if (tall)
