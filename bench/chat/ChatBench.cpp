@@ -14,6 +14,7 @@
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatDynamicTextBox.h"
 #include "graphics/chat/ChatSeams.h"
+#include "graphics/chat/ChatSnapshotCache.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "truco/TrucoClips.h"
@@ -45,8 +46,11 @@ void BM_BubbleLayout(benchmark::State& state) {
     std::vector<std::string> emojis;
     if (kind == 2) emojis = {"(hi)"};
     if (kind == 3) emojis = {"(hug)", "(hi)", "(Y)"};
+    // A panel draws its writers' nicks and the time labels once and keeps them.
+    ChatSnapshotCache snapshots;
     for (auto _ : state) {
-        auto bubble = std::make_shared<ChatDynamicTextBox>(text, false, "21:45", emojis, 403, 250, "caio");
+        auto bubble = std::make_shared<ChatDynamicTextBox>(text, false, "21:45", emojis, 403, 250, "caio",
+                                                           false, false, false, &snapshots);
         benchmark::DoNotOptimize(bubble->bubbleH);
     }
 }

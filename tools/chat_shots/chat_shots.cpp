@@ -1,6 +1,6 @@
-// The table chat's pictures: a Truco table with the chat panel open on a long
-// history, the picker on each page, and the preview of a locked item, in both
-// orientations. Usage: zt-chat-shots OUTPUT_FOLDER
+// The chat's pictures: a Truco table with the chat panel open on a long
+// history, the picker on each page, and the preview of a locked item; then the
+// messaging screen's views; in both orientations. Usage: zt-chat-shots OUTPUT_FOLDER
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "graphics/chat/ChatSeams.h"
 #include "graphics/chat/ChatShop.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
+#include "messaging_shots.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "truco/TrucoClips.h"
@@ -135,5 +136,6 @@ int main(int argc, char** argv) {
         tap(at(chat->clip(), "BottomOff"));
         stage.closeTables();
     }
+    failures += tools::messagingShots(out);
     return failures == 0 ? 0 : 1;
 }

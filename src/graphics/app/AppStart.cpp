@@ -7,9 +7,11 @@
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/AccountSeams.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/app/FriendsAppSeams.h"
 #include "graphics/app/LobbyLinks.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
+#include "graphics/chat/messaging/FriendsSeams.h"
 #include "graphics/chat/messaging/MessagingSeams.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
@@ -57,6 +59,8 @@ void AppStart::installSeams() {
     BuracoSeams::install();
     ChatSeams::install();
     MessagingSeams::install();
+    FriendsSeams::install();
+    FriendsAppSeams::install();
     LobbyLinks::install();
     ServiceSeams::install();
 }

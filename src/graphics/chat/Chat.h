@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/chat/ChatSnapshotCache.h"
 #include "graphics/table/TablePanels.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
@@ -99,7 +100,7 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void appendSystemMsg(const std::string& text) override;
     void appendMsgChatNotIngame(const std::string& sender, const std::string& text);
     /// A line a lobby received (`onUserMessage` of rooms, stake tables, tournaments).
-    void onLobbyMessage(const std::string& nick, const std::string& text);
+    void onLobbyMessage(const std::string& nick, const std::string& text) override;
     /// The entries of the list, oldest first.
     std::vector<pf::DisplayObjectPtr> entries() const;
     /// Opens the report dialog for everyone who wrote here.
@@ -180,6 +181,8 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     pf::MovieClipPtr mc_;
     std::vector<std::function<void()>> appendOnInit_;
     std::vector<pf::DisplayObjectPtr> entries_;
+    /// The nicks and time labels of this panel's bubbles, drawn once.
+    ChatSnapshotCache snapshots_;
     std::shared_ptr<RateLimiter> rateLimiter_;
     std::shared_ptr<Dialog> limitMessage_;
     struct Tap {

@@ -5,6 +5,7 @@
 
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
+#include "graphics/chat/ChatSnapshotCache.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
@@ -83,19 +84,35 @@ std::shared_ptr<Bitmap> snapshotOf(const DisplayObject& obj, double x, double y,
     return bmp;
 }
 
+/// A short text's snapshot: the cached one at the place, else a new one drawn and kept.
+std::shared_ptr<Bitmap> cachedText(ChatSnapshotCache* cache, const std::string& key,
+                                   const ChatSnapshotCache::Entry* cached, const TextField* tf, double x,
+                                   double y, double textW, double textH) {
+    if (cached) {
+        auto bmp = std::make_shared<Bitmap>(cached->data, "auto", true);
+        bmp->setX(x);
+        bmp->setY(y);
+        return bmp;
+    }
+    auto bmp = ChatDynamicTextBox::textToBitmap(*tf);
+    if (cache && bmp) cache->put(key, {bmp->bitmapData(), textW, textH});
+    return bmp;
+}
+
 }  // namespace
 
 ChatDynamicTextBox::ChatDynamicTextBox(const std::string& text, bool mine, const std::string& timestamp,
                                        const std::vector<std::string>& emojis, double parentW,
                                        double maxBubbleW, const std::string& nick, bool systemMessage,
-                                       bool old, bool bingo) {
+                                       bool old, bool bingo, ChatSnapshotCache* snapshots) {
     setName("ChatDynamicTextBox");
     const std::string shown = ChatText::cut(text);
     const std::string shownNick = mine ? std::string() : nick;
     if (old)
         layoutOld(shown, mine, timestamp, emojis, parentW, maxBubbleW, shownNick, systemMessage);
     else
-        layoutStandard(shown, mine, timestamp, emojis, parentW, maxBubbleW, shownNick, systemMessage, bingo);
+        layoutStandard(shown, mine, timestamp, emojis, parentW, maxBubbleW, shownNick, systemMessage, bingo,
+                       snapshots);
 }
 
 std::shared_ptr<Bitmap> ChatDynamicTextBox::textToBitmap(const TextField& tf) {
@@ -107,7 +124,7 @@ std::shared_ptr<Bitmap> ChatDynamicTextBox::textToBitmap(const TextField& tf) {
 void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, const std::string& timestamp,
                                         const std::vector<std::string>& emojis, double parentW,
                                         double maxBubbleW, const std::string& nick, bool systemMessage,
-                                        bool compact) {
+                                        bool compact, ChatSnapshotCache* snapshots) {
     const int index = systemMessage ? 2 : mine ? 0 : 1;
     const int colourIndex = compact ? std::min(index, 1) : index;
     double textSize = 28, timeSize = 16, margin = 20;
@@ -121,43 +138,62 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     const uint32_t timeColor = colourIndex == 2 ? 0x000000 : TEXT_COLORS[2 + colourIndex];
     const uint32_t bodyColor = colourIndex == 2 ? SYSTEM_BG : BG_COLORS[colourIndex];
 
+    // The nick: its snapshot and measures come from the panel's cache once it was drawn there.
+    const uint32_t nickColor = colourIndex == 2 ? SYSTEM_NICK : NICK_COLOR;
+    const std::string nickKey = ChatSnapshotCache::key(
+        "nick " + std::to_string(textSize) + " " + std::to_string(nickColor) + (compact ? " c" : ""), nick);
+    const ChatSnapshotCache::Entry* nickSnap =
+        snapshots && !nick.empty() ? snapshots->find(nickKey) : nullptr;
     std::shared_ptr<TextField> nickField;
-    if (!nick.empty()) {
-        nickField = field(textSize, colourIndex == 2 ? SYSTEM_NICK : NICK_COLOR, true);
-        nickField->setText(nick);
-        if (compact) {
-            nickField->setX(20);
-            nickField->setY(7);
-            nickField->setWidth(nickField->textWidth() + 10);
-            nickField->setHeight(nickField->textHeight() + 10);
+    const bool hasNick = !nick.empty();
+    double nickTextW = 0, nickTextH = 0, nickW = 0, nickH = 0;
+    if (hasNick) {
+        if (nickSnap) {
+            nickTextW = nickSnap->textWidth, nickTextH = nickSnap->textHeight;
         } else {
-            nickField->setX(24);
-            nickField->setY(15);
-            nickField->setWidth(nickField->textWidth() + 50);
-            nickField->setHeight(nickField->textHeight() + 4);
+            nickField = field(textSize, nickColor, true);
+            nickField->setText(nick);
+            nickTextW = nickField->textWidth(), nickTextH = nickField->textHeight();
+        }
+        nickW = compact ? nickTextW + 10 : nickTextW + 50;
+        nickH = compact ? nickTextH + 10 : nickTextH + 4;
+        if (nickField) {
+            nickField->setX(compact ? 20 : 24);
+            nickField->setY(compact ? 7 : 15);
+            nickField->setWidth(nickW);
+            nickField->setHeight(nickH);
         }
     }
+    const double nickX = compact ? 20 : 24, nickY = compact ? 7 : 15;
     auto tf = field(textSize, textColor, true);
     tf->setWordWrap(true);
     tf->setMultiline(true);
     tf->setAutoSize("left");
     if (compact) {
         tf->setX(20);
-        tf->setY(nickField ? nickField->height() : 5);
+        tf->setY(hasNick ? nickH : 5);
         tf->setWidth(maxBubbleW);
         tf->setText(text);
         tf->setWidth(std::min(tf->textWidth() + 4, maxBubbleW));
     } else {
         tf->setX(24);
-        tf->setY(nickField ? 45 : 7);
-        tf->setWidth(maxBubbleW + (nickField ? 50 : 0));
+        tf->setY(hasNick ? 45 : 7);
+        tf->setWidth(maxBubbleW + (hasNick ? 50 : 0));
         tf->setText(text);
         tf->setWidth(std::min(tf->textWidth() * ratio() + 70, maxBubbleW) + 25);
     }
-    auto time = field(timeSize, timeColor, false, !compact);
-    time->setWidth(55);
-    time->setHeight(30);
-    time->setText(timestamp);
+    const std::string timeKey = ChatSnapshotCache::key(
+        "time " + std::to_string(timeSize) + " " + std::to_string(timeColor) + (compact ? " c" : ""),
+        timestamp);
+    const ChatSnapshotCache::Entry* timeSnap = snapshots ? snapshots->find(timeKey) : nullptr;
+    constexpr double TIME_W = 55, TIME_H = 30;
+    std::shared_ptr<TextField> time;
+    if (!timeSnap) {
+        time = field(timeSize, timeColor, false, !compact);
+        time->setWidth(TIME_W);
+        time->setHeight(TIME_H);
+        time->setText(timestamp);
+    }
 
     // The text's snapshot gives its ink height too: one drawing of the text serves both.
     std::shared_ptr<Bitmap> textBitmap = text.empty() ? nullptr : textToBitmap(*tf);
@@ -166,15 +202,15 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     auto body = piece("ChatBody");
     double bodyW, bodyH;
     if (compact) {
-        bodyW = std::max(nickField ? nickField->width() : 0.0, tf->width()) + 40;
-        bodyH = ink + margin + (nickField ? 46 : 16);
+        bodyW = std::max(nickW, tf->width()) + 40;
+        bodyH = ink + margin + (hasNick ? 46 : 16);
     } else {
-        bodyW = std::max(nickField ? nickField->width() : 0.0, tf->width() + 98);
+        bodyW = std::max(nickW, tf->width() + 98);
         bodyH = ink + margin + 16;
-        if (nickField) {
+        if (hasNick) {
             bodyH = tf->textHeight() + 65;
-            if (nickField->textWidth() + 70 > tf->width() + 98) {
-                bodyW = nickField->textWidth() + 70;
+            if (nickTextW + 70 > tf->width() + 98) {
+                bodyW = nickTextW + 70;
                 tf->setWidth(bodyW);
             }
         }
@@ -211,7 +247,7 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     const double topH = topLeft->height();
 
     if (!compact) {
-        tf->setY(nickField ? 45 : 12);
+        tf->setY(hasNick ? 45 : 12);
     }
     bottomLeft = piece("ChatBottomLeft");
     bottom = piece("ChatBottom");
@@ -222,8 +258,12 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     const double contentBottom = emojiClip ? emojiY + emojiH : tf->y() + tf->height();
     const double bottomY = std::min(contentBottom + 18, bodyH - 1);
     for (auto* p : {bottomLeft.get(), bottom.get(), bottomRight.get()}) p->setY(bottomY);
-    time->setX(bottomRight->x() + bottomRight->width() - 4 - time->width());
-    time->setY(bottomY + bottomRight->height() - 26);
+    const double timeX = bottomRight->x() + bottomRight->width() - 4 - TIME_W;
+    const double timeY = bottomY + bottomRight->height() - 26;
+    if (time) {
+        time->setX(timeX);
+        time->setY(timeY);
+    }
 
     for (auto* p : {body.get(), top.get(), topLeft.get(), topRight.get(), bottom.get(), bottomLeft.get(),
                     bottomRight.get()})
@@ -252,9 +292,10 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
         textBitmap->setY(tf->y());
         addChild(textBitmap);
     }
-    if (nickField)
-        if (auto bmp = textToBitmap(*nickField)) addChild(bmp);
-    if (auto bmp = textToBitmap(*time)) addChild(bmp);
+    if (hasNick)
+        addChild(
+            cachedText(snapshots, nickKey, nickSnap, nickField.get(), nickX, nickY, nickTextW, nickTextH));
+    addChild(cachedText(snapshots, timeKey, timeSnap, time.get(), timeX, timeY, 0, 0));
     for (size_t i = 0; i < emojis.size() && emojiClip; ++i) {
         ChatInteractions::getEmojiImage(*emojiClip, emojis[i]);
         const auto b = emojiClip->getBounds(emojiClip.get());

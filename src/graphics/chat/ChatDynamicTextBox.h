@@ -9,6 +9,8 @@
 
 namespace zt {
 
+class ChatSnapshotCache;
+
 /// The speech bubble of one chat line: the nick on other people's lines, the
 /// text or a row of emojis, and the time. Laid out once, in the constructor;
 /// the standard and compact layouts then flatten into a few bitmaps so that a
@@ -19,7 +21,7 @@ class ChatDynamicTextBox : public pf::MovieClip {
     ChatDynamicTextBox(const std::string& text, bool mine, const std::string& timestamp,
                        const std::vector<std::string>& emojis, double parentW = 640, double maxBubbleW = 398,
                        const std::string& nick = "", bool systemMessage = false, bool old = false,
-                       bool bingo = false);
+                       bool bingo = false, ChatSnapshotCache* snapshots = nullptr);
     std::string typeName() const override { return "ChatDynamicTextBox"; }
 
     /// A snapshot of the field, (text width + 24) by (text height + 24), at the field's place.
@@ -37,7 +39,8 @@ class ChatDynamicTextBox : public pf::MovieClip {
   private:
     void layoutStandard(const std::string& text, bool mine, const std::string& timestamp,
                         const std::vector<std::string>& emojis, double parentW, double maxBubbleW,
-                        const std::string& nick, bool systemMessage, bool compact);
+                        const std::string& nick, bool systemMessage, bool compact,
+                        ChatSnapshotCache* snapshots);
     void layoutOld(const std::string& text, bool mine, const std::string& timestamp,
                    const std::vector<std::string>& emojis, double parentW, double maxBubbleW,
                    const std::string& nick, bool systemMessage);

@@ -149,9 +149,9 @@ void Chat::addBubble(const std::string& sender, const std::string& text,
     const double listW = ChatClips::listWidth(frame);
     const double maxW = frame == 2 ? 250 : 350;
     const bool own = mine(sender);
-    auto bubble =
-        std::make_shared<ChatDynamicTextBox>(text, own, MessageScreen::formatTime(wallNow()), emojis, listW,
-                                             maxW, own ? std::string() : sender, system);
+    auto bubble = std::make_shared<ChatDynamicTextBox>(text, own, MessageScreen::formatTime(wallNow()),
+                                                       emojis, listW, maxW, own ? std::string() : sender,
+                                                       system, false, false, &snapshots_);
     addEntry(bubble, 5, own ? std::string() : sender, bubble->bubbleMessage);
 }
 

@@ -18,6 +18,10 @@ void ChatSeams::install() {
         if (!chat) return nullptr;
         return ChatInteractions::create(chat, table.guiLayer, table.getGameType());
     };
+    h.lobbyChatPanel = [](Screen& screen,
+                          pf::DisplayObjectContainer& layer) -> std::shared_ptr<TableChatPanel> {
+        return Chat::forLobby(screen.self(), layer);
+    };
     TablePanels::set(h);
 }
 

@@ -1,5 +1,8 @@
 #include "graphics/chat/ChatText.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include "platform/display/Utf8.h"
 #include "utils/ZTStringUtils.h"
 
@@ -36,6 +39,14 @@ std::string ChatText::cut(const std::string& text) {
 
 std::string ChatText::trim(const std::string& text) {
     return ZTStringUtils::trim(text);
+}
+
+std::string ChatText::upper(const std::string& text) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(text);
+    u.toUpper(icu::Locale("pt", "BR"));
+    std::string out;
+    u.toUTF8String(out);
+    return out;
 }
 
 }  // namespace zt

@@ -22,6 +22,8 @@ class ChatText {
     static std::string cut(const std::string& text);
     /// The text with white space at both ends removed.
     static std::string trim(const std::string& text);
+    /// Upper case by the letters' own rules ("ação" to "AÇÃO").
+    static std::string upper(const std::string& text);
 };
 
 }  // namespace zt

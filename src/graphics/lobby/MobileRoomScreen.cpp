@@ -13,6 +13,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/table/ChatVocabulary.h"
+#include "graphics/table/TablePanels.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/KeyboardEvent.h"
@@ -155,7 +156,12 @@ void MobileRoomScreen::initBg() {
     sessions_->listener = [this](int page, int previous) { changeSession(page, previous); };
     sessions_->changeSessionSelection(currentPage);
     background->addChild(sessions_);
-    if (!chat_) {
+    // The app's chat panel when it has one (made afresh on each layout); the list's own small panel else.
+    if (!chat_ && (!lobbyChat_ || lobbyChatLayer_ != background.get())) {
+        lobbyChat_ = TablePanels::hooks().lobbyChatPanel(*this, *background);
+        lobbyChatLayer_ = background.get();
+    }
+    if (!lobbyChat_ && !chat_) {
         chat_ = std::make_shared<RoomChat>(land ? 520 : 600, land ? 360 : 520);
         chat_->maySendTyped = [] { return hasPass(); };
         chat_->onSend = [this](const std::string& text, bool typed) {
@@ -164,9 +170,11 @@ void MobileRoomScreen::initBg() {
                                         {pf::Value(text), pf::Value(typed)});
         };
     }
-    chat_->setX(land ? 600 : 20);
-    chat_->setY(land ? 140 : 300);
-    background->addChild(chat_);
+    if (chat_) {
+        chat_->setX(land ? 600 : 20);
+        chat_->setY(land ? 140 : 300);
+        background->addChild(chat_);
+    }
     moveToTop(sessions_);
     if (auto t = top()) moveToTop(t);
     if (semi) moveToTop(semi);
@@ -458,6 +466,11 @@ void MobileRoomScreen::setSessionPageHeight(double) {
 // ---------------------------------------------------------------- chat and messages
 
 void MobileRoomScreen::openChat() {
+    if (lobbyChat_) {
+        lobbyChat_->openChat(true);
+        lobbyChat_->popUp();
+        return;
+    }
     if (!chat_) return;
     chat_->openChat(true);
     chat_->msgMethod = "userSendMessage";
@@ -465,6 +478,10 @@ void MobileRoomScreen::openChat() {
 }
 
 void MobileRoomScreen::onUserMessage(const std::string& nick, const std::string& message) {
+    if (lobbyChat_) {
+        lobbyChat_->onLobbyMessage(nick, message);
+        return;
+    }
     if (!chat_) return;
     if (ChatVocabulary::isValidPremadeMsg(message))
         chat_->appendPremadeMsg(nick, message);
@@ -492,6 +509,10 @@ void MobileRoomScreen::goBack() {
     }
     if (chat_ && chat_->open) {
         chat_->closeChat();
+        return;
+    }
+    if (lobbyChat_ && lobbyChat_->isOpen()) {
+        lobbyChat_->closeChat();
         return;
     }
     if (ScreenHooks::hooks().webViewOpen()) {

@@ -9,6 +9,7 @@ namespace zt {
 
 class SessionsBar;
 class RoomChat;
+class TableChatPanel;
 
 /// The table list as the app shows it: the room's scroll area inside a
 /// screen clip with a top bar (game logo, room title and description, the
@@ -51,6 +52,8 @@ class MobileRoomScreen : public RoomScreen {
     pf::MovieClipPtr screenClip() const { return background; }
     std::shared_ptr<SessionsBar> sessions() const { return sessions_; }
     std::shared_ptr<RoomChat> chat() const { return chat_; }
+    /// The app's chat panel on the list, when the app has one (then there is no RoomChat).
+    std::shared_ptr<TableChatPanel> lobbyChat() const { return lobbyChat_; }
     /// The stake-level alert's text of the last page shown, "" when none showed.
     pf::MovieClipPtr tableLimitAlert() const;
 
@@ -69,6 +72,9 @@ class MobileRoomScreen : public RoomScreen {
 
     std::shared_ptr<SessionsBar> sessions_;
     std::shared_ptr<RoomChat> chat_;
+    std::shared_ptr<TableChatPanel> lobbyChat_;
+    /// The background the panel stands on; a new background takes a new panel.
+    const pf::DisplayObject* lobbyChatLayer_ = nullptr;
     pf::Owner layoutOwner_;
     pf::Owner alertOwner_;
     uint64_t escape_ = 0;

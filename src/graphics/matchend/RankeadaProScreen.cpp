@@ -15,6 +15,7 @@
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/TablePanels.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
@@ -561,7 +562,15 @@ void RankeadaProScreen::goBack() {
 }
 
 void RankeadaProScreen::onUserMessage(const std::string& nick, const std::string& message) {
-    log().info("Lobby chat from {}: {}", nick, message);
+    if (auto chat = lobbyChat())
+        chat->onLobbyMessage(nick, message);
+    else
+        log().info("Lobby chat from {}: {}", nick, message);
+}
+
+std::shared_ptr<TableChatPanel> RankeadaProScreen::lobbyChat() {
+    if (!chat_ && background) chat_ = TablePanels::hooks().lobbyChatPanel(*this, *background);
+    return chat_;
 }
 
 void RankeadaProScreen::onErrorMessage(const std::string& message) {
@@ -575,7 +584,11 @@ void RankeadaProScreen::showMessage(const std::string& key) {
 }
 
 void RankeadaProScreen::openChat() {
-    Screen::openChat();
+    if (!canOpenChat()) return;
+    if (auto chat = lobbyChat()) {
+        chat->openChat(true);
+        chat->popUp();
+    }
 }
 
 void RankeadaProScreen::languageChanged() {

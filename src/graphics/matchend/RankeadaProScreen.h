@@ -11,6 +11,8 @@
 
 namespace zt {
 
+class TableChatPanel;
+
 class PayGameDialog;
 
 /// The lobby of the stake rooms of one game: the seven "RANKEADAPRO"
@@ -90,6 +92,10 @@ class RankeadaProScreen : public Screen {
     bool directRoomPlay = false;
 
   private:
+    /// The lobby chat on the background, made when first needed; none without a chat in the app.
+    std::shared_ptr<TableChatPanel> lobbyChat();
+    std::shared_ptr<TableChatPanel> chat_;
+
     void build();
     void setUpBackground();
     void drawLevels();

@@ -177,6 +177,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.openChat = [](Screen&) { return false; };
     h.closePlayerCard = [](Screen& card) { card.close(false); };
     h.openPlayerCard = [](const std::string&) {};
+    h.openMessaging = [](const std::string&) {};
     h.restartSolitaireMatch = [](Screen&) {};
     h.newProfileDataScreen = []() -> ScreenPtr { return nullptr; };
     h.removeMenuTopConfigScreen = [] {};
@@ -279,6 +280,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(openChat)
     ZT_FILL(closePlayerCard)
     ZT_FILL(openPlayerCard)
+    ZT_FILL(openMessaging)
     ZT_FILL(restartSolitaireMatch)
     ZT_FILL(newProfileDataScreen)
     ZT_FILL(removeMenuTopConfigScreen)

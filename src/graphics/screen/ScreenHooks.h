@@ -136,6 +136,9 @@ class ScreenHooks {
         std::function<void(Screen& playerCard)> closePlayerCard;
         /// Opens the player card of the nick (a tap on a seated player's avatar).
         std::function<void(const std::string& nick)> openPlayerCard;
+        /// Opens the messaging screen: its conversation list, or the nick's conversation (the player card's
+        /// "send message", a tapped message notification).
+        std::function<void(const std::string& nick)> openMessaging;
         std::function<void(Screen& solitaire)> restartSolitaireMatch;
 
         // --- menus, settings and help

@@ -5,6 +5,9 @@ namespace zt {
 TablePanels::Hooks TablePanels::defaults() {
     Hooks h;
     h.chatPanel = [](GameScreen&) -> std::shared_ptr<TableChatPanel> { return nullptr; };
+    h.lobbyChatPanel = [](Screen&, pf::DisplayObjectContainer&) -> std::shared_ptr<TableChatPanel> {
+        return nullptr;
+    };
     h.chatPicker = [](GameScreen&,
                       const std::shared_ptr<TableChatPanel>&) -> std::shared_ptr<TableChatPicker> {
         return nullptr;
@@ -29,6 +32,7 @@ void TablePanels::set(Hooks given) {
     const Hooks d = defaults();
     if (!given.chatPanel) given.chatPanel = d.chatPanel;
     if (!given.chatPicker) given.chatPicker = d.chatPicker;
+    if (!given.lobbyChatPanel) given.lobbyChatPanel = d.lobbyChatPanel;
     if (!given.playerSearch) given.playerSearch = d.playerSearch;
     if (!given.itemSelection) given.itemSelection = d.itemSelection;
     if (!given.showEmojiFinalScreen) given.showEmojiFinalScreen = d.showEmojiFinalScreen;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace zt {
 
@@ -30,6 +31,9 @@ class TableChatPanel {
     /// A quick chat: its text and its emojis.
     virtual void appendPremadeMsg(const std::string& user, const std::string& code) = 0;
     virtual void appendSystemMsg(const std::string& text) = 0;
+    /// A line a lobby screen received (a room's, a stake table's or a tournament's `onUserMessage`);
+    /// the panel tells a text from emojis and quick chats.
+    virtual void onLobbyMessage(const std::string& user, const std::string& text) { appendMsg(user, text); }
 };
 
 /// The picker of emojis, quick chats and reactions opened by the emoji icon.
@@ -59,6 +63,10 @@ class TablePanels {
         std::function<std::shared_ptr<TableChatPicker>(GameScreen& table,
                                                        const std::shared_ptr<TableChatPanel>& panel)>
             chatPicker;
+        /// The chat panel of a lobby screen (a room's table list, the stake tables, a tournament) on the
+        /// layer, sending by the screen's "userSendMessage"; none when the app has no chat.
+        std::function<std::shared_ptr<TableChatPanel>(Screen& screen, pf::DisplayObjectContainer& layer)>
+            lobbyChatPanel;
         /// The player search, the one seam for both roads to it: the share dialog's (invite set,
         /// with the seat, none for a dialog without one, and the invitation link) and the side
         /// menu's (invite set outside training, ranked-pro and tournament rooms, no seat, no

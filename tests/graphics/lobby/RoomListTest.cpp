@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
+#include "graphics/chat/Chat.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/lobby/RoomChat.h"
@@ -258,16 +259,22 @@ TEST_F(RoomListTest, EscapeClosesTheOpenChatFirstAndThenLeavesTheList) {
     auto list = openList("truco", "GALERA");
     ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
     server.call("DIVURoomSystemListener.onUserMessage", {"rui", "bom jogo a todos"});
-    ASSERT_TRUE(runUntil([&] { return !list->chat()->lines().empty(); }, 3000));
-    EXPECT_EQ(list->chat()->lines().back(), "rui: bom jogo a todos");
+    // The list carries the app's chat panel; what came before its first opening shows when it opens.
+    auto chat = std::dynamic_pointer_cast<zt::Chat>(list->lobbyChat());
+    ASSERT_TRUE(chat);
+    run(300);
     list->openChat();
-    ASSERT_TRUE(list->chat()->open);
+    ASSERT_TRUE(chat->isOpen());
+    ASSERT_TRUE(runUntil([&] { return !chat->chatText.empty(); }, 3000));
+    EXPECT_EQ(chat->chatText.back(), "rui: bom jogo a todos");
+    run(800);  // the panel has slid in
     auto escape = [&] {
         pf::KeyboardEvent key(pf::KeyboardEvent::KEY_DOWN, true, false, 27, 27);
         host.stage().dispatchEvent(key);
     };
     escape();
-    EXPECT_FALSE(list->chat()->open);
+    run(800);
+    EXPECT_FALSE(chat->isOpen());
     EXPECT_EQ(active(), list.get());
     escape();
     run(100);

@@ -23,6 +23,23 @@ bool ConversationList::listed(const std::string& nick) const {
     return contains(online_, nick) || contains(offline_, nick);
 }
 
+bool ConversationList::isOnlineListed(const std::string& nick) const {
+    return contains(online_, nick);
+}
+
+void ConversationList::list(const std::string& nick, bool online) {
+    if (!nick.empty() && !listed(nick)) (online ? online_ : offline_).push_back(nick);
+}
+
+void ConversationList::markNotFriend(const std::string& nick) {
+    if (!contains(notFriends_, nick)) notFriends_.push_back(nick);
+}
+
+void ConversationList::forget(const std::string& nick) {
+    removeFrom(online_, nick);
+    removeFrom(offline_, nick);
+}
+
 bool ConversationList::isFriend(const std::string& nick) const {
     return !contains(notFriends_, nick);
 }

@@ -34,11 +34,18 @@ class ConversationList {
     void onRemoveFriend(const std::string& nick);
     /// A message that arrived while the list shows: stored, counted, the sender listed.
     void onMessage(const std::string& sender, const std::string& text, double time);
+    /// Puts the nick into the online or the offline list when it is in neither.
+    void list(const std::string& nick, bool online);
+    void markNotFriend(const std::string& nick);
+    /// Takes the nick out of both lists.
+    void forget(const std::string& nick);
 
     /// The rows in display order.
     std::vector<Row> rows() const;
     bool empty() const { return online_.empty() && offline_.empty(); }
     bool isFriend(const std::string& nick) const;
+    bool listed(const std::string& nick) const;
+    bool isOnlineListed(const std::string& nick) const;
     const std::vector<std::string>& online() const { return online_; }
     const std::vector<std::string>& offline() const { return offline_; }
 
@@ -46,8 +53,6 @@ class ConversationList {
     static std::string cutLocation(const std::string& location, size_t cut);
 
   private:
-    bool listed(const std::string& nick) const;
-
     PrivateMessages& messages_;
     std::vector<std::string> online_;
     std::vector<std::string> offline_;

@@ -2,7 +2,8 @@
 
 namespace zt {
 
-/// Puts private messaging into the app: a messaging service for each connection.
+/// Puts private messaging into the app: a messaging service for each connection, the
+/// messaging screen's clips and the opener of the messaging screen (ScreenHooks::openMessaging).
 class MessagingSeams {
   public:
     MessagingSeams() = delete;

@@ -1,0 +1,316 @@
+// The one-to-one view's bubbles, sending and receiving, and its buttons.
+#include <cmath>
+
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "graphics/chat/Chat.h"
+#include "graphics/chat/ChatDynamicTextBox.h"
+#include "graphics/chat/ChatText.h"
+#include "graphics/chat/MessageScreen.h"
+#include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/FriendsClips.h"
+#include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/chat/messaging/ServerAnswer.h"
+#include "graphics/chat/messaging/UserInteractionScreen.h"
+#include "graphics/component/DragableObject.h"
+#include "graphics/screen/Dialog.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+#include "utils/Logger.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+Logger& logger() {
+    return Logger::getLogger("graphics::MessageScreen");
+}
+
+constexpr int ENTER = 13;
+
+}  // namespace
+
+// ---------------------------------------------------------------- building
+
+pf::DisplayObjectPtr MessageScreen::part(const std::string& path) const {
+    return Chat::childAt(clip_, path);
+}
+
+pf::TextFieldPtr MessageScreen::input() const {
+    return std::dynamic_pointer_cast<pf::TextField>(part("input"));
+}
+
+void MessageScreen::wire(const pf::DisplayObjectPtr& o, std::function<void()> action) {
+    if (!o) return;
+    o->addEventListener(pf::MouseEvent::CLICK, [action = std::move(action)](pf::Event& e) {
+        e.stopPropagation();
+        action();
+    });
+}
+
+void MessageScreen::show(const std::string& path, bool shown) {
+    if (auto p = part(path)) p->setVisible(shown);
+}
+
+void MessageScreen::build() {
+    clip_ = FriendsClips::messageView(landscape_);
+    addChild(clip_);
+    scaleObj(clip_.get());
+    for (const char* b : {"addButton", "blockButton", "unblockButton"})
+        show(std::string("contactBar/") + b, false);
+    auto label = [this](const std::string& button, const std::string& key) {
+        if (auto f = std::dynamic_pointer_cast<pf::TextField>(part("contactBar/" + button + "/label")))
+            f->setText(ResourceBundle::get(key));
+    };
+    label("addButton", "add");
+    label("blockButton", "blockUser");
+    label("unblockButton", "unblockUser");
+    for (const char* b : {"addButton", "blockButton", "unblockButton", "clearButton", "reportButton"})
+        addFeedback(part(std::string("contactBar/") + b).get());
+    wire(part("contactBar/addButton"), [this] { addFriend(); });
+    wire(part("contactBar/blockButton"), [this] { blockUser(); });
+    wire(part("contactBar/unblockButton"), [this] { unblockUser(); });
+    wire(part("contactBar/clearButton"), [this] { clearConversation(); });
+    wire(part("contactBar/reportButton"), [this] { report(); });
+    if (!landscape_) {
+        if (auto f = std::dynamic_pointer_cast<pf::TextField>(part("contactBar/nick"))) f->setText(nick);
+        if (auto h = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part("contactBar/avatar/image")))
+            DIVUUser::getUserAvatar(nick, h);
+        wire(part("contactBar/avatar"), [this] { openProfile(); });
+    } else if (nick.empty()) {
+        // An empty pane: nothing to write to yet.
+        for (const char* p : {"contactBar", "textArea", "input", "sendButton"}) show(p, false);
+    }
+
+    // The bubbles scroll in their own area between the contact bar and the message bar.
+    const double top = FriendsClips::messageBarTop(landscape_),
+                 areaH = FriendsClips::messageAreaHeight(landscape_);
+    const double areaW = landscape_ ? 1137 - FriendsClips::listWidth(true) : 640;
+    auto host = std::make_shared<pf::Sprite>();
+    host->setName("scroll");
+    host->graphics().beginFill(0xFFFFFF, 0);
+    host->graphics().drawRect(0, 0, areaW, areaH);
+    host->graphics().endFill();
+    host->setY(top);
+    std::dynamic_pointer_cast<pf::Sprite>(part("chatArea"))->addChild(host);
+    drag_ = std::make_unique<DragableObject>(host, nullptr, nullptr, nullptr, nullptr, false, true,
+                                             pf::Rectangle(0, 0, areaW, areaH), -1, true);
+    content_ = drag_->_container;
+    offsetY = startOffset(landscape_);
+
+    wire(part("bg"), [this] {
+        if (keyboardRaised) keyboardDown();
+    });
+    wire(part("textArea"), [this] {
+        if (auto* stage = getStage()) stage->setFocus(input().get());
+    });
+    wire(part("sendButton"), [this] { send(); });
+    if (auto in = input())
+        in->addEventListener(pf::KeyboardEvent::KEY_UP, [this](pf::Event& e) {
+            auto* k = dynamic_cast<pf::KeyboardEvent*>(&e);
+            if (k && k->keyCode == ENTER) send();
+        });
+}
+
+void MessageScreen::history() {
+    auto s = store();
+    if (!s) return;
+    const auto records = s->history(nick);
+    if (records.empty()) return;
+    logger().debug("{} messages with {}", records.size(), nick);
+    for (const auto& r : records) sendMsg(r.text, r.mine, formatTime(static_cast<int64_t>(r.time)));
+    scrollToEnd();
+}
+
+// ---------------------------------------------------------------- bubbles
+
+void MessageScreen::sendMsg(const std::string& text, bool mine, const std::string& timeLabel) {
+    const double parentW = landscape_ ? 662 : 640, widest = landscape_ ? 350 : 398;
+    chatText.push_back((mine ? me() : nick) + ": " + text);
+    auto bubble = std::make_shared<ChatDynamicTextBox>(text, mine, timeLabel, std::vector<std::string>{},
+                                                       parentW, widest, "", false, true);
+    bubble->setY(offsetY);
+    // A margin from the pane's edges; the bubble placed its own lines at the right.
+    bubble->setX(mine ? bubble->x() - BUBBLE_MARGIN : BUBBLE_MARGIN);
+    content_->addChild(bubble);
+    bubbles_.push_back(bubble);
+    offsetY += bubble->height() + BUBBLE_GAP;
+    scrollToEnd();
+}
+
+void MessageScreen::scrollToEnd() {
+    const double overflow = offsetY - scrollHeight(landscape_);
+    content_->setY(overflow > 0 ? -overflow : 0);
+}
+
+// ---------------------------------------------------------------- sending and receiving
+
+void MessageScreen::send() {
+    auto in = input();
+    if (!in || nick.empty()) return;
+    const std::string text = ChatText::trim(in->text());
+    if (text.empty()) return;
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
+    auto s = store();
+    if (!s) return;
+    s->addPartner(nick);
+    const int64_t at = now();
+    std::weak_ptr<bool> alive = alive_;
+    // Each answer shows and stores the text it was sent with; a text typed meanwhile stays in the field.
+    auto answered = [alive, this, text, at](const pf::Value& v) {
+        auto a = alive.lock();
+        if (!a || !*a) return;
+        auto field = input();
+        if (field && ChatText::trim(field->text()) == text) field->setText("");
+        if (!ServerAnswer::agrees(v)) {
+            logger().info("a message to {} was not delivered", nick);
+            showOverlay(ResourceBundle::get("messageNotSent", nick));
+            return;
+        }
+        sendMsg(text, true, formatTime(at));
+        if (auto st = store()) st->storeSent(nick, text, static_cast<double>(at));
+    };
+    c->propagateMethodWithErrorCallback(
+        "MobileLoginHandler.sendFalatrixMessage", answered, ServerAnswer::refusal(answered),
+        pf::List::make({pf::Value(nick), pf::Value(text), pf::Value::number(static_cast<double>(at))}));
+}
+
+void MessageScreen::onPrivateMessage(const std::string& sender, const std::string& text, double time) {
+    if (sender != nick || nick.empty()) return;
+    bool valid = true;
+    const std::string msg = ChatText::sanitized(text, &valid);
+    if (!valid) logger().warn("a message from {} was not valid UTF-8; its bad bytes are replaced", sender);
+    if (ChatText::trim(msg).empty()) {
+        logger().warn("an empty message from {}; dropped", sender);
+        return;
+    }
+    // The message keeps the moment it was sent; a missing or absurd one is now.
+    if (!std::isfinite(time) || time <= 0) time = static_cast<double>(now());
+    sendMsg(msg, false, formatTime(static_cast<int64_t>(time)));
+    if (auto s = store()) {
+        s->storeReceived(nick, msg, time);
+        s->addPartner(nick);
+    }
+}
+
+// ---------------------------------------------------------------- the contact bar
+
+void MessageScreen::setPresence(bool online) {
+    if (auto p = std::dynamic_pointer_cast<pf::MovieClip>(part("contactBar/presence")))
+        p->gotoAndStop(online ? 1 : 2);
+}
+
+void MessageScreen::setButtons() {
+    show("contactBar/addButton", !isFriend && !isBlocked);
+    show("contactBar/unblockButton", isBlocked);
+    show("contactBar/blockButton", !isBlocked);
+}
+
+void MessageScreen::onPlayerData(const pf::Value& answer) {
+    if (!answer.isList()) {
+        if (!answer.isNullish()) logger().warn("player data of {} is not a list", nick);
+        return;
+    }
+    const auto& l = *answer.list();
+    isFriend = l.size() > 3 && l[3].toBoolean();
+    isBlocked = l.size() > 4 && l[4].toBoolean();
+    setButtons();
+}
+
+void MessageScreen::act(const std::string& method, const std::string& doneKey, std::function<void()> onDone) {
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
+    std::weak_ptr<bool> alive = alive_;
+    const std::string partner = nick;
+    // The buttons change once the server did it: an error leaves them as they were and says so.
+    auto answered = [alive, partner, doneKey, onDone = std::move(onDone)](const pf::Value& v) {
+        if (!ServerAnswer::agrees(v)) {
+            showOverlayInStage(ResourceBundle::get("playerCardActionFailed", partner));
+            return;
+        }
+        showOverlayInStage(ResourceBundle::get(doneKey, partner));
+        if (auto a = alive.lock(); a && *a) onDone();
+    };
+    c->propagateMethodWithErrorCallback(method, answered, ServerAnswer::refusal(answered),
+                                        pf::List::make({pf::Value(partner)}));
+}
+
+void MessageScreen::addFriend() {
+    act("MobileLoginHandler.addFriend", "friendAdded", [this] {
+        isFriend = true;
+        setButtons();
+    });
+}
+
+void MessageScreen::blockUser() {
+    act("MobileLoginHandler.blockUser", "userBlocked", [this] {
+        isBlocked = true;
+        setButtons();
+    });
+}
+
+void MessageScreen::unblockUser() {
+    act("MobileLoginHandler.unblockUser", "userUnblocked", [this] {
+        isBlocked = false;
+        setButtons();
+    });
+}
+
+void MessageScreen::clearConversation() {
+    std::weak_ptr<bool> alive = alive_;
+    showOptionDialog(
+        ResourceBundle::get("doYouWantToClearMessages", nick),
+        [alive, this](pf::Event&) {
+            if (optionDialogMc && optionDialogMc->parent())
+                optionDialogMc->parent()->removeChild(optionDialogMc.get());
+            auto a = alive.lock();
+            if (!a || !*a) return;
+            if (auto s = store()) s->clearConversation(nick);
+            for (const auto& b : bubbles_)
+                if (b->parent()) b->parent()->removeChild(b.get());
+            bubbles_.clear();
+            offsetY = clearedOffset(landscape_);
+            scrollToEnd();
+        },
+        [this](pf::Event&) {
+            if (optionDialogMc && optionDialogMc->parent())
+                optionDialogMc->parent()->removeChild(optionDialogMc.get());
+        },
+        ResourceBundle::get("yes"), ResourceBundle::get("no"), "", true);
+}
+
+void MessageScreen::report() {
+    if (Screen* a = activeScreen()) a->openFlagra({nick}, chatText);
+}
+
+void MessageScreen::openProfile() {
+    Screen* a = activeScreen();
+    if (a && a->parentScreen() && a->parentScreen()->is(ScreenKind::UserInteraction)) {
+        goBack();
+        return;
+    }
+    switchTo(std::make_shared<UserInteractionScreen>(nick));
+}
+
+// ---------------------------------------------------------------- the portrait keyboard
+
+void MessageScreen::keyboardUp() {
+    if (landscape_ || keyboardRaised) return;
+    clip_->setY(clip_->y() - KEYBOARD_LIFT * clip_->scaleY());
+    if (auto bar = part("contactBar")) bar->setY(bar->y() + KEYBOARD_LIFT);
+    keyboardRaised = true;
+}
+
+void MessageScreen::keyboardDown() {
+    if (!keyboardRaised) return;
+    if (auto* stage = getStage()) stage->setFocus(nullptr);
+    clip_->setY(clip_->y() + KEYBOARD_LIFT * clip_->scaleY());
+    if (auto bar = part("contactBar")) bar->setY(bar->y() - KEYBOARD_LIFT);
+    keyboardRaised = false;
+}
+
+}  // namespace zt

@@ -1,0 +1,499 @@
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "graphics/chat/Chat.h"
+#include "graphics/chat/ChatDynamicTextBox.h"
+#include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/FalatrixScreen.h"
+#include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "utils/ZTStringUtils.h"
+
+using pf::List;
+using pf::Value;
+using zt::FalatrixScreen;
+using zt::PrivateMessages;
+using zt::Register;
+using zt::ResourceBundle;
+using zt::Screen;
+
+namespace {
+
+/// The app signed in as "ana" on the game choice, the messaging screen opened over it.
+class FalatrixScreenTest : public zt::test::AppTest {
+  protected:
+    void SetUp() override {
+        storeAccount("ana", "segredo");
+        acceptLogin("ana", "segredo");
+        start();
+        ASSERT_TRUE(runUntil([&] { return zt::DIVUUser::isLogged(); }, 40000));
+        ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
+        // Day bars and time labels read the local calendar.
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    void TearDown() override { zt::Falatrix::closeCurrent(); }
+
+    PrivateMessages messages() { return PrivateMessages(Register::getInstance(), "ana"); }
+
+    /// Opens the screen with the friends the server tells and waits for its rows.
+    std::shared_ptr<FalatrixScreen> openWith(const List& online, const List& offline,
+                                             Value locations = Value::null()) {
+        server.answer("MobileLoginHandler.getFalatrixFriends",
+                      Value(List::make(
+                          {Value(std::make_shared<List>(online)), Value(std::make_shared<List>(offline))})));
+        server.answer("MobileLoginHandler.getFalatrixFriendsLocation", locations);
+        auto s = FalatrixScreen::open();
+        EXPECT_TRUE(s);
+        if (s) {
+            EXPECT_TRUE(waitForCalls("MobileLoginHandler.getFalatrixFriends"));
+        }
+        run(600);
+        return s;
+    }
+    std::vector<std::string> rowNicks(const FalatrixScreen& s) const {
+        std::vector<std::string> out;
+        for (const auto& r : s.appendedUsers) out.push_back(r->nick);
+        return out;
+    }
+    static void tap(const pf::DisplayObjectPtr& o, const char* type = pf::MouseEvent::CLICK) {
+        ASSERT_TRUE(o);
+        pf::MouseEvent e(type);
+        o->dispatchEvent(e);
+    }
+    static pf::TextFieldPtr text(const pf::DisplayObjectPtr& from, const std::string& path) {
+        return std::dynamic_pointer_cast<pf::TextField>(zt::Chat::childAt(from, path));
+    }
+    /// The bubbles and bars of the open conversation, in order.
+    static std::vector<std::string> transcript(const FalatrixScreen& s) {
+        std::vector<std::string> out;
+        auto c = s.container();
+        if (!c) return out;
+        for (const auto& ch : c->children()) {
+            if (auto b = std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(ch))
+                out.push_back("bubble:" + b->bubbleMessage);
+            else if (ch->name() == "ChatDay")
+                out.push_back("day");
+            else if (ch->name() == "AddedFriendAlert")
+                out.push_back("request");
+        }
+        return out;
+    }
+    void typeAndSend(FalatrixScreen& s, const std::string& line) {
+        s.field("messageBar/input")->setText(line);
+        tap(s.part("messageBar/send"));
+    }
+};
+
+TEST_F(FalatrixScreenTest, TheListShowsRowsWithMessagesNewestFirstThenOnlineThenOffline) {
+    auto m = messages();
+    m.storeReceived("caio", "até amanhã", 1700000000000.0);
+    m.storeReceived("duda", "e aí?", 1700000500000.0);
+    m.addPartner("duda");
+    m.countUnread("duda");
+    m.countUnread("duda");
+    auto locations = pf::Map::make();
+    locations->put("bia", Value("Truco Paulista - mesa 12 da sala Galera"));
+    auto s = openWith({Value("bia"), Value("eva")}, {Value("caio")}, Value(locations));
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isOnChatList);
+    EXPECT_EQ(rowNicks(*s), (std::vector<std::string>{"duda", "caio", "bia", "eva"}));
+    // duda has a stored conversation but is no friend: offline, without a mark; the count shows.
+    auto duda = s->usersMap.at("duda");
+    EXPECT_FALSE(duda->isFriend);
+    EXPECT_FALSE(duda->clip->getChildByName("friendMark")->visible());
+    EXPECT_EQ(text(duda->clip, "count")->text(), "2");
+    EXPECT_EQ(text(duda->clip, "lastMsg")->text(), "e aí?");
+    auto bia = s->usersMap.at("bia");
+    EXPECT_TRUE(bia->clip->getChildByName("friendMark")->visible());
+    EXPECT_EQ(text(bia->clip, "lastMsg")->text(), ResourceBundle::get("addedYou"));
+    EXPECT_FALSE(text(bia->clip, "count")->visible());
+    // The app runs in landscape, which cuts a location at 31 characters; the indicator says "at a place".
+    ASSERT_TRUE(Screen::isLandscape());
+    EXPECT_EQ(text(bia->clip, "location")->text(), "Truco Paulista - mesa 12 da sal...");
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(bia->clip->getChildByName("status"))->currentFrame(),
+              2);
+    EXPECT_FALSE(s->part("emptyState")->visible());
+    EXPECT_TRUE(s->part("newChat")->visible());
+    // Rows stack top down in that order.
+    EXPECT_LT(duda->clip->y(), s->usersMap.at("caio")->clip->y());
+    EXPECT_LT(s->usersMap.at("caio")->clip->y(), bia->clip->y());
+}
+
+TEST_F(FalatrixScreenTest, NoFriendsAndNoConversationShowTheEmptyPanel) {
+    auto s = openWith({}, {});
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->appendedUsers.empty());
+    EXPECT_TRUE(s->part("emptyState")->visible());
+    EXPECT_FALSE(s->part("newChat")->visible());
+    EXPECT_TRUE(stageShows(ResourceBundle::get("togeterIsBetter")));
+}
+
+TEST_F(FalatrixScreenTest, AMessageOnTheListIsStoredOnceCountedAndMovesItsRowUp) {
+    auto s = openWith({Value("bia"), Value("caio")}, {});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(rowNicks(*s), (std::vector<std::string>{"bia", "caio"}));
+    // The server tells both the service and the screen; the screen keeps it.
+    server.call("Falatrix.onPrivateMessage", {Value("caio"), Value("bora?"), Value::number(1700000000000.0)});
+    server.call("FalatrixScreen.onPrivateMessage",
+                {Value("caio"), Value("bora?"), Value::number(1700000000000.0)});
+    run(300);
+    auto h = messages().history("caio");
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].time, 1700000000000.0);
+    EXPECT_EQ(messages().unread("caio"), 1);
+    EXPECT_TRUE(messages().notifications().empty());
+    EXPECT_EQ(rowNicks(*s), (std::vector<std::string>{"caio", "bia"}));
+    EXPECT_EQ(text(s->usersMap.at("caio")->clip, "count")->text(), "1");
+}
+
+TEST_F(FalatrixScreenTest, PresenceAndLocationPushesChangeTheRows) {
+    auto s = openWith({Value("bia")}, {Value("caio")});
+    ASSERT_TRUE(s);
+    auto status = [&](const std::string& n) {
+        return std::dynamic_pointer_cast<pf::MovieClip>(s->usersMap.at(n)->clip->getChildByName("status"))
+            ->currentFrame();
+    };
+    EXPECT_EQ(status("caio"), 3);
+    server.call("FalatrixScreen.onUserOnline", {Value("caio")});
+    server.call("FalatrixScreen.onUserLocationChange", {Value("bia"), Value("Buraco")});
+    run(300);
+    EXPECT_EQ(status("caio"), 1);
+    EXPECT_EQ(status("bia"), 2);
+    EXPECT_EQ(text(s->usersMap.at("bia")->clip, "location")->text(), "Buraco");
+    server.call("FalatrixScreen.onUserLocationChange", {Value("bia"), Value("")});
+    run(300);
+    EXPECT_EQ(status("bia"), 1);
+    EXPECT_EQ(text(s->usersMap.at("bia")->clip, "location")->text(), "");
+    EXPECT_EQ(s->lists().online(), (std::vector<std::string>{"bia", "caio"}));
+}
+
+TEST_F(FalatrixScreenTest, AConversationOpensWithItsDayBarsAndClearsUnreadAndNotifications) {
+    auto m = messages();
+    // 3 and 10 March of one year fall on the same weekday and still get a bar each.
+    m.storeReceived("bia", "oi", 1709467200000.0);     // 3 March 2024, noon UTC
+    m.storeSent("bia", "oi, bia", 1709468000000.0);    // the same day
+    m.storeReceived("bia", "(hug)", 1710072000000.0);  // 10 March 2024
+    m.countUnread("bia");
+    m.addNotification({"bia sent you a message.", PrivateMessages::COLOUR, PrivateMessages::LINK, "bia"});
+    m.addNotification({"bia sent you a message.", PrivateMessages::COLOUR, PrivateMessages::LINK, "bia"});
+    m.addNotification({"caio", PrivateMessages::COLOUR, PrivateMessages::LINK, "caio"});
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    tap(s->usersMap.at("bia")->clip);
+    EXPECT_TRUE(s->isAtChat);
+    EXPECT_EQ(s->chatWith, "bia");
+    EXPECT_EQ(s->clip()->currentFrame(), 4);  // the landscape conversation
+    EXPECT_EQ(transcript(*s),
+              (std::vector<std::string>{"day", "bubble:oi", "bubble:oi, bia", "day", "bubble:", "day"}));
+    EXPECT_EQ(s->chatText, (std::vector<std::string>{"bia: oi", "ana: oi, bia", "bia: (hug)"}));
+    EXPECT_EQ(messages().unread("bia"), 0);
+    auto n = messages().notifications();
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].sender, "caio");
+    // A friend's conversation has no add-friend bar.
+    EXPECT_FALSE(s->part("addFriendBar")->visible());
+    EXPECT_EQ(s->offsetChatY > 0, true);
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.requestPlayerData"));
+
+    // The arrow goes back to the list, the device back key then closes the screen.
+    tap(s->part("back"));
+    EXPECT_TRUE(s->isOnChatList);
+    EXPECT_TRUE(s->chatWith.empty());
+    EXPECT_TRUE(s->chatText.empty());
+    EXPECT_EQ(s->clip()->currentFrame(), 3);
+}
+
+TEST_F(FalatrixScreenTest, TheUserAnswersAndTheConfirmationShowsAndStoresTheMessage) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    s->initChatWith("bia");
+    // The placeholder and blanks send nothing.
+    tap(s->part("messageBar/send"));
+    typeAndSend(*s, "   ");
+    run(300);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.sendFalatrixMessage").empty());
+
+    server.answer("MobileLoginHandler.sendFalatrixMessage", Value(true));
+    typeAndSend(*s, "  vamos jogar?  ");
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.sendFalatrixMessage"));
+    auto sent = server.callsOf("MobileLoginHandler.sendFalatrixMessage")[0];
+    EXPECT_EQ(sent.args[0].text(), "bia");
+    EXPECT_EQ(sent.args[1].text(), "vamos jogar?");
+    ASSERT_TRUE(runUntil([&] { return messages().history("bia").size() == 1; }, 3000));
+    auto h = messages().history("bia");
+    EXPECT_EQ(h[0].text, "vamos jogar?");
+    EXPECT_TRUE(h[0].mine);
+    EXPECT_EQ(s->field("messageBar/input")->text(), "");
+    EXPECT_EQ(transcript(*s).back(), "bubble:vamos jogar?");
+
+    // A message from the partner while the conversation shows.
+    server.call("FalatrixScreen.onPrivateMessage", {Value("bia"), Value("bora!"), Value::number(1.7e12)});
+    run(300);
+    EXPECT_EQ(transcript(*s).back(), "bubble:bora!");
+    EXPECT_EQ(messages().history("bia").size(), 2u);
+    EXPECT_EQ(messages().unread("bia"), 0);
+}
+
+TEST_F(FalatrixScreenTest, ARefusedMessageIsNeitherShownNorStoredAndKeepsTheTextWithItsReason) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    s->initChatWith("bia");
+    const auto before = transcript(*s);
+    server.answer("MobileLoginHandler.sendFalatrixMessage", Value(false));
+    typeAndSend(*s, "oi");
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.sendFalatrixMessage"));
+    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("privateMessageRefused")); }, 3000));
+    EXPECT_TRUE(messages().history("bia").empty());
+    EXPECT_EQ(transcript(*s), before);
+    EXPECT_EQ(s->field("messageBar/input")->text(), "oi");
+}
+
+TEST_F(FalatrixScreenTest, UnblockingSaysSoOnlyWhenTheServerUnblocked) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    List data{Value(3), Value(10), Value(2), Value(true), Value(true), Value(100), Value(false), Value(9)};
+    server.answer("MobileLoginHandler.requestPlayerData", Value(std::make_shared<List>(data)));
+    s->initChatWith("bia");
+    ASSERT_TRUE(runUntil([&] { return s->isBlocked; }, 3000));
+    EXPECT_EQ(s->field("menu/block/text")->text(), ResourceBundle::get("unblockUser"));
+
+    server.answer("MobileLoginHandler.unblockUser", Value(false));
+    tap(s->part("menu/block"));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.unblockUser"));
+    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("unblockUserFailed", "bia")); }, 3000));
+    EXPECT_FALSE(stageShows(ResourceBundle::get("userUnblocked", "bia")));
+    EXPECT_TRUE(s->isBlocked);
+    EXPECT_EQ(s->field("menu/block/text")->text(), ResourceBundle::get("unblockUser"));
+
+    server.answer("MobileLoginHandler.unblockUser", Value(true));
+    tap(s->part("menu/block"));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.unblockUser", 2));
+    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("userUnblocked", "bia")); }, 3000));
+    EXPECT_FALSE(s->isBlocked);
+    EXPECT_EQ(s->field("menu/block/text")->text(), ResourceBundle::get("blockUser2"));
+}
+
+TEST_F(FalatrixScreenTest, AStrangersConversationOffersFriendshipAndClearingForgetsOnlyThatPartner) {
+    auto m = messages();
+    m.storeReceived("zeca", "oi", 1700000000000.0);
+    m.addPartner("zeca");
+    m.addPartner("bia");
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    tap(s->usersMap.at("zeca")->clip);
+    EXPECT_FALSE(s->isFriend);
+    EXPECT_TRUE(s->part("addFriendBar")->visible());
+    EXPECT_EQ(s->getDrag(), 434 - FalatrixScreen::NOT_FRIEND_ROOM);
+    tap(s->part("addFriendBar/text"));
+    EXPECT_FALSE(s->part("addFriendBar")->visible());
+    EXPECT_EQ(transcript(*s).back(), "request");
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.addFriend"));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.addFriend")[0].args[0].text(), "zeca");
+
+    tap(s->part("menu/clear"));
+    ASSERT_TRUE(s->optionDialogMc);
+    tap(s->optionDialogMc->element("confirm"));
+    EXPECT_TRUE(messages().history("zeca").empty());
+    EXPECT_EQ(messages().partners(), std::vector<std::string>{"bia"});
+    EXPECT_FALSE(s->lists().listed("zeca"));
+    EXPECT_EQ(s->offsetChatY, 0);
+    // Reopening shows the request bubble no more.
+    s->reinit();
+    EXPECT_EQ(transcript(*s), std::vector<std::string>{"day"});
+}
+
+TEST_F(FalatrixScreenTest, SearchGroupsPlayersAndOffersStrangersFriendship) {
+    messages().storeReceived("gil", "oi", 1700000000000.0);
+    messages().addPartner("gil");
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    // The placeholder is no search.
+    tap(s->part("search/searchButton"));
+    run(300);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.getPlayersSearch").empty());
+
+    server.answer(
+        "MobileLoginHandler.getPlayersSearch",
+        Value(List::make({Value("zeca:true:false"), Value("bia:Truco:Galera:3:true:true:true:G:TRUCO"),
+                          Value("gil:false:false"), Value("lia:Buraco:Galera:0:false:false:true:G:BURACO"),
+                          Value("ze:false:nope")})));
+    s->field("search/input_text")->setText("a");
+    tap(s->part("search/searchButton"));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.getPlayersSearch"));
+    auto args = server.callsOf("MobileLoginHandler.getPlayersSearch")[0].args;
+    ASSERT_EQ(args.size(), 8u);
+    EXPECT_EQ(args[0].text(), "a");
+    EXPECT_EQ(args[1].toInt(), -1);
+    EXPECT_EQ(args[2].toInt(), 32);
+    ASSERT_TRUE(runUntil([&] { return s->isAtSearch; }, 3000));
+    // Online friends, offline friends (a stored conversation counts), online strangers, offline strangers.
+    EXPECT_EQ(rowNicks(*s), (std::vector<std::string>{"bia", "gil", "lia", "zeca", "ze"}));
+    EXPECT_EQ(s->searchOnline, std::vector<std::string>{"zeca"});
+    EXPECT_EQ(s->searchOffline, std::vector<std::string>{"ze"});
+    EXPECT_FALSE(s->usersMap.at("gil")->clip->getChildByName("friendMark")->visible());
+    EXPECT_FALSE(s->usersMap.at("gil")->clip->getChildByName("addFriend")->visible());
+    auto add = s->usersMap.at("zeca")->clip->getChildByName("addFriend");
+    ASSERT_TRUE(add->visible());
+    tap(add);
+    EXPECT_FALSE(add->visible());
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.addFriend"));
+    // The stranger's narrowed hit box opens the conversation.
+    tap(s->usersMap.at("zeca")->clip->getChildByName("hitbox"));
+    EXPECT_EQ(s->chatWith, "zeca");
+    EXPECT_TRUE(s->part("addFriendBar")->visible());
+}
+
+TEST_F(FalatrixScreenTest, TheNewConversationListFiltersFriendsByPartOfTheirNick) {
+    auto s = openWith({Value("Ana"), Value("ana")}, {Value("Anabel"), Value("caio")});
+    ASSERT_TRUE(s);
+    tap(s->part("newChat"));
+    EXPECT_TRUE(s->isAtNewChat);
+    EXPECT_EQ(rowNicks(*s), (std::vector<std::string>{"Ana", "ana", "Anabel", "caio"}));
+    s->filterSearch("An");
+    EXPECT_EQ(rowNicks(*s), (std::vector<std::string>{"Ana", "Anabel"}));
+    s->filterSearch("xyz");
+    EXPECT_TRUE(rowNicks(*s).empty());
+    EXPECT_TRUE(s->part("noResult")->visible());
+    s->filterSearch("");
+    EXPECT_EQ(rowNicks(*s).size(), 4u);
+    // The device back key here closes the screen.
+    s->goBack();
+    EXPECT_NE(Screen::activeScreen(), s.get());
+}
+
+TEST_F(FalatrixScreenTest, TheEmojiPanelPagesTheBoughtFirstAndSendsOnlyUsableOnes) {
+    ASSERT_TRUE(runUntil([] { return zt::ExternalMovieClipsLoader::getEmojiMovieClip() != nullptr; }, 5000));
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    auto bought = pf::Map::make();
+    bought->put("emojiMobile", Value(List::make({Value(40), Value(55)})));
+    zt::DIVUUser::itemsBought = bought;
+    s->initChatWith("bia");
+    tap(s->part("messageBar/emojiButton"), pf::MouseEvent::MOUSE_UP);
+    ASSERT_TRUE(s->emojiPanelShown());
+    ASSERT_EQ(s->navigationEmojis.size(), 173u);
+    EXPECT_EQ(std::vector<int>(s->navigationEmojis.begin(), s->navigationEmojis.begin() + 4),
+              (std::vector<int>{55, 40, 1, 2}));
+    auto slot = [&](int i) {
+        return std::dynamic_pointer_cast<pf::MovieClip>(
+            s->emojiPanel()->getChildByName("emoji" + std::to_string(i)));
+    };
+    EXPECT_FALSE(slot(1)->getChildByName("vip2")->visible());
+    EXPECT_TRUE(slot(14)->getChildByName("vip2")->visible());  // emoji 12
+    s->emojiPage = 6;
+    s->updateEmojiPanel();
+    EXPECT_TRUE(slot(23)->visible());
+    EXPECT_FALSE(slot(24)->visible());
+    EXPECT_FALSE(s->emojiPanel()->getChildByName("btn_right")->visible());
+    EXPECT_TRUE(s->emojiPanel()->getChildByName("btn_left")->visible());
+    // A locked emoji sends nothing.
+    s->sendEmoji(12);
+    run(300);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.sendFalatrixMessage").empty());
+    EXPECT_TRUE(s->emojiPanelShown());
+    // A free one goes at once; its code is what the confirmation stores.
+    server.answer("MobileLoginHandler.sendFalatrixMessage", Value(true));
+    s->field("messageBar/input")->setText("not this");
+    s->emojiPage = 0;
+    s->updateEmojiPanel();
+    tap(slot(3));  // emoji 1
+    EXPECT_FALSE(s->emojiPanelShown());
+    ASSERT_TRUE(runUntil([&] { return messages().history("bia").size() == 1; }, 3000));
+    const std::string code = messages().history("bia")[0].text;
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.sendFalatrixMessage")[0].args[1].text(), code);
+    EXPECT_NE(code, "not this");
+    EXPECT_TRUE(s->emojiToSend.empty());
+    // Reopening starts on page 0.
+    tap(s->part("messageBar/emojiButton"), pf::MouseEvent::MOUSE_UP);
+    EXPECT_EQ(s->emojiPage, 0);
+    EXPECT_FALSE(s->emojiPanel()->getChildByName("btn_left")->visible());
+}
+
+TEST_F(FalatrixScreenTest, BadMessagesAreShownSafelyOrDroppedWithALogLine) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    s->initChatWith("bia");
+    const size_t before = transcript(*s).size();
+    const std::string longText(10000, 'k');
+    for (const auto& t : {std::string(""), std::string("   "),
+                          std::string("ol\xC3\x28\xFF"
+                                      "a"),
+                          longText, std::string("(nosuchemoji)")})
+        server.call("FalatrixScreen.onPrivateMessage", {Value("bia"), Value(t), Value::number(1.7e12)});
+    server.call("FalatrixScreen.onPrivateMessage",
+                {Value(""), Value("sem remetente"), Value::number(1.7e12)});
+    server.call("FalatrixScreen.anonymousMessage", {Value("\xFF")});
+    run(500);
+    EXPECT_TRUE(consoleHas("not valid UTF-8"));
+    EXPECT_TRUE(consoleHas("without a sender or a text"));
+    auto t = transcript(*s);
+    ASSERT_EQ(t.size(), before + 4);
+    EXPECT_EQ(t[before],
+              "bubble:ol\xEF\xBF\xBD(\xEF\xBF\xBD"
+              "a");
+    EXPECT_LE(t[before + 1].size(), std::string("bubble:").size() + 260);
+    auto h = messages().history("bia");
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_EQ(h[1].text.size(), 10000u);
+}
+
+TEST_F(FalatrixScreenTest, AFriendAcceptedOnTheListJoinsItAtOnce) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    server.answer("MobileLoginHandler.confirmFriend", Value(true));
+    server.call("Falatrix.onConfirmFriendAdd", {Value("rafa")});
+    run(300);
+    ASSERT_TRUE(s->optionDialogMc && s->optionDialogMc->stage());
+    tap(s->optionDialogMc->element("confirm"));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.confirmFriend"));
+    ASSERT_TRUE(runUntil([&] { return s->usersMap.count("rafa") > 0; }, 3000));
+    EXPECT_TRUE(s->usersMap.at("rafa")->isFriend);
+    EXPECT_EQ(rowNicks(*s), (std::vector<std::string>{"bia", "rafa"}));
+}
+
+TEST_F(FalatrixScreenTest, TheAppsOpenerLeadsStraightToAConversation) {
+    server.answer("MobileLoginHandler.getFalatrixFriends",
+                  Value(List::make({Value(List::make({Value("bia")})), Value(List::make())})));
+    zt::ScreenHooks::hooks().openMessaging("bia");
+    auto* s = dynamic_cast<FalatrixScreen*>(Screen::activeScreen());
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isAtChat);
+    EXPECT_EQ(s->chatWith, "bia");
+    // The friends answer arrives after the conversation opened and rebuilds it as a friend's.
+    ASSERT_TRUE(runUntil([&] { return s->isFriend; }, 3000));
+    EXPECT_TRUE(s->isAtChat);
+    EXPECT_FALSE(s->part("addFriendBar")->visible());
+    s->goBack();
+    EXPECT_TRUE(s->isOnChatList);
+    EXPECT_EQ(rowNicks(*s), std::vector<std::string>{"bia"});
+    s->goBack();
+    EXPECT_NE(Screen::activeScreen(), s);
+}
+
+TEST_F(FalatrixScreenTest, ADayBarReadsTheDateInTheUsersLocale) {
+    // The month names come from the bundle of the app's locale.
+    std::string march = zt::ZTStringUtils::getMonthName(3);
+    ASSERT_TRUE(march == "Março" || march == "March") << march;
+    march = march == "Março" ? "MARÇO" : "MARCH";
+    const struct {
+        int64_t ms;
+        const char* locale;
+        std::string text;
+    } cases[] = {
+        {1709467200000, "_pt_BR", "3 DE " + march + " DE 2024"},
+        {1709467200000, "_es_ES", "3 DE " + march + " DE 2024"},
+        {1709467200000, "_fr_FR", "3 " + march + " 2024"},
+        {1709467200000, "_it_IT", "3 " + march + " 2024"},
+        {1709294400000, "_en_US", march + " 1ST, 2024"},
+        {1709380800000, "_en_US", march + " 2ND, 2024"},
+        {1709467200000, "_de_DE", march + " 3RD, 2024"},
+        {1710158400000, "_en_US", march + " 11TH, 2024"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FalatrixScreen::dayBarText(c.ms, c.locale), c.text) << c.locale;
+}
+
+}  // namespace

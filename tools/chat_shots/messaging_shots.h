@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace zt::tools {
+
+/// Writes the messaging screen's pictures into the folder; the number of pictures that failed.
+int messagingShots(const std::string& out);
+
+}  // namespace zt::tools
