@@ -72,9 +72,9 @@ const pf::MethodTable& BuracoGameScreen::buracoMethods() {
         addSetUpMethods(t);
         addDealMethods(t);
         addChooserMethods(t);
-        addTutorialMethods(t);
         addMeldMethods(t);
         addScoreMethods(t);
+        addTutorialMethods(t);
         return t;
     }();
     return table;

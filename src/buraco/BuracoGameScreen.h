@@ -400,12 +400,16 @@ class BuracoGameScreen : public GameScreen {
     void setHintsOn(bool on) { hintsOn = on; }
     bool isHintsOn() const { return hintsOn; }
     void setForceCompactMode(bool on) { forceCompactMode = on; }
+    /// The meld labels' bars show each meld's points (from the next labelling on).
+    void setShowingMeldsPoints(bool on) { isShowingMeldsPoints = on; }
+    bool getShowingMeldsPoints() const { return isShowingMeldsPoints; }
     const CardPtr& getGhostCard() const { return ghostCard; }
     /// Spreads a meld for viewing while it is pressed.
     void showMeld(const std::string& pos, int indexMeld);
     // The card views (shared with the hand's concerns).
     const std::vector<CardPtr>& getCards() const { return cards; }
     // Achievement events of an offline BURACO table (hasLocalSystemAchievements with the variants).
+    // Achievement events of an offline BURACO table.
     void achievementsMeldPlayed(const pf::Value& meldCardIds, bool inserting, bool pureCanasta = false,
                                 bool cleaned = false, bool cleanedCanasta = false, bool first = false);
     void achievementsEndGame(bool won);
@@ -445,6 +449,11 @@ class BuracoGameScreen : public GameScreen {
     void showDialogPoints(pf::Event* e = nullptr);
     void closeDialogPts(pf::Event* e = nullptr);
     pf::MovieClipPtr getDialogPts() const { return dialogPts; }
+    /// A player takes a seat: the scoreboard's slot (two seats: NORTH shows as the second side),
+    /// the avatar in game, and once the game has begun the avatar walks to its resting spot.
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    void setUserVip(const std::string& position, bool isVip) override;
     void appendReactionRed();
     void attemptReactionCanasta();
     void attemptReactionFoot();
@@ -461,8 +470,6 @@ class BuracoGameScreen : public GameScreen {
     void finishLoading(const std::string& deckCard);
     void checkTrancaLockRefresh();
     bool isSmallRatio() const;
-    /// The pile's card ids, bottom first (the referee's pile cards of a restore and the discards).
-    std::vector<std::string> pileIds;
 
     // ---------------------------------------------------------------- current player, timer, hints
     void setCurrentPlayer(const std::string& position) override;
@@ -482,6 +489,11 @@ class BuracoGameScreen : public GameScreen {
     void changeCountColor(uint32_t color);
     void changeDiscardCountColor(uint32_t color);
     void resetCountColor();
+    /// The local seat took a card: the balloons and the blink end, the next balloon is planned
+    /// (not after an automatic red-three play).
+    void onSouthTook(bool automaticRedThree);
+    /// A card goes to the pile or a meld: the balloons, markers and planned balloons go.
+    void onCardLeavesForTable();
     /// The next delay of the balloon ladder 0, 2, 4, 8, then -1 (never).
     static int nextHintDelay(int t);
     /// The five balloons, built on the first reset.
@@ -657,6 +669,33 @@ class BuracoGameScreen : public GameScreen {
     bool durationSelected = false;
     bool waitingForHandSort = false;
     std::array<double, 5> footPlaces{};
+    // score, loading, turns and the end of hand and match
+    static void addScoreMethods(pf::MethodTable& t);
+    void setUpScoreDialog();
+    void applyScoreText(const std::string& name, int value);
+    void showMeldHelp(bool show);
+    void toggleHintsApply();
+    bool tutorialHoldsHints() const;
+    /// Each deal: the new hand gets its own sheet.
+    void onNewHandDealt();
+    std::vector<int> previousPts;
+    pf::MovieClipPtr dialogPts;
+    bool dialogPtsArmed = false;
+    std::vector<pf::MovieClipPtr> hints;
+    bool hintsOn = true;
+    pf::TimelinePtr countTimeline;
+    pf::TaskHandle countColorCall;
+    std::vector<pf::TaskHandle> helpCalls;
+    pf::MapPtr gameInfo;
+    std::vector<std::string> westHand, northHand, eastHand;
+    bool endMatchShowed = false;
+    /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
+    int handSerial = 0;
+    pf::TaskHandle sheetFallback;
+    pf::MapPtr mapData;
+    std::string myPointsData;
+    std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
+    std::vector<pf::DisplayObjectPtr> revealedCards;
 
     // chat and staff commands (BuracoGameScreenChat.cpp)
     void runStaffCommands(const std::string& line);
@@ -694,35 +733,6 @@ class BuracoGameScreen : public GameScreen {
     bool tutorialButtonsWired = false;
     std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<TutorialHint> shownTutorialHints;
-    // score, loading, turns and the end of hand and match
-    static void addScoreMethods(pf::MethodTable& t);
-    void setUpScoreDialog();
-    void applyScoreText(const std::string& name, int value);
-    void showMeldHelp(bool show);
-    void toggleHintsApply();
-    bool tutorialHoldsHints() const;
-    /// Each deal: the new hand gets its own sheet.
-    void onNewHandDealt();
-    std::vector<int> previousPts;
-    pf::MovieClipPtr dialogPts;
-    bool dialogPtsArmed = false;
-    std::vector<std::vector<std::string>> southMeldsSystem;
-    std::vector<std::vector<std::string>> northMeldsSystem;
-    std::vector<pf::MovieClipPtr> hints;
-    bool hintsOn = true;
-    pf::TimelinePtr countTimeline;
-    pf::TaskHandle countColorCall;
-    std::vector<pf::TaskHandle> helpCalls;
-    pf::MapPtr gameInfo;
-    std::vector<std::string> westHand, northHand, eastHand;
-    bool endMatchShowed = false;
-    /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
-    int handSerial = 0;
-    pf::TaskHandle sheetFallback;
-    pf::MapPtr mapData;
-    std::string myPointsData;
-    std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
-    std::vector<pf::DisplayObjectPtr> revealedCards;
 };
 
 }  // namespace zt

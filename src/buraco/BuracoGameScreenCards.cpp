@@ -100,28 +100,24 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
     double k = scale;
     if (!isLandscape() && reachedMaxLines && k == kPileScale && !isDiscard) k = 0.312;
     if (k <= 0) return;
-    const double available = s - 4;
+    // The marks fill the strip an overlapped card leaves visible: w (value) and ws (suit) in table
+    // units. Our card faces draw their corners for a lone card, whose strip is 50 wide; a narrower
+    // strip shrinks them by the same ratio from the card's top left, a wider one keeps them.
     const double baseWidth = (twoLinesOnHand ? 25 : 42) * k;
-    const double w = std::min(available, baseWidth);
-    const double x = -81.5 + ((s - w) / 2) / k;
-    const double valueW = w / k, valueH = 1.7 * valueW;
-    const double ws = std::min(available, 1.5 * baseWidth);
-    const double xs = -81.5 + ((s - ws) / 2) / k;
-    const double suitW = ws / k, suitH = 1.25 * suitW;
+    const double loneWidth = std::min(46.0, 42 * k);
+    const double w = std::min(s - 4, baseWidth);
+    const double ws = std::min(s - 4, 1.5 * baseWidth);
+    const double valueRatio = std::clamp(w / loneWidth, 0.2, 1.0);
+    const double suitRatio = std::clamp(ws / std::min(46.0, 1.5 * 42 * k), 0.2, 1.0);
     for (const auto& c : views) {
         if (!c) continue;
-        const bool tradicional = c->cardTypeRegister() == Card::TRADICIONAL;
         if (auto v = c->valorBuraco()) {
-            v->setX(x);
-            v->setY(tradicional ? (twoLinesOnHand ? -115 : -100) : (twoLinesOnHand ? -105 : -90));
-            v->setWidth(tradicional ? 4 * valueW : valueW);
-            v->setHeight(tradicional ? 0.8 * 4 * valueW : valueH);
+            v->setScaleX(valueRatio);
+            v->setScaleY(valueRatio);
         }
         if (auto n = c->naipeBuraco()) {
-            n->setX(xs);
-            n->setY(twoLinesOnHand ? -55 : 0);
-            n->setWidth(tradicional ? 1.2 * suitW : suitW);
-            n->setHeight(tradicional ? 1.2 * suitH : suitH);
+            n->setScaleX(suitRatio);
+            n->setScaleY(suitRatio);
         }
     }
 }

@@ -92,6 +92,7 @@ bool BuracoGameScreen::sidesSwapped(const pf::MapPtr& info) const {
 // ================================================================ the end of a hand
 
 void BuracoGameScreen::endMatch(const pf::MapPtr& info) {
+    achievementsEndMatch(pf::Value(info));
     gameBegan = false;
     gameInfo = info ? info : pf::Map::make();
     ++handSerial;
@@ -416,12 +417,32 @@ void BuracoGameScreen::onGameEnded() {
 // ================================================================ clearing the table
 
 void BuracoGameScreen::clearCards() {
+    // Every card view leaves the table with its touch handlers; the meld decorations go with them.
+    auto drop = [this](const CardPtr& card) {
+        if (!card) return;
+        pf::Tween::killTweensOf(*card);
+        if (card->parent()) card->parent()->removeChild(card);
+        removeEventsFromCard(card);
+    };
+    for (auto& [seat, views] : hands) {
+        for (auto& card : views) drop(card);
+        views.clear();
+    }
+    for (auto* side : {&southSide, &northSide})
+        for (auto& meld : side->melds)
+            for (auto& card : meld) drop(card);
+    for (auto& card : graphicDiscard) drop(card);
+    for (auto& card : cards) drop(card);
+    graphicDiscard.clear();
+    cards.clear();
+    selectedCards.clear();
+    clearMeldArea();
     for (auto& card : revealedCards)
         if (card && card->parent()) card->parent()->removeChild(card);
     revealedCards.clear();
-    southMeldsSystem.clear();
-    northMeldsSystem.clear();
-    pileIds.clear();
+    // The melds' views, ids, labels, arrows and boxes go with the hand.
+    clearMeldArea();
+    clickedOnTrash = false;
     if (!gameScreen) return;
     for (const char* name : {"deck1", "deck2", "foot1", "foot2", "trash", "count_back", "count_discard_back",
                              "sort_button", "hand_south_fundo", "divisao_central", "divisao_central_new"})
@@ -429,7 +450,7 @@ void BuracoGameScreen::clearCards() {
     for (const char* seat : {"south", "north", "east", "west"})
         for (const char* n : {"1", "2"})
             if (auto o = gameScreen->getChildByName(std::string("foot_") + seat + n)) o->setVisible(false);
-    for (auto& [seat, cards] : hands) cards.clear();
+    if (scoreboard) scoreboard->setVisible(false);
 }
 
 }  // namespace zt

@@ -123,6 +123,25 @@ bool BuracoGameScreen::isMeldCompact(int index, const std::string& pos, int meld
     return BuracoMeldLayout::isMeldCompact(index, meldSide(pos).meldsSystem, mine ? meldsP : meldsO);
 }
 
+bool BuracoGameScreen::isCardCoveredOnMeld(const std::string& pos, int indexMeld, int cardIndex) const {
+    const BuracoMeldSide& side = meldSide(pos);
+    if (indexMeld < 0 || indexMeld >= static_cast<int>(side.meldsSystem.size())) return false;
+    const int len = static_cast<int>(side.meldsSystem[static_cast<size_t>(indexMeld)].size());
+    if (cardIndex < 0 || cardIndex + 1 >= len) return false;
+    if (isMeldsInColumns()) {
+        int p = southSide.count(), o = northSide.count();
+        BuracoMeldLayout::balanceColumns(p, o, 5, 10);
+        if (!isMeldCompact(indexMeld, pos, p, o) && len <= 10) return false;
+        return getCardPositionY(pos, indexMeld, cardIndex + 1) - getCardPositionY(pos, indexMeld, cardIndex) <
+               19;
+    }
+    // A compact row stacks a card a peek (3/8 of the spacing) under the next one.
+    if (!isCompactMode(pos)) return false;
+    const double peek = side.places.distanceCards * 3 / 8;
+    return getCardPositionX(pos, indexMeld, cardIndex + 1) ==
+           getCardPositionX(pos, indexMeld, cardIndex) + peek;
+}
+
 void BuracoGameScreen::placeMeldArrows(const std::string& sideSeat, int i, bool refresh, bool relay) {
     BuracoMeldSide& side = meldSide(sideSeat);
     const bool columns = isMeldsInColumns();

@@ -140,6 +140,7 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToMeld(const std::string& pos
     Tweens group;
     if (!card) return group;
     hideLoadingIcon();
+    onCardLeavesForTable();
     hideHandHelps();
     const bool mine = isMyTeamSeat(pos);
     auto base = getObj(mine ? (reachedMaxLines ? "meld_south_base_small" : "meld_south_base")
@@ -192,6 +193,7 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToDiscard(const std::string& 
     Tweens group;
     if (!card) return group;
     hideLoadingIcon();
+    onCardLeavesForTable();
     TableSound::stopLoop();
     if (card->selected()) card->onSelected();
     removeItem(selectedCards, card);

@@ -34,27 +34,19 @@ std::vector<std::vector<std::string>> meldLists(const pf::Value& v) {
 }  // namespace
 
 void BuracoGameScreen::refreshMelds(const pf::Value& south, const pf::Value& other) {
-    southMeldsSystem = meldLists(south);
-    northMeldsSystem = meldLists(other);
+    const auto southLists = meldLists(south), otherLists = meldLists(other);
     // Each meld is replayed through the meld display, the local side's under SOUTH and the other
     // side's under EAST (the other side on tables of either size).
     auto replay = [this](const std::vector<std::vector<std::string>>& melds, const char* seat) {
         for (size_t i = 0; i < melds.size(); ++i) {
             auto ids = std::make_shared<pf::List>();
             for (const auto& id : melds[i]) ids->push_back(pf::Value(id));
-            const pf::MethodTable& t = methodTable();
-            if (!t.has("meldPlayed")) return;
-            pf::List args{pf::Value(seat), pf::Value(static_cast<int>(i)), pf::Value(ids), pf::Value::null(),
-                          pf::Value(true)};
-            t.invoke(*this, "meldPlayed", args);
+            meldPlayed(seat, static_cast<int>(i), pf::Value(ids), pf::Value::null(), true);
         }
     };
-    const auto southCopy = southMeldsSystem, otherCopy = northMeldsSystem;
-    replay(southCopy, "SOUTH");
-    replay(otherCopy, "EAST");
-    // The replay may have rebuilt the lists itself; the referee's lists stay the truth.
-    southMeldsSystem = southCopy;
-    northMeldsSystem = otherCopy;
+    // The meld display keeps the id lists as it lays each meld out.
+    replay(southLists, "SOUTH");
+    replay(otherLists, "EAST");
 }
 
 void BuracoGameScreen::refreshCardToJustify(const std::string& cardId) {
@@ -72,12 +64,16 @@ void BuracoGameScreen::finishLoading(const std::string& deckCard) {
     };
     step([this] { updateScore(scores[0], scores[1]); });
     step([this, deckCard] {
-        if (!deckCard.empty()) {
-            // A deck letter, or a card id whose fourth character is the letter.
-            const char letter = deckCard.size() >= 4 ? deckCard[3] : deckCard[0];
-            if (auto d1 = getObj("deck1")) d1->setVisible(letter == 'b');
-            if (auto d2 = getObj("deck2")) d2->setVisible(letter == 'a');
-        }
+        // A deck letter, or a card id whose fourth character is the letter; empty for an empty stock.
+        if (!deckCard.empty()) updateTopCard(deckCard);
+        for (auto* side : {&southSide, &northSide})
+            for (auto& pair : side->meldArrows)
+                for (auto& arrow : pair)
+                    if (arrow) {
+                        if (auto p = arrow->parent()) p->addChild(arrow);
+                        arrow->setVisible(true);
+                        arrow->setAlpha(1);
+                    }
         showScore();
         if (auto sort = getObj("sort_button")) sort->setVisible(true);
         checkTrancaLockRefresh();
@@ -86,11 +82,10 @@ void BuracoGameScreen::finishLoading(const std::string& deckCard) {
 }
 
 void BuracoGameScreen::checkTrancaLockRefresh() {
-    if (pileIds.empty() || !isTranca()) return;
+    if (graphicDiscard.empty() || !isTranca() || !graphicDiscard.back()) return;
     auto lock = std::dynamic_pointer_cast<pf::MovieClip>(scoreboardLayer->getChildByName("tranca_lock"));
     if (!lock) return;
-    const std::string& top = pileIds.back();
-    const bool three = top.size() >= 3 && top.substr(1, 2) == "03";
+    const bool three = graphicDiscard.back()->getNumber() == "03";
     if (three) {
         if (lock->visible()) return;
         lock->setVisible(true);

@@ -173,7 +173,7 @@ int BuracoGameScreen::calculateMeldPoints(const std::vector<std::string>& meld, 
 }
 
 const std::vector<std::vector<std::string>>& BuracoGameScreen::meldIdsOf(const std::string& side) const {
-    return side == "south" ? southMeldsSystem : northMeldsSystem;
+    return side == "south" ? southSide.meldsSystem : northSide.meldsSystem;
 }
 
 std::vector<int> BuracoGameScreen::calculateMesaPoints(const std::string& side) const {
@@ -294,6 +294,46 @@ void BuracoGameScreen::showDialogPoints(pf::Event*) {
 
 void BuracoGameScreen::closeDialogPts(pf::Event*) {
     if (dialogPts) dialogPts->setVisible(false);
+}
+
+// ================================================================ seats
+
+void BuracoGameScreen::enterPlayer(const std::string& position, const std::string& nick,
+                                   const std::string& avatar) {
+    const auto shown = handleBotAndAvatarNicks(position, nick, avatar);
+    const std::string& seat = shown[0];
+    if (scoreboard) {
+        const std::string& who = shown[1];
+        if (seat == "SOUTH")
+            scoreboard->southPlayer = who;
+        else if (seat == "NORTH" && isTwoPlayers())
+            scoreboard->eastPlayer = who;
+        else if (seat == "NORTH")
+            scoreboard->northPlayer = who;
+        else if (seat == "EAST")
+            scoreboard->eastPlayer = who;
+        else if (seat == "WEST")
+            scoreboard->westPlayer = who;
+        scoreboard->updateTeamNames();
+    }
+    auto seatAvatar = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(seat));
+    if (seatAvatar) seatAvatar->gotoAndStop("inGame");
+    GameScreen::enterPlayer(seat, shown[1], shown[2]);
+    if (!seatAvatar) return;
+    seatAvatar->setVisible(true);
+    if (!gameBegan || !gameScreen) return;
+    moveToTop(seatAvatar);
+    auto rest = getObj("avatar_off_" + TableText::lowerKey(seat));
+    if (!rest) rest = getObj("avatar_show_" + TableText::lowerKey(seat));
+    if (!rest) return;
+    pf::Tween::to(*seatAvatar, 1, {{"x", rest->x()}, {"y", rest->y()}, {"scale", rest->scaleX()}},
+                  {.delay = 3, .owner = owner()});
+}
+
+void BuracoGameScreen::setUserVip(const std::string& position, bool isVip) {
+    GameScreen::setUserVip(position, isVip);
+    if (auto a = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(position)))
+        if (auto badge = a->getChildByName("bottom_right")) badge->setVisible(isVip);
 }
 
 // ================================================================ bots' reactions

@@ -185,11 +185,6 @@ void BuracoGameScreen::clickedOnMeld(int index, pf::MouseEvent* e) {
                     pf::List::make({pf::Value("INSERT_MELD"), pf::Value(index), pf::Value(list)}));
 }
 
-bool BuracoGameScreen::isCardCoveredOnMeld(const std::string&, int, int) const {
-    // Every meld card shows its corners until the meld display says the meld is drawn compact.
-    return false;
-}
-
 // ================================================================ listeners
 
 void BuracoGameScreen::discardCard(const std::string& pos, const std::string& cardId,

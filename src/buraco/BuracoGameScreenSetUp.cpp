@@ -177,10 +177,11 @@ void BuracoGameScreen::deInit() {
         gameDurationSelect.reset();
         for (const auto& layer : {scoreboardLayer, labelsLayer, cardsOnMeldsLayer})
             if (layer && layer->parent()) layer->parent()->removeChild(layer);
-        // The counter's colour change, the end-of-hand sheet and the helps wait for nothing any more.
-        countColorCall.cancel();
-        sheetFallback.cancel();
+        // Nothing planned for the table may fire after it: balloons, the counter blink, the sheet's fallback.
+        clearCards();
         killDelayedCallsToHelps();
+        resetCountColor();
+        sheetFallback.cancel();
     } catch (const std::exception& e) {
         setUpLog().exception("Error in BuracoGameScreen.deInit", e);
     }

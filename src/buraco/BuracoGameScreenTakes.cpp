@@ -101,6 +101,7 @@ void BuracoGameScreen::boughtDiscardPile(const std::string& pos, const std::vect
     if (pos == "SOUTH") {
         southHandSystem = hand;
         stopCounterPulse();
+        onSouthTook(false);
     }
     moveDiscardToHand(pos, hand, taken, firstBuy);
     if (pos == myPlayerPos) checkBoughtTutorialLogic();
@@ -140,7 +141,10 @@ void BuracoGameScreen::boughtFromDrawDeck(const std::string& pos, const std::str
     }
     if (!red3Sys) boughtThisTurn = true;
     firstBuy = false;
-    if (pos == "SOUTH") stopCounterPulse();
+    if (pos == "SOUTH") {
+        stopCounterPulse();
+        onSouthTook(red3Sys);
+    }
     auto deck = getObj("deck1");
     auto view = createCard(cardId, deck, true);
     view->setScaleX(view->scaleX() * 0.6);

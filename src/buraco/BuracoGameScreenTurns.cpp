@@ -233,7 +233,7 @@ void BuracoGameScreen::showHintBuy() {
     if (isTranca() && lock && lock->visible())
         showHint(4);
     else
-        showHint(pileIds.empty() && getDiscardSize() == 0 ? 0 : 3);
+        showHint(graphicDiscard.empty() ? 0 : 3);
     storeDelay(BUY_TIME, nextHintDelay(storedDelay(BUY_TIME)));
 }
 
@@ -314,6 +314,18 @@ bool BuracoGameScreen::tutorialHoldsHints() const {
     if (gameType == GameType::BURACO) return tutorialLogicFrame < 11;
     if (gameType == GameType::TRANCA) return tutorialLogicFrame < 23;
     return false;
+}
+
+void BuracoGameScreen::onSouthTook(bool automaticRedThree) {
+    hideHintsAll(true);
+    killDelayedCallsToHelps();
+    resetCountColor();
+    if (!automaticRedThree) scheduleNextHint();
+}
+
+void BuracoGameScreen::onCardLeavesForTable() {
+    hideHintsAll(true);
+    killDelayedCallsToHelps();
 }
 
 // ================================================================ counter blink

@@ -173,7 +173,7 @@ void BuracoMeldClips::addMeldAnchors(MovieClip& table, bool landscape) {
         table.addChild(anchor("meld_south_base", 150, 350, kMeldScale));
         table.addChild(anchor("meld_north_base_small", 140, 146, kMeldSmallScale));
         table.addChild(anchor("meld_south_base_small", 140, 346, kMeldSmallScale));
-        table.addChild(anchor("meld_north_base_vertical", 0, 130, kMeldScale));
+        table.addChild(anchor("meld_north_base_vertical", 0, 120, kMeldScale));
     } else {
         table.addChild(anchor("meld_north_base", 75, 300, kMeldScale));
         table.addChild(anchor("meld_south_base", 75, 640, kMeldScale));

@@ -15,7 +15,7 @@ namespace zt::tools {
 
 namespace {
 
-constexpr int kSettleMs = 2000;
+constexpr int kSettleMs = 3500;
 
 pf::Value idList(const std::vector<std::string>& ids) {
     auto l = pf::List::make();

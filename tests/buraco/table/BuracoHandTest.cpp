@@ -226,3 +226,18 @@ TEST_F(BuracoHandTest, AFootTurnedIntoTheStockCountsEleven) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(BuracoHandTest, TheLocalHandStacksFromFirstToLast) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", kSouth}});
+    const auto hand = t->getSouthHand();
+    auto parent = t->getObj("card_south_base")->parent();
+    int last = -1;
+    for (const auto& id : hand) {
+        const int at = parent->getChildIndex(t->getCard(id).get());
+        EXPECT_GT(at, last) << id;
+        last = at;
+    }
+}
+}  // namespace

@@ -162,6 +162,44 @@ TEST_F(BuracoMeldsTest, AnOnlineTableSendsNoAchievementEvents) {
     EXPECT_TRUE(sent.empty());
 }
 
+TEST_F(BuracoMeldsTest, AMeldCallWithoutAMeldOrWithABadIndexIsLoggedAndNeverBreaksTheLists) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(-1), ids(run('c', 3, 3)), ids({})});
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), pf::Value("c03a03"), ids({})});
+    EXPECT_EQ(t->getMeld("SOUTH", 0), nullptr);
+    // An index past the side's melds lays the meld as the next one.
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(5), ids(run('c', 3, 3)), ids({"e05a04"})});
+    advance(1500);
+    ASSERT_NE(t->getMeld("SOUTH", 0), nullptr);
+    EXPECT_EQ(t->getMeld("SOUTH", 0)->size(), 3u);
+    EXPECT_EQ(t->getMeld("SOUTH", 1), nullptr);
+    // A re-lay of a meld that does not exist does nothing.
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(3), pf::Value::null(), pf::Value::null()});
+    EXPECT_EQ(t->meldSide("SOUTH").count(), 1);
+}
+
+TEST_F(BuracoMeldsTest, ACompactMeldStacksItsCardsUnderArrowsAndHidesTheCoveredCorners) {
+    auto t = openBuraco("BURACO", "GALERA");
+    t->setForceCompactMode(true);
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(run('o', 3, 9)), ids({"e05a04"})});
+    advance(6000);
+    const double x0 = t->getCardPositionX("EAST", 0, 0);
+    EXPECT_DOUBLE_EQ(t->getCardPositionX("EAST", 0, 1), x0 + 50);
+    for (int j = 2; j < 9; ++j) EXPECT_DOUBLE_EQ(t->getCardPositionX("EAST", 0, j), x0 + 68.75) << j;
+    const auto& arrows = t->meldSide("EAST").meldArrows;
+    ASSERT_EQ(arrows.size(), 1u);
+    ASSERT_TRUE(arrows[0][0]);
+    EXPECT_TRUE(arrows[0][0]->visible());
+    EXPECT_DOUBLE_EQ(arrows[0][0]->x(), x0 + 28.75);
+    EXPECT_FALSE(arrows[0][1]);
+    // The second card lies a peek under the stack: its corners hide; the stacked ones keep theirs
+    // (a card exactly on another is covered whole).
+    const auto& views = *t->getMeld("EAST", 0);
+    ASSERT_TRUE(views[1]->valorBuraco());
+    EXPECT_FALSE(views[1]->valorBuraco()->visible());
+    EXPECT_TRUE(views[8]->valorBuraco()->visible());
+}
+
 TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
     auto t = openBuraco("BURACO", "GALERA");
     auto help = t->getObj("new_meld_help");

@@ -168,3 +168,90 @@ TEST_F(BuracoScoreTest, EqualMatchPointsShowNoTrophyAndWhiteTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+using BuracoRefreshTest = zt::test::BuracoTableTest;
+
+TEST_F(BuracoRefreshTest, FinishingARestoreShowsTheStocksBackAndTheScore) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "createDeck", {pf::Value(60)});
+    tell(*t, "updateScore", {pf::Value(90), pf::Value(40)});
+    tell(*t, "finishLoading", {pf::Value("b")});
+    advance(400);
+    EXPECT_TRUE(t->getObj("deck1")->visible());
+    EXPECT_FALSE(t->getObj("deck2")->visible());
+    EXPECT_EQ(t->getObjAs<pf::MovieClip>("placar")->getChild<pf::TextField>("nos_pts")->text(), "90");
+    tell(*t, "finishLoading", {pf::Value("c05a00")});
+    advance(400);
+    EXPECT_TRUE(t->getObj("deck2")->visible());
+    EXPECT_FALSE(t->getObj("deck1")->visible());
+    // An empty stock leaves the back as it is.
+    tell(*t, "finishLoading", {pf::Value("")});
+    advance(400);
+    EXPECT_TRUE(t->getObj("deck2")->visible());
+}
+
+TEST_F(BuracoRefreshTest, EmptyMeldListsRebuildNothing) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "refreshMelds", {melds({}), melds({})});
+    EXPECT_TRUE(t->meldIdsOf("south").empty());
+    EXPECT_TRUE(t->meldIdsOf("other").empty());
+    EXPECT_EQ(t->calculateMesaPoints("south"), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
+TEST_F(BuracoRefreshTest, TheTrancaLockFollowsTheTopCardOnly) {
+    const struct {
+        const char* type;
+        std::vector<const char*> pile;
+        bool locked;
+    } cases[] = {{"TRANCA", {"c07a00", "e03b00"}, true},
+                 {"TRANCA", {"e03b00", "c07a00"}, false},
+                 {"TRANCAMANO", {"o03a00"}, true},
+                 {"BURACO", {"e03b00"}, false}};
+    for (const auto& c : cases) {
+        auto t = openBuraco(c.type, "GALERA");
+        for (size_t i = 0; i < c.pile.size(); ++i)
+            tell(*t, "createCardOnDiscard", {pf::Value(c.pile[i]), pf::Value(static_cast<int>(i + 1))});
+        advance(2000);
+        t->checkTrancaLockRefresh();
+        advance(1500);
+        auto lock = t->getScoreboardLayer()->getChildByName("tranca_lock");
+        ASSERT_TRUE(lock) << c.type;
+        EXPECT_EQ(lock->visible(), c.locked) << c.type << " " << c.pile.back();
+    }
+}
+
+TEST_F(BuracoRefreshTest, TheSmallRatioIsBelowTwoToOne) {
+    for (const auto& [w, h, small] :
+         std::vector<std::tuple<int, int, bool>>{{720, 1280, true}, {1080, 2400, false}}) {
+        useSize(w, h, false);
+        auto t = openBuraco("BURACO", "GALERA");
+        EXPECT_EQ(t->isSmallRatio(), small) << w << "x" << h;
+        t->close(false);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using BuracoSeatTest = zt::test::BuracoTableTest;
+
+TEST_F(BuracoSeatTest, OnTwoSeatsTheNorthPlayerShowsAsTheSecondSideAndVipsGetTheirBadge) {
+    auto t = openBuraco("BURACOMANO", "GALERA");
+    tell(*t, "enterPlayer", {pf::Value("SOUTH"), pf::Value("ana"), pf::Value("")});
+    tell(*t, "enterPlayer", {pf::Value("NORTH"), pf::Value("maria"), pf::Value("")});
+    const auto names = t->getScoreboard()->getTeamNames();
+    ASSERT_FALSE(names[1].empty());
+    EXPECT_EQ(names[1][0], "maria");
+    EXPECT_EQ(t->getScoreboard()->northPlayer, "");
+    tell(*t, "setUserVip", {pf::Value("NORTH"), pf::Value(true)});
+    auto avatar = t->getObjAs<pf::MovieClip>("avatar_hide_north");
+    ASSERT_TRUE(avatar);
+    EXPECT_TRUE(avatar->getChildByName("bottom_right")->visible());
+    tell(*t, "setUserVip", {pf::Value("NORTH"), pf::Value(false)});
+    EXPECT_FALSE(avatar->getChildByName("bottom_right")->visible());
+}
+
+}  // namespace

@@ -136,3 +136,25 @@ TEST_F(BuracoTurnsTest, HidingTimersTouchesOnlyTheTablesSeats) {
 }
 
 }  // namespace
+
+namespace {
+
+using BuracoTakeHintsTest = BuracoTurnsTest;
+
+TEST_F(BuracoTakeHintsTest, TakingACardEndsTheTakeBalloonAndPlansTheMeldBalloon) {
+    auto t = botsTable();
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(2300);
+    ASSERT_TRUE(shown(*t, 0) || shown(*t, 3));
+    auto hand = std::make_shared<pf::List>();
+    hand->push_back(pf::Value("c05a00"));
+    tell(*t, "boughtFromDrawDeck",
+         {pf::Value("SOUTH"), pf::Value("c05a00"), pf::Value(hand), pf::Value("a"), pf::Value(59),
+          pf::Value(false)});
+    EXPECT_FALSE(shown(*t, 0) || shown(*t, 3));
+    advance(2200);
+    EXPECT_TRUE(shown(*t, 1));
+    EXPECT_EQ(delay("BURACO_HINT_MELD_TIME"), 4);
+}
+
+}  // namespace

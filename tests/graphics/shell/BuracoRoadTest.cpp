@@ -1,0 +1,305 @@
+// A whole Buraco training match in the app, as a user plays it: the game choice, the Buraco
+// tile, its training room, the bots' level and the match length, then every draw, take, meld
+// and discard by taps and drags on the table's named parts, through the score sheet of the hand
+// to the end of the match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "../AppFixture.h"
+#include "buraco/BuracoEndGameScreen.h"
+#include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldSide.h"
+#include "buraco/system/BuracoSystem.h"
+#include "graphics/cards/Card.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "platform/display/MouseEvent.h"
+#include "system/SysContainer2.h"
+
+namespace {
+
+using zt::BuracoGameScreen;
+using zt::DIVUUser;
+using Ids = std::vector<std::string>;
+
+int valueOf(const std::string& id) {
+    return id.size() >= 3 ? (id[1] - '0') * 10 + (id[2] - '0') : -1;
+}
+bool isWild(const std::string& id) {
+    return !id.empty() && (id[0] == 'x' || id[0] == 'y' || valueOf(id) == 2);
+}
+
+/// What a user who knows the rules would try next with a hand: runs of one suit.
+struct Plays {
+    /// The longest run of three or more natural cards of one suit (the ace high or low), else a
+    /// run of two with a wild card filling its end or a gap; empty when none.
+    static Ids newMeld(const Ids& hand, const std::set<Ids>& refused) {
+        Ids best;
+        for (char suit : {'c', 'e', 'o', 'p'}) {
+            std::map<int, std::string> byValue;
+            for (const auto& id : hand)
+                if (!isWild(id) && id[0] == suit) {
+                    byValue.emplace(valueOf(id), id);
+                    if (valueOf(id) == 1) byValue.emplace(14, id);
+                }
+            for (int from = 1; from <= 12; ++from) {
+                Ids run;
+                for (int v = from; v <= 14 && byValue.count(v); ++v) run.push_back(byValue[v]);
+                if (run.size() >= 3 && run.size() > best.size() && !refused.count(run)) best = run;
+            }
+        }
+        if (!best.empty()) return best;
+        auto wild = std::find_if(hand.begin(), hand.end(), isWild);
+        if (wild == hand.end()) return {};
+        for (char suit : {'c', 'e', 'o', 'p'})
+            for (const auto& a : hand)
+                for (const auto& b : hand) {
+                    if (isWild(a) || isWild(b) || a[0] != suit || b[0] != suit) continue;
+                    const int gap = valueOf(b) - valueOf(a);
+                    if (gap != 1 && gap != 2) continue;
+                    Ids run = {a, b, *wild};
+                    if (!refused.count(run)) return run;
+                }
+        return {};
+    }
+    /// A natural hand card that continues one of the own melds at either end: {card, meld index}.
+    static std::pair<std::string, int> extension(const Ids& hand, const std::vector<Ids>& melds,
+                                                 const std::set<Ids>& refused) {
+        for (size_t m = 0; m < melds.size(); ++m) {
+            int lo = 99, hi = -1;
+            char suit = 0;
+            for (const auto& id : melds[m]) {
+                if (isWild(id)) continue;
+                suit = id[0];
+                int v = valueOf(id);
+                if (v == 1 && hi >= 12) v = 14;
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+            if (!suit) continue;
+            for (const auto& id : hand) {
+                if (isWild(id) || id[0] != suit) continue;
+                const int v = valueOf(id);
+                const bool fits = v == lo - 1 || v == hi + 1 || (v == 1 && hi == 13);
+                if (fits && !refused.count({id, std::to_string(m)})) return {id, static_cast<int>(m)};
+            }
+        }
+        // A wild card on a meld that has none brings it nearer a canastra.
+        auto wild = std::find_if(hand.begin(), hand.end(), isWild);
+        if (wild != hand.end())
+            for (size_t m = 0; m < melds.size(); ++m)
+                if (std::none_of(melds[m].begin(), melds[m].end(), isWild) &&
+                    !refused.count({*wild, std::to_string(m)}))
+                    return {*wild, static_cast<int>(m)};
+        return {"", -1};
+    }
+    /// Whether the pile's top card is worth the pile: it continues an own meld or makes a run
+    /// with two hand cards.
+    static bool wantsPile(const std::string& top, const Ids& hand, const std::vector<Ids>& melds) {
+        if (top.empty() || isWild(top)) return !top.empty();
+        if (extension({top}, melds, {}).second >= 0 && !isWild(extension({top}, melds, {}).first))
+            return true;
+        Ids with = hand;
+        with.push_back(top);
+        const Ids run = newMeld(with, {});
+        return std::find(run.begin(), run.end(), top) != run.end() &&
+               std::none_of(run.begin(), run.end(), isWild);
+    }
+    /// The card to give away: a natural card that joins nothing, the highest first.
+    static std::string discard(const Ids& hand, const std::set<Ids>& refused) {
+        Ids order = hand;
+        std::stable_sort(order.begin(), order.end(), [](const std::string& a, const std::string& b) {
+            return (isWild(a) ? -1 : valueOf(a)) > (isWild(b) ? -1 : valueOf(b));
+        });
+        auto lonely = [&](const std::string& id) {
+            for (const auto& o : hand)
+                if (o != id && !isWild(o) && o[0] == id[0] && std::abs(valueOf(o) - valueOf(id)) <= 1)
+                    return false;
+            return true;
+        };
+        for (const auto& id : order)
+            if (!refused.count({id}) && lonely(id)) return id;
+        for (const auto& id : order)
+            if (!refused.count({id})) return id;
+        return hand.empty() ? "" : hand.front();
+    }
+};
+
+class BuracoRoadTest : public zt::test::AppTest {
+  protected:
+    static void dispatch(const pf::DisplayObjectPtr& o, const std::string& type) {
+        ASSERT_TRUE(o);
+        pf::MouseEvent e(type);
+        o->dispatchEvent(e);
+    }
+    static void tapCard(const pf::DisplayObjectPtr& card) {
+        dispatch(card, pf::MouseEvent::MOUSE_DOWN);
+        dispatch(card, pf::MouseEvent::MOUSE_UP);
+    }
+};
+
+TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTheEndOfTheMatch) {
+    acceptLogin("ana", "segredo");
+    storeAccount("ana", "segredo");
+    server.answer(
+        "MobileLoginHandler.getAvaibleRooms",
+        pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
+    // A fixed shuffle: a deal in which the user, playing the runs in hand, takes the foot.
+    zt::SysContainer2::rd() = zt::Random(10);
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby && lobby->panelContent());
+    dispatch(lobby->panelContent()->getChildByName("buraco"), pf::MouseEvent::CLICK);
+    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
+    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+    ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    dispatch(rooms->content->getChildByName("treinoButton"), pf::MouseEvent::CLICK);
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    auto* table = dynamic_cast<BuracoGameScreen*>(active());
+    ASSERT_TRUE(table);
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil(
+        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    dispatch(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy"),
+             pf::MouseEvent::CLICK);
+    // The match length comes with the bots' level at a training table: one hand when none was kept.
+    ASSERT_TRUE(
+        runUntil([&] { return table->hasGameBegan() && table->handOf("SOUTH").size() >= 11; }, 10000));
+    auto engine = table->engine();
+    ASSERT_TRUE(engine);
+
+    int draws = 0, pileTakes = 0, newMelds = 0, additions = 0, discards = 0, sheets = 0;
+    bool tookFoot = false, wentOut = false, finalStep = false, handOver = false;
+    std::set<Ids> refused;
+    // A pending play: what was tried and the hand size it was tried with.
+    std::string pendingKind;
+    Ids pendingKey;
+    size_t pendingSize = 0;
+    int pendingWait = 0;
+    const auto south = [&] { return table->getSouthHand(); };
+    const auto area = [&] { return table->getScoreboardLayer()->getChildByName("discard_area"); };
+    const auto teamFootTaken = [&] {
+        for (const char* n : {"foot_south1", "foot_south2", "foot_north1", "foot_north2"})
+            if (auto m = table->getObj(n); m && m->visible()) return true;
+        return false;
+    };
+    const auto clearSelection = [&] {
+        const auto selected = table->getSelectedCards();
+        for (const auto& c : selected) tapCard(c);
+    };
+    const auto select = [&](const Ids& ids) {
+        clearSelection();
+        for (const auto& id : ids)
+            if (auto c = table->getCard(id)) tapCard(c);
+    };
+    for (int step = 0; step < 60000 && !finalStep; ++step) {
+        advance(100);
+        if (table->finalScreen) {
+            finalStep = true;
+            break;
+        }
+        if (auto sheet = table->getEndGameScreen(); sheet && sheet->parent()) {
+            if (auto footer =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(sheet->getChildByName("footer"))) {
+                ++sheets;
+                dispatch(footer->getChildByName("button1"), pf::MouseEvent::CLICK);
+            }
+            continue;
+        }
+        if (engine->gameEnded) {
+            // The hand ended with the user's hand empty: the user went out.
+            if (!handOver) wentOut = table->getSouthHand().empty();
+            handOver = true;
+            continue;
+        }
+        handOver = false;
+        // The user's own foot marker shows once the user took the foot.
+        for (const char* n : {"foot_south1", "foot_south2"})
+            if (auto m = table->getObj(n); m && m->visible()) tookFoot = true;
+        if (!table->isMyTurn() || table->getSouthHandLocks() > 0 || !table->getAnimTimeline()->empty())
+            continue;
+        const Ids hand = south();
+        if (!pendingKind.empty()) {
+            if (hand.size() != pendingSize || (pendingKind == "take" && table->hasBoughtThisTurn())) {
+                if (pendingKind == "meld") ++newMelds;
+                if (pendingKind == "add") ++additions;
+                if (pendingKind == "discard") ++discards;
+                pendingKind.clear();
+            } else if (++pendingWait > 20) {
+                refused.insert(pendingKey);
+                pendingKind.clear();
+                clearSelection();
+            }
+            continue;
+        }
+        if (!table->hasBoughtThisTurn()) {
+            refused.clear();
+            pendingSize = hand.size();
+            pendingWait = 0;
+            pendingKind = "take";
+            const auto& pile = table->getDiscardViews();
+            const std::string top = pile.empty() ? "" : pile.back()->value();
+            if (!pile.empty() && draws >= 1 &&
+                (pileTakes == 0 || Plays::wantsPile(top, hand, table->meldSide("SOUTH").meldsSystem))) {
+                // A drag off the pile takes it.
+                dispatch(area(), pf::MouseEvent::MOUSE_DOWN);
+                dispatch(area(), pf::MouseEvent::ROLL_OUT);
+                ++pileTakes;
+            } else {
+                dispatch(table->getObj("deck_area"), pf::MouseEvent::CLICK);
+                ++draws;
+            }
+            continue;
+        }
+        const auto& side = table->meldSide("SOUTH");
+        bool canastra = false;
+        for (const auto& m : side.meldsSystem) canastra = canastra || m.size() >= 7;
+        // Without a canastra after the team's foot, the hand keeps a card to discard.
+        const size_t keep = teamFootTaken() && !canastra ? 2 : 1;
+        pendingSize = hand.size();
+        pendingWait = 0;
+        if (Ids run = Plays::newMeld(hand, refused); !run.empty() && hand.size() >= run.size() + keep) {
+            select(run);
+            dispatch(table->getObj("table"), pf::MouseEvent::CLICK);
+            pendingKind = "meld";
+            pendingKey = run;
+            continue;
+        }
+        if (auto [id, m] = Plays::extension(hand, side.meldsSystem, refused);
+            m >= 0 && hand.size() >= 1 + keep) {
+            select({id});
+            auto box = table->getMeldEventBox("SOUTH", m);
+            dispatch(box, pf::MouseEvent::MOUSE_DOWN);
+            dispatch(box, pf::MouseEvent::MOUSE_UP);
+            pendingKind = "add";
+            pendingKey = {id, std::to_string(m)};
+            continue;
+        }
+        const std::string give = Plays::discard(hand, refused);
+        if (give.empty()) continue;
+        select({give});
+        dispatch(area(), pf::MouseEvent::MOUSE_DOWN);
+        dispatch(area(), pf::MouseEvent::MOUSE_UP);
+        pendingKind = "discard";
+        pendingKey = {give};
+    }
+    const std::string played = "draws " + std::to_string(draws) + ", pile " + std::to_string(pileTakes) +
+                               ", melds " + std::to_string(newMelds) + ", additions " +
+                               std::to_string(additions) + ", discards " + std::to_string(discards) +
+                               ", sheets " + std::to_string(sheets) + ", foot " + std::to_string(tookFoot) +
+                               ", out " + std::to_string(wentOut);
+    EXPECT_TRUE(finalStep) << played;
+    EXPECT_GT(draws, 0) << played;
+    EXPECT_GT(pileTakes, 0) << played;
+    EXPECT_GT(newMelds, 0) << played;
+    EXPECT_GT(discards, 0) << played;
+    EXPECT_GT(additions, 0) << played;
+    EXPECT_TRUE(tookFoot) << played;
+    EXPECT_GE(sheets, 1) << played;
+    // The shared shuffle goes back to drawing its own seeds.
+    zt::SysContainer2::rd() = zt::Random(0);
+}
+
+}  // namespace
