@@ -84,9 +84,10 @@ TEST_F(MessageKeysTest, NoBundleDefinesAKeyTwice) {
         std::istringstream lines(slurp(e.path()));
         std::set<std::string> seen;
         std::smatch m;
-        for (std::string line; std::getline(lines, line);)
-            if (std::regex_search(line, m, entry))
-                EXPECT_TRUE(seen.insert(m[1]).second) << e.path().filename() << " defines twice: " << m[1];
+        for (std::string line; std::getline(lines, line);) {
+            if (!std::regex_search(line, m, entry)) continue;
+            EXPECT_TRUE(seen.insert(m[1]).second) << e.path().filename() << " defines twice: " << m[1];
+        }
     }
 }
 
