@@ -228,11 +228,19 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
         auto b = base("card_" + lower(seat) + "_base");
         if (!b) continue;
         const Point p = TableClips::seatPoint(seat, landscape, 4);
-        b->setScaleX(0.3);
-        b->setScaleY(0.3);
+        // Portrait melds take the whole width: the side hands stand small along the rails.
+        const double scale = landscape || seat == "NORTH" ? 0.3 : 0.2;
+        b->setScaleX(scale);
+        b->setScaleY(scale);
         if (seat == "NORTH") b->setX(p.x + (landscape ? 175 : 150));
-        if (seat == "EAST") b->setY(p.y + 150);
-        if (seat == "WEST") b->setY(landscape ? p.y + 50 : p.y + 150);
+        if (seat == "EAST") {
+            b->setY(p.y + (landscape ? 150 : 75));
+            if (!landscape) b->setX(w - 20);
+        }
+        if (seat == "WEST") {
+            b->setY(landscape ? p.y + 50 : p.y + 75);
+            if (!landscape) b->setX(20);
+        }
     }
     const double strip = landscape ? 180 : 230;
     mc->addChild(touchStrip("hand_south_event", 0, h - (landscape ? 150 : 190), w, landscape ? 150 : 190));

@@ -668,6 +668,7 @@ class BuracoGameScreen : public GameScreen {
     std::unique_ptr<pf::Timer> durationTimer;
     bool durationSelected = false;
     bool waitingForHandSort = false;
+    std::map<std::string, std::vector<std::string>> opponentHands;
     std::array<double, 5> footPlaces{};
     // score, loading, turns and the end of hand and match
     static void addScoreMethods(pf::MethodTable& t);
@@ -681,6 +682,9 @@ class BuracoGameScreen : public GameScreen {
     std::vector<int> previousPts;
     pf::MovieClipPtr dialogPts;
     bool dialogPtsArmed = false;
+    /// The two sides' melds as card ids, the meld display's lists.
+    std::vector<std::vector<std::string>>& southMeldsSystem = southSide.meldsSystem;
+    std::vector<std::vector<std::string>>& northMeldsSystem = northSide.meldsSystem;
     std::vector<pf::MovieClipPtr> hints;
     bool hintsOn = true;
     pf::TimelinePtr countTimeline;
@@ -733,6 +737,7 @@ class BuracoGameScreen : public GameScreen {
     bool tutorialButtonsWired = false;
     std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<TutorialHint> shownTutorialHints;
+    std::function<void(TutorialHint)> tutorialHintShower;
 };
 
 }  // namespace zt

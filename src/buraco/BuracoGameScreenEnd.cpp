@@ -440,8 +440,6 @@ void BuracoGameScreen::clearCards() {
     for (auto& card : revealedCards)
         if (card && card->parent()) card->parent()->removeChild(card);
     revealedCards.clear();
-    // The melds' views, ids, labels, arrows and boxes go with the hand.
-    clearMeldArea();
     clickedOnTrash = false;
     if (!gameScreen) return;
     for (const char* name : {"deck1", "deck2", "foot1", "foot2", "trash", "count_back", "count_discard_back",

@@ -179,9 +179,10 @@ void BuracoGameScreen::deInit() {
             if (layer && layer->parent()) layer->parent()->removeChild(layer);
         // Nothing planned for the table may fire after it: balloons, the counter blink, the sheet's fallback.
         clearCards();
-        killDelayedCallsToHelps();
+        countColorCall.cancel();
         resetCountColor();
         sheetFallback.cancel();
+        killDelayedCallsToHelps();
     } catch (const std::exception& e) {
         setUpLog().exception("Error in BuracoGameScreen.deInit", e);
     }
