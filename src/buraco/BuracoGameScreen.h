@@ -557,6 +557,8 @@ class BuracoGameScreen : public GameScreen {
     /// A meld card mostly covered by the next one hides its corners.
     bool isCardCoveredOnMeld(const std::string& pos, int indexMeld, int cardIndex) const;
     void hideHandHelps();
+    /// A seat of this table; a take or discard for any other name is dropped with a log line.
+    bool knowsSeat(const std::string& pos, const char* listener) const;
     /// A new view of the id (createCard without the look-up: a dealt card is always a new view,
     /// since hidden hands may all come with the same placeholder id).
     CardPtr makeCardView(const std::string& cardId, const pf::DisplayObjectPtr& place, bool faceDown);

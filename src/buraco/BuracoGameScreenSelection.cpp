@@ -189,6 +189,7 @@ void BuracoGameScreen::clickedOnMeld(int index, pf::MouseEvent* e) {
 
 void BuracoGameScreen::discardCard(const std::string& pos, const std::string& cardId,
                                    const std::vector<std::string>& hand, int size) {
+    if (!knowsSeat(pos, "discardCard")) return;
     Tweens group;
     if (pos == "SOUTH") southHandSystem = hand;
     removeColorFromCards(pos, hand);

@@ -7,6 +7,7 @@
 #include "buraco/BuracoGameScreen.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/MovieClip.h"
+#include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -43,7 +44,17 @@ void BuracoGameScreen::onAdjustCardsOnHand(const std::string& pos, const std::ve
     adjustCardsOnHand(pos, hand);
 }
 
+bool BuracoGameScreen::knowsSeat(const std::string& pos, const char* listener) const {
+    const auto dirs = getDirections();
+    if (std::find(dirs.begin(), dirs.end(), pos) != dirs.end() || (isTwoPlayers() && pos == "EAST"))
+        return true;
+    Logger::getLogger("buraco::BuracoGameScreen")
+        .warn(std::string(listener) + " for a seat this table lacks: " + pos);
+    return false;
+}
+
 void BuracoGameScreen::moveFootToHand(const std::string& pos, const std::vector<std::string>& foot) {
+    if (!knowsSeat(pos, "moveFootToHand")) return;
     auto foot1 = getObjAs<pf::MovieClip>("foot1");
     const int footNumber = foot1 && foot1->visible() ? 1 : 2;
     auto pile = footNumber == 1 ? foot1 : getObjAs<pf::MovieClip>("foot2");
@@ -95,6 +106,7 @@ void BuracoGameScreen::moveFootToHand(const std::string& pos, const std::vector<
 
 void BuracoGameScreen::boughtDiscardPile(const std::string& pos, const std::vector<std::string>& hand,
                                          const std::vector<std::string>& taken) {
+    if (!knowsSeat(pos, "boughtDiscardPile")) return;
     firstBuy = !boughtThisTurn;
     boughtThisTurn = true;
     boughtThisTurnDiscard = true;
@@ -132,6 +144,7 @@ void BuracoGameScreen::moveDiscardToHand(const std::string& pos, const std::vect
 void BuracoGameScreen::boughtFromDrawDeck(const std::string& pos, const std::string& cardId,
                                           const std::vector<std::string>& hand, const std::string& topCard,
                                           int size, bool red3Sys) {
+    if (!knowsSeat(pos, "boughtFromDrawDeck")) return;
     if (pos == "SOUTH") {
         southHandSystem = hand;
         if (showingDiscard)

@@ -213,6 +213,23 @@ TEST_F(BuracoHandTest, GoingOutWaitsASecondBeforeTheLastCardFlies) {
     EXPECT_NEAR(card->x(), t->getObj("discard")->x(), 1e-6);
 }
 
+TEST_F(BuracoHandTest, TakesAndDiscardsForASeatTheTableLacksAreDropped) {
+    auto t = openBuraco("BURACOMANO", "GALERA");
+    deal(*t, {{"SOUTH", {"c05a04"}}, {"NORTH", {"p05a04"}}});
+    for (const char* seat : {"WEST", "UP"}) {
+        tell(*t, "boughtFromDrawDeck",
+             {pf::Value(seat), pf::Value("e13a12"), ids({"e13a12"}), pf::Value("b")});
+        tell(*t, "boughtDiscardPile", {pf::Value(seat), ids({"e13a12"}), ids({"e13a12"})});
+        tell(*t, "moveFootToHand", {pf::Value(seat), ids({"e13a12"})});
+        tell(*t, "discardCard", {pf::Value(seat), pf::Value("p05a04"), ids({}), pf::Value(1)});
+        advance(3000);
+        EXPECT_TRUE(t->handOf(seat).empty()) << seat;
+    }
+    EXPECT_FALSE(t->getCard("e13a12"));
+    EXPECT_TRUE(t->getDiscardViews().empty());
+    EXPECT_EQ(t->handOf("NORTH").size(), 1u);
+}
+
 TEST_F(BuracoHandTest, AFootTurnedIntoTheStockCountsEleven) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "createDeck", {pf::Value(3)});
