@@ -141,7 +141,7 @@ void Socket::onFd(int events) {
     if (state_ != State::Connected) return;
     auto alive = alive_;
     if (events & FdWrite) {
-        onWritable();
+        onWritable(false);
         if (!*alive || state_ != State::Connected) return;
     }
     if (events & (FdRead | FdHangup | FdError)) readAvailable();
@@ -232,19 +232,23 @@ void Socket::close() {
     outSent_ = 0;
 }
 
-void Socket::overflow() {
+void Socket::failLater(const std::string& text) {
     const uint64_t attempt = ++attempt_;
     teardown();
     out_.clear();
     outSent_ = 0;
-    // Reported on a later turn: the write that passed the limit is still on the stack.
     auto alive = alive_;
     if (auto* loop = EventLoop::currentOrNull())
-        loop->post([this, alive, attempt] {
+        loop->post([this, alive, attempt, text] {
             if (!*alive || attempt != attempt_) return;
-            ErrorEvent e(ErrorEvent::IO_ERROR, "Error #2031: Socket Error. The peer does not read.", 2031);
+            ErrorEvent e(ErrorEvent::IO_ERROR, text, 2031);
             dispatchEvent(e);
         });
+}
+
+void Socket::overflow() {
+    // The write that passed the limit is still on the stack.
+    failLater("Error #2031: Socket Error. The peer does not read.");
 }
 
 void Socket::readBytes(ByteArray& dest, size_t offset, size_t n) {
@@ -315,10 +319,10 @@ void Socket::flush() {
         if (outputLimit_ > 0 && out_.length() - outSent_ > outputLimit_) overflow();
         return;
     }
-    onWritable();
+    onWritable(true);
 }
 
-void Socket::onWritable() {
+void Socket::onWritable(bool inCaller) {
     waitingWritable_ = false;
     while (outSent_ < out_.length()) {
         ssize_t n = ::send(fd_, out_.data() + outSent_, out_.length() - outSent_, MSG_NOSIGNAL);
@@ -331,7 +335,11 @@ void Socket::onWritable() {
             waitingWritable_ = true;
             break;
         }
-        fail(std::string("Error #2031: Socket Error. ") + std::strerror(errno));
+        const std::string text = std::string("Error #2031: Socket Error. ") + std::strerror(errno);
+        if (inCaller)
+            failLater(text);
+        else
+            fail(text);
         return;
     }
     if (outSent_ >= out_.length()) {

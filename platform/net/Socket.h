@@ -88,9 +88,13 @@ class Socket : public EventDispatcher {
 
     void startConnect(uint32_t addrBigEndianOrZero, const std::string& resolvedError, uint64_t attempt);
     void onFd(int events);
-    void onWritable();
+    /// Sends what the kernel takes; inCaller: a writer's flush is on the stack.
+    void onWritable(bool inCaller);
     void readAvailable();
     void fail(const std::string& text);
+    /// Closed now, reported on a later turn: a writer is still on the stack, and
+    /// its listeners must not tear down what that writer is in the middle of.
+    void failLater(const std::string& text);
     /// The output passed its limit: closed now, reported on a later turn.
     void overflow();
     void peerClosed();

@@ -120,6 +120,7 @@ void DIVUSharedController::connect(const std::string& host, int port) {
     hostName_ = host;
     portNumber_ = port;
     openingConnection = true;
+    ++connectionEpoch_;
     bool started = true;
     try {
         socket_.connect(host, port);
@@ -147,6 +148,7 @@ void DIVUSharedController::onConnect() {
     errorSent = false;
     connectionOpened = true;
     openingConnection = false;
+    ++connectionEpoch_;
     reconnectionAllowed = true;
     logger_.debug("Connected socket, checking network version...");
     checkNetworkVersion();
@@ -158,6 +160,7 @@ void DIVUSharedController::onError() {
     connectedAndVersionChecked = false;
     connectionOpened = false;
     openingConnection = false;
+    ++connectionEpoch_;
     if (errorSent || ignoreConnectionErrors) return;
     errorSent = true;
     pf::ErrorEvent e(ERROR_EVENT, "connection error");
@@ -168,9 +171,19 @@ void DIVUSharedController::raiseConnectionError() {
     onError();
 }
 
+void DIVUSharedController::raiseConnectionErrorLater() {
+    const uint64_t epoch = connectionEpoch_;
+    pf::EventLoop::current().post(
+        [this, epoch] {
+            if (epoch == connectionEpoch_ && !socket_.connected()) onError();
+        },
+        owner_);
+}
+
 void DIVUSharedController::onServerClosedConnection() {
     if (!connectedAndVersionChecked || ignoreConnectionErrors) return;
     logger_.debug("onServerClosedConnection [Event type=\"close\"]");
+    ++connectionEpoch_;
     connectedAndVersionChecked = false;
     connectionOpened = false;
     openingConnection = false;
@@ -195,6 +208,7 @@ void DIVUSharedController::closeConnection() {
         socket_.close();
     }
     logger_.debug("Connection closed");
+    ++connectionEpoch_;
     connectedAndVersionChecked = false;
     connectionOpened = false;
     connectionFailed = false;

@@ -177,6 +177,10 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     void onSocketData();
     /// The connection error that failing steps raise.
     void raiseConnectionError();
+    /// The same, told on a later turn: a send found the connection gone, and the
+    /// sender (a screen being built, the shell taking up a connection) is still on
+    /// the stack. Dropped when the connection changed in between.
+    void raiseConnectionErrorLater();
 
     // reading
     void readMessages();
@@ -239,6 +243,8 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     std::string hostName_;
     int portNumber_ = 0;
     bool errorSent = false;
+    /// Moves on whenever the connection opens, closes or fails.
+    uint64_t connectionEpoch_ = 0;
     std::vector<DIVUShared*> shareds;
     bool checkingConnection_ = false;
     int64_t lastMsgTime_ = 0;

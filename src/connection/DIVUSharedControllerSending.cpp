@@ -67,7 +67,7 @@ bool DIVUSharedController::propagateMethodWithErrorCallback(
         }
         if (callback || errorCallback) {
             logger_.error(">> not connected! Skip send " + method + "(" + argText(method, arguments) + ")");
-            raiseConnectionError();
+            raiseConnectionErrorLater();
             return false;
         }
         if (!isLog) {
@@ -104,7 +104,7 @@ bool DIVUSharedController::write(const std::string& method, const ResultCallback
         throw;
     }
     if (!socket_.connected()) {
-        raiseConnectionError();
+        raiseConnectionErrorLater();
         if (!isLog)
             logger_.error(">> Not connected! Skip send" + method + "(" + argText(method, arguments) + ")");
         return false;
@@ -115,7 +115,7 @@ bool DIVUSharedController::write(const std::string& method, const ResultCallback
         socket_.writeBytes(body.data(), body.length());
         socket_.flush();
     } catch (const std::exception& e) {
-        raiseConnectionError();
+        raiseConnectionErrorLater();
         logger_.error(">> Connection error! Skip send" + method + "(" + argText(method, arguments) + ") " +
                       e.what());
         return false;

@@ -3,6 +3,8 @@
 // envido and flor results and the manilha panel's title.
 #include "truco/TrucoGameScreen.h"
 
+#include "graphics/table/BotDificultyDialog.h"
+
 #include <cctype>
 
 #include "connection/DIVUSharedController.h"
@@ -11,6 +13,7 @@
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
 #include "graphics/table/TableTimers.h"
@@ -648,7 +651,9 @@ void TrucoGameScreen::setScoreboardStart(double startMs) {
 }
 
 void TrucoGameScreen::ignoreBotLevelSelection() {
-    // The tutorial plays against easy bots without the level dialog; nothing waits for a choice.
+    // The tutorial plays against easy bots without the level dialog; nothing waits for a choice,
+    // but the first-match bookkeeping of the set-up is kept.
+    BotDificultyDialog::ignoreSelection();
 }
 
 const std::vector<std::string>& TrucoGameScreen::trucoSigns() {

@@ -184,12 +184,39 @@ TEST(CallTextAtExit, SecretsAreStillMaskedWhileTheProcessEnds) {
 TEST_F(ConnectionTest, ACallThatFindsNoConnectionYetDoesNotHideTheFailureOfTheOneUnderWay) {
     server.setAnswering(false);
     c->connect("127.0.0.1", server.port());
-    // Before the socket is up: the call is dropped and the connection error raised.
+    // Before the socket is up: the call is dropped and the connection error raised, on a later
+    // turn, so that the caller is not torn down under its own call.
     c->propagateMethodCallback("MobileLoginHandler.getUserCoins", [](const pf::Value&) {});
-    EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
+    EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 0);
+    ASSERT_TRUE(pumpUntil([&] { return count(DIVUSharedController::ERROR_EVENT) == 1; }));
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.checkNetworkVersion"));
     // The connection itself then fails: that is told too.
     advance(DIVUSharedController::VERSION_CHECK_LIMIT_MS);
     EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 2);
     EXPECT_FALSE(c->checkConnection());
+}
+
+TEST_F(ConnectionTest, ASendThatFindsTheConnectionResetIsToldAfterTheSenderReturnsAndOnce) {
+    connectAndCheck();
+    server.resetClient();
+    // Whether the reset is met by this write or by the next read, it is told outside the call.
+    bool inCall = true;
+    int toldInCall = 0;
+    c->addEventListener(DIVUSharedController::ERROR_EVENT, [&](pf::Event&) { toldInCall += inCall; });
+    for (int i = 0; i < 3; ++i)
+        c->propagateMethodCallback("MobileLoginHandler.getUserCoins", [](const pf::Value&) {});
+    c->propagateMethod("MobileLoginHandler.setDeviceLocale", {pf::Value("_en_US")});
+    inCall = false;
+    EXPECT_EQ(toldInCall, 0);
+    ASSERT_TRUE(pumpUntil([&] { return count(DIVUSharedController::ERROR_EVENT) >= 1; }));
+    ml.pumpFor(20);
+    EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
+    EXPECT_FALSE(c->checkConnection());
+    // A connection made meanwhile is not blamed for an older send's failure.
+    c->propagateMethodCallback("MobileLoginHandler.getUserCoins", [](const pf::Value&) {});
+    c->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
+    ml.pumpFor(20);
+    EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
+    EXPECT_TRUE(c->isConnected());
 }

@@ -148,6 +148,9 @@ TEST_F(ConnectionTest, NotConnectedCallsFollowTheirBranch) {
     EXPECT_TRUE(c->propagateMethodWithErrorCallback("X.b", {}, {}, pf::List::make(), true));
     EXPECT_EQ(c->retryQueue().size(), 1u);
     EXPECT_FALSE(c->propagateMethodCallback("X.c", [&](const Value&) { ++called; }));
+    // Told on a later turn, outside the caller.
+    EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 0);
+    ml.pumpFor(1);
     EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
     EXPECT_TRUE(consoleHas(">> not connected! Skip send X.c()"));
     EXPECT_FALSE(c->propagateMethod("X.d"));

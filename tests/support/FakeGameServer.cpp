@@ -170,6 +170,15 @@ void FakeGameServer::dropClient() {
     closeClient();
 }
 
+void FakeGameServer::resetClient() {
+    if (client_ < 0) return;
+    linger hard{};
+    hard.l_onoff = 1;
+    hard.l_linger = 0;
+    ::setsockopt(client_, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    closeClient();
+}
+
 void FakeGameServer::onClientData() {
     uint8_t buf[65536];
     for (;;) {
@@ -246,6 +255,7 @@ void FakeGameServer::handle(const ReceivedCall& c) {
         sendResult(c.method, versionAnswer_ == VersionAnswer::Accept, c.callbackId);
         // On a later turn: this runs inside the parse of the client's bytes.
         if (dropAfterVersionCheck_) pf::EventLoop::current().post([this] { dropClient(); }, owner_);
+        if (resetAfterVersionCheck_) pf::EventLoop::current().post([this] { resetClient(); }, owner_);
         return;
     }
     auto h = handlers_.find(c.method);

@@ -44,6 +44,10 @@ class FakeGameServer {
     void setAnswering(bool on) { answering_ = on; }
     /// Whether the client is dropped right after its version check is answered.
     void setDropAfterVersionCheck(bool on) { dropAfterVersionCheck_ = on; }
+    /// Whether the client is reset right after its version check is answered: the
+    /// connection is closed with the client's bytes unread, so the client's next
+    /// write fails at once (a server process that dies or closes without reading).
+    void setResetAfterVersionCheck(bool on) { resetAfterVersionCheck_ = on; }
     /// Whether the server reads what the client sends (default: yes). A server
     /// that stops reading lets the client's output pile up in the kernel and
     /// then in the client.
@@ -76,6 +80,8 @@ class FakeGameServer {
     void sendRaw(const std::vector<uint8_t>& bytes);
     /// Closes the client's connection from the server side.
     void dropClient();
+    /// Closes the client's connection with a reset, whatever it sent unread.
+    void resetClient();
     /// Stops accepting and closes everything.
     void stop();
 
@@ -128,6 +134,7 @@ class FakeGameServer {
     int accepted_ = 0;
     bool answering_ = true;
     bool dropAfterVersionCheck_ = false;
+    bool resetAfterVersionCheck_ = false;
     bool reading_ = true;
     std::vector<uint8_t> floodUnit_;
     std::vector<uint8_t> floodOut_;

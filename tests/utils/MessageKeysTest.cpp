@@ -75,4 +75,20 @@ TEST_F(MessageKeysTest, EveryUsedKeyHasATextInEveryLocale) {
     }
 }
 
+// Features add their keys in blocks of their own and the bundles merge by union, so a
+// key written twice would let a later text silently replace an earlier one.
+TEST_F(MessageKeysTest, NoBundleDefinesAKeyTwice) {
+    const std::regex entry(R"re(^\s*([^#!\s=:][^=:\s]*)\s*[=:])re");
+    for (const auto& e : fs::directory_iterator("res/bundles")) {
+        if (e.path().extension() != ".properties") continue;
+        std::istringstream lines(slurp(e.path()));
+        std::set<std::string> seen;
+        std::smatch m;
+        for (std::string line; std::getline(lines, line);) {
+            if (!std::regex_search(line, m, entry)) continue;
+            EXPECT_TRUE(seen.insert(m[1]).second) << e.path().filename() << " defines twice: " << m[1];
+        }
+    }
+}
+
 }  // namespace

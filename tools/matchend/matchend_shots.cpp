@@ -21,8 +21,12 @@
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/LobbySelection.h"
 #include "support/StandInTable.h"
+#include "support/TrainingSetup.h"
+#include "utils/Register.h"
 
 using namespace zt;
 using namespace zt::tools;
@@ -55,6 +59,23 @@ pf::MapPtr ranking() {
                           {"eva", pf::Value("9/2/-200/0/-1000/0")}});
 }
 
+/// The training set-up over a training table of the game, with a level selected.
+std::shared_ptr<BotDificultyDialog> trainingSetup(TableStage& stage, const std::string& game,
+                                                  const std::string& level) {
+    LobbySelection::selectedGameType = game;
+    LobbySelection::selectedRoomType = "TREINO";
+    test::showTrainingSetup(game);
+    std::string upper = game;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto table = stage.open<test::StandInTable>(upper, "TREINO");
+    auto d = std::make_shared<BotDificultyDialog>();
+    d->init([](int) {});
+    table->guiLayer->addChild(d);
+    d->selectLevel(level == "hard" ? 3 : level == "medium" ? 2 : 1);
+    stage.advance(600);
+    return d;
+}
+
 std::vector<Shot> shots() {
     return {
         {"end_win_couples", "won, four panels with ranking rows, WE/THEY score, countdown footer",
@@ -67,6 +88,14 @@ std::vector<Shot> shots() {
          [](TableStage& s) {
              auto e = endScreen(s, "GALERA", {"ana"}, {"rui"}, 7, 12);
              e->setRankingData(ranking(), "0/-1000");
+         }},
+        {"end_emojis", "a training win with the emoji strip open and an emoji received from the opponent",
+         [](TableStage& s) {
+             auto e = endScreen(s, "TREINO", {"ana"}, {"bot-rui"}, 12, 7);
+             e->openEmojiList();
+             s.advance(400);
+             e->showEmojiFinalScreen("^^", "NORTH");
+             s.advance(300);
          }},
         {"end_draw_solo", "a draw of two players",
          [](TableStage& s) { endScreen(s, "TREINO", {"ana"}, {"bot-rui"}, 9, 9); }},
@@ -156,6 +185,30 @@ std::vector<Shot> shots() {
              s.advance(1600);
              table->betProposeScreen = vote;
          }},
+        {"training_setup", "the training set-up of Truco: medium selected, the prizes of each level, play",
+         [](TableStage& s) { trainingSetup(s, "truco", "medium"); }},
+        {"training_lengths", "the Buraco set-up with its three match lengths, 2000 points chosen",
+         [](TableStage& s) {
+             auto d = trainingSetup(s, "buraco", "hard");
+             d->selectDuration(2000);
+         }},
+        {"training_need_wifi", "offline at hard: the need-connection prompt over the set-up",
+         [](TableStage& s) {
+             auto d = trainingSetup(s, "truco", "hard");
+             d->onPlay();
+             s.advance(600);
+         }},
+        {"training_invitation", "after three training wins: the invitation to ranked play",
+         [](TableStage& s) {
+             auto& store = Register::getInstance();
+             store.setValue("timePlayWithBot", 3);
+             store.setValue("timeToShowOverlay", 3);
+             store.setValue("i_won_last_match", true);
+             trainingSetup(s, "truco", "easy");
+             s.advance(600);
+             for (const char* key : {"timePlayWithBot", "timeToShowOverlay", "i_won_last_match"})
+                 store.deleteKey(key);
+         }},
         {"stake_levels", "the seven stake levels, the blocked ones grey, with players online",
          [](TableStage& s) {
              UserCredit::userCoinsCache = 6000;
@@ -187,6 +240,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     TableStage stage;
     MatchEndClips::registerAll();
+    // The emoji strip needs the emojis asset movie.
+    ExternalMovieClipsLoader::loadNextMovieClips();
+    for (int i = 0; i < 3; ++i) stage.advance(600);
     int written = 0;
     for (bool landscape : {true, false})
         for (const auto& shot : shots()) {

@@ -6,6 +6,7 @@
 //   zt-rooms-shots OUTPUT_FOLDER [NAME_FILTER]
 
 #include <filesystem>
+
 #include <functional>
 #include <iostream>
 #include <string>
@@ -22,11 +23,13 @@
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/DesignSpace.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellClips.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
 #include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -34,6 +37,25 @@ using pf::Value;
 using zt::tools::TableStage;
 
 namespace {
+
+/// The remote configuration of one picture.
+class ShotRemote : public RemoteConfigFirebase::Service {
+  public:
+    void setDefaults(const std::map<std::string, std::string>&) override {}
+    void addFetchListener(std::function<void()>) override {}
+    void fetchAndActivate() override {}
+    void setMinimumFetchInterval(int) override {}
+    std::string getString(const std::string& k) override {
+        auto it = values.find(k);
+        return it == values.end() ? std::string() : it->second;
+    }
+    long long getInt(const std::string& k) override {
+        const std::string v = getString(k);
+        return v.empty() ? 0 : std::stoll(v);
+    }
+    std::vector<std::string> keys() override { return {}; }
+    std::map<std::string, std::string> values;
+};
 
 struct Shot {
     std::string name;
@@ -95,6 +117,58 @@ std::vector<Shot> shots() {
              home->setUsersOnline(GameChoiceScreen::onlineMap);
              return home;
          }},
+        {"game_choice_adverts",
+         "the grid with the wide bingo advert over two columns and the tall poker advert over two rows, "
+         "each with its banner text and store badge",
+         [] {
+             Entry::offlineMode = false;
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->gameTypes = {"truco", "bingo", "buraco", "pokertexas", "tranca", "domino", "cacheta"};
+             home->applyFilter("none");
+             home->gameTypes = {"truco", "bingo", "buraco", "pokertexas", "tranca", "domino", "cacheta"};
+             return home;
+         }},
+        {"game_choice_tutorial_welcome",
+         "the welcome step over the dimmed game choice: the breathing star, title, text, Next and the close "
+         "button",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->showTutorial("bemVindo");
+             return home;
+         }},
+        {"game_choice_tutorial_progress",
+         "the progress step: the filling bar with stars, an arrow, title, text and Next",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->showTutorial("progresso");
+             return home;
+         }},
+        {"game_choice_tutorial_pairs",
+         "the pairs-or-single step: the arrows, the players (portrait), text and Next",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->showTutorial("duplasOuIndividual");
+             return home;
+         }},
+        {"game_choice_tutorial_choose", "the choose-a-game bubble over the tiles, which stay free to tap",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->showTutorial("escolhaJogo");
+             return home;
+         }},
         {"game_choice_offline",
          "the offline status bar, the card without last games and the tiles, those without "
          "offline play dimmed",
@@ -128,6 +202,40 @@ std::vector<Shot> shots() {
              // The dialog as training shows it when a match is saved.
              rooms->showSaveGameDialog();
              return rooms;
+         }},
+        {"play_now_mode_and_tournament",
+         "the play-now screen of Buraco in the layout with the game-mode switch (pairs lit) and the "
+         "special-tournament balloon at the top right",
+         [] {
+             Entry::offlineMode = false;
+             GameChoiceScreen::onlineMap = pf::Map::make({{"buraco", 2310}});
+             LobbySelection::selectedGameType = "buraco";
+             // The layout with the switch and a tournament, as the remote configuration sets them.
+             auto remote = std::make_shared<ShotRemote>();
+             remote->values = {{"SHOW_NEW_PLAYNOW_SCREEN_WITHOUT_RULES_AND_WITH_GAMEMODE", "true"},
+                               {"SHOW_CUSTOM_ITEMS_SELECTION", "false"},
+                               {"GAMES_WITH_SPECIAL_TOURNAMENT", "BURACO"}};
+             RemoteConfigFirebase::start(remote);
+             RemoteConfigFirebase::installCoreHooks();
+             GameType::refreshGamesWithSpecialTournamentList();
+             auto playNow = std::make_shared<PlayNowOverlay>();
+             Screen::rootScreen()->addScreen(playNow);
+             RemoteConfigFirebase::reset();
+             GameType::refreshGamesWithSpecialTournamentList();
+             return playNow;
+         }},
+        {"play_now_tutorial",
+         "the play-now screen's tutorial at its training step: the card with the play disc, the arrow "
+         "above, title, text and Next",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().deleteKey("first_access_tutorial_playnow_frame");
+             GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}});
+             LobbySelection::selectedGameType = "truco";
+             auto playNow = std::make_shared<PlayNowOverlay>();
+             Screen::rootScreen()->addScreen(playNow);
+             playNow->showTutorial();
+             return playNow;
          }},
         {"carousel", "the first-access carousel on Truco: logo, page dots, rule icons, play button",
          [] {

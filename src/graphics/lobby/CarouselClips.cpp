@@ -235,6 +235,66 @@ MovieClipPtr LobbyClips::fastGameConfigScreen() {
     return mc;
 }
 
+namespace {
+
+/// The game-mode switch: pairs and single side by side, frame 1 with pairs lit, frame 2 with single.
+MovieClipPtr gameModeSwitch() {
+    auto mode = K::labelled({"four", "two"});
+    mode->setName("gameModeOption");
+    const double half = 150;
+    for (int f = 1; f <= 2; ++f) {
+        mode->placeChild(K::roundRect(2 * half, 50, 25, 0x000000, 0.28), f, f);
+        auto lit = K::roundRect(half - 6, 42, 21, K::WHITE);
+        K::place(*mode, lit, f == 1 ? 3 : half + 3, 4, f, f);
+        for (int side = 0; side < 2; ++side) {
+            const bool on = (side == 0) == (f == 1);
+            std::string label = msg(side == 0 ? "duos" : "individual");
+            if (!label.empty())
+                label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+            auto t = K::text(side == 0 ? "pairsTxt" : "singleTxt", label, 19, on ? K::INK : K::WHITE, true,
+                             "center", half);
+            K::place(*mode, t, side * half, 12, f, f);
+        }
+    }
+    mode->gotoAndStop(1);
+    mode->setButtonMode(true);
+    mode->setMouseChildren(false);
+    return mode;
+}
+
+/// The special-tournament alert: a gold balloon that sways and the title, one frame per locale.
+MovieClipPtr tournamentAlert() {
+    auto alert = std::make_shared<MovieClip>();
+    alert->setName("anniversaryTournamentAlert");
+    alert->setTotalFrames(12);
+    auto balloon = std::make_shared<MovieClip>();
+    balloon->setName("ballon");
+    balloon->setTotalFrames(12);
+    for (int f = 1; f <= 12; ++f) {
+        const double sway = 4 * std::sin((f - 1) * 2 * M_PI / 12);
+        auto b = K::roundRect(250, 64, 32, 0x8E44AD);
+        b->setY(sway);
+        b->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x000000, 0.3, 10, 10, 1, 2)});
+        balloon->placeChild(b, f, f);
+    }
+    balloon->gotoAndStop(1);
+    alert->placeChild(balloon, 1, 12);
+    std::vector<std::string> locales;
+    for (const auto& l : K::localeFrames()) locales.push_back(l.substr(1));
+    auto title = K::labelled(locales);
+    title->setName("title");
+    auto text = K::text("txt", msg("especialTournament"), 18, K::WHITE, true, "center", 230);
+    K::place(*title, text, 10, 20, 1, static_cast<int>(locales.size()));
+    title->gotoAndStop(1);
+    alert->placeChild(title, 1, 12);
+    alert->gotoAndStop(1);
+    alert->setButtonMode(true);
+    alert->setMouseChildren(false);
+    return alert;
+}
+
+}  // namespace
+
 MovieClipPtr LobbyClips::playNowOverlay() {
     // Frame 1 and 2: the default layout; then every variant label and the cosmetics layouts.
     std::vector<std::string> labels = {"portrait_default", "landscape_default"};
@@ -307,18 +367,16 @@ MovieClipPtr LobbyClips::playNowOverlay() {
             rules->gotoAndStop(1);
             rules->setVisible(false);
             K::place(*mc, rules, bx, land ? 40 : 900, f, f);
-            auto mode = K::labelled({"four", "two"});
-            mode->setName("gameModeOption");
+            auto mode = gameModeSwitch();
             mode->setVisible(false);
-            K::place(*mc, mode, bx, land ? 560 : 1000, f, f);
+            K::place(*mc, mode, bx + (bw - 300) / 2, land ? 560 : 850, f, f);
             auto badge = K::roundRect(22, 22, 11, K::RED);
             badge->setName("notification");
             K::place(*mc, badge, w - 60, 24, f, f);
         }
-        auto alert = std::make_shared<MovieClip>();
-        alert->setName("anniversaryTournamentAlert");
+        auto alert = tournamentAlert();
         alert->setVisible(false);
-        K::place(*mc, alert, w - 260, 90, f, f);
+        K::place(*mc, alert, w - 270, 90, f, f);
     }
     mc->gotoAndStop(1);
     return mc;

@@ -4,6 +4,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/GameSearchScreen.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbyParts.h"
 #include "graphics/lobby/LobbyText.h"
@@ -19,6 +20,7 @@
 #include "platform/tween/Tween.h"
 #include "utils/InternetChecker.h"
 #include "utils/Logger.h"
+#include "utils/RateUtils.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -59,6 +61,12 @@ void blink(const pf::DisplayObjectPtr& tile) {
     pf::Tween::to(*target, 0.3, {{"alpha", 0.3}}, vars);
 }
 
+/// A tile's own width, before any scaling: its face's.
+double tileWidth(const pf::MovieClipPtr& tile, double fallback) {
+    auto bg = lobbyPart(tile, "bg");
+    return bg ? bg->width() : fallback;
+}
+
 }  // namespace
 
 std::shared_ptr<pf::Sprite> GameChoiceScreen::panelContent() const {
@@ -77,6 +85,7 @@ void GameChoiceScreen::build() {
     checkPassport();
     initBackground();
     translateTexts(background.get());
+    if (tutorial) addChild(tutorial);
 }
 
 void GameChoiceScreen::loadGames() {
@@ -128,6 +137,10 @@ void GameChoiceScreen::loadGames() {
             info->setVisible(!hidePlayerQuantity && onlineMap);
     }
     updateOnlineUsers();
+    if (tutorial && tutorialFrame == "escolhaJogo") {
+        filteredGamesWhileTutorial = true;
+        showTutorial("escolhaJogo");
+    }
     if (scrollPos < 0) dragObj_->_container->setY(scrollPos);
 }
 
@@ -201,8 +214,8 @@ void GameChoiceScreen::drawCard(double& y) {
                                                                             : "solo";
             ShellLayout::onClick(b, layoutOwner_, [this, which] { applyFilter(which); });
         }
-        // The find-a-game screen has its own opener; the button waits for it.
-        if (auto search = lobbyPart(filter, "searchBtn")) search->setVisible(false);
+        if (auto search = lobbyPart(filter, "searchBtn"))
+            ShellLayout::onClick(search, layoutOwner_, [this] { openGameSearch(); });
     }
     double cardH = last.empty() ? 48 : 62 + TILE_H + 12;
     if (filter && filter->visible()) cardH += 54;
@@ -280,6 +293,48 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     return tile;
 }
 
+pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind, double w, double step) {
+    const bool land = isLandscape();
+    // Poker stands two rows high in one column; bingo spans two columns of one row.
+    const bool tall = kind == 1;
+    const double tileW = tall ? w : w + step;
+    auto tile = pf::ClipLibrary::createAs<pf::MovieClip>(tall ? "GameContainerAd" : "GameContainerAdHoriz");
+    tile->gotoAndStop(land ? "land" : "port");
+    tile->setName(game);
+    // "gameAdTextBINGO", "gameAdTextPOKER", "gameAdTextPOKERTEXAS".
+    const std::string bannerKey = "gameAdText" + LobbyText::upper(game);
+    setLobbyText(tile, "bannerTxt", ResourceBundle::get(bannerKey));
+    setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
+    if (tall)
+        placeLogo(*tile, game, tileW - 40, 115 - 20, tileW / 2, 68.5 - 8 + 32 + 40);
+    else
+        placeLogo(*tile, game, tileW / 2 - 40, 115 - 20, tileW / 4 + 10, 68.5 - 8);
+    for (const char* n : {"bannerTxt", "gameNameTxt", "onlinePerson", "online"})
+        if (auto p = lobbyPart(tile, n)) tile->addChild(p);
+    if (auto bg = lobbyPart(tile, "bg")) {
+        if (GameType::getStringGameColor(game))
+            LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
+        else
+            log().warn("Color not found for game: {}", game);
+    }
+    if (onlineMap && onlineMap->hasValue(game)) {
+        setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
+    } else {
+        for (const char* n : {"online", "onlinePerson"})
+            if (auto p = lobbyPart(tile, n)) p->setVisible(false);
+    }
+    tile->setButtonMode(true);
+    tile->setMouseChildren(false);
+    // The advertised game lives in an app of its own: its store page, or the app when installed.
+    ShellLayout::onClick(tile, layoutOwner_, [game] { RateUtils::goToMarketOrStore(game); });
+    addFeedback(lobbyPart(tile, "bg").get());
+    return tile;
+}
+
+void GameChoiceScreen::openGameSearch() {
+    addScreen(std::make_shared<GameSearchScreen>());
+}
+
 void GameChoiceScreen::drawGames(double startY) {
     const bool land = isLandscape();
     const int perLine = land ? 3 : 2;
@@ -308,12 +363,13 @@ void GameChoiceScreen::drawGames(double startY) {
     for (size_t n = 0; n < slots.size(); ++n) {
         const std::string& g = slots[n];
         if (g.empty()) continue;
-        auto tile = makeTile(g, w);
+        const int ad = isAdGame(g);
+        auto tile = ad ? makeAdTile(g, ad, w, step) : makeTile(g, w);
         if (column) {
             // Enlarged tiles; the landscape column keeps within the screen's height.
             tile->setScaleX(land ? 1.2 : 1.83);
             tile->setScaleY(tile->scaleX());
-            const double tw = w * tile->scaleX();
+            const double tw = tileWidth(tile, w) * tile->scaleX();
             tile->setX(screenW / 2 - tw / 2);
             tile->setY(startY + 27 + static_cast<double>(n) * (TILE_H * tile->scaleY() + 10));
         } else {
@@ -392,6 +448,7 @@ void GameChoiceScreen::drawStatusBar(double y) {
 void GameChoiceScreen::enterRoom(const std::string& game) {
     if (!clickEnabled) return;
     if (dragObj_ && dragObj_->_container->y() < 0) scrollPos = dragObj_->_container->y();
+    if (tutorial) exitTutorial();
     selectGame(game);
 }
 

@@ -1,5 +1,6 @@
 // The game choice: the game list of the edition, the players online, the selection and the landing.
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/SearchScreen.h"
 
 #include <algorithm>
 
@@ -48,9 +49,13 @@ GameChoiceScreen::GameChoiceScreen() {
         fullList_ = GameType::allGamesList;
     }
     gameTypes = fullList_;
-    const bool filterFlag = RemoteConfigFirebase::isConfEnabled("COUPLES_OR_SOLO_GAME_FILTER_ENABLED",
-                                                                Entry::getEnviroment() != "prod");
-    if (filterFlag && GameType::allGamesList.size() > 8) gamesToShow = 2;
+    if (filterFlagOn()) gamesToShow = 2;
+}
+
+bool GameChoiceScreen::filterFlagOn() {
+    return RemoteConfigFirebase::isConfEnabled("COUPLES_OR_SOLO_GAME_FILTER_ENABLED",
+                                               Entry::getEnviroment() != "prod") &&
+           GameType::allGamesList.size() > 8;
 }
 
 GameChoiceScreen::~GameChoiceScreen() {
@@ -198,6 +203,7 @@ void GameChoiceScreen::init() {
         shared->propagateMethod("MobileLoginHandler.requestUsersOnline", {pf::Value(games)});
     }
     landing();
+    if (background && !isSingle()) checkTutorial();
 }
 
 void GameChoiceScreen::landing() {
@@ -234,6 +240,11 @@ void GameChoiceScreen::goBack() {
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());
         optionDialogMc.reset();
+        return;
+    }
+    // The player search over the home screen closes before the exit question.
+    if (auto* search = SearchScreen::currentInstance; search && search->parent()) {
+        search->onClose();
         return;
     }
     std::weak_ptr<Screen> weak = self();

@@ -89,12 +89,34 @@ class GameChoiceScreen : public Screen {
     /// Applies the filter ("all", "couples", "solo") and redraws.
     void applyFilter(const std::string& filter);
 
+    // ------------------------------------------------------------ first-access tutorial
+    /// Opens the tutorial at the step, closing an open one first (as a completion).
+    void showTutorial(const std::string& step = "bemVindo");
+    /// Closes the tutorial. Closed by a tap (its skip button or the choose-a-game bubble) it is
+    /// stored as seen; closed otherwise (a game opened, reopened) nothing is stored.
+    void exitTutorial(bool byTap = false);
+    /// The remote switch of the tutorial (on outside production by default).
+    static bool tutorialEnabled();
+    pf::MovieClipPtr tutorial;
+    /// The step shown last, which a redraw opens again.
+    std::string tutorialFrame;
+    /// The panel was redrawn while the tutorial waited at its choose-a-game step.
+    bool filteredGamesWhileTutorial = false;
+
   private:
+    void checkTutorial();
+    void showTutorialStep(const std::string& step);
+    /// The solo and couples filter: its remote switch with more than 8 games in the list.
+    static bool filterFlagOn();
     void build();
     void loadGames();
     void drawGames(double startY);
     void drawCard(double& y);
     pf::MovieClipPtr makeTile(const std::string& game, double w);
+    /// An advert tile: kind 1 the tall poker tile, 2 the wide bingo tile; a tap opens the store.
+    pf::MovieClipPtr makeAdTile(const std::string& game, int kind, double w, double columnStep);
+    /// The filter bar's search button: the find-a-game screen.
+    void openGameSearch();
     void fillCardTile(const pf::MovieClipPtr& tile, const std::string& game);
     /// A tile's taps: its game opens, or the not-available message for a dimmed one; a press blinks.
     void wireTile(const pf::MovieClipPtr& tile, const std::string& game);
@@ -110,6 +132,8 @@ class GameChoiceScreen : public Screen {
 
     pf::Owner layoutOwner_;
     pf::Owner dragOwner_;
+    pf::Owner tutorialOwner_;
+    bool tutorialLandscape_ = false;
     std::shared_ptr<pf::Sprite> logoContainer_;
     std::unique_ptr<DragableObject> dragObj_;
     std::vector<std::string> fullList_;

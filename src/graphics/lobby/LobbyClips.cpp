@@ -57,16 +57,21 @@ MovieClipPtr patternClip(double w, double h) {
     return mc;
 }
 
-/// The tile's parts on one frame range: `bg`, `bgGrid`, `nameBar`, `gameNameTxt`, `online`,
-/// `onlinePerson`, `newFlag` with `newText`, `feedback`.
-void tileParts(MovieClip& mc, double w, int from, int to) {
-    auto bg = K::roundRect(w, TILE_H, 22, K::WHITE);
+/// A tile's face `bg` (tinted with the game's colour later) and its `bgGrid` backdrop.
+void tileFace(MovieClip& mc, double w, double h, int from, int to) {
+    auto bg = K::roundRect(w, h, 22, K::WHITE);
     bg->setName("bg");
     bg->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x1B2A4A, 0.22, 10, 10, 1, 2)});
     mc.placeChild(bg, from, to);
-    auto grid = patternClip(w, TILE_H);
+    auto grid = patternClip(w, h);
     grid->setName("bgGrid");
     mc.placeChild(grid, from, to);
+}
+
+/// The tile's parts on one frame range: `bg`, `bgGrid`, `nameBar`, `gameNameTxt`, `online`,
+/// `onlinePerson`, `newFlag` with `newText`, `feedback`.
+void tileParts(MovieClip& mc, double w, int from, int to) {
+    tileFace(mc, w, TILE_H, from, to);
     auto bar = K::labelled({"plain", "dark"});
     bar->setName("nameBar");
     auto barShape = std::make_shared<Shape>();
@@ -104,7 +109,69 @@ void tileParts(MovieClip& mc, double w, int from, int to) {
     mc.placeChild(feedback, from, to);
 }
 
+/// A store badge: a white pill with a downward arrow over a tray.
+SpritePtr storeBadge() {
+    auto badge = std::make_shared<Sprite>();
+    badge->setName("storeBadge");
+    badge->addChild(K::roundRect(54, 30, 15, K::WHITE, 0.95));
+    auto arrow = std::make_shared<Shape>();
+    auto& g = arrow->graphics();
+    g.lineStyle(3, K::INK);
+    g.moveTo(27, 6);
+    g.lineTo(27, 19);
+    g.moveTo(21, 14);
+    g.lineTo(27, 20);
+    g.lineTo(33, 14);
+    g.moveTo(19, 24);
+    g.lineTo(35, 24);
+    badge->addChild(arrow);
+    badge->setMouseEnabled(false);
+    badge->setMouseChildren(false);
+    return badge;
+}
+
+/// An advert tile of one orientation: `bg`, `bgGrid`, the game's name, its banner text on a darker
+/// band, the store badge and the players online. Tall tiles keep the band at the bottom, wide ones
+/// on their right half.
+void adTileParts(MovieClip& mc, double w, double h, bool tall, int frame) {
+    tileFace(mc, w, h, frame, frame);
+    auto band = std::make_shared<Shape>();
+    band->graphics().beginFill(0x000000, 0.24);
+    if (tall)
+        band->graphics().drawRoundRectComplex(0, h - 150, w, 150, 0, 0, 22, 22);
+    else
+        band->graphics().drawRoundRectComplex(w / 2, 0, w / 2, h, 0, 22, 0, 22);
+    band->graphics().endFill();
+    mc.placeChild(band, frame, frame);
+    auto name = K::text("gameNameTxt", "", 22, K::WHITE, true, "left", tall ? w - 110 : w / 2 - 120);
+    K::place(mc, name, 16, tall ? 14 : h - 36, frame, frame);
+    auto banner = K::text("bannerTxt", "", tall ? 19 : 21, K::WHITE, true, tall ? "center" : "left",
+                          tall ? w - 36 : w / 2 - 100);
+    banner->setHeight(tall ? 84 : 96);
+    K::place(mc, banner, tall ? 18 : w / 2 + 22, tall ? h - 134 : 26, frame, frame);
+    K::place(mc, storeBadge(), tall ? w / 2 - 27 : w - 74, h - 44, frame, frame);
+    auto person = personIcon(K::WHITE);
+    person->setName("onlinePerson");
+    K::place(mc, person, tall ? w - 92 : w / 2 - 92, tall ? 18 : h - 30, frame, frame);
+    auto online = K::text("online", "", 17, K::WHITE, true, "right", 64);
+    K::place(mc, online, tall ? w - 76 : w / 2 - 76, tall ? 15 : h - 33, frame, frame);
+}
+
 }  // namespace
+
+MovieClipPtr LobbyClips::gameContainerAd(bool wide) {
+    // One row's height and step of the grid: a tall tile covers two rows, a wide one two columns.
+    auto mc = K::labelled({"land", "port"});
+    if (wide) {
+        adTileParts(*mc, 353 + 363, TILE_H, false, 1);
+        adTileParts(*mc, 300 + 310, TILE_H, false, 2);
+    } else {
+        adTileParts(*mc, 353, TILE_H + 195, true, 1);
+        adTileParts(*mc, 300, TILE_H + 195, true, 2);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
 
 void LobbyClips::tint(DisplayObject& object, uint32_t color) {
     object.setColorTransform(ColorTransform::tint(color, 1));
@@ -246,6 +313,10 @@ void LobbyClips::registerAll() {
     ClipLibrary::registerSymbol("GameChoiceScreenHoriz", [] { return gameChoiceScreenHoriz(); });
     ClipLibrary::registerSymbol("GameContainer", [] { return gameContainer(); });
     ClipLibrary::registerSymbol("ContinuePlayingCard", [] { return continuePlayingCard(); });
+    ClipLibrary::registerSymbol("GameContainerAd", [] { return gameContainerAd(false); });
+    ClipLibrary::registerSymbol("GameContainerAdHoriz", [] { return gameContainerAd(true); });
+    ClipLibrary::registerSymbol("TutorialPrimeiroAcessoPortrait", [] { return tutorialFirstAccess(false); });
+    ClipLibrary::registerSymbol("TutorialPrimeiroAcessoLandscape", [] { return tutorialFirstAccess(true); });
     ClipLibrary::registerSymbol("RoomChoiceScreenBg", [] { return roomChoiceScreenBg(); });
     ClipLibrary::registerSymbol("RoomChoiceContent", [] { return roomChoiceContent(); });
     ClipLibrary::registerSymbol("RoomChoiceContentHoriz", [] { return roomChoiceContentHoriz(); });

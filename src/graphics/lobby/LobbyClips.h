@@ -10,7 +10,7 @@ namespace zt {
 
 /// The lobby's clips, registered by their symbol names, in the 1137 × 640
 /// design space: the game choice's background "GameChoiceScreenHoriz", its
-/// tile "GameContainer" and card "ContinuePlayingCard"; the room choice's
+/// tile "GameContainer", advert tiles and card "ContinuePlayingCard"; the room choice's
 /// background "RoomChoiceScreenBg" and content "RoomChoiceContent" with its
 /// room buttons and player panels; the carousel "FastGameConfigScreenClip"
 /// with its page dot "EmojisBallPage"; the play-now screen "PlayNowOverlayClip".
@@ -21,9 +21,17 @@ class LobbyClips {
     // --- game choice (LobbyClips.cpp)
     static pf::MovieClipPtr gameChoiceScreenHoriz();
     static pf::MovieClipPtr gameContainer();
+    /// The advert tiles, labels "land" and "port": "GameContainerAd" two rows high (poker),
+    /// "GameContainerAdHoriz" two columns wide (bingo).
+    static pf::MovieClipPtr gameContainerAd(bool wide);
     static pf::MovieClipPtr continuePlayingCard();
     /// A tile of the card: labels "continue_portrait" and "continue_landscape".
     static pf::MovieClipPtr cardTile(const std::string& name);
+
+    /// The first-access tutorial (TutorialClips.cpp): labels "bemVindo", "progresso",
+    /// "duplasOuIndividual", "escolhaJogo"; parts `title`, `description`, `bg` with `btnText`, `exit`,
+    /// the step animations and `selectGameDialog` (frames 1 to 10 and "final", text `selectGameText`).
+    static pf::MovieClipPtr tutorialFirstAccess(bool landscape);
 
     // --- room choice (RoomChoiceClips.cpp)
     static pf::MovieClipPtr roomChoiceScreenBg();

@@ -25,6 +25,10 @@ void LobbySeams::install() {
     h.playTreino = [](Screen& s) {
         if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(&s)) rooms->playTreino();
     };
+    // The training set-up's invitation to ranked play enters the rooms' ranked road.
+    h.startRankedPlay = [](Screen& s) {
+        if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(&s)) rooms->jogarClicked();
+    };
     h.roomChoiceOfPlayNow = [](Screen& s) -> Screen* {
         auto* playNow = dynamic_cast<PlayNowOverlay*>(&s);
         return playNow ? playNow->getRoomChoiceScreen() : nullptr;

@@ -60,6 +60,7 @@ void PlayNowOverlay::init() {
     }
     roomChoice_->updateOnlineUsers();
     showCount();
+    specialTournamentAlert();
     drawTopStatus();
 }
 
@@ -196,8 +197,58 @@ void PlayNowOverlay::variantLayout() {
         onCloseOverlay();
     });
     if (auto rules = lobbyPart(clip, "rulesBox")) rules->setVisible(isGameWithMiniRules);
-    if (auto mode = lobbyPart(clip, "gameModeOption")) mode->setVisible(isGameWithAlternativeMode);
+    if (auto mode = lobbyPart<pf::MovieClip>(clip, "gameModeOption")) {
+        mode->setVisible(isGameWithAlternativeMode);
+        if (isGameWithAlternativeMode) {
+            // Frame 2 for a game of fewer than four players, whose other mode is the game of pairs.
+            mode->gotoAndStop(GameType::getDefaultNumOfChairs(LobbyText::upper(gameKey)) < 4 ? 2 : 1);
+            ShellLayout::onClick(mode, layoutOwner_, [this] { switchGameMode(); });
+        }
+    }
     if (isGameWithMiniRules) rulesBox();
+    if (!layout_.empty() && layout_.find("_default") == std::string::npos && tutorialDue()) showTutorial();
+}
+
+void PlayNowOverlay::switchGameMode() {
+    const std::string other = LobbyText::lower(GameType::getAlternativeMode(LobbyText::upper(gameKey)));
+    if (other.empty() || other == LobbyText::lower(gameKey)) return;
+    pf::Map params;
+    params.put("app_package", AppShell::getAppId());
+    params.put("app_version", AppShell::getAppVersion());
+    params.put("current_game_type", gameKey);
+    params.put("alternative_game_type_choosed", other);
+    CoreServices::trackCustomEvent("click_change_game_mode", params);
+    layoutOwner_.cancelAll();
+    // As the room choice switches its game: this screen goes, the other mode's first screen takes its place.
+    LobbySelection::selectedGameType = other;
+    auto keep = self();
+    Screen* below = parentScreen();
+    close(false);
+    if (below) below->addScreen(GameChoiceScreen::createRoomChoiceOrPlayNow(other));
+}
+
+void PlayNowOverlay::specialTournamentAlert() {
+    auto alert = lobbyPart<pf::MovieClip>(clip, "anniversaryTournamentAlert");
+    if (!alert) return;
+    auto balloon = lobbyPart<pf::MovieClip>(alert, "ballon");
+    if (!GameType::isGameWithSpecialTournamentActive(LobbyText::upper(gameKey))) {
+        alert->setVisible(false);
+        alert->stop();
+        if (balloon) balloon->stop();
+        return;
+    }
+    alert->setVisible(true);
+    alert->gotoAndPlay(1);
+    if (balloon) balloon->gotoAndPlay(1);
+    if (auto title = lobbyPart<pf::MovieClip>(alert, "title")) {
+        std::string locale = ResourceBundle::getUserPreferredLocale();
+        if (locale == "_de_DE") locale = "_en_US";
+        title->gotoAndStop(locale.empty() ? std::string("pt_BR") : locale.substr(1));
+    }
+    ShellLayout::onClick(alert, layoutOwner_, [this] {
+        track("click_playnow_all_rooms");
+        onCloseOverlay();
+    });
 }
 
 void PlayNowOverlay::rulesBox() {
@@ -281,6 +332,7 @@ void PlayNowOverlay::onPlayRank() {
     } else {
         roomChoice_->playGalera();
     }
+    exitTutorial();
 }
 
 void PlayNowOverlay::onCloseOverlay() {
@@ -304,7 +356,7 @@ void PlayNowOverlay::playWithBotsLoad() {
 void PlayNowOverlay::drawTopStatus() {
     if (Screen::topBarStatus && Screen::topBarStatus->parent())
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
-    if (!Entry::offlineMode || !clip) return;
+    if (!Entry::offlineMode || !clip || tutorial) return;
     placeOfflineStatusBar(*clip, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
 }
 

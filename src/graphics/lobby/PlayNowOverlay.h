@@ -34,8 +34,16 @@ class PlayNowOverlay : public Screen {
     /// All rooms: the room choice over this screen.
     void onCloseOverlay();
     void playWithBotsLoad();
+    /// The game-mode switch: the game's other mode (pairs or single) opens in this screen's place.
+    void switchGameMode();
     void drawTopStatus();
     RoomChoiceScreen* getRoomChoiceScreen() const { return roomChoice_.get(); }
+
+    /// The first-access tutorial's steps of this screen, from the frame shown last or from training;
+    /// closing it, by its button or at its end, stores it as seen.
+    void showTutorial();
+    void exitTutorial();
+    pf::MovieClipPtr tutorial;
 
     /// The frame label of the layout in use.
     std::string layoutLabel() const { return layout_; }
@@ -59,12 +67,17 @@ class PlayNowOverlay : public Screen {
     void variantLayout();
     void showCount();
     void rulesBox();
+    bool tutorialDue() const;
+    void showTutorialStep(const std::string& step);
+    /// Shown, animated and leading to all rooms while the game has a special tournament.
+    void specialTournamentAlert();
     void track(const std::string& event) const;
     pf::DisplayObjectPtr control(const std::string& role) const;
 
     std::shared_ptr<RoomChoiceScreen> roomChoice_;
     std::string layout_;
     pf::Owner layoutOwner_;
+    pf::Owner tutorialOwner_;
 };
 
 }  // namespace zt

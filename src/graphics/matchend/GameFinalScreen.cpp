@@ -12,7 +12,9 @@
 #include "graphics/table/TableText.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -235,6 +237,10 @@ void GameFinalScreen::initFrame() {
             if (auto m = p->getChildByName(mark)) m->setVisible(false);
     }
     setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
+    setEmoji();
+    ultraWidePortraitAdjust();
+    startFinalMusic();
+    showLikePanel();
 }
 
 void GameFinalScreen::initKickedOutFrame() {
@@ -258,6 +264,10 @@ void GameFinalScreen::initKickedOutFrame() {
         setText(panel.get(), "endtime_txt", ResourceBundle::get("matchTimeout"));
     }
     setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
+    setEmoji();
+    ultraWidePortraitAdjust();
+    startFinalMusic();
+    if (auto like = panel->getChildByName("likePanel")) like->setVisible(false);
 }
 
 void GameFinalScreen::init() {
@@ -268,18 +278,51 @@ void GameFinalScreen::init() {
         initScreen(false);
 }
 
-void GameFinalScreen::initScreen(bool) {
+void GameFinalScreen::initScreen(bool forceShow) {
     if (Screen* a = activeScreen();
         a && a != this && (a->is(ScreenKind::UserInteraction) || a->is(ScreenKind::AvatarMaker)))
         a->close(false);
     initializeGameFinalScreen();
+    if (!forceShow && showInterstitialFirst()) return;
     setVisible(true);
     onGameFinalScreen = true;
     if (score && !isThreePlayer) {
         score->gotoAndStop(scoreCurrentFrame);
         initScoreElements();
     }
+    if (auto* t = table()) setGameLogo(getGameLogoMovieClip(t->getGameType()));
     startCountdown();
+}
+
+bool GameFinalScreen::showInterstitialFirst() {
+    auto* t = table();
+    if (!t || !RemoteConfigFirebase::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", false))
+        return false;
+    if (TableText::upperKey(t->getRoomType()) == "TORNEIO" ||
+        GameType::isBuracoFamily(TableText::upperKey(t->gameType)))
+        return false;
+    const int64_t now = pf::EventLoop::current().now();
+    if (now - t->startTime <= 30000) return false;
+    auto& hooks = ScreenHooks::hooks();
+    std::weak_ptr<Screen> weak = self();
+    hooks.interestialOnCloseCallBack([this, weak] {
+        if (weak.lock()) initAfterIntertitial();
+    });
+    if (!hooks.showAdInterestitial(true)) return false;
+    // The screen waits, unseen, for the advert; against people it does not wait longer than 15 s.
+    setVisible(false);
+    if (TableText::upperKey(t->getRoomType()) != "TREINO" && !t->isPlayingWithBots())
+        afterAdvert_ = owner().delayedCall(15, [this] { initAfterIntertitial(); });
+    t->startTime = now;
+    return true;
+}
+
+void GameFinalScreen::initAfterIntertitial() {
+    afterAdvert_.cancel();
+    if (initializedAfterIntertitial) return;
+    initializedAfterIntertitial = true;
+    initScreen(true);
+    if (!isLandscape() && getMaxH() > 1202) ScreenHooks::hooks().showAd();
 }
 
 std::string GameFinalScreen::resultSound() const {
@@ -297,6 +340,7 @@ void GameFinalScreen::initKickOutScreen() {
             if (auto o = players_[0]->getChildByName(hide)) o->setVisible(false);
     }
     TableSound::play(resultSound());
+    if (auto* t = table()) setGameLogo(getGameLogoMovieClip(t->getGameType()));
     startCountdown();
 }
 
@@ -356,6 +400,9 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
         totalCoins = prize;
         setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
     }
+    setEmoji();
+    startFinalMusic();
+    if (auto like = panel->getChildByName("likePanel")) like->setVisible(false);
     footerSetup(1);
 }
 

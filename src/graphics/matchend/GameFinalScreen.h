@@ -8,6 +8,7 @@
 
 #include "graphics/screen/Screen.h"
 #include "graphics/table/FinalScreenView.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "platform/value/Map.h"
 
@@ -70,7 +71,16 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void showNextButton();
     void showRake();
     void onGotCoinsOffline(int coins, std::function<void()> followUp);
+    /// The coins panel's reward video: the next video pays `rewardVideoCoins`.
+    void videoReward();
     void showEmojiFinalScreen(const std::string& emoji, const std::string& seat);
+    /// Opens the emoji strip when closed, closes it when open.
+    void openEmojiList();
+    /// Puts the game's logo over the layout's logo place, at its height when `resize`.
+    void setGameLogo(const pf::DisplayObjectPtr& logo, bool resize = true);
+    /// The vote on the bot partner of a training match: one per screen.
+    void likeButtonClicked();
+    void deslikeButtonClicked();
 
     // ------------------------------------------------------------ closing
     /// The close sequence: clips stopped, the advert of a training match, then onCloseFinalScreen.
@@ -106,10 +116,14 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     std::optional<double> totalCoins, totalPoints;
     int coinsWithRake = 0, coinsPure = 0, bonus = 0, rewardVideoCoins = 0;
     bool initialized = false;
+    bool initializedAfterIntertitial = false;
     bool onGameFinalScreen = false;
     bool waitingPointsResultToOpenNextScreen = false;
     std::shared_ptr<Dialog> coinDialog, offlineDialog;
     pf::MovieClipPtr panel, score;
+    bool emojiListOpen = false;
+    pf::MovieClipPtr emojisPanel;
+    pf::DisplayObjectPtr myLogo;
 
   private:
     void goToLabel(const std::string& label);
@@ -131,11 +145,28 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void closeOfflineDialog();
     void checkOfflineReward();
     void fillRow(size_t row, const std::string& nick, const pf::MapPtr& data, bool teamsWon);
+    void setThreePlayerInfo(const pf::MapPtr& data);
+    /// The interstitial before the screen, when one applies and shows; the screen then waits for it.
+    bool showInterstitialFirst();
+    void initAfterIntertitial();
     void makeBarAnimation();
     void setText(const pf::DisplayObjectContainer* in, const std::string& name,
                  const std::string& text) const;
 
+    void setEmoji();
+    void enableEmojiClick();
+    void disableEmojiClick();
+    void onEmojiClick(pf::MovieClip& slot);
+    void startFinalMusic();
+    void showLikePanel();
+    void ratePartner(bool liked);
+    void ultraWidePortraitAdjust();
+
     std::vector<std::shared_ptr<pf::MovieClip>> players_;
+    std::vector<std::pair<std::weak_ptr<pf::MovieClip>, pf::ListenerId>> emojiClicks_;
+    pf::ListenerId emojiOpenClick_ = 0;
+    bool partnerRated_ = false;
+    pf::TaskHandle afterAdvert_;
     pf::TweenPtr countdown_;
     bool closing_ = false;
 };

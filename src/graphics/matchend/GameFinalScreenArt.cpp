@@ -208,16 +208,82 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
     logo->setX((W - 160) / 2);
     logo->setY(land ? 86 : 950);
     panel->addChild(logo);
+    // The emoji strip waits at the left edge, only its tab in view, and slides out when touched.
+    const double stripY = land ? 432 : (n > 2 ? 918 : 690);
     auto emoji = std::make_shared<Sprite>();
     emoji->setName("emojiPanel");
-    auto bg = ClipArt::roundRect(60, 60, 30, 0xFFFFFF, 0.15);
+    auto bg = std::make_shared<Sprite>();
     bg->setName("emojiBG");
+    bg->addChild(ClipArt::roundRect(582, 64, 32, 0x24344D, 0.95, 2, 0x3E5370));
+    auto face = std::make_shared<Shape>();
+    auto& g = face->graphics();
+    g.beginFill(0xF2C94C);
+    g.drawCircle(555, 32, 17);
+    g.endFill();
+    g.beginFill(0x24344D);
+    g.drawCircle(549, 27, 2.6);
+    g.drawCircle(561, 27, 2.6);
+    g.endFill();
+    g.lineStyle(2.6, 0x24344D, 1, false, "normal", "round");
+    g.moveTo(547, 36);
+    g.curveTo(555, 43, 563, 36);
+    g.lineStyle();
+    bg->addChild(face);
     emoji->addChild(bg);
-    emoji->setVisible(false);
+    emoji->setX(-529.5);
+    emoji->setY(stripY);
+    emoji->setButtonMode(true);
     panel->addChild(emoji);
+    // The vote on the bot partner of a training match; shown by the screen where it applies.
+    auto like = std::make_shared<Sprite>();
+    like->setName("likePanel");
+    const double lw = 330, lh = 64;
+    like->addChild(ClipArt::roundRect(lw, lh, 18, 0x24344D, 0.95, 2, 0x3E5370));
+    auto likeText = ClipArt::text("text", "", 15, 0xC9D6E6, true, "left", lw - 132, 48, true);
+    likeText->setX(14);
+    likeText->setY(8);
+    likeText->setMouseEnabled(false);
+    like->addChild(likeText);
+    for (int i = 0; i < 2; ++i) {
+        auto b = std::make_shared<MovieClip>();
+        b->setName(i == 0 ? "likeButton" : "deslikeButton");
+        b->setTotalFrames(30);
+        const uint32_t c = i == 0 ? Palette::SUCCESS : Palette::DANGER;
+        b->placeChild(ClipArt::roundRect(46, 46, 23, 0xFFFFFF, 0.12, 2, c), 1, 1);
+        b->placeChild(ClipArt::roundRect(46, 46, 23, c), 2, 17);
+        b->placeChild(ClipArt::roundRect(46, 46, 23, 0xFFFFFF, 0.05, 2, 0x56657D), 18, 30);
+        auto thumb = i == 0 ? ClipArt::chevron(5, 0xFFFFFF, 13, 28, 23, 17, 33, 28)
+                            : ClipArt::chevron(5, 0xFFFFFF, 13, 18, 23, 29, 33, 18);
+        b->addChild(thumb);
+        b->addFrameScript(17, [raw = b.get()] { raw->stop(); });
+        b->addFrameScript(30, [raw = b.get()] { raw->stop(); });
+        b->setButtonMode(true);
+        b->setMouseChildren(false);
+        b->gotoAndStop(1);
+        b->setX(lw - 112 + i * 54);
+        b->setY(9);
+        like->addChild(b);
+    }
+    // Beside the score in landscape; over the player panels in portrait.
+    like->setX(land ? W - lw - 28 : (W - lw) / 2);
+    like->setY(land ? 440 : 146);
+    like->setVisible(false);
+    panel->addChild(like);
+    // Received emojis rise over the sender's avatar: the first place is the user's panel, the
+    // fourth the opponent's in a game of two, else one place per panel in order.
     for (int i = 1; i <= 4; ++i) {
         auto ref = std::make_shared<Sprite>();
         ref->setName("emojiRef" + std::to_string(i));
+        const int shows = n == 2 ? (i == 1 ? 0 : i == 4 ? 1 : -1) : (i <= n ? i - 1 : -1);
+        if (shows >= 0) {
+            auto p = holder->getChildAt(shows);
+            ref->graphics().beginFill(0xFFFFFF, 0);
+            ref->graphics().drawRect(0, 0, 111, 60);
+            ref->graphics().endFill();
+            ref->setX(p->x() + (pw - 111) / 2);
+            ref->setY(p->y() + 20);
+            ref->setMouseEnabled(false);
+        }
         panel->addChild(ref);
     }
     panel->gotoAndStop(1);

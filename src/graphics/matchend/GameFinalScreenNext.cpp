@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "extension/WatchVideoButton.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/matchend/GameFinalScreen.h"
@@ -13,6 +14,7 @@
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
@@ -20,6 +22,7 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "sound/GameSoundsFiles.h"
 #include "utils/AppShell.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -181,6 +184,11 @@ void GameFinalScreen::setRankingData(const MapPtr& data, const std::string& myDa
     if (room() == "torneio" || !data) return;
     showNextButton();
     totalPoints = GameFinalScreenPlayerInfo::ownPoints(myData);
+    if (isThreePlayer) {
+        setThreePlayerInfo(data);
+        if (waitingPointsResultToOpenNextScreen) nextScreen();
+        return;
+    }
     const bool weWon = isWinner(team1points, team2points);
     for (size_t i = 0; i < players_.size(); ++i) {
         auto& p = players_[i];
@@ -236,6 +244,47 @@ void GameFinalScreen::fillRow(size_t row, const std::string& nick, const MapPtr&
         for (const char* hide : {"player_pos", "player_coins", "player_rank", "coin"}) show(hide, false);
 }
 
+void GameFinalScreen::setThreePlayerInfo(const MapPtr& data) {
+    // The panels stand in the order of the result; each row is read by the name it shows.
+    auto user = DIVUUser::getInstance();
+    const std::string own = user ? user->alias : std::string();
+    for (size_t row = 0; row < 3 && row < players_.size(); ++row) {
+        auto& p = players_[row];
+        if (!p) continue;
+        auto nick = std::dynamic_pointer_cast<TextField>(p->getChildByName("nick"));
+        if (!nick) continue;
+        GameFinalScreenPlayerInfo info(data, nick->text());
+        auto show = [&](const char* name, bool v) {
+            if (auto o = p->getChildByName(name)) o->setVisible(v);
+        };
+        setText(p.get(), "player_pos", info.getMatchPositionFormated());
+        show("player_pos", true);
+        const double won = info.getCreditsWon(), withRake = info.getCreditsWonWithRake();
+        if (nick->text() == own) {
+            coinsWithRake = static_cast<int>(withRake);
+            coinsPure = static_cast<int>(won);
+        }
+        const std::string& points = info.getPoints();
+        if (auto rank = std::dynamic_pointer_cast<MovieClip>(p->getChildByName("player_rank"))) {
+            rank->setVisible(!points.empty() && points != "0");
+            if (rank->visible()) rank->gotoAndStop(points.find('-') != std::string::npos ? 2 : 1);
+        }
+        if (won != 0) {
+            show("coin", true);
+            setText(p.get(), "player_coins",
+                    won > 0 ? "+" + ZTStringUtils::formatInt(won) : ZTStringUtils::formatInt(won));
+        } else if (withRake > 0) {
+            show("coin", true);
+            setText(p.get(), "player_coins", (row == 2 ? "+" : "") + ZTStringUtils::formatInt(withRake));
+        } else {
+            show("coin", false);
+            setText(p.get(), "player_coins", "");
+        }
+        if (nick->text().find("bot-") != std::string::npos)
+            for (const char* hide : {"player_pos", "player_coins", "player_rank", "coin"}) show(hide, false);
+    }
+}
+
 // ================================================================ the coins panel
 
 std::pair<int, int> GameFinalScreen::getRakeInfo() const {
@@ -264,15 +313,24 @@ void GameFinalScreen::showRake() {
     setText(panel.get(), "nick", user ? user->alias : std::string());
     const double P = totalPoints.value_or(0);
     std::string message;
+    bool offerVideo = false;
     if (won) {
         if (auto pn = std::dynamic_pointer_cast<MovieClip>(panel)) pn->gotoAndStop("win");
         const std::string r = room();
         const bool paidTutorial = wasTutorial && withRake == 0 && pure == 0;
+        const bool noCoins = r == "rankeada" || r == "galera" || r == "torneio" || paidTutorial;
+        // A reward video doubles up at the first stake levels and in Solitaire.
+        auto* t = table();
+        const std::string level = t ? t->tableTypeRankeada : std::string();
+        const bool videoPlace = level == "RANKEADAPRO_1" || level == "RANKEADAPRO_2" ||
+                                level == "RANKEADAPRO_3" || level == "RANKEADAPRO_4" ||
+                                (t && TableText::upperKey(t->gameType) == "SOLITAIRE");
+        offerVideo = !noCoins && videoPlace && ScreenHooks::hooks().isRewardedVideoReady();
         if (credits)
-            credits->gotoAndStop(r == "rankeada" || r == "galera" || r == "torneio" || paidTutorial
-                                     ? "no_coins"
-                                 : vip ? "gain_coins_novideo_vip"
-                                       : "gain_coins_novideo");
+            credits->gotoAndStop(noCoins      ? "no_coins"
+                                 : offerVideo ? (vip ? "gain_coins_vip" : "gain_coins")
+                                 : vip        ? "gain_coins_novideo_vip"
+                                              : "gain_coins_novideo");
         if (pure <= 0) {
             if (P > 0)
                 message = ResourceBundle::get("youGainPoints", ZTStringUtils::formatInt(P));
@@ -303,7 +361,24 @@ void GameFinalScreen::showRake() {
             message = ResourceBundle::get("youLostPoints", ZTStringUtils::formatInt(std::abs(P)));
     }
     if (credits) setText(credits.get(), "congrats_text", message);
-    if (auto v = credits ? credits->getChildByName("rewardVideo") : nullptr) v->setVisible(false);
+    bonus = pure - withRake;
+    rewardVideoCoins = std::max(bonus, static_cast<int>(rewardVideoValue()));
+    if (auto v = credits ? std::dynamic_pointer_cast<MovieClip>(credits->getChildByName("rewardVideo"))
+                         : nullptr) {
+        v->setVisible(offerVideo);
+        if (offerVideo) {
+            v->gotoAndStop(11);
+            if (auto view =
+                    std::dynamic_pointer_cast<DisplayObjectContainer>(v->getChildByName("viewCoinsMc"))) {
+                view->setMouseEnabled(false);
+                for (int i = 0; i < 4; ++i)
+                    setText(view.get(), "value" + std::to_string(i), "+" + std::to_string(rewardVideoCoins));
+            }
+            v->addEventListener(
+                MouseEvent::CLICK, [this](Event&) { videoReward(); }, owner());
+            addFeedback(v.get());
+        }
+    }
     const int shown = room() == "treino" && vip ? pure : withRake;
     if (box) setText(box.get(), "player_got_coins", shown > 0 ? "+" + ZTStringUtils::formatInt(shown) : "");
     const std::string frame = credits ? credits->currentLabel() : std::string();
@@ -376,7 +451,7 @@ void GameFinalScreen::makeBarAnimation() {
             box ? std::dynamic_pointer_cast<TextField>(box->getChildByName("player_coins")) : nullptr;
         owner().delayedCall(vip ? 2 : 3, [this, shown, from, by] {
             if (RemoteConfigFirebase::getString("FINAL_SCREEN_SOUNDS_ENABLE", "true") == "true")
-                ScreenHooks::hooks().playClickSound();
+                TableSound::play(GameSoundsFiles::COINS_SFX);
             if (!shown) return;
             auto ticker = std::make_shared<Sprite>();
             ticker->setAlpha(0);
@@ -474,11 +549,21 @@ void GameFinalScreen::checkOfflineReward() {
             if (auto login = ScreenHooks::hooks().loginScreen(true)) a->addScreen(login);
 }
 
-// ================================================================ emojis and closing
+// ================================================================ the reward video
 
-void GameFinalScreen::showEmojiFinalScreen(const std::string&, const std::string&) {
-    // The emoji strip needs the emojis asset movie; without it the strip stays hidden.
+void GameFinalScreen::videoReward() {
+    auto& hooks = ScreenHooks::hooks();
+    if (!hooks.isRewardedVideoReady()) {
+        showOverlayInStage(ResourceBundle::get("yourAdFailed"));
+        return;
+    }
+    // The video pays the coins the panel offers; the rewards service credits them.
+    WatchVideoButton::forceNextRewardValue = rewardVideoCoins;
+    hooks.showRewardedVideo("game_final");
+    if (auto* t = table(); t && !t->playAgain) t->canShowAd = false;
 }
+
+// ================================================================ closing
 
 void GameFinalScreen::onGameEnded(bool showAds) {
     if (closing_) return;

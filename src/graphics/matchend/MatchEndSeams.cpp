@@ -11,6 +11,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TablePanels.h"
 #include "utils/CoreServices.h"
 #include "utils/Logger.h"
 #include "utils/ScreenServices.h"
@@ -56,6 +57,12 @@ void MatchEndSeams::install() {
         if (auto c = std::dynamic_pointer_cast<CustomGameOverlay>(chooser)) c->onClose();
     };
     GameMenuSeams::set(menu);
+    // Emojis the table receives while its end-of-match screen is up rise on that screen.
+    auto panels = TablePanels::hooks();
+    panels.showEmojiFinalScreen = [](Screen& end, const std::string& code, const std::string& seat) {
+        if (auto* s = dynamic_cast<GameFinalScreen*>(&end)) s->showEmojiFinalScreen(code, seat);
+    };
+    TablePanels::set(panels);
     // The owned-item tests of the user record look items up in the store's lists.
     auto& user = DIVUUser::hooks();
     user.forSaleCards = [] { return CosmeticCatalogue::getForSaleCards(); };

@@ -136,8 +136,10 @@ void Screen::resetSharedState() {
 
 // ------------------------------------------------------------------ stack and life cycle
 
-void Screen::addScreen(const ScreenPtr& child, bool keepParent, int index, bool forceKeepOnGameScreen) {
-    if (!child) return;
+void Screen::addScreen(const ScreenPtr& added, bool keepParent, int index, bool forceKeepOnGameScreen) {
+    if (!added) return;
+    // Our own hold: the caller's pointer may be a member that what init() does replaces.
+    const ScreenPtr child = added;
     auto keep = self();
     if (child.get() == this)
         DIVUSharedController::logError(std::runtime_error("invalid addScreen inside itself"));

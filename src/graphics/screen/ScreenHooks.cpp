@@ -172,6 +172,10 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.newBetProposeScreen = [](Screen&, const std::string&, const pf::MapPtr&, const std::string&,
                                const pf::MapPtr&, int) -> pf::DisplayObjectPtr { return nullptr; };
     h.rankeadaProPlayNow = [](Screen&) {};
+    h.showRewardedVideoThen = [](const std::string& placement, std::function<void()> onPaid) {
+        if (servicesUp()) ExtensionManager::getAds().showRewardedVideo(placement, std::move(onPaid));
+    };
+    h.startRankedPlay = [](Screen&) {};
     h.showStreakScreen = [](Screen&, const pf::Value&) { return false; };
     h.notifyDailyMissionProgress = [] {};
     h.openChat = [](Screen&) { return false; };
@@ -275,6 +279,8 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(trainingPrize)
     ZT_FILL(newBetProposeScreen)
     ZT_FILL(rankeadaProPlayNow)
+    ZT_FILL(showRewardedVideoThen)
+    ZT_FILL(startRankedPlay)
     ZT_FILL(showStreakScreen)
     ZT_FILL(notifyDailyMissionProgress)
     ZT_FILL(openChat)

@@ -125,6 +125,10 @@ class ScreenHooks {
             newBetProposeScreen;
         /// The stake-level screen's play-now (the next match at the same level).
         std::function<void(Screen& stakeLevels)> rankeadaProPlayNow;
+        /// Shows a rewarded video; `onPaid` runs when the video grants its reward (never otherwise).
+        std::function<void(const std::string& placement, std::function<void()> onPaid)> showRewardedVideoThen;
+        /// The room choice screen's ranked entry (stake levels, or the sign-in first).
+        std::function<void(Screen& roomChoice)> startRankedPlay;
         /// Shows the weekly-streak screen for the update over the screen; false when it may not show.
         std::function<bool(Screen& over, const pf::Value& userStreak)> showStreakScreen;
         /// Fetches the daily missions again and announces those that advanced.

@@ -247,8 +247,6 @@ void ShellConnection::tryToUpdateApp() {
 
 void ShellConnection::onCompleted() {
     auto* c = controller();
-    if (ResourceBundle::needTranslation() && c)
-        c->propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
     pendingCheck_.cancel();
     connectedAt_ = pf::EventLoop::current().now();
     onServerCallCompleted = true;
@@ -256,9 +254,17 @@ void ShellConnection::onCompleted() {
     offlineMode = false;
     reconnectionCounter = 0;
     ++successConnectionCount;
+    // Told once the shell counts itself online and its countdown is gone: a drop
+    // met here is a drop of this connection, never an error of the countdown's attempt.
+    auto tellLocale = [c] {
+        if (ResourceBundle::needTranslation() && c)
+            c->propagateMethod("MobileLoginHandler.setDeviceLocale",
+                               {ResourceBundle::getUserPreferredLocale()});
+    };
     if (solitaireEdition() && wasOffline) {
         if (shell_.solitaireTableActive() && DIVUUser::isLogged()) shell_.reinitSolitaire();
         if (shell_.splashOnStage()) shell_.takeSplashAway();
+        tellLocale();
         return;
     }
     if (timer_) {
@@ -267,6 +273,7 @@ void ShellConnection::onCompleted() {
         timer_.reset();
         shell_.removeStatusBar();
     }
+    tellLocale();
     if (shell_.splashUp() && !shell_.remoteConfigReady())
         waitingFirebaseToCreateGameChoice = true;
     else

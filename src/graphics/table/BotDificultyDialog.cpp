@@ -1,119 +1,102 @@
+// The training set-up: its statics (level, prizes, skip rule, match lengths),
+// selecting a level and a length, and starting the match.
 #include "graphics/table/BotDificultyDialog.h"
 
 #include <algorithm>
 
+#include "connection/DIVUSharedController.h"
+#include "extension/AnalyticsExtension.h"
+#include "extension/EventAnalytics.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
+#include "game/GameType.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/util/ClipArt.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/BotDificultyDialogArt.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/table/TableWaitingInternal.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/AppShell.h"
+#include "utils/Logger.h"
 #include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
 
 using namespace pf;
+using detail::waiting::lower;
+using detail::waiting::upper;
 
 namespace {
 
-struct Level {
-    int level;
-    const char* button;
-    const char* key;
-    uint32_t color;
-};
+Register& store() {
+    return Register::getInstance();
+}
 
-constexpr Level LEVELS[] = {{1, "easy", "easy_bot", ClipArt::POSITIVE},
-                            {2, "medium", "medium_bot", ClipArt::SPECIAL},
-                            {3, "hard", "hard_bot", Palette::DANGER}};
+constexpr const char* LEVEL_BUTTONS[] = {"easy", "medium", "hard"};
+
+/// The game of the set-up: the lobby's choice, else the table on screen.
+std::string selectedGame() {
+    if (LobbySelection::selectedGameType && !LobbySelection::selectedGameType->empty())
+        return lower(*LobbySelection::selectedGameType);
+    if (auto* t = dynamic_cast<GameScreen*>(GameFactory::currentGame.get())) return lower(t->getGameType());
+    return {};
+}
+
+bool remoteOn(const char* key, bool def) {
+    return RemoteConfigFirebase::isConfEnabled(key, def);
+}
+
+bool buracoLengths(const std::string& game) {
+    return GameType::isBuracoFamily(game) && remoteOn("BURACO_DURATION_WITH_DIFFICULTY", true);
+}
+
+bool dominoLengths(const std::string& game) {
+    const std::string g = upper(game);
+    return (GameType::isDominoFamily(g) && remoteOn("DOMINO_DURATION_WITH_DIFFICULTY", true)) ||
+           g == "GINRUMMY" || g == "CHINCHON";
+}
 
 }  // namespace
 
-BotDificultyDialog::BotDificultyDialog() {
-    setName("BotDificultyDialog");
-    gotoAndStop(1);
-    layOut();
-}
-
-void BotDificultyDialog::layOut() {
-    const bool landscape = Screen::isLandscape();
-    // A tall portrait screen gives more design height: the backdrop covers all of it.
-    const double W = landscape ? 1137 : 640, H = landscape ? 640 : std::max(1137, Screen::getMaxH());
-    auto backdrop = ClipArt::backdrop(W, H, 0.55);
-    backdrop->setName("overlay");
-    addChild(backdrop);
-    // Side by side in landscape, one under the other in portrait.
-    const double bw = landscape ? 170 : 380, bh = 76, gap = 24;
-    const double pw = landscape ? 3 * bw + 2 * gap + 80 : bw + 80;
-    const double ph = landscape ? 250 : 3 * bh + 2 * gap + 170;
-    auto panel = ClipArt::panel(pw, ph);
-    panel->setX((W - pw) / 2);
-    panel->setY((H - ph) / 2);
-    addChild(panel);
-    auto title = ClipArt::text("title", ResourceBundle::get("chooseBotLevel"), 30, Palette::TEXT, true,
-                               "center", pw - 40, 44);
-    title->setX(panel->x() + 20);
-    title->setY(panel->y() + 34);
-    title->setMouseEnabled(false);
-    addChild(title);
-    const int current = currentDificulty();
-    for (size_t i = 0; i < std::size(LEVELS); ++i) {
-        const Level& l = LEVELS[i];
-        auto button = ClipArt::button(l.button, bw, bh, l.color, ResourceBundle::get(l.key), 26);
-        // What a win at the level pays, with the pass's prize beside it.
-        const std::string prize = "+" + std::to_string(prizeValues[i]) + "  /  " +
-                                  ResourceBundle::get("vipPrize", prizeValuesWithPassport[i]);
-        auto coins = ClipArt::text("coins", prize, 18, Palette::TEXT_MUTED, true, "center", bw + 20, 28);
-        coins->setMouseEnabled(false);
-        const double x = landscape ? panel->x() + 40 + static_cast<double>(i) * (bw + gap) : panel->x() + 40;
-        const double y =
-            landscape ? panel->y() + 120 : panel->y() + 120 + static_cast<double>(i) * (bh + gap);
-        button->setX(x);
-        button->setY(y);
-        coins->setX(x - 10);
-        coins->setY(y + bh + 6);
-        addChild(coins);
-        if (l.level == current) {
-            // The level of the last game stands out.
-            auto ring = ClipArt::roundRect(bw + 10, bh + 10, 27, 0xFFFFFF, 0, 4, l.color);
-            ring->setX(x - 5);
-            ring->setY(y - 5);
-            ring->setName("current");
-            addChild(ring);
-        }
-        const int level = l.level;
-        button->addEventListener(
-            MouseEvent::CLICK, [this, level](Event&) { choose(level); }, owner());
-        Screen::addFeedback(button.get());
-        addChild(button);
-    }
-}
-
-void BotDificultyDialog::init(std::function<void(int level)> callback) {
-    callback_ = std::move(callback);
-}
-
-void BotDificultyDialog::choose(int level) {
-    if (level < 1 || level > 3) return;
-    auto& store = Register::getInstance();
-    store.setValue(STORE_KEY, Value(level));
-    store.save();
-    auto keep = std::static_pointer_cast<DisplayObject>(shared_from_this());
-    if (parent()) parent()->removeChild(this);
-    if (callback_) {
-        auto callback = std::move(callback_);
-        callback_ = nullptr;
-        callback(level);
-    }
-}
+// ================================================================ statics
 
 int BotDificultyDialog::currentDificulty() {
-    const double v = Register::getInstance().getNumber(STORE_KEY, 0);
-    return v >= 1 && v <= 3 ? static_cast<int>(v) : 0;
+    // Nothing stored yet reads as easy, the level a first match is played at.
+    if (!store().hasKey(STORE_KEY)) return EASY;
+    return static_cast<int>(store().getNumber(STORE_KEY, EASY));
+}
+
+void BotDificultyDialog::setCurrentDificulty(int level) {
+    store().setValue(STORE_KEY, Value(level));
+    store().save();
+}
+
+std::string BotDificultyDialog::currentDificultyName() {
+    switch (currentDificulty()) {
+        case EASY:
+            return "easy_bot";
+        case MEDIUM:
+            return "medium_bot";
+        case HARD:
+            return "hard_bot";
+        default:
+            return "unknown_bot";
+    }
 }
 
 namespace {
 
-/// The level as an index into the prize tables; a level not chosen yet counts as easy.
+/// The level as an index into the prize tables; a level out of range counts as easy.
 size_t prizeIndex() {
     const int level = BotDificultyDialog::currentDificulty();
     return static_cast<size_t>(level >= 1 && level <= 3 ? level - 1 : 0);
@@ -130,17 +113,271 @@ std::pair<int, int> BotDificultyDialog::getRakeInfo() {
     return {prizeValues[prizeIndex()], prizeValuesWithPassport[prizeIndex()]};
 }
 
-std::string BotDificultyDialog::currentDificultyName() {
-    switch (currentDificulty()) {
-        case 1:
-            return "easy_bot";
-        case 2:
-            return "medium_bot";
-        case 3:
-            return "hard_bot";
-        default:
-            return "unknown_bot";
+bool BotDificultyDialog::ignoreSelection() {
+    const std::string game = selectedGame();
+    const std::string key = "skipBotSelection" + game;
+    if (GameType::isBuracoFamily(game) && store().getBoolean(key)) {
+        // In the Buraco family a true flag skips one set-up.
+        store().setValue(key, false);
+        store().save();
+        return true;
     }
+    if (remoteOn("SKIP_FIRST_BOT_MATCH", true) && !store().hasKey(key)) {
+        // The first training match of a game is played at easy without the set-up.
+        setCurrentDificulty(EASY);
+        store().setValue(key, true);
+        store().save();
+        return true;
+    }
+    return false;
+}
+
+std::string BotDificultyDialog::getDurationSufix(const std::string& game) {
+    if (buracoLengths(game)) return "_buraco";
+    if (dominoLengths(game)) return "_domino";
+    return "";
+}
+
+std::string BotDificultyDialog::getDurationKey(const std::string& game) {
+    const std::string g = lower(game);
+    if (g == "ginrummy" || g == "chinchon") return "currentDuration_" + g;
+    return "currentDuration" + getDurationSufix(g);
+}
+
+// ================================================================ the dialog
+
+BotDificultyDialog::BotDificultyDialog() {
+    setName("BotDificultyDialog");
+    BotDificultyDialogArt::addFrames(*this);
+    gotoAndStop(1);
+}
+
+BotDificultyDialog::~BotDificultyDialog() {
+    if (connectionCheck_) connectionCheck_->stop();
+}
+
+void BotDificultyDialog::init(std::function<void(int level)> callback) {
+    callback_ = std::move(callback);
+    game_ = selectedGame();
+    sufix_ = getDurationSufix(game_);
+    const std::string g = upper(game_);
+    if (sufix_ == "_buraco")
+        lengths_ = {{1, "matchesChoice1"}, {2000, "matchesChoice2"}, {3000, "matchesChoice3"}};
+    else if (!sufix_.empty())
+        lengths_ = {{50, "matchesDominoChoice1"}, {100, "matchesDominoChoice2"}};
+    offered_ = remoteOn("REWARD_TRAINING_BTN", false) && ScreenHooks::hooks().isRewardedVideoReady() &&
+               LoginScreen::loggedIn;
+    const bool landscape = Screen::isLandscape();
+    const std::string label =
+        (landscape ? (offered_ ? "landscape_ads" : "landscape_noads") : std::string("portrait")) + sufix_;
+    gotoAndStop(label);
+    layOut(label);
+    if (treinoPremiado) treinoPremiado->setVisible(offered_);
+    if (offered_) offerRewardedTraining();
+
+    if (auto close = std::dynamic_pointer_cast<MovieClip>(getChildByName("close"))) {
+        close->gotoAndStop(2);
+        BotDificultyDialogArt::setText(*close, "label", ResourceBundle::get("back"));
+        close->addEventListener(
+            MouseEvent::CLICK, [this](Event&) { goBackFromTable(); }, owner());
+        Screen::addFeedback(close.get());
+    }
+
+    const bool allOpen = remoteOn("ALL_DIFICULT_UNCLOCKED", true) || AppShell::getEnviroment() != "prod";
+    BotDificultyDialogArt::setText(
+        *this, "desc", ResourceBundle::get(allOpen ? "chooseBotDifDescUnlocked" : "chooseBotDifDesc"));
+    for (int level = EASY; level <= HARD; ++level) {
+        auto button = std::dynamic_pointer_cast<MovieClip>(getChildByName(LEVEL_BUTTONS[level - 1]));
+        if (!button) continue;
+        const bool open = levelOpen(level);
+        frameLevel(*button, open ? "unselected" : "disabled");
+        button->setMouseEnabled(open);
+        if (!open) continue;
+        button->addEventListener(
+            MouseEvent::CLICK, [this, level](Event&) { selectLevel(level); }, owner());
+        Screen::addFeedback(button.get());
+    }
+    if (auto play = getChildByName("playButton")) {
+        play->addEventListener(
+            MouseEvent::CLICK, [this](Event&) { onPlay(); }, owner());
+        Screen::addFeedback(play.get());
+    }
+
+    // The stored level is preselected, also when it is locked now.
+    int stored = store().hasKey(STORE_KEY) ? static_cast<int>(store().getNumber(STORE_KEY, 0)) : 0;
+    if (stored < EASY || stored > HARD) {
+        stored = EASY;
+        setCurrentDificulty(EASY);
+    }
+    selectLevel(stored);
+
+    if (ignoreSelection()) {
+        setVisible(false);
+        ignoredDialog = true;
+    }
+    owner().delayedCall(2, [this] {
+        if (ignoredDialog)
+            onPlayEasy();
+        else if (visible() && stage())
+            TableSound::play(GameSoundsFiles::ERROR_SFX);
+    });
+
+    if (!lengths_.empty()) {
+        for (size_t i = 0; i < lengths_.size(); ++i) {
+            auto button =
+                std::dynamic_pointer_cast<MovieClip>(getChildByName("duration" + std::to_string(i + 1)));
+            if (!button) continue;
+            button->gotoAndStop("unselected");
+            BotDificultyDialogArt::setText(*button, "txt", ResourceBundle::get(lengths_[i].key));
+            const int value = lengths_[i].value;
+            button->addEventListener(
+                MouseEvent::CLICK, [this, value](Event&) { selectDuration(value); }, owner());
+            Screen::addFeedback(button.get());
+        }
+        const std::string key = getDurationKey(game_);
+        const int def = upper(game_) == "CHINCHON" ? 100 : lengths_.front().value;
+        int value = static_cast<int>(store().getNumber(key, def));
+        // A stored length this game does not offer falls back to the default.
+        if (std::none_of(lengths_.begin(), lengths_.end(),
+                         [value](const Length& l) { return l.value == value; }))
+            value = def;
+        currentDuration = value;
+        BotDificultyDialogArt::setText(*this, "desc", "");
+        selectDuration(value);
+    }
+}
+
+bool BotDificultyDialog::levelOpen(int level) const {
+    if (remoteOn("ALL_DIFICULT_UNCLOCKED", true) || AppShell::getEnviroment() != "prod") return true;
+    if (level == MEDIUM) return store().getBoolean("bot_easy_" + game_);
+    if (level == HARD) return store().getBoolean("bot_medium_" + game_);
+    return true;
+}
+
+void BotDificultyDialog::frameLevel(MovieClip& button, const std::string& frame) {
+    button.gotoAndStop(frame + sufix_);
+    BotDificultyDialogArt::colourLevel(button, frame);
+}
+
+void BotDificultyDialog::setLevelTexts() {
+    for (int level = EASY; level <= HARD; ++level) {
+        auto button = std::dynamic_pointer_cast<MovieClip>(getChildByName(LEVEL_BUTTONS[level - 1]));
+        if (!button) continue;
+        BotDificultyDialogArt::setText(*button, "levelText",
+                                       TableText::upperLabel(ResourceBundle::get(LEVEL_BUTTONS[level - 1])));
+        BotDificultyDialogArt::setText(*button, "win", TableText::upperLabel(ResourceBundle::get("win")));
+    }
+    if (auto play = std::dynamic_pointer_cast<DisplayObjectContainer>(getChildByName("playButton")))
+        BotDificultyDialogArt::setText(*play, "playText", ResourceBundle::get("playCaps"));
+}
+
+void BotDificultyDialog::selectLevel(int level) {
+    if (level < EASY || level > HARD) return;
+    for (int l = EASY; l <= HARD; ++l) {
+        auto button = std::dynamic_pointer_cast<MovieClip>(getChildByName(LEVEL_BUTTONS[l - 1]));
+        if (!button) continue;
+        // A locked button keeps its look unless it is the one chosen.
+        if (l == level)
+            frameLevel(*button, "selected");
+        else if (levelOpen(l))
+            frameLevel(*button, "unselected");
+        BotDificultyDialogArt::setText(*button, "coins", "+" + std::to_string(prizeValues[l - 1]));
+        BotDificultyDialogArt::setText(*button, "vipCoins",
+                                       ResourceBundle::get("vipPrize", prizeValuesWithPassport[l - 1]));
+    }
+    setLevelTexts();
+    picked_ = level;
+}
+
+void BotDificultyDialog::selectDuration(int value) {
+    for (size_t i = 0; i < lengths_.size(); ++i) {
+        auto button =
+            std::dynamic_pointer_cast<MovieClip>(getChildByName("duration" + std::to_string(i + 1)));
+        if (button) button->gotoAndStop(lengths_[i].value == value ? "selected" : "unselected");
+    }
+    currentDuration = value;
+}
+
+void BotDificultyDialog::onPlay() {
+    if (started_) return;
+    TableSound::play(GameSoundsFiles::CLICK_SFX);
+    if (auto* t = table()) t->gameBegan = true;
+    if (picked_) setCurrentDificulty(picked_);
+    if (!lengths_.empty()) {
+        store().setValue(getDurationKey(game_), Value(currentDuration));
+        store().save();
+    }
+    const int level = currentDificulty();
+    auto* c = DIVUSharedController::getInstance();
+    const bool connected = (c && c->isConnected()) || internetReachable_;
+    if (!connected && (level == MEDIUM || level == HARD) && remoteOn("NEED_WIFI_TO_PLAY", true)) {
+        if (remoteOn("NEED_WIFI_DIFICULT_MEDIUM", false) || level == HARD) {
+            // The set-up stays: another level can be picked, or the check may find the internet.
+            if (auto* t = table()) t->gameBegan = false;
+            openNeedWifi();
+            return;
+        }
+    }
+    start(level);
+}
+
+void BotDificultyDialog::start(int level) {
+    started_ = true;
+    auto keep = std::static_pointer_cast<DisplayObject>(shared_from_this());
+    if (!GameType::isBuracoFamily(game_)) {
+        store().setValue("skipBotSelection" + game_, true);
+        store().save();
+    }
+    try {
+        EventAnalytics event("select_bot_level", Map({{"bot_level", Value(currentDificultyName())}}));
+        ExtensionManager::getAnalytics().trackEventObject(event);
+    } catch (const std::exception& e) {
+        Logger::getLogger("graphics::BotDificultyDialog").exception("select_bot_level", e);
+    }
+    if (parent()) parent()->removeChild(this);
+    stopConnectionCheck();
+    if (callback_) {
+        auto callback = std::move(callback_);
+        callback_ = nullptr;
+        callback(level);
+    }
+}
+
+void BotDificultyDialog::onPlayEasy() {
+    if (started_) return;
+    // A table closed within the wait starts nothing.
+    if (auto* t = table(); t && t->deleted) return;
+    started_ = true;
+    setCurrentDificulty(EASY);
+    if (auto* t = table()) t->gameBegan = true;
+    stopConnectionCheck();
+    auto keep = std::static_pointer_cast<DisplayObject>(shared_from_this());
+    // The hidden set-up leaves the table with the match.
+    if (parent()) parent()->removeChild(this);
+    if (callback_) {
+        auto callback = std::move(callback_);
+        callback_ = nullptr;
+        callback(EASY);
+    }
+}
+
+void BotDificultyDialog::goBackFromTable() {
+    stopConnectionCheck();
+    if (auto* t = table()) t->goBack();
+}
+
+GameScreen* BotDificultyDialog::table() const {
+    if (auto t = table_.lock()) return dynamic_cast<GameScreen*>(t.get());
+    for (auto* p = parent(); p; p = p->parent())
+        if (auto* t = dynamic_cast<GameScreen*>(p)) return t;
+    return dynamic_cast<GameScreen*>(GameFactory::currentGame.get());
+}
+
+void BotDificultyDialog::onStageChanged(Stage* stage) {
+    MovieClip::onStageChanged(stage);
+    if (!stage || addedOnce_) return;
+    addedOnce_ = true;
+    onAddedToStage();
 }
 
 }  // namespace zt

@@ -155,6 +155,9 @@ TEST_F(BuracoEndOfHandTest, WithoutAnAdvertOrInTrainingTheSheetComesStraightAfte
         adverts(c.advertShows);
         closeAdvert = nullptr;
         auto t = openBuraco("BURACO", c.room);
+        // A training table's set-up starts its first match by itself after 2 s: let that happen
+        // before the hand ends, as it does long before any real hand ends.
+        advance(2500);
         tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
         advance(5300);
         EXPECT_EQ(static_cast<bool>(t->getEndGameScreen()), c.sheetAfterFive) << c.room;

@@ -11,6 +11,7 @@
 #include "buraco/BuracoGameScreen.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/MouseEvent.h"
+#include "support/TrainingSetup.h"
 
 namespace zt::test {
 
@@ -48,8 +49,7 @@ class BuracoTableTest : public TableTest {
         pf::DisplayObjectPtr dialog;
         for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
             advance(100);
-        if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog))
-            zt::test::click(box->getChildByName(level));
+        zt::test::playTrainingLevel(dialog, level);
         advance(100);
         return t;
     }

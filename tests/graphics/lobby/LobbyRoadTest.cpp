@@ -7,6 +7,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/util/LobbySelection.h"
 #include "savegame/SaveGame.h"
+#include "support/TrainingSetup.h"
 
 namespace {
 
@@ -200,13 +201,14 @@ TEST_F(LobbyRoadTest, ASavedTrainingMatchIsOfferedAndANewGameDeletesIt) {
     ASSERT_TRUE(startSignedIn());
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
+    zt::test::showTrainingSetup("truco");
     tap(roomButton("treinoButton"));
     ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
     auto* t = table();
     std::shared_ptr<pf::DisplayObject> dialog;
     ASSERT_TRUE(runUntil(
         [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    tap(child(dialog, "easy"));
+    zt::test::playTrainingLevel(dialog, "easy");
     ASSERT_TRUE(runUntil([&] { return t->isBoardFull() && t->hasGameBegan(); }, 10000));
     run(3000);
     t->onExit();

@@ -128,5 +128,27 @@ TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce)
     EXPECT_EQ(at - next->cards.begin(), next->unlockedCards);
 }
 
+TEST_F(CustomGameOverlayTest, ANewPageSlidesInAndTheArrowsWaitForIt) {
+    signIn();
+    auto t = looksTable("TRUCO");
+    auto c = chooser(*t);
+    c->filterByTablesGames();
+    auto tile = find(*c, "card1");
+    ASSERT_TRUE(tile);
+    const double home = tile->x();
+    click(find(*c, "btn_right"));
+    EXPECT_EQ(c->currentLogicPage, 2);
+    EXPECT_GT(tile->x(), home + 500);  // coming in from the right
+    click(find(*c, "btn_right"));      // ignored while the page slides
+    EXPECT_EQ(c->currentLogicPage, 2);
+    advance(350);
+    EXPECT_DOUBLE_EQ(tile->x(), home);
+    click(find(*c, "btn_left"));
+    EXPECT_EQ(c->currentLogicPage, 1);
+    EXPECT_LT(tile->x(), home - 500);  // and back from the left
+    advance(350);
+    EXPECT_DOUBLE_EQ(tile->x(), home);
+}
+
 }  // namespace
 }  // namespace zt::test

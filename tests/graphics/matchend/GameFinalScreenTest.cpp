@@ -78,6 +78,46 @@ TEST_F(GameFinalScreenTest, ThreePlayersRankTheResultAndNorthAndEastTiedAboveThe
     }
 }
 
+TEST_F(GameFinalScreenTest, ThreePlayerRowsShowTheirPlacesPointsArrowsAndCoins) {
+    signIn();
+    LobbySelection::selectedRoomType = "GALERA";
+    auto t = open("CONQUIAN", "GALERA");
+    auto names =
+        pf::Map::make({{"SOUTH", pf::Value("ana")}, {"NORTH", pf::Value("rui")}, {"EAST", pf::Value("eva")}});
+    auto points = pf::Map::make({{"SOUTH", pf::Value(10)}, {"NORTH", pf::Value(8)}, {"EAST", pf::Value(5)}});
+    auto s = GameFinalScreen::threePlayerGameFinal(names, points, "", t);
+    t->finalScreen = s;
+    t->addScreen(s);
+    // Fields: rank, place, coins won, rake, ranking points, coins with the rake.
+    s->setRankingData(pf::Map::make({{"ana", pf::Value("1/1/120/0/3/100")},
+                                     {"rui", pf::Value("2/2/0/0/-3/50")},
+                                     {"eva", pf::Value("3/3/0/0/0/50")}}),
+                      "0/3");
+    struct Row {
+        const char* coins;
+        int arrow;  // 0 hidden
+    };
+    const Row rows[] = {{"+120", 1}, {"50", 2}, {"+50", 0}};
+    auto holder = findAs<pf::DisplayObjectContainer>(*s, "players");
+    ASSERT_TRUE(holder);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto p = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            holder->getChildByName("player_" + std::to_string(i)));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(textOf(*p, "player_coins"), rows[i].coins);
+        auto rank = std::dynamic_pointer_cast<pf::MovieClip>(p->getChildByName("player_rank"));
+        ASSERT_TRUE(rank);
+        EXPECT_EQ(rank->visible(), rows[i].arrow != 0);
+        if (rows[i].arrow) {
+            EXPECT_EQ(rank->currentFrame(), rows[i].arrow);
+        }
+    }
+    // The own row gives the amounts of the coins panel.
+    EXPECT_EQ(s->getRakeInfo(), (std::pair<int, int>{100, 120}));
+    s->closeQuietly();
+}
+
 TEST_F(GameFinalScreenTest, TheEliminatedPlayerHearsTheLossWhateverItsPoints) {
     LobbySelection::selectedRoomType = "GALERA";
     auto t = open("SCALA40", "GALERA");

@@ -1,30 +1,342 @@
 #include <gtest/gtest.h>
 
 #include "MatchEndFixture.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/table/BotDificultyDialog.h"
+#include "support/TrainingSetup.h"
+#include "utils/InternetChecker.h"
 
 namespace zt::test {
 namespace {
 
 class TrainingSetupTest : public MatchEndTest {
   protected:
-    std::shared_ptr<BotDificultyDialog> setup(std::vector<int>& chosen) {
+    TrainingSetupTest() { InternetChecker::reset(); }
+    ~TrainingSetupTest() override {
+        InternetChecker::reset();
+        LoginScreen::loggedIn = false;
+    }
+    /// A training table of the game with the set-up over it, as the table opens it.
+    std::shared_ptr<BotDificultyDialog> setup(const std::string& game) {
+        LobbySelection::selectedGameType = game;
+        if (!table) table = open(upperOf(game), "TREINO");
         auto d = std::make_shared<BotDificultyDialog>();
-        d->init([&chosen](int level) { chosen.push_back(level); });
-        root->addChild(d);
+        d->init([this](int level) { chosen.push_back(level); });
+        table->guiLayer->addChild(d);
         return d;
     }
+    static std::string upperOf(std::string s) {
+        for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    }
+    static std::string frameOf(const BotDificultyDialog& d, const std::string& child) {
+        auto c = std::dynamic_pointer_cast<pf::MovieClip>(d.getChildByName(child));
+        return c ? c->currentLabel() : "<none>";
+    }
+    std::shared_ptr<Dialog> prompt(const std::string& name) const {
+        return std::dynamic_pointer_cast<Dialog>(table->guiLayer->getChildByName(name));
+    }
+    void videos(bool ready) {
+        auto h = ScreenHooks::hooks();
+        h.isRewardedVideoReady = [ready] { return ready; };
+        h.showRewardedVideoThen = [this](const std::string& where, std::function<void()> onPaid) {
+            shown.push_back(where);
+            paid = std::move(onPaid);
+        };
+        ScreenHooks::set(h);
+    }
+    Register& store() { return Register::getInstance(); }
+
+    std::shared_ptr<StandInTable> table;
+    std::vector<int> chosen;
+    std::vector<std::string> shown;
+    std::function<void()> paid;
 };
 
 TEST_F(TrainingSetupTest, ThePrizesFollowTheLevelAndThePass) {
+    // Before any set-up the level reads easy.
+    EXPECT_EQ(BotDificultyDialog::currentDificulty(), 1);
+    EXPECT_EQ(BotDificultyDialog::getCurrentPrize(), 30);
     Register::getInstance().setValue(BotDificultyDialog::STORE_KEY, 2);
     EXPECT_EQ(BotDificultyDialog::getRakeInfo(), (std::pair<int, int>{40, 80}));
     EXPECT_EQ(BotDificultyDialog::getCurrentPrize(), 40);
     signIn(true);
     EXPECT_EQ(BotDificultyDialog::getCurrentPrize(), 80);
-    std::vector<int> chosen;
-    auto d = setup(chosen);
-    EXPECT_NE(textOf(*d, "coins").find("+30"), std::string::npos);
+    EXPECT_EQ(BotDificultyDialog::getRakeInfo(), (std::pair<int, int>{40, 80}));
+    showTrainingSetup("truco");
+    auto d = setup("truco");
+    auto easy = findAs<pf::DisplayObjectContainer>(*d, "easy");
+    ASSERT_TRUE(easy);
+    EXPECT_EQ(textOf(*easy, "coins"), "+30");
+    EXPECT_NE(textOf(*easy, "vipCoins").find("60"), std::string::npos);
+}
+
+TEST_F(TrainingSetupTest, ALevelTapOnlySelectsAndPlayStartsTheMatch) {
+    showTrainingSetup("truco");
+    auto d = setup("truco");
+    EXPECT_TRUE(d->visible());
+    EXPECT_EQ(d->currentLabel(), "landscape_noads");
+    EXPECT_EQ(frameOf(*d, "easy"), "selected");  // nothing stored: easy
+    click(d->getChildByName("hard"));
+    EXPECT_EQ(frameOf(*d, "hard"), "selected");
+    EXPECT_EQ(frameOf(*d, "easy"), "unselected");
+    EXPECT_TRUE(d->parent());
+    EXPECT_TRUE(chosen.empty());
+    click(d->getChildByName("medium"));
+    click(d->getChildByName("playButton"));
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_FALSE(d->parent());
+    EXPECT_EQ(store().getNumber(BotDificultyDialog::STORE_KEY), 2);
+    EXPECT_TRUE(store().getBoolean("skipBotSelectiontruco"));
+    EXPECT_TRUE(table->gameBegan);
+    // A second tap on play starts nothing more.
+    click(d->getChildByName("playButton"));
+    EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(TrainingSetupTest, TheFirstMatchOfAGameIsPlayedAtEasyWithoutTheSetUp) {
+    store().setValue(BotDificultyDialog::STORE_KEY, 3);
+    auto d = setup("truco");
+    EXPECT_FALSE(d->visible());
+    EXPECT_TRUE(d->ignoredDialog);
+    advance(1900);
+    EXPECT_TRUE(chosen.empty());
+    advance(200);
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_EQ(BotDificultyDialog::currentDificulty(), 1);
+    EXPECT_TRUE(store().getBoolean("skipBotSelectiontruco"));
+    EXPECT_FALSE(d->parent());
+    // The next set-up of the game shows.
+    auto next = setup("truco");
+    EXPECT_TRUE(next->visible());
+    advance(2500);
+    EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(TrainingSetupTest, InTheBuracoFamilyTheFirstTwoSetUpsAreSkipped) {
+    for (int i = 0; i < 2; ++i) {
+        auto d = setup("buraco");
+        EXPECT_TRUE(d->ignoredDialog) << i;
+        advance(2100);
+    }
+    EXPECT_EQ(chosen, (std::vector<int>{1, 1}));
+    auto third = setup("buraco");
+    EXPECT_FALSE(third->ignoredDialog);
+    click(third->getChildByName("playButton"));
+    EXPECT_EQ(chosen.size(), 3u);
+    // Playing from the set-up leaves the flag alone: the next one shows too.
+    EXPECT_FALSE(store().getBoolean("skipBotSelectionburaco"));
+    EXPECT_FALSE(setup("buraco")->ignoredDialog);
+}
+
+TEST_F(TrainingSetupTest, TheMatchLengthsOfEachGame) {
+    struct Case {
+        const char* game;
+        const char* label;
+        std::vector<const char*> buttons;
+        int preselected;
+        const char* key;
+    };
+    const std::vector<Case> cases = {
+        {"buraco",
+         "landscape_noads_buraco",
+         {"duration1", "duration2", "duration3"},
+         1,
+         "currentDuration_buraco"},
+        {"domino", "landscape_noads_domino", {"duration1", "duration2"}, 50, "currentDuration_domino"},
+        {"ginrummy", "landscape_noads_domino", {"duration1", "duration2"}, 50, "currentDuration_ginrummy"},
+        {"chinchon", "landscape_noads_domino", {"duration1", "duration2"}, 100, "currentDuration_chinchon"},
+        {"truco", "landscape_noads", {}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        table.reset();
+        showTrainingSetup(c.game);
+        auto d = setup(c.game);
+        EXPECT_EQ(d->currentLabel(), c.label);
+        EXPECT_EQ(d->currentDuration, c.preselected);
+        EXPECT_EQ(BotDificultyDialog::getDurationKey(c.game),
+                  std::string(c.key).empty() ? "currentDuration" : c.key);
+        for (const char* b : c.buttons) EXPECT_TRUE(d->getChildByName(b)) << b;
+        EXPECT_FALSE(d->getChildByName("duration" + std::to_string(c.buttons.size() + 1)));
+        if (c.buttons.empty()) continue;
+        // The last length is chosen and stored on play, under the game's key.
+        const std::string last = "duration" + std::to_string(c.buttons.size());
+        click(d->getChildByName(last));
+        EXPECT_EQ(frameOf(*d, last), "selected");
+        EXPECT_EQ(frameOf(*d, "duration1"), "unselected");
+        click(d->getChildByName("playButton"));
+        EXPECT_EQ(store().getNumber(c.key), d->currentDuration);
+        EXPECT_EQ(d->currentDuration, c.buttons.size() == 3 ? 3000 : 100);
+    }
+}
+
+TEST_F(TrainingSetupTest, OfflineTheHarderLevelsWaitForTheInternetAndTheServerStaysUnchecked) {
+    showTrainingSetup("truco");
+    auto d = setup("truco");
+    click(d->getChildByName("hard"));
+    click(d->getChildByName("playButton"));
+    auto wifi = prompt("needWifiDialog");
+    ASSERT_TRUE(wifi);
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(wifi->element("wifiDificult"))->currentLabel(),
+              "hard");
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(d->parent());
+    EXPECT_FALSE(table->gameBegan);
+    click(wifi->element("ok"));
+    EXPECT_FALSE(wifi->parent());
+    // The reachability check finds the internet: hard may start, and the server connection is
+    // still not marked as checked.
+    InternetChecker::internetOk = true;
+    advance(1000);
+    EXPECT_FALSE(controller->isConnected());
+    click(d->getChildByName("playButton"));
+    EXPECT_EQ(chosen, std::vector<int>{3});
+}
+
+TEST_F(TrainingSetupTest, OfflineMediumStartsUnlessTheRemoteSwitchAsksForTheConnection) {
+    for (bool needed : {false, true}) {
+        SCOPED_TRACE(needed);
+        remote({{"NEED_WIFI_DIFICULT_MEDIUM", needed ? "true" : "false"}});
+        chosen.clear();
+        showTrainingSetup("truco");
+        auto d = setup("truco");
+        click(d->getChildByName("medium"));
+        click(d->getChildByName("playButton"));
+        EXPECT_EQ(chosen.empty(), needed);
+        auto wifi = prompt("needWifiDialog");
+        EXPECT_EQ(wifi != nullptr, needed);
+        if (wifi) {
+            EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(wifi->element("wifiDificult"))->currentLabel(),
+                      "medium");
+            d->closeOverlay();
+            d->parent()->removeChild(d.get());
+        }
+        RemoteConfigFirebase::reset();
+    }
+}
+
+TEST_F(TrainingSetupTest, LockedLevelsOpenWithWinsWhenTheRemoteSwitchLocksThem) {
+    remote({{"ALL_DIFICULT_UNCLOCKED", "false"}});
+    store().setValue(BotDificultyDialog::STORE_KEY, 3);
+    showTrainingSetup("truco");
+    auto d = setup("truco");
+    EXPECT_EQ(frameOf(*d, "medium"), "disabled");
+    EXPECT_FALSE(findAs<pf::InteractiveObject>(*d, "medium")->mouseEnabled());
+    // A stored level that is locked is still preselected and can be played.
+    EXPECT_EQ(frameOf(*d, "hard"), "selected");
+    EXPECT_EQ(textOf(*d, "desc"), ResourceBundle::get("chooseBotDifDesc"));
+    click(d->getChildByName("medium"));
+    EXPECT_EQ(d->pickedLevel(), 3);
+    store().setValue("bot_easy_truco", true);
+    auto next = setup("truco");
+    EXPECT_EQ(frameOf(*next, "medium"), "unselected");
+    EXPECT_TRUE(findAs<pf::InteractiveObject>(*next, "medium")->mouseEnabled());
+}
+
+TEST_F(TrainingSetupTest, ARewardedVideoMakesTheComingMatchPayItsBonus) {
+    remote({{"REWARD_TRAINING_BTN", "true"}});
+    videos(true);
+    signIn();
+    LoginScreen::loggedIn = true;
+    showTrainingSetup("truco");
+    auto d = setup("truco");
+    EXPECT_EQ(d->currentLabel(), "landscape_ads");
+    ASSERT_TRUE(d->treinoPremiado);
+    EXPECT_EQ(d->treinoPremiado->currentFrame(), 1);
+    EXPECT_NE(textOf(*d->treinoPremiado, "msg").find("100"), std::string::npos);
+    click(d->treinoPremiado);
+    EXPECT_EQ(shown, std::vector<std::string>{"reward_training"});
+    ASSERT_TRUE(paid);
+    paid();
+    EXPECT_TRUE(store().getBoolean("treinoPremiado_truco"));
+    EXPECT_EQ(d->treinoPremiado->currentFrame(), 2);
+    EXPECT_EQ(textOf(*d->treinoPremiado, "msg"), ResourceBundle::get("videoBotDificultWatched"));
+    click(d->treinoPremiado);
+    EXPECT_EQ(shown.size(), 1u);
+    // Without a signed-in user there is no offer.
+    LoginScreen::loggedIn = false;
+    EXPECT_EQ(setup("truco")->currentLabel(), "landscape_noads");
+}
+
+TEST_F(TrainingSetupTest, PlayersWhoAreNotSignedInWatchAVideoEveryFewMatches) {
+    videos(true);
+    remote({{"NEED_LOGIN_TO_PLAY", "4"}});
+    store().setValue("notLoggedBotPlayCount", 0);
+    showTrainingSetup("truco");
+    auto d = setup("truco");
+    auto gate = prompt("loginToPlayDialog");
+    ASSERT_TRUE(gate);
+    click(gate->element("rewardVideo"));
+    ASSERT_TRUE(paid);
+    paid();
+    EXPECT_FALSE(gate->parent());
+    EXPECT_EQ(store().getNumber("notLoggedBotPlayCount"), 4);
+    click(d->getChildByName("playButton"));
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    // Conquián never asks.
+    store().setValue("notLoggedBotPlayCount", 0);
+    table.reset();
+    showTrainingSetup("conquian");
+    setup("conquian");
+    EXPECT_FALSE(prompt("loginToPlayDialog"));
+}
+
+TEST_F(TrainingSetupTest, ARunOfTrainingWinsInvitesToRankedPlay) {
+    store().setValue("timePlayWithBot", 3);
+    store().setValue("timeToShowOverlay", 3);
+    store().setValue("i_won_last_match", true);
+    showTrainingSetup("truco");
+    auto d = setup("truco");
+    auto invitation = prompt("rankedInvitation");
+    ASSERT_TRUE(invitation);
+    click(invitation->element("check"));
+    EXPECT_EQ(invitation->element<pf::MovieClip>("check")->currentFrame(), 2);
+    click(invitation->element("check"));
+    click(invitation->element("cancel"));
+    EXPECT_FALSE(invitation->parent());
+    EXPECT_EQ(store().getNumber("timeToShowOverlay"), 4);
+    EXPECT_EQ(store().getNumber("timePlayWithBot"), 0);
+    EXPECT_FALSE(store().hasKey("notShowAgain"));
+    EXPECT_TRUE(d->parent());
+    // After a lost match the threshold goes back to 3 and nothing opens.
+    store().setValue("timePlayWithBot", 5);
+    store().setValue("i_won_last_match", false);
+    d->parent()->removeChild(d.get());
+    setup("truco");
+    EXPECT_FALSE(prompt("rankedInvitation"));
+    EXPECT_EQ(store().getNumber("timeToShowOverlay"), 3);
+}
+
+TEST_F(TrainingSetupTest, TheInvitationsTickedBoxIsKeptAndItsYesLeavesTheTable) {
+    store().setValue("timePlayWithBot", 3);
+    store().setValue("timeToShowOverlay", 3);
+    store().setValue("i_won_last_match", true);
+    showTrainingSetup("truco");
+    setup("truco");
+    auto invitation = prompt("rankedInvitation");
+    ASSERT_TRUE(invitation);
+    click(invitation->element("checkText"));
+    click(invitation->element("close"));
+    EXPECT_EQ(store().getNumber("notShowAgain"), 1);
+    table->guiLayer->removeChildren();
+    setup("truco");
+    EXPECT_FALSE(prompt("rankedInvitation"));
+
+    store().deleteKey("notShowAgain");
+    store().setValue("timePlayWithBot", 4);
+    int ranked = 0;
+    auto h = ScreenHooks::hooks();
+    h.startRankedPlay = [&](Screen&) { ++ranked; };
+    ScreenHooks::set(h);
+    table->guiLayer->removeChildren();
+    setup("truco");
+    invitation = prompt("rankedInvitation");
+    ASSERT_TRUE(invitation);
+    click(invitation->element("confirm"));
+    EXPECT_TRUE(table->closed || table->deleted);
+    EXPECT_TRUE(chosen.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "graphics/shell/PromisedCoins.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/util/LobbySelection.h"
+#include "support/TrainingSetup.h"
 #include "truco/offline/TrucoGame.h"
 
 namespace zt::test {
@@ -53,6 +54,7 @@ class TrucoMatchEndTest : public TrucoPlayTest {
 TEST_F(TrucoMatchEndTest, ATrainingMatchEndsOnTheEndScreenAndPlaysAgainAtTheSameTable) {
     signIn();
     LobbySelection::selectedRoomType = "TREINO";
+    showTrainingSetup("truco");
     auto t = openTruco("TRUCO", "TREINO");
     ASSERT_TRUE(t->engine);
     equip(*t);
@@ -60,7 +62,7 @@ TEST_F(TrucoMatchEndTest, ATrainingMatchEndsOnTheEndScreenAndPlaysAgainAtTheSame
     for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
         advance(100);
     ASSERT_TRUE(dialog);
-    click(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy"));
+    playTrainingLevel(dialog, "easy");
     auto engine = t->engine;
     auto end = playToTheEnd(*t);
     ASSERT_TRUE(end);

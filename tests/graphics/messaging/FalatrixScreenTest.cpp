@@ -6,6 +6,7 @@
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/KeyboardEvent.h"
@@ -472,6 +473,58 @@ TEST_F(FalatrixScreenTest, TheAppsOpenerLeadsStraightToAConversation) {
     EXPECT_EQ(rowNicks(*s), std::vector<std::string>{"bia"});
     s->goBack();
     EXPECT_NE(Screen::activeScreen(), s);
+}
+
+TEST_F(FalatrixScreenTest, TheProfileOpensThePlayerCardWhoseSendMessageComesBack) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    tap(s->usersMap.at("bia")->clip);
+    tap(s->part("menu/profile"));
+    auto* card = dynamic_cast<zt::UserInteractionScreen*>(Screen::activeScreen());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->parentScreen(), s.get());
+    // "Send message" on the card goes back to this conversation, not to a second messaging screen.
+    card->sendMessage();
+    run(300);
+    EXPECT_EQ(Screen::activeScreen(), s.get());
+    EXPECT_TRUE(s->isAtChat);
+    EXPECT_EQ(s->chatWith, "bia");
+    // From a card opened elsewhere, "send message" opens a messaging screen on that conversation.
+    s->close();
+    run(300);
+    zt::ScreenHooks::hooks().openPlayerCard("caio");
+    auto* other = dynamic_cast<zt::UserInteractionScreen*>(Screen::activeScreen());
+    ASSERT_TRUE(other);
+    other->sendMessage();
+    auto* opened = dynamic_cast<FalatrixScreen*>(Screen::activeScreen());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->chatWith, "caio");
+}
+
+TEST_F(FalatrixScreenTest, EveryTextTheScreenShowsHasItsMessage) {
+    for (const char* key : {"sideMenuFalatrix",
+                            "searchPlayer",
+                            "searchFriend",
+                            "selectFriend",
+                            "newChat",
+                            "addedYou",
+                            "noSearchResult",
+                            "togeterIsBetter",
+                            "togeterIsBetterDesc",
+                            "chatTypeHere",
+                            "showProfile",
+                            "silenceNotifications",
+                            "unsilenceNotifications",
+                            "clearMessages",
+                            "doYouWantToClearMessages",
+                            "blockUser2",
+                            "unblockUser",
+                            "userUnblocked",
+                            "unblockUserFailed",
+                            "friendRequestSent",
+                            "add",
+                            "privateMessageRefused"})
+        EXPECT_FALSE(ResourceBundle::get(key).empty()) << key;
 }
 
 TEST_F(FalatrixScreenTest, ADayBarReadsTheDateInTheUsersLocale) {

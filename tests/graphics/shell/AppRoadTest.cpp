@@ -8,6 +8,7 @@
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MouseEvent.h"
 #include "savegame/SaveGame.h"
+#include "support/TrainingSetup.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
     auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
     ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
     pf::MouseEvent training(pf::MouseEvent::CLICK);
+    zt::test::showTrainingSetup("truco");
     rooms->content->getChildByName("treinoButton")->dispatchEvent(training);
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
     auto* table = dynamic_cast<zt::GameScreen*>(active());
@@ -153,10 +155,7 @@ TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
     std::shared_ptr<pf::DisplayObject> dialog;
     ASSERT_TRUE(runUntil(
         [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    auto easy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy");
-    ASSERT_TRUE(easy);
-    pf::MouseEvent pick(pf::MouseEvent::CLICK);
-    easy->dispatchEvent(pick);
+    zt::test::playTrainingLevel(dialog, "easy");
     // The bots take their seats and the first deal begins.
     ASSERT_TRUE(runUntil([&] { return table->isBoardFull() && table->hasGameBegan(); }, 10000));
     for (const char* seat : {"WEST", "NORTH", "EAST"})
@@ -180,6 +179,7 @@ TEST_F(AppRoadTest, ATrainingMatchLeftMidwayGoesOnAfterTheAppIsStartedAgain) {
         auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
         EXPECT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
         pf::MouseEvent training(pf::MouseEvent::CLICK);
+        zt::test::showTrainingSetup("truco");
         rooms->content->getChildByName("treinoButton")->dispatchEvent(training);
         // A saved match is offered first: it goes on from its save (for a user without the pass once a
         // video paid, which reaches the room choice through the same call).
@@ -201,9 +201,7 @@ TEST_F(AppRoadTest, ATrainingMatchLeftMidwayGoesOnAfterTheAppIsStartedAgain) {
     std::shared_ptr<pf::DisplayObject> dialog;
     ASSERT_TRUE(runUntil(
         [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    pf::MouseEvent pick(pf::MouseEvent::CLICK);
-    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("medium")->dispatchEvent(
-        pick);
+    zt::test::playTrainingLevel(dialog, "medium");
     ASSERT_TRUE(runUntil([&] { return table->isBoardFull() && table->hasGameBegan(); }, 10000));
     const std::string west = table->getNick("WEST");
     ASSERT_FALSE(west.empty());
@@ -258,6 +256,7 @@ TEST_F(AppRoadTest, ChoosingBuracoOrTrancaOpensItsTrainingTable) {
         auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
         ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000)) << game;
         pf::MouseEvent training(pf::MouseEvent::CLICK);
+        zt::test::showTrainingSetup(game);
         rooms->content->getChildByName("treinoButton")->dispatchEvent(training);
         ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000)) << game;
         auto* table = dynamic_cast<zt::GameScreen*>(active());
@@ -272,10 +271,7 @@ TEST_F(AppRoadTest, ChoosingBuracoOrTrancaOpensItsTrainingTable) {
             [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
             5000))
             << game;
-        auto easy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy");
-        ASSERT_TRUE(easy) << game;
-        pf::MouseEvent pick(pf::MouseEvent::CLICK);
-        easy->dispatchEvent(pick);
+        zt::test::playTrainingLevel(dialog, "easy");
         ASSERT_TRUE(runUntil([&] { return table->getNick("SOUTH") == "ana" && table->isBoardFull(); }, 10000))
             << game;
         // Leaving the table goes back to the game's rooms, and from there to the game choice.

@@ -26,6 +26,24 @@ class HostileServerAppTest : public zt::test::AppTest {
         }
         return times;
     }
+    /// A server that resets each connection right after its version check: the app's first writes
+    /// on it fail while it takes the connection up and rebuilds the lobby. The countdown goes on.
+    void resetDuringRebuild(const std::string& locale) {
+        zt::ResourceBundle::userPreferredLocale = locale;
+        start();
+        ASSERT_TRUE(runUntil([&] { return !Entry::offlineMode && lobbyShown() && c->isConnected(); }, 60000));
+        server.setResetAfterVersionCheck(true);
+        server.resetClient();
+        const auto times = acceptTimes(300000);
+        // Waits of 1, 4, 9, 16, 25 and then 30 seconds: never a pause longer than a wait, the
+        // version check's limit and the drop banner's wait together, up to the end.
+        ASSERT_GE(times.size(), 8u);
+        EXPECT_LE(ml.now() - times.back(), 60000);
+        for (size_t i = 1; i < times.size(); ++i)
+            EXPECT_LE(times[i] - times[i - 1], 60000) << "attempt " << i;
+        server.setResetAfterVersionCheck(false);
+        ASSERT_TRUE(runUntil([&] { return !Entry::offlineMode && lobbyShown() && c->isConnected(); }, 60000));
+    }
     /// A stored account signs in, and the server refuses it with the message.
     void signInAndShow(const Value& message) {
         auto& store = Register::getInstance();
@@ -101,6 +119,15 @@ TEST_F(HostileServerAppTest, ASignInErrorOfAWordOfSeventyThousandLettersIsShownC
 
 TEST_F(HostileServerAppTest, ASignInErrorOfAHundredThousandElementListIsShownCutAndAtOnce) {
     signInAndShow(FakeGameServer::hugeList(100000));
+}
+
+TEST_F(HostileServerAppTest, AServerThatResetsEveryConnectionDuringTheLobbyRebuildIsStillTriedOnTheSchedule) {
+    resetDuringRebuild("_pt_BR");
+}
+
+// Telling the server the user's language is the app's first write on a new connection.
+TEST_F(HostileServerAppTest, AResetMetWhileTellingTheLanguageStillLeavesTheCountdownRunning) {
+    resetDuringRebuild("_en_US");
 }
 
 }  // namespace

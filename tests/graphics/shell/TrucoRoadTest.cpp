@@ -8,6 +8,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/MouseEvent.h"
+#include "support/TrainingSetup.h"
 #include "truco/TrucoGameScreen.h"
 #include "truco/offline/TrucoGame.h"
 
@@ -46,6 +47,7 @@ TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
     ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
     auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
     ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    zt::test::showTrainingSetup("truco");
     dispatch(rooms->content->getChildByName("treinoButton"), pf::MouseEvent::CLICK);
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
     auto* table = dynamic_cast<TrucoGameScreen*>(active());
@@ -53,8 +55,7 @@ TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
     std::shared_ptr<pf::DisplayObject> dialog;
     ASSERT_TRUE(runUntil(
         [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    dispatch(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy"),
-             pf::MouseEvent::CLICK);
+    zt::test::playTrainingLevel(dialog, "easy");
     ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
     auto engine = table->engine;
     ASSERT_TRUE(engine);

@@ -6,6 +6,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BotDificultyDialog.h"
+#include "support/TrainingSetup.h"
 #include "utils/CoreServices.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -228,6 +229,7 @@ TEST_F(BotsTest, WhileTheEndOfMatchScreenIsOpenTheWaitingCheckDoesNothing) {
 }
 
 TEST_F(BotsTest, AtATrainingTableTheButtonOpensTheLevelDialogAndTheChoiceFillsTheTable) {
+    test::showTrainingSetup("truco");
     auto t = openSeating("TRUCO", "TREINO");
     auto system = std::make_shared<RecordingSystem>();
     t->setLocalSystem(system);
@@ -236,7 +238,12 @@ TEST_F(BotsTest, AtATrainingTableTheButtonOpensTheLevelDialogAndTheChoiceFillsTh
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->parent(), t->guiLayer.get());
     EXPECT_FALSE(t->botsButton->visible());
+    // A level tap only selects it; play starts the match.
     click(dialog->getChildByName("medium"));
+    EXPECT_TRUE(dialog->parent());
+    EXPECT_FALSE(t->hasGameBegan());
+    EXPECT_EQ(dialog->pickedLevel(), 2);
+    click(dialog->getChildByName("playButton"));
     EXPECT_FALSE(dialog->parent());
     EXPECT_TRUE(t->hasGameBegan());
     EXPECT_TRUE(t->canSave);
@@ -244,9 +251,12 @@ TEST_F(BotsTest, AtATrainingTableTheButtonOpensTheLevelDialogAndTheChoiceFillsTh
     EXPECT_EQ(system->calls, std::vector<std::string>{"onFillWithBots 2"});
     EXPECT_EQ(BotDificultyDialog::currentDificulty(), 2);
     EXPECT_EQ(BotDificultyDialog::currentDificultyName(), "medium_bot");
-    // The next dialog marks the level of the last game.
+    // The next set-up preselects the level of the last game.
     BotDificultyDialog next;
-    EXPECT_TRUE(next.getChildByName("current"));
+    next.init([](int) {});
+    EXPECT_EQ(next.pickedLevel(), 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(next.getChildByName("medium"))->currentLabel(),
+              "selected");
 }
 
 TEST_F(BotsTest, TheBotLevelNamesFollowTheStoredChoice) {

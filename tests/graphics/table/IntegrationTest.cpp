@@ -505,8 +505,8 @@ TEST_F(IntegrationTest, ThePlatformServicesNameTheChosenBotLevel) {
     Register::getInstance().setValue(BotDificultyDialog::STORE_KEY, pf::Value(3));
     EXPECT_EQ(ScreenServices::ask(ScreenServices::hooks().currentDificultyName, std::string()), "hard_bot");
     Register::getInstance().deleteKey(BotDificultyDialog::STORE_KEY);
-    EXPECT_EQ(ScreenServices::ask(ScreenServices::hooks().currentDificultyName, std::string()),
-              "unknown_bot");
+    // Before any set-up the level reads easy.
+    EXPECT_EQ(ScreenServices::ask(ScreenServices::hooks().currentDificultyName, std::string()), "easy_bot");
     ScreenServices::set(saved);
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/table/GameMenu.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "support/TrainingSetup.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -699,6 +700,7 @@ TEST_F(RoadTest, ATrainingMatchWithBotsIsSavedLeftMidwayAndGoesOnAfterTheAppStar
     test::signIn();  // "ana"
     connect();
     noInterstitials();
+    test::showTrainingSetup("sueca");
     auto t = openTraining(false);
     auto system = t->system;
     auto board = t->getScoreboard();
@@ -714,7 +716,7 @@ TEST_F(RoadTest, ATrainingMatchWithBotsIsSavedLeftMidwayAndGoesOnAfterTheAppStar
     ASSERT_TRUE(levels);
     EXPECT_FALSE(t->hasGameBegan());
     const int64_t dealtAt = ml.now() + 10;  // the system hears the choice 10 ms later and deals
-    test::click(levels->getChildByName("medium"));
+    test::playTrainingLevel(levels, "medium");
     advance(20);
     EXPECT_EQ(system->heard.back(), "onFillWithBots 2");
     EXPECT_FALSE(levels->parent());

@@ -28,7 +28,7 @@ class RecordingSystem : public pf::Invocable, public pf::Object {
             pf::MethodTable m = pf::MethodTable::of<RecordingSystem>();
             for (const char* name : {"onBeginConfirmation", "onFillWithBots", "onEndGame", "onEndMatch",
                                      "onPropagableAction", "mobileReady", "disableAwayMode", "trucoPlay",
-                                     "endFriendlyDecision", "endFriendlyPropose", "offerDraw"})
+                                     "endFriendlyDecision", "endFriendlyPropose", "offerDraw", "onUserMessage"})
                 m.addRaw<RecordingSystem>(name, [name](RecordingSystem& s, const pf::List& args) {
                     s.calls.push_back(std::string(name) + (args.empty() ? "" : " " + args.join(",")));
                     return s.answer;

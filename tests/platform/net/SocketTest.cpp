@@ -209,6 +209,29 @@ TEST_F(SocketTest, APeerThatKeepsUpIsNeverCut) {
     ::close(peer);
 }
 
+TEST_F(SocketTest, AWriteToAResetPeerIsToldOnALaterTurnNotInsideTheFlush) {
+    Listener l;
+    pf::Socket s;
+    int errors = 0;
+    s.addEventListener("ioError", [&](pf::Event&) { ++errors; });
+    s.connect("127.0.0.1", l.port);
+    ASSERT_TRUE(pumpUntil([&] { return s.connected(); }));
+    int peer = l.accept();
+    linger hard{1, 0};
+    ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    ::close(peer);
+    // The writer goes on to its end; the failure closes the socket at once and is told afterwards.
+    for (int i = 0; i < 4 && s.connected(); ++i) {
+        s.writeBytes(std::vector<uint8_t>(256, 'x').data(), 256);
+        s.flush();
+        EXPECT_EQ(errors, 0);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return errors > 0; }));
+    ml.pumpFor(20);
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(s.connected());
+}
+
 TEST(SocketWithoutLoop, ClosingWithUnsentOutputNeedsNoLoop) {
     Listener l;
     auto loop = std::make_unique<pf::EventLoop>(std::make_shared<pf::ManualClock>());

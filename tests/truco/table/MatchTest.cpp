@@ -4,6 +4,7 @@
 #include "TrucoPlayFixture.h"
 #include "platform/loop/Trace.h"
 #include "support/FakeGameServer.h"
+#include "support/TrainingSetup.h"
 #include "truco/offline/TrucoGame.h"
 
 using namespace zt;
@@ -63,6 +64,10 @@ class MatchTest : public TrucoPlayTest {
     ScreenPtr finalScreen;
     /// A training table of the game type whose bots' level the user picks on the level dialog.
     std::shared_ptr<TrucoGameScreen> training(const std::string& gameType, const std::string& level) {
+        zt::test::showTrainingSetup(gameType);
+        // The harder levels start offline only where the remote switch lets them.
+        if (level != "easy")
+            noWifiNeeded = zt::test::FakeRemoteConfig::start({{"NEED_WIFI_TO_PLAY", "false"}});
         auto t = openTruco(gameType, "TREINO");
         if (!t->engine) return nullptr;
         equip(*t);
@@ -70,9 +75,13 @@ class MatchTest : public TrucoPlayTest {
         for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
             advance(100);
         if (!dialog) return nullptr;
-        zt::test::click(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName(level));
+        zt::test::playTrainingLevel(dialog, level);
         return t;
     }
+    struct RemoteEnds {
+        ~RemoteEnds() { zt::RemoteConfigFirebase::reset(); }
+    } remoteEnds;
+    std::shared_ptr<zt::test::FakeRemoteConfig> noWifiNeeded;
     /// Keeps the engine's error lines (a refused call) while it lives.
     struct EngineRefusals {
         std::vector<std::string> lines;
@@ -88,6 +97,7 @@ class MatchTest : public TrucoPlayTest {
 TEST_F(MatchTest, ATrainingMatchIsPlayedByTapsAgainstTheBotsToTheEndOfMatchScreen) {
     zt::test::signIn();
     installFinalScreens();
+    zt::test::showTrainingSetup("truco");
     auto t = openTruco("TRUCO", "TREINO");
     ASSERT_TRUE(t->engine);
     equip(*t);
@@ -96,8 +106,7 @@ TEST_F(MatchTest, ATrainingMatchIsPlayedByTapsAgainstTheBotsToTheEndOfMatchScree
     for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
         advance(100);
     ASSERT_TRUE(dialog);
-    auto easy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy");
-    zt::test::click(easy);
+    zt::test::playTrainingLevel(dialog, "easy");
     auto engine = t->engine;
     int plays = 0, answers = 0, hands = 0;
     size_t handCards = 0;

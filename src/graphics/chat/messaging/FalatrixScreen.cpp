@@ -29,29 +29,11 @@ namespace zt {
 
 using detail::falatrixScreen::logger;
 using detail::falatrixScreen::onTap;
-using detail::falatrixScreen::upper;
 
 namespace detail::falatrixScreen {
 
 Logger& logger() {
     return Logger::getLogger("graphics::FalatrixScreen");
-}
-
-std::string upper(const std::string& s) {
-    std::string out = s;
-    for (size_t i = 0; i < out.size(); ++i) {
-        auto& c = out[i];
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        } else if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < out.size()) {
-            // The accented small letters of the app's languages (U+00E0 to U+00FE but the division sign).
-            auto& next = out[i + 1];
-            const auto b = static_cast<unsigned char>(next);
-            if (b >= 0xA0 && b <= 0xBE && b != 0xB7) next = static_cast<char>(b - 0x20);
-            ++i;
-        }
-    }
-    return out;
 }
 
 bool hasSideBars() {
@@ -138,19 +120,27 @@ FalatrixScreen::~FalatrixScreen() = default;
 
 std::shared_ptr<FalatrixScreen> FalatrixScreen::open() {
     Screen* active = activeScreen();
-    if (!active || Falatrix::me().empty()) {
-        logger().warn("the messaging screen needs a signed-in user and a screen to open on");
+    if (!active) {
+        logger().warn("no screen to open the messaging screen on");
         return nullptr;
     }
-    auto screen = std::make_shared<FalatrixScreen>();
-    active->addScreen(screen);
-    return screen;
+    return openOver(*active, "");
 }
 
 std::shared_ptr<FalatrixScreen> FalatrixScreen::openConversation(const std::string& nick) {
-    if (nick.empty()) return nullptr;
-    auto screen = open();
-    if (screen) screen->initChatWith(nick);
+    Screen* active = activeScreen();
+    if (!active || nick.empty()) return nullptr;
+    return openOver(*active, nick);
+}
+
+std::shared_ptr<FalatrixScreen> FalatrixScreen::openOver(Screen& over, const std::string& nick) {
+    if (Falatrix::me().empty()) {
+        logger().warn("the messaging screen needs a signed-in user");
+        return nullptr;
+    }
+    auto screen = std::make_shared<FalatrixScreen>();
+    over.addScreen(screen);
+    if (!nick.empty()) screen->initChatWith(nick);
     return screen;
 }
 
@@ -234,7 +224,7 @@ void FalatrixScreen::gotoFrame(bool chat) {
 }
 
 void FalatrixScreen::setTitle(const std::string& key) {
-    if (auto t = field("title")) t->setText(upper(ResourceBundle::get(key)));
+    if (auto t = field("title")) t->setText(ChatText::upper(ResourceBundle::get(key)));
 }
 
 void FalatrixScreen::enableBanner(bool on) {
@@ -286,13 +276,14 @@ void FalatrixScreen::initChatList(bool loading) {
     wireSearch(false);
     setTitle("sideMenuFalatrix");
     if (!loading) return;
-    std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
-    owner().delayedCall(0.1, [] { showSimpleLoading(45); });
     auto* c = DIVUSharedController::getInstance();
     if (!c) {
         logger().warn("no connection: the conversation list shows what is stored");
+        onGotFriends(pf::Value(pf::List::make({pf::Value(pf::List::make()), pf::Value(pf::List::make())})));
         return;
     }
+    std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
+    owner().delayedCall(0.1, [] { showSimpleLoading(45); });
     c->propagateMethodCallback("MobileLoginHandler.getFalatrixFriends", [weak](const pf::Value& answer) {
         if (auto s = weak.lock()) s->onGotFriends(answer);
     });
@@ -317,7 +308,6 @@ void FalatrixScreen::onGotFriends(const pf::Value& answer) {
     const auto& l = *answer.list();
     lists_->onGotFriends(l.size() > 0 ? texts(l[0]) : std::vector<std::string>{},
                          l.size() > 1 ? texts(l[1]) : std::vector<std::string>{});
-    friendsArrived_ = true;
     usersMap.clear();
     if (isAtChat) {
         removeSpinner();
@@ -412,7 +402,7 @@ void FalatrixScreen::setRowText(Row& row) {
         if (text) {
             const bool added = row.isFriend;
             text->setVisible(added);
-            text->setText(added ? ResourceBundle::get("addedYou") : "");
+            fitText(*text, added ? ResourceBundle::get("addedYou") : "");
         }
         for (const auto& o : {std::static_pointer_cast<pf::DisplayObject>(time),
                               std::static_pointer_cast<pf::DisplayObject>(count), blob})
@@ -641,10 +631,6 @@ void FalatrixScreen::reinit() {
 void FalatrixScreen::deInit() {
     enableBanner(true);
     appendedUsers.clear();
-}
-
-void FalatrixScreen::scale() {
-    Screen::scale();
 }
 
 }  // namespace zt

@@ -57,6 +57,9 @@ class FalatrixScreen : public Screen, public MessagingView {
     static std::shared_ptr<FalatrixScreen> open();
     /// Opens the screen on the conversation with the nick (the player card's "send message").
     static std::shared_ptr<FalatrixScreen> openConversation(const std::string& nick);
+    /// Opens the screen over that screen, on the nick's conversation (empty: the list); null before a
+    /// sign-in.
+    static std::shared_ptr<FalatrixScreen> openOver(Screen& over, const std::string& nick);
 
     static Layout layoutNow();
     static const Metrics& metrics(Layout layout);
@@ -69,7 +72,6 @@ class FalatrixScreen : public Screen, public MessagingView {
     void reinit() override;
     void deInit() override;
     void goBack() override;
-    void scale() override;
     bool hasClassAvailableForInvocation(const std::string& className) const override;
     const pf::MethodTable& methodTable() const override;
 
@@ -175,7 +177,6 @@ class FalatrixScreen : public Screen, public MessagingView {
     void placeInChat(const pf::DisplayObjectPtr& item, double height, bool centred, bool scroll);
     void onKeyboardUp();
     void enableBanner(bool on);
-    std::string placeholderOf(const std::string& path) const;
     std::string me() const;
     int64_t now() const;
 
@@ -188,7 +189,6 @@ class FalatrixScreen : public Screen, public MessagingView {
     int64_t lastDayBar_ = 0;
     double rowsBottom_ = 0;
     double barRestY_ = 0, areaRestY_ = 0;
-    bool friendsArrived_ = false;
     /// Taps of the view on show; cancelled when the view changes.
     pf::Owner viewWires_;
     pf::Owner emojiWires_;

@@ -32,7 +32,6 @@ namespace zt {
 
 using detail::falatrixScreen::logger;
 using detail::falatrixScreen::onTap;
-using detail::falatrixScreen::upper;
 using RB = ResourceBundle;
 
 namespace {
@@ -59,7 +58,7 @@ int64_t dayKey(int64_t ms) {
 std::string FalatrixScreen::dayBarText(int64_t ms, const std::string& locale) {
     const Day d = dayOf(ms);
     const std::string day = std::to_string(d.day), year = std::to_string(d.year);
-    const std::string month = upper(ZTStringUtils::getMonthName(d.month));
+    const std::string month = ChatText::upper(ZTStringUtils::getMonthName(d.month));
     if (locale == "_pt_BR" || locale == "_es_ES") return day + " DE " + month + " DE " + year;
     if (locale == "_fr_FR" || locale == "_it_IT") return day + " " + month + " " + year;
     const char* suffix = d.day == 1 ? "ST, " : d.day == 2 ? "ND, " : d.day == 3 ? "RD, " : "TH, ";
@@ -136,7 +135,7 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
         f->setMaxChars(static_cast<int>(MAX_MESSAGE));
     }
     if (auto bar = part("addFriendBar")) bar->setVisible(!isFriend);
-    if (auto t = field("addFriendBar/text/caption")) t->setText(upper(RB::get("add")) + " " + nick);
+    if (auto t = field("addFriendBar/text/caption")) t->setText(ChatText::upper(RB::get("add")) + " " + nick);
     setSilenceItem();
     offsetChatY = isFriend ? 0 : NOT_FRIEND_ROOM;
     newChatPanel();
@@ -173,6 +172,9 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
                 resetChat();
             },
             pf::MouseEvent::MOUSE_DOWN);
+    if (auto bar = part("messageBar"))
+        bar->addEventListener(
+            pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { closeMenu(); }, viewWires_);
     if (auto f = field("messageBar/input")) {
         std::weak_ptr<pf::TextField> weak = f;
         f->addEventListener(

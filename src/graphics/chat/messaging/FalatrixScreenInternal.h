@@ -16,7 +16,6 @@ class Logger;
 namespace zt::detail::falatrixScreen {
 
 Logger& logger();
-std::string upper(const std::string& s);
 /// Runs fn on the target's event (a click by default), stopping it there.
 void onTap(const pf::DisplayObjectPtr& target, const pf::Owner& owner, std::function<void()> fn,
            const char* type = pf::MouseEvent::CLICK);

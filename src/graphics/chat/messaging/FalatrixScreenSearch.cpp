@@ -15,7 +15,6 @@ namespace zt {
 
 using detail::falatrixScreen::logger;
 using detail::falatrixScreen::onTap;
-using detail::falatrixScreen::upper;
 using RB = ResourceBundle;
 
 namespace {
@@ -42,10 +41,6 @@ struct Found {
 };
 
 }  // namespace
-
-std::string FalatrixScreen::placeholderOf(const std::string&) const {
-    return RB::get(isAtNewChat ? "searchFriend" : "searchPlayer");
-}
 
 void FalatrixScreen::wireSearch(bool newChatList) {
     auto f = field("search/input_text");

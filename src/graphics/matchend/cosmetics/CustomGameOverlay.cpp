@@ -25,6 +25,7 @@
 #include "platform/display/Rectangle.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -117,8 +118,13 @@ void CustomGameOverlay::init() {
             Screen::addFeedback(o.get());
         }
     };
-    tap("btn_right", [this] { changePage(1); });
-    tap("btn_left", [this] { changePage(-1); });
+    // While a page slides in, the arrows wait.
+    tap("btn_right", [this] {
+        if (!sliding_) changePage(1);
+    });
+    tap("btn_left", [this] {
+        if (!sliding_) changePage(-1);
+    });
     tap("confirmBtn", [this] { onConfirmClicked(); });
     for (int i = 1; i <= TILES; ++i) tap("event" + std::to_string(i), [this, i] { onTileClick(i); });
     if (auto abas = child<DisplayObjectContainer>(*this, "abas")) {
@@ -292,6 +298,30 @@ void CustomGameOverlay::changePage(int direction) {
     if (next < 1 || next > pages) return;
     currentLogicPage = next;
     showPage(false);
+    slidePage(direction);
+}
+
+void CustomGameOverlay::slidePage(int direction) {
+    // The new page comes in from the side it lies on: one page width (a row in landscape, a
+    // two-by-two grid in portrait) slid over in 0.3 s.
+    const double width = Screen::isLandscape() ? 1100 : 600;
+    if (slideHomes_.empty())
+        for (int i = 1; i <= TILES; ++i)
+            for (const std::string& name : {"card" + std::to_string(i), "event" + std::to_string(i)})
+                if (auto o = getChildByName(name)) slideHomes_.emplace_back(o, o->x());
+    sliding_ = true;
+    for (const auto& [weak, home] : slideHomes_) {
+        auto o = weak.lock();
+        if (!o) continue;
+        pf::Tween::killTweensOf(*o);
+        o->setX(home + direction * width);
+        pf::Tween::to(*o, 0.3, {{"x", home}}, {.owner = owner()});
+    }
+    slideEnd_.cancel();
+    slideEnd_ = owner().delayedCall(0.3, [this] {
+        sliding_ = false;
+        setArrows();
+    });
 }
 
 // ================================================================ tiles

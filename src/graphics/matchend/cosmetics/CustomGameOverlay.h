@@ -9,6 +9,7 @@
 
 #include "graphics/cards/CosmeticChoices.h"
 #include "platform/display/MovieClip.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/value/Map.h"
 
 namespace zt {
@@ -79,6 +80,7 @@ class CustomGameOverlay : public pf::MovieClip {
     bool purchasePending = false;
 
   private:
+    void slidePage(int direction);
     void readOwned();
     void readLists();
     void showPage(bool findCurrent);
@@ -105,6 +107,9 @@ class CustomGameOverlay : public pf::MovieClip {
     std::function<void()> onClosed_;
     std::vector<std::string> tileItems_ = std::vector<std::string>(TILES);
     bool closed_ = false;
+    bool sliding_ = false;
+    std::vector<std::pair<std::weak_ptr<pf::DisplayObject>, double>> slideHomes_;
+    pf::TaskHandle slideEnd_;
 };
 
 }  // namespace zt

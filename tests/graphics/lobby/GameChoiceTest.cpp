@@ -1,0 +1,176 @@
+// The game choice's own parts: advert tiles, the filter bar's search button and the back key.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "RoomsFixture.h"
+#include "game/GameType.h"
+#include "graphics/lobby/GameSearchScreen.h"
+#include "graphics/lobby/SearchScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "platform/native/AnalyticsKit.h"
+#include "utils/RateUtils.h"
+
+namespace {
+
+using zt::GameChoiceScreen;
+using zt::GameType;
+using zt::ResourceBundle;
+
+class GameChoiceTest : public zt::test::RoomsTest {
+  protected:
+    /// The game choice drawn again with this game list.
+    void drawGames(std::vector<std::string> games) {
+        GameType::allGamesList = std::move(games);
+        lobby()->updateGameOrder();
+    }
+    /// The tutorial switched on, as the remote configuration sends it.
+    void tutorialOn() {
+        std::ofstream(native.file("remoteconfig.json")) << R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true"})";
+    }
+    static size_t events(const std::string& name) { return pf::AnalyticsKit::instance().events(name).size(); }
+    std::string step() const { return lobby()->tutorial ? lobby()->tutorial->currentFrameLabel() : "closed"; }
+    pf::DisplayObjectPtr tutorialPart(const std::string& name) const {
+        return child(lobby()->tutorial, name);
+    }
+    static double faceWidth(const pf::DisplayObjectPtr& tile) { return child(tile, "bg")->width(); }
+    static double faceHeight(const pf::DisplayObjectPtr& tile) { return child(tile, "bg")->height(); }
+};
+
+TEST_F(GameChoiceTest, AdvertGamesStandInTheirOwnTilesAndATapOpensTheirStorePageNotARoom) {
+    ASSERT_TRUE(startSignedIn());
+    // The store's PC edition (the desktop's device) shows no adverts; a phone does.
+    zt::Entry::googlePlayPC = false;
+    drawGames({"truco", "bingo", "buraco", "pokertexas", "tranca", "domino", "cacheta", "sueca"});
+    auto bingo = tile("bingo"), poker = tile("pokertexas"), truco = tile("truco");
+    ASSERT_TRUE(bingo && poker && truco);
+    EXPECT_EQ(GameChoiceScreen::isAdGame("bingo"), 2);
+    EXPECT_EQ(textOf(bingo, "bannerTxt"), ResourceBundle::get("gameAdTextBINGO"));
+    EXPECT_EQ(textOf(poker, "bannerTxt"), ResourceBundle::get("gameAdTextPOKERTEXAS"));
+    EXPECT_FALSE(textOf(bingo, "bannerTxt").empty());
+    // Bingo spans two columns of a row, poker two rows of a column.
+    EXPECT_GT(faceWidth(bingo), 1.9 * faceWidth(truco));
+    EXPECT_NEAR(faceHeight(bingo), faceHeight(truco), 1);
+    EXPECT_GT(faceHeight(poker), 1.9 * faceHeight(truco));
+    EXPECT_NEAR(faceWidth(poker), faceWidth(truco), 1);
+    ASSERT_TRUE(child(bingo, "logo"));
+
+    tap(bingo);
+    run(100);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find(zt::RateUtils::storeApplicationId("bingo")), std::string::npos) << opened[0];
+    EXPECT_TRUE(lobby());
+    EXPECT_FALSE(rooms());
+    // A playable tile still opens its game (its play-now screen or its rooms).
+    tap(truco);
+    run(100);
+    EXPECT_FALSE(lobby());
+}
+
+TEST_F(GameChoiceTest, TheFilterBarsSearchButtonOpensTheFindAGameScreenAndTheBackKeyReturns) {
+    ASSERT_TRUE(startSignedIn());
+    auto filter = child(lobby()->continuePlayingCard, "gameFilter");
+    ASSERT_TRUE(filter);
+    auto search = child(filter, "searchBtn");
+    ASSERT_TRUE(search);
+    tap(search);
+    run(100);
+    auto* found = dynamic_cast<zt::GameSearchScreen*>(active());
+    ASSERT_TRUE(found);
+    found->goBack();
+    run(100);
+    EXPECT_TRUE(lobby());
+}
+
+TEST_F(GameChoiceTest, TheBackKeyClosesThePlayerSearchBeforeAskingToLeaveTheApp) {
+    ASSERT_TRUE(startSignedIn());
+    auto search = std::make_shared<zt::SearchScreen>();
+    host.stage().addChild(search);
+    ASSERT_EQ(zt::SearchScreen::currentInstance, search.get());
+    lobby()->goBack();
+    run(100);
+    EXPECT_FALSE(search->parent());
+    EXPECT_FALSE(lobby()->optionDialogMc && lobby()->optionDialogMc->parent());
+    lobby()->goBack();
+    run(100);
+    EXPECT_TRUE(lobby()->optionDialogMc && lobby()->optionDialogMc->parent());
+}
+
+TEST_F(GameChoiceTest, ANewUsersFirstLobbyWalksTheTutorialAndAGameTapCompletesItWithoutStoringIt) {
+    tutorialOn();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
+    EXPECT_EQ(step(), "bemVindo");
+    EXPECT_EQ(events("tutorial_app_begin"), 1u);
+    EXPECT_EQ(textOf(lobby()->tutorial, "title"), ResourceBundle::get("firstAccessTutorialTitle1"));
+    EXPECT_EQ(textOf(lobby()->tutorial, "btnText"), ResourceBundle::get("next"));
+    tap(tutorialPart("bg"));
+    EXPECT_EQ(step(), "progresso");
+    EXPECT_EQ(textOf(lobby()->tutorial, "description"), ResourceBundle::get("firstAccessTutorialDesc2"));
+    // Without the pairs-or-single filter the choose-a-game step follows.
+    tap(tutorialPart("bg"));
+    ASSERT_EQ(step(), "escolhaJogo");
+    auto dialog = child<pf::MovieClip>(lobby()->tutorial, "selectGameDialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(tutorialPart("bg"));
+    // Read, it fades away but stays open until a game is chosen.
+    run(5600);
+    ASSERT_TRUE(lobby()->tutorial);
+    EXPECT_EQ(textOf(dialog, "selectGameText"), ResourceBundle::get("firstAccessTutorialGameSelect"));
+    EXPECT_FALSE(lobby()->tutorial->visible());
+    tap(tile("truco"));
+    run(100);
+    EXPECT_EQ(events("tutorial_app_complete"), 1u);
+    EXPECT_EQ(events("tutorial_app_skip"), 0u);
+    EXPECT_FALSE(zt::Register::getInstance().hasKey("first_access_tutorial"));
+}
+
+TEST_F(GameChoiceTest, ASkippedTutorialIsStoredAndNotShownAgain) {
+    tutorialOn();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
+    tap(tutorialPart("exit"));
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_EQ(events("tutorial_app_skip"), 1u);
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("first_access_tutorial"));
+    lobby()->reinit();
+    run(100);
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_EQ(events("tutorial_app_begin"), 1u);
+}
+
+TEST_F(GameChoiceTest, OnceAUserIsKnownTheTutorialIsNotShownAgain) {
+    tutorialOn();
+    ASSERT_TRUE(startSignedIn());
+    if (lobby()->tutorial) lobby()->exitTutorial();
+    lobby()->reinit();
+    run(100);
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("first_access_tutorial"));
+}
+
+TEST_F(GameChoiceTest, TheTutorialIsOffUnlessTheRemoteConfigurationSwitchesItOn) {
+    ASSERT_TRUE(startOffline());
+    run(500);
+    EXPECT_FALSE(GameChoiceScreen::tutorialEnabled());
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_EQ(events("tutorial_app_begin"), 0u);
+}
+
+TEST_F(GameChoiceTest, AFilterAtTheChooseAGameStepOpensItAgainWithTheBubbleAtItsEnd) {
+    tutorialOn();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
+    lobby()->showTutorial("escolhaJogo");
+    lobby()->applyFilter("couples");
+    run(400);
+    ASSERT_EQ(step(), "escolhaJogo");
+    EXPECT_TRUE(lobby()->filteredGamesWhileTutorial);
+    EXPECT_EQ(child<pf::MovieClip>(lobby()->tutorial, "selectGameDialog")->currentFrameLabel(), "final");
+    // The bubble's tap is a skip.
+    tap(tutorialPart("selectGameDialog"));
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_EQ(events("tutorial_app_skip"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The play-now screen's game-mode switch and special-tournament alert.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "RoomsFixture.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/native/AnalyticsKit.h"
+
+namespace {
+
+using zt::PlayNowOverlay;
+
+class PlayNowTest : public zt::test::RoomsTest {
+  protected:
+    /// The remote configuration as the service sends it.
+    void remote(const std::string& json) { std::ofstream(native.file("remoteconfig.json")) << json; }
+    PlayNowOverlay* playNow() const { return dynamic_cast<PlayNowOverlay*>(active()); }
+    /// Opens the game from the game choice and waits for its play-now screen.
+    bool openPlayNow(const std::string& game) {
+        auto t = tile(game);
+        if (!t) return false;
+        tap(t);
+        return runUntil([&] { return playNow() != nullptr; }, 3000);
+    }
+};
+
+TEST_F(PlayNowTest, TheGameModeSwitchOpensTheOtherModeInTheScreensPlace) {
+    // The layout with the switch, not the cosmetics one that card games get by default.
+    remote(R"({"SHOW_NEW_PLAYNOW_SCREEN_WITHOUT_RULES_AND_WITH_GAMEMODE": "true",
+               "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("buraco"));
+    ASSERT_TRUE(playNow()->isGameWithAlternativeMode);
+    auto mode = child<pf::MovieClip>(playNow()->clip, "gameModeOption");
+    ASSERT_TRUE(mode) << playNow()->layoutLabel();
+    EXPECT_EQ(playNow()->layoutLabel().rfind("landscape_sem_regras", 0), 0u);
+    EXPECT_TRUE(mode->visible());
+    EXPECT_EQ(mode->currentFrame(), 1);  // Buraco is played by four
+    tap(mode);
+    run(100);
+    auto* other = playNow();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->gameKey, "buracomano");
+    EXPECT_EQ(zt::LobbySelection::selectedGameType.value_or(""), "buracomano");
+    // In the first one's place: the game choice is right below.
+    ASSERT_TRUE(other->parentScreen());
+    EXPECT_TRUE(other->parentScreen()->is(zt::ScreenKind::GameChoice));
+    auto sent = pf::AnalyticsKit::instance().events("click_change_game_mode");
+    ASSERT_EQ(sent.size(), 1u);
+    // Back in pairs: the two-player mode shows the switch's other frame.
+    EXPECT_EQ(child<pf::MovieClip>(other->clip, "gameModeOption")->currentFrame(), 2);
+}
+
+TEST_F(PlayNowTest, ASpecialTournamentShowsItsAlertWhichLeadsToAllRooms) {
+    remote(R"({"GAMES_WITH_SPECIAL_TOURNAMENT": "BURACO,TRUCO"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("buraco"));
+    auto alert = child<pf::MovieClip>(playNow()->clip, "anniversaryTournamentAlert");
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->visible());
+    EXPECT_EQ(child<pf::MovieClip>(alert, "title")->currentFrameLabel(), "pt_BR");
+    tap(alert);
+    run(100);
+    EXPECT_TRUE(rooms());
+}
+
+TEST_F(PlayNowTest, WithoutASpecialTournamentTheAlertIsHidden) {
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("buraco"));
+    auto alert = child<pf::MovieClip>(playNow()->clip, "anniversaryTournamentAlert");
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(alert->visible());
+}
+
+TEST_F(PlayNowTest, AfterTheGameChoicesStepsThePlayNowScreenWalksItsOwnAndStoresTheTutorialAsSeen) {
+    remote(R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
+    // Choosing a game completes the game choice's steps; the play-now screen goes on from training.
+    ASSERT_TRUE(openPlayNow("buraco"));
+    auto* p = playNow();
+    ASSERT_TRUE(p->tutorial);
+    auto& store = zt::Register::getInstance();
+    EXPECT_EQ(p->tutorial->currentFrameLabel(), "treino");
+    EXPECT_EQ(store.getString("first_access_tutorial_playnow_frame"), "treino");
+    EXPECT_EQ(textOf(p->tutorial, "title"), zt::ResourceBundle::get("firstAccessTutorialTitle4"));
+    // The offline bar waits for the tutorial.
+    EXPECT_FALSE(zt::Screen::topBarStatus && zt::Screen::topBarStatus->parent());
+    for (const char* step : {"online", "outrasSalas"}) {
+        tap(child(p->tutorial, "bg"));
+        ASSERT_EQ(p->tutorial->currentFrameLabel(), step);
+        EXPECT_EQ(store.getString("first_access_tutorial_playnow_frame"), step);
+    }
+    EXPECT_EQ(textOf(p->tutorial, "description"), zt::ResourceBundle::get("firstAccessTutorialDesc6"));
+    tap(child(p->tutorial, "bg"));
+    EXPECT_FALSE(p->tutorial);
+    EXPECT_TRUE(store.getBoolean("first_access_tutorial"));
+    EXPECT_TRUE(zt::Screen::topBarStatus && zt::Screen::topBarStatus->parent());
+}
+
+TEST_F(PlayNowTest, APlayNowTutorialLeftHalfwayResumesAtItsStep) {
+    remote(R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("buraco"));
+    ASSERT_TRUE(playNow()->tutorial);
+    tap(child(playNow()->tutorial, "bg"));
+    ASSERT_EQ(playNow()->tutorial->currentFrameLabel(), "online");
+    playNow()->goBack();
+    run(100);
+    ASSERT_TRUE(lobby());
+    if (lobby()->tutorial) lobby()->exitTutorial();
+    ASSERT_TRUE(openPlayNow("buraco"));
+    ASSERT_TRUE(playNow()->tutorial);
+    EXPECT_EQ(playNow()->tutorial->currentFrameLabel(), "online");
+    // Its close button ends it for good.
+    tap(child(playNow()->tutorial, "exit"));
+    EXPECT_FALSE(playNow()->tutorial);
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("first_access_tutorial"));
+}
+
+}  // namespace

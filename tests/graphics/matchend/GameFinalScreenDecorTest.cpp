@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "MatchEndFixture.h"
+#include "extension/WatchVideoButton.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/tween/Tween.h"
+#include "utils/Register.h"
+
+namespace zt::test {
+namespace {
+
+class GameFinalScreenDecorTest : public MatchEndTest {
+  protected:
+    std::shared_ptr<GameFinalScreen> endScreen(const std::shared_ptr<GameScreen>& t,
+                                               GameFinalScreen::Names t2, int p1, int p2) {
+        auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana"}, t2, p1, p2, t);
+        t->finalScreen = s;
+        t->addScreen(s);
+        return s;
+    }
+    void loadEmojis() {
+        ExternalMovieClipsLoader::loadNextMovieClips();
+        for (int i = 0; i < 3; ++i) advance(600);
+    }
+    static pf::DisplayObjectContainer* strip(GameFinalScreen& s) {
+        return dynamic_cast<pf::DisplayObjectContainer*>(s.panel->getChildByName("emojiPanel").get());
+    }
+    static std::shared_ptr<pf::MovieClip> slot(GameFinalScreen& s, int i) {
+        return std::dynamic_pointer_cast<pf::MovieClip>(
+            s.emojisPanel->getChildByName("emoji" + std::to_string(i)));
+    }
+};
+
+TEST_F(GameFinalScreenDecorTest, TheEmojiStripOpensAndSendsAnEmojiToTheTable) {
+    loadEmojis();
+    LobbySelection::selectedRoomType = "GALERA";
+    auto t = open("SUECA", "GALERA");
+    auto system = std::make_shared<RecordingSystem>();
+    t->setLocalSystem(system);
+    auto s = endScreen(t, {"rui", "eva"}, 3, 1);
+    ASSERT_TRUE(s->emojisPanel);
+    EXPECT_EQ(strip(*s)->x(), -529.5);
+    EXPECT_FALSE(s->emojiListOpen);
+    EXPECT_FALSE(slot(*s, 1)->mouseEnabled());
+    click(s->panel->getChildByName("emojiPanel"));
+    EXPECT_TRUE(s->emojiListOpen);
+    advance(400);
+    EXPECT_EQ(strip(*s)->x(), -2.5);
+    ASSERT_TRUE(slot(*s, 1)->mouseEnabled());
+    // The recent list is read from the store; without one the defaults show, first 10.
+    EXPECT_EQ(slot(*s, 1)->currentFrame(), 10);
+    click(slot(*s, 1));
+    advance(20);
+    ASSERT_EQ(system->calls.size(), 1u);
+    EXPECT_EQ(system->calls[0].rfind("onUserMessage ", 0), 0u);
+    // The handle closes it again and the slots stop answering.
+    click(s->emojisPanel->getChildByName("backEmoji"));
+    advance(400);
+    EXPECT_EQ(strip(*s)->x(), -529.5);
+    EXPECT_FALSE(slot(*s, 1)->mouseEnabled());
+}
+
+TEST_F(GameFinalScreenDecorTest, LockedRecentEmojisGiveWayAndAShortListIsFilledUp) {
+    loadEmojis();
+    auto recent = pf::List::make();
+    for (int n : {40, 10, 9, 5, 6, 4, 3}) recent->push(pf::Value(n));
+    Register::getInstance().setValue("recentEmojiUsed", pf::Value(recent));
+    auto t = open("TRUCO", "GALERA");
+    auto s = endScreen(t, {"rui"}, 3, 1);
+    ASSERT_TRUE(s->emojisPanel);
+    // The list of seven is completed with the smallest number missing (1); 40 is neither free nor
+    // bought, so the first default not in the list (2) takes its place.
+    std::vector<int> shown;
+    for (int i = 1; i <= 8; ++i) shown.push_back(slot(*s, i)->currentFrame());
+    EXPECT_EQ(shown, (std::vector<int>{2, 10, 9, 5, 6, 4, 3, 1}));
+}
+
+TEST_F(GameFinalScreenDecorTest, WithoutTheEmojiMovieTheStripIsHidden) {
+    auto t = open("TRUCO", "GALERA");
+    auto s = endScreen(t, {"rui"}, 3, 1);
+    if (s->emojisPanel) GTEST_SKIP() << "the emojis movie was loaded by an earlier test";
+    EXPECT_FALSE(s->panel->getChildByName("emojiPanel")->visible());
+}
+
+TEST_F(GameFinalScreenDecorTest, AReceivedEmojiRisesOverItsSendersPanel) {
+    loadEmojis();
+    struct Case {
+        GameFinalScreen::Names opponents;
+        const char* seat;
+        const char* ref;
+    };
+    const Case cases[] = {{{"rui"}, "NORTH", "emojiRef4"},
+                          {{"rui", "eva"}, "north", "emojiRef2"},
+                          {{"rui", "eva"}, "WEST", "emojiRef3"},
+                          {{"rui"}, "south", "emojiRef1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seat);
+        auto t = open("TRUCO", "GALERA");
+        auto s = endScreen(t, c.opponents, 3, 1);
+        const size_t before = s->numChildren();
+        s->showEmojiFinalScreen("^^", c.seat);
+        ASSERT_EQ(s->numChildren(), before + 1);
+        auto emoji = s->getChildAt(static_cast<int>(before));
+        auto ref = s->panel->getChildByName(c.ref);
+        const auto at = ref->localToGlobal({0, 0});
+        const auto shown = emoji->localToGlobal({0, 0});
+        // It rises from a random point along its place, never over another panel.
+        EXPECT_GE(shown.x, at.x - 90);
+        EXPECT_LE(shown.x, at.x + 111 + 90);
+        t->close(false);
+    }
+}
+
+TEST_F(GameFinalScreenDecorTest, AnEmojiLineTheTableReceivesRisesOnItsEndScreen) {
+    loadEmojis();
+    MatchEndSeams::install();
+    auto t = open("TRUCO", "GALERA");
+    auto s = endScreen(t, {"rui"}, 3, 1);
+    const size_t before = s->numChildren();
+    t->userMessage("rui", "^^", "NORTH");
+    EXPECT_EQ(s->numChildren(), before + 1);
+}
+
+TEST_F(GameFinalScreenDecorTest, TheTrainingLikePanelTakesOneVote) {
+    LobbySelection::selectedRoomType = "TREINO";
+    auto t = open("TRUCO", "TREINO");
+    auto s = endScreen(t, {"bot-rui"}, 12, 3);
+    auto like = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(s->panel->getChildByName("likePanel"));
+    ASSERT_TRUE(like && like->visible());
+    auto up = std::dynamic_pointer_cast<pf::MovieClip>(like->getChildByName("likeButton"));
+    auto down = std::dynamic_pointer_cast<pf::MovieClip>(like->getChildByName("deslikeButton"));
+    click(up);
+    EXPECT_EQ(up->currentFrame(), 2);
+    EXPECT_EQ(down->currentFrame(), 18);
+    click(down);
+    EXPECT_EQ(up->currentFrame(), 2);
+    // Elsewhere there is no panel.
+    LobbySelection::selectedRoomType = "GALERA";
+    auto other = open("TRUCO", "GALERA");
+    auto s2 = endScreen(other, {"rui"}, 12, 3);
+    EXPECT_FALSE(s2->panel->getChildByName("likePanel")->visible());
+}
+
+TEST_F(GameFinalScreenDecorTest, AtTheFirstStakeLevelsTheCoinsPanelOffersARewardVideo) {
+    std::vector<std::string> shown;
+    bool ready = true;
+    auto h = ScreenHooks::hooks();
+    h.isRewardedVideoReady = [&ready] { return ready; };
+    h.showRewardedVideo = [&shown](const std::string& where) { shown.push_back(where); };
+    ScreenHooks::set(h);
+    struct Case {
+        const char* level;
+        bool ready, offered;
+    };
+    for (const Case& c : {Case{"RANKEADAPRO_2", true, true}, Case{"RANKEADAPRO_5", true, false},
+                          Case{"RANKEADAPRO_1", false, false}}) {
+        SCOPED_TRACE(c.level);
+        ready = c.ready;
+        shown.clear();
+        WatchVideoButton::forceNextRewardValue = 0;
+        LobbySelection::selectedRoomType = "RANKEADAPRO";
+        signIn();
+        auto t = open("TRUCO", "RANKEADAPRO");
+        t->tableTypeRankeada = c.level;
+        auto s = endScreen(t, {"rui"}, 12, 3);
+        s->setRankingData(pf::Map::make({{"ana", pf::Value("1/1/200/20/1000/180")},
+                                         {"rui", pf::Value("2/2/-200/0/-1000/0")}}),
+                          "20/200");
+        s->showRake();
+        auto credits = findAs<pf::MovieClip>(*s, "credits_panel");
+        auto video = findAs<pf::MovieClip>(*s, "rewardVideo");
+        ASSERT_TRUE(credits && video);
+        EXPECT_EQ(video->visible(), c.offered);
+        EXPECT_EQ(credits->currentLabel(), c.offered ? "gain_coins" : "gain_coins_novideo");
+        if (c.offered) {
+            EXPECT_EQ(video->currentFrame(), 11);
+            EXPECT_EQ(textOf(*video, "value0"), "+" + std::to_string(s->rewardVideoCoins));
+            // A table the user leaves shows no advert after the video.
+            t->playAgain = false;
+            click(video);
+            EXPECT_EQ(shown, std::vector<std::string>{"game_final"});
+            EXPECT_EQ(WatchVideoButton::forceNextRewardValue, s->rewardVideoCoins);
+            EXPECT_FALSE(t->canShowAd);
+        }
+        s->closeQuietly();
+        t->close(false);
+    }
+    WatchVideoButton::forceNextRewardValue = 0;
+}
+
+TEST_F(GameFinalScreenDecorTest, AnInterstitialCanComeBeforeTheScreen) {
+    remote({{"SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", "true"}});
+    std::function<void()> onClose;
+    int adverts = 0;
+    auto h = ScreenHooks::hooks();
+    h.interestialOnCloseCallBack = [&](std::function<void()> f) { onClose = std::move(f); };
+    h.showAdInterestitial = [&](bool) { return ++adverts > 0; };
+    ScreenHooks::set(h);
+    for (const char* room : {"TREINO", "GALERA"}) {
+        SCOPED_TRACE(room);
+        onClose = nullptr;
+        LobbySelection::selectedRoomType = room;
+        auto t = open("TRUCO", room);
+        if (std::string(room) == "GALERA") t->enterPlayer("NORTH", "rui", "");
+        advance(31000);  // the match lasted more than 30 s
+        auto s = endScreen(t, {"rui"}, 12, 3);
+        EXPECT_FALSE(s->visible());
+        EXPECT_FALSE(s->onGameFinalScreen);
+        ASSERT_TRUE(onClose);
+        if (std::string(room) == "GALERA") {
+            // Against people the screen waits 15 s at most.
+            advance(15100);
+            EXPECT_TRUE(s->visible());
+        }
+        onClose();
+        EXPECT_TRUE(s->visible());
+        EXPECT_TRUE(s->onGameFinalScreen);
+        s->closeQuietly();
+        t->close(false);
+    }
+    EXPECT_EQ(adverts, 2);
+}
+
+TEST_F(GameFinalScreenDecorTest, TheGameLogoStandsOnItsPlace) {
+    auto t = open("TRUCO", "GALERA");
+    auto s = endScreen(t, {"rui"}, 12, 3);
+    ASSERT_TRUE(s->myLogo);
+    EXPECT_TRUE(s->myLogo->visible());
+    auto footer = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(s->getChildByName("footer"));
+    ASSERT_TRUE(footer);
+    auto place = footer->getChildByName("logo");
+    EXPECT_FALSE(place->visible());
+    EXPECT_EQ(s->myLogo->parent(), footer.get());
+    EXPECT_NEAR(s->myLogo->height(), place->height(), 1);
+}
+
+}  // namespace
+}  // namespace zt::test
