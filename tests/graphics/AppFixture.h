@@ -21,6 +21,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/ShellConnection.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "savegame/SaveGame.h"
@@ -35,6 +36,17 @@ class AppTest : public ShellTest {
   protected:
     HttpServer site;
     pf::HeadlessHost host;
+
+    static void dispatch(const pf::DisplayObjectPtr& o, const std::string& type) {
+        ASSERT_TRUE(o);
+        pf::MouseEvent e(type);
+        o->dispatchEvent(e);
+    }
+    /// A finger on a card that does not move: the card is picked up.
+    static void tapCard(const pf::DisplayObjectPtr& card) {
+        dispatch(card, pf::MouseEvent::MOUSE_DOWN);
+        dispatch(card, pf::MouseEvent::MOUSE_UP);
+    }
 
     AppTest() {
         SaveGame::reset();

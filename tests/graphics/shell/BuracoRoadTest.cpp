@@ -126,18 +126,7 @@ struct Plays {
     }
 };
 
-class BuracoRoadTest : public zt::test::AppTest {
-  protected:
-    static void dispatch(const pf::DisplayObjectPtr& o, const std::string& type) {
-        ASSERT_TRUE(o);
-        pf::MouseEvent e(type);
-        o->dispatchEvent(e);
-    }
-    static void tapCard(const pf::DisplayObjectPtr& card) {
-        dispatch(card, pf::MouseEvent::MOUSE_DOWN);
-        dispatch(card, pf::MouseEvent::MOUSE_UP);
-    }
-};
+using BuracoRoadTest = zt::test::AppTest;
 
 TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTheEndOfTheMatch) {
     acceptLogin("ana", "segredo");

@@ -18,19 +18,7 @@ using zt::DIVUUser;
 using zt::Register;
 using zt::TrucoGameScreen;
 
-class TrucoRoadTest : public zt::test::AppTest {
-  protected:
-    static void dispatch(const pf::DisplayObjectPtr& o, const std::string& type) {
-        ASSERT_TRUE(o);
-        pf::MouseEvent e(type);
-        o->dispatchEvent(e);
-    }
-    /// A finger on a card that does not move: the card is picked up.
-    static void tapCard(const pf::DisplayObjectPtr& card) {
-        dispatch(card, pf::MouseEvent::MOUSE_DOWN);
-        dispatch(card, pf::MouseEvent::MOUSE_UP);
-    }
-};
+using TrucoRoadTest = zt::test::AppTest;
 
 TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfTheMatch) {
     acceptLogin("ana", "segredo");
