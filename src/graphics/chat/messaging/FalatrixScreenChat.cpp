@@ -11,6 +11,7 @@
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/FalatrixClips.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/FalatrixScreenInternal.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
@@ -69,6 +70,7 @@ std::string FalatrixScreen::dayBarText(int64_t ms, const std::string& locale) {
 double FalatrixScreen::getDrag() const {
     double h = metrics().scrollH;
     if (clip_ && clip_->currentFrame() == 7) h = 1081;
+    if (layout_ == Layout::TallPortrait) h += FalatrixClips::tallExtra();
     return isFriend ? h : h - NOT_FRIEND_ROOM;
 }
 
