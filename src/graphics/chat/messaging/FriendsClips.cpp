@@ -461,6 +461,9 @@ MovieClipPtr FriendsClips::friendListBackground(bool landscape) {
     auto search = clip("search");
     search->addChild(ClipArt::roundRect(listWidth(true) - 40, 48, 24, 0xFFFFFF, 1, 0, 0));
     auto field = ClipArt::input("nick", listWidth(true) - 80, 40, 20);
+    // The pill is the box: the field draws no square of its own inside it.
+    field->setBorder(false);
+    field->setBackground(false);
     search->addChild(at(field, 20, 4));
     mc->placeChild(at(search, 20, 72), 2, 2);
     auto none = ClipArt::text("noFriends", "", 24, Palette::TEXT_MUTED, false, "center", 420, 110, true);
