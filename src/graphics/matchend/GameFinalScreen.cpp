@@ -61,6 +61,11 @@ GameFinalScreen::GameFinalScreen(Names t1, Names t2, int p1, int p2,
         initKickedOutFrame();
     else if (!isThreePlayer)
         initFrame();
+    // A slow device skips the panel's entrance and shows its settled look.
+    if (panel && ScreenHooks::hooks().fps() < 60 && panel->totalFrames() > 1)
+        panel->gotoAndStop(panel->totalFrames() - 1);
+    else if (panel)
+        panel->stop();
     if (!isThreePlayer) footerSetup(1);
     if (auto* t = table(); t && t->earnedCoinsAnimation) {
         if (t->earnedCoinsAnimation->parent())
@@ -286,6 +291,10 @@ void GameFinalScreen::initScreen(bool forceShow) {
     if (!forceShow && showInterstitialFirst()) return;
     setVisible(true);
     onGameFinalScreen = true;
+    std::weak_ptr<Screen> weak = self();
+    owner().delayedCall(0.5, [this, weak] {
+        if (weak.lock() && onGameFinalScreen) restartFinalMusic();
+    });
     if (score && !isThreePlayer) {
         score->gotoAndStop(scoreCurrentFrame);
         initScoreElements();
@@ -310,6 +319,8 @@ bool GameFinalScreen::showInterstitialFirst() {
     });
     if (!hooks.showAdInterestitial(true)) return false;
     // The screen waits, unseen, for the advert; against people it does not wait longer than 15 s.
+    // No notification pops up over the advert.
+    if (notifyTimeLine) notifyTimeLine->pause();
     setVisible(false);
     if (TableText::upperKey(t->getRoomType()) != "TREINO" && !t->isPlayingWithBots())
         afterAdvert_ = owner().delayedCall(15, [this] { initAfterIntertitial(); });
@@ -321,6 +332,7 @@ void GameFinalScreen::initAfterIntertitial() {
     afterAdvert_.cancel();
     if (initializedAfterIntertitial) return;
     initializedAfterIntertitial = true;
+    if (notifyTimeLine) notifyTimeLine->resume();
     initScreen(true);
     if (!isLandscape() && getMaxH() > 1202) ScreenHooks::hooks().showAd();
 }
@@ -407,6 +419,8 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
 }
 
 void GameFinalScreen::initializeGameFinalScreen() {
+    // The music of the frame waits until the screen shows (0.5 s after it does).
+    TableSound::stopLoop();
     if (initialized) return;
     initialized = true;
     if (isThreePlayer) {

@@ -158,6 +158,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void disableEmojiClick();
     void onEmojiClick(pf::MovieClip& slot);
     void startFinalMusic();
+    /// The end-of-match loop from its start, once the screen has settled.
+    void restartFinalMusic();
     void showLikePanel();
     void ratePartner(bool liked);
     void ultraWidePortraitAdjust();

@@ -262,6 +262,12 @@ void GameFinalScreen::startFinalMusic() {
     if (musicOn()) TableSound::playLoop(GameSoundsFiles::FINAL_SCREEN_SOUND);
 }
 
+void GameFinalScreen::restartFinalMusic() {
+    if (!musicOn()) return;
+    TableSound::stopLoop();
+    TableSound::playLoop(GameSoundsFiles::FINAL_SCREEN_SOUND);
+}
+
 void GameFinalScreen::showLikePanel() {
     auto like = panel ? std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("likePanel"))
                       : nullptr;
