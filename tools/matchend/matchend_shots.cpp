@@ -39,6 +39,8 @@ struct Shot {
     std::string name;
     std::string shows;
     std::function<void(TableStage&)> drive;
+    /// False for a picture taken in the middle of a movement, without letting the clock run on.
+    bool settle = true;
 };
 
 std::shared_ptr<GameFinalScreen> endScreen(TableStage& stage, const std::string& room, Names t1, Names t2,
@@ -160,6 +162,19 @@ std::vector<Shot> shots() {
              c->filterByTablesGames();
              s.advance(600);
          }},
+        {"looks_sliding", "the felt tab half-way to its second page: one page leaves as the next comes in",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "TREINO";
+             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
+             auto c = std::make_shared<CustomGameOverlay>(table);
+             c->init();
+             table->addChild(c);
+             c->filterByTablesGames();
+             s.advance(600);
+             c->changePage(1);
+             s.advance(150);
+         },
+         false},
         {"looks_dominoes", "the looks chooser of a domino table: the domino sets",
          [](TableStage& s) {
              LobbySelection::selectedRoomType = "TREINO";
@@ -250,7 +265,7 @@ int main(int argc, char** argv) {
             if (!filter.empty() && name.find(filter) == std::string::npos) continue;
             stage.orientation(landscape);
             shot.drive(stage);
-            stage.settle();
+            if (shot.settle) stage.settle();
             const std::string path = out + "/" + name + ".png";
             if (stage.host().saveScreenshot(path)) {
                 std::cout << path << "  (should show: " << shot.shows << ")\n";
