@@ -5,6 +5,7 @@
 //
 //   zt-matchend-shots OUTPUT_FOLDER [NAME_FILTER]
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "TableStage.h"
 #include "game/DIVUUser.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/matchend/BetProposeScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndClips.h"
@@ -238,6 +240,26 @@ std::vector<Shot> shots() {
                      {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i] * 1, "", i * 5 + 1}));
              lobby->onGotAvaibleRooms(pf::Value(std::make_shared<pf::List>(rows)));
              lobby->onGotUsersOnline(pf::Value::list({34, 21, 12, 8, 3, 1, 0}));
+             s.advance(600);
+         }},
+        {"stake_levels_dragged", "the level list dragged to its end (portrait; the landscape list fits)",
+         [](TableStage& s) {
+             UserCredit::userCoinsCache = 6000;
+             LobbySelection::selectedGameType = "truco";
+             LobbySelection::selectedRoomType = "RANKEADAPRO";
+             auto lobby = std::make_shared<RankeadaProScreen>();
+             Screen::rootScreen()->addScreen(lobby);
+             pf::List rows;
+             const double mins[] = {100, 500, 1000, 5000, 10000, 50000, 100000};
+             for (int i = 0; i < 7; ++i)
+                 rows.push_back(pf::Value::list(
+                     {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i] * 1, "", i * 5 + 1}));
+             lobby->onGotAvaibleRooms(pf::Value(std::make_shared<pf::List>(rows)));
+             lobby->onGotUsersOnline(pf::Value::list({34, 21, 12, 8, 3, 1, 0}));
+             if (auto* drag = lobby->dragPanel()) {
+                 auto& list = *drag->_container;
+                 list.setY(std::min(0.0, drag->panelBounds().height - list.height()));
+             }
              s.advance(600);
          }},
     };
