@@ -9,21 +9,25 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TableStage.h"
 #include "game/DIVUUser.h"
+#include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/matchend/BetProposeScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndClips.h"
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/matchend/TournamentInfo.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/LobbySelection.h"
 #include "support/StandInTable.h"
@@ -80,6 +84,47 @@ std::shared_ptr<BotDificultyDialog> trainingSetup(TableStage& stage, const std::
     return d;
 }
 
+/// A tournament in its third of five rounds, with the standings of the players of these pictures.
+void tournamentRunning() {
+    BuracoScoreboard::TournamentRound round;
+    round.currentRound = [] { return 3; };
+    round.totalRounds = [] { return 5; };
+    round.remainingRoundTime = [] { return std::optional<std::string>("12:40"); };
+    BuracoScoreboard::setTournamentRound(round);
+    TournamentInfo::Hooks h;
+    h.getTeamPV = [](const Names& nicks) {
+        for (const auto& n : nicks) {
+            if (n == "ana") return 36;
+            if (n == "rui") return 30;
+            if (n == "eva") return 24;
+            if (n == "bia") return 18;
+        }
+        return 0;
+    };
+    h.getTeamPosition = [](const Names& nicks) {
+        for (const auto& n : nicks) {
+            if (n == "ana") return 1;
+            if (n == "rui") return 2;
+            if (n == "eva") return 3;
+            if (n == "bia") return 4;
+        }
+        return 0;
+    };
+    h.getTournamentTitle = [] { return std::string("TORNEIO"); };
+    TournamentInfo::set(h);
+}
+
+/// The end screen of a tournament match as the table sets it up.
+void tournamentEnd(TableStage& stage, const std::shared_ptr<GameFinalScreen>& s,
+                   const std::shared_ptr<GameScreen>& table) {
+    table->finalScreen = s;
+    s->init();
+    s->setAvatars(pf::Value("a"), pf::Value("b"), pf::Value("c"), pf::Value("d"));
+    s->setRankingData(nullptr, "");
+    table->addScreen(s);
+    stage.advance(3000);
+}
+
 std::vector<Shot> shots() {
     return {
         {"end_win_couples", "won, four panels with ranking rows, WE/THEY score, countdown footer",
@@ -119,6 +164,54 @@ std::vector<Shot> shots() {
              auto e = endScreen(s, "TREINO", {"ana"}, {"bot-rui"}, 12, 4);
              e->showRake();
              s.advance(4000);
+         }},
+        {"tournament_mano", "a tournament match of two won: round 3 of 5, the standings and the countdown",
+         [](TableStage& s) {
+             tournamentRunning();
+             LobbySelection::selectedRoomType = "TORNEIO";
+             LobbySelection::selectedGameType = "truco";
+             auto table = s.open<test::StandInTable>("TRUCO", "TORNEIO");
+             tournamentEnd(s, std::make_shared<GameFinalScreen>(Names{"ana"}, Names{"rui"}, 12, 7, table),
+                           table);
+         }},
+        {"tournament_duplas", "a tournament match of two teams lost",
+         [](TableStage& s) {
+             tournamentRunning();
+             LobbySelection::selectedRoomType = "TORNEIO";
+             LobbySelection::selectedGameType = "buraco";
+             auto table = s.open<test::StandInTable>("BURACO", "TORNEIO");
+             tournamentEnd(s,
+                           std::make_shared<GameFinalScreen>(Names{"ana", "bia"}, Names{"rui", "eva"}, 1450,
+                                                             3020, table),
+                           table);
+         }},
+        {"tournament_singles", "a tournament match of four on their own, drawn at the top",
+         [](TableStage& s) {
+             tournamentRunning();
+             LobbySelection::selectedRoomType = "TORNEIO";
+             LobbySelection::selectedGameType = "hearts";
+             auto table = s.open<test::StandInTable>("HEARTS", "TORNEIO");
+             auto names = pf::Map::make({{"SOUTH", pf::Value("ana")},
+                                         {"NORTH", pf::Value("rui")},
+                                         {"WEST", pf::Value("eva")},
+                                         {"EAST", pf::Value("bia")}});
+             auto points = pf::Map::make({{"SOUTH", pf::Value(40)},
+                                          {"NORTH", pf::Value(55)},
+                                          {"WEST", pf::Value(61)},
+                                          {"EAST", pf::Value(90)}});
+             tournamentEnd(s, GameFinalScreen::singleGameFinal(names, points, table), table);
+         }},
+        {"tournament_three", "a tournament match of three won",
+         [](TableStage& s) {
+             tournamentRunning();
+             LobbySelection::selectedRoomType = "TORNEIO";
+             LobbySelection::selectedGameType = "conquian";
+             auto table = s.open<test::StandInTable>("CONQUIAN", "TORNEIO");
+             auto names = pf::Map::make(
+                 {{"SOUTH", pf::Value("ana")}, {"NORTH", pf::Value("rui")}, {"EAST", pf::Value("eva")}});
+             auto points =
+                 pf::Map::make({{"SOUTH", pf::Value(10)}, {"NORTH", pf::Value(6)}, {"EAST", pf::Value(4)}});
+             tournamentEnd(s, GameFinalScreen::threePlayerGameFinal(names, points, "ana", table), table);
          }},
         {"pay_enough", "entry fee with enough balance: fee, prize, balance, play",
          [](TableStage& s) {
@@ -277,6 +370,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     TableStage stage;
     MatchEndClips::registerAll();
+    // The games' colours, as the app's start leaves them.
+    GameType::refreshAllGamesLists();
     // The emoji strip needs the emojis asset movie.
     ExternalMovieClipsLoader::loadNextMovieClips();
     for (int i = 0; i < 3; ++i) stage.advance(600);

@@ -61,7 +61,7 @@ void GameFinalScreen::footerSetup(int frame) {
     const bool treino = room() == "treino";
     if (frame == 1) {
         onTap(b1, [this] { nextButtonClicked(); });
-        onTap(b2, [] {});
+        onTap(b2, [this] { facebookShare(); });
         setText(footer.get(), "button1Label",
                 ResourceBundle::get(treino && !iWon() ? "playAgainFooter" : "continueCaps"));
         setText(footer.get(), "button2Label", ResourceBundle::get("share2"));
@@ -181,7 +181,11 @@ void GameFinalScreen::showNextButton() {
 // ================================================================ ranking rows
 
 void GameFinalScreen::setRankingData(const MapPtr& data, const std::string& myData) {
-    if (room() == "torneio" || !data) return;
+    if (inTournament()) {
+        setTournamentInfo();
+        return;
+    }
+    if (!data) return;
     showNextButton();
     totalPoints = GameFinalScreenPlayerInfo::ownPoints(myData);
     if (isThreePlayer) {
@@ -569,6 +573,7 @@ void GameFinalScreen::onGameEnded(bool showAds) {
     if (closing_) return;
     closing_ = true;
     stopCountdown();
+    stopTournamentTimer();
     onGameFinalScreen = false;
     auto* t = table();
     if (room() == "treino" && t && t->canShowAd && showAds &&
@@ -602,6 +607,7 @@ void GameFinalScreen::onCloseFinalScreen() {
 }
 
 void GameFinalScreen::closeQuietly() {
+    stopTournamentTimer();
     onGameFinalScreen = false;
     if (parentScreen() && !deleted) close();
 }
