@@ -83,7 +83,8 @@ void GameFinalScreen::setDataSingle(Names t1, Names t2, Names t3, Names t4, int 
 }
 
 void GameFinalScreen::initializeGameFinalScreenTournament() {
-    goToLabel("torneio");
+    // Again on the same layout, what the table filled in meanwhile (pictures, standings) stays.
+    if (!panel || currentLabel() != "torneio") goToLabel("torneio");
     const bool land = isLandscape();
     panel->gotoAndStop(land ? "landscape" : "portrait");
     if (auto* t = table()) setGameLogo(getGameLogoMovieClip(t->getGameType()));
