@@ -125,6 +125,33 @@ void tournamentEnd(TableStage& stage, const std::shared_ptr<GameFinalScreen>& s,
     stage.advance(3000);
 }
 
+/// The looks chooser over a training table of the game.
+std::shared_ptr<CustomGameOverlay> chooser(TableStage& stage, const std::string& game) {
+    LobbySelection::selectedRoomType = "TREINO";
+    auto table = stage.open<test::StandInTable>(game, "TREINO");
+    auto c = std::make_shared<CustomGameOverlay>(table);
+    c->init();
+    table->addChild(c);
+    return c;
+}
+
+/// The stake lobby of Truco with its seven levels, a balance of 6000 and players online.
+std::shared_ptr<RankeadaProScreen> stakeLobby() {
+    UserCredit::userCoinsCache = 6000;
+    LobbySelection::selectedGameType = "truco";
+    LobbySelection::selectedRoomType = "RANKEADAPRO";
+    auto lobby = std::make_shared<RankeadaProScreen>();
+    Screen::rootScreen()->addScreen(lobby);
+    pf::List rows;
+    const double mins[] = {100, 500, 1000, 5000, 10000, 50000, 100000};
+    for (int i = 0; i < 7; ++i)
+        rows.push_back(pf::Value::list(
+            {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i] * 1, "", i * 5 + 1}));
+    lobby->onGotAvaibleRooms(pf::Value(std::make_shared<pf::List>(rows)));
+    lobby->onGotUsersOnline(pf::Value::list({34, 21, 12, 8, 3, 1, 0}));
+    return lobby;
+}
+
 std::vector<Shot> shots() {
     return {
         {"end_win_couples", "won, four panels with ranking rows, WE/THEY score, countdown footer",
@@ -239,31 +266,19 @@ std::vector<Shot> shots() {
         {"looks_decks",
          "the looks chooser on the deck tab of Truco: free backs, locked decks, the current one",
          [](TableStage& s) {
-             LobbySelection::selectedRoomType = "TREINO";
-             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
-             auto c = std::make_shared<CustomGameOverlay>(table);
-             c->init();
-             table->addChild(c);
+             auto c = chooser(s, "TRUCO");
              c->changePage(1);
              s.advance(600);
          }},
         {"looks_felts", "the looks chooser on the felt tab",
          [](TableStage& s) {
-             LobbySelection::selectedRoomType = "TREINO";
-             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
-             auto c = std::make_shared<CustomGameOverlay>(table);
-             c->init();
-             table->addChild(c);
+             auto c = chooser(s, "TRUCO");
              c->filterByTablesGames();
              s.advance(600);
          }},
         {"looks_sliding", "the felt tab half-way to its second page: one page leaves as the next comes in",
          [](TableStage& s) {
-             LobbySelection::selectedRoomType = "TREINO";
-             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
-             auto c = std::make_shared<CustomGameOverlay>(table);
-             c->init();
-             table->addChild(c);
+             auto c = chooser(s, "TRUCO");
              c->filterByTablesGames();
              s.advance(600);
              c->changePage(1);
@@ -272,11 +287,7 @@ std::vector<Shot> shots() {
          false},
         {"looks_dominoes", "the looks chooser of a domino table: the domino sets",
          [](TableStage& s) {
-             LobbySelection::selectedRoomType = "TREINO";
-             auto table = s.open<test::StandInTable>("DOMINO", "TREINO");
-             auto c = std::make_shared<CustomGameOverlay>(table);
-             c->init();
-             table->addChild(c);
+             chooser(s, "DOMINO");
              s.advance(600);
          }},
         {"raise_vote", "the raise vote of a stake table: stakes, the other players, accept and refuse",
@@ -321,34 +332,12 @@ std::vector<Shot> shots() {
          }},
         {"stake_levels", "the seven stake levels, the blocked ones grey, with players online",
          [](TableStage& s) {
-             UserCredit::userCoinsCache = 6000;
-             LobbySelection::selectedGameType = "truco";
-             LobbySelection::selectedRoomType = "RANKEADAPRO";
-             auto lobby = std::make_shared<RankeadaProScreen>();
-             Screen::rootScreen()->addScreen(lobby);
-             pf::List rows;
-             const double mins[] = {100, 500, 1000, 5000, 10000, 50000, 100000};
-             for (int i = 0; i < 7; ++i)
-                 rows.push_back(pf::Value::list(
-                     {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i] * 1, "", i * 5 + 1}));
-             lobby->onGotAvaibleRooms(pf::Value(std::make_shared<pf::List>(rows)));
-             lobby->onGotUsersOnline(pf::Value::list({34, 21, 12, 8, 3, 1, 0}));
+             stakeLobby();
              s.advance(600);
          }},
         {"stake_levels_dragged", "the level list dragged to its end (portrait; the landscape list fits)",
          [](TableStage& s) {
-             UserCredit::userCoinsCache = 6000;
-             LobbySelection::selectedGameType = "truco";
-             LobbySelection::selectedRoomType = "RANKEADAPRO";
-             auto lobby = std::make_shared<RankeadaProScreen>();
-             Screen::rootScreen()->addScreen(lobby);
-             pf::List rows;
-             const double mins[] = {100, 500, 1000, 5000, 10000, 50000, 100000};
-             for (int i = 0; i < 7; ++i)
-                 rows.push_back(pf::Value::list(
-                     {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i] * 1, "", i * 5 + 1}));
-             lobby->onGotAvaibleRooms(pf::Value(std::make_shared<pf::List>(rows)));
-             lobby->onGotUsersOnline(pf::Value::list({34, 21, 12, 8, 3, 1, 0}));
+             auto lobby = stakeLobby();
              if (auto* drag = lobby->dragPanel()) {
                  auto& list = *drag->_container;
                  list.setY(std::min(0.0, drag->panelBounds().height - list.height()));

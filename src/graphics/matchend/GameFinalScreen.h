@@ -143,6 +143,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     std::shared_ptr<pf::Timer> myTimer;
 
   private:
+    /// One tap handler on a button (any earlier one goes), with the press feedback.
+    static void tapTo(const pf::DisplayObjectPtr& button, std::function<void()> fn);
     void goToLabel(const std::string& label);
     std::string portraitSuffix() const;
     std::string room() const;

@@ -53,14 +53,6 @@ std::shared_ptr<TextField> textIn(const DisplayObjectContainer& c, const std::st
     return nullptr;
 }
 
-void onTap(const DisplayObjectPtr& o, std::function<void()> fn) {
-    if (!o) return;
-    o->removeEventListeners(MouseEvent::CLICK);
-    o->addEventListener(
-        MouseEvent::CLICK, [fn = std::move(fn)](Event&) { fn(); }, o->owner());
-    Screen::addFeedback(o.get());
-}
-
 }  // namespace
 
 bool GameFinalScreen::inTournament() const {
@@ -148,7 +140,7 @@ void GameFinalScreen::initTournamentFrame() {
     myTimer->start();
     if (!panel) return;
     setText(panel.get(), "closeTime", std::to_string(tournamentCloseTime));
-    if (auto next = panel->getChildByName("nextBtn")) onTap(next, [this] { nextButtonClicked(); });
+    if (auto next = panel->getChildByName("nextBtn")) tapTo(next, [this] { nextButtonClicked(); });
     if (auto stats = part<DisplayObjectContainer>(panel.get(), "stats")) {
         auto* t = table();
         setText(stats.get(), "endtime_txt",
@@ -156,7 +148,7 @@ void GameFinalScreen::initTournamentFrame() {
     }
     if (auto share = panel->getChildByName("fbBtn")) {
         facebook = share;
-        onTap(share, [this] { facebookShare(); });
+        tapTo(share, [this] { facebookShare(); });
     }
 }
 
