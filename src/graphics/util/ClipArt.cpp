@@ -212,6 +212,16 @@ MovieClipPtr ClipArt::radio(const std::string& name, double radius) {
     return mc;
 }
 
+std::shared_ptr<Shape> ClipArt::playSign(double height, uint32_t color) {
+    auto play = std::make_shared<Shape>();
+    play->graphics().beginFill(color);
+    play->graphics().moveTo(0, 0);
+    play->graphics().lineTo(height * 22 / 26, height / 2);
+    play->graphics().lineTo(0, height);
+    play->graphics().endFill();
+    return play;
+}
+
 std::shared_ptr<Sprite> ClipArt::coin(double radius) {
     auto s = std::make_shared<Sprite>();
     auto& g = s->graphics();

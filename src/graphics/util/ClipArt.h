@@ -57,6 +57,8 @@ class ClipArt {
     static pf::MovieClipPtr radio(const std::string& name, double radius = 16);
     /// A gold coin centred on its origin.
     static std::shared_ptr<pf::Sprite> coin(double radius);
+    /// The "play a video" sign: a triangle pointing right, `height` tall, its top left at the origin.
+    static std::shared_ptr<pf::Shape> playSign(double height, uint32_t color = 0xFFFFFF);
     /// Spinner arcs centred on the origin.
     static std::shared_ptr<pf::Sprite> spinner(double radius, uint32_t color = pf::Palette::PRIMARY);
     static uint32_t shade(uint32_t rgb, double factor);
