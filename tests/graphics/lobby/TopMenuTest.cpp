@@ -1,0 +1,107 @@
+// The lobby top bar and its side menus, through the whole app against the fake server.
+#include <gtest/gtest.h>
+
+#include "RoomsFixture.h"
+#include "graphics/lobby/MobileRoomScreen.h"
+#include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/TopMenu.h"
+#include "graphics/shell/CoinsManager.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt::test {
+
+namespace {
+
+class TopMenuTest : public RoomsTest {
+  protected:
+    void SetUp() override {
+        server.answer("MobileLoginHandler.getNotifications",
+                      pf::Value(pf::List::make({pf::Value("promo;0x00FF00;app//market;Zentaro"),
+                                                pf::Value("hi;0x00FF00;app//user_message;bia")})));
+        answerRooms({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("TORNEIO"), pf::Value("GALERA")});
+        ASSERT_TRUE(startSignedIn());
+        ASSERT_TRUE(runUntil([&] { return tile("truco") != nullptr; }, 5000));
+        ASSERT_TRUE(openRooms("truco")) << (active() ? active()->typeName() : "none");
+        ASSERT_TRUE(rooms()->topBar);
+    }
+    TopMenu& bar() const { return *rooms()->topBar; }
+    pf::DisplayObjectPtr control(const std::string& name) const { return bar().top->getChildByName(name); }
+};
+
+TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
+    ASSERT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(1000); }, 3000));
+    EXPECT_TRUE(control("credits")->visible());
+    EXPECT_FALSE(control("enter")->visible());
+    EXPECT_TRUE(control("back")->visible());
+
+    server.answer("MobileLoginHandler.getUserCoins", pf::Value(3000));
+    rooms()->forceUpdateCoins();
+    // Counting takes 2 s after the first change: half-way it shows neither end.
+    ASSERT_TRUE(runUntil([&] { return bar().coinsText() != ZTStringUtils::formatInt(1000); }, 1500));
+    EXPECT_NE(bar().coinsText(), ZTStringUtils::formatInt(3000));
+    ASSERT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(3000); }, 2500));
+
+    // No balance from the service shows "...".
+    bar().onGotUserCoins(pf::Value(-1));
+    EXPECT_EQ(bar().coinsText(), "...");
+}
+
+TEST_F(TopMenuTest, TheBadgeCountsTheServersNotificationsAndTheAppsOwn) {
+    const size_t local = MenuNotifications::localEntries(false, 0).size();
+    ASSERT_TRUE(runUntil([&] { return bar().notificationText() == std::to_string(2 + local); }, 3000));
+    // Ten entries take the wide badge.
+    pf::ListPtr ten = pf::List::make();
+    for (int i = 0; i < 10; ++i) ten->push(pf::Value("n" + std::to_string(i) + ";0;app//market;Zentaro"));
+    bar().onGotNotifications(pf::Value(ten));
+    auto perfil = std::dynamic_pointer_cast<pf::MovieClip>(control("perfil"));
+    EXPECT_EQ(child<pf::MovieClip>(perfil, "notification")->currentFrame(), 2);
+}
+
+TEST_F(TopMenuTest, TheHomeMenuOpensMessagingAndTheBackKeyClosesIt) {
+    tap(control("menu"));
+    runUntil([] { return false; }, 400);
+    auto home = bar().homeMenu();
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(home->open);
+    EXPECT_EQ(rooms()->sideMenuHome.get(), home.get());
+    ASSERT_TRUE(home->row("sideMenuFalatrix"));
+    ASSERT_TRUE(home->row("gameMenuModernSearchPlayer"));
+    // The user-message notification shows on the messaging row.
+    ASSERT_TRUE(runUntil([&] { return home->row("sideMenuFalatrix")->getChildByName("iconFalatrix") != nullptr; }, 100));
+
+    // The back key closes the menu, not the screen.
+    rooms()->goBack();
+    runUntil([] { return false; }, 1000);
+    EXPECT_TRUE(rooms());
+    EXPECT_FALSE(bar().homeMenu());
+    EXPECT_FALSE(rooms()->sideMenuHome);
+    EXPECT_FALSE(home->parent());
+
+    tap(control("menu"));
+    runUntil([] { return false; }, 400);
+    ASSERT_TRUE(bar().homeMenu());
+    tap(bar().homeMenu()->row("sideMenuFalatrix"));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000));
+}
+
+TEST_F(TopMenuTest, TheTableListCarriesTheTopBar) {
+    tap(roomButton("galeraButton"));
+    auto* list = dynamic_cast<MobileRoomScreen*>(active());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->profile);
+    EXPECT_EQ(list->getTopMenu().get(), static_cast<ScreenTopMenu*>(list->profile.get()));
+    EXPECT_EQ(list->profile->parent(), list);
+    tap(list->profile->top->getChildByName("menu"));
+    runUntil([] { return false; }, 400);
+    ASSERT_TRUE(list->profile->homeMenu());
+    // On a table list the home menu offers the room's chat.
+    EXPECT_TRUE(list->profile->homeMenu()->row("sideMenuChat"));
+    list->goBack();
+    runUntil([] { return false; }, 1000);
+    EXPECT_EQ(active(), list);
+}
+
+}  // namespace
+
+}  // namespace zt::test
