@@ -246,7 +246,9 @@ void MobileRoomScreen::fitUnderTopMenu() {
     const double bar = land ? TopMenu::BAR_H_LANDSCAPE : TopMenu::BAR_H_PORTRAIT;
     const double height = land ? 640 : std::max(1137, getMaxH());
     const double need = (land ? 640 : 1137) + bar;
-    const double shrink = height >= need ? 1 : height / need;
+    // In landscape only the banner strip at the foot goes under the edge; a portrait list shrinks to
+    // keep its page bar on a screen that is not tall enough.
+    const double shrink = land || height >= need ? 1 : height / need;
     background->setScaleX(background->scaleX() * shrink);
     background->setScaleY(background->scaleY() * shrink);
     background->setX(((land ? 1137 : 640) * (1 - shrink)) / 2);

@@ -98,12 +98,6 @@ void SideMenu::buildTabs(const std::string& headerFrame) {
     auto side = getChild<pf::MovieClip>("sideMenu");
     topo_ = std::make_shared<pf::Sprite>();
     topo_->setName("topo");
-    auto title = ClipArt::text("title", "", m.fontSize * 1.05, 0xFFFFFF, true, "left", m.width - 250,
-                               m.fontSize * 1.6);
-    title->setX(24);
-    title->setY((m.headerHeight - m.fontSize * 1.6) / 2);
-    title->setMouseEnabled(false);
-    topo_->addChild(title);
     const double size = landscape_ ? 46 : 56;
     const double cy = m.headerHeight / 2;
     double x = m.width - size / 2 - 6;
@@ -136,7 +130,8 @@ void SideMenu::buildTabs(const std::string& headerFrame) {
 }
 
 void SideMenu::setTitle(const std::string& text) {
-    if (auto t = topo_ ? topo_->getChild<pf::TextField>("title") : nullptr) t->setText(text);
+    auto header = panelChild("top");
+    if (auto t = header ? header->getChild<pf::TextField>("title") : nullptr) t->setText(text);
 }
 
 pf::SpritePtr SideMenu::panelChild(const std::string& name) const {
@@ -200,7 +195,13 @@ void SideMenu::finishRows() {
         drag_->_container->addChild(footer);
     }
     const double view = height_ - listTop_;
-    if (list_) list_->setHeight(view);
+    if (list_) {
+        // The list's hit area is redrawn, not stretched: a stretch would squash the rows.
+        list_->graphics().clear();
+        list_->graphics().beginFill(0xFFFFFF, 0);
+        list_->graphics().drawRect(0, 0, m.width, view);
+        list_->graphics().endFill();
+    }
     drag_->setPanelBounds(pf::Rectangle(0, 0, m.width, view));
     if (auto thumb = panelChild("scroll")) {
         const double h = rowsY_ > 0 ? view * view / rowsY_ : view + 1;
