@@ -1,5 +1,7 @@
 #include "graphics/menu/SideMenu.h"
 
+#include "graphics/menu/MenuTap.h"
+
 #include <ctime>
 
 #include "extension/AdvertsExtension.h"
@@ -44,17 +46,6 @@ pf::SpritePtr tabButton(const std::string& name, const std::string& icon, double
     return b;
 }
 
-void onTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void()> fn) {
-    if (!o) return;
-    o->addEventListener(
-        pf::MouseEvent::CLICK,
-        [fn = std::move(fn)](pf::Event& e) {
-            e.stopPropagation();
-            fn();
-        },
-        owner);
-}
-
 }  // namespace
 
 SideMenu::SideMenu(Kind kind, const std::string& headerFrame) : kind_(kind) {
@@ -71,7 +62,7 @@ SideMenu::SideMenu(Kind kind, const std::string& headerFrame) : kind_(kind) {
     if (auto overlay = side->getChild<pf::Sprite>("overlay")) {
         overlay->setAlpha(0);
         overlay->setMouseEnabled(false);
-        onTap(overlay, owner(), [this] { toggle(true); });
+        menuTap(overlay, owner(), [this] { toggle(true); });
     }
     if (auto header = side->getChild<pf::Sprite>("top")) {
         header->setButtonMode(false);
@@ -105,7 +96,7 @@ void SideMenu::buildTabs(const std::string& headerFrame) {
     close->setX(x);
     close->setY(cy);
     topo_->addChild(close);
-    onTap(close, owner(), [this] { toggle(true); });
+    menuTap(close, owner(), [this] { toggle(true); });
     struct Tab {
         const char* name;
         const char* icon;
@@ -121,7 +112,7 @@ void SideMenu::buildTabs(const std::string& headerFrame) {
         b->setY(cy);
         topo_->addChild(b);
         const Kind to = t.kind;
-        onTap(b, owner(), [this, to] {
+        menuTap(b, owner(), [this, to] {
             if (onSwitch) onSwitch(to);
         });
     }
@@ -164,7 +155,7 @@ pf::MovieClipPtr SideMenu::addRow(const std::string& labelKey, const std::string
     if (auto promo = clip->getChildByName("promo")) promo->setVisible(false);
     clip->setY(rowsY_);
     rowsY_ += m.itemHeight;
-    onTap(clip, owner(), std::move(tap));
+    menuTap(clip, owner(), std::move(tap));
     Screen::addButtonFeedback(clip.get());
     drag_->_container->addChild(clip);
     rowKeys_.push_back(labelKey);
@@ -232,6 +223,7 @@ void SideMenu::registerOn(Screen& screen, bool set) {
                                                                       : &screen.sideMenuCredits;
     if (set) {
         *field = std::dynamic_pointer_cast<SideMenu>(shared_from_this());
+        host_ = screen.self();
     } else if (field->get() == static_cast<ScreenSideMenu*>(this)) {
         field->reset();
     }
@@ -244,7 +236,8 @@ void SideMenu::removeNow() {
     animating = false;
     auto keep = shared_from_this();
     if (parent()) parent()->removeChild(this);
-    if (Screen* a = Screen::activeScreen()) registerOn(*a, false);
+    // The screen it registered on, which need not be the active one any more.
+    if (auto host = host_.lock()) registerOn(*host, false);
     if (onGone) onGone(*this);
 }
 

@@ -79,6 +79,7 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     void registerOn(Screen& screen, bool set);
 
     Kind kind_;
+    std::weak_ptr<Screen> host_;
     pf::SpritePtr topo_;
     std::string topoFrame_;
     pf::SpritePtr list_;

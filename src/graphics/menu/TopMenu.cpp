@@ -1,5 +1,7 @@
 #include "graphics/menu/TopMenu.h"
 
+#include "graphics/menu/MenuTap.h"
+
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
@@ -31,17 +33,6 @@ namespace {
 Logger& log() {
     static Logger& l = Logger::getLogger("TopMenu");
     return l;
-}
-
-void onTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void()> fn) {
-    if (!o) return;
-    o->addEventListener(
-        pf::MouseEvent::CLICK,
-        [fn = std::move(fn)](pf::Event& e) {
-            e.stopPropagation();
-            fn();
-        },
-        owner);
 }
 
 }  // namespace
@@ -136,11 +127,11 @@ void TopMenu::checkifIsLogedin() {
 void TopMenu::wire() {
     barOwner_.cancelAll();
     if (!top) return;
-    onTap(top->getChildByName("credits"), barOwner_, [this] { openMenuCredits(); });
-    onTap(top->getChildByName("perfil"), barOwner_, [this] { openMenuPerfil(); });
-    onTap(top->getChildByName("menu"), barOwner_, [this] { openMenuConfigurations(); });
-    onTap(top->getChildByName("back"), barOwner_, [this] { goBack(); });
-    onTap(top->getChildByName("enter"), barOwner_, [] {
+    menuTap(top->getChildByName("credits"), barOwner_, [this] { openMenuCredits(); });
+    menuTap(top->getChildByName("perfil"), barOwner_, [this] { openMenuPerfil(); });
+    menuTap(top->getChildByName("menu"), barOwner_, [this] { openMenuConfigurations(); });
+    menuTap(top->getChildByName("back"), barOwner_, [this] { goBack(); });
+    menuTap(top->getChildByName("enter"), barOwner_, [] {
         if (Entry::offlineMode) {
             const bool reached = InternetChecker::internetOk;
             const std::string previous = InternetChecker::check();

@@ -7,6 +7,7 @@
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/shell/CoinsManager.h"
+#include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -19,7 +20,8 @@ class TopMenuTest : public RoomsTest {
         server.answer("MobileLoginHandler.getNotifications",
                       pf::Value(pf::List::make({pf::Value("promo;0x00FF00;app//market;Zentaro"),
                                                 pf::Value("hi;0x00FF00;app//user_message;bia")})));
-        answerRooms({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("TORNEIO"), pf::Value("GALERA")});
+        answerRooms(
+            {pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("TORNEIO"), pf::Value("GALERA")});
         ASSERT_TRUE(startSignedIn());
         ASSERT_TRUE(runUntil([&] { return tile("truco") != nullptr; }, 5000));
         ASSERT_TRUE(openRooms("truco")) << (active() ? active()->typeName() : "none");
@@ -68,7 +70,8 @@ TEST_F(TopMenuTest, TheHomeMenuOpensMessagingAndTheBackKeyClosesIt) {
     ASSERT_TRUE(home->row("sideMenuFalatrix"));
     ASSERT_TRUE(home->row("gameMenuModernSearchPlayer"));
     // The user-message notification shows on the messaging row.
-    ASSERT_TRUE(runUntil([&] { return home->row("sideMenuFalatrix")->getChildByName("iconFalatrix") != nullptr; }, 100));
+    ASSERT_TRUE(runUntil(
+        [&] { return home->row("sideMenuFalatrix")->getChildByName("iconFalatrix") != nullptr; }, 100));
 
     // The back key closes the menu, not the screen.
     rooms()->goBack();
@@ -100,6 +103,74 @@ TEST_F(TopMenuTest, TheTableListCarriesTheTopBar) {
     list->goBack();
     runUntil([] { return false; }, 1000);
     EXPECT_EQ(active(), list);
+}
+
+TEST_F(TopMenuTest, SixQuickPressesOnTheLogoAskForTheStaffPassword) {
+    auto staffDialogs = [] {
+        int n = 0;
+        auto* stage = Screen::getStage();
+        for (int i = 0; stage && i < stage->numChildren(); ++i)
+            if (auto d = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(stage->getChildAt(i)))
+                if (auto t = std::dynamic_pointer_cast<pf::TextField>(d->getChildByName("title"));
+                    t && t->text() == "Staff only")
+                    ++n;
+        return n;
+    };
+    auto press = [&] {
+        pf::MouseEvent down(pf::MouseEvent::MOUSE_DOWN);
+        control("logo")->dispatchEvent(down);
+    };
+    // Five presses, a pause of more than a second, then five more: the run starts again.
+    for (int i = 0; i < 5; ++i) {
+        press();
+        runUntil([] { return false; }, 500);
+    }
+    runUntil([] { return false; }, 1200);
+    EXPECT_EQ(bar().clickCount, 0);
+    for (int i = 0; i < 5; ++i) press();
+    EXPECT_EQ(staffDialogs(), 0);
+    press();
+    EXPECT_EQ(staffDialogs(), 1);
+}
+
+/// A visitor without a connection.
+class TopMenuOfflineTest : public RoomsTest {};
+
+TEST_F(TopMenuOfflineTest, AVisitorSeesTheEnterButtonAndNoBalance) {
+    ASSERT_TRUE(startOffline());
+    // A visitor's game opens the play-now screen, whose top menu waits behind the menu icon.
+    tap(tile("truco"));
+    auto* playNow = dynamic_cast<PlayNowOverlay*>(active());
+    ASSERT_TRUE(playNow);
+    ASSERT_TRUE(playNow->topMenu);
+    EXPECT_FALSE(playNow->topMenu->visible());
+    tap(child(playNow->clip, "menuIcon"));
+    EXPECT_TRUE(playNow->topMenu->visible());
+    EXPECT_EQ(playNow->getTopMenu().get(), static_cast<ScreenTopMenu*>(playNow->topMenu.get()));
+    auto top = playNow->topMenu->top;
+    EXPECT_TRUE(top->getChildByName("enter")->visible());
+    EXPECT_EQ(textOf(top->getChildByName("enter"), "label"), ResourceBundle::get("enter"));
+    EXPECT_FALSE(top->getChildByName("credits")->visible());
+    EXPECT_FALSE(top->getChildByName("perfil")->visible());
+    // Offline the enter button explains instead of opening the sign-in.
+    Screen* before = active();
+    tap(top->getChildByName("enter"));
+    EXPECT_EQ(active(), before);
+    // The home menu of a visitor has no messaging, search or sign-out.
+    tap(top->getChildByName("menu"));
+    runUntil([] { return false; }, 400);
+    auto home = playNow->topMenu->homeMenu();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->topoFrame(), "notLogged");
+    EXPECT_FALSE(home->row("sideMenuFalatrix"));
+    EXPECT_FALSE(home->row("gameMenuModernSearchPlayer"));
+    EXPECT_FALSE(home->row("sideMenuDisconnect"));
+    EXPECT_TRUE(home->row("sideMenuPrivacy"));
+    // The back key closes the menu and leaves the screen.
+    playNow->goBack();
+    runUntil([] { return false; }, 1000);
+    EXPECT_FALSE(playNow->topMenu->homeMenu());
+    EXPECT_EQ(active(), playNow);
 }
 
 }  // namespace
