@@ -361,10 +361,14 @@ void PlayNowOverlay::playWithBotsLoad() {
 }
 
 void PlayNowOverlay::drawTopStatus() {
-    if (Screen::topBarStatus && Screen::topBarStatus->parent())
+    if (Screen::topBarStatus && Screen::topBarStatus->parent()) {
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
+        if (topMenu) topMenu->setVisible(false);
+    }
     if (!Entry::offlineMode || !clip || tutorial) return;
     placeOfflineStatusBar(*clip, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
+    // Offline the bar stays up with the status bar, so that the visitor finds its enter button.
+    if (topMenu) onMenu();
 }
 
 void PlayNowOverlay::placeTopMenu() {

@@ -7,6 +7,7 @@
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/shell/CoinsManager.h"
+#include "graphics/util/LobbySelection.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
@@ -133,18 +134,30 @@ TEST_F(TopMenuTest, SixQuickPressesOnTheLogoAskForTheStaffPassword) {
     EXPECT_EQ(staffDialogs(), 1);
 }
 
+TEST_F(TopMenuTest, ThePlayNowTopMenuWaitsBehindTheMenuIcon) {
+    LobbySelection::selectedGameType = "truco";
+    auto playNow = std::make_shared<PlayNowOverlay>();
+    active()->addScreen(playNow);
+    ASSERT_EQ(active(), playNow.get());
+    ASSERT_TRUE(playNow->topMenu);
+    EXPECT_FALSE(playNow->topMenu->visible());
+    tap(child(playNow->clip, "menuIcon"));
+    EXPECT_TRUE(playNow->topMenu->visible());
+    EXPECT_EQ(playNow->getTopMenu().get(), static_cast<ScreenTopMenu*>(playNow->topMenu.get()));
+    ASSERT_TRUE(
+        runUntil([&] { return playNow->topMenu->coinsText() == ZTStringUtils::formatInt(1000); }, 3000));
+}
+
 /// A visitor without a connection.
 class TopMenuOfflineTest : public RoomsTest {};
 
 TEST_F(TopMenuOfflineTest, AVisitorSeesTheEnterButtonAndNoBalance) {
     ASSERT_TRUE(startOffline());
-    // A visitor's game opens the play-now screen, whose top menu waits behind the menu icon.
+    // A visitor's game opens the play-now screen; offline its top menu stands with the status bar.
     tap(tile("truco"));
     auto* playNow = dynamic_cast<PlayNowOverlay*>(active());
     ASSERT_TRUE(playNow);
     ASSERT_TRUE(playNow->topMenu);
-    EXPECT_FALSE(playNow->topMenu->visible());
-    tap(child(playNow->clip, "menuIcon"));
     EXPECT_TRUE(playNow->topMenu->visible());
     EXPECT_EQ(playNow->getTopMenu().get(), static_cast<ScreenTopMenu*>(playNow->topMenu.get()));
     auto top = playNow->topMenu->top;
