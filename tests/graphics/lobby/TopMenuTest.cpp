@@ -89,6 +89,26 @@ TEST_F(TopMenuTest, TheHomeMenuOpensMessagingAndTheBackKeyClosesIt) {
     ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000));
 }
 
+TEST_F(TopMenuTest, TheBackKeyClosesTheMenusPlayerSearchBeforeTheMenu) {
+    tap(control("menu"));
+    runUntil([] { return false; }, 400);
+    auto home = bar().homeMenu();
+    ASSERT_TRUE(home);
+    tap(home->row("gameMenuModernSearchPlayer"));
+    ASSERT_TRUE(home->searchScreen);
+    EXPECT_EQ(home->searchScreen->typeName(), "SearchScreen");
+    EXPECT_TRUE(home->searchScreen->stage());
+    auto search = home->searchScreen;
+    rooms()->goBack();
+    EXPECT_FALSE(home->searchScreen);
+    EXPECT_FALSE(search->stage());
+    EXPECT_TRUE(home->open);
+    rooms()->goBack();
+    runUntil([] { return false; }, 1000);
+    EXPECT_FALSE(bar().homeMenu());
+    EXPECT_TRUE(rooms());
+}
+
 TEST_F(TopMenuTest, TheTableListCarriesTheTopBar) {
     tap(roomButton("galeraButton"));
     auto* list = dynamic_cast<MobileRoomScreen*>(active());
