@@ -38,16 +38,36 @@ TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
     EXPECT_FALSE(control("enter")->visible());
     EXPECT_TRUE(control("back")->visible());
 
+    // Once the bar has counted a change, every later one counts in 2 s.
     server.answer("MobileLoginHandler.getUserCoins", pf::Value(3000));
     rooms()->forceUpdateCoins();
-    // Counting takes 2 s after the first change: half-way it shows neither end.
-    ASSERT_TRUE(runUntil([&] { return bar().coinsText() != ZTStringUtils::formatInt(1000); }, 1500));
-    EXPECT_NE(bar().coinsText(), ZTStringUtils::formatInt(3000));
+    ASSERT_TRUE(runUntil([&] { return bar().coinsText() != ZTStringUtils::formatInt(1000); }, 1000));
     ASSERT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(3000); }, 2500));
+    EXPECT_FALSE(bar().firstLoad);
+    server.answer("MobileLoginHandler.getUserCoins", pf::Value(2000));
+    rooms()->forceUpdateCoins();
+    ASSERT_TRUE(runUntil([&] { return bar().coinsText() != ZTStringUtils::formatInt(3000); }, 1000));
+    runUntil([] { return false; }, 1000);
+    EXPECT_NE(bar().coinsText(), ZTStringUtils::formatInt(2000));
+    ASSERT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(2000); }, 1200));
 
     // No balance from the service shows "...".
     bar().onGotUserCoins(pf::Value(-1));
     EXPECT_EQ(bar().coinsText(), "...");
+}
+
+TEST_F(TopMenuTest, AFreshBarCountsItsFirstChangeQuicklyAndOffTheStageAtOnce) {
+    auto fresh = TopMenu::create();
+    rooms()->addChild(fresh);
+    fresh->score = 100;
+    fresh->firstLoad = true;
+    fresh->onGotUserCoins(pf::Value(200));
+    EXPECT_FALSE(fresh->firstLoad);
+    ASSERT_TRUE(runUntil([&] { return fresh->coinsText() == ZTStringUtils::formatInt(200); }, 400));
+    // Off the display the balance is set at once.
+    rooms()->removeChild(fresh.get());
+    fresh->onGotUserCoins(pf::Value(900));
+    EXPECT_EQ(fresh->coinsText(), ZTStringUtils::formatInt(900));
 }
 
 TEST_F(TopMenuTest, TheBadgeCountsTheServersNotificationsAndTheAppsOwn) {
