@@ -74,6 +74,45 @@ TEST(BuracoBotSelfPlay, ASavedAndRestoredGameEndsAsThePlayedThroughOne) {
     }
 }
 
+// Saved at every step of the turns in which a bot took a closed pile's top
+// card (between the take, its justifying meld, the second pass and the
+// discard) and restored: each game ends as the played-through one.
+TEST(BuracoBotSelfPlay, AClosedPileTurnSavedAtAnyStepEndsAsThePlayedThroughOne) {
+    for (const auto& [type, seed] : {std::pair<std::string, uint32_t>{"BURACOJUSTIFICADOMANO", 2},
+                                     {"BURACOFECHADO", 3},
+                                     {"TRANCA", 4}}) {
+        HarnessBot a(seed);
+        BuracoSelfPlayConfig config{type, 3, 1};
+        config.makeBot = a.maker();
+        BuracoSelfPlay through(config);
+        auto timers = std::make_shared<ManualSystemTimers>();
+        through.start(seed, timers);
+        std::vector<int64_t> takenSteps;
+        for (int64_t step = 1; !through.finished() && timers->runNext(); ++step) {
+            through.check();
+            const auto& e = *through.engine();
+            const auto seat = e.currentPlayer();
+            if (seat && seat->isIA && e.stateComprou && !e.stateComprouDeck) takenSteps.push_back(step);
+        }
+        ASSERT_TRUE(through.finished()) << type;
+        const std::string played = through.result();
+        SelfPlayOptions options;
+        options.seed = seed;
+        ASSERT_FALSE(takenSteps.empty()) << type << ": no closed pile was taken";
+        for (int64_t at : takenSteps) {
+            HarnessBot b(seed);
+            BuracoSelfPlayConfig again{type, 3, 1};
+            again.makeBot = b.maker();
+            BuracoSelfPlay broken(again);
+            SelfPlayOptions saved = options;
+            saved.saveAtStep = at;
+            const auto rb = runSelfPlay(broken, saved);
+            EXPECT_TRUE(rb.violations.empty()) << type << " at " << at << ": " << report(rb);
+            EXPECT_EQ(rb.result, played) << type << " saved at step " << at;
+        }
+    }
+}
+
 // A hand the bots played, recorded and loaded again: every seat plays the
 // recorded turns, so the hand ends as it did, whatever the new seed.
 TEST(BuracoBotSelfPlay, ARecordedHandPlaysAgainAsItWasPlayed) {
