@@ -1,4 +1,5 @@
 #include "BuracoFixture.h"
+#include "platform/value/Convert.h"
 
 namespace zt::test {
 namespace {
@@ -133,7 +134,9 @@ TEST_F(BuracoTurn, APendingTopCardThatNoMeldTakesIsGivenBackForAStockCard) {
     seat("SOUTH").discardHandler(cards("c03a"));
     EXPECT_EQ(lastError(), "justifybeforediscard");
     table->clear();
-    seat("SOUTH").discardHandler(cards("c05a"));
+    // The user throws the pending card itself, as the table sends it.
+    engine->methodTable().invoke(*engine, "selectCardsAndPlay",
+                                 {"DISCARD", 0, pf::toValue(std::vector<std::string>{"c05a"})});
     EXPECT_FALSE(engine->cardToJustify);
     EXPECT_EQ(shortIds(*engine->discard->getCards()), "e08a c05a");
     EXPECT_EQ(engine->deck->getLenght(), stock - 1);
