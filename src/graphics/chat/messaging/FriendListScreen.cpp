@@ -82,6 +82,17 @@ FriendListScreen::~FriendListScreen() {
     if (shared && !shared->isClosed()) shared->close();
 }
 
+std::shared_ptr<FriendListScreen> FriendListScreen::open() {
+    Screen* active = activeScreen();
+    if (!active || Falatrix::me().empty()) {
+        logger().warn("the friend list needs a signed-in user and a screen to open on");
+        return nullptr;
+    }
+    auto list = std::make_shared<FriendListScreen>();
+    active->addScreen(list);
+    return list;
+}
+
 std::string FriendListScreen::me() const {
     return Falatrix::me();
 }

@@ -40,6 +40,8 @@ class FriendListScreen : public Screen, public MessagingView {
 
     FriendListScreen();
     ~FriendListScreen() override;
+    /// A new list over the active screen; none without a signed-in user or a screen to open on.
+    static std::shared_ptr<FriendListScreen> open();
     std::string typeName() const override { return "FriendListScreen"; }
     std::string getAnalitycsScreenName() const override { return "FriendListScreen"; }
 

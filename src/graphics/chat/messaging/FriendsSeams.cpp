@@ -2,6 +2,7 @@
 
 #include "game/DIVUUser.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
+#include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -23,6 +24,7 @@ void FriendsSeams::install() {
     h.openPlayerCard = [](const std::string& nick) {
         if (cardMayOpen(nick)) UserInteractionScreen::open(nick);
     };
+    h.openFriendList = [] { FriendListScreen::open(); };
     h.closePlayerCard = [](Screen& card) {
         if (auto* c = dynamic_cast<UserInteractionScreen*>(&card))
             c->closeThis();
