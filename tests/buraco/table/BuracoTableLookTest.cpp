@@ -252,3 +252,39 @@ TEST_F(BuracoTableLookTest, EachCardOfThePlayersHandLiesOverTheOneBeforeIt) {
 }
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+// The score panel answers a finger on the screen, in both orientations: nothing of the table or its
+// icons lies over it.
+TEST_F(BuracoTableLookTest, ATapOnTheScorePanelOpensThePointsDialog) {
+    for (bool landscape : {true, false})
+        for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"}) {
+            SCOPED_TRACE(std::string(type) + (landscape ? " landscape" : " portrait"));
+            if (landscape)
+                useSize(1137, 640, true);
+            else
+                portrait();
+            auto t = openBuraco(type, "GALERA");
+            for (const char* seat : {"SOUTH", "NORTH"})
+                tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(seat), pf::Value("av01")});
+            if (!t->isTwoPlayers())
+                for (const char* seat : {"WEST", "EAST"})
+                    tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(seat), pf::Value("av01")});
+            tell(*t, "allPlayersLoaded", {});
+            t->closeShareDialog();
+            tell(*t, "beginDistribution", {});
+            advance(3000);
+            auto placar = t->getObj("placar");
+            ASSERT_TRUE(placar);
+            const auto at = pf::HeadlessHost::centerOf(*placar);
+            auto* hit = host.stage().input().hitTarget(at.x, at.y);
+            ASSERT_TRUE(host.tapObject(*placar));
+            advance(100);
+            auto dialog = t->getScoreboardLayer()->getChildByName("dialog_pts");
+            EXPECT_TRUE(dialog && dialog->visible()) << "the tap reached " << (hit ? hit->name() : "nothing");
+            t->close(false);
+        }
+}
+
+}  // namespace zt::test
