@@ -288,3 +288,32 @@ TEST_F(BuracoTableLookTest, ATapOnTheScorePanelOpensThePointsDialog) {
 }
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+// Column melds show a strip along each card's top: every covered card lifts its suit mark into the
+// strip, and the card at the column's foot shows its face as drawn.
+TEST_F(BuracoTableLookTest, ColumnCardsLiftTheirSuitIntoTheStripLeftInView) {
+    auto t = openBuraco("VEXABURACO", "GALERA");
+    ASSERT_TRUE(t->isMeldsVertical());
+    std::map<std::string, Ids> hands;
+    for (int i = 0; i < 11; ++i) hands["SOUTH"].push_back(code("opce"[i % 4], i % 13 + 1, 'a'));
+    deal(*t, hands);
+    Ids meld;
+    for (int v = 3; v <= 7; ++v) meld.push_back(code('c', v, 'b'));
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), pf::Value::null()});
+    advance(5000);
+    const auto* cards = t->getMeld("SOUTH", 0);
+    ASSERT_TRUE(cards);
+    ASSERT_EQ(cards->size(), meld.size());
+    for (size_t j = 0; j < cards->size(); ++j) {
+        auto suit = (*cards)[j]->naipeBuraco();
+        ASSERT_TRUE(suit);
+        if (j + 1 < cards->size())
+            EXPECT_LT(suit->y(), 0) << (*cards)[j]->value() << " keeps its suit under the next card";
+        else
+            EXPECT_EQ(suit->y(), 0) << "the column's last card";
+    }
+}
+
+}  // namespace zt::test
