@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "avatar/Avatar.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/matchend/GameFinalScreenArt.h"
@@ -466,6 +467,7 @@ void GameFinalScreen::initializeGameFinalScreen() {
         if (i < players_.size() && players_[i]) {
             setText(players_[i].get(), "nick", nick);
             setText(players_[i].get(), "points", std::to_string(points) + " pts");
+            showFace(*players_[i], nick);
         }
     };
     const bool four = team2names.size() >= 2;
@@ -529,6 +531,24 @@ DisplayObjectContainer* GameFinalScreen::getMyPlayerPanel() const {
                 n && n->text() == me)
                 return players_[i].get();
     return players_.size() > 3 ? players_[3].get() : nullptr;
+}
+
+void GameFinalScreen::showFace(DisplayObjectContainer& playerPanel, const std::string& nick) {
+    auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(playerPanel.getChildByName("avatar"));
+    if (!holder || nick.empty()) return;
+    if (auto old = holder->getChildByName("face")) holder->removeChild(old.get());
+    auto face = std::make_shared<Avatar>();
+    face->setName("face");
+    face->gotoAndStop("inGame");
+    auto* t = table();
+    auto seated = t ? t->getAvatar(nick) : nullptr;
+    face->loadAvatar(nick, Value::null(), seated ? seated->position : "");
+    face->showInitial(nick);
+    face->disableClick();
+    face->setMouseEnabled(false);
+    face->setMouseChildren(false);
+    // Over the figure, under the pass badge.
+    holder->addChildAt(face, std::min(1, holder->numChildren()));
 }
 
 void GameFinalScreen::setAvatars(const Value& south, const Value& north, const Value& west,

@@ -159,6 +159,9 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void setAvatarsTournament(const pf::Value& south, const pf::Value& north, const pf::Value& west,
                               const pf::Value& east);
     void facebookShareImpl();
+    /// A player's panel shows the player's face as the table showed it: the picture, or the
+    /// monogram of the nick, over the panel's empty figure.
+    void showFace(pf::DisplayObjectContainer& playerPanel, const std::string& nick);
     void initThreePlayerFinalScreenFrame();
     void initScoreElements();
     void footerSetup(int frame);
