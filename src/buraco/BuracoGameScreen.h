@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -519,12 +520,20 @@ class BuracoGameScreen : public GameScreen {
     void endGameScreenComplete(const std::shared_ptr<class BuracoEndGameScreen>& sheet);
     void endGameBuraco(const pf::MapPtr& gameInfo);
     void initFinalScreen(const pf::MapPtr& gameInfo);
+    /// A failed end of match still ends it: the framework's end without a map, the table
+    /// cleared 3 s later.
+    void endOfMatchFailed(const std::exception& e);
     int getCardFaceUpX(const std::string& seat, int index, int handSize) const;
     int getCardFaceUpY(const std::string& seat, int index, int handSize) const;
     /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
     bool sidesSwapped(const pf::MapPtr& gameInfo) const;
     /// The revealed points of one card of an ended hand.
     int revealedCardPoints(const std::string& cardId) const;
+    /// A card's points floating up beside it on the scoreboard layer: yellow while the game
+    /// runs (the two tweens come back paused for the caller's group), negative and red for a
+    /// card left in hand at the end (they run at once and nothing comes back).
+    std::vector<pf::TweenPtr> showCardPoints(const CardPtr& cardDeck, double xC, double yC, int cardIndex,
+                                             const std::string& pos, bool gameRunning = true);
     pf::MapPtr getGameInfo() const { return gameInfo; }
     bool isEndMatchShowed() const { return endMatchShowed; }
     /// Each deal clears it: the next hand gets its own sheet.
@@ -702,6 +711,11 @@ class BuracoGameScreen : public GameScreen {
     std::string myPointsData;
     std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
     std::vector<pf::DisplayObjectPtr> revealedCards;
+    // the reveal (BuracoGameScreenReveal.cpp)
+    /// Lays a seat's remaining cards face up in its row; the views in row order.
+    std::vector<CardPtr> layRevealedRow(const std::string& seat);
+    /// The seat's points badge runs over its cards, the bar growing behind it.
+    void runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views);
 
     // chat and staff commands (BuracoGameScreenChat.cpp)
     void runStaffCommands(const std::string& line);
