@@ -172,6 +172,12 @@ class BuracoGameScreen : public GameScreen {
     pf::TweenPtr createCardOnDiscard(const std::string& cardId, int discardSize);
     void updateTopCard(const std::string& topCardDeck);
     void updateFoot(const std::string& pos, int chosenFootNumber);
+    /// Restore: which seats took a foot, how many feet are still on the table (0 to 2), and
+    /// whether this is the offline restore of a saved game (BuracoGameScreenFeet.cpp).
+    void refreshFoots(bool southFoot, bool northFoot, bool eastFoot, bool westFoot, int footsLeft,
+                      bool loadGame = false);
+    /// The marker of the user's play area, once per device.
+    void showMyArea();
 
     // landings
     void cardSentToHand(const CardPtr& card, const std::string& pos, const std::vector<std::string>& hand,
@@ -575,6 +581,11 @@ class BuracoGameScreen : public GameScreen {
     bool isVexaType() const { return gameType == "VEXABURACO" || gameType == "VEXABURACOMANO"; }
     /// The closed pile's justification tip for a refused play, or "" when none applies.
     std::string justificationTip(const std::string& msg, bool& handled);
+    /// Colours the last tip's red pieces in the message dialog that shows a long tip.
+    void colourJustificationTip(const std::string& tip);
+    /// The last tip's red pieces: [from, to) in the text's UTF-16 units.
+    std::vector<std::pair<int, int>> justificationRedRanges;
+    static constexpr uint32_t kJustifyRed = 0xCC0000;
     void onSouthCardIncoming();
     void stopCounterPulse();
     template <class T>
