@@ -108,8 +108,8 @@ void BM_BuracoMidHandFrame(benchmark::State& state) {
 BENCHMARK(BM_BuracoMidHandFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
 
 /// Four seats dealt eleven cards each, as the server sends them; each iteration is one frame (the
-/// loop up to the stage's frame pulse that moves the cards, and the drawing) while they fly. When the last
-/// card has landed the table deals again, untimed. "longest_ms" is the slowest frame.
+/// loop up to the stage's frame pulse that moves the cards, and the drawing) while they fly. When
+/// the last card has landed the table deals again. "longest_ms" is the slowest frame.
 void BM_BuracoDealFrame(benchmark::State& state) {
     TableStage stage;
     stage.orientation(state.range(0) != 0);
@@ -148,9 +148,14 @@ void BM_BuracoDealFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (const auto frames = stage.host().framesRun(); stage.host().framesRun() == frames; ++elapsed)
             stage.advance(1);
+        const auto stepped = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(stage.host().renderFrame());
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto drawn = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(drawn - start).count();
+        if (std::getenv("BURACO_BENCH_TRACE"))
+            std::fprintf(stderr, "deal frame at %d ms: step %.1f ms, draw %.1f ms\n", elapsed,
+                         std::chrono::duration<double, std::milli>(stepped - start).count(),
+                         std::chrono::duration<double, std::milli>(drawn - stepped).count());
         state.SetIterationTime(ms / 1000);
         longest = std::max(longest, ms);
     }
