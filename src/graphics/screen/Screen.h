@@ -95,6 +95,10 @@ class Screen : public pf::MovieClip, public SharedListener {
     void switchTo(const ScreenPtr& screen);
     virtual void goBack();
     void forceGoBack();
+    /// The back key's side-menu step: closes what the side menus of the top bar have open, one thing
+    /// per press (the rules, then the search of the home menu, then the profile, coins and home
+    /// menus); false when none was open.
+    bool closeSideMenuOnBack();
     virtual void onBackClicked(pf::Event* e = nullptr);
     void goBackToScreen(ScreenKind targetScreen, bool forceQuitGame = true);
     bool checkIfScreenExists(ScreenKind targetScreen);

@@ -18,6 +18,7 @@
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/MatchmakingOverlay.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/StageMetrics.h"
@@ -90,6 +91,7 @@ void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor
     if (!tableType.empty() && !isPlainColour(tableType)) {
         tableTypeRankeada = tableType;
         if (tableType.find("RANKEADA") != std::string::npos) originalTableTypeRankeada = tableType;
+        if (auto* overlay = matchmakingOverlay()) overlay->setTableType(tableType);
     }
     const std::string c = getFeltColor();
     const std::string y = getFeltType();
