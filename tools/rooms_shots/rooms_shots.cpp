@@ -26,11 +26,13 @@
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellClips.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
+#include "support/FakeRemoteConfig.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -40,25 +42,6 @@ using pf::Value;
 using zt::tools::TableStage;
 
 namespace {
-
-/// The remote configuration of one picture.
-class ShotRemote : public RemoteConfigFirebase::Service {
-  public:
-    void setDefaults(const std::map<std::string, std::string>&) override {}
-    void addFetchListener(std::function<void()>) override {}
-    void fetchAndActivate() override {}
-    void setMinimumFetchInterval(int) override {}
-    std::string getString(const std::string& k) override {
-        auto it = values.find(k);
-        return it == values.end() ? std::string() : it->second;
-    }
-    long long getInt(const std::string& k) override {
-        const std::string v = getString(k);
-        return v.empty() ? 0 : std::stoll(v);
-    }
-    std::vector<std::string> keys() override { return {}; }
-    std::map<std::string, std::string> values;
-};
 
 struct Shot {
     std::string name;
@@ -242,6 +225,24 @@ std::vector<Shot> shots() {
              Register::getInstance().setValue("firstTimePlayedAGame", true);
              return filledRooms();
          }},
+        {"room_choice_reward_video",
+         "signed in with a video ready: the violet rewarded-video button with its coins above the panels",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue("firstTimePlayedAGame", true);
+             auto user = std::make_shared<DIVUUser>();
+             user->alias = "ana";
+             user->id = "7";
+             DIVUUser::setInstance(user);
+             const auto before = ScreenHooks::hooks();
+             auto h = before;
+             h.isRewardedVideoReady = [] { return true; };
+             ScreenHooks::set(h);
+             auto rooms = filledRooms();
+             ScreenHooks::set(before);
+             DIVUUser::setInstance(nullptr);
+             return rooms;
+         }},
         {"room_choice_offline", "training live, the online rooms greyed, the offline status bar",
          [] {
              Entry::offlineMode = true;
@@ -265,7 +266,7 @@ std::vector<Shot> shots() {
              GameChoiceScreen::onlineMap = pf::Map::make({{"buraco", 2310}});
              LobbySelection::selectedGameType = "buraco";
              // The layout with the switch and a tournament, as the remote configuration sets them.
-             auto remote = std::make_shared<ShotRemote>();
+             auto remote = std::make_shared<test::FakeRemoteConfig>(false);
              remote->values = {{"SHOW_NEW_PLAYNOW_SCREEN_WITHOUT_RULES_AND_WITH_GAMEMODE", "true"},
                                {"SHOW_CUSTOM_ITEMS_SELECTION", "false"},
                                {"GAMES_WITH_SPECIAL_TOURNAMENT", "BURACO"}};

@@ -8,6 +8,7 @@
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/lobby/RewardBtn.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -359,6 +360,11 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
         alert->setVisible(on);
         if (on) ShellLayout::onClick(alert, layoutOwner_, [this] { playTorneio(); });
     }
+    if (auto reward = lobbyPart<pf::MovieClip>(content, "rewardVideo"))
+        if (RewardBtn::setRewardCoins(*reward, static_cast<int>(rewardVideoValue()),
+                                      RewardBtn::LANDSCAPE_FRAME, RewardBtn::PORTRAIT_FRAME))
+            ShellLayout::onClick(reward, layoutOwner_,
+                                 [] { ScreenHooks::hooks().showRewardedVideo("room_choice"); });
     addButtonFeedback(content.get());
     if (onlineUsers && onlineUsers->hasValue("treino_" + gameType)) applyOnlineCounts();
 }

@@ -9,6 +9,7 @@
 #include "connection/DIVUShared.h"
 #include "connection/MethodReturn.h"
 #include "connection/SharedListener.h"
+#include "graphics/screen/FlagraDialog.h"
 #include "graphics/screen/ScreenKind.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -28,7 +29,6 @@ namespace zt {
 class BugReportPanel;
 class DIVUUser;
 class Dialog;
-class FlagraDialog;
 class LoadingScreen;
 class RewardVideoButton;
 class ScreenSideMenu;
@@ -262,8 +262,9 @@ class Screen : public pf::MovieClip, public SharedListener {
                             TicketCallback onSendTicketOk, TicketCallback onSendTickedError,
                             pf::DisplayObject* overlay = nullptr);
     virtual void fastScreenshot(pf::DisplayObject* overlay, std::function<void(pf::ByteArrayPtr)> onComplete);
+    /// The block-or-report dialog; `onOutcome` hears, when it closes, whom the user blocked.
     void openFlagra(const std::vector<std::string>& userList, const std::vector<std::string>& chatText,
-                    bool selected = false);
+                    bool selected = false, std::function<void(const FlagraDialog::Outcome&)> onOutcome = {});
     void onRoomBlock();
     FlagraDialog* flagra() const { return flagra_.get(); }
 

@@ -340,9 +340,10 @@ DisplayObjectPtr menuIcon() {
     return mc;
 }
 
+/// Frame 1 chat on, 2 chat off, 3 a line arrived while the panel was closed (the `notification` mark).
 DisplayObjectPtr chatIcon() {
-    auto mc = topButton("ChatIcon", 2);
-    for (int f = 1; f <= 2; ++f) {
+    auto mc = topButton("ChatIcon", 3);
+    for (int f = 1; f <= 3; ++f) {
         auto s = std::make_shared<Shape>();
         drawGlyph(s->graphics(), "chat", 44);
         if (f == 2) {
@@ -351,6 +352,15 @@ DisplayObjectPtr chatIcon() {
         }
         mc->placeChild(s, f, f);
     }
+    auto mark = std::make_shared<Shape>();
+    mark->setName("notification");
+    mark->graphics().lineStyle(3, 0x1B1E2B, 1);
+    mark->graphics().beginFill(Palette::DANGER);
+    mark->graphics().drawCircle(0, 0, 9);
+    mark->graphics().endFill();
+    mark->setX(20);
+    mark->setY(-20);
+    mc->placeChild(mark, 3, 3);
     addHitbox(*mc, 70);
     mc->gotoAndStop(1);
     return mc;
