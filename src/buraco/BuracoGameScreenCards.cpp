@@ -130,7 +130,7 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
 
 void BuracoGameScreen::adjustCardsValueAndSuitOnHand(const std::string& pos,
                                                      const std::vector<std::string>& hand) {
-    if (hand.empty() || (pos != "SOUTH" && faceUp)) return;
+    if (hand.empty() || (pos != "SOUTH" && faceUp) || !isAdjustableCard()) return;
     std::vector<CardPtr> views;
     for (const auto& id : hand)
         if (auto c = getCard(id)) views.push_back(c);
@@ -140,7 +140,7 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnHand(const std::string& pos,
 
 void BuracoGameScreen::adjustCardsValueAndSuitOnMeld(const std::string&, int meldIndex,
                                                      const std::vector<CardPtr>& meld, double cardsSpace) {
-    if (meldIndex < 0 || meld.empty()) return;
+    if (meldIndex < 0 || meld.empty() || !isAdjustableCard()) return;
     auto base = getObj("meld_south_base");
     adjustCardValueAndSuitAll(cardsSpace, meld, base ? base->scaleX() : kPileScale);
 }
