@@ -317,3 +317,40 @@ TEST_F(BuracoTableLookTest, ColumnCardsLiftTheirSuitIntoTheStripLeftInView) {
 }
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+// A seat draws while the table still shows an earlier play: the drawn card does not wait on the
+// stock as a stray back; it shows when its flight to the hand begins, and lands in the hand.
+TEST_F(BuracoTableLookTest, ADrawnCardShowsWhenItsFlightBegins) {
+    auto t = openBuraco("BURACO", "GALERA");
+    std::map<std::string, Ids> hands;
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})
+        for (int i = 0; i < 3; ++i)
+            hands[seat].push_back(code("opce"[i % 4], i + 4, 'a').substr(0, 4) + seat[0] + std::to_string(i));
+    deal(*t, hands);
+    // A meld keeps the timeline busy for a while...
+    Ids meld;
+    for (int v = 3; v <= 9; ++v) meld.push_back(code('c', v, 'b'));
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meld), pf::Value::null()});
+    // ... when west draws.
+    Ids west = hands["WEST"];
+    west.push_back("e13a12");
+    tell(*t, "boughtFromDrawDeck", {pf::Value("WEST"), pf::Value("e13a12"), ids(west), pf::Value("b")});
+    auto drawn = t->getCard("e13a12");
+    ASSERT_TRUE(drawn);
+    const double stockX = t->getObj("deck1")->x(), stockY = t->getObj("deck1")->y();
+    // Seen on the stock at the instant its flight starts is fine; seen there twice running is resting.
+    int resting = 0;
+    for (int ms = 0; ms < 6000; ms += 50) {
+        advance(50);
+        resting = drawn->visible() && drawn->x() == stockX && drawn->y() == stockY ? resting + 1 : 0;
+        if (resting == 2) ADD_FAILURE() << "the drawn card rests on the stock at " << ms << " ms";
+    }
+    EXPECT_TRUE(drawn->visible());
+    const auto& hand = t->handOf("WEST");
+    EXPECT_NE(std::find(hand.begin(), hand.end(), drawn), hand.end());
+    EXPECT_NE(drawn->x(), stockX);
+}
+
+}  // namespace zt::test
