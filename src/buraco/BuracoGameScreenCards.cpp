@@ -48,8 +48,9 @@ BuracoGameScreen::CardPtr BuracoGameScreen::makeCardView(const std::string& card
                                                          const pf::DisplayObjectPtr& place, bool faceDown) {
     auto card = std::make_shared<Card>(gameType);
     if (!card->setValue(cardId)) cardsLog().warn("a card view for a code that is no card: " + cardId);
-    // The two decks show different backs.
-    card->setDeckColor(cardId.size() > 3 && cardId[3] == 'a' ? "b" : "a");
+    // The two decks show different backs: a card shows its own deck's, the one the stock showed it
+    // with and the one the deal gives it, so it keeps its back wherever it comes from.
+    card->setDeckColor(cardId.size() > 3 && cardId[3] == 'b' ? "b" : "a");
     card->setLastFlip(faceDown);
     card->setFliped(faceDown);
     if (place) {

@@ -354,3 +354,34 @@ TEST_F(BuracoTableLookTest, ADrawnCardShowsWhenItsFlightBegins) {
 }
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+// A card's back is its deck's, the same whether it was dealt, drawn from the stock or shown on top
+// of the stock: a hand never shows one deck's cards with both backs.
+TEST_F(BuracoTableLookTest, ACardKeepsItsDecksBackWhereverItComesFrom) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c05a04", "c06b05"}}, {"WEST", {"p05a04", "p06b05"}}});
+    EXPECT_EQ(t->getCard("p05a04")->deckColor(), "a");
+    EXPECT_EQ(t->getCard("p06b05")->deckColor(), "b");
+    for (const char* drawn : {"e13a12", "e12b11"}) {
+        tell(*t, "boughtFromDrawDeck",
+             {pf::Value("WEST"), pf::Value(drawn), ids({"p05a04", "p06b05", drawn}), pf::Value("a")});
+        advance(2000);
+        ASSERT_TRUE(t->getCard(drawn));
+        EXPECT_EQ(t->getCard(drawn)->deckColor(), std::string(1, drawn[3])) << drawn;
+    }
+    // The stock shows the next card's deck by the pile of that deck's backs.
+    for (const char* pile : {"deck1", "deck2"}) {
+        auto top = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj(pile));
+        ASSERT_TRUE(top);
+        auto back = std::dynamic_pointer_cast<Card>(top->getChildByName("back"));
+        ASSERT_TRUE(back);
+        tell(*t, "boughtFromDrawDeck",
+             {pf::Value("WEST"), pf::Value("o09a08"), ids({"o09a08"}), pf::Value(back->deckColor())});
+        advance(2000);
+        EXPECT_TRUE(t->getObj(pile)->visible()) << pile << " shows the backs of deck " << back->deckColor();
+    }
+}
+
+}  // namespace zt::test
