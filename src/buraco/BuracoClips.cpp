@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "buraco/BuracoMeldClips.h"
+#include "buraco/BuracoRevealClips.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClips.h"
@@ -245,6 +246,7 @@ void BuracoClips::registerAll() {
         ClipLibrary::registerSymbol("BuracoScreen", [] { return buracoScreen(Screen::isLandscape()); });
         BuracoTutorialClips::registerAll();
         BuracoMeldClips::registerAll();
+        BuracoRevealClips::registerAll();
         return true;
     }();
     (void)done;
@@ -334,6 +336,7 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     mc->addChild(counterChip("count_back", stock.x, stock.y + 40));
     mc->addChild(counterChip("count_discard_back", pile.x, pile.y + 40));
     BuracoMeldClips::addMeldAnchors(*mc, landscape);
+    BuracoRevealClips::addTo(*mc, landscape);
     return mc;
 }
 
