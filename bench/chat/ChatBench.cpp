@@ -35,11 +35,18 @@ void loadMovies(TableStage& stage) {
 }
 
 /// One bubble: 0 a line of text with its nick, 1 a long line cut to its 250 characters, 2 a quick
-/// chat (text beside an emoji), 3 an emoji line of three.
+/// chat (text beside an emoji), 3 an emoji line of three, 4 a long line of words cut to 250.
+std::string longWords() {
+    std::string s;
+    while (s.size() < 400) s += "essa mão foi boa, vamos de novo? ";
+    return s;
+}
+
 std::shared_ptr<ChatDynamicTextBox> bubbleOf(int kind, ChatSnapshotCache& snapshots) {
     const std::string text = kind == 0   ? "boa noite, pessoal! essa mão tá boa"
                              : kind == 1 ? std::string(400, 'a')
                              : kind == 2 ? "Oi, pessoal!"
+                             : kind == 4 ? longWords()
                                          : "";
     std::vector<std::string> emojis;
     if (kind == 2) emojis = {"(hi)"};
@@ -59,7 +66,7 @@ void BM_BubbleLayout(benchmark::State& state) {
         benchmark::DoNotOptimize(bubble->bubbleH);
     }
 }
-BENCHMARK(BM_BubbleLayout)->DenseRange(0, 3)->ArgName("kind")->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BubbleLayout)->DenseRange(0, 4)->ArgName("kind")->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 /// The same bubble laid out and then drawn once, as the frame that first shows it draws it.
 void BM_BubbleLayoutAndFirstDraw(benchmark::State& state) {
@@ -75,7 +82,7 @@ void BM_BubbleLayoutAndFirstDraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BubbleLayoutAndFirstDraw)
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 4)
     ->ArgName("kind")
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5);
