@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -132,6 +133,9 @@ class BuracoGameScreen : public GameScreen {
     void adjustCardsValueAndSuitOnHand(const std::string& pos, const std::vector<std::string>& hand);
     void adjustCardsValueAndSuitOnMeld(const std::string& pos, int meldIndex,
                                        const std::vector<CardPtr>& meld, double cardsSpace);
+    /// Column melds: each card shows a strip along its top, so its suit mark moves up under the value.
+    void adjustCardsValueAndSuitOnMeldVertical(const std::string& pos, const std::vector<CardPtr>& meld,
+                                               int meldIndex, bool setSuitsVisible = true);
     void removeColorFromCards(const std::string& pos, const std::vector<std::string>& hand);
     static double getCardTime(bool refresh = false) { return refresh ? 0 : 0.5; }
     void playCardSound();
@@ -171,6 +175,12 @@ class BuracoGameScreen : public GameScreen {
     pf::TweenPtr createCardOnDiscard(const std::string& cardId, int discardSize);
     void updateTopCard(const std::string& topCardDeck);
     void updateFoot(const std::string& pos, int chosenFootNumber);
+    /// Restore: which seats took a foot, how many feet are still on the table (0 to 2), and
+    /// whether this is the offline restore of a saved game (BuracoGameScreenFeet.cpp).
+    void refreshFoots(bool southFoot, bool northFoot, bool eastFoot, bool westFoot, int footsLeft,
+                      bool loadGame = false);
+    /// The marker of the user's play area, once per device.
+    void showMyArea();
 
     // landings
     void cardSentToHand(const CardPtr& card, const std::string& pos, const std::vector<std::string>& hand,
@@ -519,12 +529,20 @@ class BuracoGameScreen : public GameScreen {
     void endGameScreenComplete(const std::shared_ptr<class BuracoEndGameScreen>& sheet);
     void endGameBuraco(const pf::MapPtr& gameInfo);
     void initFinalScreen(const pf::MapPtr& gameInfo);
+    /// A failed end of match still ends it: the framework's end without a map, the table
+    /// cleared 3 s later.
+    void endOfMatchFailed(const std::exception& e);
     int getCardFaceUpX(const std::string& seat, int index, int handSize) const;
     int getCardFaceUpY(const std::string& seat, int index, int handSize) const;
     /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
     bool sidesSwapped(const pf::MapPtr& gameInfo) const;
     /// The revealed points of one card of an ended hand.
     int revealedCardPoints(const std::string& cardId) const;
+    /// A card's points floating up beside it on the scoreboard layer: yellow while the game
+    /// runs (the two tweens come back paused for the caller's group), negative and red for a
+    /// card left in hand at the end (they run at once and nothing comes back).
+    std::vector<pf::TweenPtr> showCardPoints(const CardPtr& cardDeck, double xC, double yC, int cardIndex,
+                                             const std::string& pos, bool gameRunning = true);
     pf::MapPtr getGameInfo() const { return gameInfo; }
     bool isEndMatchShowed() const { return endMatchShowed; }
     /// Each deal clears it: the next hand gets its own sheet.
@@ -566,6 +584,11 @@ class BuracoGameScreen : public GameScreen {
     bool isVexaType() const { return gameType == "VEXABURACO" || gameType == "VEXABURACOMANO"; }
     /// The closed pile's justification tip for a refused play, or "" when none applies.
     std::string justificationTip(const std::string& msg, bool& handled);
+    /// Colours the last tip's red pieces in the message dialog that shows a long tip.
+    void colourJustificationTip(const std::string& tip);
+    /// The last tip's red pieces: [from, to) in the text's UTF-16 units.
+    std::vector<std::pair<int, int>> justificationRedRanges;
+    static constexpr uint32_t kJustifyRed = 0xCC0000;
     void onSouthCardIncoming();
     void stopCounterPulse();
     template <class T>
@@ -702,6 +725,11 @@ class BuracoGameScreen : public GameScreen {
     std::string myPointsData;
     std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
     std::vector<pf::DisplayObjectPtr> revealedCards;
+    // the reveal (BuracoGameScreenReveal.cpp)
+    /// Lays a seat's remaining cards face up in its row; the views in row order.
+    std::vector<CardPtr> layRevealedRow(const std::string& seat);
+    /// The seat's points badge runs over its cards, the bar growing behind it.
+    void runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views);
 
     // chat and staff commands (BuracoGameScreenChat.cpp)
     void runStaffCommands(const std::string& line);

@@ -67,18 +67,6 @@ void setAdvertClose(std::function<void()> f) {
     if (adverts().interestialOnCloseCallBack) adverts().interestialOnCloseCallBack(std::move(f));
 }
 
-/// The spacing rule of the reveal and of the staff face-up view: at most 30, centred when 30.
-double rowPosition(double start, double end, int index, int count, bool centre) {
-    if (count <= 1) return centre ? (start + end) / 2 : start;
-    double spacing = (end - start) / (count - 1);
-    double first = start;
-    if (spacing >= 30) {
-        spacing = 30;
-        if (centre) first = start + (end - start - 30.0 * (count - 1)) / 2;
-    }
-    return first + index * spacing;
-}
-
 }  // namespace
 
 bool BuracoGameScreen::sidesSwapped(const pf::MapPtr& info) const {
@@ -238,97 +226,6 @@ void BuracoGameScreen::onNewHandDealt() {
     sheetFallback.cancel();
 }
 
-// ================================================================ the reveal of the hands
-
-int BuracoGameScreen::revealedCardPoints(const std::string& id) const {
-    const int v = id.size() >= 3 && std::isdigit(static_cast<unsigned char>(id[1])) &&
-                          std::isdigit(static_cast<unsigned char>(id[2]))
-                      ? (id[1] - '0') * 10 + (id[2] - '0')
-                      : -1;
-    if (isTranca()) return 10;
-    if (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) {
-        if (v == 0) return AppShell::getAppId().find("ludara") != std::string::npos ? 30 : 50;
-        if (v == 2) return 20;
-    }
-    if (v >= 3 && v <= 7) return 5;
-    if (v == 1) return 15;
-    return 10;
-}
-
-void BuracoGameScreen::showHandsCards() {
-    if (!gameScreen) return;
-    if (scoreboard) scoreboard->closeScoreboard();
-    const bool land = isLandscape();
-    struct Row {
-        const char* seat;
-        const std::vector<std::string>* cards;
-        bool vertical;
-        double fixed, start, end;
-        bool centre;
-    };
-    std::vector<Row> rows;
-    if (isFourPlayers()) {
-        rows.push_back({"WEST", &westHand, true, 9.9, land ? 90.0 : 390.0, land ? 470.0 : 770.0, true});
-        rows.push_back({"EAST", &eastHand, true, land ? 1127.4 : 630.4, land ? 110.0 : 390.0,
-                        land ? 490.0 : 790.0, true});
-    }
-    rows.push_back({"NORTH", &northHand, false, 2.5, land ? 500.0 : -20.0, land ? 1080.0 : 740.0, !land});
-    for (const auto& r : rows) {
-        const int n = static_cast<int>(r.cards->size());
-        int running = 0;
-        for (int i = 0; i < n; ++i) {
-            const std::string& id = (*r.cards)[i];
-            auto card = std::make_shared<Card>(gameType);
-            if (!card->setValue(id)) endLog().warn("a revealed card that the card clip refuses: " + id);
-            card->setName("revealed_" + id);
-            card->setScale(0.479);
-            const double along = rowPosition(r.start, r.end, i, n, r.centre);
-            // The side rows hang inwards from the table's edge.
-            card->setX(r.vertical ? (r.fixed > 500 || (!land && r.fixed > 600) ? r.fixed - 60 : r.fixed)
-                                  : along);
-            card->setY(r.vertical ? along : r.fixed);
-            gameScreen->addChild(card);
-            revealedCards.push_back(card);
-            running += revealedCardPoints(id);
-        }
-        const std::string s = TableText::lowerKey(r.seat);
-        auto badge = gameScreen->getChild<pf::MovieClip>("pontuacao_final_" + s);
-        if (!badge) continue;
-        badge->setVisible(n > 0);
-        moveToTop(badge);
-        if (auto t = badge->getChild<pf::TextField>("points_" + s)) t->setText(std::to_string(-running));
-        if (auto bar = gameScreen->getChildByName("pontuacao_final_bar_" + s)) bar->setVisible(n > 0);
-    }
-}
-
-int BuracoGameScreen::getCardFaceUpX(const std::string& seat, int index, int handSize) const {
-    if (seat != "NORTH") return 0;
-    const double shift = isLandscape() ? 0 : 360;
-    return static_cast<int>(rowPosition(230 - shift, 990 - shift, index, handSize, true));
-}
-
-int BuracoGameScreen::getCardFaceUpY(const std::string& seat, int index, int handSize) const {
-    double start, end;
-    if (seat == "WEST") {
-        start = 90;
-        end = 470;
-    } else if (seat == "EAST") {
-        start = 110;
-        end = 490;
-    } else {
-        return 0;
-    }
-    if (!isLandscape()) {
-        start += 250;
-        end += 250;
-        if (hasAds()) {
-            start -= 70;
-            end -= 80;
-        }
-    }
-    return static_cast<int>(rowPosition(start, end, index, handSize, true));
-}
-
 // ================================================================ the end of the match
 
 void BuracoGameScreen::endGame(const pf::MapPtr& info) {
@@ -337,23 +234,40 @@ void BuracoGameScreen::endGame(const pf::MapPtr& info) {
     try {
         endGameBuraco(info);
     } catch (const std::exception& e) {
-        endLog().exception("the end of the match failed", e);
-        GameScreen::endGame(nullptr);
-        owner().delayedCall(3, [this] { onGameEnded(); });
+        endOfMatchFailed(e);
     }
+}
+
+void BuracoGameScreen::endOfMatchFailed(const std::exception& e) {
+    endLog().exception("the end of the match failed", e);
+    GameScreen::endGame(nullptr);
+    owner().delayedCall(3, [this] { onGameEnded(); });
 }
 
 void BuracoGameScreen::endGameBuraco(const pf::MapPtr& info) {
     const bool swap = sidesSwapped(info);
     int total1 = totalOf(info, "T1"), total2 = totalOf(info, "T2");
     if (swap) std::swap(total1, total2);
+    double wait = 0.1;
     if (TableText::lowerKey(roomType) == "rankeadapro" && getExtraAnimation()) {
         auto points = pf::Map::make();
         points->put(isFourPlayers() ? "TEAM1" : "SOUTH", pf::Value(total1));
         points->put(isFourPlayers() ? "TEAM2" : "NORTH", pf::Value(total2));
         rankeadaProCoinsAnimation(points, isTwoPlayers());
+        // The coins fly to the winners before the end-of-match screen covers the table.
+        wait = 5;
     }
-    initFinalScreen(info);
+    // The framework's end of match opens the end-of-match screen, so it runs with the screen
+    // once the table's animations and the wait are over.
+    animTimeline->append(pf::Tween::delayedCall(wait,
+                                                [this, info] {
+                                                    try {
+                                                        initFinalScreen(info);
+                                                    } catch (const std::exception& e) {
+                                                        endOfMatchFailed(e);
+                                                    }
+                                                },
+                                                {.owner = owner()}));
 }
 
 void BuracoGameScreen::initFinalScreen(const pf::MapPtr& info) {

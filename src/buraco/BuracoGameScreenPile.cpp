@@ -6,8 +6,13 @@
 #include "buraco/BuracoGameScreen.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
+#include "platform/value/Value.h"
 
 namespace zt {
 
@@ -81,6 +86,7 @@ void BuracoGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr time
     if (handled) return;
     if (!tip.empty()) {
         GameScreen::errorMessage(tip);
+        colourJustificationTip(tip);
         return;
     }
     GameScreen::errorMessage(msg);
@@ -110,24 +116,57 @@ std::string BuracoGameScreen::justificationTip(const std::string& msg, bool& han
     }
     if (!boughtThisTurnDiscard || highlighted != 1 || toJustify.size() < 3) return "";
     const std::string value = toJustify.substr(1, 2);
-    std::string tip = getString("youNeedToJustify") + " " + getCardTextForHumans(toJustify) + ", " +
-                      getString("youCanMakeNewMelds") + " ";
+    std::string tip;
+    // The red pieces by their ranges in the shown text's units, for the message dialog.
+    justificationRedRanges.clear();
+    const auto add = [&](const std::string& piece, bool red = false) {
+        const int from = static_cast<int>(pf::utf16Length(tip));
+        tip += piece;
+        if (red && !piece.empty())
+            justificationRedRanges.emplace_back(from, static_cast<int>(pf::utf16Length(tip)));
+    };
+    add(getString("youNeedToJustify") + " ");
+    add(getCardTextForHumans(toJustify), true);
+    add(", " + getString("youCanMakeNewMelds") + " ");
     if (value == "00") {
-        tip +=
-            getString(allowsTrincas() ? "youCanMakeSequencesTrincasJoker" : "youCanMakeSequencesJoker") + " ";
+        add(getString(allowsTrincas() ? "youCanMakeSequencesTrincasJoker" : "youCanMakeSequencesJoker") +
+            " ");
     } else if (allowsTrincas() && value != "02") {
-        tip += getString("youCanMakeSequences") + " " + getSequenciaExemplo(value) + ", " +
-               getString("orTrincasLike") + " " + getTrincaExemplo(value) + ". ";
+        add(getString("youCanMakeSequences") + " ");
+        add(getSequenciaExemplo(value), true);
+        add(", " + getString("orTrincasLike") + " ");
+        add(getTrincaExemplo(value), true);
+        add(". ");
     } else {
-        tip += getString("youCanMakeOnlySequences") + " " + getSequenciaExemplo(value) + ". ";
+        add(getString("youCanMakeOnlySequences") + " ");
+        add(getSequenciaExemplo(value), true);
+        add(". ");
     }
-    if (value == "02")
-        tip += getString("theNumberConcat") + " 2 " + getString("the2IsAlsoAJoker");
-    else if (hasTwo)
-        tip += getString("dontForgetTheCard") + " 2, " + getString("whichCanBeUsedAsJoker");
-    else if (value != "00" && hasJoker)
-        tip += getString("dontForgetTheCard") + " Joker, " + getString("whichIsAJoker");
+    if (value == "02") {
+        add(getString("theNumberConcat") + " ");
+        add("2", true);
+        add(" " + getString("the2IsAlsoAJoker"));
+    } else if (hasTwo) {
+        add(getString("dontForgetTheCard") + " ");
+        add("2", true);
+        add(", " + getString("whichCanBeUsedAsJoker"));
+    } else if (value != "00" && hasJoker) {
+        add(getString("dontForgetTheCard") + " ");
+        add("Joker", true);
+        add(", " + getString("whichIsAJoker"));
+    }
     return tip;
+}
+
+void BuracoGameScreen::colourJustificationTip(const std::string& tip) {
+    // Only a tip too long for the message strip goes to the message dialog, where it is coloured.
+    if (pf::utf16Length(tip) <= 75 || !DialogKit::msgOverlay) return;
+    auto field = DialogKit::msgOverlay->textField("msg");
+    if (!field) return;
+    pf::TextFormat red;
+    red.color = kJustifyRed;
+    for (const auto& [from, to] : justificationRedRanges)
+        if (from < field->length()) field->setTextFormat(red, from, std::min(to, field->length()));
 }
 
 std::string BuracoGameScreen::getSequenciaExemplo(const std::string& value) const {

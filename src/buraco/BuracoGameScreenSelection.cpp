@@ -87,8 +87,10 @@ void BuracoGameScreen::selectCardOnSouthHand(const CardPtr& card, bool checkDess
             card->onSelected();
             targetY = rowY - kRise;
         }
-        if (boughtThisTurn && hintsOn && selectedCards.size() >= 3)
+        if (boughtThisTurn && hintsOn && selectedCards.size() >= 3) {
+            if (isMyFirstTurn) showMyArea();
             if (auto tip = getObj("discard_help"); tip && tip->visible()) tip->setVisible(false);
+        }
     } else {
         removeItem(selectedCards, card);
         if (card->selected()) {

@@ -31,6 +31,7 @@ void BuracoGameScreen::addHandMethods(pf::MethodTable& t) {
         .add("moveFootToDeck", &BuracoGameScreen::moveFootToDeck)
         .add("sortCardLayers", &BuracoGameScreen::sortCardLayers)
         .add("updateFoot", &BuracoGameScreen::updateFoot)
+        .add("refreshFoots", &BuracoGameScreen::refreshFoots, {pf::Value(false)})
         .add("updateTopCard", &BuracoGameScreen::updateTopCard)
         .add("createCardOnDiscard", &BuracoGameScreen::onCreateCardOnDiscard)
         .add("adjustCardsOnHand", &BuracoGameScreen::onAdjustCardsOnHand);

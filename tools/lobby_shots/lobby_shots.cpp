@@ -17,6 +17,7 @@
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/lobby/SessionsBar.h"
+#include "graphics/shell/UserCredit.h"
 #include "platform/display/MouseEvent.h"
 #include "support/StandInTable.h"
 #include "utils/ResourceBundle.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : "build/lobby_shots";
     const std::string filter = argc > 2 ? argv[2] : "";
     std::filesystem::create_directories(out);
+    // The top bar's balance.
+    UserCredit::userCoinsCache = 12500;
     const std::vector<Shot> shots = {
         {"roomlist_truco", [](LobbyStage& s, bool) { list(s, "truco", "GALERA", 12); }},
         {"roomlist_maumau", [](LobbyStage& s, bool) { list(s, "maumau", "GALERA", 8); }},

@@ -24,10 +24,13 @@
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellClips.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
@@ -79,8 +82,59 @@ std::shared_ptr<RoomChoiceScreen> filledRooms() {
     return rooms;
 }
 
+/// The room choice with its top bar showing a balance and three notifications.
+std::shared_ptr<RoomChoiceScreen> roomsWithBar() {
+    UserCredit::userCoinsCache = 12500;
+    auto rooms = filledRooms();
+    if (rooms->topBar) {
+        rooms->topBar->checkifIsLogedin();
+        rooms->topBar->onGotNotifications(
+            Value(list({Value("a;0;app//market;Zentaro"), Value("b;0;app//user_message;bia"),
+                        Value("c;0;app//user_message;joca")})));
+    }
+    return rooms;
+}
+
 std::vector<Shot> shots() {
     return {
+        {"room_choice_menu_home",
+         "the home side menu open over the room choice: header with the profile and coins tabs, rows for "
+         "messages (badge 2), player search, rules, help, problem report, terms, privacy, sign-out, "
+         "version",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             rooms->topBar->openMenuConfigurations(false);
+             rooms->topBar->homeMenu()->onGotNotificationsProfile(
+                 Value(list({Value("b;0;app//user_message;bia"), Value("c;0;app//user_message;joca")})));
+             return rooms;
+         }},
+        {"room_choice_menu_profile",
+         "the profile side menu: nick, picture, VIP status, edit profile, sign-out",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             rooms->topBar->openMenuPerfil(false);
+             return rooms;
+         }},
+        {"room_choice_menu_credits", "the coins side menu: the balance 12.500, the VIP line, the video row",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             rooms->topBar->openMenuCredits(false);
+             return rooms;
+         }},
+        {"play_now_top_menu", "the play-now screen with its top menu shown by the menu icon",
+         [] {
+             Entry::offlineMode = false;
+             UserCredit::userCoinsCache = 12500;
+             GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}});
+             LobbySelection::selectedGameType = "truco";
+             auto playNow = std::make_shared<PlayNowOverlay>();
+             Screen::rootScreen()->addScreen(playNow);
+             playNow->onMenu();
+             return playNow;
+         }},
         {"game_choice",
          "the header with the nick and coins, the continue-playing card with three last games, the "
          "grid of game tiles with logos, colours and players online",

@@ -107,6 +107,29 @@ void endOfMatch(ShotContext& c, bool twoSeats) {
     c.advance(3000);
 }
 
+/// The end of a hand after the deal: the other seats' cards face up, each seat's points badge
+/// halfway over its cards with the bar behind it and the cards' own points floating up.
+void reveal(ShotContext& c, bool twoSeats, int ms) {
+    deal(c, twoSeats);
+    auto ids = [](std::initializer_list<const char*> v) {
+        auto l = pf::List::make();
+        for (const char* s : v) l->push(pf::Value(s));
+        return pf::Value(l);
+    };
+    auto m = pf::Map::make();
+    m->put("SOUTH", ids({}));
+    m->put("NORTH", ids({"c05a00", "o12b00", "e01a00", "p07a00", "o03b00", "c13a00", "e09b00", "p02a00"}));
+    if (!twoSeats) {
+        m->put("WEST", ids({"p09a00", "p10a00", "o01b00", "c04a00", "e06b00"}));
+        m->put("EAST", ids({"o04b00", "c11a00", "e03b00", "p12a00", "o08b00", "c01b00", "e13a00"}));
+    }
+    m->put("team1", twoSeats ? ids({"ana"}) : ids({"ana", "bia"}));
+    m->put("team2", twoSeats ? ids({"bia"}) : ids({"caio", "duda"}));
+    m->put("canEndGame", pf::Value(false));
+    c.call("endMatch", {pf::Value(m)});
+    c.advance(ms);
+}
+
 TableShots buracoShots(const std::string& table, const std::string& gameType, bool twoSeats) {
     TableShots s;
     s.table = table;
@@ -143,6 +166,10 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
              c.call("checkShowTutorial");
              c.advance(500);
          }},
+        {"reveal", "the end of a hand: the other seats' cards face up, the points badges running over them",
+         [twoSeats](ShotContext& c) { reveal(c, twoSeats, 700); }},
+        {"revealed", "the end of a hand once every badge has counted its seat's cards",
+         [twoSeats](ShotContext& c) { reveal(c, twoSeats, 2200); }},
         {"end", "the end of the match: the end-of-match step with both sides' totals",
          [twoSeats](ShotContext& c) { endOfMatch(c, twoSeats); }},
     };

@@ -24,7 +24,7 @@ pf::SpritePtr look(double w) {
     disc->setX(14);
     disc->setY(12);
     face->addChild(disc);
-    auto play = ClipArt::playSign(28);
+    auto play = ClipArt::playTriangle(28.0 * 22 / 26, 28);
     play->setX(36);
     play->setY(28);
     face->addChild(play);

@@ -10,6 +10,7 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RewardBtn.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
@@ -178,6 +179,7 @@ void RoomChoiceScreen::languageChanged() {
 }
 
 void RoomChoiceScreen::afterLogin() {
+    if (topBar) topBar->checkifIsLogedin();
     requestRooms();
     if (!isFirstTimePlayed) initPlayerData(true);
 }
@@ -188,6 +190,7 @@ void RoomChoiceScreen::goBack() {
         guidedTutorial.reset();
         return;
     }
+    if (closeSideMenuOnBack()) return;
     if (saveDialog && saveDialog->parent()) {
         onCancelSaveDialog();
         return;
@@ -239,7 +242,8 @@ void RoomChoiceScreen::buildLayout() {
     }
     if (auto title = lobbyPart<pf::TextField>(background, "gameTitle"))
         title->setText(ResourceBundle::get(gameType));
-    ShellLayout::onClick(background->getChildByName("back"), layoutOwner_, [this] { goBack(); });
+    // The top bar's back button takes the place of the screen's own.
+    if (auto back = background->getChildByName("back")) back->setVisible(false);
     content = pf::ClipLibrary::createAs<pf::MovieClip>(land ? "RoomChoiceContentHoriz" : "RoomChoiceContent");
     content->setName("content");
     content->gotoAndStop(layoutLabel());
@@ -247,7 +251,10 @@ void RoomChoiceScreen::buildLayout() {
         if (auto b = lobbyPart(content, name)) b->setVisible(false);
     holder_ = lobbyPart<pf::Sprite>(background, "sc");
     if (holder_) {
-        const double w = land ? 797 : 640, h = land ? 640 : std::max(1137, getMaxH()) - 330;
+        // In landscape the list starts under the top bar.
+        if (land) holder_->setY(holder_->y() + TopMenu::BAR_H_LANDSCAPE);
+        const double w = land ? 797 : 640,
+                     h = land ? 640 - TopMenu::BAR_H_LANDSCAPE : std::max(1137, getMaxH()) - 330;
         holder_->graphics().beginFill(LobbyClips::PAGE, 0);
         holder_->graphics().drawRect(0, 0, w, h);
         holder_->graphics().endFill();
@@ -278,6 +285,11 @@ void RoomChoiceScreen::buildLayout() {
     drawTopStatus();
     initBackground();
     translateTexts(background.get());
+    if (!topBar)
+        topBar = TopMenu::create();
+    else
+        topBar->reinit();
+    addChild(topBar);
 }
 
 void RoomChoiceScreen::showTutorial() {

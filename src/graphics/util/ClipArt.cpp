@@ -33,6 +33,16 @@ std::shared_ptr<Shape> ClipArt::chevron(double thickness, uint32_t color, double
     return s;
 }
 
+std::shared_ptr<Shape> ClipArt::playTriangle(double w, double h, uint32_t color) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(color);
+    s->graphics().moveTo(0, 0);
+    s->graphics().lineTo(w, h / 2);
+    s->graphics().lineTo(0, h);
+    s->graphics().endFill();
+    return s;
+}
+
 std::shared_ptr<Shape> ClipArt::roundRect(double w, double h, double radius, uint32_t fill, double alpha,
                                           double border, uint32_t borderColor) {
     auto s = std::make_shared<Shape>();
@@ -210,16 +220,6 @@ MovieClipPtr ClipArt::radio(const std::string& name, double radius) {
     mc->setButtonMode(true);
     mc->gotoAndStop(1);
     return mc;
-}
-
-std::shared_ptr<Shape> ClipArt::playSign(double height, uint32_t color) {
-    auto play = std::make_shared<Shape>();
-    play->graphics().beginFill(color);
-    play->graphics().moveTo(0, 0);
-    play->graphics().lineTo(height * 22 / 26, height / 2);
-    play->graphics().lineTo(0, height);
-    play->graphics().endFill();
-    return play;
 }
 
 std::shared_ptr<Sprite> ClipArt::coin(double radius) {

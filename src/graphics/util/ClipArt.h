@@ -31,6 +31,8 @@ class ClipArt {
                         double y2, double x3, double y3);
     static std::shared_ptr<pf::Shape> chevron(double thickness, uint32_t color, double x1, double y1,
                                               double x2, double y2, double x3, double y3);
+    /// The "play" mark of video buttons: a filled triangle pointing right, w wide and h high.
+    static std::shared_ptr<pf::Shape> playTriangle(double w, double h, uint32_t color = 0xFFFFFF);
     /// A white rounded panel with a soft shadow.
     static std::shared_ptr<pf::Sprite> panel(double w, double h, uint32_t color = pf::Palette::PANEL,
                                              double radius = 26);
@@ -57,8 +59,6 @@ class ClipArt {
     static pf::MovieClipPtr radio(const std::string& name, double radius = 16);
     /// A gold coin centred on its origin.
     static std::shared_ptr<pf::Sprite> coin(double radius);
-    /// The "play a video" sign: a triangle pointing right, `height` tall, its top left at the origin.
-    static std::shared_ptr<pf::Shape> playSign(double height, uint32_t color = 0xFFFFFF);
     /// Spinner arcs centred on the origin.
     static std::shared_ptr<pf::Sprite> spinner(double radius, uint32_t color = pf::Palette::PRIMARY);
     static uint32_t shade(uint32_t rgb, double factor);

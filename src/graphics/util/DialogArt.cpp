@@ -144,7 +144,7 @@ MovieClipPtr rewardButton(double w, double h) {
     mc->setTotalFrames(2);
     for (int f = 1; f <= 2; ++f) {
         auto b = ClipArt::button("", w, h, f == 1 ? ClipArt::INFO : ClipArt::SPECIAL);
-        auto play = ClipArt::playSign(26);
+        auto play = ClipArt::playTriangle(22, 26);
         play->setX(24);
         play->setY((h - 26) / 2);
         b->addChild(play);

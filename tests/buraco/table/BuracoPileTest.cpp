@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -233,13 +235,24 @@ TEST_F(BuracoPileTest, AClosedPileTellsHowToTakeItAndMarksTheCardToJustify) {
                   ->getChild<pf::TextField>("size")
                   ->text(),
               "1");
-    // A refused play then explains what the card must be joined with.
+    // A refused play then explains what the card must be joined with: a tip too long for the
+    // message strip, in the message dialog with the card and the examples in red.
     t->errorMessage(zt::ResourceBundle::get("invalidPlay"));
     advance(50);
-    const std::string tip = t->toast().text();
-    EXPECT_EQ(tip.rfind(zt::ResourceBundle::get("youNeedToJustify") + " 10 ", 0), 0u) << tip;
+    ASSERT_TRUE(zt::DialogKit::msgOverlay);
+    auto field = zt::DialogKit::msgOverlay->textField("msg");
+    ASSERT_TRUE(field);
+    const std::string tip = field->text();
+    const std::string lead = zt::ResourceBundle::get("youNeedToJustify") + " ";
+    EXPECT_EQ(tip.rfind(lead + "10 ", 0), 0u) << tip;
     EXPECT_NE(tip.find("9 10 J"), std::string::npos) << tip;
     EXPECT_NE(tip.find("10 10 10"), std::string::npos) << tip;
+    const int card = static_cast<int>(pf::utf16Length(lead));
+    const int example = static_cast<int>(pf::utf16Length(tip.substr(0, tip.find("9 10 J"))));
+    EXPECT_EQ(field->getTextFormat(card, card + 2).color, 0xCC0000u);
+    EXPECT_EQ(field->getTextFormat(example, example + 6).color, 0xCC0000u);
+    EXPECT_NE(field->getTextFormat(0, 2).color, 0xCC0000u);
+    zt::DialogKit::reset();
     // Another refusal is shown as it comes.
     advance(6000);
     t->errorMessage("notyourturn");

@@ -1,7 +1,7 @@
 // A whole Buraco training match in the app, as a user plays it: the game choice, the Buraco
 // tile, its training room, the bots' level and the match length, then every draw, take, meld
-// and discard by taps and drags on the table's named parts, through the score sheet of the hand
-// to the end of the match.
+// and discard by taps and drags on the table's named parts, through the user going out and the
+// score sheet of the hand to the end of the match.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,7 +65,7 @@ struct Plays {
     }
     /// A natural hand card that continues one of the own melds at either end: {card, meld index}.
     static std::pair<std::string, int> extension(const Ids& hand, const std::vector<Ids>& melds,
-                                                 const std::set<Ids>& refused) {
+                                                 const std::set<Ids>& refused, bool wildsFree) {
         for (size_t m = 0; m < melds.size(); ++m) {
             int lo = 99, hi = -1;
             char suit = 0;
@@ -85,20 +85,25 @@ struct Plays {
                 if (fits && !refused.count({id, std::to_string(m)})) return {id, static_cast<int>(m)};
             }
         }
-        // A wild card on a meld that has none brings it nearer a canastra.
+        // A wild card on a meld that has none brings it nearer a canastra, but spoils a clean one:
+        // it goes on the shortest such meld, and only once the team has a clean canastra or the
+        // hand is nearly empty.
         auto wild = std::find_if(hand.begin(), hand.end(), isWild);
-        if (wild != hand.end())
-            for (size_t m = 0; m < melds.size(); ++m)
-                if (std::none_of(melds[m].begin(), melds[m].end(), isWild) &&
-                    !refused.count({*wild, std::to_string(m)}))
-                    return {*wild, static_cast<int>(m)};
-        return {"", -1};
+        if (wild == hand.end() || (!wildsFree && hand.size() > 3)) return {"", -1};
+        int best = -1;
+        for (size_t m = 0; m < melds.size(); ++m)
+            if (std::none_of(melds[m].begin(), melds[m].end(), isWild) &&
+                !refused.count({*wild, std::to_string(m)}) &&
+                (best < 0 || melds[m].size() < melds[best].size()))
+                best = static_cast<int>(m);
+        return best < 0 ? std::pair<std::string, int>{"", -1} : std::pair{*wild, best};
     }
     /// Whether the pile's top card is worth the pile: it continues an own meld or makes a run
     /// with two hand cards.
     static bool wantsPile(const std::string& top, const Ids& hand, const std::vector<Ids>& melds) {
         if (top.empty() || isWild(top)) return !top.empty();
-        if (extension({top}, melds, {}).second >= 0 && !isWild(extension({top}, melds, {}).first))
+        if (extension({top}, melds, {}, false).second >= 0 &&
+            !isWild(extension({top}, melds, {}, false).first))
             return true;
         Ids with = hand;
         with.push_back(top);
@@ -134,8 +139,11 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     server.answer(
         "MobileLoginHandler.getAvaibleRooms",
         pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
-    // A fixed shuffle: a deal in which the user, playing the runs in hand, takes the foot.
-    zt::SysContainer2::rd() = zt::Random(10);
+    // A fixed shuffle: a deal in which the user, playing as below against easy bots, takes the
+    // foot and goes out before the others. The deal and the bots' play both come from it, so a
+    // change to the engine's or the bots' draws may call for another: most seeds leave the
+    // going out to the bots or the partner, about one in twenty to the user.
+    zt::SysContainer2::rd() = zt::Random(99);
     start();
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
     auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
@@ -243,10 +251,11 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
             continue;
         }
         const auto& side = table->meldSide("SOUTH");
-        bool canastra = false;
-        for (const auto& m : side.meldsSystem) canastra = canastra || m.size() >= 7;
-        // Without a canastra after the team's foot, the hand keeps a card to discard.
-        const size_t keep = teamFootTaken() && !canastra ? 2 : 1;
+        // Going out needs a clean canastra once the team's foot is gone: without one the hand
+        // keeps a card besides the one to discard.
+        const bool clean =
+            engine->getNumCleanCanastrasIncluding500_1000(zt::BuracoSystem::getTeamByPosition("SOUTH")) > 0;
+        const size_t keep = teamFootTaken() && !clean ? 2 : 1;
         pendingSize = hand.size();
         pendingWait = 0;
         if (Ids run = Plays::newMeld(hand, refused); !run.empty() && hand.size() >= run.size() + keep) {
@@ -256,7 +265,7 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
             pendingKey = run;
             continue;
         }
-        if (auto [id, m] = Plays::extension(hand, side.meldsSystem, refused);
+        if (auto [id, m] = Plays::extension(hand, side.meldsSystem, refused, clean);
             m >= 0 && hand.size() >= 1 + keep) {
             select({id});
             auto box = table->getMeldEventBox("SOUTH", m);
@@ -287,6 +296,7 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     EXPECT_GT(additions, 0) << played;
     EXPECT_TRUE(tookFoot) << played;
     EXPECT_GE(sheets, 1) << played;
+    EXPECT_TRUE(wentOut) << played;
     // The shared shuffle goes back to drawing its own seeds.
     zt::SysContainer2::rd() = zt::Random(0);
 }

@@ -1,0 +1,445 @@
+// The reveal at the end of a Buraco hand: the other seats' cards laid face up
+// in rows, and per seat a points badge that runs over the cards left in hand,
+// counting them, with a bar growing behind it and each card's own points
+// floating up beside it. Also the rows of the staff face-up view.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "buraco/BuracoClips.h"
+#include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoRevealClips.h"
+#include "game/GameType.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/AppShell.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+Logger& revealLog() {
+    static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
+    return l;
+}
+
+constexpr double kRevealScale = 0.479;
+
+/// The spacing rule of the reveal and of the staff face-up view: at most 30, centred when 30.
+double rowPosition(double start, double end, int index, int count, bool centre) {
+    if (count <= 1) return centre ? (start + end) / 2 : start;
+    double spacing = (end - start) / (count - 1);
+    double first = start;
+    if (spacing >= 30) {
+        spacing = 30;
+        if (centre) first = start + (end - start - 30.0 * (count - 1)) / 2;
+    }
+    return first + index * spacing;
+}
+
+int cardValue(const std::string& id) {
+    return id.size() >= 3 && std::isdigit(static_cast<unsigned char>(id[1])) &&
+                   std::isdigit(static_cast<unsigned char>(id[2]))
+               ? (id[1] - '0') * 10 + (id[2] - '0')
+               : -1;
+}
+
+/// A card view's size on the table.
+struct Size {
+    double w, h;
+};
+Size sizeOf(const pf::DisplayObject& card) {
+    return {160 * std::abs(card.scaleX()), 228 * std::abs(card.scaleY())};
+}
+
+}  // namespace
+
+int BuracoGameScreen::revealedCardPoints(const std::string& id) const {
+    const int v = cardValue(id);
+    if (isTranca()) return 10;
+    if (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) {
+        if (v == 0) return AppShell::getAppId().find("ludara") != std::string::npos ? 30 : 50;
+        if (v == 2) return 20;
+    }
+    if (v >= 3 && v <= 7) return 5;
+    if (v == 1) return 15;
+    return 10;
+}
+
+void BuracoGameScreen::showHandsCards() {
+    if (!gameScreen) return;
+    if (chatIcon) chatIcon->setVisible(false);
+    if (emojiIcon) emojiIcon->setVisible(false);
+    if (isFourPlayers()) {
+        sortCardLayers("WEST", westHand);
+        sortCardLayers("EAST", eastHand);
+    } else {
+        sortCardLayers("NORTH", northHand);
+    }
+    if (scoreboard) scoreboard->closeScoreboard();
+    const std::vector<std::string> seats =
+        isFourPlayers() ? getDirections() : std::vector<std::string>{"NORTH", "SOUTH"};
+    for (const auto& seat : seats) {
+        if (seat == "SOUTH") {
+            // The user's cards stay where they are, face up already; a two-line hand gets no badge.
+            if (static_cast<int>(southHandSystem.size()) <= secondLineLimit)
+                runRevealBadge(seat, handOf("SOUTH"));
+            continue;
+        }
+        runRevealBadge(seat, layRevealedRow(seat));
+    }
+}
+
+std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const std::string& seat) {
+    const bool land = isLandscape();
+    std::vector<std::string> ids = getCardsOnHand(seat);
+    auto& views = hands[seat];
+    if (ids.empty())
+        for (const auto& v : views)
+            if (v && !v->value().empty()) ids.push_back(v->value());
+    const int n = static_cast<int>(ids.size());
+    // The rows as the table's edges give them: a side row's x is its outer edge, the north
+    // row's y its top; cards are centred on their origin, so each lies half its size inwards.
+    double start, end, fixed;
+    bool vertical = true, centre = true;
+    if (seat == "WEST") {
+        fixed = 9.9;
+        start = land ? 90 : 390;
+        end = land ? 470 : 770;
+    } else if (seat == "EAST") {
+        fixed = land ? 1127.4 : 630.4;
+        start = land ? 110 : 390;
+        end = land ? 490 : 790;
+    } else {
+        vertical = false;
+        fixed = 2.5;
+        start = land ? 500 : -20;
+        end = land ? 1080 : 740;
+        centre = !land;
+    }
+    std::vector<CardPtr> row;
+    for (int i = 0; i < n; ++i) {
+        CardPtr card = i < static_cast<int>(views.size()) ? views[i] : nullptr;
+        if (!card) {
+            card = std::make_shared<Card>(gameType);
+            revealedCards.push_back(card);
+        }
+        pf::Tween::killTweensOf(*card);
+        if (!card->setValue(ids[i]))
+            revealLog().warn("a revealed card that the card clip refuses: " + ids[i]);
+        card->setName("revealed_" + ids[i]);
+        card->setRotation(0);
+        card->setScale(kRevealScale);
+        card->setHighlight(false);
+        card->setSelected(false);
+        card->setLastFlip(true);
+        card->setFliped(false);
+        card->setVisible(true);
+        card->setAlpha(1);
+        const Size s = sizeOf(*card);
+        const double along = rowPosition(start, end, i, n, centre);
+        if (vertical) {
+            card->setX(seat == "EAST" ? fixed - s.w / 2 : fixed + s.w / 2);
+            card->setY(along + s.h / 2);
+        } else {
+            card->setX(along + s.w / 2);
+            card->setY(fixed + s.h / 2);
+        }
+        gameScreen->addChild(card);
+        row.push_back(card);
+    }
+    // Views the seat held beyond the cards it showed go.
+    for (size_t i = row.size(); i < views.size(); ++i)
+        if (views[i]) views[i]->setVisible(false);
+    if (n > 1 && isAdjustableCard())
+        adjustCardValueAndSuitAll(std::min(30.0, (end - start) / (n - 1)), row, kRevealScale, false, true);
+    return row;
+}
+
+void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views) {
+    const std::string s = TableText::lowerKey(seat);
+    auto badge = gameScreen->getChild<pf::MovieClip>("pontuacao_final_" + s);
+    auto bar = gameScreen->getChild<pf::MovieClip>("pontuacao_final_bar_" + s);
+    if (!badge || !bar) return;
+    auto mask = bar->getChildByName("mascara");
+    const int n = static_cast<int>(views.size());
+    badge->setVisible(n > 0);
+    bar->setVisible(n > 0);
+    if (n == 0) return;
+    moveToTop(bar);
+    moveToTop(badge);
+    const bool land = isLandscape();
+    // The cards by their top left corners, in the order the badge passes them.
+    struct Spot {
+        double x, y;
+        CardPtr card;
+    };
+    std::vector<Spot> spots;
+    for (const auto& v : views) {
+        const Size sz = sizeOf(*v);
+        spots.push_back({v->x() - sz.w / 2, v->y() - sz.h / 2, v});
+    }
+    std::stable_sort(spots.begin(), spots.end(), [&](const Spot& a, const Spot& b) {
+        if (seat == "SOUTH") return a.x < b.x;
+        if (seat == "NORTH") return a.x > b.x;
+        if (seat == "WEST") return a.y < b.y;
+        return a.y > b.y;
+    });
+    const Size card = sizeOf(*views.front());
+    auto base = getObj("card_south_base");
+    const double southY = (base ? base->y() : southCardDefaultY) + 40;
+    const double eastX = land ? 1109.45 : 612.6;
+    const auto targetOf = [&](double px, double py) -> std::pair<double, double> {
+        if (seat == "SOUTH") return {px, southY};
+        if (seat == "NORTH") return {px + 47, 27.2};
+        if (seat == "WEST") return {27, py};
+        return {eastX, py + 70};
+    };
+    const bool horizontal = seat == "SOUTH" || seat == "NORTH";
+    const auto first = targetOf(spots[0].x - 40, spots[0].y - 40);
+    const double origin = horizontal ? first.first : first.second;
+    // The badge and its bar at the first card.
+    const double p0x = spots[0].x - 40, p0y = spots[0].y - 40;
+    if (seat == "SOUTH") {
+        badge->setX(p0x);
+        badge->setY(southY);
+        bar->setX(land ? 232.8 : p0x);
+        bar->setY(southY);
+    } else if (seat == "NORTH") {
+        badge->setX(p0x + 80);
+        badge->setY(27.2);
+        bar->setX(p0x + 80);
+        bar->setY(27.2);
+    } else if (seat == "WEST") {
+        badge->setX(27);
+        badge->setY(p0y);
+        bar->setX(27);
+        bar->setY(p0y);
+    } else {
+        badge->setX(land ? 1109.45 : 604.45);
+        badge->setY(p0y + 80);
+        bar->setX(badge->x());
+        bar->setY(p0y + 80);
+    }
+    const double badgeStartX = badge->x();
+    AnimationPlayer::play(badge, 1, BuracoRevealClips::BADGE_BUMP - 1);
+    bar->gotoAndStop(2);
+    if (mask) mask->setScaleX(0);
+    const std::string textName = "points_" + s;
+    auto writeTotal = [badge, textName](int total, bool clearAll) {
+        if (clearAll)
+            for (const char* t : {"points_south", "points_north", "points_west", "points_east"})
+                if (auto f = BuracoRevealClips::badgeText(*badge, t)) f->setText("");
+        if (auto f = BuracoRevealClips::badgeText(*badge, textName))
+            f->setText(total > 0 ? "-" + std::to_string(total) : "0");
+    };
+    writeTotal(0, true);
+    int running = 0;
+    const double step = 1.0 / n;
+    for (int j = 0; j <= n; ++j) {
+        const double duration = j == 0 ? 0.2 : step;
+        const double delay = std::max(0.0, duration * (j - 1) + 0.1);
+        double px, py;
+        if (j < n) {
+            px = spots[j].x - 40;
+            py = spots[j].y - 40;
+        } else {
+            // One step past the last card, the way the badge runs.
+            const double sign = seat == "SOUTH" || seat == "WEST" ? 1 : -1;
+            px = spots[n - 1].x - 40 + (horizontal ? sign * 0.3625 * card.w : 0);
+            py = spots[n - 1].y - 40 + (horizontal ? 0 : sign * 0.3625 * card.h);
+        }
+        auto [tx, ty] = targetOf(px, py);
+        double moveTime = duration;
+        if (j < n) {
+            running += revealedCardPoints(spots[j].card->value());
+            const int total = running;
+            const bool bump = j > 0;
+            pf::Tween::to(*badge, duration, {{"x", tx}, {"y", ty}},
+                          {.delay = delay,
+                           .ease = pf::Ease::linear,
+                           .onStart =
+                               [this, badge, bump, total, writeTotal] {
+                                   moveToTop(badge);
+                                   if (bump) AnimationPlayer::play(badge, BuracoRevealClips::BADGE_BUMP);
+                                   writeTotal(total, true);
+                               },
+                           .owner = owner()});
+            const CardPtr view = spots[j].card;
+            const int index = j;
+            double cx, cy;
+            if (seat == "SOUTH") {
+                cx = tx + 0.35 * card.w;
+                cy = ty - 80;
+            } else if (seat == "NORTH") {
+                cx = tx;
+                cy = spots[j].y + 45;
+            } else if (seat == "WEST") {
+                cx = spots[j].x + 50;
+                cy = ty;
+            } else {
+                cx = spots[j].x + 50;
+                cy = ty - 75;
+            }
+            owner().delayedCall(std::max(0.0, delay - 0.2), [this, view, cx, cy, index, seat] {
+                showCardPoints(view, cx, cy, index, seat, false);
+            });
+        } else {
+            double to;
+            if (seat == "SOUTH") {
+                moveTime = duration * 0.7;
+                to = tx;
+            } else if (seat == "NORTH") {
+                moveTime = duration * 0.8;
+                to = tx - 70;
+            } else if (seat == "WEST") {
+                moveTime = duration * 2;
+                to = ty - 10;
+            } else {
+                moveTime = duration * 1.5;
+                to = ty - 110;
+            }
+            (horizontal ? tx : ty) = to;
+            pf::Tween::to(*badge, moveTime, {{horizontal ? "x" : "y", to}},
+                          {.delay = delay, .ease = pf::Ease::linear, .owner = owner()});
+        }
+        if (!mask) continue;
+        double width;
+        if (seat == "SOUTH")
+            width = land ? tx - 232.8 : tx - badgeStartX;
+        else if (seat == "NORTH")
+            width = std::abs(origin - tx) + 47;
+        else if (seat == "WEST")
+            width = std::abs(origin - ty) + 15;
+        else
+            width = std::abs(origin - ty) + 20;
+        const int total = running;
+        pf::Tween::to(*mask, moveTime, {{"scaleX", std::max(0.0, width)}},
+                      {.delay = delay,
+                       .ease = pf::Ease::linear,
+                       .onStart =
+                           [badge, total, writeTotal] {
+                               badge->gotoAndStop(BuracoRevealClips::BADGE_REST);
+                               writeTotal(total, false);
+                           },
+                       .owner = owner()});
+    }
+}
+
+std::vector<pf::TweenPtr> BuracoGameScreen::showCardPoints(const CardPtr& cardDeck, double xC, double yC,
+                                                           int cardIndex, const std::string& pos,
+                                                           bool gameRunning) {
+    std::vector<pf::TweenPtr> out;
+    if (!cardDeck) return out;
+    auto popup = BuracoRevealClips::cardPoints();
+    popup->setAlpha(0);
+    popup->setX(xC + (isMeldsVertical() ? 55 : 20));
+    popup->setY(yC - 25);
+    const std::string id = cardDeck->value();
+    const int v = cardValue(id);
+    uint32_t colour = gameRunning ? 0xFFCE26 : 0xFF0000;
+    int points;
+    if (isTranca()) {
+        points = 10;
+        if (gameRunning && v == 3) {
+            bool canastra = false;
+            for (const auto& m : meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
+            points = canastra ? 110 : -90;
+            if (!canastra) colour = 0xFF0000;
+        }
+    } else if (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) {
+        points = v == 0 ? 50 : v == 2 ? 20 : v >= 3 && v <= 7 ? 5 : v == 1 ? 15 : 10;
+    } else {
+        points = v >= 3 && v <= 7 ? 5 : v == 1 ? 15 : 10;
+    }
+    if (!gameRunning) points = -points;
+    const std::string text = std::to_string(points);
+    if (auto t = popup->getChild<pf::TextField>("points")) {
+        t->setText(text);
+        t->setTextColor(colour);
+    }
+    if (auto t = popup->getChild<pf::TextField>("points2")) t->setText(text);
+    double tx = popup->x(), ty = yC - 35;
+    if (!gameRunning) {
+        if (pos == "NORTH") {
+            tx = xC + 10;
+            ty = yC + 35;
+        } else if (pos == "WEST") {
+            tx = xC + 25;
+            ty = yC + 35;
+        } else if (pos == "EAST") {
+            tx = xC - 70;
+            ty = yC + 85;
+        } else {
+            tx = popup->x() - 45;
+            ty = yC - 15;
+        }
+    }
+    scoreboardLayer->addChild(popup);
+    const double start = gameRunning ? getCardTime() : 0;
+    const bool mine = isMyTeam(pos);
+    std::weak_ptr<pf::MovieClip> weak = popup;
+    auto in =
+        pf::Tween::to(*popup, 0.2, {{"alpha", 1}, {"x", tx}, {"y", ty}},
+                      {.delay = start,
+                       .onStart =
+                           [cardIndex, mine] {
+                               if (cardIndex == 0)
+                                   TableSound::play(mine ? GameSoundsFiles::PLAY_MANILHA_SFX
+                                                         : GameSoundsFiles::BURACO_CANASTRA_OPPONENT_SFX);
+                           },
+                       .owner = owner(),
+                       .paused = gameRunning});
+    auto outTween = pf::Tween::to(*popup, 0.2, {{"alpha", 0}, {"y", ty + 10}},
+                                  {.delay = start + (gameRunning ? 1.0 : 1.5),
+                                   .onComplete =
+                                       [weak] {
+                                           if (auto p = weak.lock(); p && p->parent())
+                                               p->parent()->removeChild(p);
+                                       },
+                                   .owner = owner(),
+                                   .paused = gameRunning});
+    if (gameRunning) {
+        out.push_back(in);
+        out.push_back(outTween);
+    }
+    return out;
+}
+
+int BuracoGameScreen::getCardFaceUpX(const std::string& seat, int index, int handSize) const {
+    if (seat != "NORTH") return 0;
+    const double shift = isLandscape() ? 0 : 360;
+    return static_cast<int>(rowPosition(230 - shift, 990 - shift, index, handSize, true));
+}
+
+int BuracoGameScreen::getCardFaceUpY(const std::string& seat, int index, int handSize) const {
+    double start, end;
+    if (seat == "WEST") {
+        start = 90;
+        end = 470;
+    } else if (seat == "EAST") {
+        start = 110;
+        end = 490;
+    } else {
+        return 0;
+    }
+    if (!isLandscape()) {
+        start += 250;
+        end += 250;
+        if (hasAds()) {
+            start -= 70;
+            end -= 80;
+        }
+    }
+    return static_cast<int>(rowPosition(start, end, index, handSize, true));
+}
+
+}  // namespace zt

@@ -1,0 +1,70 @@
+// The feet as a restore lays them out, and the play-area marker shown once per device.
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "platform/display/TextField.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+
+namespace {
+
+using zt::BuracoGameScreen;
+
+class BuracoFeetTest : public zt::test::BuracoTableTest {
+  protected:
+    static bool shown(BuracoGameScreen& t, const std::string& name) {
+        auto o = t.getObj(name);
+        return o && o->visible();
+    }
+};
+
+TEST_F(BuracoFeetTest, ARestoreMarksTheSeatsThatTookAFootAndTheFeetLeft) {
+    auto t = openBuraco("TRANCA", "GALERA");
+    tell(*t, "refreshFoots",
+         {pf::Value(true), pf::Value(false), pf::Value(true), pf::Value(false), pf::Value(1),
+          pf::Value(true)});
+    EXPECT_TRUE(shown(*t, "foot_south1"));
+    EXPECT_TRUE(shown(*t, "foot_east2"));
+    EXPECT_FALSE(shown(*t, "foot_north1"));
+    EXPECT_FALSE(shown(*t, "foot_west2"));
+    EXPECT_TRUE(shown(*t, "foot1"));
+    EXPECT_FALSE(shown(*t, "foot2"));
+    // Everything fades in after the restore delay.
+    EXPECT_DOUBLE_EQ(t->getObj("foot1")->alpha(), 0);
+    advance(3500);
+    EXPECT_DOUBLE_EQ(t->getObj("foot1")->alpha(), 1);
+    EXPECT_DOUBLE_EQ(t->getObj("foot_south1")->alpha(), 1);
+    // A saved game's own restore never brings the sort button.
+    EXPECT_FALSE(shown(*t, "sort_button"));
+}
+
+TEST_F(BuracoFeetTest, AnOnlineRestoreWithBothFeetLeftBringsTheSortButtonBackAfterThreeSeconds) {
+    auto t = openBuraco("TRANCA", "GALERA");
+    tell(*t, "refreshFoots",
+         {pf::Value(false), pf::Value(false), pf::Value(false), pf::Value(false), pf::Value(2)});
+    EXPECT_TRUE(shown(*t, "foot1"));
+    EXPECT_TRUE(shown(*t, "foot2"));
+    advance(2900);
+    EXPECT_FALSE(shown(*t, "sort_button"));
+    advance(200);
+    EXPECT_TRUE(shown(*t, "sort_button"));
+    EXPECT_TRUE(BuracoGameScreen::sortBySuit);
+}
+
+TEST_F(BuracoFeetTest, ThePlayAreaMarkerShowsOncePerDevice) {
+    zt::Register::getInstance().deleteKey("showedYourArea");
+    auto t = openBuraco("BURACO", "GALERA");
+    t->showMyArea();
+    auto area = t->getObjAs<pf::MovieClip>("your_area");
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->visible());
+    EXPECT_EQ(area->getChild<pf::TextField>("yourArea")->text(), zt::ResourceBundle::get("gameArea"));
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("showedYourArea"));
+    area->setVisible(false);
+    auto next = openBuraco("BURACO", "GALERA");
+    next->showMyArea();
+    EXPECT_FALSE(next->getObj("your_area")->visible());
+    zt::Register::getInstance().deleteKey("showedYourArea");
+}
+
+}  // namespace

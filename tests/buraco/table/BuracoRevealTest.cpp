@@ -1,0 +1,131 @@
+// The reveal at the end of a hand: each seat's points badge runs over its cards with the bar
+// growing behind it and each card's points floating up; and the wait before the end-of-match
+// screen.
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "buraco/BuracoRevealClips.h"
+#include "graphics/matchend/MatchEndSeams.h"
+#include "platform/display/TextField.h"
+#include "utils/Register.h"
+
+namespace {
+
+using zt::BuracoGameScreen;
+using zt::BuracoRevealClips;
+
+pf::Value ids(std::initializer_list<const char*> v) {
+    auto l = std::make_shared<pf::List>();
+    for (const char* s : v) l->push_back(pf::Value(s));
+    return pf::Value(l);
+}
+
+pf::MapPtr handEnd() {
+    auto m = pf::Map::make();
+    m->put("SOUTH", ids({}));
+    m->put("NORTH", ids({"c05a00", "e13b00"}));
+    m->put("WEST", ids({"o01a00"}));
+    m->put("EAST", ids({}));
+    m->put("team1", ids({"ana", "bot-2"}));
+    m->put("team2", ids({"bot-1", "bot-3"}));
+    m->put("canEndGame", pf::Value(false));
+    return m;
+}
+
+class BuracoRevealTest : public zt::test::BuracoTableTest {
+  protected:
+    static pf::MovieClipPtr badge(BuracoGameScreen& t, const std::string& seat) {
+        return t.getObjAs<pf::MovieClip>("pontuacao_final_" + seat);
+    }
+    static pf::MovieClipPtr bar(BuracoGameScreen& t, const std::string& seat) {
+        return t.getObjAs<pf::MovieClip>("pontuacao_final_bar_" + seat);
+    }
+    static std::string badgeText(BuracoGameScreen& t, const std::string& seat) {
+        return BuracoRevealClips::badgeText(*badge(t, seat), "points_" + seat)->text();
+    }
+    /// The texts of the card points floating on the scoreboard layer.
+    static std::vector<std::string> floatingPoints(BuracoGameScreen& t) {
+        std::vector<std::string> out;
+        const auto& layer = t.getScoreboardLayer();
+        for (int i = 0; i < layer->numChildren(); ++i)
+            if (auto p = std::dynamic_pointer_cast<pf::MovieClip>(layer->getChildAt(i));
+                p && p->name() == "CardPoints")
+                out.push_back(p->getChild<pf::TextField>("points")->text());
+        return out;
+    }
+};
+
+TEST_F(BuracoRevealTest, EachSeatsBadgeRunsOverItsCardsAndCountsThem) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "endMatch", {pf::Value(handEnd())});
+    advance(50);
+    // The badge and its bar come up at the first card; a seat with no cards shows neither.
+    ASSERT_TRUE(badge(*t, "north") && bar(*t, "north"));
+    EXPECT_TRUE(badge(*t, "north")->visible());
+    EXPECT_TRUE(bar(*t, "north")->visible());
+    EXPECT_EQ(bar(*t, "north")->currentFrame(), 2);
+    EXPECT_TRUE(badge(*t, "west")->visible());
+    EXPECT_FALSE(badge(*t, "east")->visible());
+    EXPECT_FALSE(bar(*t, "east")->visible());
+    // An empty south hand has no badge.
+    EXPECT_FALSE(badge(*t, "south")->visible());
+    auto mask = bar(*t, "north")->getChildByName("mascara");
+    ASSERT_TRUE(mask);
+    EXPECT_LT(mask->scaleX(), 1);
+    advance(1600);
+    // North's two cards lie at x 500 and 530 (30 apart); the badge passes them right to left,
+    // counting 10 for the king and 5 for the five, and ends 70 beyond one step past the last.
+    EXPECT_EQ(badgeText(*t, "north"), "-15");
+    EXPECT_EQ(badgeText(*t, "west"), "-15");
+    const double cardW = 160 * 0.479;
+    const double last = 500 - 40 - 0.3625 * cardW + 47 - 70;
+    EXPECT_NEAR(badge(*t, "north")->x(), last, 0.01);
+    EXPECT_NEAR(badge(*t, "north")->y(), 27.2, 0.01);
+    // The bar reaches from the first card's target to the badge.
+    EXPECT_NEAR(mask->scaleX(), (530 - 40 + 47) - last + 47, 0.01);
+    EXPECT_NEAR(badge(*t, "west")->x(), 27, 0.01);
+}
+
+TEST_F(BuracoRevealTest, EachCardsPointsFloatUpInRedAndGo) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "endMatch", {pf::Value(handEnd())});
+    advance(700);
+    auto shown = floatingPoints(*t);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"-10", "-15", "-5"}));
+    const auto& layer = t->getScoreboardLayer();
+    for (int i = 0; i < layer->numChildren(); ++i) {
+        auto p = std::dynamic_pointer_cast<pf::MovieClip>(layer->getChildAt(i));
+        if (p && p->name() == "CardPoints") {
+            EXPECT_EQ(p->getChild<pf::TextField>("points")->textColor(), 0xFF0000u);
+        }
+    }
+    advance(2500);
+    EXPECT_TRUE(floatingPoints(*t).empty());
+}
+
+TEST_F(BuracoRevealTest, TheEndOfMatchScreenWaitsForTheStakeCoinsInTheStakeRoom) {
+    zt::MatchEndSeams::install();
+    zt::test::signIn();
+    const struct {
+        const char* room;
+        int before, after;
+    } cases[] = {{"RANKEADAPRO", 4900, 5100}, {"GALERA", 50, 150}};
+    for (const auto& c : cases) {
+        zt::Register::getInstance().setValue("extraAnimation", pf::Value(true));
+        auto t = openBuraco("BURACO", c.room);
+        auto end = pf::Map::make();
+        end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
+        end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
+        end->put("team1", ids({"ana", "bot-2"}));
+        end->put("team2", ids({"bot-1", "bot-3"}));
+        tell(*t, "endGame", {pf::Value(end)});
+        advance(c.before);
+        EXPECT_FALSE(t->finalScreen) << c.room;
+        advance(c.after - c.before);
+        EXPECT_TRUE(t->finalScreen) << c.room;
+        zt::Register::getInstance().deleteKey("extraAnimation");
+    }
+}
+
+}  // namespace
