@@ -19,6 +19,7 @@
 #include "graphics/account/LoginClips.h"
 #include "graphics/lobby/FastGameConfigScreen.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/lobby/PlayNowOverlay.h"
@@ -32,6 +33,7 @@
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/display/MouseEvent.h"
 #include "support/FakeRemoteConfig.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -243,6 +245,21 @@ std::vector<Shot> shots() {
              DIVUUser::setInstance(nullptr);
              return rooms;
          }},
+        {"room_choice_tutorial",
+         "the room tutorial over the room choice on its second slide: rooms picture, text, step, next, close",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue("firstTimePlayedAGame", true);
+             auto rooms = filledRooms();
+             if (rooms->guidedTutorial)
+                 if (auto ok = rooms->guidedTutorial->tuto()->getChildByName("ok")) {
+                     pf::MouseEvent tap(pf::MouseEvent::CLICK);
+                     ok->dispatchEvent(tap);
+                     if (auto next = rooms->guidedTutorial->tuto()->getChildByName("ok"))
+                         next->dispatchEvent(tap);
+                 }
+             return rooms;
+         }},
         {"room_choice_offline", "training live, the online rooms greyed, the offline status bar",
          [] {
              Entry::offlineMode = true;
@@ -344,6 +361,10 @@ int main(int argc, char** argv) {
             const std::string name = shot.name + (landscape ? "_landscape" : "_portrait");
             if (!filter.empty() && name.find(filter) == std::string::npos) continue;
             stage.orientation(landscape);
+            // The room tutorial has its own picture; the others show the screens under it.
+            Register::getInstance().setValue("guided_tutorial", shot.name != "room_choice_tutorial");
+            Register::getInstance().setValue(
+                "guided_tutorial_current_frame_" + GameType::getGuidedTutorialGameType(), 0);
             auto screen = shot.make();
             stage.settle();
             stage.advance(1000);

@@ -323,6 +323,7 @@ void LobbyClips::registerAll() {
     ClipLibrary::registerSymbol("FastGameConfigScreenClip", [] { return fastGameConfigScreen(); });
     ClipLibrary::registerSymbol("EmojisBallPage", [] { return emojisBallPage(); });
     ClipLibrary::registerSymbol("PlayNowOverlayClip", [] { return playNowOverlay(); });
+    ClipLibrary::registerSymbol("GuidedTutorial", [] { return guidedTutorial(); });
 }
 
 }  // namespace zt

@@ -33,6 +33,10 @@ class LobbyClips {
     /// the step animations and `selectGameDialog` (frames 1 to 10 and "final", text `selectGameText`).
     static pf::MovieClipPtr tutorialFirstAccess(bool landscape);
 
+    /// The room tutorial (GuidedTutorialClip.cpp): frame 1 portrait, 2 landscape; its slides in `tuto`
+    /// (frame 1 the invitation, then the labelled sequences) with `ok`, `exit`, `knowRooms` and `txt`.
+    static pf::MovieClipPtr guidedTutorial();
+
     // --- room choice (RoomChoiceClips.cpp)
     static pf::MovieClipPtr roomChoiceScreenBg();
     static pf::MovieClipPtr roomChoiceContent();

@@ -5,6 +5,7 @@
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/PlayNowOverlay.h"
@@ -49,13 +50,17 @@ RoomChoiceScreen::RoomChoiceScreen(const std::string& game) : gameType(LobbyText
     curClassName = "RoomChoiceScreen";
     createShared();
     isGameWithAchievement = GameType::hasAchievements(gameType);
-    const std::string up = LobbyText::upper(gameType);
+    withoutRankeadaRoom = hidesOldRankedRoom(gameType);
+}
+
+bool RoomChoiceScreen::hidesOldRankedRoom(const std::string& game) {
+    const std::string up = LobbyText::upper(game);
     auto user = DIVUUser::getInstance();
     const bool pass = user && DIVUUser::isLogged() && user->passportUser();
     const bool keepOld = up == "MAUMAU" || up == "SKETCH" ||
                          (pass && (up == "BURACO" || up == "TRANCA" || up == "BURACOFECHADOSEMTRINCA" ||
                                    up == "BURACOJUSTIFICADOMANO"));
-    withoutRankeadaRoom = !keepOld && RemoteConfigFirebase::isConfEnabled("HIDE_OLD_RANKEADA_ROOM", true);
+    return !keepOld && RemoteConfigFirebase::isConfEnabled("HIDE_OLD_RANKEADA_ROOM", true);
 }
 
 RoomChoiceScreen::~RoomChoiceScreen() {
@@ -180,6 +185,11 @@ void RoomChoiceScreen::afterLogin() {
 }
 
 void RoomChoiceScreen::goBack() {
+    if (guidedTutorial) {
+        guidedTutorial->onCloseAndUpdateRegister();
+        guidedTutorial.reset();
+        return;
+    }
     if (closeSideMenuOnBack()) return;
     if (saveDialog && saveDialog->parent()) {
         onCancelSaveDialog();
@@ -282,6 +292,19 @@ void RoomChoiceScreen::buildLayout() {
     addChild(topBar);
 }
 
+void RoomChoiceScreen::showTutorial() {
+    if (gameType == "bingo" || Register::getInstance().getBoolean(GuidedTutorial::DONE_KEY)) return;
+    if (getMaxH() < 1137 + 65) ScreenHooks::hooks().destroyAd(false);
+    if (guidedTutorial) guidedTutorial->onClose();
+    std::vector<std::string> rows;
+    if (roomListCache)
+        for (size_t i = 0; i < roomListCache->size(); ++i) rows.push_back((*roomListCache)[i].toText());
+    guidedTutorial = std::make_shared<GuidedTutorial>(rows);
+    addChild(guidedTutorial);
+    scaleObj(guidedTutorial);
+    disableScroll();
+}
+
 void RoomChoiceScreen::drawTopStatus() {
     if (!Entry::offlineMode || !background) return;
     placeOfflineStatusBar(*background, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
@@ -366,6 +389,7 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
             ShellLayout::onClick(reward, layoutOwner_,
                                  [] { ScreenHooks::hooks().showRewardedVideo("room_choice"); });
     addButtonFeedback(content.get());
+    showTutorial();
     if (onlineUsers && onlineUsers->hasValue("treino_" + gameType)) applyOnlineCounts();
 }
 

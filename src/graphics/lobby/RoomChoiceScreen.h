@@ -14,6 +14,7 @@
 namespace zt {
 
 class Dialog;
+class GuidedTutorial;
 
 /// The room menu of one game: it asks the server which rooms the game
 /// offers and draws one button per room with its title, description and
@@ -71,6 +72,8 @@ class RoomChoiceScreen : public Screen {
     bool playerDataLoaded = false;
     bool isGameWithAchievement = false;
     std::string rankingTypeString = "week";
+    /// The room tutorial laid over the screen, or none.
+    std::shared_ptr<GuidedTutorial> guidedTutorial;
     /// The content clip with the room buttons and the player panels.
     pf::MovieClipPtr content;
     /// The lobby top bar over the screen, made once and laid out again with the screen.
@@ -98,6 +101,10 @@ class RoomChoiceScreen : public Screen {
     bool hidePlayerQuantity() const;
     bool rankedProSelectionEnabled() const;
     void showWhiteDoorDialog();
+    /// Opens the room tutorial over the screen while it is due (not at bingo, "guided_tutorial" unset).
+    void showTutorial();
+    /// The old ranked room is hidden for the game and the user signed in.
+    static bool hidesOldRankedRoom(const std::string& game);
     static void openLoginScreen();
     /// The next screen of an online room (its table list, stake levels or tournaments), over this one.
     void openRoomScreen(const std::string& room);

@@ -9,6 +9,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/display/InteractiveObject.h"
 #include "savegame/SaveGame.h"
 #include "support/TrainingSetup.h"
 
@@ -170,12 +171,12 @@ TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptAndARealOneIs) {
     EXPECT_EQ(rooms()->drawnRooms,
               (std::vector<std::string>{"TREINO", "RANKEADAPRO", "TORNEIO", "GALERA", "RANKEADA"}));
     EXPECT_FALSE(rooms()->roomListCache);
-    active()->goBack();
+    back();
     answerRooms({Value("TREINO"), Value("GALERA")});
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 2u);
-    active()->goBack();
+    back();
     ASSERT_TRUE(openRooms("truco"));
     // The real list is kept for the hour.
     EXPECT_EQ(rooms()->drawnRooms.size(), 2u);
@@ -251,7 +252,7 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
         ASSERT_EQ(active(), held);
         EXPECT_EQ(rooms()->drawnRooms.size(), 4u);
         EXPECT_TRUE(held->seeAllRoom);
-        active()->goBack();
+        back();
         ASSERT_TRUE(playNow());
     }
     EXPECT_FALSE(Register::getInstance().get("firstTimePlayed", true).toBoolean());
@@ -312,6 +313,111 @@ TEST_F(RoomRewardsTest, ADailyBonusCheckHeldBackByTheSignInGoesOutWhenTheRoomsAr
     rooms()->reinit();
     run(500);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.checkDailyBonus").size(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+using zt::GuidedTutorial;
+
+class GuidedTutorialTest : public zt::test::RoomsTest {
+  protected:
+    pf::MovieClipPtr slides() const {
+        auto* r = rooms();
+        return r && r->guidedTutorial ? r->guidedTutorial->tuto() : nullptr;
+    }
+    void ok() {
+        auto s = slides();
+        ASSERT_TRUE(s);
+        tap(s->getChildByName("ok"));
+    }
+};
+
+TEST(GuidedTutorialStart, TheSequenceFollowsTheRoomsTheHiddenRankedRoomAndOfflineLandscape) {
+    struct Case {
+        std::vector<std::string> rooms;
+        bool hide, offlineLand;
+        int start;
+    };
+    const Case cases[] = {
+        {{"TREINO", "RANKEADAPRO", "TORNEIO", "GALERA"}, false, false, 2},
+        {{"TREINO", "RANKEADAPRO", "TORNEIO", "GALERA"}, true, false, 39},
+        {{"TREINO", "RANKEADAPRO", "GALERA"}, false, false, 12},
+        {{"TREINO", "RANKEADAPRO", "GALERA"}, true, false, 48},
+        {{"TREINO", "RANKEADAPRO", "TORNEIO", "RALE"}, true, false, 21},
+        {{"TREINO", "TORNEIO", "GALERA"}, false, false, 30},
+        {{"TREINO", "TORNEIO", "GALERA"}, true, false, 56},
+        {{}, false, false, 2},
+        {{}, true, false, 39},
+        {{"TREINO", "TORNEIO"}, false, true, 64},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GuidedTutorial::startSlide(c.rooms, c.hide, c.offlineLand), c.start) << c.rooms.size();
+}
+
+TEST_F(GuidedTutorialTest, ANewPlayerIsInvitedToTheRoomTutorialWhichRunsToItsLastSlideAndIsThenDone) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->guidedTutorial != nullptr; }, 3000));
+    auto tutorial = rooms()->guidedTutorial;
+    EXPECT_TRUE(tutorial->stage());
+    ASSERT_TRUE(slides());
+    EXPECT_EQ(slides()->currentFrame(), 1);  // the invitation
+    EXPECT_EQ(tutorial->kind, zt::GameType::getGuidedTutorialGameType());
+    ok();
+    // Truco hides the old ranked room: the sequence of all rooms without it.
+    ASSERT_TRUE(slides());
+    EXPECT_EQ(slides()->currentFrame(), 39);
+    EXPECT_EQ(Register::getInstance().getNumber(std::string(GuidedTutorial::RESUME_KEY) + tutorial->kind),
+              38);
+    auto know = std::dynamic_pointer_cast<pf::InteractiveObject>(slides()->getChildByName("knowRooms"));
+    ASSERT_TRUE(know);
+    EXPECT_FALSE(know->mouseEnabled());
+    for (int slide = 39; slide < 46; ++slide) ok();
+    EXPECT_EQ(slides()->currentFrame(), 46);
+    // The next-to-last slide already marked it done.
+    EXPECT_TRUE(Register::getInstance().getBoolean(GuidedTutorial::DONE_KEY));
+    ok();
+    EXPECT_FALSE(tutorial->parent());
+    EXPECT_FALSE(rooms()->guidedTutorial);
+    // Done for every game: the next room choice shows none.
+    back();
+    ASSERT_TRUE(openRooms("truco"));
+    run(500);
+    EXPECT_FALSE(rooms()->guidedTutorial);
+}
+
+TEST_F(GuidedTutorialTest, ALeftTutorialResumesAfterItsLastSlideAndTheBackKeyEndsItForGood) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->guidedTutorial != nullptr; }, 3000));
+    ok();
+    EXPECT_EQ(slides()->currentFrame(), 48);
+    ok();
+    ok();
+    EXPECT_EQ(slides()->currentFrame(), 50);
+    // Leaving the screen keeps the place; coming back resumes after the last slide passed.
+    rooms()->guidedTutorial->onClose();
+    rooms()->reinit();
+    ASSERT_TRUE(runUntil([&] { return rooms()->guidedTutorial != nullptr; }, 3000));
+    EXPECT_EQ(slides()->currentFrame(), 50);
+    rooms()->goBack();
+    EXPECT_FALSE(rooms()->guidedTutorial);
+    EXPECT_TRUE(Register::getInstance().getBoolean(GuidedTutorial::DONE_KEY));
+    ASSERT_TRUE(rooms());  // the back key closed the tutorial, not the screen
+}
+
+TEST_F(GuidedTutorialTest, BingoNeverShowsTheTutorial) {
+    answerRooms({Value("LEVEL_1"), Value("LEVEL_2"), Value("LEVEL_3")});
+    ASSERT_TRUE(startSignedIn());
+    zt::LobbySelection::selectedGameType = "bingo";
+    auto bingo = std::make_shared<RoomChoiceScreen>("bingo");
+    active()->addScreen(bingo);
+    ASSERT_TRUE(runUntil([&] { return !bingo->drawnRooms.empty(); }, 3000));
+    EXPECT_FALSE(bingo->guidedTutorial);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "extension/AnalyticsExtension.h"
 #include "graphics/lobby/FastGameConfigScreen.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/table/GameScreen.h"
@@ -58,6 +59,11 @@ class RoomsTest : public AppServicesTest {
     pf::MovieClipPtr roomButton(const std::string& name) const {
         auto* r = rooms();
         return r && r->content ? child<pf::MovieClip>(r->content, name) : nullptr;
+    }
+    /// The back key until the screen on top goes: a room tutorial open over the room choice closes first.
+    void back() {
+        if (auto* r = rooms(); r && r->guidedTutorial) r->goBack();
+        active()->goBack();
     }
     /// The server's room list for every game.
     void answerRooms(std::initializer_list<pf::Value> rows) {

@@ -8,6 +8,7 @@
 #include "graphics/menu/TopMenu.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/util/LobbySelection.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
@@ -25,6 +26,8 @@ class TopMenuTest : public RoomsTest {
             {pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("TORNEIO"), pf::Value("GALERA")});
         ASSERT_TRUE(startSignedIn());
         ASSERT_TRUE(runUntil([&] { return tile("truco") != nullptr; }, 5000));
+        // A player who has seen the room tutorial: the back key reaches the menus at once.
+        Register::getInstance().setValue("guided_tutorial", true);
         ASSERT_TRUE(openRooms("truco")) << (active() ? active()->typeName() : "none");
         ASSERT_TRUE(rooms()->topBar);
     }

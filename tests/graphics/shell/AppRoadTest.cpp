@@ -171,6 +171,8 @@ TEST_F(AppRoadTest, ATrainingMatchLeftMidwayGoesOnAfterTheAppIsStartedAgain) {
     store.setValue("lastLogin", "ana");
     store.setValue("lastPassword", "segredo");
     store.setValue("nonGuestAlreadyUsed", true);
+    // A player who has seen the room tutorial: the back key leaves the room choice at once.
+    store.setValue("guided_tutorial", true);
     auto openTruco = [&] {
         auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
         pf::MouseEvent tap(pf::MouseEvent::CLICK);
@@ -241,6 +243,8 @@ TEST_F(AppRoadTest, ChoosingBuracoOrTrancaOpensItsTrainingTable) {
     store.setValue("lastLogin", "ana");
     store.setValue("lastPassword", "segredo");
     store.setValue("nonGuestAlreadyUsed", true);
+    // A player who has seen the room tutorial: the back key leaves the room choice at once.
+    store.setValue("guided_tutorial", true);
     start();
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
     for (const char* game : {"buraco", "tranca"}) {
