@@ -397,6 +397,9 @@ class BuracoGameScreen : public GameScreen {
     static bool isRed3Meld(const std::vector<std::string>& meld);
     void showCanastraStars(double effectsX, double effectsY);
     void moveMeldLabelsToTop();
+    /// Applies the show-points state to the labels of pos's side; a restore does not resize
+    /// them (BuracoGameScreenMeldPoints.cpp).
+    void showOrHideMeldsPoints(const std::string& pos, bool fromRefresh = false);
     /// The meld hint test: false with helps off.
     bool checkIfCardsAreMeld(const std::vector<CardPtr>& cards) const;
     bool checkIfCardsAreMeld(const std::vector<std::string>& ids) const;
@@ -476,6 +479,9 @@ class BuracoGameScreen : public GameScreen {
     void refreshCardToJustify(const std::string& cardId);
     void finishLoading(const std::string& deckCard);
     void checkTrancaLockRefresh();
+    /// The lock rule for the pile's top card: a three locks (frames 1-7), any other card
+    /// unlocks (frames 8-14, then a fade), each with the lock sound; Tranca tables only.
+    void applyTrancaLock(const CardPtr& top);
     bool isSmallRatio() const;
 
     // ---------------------------------------------------------------- current player, timer, hints
