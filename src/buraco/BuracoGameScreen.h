@@ -260,6 +260,10 @@ class BuracoGameScreen : public GameScreen {
     /// The achievement events go out: an offline BURACO table.
     bool hasLocalSystemAchievements() const;
     bool isMyTeam(const std::string& pos) const;
+    /// The view lies in a meld of either team.
+    bool cardIsOnMelds(const CardPtr& card) const;
+    /// Hides a seat's chat balloon at once and drops its pending fade.
+    void ballonFade(const pf::MovieClipPtr& ballon, const std::string& pos);
     /// The cards the end of the hand reported for "WEST", "NORTH" or "EAST".
     std::vector<std::string> getCardsOnHand(const std::string& pos) const;
     void updateOpponentHands(const pf::Value& west, const pf::Value& north, const pf::Value& east);
@@ -703,7 +707,9 @@ class BuracoGameScreen : public GameScreen {
     void setUpScoreDialog();
     void applyScoreText(const std::string& name, int value);
     void showMeldHelp(bool show);
-    void toggleHintsApply();
+    /// Applies the hints switch: with helps on, a selection that makes a meld on the own turn
+    /// after a take shows the new-meld marker; with helps off every balloon and marker goes.
+    void updateHints();
     bool tutorialHoldsHints() const;
     /// Each deal: the new hand gets its own sheet.
     void onNewHandDealt();
