@@ -677,6 +677,8 @@ class BuracoGameScreen : public GameScreen {
     bool firstBuy = false;
     bool isSelecting = false;
     bool isMyFirstTurn = false;
+    /// "onReadyToPlay" went to the referee for this hand; each deal clears it.
+    bool readyToPlaySent = false;
     bool faceUp = false;
     bool uiShown = false;
     bool sortButtonArmed = false;

@@ -33,7 +33,12 @@ void BuracoGameScreen::cardSentToHand(const CardPtr& card, const std::string& po
     }
     discardTweens.clear();
     if (last && pos == "SOUTH" && !load) {
-        propagateMethod("onReadyToPlay");
+        // The referee hears it once a hand: a second eleventh card (the tutorial's own deal) would
+        // otherwise start a turn that the tutorial's first step starts again.
+        if (!readyToPlaySent) {
+            readyToPlaySent = true;
+            propagateMethod("onReadyToPlay");
+        }
         showSortButton();
         waitingForHandSort = false;
         sortBySuit = true;
