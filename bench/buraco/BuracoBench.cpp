@@ -99,7 +99,8 @@ void BM_Justification(benchmark::State& state) {
     pf::SystemClock clock;
     const char* type = state.range(0) == 0 ? "BURACOFECHADO" : "TRANCA";
     uint32_t seed = 300;
-    for (auto _ : state) benchmark::DoNotOptimize(BuracoBotBrain::canJustify(position(type, seed++, 3).state, clock));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuracoBotBrain::canJustify(position(type, seed++, 3).state, clock));
     state.SetLabel(type);
     NodeCount::USE_TIME() = true;
 }
@@ -108,6 +109,7 @@ BENCHMARK(BM_Justification)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 #include "BotMatch.h"
+#include "system/ZeraruRirfile.h"
 
 namespace {
 
@@ -115,8 +117,7 @@ namespace {
 /// thread with the time limit off: the harness's hands per second.
 void BM_BotHand(benchmark::State& state) {
     NodeCount::USE_TIME() = false;
-    int count = 0;
-    const char* type = BuracoVariant::keys(&count)[state.range(0)];
+    const std::string type = ZeraruRirfile::gameTypes()[static_cast<size_t>(state.range(0))];
     uint32_t seed = 1;
     for (auto _ : state) {
         zt::test::BotMatch match(type, seed++, 3, 3);

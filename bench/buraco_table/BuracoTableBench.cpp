@@ -1,6 +1,7 @@
 // Costs of the Buraco table on the UI thread: one display frame of a table
 // in the middle of a hand (two hands of 11 to 22 cards, 12 melds, 108 card
-// views in all) with a card in flight; the meld area laid out again after a
+// views in all) with a card in flight; the frames of the deal, while the
+// dealt cards fly from the stock to the four seats; the meld area laid out again after a
 // play (the table's whole re-lay of a side, and the geometry alone at its
 // worst, restarting into compact rows); and the frames of a training table
 // whose bots play their turns on the UI thread, the longest one reported.
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +106,68 @@ void BM_BuracoMidHandFrame(benchmark::State& state) {
     state.counters["cards"] = static_cast<double>(t->getCards().size());
 }
 BENCHMARK(BM_BuracoMidHandFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
+
+/// Four seats dealt eleven cards each, as the server sends them; each iteration is one frame (the
+/// loop up to the stage's frame pulse that moves the cards, and the drawing) while they fly. When
+/// the last card has landed the table deals again. "longest_ms" is the slowest frame.
+void BM_BuracoDealFrame(benchmark::State& state) {
+    TableStage stage;
+    stage.orientation(state.range(0) != 0);
+    BuracoClips::registerAll();
+    auto t = stage.open<BuracoGameScreen>("BURACO", "GALERA");
+    const std::vector<std::string> seats = {"SOUTH", "WEST", "NORTH", "EAST"};
+    const char* nicks[] = {"ana", "caio", "bia", "duda"};
+    for (size_t s = 0; s < seats.size(); ++s)
+        stage.call(*t, "enterPlayer", {seats[s], nicks[s], "av0" + std::to_string(s + 1)});
+    stage.call(*t, "allPlayersLoaded");
+    t->closeShareDialog();
+    stage.advance(2000);
+    stage.host().renderFrame();
+    // The first card leaves the stock 1 s after it is sent, the last one lands 0.5 s after 2 s.
+    constexpr int kFirstFlightMs = 1000, kLastLandingMs = 2500;
+    int elapsed = kLastLandingMs;
+    double longest = 0;
+    for (auto _ : state) {
+        if (elapsed >= kLastLandingMs) {
+            stage.call(*t, "createDeck", {86});
+            stage.call(*t, "beginDistribution");
+            std::map<std::string, std::vector<std::string>> hands;
+            int left = 86;
+            for (int i = 0; i < 11; ++i)
+                for (const auto& s : seats) {
+                    const int v = i % 13 + 1;
+                    hands[s].push_back(cardId("copce"[i % 4 + (s == "SOUTH")], v, s == "WEST" ? 'b' : 'a'));
+                    stage.call(*t, "distributeBuraco", {s, hands[s].back(), --left, idList(hands[s]), "a"});
+                }
+            stage.advance(kFirstFlightMs);
+            stage.host().renderFrame();
+            elapsed = kFirstFlightMs;
+        }
+        // One frame as the window host runs it: the loop up to the stage's next frame pulse, then
+        // the drawing.
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto frames = stage.host().framesRun(); stage.host().framesRun() == frames; ++elapsed)
+            stage.advance(1);
+        const auto stepped = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(stage.host().renderFrame());
+        const auto drawn = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(drawn - start).count();
+        if (std::getenv("BURACO_BENCH_TRACE"))
+            std::fprintf(stderr, "deal frame at %d ms: step %.1f ms, draw %.1f ms\n", elapsed,
+                         std::chrono::duration<double, std::milli>(stepped - start).count(),
+                         std::chrono::duration<double, std::milli>(drawn - stepped).count());
+        state.SetIterationTime(ms / 1000);
+        longest = std::max(longest, ms);
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_BuracoDealFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("landscape")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
 
 /// A play on the user's side: the side's positions from scratch, every card of the side re-tweened,
 /// its labels, arrows and boxes placed. The queued animations run out between the timed calls.

@@ -148,7 +148,8 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     DisplayObjectPtr keep = children_[static_cast<size_t>(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
-    keep->invalidate();
+    // Only the order changed: the child is drawn again where it is, from its kept picture if it has one.
+    keep->invalidatePlace();
     return true;
 }
 
@@ -167,8 +168,8 @@ bool DisplayObjectContainer::swapChildrenAt(int a, int b) {
         return false;
     }
     std::swap(children_[static_cast<size_t>(a)], children_[static_cast<size_t>(b)]);
-    children_[static_cast<size_t>(a)]->invalidate();
-    children_[static_cast<size_t>(b)]->invalidate();
+    children_[static_cast<size_t>(a)]->invalidatePlace();
+    children_[static_cast<size_t>(b)]->invalidatePlace();
     return true;
 }
 

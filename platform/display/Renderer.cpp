@@ -24,6 +24,9 @@ struct Renderer::Options {
     bool* beforeCover = nullptr;
     /// Objects with cacheAsBitmap draw from their kept picture (the stage's own frames only).
     bool keepPictures = false;
+    /// A kept picture may stand, moved, turned or scaled, for an object in motion (not inside another
+    /// picture, whose own picture must be exact).
+    bool movedPictures = false;
 };
 
 /// The picture of an object and its subtree in device space, as drawn through `m`
@@ -34,6 +37,10 @@ struct KeptPicture {
     ColorTransform ct;
     Rectangle area;
     bool smoothing = true;
+    /// Last painted through `drawnM`, a transform other than `m`: the picture stood for an object in
+    /// motion, and is drawn anew once the object stands still.
+    bool moved = false;
+    Matrix drawnM;
     KeptPicture() = default;
     KeptPicture(const KeptPicture&) = delete;
     KeptPicture& operator=(const KeptPicture&) = delete;
@@ -68,6 +75,10 @@ bool drawable(const Matrix& m) {
     return std::isfinite(det) && std::abs(det) > 1e-12 && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+bool sameMatrix(const Matrix& p, const Matrix& q) {
+    return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+}
+
 bool wholeStep(double d) {
     return std::abs(d - std::round(d)) < 1e-9;
 }
@@ -80,6 +91,20 @@ bool pictureServes(const KeptPicture& p, const Matrix& m, const ColorTransform& 
 
 // Pictures larger than this are not worth their memory: the object is drawn directly.
 constexpr double kMaxPicturePixels = 1024.0 * 1024.0;
+
+// How far a moving object's picture may be stretched or shrunk before it is drawn again at the new
+// size: within this, the resampling is not seen while the object moves.
+constexpr double kMaxStretch = 1.25, kMaxShrink = 0.5;
+
+// A picture may stand for the object drawn through `m` instead of `p.m`: drawn the same way (colour,
+// smoothing), the change of transform a move, a turn, or a modest change of size.
+bool pictureFollows(const KeptPicture& p, const Matrix& m, const ColorTransform& ct, bool smoothing) {
+    if (!(p.ct == ct) || p.smoothing != smoothing) return false;
+    const Matrix r = p.m.inverted().then(m);
+    const double sx = std::hypot(r.a, r.b), sy = std::hypot(r.c, r.d);
+    return std::isfinite(sx) && std::isfinite(sy) && std::max(sx, sy) <= kMaxStretch &&
+           std::min(sx, sy) >= kMaxShrink;
+}
 
 bool containsObject(const DisplayObject& container, const DisplayObject& o) {
     auto* c = dynamic_cast<const DisplayObjectContainer*>(&container);
@@ -109,7 +134,26 @@ void Renderer::drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, 
 void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
                         const ColorTransform& ct, const Options& opts) {
     auto& pic = o.picture_;
-    if (!pic || !pictureServes(*pic, m, ct, opts.smoothing)) {
+    const bool exact = pic && pictureServes(*pic, m, ct, opts.smoothing);
+    if (pic && !exact && opts.movedPictures && pictureFollows(*pic, m, ct, opts.smoothing)) {
+        // In motion: the picture is carried along, resampled, instead of drawing the object again
+        // every frame; the frame after it stops draws it sharp.
+        const Matrix r = pic->m.inverted().then(m);
+        cairo_save(cr);
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, r.a, r.b, r.c, r.d, r.tx, r.ty);
+        cairo_set_matrix(cr, &cm);
+        cairo_set_source_surface(cr, pic->surface, pic->area.x, pic->area.y);
+        cairo_pattern_set_filter(cairo_get_source(cr),
+                                 opts.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_FAST);
+        cairo_rectangle(cr, pic->area.x, pic->area.y, pic->area.width, pic->area.height);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        pic->moved = true;
+        pic->drawnM = m;
+        return;
+    }
+    if (!exact) {
         pic.reset();
         Rectangle area = roundOut(o.boundsUnder(outer), 1);
         if (area.isEmpty() || area.width * area.height > kMaxPicturePixels) {
@@ -126,11 +170,13 @@ void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer
         cairo_t* pc = cairo_create(made->surface);
         Options inner = opts;
         inner.cull = nullptr;
+        inner.movedPictures = false;
         drawInside(pc, o, m.then(Matrix(1, 0, 0, 1, -area.x, -area.y)), ct, inner);
         cairo_destroy(pc);
         cairo_surface_flush(made->surface);
         pic = std::move(made);
     }
+    pic->moved = false;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, pic->surface, pic->area.x + std::round(m.tx - pic->m.tx),
@@ -322,6 +368,11 @@ Rectangle Renderer::walk(DisplayObject& o, const Matrix& parent, bool covered,
         }
     }
     if (inside) o.picture_.reset();
+    if (o.picture_ && o.picture_->moved && sameMatrix(o.picture_->drawnM, m)) {
+        // It stands still where its carried picture was last drawn: draw it sharp there.
+        o.picture_.reset();
+        if (!covered) damage.push_back(o.drawnBounds_);
+    }
     o.subtreeChanged_ = dirty || inside;
     o.contentDirty_ = false;
     if (o.scrollRect_)
@@ -442,6 +493,7 @@ Renderer::FrameStats Renderer::renderFrame(Stage& stage) {
     opts.stage = &stage;
     opts.cull = &box;
     opts.keepPictures = true;
+    opts.movedPictures = true;
     bool beforeCover = true;
     if ((opts.cover = coverOf(stage, box))) opts.beforeCover = &beforeCover;
     for (const auto& child : stage.children()) drawNode(cr, *child, Matrix(), ColorTransform(), opts, false);

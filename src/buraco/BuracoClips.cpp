@@ -30,6 +30,11 @@ std::string lower(std::string s) {
     return s;
 }
 
+std::string upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 std::shared_ptr<Sprite> marker(const std::string& name, double x, double y) {
     auto m = std::make_shared<Sprite>();
     m->setName(name);
@@ -88,6 +93,42 @@ MovieClipPtr counterChip(const std::string& name, double x, double y) {
     c->setMouseEnabled(false);
     return c;
 }
+
+// ---------------------------------------------------------------- where the seats sit
+
+// The meld rows take the felt's width between the side seats' columns, so the seats keep to the
+// edges: north at the top left of its hand, west and east at the top of their columns with the hand
+// below, and in portrait the user at the bottom of the left column, above the hand.
+Point seatAt(const std::string& seat, bool landscape) {
+    if (landscape) {
+        if (seat == "NORTH") return {470, 62};
+        if (seat == "WEST") return {62, 160};
+        if (seat == "EAST") return {1075, 205};
+        return {1090, 567};
+    }
+    if (seat == "NORTH") return {160, 210};
+    if (seat == "WEST") return {50, 430};
+    if (seat == "EAST") return {590, 430};
+    return {50, 910};
+}
+
+/// Where each seat's hand rests: its base card (the first card; the hand fans away from it).
+Point handBaseAt(const std::string& seat, bool landscape, double h) {
+    if (landscape) {
+        if (seat == "NORTH") return {743, 66};
+        if (seat == "WEST") return {62, 240};
+        if (seat == "EAST") return {1075, 459};
+        return {250, h - 70};
+    }
+    if (seat == "NORTH") return {500, 210};
+    if (seat == "WEST") return {50, 800};
+    if (seat == "EAST") return {590, 800};
+    // A hand of two lines keeps its second line on the screen.
+    return {45, h - 116};
+}
+
+// The side avatars and the user's are drawn smaller than the standard ones: their columns are narrow.
+constexpr double kSideAvatarScale = 0.7;
 
 // ---------------------------------------------------------------- the hand's parts: stock, feet, sort
 
@@ -148,23 +189,26 @@ void addHandParts(MovieClip& mc, bool landscape, double w, double h, const Point
     mc.addChild(cardPile("foot2", "a", stock.x, stock.y + 14, 90));
     mc.addChild(cardPile("deck2", "a", stock.x, stock.y, 0));
     mc.addChild(cardPile("deck1", "b", stock.x, stock.y, 0));
-    const double south = h - (landscape ? 70 : 90);
-    const Point north = TableClips::seatPoint("NORTH", landscape, 4);
-    const Point west = TableClips::seatPoint("WEST", landscape, 4);
-    const Point east = TableClips::seatPoint("EAST", landscape, 4);
+    const double south = handBaseAt("SOUTH", landscape, h).y;
+    const Point north = seatAt("NORTH", landscape);
+    const Point west = seatAt("WEST", landscape);
+    const Point east = seatAt("EAST", landscape);
+    // A taken foot shows by the seat's avatar.
     const struct {
         const char* seat;
         double x, y;
     } marks[] = {{"south", landscape ? 130.0 : 40.0, south - 95},
-                 {"north", north.x + 95, north.y + 40},
-                 {"west", west.x + 55, west.y - 60},
-                 {"east", east.x - 55, east.y - 60}};
+                 {"north", north.x + 60, north.y + 30},
+                 {"west", west.x + 40, west.y - 30},
+                 {"east", east.x - 40, east.y - 30}};
     for (const auto& m : marks)
         for (const char* n : {"1", "2"}) mc.addChild(footMarker(std::string("foot_") + m.seat + n, m.x, m.y));
     auto sort = std::make_shared<MovieClip>();
     sort->setName("sort_button");
-    sort->setX(landscape ? w - 62 : w - 52);
-    sort->setY(landscape ? h - 168 : h - 214);
+    // Beside the hand it sorts: under the west hand in landscape, at the foot of the right column in
+    // portrait.
+    sort->setX(landscape ? 62 : w - 50);
+    sort->setY(landscape ? 478 : h - 214);
     sort->graphics().beginFill(kPanel, 0.9);
     sort->graphics().drawCircle(0, 0, 26);
     sort->graphics().endFill();
@@ -197,9 +241,29 @@ void BuracoClips::registerAll() {
     (void)done;
 }
 
+void BuracoClips::placeSeatsBesideColumns(MovieClip& table) {
+    // The first and last columns stand at 88 and 1047: the side seats keep left and right of them.
+    const struct {
+        const char* seat;
+        double x;
+    } places[] = {{"west", 45}, {"east", 1090}};
+    for (const auto& [seat, x] : places) {
+        const std::string s = seat;
+        const double dx = x - seatAt(upper(s), true).x;
+        for (const std::string& name :
+             {"avatar_show_" + s, "avatar_mini_" + s, "avatar_hide_" + s, "avatar_hide_" + s + "2",
+              "chair_hide_" + s, "chair_hide_" + s + "2", "chair_show_" + s, "current_player_" + s,
+              "msg_" + s, "card_" + s + "_base", "foot_" + s + "1", "foot_" + s + "2",
+              "hand_" + s + "_event"})
+            if (auto o = table.getChildByName(name)) o->setX(o->x() + dx);
+    }
+    if (auto sort = table.getChildByName("sort_button")) sort->setX(150);
+}
+
 MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     // The standard table's parts move over into a clip of the class the menu and the tests know.
-    auto standard = TableClips::standardTable(seatNames(), landscape);
+    auto standard = TableClips::standardTable(
+        seatNames(), landscape, [landscape](const std::string& seat) { return seatAt(seat, landscape); });
     auto mc = std::make_shared<MovieClip>();
     mc->setName("BuracoScreen");
     mc->setTotalFrames(3);
@@ -213,43 +277,22 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
         mc->addChild(child);
     }
     const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    // The cards' resting markers: the local hand along the bottom, the others by their avatars.
     for (const auto& seat : seatNames()) {
-        const Point p = TableClips::seatPoint(seat, landscape, 4);
-        const std::string s = lower(seat);
-        const double y = seat == "SOUTH" ? h - (landscape ? 70 : 90) : p.y;
-        mc->addChild(marker("card_" + s + "_base", seat == "SOUTH" ? w / 2 : p.x, y));
+        if (seat == "NORTH") continue;
+        for (const std::string prefix : {"avatar_show_", "avatar_mini_", "avatar_hide_"})
+            if (auto o = mc->getChildByName(prefix + lower(seat))) o->setScale(kSideAvatarScale);
     }
-    // The hands' resting places: the local hand's first card on the left, the others fanned beside
-    // their avatars (north to the left from its base, east upwards, west downwards in landscape).
-    const auto base = [&](const std::string& name) { return mc->getChildByName(name); };
-    if (auto b = base("card_south_base")) {
-        b->setX(landscape ? 250 : 45);
-        b->setScaleX(0.479);
-        b->setScaleY(0.479);
-    }
+    // The cards' resting markers: the local hand along the bottom, the others in their seats' places
+    // (north to the left from its base, east upwards, west downwards in landscape and upwards in
+    // portrait).
     for (const auto& seat : seatNames()) {
-        if (seat == "SOUTH") continue;
-        auto b = base("card_" + lower(seat) + "_base");
-        if (!b) continue;
-        const Point p = TableClips::seatPoint(seat, landscape, 4);
+        const Point p = handBaseAt(seat, landscape, h);
+        auto b = marker("card_" + lower(seat) + "_base", p.x, p.y);
         // Portrait melds take the whole width: the side hands stand small along the rails.
-        const double scale = landscape || seat == "NORTH" ? 0.3 : 0.2;
+        const double scale = seat == "SOUTH" ? 0.479 : landscape || seat == "NORTH" ? 0.3 : 0.2;
         b->setScaleX(scale);
         b->setScaleY(scale);
-        if (seat == "NORTH") {
-            b->setX(p.x + (landscape ? 175 : 150));
-            // Clear of the first meld row (or the columns' tops) under it.
-            if (landscape) b->setY(p.y - 12);
-        }
-        if (seat == "EAST") {
-            b->setY(p.y + (landscape ? 150 : 75));
-            if (!landscape) b->setX(w - 20);
-        }
-        if (seat == "WEST") {
-            b->setY(landscape ? p.y - 40 : p.y + 75);
-            if (!landscape) b->setX(20);
-        }
+        mc->addChild(b);
     }
     const double strip = landscape ? 180 : 230;
     mc->addChild(touchStrip("hand_south_event", 0, h - (landscape ? 150 : 190), w, landscape ? 150 : 190));
@@ -257,10 +300,11 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     mc->addChild(touchStrip("hand_west_event", 0, (h - strip) / 2, 110, strip));
     mc->addChild(touchStrip("hand_east_event", w - 110, (h - strip) / 2, 110, strip));
     // The stock and the pile stay clear of the meld rows, which take the table's width: in the
-    // corner left of the hand in landscape, one over the other on the left in portrait. The pile
+    // corner left of the hand in landscape, one over the other at the top of the left column in
+    // portrait, above the west seat. The pile
     // spreads upwards and to the right from its place, over the table.
-    const Point stock = landscape ? Point{80, 560} : Point{55, 360};
-    const Point pile = landscape ? Point{165, 560} : Point{55, 470};
+    const Point stock = landscape ? Point{80, 560} : Point{55, 200};
+    const Point pile = landscape ? Point{165, 560} : Point{55, 310};
     auto lock = BuracoLockClip::make();
     lock->setVisible(false);
     lock->setX(pile.x);

@@ -26,6 +26,10 @@ class BuracoClips {
 
     /// The seats in table order.
     static const std::vector<std::string>& seatNames();
+    /// Landscape tables whose melds stand in columns across the whole felt: the side seats (avatar,
+    /// markers, hand, foot marks) move out to the rails and the sort button into the free band under
+    /// the columns.
+    static void placeSeatsBesideColumns(pf::MovieClip& table);
 };
 
 }  // namespace zt

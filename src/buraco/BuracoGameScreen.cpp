@@ -56,7 +56,9 @@ BuracoGameScreen::BuracoGameScreen(const std::string& gameType, const std::strin
                                    bool load)
     : GameScreen(gameType, roomType, playerId, extraArg, autoBot), loadGame(load) {
     setName("BuracoGameScreen");
-    meldLimitHorizontal = isLandscape() ? 1045 : 520;
+    // The landscape rows keep their width (855 from the anchor) but start and end 40 further left, so
+    // that the east seat keeps a column of its own right of them.
+    meldLimitHorizontal = isLandscape() ? 1005 : 520;
     secondLineLimit = isLandscape() ? 25 : 17;
     sortBySuit = false;
 }
@@ -131,6 +133,7 @@ void BuracoGameScreen::buildTable() {
 
 void BuracoGameScreen::setUpSeats() {
     if (!gameScreen) return;
+    if (isMeldsVertical()) BuracoClips::placeSeatsBesideColumns(*gameScreen);
     for (const auto& seat : BuracoClips::seatNames())
         if (auto light = gameScreen->getChildByName("current_player_" + TableText::lowerKey(seat)))
             light->setVisible(false);

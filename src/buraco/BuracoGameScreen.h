@@ -133,6 +133,9 @@ class BuracoGameScreen : public GameScreen {
     void adjustCardsValueAndSuitOnHand(const std::string& pos, const std::vector<std::string>& hand);
     void adjustCardsValueAndSuitOnMeld(const std::string& pos, int meldIndex,
                                        const std::vector<CardPtr>& meld, double cardsSpace);
+    /// Column melds: each card shows a strip along its top, so its suit mark moves up under the value.
+    void adjustCardsValueAndSuitOnMeldVertical(const std::string& pos, const std::vector<CardPtr>& meld,
+                                               int meldIndex, bool setSuitsVisible = true);
     void removeColorFromCards(const std::string& pos, const std::vector<std::string>& hand);
     static double getCardTime(bool refresh = false) { return refresh ? 0 : 0.5; }
     void playCardSound();

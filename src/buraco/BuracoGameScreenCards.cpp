@@ -23,6 +23,10 @@ constexpr double kHandScale = 0.479;
 constexpr double kLoneScale = 0.405;
 constexpr double kPileScale = 0.416;
 constexpr double kSecondLineDrop = 57;
+// A column card's strip (in card units) that holds its value and, lifted by kColumnSuitLift, the
+// small suit under it: the face draws that suit's foot 8 units below the middle of the card.
+constexpr double kColumnSuitStrip = 90;
+constexpr double kColumnSuitLift = -15;
 
 }  // namespace
 
@@ -118,6 +122,8 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
         if (auto n = c->naipeBuraco()) {
             n->setScaleX(suitRatio);
             n->setScaleY(suitRatio);
+            // Back where the card's face draws it (a column may have lifted it).
+            n->setY(0);
         }
     }
 }
@@ -137,6 +143,32 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeld(const std::string&, int mel
     if (meldIndex < 0 || meld.empty()) return;
     auto base = getObj("meld_south_base");
     adjustCardValueAndSuitAll(cardsSpace, meld, base ? base->scaleX() : kPileScale);
+}
+
+void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& pos,
+                                                             const std::vector<CardPtr>& meld, int meldIndex,
+                                                             bool setSuitsVisible) {
+    if (!isAdjustableCard() || meldIndex < 0 || meld.empty()) return;
+    const auto& side = meldSide(pos);
+    if (static_cast<size_t>(meldIndex) >= side.places.meldsYs.size()) return;
+    const auto& ys = side.places.meldsYs[static_cast<size_t>(meldIndex)];
+    for (size_t j = 0; j < meld.size(); ++j) {
+        const auto& c = meld[j];
+        if (!c) continue;
+        setCardToNormal(c);
+        if (setSuitsVisible) {
+            c->setHighlight3(false);
+            c->setHighlight4(false);
+            if (c->valorBuraco() && c->naipeBuraco())
+                c->valorBuraco()->setVisible(c->naipeBuraco()->visible());
+        }
+        // The next card covers this one from its own top down: what stays in view is the strip
+        // between the two tops, in the card's own units. A strip that holds the value and the small
+        // suit under it gets the suit lifted into it; the last card shows its whole face.
+        if (j + 1 >= meld.size() || j + 1 >= ys.size() || c->scaleY() <= 0) continue;
+        const double strip = (ys[j + 1] - ys[j]) / c->scaleY();
+        if (auto suit = c->naipeBuraco(); suit && strip >= kColumnSuitStrip) suit->setY(kColumnSuitLift);
+    }
 }
 
 void BuracoGameScreen::removeColorFromCards(const std::string&, const std::vector<std::string>& hand) {

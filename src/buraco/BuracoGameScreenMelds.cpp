@@ -352,8 +352,12 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                     ? side.places.distanceCards
                     : (ids.size() > 1 ? getCardPositionX(sideSeat, i, 1) - getCardPositionX(sideSeat, i, 0)
                                       : side.places.distanceCards);
-            auto fit = [this, sideSeat, i, views, spacing] {
-                adjustCardsValueAndSuitOnMeld(sideSeat, i, views, spacing);
+            const bool columns = w.columns;
+            auto fit = [this, sideSeat, i, views, spacing, columns] {
+                if (columns)
+                    adjustCardsValueAndSuitOnMeldVertical(sideSeat, views, i);
+                else
+                    adjustCardsValueAndSuitOnMeld(sideSeat, i, views, spacing);
             };
             if (w.relay)
                 fit();

@@ -169,16 +169,18 @@ void BuracoMeldClips::registerAll() {
 void BuracoMeldClips::addMeldAnchors(MovieClip& table, bool landscape) {
     // Melds of the other team fill the upper half, the local team's the lower half, above the hand.
     if (landscape) {
-        table.addChild(anchor("meld_north_base", 190, 155, kMeldScale));
-        table.addChild(anchor("meld_south_base", 190, 350, kMeldScale));
-        table.addChild(anchor("meld_north_base_small", 180, 151, kMeldSmallScale));
-        table.addChild(anchor("meld_south_base_small", 180, 346, kMeldSmallScale));
-        table.addChild(anchor("meld_north_base_vertical", 0, 142, kMeldScale));
+        // The rows start right of the west seat's column and end (at the row limit) left of the east one.
+        table.addChild(anchor("meld_north_base", 150, 155, kMeldScale));
+        table.addChild(anchor("meld_south_base", 150, 350, kMeldScale));
+        table.addChild(anchor("meld_north_base_small", 140, 151, kMeldSmallScale));
+        table.addChild(anchor("meld_south_base_small", 140, 346, kMeldSmallScale));
+        // The columns' tops stay under the north seat's avatar and hand.
+        table.addChild(anchor("meld_north_base_vertical", 0, 152, kMeldScale));
     } else {
         table.addChild(anchor("meld_north_base", 130, 300, kMeldScale));
-        table.addChild(anchor("meld_south_base", 130, 665, kMeldScale));
+        table.addChild(anchor("meld_south_base", 130, 657, kMeldScale));
         table.addChild(anchor("meld_north_base_small", 125, 296, kMeldSmallScale));
-        table.addChild(anchor("meld_south_base_small", 125, 661, kMeldSmallScale));
+        table.addChild(anchor("meld_south_base_small", 125, 653, kMeldSmallScale));
         table.addChild(anchor("meld_north_base_vertical", 0, 300, kMeldScale));
         // A faint line between the two sides' rows, in the gap their fullest rows leave.
         auto divider = std::make_shared<Shape>();
@@ -187,7 +189,7 @@ void BuracoMeldClips::addMeldAnchors(MovieClip& table, bool landscape) {
         divider->graphics().drawRoundRect(0, 0, 440, 3, 3);
         divider->graphics().endFill();
         divider->setX(110);
-        divider->setY(616);
+        divider->setY(612);
         table.addChild(divider);
     }
     for (const char* name : {"animacao_batida", "anim_canastra_limpa", "anim_canastra_suja",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "system/BuracoVariant.h"
 #include "system/SysCardInterface.h"
 #include "system/SysContainerInterface.h"
 
@@ -31,8 +32,11 @@ using BuracoMelds = std::map<std::string, std::vector<SysContainerPtr>>;
 /// states of melds and canastras, card points and canastra bonuses, threes, the
 /// run and set tests, the validator and orderer of melds (sortGroup) and the
 /// small card-list functions the engine and the bot share. They live beside the
-/// kernel because the kernel reads card codes through them. Every rule that
-/// differs by game type asks ZeraruRirfile.
+/// kernel because the kernel reads card codes through them. The rules that
+/// differ by game type (meld order and validity, meld states, card points) are
+/// written once over card codes and take the rule profile as an argument: the
+/// bot's search calls them with its own profile, and their card forms read the
+/// current one from ZeraruRirfile.
 ///
 /// Definitions by concern: BuracoUtils.cpp (card codes), BuracoUtilsMelds.cpp
 /// (states and points), BuracoUtilsCards.cpp (wildcards, threes, value and run
@@ -205,6 +209,17 @@ class BuracoUtils {
     /// SOUTH and NORTH and "NORTH" for the others.
     static std::string getTeamPositionWithPlayerPos(const std::string& playerPos);
     static void printSequence(const SysCardList&) {}
+
+    // ------------------------------------------------------------------ the rules over card codes
+    /// sortGroup, getMeldStateFromASequence, getCardGameValue and
+    /// getRawPointsFromCards for the cards' integer codes under a given rule
+    /// profile; the card forms of the same names come here with the current one.
+    static std::optional<std::vector<int>> sortGroup(const BuracoVariant& rules,
+                                                     const std::vector<int>& cards1,
+                                                     const std::vector<int>& cards2 = {});
+    static int getMeldStateFromASequence(const BuracoVariant& rules, const std::vector<int>& sequence);
+    static int getCardGameValue(const BuracoVariant& rules, int card);
+    static int getRawPointsFromCards(const BuracoVariant& rules, const std::vector<int>& cards);
 
     // ------------------------------------------------------------------ meld order
     /// The meld validator and orderer: the cards of cards1 then cards2 in the

@@ -14,57 +14,78 @@ void needCards(const SysCardList& cards) {
         if (!c) throw SysError("Null pointer");
 }
 
-bool allOneValue(const SysCardList& cards, bool skipTwos) {
-    int value = -1;
-    for (const auto& c : cards) {
-        if (skipTwos && c->getValue() == 2) continue;
-        if (value < 0) value = c->getValue();
-        if (c->getValue() != value) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-int BuracoUtils::getMeldStateFromASequence(const SysCardList& sequence) {
-    needCards(sequence);
+int BuracoUtils::getMeldStateFromASequence(const BuracoVariant& rules, const std::vector<int>& sequence) {
     const bool canastra = sequence.size() >= 7;
-    if (canastra && ZeraruRirfile::isTrincaAllowed()) {
-        if (allOneValue(sequence, false)) return CLEAN_CANASTRA_ENUM;
-        if (allOneValue(sequence, true)) return DIRTY_CANASTRA_DIFFSUIT_ENUM;
+    const auto oneValue = [&](bool skipTwos) {
+        int value = -1;
+        for (int c : sequence) {
+            if (skipTwos && decodeValue(c) == 2) continue;
+            if (value < 0) value = decodeValue(c);
+            if (decodeValue(c) != value) return false;
+        }
+        return true;
+    };
+    if (canastra && rules.trincaAllowed) {
+        if (oneValue(false)) return CLEAN_CANASTRA_ENUM;
+        if (oneValue(true)) return DIRTY_CANASTRA_DIFFSUIT_ENUM;
     }
-    SysCardList cards = getSequenceWithoutAs(sequence);
-    sortOnValue(cards);
+    // Aces left out, in code order (the kernel's order of cards).
+    std::vector<int> cards;
+    for (int c : sequence)
+        if (decodeValue(c) != 1) cards.push_back(c);
+    std::stable_sort(cards.begin(), cards.end());
     bool clean = true;
     int suit = -1;
-    SysCardList wilds;
+    std::vector<int> wilds;
     for (size_t i = 0; i < cards.size(); ++i) {
-        const auto& c = cards[i];
-        if (c->getValue() == 2) {
+        const int c = cards[i];
+        if (decodeValue(c) == 2) {
             wilds.push_back(c);
         } else {
-            if (!ZeraruRirfile::isTrincaAllowed() && suit >= 0 && c->getSuitAsInt() != suit) {
-                BuracoLogger::log("wrong sequence: " + getIdsFromCardAsString(sequence));
-                throw SysError();
-            }
-            suit = c->getSuitAsInt();
+            if (!rules.trincaAllowed && suit >= 0 && decodeSuit(c) != suit) throw SysError();
+            suit = decodeSuit(c);
         }
-        if (i > 0 && c->getValue() != cards[i - 1]->getValue() + 1) clean = false;
+        if (i > 0 && decodeValue(c) != decodeValue(cards[i - 1]) + 1) clean = false;
     }
-    for (const auto& w : wilds)
-        if (w->getSuitAsInt() != suit) return canastra ? DIRTY_CANASTRA_DIFFSUIT_ENUM : DIRTY_MELD_ENUM;
+    for (int w : wilds)
+        if (decodeSuit(w) != suit) return canastra ? DIRTY_CANASTRA_DIFFSUIT_ENUM : DIRTY_MELD_ENUM;
     if (clean) return canastra ? CLEAN_CANASTRA_ENUM : CLEAN_MELD_ENUM;
     return canastra ? DIRTY_CANASTRA_SAMESUIT_ENUM : DIRTY_MELD_ENUM;
 }
 
-int BuracoUtils::getCardGameValue(const SysCardPtr& card) {
-    if (!card) throw SysError("Null pointer");
-    if (ZeraruRirfile::isTranca()) return 10;
-    const int v = card->getValue();
+int BuracoUtils::getMeldStateFromASequence(const SysCardList& sequence) {
+    needCards(sequence);
+    std::vector<int> codes;
+    codes.reserve(sequence.size());
+    for (const auto& c : sequence) codes.push_back(c->getCardAsInt());
+    try {
+        return getMeldStateFromASequence(ZeraruRirfile::profile(), codes);
+    } catch (const SysError&) {
+        BuracoLogger::log("wrong sequence: " + getIdsFromCardAsString(sequence));
+        throw;
+    }
+}
+
+int BuracoUtils::getCardGameValue(const BuracoVariant& rules, int card) {
+    if (rules.tranca) return 10;
+    const int v = decodeValue(card);
     if (v == 1) return 15;
-    if (v == 2) return card->isJokerSuit() ? 50 : 10;
+    if (v == 2) return decodeSuit(card) >= 4 ? 50 : 10;
     if (v <= 7) return 5;
     return 10;
+}
+
+int BuracoUtils::getRawPointsFromCards(const BuracoVariant& rules, const std::vector<int>& cards) {
+    int sum = 0;
+    for (int c : cards) sum += getCardGameValue(rules, c);
+    return sum;
+}
+
+int BuracoUtils::getCardGameValue(const SysCardPtr& card) {
+    if (!card) throw SysError("Null pointer");
+    return getCardGameValue(ZeraruRirfile::profile(), card->getCardAsInt());
 }
 
 int BuracoUtils::getRawPointsFromCards(const SysCardList& sequence) {

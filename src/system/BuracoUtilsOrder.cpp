@@ -10,6 +10,23 @@ namespace zt {
 
 namespace {
 
+using Codes = std::vector<int>;
+
+int valueOf(int c) {
+    return BuracoUtils::decodeValue(c);
+}
+int suitOf(int c) {
+    return BuracoUtils::decodeSuit(c);
+}
+bool isTwo(int c) {
+    return valueOf(c) == 2;
+}
+bool isJoker(int c) {
+    return suitOf(c) >= 4;
+}
+bool isRedThree(int c) {
+    return valueOf(c) == 3 && (suitOf(c) == 0 || suitOf(c) == 1);
+}
 bool isTwo(const SysCardPtr& c) {
     return c->getValue() == 2;
 }
@@ -18,14 +35,12 @@ bool isTwo(const SysCardPtr& c) {
 /// built from the highest place down, each wildcard at the value it stands for.
 class RunPlacer {
   public:
-    RunPlacer(SysCardList naturals, SysCardList wilds, SysCardList naturalTwos, bool trancaForm)
+    RunPlacer(Codes naturals, Codes wilds, Codes naturalTwos, bool trancaForm)
         : n_(std::move(naturals)), w_(std::move(wilds)), s_(std::move(naturalTwos)), tranca_(trancaForm) {}
 
-    std::optional<SysCardList> place(size_t groupSize, int aces) {
+    std::optional<Codes> place(int aces) {
         if (n_.empty()) return std::nullopt;
-        std::stable_sort(n_.begin(), n_.end(), [](const SysCardPtr& a, const SysCardPtr& b) {
-            return a->getValue() < b->getValue();
-        });
+        std::stable_sort(n_.begin(), n_.end(), [](int a, int b) { return valueOf(a) < valueOf(b); });
         state_.assign(n_.size(), Free);
         h_ = n_.back();
         for (size_t i = n_.size(); i-- > 0;) {
@@ -33,26 +48,25 @@ class RunPlacer {
         }
         if (aces >= 2 && l_.size() != 14) return std::nullopt;
         if (!w_.empty()) {
-            if (!l_.empty() && l_.front()->getValue() == 1)
+            if (!l_.empty() && valueOf(l_.front()) == 1)
                 l_.push_back(w_.front());
             else
                 l_.push_front(w_.front());
             w_.clear();
         }
-        (void)groupSize;
         if (l_.size() < 3) return std::nullopt;
-        return SysCardList(l_.begin(), l_.end());
+        return Codes(l_.begin(), l_.end());
     }
 
   private:
     enum State { Free, Placed, Gone };
+    static constexpr int NONE = -1;
 
-    bool inS(const SysCardPtr& c) const { return std::find(s_.begin(), s_.end(), c) != s_.end(); }
-    void dropFromS(const SysCardPtr& c) {
+    void dropFromS(int c) {
         const auto it = std::find(s_.begin(), s_.end(), c);
         if (it != s_.end()) s_.erase(it);
     }
-    size_t indexOf(const SysCardPtr& c) const {
+    size_t indexOf(int c) const {
         for (size_t i = 0; i < n_.size(); ++i)
             if (n_[i] == c) return i;
         return n_.size();
@@ -73,25 +87,25 @@ class RunPlacer {
     bool visit(size_t i) {
         while (true) {
             if (state_[i] != Free) return true;
-            const SysCardPtr& c = n_[i];
-            const int v = c->getValue();
+            const int c = n_[i];
+            const int v = valueOf(c);
             // a. two cards for the top place
-            if (!isTwo(c) && c != h_ && v == h_->getValue()) return false;
+            if (!isTwo(c) && c != h_ && v == valueOf(h_)) return false;
             // b. the next place down
             if (!cur_ || v == *cur_ - 1) {
                 putBelow(i, v);
                 return true;
             }
             // c. the ace above the king
-            if (v == 1 && h_->getValue() == 13) {
+            if (v == 1 && valueOf(h_) == 13) {
                 l_.push_back(c);
                 state_[i] = Placed;
                 *cur_ -= 1;
                 return true;
             }
             // d. the ace above a wildcard standing for the king
-            if (v == 1 && h_->getValue() == 12 && !used_ && wildcardAtHand()) {
-                SysCardPtr wild;
+            if (v == 1 && valueOf(h_) == 12 && !used_ && wildcardAtHand()) {
+                int wild = NONE;
                 if (!w_.empty()) {
                     wild = w_.front();
                     w_.erase(w_.begin());
@@ -101,9 +115,9 @@ class RunPlacer {
                     const size_t k = indexOf(wild);
                     const bool alreadyPlaced = k < n_.size() && state_[k] == Placed;
                     if (k < n_.size()) state_[k] = Gone;
-                    if (alreadyPlaced) wild = nullptr;
+                    if (alreadyPlaced) wild = NONE;
                 }
-                if (wild && !(l_.empty() ? false : isTwo(l_.back()))) l_.push_back(wild);
+                if (wild != NONE && !(l_.empty() ? false : isTwo(l_.back()))) l_.push_back(wild);
                 l_.push_back(c);
                 state_[i] = Placed;
                 cur_ = 1;
@@ -119,8 +133,8 @@ class RunPlacer {
                     w_.erase(w_.begin());
                     continue;  // c again
                 }
-                if (isTwo(c) && h_->getValue() == 12 && !s_.empty() && i > 0 && state_[i - 1] == Free &&
-                    n_[i - 1]->getValue() == 1) {
+                if (isTwo(c) && valueOf(h_) == 12 && !s_.empty() && i > 0 && state_[i - 1] == Free &&
+                    valueOf(n_[i - 1]) == 1) {
                     used_ = false;
                     *cur_ += 1;
                     return true;  // left for the ace (rule d)
@@ -145,7 +159,7 @@ class RunPlacer {
                 return true;
             }
             if (v == 1 && !l_.empty()) {
-                const int top = l_.back()->getValue();
+                const int top = valueOf(l_.back());
                 if (top != 13 && top != 2) return false;
                 l_.push_back(c);
                 state_[i] = Placed;
@@ -155,33 +169,32 @@ class RunPlacer {
         }
     }
 
-    SysCardList n_, w_, s_;
+    Codes n_, w_, s_;
     bool tranca_;
     std::vector<State> state_;
-    SysCardPtr h_;
-    std::deque<SysCardPtr> l_;
+    int h_ = NONE;
+    std::deque<int> l_;
     std::optional<int> cur_;
     bool used_ = false;
 };
 
-int countAces(const SysCardList& group) {
-    return static_cast<int>(
-        std::count_if(group.begin(), group.end(), [](const SysCardPtr& c) { return c->getValue() == 1; }));
+int countAces(const Codes& group) {
+    return static_cast<int>(std::count_if(group.begin(), group.end(), [](int c) { return valueOf(c) == 1; }));
 }
 
 /// Steps 5 to 12 of the run form: one suit, the 2s of that suit natural
 /// (unless noNaturalTwos), at most one foreign wildcard.
-std::optional<SysCardList> placeRun(const SysCardList& group, SysCardList naturals, SysCardList wilds,
-                                    bool noNaturalTwos, bool trancaForm) {
+std::optional<Codes> placeRun(const Codes& group, Codes naturals, Codes wilds, bool noNaturalTwos,
+                              bool trancaForm) {
     if (naturals.empty()) return std::nullopt;
-    const int suit = naturals.front()->getSuitAsInt();
-    for (const auto& c : naturals)
-        if (c->getSuitAsInt() != suit) return std::nullopt;
-    SysCardList naturalTwos;
+    const int suit = suitOf(naturals.front());
+    for (int c : naturals)
+        if (suitOf(c) != suit) return std::nullopt;
+    Codes naturalTwos;
     if (!noNaturalTwos) {
-        SysCardList foreign;
-        for (const auto& w : wilds) {
-            if (!w->isJokerSuit() && w->getSuitAsInt() == suit) {
+        Codes foreign;
+        for (int w : wilds) {
+            if (!isJoker(w) && suitOf(w) == suit) {
                 naturals.push_back(w);
                 naturalTwos.push_back(w);
             } else {
@@ -192,41 +205,21 @@ std::optional<SysCardList> placeRun(const SysCardList& group, SysCardList natura
     }
     if (wilds.size() > 1) return std::nullopt;
     RunPlacer placer(std::move(naturals), std::move(wilds), std::move(naturalTwos), trancaForm);
-    return placer.place(group.size(), countAces(group));
+    return placer.place(countAces(group));
 }
 
-void checkCards(const SysCardList& group) {
-    for (const auto& c : group)
-        if (!c || c->getCardAsInt() == 0) throw SysError("cardId == 0");
-}
-
-}  // namespace
-
-std::optional<SysCardList> BuracoUtils::sortGroup(const SysCardList& cards1, const SysCardList& cards2) {
-    if (ZeraruRirfile::isTrincaAllowed()) return sortGroupTranca(cards1, cards2);
-    SysCardList group = cards1;
+/// The form of the set variants: sets, Tranca's threes, at most 12 cards.
+std::optional<Codes> sortSetForm(const BuracoVariant& rules, const Codes& cards1, const Codes& cards2) {
+    Codes group = cards1;
     group.insert(group.end(), cards2.begin(), cards2.end());
-    if (group.size() > 14 || group.size() < 3) return std::nullopt;
-    checkCards(group);
-    SysCardList wilds, naturals;
-    for (const auto& c : group) (isTwo(c) ? wilds : naturals).push_back(c);
-    if (wilds.size() >= 3 || naturals.empty()) return std::nullopt;
-    return placeRun(group, std::move(naturals), std::move(wilds), false, false);
-}
-
-std::optional<SysCardList> BuracoUtils::sortGroupTranca(const SysCardList& cards1,
-                                                        const SysCardList& cards2) {
-    SysCardList group = cards1;
-    group.insert(group.end(), cards2.begin(), cards2.end());
-    const bool tranca = ZeraruRirfile::isTranca();
+    const bool tranca = rules.tranca;
     if (group.size() > 12) return std::nullopt;
-    if (group.size() < 3 && !(tranca && get3RedCard(cards1))) return std::nullopt;
-    checkCards(group);
-    const bool allRedThrees =
-        std::all_of(group.begin(), group.end(), [](const SysCardPtr& c) { return is3Red(c); });
-    SysCardList wilds, naturals;
-    for (const auto& c : group) {
-        if (tranca && c->getValue() == 3) {
+    if (group.size() < 3 && !(tranca && std::any_of(cards1.begin(), cards1.end(), isRedThree)))
+        return std::nullopt;
+    const bool allRedThrees = std::all_of(group.begin(), group.end(), isRedThree);
+    Codes wilds, naturals;
+    for (int c : group) {
+        if (tranca && valueOf(c) == 3) {
             if (!allRedThrees) return std::nullopt;
             naturals.push_back(c);
         } else if (isTwo(c)) {
@@ -235,15 +228,74 @@ std::optional<SysCardList> BuracoUtils::sortGroupTranca(const SysCardList& cards
             naturals.push_back(c);
         }
     }
-    if (naturals.size() >= 2 && getValueFromASequence(naturals) >= 0) {
+    const bool oneValue = std::all_of(naturals.begin(), naturals.end(),
+                                      [&](int c) { return valueOf(c) == valueOf(naturals.front()); });
+    if (naturals.size() >= 2 && oneValue) {
         if (wilds.size() > 1) return std::nullopt;
         return group;
     }
     return placeRun(group, std::move(naturals), std::move(wilds), tranca, true);
 }
 
+Codes codesOf(const SysCardList& cards) {
+    Codes out;
+    out.reserve(cards.size());
+    for (const auto& c : cards) {
+        if (!c || c->getCardAsInt() == 0) throw SysError("cardId == 0");
+        out.push_back(c->getCardAsInt());
+    }
+    return out;
+}
+
+/// The given card objects in the order of the codes.
+std::optional<SysCardList> inOrder(const SysCardList& cards1, const SysCardList& cards2,
+                                   const std::optional<Codes>& order) {
+    if (!order) return std::nullopt;
+    SysCardList pool = cards1;
+    pool.insert(pool.end(), cards2.begin(), cards2.end());
+    std::vector<bool> taken(pool.size(), false);
+    SysCardList out;
+    out.reserve(order->size());
+    for (int code : *order)
+        for (size_t i = 0; i < pool.size(); ++i)
+            if (!taken[i] && pool[i]->getCardAsInt() == code) {
+                taken[i] = true;
+                out.push_back(pool[i]);
+                break;
+            }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> BuracoUtils::sortGroup(const BuracoVariant& rules,
+                                                       const std::vector<int>& cards1,
+                                                       const std::vector<int>& cards2) {
+    if (rules.trincaAllowed) return sortSetForm(rules, cards1, cards2);
+    Codes group = cards1;
+    group.insert(group.end(), cards2.begin(), cards2.end());
+    if (group.size() > 14 || group.size() < 3) return std::nullopt;
+    Codes wilds, naturals;
+    for (int c : group) (isTwo(c) ? wilds : naturals).push_back(c);
+    if (wilds.size() >= 3 || naturals.empty()) return std::nullopt;
+    return placeRun(group, std::move(naturals), std::move(wilds), false, false);
+}
+
+std::optional<SysCardList> BuracoUtils::sortGroup(const SysCardList& cards1, const SysCardList& cards2) {
+    const size_t size = cards1.size() + cards2.size();
+    // The sizes no meld has are refused before the cards are read.
+    if (size > 14 || (size < 3 && !ZeraruRirfile::isTranca())) return std::nullopt;
+    return inOrder(cards1, cards2, sortGroup(ZeraruRirfile::profile(), codesOf(cards1), codesOf(cards2)));
+}
+
+std::optional<SysCardList> BuracoUtils::sortGroupTranca(const SysCardList& cards1,
+                                                        const SysCardList& cards2) {
+    if (cards1.size() + cards2.size() > 12) return std::nullopt;
+    return inOrder(cards1, cards2, sortSetForm(ZeraruRirfile::profile(), codesOf(cards1), codesOf(cards2)));
+}
+
 std::optional<SysCardList> BuracoUtils::sortGroupWithCard(const SysCardPtr& card, const SysCardList& cards2) {
-    return sortGroup({card}, cards2);
+    return sortGroup(SysCardList{card}, cards2);
 }
 
 std::vector<std::string> BuracoUtils::sortToGS(const std::vector<std::string>& cardIds) {

@@ -69,25 +69,37 @@ std::string ZeraruRirfile::getGameType() {
     return currentText();
 }
 
+const BuracoVariant& ZeraruRirfile::profile() {
+    // One profile per key, and the defaults at the end for a type outside the eleven.
+    static const std::vector<BuracoVariant> profiles = [] {
+        std::vector<BuracoVariant> out;
+        for (const auto& key : gameTypes()) out.push_back(BuracoVariant::of(key));
+        out.push_back(BuracoVariant::of(""));
+        return out;
+    }();
+    const int t = type();
+    return t >= 0 && static_cast<size_t>(t) + 1 < profiles.size() ? profiles[static_cast<size_t>(t)]
+                                                                  : profiles.back();
+}
+
 bool ZeraruRirfile::isTrincaAllowed() {
-    return isOneOf({TRANCA, TRANCAMANO, BURACOFECHADO, BURACOFECHADOSUJO, VEXABURACO, VEXABURACOMANO});
+    return profile().trincaAllowed;
 }
 
 bool ZeraruRirfile::canGoOutWithDirty() {
-    return isOneOf({VEXABURACO, VEXABURACOMANO, BURACOFECHADOSUJO});
+    return profile().goOutWithDirty;
 }
 
 bool ZeraruRirfile::isTrashOpen() {
-    return !isOneOf({TRANCA, TRANCAMANO, BURACOFECHADOSUJO, BURACOFECHADO, BURACOJUSTIFICADOMANO,
-                     BURACOFECHADOSEMTRINCA, BURACOFECHADOSEMTRINCAMANO});
+    return profile().trashOpen;
 }
 
 bool ZeraruRirfile::footToDeck() {
-    return !isOneOf({VEXABURACO, VEXABURACOMANO, TRANCA, TRANCAMANO});
+    return profile().footToDeck;
 }
 
 bool ZeraruRirfile::hasJoker() {
-    return !isOneOf({BURACO, BURACOJUSTIFICADOMANO, BURACOMANO, TRANCA, TRANCAMANO});
+    return profile().joker;
 }
 
 bool ZeraruRirfile::isBuraco() {
@@ -118,14 +130,13 @@ bool ZeraruRirfile::isVexaBuracoMano() {
     return type() == VEXABURACOMANO;
 }
 bool ZeraruRirfile::isTranca() {
-    return isOneOf({TRANCA, TRANCAMANO});
+    return profile().tranca;
 }
 bool ZeraruRirfile::isTrancaMano() {
     return type() == TRANCAMANO;
 }
 bool ZeraruRirfile::isMano() {
-    return isOneOf(
-        {BURACOMANO, BURACOJUSTIFICADOMANO, VEXABURACOMANO, TRANCAMANO, BURACOFECHADOSEMTRINCAMANO});
+    return profile().mano;
 }
 
 const std::vector<std::string>& ZeraruRirfile::positions() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "system/BuracoVariant.h"
+
 namespace zt {
 
 /// The rule profile of the Buraco family: the switches that tell the eleven
@@ -19,6 +21,8 @@ class ZeraruRirfile {
 
     static void setGameType(const std::string& gameType);
     static std::string getGameType();
+    /// The switches of the current game type as a value, for the rules that take a profile.
+    static const BuracoVariant& profile();
 
     // ------------------------------------------------------------------ the six switches
     /// Melds of one value (sets) are legal beside same-suit runs.

@@ -1,6 +1,7 @@
 #include "support/SelfPlay.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace zt::test {
 
@@ -17,6 +18,13 @@ void collect(SelfPlayReport& report, const std::vector<std::string>& found, int6
 }
 
 }  // namespace
+
+void SelfPlayGame::timeDecision(const std::function<void()>& decide) {
+    const auto t0 = std::chrono::steady_clock::now();
+    decide();
+    decisions_.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+}
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +13,14 @@ namespace zt::test {
 /// What an offline game's engine shows the self-play harness: an adapter
 /// seats bots everywhere (the user's seat too, through the calls the table
 /// would send), stands in for the table, and says after every step whether
-/// what must always hold still holds.
+/// what must always hold still holds. The base keeps what every game's
+/// adapter keeps: the end, the broken rules and the bots' decision times.
 class SelfPlayGame {
   public:
     virtual ~SelfPlayGame() = default;
     /// Makes the engine on the harness's clock and starts a match from the seed.
     virtual void start(uint32_t seed, std::shared_ptr<ManualSystemTimers> timers) = 0;
-    virtual bool finished() const = 0;
+    bool finished() const { return finished_; }
     /// The broken rules since the last check; empty when everything holds.
     virtual std::vector<std::string> check() = 0;
     /// Saves the engine as the app does, drops it, and plays on with the restored one.
@@ -26,7 +28,23 @@ class SelfPlayGame {
     /// The match's outcome as a text, so that two runs can be compared.
     virtual std::string result() const = 0;
     /// The time each bot decision took, in microseconds.
-    virtual const std::vector<double>& decisionMicros() const = 0;
+    const std::vector<double>& decisionMicros() const { return decisions_; }
+
+  protected:
+    /// Notes a broken rule for the next check.
+    virtual void fail(const std::string& what) { violations_.push_back(what); }
+    /// The broken rules noted since the last call, handed over.
+    std::vector<std::string> takeViolations() {
+        std::vector<std::string> out;
+        out.swap(violations_);
+        return out;
+    }
+    /// Runs one bot decision and notes its time.
+    void timeDecision(const std::function<void()>& decide);
+
+    bool finished_ = false;
+    std::vector<std::string> violations_;
+    std::vector<double> decisions_;
 };
 
 struct SelfPlayOptions {

@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     int failures = 0;
-    for (bool landscape : {true, false}) {
+    for (const auto& look : tools::chatLooks()) {
+        const bool landscape = look.landscape;
         tools::TableStage stage;
-        stage.orientation(landscape);
+        stage.orientation(landscape, look.longSide);
         TrucoClips::registerAll();
         ChatSeams::install();
         ChatShop::Hooks sale;
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
         chat->openChat();
         stage.advance(1500);
         stage.settle();
-        const std::string o = landscape ? "landscape" : "portrait";
+        const std::string o = look.name;
         auto shot = [&](const std::string& name) {
             stage.advance(500);
             if (!stage.host().saveScreenshot(out + "/chat_" + name + "_" + o + ".png")) ++failures;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TableStage.h"
+#include "chat_looks.h"
 #include "game/DIVUUser.h"
 #include "graphics/chat/ChatSeams.h"
 #include "graphics/chat/MessageScreen.h"
@@ -70,14 +71,15 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     int failures = 0;
-    for (bool landscape : {true, false}) {
+    for (const auto& look : tools::chatLooks()) {
+        const bool landscape = look.landscape;
         tools::TableStage stage;
-        stage.orientation(landscape);
+        stage.orientation(landscape, look.longSide);
         Register::resetInstance();
         ChatSeams::install();
         FriendsSeams::install();
         storeConversations();
-        const std::string o = landscape ? "landscape" : "portrait";
+        const std::string o = look.name;
         auto shot = [&](const std::string& name) {
             stage.advance(500);
             stage.settle();

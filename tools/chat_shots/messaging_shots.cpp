@@ -56,14 +56,15 @@ void fill(PrivateMessages& m, double now) {
 
 int messagingShots(const std::string& out) {
     int failures = 0;
-    for (bool landscape : {true, false}) {
+    for (const auto& look : tools::chatLooks()) {
+        const bool landscape = look.landscape;
         TableStage stage;
-        stage.orientation(landscape);
+        stage.orientation(landscape, look.longSide);
         ChatSeams::install();
         MessagingSeams::install();
         ExternalMovieClipsLoader::loadNextMovieClips();
         for (int i = 0; i < 3; ++i) stage.advance(600);
-        const std::string o = landscape ? "landscape" : "portrait";
+        const std::string o = look.name;
         auto shot = [&](const std::string& name) {
             stage.advance(800);
             stage.settle();

@@ -12,10 +12,12 @@
 #include "LobbyStage.h"
 #include "graphics/lobby/GameSearchScreen.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
+#include "graphics/lobby/LobbyTablesSeams.h"
 #include "graphics/lobby/MatchmakingScreen.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/lobby/SessionsBar.h"
+#include "graphics/shell/UserCredit.h"
 #include "platform/display/MouseEvent.h"
 #include "support/StandInTable.h"
 #include "utils/ResourceBundle.h"
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : "build/lobby_shots";
     const std::string filter = argc > 2 ? argv[2] : "";
     std::filesystem::create_directories(out);
+    // The top bar's balance.
+    UserCredit::userCoinsCache = 12500;
     const std::vector<Shot> shots = {
         {"roomlist_truco", [](LobbyStage& s, bool) { list(s, "truco", "GALERA", 12); }},
         {"roomlist_maumau", [](LobbyStage& s, bool) { list(s, "maumau", "GALERA", 8); }},
@@ -75,19 +79,17 @@ int main(int argc, char** argv) {
          }},
         {"waiting_overlay",
          [](LobbyStage& s, bool) {
+             // The table lays the overlay over itself as it waits, and passes its players on.
              auto t =
                  GameScreen::make<test::StandInGameTable>("TRUCO", "GALERA", "p1", pf::Value::null(), false);
              s.push(t);
-             auto overlay = std::make_shared<MatchmakingScreen>(*t);
-             t->matchmakingScreen = overlay;
-             t->addChild(overlay);
-             Screen::scaleObj(overlay);
              for (const auto& [seat, nick] :
-                  {std::pair<std::string, std::string>{"SOUTH", "ana"}, {"WEST", "marina"}}) {
+                  {std::pair<std::string, std::string>{"SOUTH", "ana"}, {"WEST", "marina"}})
                  t->enterPlayer(seat, nick, "");
-                 overlay->enterPlayer(seat, nick);
-             }
-             overlay->initTips({"geral", "cartas", "trucos", "trucopaulista"});
+             t->initMatchmakingTags({"geral", "cartas", "trucos", "trucopaulista"});
+             // The invitation the user's own seat opens stands over the overlay; this picture shows the
+             // overlay.
+             t->closeShareDialog();
          }},
         {"waiting_overlay_stake",
          [](LobbyStage& s, bool) {
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
         return static_cast<int>(37 * g.size() + 11 * g[0]) % 900;
     };
     LobbyTablesHooks::set(counts);
+    // The tables' waiting overlay, as the app gives it to them.
+    LobbyTablesSeams::install();
     ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games_cardgames", "truco,buraco,sueca"},
                                                          {"unlocked_games_boardgames", "domino,chess"},
                                                          {"unlocked_games_morvanti", "buraco"},

@@ -5,23 +5,29 @@
 //
 //   zt-matchend-shots OUTPUT_FOLDER [NAME_FILTER]
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TableStage.h"
 #include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/matchend/BetProposeScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndClips.h"
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/matchend/TournamentInfo.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/LobbySelection.h"
 #include "support/StandInTable.h"
@@ -39,6 +45,8 @@ struct Shot {
     std::string name;
     std::string shows;
     std::function<void(TableStage&)> drive;
+    /// False for a picture taken in the middle of a movement, without letting the clock run on.
+    bool settle = true;
 };
 
 std::shared_ptr<GameFinalScreen> endScreen(TableStage& stage, const std::string& room, Names t1, Names t2,
@@ -74,6 +82,74 @@ std::shared_ptr<BotDificultyDialog> trainingSetup(TableStage& stage, const std::
     d->selectLevel(level == "hard" ? 3 : level == "medium" ? 2 : 1);
     stage.advance(600);
     return d;
+}
+
+/// A tournament in its third of five rounds, with the standings of the players of these pictures.
+void tournamentRunning() {
+    BuracoScoreboard::TournamentRound round;
+    round.currentRound = [] { return 3; };
+    round.totalRounds = [] { return 5; };
+    round.remainingRoundTime = [] { return std::optional<std::string>("12:40"); };
+    BuracoScoreboard::setTournamentRound(round);
+    TournamentInfo::Hooks h;
+    h.getTeamPV = [](const Names& nicks) {
+        for (const auto& n : nicks) {
+            if (n == "ana") return 36;
+            if (n == "rui") return 30;
+            if (n == "eva") return 24;
+            if (n == "bia") return 18;
+        }
+        return 0;
+    };
+    h.getTeamPosition = [](const Names& nicks) {
+        for (const auto& n : nicks) {
+            if (n == "ana") return 1;
+            if (n == "rui") return 2;
+            if (n == "eva") return 3;
+            if (n == "bia") return 4;
+        }
+        return 0;
+    };
+    h.getTournamentTitle = [] { return std::string("TORNEIO"); };
+    TournamentInfo::set(h);
+}
+
+/// The end screen of a tournament match as the table sets it up.
+void tournamentEnd(TableStage& stage, const std::shared_ptr<GameFinalScreen>& s,
+                   const std::shared_ptr<GameScreen>& table) {
+    table->finalScreen = s;
+    s->init();
+    s->setAvatars(pf::Value("a"), pf::Value("b"), pf::Value("c"), pf::Value("d"));
+    s->setRankingData(nullptr, "");
+    table->addScreen(s);
+    stage.advance(3000);
+}
+
+/// The looks chooser over a training table of the game.
+std::shared_ptr<CustomGameOverlay> chooser(TableStage& stage, const std::string& game) {
+    LobbySelection::selectedRoomType = "TREINO";
+    auto table = stage.open<test::StandInTable>(game, "TREINO");
+    auto c = std::make_shared<CustomGameOverlay>(table);
+    c->init();
+    table->addChild(c);
+    return c;
+}
+
+/// The stake lobby of Truco with its seven levels, a balance of 6000 and players online.
+std::shared_ptr<RankeadaProScreen> stakeLobby() {
+    UserCredit::userCoinsCache = 6000;
+    LobbySelection::selectedGameType = "truco";
+    LobbySelection::selectedRoomType = "RANKEADAPRO";
+    auto lobby = std::make_shared<RankeadaProScreen>();
+    Screen::rootScreen()->addScreen(lobby);
+    pf::List rows;
+    const double mins[] = {100, 500, 1000, 5000, 10000, 50000, 100000};
+    for (int i = 0; i < 7; ++i)
+        rows.push_back(pf::Value::list(
+            {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i] * 1, "", i * 5 + 1}));
+    lobby->onGotAvaibleRooms(pf::Value(std::make_shared<pf::List>(rows)));
+    lobby->onGotUsersOnline(pf::Value::list({34, 21, 12, 8, 3, 1, 0}));
+    return lobby;
 }
 
 std::vector<Shot> shots() {
@@ -116,6 +192,54 @@ std::vector<Shot> shots() {
              e->showRake();
              s.advance(4000);
          }},
+        {"tournament_mano", "a tournament match of two won: round 3 of 5, the standings and the countdown",
+         [](TableStage& s) {
+             tournamentRunning();
+             LobbySelection::selectedRoomType = "TORNEIO";
+             LobbySelection::selectedGameType = "truco";
+             auto table = s.open<test::StandInTable>("TRUCO", "TORNEIO");
+             tournamentEnd(s, std::make_shared<GameFinalScreen>(Names{"ana"}, Names{"rui"}, 12, 7, table),
+                           table);
+         }},
+        {"tournament_duplas", "a tournament match of two teams lost",
+         [](TableStage& s) {
+             tournamentRunning();
+             LobbySelection::selectedRoomType = "TORNEIO";
+             LobbySelection::selectedGameType = "buraco";
+             auto table = s.open<test::StandInTable>("BURACO", "TORNEIO");
+             tournamentEnd(s,
+                           std::make_shared<GameFinalScreen>(Names{"ana", "bia"}, Names{"rui", "eva"}, 1450,
+                                                             3020, table),
+                           table);
+         }},
+        {"tournament_singles", "a tournament match of four on their own, drawn at the top",
+         [](TableStage& s) {
+             tournamentRunning();
+             LobbySelection::selectedRoomType = "TORNEIO";
+             LobbySelection::selectedGameType = "hearts";
+             auto table = s.open<test::StandInTable>("HEARTS", "TORNEIO");
+             auto names = pf::Map::make({{"SOUTH", pf::Value("ana")},
+                                         {"NORTH", pf::Value("rui")},
+                                         {"WEST", pf::Value("eva")},
+                                         {"EAST", pf::Value("bia")}});
+             auto points = pf::Map::make({{"SOUTH", pf::Value(40)},
+                                          {"NORTH", pf::Value(55)},
+                                          {"WEST", pf::Value(61)},
+                                          {"EAST", pf::Value(90)}});
+             tournamentEnd(s, GameFinalScreen::singleGameFinal(names, points, table), table);
+         }},
+        {"tournament_three", "a tournament match of three won",
+         [](TableStage& s) {
+             tournamentRunning();
+             LobbySelection::selectedRoomType = "TORNEIO";
+             LobbySelection::selectedGameType = "conquian";
+             auto table = s.open<test::StandInTable>("CONQUIAN", "TORNEIO");
+             auto names = pf::Map::make(
+                 {{"SOUTH", pf::Value("ana")}, {"NORTH", pf::Value("rui")}, {"EAST", pf::Value("eva")}});
+             auto points =
+                 pf::Map::make({{"SOUTH", pf::Value(10)}, {"NORTH", pf::Value(6)}, {"EAST", pf::Value(4)}});
+             tournamentEnd(s, GameFinalScreen::threePlayerGameFinal(names, points, "ana", table), table);
+         }},
         {"pay_enough", "entry fee with enough balance: fee, prize, balance, play",
          [](TableStage& s) {
              UserCredit::userCoinsCache = 12500;
@@ -142,31 +266,28 @@ std::vector<Shot> shots() {
         {"looks_decks",
          "the looks chooser on the deck tab of Truco: free backs, locked decks, the current one",
          [](TableStage& s) {
-             LobbySelection::selectedRoomType = "TREINO";
-             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
-             auto c = std::make_shared<CustomGameOverlay>(table);
-             c->init();
-             table->addChild(c);
+             auto c = chooser(s, "TRUCO");
              c->changePage(1);
              s.advance(600);
          }},
         {"looks_felts", "the looks chooser on the felt tab",
          [](TableStage& s) {
-             LobbySelection::selectedRoomType = "TREINO";
-             auto table = s.open<test::StandInTable>("TRUCO", "TREINO");
-             auto c = std::make_shared<CustomGameOverlay>(table);
-             c->init();
-             table->addChild(c);
+             auto c = chooser(s, "TRUCO");
              c->filterByTablesGames();
              s.advance(600);
          }},
+        {"looks_sliding", "the felt tab half-way to its second page: one page leaves as the next comes in",
+         [](TableStage& s) {
+             auto c = chooser(s, "TRUCO");
+             c->filterByTablesGames();
+             s.advance(600);
+             c->changePage(1);
+             s.advance(150);
+         },
+         false},
         {"looks_dominoes", "the looks chooser of a domino table: the domino sets",
          [](TableStage& s) {
-             LobbySelection::selectedRoomType = "TREINO";
-             auto table = s.open<test::StandInTable>("DOMINO", "TREINO");
-             auto c = std::make_shared<CustomGameOverlay>(table);
-             c->init();
-             table->addChild(c);
+             chooser(s, "DOMINO");
              s.advance(600);
          }},
         {"raise_vote", "the raise vote of a stake table: stakes, the other players, accept and refuse",
@@ -211,18 +332,16 @@ std::vector<Shot> shots() {
          }},
         {"stake_levels", "the seven stake levels, the blocked ones grey, with players online",
          [](TableStage& s) {
-             UserCredit::userCoinsCache = 6000;
-             LobbySelection::selectedGameType = "truco";
-             LobbySelection::selectedRoomType = "RANKEADAPRO";
-             auto lobby = std::make_shared<RankeadaProScreen>();
-             Screen::rootScreen()->addScreen(lobby);
-             pf::List rows;
-             const double mins[] = {100, 500, 1000, 5000, 10000, 50000, 100000};
-             for (int i = 0; i < 7; ++i)
-                 rows.push_back(pf::Value::list(
-                     {"RANKEADAPRO_" + std::to_string(i + 1), mins[i], -1, mins[i] * 1, "", i * 5 + 1}));
-             lobby->onGotAvaibleRooms(pf::Value(std::make_shared<pf::List>(rows)));
-             lobby->onGotUsersOnline(pf::Value::list({34, 21, 12, 8, 3, 1, 0}));
+             stakeLobby();
+             s.advance(600);
+         }},
+        {"stake_levels_dragged", "the level list dragged to its end (portrait; the landscape list fits)",
+         [](TableStage& s) {
+             auto lobby = stakeLobby();
+             if (auto* drag = lobby->dragPanel()) {
+                 auto& list = *drag->_container;
+                 list.setY(std::min(0.0, drag->panelBounds().height - list.height()));
+             }
              s.advance(600);
          }},
     };
@@ -240,6 +359,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     TableStage stage;
     MatchEndClips::registerAll();
+    // The games' colours, as the app's start leaves them.
+    GameType::refreshAllGamesLists();
     // The emoji strip needs the emojis asset movie.
     ExternalMovieClipsLoader::loadNextMovieClips();
     for (int i = 0; i < 3; ++i) stage.advance(600);
@@ -250,7 +371,7 @@ int main(int argc, char** argv) {
             if (!filter.empty() && name.find(filter) == std::string::npos) continue;
             stage.orientation(landscape);
             shot.drive(stage);
-            stage.settle();
+            if (shot.settle) stage.settle();
             const std::string path = out + "/" + name + ".png";
             if (stage.host().saveScreenshot(path)) {
                 std::cout << path << "  (should show: " << shot.shows << ")\n";

@@ -23,11 +23,16 @@
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellClips.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
+#include "support/FakeRemoteConfig.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -37,25 +42,6 @@ using pf::Value;
 using zt::tools::TableStage;
 
 namespace {
-
-/// The remote configuration of one picture.
-class ShotRemote : public RemoteConfigFirebase::Service {
-  public:
-    void setDefaults(const std::map<std::string, std::string>&) override {}
-    void addFetchListener(std::function<void()>) override {}
-    void fetchAndActivate() override {}
-    void setMinimumFetchInterval(int) override {}
-    std::string getString(const std::string& k) override {
-        auto it = values.find(k);
-        return it == values.end() ? std::string() : it->second;
-    }
-    long long getInt(const std::string& k) override {
-        const std::string v = getString(k);
-        return v.empty() ? 0 : std::stoll(v);
-    }
-    std::vector<std::string> keys() override { return {}; }
-    std::map<std::string, std::string> values;
-};
 
 struct Shot {
     std::string name;
@@ -94,8 +80,59 @@ std::shared_ptr<RoomChoiceScreen> filledRooms() {
     return rooms;
 }
 
+/// The room choice with its top bar showing a balance and three notifications.
+std::shared_ptr<RoomChoiceScreen> roomsWithBar() {
+    UserCredit::userCoinsCache = 12500;
+    auto rooms = filledRooms();
+    if (rooms->topBar) {
+        rooms->topBar->checkifIsLogedin();
+        rooms->topBar->onGotNotifications(
+            Value(list({Value("a;0;app//market;Zentaro"), Value("b;0;app//user_message;bia"),
+                        Value("c;0;app//user_message;joca")})));
+    }
+    return rooms;
+}
+
 std::vector<Shot> shots() {
     return {
+        {"room_choice_menu_home",
+         "the home side menu open over the room choice: header with the profile and coins tabs, rows for "
+         "messages (badge 2), player search, rules, help, problem report, terms, privacy, sign-out, "
+         "version",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             rooms->topBar->openMenuConfigurations(false);
+             rooms->topBar->homeMenu()->onGotNotificationsProfile(
+                 Value(list({Value("b;0;app//user_message;bia"), Value("c;0;app//user_message;joca")})));
+             return rooms;
+         }},
+        {"room_choice_menu_profile",
+         "the profile side menu: nick, picture, VIP status, edit profile, sign-out",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             rooms->topBar->openMenuPerfil(false);
+             return rooms;
+         }},
+        {"room_choice_menu_credits", "the coins side menu: the balance 12.500, the VIP line, the video row",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             rooms->topBar->openMenuCredits(false);
+             return rooms;
+         }},
+        {"play_now_top_menu", "the play-now screen with its top menu shown by the menu icon",
+         [] {
+             Entry::offlineMode = false;
+             UserCredit::userCoinsCache = 12500;
+             GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}});
+             LobbySelection::selectedGameType = "truco";
+             auto playNow = std::make_shared<PlayNowOverlay>();
+             Screen::rootScreen()->addScreen(playNow);
+             playNow->onMenu();
+             return playNow;
+         }},
         {"game_choice",
          "the header with the nick and coins, the continue-playing card with three last games, the "
          "grid of game tiles with logos, colours and players online",
@@ -188,6 +225,24 @@ std::vector<Shot> shots() {
              Register::getInstance().setValue("firstTimePlayedAGame", true);
              return filledRooms();
          }},
+        {"room_choice_reward_video",
+         "signed in with a video ready: the violet rewarded-video button with its coins above the panels",
+         [] {
+             Entry::offlineMode = false;
+             Register::getInstance().setValue("firstTimePlayedAGame", true);
+             auto user = std::make_shared<DIVUUser>();
+             user->alias = "ana";
+             user->id = "7";
+             DIVUUser::setInstance(user);
+             const auto before = ScreenHooks::hooks();
+             auto h = before;
+             h.isRewardedVideoReady = [] { return true; };
+             ScreenHooks::set(h);
+             auto rooms = filledRooms();
+             ScreenHooks::set(before);
+             DIVUUser::setInstance(nullptr);
+             return rooms;
+         }},
         {"room_choice_offline", "training live, the online rooms greyed, the offline status bar",
          [] {
              Entry::offlineMode = true;
@@ -211,7 +266,7 @@ std::vector<Shot> shots() {
              GameChoiceScreen::onlineMap = pf::Map::make({{"buraco", 2310}});
              LobbySelection::selectedGameType = "buraco";
              // The layout with the switch and a tournament, as the remote configuration sets them.
-             auto remote = std::make_shared<ShotRemote>();
+             auto remote = std::make_shared<test::FakeRemoteConfig>(false);
              remote->values = {{"SHOW_NEW_PLAYNOW_SCREEN_WITHOUT_RULES_AND_WITH_GAMEMODE", "true"},
                                {"SHOW_CUSTOM_ITEMS_SELECTION", "false"},
                                {"GAMES_WITH_SPECIAL_TOURNAMENT", "BURACO"}};

@@ -52,9 +52,9 @@ TableStage::~TableStage() {
     pf::setTraceSink(nullptr);
 }
 
-void TableStage::orientation(bool landscape) {
+void TableStage::orientation(bool landscape, int longSide) {
     landscape_ = landscape;
-    const int w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+    const int w = landscape ? 1137 : 640, h = landscape ? 640 : longSide;
     host_.resize(w, h);
     StageMetrics::initW = 640;
     StageMetrics::initH = 1137;

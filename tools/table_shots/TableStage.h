@@ -26,8 +26,9 @@ class TableStage {
     TableStage(const TableStage&) = delete;
     TableStage& operator=(const TableStage&) = delete;
 
-    /// Resizes the stage to the design size of the orientation.
-    void orientation(bool landscape);
+    /// Resizes the stage to the design size of the orientation; a portrait long side above 1137 makes
+    /// a taller phone (640 x 1386, say).
+    void orientation(bool landscape, int longSide = 1137);
     bool landscape() const { return landscape_; }
 
     /// A table of class T, made as the game catalogue makes it and pushed on the root.

@@ -165,7 +165,8 @@ void BuracoBot::pass(BuracoPlayer& seat) {
         autoPlay(seat, "too many passes in one turn");
         return;
     }
-    if (seat.alreadyJustifiedPassCount == 1 && engine_->stateComprou) {
+    // A restored second pass of a closed pile (the top card taken, or justified) is played as one.
+    if (seat.alreadyJustifiedPassCount == 1 && engine_->stateComprou && !seat.alreadyJustifiedThisPlay) {
         resumeTakenTurn(seat);
         return;
     }
@@ -424,6 +425,8 @@ void BuracoBot::autoPlay(BuracoPlayer& seat, const std::string& why) {
                 }
             }
         }
+        // No meld takes it: the card goes back to the pile and the turn is taken from the stock.
+        if (engine_->cardToJustify && current(token)) engine_->giveBackCardToJustify(seat);
         if (!current(token)) return;
         const auto hand = seat.getHand();
         if (!hand || hand->getLenght() == 0) return;

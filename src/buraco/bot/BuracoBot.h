@@ -80,7 +80,8 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     /// when the line is missing or does not fit the table.
     std::optional<BotDecision> replayDecision(BuracoPlayer& seat, bool mustStock);
     /// Ends the turn whatever happened: justify a pending card if any meld
-    /// takes it, draw when nothing was drawn, and discard.
+    /// takes it (or else give it back and draw), draw when nothing was drawn,
+    /// and discard.
     void autoPlay(BuracoPlayer& seat, const std::string& why);
     void request(const std::string& function, BuracoPlayer& seat, bool mustStock,
                  std::function<void(BuracoPlayer&, const pf::Value&)> then);

@@ -2,27 +2,9 @@
 
 #include <algorithm>
 
-#include "game/AvatarBotChooser.h"
-#include "game/DIVUUser.h"
-#include "utils/AppShell.h"
-#include "utils/Register.h"
-#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
-
-std::string BuracoFacts::env() const {
-    const std::string e = environment ? environment() : std::string();
-    return e.empty() ? "prod" : e;
-}
-
-std::string BuracoFacts::nick(int index) const {
-    return botNick ? botNick(index) : "bot-" + std::to_string(index);
-}
-
-std::string BuracoFacts::botPicture(int index) const {
-    return botAvatar ? botAvatar(index) : "avBot" + std::to_string(index + 3);
-}
 
 std::vector<int> BuracoFacts::bots() const {
     std::vector<int> drawn = drawBots ? drawBots() : std::vector<int>{};
@@ -38,23 +20,7 @@ bool BuracoFacts::staffMarker(const std::string& word) const {
 
 BuracoFacts BuracoFacts::fromApp() {
     BuracoFacts f;
-    f.userAlias = [] {
-        auto u = DIVUUser::getInstance();
-        return u ? u->alias : std::string();
-    };
-    f.userAvatar = [] {
-        auto u = DIVUUser::getInstance();
-        return u ? u->avatar : std::string();
-    };
-    f.environment = [] { return AppShell::getEnviroment(); };
-    f.remoteFlag = [](const std::string& key) { return RemoteConfigFirebase::isConfEnabled(key, false); };
-    f.storeMark = [](const std::string& key) { return Register::getInstance().getValue(key).toBoolean(); };
-    f.setStoreMark = [](const std::string& key) {
-        Register::getInstance().setValue(key, pf::Value(true));
-        Register::getInstance().save();
-    };
-    f.botNick = [](int index) { return AvatarBotChooser::getBotNick(index); };
-    f.botAvatar = [](int index) { return AvatarBotChooser::getBotAvatar(index); };
+    f.readFromApp();
     f.messageText = [](const std::string& key) { return ResourceBundle::get(key); };
     return f;
 }

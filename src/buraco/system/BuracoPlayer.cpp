@@ -69,7 +69,8 @@ const pf::RecordType& BuracoPlayer::type() {
             .field("avatar", &BuracoPlayer::avatar)
             .field("botLevel", &BuracoPlayer::botLevel)
             .field("hasCalcultatedOnMoveFootToHand", &BuracoPlayer::hasCalcultatedOnMoveFootToHand)
-            .field("playerReady", &BuracoPlayer::playerReady);
+            .field("playerReady", &BuracoPlayer::playerReady)
+            .field("alreadyJustifiedThisPlay", &BuracoPlayer::alreadyJustifiedThisPlay);
     return t;
 }
 

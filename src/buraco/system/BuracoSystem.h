@@ -133,6 +133,11 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     bool canJustifyWithSequence(const SysContainerPtr& hand) const;
     bool isACardInAnyTableGame(const BuracoPlayer& seat, const SysCardPtr& card) const;
     bool canJustifyisDiscard(const std::vector<std::string>& ids) const;
+    /// Closed pile: the seat puts its pending top card back on the pile and
+    /// takes from the stock instead, so that a card no meld takes never keeps
+    /// the turn waiting. Answers whether the card went back (the seat's
+    /// current turn, a pending card in its hand and no stock take yet).
+    bool giveBackCardToJustify(BuracoPlayer& seat);
     bool isTrashSuitOrJoker(const SysCardPtr& card) const;
     bool isCanastraToGoout(const SysCardList& cards) const;
     /// Logs a rule error with the current seat's nick and shows the key's text
@@ -160,6 +165,8 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
 
     // ------------------------------------------------------------------ going out and team counts
     bool checkRequerimentsToGoOut(const BuracoPlayer& seat);
+    /// The same test without its message.
+    bool goOutRequirementMet(const BuracoPlayer& seat) const;
     int getNumCleanCanastrasIncluding500_1000(const std::string& team) const;
     int getNumCleanCanastras(const std::string& team) const;
     int getNumDirtyCanastras(const std::string& team) const;
@@ -347,7 +354,10 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     // BuracoSystemActions.cpp
     bool turnCheck(const BuracoPlayer& seat, bool report, const std::string& extra = {});
     bool isUser(const BuracoPlayer& seat) const { return !seat.isIA && seat.position == "SOUTH"; }
-    bool canJustifyByRules(BuracoPlayer& seat, const SysCardPtr& card, bool alreadyDisarted);
+    /// Whether a meld the engine accepts can take the card; `report` shows the
+    /// going-out requirement that stands in the way.
+    bool canJustifyByRules(BuracoPlayer& seat, const SysCardPtr& card, bool alreadyDisarted,
+                           bool report = true);
     bool inHand(const BuracoPlayer& seat, const SysCardList& cards) const;
     void relinkSeats();
     int remainingCount(const BuracoPlayer& seat, size_t played) const;

@@ -51,7 +51,9 @@ void BuracoSystem::playerBuyDiscardPile(BuracoPlayer& seat) {
         errorMessage("tranca_trancado");
         return;
     }
-    if (closed && cardToJustify && !justified) {
+    // A pending card blocks every take, also for a seat that took it this turn: the
+    // rest of the pile comes only once the card lies in a meld.
+    if (closed && cardToJustify) {
         errorMessage("tranca_cant_justify_use");
         return;
     }
@@ -166,6 +168,10 @@ void BuracoSystem::playerDiscardCard(BuracoPlayer& seat, const SysCardList& card
         return;
     }
     if (closed && cardToJustify && !isACardInAnyTableGame(seat, cardToJustify)) {
+        // Throwing back the pending card itself, when no meld can take it, gives it back.
+        if (card && b::sameId(card, cardToJustify) && !canJustifyByRules(seat, cardToJustify, true, false) &&
+            giveBackCardToJustify(seat))
+            return;
         errorMessage("justifybeforediscard");
         return;
     }
@@ -252,7 +258,8 @@ bool BuracoSystem::canJustifyWithSequence(const SysContainerPtr& hand) const {
     return false;
 }
 
-bool BuracoSystem::canJustifyByRules(BuracoPlayer& seat, const SysCardPtr& card, bool alreadyDisarted) {
+bool BuracoSystem::canJustifyByRules(BuracoPlayer& seat, const SysCardPtr& card, bool alreadyDisarted,
+                                     bool report) {
     auto hand = getHand(seat.position);
     if (!hand) return false;
     SysCardList held = *hand->getCards();
@@ -269,7 +276,8 @@ bool BuracoSystem::canJustifyByRules(BuracoPlayer& seat, const SysCardPtr& card,
     const auto leavesPlayable = [&](const SysCardList& laid, const SysCardList& meldAfter) {
         const size_t left = held.size() + 1 + pileRest - laid.size();
         if (left > 1 || !teamFootGoneOrNone(seat)) return true;
-        return isCanastraToGoout(meldAfter) || checkRequerimentsToGoOut(seat);
+        return isCanastraToGoout(meldAfter) ||
+               (report ? checkRequerimentsToGoOut(seat) : goOutRequirementMet(seat));
     };
     // Added alone to a meld of the seat's team.
     for (const auto& m : getCardsMelds(seat.getTeam())) {
@@ -306,6 +314,28 @@ bool BuracoSystem::canJustifyByRules(BuracoPlayer& seat, const SysCardPtr& card,
         }
     }
     return false;
+}
+
+bool BuracoSystem::giveBackCardToJustify(BuracoPlayer& seat) {
+    if (ZeraruRirfile::isTrashOpen() || !cardToJustify || stateComprouDeck || !turnCheck(seat, false))
+        return false;
+    auto hand = getHand(seat.position);
+    const SysCardPtr held = hand ? hand->getCardById(cardToJustify->getCardId()) : nullptr;
+    if (!held) return false;
+    hand->removeCard(held);
+    checkRemoveCardFromHandsMemory(seat.position, {held->getCardId()});
+    discard->addCard(held);
+    b::log().info("{} gives back the pile's top card {}", seat.position, held->getCardId());
+    // The turn is as before its take: the pile as it was, nothing taken.
+    cardToJustify = nullptr;
+    cardToJustifyTmp = nullptr;
+    stateComprou = false;
+    numCardsBoughtLastPlay = 0;
+    seat.alreadyJustifiedThisPlay = false;
+    tell("discardCard", {seat.position, held->getCardId(true), b::gsIds(hand), discard->getLenght()});
+    tell("setBoughtThisTurn", {false, false});
+    playerBuyDeckCard(seat);
+    return true;
 }
 
 bool BuracoSystem::isACardInAnyTableGame(const BuracoPlayer& seat, const SysCardPtr& card) const {
@@ -345,17 +375,8 @@ void BuracoSystem::playFallbackTurn(BuracoPlayer& seat) {
     try {
         seat.playerReady = true;
         auto hand = getHand(seat.position);
-        if (cardToJustify && !ZeraruRirfile::isTrashOpen() &&
-            BuracoUtils::contains(cardToJustify, *hand->getCards(), true)) {
-            // The claimed pile card could not be laid: it goes back, and the turn is taken from the stock.
-            hand->removeCard(cardToJustify);
-            checkRemoveCardFromHandsMemory(seat.position, {cardToJustify->getCardId()});
-            discard->addCard(cardToJustify);
-            cardToJustify = nullptr;
-            stateComprou = false;
-            stateComprouDeck = false;
-            tell("adjustCardsOnHand", {seat.position, b::gsIds(hand)});
-        }
+        // The claimed pile card could not be laid: it goes back, and the turn is taken from the stock.
+        giveBackCardToJustify(seat);
         if (!stateComprou) playerBuyDeckCard(seat);
         if (gameEnded || currentPlayer().get() != &seat) return;
         const auto held_hand = hand->getCards();

@@ -27,20 +27,15 @@ bool cleanCanastra(const SysCardList& c) {
 }  // namespace
 
 bool BuracoSystem::checkRequerimentsToGoOut(const BuracoPlayer& seat) {
+    if (goOutRequirementMet(seat)) return true;
+    errorMessage(CAN_GO_OUT_WITH_DIRTY ? "mustdocanasta" : "mustdopurecanasta");
+    return false;
+}
+
+bool BuracoSystem::goOutRequirementMet(const BuracoPlayer& seat) const {
     const std::string team = seat.getTeam();
-    const bool clean = getNumCleanCanastrasIncluding500_1000(team) > 0;
-    if (CAN_GO_OUT_WITH_DIRTY) {
-        if (!clean && getNumDirtyCanastras(team) == 0) {
-            errorMessage("mustdocanasta");
-            return false;
-        }
-        return true;
-    }
-    if (!clean) {
-        errorMessage("mustdopurecanasta");
-        return false;
-    }
-    return true;
+    if (getNumCleanCanastrasIncluding500_1000(team) > 0) return true;
+    return CAN_GO_OUT_WITH_DIRTY && getNumDirtyCanastras(team) > 0;
 }
 
 int BuracoSystem::getNumCleanCanastrasIncluding500_1000(const std::string& team) const {

@@ -22,7 +22,7 @@ const std::vector<Cards>& side(const BotView& view, bool mine) {
 
 bool fitsTable(const BotView& view, int card, bool mine) {
     for (const auto& meld : side(view, mine)) {
-        const auto r = TreeRules::sortGroup(*view.state.variant, meld, {card});
+        const auto r = BuracoUtils::sortGroup(*view.state.variant, meld, {card});
         if (r && r->size() > meld.size()) return true;
     }
     return false;
@@ -40,7 +40,7 @@ int layOffScore(const BotView& view, int card) {
     int best = 0;
     for (bool mine : {true, false})
         for (const auto& meld : side(view, mine)) {
-            const auto r = TreeRules::sortGroup(*view.state.variant, meld, {card});
+            const auto r = BuracoUtils::sortGroup(*view.state.variant, meld, {card});
             if (r) best = std::max(best, static_cast<int>(r->size()));
         }
     return best;

@@ -143,7 +143,7 @@ double BuracoEvaluation::applyAddPointsByCanastraOnTrancaGame(bool myMelds, cons
         const size_t L = after[i].size();
         const size_t L0 = i < before.size() ? before[i].size() : 0;
         if (L >= 7 && L0 < 7) {
-            const int st = TreeRules::meldState(*final.variant, after[i]);
+            const int st = BuracoUtils::getMeldStateFromASequence(*final.variant, after[i]);
             if (st == BuracoUtils::CLEAN_CANASTRA_ENUM) sum += GOOD_CLEAN_CANASTRA;
             if (st == BuracoUtils::DIRTY_CANASTRA_SAMESUIT_ENUM ||
                 st == BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM)

@@ -164,8 +164,9 @@ double BuracoEvaluation::applyObligatoryDontUseCuringaOnTrancaGame(bool myMelds,
         if (card && i == I.size()) {
             if (p > 0.9 && D >= 4) continue;
             if (D >= 3 && hasWild && tc::has(f, *card) &&
-                !TreeRules::sortGroup(*final.variant, TreeRules::withoutWild(f)))
-                w += GOOD_TO_JUSTIFY_TRANCA + TreeRules::rawPoints(*final.variant, initial.discard);
+                !BuracoUtils::sortGroup(*final.variant, TreeRules::withoutWild(f)))
+                w += GOOD_TO_JUSTIFY_TRANCA +
+                     BuracoUtils::getRawPointsFromCards(*final.variant, initial.discard);
         }
         if (hasWild) {
             const bool oneSuit =

@@ -99,7 +99,7 @@ void BuracoState::putOnStateByDataPlays(const std::vector<const BuracoDataPlay*>
 
 int BuracoState::getMeldPoints(int team) const {
     int sum = 0;
-    for (const auto& m : melds[team]) sum += TreeRules::rawPoints(*variant, m);
+    for (const auto& m : melds[team]) sum += BuracoUtils::getRawPointsFromCards(*variant, m);
     return sum;
 }
 
@@ -137,7 +137,7 @@ int BuracoState::getCardsInHandPoints(int team) const {
     int sum = 0;
     for (int s = 0; s < seats(); ++s) {
         if (teamOf(s) != team) continue;
-        sum += TreeRules::rawPoints(*variant, hands[s]) + unseen * hiddenCards[s];
+        sum += BuracoUtils::getRawPointsFromCards(*variant, hands[s]) + unseen * hiddenCards[s];
     }
     return sum;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "buraco/tree/BuracoDataPlay.h"
-#include "buraco/tree/BuracoVariant.h"
+#include "system/BuracoVariant.h"
 #include "buraco/tree/Combination.h"
 #include "buraco/tree/TreeCards.h"
 #include "platform/loop/Clock.h"

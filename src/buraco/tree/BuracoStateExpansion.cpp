@@ -20,7 +20,7 @@ bool BuracoState::generateNewNodesWithCards(int handPos, const Cards& cards, Bur
         if (cardToJustifyCount == 0 && cardToJustify && !tc::has(cards, *cardToJustify)) return false;
     }
     // Only melds the rules accept become plans, laid in meld order.
-    const auto ordered = TreeRules::sortGroup(*variant, cards);
+    const auto ordered = BuracoUtils::sortGroup(*variant, cards);
     if (!ordered) return false;
     BuracoDataPlay step;
     step.cardsFromHandToMeld(handPos, *ordered, -1, nullptr);
@@ -75,9 +75,9 @@ void BuracoState::generateNewNodesWithMelds(const Cards& hand, int handPos, Bura
             if (cardToJustify) {
                 Cards first{card};
                 if (card != *cardToJustify && !tc::has(meld, *cardToJustify)) first.push_back(*cardToJustify);
-                result = TreeRules::sortGroup(*variant, first, meld);
+                result = BuracoUtils::sortGroup(*variant, first, meld);
             } else {
-                result = TreeRules::sortGroup(*variant, {card}, meld);
+                result = BuracoUtils::sortGroup(*variant, {card}, meld);
             }
             if (!result) continue;
             if (!cardToJustify && applyHeuristicToReturn(*result)) continue;
@@ -86,7 +86,7 @@ void BuracoState::generateNewNodesWithMelds(const Cards& hand, int handPos, Bura
                 continue;
             if (cardToJustify && !tc::has(*result, *cardToJustify)) continue;
             // The step adds this one card, which must itself extend the meld.
-            if (!TreeRules::sortGroup(*variant, {card}, meld)) continue;
+            if (!BuracoUtils::sortGroup(*variant, {card}, meld)) continue;
             std::optional<int> nodeCard = cardToJustify;
             if (cardToJustifyTmp) {
                 if (!tc::has(*result, *cardToJustifyTmp)) continue;

@@ -42,7 +42,7 @@ bool tryToPutCuringas(const BuracoVariant& v, const Cards& W, const Cards& R, co
         Cards cand = base;
         cand.push_back(w);
         if (v.tranca && TreeRules::countWild(cand) >= 2) continue;
-        if (cand.size() < 3 || !TreeRules::sortGroup(v, cand)) continue;
+        if (cand.size() < 3 || !BuracoUtils::sortGroup(v, cand)) continue;
         found = true;
         sink.emit(cand);
     }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "buraco/tree/BuracoVariant.h"
+#include "system/BuracoVariant.h"
 #include "buraco/tree/TreeCards.h"
 
 namespace zt {

@@ -2,28 +2,23 @@
 
 #include <optional>
 
-#include "buraco/tree/BuracoVariant.h"
 #include "buraco/tree/TreeCards.h"
 #include "system/BuracoUtils.h"
+#include "system/BuracoVariant.h"
 
 namespace zt {
 
-/// The meld vocabulary the bot's search asks about, over card codes: meld
-/// order and validity, meld states, card points and the run tests of its
-/// heuristics. Every function is a pure function of the variant and the cards.
+/// The card-code tests of the bot's search heuristics: canastras, runs, values
+/// and wildcards. Meld order and validity, meld states and card points are the
+/// engine's own rules (BuracoUtils over card codes, given the variant).
 class TreeRules {
   public:
-    /// Meld states are those of BuracoUtils (CLEAN_CANASTRA_ENUM and the others).
-    /// The cards of both lists in meld order, or none when they form no meld.
-    static std::optional<Cards> sortGroup(const BuracoVariant& v, const Cards& cards1,
-                                          const Cards& cards2 = {});
-    static int meldState(const BuracoVariant& v, const Cards& meld);
+    /// Canastras by the meld states of BuracoUtils.
     static bool isCleanCanastra(const BuracoVariant& v, const Cards& meld) {
-        return meld.size() >= 7 && meldState(v, meld) == BuracoUtils::CLEAN_CANASTRA_ENUM;
+        return meld.size() >= 7 &&
+               BuracoUtils::getMeldStateFromASequence(v, meld) == BuracoUtils::CLEAN_CANASTRA_ENUM;
     }
     static bool isDirtyCanastra(const BuracoVariant& v, const Cards& meld);
-    static int cardPoints(const BuracoVariant& v, int card);
-    static int rawPoints(const BuracoVariant& v, const Cards& cards);
     /// A pure run: one suit, values climbing by one, the ace counting as 1 only.
     static bool isSequential(const Cards& cards);
     /// The first three cards in code order are an ace, a 2 and a 3.

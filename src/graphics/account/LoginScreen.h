@@ -44,6 +44,8 @@ class LoginScreen : public Screen {
     static std::string facebookID;
     static std::string accessToken;
     static bool showAfterBonus;
+    /// The daily bonus values sent with "MobileLoginHandler.checkDailyBonus".
+    static std::string dailyBonusValues();
 
     // --- screen life
     void init() override;

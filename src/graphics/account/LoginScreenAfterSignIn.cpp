@@ -147,6 +147,10 @@ void LoginScreen::onLoadedAvatar(const pf::ByteArrayPtr& png) {
     });
 }
 
+std::string LoginScreen::dailyBonusValues() {
+    return RemoteConfigFirebase::getString("DAILY_BONUS_VALUES", "100,200,300,400,500");
+}
+
 void LoginScreen::postLoginAction() {
     auto& c = connection();
     if (TermsDialog::termAcceptedNow) c.propagateMethod("MobileLoginHandler.acceptUserTerms", {false});
@@ -159,8 +163,7 @@ void LoginScreen::postLoginAction() {
                               (a->parentScreen() && a->parentScreen()->is(ScreenKind::AvatarMaker)));
     if (!editor) {
         resumePlay();
-        c.propagateMethod("MobileLoginHandler.checkDailyBonus",
-                          {RemoteConfigFirebase::getString("DAILY_BONUS_VALUES", "100,200,300,400,500")});
+        c.propagateMethod("MobileLoginHandler.checkDailyBonus", {dailyBonusValues()});
     } else {
         showAfterBonus = true;
         resumePlay();

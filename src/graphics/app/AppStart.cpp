@@ -9,6 +9,7 @@
 #include "graphics/account/LoginClips.h"
 #include "graphics/app/FriendsAppSeams.h"
 #include "graphics/app/LobbyLinks.h"
+#include "graphics/app/MenuAppSeams.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
 #include "graphics/chat/messaging/FriendsSeams.h"
@@ -51,6 +52,7 @@ void AppStart::installSeams() {
     AccountSeams::install();
     LobbySeams::install();
     LobbyTablesSeams::install();
+    MenuAppSeams::install();
     GameMenuSeams::install();
     TableEndSeams::install();
     MatchEndSeams::install();

@@ -61,6 +61,11 @@ void LobbyLinks::install() {
         }
     };
 
+    // The stake lobby re-enters an interrupted game through the table list's own check and request.
+    RankeadaProScreen::reenterTable = [](const std::string& remoteClassName) {
+        RoomScreen::reenterTable(remoteClassName);
+    };
+
     LobbyTablesHooks::Hooks tables;
     tables.tableColorOfPage = [](int page) { return RankeadaProScreen::getTableColor(page); };
     tables.openPayGameDialog = [](int cost, const std::string& game,

@@ -20,6 +20,7 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/RateLimiter.h"
+#include "graphics/util/SwipeTracker.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ClipLibrary.h"
@@ -29,6 +30,7 @@
 #include "platform/display/SoftKeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -229,6 +231,7 @@ void Chat::init() {
         sc->setScrollRect(Rectangle{0, 0, b.width, b.height});
     }
     applySwitch();
+    followSwipes();
     for (const char* name : {"top", "bottom"})
         if (auto p = part(name)) {
             mc_->removeChild(p.get());
@@ -286,6 +289,39 @@ void Chat::setupControls(bool resetFlagra) {
         bindTap(part("top/flagra"), on(&Chat::openReport), "flagra");
     }
     shared().chatMC = weak;
+}
+
+// ================================================================ swipes
+
+void Chat::followSwipes() {
+    auto tracker = std::make_shared<SwipeTracker>();
+    std::weak_ptr<Chat> weak = weak_from_this();
+    auto now = [] { return EventLoop::current().now(); };
+    // A swipe may end anywhere, so its release is followed on the stage from the first press on the panel.
+    mc_->on<MouseEvent>(
+        MouseEvent::MOUSE_DOWN,
+        [weak, tracker, now](MouseEvent& e) {
+            auto c = weak.lock();
+            if (!c) return;
+            tracker->press(e.stageX, e.stageY, now());
+            if (c->swipeReleaseFollowed_) return;
+            auto* stage = Screen::getStage();
+            if (!stage) return;
+            c->swipeReleaseFollowed_ = true;
+            stage->on<MouseEvent>(
+                MouseEvent::MOUSE_UP,
+                [weak, tracker, now](MouseEvent& up) {
+                    const int dir = tracker->release(up.stageX, up.stageY, now());
+                    auto panel = weak.lock();
+                    if (!panel || dir == 0) return;
+                    if (dir > 0 && panel->open)
+                        panel->closeChat();
+                    else if (dir < 0 && !panel->open)
+                        panel->openChat();
+                },
+                c->owner_);
+        },
+        owner_);
 }
 
 // ================================================================ opening and closing

@@ -142,6 +142,8 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void init();
     void setupControls(bool resetFlagra);
     void applySwitch();
+    /// A swipe to the right closes the open panel, one to the left opens a closed one.
+    void followSwipes();
     void chooseLayout();
     void bindSwitch();
     void slide(double toX, std::function<void()> done);
@@ -193,6 +195,7 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     std::vector<Tap> taps_;
     std::vector<std::pair<std::string, std::string>> purchaseParams_;
     pf::TaskHandle flagraStart_;
+    bool swipeReleaseFollowed_ = false;
     pf::Owner owner_;
 };
 

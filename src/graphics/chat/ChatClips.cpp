@@ -2,8 +2,10 @@
 // header, a light list and a rounded input row.
 #include "graphics/chat/ChatClips.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
@@ -23,7 +25,8 @@ struct Geometry {
 
 Geometry geometryOf(int frame) {
     if (frame == 2) return {ChatClips::PANEL_W_LANDSCAPE, 640, ChatClips::listWidth(2), 70, 84, 640 - 84};
-    const double h = 1137;
+    // A phone taller than the design space gets a taller panel, so that the input row sits at its foot.
+    const double h = std::max(1137, Screen::getMaxH());
     const double bottomY = frame == 4 ? h - 100 - 104 : h - 104;
     return {ChatClips::PANEL_W_PORTRAIT, h, ChatClips::listWidth(frame), 88, 104, bottomY};
 }

@@ -152,7 +152,9 @@ void Chat::addBubble(const std::string& sender, const std::string& text,
     auto bubble = std::make_shared<ChatDynamicTextBox>(text, own, MessageScreen::formatTime(wallNow()),
                                                        emojis, listW, maxW, own ? std::string() : sender,
                                                        system, false, false, &snapshots_);
-    addEntry(bubble, 5, own ? std::string() : sender, bubble->bubbleMessage);
+    // A system line names the app, not a person: a tap on it would block and report whoever took that
+    // nick, so it offers no report.
+    addEntry(bubble, 5, own || system ? std::string() : sender, bubble->bubbleMessage);
 }
 
 void Chat::addEntry(const DisplayObjectPtr& entry, double spacing, const std::string& sender,

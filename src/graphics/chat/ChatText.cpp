@@ -3,6 +3,9 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+
+#include "platform/display/TextField.h"
 #include "platform/display/Utf8.h"
 #include "utils/ZTStringUtils.h"
 
@@ -47,6 +50,25 @@ std::string ChatText::upper(const std::string& text) {
     std::string out;
     u.toUTF8String(out);
     return out;
+}
+
+void ChatText::fitLine(pf::TextField& field, const std::string& text) {
+    std::string line = text.substr(0, std::min(text.find('\n'), text.size()));
+    line = first(line, 80);
+    field.setText(line);
+    const double room = field.width() - 6;
+    if (field.textWidth() <= room) return;
+    // The longest start that fits with its "...", found by halves.
+    size_t lo = 0, hi = length(line);
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        field.setText(first(line, mid) + "...");
+        if (field.textWidth() <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    field.setText(first(line, lo) + "...");
 }
 
 }  // namespace zt

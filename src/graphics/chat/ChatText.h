@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace pf {
+class TextField;
+}
+
 namespace zt {
 
 /// What the chat does to a text before it shows it: a text that is not valid
@@ -24,6 +28,8 @@ class ChatText {
     static std::string trim(const std::string& text);
     /// Upper case by the letters' own rules ("ação" to "AÇÃO").
     static std::string upper(const std::string& text);
+    /// Shows the text's first line in the field, cut with "..." to the field's width.
+    static void fitLine(pf::TextField& field, const std::string& text);
 };
 
 }  // namespace zt

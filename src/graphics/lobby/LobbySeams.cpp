@@ -3,6 +3,7 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/lobby/SearchScreen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellHooks.h"
 #include "utils/ScreenServices.h"
@@ -56,6 +57,9 @@ void LobbySeams::install() {
         auto* lobby = dynamic_cast<GameChoiceScreen*>(&screen);
         if (lobby) lobby->drawNewsWithoutReloading();
         return lobby != nullptr;
+    };
+    s.relayOutPlayerSearch = [] {
+        if (auto* search = SearchScreen::currentInstance; search && search->parent()) search->onChangeOri();
     };
     ShellHooks::set(std::move(s));
 }

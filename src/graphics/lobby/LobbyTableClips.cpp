@@ -374,6 +374,10 @@ void LobbyTableClips::registerAll() {
     ClipLibrary::registerSymbol("RoomScreenSketch", [] { return roomScreenSketch(); });
     ClipLibrary::registerSymbol("RoomScreenMobile", [] { return roomScreenMobile(); });
     ClipLibrary::registerSymbol("SessionButton", [] { return sessionButton(); });
+    ClipLibrary::registerSymbol("StartMatchButton", [] { return startMatchButton(); });
+    ClipLibrary::registerSymbol("TableChargeDialog", [] { return tableChargeDialog(); });
+    ClipLibrary::registerSymbol("TenTablesTile", [] { return tenTablesTile(); });
+    ClipLibrary::registerSymbol("PanelBackground", [] { return panelBackground(); });
     SearchClips::registerAll();
 }
 

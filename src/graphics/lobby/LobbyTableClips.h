@@ -11,7 +11,9 @@ namespace zt {
 /// table widgets' art ("TableBase", "PokerTable", "SketchTable4/6/8",
 /// "ShowProfileBtn"), the scroll areas ("RoomScreenHoriz",
 /// "RoomScreenSketch"), the phone list's screen clip ("RoomScreenMobile") and
-/// the page bar's button ("SessionButton").
+/// the page bar's button ("SessionButton"), and the list movie's clips that
+/// only run their own frame scripts ("StartMatchButton", "TableChargeDialog",
+/// "TenTablesTile", "PanelBackground").
 class LobbyTableClips {
   public:
     static void registerAll();
@@ -28,6 +30,15 @@ class LobbyTableClips {
     static pf::MovieClipPtr roomScreenSketch();
     static pf::MovieClipPtr roomScreenMobile();
     static pf::MovieClipPtr sessionButton();
+    /// `coinSlot`, `txt`, `txt2`; stops at its first frame, where its texts let the pointer through.
+    static pf::MovieClipPtr startMatchButton();
+    /// Six frames; the labels of frames 1, 2, 3 and 6 let the pointer through.
+    static pf::MovieClipPtr tableChargeDialog();
+    /// `bg`, `coin`, `num`, `tablesTxt`; the two texts let the pointer through.
+    static pf::MovieClipPtr tenTablesTile();
+    /// `closeButton`, `hitbox`: opens and stops at frame 22 (the button then takes the hit box as its
+    /// hit area); its closing frames stop at 42 and dispatch Event::COMPLETE.
+    static pf::MovieClipPtr panelBackground();
 
     /// Felt colours of the stake levels' tables.
     static uint32_t feltOf(const std::string& color);

@@ -221,17 +221,18 @@ void MatchmakingClips::build(MovieClip& mc) {
     for (int f = 1; f <= 5; ++f) {
         const bool land = f <= 2;
         const double cx = land ? 568 : 320;
-        const double tableY = land ? 280 : (f == 4 ? 410 : 480);
+        // The advert layout keeps the table and ticks above the bots button's row (y 655), the tip below it.
+        const double tableY = land ? 280 : (f == 4 ? 370 : 480);
         const double scale = land ? 0.74 : 0.86;
         mc.setKeyframe(drawing.get(), f, {.x = cx, .y = tableY, .scaleX = scale, .scaleY = scale});
         mc.setKeyframe(message.get(), f, {.x = cx, .y = land ? 26 : 150});
         mc.setKeyframe(room.get(), f, {.x = land ? 860 : 190, .y = land ? 24 : 60});
-        const double tickY = land ? 512 : (f == 4 ? 650 : 720);
+        const double tickY = land ? 512 : (f == 4 ? 600 : 720);
         for (int k = 0; k < 4; ++k) mc.setKeyframe(ticks[k].get(), f, {.x = cx - 105 + 70.0 * k, .y = tickY});
         if (land)
             mc.setKeyframe(tipL.get(), f, {.x = cx - 350, .y = 548});
         else
-            mc.setKeyframe(tipP.get(), f, {.x = 30, .y = f == 4 ? 700 : 780});
+            mc.setKeyframe(tipP.get(), f, {.x = 30, .y = f == 4 ? 750 : 780});
     }
     mc.gotoAndStop(1);
 }

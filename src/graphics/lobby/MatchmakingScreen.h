@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/table/MatchmakingOverlay.h"
 #include "platform/display/MovieClip.h"
 
 namespace zt {
@@ -16,22 +17,23 @@ class GameScreen;
 /// banner and felt colour for stake tables, a waiting message in the user's
 /// language, a rotating tip, looping music and an advert slot. It asks its
 /// table to remove it once every seat is taken. The table framework keeps
-/// it in GameScreen::matchmakingScreen; its caller adds it above the table.
-class MatchmakingScreen : public pf::MovieClip {
+/// it in GameScreen::matchmakingScreen and lays it over a table that waits
+/// for players (LobbyTablesSeams gives the table its maker).
+class MatchmakingScreen : public pf::MovieClip, public MatchmakingOverlay {
   public:
     static constexpr const char* MUSIC = "final_screen_sound.mp3";
 
     explicit MatchmakingScreen(GameScreen& gameScreen);
     std::string typeName() const override { return "MatchmakingScreen"; }
 
-    void initTips(const std::vector<std::string>& hashtags);
-    void enterPlayer(const std::string& pos, const std::string& alias);
-    void removePlayer(const std::string& pos);
-    void updatePlayersForRevanche();
-    void setTableType(const std::string& tableType);
-    void translateAll();
-    void addAds();
-    void showBotsButton(const pf::DisplayObjectPtr& botsButton);
+    void initTips(const std::vector<std::string>& hashtags) override;
+    void enterPlayer(const std::string& pos, const std::string& alias) override;
+    void removePlayer(const std::string& pos) override;
+    void updatePlayersForRevanche() override;
+    void setTableType(const std::string& tableType) override;
+    void translateAll() override;
+    void addAds() override;
+    void showBotsButton(const pf::DisplayObjectPtr& botsButton) override;
 
     /// The tip shown now ("" when none matched).
     std::string tipText() const;

@@ -1,5 +1,7 @@
 #include "graphics/lobby/MobileRoomScreen.h"
 
+#include "graphics/menu/TopMenu.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -117,14 +119,6 @@ void MobileRoomScreen::initBg() {
         tap(t->getChildByName("freeTable"), layoutOwner_, [this] { onEnterFreeChair(); });
         if (auto tf = t->getChild<pf::TextField>("freeTableText"))
             tf->setText(upper(ResourceBundle::get("play")));
-        if (!t->getChildByName("back")) {
-            // The top menu's back step.
-            auto back = K::iconButton("back", "back", land ? 44 : 48, K::BRAND);
-            back->setX(land ? 860 : 392);
-            back->setY(land ? 34 : 50);
-            t->addChild(back);
-        }
-        tap(t->getChildByName("back"), layoutOwner_, [this] { goBack(); });
     }
     if (land) {
         if (filter) filter->setVisible(false);
@@ -179,6 +173,8 @@ void MobileRoomScreen::initBg() {
     if (auto t = top()) moveToTop(t);
     if (semi) moveToTop(semi);
     scaleObj(background);
+    fitUnderTopMenu();
+    placeTopMenu();
     setSessionPageHeight(0);
     if (hasPass())
         if (auto grey = background->getChildByName("greyArea")) grey->setVisible(false);
@@ -232,6 +228,31 @@ void MobileRoomScreen::moveToTop(const pf::DisplayObjectPtr& obj) {
 
 void MobileRoomScreen::scale() {
     if (background) scaleObj(background);
+    fitUnderTopMenu();
+}
+
+void MobileRoomScreen::placeTopMenu() {
+    if (!profile)
+        profile = TopMenu::create();
+    else
+        profile->reinit();
+    if (auto t = top()) moveToTop(t);
+    addChild(profile);
+}
+
+void MobileRoomScreen::fitUnderTopMenu() {
+    if (!background) return;
+    const bool land = isLandscape();
+    const double bar = land ? TopMenu::BAR_H_LANDSCAPE : TopMenu::BAR_H_PORTRAIT;
+    const double height = land ? 640 : std::max(1137, getMaxH());
+    const double need = (land ? 640 : 1137) + bar;
+    // In landscape only the banner strip at the foot goes under the edge; a portrait list shrinks to
+    // keep its page bar on a screen that is not tall enough.
+    const double shrink = land || height >= need ? 1 : height / need;
+    background->setScaleX(background->scaleX() * shrink);
+    background->setScaleY(background->scaleY() * shrink);
+    background->setX(((land ? 1137 : 640) * (1 - shrink)) / 2);
+    background->setY(bar);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -243,7 +264,7 @@ void MobileRoomScreen::init() {
 
 void MobileRoomScreen::reinit() {
     if (!background) return;
-    if (auto t = top()) moveToTop(t);
+    if (builtLandscape_ == isLandscape()) placeTopMenu();
     if (builtLandscape_ != isLandscape()) {
         initBg();
     } else if (sessions_) {
@@ -502,6 +523,7 @@ void MobileRoomScreen::exitRoomByError(const std::string& text) {
 
 void MobileRoomScreen::goBack() {
     if (hasSimpleLoading() || hasLoadingBanner()) return;
+    if (closeSideMenuOnBack()) return;
     if (payGameDialog && payGameDialog->parent()) {
         payGameDialog->parent()->removeChild(payGameDialog.get());
         payGameDialog.reset();

@@ -10,6 +10,7 @@ namespace zt {
 class SessionsBar;
 class RoomChat;
 class TableChatPanel;
+class TopMenu;
 
 /// The table list as the app shows it: the room's scroll area inside a
 /// screen clip with a top bar (game logo, room title and description, the
@@ -54,6 +55,8 @@ class MobileRoomScreen : public RoomScreen {
     std::shared_ptr<RoomChat> chat() const { return chat_; }
     /// The app's chat panel on the list, when the app has one (then there is no RoomChat).
     std::shared_ptr<TableChatPanel> lobbyChat() const { return lobbyChat_; }
+    /// The lobby top bar (made the first time the list is shown).
+    std::shared_ptr<TopMenu> profile;
     /// The stake-level alert's text of the last page shown, "" when none showed.
     pf::MovieClipPtr tableLimitAlert() const;
 
@@ -69,6 +72,10 @@ class MobileRoomScreen : public RoomScreen {
     void removeEscape();
     pf::SpritePtr top() const;
     bool tallScreen() const;
+    /// Makes the top bar the first time, else lays it out again, and puts it in front.
+    void placeTopMenu();
+    /// The screen clip stands under the top bar, shrunk to fit when the screen is not tall enough.
+    void fitUnderTopMenu();
 
     std::shared_ptr<SessionsBar> sessions_;
     std::shared_ptr<RoomChat> chat_;

@@ -9,15 +9,20 @@
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/InteractiveObject.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "utils/AppShell.h"
 #include "utils/CoreServices.h"
+#include "utils/NotificationManager.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -51,6 +56,8 @@ void PlayNowOverlay::init() {
     }
     chooseLayout();
     if (auto n = lobbyPart(clip, "notification")) n->setVisible(false);
+    placeTopMenu();
+    notificationBadge();
     auto& store = Register::getInstance();
     if (!store.hasKey("firstTimePlayed") && isSingle() &&
         remoteOn("FIRST_TIME_PLAYED_" + key, key == "CONQUIAN")) {
@@ -354,13 +361,80 @@ void PlayNowOverlay::playWithBotsLoad() {
 }
 
 void PlayNowOverlay::drawTopStatus() {
-    if (Screen::topBarStatus && Screen::topBarStatus->parent())
+    if (Screen::topBarStatus && Screen::topBarStatus->parent()) {
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
+        if (topMenu) topMenu->setVisible(false);
+    }
     if (!Entry::offlineMode || !clip || tutorial) return;
     placeOfflineStatusBar(*clip, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
+    // Offline the bar stays up with the status bar, so that the visitor finds its enter button.
+    if (topMenu) onMenu();
+}
+
+void PlayNowOverlay::placeTopMenu() {
+    if (!topMenu)
+        topMenu = TopMenu::create();
+    else
+        topMenu->reinit();
+    topMenu->setX(0);
+    topMenu->setY(0);
+    topMenu->setVisible(false);
+    addChild(topMenu);
+    // The menu icon of the orientation, at the top right.
+    if (!clip) return;
+    auto icon = lobbyPart<pf::MovieClip>(clip, "menuIcon");
+    if (!icon) {
+        const double d = 56;
+        icon = std::make_shared<pf::MovieClip>();
+        icon->setName("menuIcon");
+        icon->addChild(ShellClipKit::roundRect(d, d, d / 2, 0x0B2748, 0.55));
+        for (int i = 0; i < 3; ++i) {
+            auto bar = ShellClipKit::roundRect(d * 0.5, 4, 2, 0xFFFFFF);
+            bar->setX(d * 0.25);
+            bar->setY(d * 0.3 + i * d * 0.18);
+            icon->addChild(bar);
+        }
+        icon->setButtonMode(true);
+        icon->setMouseChildren(false);
+        clip->addChild(icon);
+    }
+    icon->setX((isLandscape() ? 1137 : 640) - 56 - 20);
+    icon->setY(20);
+    icon->addEventListener(
+        pf::MouseEvent::CLICK,
+        [this](pf::Event& e) {
+            e.stopPropagation();
+            onMenu();
+        },
+        layoutOwner_);
+    if (auto trans = lobbyPart(clip, "transColor"))
+        trans->addEventListener(
+            pf::MouseEvent::CLICK,
+            [this](pf::Event&) {
+                if (topMenu) topMenu->setVisible(false);
+            },
+            layoutOwner_);
+}
+
+void PlayNowOverlay::onMenu() {
+    if (!topMenu) return;
+    topMenu->setVisible(true);
+    addChild(topMenu);
+    topMenu->updateCoins();
+}
+
+void PlayNowOverlay::notificationBadge() {
+    auto badge = lobbyPart<pf::MovieClip>(clip, "notification");
+    if (!badge || !DIVUUser::getInstance()) return;
+    std::weak_ptr<pf::DisplayObject> weak = badge;
+    NotificationManager::getNotifications([weak](const pf::Value& list) {
+        auto b = std::static_pointer_cast<pf::MovieClip>(weak.lock());
+        if (b) b->setVisible(!MenuNotifications::withLocal(list).empty());
+    });
 }
 
 void PlayNowOverlay::goBack() {
+    if (closeSideMenuOnBack()) return;
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());
         optionDialogMc.reset();
@@ -391,33 +465,12 @@ void PlayNowOverlay::languageChanged() {
 }
 
 int PlayNowOverlay::yearOf(int64_t wallNowMs) {
-    const std::time_t t = static_cast<std::time_t>(wallNowMs / 1000);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    return parts.tm_year + 1900;
+    return MenuNotifications::yearOf(wallNowMs);
 }
 
 std::vector<std::vector<std::string>> PlayNowOverlay::localNotifications(bool recapAvailable,
                                                                          int64_t wallNowMs) {
-    std::vector<std::vector<std::string>> out;
-    auto user = DIVUUser::getInstance();
-    if (!user) return out;
-    if (user->name.empty() || user->sex.empty() || user->birthDate == 0 ||
-        user->email.find("@guest") != std::string::npos)
-        out.push_back({ResourceBundle::get("completeYourProfile"), "0xFF0000", "app//profile", "Zentaro"});
-    // The recap is of the year the clock is in, never of a year written in the code.
-    if (recapAvailable)
-        out.push_back({ResourceBundle::get("recap", std::to_string(yearOf(wallNowMs))), "0xFF0000",
-                       "app//recap", "Zentaro"});
-    auto stored = Register::getInstance().get("local_notification_" + user->alias, pf::Value());
-    if (stored.isList())
-        for (const auto& n : *stored.list()) {
-            if (!n.isList()) continue;
-            std::vector<std::string> entry;
-            for (const auto& f : *n.list()) entry.push_back(f.toText());
-            if (entry.size() == 4) out.push_back(entry);
-        }
-    return out;
+    return MenuNotifications::localEntries(recapAvailable, wallNowMs);
 }
 
 }  // namespace zt

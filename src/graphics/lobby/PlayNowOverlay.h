@@ -9,6 +9,7 @@
 namespace zt {
 
 class RoomChoiceScreen;
+class TopMenu;
 
 /// The simple first screen of one game for new and signed-out users: play
 /// with bots, play online (stakes, or a table list where the game has no
@@ -37,6 +38,10 @@ class PlayNowOverlay : public Screen {
     /// The game-mode switch: the game's other mode (pairs or single) opens in this screen's place.
     void switchGameMode();
     void drawTopStatus();
+    /// The menu icon: shows the top menu.
+    void onMenu();
+    /// The top menu over the screen, hidden until the menu icon is tapped.
+    std::shared_ptr<TopMenu> topMenu;
     RoomChoiceScreen* getRoomChoiceScreen() const { return roomChoice_.get(); }
 
     /// The first-access tutorial's steps of this screen, from the frame shown last or from training;
@@ -63,6 +68,9 @@ class PlayNowOverlay : public Screen {
 
   private:
     void chooseLayout();
+    void placeTopMenu();
+    /// The notification badge of the layouts that have one: shown with one entry or more.
+    void notificationBadge();
     void cosmeticsLayout();
     void variantLayout();
     void showCount();

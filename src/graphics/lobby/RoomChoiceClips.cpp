@@ -1,7 +1,9 @@
 // The room choice's clips: its background, the content with the room buttons and the player panels.
 #include <cmath>
+#include <utility>
 
 #include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/RewardBtn.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/Sprite.h"
@@ -278,16 +280,22 @@ MovieClipPtr content(bool land) {
     const double bh = 104;
     for (int i = 0; i < 5; ++i) K::place(*mc, roomButton(buttons[i], w, bh), 0, 16 + i * (bh + 14), 1, n);
     const double below = 16 + 5 * (bh + 14) + 10;
-    auto reward = std::make_shared<MovieClip>();
-    reward->setName("rewardVideo");
-    reward->setVisible(false);
+    auto reward = RewardBtn::clip();
     K::place(*mc, reward, 0, below, 1, n);
-    K::place(*mc, performancePanel(w), 0, below, 1, n);
-    K::place(*mc, achievementsPanel(w), 0, below + 320, 1, n);
-    K::place(*mc, winnersPanel(w), 0, below + 680, 1, n);
     auto ranking = std::make_shared<MovieClip>();
     ranking->setName("ranking");
-    K::place(*mc, ranking, 0, below + 910, 1, n);
+    // The layouts with a video leave the button its row above the panels.
+    const std::pair<DisplayObjectPtr, double> panels[] = {
+        {performancePanel(w), 0}, {achievementsPanel(w), 320}, {winnersPanel(w), 680}, {ranking, 910}};
+    for (const auto& [panel, dy] : panels) {
+        K::place(*mc, panel, 0, below + dy, 1, n);
+        for (int f = 1; f <= n; ++f) {
+            mc->gotoAndStop(f);
+            const bool video = mc->currentLabel().find("com_video") != std::string::npos;
+            mc->setKeyframe(panel.get(), f, {.y = below + dy + (video ? 100 : 0)});
+        }
+    }
+    mc->gotoAndStop(1);
     auto alert = std::make_shared<MovieClip>();
     alert->setName("anniversaryTournamentAlert");
     auto ballon = std::make_shared<MovieClip>();

@@ -222,6 +222,12 @@ void RoomChoiceScreen::postLogin() {
     } else if (!DIVUUser::isLogged() && !seeAllRoom) {
         roomAfterLogin.reset();
     }
+    // A sign-in that completed over the avatar editor held the daily bonus check back until now.
+    if (LoginScreen::showAfterBonus) {
+        LoginScreen::showAfterBonus = false;
+        if (shared)
+            shared->propagateMethod("MobileLoginHandler.checkDailyBonus", {LoginScreen::dailyBonusValues()});
+    }
 }
 
 }  // namespace zt

@@ -8,6 +8,8 @@
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/lobby/RewardBtn.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
@@ -172,11 +174,13 @@ void RoomChoiceScreen::languageChanged() {
 }
 
 void RoomChoiceScreen::afterLogin() {
+    if (topBar) topBar->checkifIsLogedin();
     requestRooms();
     if (!isFirstTimePlayed) initPlayerData(true);
 }
 
 void RoomChoiceScreen::goBack() {
+    if (closeSideMenuOnBack()) return;
     if (saveDialog && saveDialog->parent()) {
         onCancelSaveDialog();
         return;
@@ -228,7 +232,8 @@ void RoomChoiceScreen::buildLayout() {
     }
     if (auto title = lobbyPart<pf::TextField>(background, "gameTitle"))
         title->setText(ResourceBundle::get(gameType));
-    ShellLayout::onClick(background->getChildByName("back"), layoutOwner_, [this] { goBack(); });
+    // The top bar's back button takes the place of the screen's own.
+    if (auto back = background->getChildByName("back")) back->setVisible(false);
     content = pf::ClipLibrary::createAs<pf::MovieClip>(land ? "RoomChoiceContentHoriz" : "RoomChoiceContent");
     content->setName("content");
     content->gotoAndStop(layoutLabel());
@@ -236,7 +241,10 @@ void RoomChoiceScreen::buildLayout() {
         if (auto b = lobbyPart(content, name)) b->setVisible(false);
     holder_ = lobbyPart<pf::Sprite>(background, "sc");
     if (holder_) {
-        const double w = land ? 797 : 640, h = land ? 640 : std::max(1137, getMaxH()) - 330;
+        // In landscape the list starts under the top bar.
+        if (land) holder_->setY(holder_->y() + TopMenu::BAR_H_LANDSCAPE);
+        const double w = land ? 797 : 640,
+                     h = land ? 640 - TopMenu::BAR_H_LANDSCAPE : std::max(1137, getMaxH()) - 330;
         holder_->graphics().beginFill(LobbyClips::PAGE, 0);
         holder_->graphics().drawRect(0, 0, w, h);
         holder_->graphics().endFill();
@@ -267,6 +275,11 @@ void RoomChoiceScreen::buildLayout() {
     drawTopStatus();
     initBackground();
     translateTexts(background.get());
+    if (!topBar)
+        topBar = TopMenu::create();
+    else
+        topBar->reinit();
+    addChild(topBar);
 }
 
 void RoomChoiceScreen::drawTopStatus() {
@@ -347,6 +360,11 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
         alert->setVisible(on);
         if (on) ShellLayout::onClick(alert, layoutOwner_, [this] { playTorneio(); });
     }
+    if (auto reward = lobbyPart<pf::MovieClip>(content, "rewardVideo"))
+        if (RewardBtn::setRewardCoins(*reward, static_cast<int>(rewardVideoValue()),
+                                      RewardBtn::LANDSCAPE_FRAME, RewardBtn::PORTRAIT_FRAME))
+            ShellLayout::onClick(reward, layoutOwner_,
+                                 [] { ScreenHooks::hooks().showRewardedVideo("room_choice"); });
     addButtonFeedback(content.get());
     if (onlineUsers && onlineUsers->hasValue("treino_" + gameType)) applyOnlineCounts();
 }

@@ -22,6 +22,8 @@ class Dialog;
 /// the sign-in (the room chosen is carried out when the user comes back
 /// signed in); offline only training plays. Below the buttons, the player's
 /// performance, achievements in progress and the last winners.
+class TopMenu;
+
 class RoomChoiceScreen : public Screen {
   public:
     explicit RoomChoiceScreen(const std::string& gameType);
@@ -71,6 +73,8 @@ class RoomChoiceScreen : public Screen {
     std::string rankingTypeString = "week";
     /// The content clip with the room buttons and the player panels.
     pf::MovieClipPtr content;
+    /// The lobby top bar over the screen, made once and laid out again with the screen.
+    std::shared_ptr<TopMenu> topBar;
     /// The rows drawn last, in slot order.
     std::vector<std::string> drawnRooms;
 

@@ -66,18 +66,23 @@ SearchScreen::~SearchScreen() {
     if (currentInstance == this) currentInstance = nullptr;
 }
 
-pf::TextFieldPtr SearchScreen::text(const std::string& path) const {
+pf::DisplayObjectPtr SearchScreen::part(const std::string& name) const {
     auto panel = getChild<pf::MovieClip>("panel");
     if (!panel) return nullptr;
+    if (auto c = panel->getChildByName(name)) return c;
+    // The landscape form's controls stand in its scrolling panel.
+    return formDrag_ ? formDrag_->_container->getChildByName(name) : nullptr;
+}
+
+pf::TextFieldPtr SearchScreen::text(const std::string& path) const {
     const auto slash = path.find('/');
-    if (slash == std::string::npos) return panel->getChild<pf::TextField>(path);
-    auto holder = panel->getChild<pf::Sprite>(path.substr(0, slash));
+    if (slash == std::string::npos) return std::dynamic_pointer_cast<pf::TextField>(part(path));
+    auto holder = std::dynamic_pointer_cast<pf::Sprite>(part(path.substr(0, slash)));
     return holder ? holder->getChild<pf::TextField>(path.substr(slash + 1)) : nullptr;
 }
 
 void SearchScreen::wire(const char* child, std::function<void()> fn) {
-    auto panel = getChild<pf::MovieClip>("panel");
-    auto c = panel ? panel->getChildByName(child) : nullptr;
+    auto c = part(child);
     if (!c) return;
     c->addEventListener(
         pf::MouseEvent::CLICK,
@@ -95,6 +100,7 @@ void SearchScreen::buildForm() {
     const bool land = Screen::isLandscape();
     gotoAndStop(land ? 3 : 1);
     panel->gotoAndStop(land ? 3 : 1);
+    if (land) scrollForm(*panel);
     wire("close", [this] { onClose(); });
     wire("back", [this] { onClose(); });
     if (auto t = text("top/title")) t->setText(RB::get("searchForPlayers"));
@@ -137,15 +143,58 @@ void SearchScreen::buildForm() {
     wire("search", [this] { doSearch(); });
 }
 
+void SearchScreen::scrollForm(pf::MovieClip& panel) {
+    static const char* const parts[] = {
+        "nick_title",         "nick",         "age_title",          "age",
+        "game_title",         "game",         "sex_title",          "sex_option_1",
+        "sex_option_1_title", "sex_option_2", "sex_option_2_title", "onlineBox",
+        "onlineBox_title",    "friendsBox",   "friendsBox_title",   "search"};
+    std::vector<pf::DisplayObjectPtr> moved;
+    double left = 1e9, top = 1e9, right = 0;
+    for (const char* name : parts)
+        if (auto c = panel.getChildByName(name)) {
+            moved.push_back(c);
+            left = std::min(left, c->x());
+            top = std::min(top, c->y());
+            right = std::max(right, c->x() + c->width());
+        }
+    if (moved.empty()) return;
+    auto host = std::make_shared<pf::Sprite>();
+    host->setName("form_scroll");
+    host->setX(left);
+    host->setY(top);
+    // The viewport's size: the mask and the drags take it from what the host holds.
+    host->graphics().beginFill(0xFFFFFF, 0.001);
+    host->graphics().drawRect(0, 0, right - left, FORM_SCROLL_HEIGHT);
+    host->graphics().endFill();
+    panel.addChild(host);
+    formDrag_ =
+        std::make_unique<DragableObject>(host, nullptr, nullptr, nullptr, nullptr, false, true,
+                                         pf::Rectangle(0, 0, right - left, FORM_SCROLL_HEIGHT), -1, true);
+    for (const auto& c : moved) {
+        panel.releaseChild(c.get());
+        c->setX(c->x() - left);
+        c->setY(c->y() - top);
+        formDrag_->_container->addChild(c);
+    }
+}
+
+void SearchScreen::dropFormScroll() {
+    if (!formDrag_) return;
+    formDrag_->removeListeners();
+    formDrag_->_container->removeChildren();
+    if (auto panel = getChild<pf::MovieClip>("panel"))
+        if (auto host = panel->getChildByName("form_scroll")) panel->removeChild(host.get());
+    formDrag_.reset();
+}
+
 bool SearchScreen::isOn(const std::string& box) const {
-    auto panel = getChild<pf::MovieClip>("panel");
-    auto b = panel ? panel->getChild<pf::MovieClip>(box) : nullptr;
+    auto b = std::dynamic_pointer_cast<pf::MovieClip>(part(box));
     return b && b->currentFrame() == 2;
 }
 
 void SearchScreen::toggle(const std::string& box) {
-    auto panel = getChild<pf::MovieClip>("panel");
-    if (auto b = panel ? panel->getChild<pf::MovieClip>(box) : nullptr)
+    if (auto b = std::dynamic_pointer_cast<pf::MovieClip>(part(box)))
         b->gotoAndStop(b->currentFrame() == 2 ? 1 : 2);
 }
 
@@ -255,6 +304,7 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
     if (!panel) return;
     const bool land = Screen::isLandscape();
     wires_.cancelAll();
+    dropFormScroll();
     gotoAndStop(land ? 4 : 2);
     panel->gotoAndStop(land ? 4 : 2);
     wire("close", [this] { onClose(); });

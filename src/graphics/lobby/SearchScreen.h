@@ -25,6 +25,8 @@ class DragableObject;
 class SearchScreen : public pf::MovieClip {
   public:
     static constexpr int SEARCH_LIMIT = 30;
+    /// The visible height of the landscape form's scrolling panel.
+    static constexpr double FORM_SCROLL_HEIGHT = 350;
 
     explicit SearchScreen(bool invitePlayer = false, std::optional<std::string> invitePlayerToPosition = {},
                           std::optional<std::string> inviteDeepLink = {});
@@ -55,6 +57,8 @@ class SearchScreen : public pf::MovieClip {
     bool showsResults() const { return currentFrame() % 2 == 0; }
     /// The rows in the order shown and the panel's list container (tests, pictures).
     pf::Sprite* list() const;
+    /// A named part of the panel, or of the landscape form's scrolling panel.
+    pf::DisplayObjectPtr part(const std::string& name) const;
 
     /// Leaves a table or table list on top and opens the room's list, then asks for the table (0: none).
     static void goToUser(const std::string& game, const std::string& room, int table);
@@ -74,10 +78,13 @@ class SearchScreen : public pf::MovieClip {
     void showUserProfile(const std::string& nick);
     bool atMyTable(const SearchRow& r) const;
     pf::TextFieldPtr text(const std::string& path) const;
+    /// Landscape: the form's controls and labels go into a masked vertical drag panel.
+    void scrollForm(pf::MovieClip& panel);
+    void dropFormScroll();
 
     std::optional<std::string> seat_, link_;
     std::string nickHolder_, ageHolder_, gameHolder_;
-    std::unique_ptr<DragableObject> drag_;
+    std::unique_ptr<DragableObject> drag_, formDrag_;
     pf::Owner wires_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "avatar/Avatar.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/matchend/GameFinalScreenArt.h"
@@ -57,10 +58,19 @@ GameFinalScreen::GameFinalScreen(Names t1, Names t2, int p1, int p2,
     gotoAndStop(1);
     // The banner does not fit beside the screen in the design height.
     if (getMaxH() < 1202) ScreenHooks::hooks().destroyAd(true);
-    if (isKickedOut)
+    if (isKickedOut) {
         initKickedOutFrame();
-    else if (!isThreePlayer)
+    } else if (inTournament()) {
+        initializeGameFinalScreenTournament();
+        initTournamentFrame();
+    } else if (!isThreePlayer) {
         initFrame();
+    }
+    // A slow device skips the panel's entrance and shows its settled look.
+    if (panel && ScreenHooks::hooks().fps() < 60 && panel->totalFrames() > 1)
+        panel->gotoAndStop(panel->totalFrames() - 1);
+    else if (panel)
+        panel->stop();
     if (!isThreePlayer) footerSetup(1);
     if (auto* t = table(); t && t->earnedCoinsAnimation) {
         if (t->earnedCoinsAnimation->parent())
@@ -86,6 +96,11 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::singleGameFinal(const MapPtr& 
         Names{name("SOUTH"), name("NORTH")}, Names{name("WEST"), name("EAST")}, pointOf(points, "SOUTH"),
         fewer ? others.front() : others.back(), table, true, "", false, tutorial);
     s->playersPoints = points;
+    // A tournament ranks every player on its own.
+    if (s->inTournament())
+        s->setDataSingle({name("SOUTH")}, {name("NORTH")}, {name("WEST")}, {name("EAST")},
+                         pointOf(points, "SOUTH"), pointOf(points, "NORTH"), pointOf(points, "WEST"),
+                         pointOf(points, "EAST"), table);
     return s;
 }
 
@@ -99,10 +114,8 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::threePlayerGameFinal(
                                                pointOf(points, "SOUTH"),
                                                std::max(pointOf(points, "NORTH"), pointOf(points, "EAST")),
                                                table, false, winner, false, tutorial, true);
-    s->team2names = {name("NORTH")};
-    s->team3names = {name("EAST")};
-    s->team2points = pointOf(points, "NORTH");
-    s->team3points = pointOf(points, "EAST");
+    s->setDataSingle({name("SOUTH")}, {name("NORTH")}, {name("EAST")}, {}, pointOf(points, "SOUTH"),
+                     pointOf(points, "NORTH"), pointOf(points, "EAST"), 0, table);
     s->playersPoints = points;
     return s;
 }
@@ -164,6 +177,13 @@ void GameFinalScreen::goToLabel(const std::string& label) {
     addChildAt(GameFinalScreenArt::backdrop(land, result), 0);
     if (label.rfind("rake_bar", 0) == 0) {
         panel = GameFinalScreenArt::rakePanel(land);
+    } else if (label == "torneio") {
+        // The tournament panel carries its own next and share buttons: no footer.
+        panel = GameFinalScreenArt::tournamentPanel(land);
+        addChild(panel);
+        score.reset();
+        bindPanels();
+        return;
     } else {
         const int players = isKickedOut ? 1 : isThreePlayer ? 3 : (team2names.size() >= 2 ? 4 : 2);
         panel = GameFinalScreenArt::resultPanel(label, players);
@@ -285,7 +305,16 @@ void GameFinalScreen::initScreen(bool forceShow) {
     initializeGameFinalScreen();
     if (!forceShow && showInterstitialFirst()) return;
     setVisible(true);
+    // The tournament screen counts down to the next round and is never marked as shown.
+    if (inTournament()) {
+        initTournamentFrame();
+        return;
+    }
     onGameFinalScreen = true;
+    std::weak_ptr<Screen> weak = self();
+    owner().delayedCall(0.5, [this, weak] {
+        if (weak.lock() && onGameFinalScreen) restartFinalMusic();
+    });
     if (score && !isThreePlayer) {
         score->gotoAndStop(scoreCurrentFrame);
         initScoreElements();
@@ -310,6 +339,8 @@ bool GameFinalScreen::showInterstitialFirst() {
     });
     if (!hooks.showAdInterestitial(true)) return false;
     // The screen waits, unseen, for the advert; against people it does not wait longer than 15 s.
+    // No notification pops up over the advert.
+    if (notifyTimeLine) notifyTimeLine->pause();
     setVisible(false);
     if (TableText::upperKey(t->getRoomType()) != "TREINO" && !t->isPlayingWithBots())
         afterAdvert_ = owner().delayedCall(15, [this] { initAfterIntertitial(); });
@@ -321,6 +352,7 @@ void GameFinalScreen::initAfterIntertitial() {
     afterAdvert_.cancel();
     if (initializedAfterIntertitial) return;
     initializedAfterIntertitial = true;
+    if (notifyTimeLine) notifyTimeLine->resume();
     initScreen(true);
     if (!isLandscape() && getMaxH() > 1202) ScreenHooks::hooks().showAd();
 }
@@ -332,6 +364,10 @@ std::string GameFinalScreen::resultSound() const {
 }
 
 void GameFinalScreen::initKickOutScreen() {
+    if (inTournament()) {
+        initTournamentFrame();
+        return;
+    }
     onGameFinalScreen = true;
     if (!players_.empty() && players_[0]) {
         setText(players_[0].get(), "nick",
@@ -407,8 +443,15 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
 }
 
 void GameFinalScreen::initializeGameFinalScreen() {
+    // The music of the frame waits until the screen shows (0.5 s after it does).
+    TableSound::stopLoop();
     if (initialized) return;
     initialized = true;
+    // A tournament's sides may have been completed after the screen was built.
+    if (inTournament()) {
+        initializeGameFinalScreenTournament();
+        return;
+    }
     if (isThreePlayer) {
         initThreePlayerFinalScreenFrame();
         return;
@@ -424,6 +467,7 @@ void GameFinalScreen::initializeGameFinalScreen() {
         if (i < players_.size() && players_[i]) {
             setText(players_[i].get(), "nick", nick);
             setText(players_[i].get(), "points", std::to_string(points) + " pts");
+            showFace(*players_[i], nick);
         }
     };
     const bool four = team2names.size() >= 2;
@@ -489,8 +533,30 @@ DisplayObjectContainer* GameFinalScreen::getMyPlayerPanel() const {
     return players_.size() > 3 ? players_[3].get() : nullptr;
 }
 
+void GameFinalScreen::showFace(DisplayObjectContainer& playerPanel, const std::string& nick) {
+    auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(playerPanel.getChildByName("avatar"));
+    if (!holder || nick.empty()) return;
+    if (auto old = holder->getChildByName("face")) holder->removeChild(old.get());
+    auto face = std::make_shared<Avatar>();
+    face->setName("face");
+    face->gotoAndStop("inGame");
+    auto* t = table();
+    auto seated = t ? t->getAvatar(nick) : nullptr;
+    face->loadAvatar(nick, Value::null(), seated ? seated->position : "");
+    face->showInitial(nick);
+    face->disableClick();
+    face->setMouseEnabled(false);
+    face->setMouseChildren(false);
+    // Over the figure, under the pass badge.
+    holder->addChildAt(face, std::min(1, holder->numChildren()));
+}
+
 void GameFinalScreen::setAvatars(const Value& south, const Value& north, const Value& west,
                                  const Value& east) {
+    if (inTournament()) {
+        setAvatarsTournament(south, north, west, east);
+        return;
+    }
     // The avatar widgets are the tables' own; the panels show the seats' pass badges.
     auto user = DIVUUser::getInstance();
     if (!players_.empty() && players_[0] && !south.isNullish())

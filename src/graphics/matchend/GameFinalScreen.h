@@ -9,6 +9,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/table/FinalScreenView.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Timer.h"
 #include "platform/tween/Tween.h"
 #include "platform/value/Map.h"
 
@@ -62,11 +63,20 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void initKickedOutFrame();
     void setAvatars(const pf::Value& south, const pf::Value& north, const pf::Value& west,
                     const pf::Value& east);
+    /// The four sides one by one, with their points and the table; in a tournament the close
+    /// countdown starts again.
+    void setDataSingle(Names team1, Names team2, Names team3, Names team4, int team1points, int team2points,
+                       int team3points, int team4points, const std::shared_ptr<GameScreen>& gameScreen);
+    /// The tournament panel: the round and its balls, each side's match points, tournament points
+    /// and place, the match time and the round's remaining time.
+    void setTournamentInfo();
     void setRankingData(const pf::MapPtr& data, const std::string& myData) override;
 
     // ------------------------------------------------------------ next step
     void nextButtonClicked();
     void closeFinalScreen();
+    /// The end of the tournament close countdown.
+    void onTimeEnd();
     void nextScreen();
     void showNextButton();
     void showRake();
@@ -78,6 +88,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void openEmojiList();
     /// Puts the game's logo over the layout's logo place, at its height when `resize`.
     void setGameLogo(const pf::DisplayObjectPtr& logo, bool resize = true);
+    /// Shares a picture of the screen through the platform's share service.
+    void facebookShare();
     /// The vote on the bot partner of a training match: one per screen.
     void likeButtonClicked();
     void deslikeButtonClicked();
@@ -124,14 +136,32 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     bool emojiListOpen = false;
     pf::MovieClipPtr emojisPanel;
     pf::DisplayObjectPtr myLogo;
+    /// The share button of the layout (three players, tournament), or none.
+    pf::DisplayObjectPtr facebook;
+    /// Seconds of the tournament close countdown, and the countdown running.
+    int tournamentCloseTime = 20;
+    std::shared_ptr<pf::Timer> myTimer;
 
   private:
+    /// One tap handler on a button (any earlier one goes), with the press feedback.
+    static void tapTo(const pf::DisplayObjectPtr& button, std::function<void()> fn);
     void goToLabel(const std::string& label);
     std::string portraitSuffix() const;
     std::string room() const;
     GameScreen* table() const;
     void bindPanels();
     void initializeGameFinalScreen();
+    bool inTournament() const;
+    void initializeGameFinalScreenTournament();
+    void initTournamentFrame();
+    void onTimeTournamentEvent();
+    void stopTournamentTimer();
+    void setAvatarsTournament(const pf::Value& south, const pf::Value& north, const pf::Value& west,
+                              const pf::Value& east);
+    void facebookShareImpl();
+    /// A player's panel shows the player's face as the table showed it: the picture, or the
+    /// monogram of the nick, over the panel's empty figure.
+    void showFace(pf::DisplayObjectContainer& playerPanel, const std::string& nick);
     void initThreePlayerFinalScreenFrame();
     void initScoreElements();
     void footerSetup(int frame);
@@ -158,6 +188,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void disableEmojiClick();
     void onEmojiClick(pf::MovieClip& slot);
     void startFinalMusic();
+    /// The end-of-match loop from its start, once the screen has settled.
+    void restartFinalMusic();
     void showLikePanel();
     void ratePartner(bool liked);
     void ultraWidePortraitAdjust();

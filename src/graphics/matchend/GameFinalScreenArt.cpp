@@ -201,8 +201,11 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
     sc->setY(scoreY);
     panel->addChild(sc);
     panel->addChild(MatchEndArt::text("matchTime", 18, 0xC9D6E6, false, 0, scoreY + 104, W / 2, "right"));
-    panel->addChild(
-        MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, scoreY + 104, W / 2, "left"));
+    // The clock's face until the scoreboard copies the match's time into it.
+    auto timer =
+        MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, scoreY + 104, W / 2, "left");
+    timer->setText("00:00");
+    panel->addChild(timer);
     auto logo = ClipArt::roundRect(160, 60, 12, 0xFFFFFF, 0);
     logo->setName("logo");
     logo->setX((W - 160) / 2);

@@ -14,6 +14,9 @@ class GameFinalScreenArt {
     static const std::vector<std::string>& labels();
     /// The `panel` of a result label ("win_couples_portrait", "loss_kickedout" ...).
     static pf::MovieClipPtr resultPanel(const std::string& label, int players);
+    /// The `panel` of the tournament layout ("landscape" and "portrait"): the round, the standings of
+    /// the match in `stats` and the closing countdown with the next and share buttons.
+    static pf::MovieClipPtr tournamentPanel(bool landscape);
     /// The `panel` of the coins panel.
     static pf::MovieClipPtr rakePanel(bool landscape);
     /// The footer: frame 1 next and share, frame 2 play again and exit.

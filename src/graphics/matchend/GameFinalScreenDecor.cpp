@@ -7,6 +7,7 @@
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
+#include "extension/ShareExtension.h"
 #include "game/DIVUUser.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
@@ -17,7 +18,10 @@
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
@@ -256,10 +260,57 @@ void GameFinalScreen::showEmojiFinalScreen(const std::string& emoji, const std::
     ChatInteractions::showEmoji(emoji, place, *this, false);
 }
 
+// ================================================================ sharing the screen
+
+void GameFinalScreen::facebookShare() {
+    showSimpleLoading();
+    std::weak_ptr<Screen> weak = self();
+    owner().delayedCall(0.1, [this, weak] {
+        if (weak.lock()) facebookShareImpl();
+    });
+}
+
+void GameFinalScreen::facebookShareImpl() {
+    try {
+        Map params({{"item_id", Value("victory_" + LobbySelection::selectedGameType.value_or(""))},
+                    {"content_type", Value("victory screen")},
+                    {"method", Value("facebook")}});
+        EventAnalytics event(EventAnalytics::SHARE, std::move(params));
+        ExtensionManager::getAnalytics().trackEventObject(event);
+    } catch (const std::exception&) {
+        // The picture is shared all the same.
+    }
+    removeSimpleLoading();
+    // The picture: the whole stage at 0.4 of its size, on black, without the share button on it.
+    if (facebook) facebook->setVisible(false);
+    ByteArray png;
+    if (Stage* st = getStage()) {
+        const int w = std::max(1, static_cast<int>(st->stageWidth() * 0.4));
+        const int h = std::max(1, static_cast<int>(st->stageHeight() * 0.4));
+        auto picture = std::make_shared<BitmapData>(w, h, false, 0xFF000000);
+        picture->draw(*st, Matrix(1 / 2.5, 0, 0, 1 / 2.5, 0, 0));
+        png = picture->encode(Rectangle(0, 0, w, h), "png");
+    }
+    showSimpleLoading();
+    ExtensionManager::getShare().shareApp("other", "", png.bytes(), "");
+    std::weak_ptr<Screen> weak = self();
+    owner().delayedCall(0.5, [this, weak] {
+        removeSimpleLoading();
+        if (!weak.lock()) return;
+        if (facebook) facebook->setVisible(true);
+    });
+}
+
 // ================================================================ music, like panel, tall screens
 
 void GameFinalScreen::startFinalMusic() {
     if (musicOn()) TableSound::playLoop(GameSoundsFiles::FINAL_SCREEN_SOUND);
+}
+
+void GameFinalScreen::restartFinalMusic() {
+    if (!musicOn()) return;
+    TableSound::stopLoop();
+    TableSound::playLoop(GameSoundsFiles::FINAL_SCREEN_SOUND);
 }
 
 void GameFinalScreen::showLikePanel() {

@@ -35,14 +35,6 @@ using namespace pf;
 
 namespace {
 
-void onTap(const DisplayObjectPtr& o, std::function<void()> fn) {
-    if (!o) return;
-    o->removeEventListeners(MouseEvent::CLICK);
-    o->addEventListener(
-        MouseEvent::CLICK, [fn = std::move(fn)](Event&) { fn(); }, o->owner());
-    Screen::addFeedback(o.get());
-}
-
 bool giveCoinsOffline() {
     return RemoteConfigFirebase::isConfEnabled("GIVE_COINS_OFFLINE", AppShell::getEnviroment() != "prod");
 }
@@ -50,6 +42,14 @@ bool giveCoinsOffline() {
 }  // namespace
 
 // ================================================================ footer and countdown
+
+void GameFinalScreen::tapTo(const DisplayObjectPtr& o, std::function<void()> fn) {
+    if (!o) return;
+    o->removeEventListeners(MouseEvent::CLICK);
+    o->addEventListener(
+        MouseEvent::CLICK, [fn = std::move(fn)](Event&) { fn(); }, o->owner());
+    Screen::addFeedback(o.get());
+}
 
 void GameFinalScreen::footerSetup(int frame) {
     if (room() == "torneio") return;
@@ -60,20 +60,20 @@ void GameFinalScreen::footerSetup(int frame) {
     auto* t = table();
     const bool treino = room() == "treino";
     if (frame == 1) {
-        onTap(b1, [this] { nextButtonClicked(); });
-        onTap(b2, [] {});
+        tapTo(b1, [this] { nextButtonClicked(); });
+        tapTo(b2, [this] { facebookShare(); });
         setText(footer.get(), "button1Label",
                 ResourceBundle::get(treino && !iWon() ? "playAgainFooter" : "continueCaps"));
         setText(footer.get(), "button2Label", ResourceBundle::get("share2"));
         if (room() == "galera" && t) t->playAgain = true;
     } else if (treino) {
-        onTap(b1, [this] { nextButtonClicked(); });
+        tapTo(b1, [this] { nextButtonClicked(); });
         setText(footer.get(), "button1Label", ResourceBundle::get("playAgainFooter"));
         for (const char* hide : {"button2", "button2Label"})
             if (auto o = footer->getChildByName(hide)) o->setVisible(false);
     } else {
-        onTap(b1, [this] { playAgainClicked(); });
-        onTap(b2, [this] { exitClicked(); });
+        tapTo(b1, [this] { playAgainClicked(); });
+        tapTo(b2, [this] { exitClicked(); });
         setText(footer.get(), "button1Label", ResourceBundle::get("playAgainFooter"));
         setText(footer.get(), "button2Label", ResourceBundle::get("exit"));
         if (t) t->playAgain = true;
@@ -181,7 +181,11 @@ void GameFinalScreen::showNextButton() {
 // ================================================================ ranking rows
 
 void GameFinalScreen::setRankingData(const MapPtr& data, const std::string& myData) {
-    if (room() == "torneio" || !data) return;
+    if (inTournament()) {
+        setTournamentInfo();
+        return;
+    }
+    if (!data) return;
     showNextButton();
     totalPoints = GameFinalScreenPlayerInfo::ownPoints(myData);
     if (isThreePlayer) {
@@ -486,14 +490,14 @@ void GameFinalScreen::onGotCoinsOffline(int coins, std::function<void()> followU
     scaleObj(d);
     AnimationPlayer::dialogAnimation(*d);
     std::weak_ptr<Dialog> weak = d;
-    onTap(d->element("ok"), [this, weak] {
+    tapTo(d->element("ok"), [this, weak] {
         auto dialog = weak.lock();
         if (!dialog) return;
         if (dialog->parent()) dialog->parent()->removeChild(dialog.get());
         coinDialog.reset();
         if (auto f = dialog->func) f();
     });
-    onTap(d->element("close"), [this, weak] {
+    tapTo(d->element("close"), [this, weak] {
         auto dialog = weak.lock();
         if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());
         coinDialog.reset();
@@ -513,9 +517,9 @@ void GameFinalScreen::openPrompt(const std::string& kind, const std::string& tit
     offlineDialog = d;
     addChild(d);
     AnimationPlayer::dialogAnimation(*d);
-    onTap(d->element("enterButton"), [this] { checkOfflineReward(); });
-    onTap(d->element("cancel"), [this] { closeOfflineDialog(); });
-    onTap(d->element("close"), [this] { closeOfflineDialog(); });
+    tapTo(d->element("enterButton"), [this] { checkOfflineReward(); });
+    tapTo(d->element("cancel"), [this] { closeOfflineDialog(); });
+    tapTo(d->element("close"), [this] { closeOfflineDialog(); });
 }
 
 void GameFinalScreen::checkNotLoggedReward() {
@@ -569,6 +573,7 @@ void GameFinalScreen::onGameEnded(bool showAds) {
     if (closing_) return;
     closing_ = true;
     stopCountdown();
+    stopTournamentTimer();
     onGameFinalScreen = false;
     auto* t = table();
     if (room() == "treino" && t && t->canShowAd && showAds &&
@@ -602,6 +607,7 @@ void GameFinalScreen::onCloseFinalScreen() {
 }
 
 void GameFinalScreen::closeQuietly() {
+    stopTournamentTimer();
     onGameFinalScreen = false;
     if (parentScreen() && !deleted) close();
 }

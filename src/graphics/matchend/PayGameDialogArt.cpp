@@ -47,12 +47,7 @@ MovieClipPtr videoButton(double w, double h) {
     mc->addLabel("jogar_portrait", 2);
     for (int f = 1; f <= 2; ++f) {
         auto b = ClipArt::button("", w, h, ClipArt::SPECIAL);
-        auto play = std::make_shared<Shape>();
-        play->graphics().beginFill(0xFFFFFF);
-        play->graphics().moveTo(0, 0);
-        play->graphics().lineTo(20, 12);
-        play->graphics().lineTo(0, 24);
-        play->graphics().endFill();
+        auto play = ClipArt::playTriangle(20, 24);
         play->setX(26);
         play->setY((h - 24) / 2);
         b->addChild(play);

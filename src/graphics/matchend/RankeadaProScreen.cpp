@@ -6,6 +6,7 @@
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProArt.h"
 #include "graphics/matchend/StakeArt.h"
@@ -79,6 +80,8 @@ RankeadaProScreen::RankeadaProScreen() {
     owner().delayedCall(0.01, [] { Screen::showSimpleLoading(); });
 }
 
+RankeadaProScreen::~RankeadaProScreen() = default;
+
 const MethodTable& RankeadaProScreen::methodTable() const {
     static const MethodTable t = MethodTable::of<RankeadaProScreen>()
                                      .add("onUserMessage", &RankeadaProScreen::onUserMessage)
@@ -113,9 +116,12 @@ void RankeadaProScreen::init() {
 }
 
 void RankeadaProScreen::build() {
+    drag_.reset();
+    chat_.reset();
     if (background && background->parent() == this) removeChild(background.get());
     const bool land = isLandscape();
     background = RankeadaProArt::background(land);
+    choices_ = child<DisplayObjectContainer>(*background, "choices");
     if (auto c = choices()) {
         if (auto clip = std::dynamic_pointer_cast<MovieClip>(c))
             clip->gotoAndStop(land ? (roomType == "ABONADOS" ? "landscape_abonados" : "landscape")
@@ -125,7 +131,7 @@ void RankeadaProScreen::build() {
 }
 
 std::shared_ptr<DisplayObjectContainer> RankeadaProScreen::choices() const {
-    return background ? child<DisplayObjectContainer>(*background, "choices") : nullptr;
+    return choices_;
 }
 
 void RankeadaProScreen::setUpBackground() {
@@ -166,6 +172,48 @@ void RankeadaProScreen::setUpBackground() {
                                                            : TableText::lowerKey(roomType) + "Room";
     setText(*c, "title", ResourceBundle::get(titleKey));
     setText(*c, "desc", ResourceBundle::get(TableText::lowerKey(roomType) + "RoomDesc"));
+    setUpDrag();
+}
+
+void RankeadaProScreen::setUpDrag() {
+    auto c = choices();
+    // Built once per background: a language change keeps the panel it has.
+    if (!c || drag_ || !background) return;
+    auto user = DIVUUser::getInstance();
+    const bool land = isLandscape();
+    if ((user && user->passportUser()) || !(land || getMaxH() <= 1200)) return;
+    const double w = getBaseW(), h = land ? 600 : 1000;
+    auto holder = std::make_shared<Sprite>();
+    holder->setName("choicesPanel");
+    holder->graphics().beginFill(0x000000, 0);
+    holder->graphics().drawRect(0, 0, w, land ? getBaseH() : getMaxH());
+    holder->graphics().endFill();
+    background->addChildAt(holder, background->getChildIndex(c.get()));
+    background->removeChild(c.get());
+    std::weak_ptr<Screen> weak = self();
+    auto alive = [weak]() -> RankeadaProScreen* {
+        auto s = weak.lock();
+        return s && !s->deleted ? static_cast<RankeadaProScreen*>(s.get()) : nullptr;
+    };
+    // A drag is no tap: the levels take taps again 0.1 s after the finger leaves.
+    // The press also calls enable: a drag that starts after it cancels that pending re-enable.
+    auto enable = [this, alive](Event*) {
+        if (!alive()) return;
+        clickReenable_.cancel();
+        clickReenable_ = owner().delayedCall(0.1, [this] { clickEnabled_ = !drag_ || !drag_->dragging(); });
+    };
+    auto disable = [this, alive](Event*) {
+        if (!alive()) return;
+        clickReenable_.cancel();
+        clickEnabled_ = false;
+    };
+    drag_ = std::make_unique<DragableObject>(holder, nullptr, nullptr, enable, disable, false, false,
+                                             Rectangle(0, 0, w, h), -1, false);
+    drag_->_container->addChild(c);
+}
+
+void RankeadaProScreen::setDragEnabled(bool enabled) {
+    if (drag_) drag_->enabled = enabled;
 }
 
 // ================================================================ rows and counts
@@ -218,7 +266,11 @@ void RankeadaProScreen::onGotAvaibleRooms(const Value& answer) {
     tableTypes = rows;
     if (!alreadyInitializated_) {
         alreadyInitializated_ = true;
-        owner().delayedCall(0.01, [] { removeSimpleLoading(); });
+        // The first rows: the spinner goes and an interrupted game of this room is re-entered.
+        owner().delayedCall(0.01, [] {
+            removeSimpleLoading();
+            if (reenterTable) reenterTable("MobileLoginHandler");
+        });
     }
     drawLevels();
     showCounts();
@@ -569,7 +621,13 @@ void RankeadaProScreen::onUserMessage(const std::string& nick, const std::string
 }
 
 std::shared_ptr<TableChatPanel> RankeadaProScreen::lobbyChat() {
-    if (!chat_ && background) chat_ = TablePanels::hooks().lobbyChatPanel(*this, *background);
+    if (!chat_ && background) {
+        chat_ = TablePanels::hooks().lobbyChatPanel(*this, *background);
+        // The chat's own close lets the level list be dragged again.
+        if (auto clip = background->getChildByName("chat"))
+            clip->addEventListener(
+                Event::CLOSE, [this](Event&) { setDragEnabled(true); }, owner());
+    }
     return chat_;
 }
 
@@ -585,10 +643,19 @@ void RankeadaProScreen::showMessage(const std::string& key) {
 
 void RankeadaProScreen::openChat() {
     if (!canOpenChat()) return;
-    if (auto chat = lobbyChat()) {
-        chat->openChat(true);
-        chat->popUp();
+    auto chat = lobbyChat();
+    if (!chat) return;
+    if (chat->isOpen()) {
+        chat->closeChat();
+        setDragEnabled(true);
+        return;
     }
+    // The list holds still under the open chat.
+    setDragEnabled(false);
+    chat->openChat(true);
+    chat->popUp();
+    if (background && background->parent())
+        background->parent()->setChildIndex(background.get(), background->parent()->numChildren() - 1);
 }
 
 void RankeadaProScreen::languageChanged() {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "graphics/screen/Screen.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/value/Value.h"
 
 namespace zt {
 
+class DragableObject;
 class TableChatPanel;
 
 class PayGameDialog;
@@ -32,6 +34,7 @@ class RankeadaProScreen : public Screen {
     };
 
     RankeadaProScreen();
+    ~RankeadaProScreen() override;
     std::string typeName() const override { return "RankeadaProScreen"; }
     ScreenKind screenKind() const override { return ScreenKind::RankeadaPro; }
     std::string getRemoteClassName() const override { return "MobileLoginHandler"; }
@@ -81,6 +84,13 @@ class RankeadaProScreen : public Screen {
     /// Opens the table list of an "ABONADOS" room at a page and, when asked, seats the user at a free chair.
     static inline std::function<void(Screen& lobby, const std::string& roomType, int page, bool freeChair)>
         openTableList{};
+    /// The lobby's re-entry into an interrupted game (the check of the resume record and the request),
+    /// on a remote class.
+    static inline std::function<void(const std::string& remoteClassName)> reenterTable{};
+
+    /// The drag panel that holds the level list (users without the pass), or none.
+    DragableObject* dragPanel() const { return drag_.get(); }
+    bool clickEnabled() const { return clickEnabled_; }
 
     std::string roomType;
     std::vector<Row> availableRoomsData;
@@ -97,6 +107,9 @@ class RankeadaProScreen : public Screen {
     std::shared_ptr<TableChatPanel> chat_;
 
     void build();
+    /// Puts the level list into a vertical drag panel where it may not fit; a drag holds level taps.
+    void setUpDrag();
+    void setDragEnabled(bool enabled);
     void setUpBackground();
     void drawLevels();
     void showCounts();
@@ -109,6 +122,10 @@ class RankeadaProScreen : public Screen {
     bool alreadyInitializated_ = false;
     bool clickEnabled_ = true;
     std::vector<pf::DisplayObjectPtr> rankeadaProEntries_;
+    std::unique_ptr<DragableObject> drag_;
+    pf::TaskHandle clickReenable_;
+    /// The level list: on the background, or inside the drag panel.
+    std::shared_ptr<pf::DisplayObjectContainer> choices_;
 };
 
 }  // namespace zt

@@ -92,8 +92,9 @@ int DesignSpace::getMaxH(int stageHeight) {
     for (const auto* bar : {&bg1_, &bg_})
         if (*bar && (*bar)->parent() && (*bar)->width() > (*bar)->height()) h -= (*bar)->height();
     if (w <= 0) return DESIGN_W;
+    // The height in design units, whole; a hair is added so that 1386 stays 1386 and not 1385.999.
     double tall = DESIGN_W * (h / w) / DESIGN_RATIO;
-    return static_cast<int>(std::max<double>(DESIGN_W, tall));
+    return static_cast<int>(std::max<double>(DESIGN_W, std::floor(tall + 1e-6)));
 }
 
 bool DesignSpace::isUltraWide() {

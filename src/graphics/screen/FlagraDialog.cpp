@@ -1,6 +1,8 @@
 #include "graphics/screen/FlagraDialog.h"
 #include "graphics/screen/ScreenClips.h"
 
+#include <algorithm>
+
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "graphics/component/DragableObject.h"
@@ -46,9 +48,11 @@ int FlagraDialog::frameOf(int portraitFrame) const {
 }
 
 void FlagraDialog::open(const std::vector<std::string>& userList, const std::vector<std::string>& chatText,
-                        bool selected) {
+                        bool selected, OnOutcome onOutcome) {
     ScreenClips::ensureRegistered();
     rows_.clear();
+    outcome_ = {};
+    onOutcome_ = std::move(onOutcome);
     chatText_ = chatText;
     landscape_ = Screen::isLandscape();
     dialog_ = pf::ClipLibrary::createAs<pf::MovieClip>("FlagraScreen");
@@ -119,6 +123,12 @@ void FlagraDialog::close() {
     if (dialog_ && dialog_->parent()) dialog_->parent()->removeChild(dialog_.get());
     panel_.reset();
     dialog_.reset();
+    // Told once: the caller's own controls follow what was actually sent, not the opening of the dialog.
+    if (auto told = std::move(onOutcome_)) {
+        onOutcome_ = nullptr;
+        auto keep = shared_from_this();
+        told(outcome_);
+    }
 }
 
 void FlagraDialog::toggleCheckbox(pf::MovieClip& row) {
@@ -171,7 +181,8 @@ void FlagraDialog::sendFlagra() {
         showConfirmation(false, ticked);
         for (const auto& row : ticked) {
             auto nick = row->getChild<pf::TextField>("nick");
-            send("MobileLoginHandler.blockUser", pf::List::make({nick ? nick->text() : ""}), {}, {});
+            const std::string name = nick ? nick->text() : "";
+            if (send("MobileLoginHandler.blockUser", pf::List::make({name}), {}, {})) noteBlocked(name);
         }
         return;
     }
@@ -191,7 +202,7 @@ void FlagraDialog::sendFlagra() {
     for (const auto& row : ticked) {
         auto nickField = row->getChild<pf::TextField>("nick");
         const std::string nick = nickField ? nickField->text() : "";
-        send("MobileLoginHandler.blockUser", pf::List::make({nick}), {}, {});
+        if (send("MobileLoginHandler.blockUser", pf::List::make({nick}), {}, {})) noteBlocked(nick);
         bool sent = send(
             "MobileLoginHandler.submitFlagra",
             pf::List::make({own, nick, excerpt, place, DeviceID::getDeviceOS()}),
@@ -202,6 +213,12 @@ void FlagraDialog::sendFlagra() {
     }
 }
 
+void FlagraDialog::noteBlocked(const std::string& nick) {
+    // A report sent again after a failure blocks the same people once more; each is told once.
+    auto& b = outcome_.blocked;
+    if (std::find(b.begin(), b.end(), nick) == b.end()) b.push_back(nick);
+}
+
 void FlagraDialog::onReportAnswered(bool ok, bool report, std::vector<pf::MovieClipPtr> ticked) {
     tell(ok ? "flagraSentToJanitor" : "flagraError");
     if (!ok) failed_ = true;
@@ -210,6 +227,7 @@ void FlagraDialog::onReportAnswered(bool ok, bool report, std::vector<pf::MovieC
         setSendEnabled(true);
         return;
     }
+    outcome_.reported = report;
     showConfirmation(report, ticked);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,12 +20,22 @@ class FlagraDialog : public std::enable_shared_from_this<FlagraDialog> {
     /// Lines kept in a report.
     static constexpr size_t MAX_REPORT_LINES = 30;
 
+    /// What the user did in the dialog, told once when it closes.
+    struct Outcome {
+        /// The nicks whose block was sent, in the order of the list.
+        std::vector<std::string> blocked;
+        /// Every report of them was taken by the server.
+        bool reported = false;
+    };
+    using OnOutcome = std::function<void(const Outcome&)>;
+
     FlagraDialog();
     ~FlagraDialog();
 
     void open(const std::vector<std::string>& userList, const std::vector<std::string>& chatText,
-              bool selected);
+              bool selected, OnOutcome onOutcome = {});
     void close();
+    const Outcome& outcome() const { return outcome_; }
 
     /// The newest 30 lines that are not system lines, oldest first, each followed by an empty line.
     static std::string chatExcerpt(const std::vector<std::string>& lines);
@@ -49,6 +60,7 @@ class FlagraDialog : public std::enable_shared_from_this<FlagraDialog> {
     void tell(const std::string& key);
     void onReportAnswered(bool ok, bool report, std::vector<pf::MovieClipPtr> ticked);
     void setSendEnabled(bool on);
+    void noteBlocked(const std::string& nick);
 
     pf::MovieClipPtr dialog_;
     std::vector<pf::MovieClipPtr> rows_;
@@ -57,6 +69,8 @@ class FlagraDialog : public std::enable_shared_from_this<FlagraDialog> {
     bool landscape_ = true;
     int pending_ = 0;
     bool failed_ = false;
+    Outcome outcome_;
+    OnOutcome onOutcome_;
     pf::Owner owner_;
 };
 

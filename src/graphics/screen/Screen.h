@@ -9,6 +9,7 @@
 #include "connection/DIVUShared.h"
 #include "connection/MethodReturn.h"
 #include "connection/SharedListener.h"
+#include "graphics/screen/FlagraDialog.h"
 #include "graphics/screen/ScreenKind.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -28,7 +29,6 @@ namespace zt {
 class BugReportPanel;
 class DIVUUser;
 class Dialog;
-class FlagraDialog;
 class LoadingScreen;
 class RewardVideoButton;
 class ScreenSideMenu;
@@ -95,6 +95,10 @@ class Screen : public pf::MovieClip, public SharedListener {
     void switchTo(const ScreenPtr& screen);
     virtual void goBack();
     void forceGoBack();
+    /// The back key's side-menu step: closes what the side menus of the top bar have open, one thing
+    /// per press (the rules, then the search of the home menu, then the profile, coins and home
+    /// menus); false when none was open.
+    bool closeSideMenuOnBack();
     virtual void onBackClicked(pf::Event* e = nullptr);
     void goBackToScreen(ScreenKind targetScreen, bool forceQuitGame = true);
     bool checkIfScreenExists(ScreenKind targetScreen);
@@ -258,8 +262,9 @@ class Screen : public pf::MovieClip, public SharedListener {
                             TicketCallback onSendTicketOk, TicketCallback onSendTickedError,
                             pf::DisplayObject* overlay = nullptr);
     virtual void fastScreenshot(pf::DisplayObject* overlay, std::function<void(pf::ByteArrayPtr)> onComplete);
+    /// The block-or-report dialog; `onOutcome` hears, when it closes, whom the user blocked.
     void openFlagra(const std::vector<std::string>& userList, const std::vector<std::string>& chatText,
-                    bool selected = false);
+                    bool selected = false, std::function<void(const FlagraDialog::Outcome&)> onOutcome = {});
     void onRoomBlock();
     FlagraDialog* flagra() const { return flagra_.get(); }
 

@@ -182,6 +182,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.closePlayerCard = [](Screen& card) { card.close(false); };
     h.openPlayerCard = [](const std::string&) {};
     h.openMessaging = [](const std::string&) {};
+    h.openFriendList = [] {};
     h.restartSolitaireMatch = [](Screen&) {};
     h.newProfileDataScreen = []() -> ScreenPtr { return nullptr; };
     h.removeMenuTopConfigScreen = [] {};
@@ -287,6 +288,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(closePlayerCard)
     ZT_FILL(openPlayerCard)
     ZT_FILL(openMessaging)
+    ZT_FILL(openFriendList)
     ZT_FILL(restartSolitaireMatch)
     ZT_FILL(newProfileDataScreen)
     ZT_FILL(removeMenuTopConfigScreen)

@@ -143,6 +143,8 @@ class ScreenHooks {
         /// Opens the messaging screen: its conversation list, or the nick's conversation (the player card's
         /// "send message", a tapped message notification).
         std::function<void(const std::string& nick)> openMessaging;
+        /// Opens the friend list over the active screen (the menus' friends entry).
+        std::function<void()> openFriendList;
         std::function<void(Screen& solitaire)> restartSolitaireMatch;
 
         // --- menus, settings and help

@@ -66,20 +66,7 @@ void Screen::goBack() {
     hooks().closeGameMenuPhotoPreview();
     if (hooks().closeGameMenuChoice()) return;
     if (hooks().closeBugReportScreenLayer()) return;
-    if (auto top = getTopMenu()) {
-        if (!sideMenuHome) sideMenuHome = top->sideMenuHome();
-        if (!sideMenuProfile) sideMenuProfile = top->sideMenuProfile();
-        if (!sideMenuCredits) sideMenuCredits = top->sideMenuCredits();
-    }
-    if (sideMenuHome && sideMenuHome->closeGameRulesScreen()) return;
-    if (sideMenuHome && sideMenuHome->closeSearchScreen()) return;
-    for (auto* menu : {&sideMenuProfile, &sideMenuCredits, &sideMenuHome}) {
-        if (!*menu) continue;
-        auto m = *menu;
-        m->openMenu();
-        menu->reset();
-        return;
-    }
+    if (closeSideMenuOnBack()) return;
     Screen* active = activeScreen() ? activeScreen() : getActiveScreen();
     if (active && (active->is(ScreenKind::TournamentPre) || active->is(ScreenKind::TournamentRound))) {
         Register::getInstance().setValue("tournamentResumeData", pf::Value::null());
@@ -103,6 +90,24 @@ void Screen::goBack() {
 
 void Screen::onGoback() {
     close();
+}
+
+bool Screen::closeSideMenuOnBack() {
+    if (auto top = getTopMenu()) {
+        if (!sideMenuHome) sideMenuHome = top->sideMenuHome();
+        if (!sideMenuProfile) sideMenuProfile = top->sideMenuProfile();
+        if (!sideMenuCredits) sideMenuCredits = top->sideMenuCredits();
+    }
+    if (sideMenuHome && sideMenuHome->closeGameRulesScreen()) return true;
+    if (sideMenuHome && sideMenuHome->closeSearchScreen()) return true;
+    for (auto* menu : {&sideMenuProfile, &sideMenuCredits, &sideMenuHome}) {
+        if (!*menu) continue;
+        auto m = *menu;
+        m->openMenu();
+        menu->reset();
+        return true;
+    }
+    return false;
 }
 
 void Screen::forceGoBack() {

@@ -107,9 +107,9 @@ void Screen::sendTicket(const std::string& text, const std::optional<std::string
 }
 
 void Screen::openFlagra(const std::vector<std::string>& userList, const std::vector<std::string>& chatText,
-                        bool selected) {
+                        bool selected, std::function<void(const FlagraDialog::Outcome&)> onOutcome) {
     flagra_ = std::make_shared<FlagraDialog>();
-    flagra_->open(userList, chatText, selected);
+    flagra_->open(userList, chatText, selected, std::move(onOutcome));
 }
 
 void Screen::onRoomBlock() {

@@ -17,6 +17,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/EntryInternal.h"
+#include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLinks.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
@@ -61,6 +62,7 @@ void Entry::changeOri(bool forceChange) {
             store().save();
             lifeOwner_.delayedCall(1, [] { ExtensionManager::getAds().showAd(); });
         }
+        ShellHooks::hooks().relayOutPlayerSearch();
         if (auto* s = getStage()) {
             auto kids = s->children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) {

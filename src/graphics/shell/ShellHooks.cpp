@@ -11,6 +11,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.openSignIn = [] {};
     h.drawNewsWithoutReloading = [](Screen&) { return false; };
     h.connectionServicesStart = [] {};
+    h.relayOutPlayerSearch = [] {};
     return h;
 }
 
@@ -30,6 +31,7 @@ void ShellHooks::set(Hooks given) {
     if (given.drawNewsWithoutReloading)
         h.drawNewsWithoutReloading = std::move(given.drawNewsWithoutReloading);
     if (given.connectionServicesStart) h.connectionServicesStart = std::move(given.connectionServicesStart);
+    if (given.relayOutPlayerSearch) h.relayOutPlayerSearch = std::move(given.relayOutPlayerSearch);
 }
 
 void ShellHooks::reset() {

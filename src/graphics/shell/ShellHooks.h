@@ -36,6 +36,8 @@ class ShellHooks {
         /// Redraws the game choice's news strip without reloading the games; false when the screen
         /// is not the game choice.
         std::function<bool(Screen& screen)> drawNewsWithoutReloading;
+        /// After a rotation, an open player search lays itself out again for the new orientation.
+        std::function<void()> relayOutPlayerSearch;
 
         // --- the connection's services
         /// The game choice was built after a connection: the services of that connection start

@@ -164,12 +164,7 @@ MovieClipPtr rewardedTraining(double w, double h) {
         const uint32_t color = f == 1 ? ClipArt::INFO : ClipArt::GOLD;
         auto b = ClipArt::button("", w, h, color);
         if (f == 1) {
-            auto play = std::make_shared<Shape>();
-            play->graphics().beginFill(0xFFFFFF);
-            play->graphics().moveTo(0, 0);
-            play->graphics().lineTo(20, 12);
-            play->graphics().lineTo(0, 24);
-            play->graphics().endFill();
+            auto play = ClipArt::playTriangle(20, 24);
             play->setX(22);
             play->setY((h - 24) / 2);
             b->addChild(play);

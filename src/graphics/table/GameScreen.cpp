@@ -1,6 +1,7 @@
 // The table core: construction, the names the calls travel under, the road
 // of a call, accessors, messages, keys and the table's music.
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/MatchmakingOverlay.h"
 
 #include <algorithm>
 #include <cctype>
@@ -163,6 +164,8 @@ void GameScreen::onStageChanged(pf::Stage* stage) {
 void GameScreen::onAddedOnStage() {
     scaleGameScreen();
     showBannerAd();
+    // The overlay's tips start once it can be seen.
+    if (matchmakingScreen) initMatchmakingTags({});
     auto* stage = getStage();
     if (!stage) return;
     keyDownListener_ = stage->on<pf::KeyboardEvent>(
@@ -383,6 +386,7 @@ void GameScreen::onKeyDown(pf::KeyboardEvent& e) {
 
 void GameScreen::languageChanged() {
     Screen::languageChanged();
+    if (auto* overlay = matchmakingOverlay()) overlay->translateAll();
 }
 
 void GameScreen::playBackgroundMusic() {

@@ -31,6 +31,7 @@ class BetProposeView;
 class BuracoScoreboard;
 class Dialog;
 class GameMenuModern;
+class MatchmakingOverlay;
 class RateLimiter;
 class TableChatPanel;
 class TableChatPicker;
@@ -294,7 +295,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void hideBotsButton();
     virtual void onSetOwner(const std::string& owner);
     void onPlayerKicked(const std::string& pos, const std::string& msg = "onPlayerKicked");
-    virtual void initMatchmakingTags(const std::vector<std::string>& tags) {}
+    /// Hands the tip tags to the waiting overlay; tables replace the list with their own.
+    virtual void initMatchmakingTags(const std::vector<std::string>& tags);
     virtual void setBotsButtonPosition();
     virtual void addBotsButton();
     virtual void restartBotsButtonTimerToPlayAgain();
@@ -305,6 +307,12 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool isOwner() const { return !tableOwner.empty() && playerId == tableOwner; }
     void removeMatchmakingScreen();
     bool isMatchmakingScreenVisible() const { return matchmakingScreen != nullptr; }
+    /// The waiting overlay's operations; null while none is set.
+    MatchmakingOverlay* matchmakingOverlay() const;
+    /// A player who took a seat, for the waiting overlay.
+    void enterPlayerMatchmaking(const std::string& position, const std::string& nick);
+    /// Lays the waiting overlay over a table whose seats fill, when the app makes one.
+    void showMatchmakingScreen();
     /// The fill-with-bots countdown: the button's bar fills over 45 s before it takes a press.
     void startBotsTimer();
     void addRankeadaProBotsButton(const std::string& tableType);

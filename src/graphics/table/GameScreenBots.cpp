@@ -9,7 +9,9 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/MatchmakingOverlay.h"
 #include "graphics/table/TableClips.h"
+#include "graphics/table/TablePanels.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableWaitingInternal.h"
 #include "platform/display/ClipLibrary.h"
@@ -125,6 +127,7 @@ void GameScreen::setBotsButtonPosition() {
     const pf::Point p = botsButtonPlace(isLandscape());
     button->setX(p.x);
     button->setY(p.y);
+    if (auto* overlay = matchmakingOverlay()) overlay->showBotsButton(button);
 }
 
 void GameScreen::addBotsButton() {
@@ -325,6 +328,35 @@ void GameScreen::onPlayerKicked(const std::string& pos, const std::string& msg) 
     if (upper(pos) != upper(myPlayerPos)) return;
     myPlayerKicked = true;
     owner().delayedCall(3, [this] { forceClose(); });
+}
+
+// ================================================================ the waiting overlay
+
+MatchmakingOverlay* GameScreen::matchmakingOverlay() const {
+    return dynamic_cast<MatchmakingOverlay*>(matchmakingScreen.get());
+}
+
+void GameScreen::initMatchmakingTags(const std::vector<std::string>& tags) {
+    if (auto* overlay = matchmakingOverlay()) overlay->initTips(tags);
+}
+
+void GameScreen::enterPlayerMatchmaking(const std::string& position, const std::string& nick) {
+    if (auto* overlay = matchmakingOverlay()) overlay->enterPlayer(position, nick);
+}
+
+void GameScreen::showMatchmakingScreen() {
+    if (matchmakingScreen || gameBegan || isTreino() || !guiLayer) return;
+    auto overlay = TablePanels::hooks().newMatchmakingScreen(*this);
+    if (!dynamic_cast<MatchmakingOverlay*>(overlay.get())) return;
+    matchmakingScreen = overlay;
+    // Under the table's menu and chat icons, which stay usable while the seats fill.
+    guiLayer->addChildAt(overlay, 0);
+    if (scoreboard) scoreboard->setVisible(false);
+    auto* view = matchmakingOverlay();
+    initMatchmakingTags({});
+    view->updatePlayersForRevanche();
+    if (!tableTypeRankeada.empty()) view->setTableType(tableTypeRankeada);
+    if (botsButton && botsButton->visible()) view->showBotsButton(botsButton);
 }
 
 void GameScreen::removeMatchmakingScreen() {

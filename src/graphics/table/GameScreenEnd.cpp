@@ -20,6 +20,7 @@
 #include "graphics/table/FinalScreenView.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/MatchmakingOverlay.h"
 #include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/LobbySelection.h"
@@ -395,6 +396,7 @@ void GameScreen::onGameEnded() {
         return;
     }
     finalScreen.reset();
+    if (auto* overlay = matchmakingOverlay()) overlay->addAds();
     restartBotsButtonTimerToPlayAgain();
 }
 

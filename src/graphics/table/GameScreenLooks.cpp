@@ -18,9 +18,11 @@
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/MatchmakingOverlay.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/StageMetrics.h"
+#include "graphics/util/SwipeTracker.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -51,23 +53,6 @@ bool isBoardFeltGame(const std::string& g) {
     const std::string u = TableText::upperKey(g);
     return u == "PARCHIS" || u == "LUDO" || u == "TRILHA";
 }
-
-/// A press on a clip that ends, within the time, far enough sideways to count as a swipe.
-struct SwipeTracker {
-    static constexpr double MIN_DISTANCE = 60;  // stage pixels
-    static constexpr int64_t MAX_MS = 800;
-    double x = 0, y = 0;
-    int64_t at = 0;
-    bool down = false;
-    /// +1 or -1 for a swipe to the right or left, 0 for none.
-    int release(double ux, double uy, int64_t now) {
-        if (!down) return 0;
-        down = false;
-        const double dx = ux - x, dy = uy - y;
-        if (now - at > MAX_MS || std::abs(dx) < MIN_DISTANCE || std::abs(dx) < 2 * std::abs(dy)) return 0;
-        return dx > 0 ? 1 : -1;
-    }
-};
 
 }  // namespace
 
@@ -106,6 +91,7 @@ void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor
     if (!tableType.empty() && !isPlainColour(tableType)) {
         tableTypeRankeada = tableType;
         if (tableType.find("RANKEADA") != std::string::npos) originalTableTypeRankeada = tableType;
+        if (auto* overlay = matchmakingOverlay()) overlay->setTableType(tableType);
     }
     const std::string c = getFeltColor();
     const std::string y = getFeltType();
@@ -320,7 +306,7 @@ void GameScreen::attachSwipes() {
         stage->on<pf::MouseEvent>(
             pf::MouseEvent::MOUSE_UP,
             [this, tableTrack, boardTrack, now](pf::MouseEvent& e) {
-                const double sx = tableTrack->x, sy = tableTrack->y;
+                const double sx = tableTrack->pressX(), sy = tableTrack->pressY();
                 if (int dir = tableTrack->release(e.stageX, e.stageY, now())) onSwipeEvent(dir, sx, sy);
                 if (int dir = boardTrack->release(e.stageX, e.stageY, now())) onScoreBoardSwipe(dir);
             },
@@ -329,7 +315,7 @@ void GameScreen::attachSwipes() {
     gameScreen->on<pf::MouseEvent>(
         pf::MouseEvent::MOUSE_DOWN,
         [tableTrack, now, followRelease](pf::MouseEvent& e) {
-            *tableTrack = {e.stageX, e.stageY, now(), true};
+            tableTrack->press(e.stageX, e.stageY, now());
             followRelease();
         },
         owner());
@@ -341,7 +327,7 @@ void GameScreen::attachSwipes() {
             auto* target = dynamic_cast<pf::DisplayObject*>(e.target());
             if (!scoreboard || !target || (target != scoreboard.get() && !scoreboard->contains(target)))
                 return;
-            *boardTrack = {e.stageX, e.stageY, now(), true};
+            boardTrack->press(e.stageX, e.stageY, now());
             followRelease();
         },
         owner());

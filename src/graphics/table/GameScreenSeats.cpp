@@ -8,6 +8,7 @@
 #include "game/GameType.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/MatchmakingOverlay.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableWaitingInternal.h"
 #include "graphics/util/LobbySelection.h"
@@ -95,6 +96,7 @@ void GameScreen::enterPlayer(const std::string& position, const std::string& nic
         setUserVip(position, true);
     else if (isBot(nick))
         setUserVip(position, false);
+    enterPlayerMatchmaking(position, nick);
 }
 
 std::vector<std::string> GameScreen::handleBotAndAvatarNicks(const std::string& position,
@@ -295,6 +297,7 @@ void GameScreen::hideHand(const std::string& position) {
     } else {
         leavePlayerAnim(seat);
     }
+    if (auto* overlay = matchmakingOverlay()) overlay->removePlayer(position);
     if (!gameBegan) restartBotsButtonTimerToPlayAgain();
     pausePlayTime(seat);
 }

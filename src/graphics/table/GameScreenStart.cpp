@@ -110,6 +110,7 @@ void GameScreen::showLogoAndWaitingPlayersText() {
     }
     holder->addChild(waitingText);
     if (roomType == "TREINO") waitingText->setVisible(false);
+    showMatchmakingScreen();
     if (watingTextTimer) watingTextTimer->stop();
     watingTextTimer = std::make_unique<pf::Timer>(800, 0, owner());
     watingTextTimer->addEventListener(

@@ -65,9 +65,12 @@ std::shared_ptr<Shape> balloonBody(Side side) {
 }  // namespace
 
 void TableClips::addChatParts(MovieClip& table, const std::string& seat, bool landscape, int seatCount) {
+    addChatParts(table, seat, landscape, seatPoint(seat, landscape, seatCount));
+}
+
+void TableClips::addChatParts(MovieClip& table, const std::string& seat, bool landscape, const Point& p) {
     std::string s = seat;
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const Point p = seatPoint(seat, landscape, seatCount);
     const Side side = sideOf(p, landscape);
     // Frame 1 is the text layout; frame 2 the quick-chat layout, with room for the emoji on the left.
     auto balloon = std::make_shared<MovieClip>();

@@ -32,6 +32,13 @@ void TableClips::registerAll() {
 }
 
 MovieClipPtr TableClips::standardTable(const std::vector<std::string>& seats, bool landscape) {
+    const int n = static_cast<int>(seats.size());
+    return standardTable(seats, landscape,
+                         [landscape, n](const std::string& seat) { return seatPoint(seat, landscape, n); });
+}
+
+MovieClipPtr TableClips::standardTable(const std::vector<std::string>& seats, bool landscape,
+                                       const SeatPoints& points) {
     auto mc = std::make_shared<MovieClip>();
     mc->setTotalFrames(3);
     mc->addLabel("landscape", 1);
@@ -39,10 +46,9 @@ MovieClipPtr TableClips::standardTable(const std::vector<std::string>& seats, bo
     mc->addLabel("portrait_ads", 3);
     mc->gotoAndStop(landscape ? 1 : 2);
     addFelt(*mc, landscape);
-    const int n = static_cast<int>(seats.size());
-    for (const auto& seat : seats) addSeatParts(*mc, seat, landscape, n);
-    for (const auto& seat : seats) addTurnParts(*mc, seat, landscape, n);
-    for (const auto& seat : seats) addChatParts(*mc, seat, landscape, n);
+    for (const auto& seat : seats) addSeatParts(*mc, seat, landscape, points(seat));
+    for (const auto& seat : seats) addTurnParts(*mc, seat, landscape, points(seat));
+    for (const auto& seat : seats) addChatParts(*mc, seat, landscape, points(seat));
     addTableStrip(*mc, landscape);
     mc->addChild(std::make_shared<BuracoScoreboard>(landscape));
     return mc;

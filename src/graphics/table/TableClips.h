@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ class TableClips {
     /// A table clip for the seats in the current orientation, with the frames "landscape", "portrait"
     /// and "portrait_ads" (the layout is laid out once, for the orientation it is made in).
     static pf::MovieClipPtr standardTable(const std::vector<std::string>& seats, bool landscape);
+    /// Where a table puts a seat's avatar when its own layout has no room at the standard points.
+    using SeatPoints = std::function<pf::Point(const std::string& seat)>;
+    /// The standard table with each seat's parts (avatar, markers, chair, light, balloon) at `points`.
+    static pf::MovieClipPtr standardTable(const std::vector<std::string>& seats, bool landscape,
+                                          const SeatPoints& points);
 
     /// Where a seat's avatar sits (its "avatar_show_" marker) in the design space: inside the play
     /// area with its turn light and timer bar, the north seat clear of the open scoreboard.
@@ -33,6 +39,13 @@ class TableClips {
     static void addSeatParts(pf::MovieClip& table, const std::string& seat, bool landscape, int seatCount);
     static void addTurnParts(pf::MovieClip& table, const std::string& seat, bool landscape, int seatCount);
     static void addChatParts(pf::MovieClip& table, const std::string& seat, bool landscape, int seatCount);
+    // The same parts around a given avatar point.
+    static void addSeatParts(pf::MovieClip& table, const std::string& seat, bool landscape,
+                             const pf::Point& p);
+    static void addTurnParts(pf::MovieClip& table, const std::string& seat, bool landscape,
+                             const pf::Point& p);
+    static void addChatParts(pf::MovieClip& table, const std::string& seat, bool landscape,
+                             const pf::Point& p);
     static void addTableStrip(pf::MovieClip& table, bool landscape);
 
     /// The felt part `table`: a frame per type, colour and orientation (as "green_landscape",

@@ -164,6 +164,25 @@ void drawGlyph(Graphics& g, const std::string& kind, double s) {
         g.lineTo(P(-0.14), P(0.28));
         g.lineTo(P(0.14), P(0.28));
         g.lineTo(P(0.18), P(-0.2));
+    } else if (kind == "falatrix") {
+        g.drawRoundRect(P(-0.3), P(-0.24), P(0.6), P(0.4), P(0.14));
+        line(g, P(-0.12), P(0.16), P(-0.2), P(0.3));
+        g.lineTo(P(0.02), P(0.16));
+    } else if (kind == "help") {
+        arc(g, 0, P(-0.1), P(0.14), PI, PI * 2.3);
+        line(g, P(0.04), P(0.02), 0, P(0.1));
+        line(g, 0, P(0.26), 0, P(0.28));
+    } else if (kind == "extrato") {
+        arc(g, 0, 0, P(0.28), 0, 2 * PI);
+        line(g, 0, P(-0.16), 0, P(0.16));
+        line(g, P(-0.1), P(-0.08), P(0.1), P(-0.08));
+        line(g, P(-0.1), P(0.08), P(0.1), P(0.08));
+    } else if (kind == "video") {
+        g.drawRoundRect(P(-0.3), P(-0.22), P(0.6), P(0.44), P(0.1));
+        g.moveTo(P(-0.06), P(-0.1));
+        g.lineTo(P(0.1), 0);
+        g.lineTo(P(-0.06), P(0.1));
+        g.lineTo(P(-0.06), P(-0.1));
     } else if (kind == "foto") {
         arc(g, 0, P(-0.06), P(0.14), 0, 2 * PI);
         arc(g, 0, P(0.36), P(0.3), PI * 1.2, PI * 1.8);
@@ -221,10 +240,10 @@ class IconClip : public SymbolClip {
 };
 
 const std::vector<std::string>& menuIconKinds() {
-    static const std::vector<std::string> k = {"rise",    "anular",   "chat",       "trofeu",   "search",
-                                               "edit",    "config",   "gameConfig", "restart",  "repeatMatch",
-                                               "hintsOn", "hintsOff", "rules",      "bug",      "tutorial",
-                                               "termos",  "privacy",  "disconnect", "closeGame"};
+    static const std::vector<std::string> k = {
+        "rise",    "anular",      "chat",      "trofeu",   "search", "edit",    "config",   "gameConfig",
+        "restart", "repeatMatch", "hintsOn",   "hintsOff", "rules",  "bug",     "tutorial", "termos",
+        "privacy", "disconnect",  "closeGame", "falatrix", "help",   "extrato", "video",    "avatar"};
     return k;
 }
 
@@ -321,9 +340,10 @@ DisplayObjectPtr menuIcon() {
     return mc;
 }
 
+/// Frame 1 chat on, 2 chat off, 3 a line arrived while the panel was closed (the `notification` mark).
 DisplayObjectPtr chatIcon() {
-    auto mc = topButton("ChatIcon", 2);
-    for (int f = 1; f <= 2; ++f) {
+    auto mc = topButton("ChatIcon", 3);
+    for (int f = 1; f <= 3; ++f) {
         auto s = std::make_shared<Shape>();
         drawGlyph(s->graphics(), "chat", 44);
         if (f == 2) {
@@ -332,6 +352,15 @@ DisplayObjectPtr chatIcon() {
         }
         mc->placeChild(s, f, f);
     }
+    auto mark = std::make_shared<Shape>();
+    mark->setName("notification");
+    mark->graphics().lineStyle(3, 0x1B1E2B, 1);
+    mark->graphics().beginFill(Palette::DANGER);
+    mark->graphics().drawCircle(0, 0, 9);
+    mark->graphics().endFill();
+    mark->setX(20);
+    mark->setY(-20);
+    mc->placeChild(mark, 3, 3);
     addHitbox(*mc, 70);
     mc->gotoAndStop(1);
     return mc;

@@ -20,6 +20,7 @@ TablePanels::Hooks TablePanels::defaults() {
     };
     h.showEmojiFinalScreen = [](Screen&, const std::string&, const std::string&) {};
     h.rememberFacebookId = [](const std::string&, const std::string&) {};
+    h.newMatchmakingScreen = [](GameScreen&) -> pf::DisplayObjectPtr { return nullptr; };
     return h;
 }
 
@@ -37,6 +38,7 @@ void TablePanels::set(Hooks given) {
     if (!given.itemSelection) given.itemSelection = d.itemSelection;
     if (!given.showEmojiFinalScreen) given.showEmojiFinalScreen = d.showEmojiFinalScreen;
     if (!given.rememberFacebookId) given.rememberFacebookId = d.rememberFacebookId;
+    if (!given.newMatchmakingScreen) given.newMatchmakingScreen = d.newMatchmakingScreen;
     hooks() = std::move(given);
 }
 

@@ -21,12 +21,15 @@ std::shared_ptr<Sprite> marker(const std::string& name, double x, double y) {
 }  // namespace
 
 void TableClips::addSeatParts(MovieClip& table, const std::string& seat, bool landscape, int seatCount) {
+    addSeatParts(table, seat, landscape, seatPoint(seat, landscape, seatCount));
+}
+
+void TableClips::addSeatParts(MovieClip& table, const std::string& seat, bool landscape, const Point& p) {
     const std::string s = [&] {
         std::string l = seat;
         for (auto& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return l;
     }();
-    const Point p = seatPoint(seat, landscape, seatCount);
     // Outwards: towards the table's edge nearest the seat.
     const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
     double dx = 0, dy = 0;

@@ -64,8 +64,11 @@ MovieClipPtr timerBar() {
 }  // namespace
 
 void TableClips::addTurnParts(MovieClip& table, const std::string& seat, bool landscape, int seatCount) {
+    addTurnParts(table, seat, landscape, seatPoint(seat, landscape, seatCount));
+}
+
+void TableClips::addTurnParts(MovieClip& table, const std::string& seat, bool landscape, const Point& p) {
     const std::string s = lower(seat);
-    const Point p = seatPoint(seat, landscape, seatCount);
     // The light's origin is the left end of its bar's window; the ring is drawn around the avatar.
     // The bar is centred under the avatar, kept off the felt's rail near the table's sides.
     const double w = landscape ? 1137 : 640;

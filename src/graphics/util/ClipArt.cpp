@@ -33,6 +33,16 @@ std::shared_ptr<Shape> ClipArt::chevron(double thickness, uint32_t color, double
     return s;
 }
 
+std::shared_ptr<Shape> ClipArt::playTriangle(double w, double h, uint32_t color) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(color);
+    s->graphics().moveTo(0, 0);
+    s->graphics().lineTo(w, h / 2);
+    s->graphics().lineTo(0, h);
+    s->graphics().endFill();
+    return s;
+}
+
 std::shared_ptr<Shape> ClipArt::roundRect(double w, double h, double radius, uint32_t fill, double alpha,
                                           double border, uint32_t borderColor) {
     auto s = std::make_shared<Shape>();

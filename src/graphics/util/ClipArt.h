@@ -31,6 +31,8 @@ class ClipArt {
                         double y2, double x3, double y3);
     static std::shared_ptr<pf::Shape> chevron(double thickness, uint32_t color, double x1, double y1,
                                               double x2, double y2, double x3, double y3);
+    /// The "play" mark of video buttons: a filled triangle pointing right, w wide and h high.
+    static std::shared_ptr<pf::Shape> playTriangle(double w, double h, uint32_t color = 0xFFFFFF);
     /// A white rounded panel with a soft shadow.
     static std::shared_ptr<pf::Sprite> panel(double w, double h, uint32_t color = pf::Palette::PANEL,
                                              double radius = 26);

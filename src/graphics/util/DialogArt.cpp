@@ -144,12 +144,7 @@ MovieClipPtr rewardButton(double w, double h) {
     mc->setTotalFrames(2);
     for (int f = 1; f <= 2; ++f) {
         auto b = ClipArt::button("", w, h, f == 1 ? ClipArt::INFO : ClipArt::SPECIAL);
-        auto play = std::make_shared<Shape>();
-        play->graphics().beginFill(0xFFFFFF);
-        play->graphics().moveTo(0, 0);
-        play->graphics().lineTo(22, 13);
-        play->graphics().lineTo(0, 26);
-        play->graphics().endFill();
+        auto play = ClipArt::playTriangle(22, 26);
         play->setX(24);
         play->setY((h - 26) / 2);
         b->addChild(play);

@@ -8,9 +8,8 @@ namespace zt::test {
 namespace {
 
 TEST(BuracoBot, PlaysAHandToItsEndInEveryGameType) {
-    int count = 0;
-    const char* const* keys = BuracoVariant::keys(&count);
-    for (int k = 0; k < count; ++k) {
+    const auto& keys = ZeraruRirfile::gameTypes();
+    for (size_t k = 0; k < keys.size(); ++k) {
         for (uint32_t seed : {1u, 2u}) {
             BotMatch match(keys[k], seed, 3, 1 + static_cast<int>(seed % 3));
             EXPECT_TRUE(match.play()) << keys[k] << " seed " << seed << " steps " << match.steps;

@@ -3,6 +3,7 @@
 #include "BotMatch.h"
 #include "buraco/tree/BuracoBotCodec.h"
 #include "buraco/tree/TreeCards.h"
+#include "system/SysCard2.h"
 #include "system/ZeraruRirfile.h"
 
 namespace zt::test {
@@ -66,6 +67,40 @@ TEST(BuracoBotTurn, ALostJustifyingMeldStillEndsTheTurn) {
     }
     EXPECT_GT(lost, 0);
     EXPECT_GT(fallbacks, 0) << "the pass limit hands the turn to the fall-back";
+}
+
+TEST(BuracoBotTurn, APendingTopCardThatNoMeldTakesGoesBackAndTheTurnEnds) {
+    BotMatch match("BURACOFECHADO", 3, 3, 3);
+    match.playToTurn(2);
+    auto& e = *match.engine;
+    auto seat = e.currentPlayer();
+    ASSERT_TRUE(seat);
+    // The seat took the pile's top card, and nothing it holds or its side laid takes it.
+    const auto pending = SysCard2::createSysCard2WithId("p07a");
+    e.getHand(seat->position)
+        ->keepJustTheseCards({SysCard2::createSysCard2WithId("c03b"), SysCard2::createSysCard2WithId("e09a"),
+                              SysCard2::createSysCard2WithId("o12a"), pending});
+    e.melds[seat->getTeam()].clear();
+    e.discard->keepJustTheseCards({SysCard2::createSysCard2WithId("e08b")});
+    e.cardToJustify = pending;
+    e.stateComprou = true;
+    e.stateComprouDeck = false;
+    seat->alreadyJustifiedThisPlay = true;
+    const int stock = e.deck->getLenght();
+    const int takes = match.table->counts["boughtDiscardPile"];
+    const std::string position = seat->position;
+    for (int i = 0; i < 2000 && e.currentPlayer() == seat && !e.gameEnded && match.timers->runNext(); ++i) {
+    }
+    EXPECT_NE(e.currentPlayer(), seat) << "the turn ended";
+    EXPECT_EQ(e.deck->getLenght(), stock - 1) << "a stock card instead";
+    EXPECT_GT(match.bot->fallbacks(), 0);
+    // The pile: its old card, the card given back, and the seat's discard; the rest never reached the hand.
+    const auto pile = e.discard->getCardsId();
+    ASSERT_EQ(pile.size(), 3u);
+    EXPECT_EQ(pile[0].substr(0, 4), "e08b");
+    EXPECT_EQ(pile[1].substr(0, 4), "p07a");
+    EXPECT_EQ(match.table->counts["boughtDiscardPile"], takes);
+    EXPECT_EQ(e.getHand(position)->getLenght(), 3) << "four, one back, one drawn, one thrown";
 }
 
 TEST(BuracoBotTurn, TheViewHoldsNoCardTheSeatCannotSee) {

@@ -27,6 +27,19 @@ std::string report(const SelfPlayReport& r) {
     return out;
 }
 
+/// A one-hand game at level 3 with the seeded bot, saved and restored at a step.
+SelfPlayReport playSavedAt(const std::string& type, uint32_t botSeed, SelfPlayOptions options, int64_t at,
+                           int* restores = nullptr) {
+    HarnessBot bot(botSeed);
+    BuracoSelfPlayConfig config{type, 3, 1};
+    config.makeBot = bot.maker();
+    BuracoSelfPlay game(config);
+    options.saveAtStep = at;
+    const auto r = runSelfPlay(game, options);
+    if (restores) *restores = game.restores();
+    return r;
+}
+
 TEST(BuracoBotSelfPlay, EveryGameTypeAndLevelPlaysToTheEndWithinTheRules) {
     for (const auto& type : ZeraruRirfile::gameTypes()) {
         for (int level : {1, 2, 3}) {
@@ -60,16 +73,44 @@ TEST(BuracoBotSelfPlay, ASavedAndRestoredGameEndsAsThePlayedThroughOne) {
         const auto ra = runSelfPlay(through, options);
         ASSERT_TRUE(ra.finished) << report(ra);
         for (int64_t at : {ra.steps / 3, ra.steps * 2 / 3}) {
-            HarnessBot b(5);
-            BuracoSelfPlayConfig again{type, 3, 1};
-            again.makeBot = b.maker();
-            BuracoSelfPlay broken(again);
-            SelfPlayOptions saved = options;
-            saved.saveAtStep = at;
-            const auto rb = runSelfPlay(broken, saved);
-            EXPECT_EQ(broken.restores(), 1) << type << " at " << at;
+            int restores = 0;
+            const auto rb = playSavedAt(type, 5, options, at, &restores);
+            EXPECT_EQ(restores, 1) << type << " at " << at;
             EXPECT_TRUE(rb.violations.empty()) << type << " at " << at << ": " << report(rb);
             EXPECT_EQ(ra.result, rb.result) << type << " saved at step " << at;
+        }
+    }
+}
+
+// Saved at every step of the turns in which a bot took a closed pile's top
+// card (between the take, its justifying meld, the second pass and the
+// discard) and restored: each game ends as the played-through one.
+TEST(BuracoBotSelfPlay, AClosedPileTurnSavedAtAnyStepEndsAsThePlayedThroughOne) {
+    for (const auto& [type, seed] : {std::pair<std::string, uint32_t>{"BURACOJUSTIFICADOMANO", 2},
+                                     {"BURACOFECHADO", 3},
+                                     {"TRANCA", 4}}) {
+        HarnessBot a(seed);
+        BuracoSelfPlayConfig config{type, 3, 1};
+        config.makeBot = a.maker();
+        BuracoSelfPlay through(config);
+        auto timers = std::make_shared<ManualSystemTimers>();
+        through.start(seed, timers);
+        std::vector<int64_t> takenSteps;
+        for (int64_t step = 1; !through.finished() && timers->runNext(); ++step) {
+            through.check();
+            const auto& e = *through.engine();
+            const auto seat = e.currentPlayer();
+            if (seat && seat->isIA && e.stateComprou && !e.stateComprouDeck) takenSteps.push_back(step);
+        }
+        ASSERT_TRUE(through.finished()) << type;
+        const std::string played = through.result();
+        SelfPlayOptions options;
+        options.seed = seed;
+        ASSERT_FALSE(takenSteps.empty()) << type << ": no closed pile was taken";
+        for (int64_t at : takenSteps) {
+            const auto rb = playSavedAt(type, seed, options, at);
+            EXPECT_TRUE(rb.violations.empty()) << type << " at " << at << ": " << report(rb);
+            EXPECT_EQ(rb.result, played) << type << " saved at step " << at;
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "BuracoSelfPlay.h"
 
-#include <chrono>
 #include <map>
 
 #include "buraco/system/BuracoReplay.h"
@@ -81,12 +80,7 @@ void BuracoSelfPlay::start(uint32_t seed, std::shared_ptr<ManualSystemTimers> ti
         bot_ = config_.makeBot();
     } else {
         auto legal = std::make_shared<BuracoLegalPlayer>();
-        legal->meter = [this](const std::function<void()>& decide) {
-            const auto t0 = std::chrono::steady_clock::now();
-            decide();
-            decisions_.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-        };
+        legal->meter = [this](const std::function<void()>& decide) { timeDecision(decide); };
         bot_ = legal;
     }
     table_->onCall = [this](const BuracoTableDouble::Call& call) { onTableCall(call); };
@@ -206,8 +200,7 @@ std::vector<std::string> BuracoSelfPlay::check() {
         saveWanted_ = false;
         doSaveAndRestore();
     }
-    std::vector<std::string> out;
-    out.swap(violations_);
+    std::vector<std::string> out = takeViolations();
     const auto& e = *engine_;
     if (!e.deck) return out;  // no hand dealt yet
     std::map<std::string, int> seen;

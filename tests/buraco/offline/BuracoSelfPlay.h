@@ -38,11 +38,9 @@ class BuracoSelfPlay : public SelfPlayGame {
     ~BuracoSelfPlay() override;
 
     void start(uint32_t seed, std::shared_ptr<ManualSystemTimers> timers) override;
-    bool finished() const override { return finished_; }
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override;
-    const std::vector<double>& decisionMicros() const override { return decisions_; }
 
     const BuracoSystemPtr& engine() const { return engine_; }
     BuracoTableDouble& table() { return *table_; }
@@ -57,7 +55,6 @@ class BuracoSelfPlay : public SelfPlayGame {
     std::string fingerprint() const;
     void attach(const BuracoSystemPtr& engine);
     void doSaveAndRestore();
-    void fail(const std::string& what) { violations_.push_back(what); }
     BuracoFacts facts() const;
 
     BuracoSelfPlayConfig config_;
@@ -66,14 +63,11 @@ class BuracoSelfPlay : public SelfPlayGame {
     std::shared_ptr<BuracoSeatBot> bot_;
     BuracoSystemPtr engine_;
     uint32_t seed_ = 1;
-    bool finished_ = false;
     bool userArmed_ = false;
     bool saveWanted_ = false;
     int restores_ = 0;
     int hands_ = 0;
     std::string lastSeat_;
-    std::vector<std::string> violations_;
-    std::vector<double> decisions_;
     std::vector<std::string> sheets_;
     std::string endText_;
 };

@@ -1,4 +1,5 @@
 #include "BuracoFixture.h"
+#include "platform/value/Convert.h"
 
 namespace zt::test {
 namespace {
@@ -116,6 +117,53 @@ TEST_F(BuracoTurn, APileTopThatCannotBeLaidIsRefused) {
     seat("SOUTH").buyDiscard();
     EXPECT_EQ(lastError(), "tranca_cant_justify_use");
     EXPECT_EQ(state(), before);
+}
+
+TEST_F(BuracoTurn, APendingTopCardThatNoMeldTakesIsGivenBackForAStockCard) {
+    deal("BURACOFECHADOSEMTRINCA");
+    turnOf("SOUTH", false);
+    // The side's foot is gone and it has no canastra: the run would leave one card, so it is refused.
+    engine->numMortoByTeam["SOUTH"] = 1;
+    setHand("SOUTH", "c03a c04a");
+    setPile("e08a c05a");
+    const int stock = engine->deck->getLenght();
+    seat("SOUTH").buyDiscard();
+    ASSERT_TRUE(engine->cardToJustify);
+    seat("SOUTH").createdMeldHandler(cards("c03a c04a c05a"));
+    ASSERT_TRUE(engine->cardToJustify) << "the only meld is refused";
+    seat("SOUTH").discardHandler(cards("c03a"));
+    EXPECT_EQ(lastError(), "justifybeforediscard");
+    table->clear();
+    // The user throws the pending card itself, as the table sends it.
+    engine->methodTable().invoke(*engine, "selectCardsAndPlay",
+                                 {"DISCARD", 0, pf::toValue(std::vector<std::string>{"c05a"})});
+    EXPECT_FALSE(engine->cardToJustify);
+    EXPECT_EQ(shortIds(*engine->discard->getCards()), "e08a c05a");
+    EXPECT_EQ(engine->deck->getLenght(), stock - 1);
+    EXPECT_TRUE(engine->stateComprouDeck);
+    EXPECT_EQ(hand("SOUTH")->getLenght(), 3);
+    EXPECT_FALSE(BuracoUtils::containsIdOnSequence("c05a", *hand("SOUTH")->getCards()));
+    EXPECT_TRUE(engine->handsMemory["SOUTH"].empty());
+    // The table sees the card fly back, the take undone, and the stock card.
+    ASSERT_GE(table->calls.size(), 3u);
+    EXPECT_EQ(table->calls[0].method, "discardCard");
+    EXPECT_EQ(table->calls[1].method, "setBoughtThisTurn");
+    EXPECT_EQ(table->calls[2].method, "boughtFromDrawDeck");
+    seat("SOUTH").discardHandler(cards("c03a"));
+    EXPECT_NE(engine->currentPlayer()->position, "SOUTH") << "the turn went on";
+}
+
+TEST_F(BuracoTurn, APendingTopCardThatAMeldTakesIsNotGivenBack) {
+    deal("BURACOFECHADOSEMTRINCA");
+    turnOf("SOUTH", false);
+    setHand("SOUTH", "c03a c04a p09a");
+    setPile("e08a c05a");
+    seat("SOUTH").buyDiscard();
+    ASSERT_TRUE(engine->cardToJustify);
+    seat("SOUTH").discardHandler(cards("c05a"));
+    EXPECT_EQ(lastError(), "justifybeforediscard");
+    EXPECT_TRUE(engine->cardToJustify);
+    EXPECT_EQ(shortIds(*engine->discard->getCards()), "e08a");
 }
 
 TEST_F(BuracoTurn, TrancaThrees) {

@@ -195,6 +195,7 @@ TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCen
 
 }  // namespace
 
+#include "avatar/Avatar.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 
@@ -224,6 +225,58 @@ TEST_F(BuracoEndOfHandTest, TheEndOfTheMatchOpensTheFrameworksEndScreenWithTheUs
     EXPECT_EQ(screen->team1names[0], "ana");
     // The next match's points dialog shows no earlier hands.
     EXPECT_EQ(t->getPreviousPoints(), (std::vector<int>{0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+pf::DisplayObjectPtr findNamed(const pf::DisplayObjectContainer& c, const std::string& name) {
+    for (int i = 0; i < c.numChildren(); ++i) {
+        auto child = c.getChildAt(i);
+        if (child->name() == name) return child;
+        if (auto inner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child))
+            if (auto found = findNamed(*inner, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(BuracoEndOfHandTest, TheEndScreenShowsEachPlayersFaceAndTheMatchesTime) {
+    zt::MatchEndSeams::install();
+    zt::test::signIn();
+    auto t = openBuraco("BURACO", "GALERA");
+    for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
+             {"SOUTH", "ana"}, {"WEST", "caio"}, {"NORTH", "bia"}, {"EAST", "duda"}})
+        tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(nick), pf::Value("")});
+    tell(*t, "allPlayersLoaded", {});
+    // The clock reads 0 only before anything ran; a match starts later than that.
+    advance(1000);
+    tell(*t, "beginDistribution", {});
+    // A match of a minute and five seconds.
+    advance(65000);
+    auto end = pf::Map::make();
+    end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
+    end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
+    end->put("team1", pf::Value(nicks({"ana", "bia"})));
+    end->put("team2", pf::Value(nicks({"caio", "duda"})));
+    tell(*t, "endGame", {pf::Value(end)});
+    advance(200);
+    auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->finalScreen);
+    ASSERT_TRUE(screen);
+    auto timer = std::dynamic_pointer_cast<pf::TextField>(findNamed(*screen, "timer"));
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->text(), "01:05");
+    const char* faces[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            findNamed(*screen, "player_" + std::to_string(i)));
+        ASSERT_TRUE(panel) << i;
+        auto face = std::dynamic_pointer_cast<zt::Avatar>(findNamed(*panel, "face"));
+        ASSERT_TRUE(face) << "player " << i << " shows an empty figure";
+        auto initial = std::dynamic_pointer_cast<pf::TextField>(findNamed(*face, "initial"));
+        ASSERT_TRUE(initial) << i;
+        EXPECT_EQ(initial->text(), faces[i]) << i;
+    }
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ TEST_F(SheetTest, TheFirstHandShowsNoEarlierTotalsAndTheLeaderAlone) {
     EXPECT_TRUE(m1->visible());
     EXPECT_EQ(m1->currentFrame(), 1);
     EXPECT_FALSE(m2->visible());
+    // The partnership's mark says who leads: it is never an empty bar.
+    EXPECT_NE(textOf(*m1, "winners"), "");
+    EXPECT_EQ(textOf(*m1, "winners"), zt::ResourceBundle::get("buracoLeaders"));
     EXPECT_TRUE(s->getChildByName("trofeu1")->visible());
     EXPECT_FALSE(s->getChildByName("trofeu2")->visible());
     EXPECT_EQ(textOf(*s, "player_name_0"), "ana");
@@ -102,6 +105,8 @@ TEST_F(SheetTest, EqualTotalsShowTheTieOnBothSides) {
     for (const char* m : {"winners1", "winners2"}) {
         EXPECT_TRUE(s->getChildByName(m)->visible()) << m;
         EXPECT_EQ(s->getChild<pf::MovieClip>(m)->currentFrame(), 3) << m;
+        EXPECT_NE(textOf(*s->getChild<pf::MovieClip>(m), "winners"), "") << m;
+        EXPECT_EQ(textOf(*s->getChild<pf::MovieClip>(m), "winners"), zt::ResourceBundle::get("buracoTie")) << m;
     }
     EXPECT_TRUE(s->getChildByName("trofeu1")->visible());
     EXPECT_TRUE(s->getChildByName("trofeu2")->visible());

@@ -138,7 +138,8 @@ TEST_F(BuracoStylesTest, ATallScreenStretchesTheLayoutAndKeepsTheHandOnScreen) {
     auto base = t->getObj("card_south_base");
     ASSERT_TRUE(base);
     // Stretched by the usable height over 1386: the hand's row stands lower than on the design height.
-    EXPECT_GT(base->y(), 1137 - 90);
+    const double designY = zt::BuracoClips::buracoScreen(false)->getChildByName("card_south_base")->y();
+    EXPECT_GT(base->y(), designY);
     EXPECT_LE(base->y() + base->height() / 2, zt::Screen::getMaxH());
 }
 

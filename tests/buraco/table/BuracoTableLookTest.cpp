@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
 
@@ -19,12 +20,28 @@ std::string code(char suit, int v, char deck) {
 
 class BuracoTableLookTest : public BuracoTableTest {
   protected:
-    /// Eleven cards a seat, then six melds a side: runs of 3 to 8 cards, one with a joker.
-    std::shared_ptr<BuracoGameScreen> midHand(const std::string& gameType) {
+    /// Every seat taken, then the deal (`handSize` cards a seat) and six melds a side: runs of 3 to 8
+    /// cards, one with a joker.
+    std::shared_ptr<BuracoGameScreen> midHand(const std::string& gameType, int handSize = 11) {
         auto t = openBuraco(gameType, "GALERA");
+        const bool two = t->isTwoPlayers();
+        const std::vector<std::string> seats =
+            two ? Ids{"SOUTH", "NORTH"} : Ids{"SOUTH", "WEST", "NORTH", "EAST"};
+        const char* nicks[] = {"ana", "caio", "bia", "duda"};
+        for (size_t i = 0; i < seats.size(); ++i)
+            tell(*t, "enterPlayer", {pf::Value(seats[i]), pf::Value(nicks[i]), pf::Value("av01")});
+        tell(*t, "allPlayersLoaded", {});
+        t->closeShareDialog();
+        // The match begins as the server begins it: the waiting line and the logo leave.
+        tell(*t, "beginDistribution", {});
         std::map<std::string, Ids> hands;
-        for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})
-            for (int i = 0; i < 11; ++i) hands[seat].push_back(code("opce"[i % 4], i % 13 + 1, 'a'));
+        // Each seat's cards are its own views: the weight digits tell the seats apart.
+        for (size_t k = 0; k < seats.size(); ++k)
+            for (int i = 0; i < handSize; ++i) {
+                const int weight = 20 + int(k) * 20 + i;
+                hands[seats[k]].push_back(code("opce"[i % 4], i % 13 + 1, 'a').substr(0, 4) +
+                                          std::to_string(weight));
+            }
         deal(*t, hands);
         const struct {
             char suit;
@@ -37,7 +54,10 @@ class BuracoTableLookTest : public BuracoTableTest {
                 for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(code(runs[m].suit, v, deck));
                 if (side == 1 && m == 0) meld.push_back(std::string("x00") + deck + "00");
                 tell(*t, "meldPlayed",
-                     {pf::Value(side == 0 ? "SOUTH" : "EAST"), pf::Value(m), ids(meld), pf::Value::null()});
+                     {pf::Value(side == 0 ? "SOUTH"
+                                : two     ? "NORTH"
+                                          : "EAST"),
+                      pf::Value(m), ids(meld), pf::Value::null()});
             }
         advance(40000);
         return t;
@@ -70,49 +90,108 @@ class BuracoTableLookTest : public BuracoTableTest {
         return i.width > 2 && i.height > 2;
     }
 
-    void checkClear(const std::string& gameType, double w, double h) {
-        auto t = midHand(gameType);
-        const auto south = meldCards(*t, "SOUTH"), north = meldCards(*t, "EAST");
+    /// The round picture of a seated player's avatar (its name banner may reach past it).
+    pf::Rectangle avatarDisc(BuracoGameScreen& t, const std::string& seat) {
+        auto avatar = t.getObjAs<pf::MovieClip>("avatar_hide_" + seat);
+        if (!avatar) return rect(t, nullptr, "avatar of " + seat);
+        auto border = avatar->getChildByName("border");
+        return rect(t, border ? border : avatar, "avatar of " + seat);
+    }
+
+    /// Once a hand is well under way (every hand of `handSize` cards, six melds a side) nothing a player
+    /// reads or taps lies under another part, and all is on the screen.
+    void checkClear(const std::string& gameType, bool landscape, int handSize = 11) {
+        // Closing the table before may have turned the screen: each table opens in its own orientation.
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            portrait();
+        const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+        SCOPED_TRACE(gameType + " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) + " hands of " +
+                     std::to_string(handSize));
+        auto t = midHand(gameType, handSize);
+        const bool two = t->isTwoPlayers();
+        const auto south = meldCards(*t, "SOUTH"), north = meldCards(*t, two ? "NORTH" : "EAST");
         ASSERT_EQ(south.size(), 27u);
         ASSERT_EQ(north.size(), 28u);
-        std::vector<std::pair<std::string, pf::Rectangle>> parts = {
+        using Parts = std::vector<std::pair<std::string, pf::Rectangle>>;
+        Parts parts = {
             {"stock", rect(*t, t->getObj("deck1"), "deck1")},
             {"pile", rect(*t, t->getScoreboardLayer()->getChildByName("discard_area"), "discard_area")},
             {"stock counter", rect(*t, t->getObj("count_back"), "count_back")},
-            {"pile counter", rect(*t, t->getObj("count_discard_back"), "count_discard_back")}};
-        for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})
+            {"pile counter", rect(*t, t->getObj("count_discard_back"), "count_discard_back")},
+            {"score panel", rect(*t, t->getObj("placar"), "placar")}};
+        if (auto sort = t->getObj("sort_button"); sort && sort->visible())
+            parts.push_back({"sort button", rect(*t, sort)});
+        // The table's own icons, over the felt at the top.
+        Parts icons;
+        for (const char* name : {"menuIcon", "chatIcon", "customItem"})
+            if (auto icon = t->getChildByName(name); icon && icon->visible())
+                icons.push_back({name, rect(*t, icon, name)});
+        const Ids seats = two ? Ids{"SOUTH", "NORTH"} : Ids{"SOUTH", "WEST", "NORTH", "EAST"};
+        Parts hands, avatars;
+        for (const auto& seat : seats) {
+            avatars.push_back({seat + " avatar", avatarDisc(*t, TableText::lowerKey(seat))});
             for (const auto& c : t->handOf(seat))
-                parts.push_back({std::string(seat) + " hand", rect(*t, c, std::string(seat) + " hand card")});
+                hands.push_back({seat + " hand", rect(*t, c, seat + " hand card")});
+        }
+        ASSERT_EQ(hands.size(), seats.size() * size_t(handSize));
+        const auto clear = [](const Parts& a, const Parts& b) {
+            for (const auto& [an, ar] : a)
+                for (const auto& [bn, br] : b)
+                    if (an != bn) {
+                        EXPECT_FALSE(overlaps(ar, br))
+                            << "the " << an << " " << show(ar) << " meets the " << bn << " " << show(br);
+                    }
+        };
+        Parts melds;
         for (const auto* side : {&south, &north})
-            for (const auto& m : *side) {
-                EXPECT_GE(m.left(), 0) << show(m);
-                EXPECT_GE(m.top(), 0) << show(m);
-                EXPECT_LE(m.right(), w) << show(m);
-                EXPECT_LE(m.bottom(), h) << show(m);
-                for (const auto& [name, r] : parts)
-                    EXPECT_FALSE(overlaps(m, r))
-                        << "a meld card " << show(m) << " covers the " << name << " " << show(r);
-            }
+            for (const auto& m : *side)
+                melds.push_back({side == &south ? "own meld card" : "other meld card", m});
+        for (const auto& [name, m] : melds) {
+            EXPECT_GE(m.left(), 0) << show(m);
+            EXPECT_GE(m.top(), 0) << show(m);
+            EXPECT_LE(m.right(), w) << show(m);
+            EXPECT_LE(m.bottom(), h) << show(m);
+        }
+        // Meld cards of one side lie over one another; the two sides never meet.
         for (const auto& s : south)
             for (const auto& n : north)
                 EXPECT_FALSE(overlaps(s, n)) << "the sides' melds meet: " << show(s) << " " << show(n);
-        for (const auto& [name, r] : parts) {
-            EXPECT_GE(r.left(), 0) << name << show(r);
-            EXPECT_LE(r.right(), w) << name << show(r);
-            EXPECT_LE(r.bottom(), h) << name << show(r);
-        }
+        clear(melds, parts);
+        clear(melds, hands);
+        clear(melds, avatars);
+        clear(melds, icons);
+        clear(hands, avatars);
+        clear(hands, icons);
+        clear(hands, parts);
+        clear(avatars, avatars);
+        clear(avatars, icons);
+        clear(avatars, parts);
+        clear(parts, icons);
+        for (const auto* group : {&parts, &hands, &avatars})
+            for (const auto& [name, r] : *group) {
+                EXPECT_GE(r.left(), 0) << name << show(r);
+                EXPECT_GE(r.top(), 0) << name << show(r);
+                EXPECT_LE(r.right(), w) << name << show(r);
+                EXPECT_LE(r.bottom(), h) << name << show(r);
+            }
+        // The next table of the case list plays alone on the stage.
+        t->close(false);
     }
 };
 
 }  // namespace
 
+// Four seats with rows, two seats, and four seats with columns in landscape; short and long hands.
 TEST_F(BuracoTableLookTest, LandscapeMeldRowsStayClearOfStockPileAndHands) {
-    checkClear("BURACO", 1137, 640);
+    for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
+        for (int cards : {11, 18}) checkClear(type, true, cards);
 }
 
 TEST_F(BuracoTableLookTest, PortraitMeldRowsStayClearOfStockPileAndHands) {
-    portrait();
-    checkClear("BURACO", 640, 1137);
+    for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
+        for (int cards : {11, 18}) checkClear(type, false, cards);
 }
 
 TEST_F(BuracoTableLookTest, ThePointsTakeTheColourOfTheTablesOwnFelt) {
@@ -169,6 +248,71 @@ TEST_F(BuracoTableLookTest, EachCardOfThePlayersHandLiesOverTheOneBeforeIt) {
         EXPECT_GT(hand[i]->x(), hand[i - 1]->x() + 1);
         EXPECT_GT(parent->getChildIndex(hand[i].get()), parent->getChildIndex(hand[i - 1].get()))
             << hand[i]->value() << " lies under " << hand[i - 1]->value();
+    }
+}
+
+}  // namespace zt::test
+
+namespace zt::test {
+
+// The score panel answers a finger on the screen, in both orientations: nothing of the table or its
+// icons lies over it.
+TEST_F(BuracoTableLookTest, ATapOnTheScorePanelOpensThePointsDialog) {
+    for (bool landscape : {true, false})
+        for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"}) {
+            SCOPED_TRACE(std::string(type) + (landscape ? " landscape" : " portrait"));
+            if (landscape)
+                useSize(1137, 640, true);
+            else
+                portrait();
+            auto t = openBuraco(type, "GALERA");
+            for (const char* seat : {"SOUTH", "NORTH"})
+                tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(seat), pf::Value("av01")});
+            if (!t->isTwoPlayers())
+                for (const char* seat : {"WEST", "EAST"})
+                    tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(seat), pf::Value("av01")});
+            tell(*t, "allPlayersLoaded", {});
+            t->closeShareDialog();
+            tell(*t, "beginDistribution", {});
+            advance(3000);
+            auto placar = t->getObj("placar");
+            ASSERT_TRUE(placar);
+            const auto at = pf::HeadlessHost::centerOf(*placar);
+            auto* hit = host.stage().input().hitTarget(at.x, at.y);
+            ASSERT_TRUE(host.tapObject(*placar));
+            advance(100);
+            auto dialog = t->getScoreboardLayer()->getChildByName("dialog_pts");
+            EXPECT_TRUE(dialog && dialog->visible()) << "the tap reached " << (hit ? hit->name() : "nothing");
+            t->close(false);
+        }
+}
+
+}  // namespace zt::test
+
+namespace zt::test {
+
+// Column melds show a strip along each card's top: every covered card lifts its suit mark into the
+// strip, and the card at the column's foot shows its face as drawn.
+TEST_F(BuracoTableLookTest, ColumnCardsLiftTheirSuitIntoTheStripLeftInView) {
+    auto t = openBuraco("VEXABURACO", "GALERA");
+    ASSERT_TRUE(t->isMeldsVertical());
+    std::map<std::string, Ids> hands;
+    for (int i = 0; i < 11; ++i) hands["SOUTH"].push_back(code("opce"[i % 4], i % 13 + 1, 'a'));
+    deal(*t, hands);
+    Ids meld;
+    for (int v = 3; v <= 7; ++v) meld.push_back(code('c', v, 'b'));
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), pf::Value::null()});
+    advance(5000);
+    const auto* cards = t->getMeld("SOUTH", 0);
+    ASSERT_TRUE(cards);
+    ASSERT_EQ(cards->size(), meld.size());
+    for (size_t j = 0; j < cards->size(); ++j) {
+        auto suit = (*cards)[j]->naipeBuraco();
+        ASSERT_TRUE(suit);
+        if (j + 1 < cards->size())
+            EXPECT_LT(suit->y(), 0) << (*cards)[j]->value() << " keeps its suit under the next card";
+        else
+            EXPECT_EQ(suit->y(), 0) << "the column's last card";
     }
 }
 

@@ -41,7 +41,7 @@ TEST(TreeRules, SortGroupPlacesRunsAndRefusesWhatIsNoMeld) {
         {"TRANCA", {"c01a", "c04a", "c05a", "o02a"}, {}},
     };
     for (const auto& c : cases) {
-        const auto got = TreeRules::sortGroup(BuracoVariant::of(c.gameType), of(c.group));
+        const auto got = BuracoUtils::sortGroup(BuracoVariant::of(c.gameType), of(c.group));
         if (c.expected.empty()) {
             EXPECT_FALSE(got) << c.gameType << " " << tc::ids(of(c.group));
         } else {
@@ -54,23 +54,32 @@ TEST(TreeRules, SortGroupPlacesRunsAndRefusesWhatIsNoMeld) {
 TEST(TreeRules, MeldStatesAndPoints) {
     const auto buraco = BuracoVariant::of("BURACO");
     const auto fechado = BuracoVariant::of("BURACOFECHADO");
-    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "c05a"})), BuracoUtils::CLEAN_MELD_ENUM);
-    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "e02a"})), BuracoUtils::DIRTY_MELD_ENUM);
-    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "c05a", "c02a"})),
+    EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(buraco, cards({"c03a", "c04a", "c05a"})),
               BuracoUtils::CLEAN_MELD_ENUM);
-    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c05a", "c06a", "c07a", "c02a"})),
+    EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(buraco, cards({"c03a", "c04a", "e02a"})),
               BuracoUtils::DIRTY_MELD_ENUM);
-    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "c05a", "c06a", "c07a", "c08a", "c09a"})),
+    EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(buraco, cards({"c03a", "c04a", "c05a", "c02a"})),
+              BuracoUtils::CLEAN_MELD_ENUM);
+    EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(buraco, cards({"c05a", "c06a", "c07a", "c02a"})),
+              BuracoUtils::DIRTY_MELD_ENUM);
+    EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(
+                  buraco, cards({"c03a", "c04a", "c05a", "c06a", "c07a", "c08a", "c09a"})),
               BuracoUtils::CLEAN_CANASTRA_ENUM);
-    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c03a", "c04a", "c05a", "e02a", "c07a", "c08a", "c09a"})),
+    EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(
+                  buraco, cards({"c03a", "c04a", "c05a", "e02a", "c07a", "c08a", "c09a"})),
               BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM);
-    EXPECT_EQ(TreeRules::meldState(buraco, cards({"c04a", "c05a", "c06a", "c07a", "c08a", "c09a", "c02a"})),
+    EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(
+                  buraco, cards({"c04a", "c05a", "c06a", "c07a", "c08a", "c09a", "c02a"})),
               BuracoUtils::DIRTY_CANASTRA_SAMESUIT_ENUM);
-    EXPECT_EQ(TreeRules::meldState(fechado, cards({"c08a", "e08a", "o08a", "p08a", "c08b", "e08b", "o08b"})),
+    EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(
+                  fechado, cards({"c08a", "e08a", "o08a", "p08a", "c08b", "e08b", "o08b"})),
               BuracoUtils::CLEAN_CANASTRA_ENUM);
-    EXPECT_EQ(TreeRules::meldState(fechado, cards({"c01a", "e01a", "o01a"})), BuracoUtils::CLEAN_MELD_ENUM);
-    EXPECT_EQ(TreeRules::rawPoints(buraco, cards({"c01a", "x02a", "c07a", "c08a"})), 80);
-    EXPECT_EQ(TreeRules::rawPoints(BuracoVariant::of("TRANCA"), cards({"c01a", "x02a", "c07a", "c08a"})), 40);
+    EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(fechado, cards({"c01a", "e01a", "o01a"})),
+              BuracoUtils::CLEAN_MELD_ENUM);
+    EXPECT_EQ(BuracoUtils::getRawPointsFromCards(buraco, cards({"c01a", "x02a", "c07a", "c08a"})), 80);
+    EXPECT_EQ(BuracoUtils::getRawPointsFromCards(BuracoVariant::of("TRANCA"),
+                                                 cards({"c01a", "x02a", "c07a", "c08a"})),
+              40);
 }
 
 TEST(TreeRules, RunOfThreeNeedsThreeConsecutiveCardsOfOneSuit) {
@@ -105,12 +114,11 @@ Cards codesOf(const SysCardList& cards) {
 
 // The bot's rules and the engine's must agree, or the bot would plan plays the engine refuses.
 TEST(TreeRules, AgreeWithTheEnginesMeldRulesOnRandomGroups) {
-    int count = 0;
-    const char* const* keys = BuracoVariant::keys(&count);
-    for (int k = 0; k < count; ++k) {
+    const auto& keys = ZeraruRirfile::gameTypes();
+    for (size_t k = 0; k < keys.size(); ++k) {
         ZeraruRirfile::setGameType(keys[k]);
         const BuracoVariant v = BuracoVariant::of(keys[k]);
-        Random rng(1234 + k);
+        Random rng(1234 + static_cast<uint32_t>(k));
         int disagreements = 0;
         for (int round = 0; round < 3000; ++round) {
             // Mostly one suit, a few wildcards and strays, so that many groups are melds.
@@ -132,7 +140,7 @@ TEST(TreeRules, AgreeWithTheEnginesMeldRulesOnRandomGroups) {
                     c = tc::code(suit, 1 + rng.nextIndex(13), rng.nextIndex(2));
                 if (!tc::has(group, c)) group.push_back(c);
             }
-            const auto mine = TreeRules::sortGroup(v, group);
+            const auto mine = BuracoUtils::sortGroup(v, group);
             const auto theirs = BuracoUtils::sortGroup(sysCards(group));
             const bool same = mine.has_value() == theirs.has_value() && (!mine || *mine == codesOf(*theirs));
             if (!same) {
@@ -143,7 +151,8 @@ TEST(TreeRules, AgreeWithTheEnginesMeldRulesOnRandomGroups) {
                 continue;
             }
             if (mine) {
-                EXPECT_EQ(TreeRules::meldState(v, *mine), BuracoUtils::getMeldStateFromASequence(*theirs))
+                EXPECT_EQ(BuracoUtils::getMeldStateFromASequence(v, *mine),
+                          BuracoUtils::getMeldStateFromASequence(*theirs))
                     << keys[k] << " " << tc::ids(*mine);
             }
         }
@@ -172,9 +181,6 @@ TEST(BuracoVariant, AgreesWithTheRuleProfileForEveryGameType) {
         EXPECT_EQ(v.mano, ZeraruRirfile::isMano()) << type;
         EXPECT_EQ(v.vexa, ZeraruRirfile::isVexaBuraco() || ZeraruRirfile::isVexaBuracoMano()) << type;
     }
-    int count = 0;
-    BuracoVariant::keys(&count);
-    EXPECT_EQ(static_cast<size_t>(count), ZeraruRirfile::gameTypes().size());
     ZeraruRirfile::setGameType("");
 }
 

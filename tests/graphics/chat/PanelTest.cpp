@@ -49,6 +49,12 @@ TEST_F(Panel, LinesBeforeTheFirstOpeningAreAddedInOrderThen) {
     EXPECT_EQ(all[0]->bubbleMessage, "primeira");
     EXPECT_EQ(all[2]->bubbleMessage, ResourceBundle::get("premadeZZZMsg"));
     EXPECT_EQ(all[3]->bubbleNick, ResourceBundle::get("system"));
+    // The app's own line is no person's: a tap on it opens no report, a tap on a writer's line does.
+    tap(all[3]);
+    EXPECT_FALSE(table->flagra() && table->flagra()->dialog());
+    tap(all[0]);
+    ASSERT_TRUE(table->flagra() && table->flagra()->dialog());
+    EXPECT_EQ(table->flagra()->usersComboBox().size(), 1u);
 }
 
 TEST_F(Panel, ALobbyRoutesQuickChatsEmojisAndText) {

@@ -122,6 +122,40 @@ TEST_F(TableChat, TheSwitchHoldsAcrossTablesAndDropsLinesWhileOff) {
     EXPECT_EQ(bubbles(*other).size(), 1u);
 }
 
+TEST_F(TableChat, ThePanelClosesOnASwipeToTheRightAndOpensOnOneToTheLeft) {
+    auto table = onlineTable();
+    auto chat = chatOf(*table);
+    chat->openChat();
+    advance(400);
+    ASSERT_TRUE(chat->isOpen());
+    auto* stage = zt::Screen::getStage();
+    ASSERT_TRUE(stage);
+    // A press on the panel that ends on the stage: (dx, dy, ms) from the press.
+    auto swipe = [&](double dx, double dy, int64_t ms) {
+        pf::MouseEvent down(pf::MouseEvent::MOUSE_DOWN);
+        down.stageX = 900;
+        down.stageY = 300;
+        chat->clip()->dispatchEvent(down);
+        advance(ms);
+        pf::MouseEvent up(pf::MouseEvent::MOUSE_UP);
+        up.stageX = 900 + dx;
+        up.stageY = 300 + dy;
+        stage->dispatchEvent(up);
+        advance(400);
+    };
+    // Too short, too slow or mostly up and down: no swipe.
+    swipe(40, 0, 100);
+    swipe(150, 0, 1200);
+    swipe(80, 60, 100);
+    EXPECT_TRUE(chat->isOpen());
+    swipe(150, 10, 200);
+    EXPECT_FALSE(chat->isOpen());
+    swipe(150, 0, 200);
+    EXPECT_FALSE(chat->isOpen());
+    swipe(-150, 0, 200);
+    EXPECT_TRUE(chat->isOpen());
+}
+
 TEST_F(TableChat, AWriterIsBlockedAndReportedFromTheirBubble) {
     server.answer("MobileLoginHandler.blockUser", pf::Value(true));
     server.answer("MobileLoginHandler.submitFlagra", pf::Value(true));

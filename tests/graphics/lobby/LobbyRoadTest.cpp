@@ -2,9 +2,12 @@
 
 #include "RoomsFixture.h"
 #include "game/GameFactory.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/lobby/MobileRoomScreen.h"
+#include "graphics/lobby/RewardBtn.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/util/LobbySelection.h"
 #include "savegame/SaveGame.h"
 #include "support/TrainingSetup.h"
@@ -255,6 +258,60 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     tap(child(playNow()->clip, "playBotLandscape"));
     ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
     EXPECT_EQ(table()->getRoomType(), "TREINO");
+}
+
+}  // namespace
+
+namespace {
+
+class RoomRewardsTest : public zt::test::RoomsTest {
+  protected:
+    std::vector<std::string> videos;
+    void videoReady(bool ready) {
+        auto h = zt::ScreenHooks::hooks();
+        h.isRewardedVideoReady = [ready] { return ready; };
+        h.showRewardedVideo = [this](const std::string& where) { videos.push_back(where); };
+        zt::ScreenHooks::set(h);
+    }
+};
+
+TEST_F(RoomRewardsTest, ASignedInUserWithAVideoReadySeesTheRewardButtonAndItsTapStartsTheVideo) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    videoReady(true);
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 3; }, 3000));
+    auto reward = child<pf::MovieClip>(rooms()->content, "rewardVideo");
+    ASSERT_TRUE(reward);
+    EXPECT_TRUE(reward->visible());
+    EXPECT_EQ(reward->currentFrame(), zt::RewardBtn::LANDSCAPE_FRAME);
+    EXPECT_EQ(textOf(reward, "txt2"), "+" + std::to_string(static_cast<int>(rooms()->rewardVideoValue())));
+    tap(reward);
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_EQ(videos[0], "room_choice");
+    // No video ready: the button stays hidden.
+    videoReady(false);
+    rooms()->reinit();
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 3; }, 3000));
+    EXPECT_FALSE(child(rooms()->content, "rewardVideo")->visible());
+}
+
+TEST_F(RoomRewardsTest, ADailyBonusCheckHeldBackByTheSignInGoesOutWhenTheRoomsAreShownAgain) {
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    const size_t before = server.callsOf("MobileLoginHandler.checkDailyBonus").size();
+    zt::LoginScreen::showAfterBonus = true;
+    rooms()->reinit();
+    ASSERT_TRUE(runUntil(
+        [&] { return server.callsOf("MobileLoginHandler.checkDailyBonus").size() == before + 1; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.checkDailyBonus").back().args.at(0).text(),
+              zt::LoginScreen::dailyBonusValues());
+    EXPECT_FALSE(zt::LoginScreen::showAfterBonus);
+    // Once only.
+    rooms()->reinit();
+    run(500);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.checkDailyBonus").size(), before + 1);
 }
 
 }  // namespace

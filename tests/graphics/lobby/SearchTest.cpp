@@ -3,6 +3,7 @@
 #include "LobbyFixture.h"
 #include "graphics/lobby/SearchRow.h"
 #include "graphics/lobby/SearchScreen.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TablePanels.h"
 #include "support/StandInTable.h"
@@ -53,9 +54,7 @@ class SearchTest : public test::LobbyTest {
         host.stage().addChild(panel);
         return panel;
     }
-    pf::DisplayObjectPtr part(SearchScreen& s, const std::string& name) {
-        return s.getChild<pf::MovieClip>("panel")->getChildByName(name);
-    }
+    pf::DisplayObjectPtr part(SearchScreen& s, const std::string& name) { return s.part(name); }
 };
 
 TEST_F(SearchTest, APlayerFoundIsJoinedAtTheirTable) {
@@ -162,6 +161,42 @@ TEST_F(SearchTest, ATableOpensThePlayerSearchInInviteModeAndItsInvitationsCarryT
     EXPECT_EQ(invite.args[1].text(), "NORTH");
     EXPECT_EQ(invite.args[2].text(), "https://l/x");
     EXPECT_EQ(button->currentFrame(), 2);
+}
+
+TEST_F(SearchTest, TheLandscapeFormScrollsInItsOwnPanelAndARotationLaysThePanelOutAgain) {
+    signIn();
+    orientation(true);
+    server.answer("MobileLoginHandler.getPlayersSearch",
+                  Value::list({Value("rui:Truco Paulista:Casual:5:true:false:false:GALERA:TRUCO")}));
+    auto search = openSearch(false);
+    auto panel = search->getChild<pf::MovieClip>("panel");
+    auto scroller = panel->getChild<pf::Sprite>("form_scroll");
+    ASSERT_TRUE(scroller);
+    EXPECT_TRUE(scroller->mask());
+    EXPECT_NEAR(scroller->height(), SearchScreen::FORM_SCROLL_HEIGHT, 1);
+    // The controls moved into the scrolling panel and still answer.
+    EXPECT_FALSE(panel->getChildByName("search"));
+    auto content = scroller->getChild<pf::Sprite>("dragContent");
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(content->getChildByName("onlineBox"));
+    tap(part(*search, "onlineBox_title"));
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(part(*search, "onlineBox"))->currentFrame(), 2);
+    tap(part(*search, "search"));
+    ASSERT_TRUE(runUntil([&] { return search->showsResults(); }, 3000));
+    // The answer switches the form's panel off and empties it.
+    EXPECT_FALSE(panel->getChildByName("form_scroll"));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.getPlayersSearch").at(0).args[4].toBoolean());
+
+    // The phone turns: the shell lays the open panel out again, with the last page it received.
+    orientation(false);
+    Entry::getInstance()->changeOri();
+    auto* turned = SearchScreen::currentInstance;
+    ASSERT_TRUE(turned);
+    EXPECT_NE(turned, search.get());
+    EXPECT_FALSE(search->parent());
+    EXPECT_EQ(turned->currentFrame(), 2);
+    ASSERT_TRUE(turned->list());
+    EXPECT_EQ(turned->mcResultList.size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "LobbyFixture.h"
 #include "graphics/lobby/MatchmakingScreen.h"
+#include "graphics/lobby/Table.h"
+#include "graphics/screen/Screen.h"
 #include "support/StandInTable.h"
 
 namespace {
@@ -68,6 +70,56 @@ TEST_F(WaitingOverlayTest, TipsFollowTheTableTagsAndStakeLevelsColourTheFelt) {
     EXPECT_EQ(felt->currentFrameLabel(), "red");
     EXPECT_EQ(overlay->frameToGoWhenTranslate, "pt_br5");
     EXPECT_EQ(overlay->getChild<pf::MovieClip>("room")->currentFrameLabel(), "pt_br5");
+}
+
+TEST_F(WaitingOverlayTest, AnOnlineTableThatWaitsForPlayersShowsTheOverlayUntilItsSeatsAreFull) {
+    signIn();
+    answerRoom(1);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->tableWidget(2) != nullptr; }, 5000));
+    tap(list->tableWidget(2)->avatars[0]);
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterTable").empty(); }, 3000));
+    server.call("DIVURoomSystemListener.showGameUserInterface", {"TRUCO", "p77", Value::null()});
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000));
+    auto* t = dynamic_cast<GameScreen*>(active());
+    ASSERT_TRUE(t);
+    run(100);
+    // The overlay stands over the waiting table, with the table's own tips.
+    auto overlay = std::dynamic_pointer_cast<MatchmakingScreen>(t->matchmakingScreen);
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->stage());
+    EXPECT_EQ(overlay->getChild<pf::MovieClip>("table")->currentFrameLabel(), "cards");
+    EXPECT_FALSE(overlay->tipText().empty());
+    EXPECT_EQ(overlay->tipHashtags.back(), "trucopaulista");
+
+    server.call("TrucoScreenUserInterface.enterPlayer", {"SOUTH", "ana", ""});
+    server.call("TrucoScreenUserInterface.enterPlayer", {"NORTH", "rui", ""});
+    ASSERT_TRUE(runUntil([&] { return tick(*overlay, 2, "check")->visible(); }, 3000));
+    EXPECT_TRUE(tick(*overlay, 1, "check")->visible());
+    EXPECT_FALSE(tick(*overlay, 3, "check")->visible());
+    auto drawing = overlay->getChild<pf::MovieClip>("table");
+    EXPECT_TRUE(drawing->getChildByName("avatar1")->visible());
+    EXPECT_TRUE(drawing->getChildByName("avatar3")->visible());
+    EXPECT_FALSE(drawing->getChildByName("avatar2")->visible());
+    // A player who leaves takes their picture along.
+    server.call("TrucoScreenUserInterface.hideHand", {"NORTH"});
+    ASSERT_TRUE(runUntil([&] { return !drawing->getChildByName("avatar3")->visible(); }, 3000));
+
+    server.call("TrucoScreenUserInterface.enterPlayer", {"NORTH", "rui", ""});
+    server.call("TrucoScreenUserInterface.enterPlayer", {"WEST", "bia", ""});
+    server.call("TrucoScreenUserInterface.enterPlayer", {"EAST", "caio", ""});
+    ASSERT_TRUE(runUntil([&] { return tick(*overlay, 4, "check")->visible(); }, 3000));
+    // Half a second after the board is full the overlay goes and the scoreboard is back.
+    ASSERT_TRUE(runUntil([&] { return !t->matchmakingScreen; }, 3000));
+    EXPECT_FALSE(overlay->parent());
+}
+
+TEST_F(WaitingOverlayTest, ATrainingTableShowsNoOverlay) {
+    signIn();
+    auto training = GameScreen::make<test::StandInGameTable>("TRUCO", "TREINO", "p1", Value::null(), false);
+    active()->addScreen(training);
+    run(100);
+    EXPECT_FALSE(training->matchmakingScreen);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "graphics/lobby/SketchTable.h"
 #include "graphics/lobby/Table.h"
 #include "graphics/lobby/TableRoom.h"
+#include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 
 namespace {
@@ -186,6 +187,53 @@ TEST_F(WidgetsTest, PokerTablesOfStakeRoomsTakeTheirPageColour) {
     MauMauTable plain(8, &room);
     EXPECT_EQ(plain.clip->currentFrame(), 1);
     EXPECT_FALSE(plain.clip->getChildByName("tableTarja")->visible());
+}
+
+}  // namespace
+
+namespace {
+
+bool passesThePointer(const pf::MovieClip& clip, const char* name) {
+    auto t = std::dynamic_pointer_cast<pf::InteractiveObject>(clip.getChildByName(name));
+    return t && !t->mouseEnabled();
+}
+
+TEST(ListMovieClipsTest, TheClipsNoScreenDrivesRunTheirOwnFrameScripts) {
+    auto start = zt::LobbyTableClips::startMatchButton();
+    EXPECT_EQ(start->currentFrame(), 1);
+    EXPECT_FALSE(start->isPlaying());
+    EXPECT_TRUE(start->getChildByName("coinSlot"));
+    EXPECT_TRUE(passesThePointer(*start, "txt"));
+    EXPECT_TRUE(passesThePointer(*start, "txt2"));
+
+    auto charge = zt::LobbyTableClips::tableChargeDialog();
+    for (int frame : {1, 2, 3, 6}) {
+        charge->gotoAndStop(frame);
+        EXPECT_TRUE(passesThePointer(*charge, "title")) << frame;
+        EXPECT_TRUE(passesThePointer(*charge, "desc")) << frame;
+    }
+
+    auto tile = zt::LobbyTableClips::tenTablesTile();
+    EXPECT_TRUE(tile->getChildByName("bg") && tile->getChildByName("coin"));
+    EXPECT_TRUE(passesThePointer(*tile, "num"));
+    EXPECT_TRUE(passesThePointer(*tile, "tablesTxt"));
+
+    auto panel = zt::LobbyTableClips::panelBackground();
+    EXPECT_TRUE(panel->isPlaying());
+    int completed = 0;
+    panel->addEventListener(pf::Event::COMPLETE, [&](pf::Event&) { ++completed; });
+    panel->gotoAndPlay(21);
+    panel->nextFrame();
+    EXPECT_EQ(panel->currentFrame(), 22);
+    EXPECT_FALSE(panel->isPlaying());
+    auto close = std::dynamic_pointer_cast<pf::Sprite>(panel->getChildByName("closeButton"));
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->hitArea(), panel->getChildByName("hitbox"));
+    EXPECT_EQ(completed, 0);
+    panel->gotoAndPlay("close");
+    panel->gotoAndStop(42);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(panel->isPlaying());
 }
 
 }  // namespace

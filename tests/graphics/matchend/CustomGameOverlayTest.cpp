@@ -84,7 +84,7 @@ TEST_F(CustomGameOverlayTest, ChoosingADeckBackAndAFeltAppliesAndKeepsThem) {
     EXPECT_EQ(c->availableTables.size(), 12u);
     // A locked felt opens its preview; the free green felt is applied.
     c->changePage(1);
-    click(find(*c, "event1"));  // "cassino-green", not owned
+    click(find(*c, "event5"));  // "cassino-green", not owned: the new page stands on tiles 5 to 8
     EXPECT_TRUE(c->previewItemDialog);
     c->closePreviewItem();
     c->changePage(-1);
@@ -128,26 +128,57 @@ TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce)
     EXPECT_EQ(at - next->cards.begin(), next->unlockedCards);
 }
 
-TEST_F(CustomGameOverlayTest, ANewPageSlidesInAndTheArrowsWaitForIt) {
+TEST_F(CustomGameOverlayTest, ANewPageSlidesInWhileTheOldOneSlidesOutAndTheArrowsWaitForIt) {
     signIn();
     auto t = looksTable("TRUCO");
     auto c = chooser(*t);
     c->filterByTablesGames();
-    auto tile = find(*c, "card1");
-    ASSERT_TRUE(tile);
-    const double home = tile->x();
+    auto oldTile = find(*c, "card1"), newTile = find(*c, "card5");
+    ASSERT_TRUE(oldTile && newTile);
+    // The sliding pages stay inside the panel's masked strip.
+    auto tiles = findAs<pf::DisplayObjectContainer>(*c, "tiles");
+    ASSERT_TRUE(tiles && tiles->mask());
+    EXPECT_EQ(oldTile->parent(), tiles.get());
+    const double home = oldTile->x();
+    EXPECT_DOUBLE_EQ(newTile->x(), home);
+    EXPECT_TRUE(oldTile->visible());
+    EXPECT_FALSE(newTile->visible());
     click(find(*c, "btn_right"));
     EXPECT_EQ(c->currentLogicPage, 2);
-    EXPECT_GT(tile->x(), home + 500);  // coming in from the right
-    click(find(*c, "btn_right"));      // ignored while the page slides
+    EXPECT_EQ(c->currentGraphicPage, 2);
+    EXPECT_TRUE(newTile->visible());
+    EXPECT_GT(newTile->x(), home + 500);  // coming in from the right
+    click(find(*c, "btn_right"));         // ignored while the page slides
     EXPECT_EQ(c->currentLogicPage, 2);
-    advance(350);
-    EXPECT_DOUBLE_EQ(tile->x(), home);
+    advance(150);
+    EXPECT_LT(oldTile->x(), home - 200);  // the old page leaves by the left
+    EXPECT_GT(newTile->x(), home + 200);
+    advance(200);
+    EXPECT_DOUBLE_EQ(newTile->x(), home);
+    EXPECT_FALSE(oldTile->visible());
+    // Back: the first page returns on tiles 1 to 4 from the left, the second leaves by the right.
     click(find(*c, "btn_left"));
     EXPECT_EQ(c->currentLogicPage, 1);
-    EXPECT_LT(tile->x(), home - 500);  // and back from the left
+    EXPECT_EQ(c->currentGraphicPage, 1);
+    EXPECT_LT(oldTile->x(), home - 500);
     advance(350);
-    EXPECT_DOUBLE_EQ(tile->x(), home);
+    EXPECT_DOUBLE_EQ(oldTile->x(), home);
+    EXPECT_TRUE(oldTile->visible());
+    EXPECT_FALSE(newTile->visible());
+    EXPECT_DOUBLE_EQ(newTile->x(), home);
+}
+
+TEST_F(CustomGameOverlayTest, ATileOfTheSecondGraphicPageChoosesItsOwnPlace) {
+    signIn();
+    auto t = looksTable("TRUCO");
+    auto c = chooser(*t);
+    c->filterByTablesGames();
+    click(find(*c, "btn_right"));
+    advance(350);
+    // Tile 6 is the second place of page 2: "cassino-blue", locked, so its preview opens.
+    click(find(*c, "event6"));
+    ASSERT_TRUE(c->previewItemDialog);
+    EXPECT_EQ(c->selectedTableToBuy, "cassino-blue");
 }
 
 }  // namespace

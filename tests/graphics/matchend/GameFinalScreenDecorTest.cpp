@@ -5,6 +5,7 @@
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 #include "utils/Register.h"
 
@@ -205,9 +206,12 @@ TEST_F(GameFinalScreenDecorTest, AnInterstitialCanComeBeforeTheScreen) {
         auto t = open("TRUCO", room);
         if (std::string(room) == "GALERA") t->enterPlayer("NORTH", "rui", "");
         advance(31000);  // the match lasted more than 30 s
+        // A notification waiting to pop up holds still while the advert shows.
+        Screen::notifyTimeLine = pf::Timeline::create();
         auto s = endScreen(t, {"rui"}, 12, 3);
         EXPECT_FALSE(s->visible());
         EXPECT_FALSE(s->onGameFinalScreen);
+        EXPECT_TRUE(Screen::notifyTimeLine->paused());
         ASSERT_TRUE(onClose);
         if (std::string(room) == "GALERA") {
             // Against people the screen waits 15 s at most.
@@ -217,6 +221,8 @@ TEST_F(GameFinalScreenDecorTest, AnInterstitialCanComeBeforeTheScreen) {
         onClose();
         EXPECT_TRUE(s->visible());
         EXPECT_TRUE(s->onGameFinalScreen);
+        EXPECT_FALSE(Screen::notifyTimeLine->paused());
+        Screen::notifyTimeLine.reset();
         s->closeQuietly();
         t->close(false);
     }

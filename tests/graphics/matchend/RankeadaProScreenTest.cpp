@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "MatchEndFixture.h"
+#include "graphics/chat/ChatSeams.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
+#include "graphics/table/TablePanels.h"
 #include "platform/loop/EventLoop.h"
 
 namespace zt::test {
@@ -121,6 +124,73 @@ TEST_F(RankeadaProScreenTest, ANewAccountSeesTheFeeOfItsFirstLevelBeforeEntering
     ASSERT_TRUE(s->payGameDialog);
     EXPECT_EQ(s->payGameDialog->rankedTable, "RANKEADAPRO_1");
     EXPECT_TRUE(entered().empty());
+}
+
+TEST_F(RankeadaProScreenTest, ATallLevelListIsDraggedAndADragIsNoTap) {
+    useSize(640, 1137, false);
+    signIn();
+    UserCredit::userCoinsCache = 200000;
+    auto s = lobby();
+    s->onGotAvaibleRooms(rows());
+    advance(100);
+    ASSERT_TRUE(s->dragPanel());
+    auto* list = s->dragPanel()->_container.get();
+    EXPECT_DOUBLE_EQ(list->y(), 0);
+    // The finger goes up the list: the list follows, and the levels take no tap meanwhile.
+    host.pointerDown(320, 700);
+    for (int i = 1; i <= 8; ++i) {
+        advance(16);
+        host.pointerMove(320, 700 - 25 * i);
+    }
+    EXPECT_LT(list->y(), -10);
+    EXPECT_FALSE(s->clickEnabled());
+    s->showPayGameDialog(0);
+    EXPECT_FALSE(s->payGameDialog);
+    host.pointerUp(320, 500);
+    advance(60);
+    EXPECT_FALSE(s->clickEnabled());
+    advance(1500);
+    EXPECT_TRUE(s->clickEnabled());
+    // The list rests inside its window of 1000 units.
+    EXPECT_GE(list->y(), -(list->height() - 1000) - 0.5);
+    s->showPayGameDialog(0);
+    EXPECT_TRUE(s->payGameDialog);
+}
+
+TEST_F(RankeadaProScreenTest, TheOpenLobbyChatHoldsTheListStill) {
+    ChatSeams::install();
+    useSize(640, 1137, false);
+    signIn();
+    auto s = lobby();
+    s->onGotAvaibleRooms(rows());
+    ASSERT_TRUE(s->dragPanel());
+    s->openChat();
+    EXPECT_FALSE(s->dragPanel()->enabled);
+    // The chat closed by its own button tells the screen, which lets the list move again.
+    auto chat = find(*s, "chat");
+    ASSERT_TRUE(chat);
+    pf::Event closed(pf::Event::CLOSE);
+    chat->dispatchEvent(closed);
+    EXPECT_TRUE(s->dragPanel()->enabled);
+    TablePanels::reset();
+}
+
+TEST_F(RankeadaProScreenTest, ThePassHoldersListAndATallPortraitStandStill) {
+    struct Case {
+        bool pass;
+        int height;
+        bool panel;
+    };
+    for (const Case& c : {Case{true, 1137, false}, Case{false, 1137, true}, Case{false, 1400, false}}) {
+        SCOPED_TRACE(std::to_string(c.pass) + " " + std::to_string(c.height));
+        useSize(640, c.height, false);
+        auto user = signIn();
+        user->setPassportUser(c.pass);
+        auto s = lobby();
+        EXPECT_EQ(s->dragPanel() != nullptr, c.panel);
+        s->close();
+        user->setPassportUser(false);
+    }
 }
 
 }  // namespace

@@ -278,6 +278,39 @@ TEST_F(FalatrixScreenTest, UnblockingSaysSoOnlyWhenTheServerUnblocked) {
     EXPECT_EQ(s->field("menu/block/text")->text(), ResourceBundle::get("blockUser2"));
 }
 
+TEST_F(FalatrixScreenTest, TheBlockItemTurnsOnlyWhenTheDialogSentTheBlock) {
+    messages().storeReceived("zeca", "oi", 1700000000000.0);
+    messages().addPartner("zeca");
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    List data{Value(3), Value(10), Value(2), Value(false), Value(false), Value(100), Value(false), Value(9)};
+    server.answer("MobileLoginHandler.requestPlayerData", Value(std::make_shared<List>(data)));
+    s->initChatWith("zeca");
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.requestPlayerData"));
+    run(300);
+    ASSERT_TRUE(s->part("addFriendBar")->visible());
+    auto dialogPart = [&](const std::string& name) { return s->flagra()->dialog()->getChildByName(name); };
+    // Cancelled, or closed: nothing was blocked and the menu still offers the block.
+    for (const char* leave : {"cancel", "close"}) {
+        tap(s->part("menu/block"));
+        ASSERT_TRUE(s->flagra() && s->flagra()->dialog());
+        tap(dialogPart(leave));
+        EXPECT_FALSE(s->isBlocked) << leave;
+        EXPECT_EQ(s->field("menu/block/text")->text(), ResourceBundle::get("blockUser2")) << leave;
+        EXPECT_TRUE(s->part("addFriendBar")->visible()) << leave;
+    }
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.blockUser").empty());
+    // Sent: the block goes out and, when the dialog closes, the item turns and the friendship bar goes.
+    tap(s->part("menu/block"));
+    tap(dialogPart("send"));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.blockUser"));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.blockUser").front().args.at(0).text(), "zeca");
+    tap(dialogPart("ok"));
+    EXPECT_TRUE(s->isBlocked);
+    EXPECT_EQ(s->field("menu/block/text")->text(), ResourceBundle::get("unblockUser"));
+    EXPECT_FALSE(s->part("addFriendBar")->visible());
+}
+
 TEST_F(FalatrixScreenTest, AStrangersConversationOffersFriendshipAndClearingForgetsOnlyThatPartner) {
     auto m = messages();
     m.storeReceived("zeca", "oi", 1700000000000.0);

@@ -7,6 +7,7 @@
 #include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
 
@@ -121,6 +122,23 @@ TEST_F(FriendsTest, TheListShowsFriendsThenPartnersWithTheirLastMessages) {
     // Presence of someone without a row changes nothing.
     serverCalls("MessageScreen.onUserOnline", {Value("zeca")});
     EXPECT_EQ(list->friendListOnline.size(), 2u);
+}
+
+TEST_F(FriendsTest, TheMenusHookOpensTheListOverTheActiveScreen) {
+    server.answer("MobileLoginHandler.getFalatrixFriends", lists({"bia"}, {}));
+    Screen* lobby = active();
+    zt::ScreenHooks::hooks().openFriendList();
+    auto* list = dynamic_cast<FriendListScreen*>(active());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runUntil([&] { return list->loaded; }, 3000));
+    EXPECT_EQ(rowNames(*list), std::vector<std::string>{"bia"});
+    list->goBack();
+    run(300);
+    EXPECT_EQ(active(), lobby);
+    // Signed out, nothing opens.
+    zt::DIVUUser::setInstance(nullptr);
+    zt::ScreenHooks::hooks().openFriendList();
+    EXPECT_EQ(active(), lobby);
 }
 
 TEST_F(FriendsTest, NoFriendsOffersThePlayerSearch) {

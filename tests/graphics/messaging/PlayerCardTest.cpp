@@ -7,6 +7,7 @@
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/MouseEvent.h"
+#include "utils/WebViewer.h"
 
 using pf::Value;
 using zt::ChatText;
@@ -172,6 +173,29 @@ TEST_F(PlayerCardTest, TheSlotsFollowTheViewer) {
     EXPECT_FALSE(zt::FriendsSeams::cardMayOpen("bot-3"));
     EXPECT_FALSE(zt::FriendsSeams::cardMayOpen("bot"));
     EXPECT_TRUE(zt::FriendsSeams::cardMayOpen("bia"));
+}
+
+TEST_F(PlayerCardTest, TheOwnCardsStatementPerformanceAndAchievementsLeadSomewhere) {
+    server.answer("MobileLoginHandler.requestPlayerData", data(3, 1, 4, false, false, 10, false, 77));
+    auto* own = openCard("ana");
+    ASSERT_TRUE(own);
+    // The coin statement: a page address that is not a web page is refused aloud; a web page opens inside
+    // the app, marked as seen from the app.
+    server.answer("MobileLoginHandler.getCreditsReportLink", Value("javascript:alert(1)"));
+    tap(own->part("friendSlot"));
+    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("coinStatementFailed")); }, 3000));
+    EXPECT_FALSE(zt::WebViewer::isOpen());
+    zt::DIVUSharedController::getInstance()->forgetCached("MobileLoginHandler.getCreditsReportLink", nullptr);
+    server.answer("MobileLoginHandler.getCreditsReportLink", Value("https://www.example.com/extrato?u=77"));
+    tap(own->part("friendSlot"));
+    ASSERT_TRUE(runUntil([&] { return zt::WebViewer::isOpen(); }, 3000));
+    EXPECT_EQ(zt::WebViewer::current()->url(), "https://www.example.com/extrato?u=77&app=true");
+    zt::WebViewer::closeWebView();
+    // Screens this version lacks say so instead of doing nothing.
+    tap(own->part("performanceButton"));
+    EXPECT_TRUE(stageShows(ResourceBundle::get("playerCardPerformanceSoon")));
+    tap(own->part("achievementsBox"));
+    EXPECT_TRUE(stageShows(ResourceBundle::get("playerCardAchievementsSoon")));
 }
 
 TEST_F(PlayerCardTest, TheCardAndTheMessagingScreenOpenEachOther) {

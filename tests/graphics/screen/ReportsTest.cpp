@@ -239,3 +239,51 @@ TEST_F(ReportsTest, AReportThatCannotLeaveFailsAtOnce) {
     EXPECT_FALSE(f->waitingForAnswers());
     EXPECT_EQ(Screen::co->textField("msg")->text(), "Não foi possível enviar a denúncia. Tente de novo.");
 }
+
+TEST_F(ReportsTest, TheOutcomeTellsOnceOnClosingWhomTheUserBlockedAndWhetherTheReportWent) {
+    struct Case {
+        const char* name;
+        bool report;
+        bool serverTakes;
+        bool send;
+        std::vector<std::string> blocked;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {"cancelled", false, true, false, {}, false},
+        {"blocked", false, true, true, {"a"}, false},
+        {"reported", true, true, true, {"a"}, true},
+        {"report refused", true, false, true, {"a"}, false},
+    };
+    for (const auto& c : cases) {
+        server.onCall("MobileLoginHandler.submitFlagra",
+                      [&](const zt::test::ReceivedCall& call) -> std::optional<Value> {
+                          if (c.serverTakes) return Value(true);
+                          server.sendException(call.method, Value("denied"), call.callbackId);
+                          return std::nullopt;
+                      });
+        int told = 0;
+        FlagraDialog::Outcome got;
+        screen->openFlagra({"a", "b"}, {"a: oi"}, true, [&](const FlagraDialog::Outcome& o) {
+            ++told;
+            got = o;
+        });
+        auto* f = screen->flagra();
+        if (c.report) f->toggleRadioButton("blockAndReport");
+        if (c.send) {
+            f->sendFlagra();
+            ASSERT_TRUE(pumpUntil([&] { return !f->waitingForAnswers(); })) << c.name;
+            // A refused report may be sent again: the same nick is not told twice.
+            if (!c.serverTakes) {
+                f->sendFlagra();
+                ASSERT_TRUE(pumpUntil([&] { return !f->waitingForAnswers(); })) << c.name;
+            }
+        }
+        EXPECT_EQ(told, 0) << c.name;
+        f->close();
+        f->close();
+        EXPECT_EQ(told, 1) << c.name;
+        EXPECT_EQ(got.blocked, c.blocked) << c.name;
+        EXPECT_EQ(got.reported, c.reported) << c.name;
+    }
+}

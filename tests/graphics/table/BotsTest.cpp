@@ -17,25 +17,6 @@ using zt::test::SeatingTable;
 
 namespace {
 
-/// The remote configuration as a map the test fills.
-class FakeRemote : public RemoteConfigFirebase::Service {
-  public:
-    void setDefaults(const std::map<std::string, std::string>&) override {}
-    void addFetchListener(std::function<void()>) override {}
-    void fetchAndActivate() override {}
-    void setMinimumFetchInterval(int) override {}
-    std::string getString(const std::string& k) override {
-        auto it = values.find(k);
-        return it == values.end() ? std::string() : it->second;
-    }
-    long long getInt(const std::string& k) override {
-        const std::string v = getString(k);
-        return v.empty() ? 0 : std::stoll(v);
-    }
-    std::vector<std::string> keys() override { return {}; }
-    std::map<std::string, std::string> values;
-};
-
 class BotsTest : public zt::test::SeatingTableTest {
   protected:
     BotsTest() {
@@ -53,7 +34,7 @@ class BotsTest : public zt::test::SeatingTableTest {
     void fakeHumansOn(std::map<std::string, std::string> more = {}) {
         // The platform services start their own remote configuration when first used: first them.
         ExtensionManager::getInstance();
-        auto remote = std::make_shared<FakeRemote>();
+        auto remote = std::make_shared<zt::test::FakeRemoteConfig>(false);
         remote->values = std::move(more);
         remote->values["USE_FAKE_HUMANS_sueca"] = "true";
         RemoteConfigFirebase::start(remote);

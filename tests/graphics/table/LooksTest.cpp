@@ -14,26 +14,6 @@ using zt::test::TableTest;
 
 namespace {
 
-/// The remote configuration as a map the test fills.
-class FakeRemote : public RemoteConfigFirebase::Service {
-  public:
-    void setDefaults(const std::map<std::string, std::string>&) override {}
-    void addFetchListener(std::function<void()>) override {}
-    void fetchAndActivate() override {}
-    void setMinimumFetchInterval(int) override {}
-    std::string getString(const std::string& k) override {
-        auto it = values.find(k);
-        return it == values.end() ? std::string() : it->second;
-    }
-    long long getInt(const std::string& k) override { return std::atoll(getString(k).c_str()); }
-    std::vector<std::string> keys() override {
-        std::vector<std::string> out;
-        for (const auto& [k, v] : values) out.push_back(k);
-        return out;
-    }
-    std::map<std::string, std::string> values;
-};
-
 /// A Buraco-family table whose clip also has the new table's felt `table_new`.
 class NewFeltTable : public test::StandInTable {
   public:
@@ -63,7 +43,8 @@ class LooksTest : public TableTest {
         Register::getInstance().setValue(key, value);
     }
     void remote(std::map<std::string, std::string> values) {
-        auto s = std::make_shared<FakeRemote>();
+        // Only the test's own values: the call sites' defaults answer the rest.
+        auto s = std::make_shared<test::FakeRemoteConfig>(false);
         s->values = std::move(values);
         RemoteConfigFirebase::start(s);
     }

@@ -253,6 +253,20 @@ TEST_F(MenuTest, TheButtonsOfTheTopBar) {
     EXPECT_FALSE(solitaire->guiLayer->getChildByName("customItem"));
 }
 
+TEST_F(MenuTest, TheChatIconHasItsOnOffAndNewLineFrames) {
+    auto t = openHints("TRUCO", "GALERA", "TrucoScreen");
+    auto icon = pf::ClipLibrary::createAs<pf::MovieClip>("ChatIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->currentFrame(), 1);
+    EXPECT_EQ(icon->totalFrames(), 3);
+    EXPECT_TRUE(icon->getChildByName("hitbox"));
+    EXPECT_FALSE(icon->getChildByName("notification"));
+    icon->gotoAndStop(3);
+    EXPECT_TRUE(icon->getChildByName("notification"));
+    icon->gotoAndStop(1);
+    EXPECT_FALSE(icon->getChildByName("notification"));
+}
+
 TEST_F(MenuTest, AShortListCannotBeDraggedAndHasNoThumb) {
     DIVUUser::setInstance(nullptr);
     auto t = openHints("TRUCO", "GALERA", "OtherScreen");

@@ -12,6 +12,7 @@
 #include "graphics/table/TableClips.h"
 #include "platform/display/MouseEvent.h"
 #include "support/FakeGameServer.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/StandInTable.h"
 #include "support/TableSession.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -26,9 +27,10 @@ class RecordingSystem : public pf::Invocable, public pf::Object {
     const pf::MethodTable& methodTable() const override {
         static const pf::MethodTable t = [] {
             pf::MethodTable m = pf::MethodTable::of<RecordingSystem>();
-            for (const char* name : {"onBeginConfirmation", "onFillWithBots", "onEndGame", "onEndMatch",
-                                     "onPropagableAction", "mobileReady", "disableAwayMode", "trucoPlay",
-                                     "endFriendlyDecision", "endFriendlyPropose", "offerDraw", "onUserMessage"})
+            for (const char* name :
+                 {"onBeginConfirmation", "onFillWithBots", "onEndGame", "onEndMatch", "onPropagableAction",
+                  "mobileReady", "disableAwayMode", "trucoPlay", "endFriendlyDecision", "endFriendlyPropose",
+                  "offerDraw", "onUserMessage"})
                 m.addRaw<RecordingSystem>(name, [name](RecordingSystem& s, const pf::List& args) {
                     s.calls.push_back(std::string(name) + (args.empty() ? "" : " " + args.join(",")));
                     return s.answer;
@@ -86,39 +88,6 @@ class TableTest : public ScreenTest {
     FakeGameServer server;
     DIVUSharedController* controller = nullptr;
     std::vector<std::shared_ptr<StandInTable>> tables;
-};
-
-/// A remote configuration service with values a test sets before the first read.
-class FakeRemoteConfig : public RemoteConfigFirebase::Service {
-  public:
-    void setDefaults(const std::map<std::string, std::string>& d) override { defaults = d; }
-    void addFetchListener(std::function<void()>) override {}
-    void fetchAndActivate() override {}
-    void setMinimumFetchInterval(int) override {}
-    std::string getString(const std::string& k) override {
-        if (auto it = values.find(k); it != values.end()) return it->second;
-        if (auto it = defaults.find(k); it != defaults.end()) return it->second;
-        return {};
-    }
-    long long getInt(const std::string& k) override {
-        const std::string s = getString(k);
-        return s.empty() ? 0 : std::stoll(s);
-    }
-    std::vector<std::string> keys() override {
-        std::vector<std::string> out;
-        for (const auto& [k, v] : values) out.push_back(k);
-        return out;
-    }
-    /// Starts the remote configuration on a fake with these values; RemoteConfigFirebase::reset() ends it.
-    static std::shared_ptr<FakeRemoteConfig> start(std::map<std::string, std::string> values) {
-        // The analytics service starts the real configuration once, when it is first used.
-        ExtensionManager::getAnalytics();
-        auto s = std::make_shared<FakeRemoteConfig>();
-        s->values = std::move(values);
-        RemoteConfigFirebase::start(s);
-        return s;
-    }
-    std::map<std::string, std::string> defaults, values;
 };
 
 /// A stand-in table whose entry records the seat and loads the avatar first, as the game tables do.

@@ -269,9 +269,11 @@ TEST_F(RenderTest, IncrementalFramesMatchFullDrawings) {
     }
 }
 
-// A kept picture must show exactly what drawing the object again would: after
-// whole-pixel and fractional moves, changes inside, children coming and going,
-// opacity, a turn, and a picture kept inside another.
+// A kept picture must show exactly what drawing the object again would, once
+// the object stands still: after whole-pixel and fractional moves, changes
+// inside, children coming and going, opacity, a turn, and a picture kept
+// inside another. (The frame of the change itself may carry the old picture
+// along; the next one draws it sharp.)
 TEST_F(RenderTest, KeptPicturesShowWhatTheObjectHolds) {
     auto card = std::make_shared<Sprite>();
     card->setCacheAsBitmap(true);
@@ -313,8 +315,100 @@ TEST_F(RenderTest, KeptPicturesShowWhatTheObjectHolds) {
     };
     for (const auto& step : steps) {
         step();
+        host.renderFrame();
         expectFrameCloseToSnapshot(3);
     }
+}
+
+namespace {
+
+/// A sprite that counts how often its own drawing is done.
+class CountingSprite : public Sprite {
+  public:
+    mutable int draws = 0;
+    void drawContent(const RenderContext& ctx) const override {
+        ++draws;
+        Sprite::drawContent(ctx);
+    }
+};
+
+}  // namespace
+
+// An object in motion is drawn from its kept picture, carried along (moved by
+// fractions of a pixel, turned, a little larger or smaller), not drawn again
+// every frame; the first frame where it stands still draws it sharp. A change
+// of size beyond what resampling hides, or of its content, draws it again at
+// once, and a change of order among its siblings keeps the picture.
+TEST_F(RenderTest, APictureFollowsItsObjectInMotionAndIsDrawnSharpOnceItStops) {
+    auto card = std::make_shared<CountingSprite>();
+    card->setCacheAsBitmap(true);
+    card->graphics().beginFill(0x2266AA);
+    card->graphics().drawRoundRect(0, 0, 30, 40, 8);
+    card->graphics().endFill();
+    card->setX(10);
+    card->setY(20);
+    stage().addChild(card);
+    auto other = rect(150, 10, 20, 20, 0x00AA00);
+    stage().addChild(other);
+    host.renderFrame();
+    ASSERT_EQ(card->draws, 1);
+
+    // A flight: fractional steps, a slow turn and a slight growth, one frame each. (A full drawing
+    // of the stage, as at() makes, draws the sprite too: the count is taken before.)
+    int draws = 1;
+    const auto frameDraws = [&] {
+        host.renderFrame();
+        const int n = card->draws - draws;
+        draws = card->draws;
+        return n;
+    };
+    const auto fullDrawing = [&](const std::function<void()>& look) {
+        look();
+        draws = card->draws;
+    };
+    for (int step = 1; step <= 8; ++step) {
+        card->setX(10 + step * 9.37);
+        card->setY(20 + step * 1.61);
+        card->setRotation(step * 4);
+        card->setScaleX(1 + step * 0.02);
+        card->setScaleY(1 + step * 0.02);
+        EXPECT_EQ(frameDraws(), 0) << "step " << step;
+        // The carried picture stands where the object is.
+        fullDrawing([&] {
+            cairo_surface_t* s = host.renderer().surface();
+            cairo_surface_flush(s);
+            const Point middle = card->localToGlobal(Point(15, 20));
+            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                                static_cast<size_t>(middle.y) *
+                                                                    cairo_image_surface_get_stride(s));
+            EXPECT_LE(diff(row[static_cast<int>(middle.x)], 0xFF2266AA), 3);
+            EXPECT_EQ(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                        20 * cairo_image_surface_get_stride(s))[160],
+                      0xFF00AA00u);
+        });
+    }
+    // It lands: the next frame draws it sharp, and it then matches a full drawing.
+    EXPECT_EQ(frameDraws(), 1);
+    fullDrawing([&] { expectFrameMatchesSnapshot(); });
+    EXPECT_FALSE(host.renderFrame().drew);
+
+    // Raised over its sibling: drawn again from the same picture.
+    stage().addChild(card);
+    EXPECT_EQ(frameDraws(), 0);
+    EXPECT_FALSE(host.renderer().lastDamage().empty());
+    fullDrawing([&] { expectFrameMatchesSnapshot(); });
+
+    // Grown past what resampling hides: drawn again in the same frame.
+    card->setScaleX(1.6);
+    card->setScaleY(1.6);
+    EXPECT_EQ(frameDraws(), 1);
+    fullDrawing([&] { expectFrameCloseToSnapshot(3); });
+
+    // Its content changes while it moves: drawn again in the same frame.
+    card->setX(card->x() + 0.5);
+    card->graphics().beginFill(0xCC2222);
+    card->graphics().drawCircle(15, 20, 6);
+    EXPECT_EQ(frameDraws(), 1);
 }
 
 TEST_F(RenderTest, FlattenedAndBrokenDrawingsDoNotSpoilTheFrame) {

@@ -3,7 +3,6 @@
 #include "TrucoTestFacts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 
 #include "savegame/SaveGame.h"
@@ -46,12 +45,7 @@ void TrucoSelfPlay::attach(const TrucoGamePtr& engine) {
     engine->setFacts(facts());
     engine->setTimers(timers_);
     engine->setRandomSource(&random_);
-    engine->setDecisionMeter([this](int, const std::function<void()>& decide) {
-        const auto t0 = std::chrono::steady_clock::now();
-        decide();
-        decisions_.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    });
+    engine->setDecisionMeter([this](int, const std::function<void()>& decide) { timeDecision(decide); });
     engine->setGui(table_);
 }
 
@@ -270,10 +264,8 @@ void TrucoSelfPlay::userCheck() {
     Util draws;
     draws.seed(decisionKey());
     TrucoBot bot(*e, user, config_.level, e->totalPlayers, draws);
-    const auto t0 = std::chrono::steady_clock::now();
-    const TrucoBotAction a = bot.decide();
-    decisions_.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    TrucoBotAction a;
+    timeDecision([&] { a = bot.decide(); });
     switch (a.kind) {
         case TrucoBotAction::Kind::None:
             break;
@@ -354,8 +346,7 @@ void TrucoSelfPlay::probe() {
 // ---------------------------------------------------------------------- checks and the round trip
 
 std::vector<std::string> TrucoSelfPlay::check() {
-    std::vector<std::string> out;
-    out.swap(violations_);
+    std::vector<std::string> out = takeViolations();
     const auto e = engine_;
     if (!e || !e->running) return out;
     const int n = e->totalPlayers;

@@ -38,11 +38,9 @@ class TrucoSelfPlay : public SelfPlayGame {
     ~TrucoSelfPlay() override;
 
     void start(uint32_t seed, std::shared_ptr<ManualSystemTimers> timers) override;
-    bool finished() const override { return finished_; }
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override;
-    const std::vector<double>& decisionMicros() const override { return decisions_; }
 
     const TrucoGamePtr& engine() const { return engine_; }
     const TrucoTableDouble& table() const { return *table_; }
@@ -58,7 +56,7 @@ class TrucoSelfPlay : public SelfPlayGame {
     int32_t decisionKey() const;
     void attach(const TrucoGamePtr& engine);
     TrucoFacts facts() const;
-    void fail(const std::string& what);
+    void fail(const std::string& what) override;
     std::string nextSeat(const std::string& seat) const;
 
     TrucoSelfPlayConfig config_;
@@ -67,7 +65,6 @@ class TrucoSelfPlay : public SelfPlayGame {
     TrucoGamePtr engine_;
     Random random_;
     uint32_t seed_ = 1;
-    bool finished_ = false;
     bool restoring_ = false;
     int restores_ = 0;
     bool userArmed_ = false;
@@ -75,8 +72,6 @@ class TrucoSelfPlay : public SelfPlayGame {
     int64_t userBlockedUntil_ = 0;
     int southCards_ = 0;
     unsigned probeTurn_ = 0;
-    std::vector<std::string> violations_;
-    std::vector<double> decisions_;
 
     // What the table has been told, to check the engine by.
     std::vector<std::string> playedThisHand_;  // card codes of the hand's finished rounds and of the table

@@ -2,6 +2,9 @@
 // rows and a rounded message bar, in the design space of each layout.
 #include "graphics/chat/messaging/FalatrixClips.h"
 
+#include <algorithm>
+
+#include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
@@ -33,10 +36,11 @@ Frame frameOf(int f) {
     const bool land = f == 3 || f == 4;
     const bool tall = f >= 5;
     const double w = land ? 1137 : 640;
-    const double h = land ? 640 : (tall ? FalatrixClips::TALL_H : 1137);
+    const double extra = tall ? FalatrixClips::tallExtra() : 0;
+    const double h = land ? 640 : (tall ? FalatrixClips::TALL_H + extra : 1137);
     const double headerH = land ? 84 : 110;
     const bool chat = f == 2 || f == 4 || f >= 6;
-    const double areaH = land ? 434 : (f == 7 ? 1081 : (tall ? 1091 : 916));
+    const double areaH = land ? 434 : (f == 7 ? 1081 : (tall ? 1091 : 916)) + extra;
     const double bubbleW = land ? 1103 : (tall ? 612 : 622);
     return {w,
             h,
@@ -50,6 +54,15 @@ Frame frameOf(int f) {
             (w - bubbleW) / 2,
             bubbleW};
 }
+
+}  // namespace
+
+double FalatrixClips::tallExtra() {
+    if (Screen::isLandscape() || !Screen::isUltraWide()) return 0;
+    return std::max(0.0, Screen::getMaxH() - TALL_H);
+}
+
+namespace {
 
 MovieClipPtr clip(const std::string& name, int frames = 1) {
     auto mc = std::make_shared<MovieClip>();

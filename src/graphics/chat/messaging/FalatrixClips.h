@@ -17,6 +17,9 @@ class FalatrixClips {
 
     /// The design height of a tall portrait stage's frames.
     static constexpr double TALL_H = 1312;
+    /// How much taller than that the stage is now (0 unless a tall portrait stage is taller still): the
+    /// conversation area grows by it, so the message bar stays at the foot of the screen.
+    static double tallExtra();
 
     static pf::MovieClipPtr screen();
     static pf::MovieClipPtr friendMessage();

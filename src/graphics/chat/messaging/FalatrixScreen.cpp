@@ -65,29 +65,6 @@ std::vector<std::string> texts(const pf::Value& list) {
 
 using detail::falatrixScreen::texts;
 
-namespace {
-
-/// One line of the text that fits the field's width, "..." after a cut one.
-void fitText(pf::TextField& field, const std::string& text) {
-    std::string line = text.substr(0, std::min(text.find('\n'), text.size()));
-    line = ChatText::first(line, 80);
-    field.setText(line);
-    const double room = field.width() - 6;
-    if (field.textWidth() <= room) return;
-    size_t lo = 0, hi = ChatText::length(line);
-    while (lo < hi) {
-        const size_t mid = (lo + hi + 1) / 2;
-        field.setText(ChatText::first(line, mid) + "...");
-        if (field.textWidth() <= room)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    field.setText(ChatText::first(line, lo) + "...");
-}
-
-}  // namespace
-
 // ------------------------------------------------------------------ layouts
 
 FalatrixScreen::Layout FalatrixScreen::layoutNow() {
@@ -384,7 +361,7 @@ void FalatrixScreen::setRowText(Row& row) {
         }
         if (text) {
             text->setVisible(!shownAsEmoji);
-            fitText(*text, last.text);
+            ChatText::fitLine(*text, last.text);
         }
         if (time) {
             time->setVisible(true);
@@ -402,7 +379,7 @@ void FalatrixScreen::setRowText(Row& row) {
         if (text) {
             const bool added = row.isFriend;
             text->setVisible(added);
-            fitText(*text, added ? ResourceBundle::get("addedYou") : "");
+            ChatText::fitLine(*text, added ? ResourceBundle::get("addedYou") : "");
         }
         for (const auto& o : {std::static_pointer_cast<pf::DisplayObject>(time),
                               std::static_pointer_cast<pf::DisplayObject>(count), blob})

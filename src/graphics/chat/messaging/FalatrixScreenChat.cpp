@@ -1,6 +1,7 @@
 // The messaging screen's conversation with one partner: day bars and
 // bubbles from the store, sending and its confirmation, system notices, the
 // add-friend bar and the menu (profile, silence, clear, block or unblock).
+#include <algorithm>
 #include <ctime>
 
 #include "connection/DIVUSharedController.h"
@@ -10,6 +11,7 @@
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/FalatrixClips.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/FalatrixScreenInternal.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
@@ -68,6 +70,7 @@ std::string FalatrixScreen::dayBarText(int64_t ms, const std::string& locale) {
 double FalatrixScreen::getDrag() const {
     double h = metrics().scrollH;
     if (clip_ && clip_->currentFrame() == 7) h = 1081;
+    if (layout_ == Layout::TallPortrait) h += FalatrixClips::tallExtra();
     return isFriend ? h : h - NOT_FRIEND_ROOM;
 }
 
@@ -463,9 +466,18 @@ void FalatrixScreen::setBlockItem(bool blocked) {
 
 void FalatrixScreen::onBlock() {
     closeMenu();
-    openFlagra({chatWith}, chatText, true);
-    if (auto bar = part("addFriendBar")) bar->setVisible(false);
-    setBlockItem(true);
+    const std::string partner = chatWith;
+    std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
+    // The item turns only once the dialog has sent the block: a cancelled dialog leaves it as it was.
+    openFlagra({partner}, chatText, true, [weak, partner](const FlagraDialog::Outcome& outcome) {
+        auto s = weak.lock();
+        const auto& blocked = outcome.blocked;
+        if (!s || s->chatWith != partner ||
+            std::find(blocked.begin(), blocked.end(), partner) == blocked.end())
+            return;
+        if (auto bar = s->part("addFriendBar")) bar->setVisible(false);
+        s->setBlockItem(true);
+    });
 }
 
 void FalatrixScreen::onUnblock() {

@@ -82,6 +82,17 @@ FriendListScreen::~FriendListScreen() {
     if (shared && !shared->isClosed()) shared->close();
 }
 
+std::shared_ptr<FriendListScreen> FriendListScreen::open() {
+    Screen* active = activeScreen();
+    if (!active || Falatrix::me().empty()) {
+        logger().warn("the friend list needs a signed-in user and a screen to open on");
+        return nullptr;
+    }
+    auto list = std::make_shared<FriendListScreen>();
+    active->addScreen(list);
+    return list;
+}
+
 std::string FriendListScreen::me() const {
     return Falatrix::me();
 }
@@ -278,7 +289,7 @@ void FriendListScreen::addRow(const std::string& alias, bool online) {
     if (auto s = Falatrix::messagesOfUser()) {
         const auto h = s->history(alias);
         if (!h.empty()) {
-            textOf(row, "lastMsg")->setText(ChatText::cut(h.back().text));
+            if (auto f = textOf(row, "lastMsg")) ChatText::fitLine(*f, h.back().text);
             textOf(row, "time")->setText(MessageScreen::formatTime(static_cast<int64_t>(h.back().time)));
         }
     }
@@ -372,7 +383,7 @@ void FriendListScreen::onPrivateMessage(const std::string& user, const std::stri
     if (auto* m = dynamic_cast<MessageScreen*>(activeScreen())) m->onPrivateMessage(user, msg, time);
     auto it = friendEntryMap.find(user);
     if (it == friendEntryMap.end()) return;
-    textOf(it->second, "lastMsg")->setText(ChatText::cut(ChatText::sanitized(msg)));
+    if (auto f = textOf(it->second, "lastMsg")) ChatText::fitLine(*f, ChatText::sanitized(msg));
     textOf(it->second, "time")->setText(MessageScreen::formatTime(static_cast<int64_t>(time)));
 }
 

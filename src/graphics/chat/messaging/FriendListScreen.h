@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/chat/messaging/MessagingView.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/MovieClip.h"
@@ -28,7 +29,9 @@ class FriendListScreen : public Screen, public MessagingView {
     static double firstOffset(bool landscape) { return landscape ? 0 : 35; }
     static double rowsTop(bool landscape) { return landscape ? 129 : 90; }
     /// The rows' visible height: down to the screen's bottom edge.
-    static double visibleHeight(bool landscape) { return landscape ? 640 - 129 : 1137 - 90; }
+    static double visibleHeight(bool landscape) {
+        return landscape ? 640 - 129 : FriendsClips::portraitHeight() - 90;
+    }
 
     /// The screens of other parts the list opens; each logs until set.
     struct Road {
@@ -40,6 +43,8 @@ class FriendListScreen : public Screen, public MessagingView {
 
     FriendListScreen();
     ~FriendListScreen() override;
+    /// A new list over the active screen; none without a signed-in user or a screen to open on.
+    static std::shared_ptr<FriendListScreen> open();
     std::string typeName() const override { return "FriendListScreen"; }
     std::string getAnalitycsScreenName() const override { return "FriendListScreen"; }
 

@@ -2,8 +2,10 @@
 // code: white rounded panels on a dim backdrop, a dark header, round icons.
 #include "graphics/chat/messaging/FriendsClips.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/ClipLibrary.h"
@@ -262,9 +264,13 @@ void FriendsClips::drawIcon(Sprite& h, Icon icon, uint32_t color) {
 
 // ---------------------------------------------------------------- the player card
 
+double FriendsClips::portraitHeight() {
+    return std::max(1137, Screen::getMaxH());
+}
+
 MovieClipPtr FriendsClips::playerCard(bool overTable, bool landscape) {
     auto mc = std::make_shared<SymbolClip>(landscape ? "UserInteractionHoriz" : "UserInteraction");
-    const double sw = landscape ? 1137 : 640, sh = landscape ? 640 : 1137;
+    const double sw = landscape ? 1137 : 640, sh = landscape ? 640 : portraitHeight();
     const double W = landscape ? 860 : 600, H = landscape ? 470 : 850;
     const double x0 = (sw - W) / 2, y0 = (sh - H) / 2;
     auto back = ClipArt::backdrop(sw, sh, overTable ? 0.01 : 0.6);
@@ -347,7 +353,7 @@ MovieClipPtr FriendsClips::messageView(bool landscape) {
     auto mc = std::make_shared<SymbolClip>(landscape ? "MessageScreenHoriz" : "MessageScreenMc");
     // Landscape: the pane right of the friend list; portrait: the whole screen.
     const double x0 = landscape ? listWidth(true) : 0;
-    const double W = landscape ? 1137 - x0 : 640, H = landscape ? 640 : 1137;
+    const double W = landscape ? 1137 - x0 : 640, H = landscape ? 640 : portraitHeight();
     auto bg = holder("bg");
     bg->graphics().beginFill(0xEEF2F7);
     bg->graphics().drawRect(0, 0, W, H);
@@ -433,7 +439,7 @@ MovieClipPtr FriendsClips::friendListBackground(bool landscape) {
     mc->setTotalFrames(2);
     for (int f = 1; f <= 2; ++f) {
         const bool land = f == 2;
-        const double W = land ? listWidth(true) : 640, H = land ? 640 : 1137;
+        const double W = land ? listWidth(true) : 640, H = land ? 640 : portraitHeight();
         auto page = std::make_shared<Shape>();
         page->graphics().beginFill(0xFFFFFF);
         page->graphics().drawRect(0, 0, W, H);
@@ -455,6 +461,9 @@ MovieClipPtr FriendsClips::friendListBackground(bool landscape) {
     auto search = clip("search");
     search->addChild(ClipArt::roundRect(listWidth(true) - 40, 48, 24, 0xFFFFFF, 1, 0, 0));
     auto field = ClipArt::input("nick", listWidth(true) - 80, 40, 20);
+    // The pill is the box: the field draws no square of its own inside it.
+    field->setBorder(false);
+    field->setBackground(false);
     search->addChild(at(field, 20, 4));
     mc->placeChild(at(search, 20, 72), 2, 2);
     auto none = ClipArt::text("noFriends", "", 24, Palette::TEXT_MUTED, false, "center", 420, 110, true);

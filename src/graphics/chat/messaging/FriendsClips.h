@@ -52,7 +52,11 @@ class FriendsClips {
     static pf::MovieClipPtr friendListEntry(bool landscape);
     /// Where the bubbles' area of the one-to-one view starts, and its height.
     static double messageBarTop(bool landscape) { return landscape ? 78 : 150; }
-    static double messageAreaHeight(bool landscape) { return landscape ? 640 - 78 - 84 : 1137 - 150 - 110; }
+    static double messageAreaHeight(bool landscape) {
+        return landscape ? 640 - 78 - 84 : portraitHeight() - 150 - 110;
+    }
+    /// The design height of a portrait screen: 1137, or more on a taller phone.
+    static double portraitHeight();
     /// The width of the friend list (its rows) by orientation.
     static double listWidth(bool landscape) { return landscape ? 470 : 640; }
     /// The height of one row.

@@ -41,8 +41,15 @@ UserInteractionScreen::Road& UserInteractionScreen::road() {
             logger().warn("no messaging screen in this app");
         };
         d.showConversationIn = [](Screen&, const std::string&) { return false; };
-        d.openPerformance = [](Screen&, const std::string&) { logger().warn("no performance screen"); };
-        d.openAchievements = [](const std::string&) { logger().warn("no achievements screen"); };
+        // Screens this version does not have yet: the user is told so rather than left with a dead button.
+        d.openPerformance = [](Screen&, const std::string& nick) {
+            logger().info("no performance screen for {}", nick);
+            showOverlay(ResourceBundle::get("playerCardPerformanceSoon"));
+        };
+        d.openAchievements = [](const std::string& game) {
+            logger().info("no achievements screen for {}", game.empty() ? "APP" : game);
+            showOverlay(ResourceBundle::get("playerCardAchievementsSoon"));
+        };
         d.openCoinExtract = [] { logger().warn("no coin statement"); };
         d.changePicture = [] { logger().warn("no picture menu"); };
         return d;

@@ -86,12 +86,20 @@ GameScreen* CustomGameOverlay::table() const {
 
 std::pair<double, double> CustomGameOverlay::tileSize(int n) const {
     // The hit area has the tile's drawn size, whatever its contents reach.
-    auto hit = getChildByName("event" + std::to_string(n));
+    auto* hit = hitArea(n);
     return hit ? std::pair{hit->width(), hit->height()} : std::pair{200.0, 270.0};
 }
 
 pf::DisplayObjectContainer* CustomGameOverlay::tile(int n) const {
-    return dynamic_cast<DisplayObjectContainer*>(getChildByName("card" + std::to_string(n)).get());
+    auto tiles = child<DisplayObjectContainer>(*this, "tiles");
+    return tiles ? dynamic_cast<DisplayObjectContainer*>(
+                       tiles->getChildByName("card" + std::to_string(n)).get())
+                 : nullptr;
+}
+
+pf::DisplayObject* CustomGameOverlay::hitArea(int n) const {
+    auto tiles = child<DisplayObjectContainer>(*this, "tiles");
+    return tiles ? tiles->getChildByName("event" + std::to_string(n)).get() : nullptr;
 }
 
 void CustomGameOverlay::init() {
@@ -126,7 +134,12 @@ void CustomGameOverlay::init() {
         if (!sliding_) changePage(-1);
     });
     tap("confirmBtn", [this] { onConfirmClicked(); });
-    for (int i = 1; i <= TILES; ++i) tap("event" + std::to_string(i), [this, i] { onTileClick(i); });
+    for (int i = 1; i <= graphicCardsSize; ++i)
+        if (auto* hit = hitArea(i)) {
+            hit->addEventListener(
+                MouseEvent::CLICK, [this, i](Event&) { onTileClick(i); }, owner());
+            Screen::addFeedback(hit);
+        }
     if (auto abas = child<DisplayObjectContainer>(*this, "abas")) {
         if (auto c = abas->getChildByName("cards"))
             c->addEventListener(
@@ -260,30 +273,47 @@ void CustomGameOverlay::showPage(bool findCurrent) {
         auto it = std::find(list.begin(), list.end(), current);
         currentLogicPage = it == list.end() ? 1 : static_cast<int>((it - list.begin()) / 4) + 1;
     }
+    fillPage(currentGraphicPage, currentLogicPage);
+    // Outside a slide only the page showing stands in the panel.
+    if (!sliding_) showGraphicPage(3 - currentGraphicPage, false);
+    setArrows();
+}
+
+void CustomGameOverlay::fillPage(int graphicPage, int logicPage) {
+    const auto& list = isTablesFilterSelected ? availableTables : isDomino ? avaibleDominoPieces : cards;
     for (int i = 0; i < TILES; ++i) {
-        const size_t at = static_cast<size_t>((currentLogicPage - 1) * 4 + i);
+        const int n = (graphicPage - 1) * TILES + i + 1;
+        const size_t at = static_cast<size_t>((logicPage - 1) * TILES + i);
         if (at >= list.size()) {
-            hideTile(i + 1);
+            hideTile(n);
             continue;
         }
-        tileItems_[static_cast<size_t>(i)] = list[at];
-        if (auto t = tile(i + 1)) t->setVisible(true);
-        if (auto hit = getChildByName("event" + std::to_string(i + 1))) hit->setVisible(true);
+        tileItems_[static_cast<size_t>(n - 1)] = list[at];
+        if (auto t = tile(n)) t->setVisible(true);
+        if (auto* hit = hitArea(n)) hit->setVisible(true);
         if (isTablesFilterSelected)
-            fillTableTile(i + 1, list[at]);
+            fillTableTile(n, list[at]);
         else if (isDomino)
-            fillDominoTile(i + 1, list[at],
+            fillDominoTile(n, list[at],
                            at < avaibleDominoPiecesNames.size() ? avaibleDominoPiecesNames[at] : "");
         else
-            fillCardTile(i + 1, list[at], static_cast<int>(at));
+            fillCardTile(n, list[at], static_cast<int>(at));
     }
-    setArrows();
+}
+
+void CustomGameOverlay::showGraphicPage(int graphicPage, bool shown) {
+    for (int i = 1; i <= TILES; ++i) {
+        const int n = (graphicPage - 1) * TILES + i;
+        if (!shown) tileItems_[static_cast<size_t>(n - 1)].clear();
+        if (auto t = tile(n)) t->setVisible(shown);
+        if (auto* hit = hitArea(n)) hit->setVisible(shown);
+    }
 }
 
 void CustomGameOverlay::hideTile(int n) {
     tileItems_[static_cast<size_t>(n - 1)].clear();
     if (auto t = tile(n)) t->setVisible(false);
-    if (auto hit = getChildByName("event" + std::to_string(n))) hit->setVisible(false);
+    if (auto* hit = hitArea(n)) hit->setVisible(false);
 }
 
 void CustomGameOverlay::setArrows() {
@@ -297,29 +327,41 @@ void CustomGameOverlay::changePage(int direction) {
     const int next = currentLogicPage + direction;
     if (next < 1 || next > pages) return;
     currentLogicPage = next;
-    showPage(false);
-    slidePage(direction);
+    const int old = currentGraphicPage;
+    currentGraphicPage = 3 - old;
+    sliding_ = true;
+    fillPage(currentGraphicPage, currentLogicPage);
+    slidePage(direction, old);
 }
 
-void CustomGameOverlay::slidePage(int direction) {
-    // The new page comes in from the side it lies on: one page width (a row in landscape, a
-    // two-by-two grid in portrait) slid over in 0.3 s.
+void CustomGameOverlay::slidePage(int direction, int oldGraphicPage) {
+    // The new page comes in from the side it lies on while the old one leaves by the other: one
+    // page width (a row in landscape, a two-by-two grid in portrait) in 0.3 s.
     const double width = Screen::isLandscape() ? 1100 : 600;
+    auto tiles = child<DisplayObjectContainer>(*this, "tiles");
+    if (!tiles) return;
     if (slideHomes_.empty())
-        for (int i = 1; i <= TILES; ++i)
-            for (const std::string& name : {"card" + std::to_string(i), "event" + std::to_string(i)})
-                if (auto o = getChildByName(name)) slideHomes_.emplace_back(o, o->x());
-    sliding_ = true;
+        for (int n = 1; n <= graphicCardsSize; ++n)
+            for (const std::string& name : {"card" + std::to_string(n), "event" + std::to_string(n)})
+                if (auto o = tiles->getChildByName(name)) slideHomes_.emplace_back(o, o->x());
     for (const auto& [weak, home] : slideHomes_) {
         auto o = weak.lock();
         if (!o) continue;
         pf::Tween::killTweensOf(*o);
-        o->setX(home + direction * width);
-        pf::Tween::to(*o, 0.3, {{"x", home}}, {.owner = owner()});
+        const int n = std::stoi(o->name().substr(o->name().find_first_of("0123456789")));
+        const bool leaving = (n - 1) / TILES + 1 == oldGraphicPage;
+        o->setX(leaving ? home : home + direction * width);
+        pf::Tween::to(*o, 0.3, {{"x", leaving ? home - direction * width : home}}, {.owner = owner()});
     }
     slideEnd_.cancel();
-    slideEnd_ = owner().delayedCall(0.3, [this] {
+    slideEnd_ = owner().delayedCall(0.3, [this, oldGraphicPage] {
         sliding_ = false;
+        showGraphicPage(oldGraphicPage, false);
+        for (const auto& [weak, home] : slideHomes_)
+            if (auto o = weak.lock()) {
+                pf::Tween::killTweensOf(*o);
+                o->setX(home);
+            }
         setArrows();
     });
 }
@@ -481,7 +523,7 @@ void CustomGameOverlay::fillDominoTile(int n, const std::string& set, const std:
 // ================================================================ choosing
 
 void CustomGameOverlay::onTileClick(int n) {
-    if (n < 1 || n > TILES) return;
+    if (n < 1 || n > graphicCardsSize) return;
     const std::string item = tileItems_[static_cast<size_t>(n - 1)];
     if (item.empty()) return;
     std::weak_ptr<DisplayObject> weak = shared_from_this();
@@ -512,7 +554,8 @@ void CustomGameOverlay::onTileClick(int n) {
         }
         return;
     }
-    const int position = (currentLogicPage - 1) * 4 + n;
+    // Tiles 5 to 8 are places 1 to 4 of their page.
+    const int position = (currentLogicPage - 1) * TILES + (n - 1) % TILES + 1;
     const bool usable = isDomino ? (hasPassport || ownsDomino(item) || item == "normal")
                                  : (position <= unlockedCards || hasPassport || ownsCard(item));
     if (!usable) {

@@ -26,7 +26,10 @@ class CustomGameOverlay : public pf::MovieClip {
   public:
     static constexpr const char* TABLE_GREEN = "GREEN";
     static constexpr const char* TABLETYPE_CLASSIC = "CLASSICO";
+    /// Items on a page.
     static constexpr int TILES = 4;
+    /// Tiles drawn: two pages' worth, so one page can slide out while the next slides in.
+    static constexpr int graphicCardsSize = 8;
 
     CustomGameOverlay(const std::shared_ptr<GameScreen>& table, std::function<void()> onClosed = {});
     std::string typeName() const override { return "CustomGameOverlay"; }
@@ -52,7 +55,7 @@ class CustomGameOverlay : public pf::MovieClip {
     void filterByCardsGames();
     void filterByTablesGames();
     void changePage(int direction);
-    /// A tap on tile 1 to 4 of the page showing.
+    /// A tap on tile 1 to 8 (5 to 8 stand for 1 to 4 of the other graphic page).
     void onTileClick(int tile);
     void closePreviewItem();
     void buySelected();
@@ -72,6 +75,8 @@ class CustomGameOverlay : public pf::MovieClip {
     std::string selectedCardType, selectedTableColor, selectedTableType;
     int numberPages = 1, numberTablesPages = 1;
     int currentLogicPage = 1;
+    /// Which four of the eight tiles show the page: 1 (tiles 1 to 4) or 2 (tiles 5 to 8).
+    int currentGraphicPage = 1;
     bool isCardsFilterSelected = true, isTablesFilterSelected = false;
     std::shared_ptr<Dialog> previewItemDialog;
     std::string selectedCardToBuy, selectedDominoesPieceToBuy, selectedTableToBuy;
@@ -80,10 +85,14 @@ class CustomGameOverlay : public pf::MovieClip {
     bool purchasePending = false;
 
   private:
-    void slidePage(int direction);
+    void slidePage(int direction, int oldGraphicPage);
     void readOwned();
     void readLists();
     void showPage(bool findCurrent);
+    /// Fills the four tiles of a graphic page with the items of a logic page of the tab showing.
+    void fillPage(int graphicPage, int logicPage);
+    void showGraphicPage(int graphicPage, bool shown);
+    pf::DisplayObject* hitArea(int n) const;
     void fillCardTile(int tile, const std::string& deck, int position);
     void fillTableTile(int tile, const std::string& felt);
     void fillDominoTile(int tile, const std::string& set, const std::string& key);
@@ -105,7 +114,7 @@ class CustomGameOverlay : public pf::MovieClip {
 
     std::weak_ptr<GameScreen> gameScreen_;
     std::function<void()> onClosed_;
-    std::vector<std::string> tileItems_ = std::vector<std::string>(TILES);
+    std::vector<std::string> tileItems_ = std::vector<std::string>(graphicCardsSize);
     bool closed_ = false;
     bool sliding_ = false;
     std::vector<std::pair<std::weak_ptr<pf::DisplayObject>, double>> slideHomes_;

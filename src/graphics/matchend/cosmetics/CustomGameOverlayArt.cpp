@@ -183,10 +183,15 @@ MovieClipPtr CustomGameOverlayArt::chooser(bool land) {
     abas->setX(px + (pw - 456) / 2);
     abas->setY(py + 24);
     mc->addChild(abas);
-    // Four tiles: a row in landscape, two by two in portrait.
+    // Eight tiles, four a page (a row in landscape, two by two in portrait): tiles 5 to 8 stand
+    // on the places of 1 to 4 and carry the next page while the pages slide past each other.
+    // The mask keeps a sliding page inside the panel, clear of the arrows.
     const double tw = land ? 200 : 230, th = land ? 270 : 300, gap = land ? 24 : 30;
-    for (int i = 0; i < 4; ++i) {
-        auto t = tileClip(i + 1, tw, th);
+    auto tiles = std::make_shared<Sprite>();
+    tiles->setName("tiles");
+    for (int n = 1; n <= 8; ++n) {
+        const int i = (n - 1) % 4;
+        auto t = tileClip(n, tw, th);
         double x, y;
         if (land) {
             x = px + (pw - (4 * tw + 3 * gap)) / 2 + i * (tw + gap);
@@ -197,13 +202,26 @@ MovieClipPtr CustomGameOverlayArt::chooser(bool land) {
         }
         t->setX(x);
         t->setY(y);
-        mc->addChild(t);
-        auto hit = ClipArt::hitbox(tw, th, "event" + std::to_string(i + 1));
+        t->setVisible(n <= 4);
+        tiles->addChild(t);
+        auto hit = ClipArt::hitbox(tw, th, "event" + std::to_string(n));
         hit->setX(x);
         hit->setY(y);
         hit->setButtonMode(true);
-        mc->addChild(hit);
+        hit->setVisible(n <= 4);
+        tiles->addChild(hit);
     }
+    auto mask = std::make_shared<Shape>();
+    mask->setName("tilesMask");
+    mask->graphics().beginFill(0xFFFFFF);
+    if (land)
+        mask->graphics().drawRect(px + 58, py + 90, pw - 116, th + 20);
+    else
+        mask->graphics().drawRect(px + 12, py + 90, pw - 24, 2 * th + gap + 20);
+    mask->graphics().endFill();
+    tiles->addChild(mask);
+    tiles->setMask(mask);
+    mc->addChild(tiles);
     for (int side = 0; side < 2; ++side) {
         auto arrow = std::make_shared<Sprite>();
         arrow->setName(side == 0 ? "btn_left" : "btn_right");

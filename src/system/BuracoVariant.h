@@ -4,10 +4,10 @@
 
 namespace zt {
 
-/// The rule switches of one Buraco-family game type, as the bot's search reads
-/// them. The search carries its own copy instead of reading a class-wide game
-/// type, so that a search may run on the background worker while the table's
-/// engine goes on.
+/// The rule profile of one Buraco-family game type as a value: the switches
+/// of ZeraruRirfile for that type. The meld rules take it as an argument, so
+/// that a search on the background worker applies the rules of its own game
+/// type without reading the process-wide one.
 struct BuracoVariant {
     std::string gameType;
     bool trincaAllowed = false;
@@ -21,8 +21,6 @@ struct BuracoVariant {
 
     /// The switches of a game-type key; an unknown key gets the defaults above.
     static BuracoVariant of(const std::string& gameType);
-    /// The eleven keys of the family.
-    static const char* const* keys(int* count);
     int seats() const { return mano ? 2 : 4; }
 };
 

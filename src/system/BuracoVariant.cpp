@@ -1,32 +1,14 @@
-#include "buraco/tree/BuracoVariant.h"
+#include "system/BuracoVariant.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace zt {
 
 namespace {
-const char* const KEYS[] = {"BURACO",
-                            "BURACOMANO",
-                            "BURACOFECHADO",
-                            "BURACOFECHADOSUJO",
-                            "BURACOFECHADOSEMTRINCA",
-                            "BURACOFECHADOSEMTRINCAMANO",
-                            "BURACOJUSTIFICADOMANO",
-                            "VEXABURACO",
-                            "VEXABURACOMANO",
-                            "TRANCA",
-                            "TRANCAMANO"};
-
 bool in(const std::string& key, std::initializer_list<const char*> list) {
     return std::any_of(list.begin(), list.end(), [&](const char* k) { return key == k; });
 }
 }  // namespace
-
-const char* const* BuracoVariant::keys(int* count) {
-    if (count) *count = static_cast<int>(std::size(KEYS));
-    return KEYS;
-}
 
 BuracoVariant BuracoVariant::of(const std::string& key) {
     BuracoVariant v;

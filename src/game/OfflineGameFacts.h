@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zt {
+
+/// What every offline game engine reads from the app around it: the signed-in
+/// user, the environment, the remote switches, the marks of the local store
+/// and the bots' names. Passed in, so that tests and the self-play harness set
+/// them; a hook left empty answers a neutral default (no user name,
+/// environment "prod", every switch off, no mark set, "bot-N" and "avBotN").
+/// Each game's facts add what only that game reads.
+struct OfflineGameFacts {
+    std::function<std::string()> userAlias;
+    std::function<std::string()> userAvatar;
+    std::function<std::string()> environment;
+    std::function<bool(const std::string& key)> remoteFlag;
+    /// A mark of the local store counts as set when its stored value is true.
+    std::function<bool(const std::string& key)> storeMark;
+    /// Stores true under the key and writes the store to disk.
+    std::function<void(const std::string& key)> setStoreMark;
+    std::function<std::string(int index)> botNick;
+    std::function<std::string(int index)> botAvatar;
+
+    std::string alias() const { return userAlias ? userAlias() : std::string(); }
+    std::string avatar() const { return userAvatar ? userAvatar() : std::string(); }
+    std::string env() const;
+    bool flag(const std::string& key) const { return remoteFlag && remoteFlag(key); }
+    bool mark(const std::string& key) const { return storeMark && storeMark(key); }
+    void setMark(const std::string& key) const {
+        if (setStoreMark) setStoreMark(key);
+    }
+    std::string nick(int index) const;
+    std::string botPicture(int index) const;
+
+  protected:
+    /// Sets the hooks above to the app's: the signed-in user, the app shell's
+    /// environment, remote configuration, the local store and the bot chooser.
+    void readFromApp();
+};
+
+}  // namespace zt

@@ -1,0 +1,53 @@
+#include "graphics/menu/MenuNotifications.h"
+
+#include <ctime>
+
+#include "game/DIVUUser.h"
+#include "platform/loop/EventLoop.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+int MenuNotifications::yearOf(int64_t wallNowMs) {
+    const std::time_t t = static_cast<std::time_t>(wallNowMs / 1000);
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    return parts.tm_year + 1900;
+}
+
+std::vector<std::vector<std::string>> MenuNotifications::localEntries(bool recap, int64_t wallNowMs,
+                                                                      bool withRecap) {
+    std::vector<std::vector<std::string>> out;
+    auto user = DIVUUser::getInstance();
+    if (!user) return out;
+    if (user->name.empty() || user->sex.empty() || user->birthDate == 0 ||
+        user->email.find("@guest") != std::string::npos)
+        out.push_back({ResourceBundle::get("completeYourProfile"), "0xFF0000", "app//profile", "Zentaro"});
+    // The recap is of the year the clock is in, never of a year written in the code.
+    if (withRecap && recap)
+        out.push_back({ResourceBundle::get("recap", std::to_string(yearOf(wallNowMs))), "0xFF0000",
+                       "app//recap", "Zentaro"});
+    auto stored = Register::getInstance().get("local_notification_" + user->alias, pf::Value());
+    if (stored.isList())
+        for (const auto& n : *stored.list()) {
+            if (!n.isList() || n.list()->size() < 4) continue;
+            std::vector<std::string> entry;
+            for (size_t i = 0; i < 4; ++i) entry.push_back(n.list()->at(i).toText());
+            out.push_back(entry);
+        }
+    return out;
+}
+
+std::vector<std::string> MenuNotifications::withLocal(const pf::Value& serverList, bool withRecap) {
+    std::vector<std::string> out;
+    if (serverList.isList())
+        for (const auto& n : *serverList.list()) out.push_back(n.toText());
+    auto* loop = pf::EventLoop::currentOrNull();
+    const int64_t now = loop ? loop->wallNow() : 0;
+    for (const auto& e : localEntries(recapAvailable(), now, withRecap))
+        out.push_back(e[0] + ";" + e[1] + ";" + e[2] + ";" + e[3]);
+    return out;
+}
+
+}  // namespace zt

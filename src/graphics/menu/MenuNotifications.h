@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/value/Value.h"
+
+namespace zt {
+
+/// The notification entries the lobby chrome counts: the server's list
+/// (texts of fields joined by ";") followed by the app's own entries.
+class MenuNotifications {
+  public:
+    /// The app's own entries (text, colour, link, sender) for the signed-in user: the incomplete
+    /// profile, the year recap (of the clock's year) and the stored local notifications.
+    static std::vector<std::vector<std::string>> localEntries(bool recapAvailable, int64_t wallNowMs,
+                                                              bool withRecap = true);
+    /// The server's list (none counts as empty) followed by the local entries, each joined by ";".
+    static std::vector<std::string> withLocal(const pf::Value& serverList, bool withRecap = true);
+    /// The calendar year of the moment (UTC).
+    static int yearOf(int64_t wallNowMs);
+    /// Whether the year recap may be offered now; false while the recap screen does not exist.
+    static bool recapAvailable() { return false; }
+};
+
+}  // namespace zt

@@ -1,0 +1,304 @@
+#include "graphics/menu/SideMenu.h"
+
+#include "graphics/menu/MenuTap.h"
+
+#include <ctime>
+
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
+#include "graphics/component/DragableObject.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/TableClips.h"
+#include "graphics/table/TableMenuLayout.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/ClipArt.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Palette.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/tween/Tween.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+std::string upperText(const std::string& s) {
+    return TableText::upperLabel(s);
+}
+
+/// A round tab of the header: a light disc with a glyph of the menu it leads to.
+pf::SpritePtr tabButton(const std::string& name, const std::string& icon, double size) {
+    auto b = std::make_shared<pf::Sprite>();
+    b->setName(name);
+    auto disc = std::make_shared<pf::Shape>();
+    disc->graphics().beginFill(0xFFFFFF, 0.14);
+    disc->graphics().drawCircle(0, 0, size / 2);
+    disc->graphics().endFill();
+    b->addChild(disc);
+    auto glyph = TableClips::iconClip({icon}, size * 0.78);
+    glyph->setName("glyph");
+    b->addChild(glyph);
+    b->setButtonMode(true);
+    b->setMouseChildren(false);
+    return b;
+}
+
+}  // namespace
+
+SideMenu::SideMenu(Kind kind, const std::string& headerFrame) : kind_(kind) {
+    landscape_ = Screen::isLandscape();
+    const auto& m = TableMenuLayout::of(landscape_);
+    height_ = landscape_ ? Screen::getBaseH() : std::max(Screen::getBaseH(), Screen::getMaxH());
+    if (height_ <= 0) height_ = landscape_ ? 640 : 1137;
+    addLabel("land", 1);
+    addLabel("port", 1);
+    auto side = std::make_shared<pf::MovieClip>();
+    side->setName("sideMenu");
+    TableClips::buildSideMenu(*side, landscape_, height_, landscape_ ? 1137 : 640);
+    addChild(side);
+    if (auto overlay = side->getChild<pf::Sprite>("overlay")) {
+        overlay->setAlpha(0);
+        overlay->setMouseEnabled(false);
+        menuTap(overlay, owner(), [this] { toggle(true); });
+    }
+    if (auto header = side->getChild<pf::Sprite>("top")) {
+        header->setButtonMode(false);
+        if (auto arrow = header->getChildByName("closeArrow")) arrow->setVisible(false);
+    }
+    buildTabs(headerFrame);
+    auto sc = side->getChild<pf::Sprite>("sc");
+    list_ = std::make_shared<pf::Sprite>();
+    list_->setName("list");
+    list_->graphics().beginFill(0xFFFFFF, 0);
+    list_->graphics().drawRect(0, 0, m.width, height_ - m.headerHeight);
+    list_->graphics().endFill();
+    if (sc) sc->addChild(list_);
+    drag_ = std::make_unique<DragableObject>(
+        list_, nullptr, nullptr, [this](pf::Event*) { list_->setMouseChildren(true); },
+        [this](pf::Event*) { list_->setMouseChildren(false); }, false, false, std::nullopt, -1, true);
+    setVisible(false);
+}
+
+SideMenu::~SideMenu() = default;
+
+void SideMenu::buildTabs(const std::string& headerFrame) {
+    const auto& m = TableMenuLayout::of(landscape_);
+    auto side = getChild<pf::MovieClip>("sideMenu");
+    topo_ = std::make_shared<pf::Sprite>();
+    topo_->setName("topo");
+    const double size = landscape_ ? 46 : 56;
+    const double cy = m.headerHeight / 2;
+    double x = m.width - size / 2 - 6;
+    auto close = ClipArt::closeCross("close", size / 2 - 2);
+    close->setX(x);
+    close->setY(cy);
+    topo_->addChild(close);
+    menuTap(close, owner(), [this] { toggle(true); });
+    struct Tab {
+        const char* name;
+        const char* icon;
+        Kind kind;
+    };
+    for (const Tab& t : {Tab{"homeBtn", "config", Kind::Home}, Tab{"profileBtn", "avatar", Kind::Profile},
+                         Tab{"creditsBtn", "extrato", Kind::Credits}}) {
+        if (t.kind == kind_) continue;
+        if (t.kind != Kind::Home && !DIVUUser::isLogged()) continue;
+        x -= size + 12;
+        auto b = tabButton(t.name, t.icon, size);
+        b->setX(x);
+        b->setY(cy);
+        topo_->addChild(b);
+        const Kind to = t.kind;
+        menuTap(b, owner(), [this, to] {
+            if (onSwitch) onSwitch(to);
+        });
+    }
+    topoFrame_ = headerFrame;
+    if (side) side->addChild(topo_);
+}
+
+void SideMenu::setTitle(const std::string& text) {
+    auto header = panelChild("top");
+    if (auto t = header ? header->getChild<pf::TextField>("title") : nullptr) t->setText(text);
+}
+
+pf::SpritePtr SideMenu::panelChild(const std::string& name) const {
+    auto side = getChild<pf::MovieClip>("sideMenu");
+    return side ? side->getChild<pf::Sprite>(name) : nullptr;
+}
+
+void SideMenu::setListTop(double y) {
+    listTop_ = y;
+    if (auto sc = panelChild("sc")) sc->setY(y);
+}
+
+pf::MovieClipPtr SideMenu::addRow(const std::string& labelKey, const std::string& icon,
+                                  std::function<void()> tap) {
+    const auto& m = TableMenuLayout::of(landscape_);
+    auto clip = std::dynamic_pointer_cast<pf::MovieClip>(
+        pf::ClipLibrary::create(landscape_ ? "SideMenuItensLand" : "SideMenuItensPort"));
+    if (!clip) return nullptr;
+    clip->setName(labelKey);
+    if (auto i = clip->getChild<pf::MovieClip>("icon")) i->gotoAndStop(icon);
+    if (auto label = clip->getChild<pf::TextField>("itemText")) {
+        label->setText(upperText(ResourceBundle::get(labelKey)));
+        if (label->textHeight() > m.labelLimit) {
+            label->setHeight(m.labelBox);
+            label->setY(m.labelBoxY);
+        } else {
+            label->setY(m.labelY);
+        }
+    }
+    if (auto promo = clip->getChildByName("promo")) promo->setVisible(false);
+    clip->setY(rowsY_);
+    rowsY_ += m.itemHeight;
+    menuTap(clip, owner(), std::move(tap));
+    Screen::addButtonFeedback(clip.get());
+    drag_->_container->addChild(clip);
+    rowKeys_.push_back(labelKey);
+    rows_.push_back(clip);
+    return clip;
+}
+
+void SideMenu::finishRows() {
+    const auto& m = TableMenuLayout::of(landscape_);
+    std::string version;
+    if (auto* entry = Entry::getInstance()) version = entry->appVersion;
+    if (version.empty()) version = Entry::getAppVersion();
+    auto footer = std::dynamic_pointer_cast<pf::MovieClip>(
+        pf::ClipLibrary::create(landscape_ ? "SideMenuVersionLand" : "SideMenuVersionPort"));
+    if (footer) {
+        footer->setName("version");
+        if (auto t = footer->getChild<pf::TextField>("versionCode"))
+            t->setText(ResourceBundle::get("version") + " " + version);
+        if (auto t = footer->getChild<pf::TextField>("since")) {
+            auto* loop = pf::EventLoop::currentOrNull();
+            const std::time_t now = static_cast<std::time_t>((loop ? loop->wallNow() : 0) / 1000);
+            std::tm tm{};
+            gmtime_r(&now, &tm);
+            t->setText(ResourceBundle::get("sideMenuSince", std::to_string(1900 + tm.tm_year)));
+        }
+        footer->setY(rowsY_);
+        rowsY_ += m.footerHeight;
+        drag_->_container->addChild(footer);
+    }
+    const double view = height_ - listTop_;
+    if (list_) {
+        // The list's hit area is redrawn, not stretched: a stretch would squash the rows.
+        list_->graphics().clear();
+        list_->graphics().beginFill(0xFFFFFF, 0);
+        list_->graphics().drawRect(0, 0, m.width, view);
+        list_->graphics().endFill();
+    }
+    drag_->setPanelBounds(pf::Rectangle(0, 0, m.width, view));
+    if (auto thumb = panelChild("scroll")) {
+        const double h = rowsY_ > 0 ? view * view / rowsY_ : view + 1;
+        thumb->setVisible(h < view);
+        thumb->setHeight(h);
+        thumb->setY(listTop_);
+    }
+}
+
+pf::MovieClipPtr SideMenu::row(const std::string& labelKey) const {
+    for (size_t i = 0; i < rowKeys_.size(); ++i)
+        if (rowKeys_[i] == labelKey) return rows_[i];
+    return nullptr;
+}
+
+double SideMenu::slideDistance() const {
+    auto bg = panelChild("bg");
+    return (bg ? bg->width() : TableMenuLayout::of(landscape_).width) * scaleX();
+}
+
+bool SideMenu::onDisplay() const {
+    return stage() != nullptr && visible();
+}
+
+void SideMenu::registerOn(Screen& screen, bool set) {
+    std::shared_ptr<ScreenSideMenu>* field = kind_ == Kind::Home      ? &screen.sideMenuHome
+                                             : kind_ == Kind::Profile ? &screen.sideMenuProfile
+                                                                      : &screen.sideMenuCredits;
+    if (set) {
+        *field = std::dynamic_pointer_cast<SideMenu>(shared_from_this());
+        host_ = screen.self();
+    } else if (field->get() == static_cast<ScreenSideMenu*>(this)) {
+        field->reset();
+    }
+}
+
+void SideMenu::removeNow() {
+    pf::Tween::killTweensOf(*this);
+    setVisible(false);
+    open = false;
+    animating = false;
+    auto keep = shared_from_this();
+    if (parent()) parent()->removeChild(this);
+    // The screen it registered on, which need not be the active one any more.
+    if (auto host = host_.lock()) registerOn(*host, false);
+    if (onGone) onGone(*this);
+}
+
+void SideMenu::toggle(bool slide) {
+    const bool opening = !open;
+    auto& ads = ExtensionManager::getAds();
+    if (landscape_) {
+        if (opening)
+            ads.destroyAd(false);
+        else
+            ads.showAd();
+    }
+    if (Screen* a = Screen::activeScreen()) a->removeNotification();
+    if (!animating) {
+        beforeToggle(opening);
+        auto overlay = panelChild("overlay");
+        double target = x();
+        if (opening) {
+            if (Screen* a = Screen::activeScreen()) registerOn(*a, true);
+            target -= slideDistance();
+            setVisible(true);
+        } else {
+            if (drag_) drag_->resetPanelY();
+            target += slideDistance();
+            if (overlay) overlay->setMouseEnabled(false);
+        }
+        std::weak_ptr<pf::DisplayObject> weak = shared_from_this();
+        auto finished = [weak, opening] {
+            auto me = std::static_pointer_cast<SideMenu>(weak.lock());
+            if (!me) return;
+            me->animating = false;
+            if (opening) {
+                if (auto side = me->getChild<pf::MovieClip>("sideMenu"))
+                    if (auto o = side->getChild<pf::Sprite>("overlay")) o->setMouseEnabled(true);
+            } else {
+                me->removeNow();
+            }
+        };
+        if (slide) {
+            animating = true;
+            pf::TweenVars vars;
+            vars.owner = owner();
+            vars.onComplete = [this, weak, opening, finished] {
+                if (opening) {
+                    finished();
+                } else {
+                    animating = false;
+                    owner().delayedCall(REMOVE_DELAY, [weak] {
+                        if (auto me = std::static_pointer_cast<SideMenu>(weak.lock())) me->removeNow();
+                    });
+                }
+            };
+            pf::Tween::to(*this, SLIDE_SECONDS, {{"x", target}}, vars);
+        } else {
+            setX(target);
+            finished();
+        }
+        open = opening;
+    }
+    if (parent()) parent()->addChild(shared_from_this());
+    Screen::translateTexts(this);
+}
+
+}  // namespace zt

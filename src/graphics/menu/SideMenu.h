@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/screen/ScreenSideMenu.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+
+namespace zt {
+
+class DragableObject;
+class Screen;
+
+/// What the three side menus of the top bar share: the panel that slides
+/// in from the right edge over the active screen (background `bg`, the
+/// transparent `overlay` that closes it, the header `topo` with its close
+/// button and the tabs to the other two menus, and the list of rows in
+/// `sc`), the toggle with its slide, and its registration on the active
+/// screen while it is open.
+class SideMenu : public pf::MovieClip, public ScreenSideMenu {
+  public:
+    enum class Kind { Home, Profile, Credits };
+    static constexpr double SLIDE_SECONDS = 0.3;
+    static constexpr double REMOVE_DELAY = 0.5;
+
+    ~SideMenu() override;
+
+    /// Toggles the menu: slides it in when closed, out when open (or jumps, without the slide).
+    void openMenu() override { toggle(true); }
+    virtual void toggle(bool slideAnimationEnabled);
+    bool isOpen() const override { return open; }
+    bool onDisplay() const override;
+    pf::DisplayObject* display() override { return this; }
+    /// Hides it, takes it off its parent and clears the references to it at once.
+    void removeNow();
+    Kind kind() const { return kind_; }
+    /// The row of the label key, or null.
+    pf::MovieClipPtr row(const std::string& labelKey) const;
+    /// The label keys of the rows, in order.
+    const std::vector<std::string>& rowKeys() const { return rowKeys_; }
+    /// The panel's width on the stage: the slide distance.
+    double slideDistance() const;
+
+    bool open = false;
+    bool animating = false;
+    /// The top bar's hook: the menu has gone (closed or switched away).
+    std::function<void(SideMenu&)> onGone;
+    /// The top bar's hook: the header's tab to another menu was tapped.
+    std::function<void(Kind)> onSwitch;
+
+  protected:
+    SideMenu(Kind kind, const std::string& headerFrame);
+    /// Appends a row with its icon frame and label (the message of the key, upper case).
+    pf::MovieClipPtr addRow(const std::string& labelKey, const std::string& icon, std::function<void()> tap);
+    /// The version row and the list's measures; the last step of a menu's building.
+    void finishRows();
+    /// The header's title text (the menu's name).
+    void setTitle(const std::string& text);
+    pf::SpritePtr topo() const { return topo_; }
+
+  public:
+    /// The header's look: "home" or "notLogged", "profile", "credits".
+    const std::string& topoFrame() const { return topoFrame_; }
+
+  protected:
+    pf::SpritePtr panelChild(const std::string& name) const;
+    /// The y where the list begins under the menu's own block.
+    void setListTop(double y);
+    virtual void beforeToggle(bool opening) { (void)opening; }
+
+    bool landscape_ = false;
+    double height_ = 0;
+
+  private:
+    void buildTabs(const std::string& headerFrame);
+    void registerOn(Screen& screen, bool set);
+
+    Kind kind_;
+    std::weak_ptr<Screen> host_;
+    pf::SpritePtr topo_;
+    std::string topoFrame_;
+    pf::SpritePtr list_;
+    std::unique_ptr<DragableObject> drag_;
+    std::vector<std::string> rowKeys_;
+    std::vector<pf::MovieClipPtr> rows_;
+    double rowsY_ = 0;
+    double listTop_ = 0;
+};
+
+}  // namespace zt

@@ -1,0 +1,233 @@
+#include "graphics/menu/SideMenuHome.h"
+
+#include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
+#include "game/GameFactory.h"
+#include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/MenuSeams.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/TableMenuLayout.h"
+#include "graphics/util/ClipArt.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/Palette.h"
+#include "utils/Logger.h"
+#include "utils/NotificationManager.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+#include "utils/WebViewer.h"
+
+namespace zt {
+
+namespace {
+
+bool underage() {
+    auto u = DIVUUser::getInstance();
+    return u && u->isUnderage;
+}
+
+std::string activeType() {
+    Screen* a = Screen::activeScreen();
+    return a ? a->typeName() : std::string();
+}
+
+/// The user's locale label without its leading underscore ("pt_BR").
+std::string bare(std::string locale) {
+    if (!locale.empty() && locale[0] == '_') locale.erase(0, 1);
+    return locale;
+}
+
+std::string siteAddress() {
+    return ResourceBundle::get("site_url");
+}
+
+/// The messaging row's badge: frame 1 plain, frame 2 a red disc with `notificationNumber`.
+pf::MovieClipPtr messagingBadge(bool land) {
+    auto mc = std::make_shared<pf::MovieClip>();
+    mc->setName("iconFalatrix");
+    mc->setTotalFrames(2);
+    auto disc = ClipArt::roundRect(land ? 30 : 36, land ? 30 : 36, land ? 15 : 18, pf::Palette::DANGER);
+    mc->placeChild(disc, 2, 2);
+    auto n = ClipArt::text("notificationNumber", "", land ? 16 : 19, 0xFFFFFF, true, "center", land ? 30 : 36,
+                           land ? 24 : 28);
+    n->setY(land ? 2 : 3);
+    mc->placeChild(n, 2, 2);
+    mc->gotoAndStop(1);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+}  // namespace
+
+SideMenuHome::SideMenuHome() : SideMenu(Kind::Home, DIVUUser::isLogged() ? "home" : "notLogged") {
+    setTitle(ResourceBundle::get("sideMenuHomeTitle"));
+    buildRows();
+}
+
+void SideMenuHome::buildRows() {
+    const bool signedIn = DIVUUser::isLogged();
+    const bool hasRecord = DIVUUser::getInstance() != nullptr;
+    const std::string type = activeType();
+    const bool chatScreen = type == "MobileRoomScreen" || type == "RankeadaProScreen" ||
+                            type == "TournamentPreScreen" || type == "TournamentRoundScreen" ||
+                            type == "TournamentFinalScreen";
+    if (chatScreen && hasRecord && !underage()) addRow("sideMenuChat", "chat", [this] { onChat(); });
+    if (signedIn && !underage()) {
+        if (auto r = addRow("sideMenuFalatrix", "falatrix", [this] { onMessaging(); })) {
+            const auto& m = TableMenuLayout::of(landscape_);
+            messagingBadge_ = messagingBadge(landscape_);
+            messagingBadge_->setX(m.iconX + m.iconSize * 0.2);
+            messagingBadge_->setY(m.itemHeight / 2 - m.iconSize * 0.75);
+            r->addChild(messagingBadge_);
+        }
+        addRow("gameMenuModernSearchPlayer", "search", [this] { onSearch(); });
+    }
+    const bool gameSelected =
+        LobbySelection::selectedGameType.has_value() && !LobbySelection::selectedGameType->empty();
+    if (type != "GameChoiceScreen" && type != "AvatarMakerScreen" && gameSelected)
+        addRow("gameMenuModernGameRules", "rules", [this] { onRules(); });
+    if (signedIn) {
+        addRow("sideMenuHelp", "help", [this] { onHelp(); });
+        addRow("gameMenuModernBugReport", "bug", [] {
+            if (Screen* a = Screen::activeScreen()) a->openBugReport();
+        });
+    }
+    addRow("privacyPolitics", "termos", [] { WebViewer::open(WebViewer::addAppParam(termsAddress())); });
+    addRow("sideMenuPrivacy", "privacy", [] { WebViewer::open(WebViewer::addAppParam(privacyAddress())); });
+    if (signedIn && !GameFactory::currentGame)
+        addRow("sideMenuDisconnect", "disconnect", [this] { onDisconnect(); });
+    finishRows();
+}
+
+void SideMenuHome::openMenu(bool isOpeningConfigScreen, bool slideAnimationEnabled) {
+    keepBannerHidden_ = isOpeningConfigScreen;
+    toggle(slideAnimationEnabled);
+}
+
+void SideMenuHome::beforeToggle(bool opening) {
+    if (opening && messagingBadge_ && !askedNotifications_) {
+        askedNotifications_ = true;
+        std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+        NotificationManager::getNotifications([weak](const pf::Value& list) {
+            if (auto me = std::static_pointer_cast<SideMenuHome>(weak.lock()))
+                me->onGotNotificationsProfile(list);
+        });
+    }
+    if (landscape_ && !opening && keepBannerHidden_) ExtensionManager::getAds().destroyAd(false);
+}
+
+bool SideMenuHome::closeSearchScreen() {
+    if (!searchScreen) return false;
+    auto search = std::move(searchScreen);
+    searchScreen.reset();
+    MenuSeams::hooks().closeSearchScreen(*search);
+    return true;
+}
+
+void SideMenuHome::onGotNotificationsProfile(const pf::Value& notifications) {
+    auto user = DIVUUser::getInstance();
+    int count = 0;
+    for (const auto& entry : MenuNotifications::withLocal(notifications, false)) {
+        // A silenced sender's stored notices are not counted.
+        const auto fields = [&] {
+            std::vector<std::string> out;
+            size_t start = 0;
+            while (true) {
+                const size_t semi = entry.find(';', start);
+                out.push_back(
+                    entry.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+                if (semi == std::string::npos) break;
+                start = semi + 1;
+            }
+            return out;
+        }();
+        if (user && fields.size() >= 4 &&
+            Register::getInstance()
+                .get("silence_" + user->alias + "-" + fields[3], pf::Value(false))
+                .toBoolean())
+            continue;
+        if (entry.find("app//user_message") != std::string::npos) ++count;
+    }
+    if (!messagingBadge_) return;
+    messagingBadge_->gotoAndStop(count > 0 ? 2 : 1);
+    if (auto t = messagingBadge_->getChild<pf::TextField>("notificationNumber"))
+        t->setText(count > 0 ? std::to_string(count) : std::string());
+}
+
+void SideMenuHome::onChat() {
+    openMenu(landscape_, true);
+    if (Screen* a = Screen::activeScreen()) a->openChat();
+}
+
+void SideMenuHome::onMessaging() {
+    toggle(true);
+    Screen* a = Screen::activeScreen();
+    if (a && a->typeName() == "FalatrixScreen")
+        a->close();
+    else
+        ScreenHooks::hooks().openMessaging("");
+}
+
+void SideMenuHome::onSearch() {
+    closeSearchScreen();
+    auto search = MenuSeams::hooks().newSearchScreen();
+    if (!search) return;
+    if (auto* stage = Screen::getStage()) stage->addChild(search);
+    searchScreen = search;
+}
+
+std::string SideMenuHome::rulesAddress(const std::string& given) {
+    std::string game = given;
+    if (game == "solitaire") game = "solitaire1";
+    std::string locale = bare(ResourceBundle::getUserPreferredLocale());
+    if (locale == "de_DE") locale = "en_US";
+    return siteAddress() + "game/minimalGameRules.jsp?game=" + game + "&hl=" + locale;
+}
+
+std::string SideMenuHome::termsAddress() {
+    return siteAddress() + "/download/term" + ResourceBundle::getUserPreferredLocale() + ".jsp?app=true";
+}
+
+std::string SideMenuHome::privacyAddress() {
+    return siteAddress() + "/download/privacy" + ResourceBundle::getLocaleFrame() + ".jsp?app=true";
+}
+
+void SideMenuHome::onRules() {
+    WebViewer::closeWebView();
+    std::string game = LobbySelection::selectedGameType.value_or("");
+    if (game.empty()) game = Entry::getAppGameType();
+    WebViewer::open(rulesAddress(game));
+}
+
+void SideMenuHome::onHelp() {
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
+    c->propagateMethodCallback("MobileLoginHandler.getSupportLink", [](const pf::Value& answer) {
+        const std::string link = answer.isText() ? answer.toText() : std::string();
+        if (link.empty()) {
+            Logger::getLogger("SideMenuHome").warn("Support link: no address in the answer");
+            return;
+        }
+        WebViewer::open(WebViewer::addAppParam(link));
+    });
+}
+
+void SideMenuHome::onDisconnect() {
+    toggle(true);
+    Screen::showChoiceOverlay(
+        ResourceBundle::get("sideMenuDisconnectText"), std::string("no"), "yes",
+        [](pf::Event& e) {
+            e.stopPropagation();
+            Screen::closeChoiceOverlay(&e);
+        },
+        [](pf::Event& e) {
+            Screen::closeChoiceOverlay(&e);
+            if (Screen* a = Screen::activeScreen()) a->logout();
+        });
+}
+
+}  // namespace zt

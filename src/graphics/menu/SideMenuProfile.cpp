@@ -1,0 +1,70 @@
+#include "graphics/menu/SideMenuProfile.h"
+
+#include "game/DIVUUser.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TableMenuLayout.h"
+#include "graphics/util/ClipArt.h"
+#include "platform/display/Palette.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
+    const auto& m = TableMenuLayout::of(landscape_);
+    setTitle(ResourceBundle::get("sideMenuProfileTitle"));
+    auto side = getChild<pf::MovieClip>("sideMenu");
+    auto user = DIVUUser::getInstance();
+    const bool vip = user && user->passportUser();
+    const double block = landscape_ ? 110 : 190;
+    const double pic = landscape_ ? 76 : 124;
+    auto avatar = std::make_shared<pf::MovieClip>();
+    avatar->setName("sideMenuAvatar");
+    avatar->addLabel("noVip", 1);
+    avatar->addLabel("vip", 1);
+    auto ring = std::make_shared<pf::Shape>();
+    ring->graphics().beginFill(vip ? ClipArt::GOLD : pf::Palette::PRIMARY);
+    ring->graphics().drawCircle(pic / 2, pic / 2, pic / 2 + 4);
+    ring->graphics().endFill();
+    avatar->addChild(ring);
+    auto holder = std::make_shared<pf::MovieClip>();
+    holder->setName("avatar");
+    auto image = std::make_shared<pf::MovieClip>();
+    image->setName("avatarImage");
+    auto face = std::make_shared<pf::Shape>();
+    face->graphics().beginFill(0xE6EAF2);
+    face->graphics().drawCircle(pic / 2, pic / 2, pic / 2);
+    face->graphics().endFill();
+    image->addChild(face);
+    holder->addChild(image);
+    avatar->addChild(holder);
+    avatar->setX(24);
+    avatar->setY(m.headerHeight + (block - pic) / 2);
+    if (side) side->addChild(avatar);
+    auto name = ClipArt::text("profileName", user ? user->alias : "", m.fontSize * 1.1, pf::Palette::TEXT,
+                              true, "left", m.width - pic - 60, m.fontSize * 1.6);
+    name->setX(pic + 44);
+    name->setY(m.headerHeight + block / 2 - m.fontSize * 1.3);
+    if (side) side->addChild(name);
+    auto status = ClipArt::text(
+        "vipStatus", ResourceBundle::get(vip ? "sideMenuVipActive" : "sideMenuVipNone"), m.fontSize * 0.75,
+        vip ? 0xB8860B : pf::Palette::TEXT_MUTED, true, "left", m.width - pic - 60, m.fontSize * 1.2);
+    status->setX(pic + 44);
+    status->setY(m.headerHeight + block / 2 + 4);
+    if (side) side->addChild(status);
+    if (user && DIVUUser::isLogged()) DIVUUser::getUserAvatar(user->alias, image);
+    setListTop(m.headerHeight + block);
+    addRow("sideMenuEditProfile", "edit", [this] {
+        auto profile = ScreenHooks::hooks().newProfileDataScreen();
+        if (!profile) return;
+        removeNow();
+        if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
+    });
+    addRow("sideMenuDisconnect", "disconnect", [this] {
+        toggle(true);
+        if (Screen* a = Screen::activeScreen()) a->logout();
+    });
+    finishRows();
+}
+
+}  // namespace zt

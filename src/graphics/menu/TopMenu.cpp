@@ -1,0 +1,369 @@
+#include "graphics/menu/TopMenu.h"
+
+#include "graphics/menu/MenuTap.h"
+
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/SideMenuCredits.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/SideMenuProfile.h"
+#include "graphics/screen/EnvPassDialog.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/shell/CoinsManager.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/UserCredit.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/tween/Tween.h"
+#include "sound/AudiosDownloader.h"
+#include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
+#include "utils/InternetChecker.h"
+#include "utils/Logger.h"
+#include "utils/NotificationManager.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+namespace {
+
+Logger& log() {
+    static Logger& l = Logger::getLogger("TopMenu");
+    return l;
+}
+
+}  // namespace
+
+std::shared_ptr<TopMenu> TopMenu::create() {
+    auto menu = std::make_shared<TopMenu>();
+    menu->init();
+    return menu;
+}
+
+TopMenu::TopMenu() {
+    addLabel("land", 1);
+    addLabel("port", 1);
+    stop();
+}
+
+TopMenu::~TopMenu() = default;
+
+double TopMenu::barHeight() {
+    return Screen::isLandscape() ? BAR_H_LANDSCAPE : BAR_H_PORTRAIT;
+}
+
+void TopMenu::init() {
+    buildBar(Screen::isLandscape());
+    closeAllMenus();
+    checkifIsLogedin();
+    updateCoins();
+}
+
+void TopMenu::checkifIsLogedin() {
+    Screen* active = Screen::activeScreen();
+    if (active) active->setTopMenu(std::static_pointer_cast<TopMenu>(shared_from_this()));
+    if (!top) return;
+    auto user = DIVUUser::getInstance();
+    const bool signedIn = DIVUUser::isLogged();
+    auto enter = top->getChild<pf::MovieClip>("enter");
+    auto credits = top->getChild<pf::MovieClip>("credits");
+    auto perfil = top->getChild<pf::MovieClip>("perfil");
+    auto back = top->getChildByName("back");
+    auto logo = top->getChild<pf::MovieClip>("logo");
+    if (signedIn) {
+        hasPassport = user->passportUser();
+        top->gotoAndStop(hasPassport ? "vexaVip" : "vexaNoVip");
+        if (enter) enter->setVisible(false);
+        if (credits) credits->setVisible(true);
+        if (perfil) {
+            perfil->setVisible(true);
+            auto avatar = perfil->getChild<pf::MovieClip>("avatar");
+            auto image = avatar ? avatar->getChild<pf::MovieClip>("avatarImage") : nullptr;
+            if (image) {
+                while (image->numChildren() > 1) image->removeChildAt(image->numChildren() - 1);
+                DIVUUser::getUserAvatar(user->alias, image);
+            }
+        }
+        score = UserCredit::userCoinsCache;
+        showScore();
+        std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+        NotificationManager::getNotifications([weak](const pf::Value& list) {
+            if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->onGotNotifications(list);
+        });
+    } else {
+        top->gotoAndStop("vexaNoVip");
+        if (back) back->setVisible(false);
+        if (credits) credits->setVisible(false);
+        if (perfil) perfil->setVisible(false);
+        if (enter) {
+            enter->setVisible(true);
+            if (auto l = enter->getChild<pf::TextField>("label")) l->setText(ResourceBundle::get("enter"));
+        }
+    }
+    if (logo) logo->gotoAndStop("vexa");
+    const bool land = Screen::isLandscape();
+    if (active && active->is(ScreenKind::GameChoice)) {
+        if (back) back->setVisible(false);
+        if (logo) {
+            logo->setVisible(true);
+            logo->setX(land ? 32 : 28);
+        }
+    } else {
+        const bool firstOfEdition = Screen::isSingle() && active &&
+                                    (active->is(ScreenKind::PlayNow) || active->is(ScreenKind::RoomChoice));
+        if (back && signedIn) back->setVisible(!firstOfEdition);
+        if (back && !signedIn) back->setVisible(!firstOfEdition);
+        if (logo) {
+            logo->setX(77.95);
+            logo->setVisible(hasPassport || (Screen::isSingle() && !user) || land);
+        }
+    }
+    wire();
+}
+
+void TopMenu::wire() {
+    barOwner_.cancelAll();
+    if (!top) return;
+    menuTap(top->getChildByName("credits"), barOwner_, [this] { openMenuCredits(); });
+    menuTap(top->getChildByName("perfil"), barOwner_, [this] { openMenuPerfil(); });
+    menuTap(top->getChildByName("menu"), barOwner_, [this] { openMenuConfigurations(); });
+    menuTap(top->getChildByName("back"), barOwner_, [this] { goBack(); });
+    menuTap(top->getChildByName("enter"), barOwner_, [] {
+        if (Entry::offlineMode) {
+            const bool reached = InternetChecker::internetOk;
+            const std::string previous = InternetChecker::check();
+            Screen::showOverlay(reached && !previous.empty() ? previous
+                                                             : ResourceBundle::get("youNeedInternetToLogin"));
+            return;
+        }
+        Screen* a = Screen::activeScreen();
+        if (auto login = LoginScreen::getInstance(true, true); a && login) a->addScreen(login);
+    });
+    if (auto logo = top->getChildByName("logo"))
+        logo->addEventListener(
+            pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { onLogoClicked(); }, barOwner_);
+}
+
+void TopMenu::onLogoClicked() {
+    ++clickCount;
+    logoOwner_.cancelAll();
+    logoOwner_.delayedCall(1.0, [this] { clickCount = 0; });
+    if (clickCount >= 6) EnvPassDialog::showPassDialog([] { log().info("Staff password accepted"); });
+}
+
+// ---------------------------------------------------------------- coins
+
+void TopMenu::updateCoins() {
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    CoinsManager::getCoins(
+        [weak](const pf::Value& v) {
+            if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->onGotUserCoins(v);
+        },
+        false);
+}
+
+void TopMenu::onGotUserCoins(const pf::Value& value) {
+    double v = value.isNullish() ? -1 : value.toNumber();
+    if (!DIVUUser::getInstance() || !DIVUUser::isLogged()) v = -1;
+    if (v == -1) {
+        pf::Tween::killTweensOf(static_cast<pf::Tweenable&>(*this));
+        score = -1;
+        showScore();
+        return;
+    }
+    if (v == score) return;
+    if (visible() && stage() && score != -1) {
+        const bool rising = v > score;
+        pf::TweenVars vars;
+        vars.ease = pf::Ease::linear;
+        vars.owner = owner();
+        vars.onUpdate = [this] { showScore(); };
+        vars.onComplete = [this] { showScore(); };
+        pf::Tween::to(static_cast<pf::Tweenable&>(*this), firstLoad ? FIRST_COUNT_SECONDS : COUNT_SECONDS,
+                      {{"score", v}}, vars);
+        if (!firstLoad && SoundMananger::enabled)
+            AudiosDownloader::getIntance().playSound(rising ? GameSoundsFiles::COINS_UP_SFX
+                                                            : GameSoundsFiles::COINS_DOWN_SFX);
+        firstLoad = false;
+    } else {
+        score = v;
+        showScore();
+    }
+}
+
+bool TopMenu::getNumber(std::string_view prop, double& out) const {
+    if (prop != "score") return false;
+    out = score;
+    return true;
+}
+
+bool TopMenu::setNumber(std::string_view prop, double value) {
+    if (prop != "score") return false;
+    score = value;
+    return true;
+}
+
+void TopMenu::showScore() {
+    auto credits = top ? top->getChild<pf::MovieClip>("credits") : nullptr;
+    if (auto t = credits ? credits->getChild<pf::TextField>("coins") : nullptr)
+        t->setText(score == -1 ? std::string("...") : ZTStringUtils::formatInt(std::floor(score + 0.5)));
+}
+
+std::string TopMenu::coinsText() const {
+    auto credits = top ? top->getChild<pf::MovieClip>("credits") : nullptr;
+    auto t = credits ? credits->getChild<pf::TextField>("coins") : nullptr;
+    return t ? t->text() : std::string();
+}
+
+// ---------------------------------------------------------------- notifications
+
+void TopMenu::onGotNotifications(const pf::Value& list) {
+    const auto entries = MenuNotifications::withLocal(list);
+    auto perfil = top ? top->getChild<pf::MovieClip>("perfil") : nullptr;
+    auto badge = perfil ? perfil->getChild<pf::MovieClip>("notification") : nullptr;
+    if (!badge) return;
+    const size_t n = entries.size();
+    badge->setVisible(n > 0);
+    badge->gotoAndStop(n > 9 ? 2 : 1);
+    if (auto t = badge->getChild<pf::TextField>("valueText")) {
+        t->setText(std::to_string(n));
+        t->setX(n > 9 ? 0 : -5);
+    }
+}
+
+std::string TopMenu::notificationText() const {
+    auto perfil = top ? top->getChild<pf::MovieClip>("perfil") : nullptr;
+    auto badge = perfil ? perfil->getChild<pf::MovieClip>("notification") : nullptr;
+    if (!badge || !badge->visible()) return "";
+    auto t = badge->getChild<pf::TextField>("valueText");
+    return t ? t->text() : std::string();
+}
+
+// ---------------------------------------------------------------- side menus
+
+std::shared_ptr<ScreenSideMenu> TopMenu::sideMenuHome() const {
+    return home_;
+}
+std::shared_ptr<ScreenSideMenu> TopMenu::sideMenuProfile() const {
+    return profile_;
+}
+std::shared_ptr<ScreenSideMenu> TopMenu::sideMenuCredits() const {
+    return credits_;
+}
+
+bool TopMenu::menuIsOpen() const {
+    return (credits_ && credits_->open) || (profile_ && profile_->open) || (home_ && home_->open);
+}
+
+void TopMenu::place(SideMenu& menu) {
+    Screen* a = Screen::activeScreen();
+    if (!a) return;
+    a->addChild(menu.shared_from_this());
+    if (a->scaleX() == 1) Screen::scaleObj(&menu);
+    if (Screen::isLandscape())
+        menu.setX(menu.x() + 1137 * menu.scaleX());
+    else
+        menu.setX(640 * menu.scaleX());
+}
+
+void TopMenu::adopt(const std::shared_ptr<SideMenu>& menu) {
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    menu->onGone = [weak](SideMenu& gone) {
+        if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->forget(gone);
+    };
+    menu->onSwitch = [weak](SideMenu::Kind to) {
+        auto me = std::static_pointer_cast<TopMenu>(weak.lock());
+        if (!me) return;
+        if (to == SideMenu::Kind::Home) me->switchToHome();
+        if (to == SideMenu::Kind::Profile) me->switchToProfile();
+        if (to == SideMenu::Kind::Credits) me->switchToCredits();
+    };
+}
+
+void TopMenu::forget(SideMenu& menu) {
+    if (home_.get() == &menu) home_.reset();
+    if (profile_.get() == &menu) profile_.reset();
+    if (credits_.get() == &menu) credits_.reset();
+}
+
+void TopMenu::openMenuCredits(bool slide) {
+    auto menu = std::make_shared<SideMenuCredits>();
+    adopt(menu);
+    credits_ = menu;
+    place(*menu);
+    menu->updateUserCoins(UserCredit::userCoinsCache);
+    menu->updateUserPassport();
+    menu->toggle(slide);
+    if (coinsText() == "...") Screen::showOverlay(ResourceBundle::get("creditsServiceOut"));
+}
+
+void TopMenu::openMenuPerfil(bool slide) {
+    if (profile_ && profile_->onDisplay()) profile_->removeNow();
+    auto menu = std::make_shared<SideMenuProfile>();
+    adopt(menu);
+    profile_ = menu;
+    place(*menu);
+    menu->toggle(slide);
+}
+
+void TopMenu::openMenuConfigurations(bool slide) {
+    if (home_ && home_->open) return;
+    auto menu = std::make_shared<SideMenuHome>();
+    adopt(menu);
+    home_ = menu;
+    place(*menu);
+    menu->openMenu(false, slide);
+}
+
+void TopMenu::switchToCredits() {
+    openMenuCredits(false);
+    if (home_) home_->removeNow();
+    if (profile_) profile_->removeNow();
+}
+
+void TopMenu::switchToProfile() {
+    auto keepHome = home_;
+    auto keepCredits = credits_;
+    openMenuPerfil(false);
+    if (keepHome) keepHome->removeNow();
+    if (keepCredits) keepCredits->removeNow();
+}
+
+void TopMenu::switchToHome() {
+    auto keepProfile = profile_;
+    auto keepCredits = credits_;
+    if (home_) home_->removeNow();
+    openMenuConfigurations(false);
+    if (keepProfile) keepProfile->removeNow();
+    if (keepCredits) keepCredits->removeNow();
+}
+
+void TopMenu::closeAllMenus() {
+    for (auto menu : {std::shared_ptr<SideMenu>(home_), std::shared_ptr<SideMenu>(profile_),
+                      std::shared_ptr<SideMenu>(credits_)})
+        if (menu && menu->onDisplay()) menu->removeNow();
+    home_.reset();
+    profile_.reset();
+    credits_.reset();
+    if (Screen* a = Screen::activeScreen()) a->closeAllMenus();
+}
+
+void TopMenu::goBack() {
+    ExtensionManager::getAds().showAd();
+    if (credits_ && credits_->open) credits_->toggle(true);
+    if (home_) {
+        if (!home_->closeSearchScreen() && home_->open) home_->toggle(true);
+    }
+    if (profile_ && profile_->open) profile_->toggle(true);
+    Screen* a = Screen::activeScreen();
+    if (!a) return;
+    if (a->is(ScreenKind::GameChoice))
+        a->showOptionDialog(ResourceBundle::get("areYouSureExit"), [a](pf::Event& e) { a->exit(&e); });
+    else
+        a->goBack();
+}
+
+}  // namespace zt

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/menu/SideMenu.h"
+#include "graphics/screen/ScreenTopMenu.h"
+#include "platform/display/MovieClip.h"
+#include "platform/loop/Owner.h"
+#include "platform/tween/Tweenable.h"
+#include "platform/value/Value.h"
+
+namespace zt {
+
+class SideMenuHome;
+class SideMenuProfile;
+class SideMenuCredits;
+
+/// The top bar of the lobby screens: the brand logo, a back button, the
+/// coin balance as a counting counter, the user's picture with the count
+/// of notifications, the button of the home side menu and, for a visitor,
+/// the enter button. It opens the three side menus and holds each while it
+/// is on screen; six quick presses on the logo lead to the staff password.
+class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable {
+  public:
+    static constexpr double BAR_H_PORTRAIT = 72;
+    static constexpr double BAR_H_LANDSCAPE = 56;
+    static constexpr double COUNT_SECONDS = 2.0;
+    static constexpr double FIRST_COUNT_SECONDS = 0.3;
+
+    /// Made and laid out for the active screen (the constructor itself runs no hook).
+    static std::shared_ptr<TopMenu> create();
+    TopMenu();
+    ~TopMenu() override;
+    std::string typeName() const override { return "TopMenu"; }
+
+    void init();
+    void reinit() { init(); }
+    /// Registers with the active screen and draws the bar for the current user.
+    void checkifIsLogedin();
+    void updateCoins() override;
+    void onGotUserCoins(const pf::Value& value);
+    void onGotNotifications(const pf::Value& list);
+    bool menuIsOpen() const override;
+    void closeAllMenus() override;
+    void openMenuPerfil(bool slideAnimationEnabled = true) override;
+    void openMenuCredits(bool slideAnimationEnabled = true);
+    void openMenuConfigurations(bool slideAnimationEnabled = true);
+    void switchToCredits();
+    void switchToProfile();
+    void switchToHome();
+    /// The bar's back button.
+    void goBack();
+    /// A press on the logo: six in a row, each within a second of the last, ask for the staff password.
+    void onLogoClicked();
+    pf::DisplayObject* display() override { return this; }
+    std::shared_ptr<ScreenSideMenu> sideMenuHome() const override;
+    std::shared_ptr<ScreenSideMenu> sideMenuProfile() const override;
+    std::shared_ptr<ScreenSideMenu> sideMenuCredits() const override;
+    std::shared_ptr<SideMenuHome> homeMenu() const { return home_; }
+    std::shared_ptr<SideMenuProfile> profileMenu() const { return profile_; }
+    std::shared_ptr<SideMenuCredits> creditsMenu() const { return credits_; }
+
+    /// The bar's height in the current orientation (design units).
+    static double barHeight();
+    /// The counter's text now.
+    std::string coinsText() const;
+    /// The badge's count text, "" when the badge is hidden.
+    std::string notificationText() const;
+
+    pf::MovieClipPtr top;
+    /// The balance shown; -1 shows "...".
+    double score = -1;
+    bool firstLoad = true;
+    bool hasPassport = false;
+    int clickCount = 0;
+
+    bool getNumber(std::string_view prop, double& out) const override;
+    bool setNumber(std::string_view prop, double value) override;
+
+  private:
+    void buildBar(bool landscape);
+    void showScore();
+    void wire();
+    /// Adds a new side menu to the active screen just beyond the right edge.
+    void place(SideMenu& menu);
+    void adopt(const std::shared_ptr<SideMenu>& menu);
+    void forget(SideMenu& menu);
+
+    std::shared_ptr<SideMenuHome> home_;
+    std::shared_ptr<SideMenuProfile> profile_;
+    std::shared_ptr<SideMenuCredits> credits_;
+    pf::Owner barOwner_;
+    pf::Owner logoOwner_;
+    bool builtLandscape_ = false;
+};
+
+}  // namespace zt

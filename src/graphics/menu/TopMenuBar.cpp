@@ -1,0 +1,156 @@
+// The drawing of the top bar `top`: its looks "vexaNoVip" and "vexaVip" and its controls.
+#include "graphics/menu/TopMenu.h"
+#include "graphics/shell/ShellClipKit.h"
+#include "graphics/table/TableClips.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Shape.h"
+
+namespace zt {
+
+using K = ShellClipKit;
+
+namespace {
+
+pf::MovieClipPtr control(const std::string& name) {
+    auto mc = std::make_shared<pf::MovieClip>();
+    mc->setName(name);
+    mc->setButtonMode(true);
+    return mc;
+}
+
+/// The bar's band of a look: the brand's gradient, or a dark band with a gold edge for VIP users.
+pf::SpritePtr band(double w, double h, bool vip) {
+    auto s = std::make_shared<pf::Sprite>();
+    pf::Matrix m;
+    m.createGradientBox(w, h, 0, 0, 0);
+    if (vip)
+        s->graphics().beginGradientFill("linear", {0x1B1B2F, 0x2C2450, 0x1B1B2F}, {1, 1, 1}, {0, 128, 255},
+                                        m);
+    else
+        s->graphics().beginGradientFill("linear", {K::BRAND_DARK, K::BRAND, K::BRAND_LIGHT}, {1, 1, 1},
+                                        {0, 150, 255}, m);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    auto edge = K::rect(w, 3, vip ? K::GOLD : 0x0B2748, vip ? 1 : 0.5);
+    edge->setY(h - 3);
+    s->addChild(edge);
+    s->setMouseEnabled(false);
+    return s;
+}
+
+}  // namespace
+
+void TopMenu::buildBar(bool land) {
+    const double w = land ? 1137 : 640, h = land ? BAR_H_LANDSCAPE : BAR_H_PORTRAIT;
+    if (top && top->parent()) top->parent()->removeChild(top.get());
+    top = K::labelled({"vexaNoVip", "vexaVip"});
+    top->setName("top");
+    K::place(*top, band(w, h, false), 0, 0, 1, 1);
+    K::place(*top, band(w, h, true), 0, 0, 2, 2);
+    const double d = land ? 40 : 46;
+    auto back = K::iconButton("back", "back", d, 0x0B2748);
+    back->setX(14);
+    back->setY((h - d) / 2);
+    top->addChild(back);
+    // The brand's emblem and word mark; frame "vexa" (no seasonal art of its own).
+    auto logo = control("logo");
+    logo->addLabel("vexa", 1);
+    const double e = land ? 36 : 42;
+    auto emblem = K::emblem("emblem", e);
+    logo->addChild(emblem);
+    auto word = K::brandClip("vexaLogo", land ? 22 : 24, K::WHITE);
+    word->setX(e + 8);
+    word->setY((e - (land ? 30 : 33)) / 2);
+    logo->addChild(word);
+    logo->setMouseChildren(false);
+    logo->setX(77.95);
+    logo->setY((h - e) / 2);
+    top->addChild(logo);
+    // The home side menu's button: three bars.
+    auto menu = control("menu");
+    menu->addChild(K::roundRect(d, d, d / 2, 0xFFFFFF, 0.14));
+    for (int i = 0; i < 3; ++i) {
+        auto bar = K::roundRect(d * 0.5, 4, 2, K::WHITE);
+        bar->setX(d * 0.25);
+        bar->setY(d * 0.3 + i * d * 0.18);
+        menu->addChild(bar);
+    }
+    menu->setMouseChildren(false);
+    menu->setX(w - d - 14);
+    menu->setY((h - d) / 2);
+    top->addChild(menu);
+    // The profile button: the picture and the notification badge.
+    auto perfil = control("perfil");
+    auto avatar = std::make_shared<pf::MovieClip>();
+    avatar->setName("avatar");
+    auto ring = std::make_shared<pf::Shape>();
+    ring->graphics().beginFill(K::WHITE);
+    ring->graphics().drawCircle(d / 2, d / 2, d / 2 + 2);
+    ring->graphics().endFill();
+    avatar->addChild(ring);
+    auto image = std::make_shared<pf::MovieClip>();
+    image->setName("avatarImage");
+    auto face = std::make_shared<pf::Shape>();
+    face->graphics().beginFill(0xD8E2F0);
+    face->graphics().drawCircle(d / 2, d / 2, d / 2);
+    face->graphics().endFill();
+    face->graphics().beginFill(0x8FA3BF);
+    face->graphics().drawCircle(d / 2, d * 0.4, d * 0.18);
+    face->graphics().drawEllipse(d * 0.22, d * 0.62, d * 0.56, d * 0.34);
+    face->graphics().endFill();
+    image->addChild(face);
+    avatar->addChild(image);
+    perfil->addChild(avatar);
+    auto badge = std::make_shared<pf::MovieClip>();
+    badge->setName("notification");
+    badge->setTotalFrames(2);
+    badge->placeChild(K::roundRect(24, 24, 12, K::RED, 1, 2, K::WHITE), 1, 1);
+    badge->placeChild(K::roundRect(34, 24, 12, K::RED, 1, 2, K::WHITE), 2, 2);
+    auto count = K::text("valueText", "", 14, K::WHITE, true, "center", 34);
+    count->setY(2);
+    badge->addChild(count);
+    badge->gotoAndStop(1);
+    badge->setX(d - 14);
+    badge->setY(-6);
+    badge->setVisible(false);
+    perfil->addChild(badge);
+    perfil->setMouseChildren(false);
+    perfil->setX(w - 2 * d - 34);
+    perfil->setY((h - d) / 2);
+    top->addChild(perfil);
+    // The coin counter: a coin and the balance on a dark pill.
+    const double cw = land ? 170 : 168, ch = land ? 36 : 40;
+    auto credits = control("credits");
+    credits->addChild(K::roundRect(cw, ch, ch / 2, 0x000000, 0.28));
+    auto coin = std::make_shared<pf::Shape>();
+    coin->graphics().beginFill(K::GOLD);
+    coin->graphics().drawCircle(ch / 2, ch / 2, ch / 2 - 5);
+    coin->graphics().endFill();
+    coin->graphics().beginFill(0xD99A16);
+    coin->graphics().drawCircle(ch / 2, ch / 2, ch / 2 - 11);
+    coin->graphics().endFill();
+    credits->addChild(coin);
+    auto coins = K::text("coins", "...", land ? 18 : 19, K::WHITE, true, "right", cw - ch - 16);
+    coins->setX(ch + 4);
+    coins->setY((ch - (land ? 26 : 28)) / 2);
+    credits->addChild(coins);
+    credits->setMouseChildren(false);
+    credits->setX(perfil->x() - cw - 16);
+    credits->setY((h - ch) / 2);
+    top->addChild(credits);
+    // The visitor's way to sign in.
+    const double ew = land ? 150 : 140, eh = land ? 38 : 42;
+    auto enter = control("enter");
+    enter->addChild(K::roundRect(ew, eh, eh / 2, K::GREEN));
+    auto label = K::text("label", "", land ? 18 : 19, K::WHITE, true, "center", ew);
+    label->setY((eh - (land ? 26 : 28)) / 2);
+    enter->addChild(label);
+    enter->setMouseChildren(false);
+    enter->setX(menu->x() - ew - 16);
+    enter->setY((h - eh) / 2);
+    top->addChild(enter);
+    addChild(top);
+    builtLandscape_ = land;
+}
+
+}  // namespace zt
