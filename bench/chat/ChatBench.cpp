@@ -1,6 +1,7 @@
 // Costs of the table chat on the UI thread: laying out one bubble (the
-// standard layout, flattened to its bitmaps), and one display frame of the
-// open panel while its history of 500 received lines is scrolled: the loop's
+// standard layout, measured, its flat pictures drawn when first shown), the
+// same bubble laid out and drawn once, and one display frame of the open
+// panel while its history of 500 received lines is scrolled: the loop's
 // frame pulse, then the incremental renderer, as the window host runs it.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "graphics/chat/ChatSnapshotCache.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/display/BitmapData.h"
 #include "truco/TrucoClips.h"
 #include "truco/TrucoGameScreen.h"
 
@@ -33,28 +35,57 @@ void loadMovies(TableStage& stage) {
 }
 
 /// One bubble: 0 a line of text with its nick, 1 a long line cut to its 250 characters, 2 a quick
-/// chat (text beside an emoji), 3 an emoji line of three.
-void BM_BubbleLayout(benchmark::State& state) {
-    TableStage stage;
-    ChatSeams::install();
-    loadMovies(stage);
-    const int kind = static_cast<int>(state.range(0));
+/// chat (text beside an emoji), 3 an emoji line of three, 4 a long line of words cut to 250.
+std::string longWords() {
+    std::string s;
+    while (s.size() < 400) s += "essa mão foi boa, vamos de novo? ";
+    return s;
+}
+
+std::shared_ptr<ChatDynamicTextBox> bubbleOf(int kind, ChatSnapshotCache& snapshots) {
     const std::string text = kind == 0   ? "boa noite, pessoal! essa mão tá boa"
                              : kind == 1 ? std::string(400, 'a')
                              : kind == 2 ? "Oi, pessoal!"
+                             : kind == 4 ? longWords()
                                          : "";
     std::vector<std::string> emojis;
     if (kind == 2) emojis = {"(hi)"};
     if (kind == 3) emojis = {"(hug)", "(hi)", "(Y)"};
+    return std::make_shared<ChatDynamicTextBox>(text, false, "21:45", emojis, 403, 250, "caio", false, false,
+                                                false, &snapshots);
+}
+
+void BM_BubbleLayout(benchmark::State& state) {
+    TableStage stage;
+    ChatSeams::install();
+    loadMovies(stage);
     // A panel draws its writers' nicks and the time labels once and keeps them.
     ChatSnapshotCache snapshots;
     for (auto _ : state) {
-        auto bubble = std::make_shared<ChatDynamicTextBox>(text, false, "21:45", emojis, 403, 250, "caio",
-                                                           false, false, false, &snapshots);
+        auto bubble = bubbleOf(static_cast<int>(state.range(0)), snapshots);
         benchmark::DoNotOptimize(bubble->bubbleH);
     }
 }
-BENCHMARK(BM_BubbleLayout)->DenseRange(0, 3)->ArgName("kind")->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BubbleLayout)->DenseRange(0, 4)->ArgName("kind")->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+/// The same bubble laid out and then drawn once, as the frame that first shows it draws it.
+void BM_BubbleLayoutAndFirstDraw(benchmark::State& state) {
+    TableStage stage;
+    ChatSeams::install();
+    loadMovies(stage);
+    ChatSnapshotCache snapshots;
+    auto target = pf::BitmapData::create(460, 400, true, 0);
+    for (auto _ : state) {
+        auto bubble = bubbleOf(static_cast<int>(state.range(0)), snapshots);
+        target->draw(*bubble);
+        benchmark::DoNotOptimize(target->getPixel32(10, 10));
+    }
+}
+BENCHMARK(BM_BubbleLayoutAndFirstDraw)
+    ->DenseRange(0, 4)
+    ->ArgName("kind")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 
 /// The panel open at a Truco table after 500 lines, its list dragged up and down a little every frame.
 void BM_PanelScrollFrame(benchmark::State& state) {

@@ -111,7 +111,8 @@ void TextField::changed() {
     attrsValid_ = false;
     invalidate();
     applyAutoSize();
-    scrollV_ = std::clamp(scrollV_, 1, std::max(1, maxScrollV()));
+    // Only a field scrolled down can be scrolled past its new end (and measuring it lays it out).
+    if (scrollV_ > 1) scrollV_ = std::clamp(scrollV_, 1, std::max(1, maxScrollV()));
 }
 
 void TextField::setText(const std::string& text) {

@@ -177,6 +177,7 @@ class TextField : public InteractiveObject {
     void changed();
     void applyAutoSize();
     void ensureLayout() const;
+    bool linesHoldAt(double boxWidth) const;
     void buildAttributes(const ColorTransform* ct) const;
     int byteOf(int unit) const;
     int unitOfByte(int byte) const;

@@ -29,8 +29,27 @@ double TextField::height() const {
 void TextField::setWidth(double w) {
     if (!std::isfinite(w)) return;
     double sx = std::abs(scaleX()) > 0 ? std::abs(scaleX()) : 1;
-    boxWidth_ = std::max(0.0, w / sx);
+    const double box = std::max(0.0, w / sx);
+    if (linesHoldAt(box)) {
+        // The text breaks the same way in the new box: only the box changes.
+        boxWidth_ = box;
+        invalidate();
+        applyAutoSize();
+        return;
+    }
+    boxWidth_ = box;
     changed();
+}
+
+bool TextField::linesHoldAt(double box) const {
+    if (!layoutValid_ || !wordWrap_ || lines_.empty()) return false;
+    const TextFormat& first = formatAt(0);
+    if (first.align.value_or("left") != "left") return false;
+    // Every line but the last ends at a line break of the text, not at a wrap.
+    for (size_t i = 0; i + 1 < lines_.size(); ++i)
+        if (lines_[i + 1].beginByte <= lines_[i].beginByte + lines_[i].lengthBytes) return false;
+    const double margins = first.leftMargin.value_or(0) + first.rightMargin.value_or(0);
+    return textWidth_ <= std::max(1.0, std::max(0.0, box - 2 * kGutter) - margins);
 }
 
 void TextField::setHeight(double h) {

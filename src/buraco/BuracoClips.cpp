@@ -183,6 +183,19 @@ MovieClipPtr helpBubble(const std::string& name, double x, double y, double w) {
     return b;
 }
 
+/// The ring that lights the pile up while the one card chosen can go there.
+MovieClipPtr pileRing(const std::string& name, const Point& pile) {
+    auto ring = std::make_shared<MovieClip>();
+    ring->setName(name);
+    ring->setX(pile.x - 48);
+    ring->setY(pile.y - 62);
+    ring->addChild(ClipArt::roundRect(96, 124, 14, 0xFFCE26, 0, 4, 0xFFCE26));
+    ring->setVisible(false);
+    ring->setMouseEnabled(false);
+    ring->setMouseChildren(false);
+    return ring;
+}
+
 void addHandParts(MovieClip& mc, bool landscape, double w, double h, const Point& stock) {
     // The feet lie crossed under the stock until a side takes one.
     mc.addChild(cardPile("foot1", "b", stock.x, stock.y - 14, 90));
@@ -218,7 +231,6 @@ void addHandParts(MovieClip& mc, bool landscape, double w, double h, const Point
     sort->setVisible(false);
     mc.addChild(sort);
     const double cx = w / 2, cy = h / 2;
-    mc.addChild(helpBubble("discard_help", landscape ? 110 : 100, landscape ? 470 : 455, 110));
     mc.addChild(helpBubble("new_meld_help", cx - 90, cy - 150, 180));
     mc.addChild(helpBubble("your_area", landscape ? 80 : 40, landscape ? 240 : 560, 200));
 }
@@ -319,6 +331,7 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     discard->setScaleY(kPileScale);
     mc->addChild(discard);
     mc->addChild(touchStrip("discard_area", pile.x - 40, pile.y - 52, 80, 104));
+    mc->addChild(pileRing("discard_help", pile));
     // The counters sit on the lower edge of their piles.
     mc->addChild(counterChip("count_back", stock.x, stock.y + 40));
     mc->addChild(counterChip("count_discard_back", pile.x, pile.y + 40));

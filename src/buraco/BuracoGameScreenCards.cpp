@@ -48,8 +48,9 @@ BuracoGameScreen::CardPtr BuracoGameScreen::makeCardView(const std::string& card
                                                          const pf::DisplayObjectPtr& place, bool faceDown) {
     auto card = std::make_shared<Card>(gameType);
     if (!card->setValue(cardId)) cardsLog().warn("a card view for a code that is no card: " + cardId);
-    // The two decks show different backs.
-    card->setDeckColor(cardId.size() > 3 && cardId[3] == 'a' ? "b" : "a");
+    // The two decks show different backs: a card shows its own deck's, the one the stock showed it
+    // with and the one the deal gives it, so it keeps its back wherever it comes from.
+    card->setDeckColor(cardId.size() > 3 && cardId[3] == 'b' ? "b" : "a");
     card->setLastFlip(faceDown);
     card->setFliped(faceDown);
     if (place) {
@@ -130,7 +131,7 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
 
 void BuracoGameScreen::adjustCardsValueAndSuitOnHand(const std::string& pos,
                                                      const std::vector<std::string>& hand) {
-    if (hand.empty() || (pos != "SOUTH" && faceUp)) return;
+    if (hand.empty() || (pos != "SOUTH" && faceUp) || !isAdjustableCard()) return;
     std::vector<CardPtr> views;
     for (const auto& id : hand)
         if (auto c = getCard(id)) views.push_back(c);
@@ -140,7 +141,7 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnHand(const std::string& pos,
 
 void BuracoGameScreen::adjustCardsValueAndSuitOnMeld(const std::string&, int meldIndex,
                                                      const std::vector<CardPtr>& meld, double cardsSpace) {
-    if (meldIndex < 0 || meld.empty()) return;
+    if (meldIndex < 0 || meld.empty() || !isAdjustableCard()) return;
     auto base = getObj("meld_south_base");
     adjustCardValueAndSuitAll(cardsSpace, meld, base ? base->scaleX() : kPileScale);
 }

@@ -110,6 +110,28 @@ void BuracoGameScreen::changeCardType(const std::string& style) {
     for (const auto& c : cards)
         if (c) c->changeCardType(style);
     updateDeckAndFootCardBack();
+    // The new faces draw their corner marks at full size: they are fitted again to where the cards
+    // lie, the hand at once and the melds in rows once the faces are drawn.
+    std::vector<std::string> hand;
+    for (const auto& c : handOf("SOUTH"))
+        if (c) hand.push_back(c->value());
+    adjustCardsValueAndSuitOnHand("SOUTH", hand);
+    if (isMeldsInColumns()) return;
+    for (const auto* side : {&southSide, &northSide}) {
+        const std::string seat = side == &southSide ? "SOUTH" : isTwoPlayers() ? "NORTH" : "EAST";
+        for (int i = 0; i < side->count(); ++i) {
+            const auto& views = side->melds[static_cast<size_t>(i)];
+            double spacing = side->places.distanceCards;
+            if (!isLandscapeGame() && static_cast<size_t>(i) < side->places.meldsXs.size()) {
+                const auto& xs = side->places.meldsXs[static_cast<size_t>(i)];
+                if (xs.size() > 1) spacing = xs[1] - xs[0];
+            }
+            pf::Tween::delayedCall(
+                0.1,
+                [this, seat, i, views, spacing] { adjustCardsValueAndSuitOnMeld(seat, i, views, spacing); },
+                {.owner = owner()});
+        }
+    }
 }
 
 // ================================================================ felt and divider

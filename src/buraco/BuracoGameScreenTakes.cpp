@@ -168,8 +168,16 @@ void BuracoGameScreen::boughtFromDrawDeck(const std::string& pos, const std::str
     m.topCard = topCard;
     m.deckSize = size;
     Tweens group{moveCardToHand(pos, view, indexIn(hand, cardId), hand, m)};
+    // The drawn card shows when its flight starts: waiting for the animations before it, a smaller
+    // back on the stock reads as a stray card left on the table.
+    view->setVisible(false);
+    std::weak_ptr<Card> weak = view;
+    group.push_back(pf::Tween::delayedCall(0,
+                                           [weak] {
+                                               if (auto v = weak.lock()) v->setVisible(true);
+                                           },
+                                           {.owner = owner()}));
     appendGroup(group);
-    view->setVisible(true);
     if (gameScreen && !view->parent()) gameScreen->addChild(view);
     auto& list = hands[pos];
     if (std::find(list.begin(), list.end(), view) == list.end()) list.push_back(view);

@@ -5,6 +5,7 @@
 
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
+#include "graphics/chat/ChatSnapshot.h"
 #include "graphics/chat/ChatSnapshotCache.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/screen/DesignSpace.h"
@@ -55,16 +56,17 @@ std::shared_ptr<TextField> field(double size, uint32_t color, bool spacing, bool
     return tf;
 }
 
+/// Turns a clip shared by several emojis to the code's frame (the first one for a code it lacks, as
+/// a clip made for that code shows).
+void turnTo(MovieClip& clip, const std::string& code) {
+    clip.gotoAndStop(1);
+    ChatInteractions::getEmojiImage(clip, code);
+}
+
 /// The emoji of a code: the asset movie's clip, or a plain stand-in before the movie is there.
 MovieClipPtr emojiOf(const std::string& code) {
     if (auto e = ChatInteractions::newEmoji(code)) return e;
     return TableClips::emojiStandIn(code);
-}
-
-/// The height of the ink of a field's snapshot: the rows that hold any pixel.
-double inkHeight(const Bitmap& snapshot) {
-    const auto& data = snapshot.bitmapData();
-    return data ? data->getColorBoundsRect(0xFF000000, 0x00000000, false).height : 0;
 }
 
 /// Device pixels per stage unit of height, as the bubble widens its text by it.
@@ -82,6 +84,30 @@ std::shared_ptr<Bitmap> snapshotOf(const DisplayObject& obj, double x, double y,
         bmp->setY(y);
     }
     return bmp;
+}
+
+/// A picture of the object at (x, y), drawn when it is first shown.
+std::shared_ptr<ChatSnapshot> lazySnapshotOf(DisplayObjectPtr obj, double x, double y, int w, int h) {
+    auto snap = std::make_shared<ChatSnapshot>(
+        [obj = std::move(obj)](BitmapData& data) { data.draw(*obj, Matrix(), nullptr, "", nullptr, true); },
+        w, h);
+    snap->setX(x);
+    snap->setY(y);
+    return snap;
+}
+
+/// The snapshot size of a field: (text width + 24) by (text height + 24).
+int snapshotW(const TextField& tf) {
+    return static_cast<int>(std::ceil(tf.textWidth() + 24));
+}
+int snapshotH(const TextField& tf) {
+    return static_cast<int>(std::ceil(tf.textHeight() + 24));
+}
+
+/// The height of the ink of a field's snapshot: the rows that hold any pixel.
+double inkHeight(const Bitmap& snapshot) {
+    const auto& data = snapshot.bitmapData();
+    return data ? data->getColorBoundsRect(0xFF000000, 0x00000000, false).height : 0;
 }
 
 /// A short text's snapshot: the cached one at the place, else a new one drawn and kept.
@@ -116,9 +142,7 @@ ChatDynamicTextBox::ChatDynamicTextBox(const std::string& text, bool mine, const
 }
 
 std::shared_ptr<Bitmap> ChatDynamicTextBox::textToBitmap(const TextField& tf) {
-    const int w = static_cast<int>(std::ceil(tf.textWidth() + 24));
-    const int h = static_cast<int>(std::ceil(tf.textHeight() + 24));
-    return snapshotOf(tf, tf.x(), tf.y(), w, h);
+    return snapshotOf(tf, tf.x(), tf.y(), snapshotW(tf), snapshotH(tf));
 }
 
 void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, const std::string& timestamp,
@@ -195,10 +219,12 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
         time->setText(timestamp);
     }
 
-    // The text's snapshot gives its ink height too: one drawing of the text serves both.
-    std::shared_ptr<Bitmap> textBitmap = text.empty() ? nullptr : textToBitmap(*tf);
-    const double textWidthDrawn = tf->width();
-    const double ink = textBitmap ? inkHeight(*textBitmap) : 0;
+    // The bubble is measured now and its pictures drawn when it is first shown; only where the ink
+    // of the text sets the bubble's height (compact, or no nick above the text) is the text drawn
+    // at once, and that drawing kept.
+    std::shared_ptr<Bitmap> inkPicture = !text.empty() && (compact || !hasNick) ? textToBitmap(*tf) : nullptr;
+    const double widthDrawn = tf->width();
+    const double ink = inkPicture ? inkHeight(*inkPicture) : 0;
     auto body = piece("ChatBody");
     double bodyW, bodyH;
     if (compact) {
@@ -215,8 +241,13 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
             }
         }
     }
-    // One emoji clip serves the whole row: each code is drawn from it on its own frame.
-    MovieClipPtr emojiClip = emojis.empty() ? nullptr : emojiOf(emojis.front());
+    // One emoji clip serves the whole row, the panel's where there is one: each code is drawn from
+    // it on its own frame.
+    MovieClipPtr emojiClip;
+    if (!emojis.empty() && snapshots && (emojiClip = snapshots->emojiClip()))
+        turnTo(*emojiClip, emojis.front());
+    else if (!emojis.empty())
+        emojiClip = emojiOf(emojis.front());
     if (emojiClip)
         for (const char* part : {"vip2", "newTag"})
             if (auto p = emojiClip->getChildByName(part)) p->setVisible(false);
@@ -273,37 +304,45 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     bubbleH = static_cast<unsigned>(std::max(0.0, body->y() + body->height() + bottomRight->height()));
     if (compact) bubbleW = static_cast<unsigned>(topLeft->width() + top->width() + topRight->width());
 
-    // Flatten the frame and the body into one bitmap.
+    // The frame and the body flatten into one picture.
     auto frame = std::make_shared<Sprite>();
     for (const auto& p :
          std::vector<MovieClipPtr>{body, top, topLeft, topRight, bottom, bottomLeft, bottomRight})
         frame->addChild(p);
     const int snapW = static_cast<int>(std::ceil(bodyW + 2));
     const int snapH = static_cast<int>(std::ceil(bubbleH + (compact ? 23 : 0)));
-    if (auto bmp = snapshotOf(*frame, 0, 0, snapW, snapH)) addChild(bmp);
+    addChild(lazySnapshotOf(frame, 0, 0, snapW, snapH));
 
     if (emojiClip && !text.empty() && !compact) {
         tf->setX(emojiW + 5);
         tf->setY(tf->y() + 20);
     }
-    if (textBitmap) {
-        if (tf->width() != textWidthDrawn) textBitmap = textToBitmap(*tf);
-        textBitmap->setX(tf->x());
-        textBitmap->setY(tf->y());
-        addChild(textBitmap);
+    if (inkPicture && tf->width() == widthDrawn) {
+        inkPicture->setX(tf->x());
+        inkPicture->setY(tf->y());
+        addChild(inkPicture);
+    } else if (!text.empty()) {
+        addChild(lazySnapshotOf(tf, tf->x(), tf->y(), snapshotW(*tf), snapshotH(*tf)));
     }
     if (hasNick)
         addChild(
             cachedText(snapshots, nickKey, nickSnap, nickField.get(), nickX, nickY, nickTextW, nickTextH));
     addChild(cachedText(snapshots, timeKey, timeSnap, time.get(), timeX, timeY, 0, 0));
+    // The row's one clip is turned to each code's frame to measure it, and again to draw it.
     for (size_t i = 0; i < emojis.size() && emojiClip; ++i) {
-        ChatInteractions::getEmojiImage(*emojiClip, emojis[i]);
+        turnTo(*emojiClip, emojis[i]);
         const auto b = emojiClip->getBounds(emojiClip.get());
         const int w = static_cast<int>(std::ceil(b.x + b.width)),
                   h = static_cast<int>(std::ceil(b.y + b.height));
-        if (auto bmp = snapshotOf(*emojiClip, 10 + emojiW * static_cast<double>(i), emojiY, std::max(1, w),
-                                  std::max(1, h)))
-            addChild(bmp);
+        auto emoji = std::make_shared<ChatSnapshot>(
+            [clip = emojiClip, code = emojis[i]](BitmapData& data) {
+                turnTo(*clip, code);
+                data.draw(*clip, Matrix(), nullptr, "", nullptr, true);
+            },
+            w, h);
+        emoji->setX(10 + emojiW * static_cast<double>(i));
+        emoji->setY(emojiY);
+        addChild(emoji);
     }
     if (!compact) {
         bubbleNick = nick;

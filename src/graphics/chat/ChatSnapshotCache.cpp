@@ -1,5 +1,7 @@
 #include "graphics/chat/ChatSnapshotCache.h"
 
+#include "graphics/chat/ChatInteractions.h"
+
 namespace zt {
 
 const ChatSnapshotCache::Entry* ChatSnapshotCache::find(const std::string& key) const {
@@ -11,6 +13,11 @@ void ChatSnapshotCache::put(const std::string& key, Entry entry) {
     if (!entry.data) return;
     if (entries_.size() >= LIMIT) entries_.clear();
     entries_[key] = std::move(entry);
+}
+
+const pf::MovieClipPtr& ChatSnapshotCache::emojiClip() {
+    if (!emojiClip_) emojiClip_ = ChatInteractions::newEmoji("");
+    return emojiClip_;
 }
 
 }  // namespace zt

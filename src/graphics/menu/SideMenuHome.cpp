@@ -40,8 +40,9 @@ std::string bare(std::string locale) {
     return locale;
 }
 
+/// The platform's site of the current environment (a configuration value, not a message).
 std::string siteAddress() {
-    return ResourceBundle::get("site_url");
+    return ResourceBundle::getSite();
 }
 
 /// The messaging row's badge: frame 1 plain, frame 2 a red disc with `notificationNumber`.

@@ -144,3 +144,52 @@ TEST_F(BuracoStylesTest, ATallScreenStretchesTheLayoutAndKeepsTheHandOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string meldCode(char suit, int v, char deck) {
+    const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+    return std::string(1, suit) + d + deck + d;
+}
+
+// A new deck style redraws every face: the corner marks of the hand and of every meld in rows are
+// fitted again to the places the cards lie in.
+TEST_F(BuracoStylesTest, ANewDeckStyleFitsTheCornerMarksOfTheHandAndTheMeldsAgain) {
+    for (bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            portrait();
+        auto t = openBuraco("BURACO", "GALERA");
+        std::map<std::string, std::vector<std::string>> hands;
+        for (int i = 0; i < 11; ++i) hands["SOUTH"].push_back(meldCode("opce"[i % 4], i % 13 + 1, 'a'));
+        deal(*t, hands);
+        std::vector<std::string> own, other;
+        for (int v = 3; v <= 7; ++v) {
+            own.push_back(meldCode('c', v, 'b'));
+            other.push_back(meldCode('e', v, 'b'));
+        }
+        tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(own), pf::Value::null()});
+        tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(other), pf::Value::null()});
+        advance(5000);
+        std::vector<zt::CardPtr> views = t->handOf("SOUTH");
+        for (const char* seat : {"SOUTH", "EAST"})
+            for (const auto& c : *t->getMeld(seat, 0)) views.push_back(c);
+        // Marks left at a size no place gives them.
+        for (const auto& c : views) {
+            ASSERT_TRUE(c && c->valorBuraco() && c->naipeBuraco());
+            c->valorBuraco()->setScaleX(0.1);
+            c->naipeBuraco()->setScaleX(0.1);
+        }
+        t->changeCardType("TRADICIONAL");
+        advance(200);
+        for (const auto& c : views) {
+            EXPECT_GT(c->valorBuraco()->scaleX(), 0.1) << c->value();
+            EXPECT_GT(c->naipeBuraco()->scaleX(), 0.1) << c->value();
+        }
+        t->close(false);
+    }
+}
+
+}  // namespace

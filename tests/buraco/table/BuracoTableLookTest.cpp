@@ -317,3 +317,71 @@ TEST_F(BuracoTableLookTest, ColumnCardsLiftTheirSuitIntoTheStripLeftInView) {
 }
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+// A seat draws while the table still shows an earlier play: the drawn card does not wait on the
+// stock as a stray back; it shows when its flight to the hand begins, and lands in the hand.
+TEST_F(BuracoTableLookTest, ADrawnCardShowsWhenItsFlightBegins) {
+    auto t = openBuraco("BURACO", "GALERA");
+    std::map<std::string, Ids> hands;
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})
+        for (int i = 0; i < 3; ++i)
+            hands[seat].push_back(code("opce"[i % 4], i + 4, 'a').substr(0, 4) + seat[0] + std::to_string(i));
+    deal(*t, hands);
+    // A meld keeps the timeline busy for a while...
+    Ids meld;
+    for (int v = 3; v <= 9; ++v) meld.push_back(code('c', v, 'b'));
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meld), pf::Value::null()});
+    // ... when west draws.
+    Ids west = hands["WEST"];
+    west.push_back("e13a12");
+    tell(*t, "boughtFromDrawDeck", {pf::Value("WEST"), pf::Value("e13a12"), ids(west), pf::Value("b")});
+    auto drawn = t->getCard("e13a12");
+    ASSERT_TRUE(drawn);
+    const double stockX = t->getObj("deck1")->x(), stockY = t->getObj("deck1")->y();
+    // Seen on the stock at the instant its flight starts is fine; seen there twice running is resting.
+    int resting = 0;
+    for (int ms = 0; ms < 6000; ms += 50) {
+        advance(50);
+        resting = drawn->visible() && drawn->x() == stockX && drawn->y() == stockY ? resting + 1 : 0;
+        if (resting == 2) ADD_FAILURE() << "the drawn card rests on the stock at " << ms << " ms";
+    }
+    EXPECT_TRUE(drawn->visible());
+    const auto& hand = t->handOf("WEST");
+    EXPECT_NE(std::find(hand.begin(), hand.end(), drawn), hand.end());
+    EXPECT_NE(drawn->x(), stockX);
+}
+
+}  // namespace zt::test
+
+namespace zt::test {
+
+// A card's back is its deck's, the same whether it was dealt, drawn from the stock or shown on top
+// of the stock: a hand never shows one deck's cards with both backs.
+TEST_F(BuracoTableLookTest, ACardKeepsItsDecksBackWhereverItComesFrom) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c05a04", "c06b05"}}, {"WEST", {"p05a04", "p06b05"}}});
+    EXPECT_EQ(t->getCard("p05a04")->deckColor(), "a");
+    EXPECT_EQ(t->getCard("p06b05")->deckColor(), "b");
+    for (const char* drawn : {"e13a12", "e12b11"}) {
+        tell(*t, "boughtFromDrawDeck",
+             {pf::Value("WEST"), pf::Value(drawn), ids({"p05a04", "p06b05", drawn}), pf::Value("a")});
+        advance(2000);
+        ASSERT_TRUE(t->getCard(drawn));
+        EXPECT_EQ(t->getCard(drawn)->deckColor(), std::string(1, drawn[3])) << drawn;
+    }
+    // The stock shows the next card's deck by the pile of that deck's backs.
+    for (const char* pile : {"deck1", "deck2"}) {
+        auto top = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj(pile));
+        ASSERT_TRUE(top);
+        auto back = std::dynamic_pointer_cast<Card>(top->getChildByName("back"));
+        ASSERT_TRUE(back);
+        tell(*t, "boughtFromDrawDeck",
+             {pf::Value("WEST"), pf::Value("o09a08"), ids({"o09a08"}), pf::Value(back->deckColor())});
+        advance(2000);
+        EXPECT_TRUE(t->getObj(pile)->visible()) << pile << " shows the backs of deck " << back->deckColor();
+    }
+}
+
+}  // namespace zt::test

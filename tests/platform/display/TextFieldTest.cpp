@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/FocusEvent.h"
 #include "platform/display/FontRegistry.h"
 #include "platform/display/Keyboard.h"
@@ -86,6 +87,51 @@ TEST_F(DisplayTest, WordWrapBreaksLinesAtTheBoxWidth) {
     EXPECT_DOUBLE_EQ(tf->width(), 150);  // wrapping fields keep their width
     EXPECT_LE(tf->textWidth(), 146 + 1e-6);
     EXPECT_NEAR(tf->height(), tf->textHeight() + 4, 1e-6);
+}
+
+// A wrapping field given a new width lays its text out again only where the lines would change; the
+// lines it keeps are drawn as a field laid out at that width draws them.
+TEST_F(DisplayTest, ANewWidthThatHoldsEveryLineKeepsTheLines) {
+    const auto drawn = [](const TextField& tf) {
+        auto data = BitmapData::create(400, 80, true, 0);
+        data->draw(tf);
+        return data;
+    };
+    const auto wrapping = [](const std::string& text, double width) {
+        auto tf = field(text, 20);
+        tf->setWordWrap(true);
+        tf->setMultiline(true);
+        tf->setAutoSize("left");
+        tf->setWidth(width);
+        return tf;
+    };
+    auto tf = wrapping("short line\nand another", 380);
+    ASSERT_EQ(tf->numLines(), 2);
+    const double height = tf->height();
+    for (double width : {200.0, 380.0, 160.0}) {
+        tf->setWidth(width);
+        EXPECT_DOUBLE_EQ(tf->width(), width);
+        EXPECT_EQ(tf->numLines(), 2) << width;
+        EXPECT_EQ(tf->getLineText(1), "and another");
+        EXPECT_DOUBLE_EQ(tf->height(), height);
+        auto fresh = wrapping("short line\nand another", width);
+        auto a = drawn(*tf), b = drawn(*fresh);
+        int differ = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 400; ++x) differ += a->getPixel32(x, y) != b->getPixel32(x, y);
+        EXPECT_EQ(differ, 0) << width;
+    }
+    // Too narrow for a line: the text wraps again; wide once more, it unwraps.
+    tf->setWidth(60);
+    EXPECT_GT(tf->numLines(), 2);
+    EXPECT_GT(tf->height(), height);
+    tf->setWidth(380);
+    EXPECT_EQ(tf->numLines(), 2);
+    // Lines that wrapped at the old width are laid out again at the new one.
+    auto wrapped = wrapping("The quick brown fox jumps over the lazy dog", 150);
+    const int before = wrapped->numLines();
+    wrapped->setWidth(390);
+    EXPECT_LT(wrapped->numLines(), before);
 }
 
 TEST_F(DisplayTest, FormatsOnRanges) {

@@ -3,6 +3,7 @@
 #include "graphics/chat/messaging/FalatrixClips.h"
 
 #include <algorithm>
+#include <array>
 
 #include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
@@ -319,10 +320,13 @@ SpritePtr addFriendBar(double w) {
     plus->graphics().beginFill(Palette::SUCCESS);
     plus->graphics().drawCircle(w / 2, 40, 24);
     plus->graphics().endFill();
-    plus->graphics().beginFill(0xFFFFFF);
-    plus->graphics().drawRect(w / 2 - 12, 37, 24, 6);
-    plus->graphics().drawRect(w / 2 - 3, 28, 6, 24);
-    plus->graphics().endFill();
+    // Two fills: one path of both bars would leave their crossing hollow (even-odd).
+    for (const auto& [x, y, bw, bh] :
+         {std::array<double, 4>{w / 2 - 12, 37, 24, 6}, std::array<double, 4>{w / 2 - 3, 28, 6, 24}}) {
+        plus->graphics().beginFill(0xFFFFFF);
+        plus->graphics().drawRect(x, y, bw, bh);
+        plus->graphics().endFill();
+    }
     s->addChild(plus);
     auto text = ClipArt::button("text", w - 120, 56, Palette::SUCCESS);
     text->setX(60);
