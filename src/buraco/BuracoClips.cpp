@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "buraco/BuracoLockClip.h"
 #include "buraco/BuracoMeldClips.h"
 #include "buraco/BuracoRevealClips.h"
 #include "graphics/cards/Card.h"
@@ -316,8 +317,7 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     // spreads upwards and to the right from its place, over the table.
     const Point stock = landscape ? Point{80, 560} : Point{55, 200};
     const Point pile = landscape ? Point{165, 560} : Point{55, 310};
-    auto lock = std::make_shared<MovieClip>();
-    lock->setName("tranca_lock");
+    auto lock = BuracoLockClip::make();
     lock->setVisible(false);
     lock->setX(pile.x);
     lock->setY(pile.y - 20);

@@ -263,6 +263,10 @@ class BuracoGameScreen : public GameScreen {
     /// The achievement events go out: an offline BURACO table.
     bool hasLocalSystemAchievements() const;
     bool isMyTeam(const std::string& pos) const;
+    /// The view lies in a meld of either team.
+    bool cardIsOnMelds(const CardPtr& card) const;
+    /// Hides a seat's chat balloon at once and drops its pending fade.
+    void ballonFade(const pf::MovieClipPtr& ballon, const std::string& pos);
     /// The cards the end of the hand reported for "WEST", "NORTH" or "EAST".
     std::vector<std::string> getCardsOnHand(const std::string& pos) const;
     void updateOpponentHands(const pf::Value& west, const pf::Value& north, const pf::Value& east);
@@ -400,6 +404,9 @@ class BuracoGameScreen : public GameScreen {
     static bool isRed3Meld(const std::vector<std::string>& meld);
     void showCanastraStars(double effectsX, double effectsY);
     void moveMeldLabelsToTop();
+    /// Applies the show-points state to the labels of pos's side; a restore does not resize
+    /// them (BuracoGameScreenMeldPoints.cpp).
+    void showOrHideMeldsPoints(const std::string& pos, bool fromRefresh = false);
     /// The meld hint test: false with helps off.
     bool checkIfCardsAreMeld(const std::vector<CardPtr>& cards) const;
     bool checkIfCardsAreMeld(const std::vector<std::string>& ids) const;
@@ -479,6 +486,9 @@ class BuracoGameScreen : public GameScreen {
     void refreshCardToJustify(const std::string& cardId);
     void finishLoading(const std::string& deckCard);
     void checkTrancaLockRefresh();
+    /// The lock rule for the pile's top card: a three locks (frames 1-7), any other card
+    /// unlocks (frames 8-14, then a fade), each with the lock sound; Tranca tables only.
+    void applyTrancaLock(const CardPtr& top);
     bool isSmallRatio() const;
 
     // ---------------------------------------------------------------- current player, timer, hints
@@ -670,6 +680,8 @@ class BuracoGameScreen : public GameScreen {
     bool firstBuy = false;
     bool isSelecting = false;
     bool isMyFirstTurn = false;
+    /// "onReadyToPlay" went to the referee for this hand; each deal clears it.
+    bool readyToPlaySent = false;
     bool faceUp = false;
     bool uiShown = false;
     bool sortButtonArmed = false;
@@ -700,7 +712,9 @@ class BuracoGameScreen : public GameScreen {
     void setUpScoreDialog();
     void applyScoreText(const std::string& name, int value);
     void showMeldHelp(bool show);
-    void toggleHintsApply();
+    /// Applies the hints switch: with helps on, a selection that makes a meld on the own turn
+    /// after a take shows the new-meld marker; with helps off every balloon and marker goes.
+    void updateHints();
     bool tutorialHoldsHints() const;
     /// Each deal: the new hand gets its own sheet.
     void onNewHandDealt();

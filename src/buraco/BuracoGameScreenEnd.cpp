@@ -224,6 +224,7 @@ void BuracoGameScreen::onNewHandDealt() {
     // The new hand gets its own sheet; a pending fallback of the last one is dropped.
     endMatchShowed = false;
     sheetFallback.cancel();
+    readyToPlaySent = false;
 }
 
 // ================================================================ the end of the match

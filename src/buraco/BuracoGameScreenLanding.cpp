@@ -12,11 +12,7 @@
 
 namespace zt {
 
-namespace {
-
-constexpr const char* kTrancaLockSfx = "tranca_lock_sfx.mp3";
-
-}  // namespace
+namespace {}  // namespace
 
 void BuracoGameScreen::cardSentToHand(const CardPtr& card, const std::string& pos,
                                       const std::vector<std::string>& hand, bool last, bool refresh,
@@ -37,7 +33,12 @@ void BuracoGameScreen::cardSentToHand(const CardPtr& card, const std::string& po
     }
     discardTweens.clear();
     if (last && pos == "SOUTH" && !load) {
-        propagateMethod("onReadyToPlay");
+        // The referee hears it once a hand: a second eleventh card (the tutorial's own deal) would
+        // otherwise start a turn that the tutorial's first step starts again.
+        if (!readyToPlaySent) {
+            readyToPlaySent = true;
+            propagateMethod("onReadyToPlay");
+        }
         showSortButton();
         waitingForHandSort = false;
         sortBySuit = true;
@@ -79,28 +80,8 @@ void BuracoGameScreen::cardSentToDiscard(const CardPtr& card, int size, const st
         counter->setVisible(true);
         if (auto t = counter->getChild<pf::TextField>("size")) t->setText(std::to_string(discardSize));
     }
-    if (isTranca()) {
-        auto lock = std::dynamic_pointer_cast<pf::MovieClip>(scoreboardLayer->getChildByName("tranca_lock"));
-        if (lock) {
-            const bool three = card->getNumber() == "03";
-            if (three && !lock->visible()) {
-                lock->setVisible(true);
-                lock->setAlpha(0);
-                pf::Tween::to(*lock, 0.5, {{"alpha", 1}}, {.owner = owner()});
-                TableSound::play(kTrancaLockSfx);
-            } else if (!three && lock->visible()) {
-                TableSound::play(kTrancaLockSfx);
-                pf::Tween::to(*lock, 0.5, {{"alpha", 0}},
-                              {.delay = 0.5,
-                               .onComplete =
-                                   [lock] {
-                                       lock->setVisible(false);
-                                       lock->setAlpha(1);
-                                   },
-                               .owner = owner()});
-            }
-        }
-    }
+    // The landed card tops the pile: a three locks it, any other card unlocks it.
+    applyTrancaLock(card);
     if (!pos.empty() && hand) adjustCardsValueAndSuitOnHand(pos, *hand);
 }
 

@@ -62,7 +62,18 @@ void BuracoGameScreen::finishLoading(const std::string& deckCard) {
     auto step = [this](std::function<void()> fn) {
         animTimeline->append(pf::Tween::delayedCall(0.1, std::move(fn), {.owner = owner()}));
     };
-    step([this] { updateScore(scores[0], scores[1]); });
+    // The hand's cards go to their places as one batch, behind the meld points of both sides.
+    Tweens moves;
+    const std::vector<std::string> hand = southHandSystem;
+    for (size_t i = 0; i < hand.size(); ++i)
+        if (auto view = getCard(hand[i])) {
+            HandMove m;
+            m.topCard = deckCard;
+            moves.push_back(moveCardToHand("SOUTH", view, static_cast<int>(i), hand, m));
+        }
+    step([this] { showOrHideMeldsPoints("SOUTH", true); });
+    step([this] { showOrHideMeldsPoints("EAST", true); });
+    appendGroup(moves);
     step([this, deckCard] {
         // A deck letter, or a card id whose fourth character is the letter; empty for an empty stock.
         if (!deckCard.empty()) updateTopCard(deckCard);
@@ -74,18 +85,24 @@ void BuracoGameScreen::finishLoading(const std::string& deckCard) {
                         arrow->setVisible(true);
                         arrow->setAlpha(1);
                     }
+        updateScore(scores[0], scores[1]);
         showScore();
-        if (auto sort = getObj("sort_button")) sort->setVisible(true);
+        if (hasSortButton()) showSortButton();
         checkTrancaLockRefresh();
     });
     if (engine_) step([this] { propagateMethod("setBotTurn"); });
 }
 
 void BuracoGameScreen::checkTrancaLockRefresh() {
-    if (graphicDiscard.empty() || !isTranca() || !graphicDiscard.back()) return;
+    if (graphicDiscard.empty()) return;
+    applyTrancaLock(graphicDiscard.back());
+}
+
+void BuracoGameScreen::applyTrancaLock(const CardPtr& top) {
+    if (!top || !isTranca()) return;
     auto lock = std::dynamic_pointer_cast<pf::MovieClip>(scoreboardLayer->getChildByName("tranca_lock"));
     if (!lock) return;
-    const bool three = graphicDiscard.back()->getNumber() == "03";
+    const bool three = top->getNumber() == "03";
     if (three) {
         if (lock->visible()) return;
         lock->setVisible(true);

@@ -77,6 +77,25 @@ bool BuracoGameScreen::isMyTeam(const std::string& pos) const {
     return pos == "SOUTH" || (isFourPlayers() && pos == "NORTH");
 }
 
+bool BuracoGameScreen::cardIsOnMelds(const CardPtr& card) const {
+    if (!card) return false;
+    for (const auto* side : {&southSide, &northSide})
+        for (const auto& meld : side->melds)
+            if (std::find(meld.begin(), meld.end(), card) != meld.end()) return true;
+    return false;
+}
+
+void BuracoGameScreen::ballonFade(const pf::MovieClipPtr& ballon, const std::string& pos) {
+    if (ballon) {
+        ballon->setVisible(false);
+        ballon->setAlpha(1);
+    }
+    if (auto it = fadeAnimMap.find(pos); it != fadeAnimMap.end()) {
+        if (it->second) it->second->kill();
+        fadeAnimMap.erase(it);
+    }
+}
+
 std::vector<std::string> BuracoGameScreen::getCardsOnHand(const std::string& pos) const {
     if (pos == "WEST") return westHand;
     if (pos == "NORTH") return northHand;

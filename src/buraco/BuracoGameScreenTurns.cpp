@@ -195,19 +195,29 @@ void BuracoGameScreen::checkHints() {
     for (const char* k : {BUY_TIME, MELD_TIME, DISCARD_TIME})
         if (!store().hasKey(k)) store().setValue(k, 2);
     store().save();
-    toggleHintsApply();
+    updateHints();
 }
 
 void BuracoGameScreen::toggleHints(bool on) {
     hintsOn = on;
     store().setValue(hintsKey(gameType), on);
     store().save();
-    toggleHintsApply();
+    updateHints();
 }
 
-void BuracoGameScreen::toggleHintsApply() {
-    if (!hintsOn) hideHintsAll(true);
-    if (auto area = getObj("your_area")) area->setVisible(false);
+void BuracoGameScreen::updateHints() {
+    auto area = getObj("your_area");
+    if (!hintsOn) {
+        hideHintsAll(true);
+        if (area) area->setVisible(false);
+        return;
+    }
+    // A selection that could be laid down as a meld of its own gets the new-meld marker.
+    if (isMyTurn() && boughtThisTurn && !selectedCards.empty() && checkIfCardsAreMeld(selectedCards)) {
+        showNewMeldHelp();
+        return;
+    }
+    if (!tutorial && area) area->setVisible(false);
 }
 
 void BuracoGameScreen::scheduleHintBuy() {

@@ -83,6 +83,22 @@ TEST_F(BuracoHandTest, TheDealFliesEveryCardIntoItsHandAndAsksToPlayOnce) {
               "42");
 }
 
+TEST_F(BuracoHandTest, TheTableAsksToPlayOnceAHandWhateverLandsAfterTheEleventhCard) {
+    connect();
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, fourHands());
+    ASSERT_TRUE(waitForCalls("BurracoController2.onReadyToPlay"));
+    const auto hand = t->getSouthHand();
+    tell(*t, "distributeBuraco",
+         {pf::Value("SOUTH"), pf::Value(hand.back()), pf::Value(42), ids(hand), pf::Value("a")});
+    advance(3000);
+    EXPECT_EQ(server.callsOf("BurracoController2.onReadyToPlay").size(), 1u);
+    // The next hand asks again.
+    deal(*t, fourHands());
+    ASSERT_TRUE(waitForCalls("BurracoController2.onReadyToPlay", 2));
+    EXPECT_EQ(server.callsOf("BurracoController2.onReadyToPlay").size(), 2u);
+}
+
 TEST_F(BuracoHandTest, OnlyTheVariantsWithSetsShowTheSortButton) {
     for (const char* type : {"BURACO", "TRANCA", "BURACOFECHADOSEMTRINCA", "VEXABURACO"}) {
         auto t = openBuraco(type, "GALERA");

@@ -5,6 +5,7 @@
 #include "buraco/system/BuracoSystem.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 namespace {
 
@@ -144,6 +145,57 @@ TEST_F(BuracoTutorialTest, AMeldBoxTakesTouchesOnlyInsideItsHitbox) {
     auto box = zt::BuracoTutorialClips::meldEventBox(80, 120);
     ASSERT_TRUE(box->getChildByName("hitbox"));
     EXPECT_EQ(box->hitArea(), box->getChild<pf::Sprite>("hitbox"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuracoTutorialTest, ASecondEleventhCardDuringTheFirstFrameStartsNoTurnOfItsOwn) {
+    zt::test::signIn();
+    zt::Register::getInstance().deleteKey("tutorialBURACO");
+    auto t = openBuraco("BURACO", "TREINO");
+    advance(100);
+    auto& engine = *t->engine();
+    for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
+    ASSERT_TRUE(onDisplay(t->getTutorial()));
+    // The eleventh card lands once more while the first frame waits for next.
+    const auto hand = t->getSouthHand();
+    ASSERT_EQ(hand.size(), 11u);
+    auto ids = std::make_shared<pf::List>();
+    for (const auto& id : hand) ids->push_back(pf::Value(id));
+    tell(*t, "distributeBuraco",
+         {pf::Value("SOUTH"), pf::Value(hand.back()), pf::Value(40), pf::Value(ids), pf::Value("a")});
+    advance(3000);
+    EXPECT_EQ(engine.turnCount, 0);
+    zt::test::click(t->getTutorial()->getChildByName("realButton"));
+    advance(100);
+    EXPECT_EQ(engine.turnCount, 1) << "the first frame starts the first turn, once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuracoTutorialTest, TheTutorialSpeaksGermanFrenchAndItalian) {
+    zt::test::signIn();
+    const struct {
+        const char* locale;
+        const char* opening;
+    } cases[] = {{"_de_DE", "Willkommen!"}, {"_fr_FR", "Bienvenue !"}, {"_it_IT", "Benvenuto!"}};
+    for (const auto& c : cases) {
+        zt::ResourceBundle::resetAll();
+        zt::ResourceBundle::userPreferredLocale = c.locale;
+        zt::Register::getInstance().deleteKey("tutorialBURACO");
+        auto t = openBuraco("BURACO", "TREINO");
+        for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
+        ASSERT_TRUE(onDisplay(t->getTutorial())) << c.locale;
+        const std::string msg = t->getTutorial()->getChild<pf::TextField>("msg")->text();
+        EXPECT_EQ(msg.rfind(c.opening, 0), 0u) << c.locale << ": " << msg;
+        t->close(false);
+    }
+    zt::ResourceBundle::resetAll();
+    zt::ResourceBundle::userPreferredLocale.reset();
 }
 
 }  // namespace

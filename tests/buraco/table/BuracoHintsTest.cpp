@@ -1,0 +1,69 @@
+// The hints switch with the new-meld marker, the meld look-up of a card view and the
+// balloon's quick fade.
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+
+namespace {
+
+using zt::BuracoGameScreen;
+
+class BuracoHintsTest : public zt::test::BuracoTableTest {};
+
+TEST_F(BuracoHintsTest, TurningHintsOnShowsTheNewMeldMarkerForASelectionThatMakesAMeld) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08", "p12a11"}}, {"NORTH", {"o01b00"}}});
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    tell(*t, "setBoughtThisTurn", {pf::Value(true)});
+    advance(300);
+    t->toggleHints(false);
+    for (const char* id : {"c04a03", "c05a04", "c06a05"}) tapCard(t->getCard(id));
+    auto help = t->getObj("new_meld_help");
+    ASSERT_TRUE(help);
+    help->setVisible(false);
+    t->toggleHints(true);
+    EXPECT_TRUE(help->visible());
+    // Off again: every balloon and board marker goes, and the play-area marker with them.
+    if (auto area = t->getObj("your_area")) area->setVisible(true);
+    t->toggleHints(false);
+    EXPECT_FALSE(help->visible());
+    EXPECT_FALSE(t->getObj("your_area")->visible());
+    // A selection that makes no meld shows no marker.
+    tapCard(t->getCard("c06a05"));
+    tapCard(t->getCard("p12a11"));
+    t->toggleHints(true);
+    EXPECT_FALSE(help->visible());
+}
+
+TEST_F(BuracoHintsTest, ACardViewIsOnTheMeldsOnlyWhileInAMeldOfEitherSide) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08"}}, {"NORTH", {"o01b00"}}});
+    auto inHand = t->getCard("e09b08");
+    EXPECT_FALSE(t->cardIsOnMelds(inHand));
+    tell(*t, "meldPlayed",
+         {pf::Value("SOUTH"), pf::Value(0), ids({"c04a03", "c05a04", "c06a05"}), ids({"e09b08"})});
+    tell(*t, "meldPlayed",
+         {pf::Value("EAST"), pf::Value(0), ids({"o07b06", "o08b07", "o09b08"}), pf::Value::null()});
+    advance(3000);
+    EXPECT_TRUE(t->cardIsOnMelds(t->getCard("c05a04")));
+    EXPECT_TRUE(t->cardIsOnMelds(t->getMeld("EAST", 0)->front()));
+    EXPECT_FALSE(t->cardIsOnMelds(inHand));
+    EXPECT_FALSE(t->cardIsOnMelds(nullptr));
+}
+
+TEST_F(BuracoHintsTest, ABalloonFadedAtOnceIsHiddenAndItsPendingFadeGoes) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "enterPlayer", {pf::Value("NORTH"), pf::Value("bia"), pf::Value("")});
+    auto ballon = t->getBallon("NORTH");
+    ASSERT_TRUE(ballon);
+    t->showBallon(ballon, "NORTH", "oi");
+    advance(3500);
+    ASSERT_LT(ballon->alpha(), 1);
+    t->ballonFade(ballon, "NORTH");
+    EXPECT_FALSE(ballon->visible());
+    EXPECT_DOUBLE_EQ(ballon->alpha(), 1);
+    advance(2000);
+    EXPECT_DOUBLE_EQ(ballon->alpha(), 1);
+}
+
+}  // namespace

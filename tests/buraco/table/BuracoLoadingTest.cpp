@@ -1,0 +1,73 @@
+// The close of a restore: the hand re-laid as one batch after both sides' meld points, and the
+// Tranca lock following every card that lands on the pile.
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using zt::BuracoGameScreen;
+
+class BuracoLoadingTest : public zt::test::BuracoTableTest {
+  protected:
+    static pf::Value list(std::initializer_list<const char*> v) {
+        auto l = std::make_shared<pf::List>();
+        for (const char* s : v) l->push_back(pf::Value(s));
+        return pf::Value(l);
+    }
+};
+
+TEST_F(BuracoLoadingTest, TheRestoredHandGoesToItsPlacesAfterBothSidesMeldPoints) {
+    auto t = openBuraco("BURACO", "GALERA");
+    const std::vector<const char*> hand = {"c05a00", "c06a00", "e09b00"};
+    auto sofar = std::make_shared<pf::List>();
+    for (const char* id : hand) {
+        sofar->push_back(pf::Value(id));
+        tell(*t, "distributeBuraco",
+             {pf::Value("SOUTH"), pf::Value(id), pf::Value(60), pf::Value(std::make_shared<pf::List>(*sofar)),
+              pf::Value("b"), pf::Value(true)});
+    }
+    tell(*t, "refreshMelds",
+         {pf::Value(pf::List::make({list({"o03a00", "o04a00", "o05a00"})})),
+          pf::Value(std::make_shared<pf::List>())});
+    advance(3000);
+    // Points are on: the restore shows them on the laid meld's label.
+    t->setShowingMeldsPoints(true);
+    auto first = t->getCard("c05a00");
+    ASSERT_TRUE(first);
+    first->setX(-500);
+    tell(*t, "finishLoading", {pf::Value("b")});
+    // The two meld-points steps come first; the hand waits behind them.
+    advance(150);
+    EXPECT_DOUBLE_EQ(first->x(), -500);
+    advance(2000);
+    EXPECT_DOUBLE_EQ(first->x(), t->getSouthHandPositionX(0, 3));
+    EXPECT_DOUBLE_EQ(t->getCard("e09b00")->x(), t->getSouthHandPositionX(2, 3));
+    const auto& side = t->meldSide("SOUTH");
+    ASSERT_FALSE(side.labelExtensions.empty());
+    ASSERT_TRUE(side.labelExtensions[0]);
+    EXPECT_TRUE(side.labelExtensions[0]->visible());
+    EXPECT_TRUE(side.labelExtensions[0]->getChild<pf::TextField>("ptsTxt")->visible());
+    EXPECT_TRUE(t->getObj("deck1")->visible());
+}
+
+TEST_F(BuracoLoadingTest, EveryCardLandingOnTheTrancaPileLocksOrUnlocksIt) {
+    auto t = openBuraco("TRANCA", "GALERA");
+    auto lock = t->getScoreboardLayer()->getChildByName("tranca_lock");
+    ASSERT_TRUE(lock);
+    tell(*t, "createCardOnDiscard", {pf::Value("e03b00"), pf::Value(1)});
+    advance(1000);
+    EXPECT_TRUE(lock->visible());
+    // The shackle has dropped shut.
+    EXPECT_EQ(std::static_pointer_cast<pf::MovieClip>(lock)->currentFrame(), 7);
+    tell(*t, "createCardOnDiscard", {pf::Value("c07a00"), pf::Value(2)});
+    advance(900);
+    EXPECT_EQ(std::static_pointer_cast<pf::MovieClip>(lock)->currentFrame(), 14);
+    EXPECT_TRUE(lock->visible());
+    advance(800);
+    EXPECT_FALSE(lock->visible());
+    EXPECT_DOUBLE_EQ(lock->alpha(), 1);
+}
+
+}  // namespace
