@@ -303,8 +303,8 @@ void PlayNowOverlay::showCount() {
     auto online = lobbyPart(lobbyPart(clip, "playRank"), "online");
     if (!online) return;
     if (map) setLobbyText(online, "txt", text);
-    if (roomChoice_->hidePlayerQuantity())
-        if (auto t = lobbyPart(online, "txt")) t->setVisible(false);
+    // Without a count (offline) the line would read "players online" with no number.
+    if (auto t = lobbyPart(online, "txt")) t->setVisible(map && !roomChoice_->hidePlayerQuantity());
 }
 
 void PlayNowOverlay::setUsersOnline() {
@@ -363,7 +363,7 @@ void PlayNowOverlay::playWithBotsLoad() {
 void PlayNowOverlay::drawTopStatus() {
     if (Screen::topBarStatus && Screen::topBarStatus->parent()) {
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
-        if (topMenu) topMenu->setVisible(false);
+        hideTopMenu();
     }
     if (!Entry::offlineMode || !clip || tutorial) return;
     placeOfflineStatusBar(*clip, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
@@ -409,18 +409,23 @@ void PlayNowOverlay::placeTopMenu() {
         layoutOwner_);
     if (auto trans = lobbyPart(clip, "transColor"))
         trans->addEventListener(
-            pf::MouseEvent::CLICK,
-            [this](pf::Event&) {
-                if (topMenu) topMenu->setVisible(false);
-            },
-            layoutOwner_);
+            pf::MouseEvent::CLICK, [this](pf::Event&) { hideTopMenu(); }, layoutOwner_);
 }
 
 void PlayNowOverlay::onMenu() {
     if (!topMenu) return;
     topMenu->setVisible(true);
     addChild(topMenu);
+    // The bar carries its own back button and menu; the screen's would peek out under it.
+    if (auto back = lobbyPart(clip, "back")) back->setVisible(false);
+    if (auto icon = lobbyPart(clip, "menuIcon")) icon->setVisible(false);
     topMenu->updateCoins();
+}
+
+void PlayNowOverlay::hideTopMenu() {
+    if (topMenu) topMenu->setVisible(false);
+    if (auto back = lobbyPart(clip, "back")) back->setVisible(!isSingle());
+    if (auto icon = lobbyPart(clip, "menuIcon")) icon->setVisible(true);
 }
 
 void PlayNowOverlay::notificationBadge() {

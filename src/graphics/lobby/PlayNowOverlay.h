@@ -40,6 +40,8 @@ class PlayNowOverlay : public Screen {
     void drawTopStatus();
     /// The menu icon: shows the top menu.
     void onMenu();
+    /// Hides the top menu and gives the screen back its own back button and menu icon.
+    void hideTopMenu();
     /// The top menu over the screen, hidden until the menu icon is tapped.
     std::shared_ptr<TopMenu> topMenu;
     RoomChoiceScreen* getRoomChoiceScreen() const { return roomChoice_.get(); }

@@ -184,8 +184,17 @@ TEST_F(TopMenuTest, ThePlayNowTopMenuWaitsBehindTheMenuIcon) {
     ASSERT_EQ(active(), playNow.get());
     ASSERT_TRUE(playNow->topMenu);
     EXPECT_FALSE(playNow->topMenu->visible());
+    ASSERT_TRUE(child(playNow->clip, "back")->visible());
     tap(child(playNow->clip, "menuIcon"));
     EXPECT_TRUE(playNow->topMenu->visible());
+    // The bar brings its own back button and menu: the screen's own ones give way, and return with
+    // a tap on the backdrop that hides the bar.
+    EXPECT_FALSE(child(playNow->clip, "back")->visible());
+    EXPECT_FALSE(child(playNow->clip, "menuIcon")->visible());
+    tap(child(playNow->clip, "transColor"));
+    EXPECT_FALSE(playNow->topMenu->visible());
+    EXPECT_TRUE(child(playNow->clip, "back")->visible());
+    tap(child(playNow->clip, "menuIcon"));
     EXPECT_EQ(playNow->getTopMenu().get(), static_cast<ScreenTopMenu*>(playNow->topMenu.get()));
     ASSERT_TRUE(
         runUntil([&] { return playNow->topMenu->coinsText() == ZTStringUtils::formatInt(1000); }, 3000));
@@ -202,6 +211,7 @@ TEST_F(TopMenuOfflineTest, AVisitorSeesTheEnterButtonAndNoBalance) {
     ASSERT_TRUE(playNow);
     ASSERT_TRUE(playNow->topMenu);
     EXPECT_TRUE(playNow->topMenu->visible());
+    EXPECT_FALSE(child(playNow->clip, "back")->visible());
     EXPECT_EQ(playNow->getTopMenu().get(), static_cast<ScreenTopMenu*>(playNow->topMenu.get()));
     auto top = playNow->topMenu->top;
     EXPECT_TRUE(top->getChildByName("enter")->visible());
