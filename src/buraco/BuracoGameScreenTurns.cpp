@@ -273,14 +273,18 @@ void BuracoGameScreen::showHint(int index) {
     if (isLandscape()) {
         y = index == 1 ? 250 : 370;
         sx = index == 1 ? 1275 : -220;
-        ex = index == 1 ? 875 : 180;
+        // The meld balloon is drawn from its left edge: it stops short of the east seat's hand column.
+        ex = index == 1 ? 770 : 180;
     } else {
         auto divider = getObj("divisao_central_new");
         auto discard = scoreboardLayer->getChildByName("discard_area");
         if (!discard) discard = getObj("discard_area");
-        y = index == 1 ? (divider ? divider->y() : 560) + 110 : (discard ? discard->y() : 560) - 25;
+        // The divider's line is drawn inside its clip, so its place is where its drawing lies.
+        const double dividerY = divider ? divider->getBounds(scoreboardLayer.get()).top() : 560;
+        y = index == 1 ? dividerY + 110 : (discard ? discard->y() : 560) - 25;
         sx = index == 1 ? 840 : -300;
-        ex = index == 1 ? 440 : 100;
+        // Drawn from its left edge, the meld balloon ends before the east seat's hand column.
+        ex = index == 1 ? 300 : 100;
     }
     b->setX(sx);
     b->setY(y);

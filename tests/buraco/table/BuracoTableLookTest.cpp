@@ -257,6 +257,32 @@ namespace zt::test {
 
 // The score panel answers a finger on the screen, in both orientations: nothing of the table or its
 // icons lies over it.
+TEST_F(BuracoTableLookTest, HintBalloonsComeToRestOnScreenAndClearOfTheSideHands) {
+    for (bool landscape : {true, false}) {
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            portrait();
+        const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        auto t = midHand("BURACO");
+        for (int i = 0; i < 5; ++i) {
+            t->showHint(i);
+            advance(1000);
+            const auto& b = t->getHints()[size_t(i)];
+            const auto r = rect(*t, b);
+            EXPECT_GE(r.left(), 0) << i << " " << show(r);
+            EXPECT_LE(r.right(), w) << i << " " << show(r);
+            EXPECT_LE(r.bottom(), h) << i << " " << show(r);
+            for (const char* seat : {"WEST", "EAST"})
+                for (const auto& c : t->handOf(seat))
+                    EXPECT_FALSE(overlaps(r, rect(*t, c)))
+                        << "hint " << i << " " << show(r) << " over " << seat;
+            b->setVisible(false);
+        }
+    }
+}
+
 TEST_F(BuracoTableLookTest, ATapOnTheScorePanelOpensThePointsDialog) {
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"}) {
