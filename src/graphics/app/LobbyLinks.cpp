@@ -55,7 +55,7 @@ void LobbyLinks::install() {
         lobby.addScreen(list);
         if (freeChair) {
             std::weak_ptr<Screen> weak = list;
-            list->owner().delayedCall(0.5, [weak] {
+            list->owner().delayedCall(0.4, [weak] {
                 if (auto l = std::dynamic_pointer_cast<RoomScreen>(weak.lock())) l->onEnterFreeChair();
             });
         }
