@@ -15,6 +15,16 @@ class BuracoTutorialTest : public zt::test::BuracoTableTest {
     BuracoTutorialTest() { remote = zt::test::FakeRemoteConfig::start({{"SHOW_BURACO_TUTORIAL", "true"}}); }
     ~BuracoTutorialTest() override { zt::RemoteConfigFirebase::reset(); }
     std::shared_ptr<zt::test::FakeRemoteConfig> remote;
+
+    /// A signed-in first-timer's Buraco training table, once its tutorial overlay shows.
+    std::shared_ptr<zt::BuracoGameScreen> openFirstTutorial() {
+        zt::test::signIn();
+        zt::Register::getInstance().deleteKey("tutorialBURACO");
+        auto t = openBuraco("BURACO", "TREINO");
+        advance(100);
+        for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
+        return t;
+    }
 };
 
 bool onDisplay(const pf::MovieClipPtr& o) {
@@ -82,12 +92,8 @@ TEST_F(BuracoTutorialTest, EveryVariantRunsItsStepsToTheEndAndIsStoredAsSeen) {
 }
 
 TEST_F(BuracoTutorialTest, TheFirstFrameWaitsForNextBeforeTheFirstTurnAndTheHintsFollowTheClosingSteps) {
-    zt::test::signIn();
-    zt::Register::getInstance().deleteKey("tutorialBURACO");
-    auto t = openBuraco("BURACO", "TREINO");
-    advance(100);
+    auto t = openFirstTutorial();
     auto& engine = *t->engine();
-    for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
     auto overlay = t->getTutorial();
     ASSERT_TRUE(onDisplay(overlay));
     EXPECT_EQ(overlay->currentFrame(), 1);
@@ -152,12 +158,8 @@ TEST_F(BuracoTutorialTest, AMeldBoxTakesTouchesOnlyInsideItsHitbox) {
 namespace {
 
 TEST_F(BuracoTutorialTest, ASecondEleventhCardDuringTheFirstFrameStartsNoTurnOfItsOwn) {
-    zt::test::signIn();
-    zt::Register::getInstance().deleteKey("tutorialBURACO");
-    auto t = openBuraco("BURACO", "TREINO");
-    advance(100);
+    auto t = openFirstTutorial();
     auto& engine = *t->engine();
-    for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
     ASSERT_TRUE(onDisplay(t->getTutorial()));
     // The eleventh card lands once more while the first frame waits for next.
     const auto hand = t->getSouthHand();
