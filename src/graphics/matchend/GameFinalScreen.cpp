@@ -159,6 +159,11 @@ GameScreen* GameFinalScreen::table() const {
     return screen.lock().get();
 }
 
+void GameFinalScreen::hideTable() {
+    if (!stage() || !visible()) return;
+    if (auto* t = table()) t->setVisible(false);
+}
+
 std::string GameFinalScreen::room() const {
     return TableText::lowerKey(LobbySelection::selectedRoomType.value_or(""));
 }
@@ -305,6 +310,8 @@ void GameFinalScreen::initScreen(bool forceShow) {
     initializeGameFinalScreen();
     if (!forceShow && showInterstitialFirst()) return;
     setVisible(true);
+    // The table steps back while the screen stands over it; every close road shows it again.
+    hideTable();
     // The tournament screen counts down to the next round and is never marked as shown.
     if (inTournament()) {
         initTournamentFrame();
@@ -350,7 +357,8 @@ bool GameFinalScreen::showInterstitialFirst() {
 
 void GameFinalScreen::initAfterIntertitial() {
     afterAdvert_.cancel();
-    if (initializedAfterIntertitial) return;
+    // An advert that closes after the screen was left shows nothing and hides no table.
+    if (initializedAfterIntertitial || closing_ || deleted || !parentScreen()) return;
     initializedAfterIntertitial = true;
     if (notifyTimeLine) notifyTimeLine->resume();
     initScreen(true);
@@ -369,6 +377,7 @@ void GameFinalScreen::initKickOutScreen() {
         return;
     }
     onGameFinalScreen = true;
+    hideTable();
     if (!players_.empty() && players_[0]) {
         setText(players_[0].get(), "nick",
                 DIVUUser::getInstance() ? DIVUUser::getInstance()->alias : team1names.at(0));

@@ -100,6 +100,11 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void onCloseFinalScreen();
     /// Takes the screen off without telling the table.
     void closeQuietly();
+    /// The one way off the stage, whichever road leads here (the close sequence, the table's own
+    /// close, the back key, a screen walk): timers and music stop and the table shows again.
+    void close(bool showParent = true) override;
+    /// The back key leaves the screen as its buttons do, so the table hears that the match ended.
+    void goBack() override;
 
     /// The winner test: a named winner on the user's side, else more points (fewer where fewer
     /// points win; a tie is no win).
@@ -149,6 +154,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     std::string portraitSuffix() const;
     std::string room() const;
     GameScreen* table() const;
+    /// The table steps back while the screen stands on the stage over it.
+    void hideTable();
     void bindPanels();
     void initializeGameFinalScreen();
     bool inTournament() const;

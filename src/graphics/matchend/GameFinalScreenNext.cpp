@@ -607,9 +607,36 @@ void GameFinalScreen::onCloseFinalScreen() {
 }
 
 void GameFinalScreen::closeQuietly() {
+    close();
+}
+
+void GameFinalScreen::close(bool showParent) {
+    auto keep = self();
+    stopCountdown();
     stopTournamentTimer();
+    afterAdvert_.cancel();
     onGameFinalScreen = false;
-    if (parentScreen() && !deleted) close();
+    // The table stepped back while the screen stood over it; whatever the road, it comes back.
+    auto* t = dynamic_cast<GameScreen*>(parentScreen());
+    if (!t) t = table();
+    if (t) t->setVisible(true);
+    if (!parentScreen() || deleted) return;
+    TableSound::stopLoop();
+    Screen::close(showParent);
+}
+
+void GameFinalScreen::goBack() {
+    // A tournament's screen leads on by its countdown: the back key does not leave it.
+    if (closing_ || inTournament()) return;
+    if (offlineDialog) {
+        closeOfflineDialog();
+        return;
+    }
+    if (auto d = coinDialog) {
+        coinDialog.reset();
+        if (d->parent()) d->parent()->removeChild(d.get());
+    }
+    onGameEnded();
 }
 
 }  // namespace zt
