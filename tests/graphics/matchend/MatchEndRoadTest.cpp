@@ -38,8 +38,9 @@ class MatchEndRoadTest : public AppTest {
         auto* table = dynamic_cast<TrucoGameScreen*>(active());
         if (!table) return nullptr;
         pf::DisplayObjectPtr dialog;
-        if (!runUntil([&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
-                      5000))
+        if (!runUntil(
+                [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+                5000))
             return nullptr;
         playTrainingLevel(dialog, "easy");
         if (!runUntil([&] { return table->hasGameBegan(); }, 10000)) return nullptr;
