@@ -321,6 +321,7 @@ bool Avatar::hasPicture() const {
 }
 
 void Avatar::showInitial(const std::string& displayName) {
+    monogramName = displayName;
     if (!initial_) return;
     // "bot-Name" and the like show the name's letter.
     std::string name = displayName;
@@ -365,8 +366,7 @@ void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, co
     if (!nick.empty()) lastName = nick;
     auto holder = pictureHolder();
     if (!holder) return;
-    for (const auto& c : holder->children())
-        if (std::dynamic_pointer_cast<Bitmap>(c)) holder->removeChild(c.get());
+    clearPictures(*holder);
     const ByteArrayPtr bytes = bytesValue.isBytes() ? bytesValue.bytes() : nullptr;
     if (!bytes || bytes->length() == 0) {
         DIVUUser::getUserAvatar(nick, holder);
@@ -385,6 +385,28 @@ void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, co
     }
     avatarImg = picture;
     showPicture(picture);
+}
+
+void Avatar::loadAvatar(const std::string& nick, const std::shared_ptr<BitmapData>& picture,
+                        const std::string& pos) {
+    if (!picture) {
+        loadAvatar(nick, Value::null(), pos);
+        return;
+    }
+    position = pos;
+    if (!nick.empty()) lastName = nick;
+    auto holder = pictureHolder();
+    if (!holder) return;
+    clearPictures(*holder);
+    avatarImg = picture;
+    showPicture(picture);
+}
+
+void Avatar::clearPictures(Sprite& holder) {
+    // Over a copy: removing while walking the holder's own list would skip pictures.
+    const auto kids = holder.children();
+    for (const auto& c : kids)
+        if (std::dynamic_pointer_cast<Bitmap>(c)) holder.removeChild(c.get());
 }
 
 void Avatar::showPicture(const std::shared_ptr<BitmapData>& picture) {

@@ -141,7 +141,12 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
     auto s = std::make_shared<GameFinalScreen>(t1, t2, points("T1"), points("T2"), tablePtr);
     if (info && info->hasValue("AVATARS") && info->get("AVATARS").isList()) {
         const auto& a = *info->get("AVATARS").list();
-        auto at = [&](size_t i) { return i < a.size() ? a[i] : Value::null(); };
+        // Each seat's widget itself, or the name of the table's widget.
+        auto at = [&](size_t i) -> AvatarPtr {
+            if (i >= a.size()) return nullptr;
+            if (a[i].isObject()) return a[i].objectAs<Avatar>();
+            return a[i].isText() ? table.getObjAs<Avatar>(a[i].toText()) : nullptr;
+        };
         s->setAvatars(at(0), at(1), at(2), at(3));
     }
     MapPtr ranking = table.rankingData;
@@ -188,6 +193,7 @@ void GameFinalScreen::goToLabel(const std::string& label) {
         addChild(panel);
         score.reset();
         bindPanels();
+        applyAvatars();
         return;
     } else {
         const int players = isKickedOut ? 1 : isThreePlayer ? 3 : (team2names.size() >= 2 ? 4 : 2);
@@ -197,6 +203,7 @@ void GameFinalScreen::goToLabel(const std::string& label) {
     addChild(GameFinalScreenArt::footer(land));
     score = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("score"));
     bindPanels();
+    applyAvatars();
 }
 
 void GameFinalScreen::bindPanels() {
@@ -445,6 +452,7 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
         totalCoins = prize;
         setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
     }
+    applyAvatars();
     setEmoji();
     startFinalMusic();
     if (auto like = panel->getChildByName("likePanel")) like->setVisible(false);
@@ -491,6 +499,8 @@ void GameFinalScreen::initializeGameFinalScreen() {
     } else if (!team2names.empty()) {
         panelNick(1, name(team2names, 0), team2points);
     }
+    // The table's own pictures over the faces by nick, whenever the table gave them.
+    applyAvatars();
     myPoints = team1points;
     oppPoints = team2points;
     auto* t = table();
@@ -540,42 +550,6 @@ DisplayObjectContainer* GameFinalScreen::getMyPlayerPanel() const {
                 n && n->text() == me)
                 return players_[i].get();
     return players_.size() > 3 ? players_[3].get() : nullptr;
-}
-
-void GameFinalScreen::showFace(DisplayObjectContainer& playerPanel, const std::string& nick) {
-    auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(playerPanel.getChildByName("avatar"));
-    if (!holder || nick.empty()) return;
-    if (auto old = holder->getChildByName("face")) holder->removeChild(old.get());
-    auto face = std::make_shared<Avatar>();
-    face->setName("face");
-    face->gotoAndStop("inGame");
-    auto* t = table();
-    auto seated = t ? t->getAvatar(nick) : nullptr;
-    face->loadAvatar(nick, Value::null(), seated ? seated->position : "");
-    face->showInitial(nick);
-    face->disableClick();
-    face->setMouseEnabled(false);
-    face->setMouseChildren(false);
-    // Over the figure, under the pass badge.
-    holder->addChildAt(face, std::min(1, holder->numChildren()));
-}
-
-void GameFinalScreen::setAvatars(const Value& south, const Value& north, const Value& west,
-                                 const Value& east) {
-    if (inTournament()) {
-        setAvatarsTournament(south, north, west, east);
-        return;
-    }
-    // The avatar widgets are the tables' own; the panels show the seats' pass badges.
-    auto user = DIVUUser::getInstance();
-    if (!players_.empty() && players_[0] && !south.isNullish())
-        if (auto avatar =
-                std::dynamic_pointer_cast<DisplayObjectContainer>(players_[0]->getChildByName("avatar")))
-            if (auto badge = avatar->getChildByName("top_right"))
-                badge->setVisible(user && user->passportUser());
-    (void)north;
-    (void)west;
-    (void)east;
 }
 
 }  // namespace zt

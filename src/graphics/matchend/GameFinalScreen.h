@@ -15,6 +15,7 @@
 
 namespace zt {
 
+class Avatar;
 class Dialog;
 class GameScreen;
 
@@ -61,8 +62,11 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void initKickOutScreen();
     void initFrame();
     void initKickedOutFrame();
-    void setAvatars(const pf::Value& south, const pf::Value& north, const pf::Value& west,
-                    const pf::Value& east);
+    using AvatarPtr = std::shared_ptr<Avatar>;
+    /// The table's avatar widget of each seat (any may be absent): the panels copy the player's
+    /// picture, nick and seat into their own widgets.
+    void setAvatars(const AvatarPtr& south, const AvatarPtr& north, const AvatarPtr& west,
+                    const AvatarPtr& east);
     /// The four sides one by one, with their points and the table; in a tournament the close
     /// countdown starts again.
     void setDataSingle(Names team1, Names team2, Names team3, Names team4, int team1points, int team2points,
@@ -163,11 +167,17 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void initTournamentFrame();
     void onTimeTournamentEvent();
     void stopTournamentTimer();
-    void setAvatarsTournament(const pf::Value& south, const pf::Value& north, const pf::Value& west,
-                              const pf::Value& east);
+    void setAvatarsTournament(const AvatarPtr& south, const AvatarPtr& north, const AvatarPtr& west,
+                              const AvatarPtr& east);
+    void setAvatarsThreePlayer(const AvatarPtr& south, const AvatarPtr& north, const AvatarPtr& east);
+    /// The avatars the table gave, placed again once the names are set (the table may give them
+    /// before or after the set-up).
+    void applyAvatars();
+    /// The avatar widget of a player panel, or none.
+    AvatarPtr panelAvatar(size_t panel) const;
     void facebookShareImpl();
-    /// A player's panel shows the player's face as the table showed it: the picture, or the
-    /// monogram of the nick, over the panel's empty figure.
+    /// A player's panel shows the player's face by the nick until the table's avatar comes: the
+    /// picture, or the monogram of the nick.
     void showFace(pf::DisplayObjectContainer& playerPanel, const std::string& nick);
     void initThreePlayerFinalScreenFrame();
     void initScoreElements();
@@ -202,6 +212,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void ultraWidePortraitAdjust();
 
     std::vector<std::shared_ptr<pf::MovieClip>> players_;
+    /// The table's widgets as given; kept, as the screen may be set up again after the table gave them.
+    std::vector<AvatarPtr> givenAvatars_;
     std::vector<std::pair<std::weak_ptr<pf::MovieClip>, pf::ListenerId>> emojiClicks_;
     pf::ListenerId emojiOpenClick_ = 0;
     bool partnerRated_ = false;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "avatar/Avatar.h"
 #include "graphics/matchend/MatchEndArt.h"
+#include "graphics/matchend/WinnerAvatarClip.h"
 #include "graphics/util/ClipArt.h"
 
 namespace zt {
@@ -36,19 +38,7 @@ MovieClipPtr playerPanel(int i, double w, double h) {
     const uint32_t fills[] = {0x2B3F5C, 0x24344D, 0x3C4E2A, 0x3C4E2A};
     for (int f = 1; f <= 4; ++f)
         mc->placeChild(ClipArt::roundRect(w, h, 22, fills[f - 1], 0.92, f >= 3 ? 3 : 0, WIN), f, f);
-    auto avatar = std::make_shared<MovieClip>();
-    avatar->setName("avatar");
-    avatar->addLabel("inGame", 1);
-    auto ring = std::make_shared<Shape>();
-    const double r = 46;
-    MatchEndArt::silhouette(ring->graphics(), r);
-    avatar->addChild(ring);
-    auto badge = ClipArt::roundRect(22, 22, 11, WIN);
-    badge->setName("top_right");
-    badge->setX(r * 0.55);
-    badge->setY(-r);
-    badge->setVisible(false);
-    avatar->addChild(badge);
+    auto avatar = MatchEndArt::avatarWidget("avatar", Avatar::RADIUS);
     avatar->setX(w / 2);
     avatar->setY(64);
     mc->placeChild(avatar, 1, -1);
@@ -179,12 +169,21 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
             p->setY(150);
         } else {
             const int col = i % 2, row = i / 2;
-            const int perRow = std::min(n, 2);
+            // A row of one (the third of three) stands in the middle.
+            const int perRow = std::max(1, std::min(2, n - row * 2));
             const double total = perRow * pw + (perRow - 1) * gap;
             p->setX((W - total) / 2 + col * (pw + gap));
             p->setY(220 + row * (ph + gap));
         }
         p->setVisible(i < n);
+        if (i == 0 && label.find("three") != std::string::npos) {
+            // The winner's picture, framed, over the plain one; shown when the match has a winner.
+            auto winner = std::make_shared<WinnerAvatarClip>();
+            winner->setX(pw / 2);
+            winner->setY(64);
+            winner->setVisible(false);
+            p->placeChild(winner, 1, -1);
+        }
         holder->addChild(p);
     }
     panel->addChild(holder);
@@ -306,18 +305,7 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     card->setX(cx);
     card->setY(cy);
     panel->addChild(card);
-    auto avatar = std::make_shared<MovieClip>();
-    avatar->setName("avatar");
-    avatar->addLabel("inGame", 1);
-    auto face = std::make_shared<Shape>();
-    MatchEndArt::silhouette(face->graphics(), 46);
-    avatar->addChild(face);
-    auto badge = ClipArt::roundRect(24, 24, 12, WIN);
-    badge->setName("top_right");
-    badge->setX(26);
-    badge->setY(-46);
-    badge->setVisible(false);
-    avatar->addChild(badge);
+    auto avatar = MatchEndArt::avatarWidget("avatar", Avatar::RADIUS);
     avatar->setX(cx + 80);
     avatar->setY(cy + 80);
     panel->addChild(avatar);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatar/Avatar.h"
 #include "extension/WatchVideoButton.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
@@ -312,8 +313,11 @@ void GameFinalScreen::showRake() {
     const bool won = iWon() && myPoints != oppPoints;
     auto credits = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("credits_panel"));
     auto box = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("coin_box"));
-    if (auto avatar = std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("avatar")))
+    if (auto avatar = std::dynamic_pointer_cast<Avatar>(panel->getChildByName("avatar"))) {
+        // The user's face: as the table showed it when it gave its widgets, else by the alias.
+        if (avatar->lastName.empty() && user) showFace(*panel, user->alias);
         if (auto badge = avatar->getChildByName("top_right")) badge->setVisible(vip);
+    }
     setText(panel.get(), "nick", user ? user->alias : std::string());
     const double P = totalPoints.value_or(0);
     std::string message;
