@@ -4,6 +4,7 @@
 
 #include "../AppFixture.h"
 #include "FindChild.h"
+#include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
@@ -115,6 +116,21 @@ TEST_P(MatchEndCloseRoadTest, TheTableHidesBehindTheEndScreenAndShowsAgainWhenIt
     EXPECT_TRUE(end->visible());
     EXPECT_TRUE(end->onGameFinalScreen);
     EXPECT_FALSE(table->visible()) << "the table stands behind the end screen";
+    // The panels show the players as the seats did: the user, then the bot across the table.
+    auto holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(findChild(*end, "players"));
+    ASSERT_TRUE(holder);
+    for (int i = 0; i < 2; ++i) {
+        const std::string seat = i == 0 ? "SOUTH" : "NORTH";
+        auto seatWidget = table->getSeatAvatar(seat);
+        auto player = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            holder->getChildByName("player_" + std::to_string(i)));
+        ASSERT_TRUE(seatWidget && player) << seat;
+        auto shown = std::dynamic_pointer_cast<Avatar>(player->getChildByName("avatar"));
+        ASSERT_TRUE(shown) << seat;
+        EXPECT_EQ(shown->lastName, seatWidget->lastName) << seat;
+        EXPECT_EQ(shown->position, seat);
+        EXPECT_EQ(shown->monogramName, seatWidget->monogramName) << seat;
+    }
     switch (GetParam()) {
         case Road::Next:
             tapFooter(*end);
