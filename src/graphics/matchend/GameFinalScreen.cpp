@@ -66,11 +66,9 @@ GameFinalScreen::GameFinalScreen(Names t1, Names t2, int p1, int p2,
     } else if (!isThreePlayer) {
         initFrame();
     }
-    // A slow device skips the panel's entrance and shows its settled look.
-    if (panel && ScreenHooks::hooks().fps() < 60 && panel->totalFrames() > 1)
-        panel->gotoAndStop(panel->totalFrames() - 1);
-    else if (panel)
-        panel->stop();
+    // A slow device skips the panel's entrance and shows its settled look; otherwise the panel
+    // waits on its first frame for the entrance the set-up plays.
+    readyEntrance();
     if (!isThreePlayer) footerSetup(1);
     if (auto* t = table(); t && t->earnedCoinsAnimation) {
         if (t->earnedCoinsAnimation->parent())
@@ -300,6 +298,9 @@ void GameFinalScreen::initKickedOutFrame() {
     ultraWidePortraitAdjust();
     startFinalMusic();
     if (auto like = panel->getChildByName("likePanel")) like->setVisible(false);
+    // The eliminated player's layout plays its entrance on every device (the call ends with the
+    // screen's stay).
+    owner().delayedCall(0.1, [this] { playEntrance(); });
 }
 
 void GameFinalScreen::init() {
@@ -327,7 +328,9 @@ void GameFinalScreen::initScreen(bool forceShow) {
     onGameFinalScreen = true;
     std::weak_ptr<Screen> weak = self();
     owner().delayedCall(0.5, [this, weak] {
-        if (weak.lock() && onGameFinalScreen) restartFinalMusic();
+        if (!weak.lock() || !onGameFinalScreen) return;
+        restartFinalMusic();
+        if (playsEntrance()) playEntrance();
     });
     if (score && !isThreePlayer) {
         score->gotoAndStop(scoreCurrentFrame);
@@ -457,6 +460,8 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
     startFinalMusic();
     if (auto like = panel->getChildByName("likePanel")) like->setVisible(false);
     footerSetup(1);
+    // The layout of three is made here, after the screen was built: its entrance waits as well.
+    readyEntrance();
 }
 
 void GameFinalScreen::initializeGameFinalScreen() {

@@ -210,6 +210,14 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void showLikePanel();
     void ratePartner(bool liked);
     void ultraWidePortraitAdjust();
+    /// The result layout's entrance plays on this device and game (not at under 60 frames a
+    /// second, not in Solitaire).
+    bool playsEntrance() const;
+    /// The result layout waits on its first frame for an entrance that will play, else rests on
+    /// its settled frame.
+    void readyEntrance();
+    /// Plays the result layout's entrance once, from its first frame to its last.
+    void playEntrance();
 
     std::vector<std::shared_ptr<pf::MovieClip>> players_;
     /// The table's widgets as given; kept, as the screen may be set up again after the table gave them.

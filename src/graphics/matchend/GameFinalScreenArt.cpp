@@ -1,5 +1,6 @@
 #include "graphics/matchend/GameFinalScreenArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -28,6 +29,35 @@ MovieClipPtr title(const std::string& name, const std::string& caption, uint32_t
     mc->addChild(t);
     mc->gotoAndStop(1);
     return mc;
+}
+
+/// The entrance of a result layout, one frame script a frame: the title drops in, the player
+/// panels rise one after the other, then the score and the times fade in. Its last two frames
+/// are the settled look.
+void addEntrance(MovieClip& panel, const DisplayObjectContainer& players) {
+    constexpr int FRAMES = GameFinalScreenArt::ENTRANCE_FRAMES;
+    panel.setTotalFrames(FRAMES + 1);
+    struct Part {
+        DisplayObjectPtr object;
+        double y;
+        int from, length;
+        double rise;
+    };
+    auto parts = std::make_shared<std::vector<Part>>();
+    if (auto title = panel.getChildAt(0)) parts->push_back({title, title->y(), 1, 7, -24});
+    for (int i = 0; i < players.numChildren(); ++i)
+        if (auto p = players.getChildAt(i)) parts->push_back({p, p->y(), 3 + 2 * i, 8, 46});
+    for (const char* name : {"score", "matchTime", "timer", "logo"})
+        if (auto o = panel.getChildByName(name)) parts->push_back({o, o->y(), 10, 6, 16});
+    for (int f = 1; f <= FRAMES + 1; ++f)
+        panel.addFrameScript(f, [parts, f] {
+            for (const auto& part : *parts) {
+                const double k = std::clamp((f - part.from + 1.0) / part.length, 0.0, 1.0);
+                const double eased = 1 - (1 - k) * (1 - k) * (1 - k);
+                part.object->setAlpha(eased);
+                part.object->setY(part.y + part.rise * (1 - eased));
+            }
+        });
 }
 
 /// A player panel: frame 1 the stake look, frame 2 the plain look, 3 and 4 the winner's.
@@ -288,7 +318,9 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
         }
         panel->addChild(ref);
     }
-    panel->gotoAndStop(1);
+    addEntrance(*panel, *holder);
+    // Settled until the screen plays its entrance.
+    panel->gotoAndStop(ENTRANCE_FRAMES);
     return panel;
 }
 
