@@ -342,10 +342,12 @@ void Avatar::showInitial(const std::string& displayName) {
         if (len == 1) letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
     }
     initial_->setText(letter);
+    initial_->setVisible(!hasPicture());
     if (!monogram_) return;
     auto& g = monogram_->graphics();
     g.clear();
-    monogram_->setVisible(!letter.empty());
+    // A picture covers the monogram; it shows again when the picture goes.
+    monogram_->setVisible(!letter.empty() && !hasPicture());
     if (letter.empty()) return;
     g.beginFill(monogramColour(name));
     g.drawCircle(0, 0, R - 4);
@@ -407,6 +409,8 @@ void Avatar::clearPictures(Sprite& holder) {
     const auto kids = holder.children();
     for (const auto& c : kids)
         if (std::dynamic_pointer_cast<Bitmap>(c)) holder.removeChild(c.get());
+    if (monogram_ && initial_) monogram_->setVisible(!initial_->text().empty());
+    if (initial_) initial_->setVisible(true);
 }
 
 void Avatar::showPicture(const std::shared_ptr<BitmapData>& picture) {
@@ -418,6 +422,9 @@ void Avatar::showPicture(const std::shared_ptr<BitmapData>& picture) {
     bitmap->setScaleX(2 * R / picture->width());
     bitmap->setScaleY(2 * R / picture->height());
     holder->addChild(bitmap);
+    // The monogram would show through a picture that fades.
+    if (monogram_) monogram_->setVisible(false);
+    if (initial_) initial_->setVisible(false);
 }
 
 void Avatar::disableClick() {

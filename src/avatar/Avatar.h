@@ -82,7 +82,7 @@ class Avatar : public pf::MovieClip {
     void buildTimeBank();
     void onTap();
     void showPicture(const std::shared_ptr<pf::BitmapData>& picture);
-    static void clearPictures(pf::Sprite& holder);
+    void clearPictures(pf::Sprite& holder);
 
     std::shared_ptr<pf::TextField> initial_;
     std::shared_ptr<pf::Sprite> monogram_;

@@ -26,6 +26,7 @@
 #include "graphics/matchend/TournamentInfo.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -270,6 +271,18 @@ std::vector<Shot> shots() {
              table->addScreen(e);
              s.advance(600);
          }},
+        {"end_entrance", "a device at 60 frames a second: the panels rising in one after the other",
+         [](TableStage& s) {
+             auto h = ScreenHooks::hooks();
+             h.fps = [] { return 60.0; };
+             ScreenHooks::set(h);
+             auto e = endScreen(s, "RANKEADA", {"ana", "bia"}, {"rui", "eva"}, 12, 8);
+             e->setRankingData(ranking(), "0/1000");
+             s.advance(140);
+             h.fps = [] { return 30.0; };
+             ScreenHooks::set(h);
+         },
+         false},
         {"end_draw_solo", "a draw of two players",
          [](TableStage& s) { endScreen(s, "TREINO", {"ana"}, {"bot-rui"}, 9, 9); }},
         {"end_kickedout", "the eliminated player's screen",
