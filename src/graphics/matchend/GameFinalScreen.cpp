@@ -389,8 +389,11 @@ void GameFinalScreen::initKickOutScreen() {
     onGameFinalScreen = true;
     hideTable();
     if (!players_.empty() && players_[0]) {
-        setText(players_[0].get(), "nick",
-                DIVUUser::getInstance() ? DIVUUser::getInstance()->alias : team1names.at(0));
+        const std::string own = DIVUUser::getInstance() ? DIVUUser::getInstance()->alias : team1names.at(0);
+        setText(players_[0].get(), "nick", own);
+        // The user's face, as the seat showed it when the table gave its widget.
+        showFace(*players_[0], own);
+        applyAvatars();
         for (const char* hide : {"player_rank", "player_pos", "coin", "player_coins", "points"})
             if (auto o = players_[0]->getChildByName(hide)) o->setVisible(false);
     }
@@ -453,7 +456,7 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
     if (treino && prefix == "win" && DIVUUser::isLogged()) {
         const int prize = ScreenHooks::hooks().trainingPrize();
         totalCoins = prize;
-        setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
+        setText(players_[0].get(), "player_coins", prize > 0 ? "+" + std::to_string(prize) : "");
     }
     applyAvatars();
     setEmoji();
@@ -513,7 +516,7 @@ void GameFinalScreen::initializeGameFinalScreen() {
         const int prize = ScreenHooks::hooks().trainingPrize();
         totalCoins = prize;
         if (!players_.empty() && players_[0])
-            setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
+            setText(players_[0].get(), "player_coins", prize > 0 ? "+" + std::to_string(prize) : "");
     }
 }
 
