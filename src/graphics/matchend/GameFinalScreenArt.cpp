@@ -229,10 +229,12 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
     const double scoreY = land ? 420 : (n > 2 ? 790 : 520);
     sc->setY(scoreY);
     panel->addChild(sc);
-    panel->addChild(MatchEndArt::text("matchTime", 18, 0xC9D6E6, false, 0, scoreY + 104, W / 2, "right"));
+    // The eliminated player's layout has no score: its time stands under the player's panel.
+    const double timeY = n == 1 ? (land ? 150 : 220) + ph + 22 : scoreY + 104;
+    panel->addChild(MatchEndArt::text("matchTime", 18, 0xC9D6E6, false, 0, timeY, W / 2, "right"));
     // The clock's face until the scoreboard copies the match's time into it.
     auto timer =
-        MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, scoreY + 104, W / 2, "left");
+        MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, timeY, W / 2, "left");
     timer->setText("00:00");
     panel->addChild(timer);
     auto logo = ClipArt::roundRect(160, 60, 12, 0xFFFFFF, 0);
