@@ -298,9 +298,10 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
         b->setY(9);
         like->addChild(b);
     }
-    // Beside the score in landscape; over the player panels in portrait.
+    // Beside the score in landscape; in portrait under the emoji strip where a row of panels
+    // leaves room, else over the panels.
     like->setX(land ? W - lw - 28 : (W - lw) / 2);
-    like->setY(land ? 440 : 146);
+    like->setY(land ? 440 : n > 2 ? 146 : stripY + 96);
     like->setVisible(false);
     panel->addChild(like);
     // Received emojis rise over the sender's avatar: the first place is the user's panel, the
