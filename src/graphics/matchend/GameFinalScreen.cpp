@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "avatar/Avatar.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/matchend/GameFinalScreenArt.h"
@@ -57,7 +59,10 @@ GameFinalScreen::GameFinalScreen(Names t1, Names t2, int p1, int p2,
     for (size_t i = 0; i < all.size(); ++i) addLabel(all[i], static_cast<int>(i) + 2);
     gotoAndStop(1);
     // The banner does not fit beside the screen in the design height.
-    if (getMaxH() < 1202) ScreenHooks::hooks().destroyAd(true);
+    if (getMaxH() < 1202) {
+        if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(false);
+        ScreenHooks::hooks().destroyAd(true);
+    }
     if (isKickedOut) {
         initKickedOutFrame();
     } else if (inTournament()) {

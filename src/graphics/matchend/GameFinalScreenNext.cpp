@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "avatar/Avatar.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "extension/WatchVideoButton.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
@@ -620,11 +622,13 @@ void GameFinalScreen::close(bool showParent) {
     stopTournamentTimer();
     afterAdvert_.cancel();
     onGameFinalScreen = false;
-    // The table stepped back while the screen stood over it; whatever the road, it comes back.
+    // The table stepped back while the screen stood over it, and the banner gave way to it;
+    // whatever the road, both come back.
     auto* t = dynamic_cast<GameScreen*>(parentScreen());
     if (!t) t = table();
     if (t) t->setVisible(true);
     if (!parentScreen() || deleted) return;
+    if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(true);
     TableSound::stopLoop();
     Screen::close(showParent);
 }

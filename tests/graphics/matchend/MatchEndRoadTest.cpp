@@ -116,6 +116,7 @@ TEST_P(MatchEndCloseRoadTest, TheTableHidesBehindTheEndScreenAndShowsAgainWhenIt
     EXPECT_TRUE(end->visible());
     EXPECT_TRUE(end->onGameFinalScreen);
     EXPECT_FALSE(table->visible()) << "the table stands behind the end screen";
+    EXPECT_FALSE(ExtensionManager::getAds().isGlobalBannerEnabled()) << "no banner beside the end screen";
     // The panels show the players as the seats did: the user, then the bot across the table.
     auto holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(findChild(*end, "players"));
     ASSERT_TRUE(holder);
@@ -159,11 +160,14 @@ TEST_P(MatchEndCloseRoadTest, TheTableHidesBehindTheEndScreenAndShowsAgainWhenIt
         case Road::TableStartsAgain:
             // A table that must start the next match while the screen stands closes it first.
             end->onCloseFinalScreen();
+            // The banner may come back (the table decides when its next match starts).
+            EXPECT_TRUE(ExtensionManager::getAds().isGlobalBannerEnabled());
             run(600);
             break;
         case Road::TableClosesIt:
             // The table's own close of the screen, which does not hand the match back.
             table->closeFinalScreen();
+            EXPECT_TRUE(ExtensionManager::getAds().isGlobalBannerEnabled());
             run(600);
             break;
     }
