@@ -243,7 +243,16 @@ namespace zt::test {
 namespace {
 
 TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
-    enum class Road { PlayAgain, Exit, Countdown, Quietly, CoinDialogClosed, BackKeyWhileTheAdvertShows };
+    enum class Road {
+        PlayAgain,
+        Exit,
+        Countdown,
+        Quietly,
+        CoinDialogClosed,
+        BackKeyWhileTheAdvertShows,
+        BackKeyOnTheCoinsPanel,
+        BackKeyOverThePrizePrompt
+    };
     struct Case {
         Road road;
         const char* room;
@@ -256,6 +265,8 @@ TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
         {Road::Quietly, "GALERA", "the table's quiet close"},
         {Road::CoinDialogClosed, "TREINO", "the offline prize's dialog closed"},
         {Road::BackKeyWhileTheAdvertShows, "GALERA", "the back key behind the advert before the screen"},
+        {Road::BackKeyOnTheCoinsPanel, "RANKEADA", "the back key on the coins panel"},
+        {Road::BackKeyOverThePrizePrompt, "TREINO", "the back key over the sign-in prompt of the prize"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +279,7 @@ TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
         };
         ScreenHooks::set(h);
         LobbySelection::selectedRoomType = c.room;
-        if (c.road == Road::CoinDialogClosed)
+        if (c.road == Road::CoinDialogClosed || c.road == Road::BackKeyOverThePrizePrompt)
             DIVUUser::resetAll();
         else
             signIn();
@@ -306,6 +317,21 @@ TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
                 ASSERT_TRUE(s->coinDialog);
                 auto dialog = s->coinDialog;
                 click(dialog->element("close"));
+                break;
+            }
+            case Road::BackKeyOnTheCoinsPanel:
+                click(find(*s, "button1"));
+                ASSERT_EQ(s->currentLabel().rfind("rake_bar", 0), 0u) << s->currentLabel();
+                s->goBack();
+                break;
+            case Road::BackKeyOverThePrizePrompt: {
+                click(find(*s, "button1"));
+                ASSERT_TRUE(s->coinDialog);
+                auto dialog = s->coinDialog;
+                click(dialog->element("ok"));
+                ASSERT_TRUE(s->offlineDialog);
+                s->goBack();
+                EXPECT_FALSE(s->offlineDialog);
                 break;
             }
             case Road::BackKeyWhileTheAdvertShows:
