@@ -5,6 +5,7 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomChoiceScreenFiller.h"
+#include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -126,6 +127,7 @@ void RoomChoiceScreen::initPlayerData(bool cached) {
     std::weak_ptr<Screen> weak = self();
     auto me = [weak] { return std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock()); };
     const int cacheTime = cached ? PANEL_CACHE_MS : 0;
+    if (rankingPanel) rankingPanel->init(shared.get(), gameType, isLandscape(), background);
     if (DIVUUser::isLogged()) {
         shared->get(
             "MobileLoginHandler.getPlayerPerformance",
@@ -140,7 +142,9 @@ void RoomChoiceScreen::initPlayerData(bool cached) {
                     if (auto s = me()) s->getMyAchievements(rows);
                 },
                 cacheTime, pf::List::make({pf::Value("notHave"), pf::Value(gameType)}));
+        if (rankingPanel) rankingPanel->requestMyRankingPage();
     } else {
+        if (rankingPanel) rankingPanel->requestMyRankingPage();
         if (auto stats = lobbyPart(content, "stats")) stats->setVisible(false);
         if (isGameWithAchievement)
             for (int i = 1; i <= 4; ++i)
