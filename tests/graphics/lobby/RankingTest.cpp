@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "utils/ZTStringUtils.h"
@@ -388,6 +389,43 @@ TEST(RankingRow, ReadsTheKnownFieldsAndRefusesWhatIsNoRow) {
         EXPECT_EQ(row->value, c.value);
         EXPECT_EQ(row->vip, c.vip);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RankingTest, SignedOutNoRowsShowAndASignInAsksForTheUsersPageAgain) {
+    Register::getInstance().setValue("oldUser", true);
+    Register::getInstance().setValue("firstTimePlayedAGame", false);
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser",
+                  [](const ReceivedCall&) { return std::optional<Value>(); });
+    server.onCall("MobileLoginHandler.requestMyRankingPage",
+                  [](const ReceivedCall&) { return std::optional<Value>(page(1, 5, 3, 50)); });
+    server.answer("MobileLoginHandler.requestMyRankingByPointsOrCredtis", Value::null());
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    ASSERT_FALSE(zt::DIVUUser::isLogged());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return panel() && panel()->visible(); }, 5000));
+    run(200);
+    // Nobody to rank: the title and the labels, no rows, and -1 under a key without an alias.
+    EXPECT_EQ(visibleCards(), 0);
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::TextField>(part("title"))->text(),
+              zt::ResourceBundle::get("rankingUpper"));
+    EXPECT_EQ(Register::getInstance().getValue("_truco_week_credits").toInt(), -1);
+    const size_t asked = server.callsOf("MobileLoginHandler.requestMyRankingPage").size();
+
+    // The sign-in made from the room choice.
+    acceptLogin("ana", "segredo");
+    auto login = zt::LoginScreen::getInstance(true);
+    ASSERT_TRUE(login);
+    login->onLogin("ana", "segredo");
+    ASSERT_TRUE(runUntil([&] { return zt::DIVUUser::isLogged(); }, 5000));
+    ASSERT_TRUE(runUntil([&] { return rooms() && panel() && nickOf(1) == "ana"; }, 5000));
+    EXPECT_GT(server.callsOf("MobileLoginHandler.requestMyRankingPage").size(), asked);
+    EXPECT_EQ(visibleCards(), 6);
 }
 
 }  // namespace
