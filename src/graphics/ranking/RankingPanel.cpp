@@ -118,6 +118,7 @@ void RankingPanel::init(DIVUShared* endpoint, const std::string& game, bool land
         if (auto card = getChildByName("card" + std::to_string(i))) card->setVisible(false);
     rankingData.clear();
     pageRows_.clear();
+    pagesEnabled = true;
     updatePageNumber();
 }
 

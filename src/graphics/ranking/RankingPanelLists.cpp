@@ -105,6 +105,8 @@ void RankingPanel::openList(int which) {
 void RankingPanel::afterChoice() {
     if (isSolitaire()) Screen::removeSimpleLoading();
     rankingData.clear();
+    // A page that never came back no longer holds the page buttons.
+    pagesEnabled = true;
     gotoMyPage = true;
     requestMyRankingPage();
 }

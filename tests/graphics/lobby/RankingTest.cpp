@@ -106,6 +106,9 @@ TEST_F(RankingTest, OpensOnThePageThatHoldsTheUserWithTheOwnRowOnTop) {
     // The position record of this ranking.
     EXPECT_EQ(Register::getInstance().getValue("ana_truco_week_credits").toInt(), 28);
     EXPECT_TRUE(Register::getInstance().getValue("ana_truco_week_credits_lastUpdateTime").isNumeric());
+    // A row's picture opens that player's card.
+    tap(child(child(part("card2"), "avatarCase"), "avatar"));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::UserInteraction); }, 3000));
 }
 
 TEST_F(RankingTest, EachListChoiceAsksTheServerAgainAndRedrawsTheRows) {
