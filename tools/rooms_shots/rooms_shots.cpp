@@ -87,9 +87,17 @@ std::shared_ptr<RoomChoiceScreen> filledRooms() {
 /// at `mine` (its own row on top), out of 1,000 ranked players.
 std::shared_ptr<RoomChoiceScreen> roomsWithRanking(int first, int mine) {
     Register::getInstance().setValue("firstTimePlayedAGame", true);
+    const auto before = DIVUUser::getInstance();
+    auto user = std::make_shared<DIVUUser>();
+    user->alias = "ana";
+    user->id = "7";
+    DIVUUser::setInstance(user);
     auto rooms = filledRooms();
     auto panel = rooms->rankingPanel;
-    if (!panel) return rooms;
+    if (!panel) {
+        DIVUUser::setInstance(before);
+        return rooms;
+    }
     panel->init(nullptr, "truco", Screen::isLandscape(), rooms->background);
     const char* nicks[] = {"marcos_rj", "bia.sp", "joca", "lu_truco", "rafa:10", "dona_zeze", "tiago.m"};
     auto page = pf::List::make();
@@ -100,6 +108,7 @@ std::shared_ptr<RoomChoiceScreen> roomsWithRanking(int first, int mine) {
     }
     page->push(Value(1000));
     panel->setRanking(Value(page));
+    DIVUUser::setInstance(before);
     // The content scrolls up until the panel sits under the top bar.
     if (auto holder = rooms->content->parent())
         holder->setY(-(panel->y() - (Screen::isLandscape() ? 20 : 60)));

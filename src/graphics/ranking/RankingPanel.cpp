@@ -114,8 +114,10 @@ void RankingPanel::init(DIVUShared* endpoint, const std::string& game, bool land
         if (auto combo = getChildByName("combo" + std::to_string(i + 1)))
             combo->addEventListener(
                 pf::MouseEvent::CLICK, [this, i](pf::Event&) { openList(i); }, taps_);
-    for (int i = 2; i <= 6; ++i)
+    // No row shows before the first answer: a blank first card would read as a player without a name.
+    for (int i = 1; i <= 6; ++i)
         if (auto card = getChildByName("card" + std::to_string(i))) card->setVisible(false);
+    drawLabels();
     rankingData.clear();
     pageRows_.clear();
     pagesEnabled = true;

@@ -97,6 +97,8 @@ class RankingPanel : public pf::MovieClip {
     bool pointsOnly() const;
     bool isSolitaire() const;
     void showListWhenReady();
+    /// The title and the three list buttons' labels (the labels take no taps).
+    void drawLabels();
     void fillCard(const pf::MovieClipPtr& card, const RankingRow& row, bool own);
     void setAvatarImage(const pf::DisplayObjectPtr& avatarCase, const std::string& nick);
     void writeRecord(int position);

@@ -75,6 +75,17 @@ void RankingPanel::populateRanking() {
                 }
         }
     }
+    drawLabels();
+    if (stale) {
+        store.setValue(key, pf::Value(found ? position : -1));
+        store.setValue(key + "_lastUpdateTime", pf::Value(static_cast<double>(now)));
+        store.save();
+    }
+    Screen::removeSimpleLoading();
+    pagesEnabled = true;
+}
+
+void RankingPanel::drawLabels() {
     setText(*this, "title", text("rankingUpper"));
     const std::string labels[] = {
         isSolitaire() && selectedRankingSolitaire == 2 ? text("duel") : measureLabel_, periodLabel_,
@@ -85,13 +96,6 @@ void RankingPanel::populateRanking() {
                 label->setText(ZTStringUtils::firstLetterInUpperCase(labels[i]));
                 label->setMouseEnabled(false);
             }
-    if (stale) {
-        store.setValue(key, pf::Value(found ? position : -1));
-        store.setValue(key + "_lastUpdateTime", pf::Value(static_cast<double>(now)));
-        store.save();
-    }
-    Screen::removeSimpleLoading();
-    pagesEnabled = true;
 }
 
 void RankingPanel::fillCard(const pf::MovieClipPtr& card, const RankingRow& row, bool own) {
