@@ -99,9 +99,11 @@ std::shared_ptr<RoomChoiceScreen> roomsWithRanking(int first, int mine) {
         return rooms;
     }
     panel->init(nullptr, "truco", Screen::isLandscape(), rooms->background);
-    const char* nicks[] = {"marcos_rj", "bia.sp", "joca", "lu_truco", "rafa:10", "dona_zeze", "tiago.m"};
+    const char* nicks[] = {"marcos_rj", "bia.sp",  "joca",
+                           "lu_truco",  "rafa:10", "maria_eduarda_do_truco_paulista_2026",
+                           "tiago.m"};
     auto page = pf::List::make();
-    for (int p = first, n = 0; p < first + 5; ++p, ++n) {
+    for (int p = first, n = first; p < first + 5; ++p, ++n) {
         const bool me = p == mine;
         page->push(Value(std::to_string(p) + ":" + (me ? "ana" : nicks[n % 7]) + ":" +
                          std::to_string(98400 - p * 730) + ":0:" + (n % 3 == 1 ? "true" : "false")));

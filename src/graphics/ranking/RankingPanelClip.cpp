@@ -1,6 +1,7 @@
 // The ranking panel's drawing: frames "port", "land" and "land_solitaire", the six row cards, the
 // trophy marks, the three list buttons and the page bar.
 #include <cmath>
+#include <tuple>
 
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/shell/ShellClipKit.h"
@@ -93,7 +94,6 @@ MovieClipPtr card(int index, double w) {
             own ? K::roundRect(w, CARD_H, 14, OWN_ROW, 1, 2, K::GOLD) : K::roundRect(w, CARD_H, 14, ROW);
         mc->placeChild(bg, f, f);
     }
-    K::place(*mc, K::text("pos", "", 20, K::INK, true, "center", 56), 6, 11, 1, 4);
     auto avatarCase = std::make_shared<Sprite>();
     avatarCase->setName("avatarCase");
     avatarCase->addChild(K::avatarBox("avatar", 44));
@@ -105,8 +105,16 @@ MovieClipPtr card(int index, double w) {
     vip->addChild(crown(20, 15));
     vip->setMouseEnabled(false);
     K::place(*mc, vip, 98, 0, 1, 4);
-    K::place(*mc, K::text("nick", "", 18, K::INK, true, "left", w - 300), 126, 12, 1, 4);
-    K::place(*mc, K::text("pts", "", 18, K::BRAND, true, "right", 150), w - 166, 12, 1, 4);
+    // One line each: a long nick or value is cut at the field's edge, never wrapped over the next row.
+    for (auto [field, x, fw] :
+         {std::tuple{K::text("pos", "", 20, K::INK, true, "center", 56), 6.0, 56.0},
+          std::tuple{K::text("nick", "", 18, K::INK, true, "left", w - 300), 126.0, w - 300},
+          std::tuple{K::text("pts", "", 18, K::BRAND, true, "right", 150), w - 166, 150.0}}) {
+        field->setWordWrap(false);
+        field->setMultiline(false);
+        field->setWidth(fw);
+        K::place(*mc, field, x, field->name() == "pos" ? 11 : 12, 1, 4);
+    }
     mc->gotoAndStop(1);
     return mc;
 }

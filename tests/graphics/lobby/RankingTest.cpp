@@ -207,6 +207,9 @@ TEST_F(RankingTest, BadAnswersAreLoggedAndLeaveThePanelUsable) {
              {Value(pf::Map::make()), Value(true), Value("no row"), Value("x:nick:1:0:true"), Value(40)})),
          "not a row"},
         {"a huge page", Value(huge), "rows past the page of five dropped"},
+        {"a count past any page",
+         Value(pf::List::make({Value("26:p26:1:0:false"), Value("28:ana:1:0:false"), Value(1e300)})),
+         nullptr},
     };
     int sent = 0;
     Value next = page(26, 5, 28, 1000);
