@@ -24,6 +24,29 @@ void setText(const pf::DisplayObjectContainer& clip, const std::string& name, co
     if (auto tf = clip.getChild<pf::TextField>(name)) tf->setText(value);
 }
 
+/// Drops the last UTF-8 character.
+void popCharacter(std::string& s) {
+    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+    if (!s.empty()) s.pop_back();
+}
+
+/// Shows the text on the field's one line, cut with an ellipsis where it is wider than the field.
+void setFitted(const pf::DisplayObjectContainer& clip, const std::string& name, std::string value) {
+    auto tf = clip.getChild<pf::TextField>(name);
+    if (!tf) return;
+    constexpr size_t MOST = 48;  // more never fits a row: the rest goes at once, before any layout
+    const bool cut = value.size() > MOST;
+    if (cut) {
+        value.resize(MOST + 1);
+        popCharacter(value);
+    }
+    tf->setText(cut ? value + "…" : value);
+    while (!value.empty() && tf->textWidth() > tf->width() - 6) {
+        popCharacter(value);
+        tf->setText(value + "…");
+    }
+}
+
 }  // namespace
 
 std::string RankingPanel::generateRegisterKey() const {
@@ -102,8 +125,8 @@ void RankingPanel::fillCard(const pf::MovieClipPtr& card, const RankingRow& row,
     card->gotoAndStop(std::string(landscape ? "land" : "port") + (own ? "2" : "1"));
     card->setVisible(true);
     setText(*card, "pos", std::to_string(row.position));
-    setText(*card, "nick", row.nick.empty() ? "-" : row.nick);
-    setText(*card, "pts", row.value.empty() ? "0" : row.value);
+    setFitted(*card, "nick", row.nick.empty() ? "-" : row.nick);
+    setFitted(*card, "pts", row.value.empty() ? "0" : row.value);
     auto user = DIVUUser::getInstance();
     if (auto vip = card->getChildByName("vip"))
         vip->setVisible(row.vip || (own && user && user->passportUser()));
