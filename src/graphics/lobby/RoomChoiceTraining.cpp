@@ -142,15 +142,15 @@ void RoomChoiceScreen::initPlayerData(bool cached) {
                     if (auto s = me()) s->getMyAchievements(rows);
                 },
                 cacheTime, pf::List::make({pf::Value("notHave"), pf::Value(gameType)}));
-        if (rankingPanel) rankingPanel->requestMyRankingPage();
     } else {
-        if (rankingPanel) rankingPanel->requestMyRankingPage();
         if (auto stats = lobbyPart(content, "stats")) stats->setVisible(false);
         if (isGameWithAchievement)
             for (int i = 1; i <= 4; ++i)
                 if (auto box = lobbyPart(lobbyPart(content, "achievs"), "achieve_box_" + std::to_string(i)))
                     box->setVisible(false);
     }
+    // Signed out too: the panel then shows its title and lists without rows.
+    if (rankingPanel) rankingPanel->requestMyRankingPage();
     shared->propagateMethodCallback("MobileLoginHandler.getLastWinners",
                                     [me](const pf::Value& rows) {
                                         if (auto s = me()) s->getLastWinners(rows);

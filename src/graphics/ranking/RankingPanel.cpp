@@ -11,6 +11,7 @@
 #include "connection/DIVUShared.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/component/ComboBox.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/TextTranslator.h"
 #include "platform/display/MouseEvent.h"
@@ -47,6 +48,10 @@ std::optional<int> integerOf(const pf::Value& v) {
 RankingPanel::RankingPanel() {
     setName("ranking");
     build();
+    // A list left open when the panel's screen goes would act on a panel nobody sees.
+    addEventListener(pf::Event::REMOVED_FROM_STAGE, [this](pf::Event&) {
+        if (auto open = combo_.lock(); open && open->parent()) open->parent()->removeChild(open.get());
+    });
 }
 
 std::string RankingPanel::text(const std::string& key) const {
@@ -84,6 +89,8 @@ void RankingPanel::init(DIVUShared* endpoint, const std::string& game, bool land
     if (isSolitaire()) {
         gotoAndStop(land ? "land_solitaire" : "port");
         isFilterByCredits = false;
+        // A kind the lobby does not know is read as draw one.
+        if (gameMode != 1 && gameMode != 2 && gameMode != 3) gameMode = 1;
         selectedRankingSolitaire = gameMode;
         measureLabel_ = text("turn") + " " + std::to_string(gameMode);
         if (gameMode == 2) {

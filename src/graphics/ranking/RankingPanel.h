@@ -49,7 +49,9 @@ class RankingPanel : public pf::MovieClip {
     /// Fills the six rows from the held rows.
     void populateRanking();
     /// The Solitaire kind of the next request (1 draw one, 3 draw three, 2 duel).
-    void setGameMode(int mode) { selectedRankingSolitaire = mode; }
+    void setGameMode(int mode) {
+        if (mode == 1 || mode == 2 || mode == 3) selectedRankingSolitaire = mode;
+    }
 
     /// The game key the server is asked about.
     std::string getGameTypeToRequest() const;

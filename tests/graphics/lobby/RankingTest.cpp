@@ -186,6 +186,13 @@ TEST_F(RankingTest, APageButtonAsksForThatPageAndTheOwnRowComesOnItsOwn) {
     EXPECT_EQ(server.callsOf("MobileLoginHandler.requestRankingData").at(1).args.at(1).toInt(), 15);
     EXPECT_EQ(ball(4)->currentFrameLabel(), "selected1");
     EXPECT_TRUE(panel()->pagesEnabled);
+    // A list left open goes with the room choice.
+    tap(part("combo2"));
+    auto box = panel()->openCombo();
+    ASSERT_TRUE(box && box->stage());
+    back();
+    ASSERT_TRUE(runUntil([&] { return !rooms(); }, 3000));
+    EXPECT_FALSE(box->stage());
 }
 
 TEST_F(RankingTest, BadAnswersAreLoggedAndLeaveThePanelUsable) {
