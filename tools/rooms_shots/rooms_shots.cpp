@@ -84,14 +84,14 @@ std::shared_ptr<RoomChoiceScreen> filledRooms() {
 }
 
 /// The room choice scrolled to its ranking panel, which shows a page of five around `first` with "ana"
-/// at `mine` (its own row on top), out of 1,000 ranked players.
-std::shared_ptr<RoomChoiceScreen> roomsWithRanking(int first, int mine) {
+/// at `mine` (its own row on top), out of 1,000 ranked players; signed out, the server has no own row.
+std::shared_ptr<RoomChoiceScreen> roomsWithRanking(int first, int mine, bool signedIn = true) {
     Register::getInstance().setValue("firstTimePlayedAGame", true);
     const auto before = DIVUUser::getInstance();
     auto user = std::make_shared<DIVUUser>();
     user->alias = "ana";
     user->id = "7";
-    DIVUUser::setInstance(user);
+    DIVUUser::setInstance(signedIn ? user : nullptr);
     auto rooms = filledRooms();
     auto panel = rooms->rankingPanel;
     if (!panel) {
@@ -110,6 +110,7 @@ std::shared_ptr<RoomChoiceScreen> roomsWithRanking(int first, int mine) {
     }
     page->push(Value(1000));
     panel->setRanking(Value(page));
+    if (!signedIn) panel->setMyRanking(Value::null());
     DIVUUser::setInstance(before);
     // The content scrolls up until the panel sits under the top bar.
     if (auto holder = rooms->content->parent())
@@ -276,6 +277,12 @@ std::vector<Shot> shots() {
          [] {
              Entry::offlineMode = false;
              return roomsWithRanking(1, 3);
+         }},
+        {"room_choice_ranking_signed_out",
+         "signed out: the ranking panel with its title, list buttons and page bar, and no rows",
+         [] {
+             Entry::offlineMode = false;
+             return roomsWithRanking(1, -1, false);
          }},
         {"room_choice_ranking_period_list",
          "the ranking's period list open over the room choice: five periods, the week marked",

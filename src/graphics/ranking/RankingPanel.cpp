@@ -126,6 +126,7 @@ void RankingPanel::init(DIVUShared* endpoint, const std::string& game, bool land
     // No row shows before the first answer: a blank first card would read as a player without a name.
     for (int i = 1; i <= 6; ++i)
         if (auto card = getChildByName("card" + std::to_string(i))) card->setVisible(false);
+    if (auto empty = getChildByName("emptyText")) empty->setVisible(false);
     drawLabels();
     rankingData.clear();
     pageRows_.clear();

@@ -428,6 +428,9 @@ TEST_F(RankingTest, SignedOutNoRowsShowAndASignInAsksForTheUsersPageAgain) {
     EXPECT_EQ(std::dynamic_pointer_cast<pf::TextField>(part("title"))->text(),
               zt::ResourceBundle::get("rankingUpper"));
     EXPECT_EQ(Register::getInstance().getValue("_truco_week_credits").toInt(), -1);
+    EXPECT_TRUE(part("emptyText")->visible());
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::TextField>(part("emptyText"))->text(),
+              zt::ResourceBundle::get("rankingSignInToSee"));
     const size_t asked = server.callsOf("MobileLoginHandler.requestMyRankingPage").size();
 
     // The sign-in made from the room choice.
@@ -439,6 +442,7 @@ TEST_F(RankingTest, SignedOutNoRowsShowAndASignInAsksForTheUsersPageAgain) {
     ASSERT_TRUE(runUntil([&] { return rooms() && panel() && nickOf(1) == "ana"; }, 5000));
     EXPECT_GT(server.callsOf("MobileLoginHandler.requestMyRankingPage").size(), asked);
     EXPECT_EQ(visibleCards(), 6);
+    EXPECT_FALSE(part("emptyText")->visible());
 }
 
 }  // namespace
