@@ -446,3 +446,18 @@ TEST_F(RankingTest, SignedOutNoRowsShowAndASignInAsksForTheUsersPageAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RankingTest, AFirstTimerIsNotAskedAboutRankings) {
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
+    ASSERT_TRUE(rooms()->isFirstTimePlayed);
+    run(500);
+    EXPECT_EQ(calls("MobileLoginHandler.requestMyRankingPage"), 0u);
+    EXPECT_FALSE(panel()->visible());
+}
+
+}  // namespace
