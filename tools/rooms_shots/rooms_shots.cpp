@@ -17,6 +17,7 @@
 #include "game/GameType.h"
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/component/RatingOverlay.h"
 #include "graphics/lobby/FastGameConfigScreen.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/GuidedTutorial.h"
@@ -95,8 +96,37 @@ std::shared_ptr<RoomChoiceScreen> roomsWithBar() {
     return rooms;
 }
 
+/// The game choice with the rate-the-app prompt over it, as it shows after won matches.
+std::shared_ptr<RatingOverlay> gameChoiceWithPrompt(ScreenPtr& home) {
+    Entry::offlineMode = false;
+    GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}, {"buraco", 2310}, {"domino", 980}});
+    auto choice = std::make_shared<GameChoiceScreen>();
+    home = choice;
+    Screen::rootScreen()->addScreen(choice);
+    choice->setUsersOnline(GameChoiceScreen::onlineMap);
+    auto prompt = std::make_shared<RatingOverlay>();
+    prompt->init();
+    home->addChild(prompt);
+    return prompt;
+}
+
 std::vector<Shot> shots() {
     return {
+        {"rating_stars",
+         "the rate-the-app prompt over the game choice: title, description, five stars (four filled, the "
+         "fifth pulsing) over their shine, the close cross",
+         [] {
+             ScreenPtr home;
+             gameChoiceWithPrompt(home);
+             return home;
+         }},
+        {"rating_feedback",
+         "the prompt's feedback form after two stars: its title, the empty text box, the send button",
+         [] {
+             ScreenPtr home;
+             gameChoiceWithPrompt(home)->onStarClicked(2);
+             return home;
+         }},
         {"room_choice_menu_home",
          "the home side menu open over the room choice: header with the profile and coins tabs, rows for "
          "messages (badge 2), player search, rules, help, problem report, terms, privacy, sign-out, "

@@ -17,6 +17,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/native/AccessibilityKit.h"
 #include "platform/tween/Tween.h"
 #include "utils/InternetChecker.h"
 #include "utils/Logger.h"
@@ -287,6 +288,13 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
         setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
     } else {
         log().debug("Online not found: {}", game);
+    }
+    // A screen reader names the tile and its logo after the game.
+    if (pf::AccessibilityKit::instance().isActive()) {
+        const pf::DisplayObject::AccessibilityProperties says{ResourceBundle::get(game),
+                                                              ResourceBundle::get(game)};
+        tile->setAccessibilityProperties(says);
+        if (auto logo = tile->getChildByName("logo")) logo->setAccessibilityProperties(says);
     }
     wireTile(tile, game);
     addFeedback(lobbyPart(tile, "bg").get());

@@ -129,6 +129,8 @@ class GameChoiceScreen : public Screen {
     std::vector<std::string> listToDraw() const;
     std::vector<std::string> continueGames() const;
     void landing();
+    /// Hands the tiles' accessibility properties to the screen reader when one runs.
+    void refreshAccessibility();
 
     pf::Owner layoutOwner_;
     pf::Owner dragOwner_;

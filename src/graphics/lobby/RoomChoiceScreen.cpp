@@ -290,6 +290,7 @@ void RoomChoiceScreen::buildLayout() {
     else
         topBar->reinit();
     addChild(topBar);
+    showRatingOverlay();
 }
 
 void RoomChoiceScreen::showTutorial() {
