@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
 #include "support/FakeRemoteConfig.h"
+#include "utils/AppShell.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -110,8 +112,54 @@ std::shared_ptr<RatingOverlay> gameChoiceWithPrompt(ScreenPtr& home) {
     return prompt;
 }
 
+/// The domino edition's game choice with the layout switches given, drawn with its three games.
+ScreenPtr dominoGameChoice(std::map<std::string, std::string> switches) {
+    Entry::offlineMode = false;
+    auto facts = AppShell::facts();
+    facts.appId = [] { return std::string("br.com.domino.mobile"); };
+    facts.appGameType = [] { return std::string("tessaly"); };
+    AppShell::set(facts);
+    ResourceBundle::unlockedGames = ResourceBundle::getConf("unlocked_games_tessaly");
+    GameType::refreshAllGamesLists();
+    auto remote = std::make_shared<test::FakeRemoteConfig>();
+    remote->values = std::move(switches);
+    // A returning player: the first-access quick start does not stand in front.
+    remote->values["FAST_GAME_CONFIG_TESSALY"] = "false";
+    RemoteConfigFirebase::start(remote);
+    GameChoiceScreen::onlineMap = pf::Map::make({{"domino", 980}, {"dominomano", 312}, {"dominodraw", 146}});
+    auto home = std::make_shared<GameChoiceScreen>();
+    Screen::rootScreen()->addScreen(home);
+    home->setUsersOnline(GameChoiceScreen::onlineMap);
+    return home;
+}
+
+/// The all-games edition of every other picture.
+void allGamesEdition() {
+    if (AppShell::getAppGameType() == "zentaro") return;
+    RemoteConfigFirebase::reset();
+    auto facts = AppShell::facts();
+    facts.appId = nullptr;
+    facts.appGameType = nullptr;
+    AppShell::set(facts);
+    ResourceBundle::unlockedGames = ResourceBundle::getConf("unlocked_games");
+    GameType::refreshAllGamesLists();
+}
+
 std::vector<Shot> shots() {
     return {
+        {"domino_game_background",
+         "the domino edition's game choice with the tiles on their own backgrounds: three domino tiles "
+         "with their pip patterns and dark name bars",
+         [] {
+             return dominoGameChoice({{"DOMINO_SINGLE_APP_GAME_BACKGROUD_ENABLED", "true"}});
+         }},
+        {"domino_new_game_choice",
+         "the domino edition's felt game choice: three game cards with the tile picture, the name, the "
+         "players online and the play button",
+         [] {
+             return dominoGameChoice({{"DOMINO_SINGLE_APP_GAME_BACKGROUD_ENABLED", "true"},
+                                      {"DOMINO_SINGLE_APP_NEW_GAME_CHOICE_ENABLED", "true"}});
+         }},
         {"rating_stars",
          "the rate-the-app prompt over the game choice: title, description, five stars (four filled, the "
          "fifth pulsing) over their shine, the close cross",
@@ -395,6 +443,7 @@ int main(int argc, char** argv) {
             Register::getInstance().setValue("guided_tutorial", shot.name != "room_choice_tutorial");
             Register::getInstance().setValue(
                 "guided_tutorial_current_frame_" + GameType::getGuidedTutorialGameType(), 0);
+            allGamesEdition();
             auto screen = shot.make();
             stage.settle();
             stage.advance(1000);
