@@ -5,6 +5,7 @@
 #include "graphics/component/RatingOverlay.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/shell/Entry.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/native/AccessibilityKit.h"
 #include "platform/native/RatingKit.h"
@@ -19,7 +20,10 @@ namespace {
 class RatingTest : public RoomsTest {
   protected:
     RatingTest() { resetKits(); }
-    ~RatingTest() override { resetKits(); }
+    ~RatingTest() override {
+        resetKits();
+        Entry::setDescriptor({});
+    }
     static void resetKits() {
         pf::RatingKit::reset();
         pf::AccessibilityKit::reset();
@@ -112,6 +116,33 @@ TEST_F(RatingTest, TheGameChoiceAsksAfterEnoughWonMatchesOnly) {
     for (const auto& ch : lobby()->children())
         prompts += std::dynamic_pointer_cast<RatingOverlay>(ch) != nullptr;
     EXPECT_EQ(prompts, 1);
+}
+
+TEST_F(RatingTest, TheLongMatchEditionsAskAfterTwoWonMatches) {
+    answerRooms({pf::Value("TREINO"), pf::Value("GALERA")});
+    startLobby();
+    Register::getInstance().setValue("guided_tutorial", true);
+    matches(2, true);
+    backOnGameChoice();
+    EXPECT_FALSE(promptShown());
+    // The room choice reads the counters as the parchís edition's does.
+    Entry::Descriptor parchis;
+    parchis.id = "br.com.parchis.mobile";
+    Entry::setDescriptor(parchis);
+    EXPECT_TRUE(RatingOverlay::isLongDurationGameApp());
+    ASSERT_TRUE(openRooms("truco"));
+    EXPECT_TRUE(runUntil([&] { return promptShown(); }, 1000));
+}
+
+TEST_F(RatingTest, TheNewuserAccountIsAskedAtEachStartOfTheGameChoice) {
+    server.answer("MobileLoginHandler.sendTicket", pf::Value(true));
+    storeAccount("newuser", "segredo");
+    acceptLogin("newuser", "segredo");
+    store().setValue(RatingOverlay::RATED, true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    backOnGameChoice();
+    EXPECT_TRUE(promptShown());
 }
 
 TEST_F(RatingTest, NoPromptOffline) {
