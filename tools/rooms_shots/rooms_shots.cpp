@@ -37,6 +37,7 @@
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/native/RatingKit.h"
 #include "support/FakeRemoteConfig.h"
 #include "utils/AppShell.h"
 #include "utils/Register.h"
@@ -53,6 +54,8 @@ struct Shot {
     std::string name;
     std::string shows;
     std::function<ScreenPtr()> make;
+    /// How long the clock runs before the picture, in ms.
+    int64_t settleMs = 1000;
 };
 
 pf::ListPtr list(std::initializer_list<Value> v) {
@@ -204,6 +207,16 @@ std::vector<Shot> shots() {
              gameChoiceWithPrompt(home);
              return home;
          }},
+        {"rating_review_thanks",
+         "after five stars with the store's review dialog: the thanks dialog over the game choice, its "
+         "message and its confirm button",
+         [] {
+             ScreenPtr home;
+             pf::RatingKit::instance().reviewSupported = true;
+             gameChoiceWithPrompt(home)->onStarClicked(5);
+             return home;
+         },
+         2500},
         {"rating_feedback",
          "the prompt's feedback form after two stars: its title, the empty text box, the send button",
          [] {
@@ -511,7 +524,7 @@ int main(int argc, char** argv) {
             allGamesEdition();
             auto screen = shot.make();
             stage.settle();
-            stage.advance(1000);
+            stage.advance(shot.settleMs);
             const std::string path = out + "/" + name + ".png";
             if (stage.host().saveScreenshot(path)) {
                 std::cout << path << "  (should show: " << shot.shows << ")\n";
