@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pf::detail::text {
@@ -28,8 +29,12 @@ struct Shaping {
     // Per position 0..n: the breaks allowed before the character there; WHITE of the character.
     std::vector<uint8_t> flags;
     int letterSpacing = 0;
-    // The width of the hyphen a break inside a word adds; measured when first needed.
+    // Per character: how far kerning moved its width (a pixel where that cannot be told).
+    std::vector<int> adjustments;
+    // The width of the hyphen a break inside a word adds, and how much letters kern with it;
+    // measured when first needed.
     int hyphen = -1;
+    std::vector<std::pair<std::string, int>> hyphenKerns;
     int lineHeight = 0;
     int baseline = 0;
 };

@@ -8,10 +8,9 @@
 // word break that fits, a break inside the word (with its hyphen) only when no
 // word fits on the line; a line's trailing space does not count towards the
 // width and is not drawn, and its edges keep no letter spacing. Where a break
-// falls within a pixel of the width (where the kerning across it could turn
-// Pango's choice), or the text is not one plain run, Pango lays the field out
-// as before. A line's width may differ from the one Pango draws by that
-// kerning, a fraction of a pixel; the breaks are Pango's.
+// falls so near the width that the kerning it takes away (or its hyphen's)
+// could turn Pango's choice, or the text is not one plain run, Pango lays the
+// field out as before.
 #include "platform/display/TextField.h"
 
 #include <pango/pangocairo.h>
@@ -99,6 +98,39 @@ void splitSpacing(int spacing, int& left, int& right) {
     right = spacing - left;
 }
 
+/// Per character, how far its width differs from its glyph's own advance with the spacing: the
+/// kerning with a neighbour, which a break beside it takes away. A cluster of several glyphs or
+/// letters counts as moved by a whole pixel.
+void measureAdjustments(Shaping& out, PangoLayoutLine* line, PangoFont* font) {
+    const int n = static_cast<int>(out.widths.size());
+    out.adjustments.assign(static_cast<size_t>(n), PANGO_SCALE);
+    int left = 0, right = 0;
+    splitSpacing(out.letterSpacing, left, right);
+    auto charAt = [&](int byte) {
+        return static_cast<int>(std::lower_bound(out.bytes.begin(), out.bytes.end(), byte) -
+                                out.bytes.begin());
+    };
+    for (GSList* r = line->runs; r; r = r->next) {
+        auto* run = static_cast<PangoGlyphItem*>(r->data);
+        const PangoGlyphString* glyphs = run->glyphs;
+        for (int g = 0; g < glyphs->num_glyphs; ++g) {
+            const int cluster = glyphs->log_clusters[g];
+            const bool alone = (g == 0 || glyphs->log_clusters[g - 1] != cluster) &&
+                               (g + 1 == glyphs->num_glyphs || glyphs->log_clusters[g + 1] != cluster);
+            const int c = charAt(run->item->offset + cluster);
+            const int next = g + 1 < glyphs->num_glyphs
+                                 ? charAt(run->item->offset + glyphs->log_clusters[g + 1])
+                                 : charAt(run->item->offset + run->item->length);
+            if (!alone || next != c + 1 || c >= n) continue;
+            PangoRectangle logical;
+            pango_font_get_glyph_extents(font, glyphs->glyphs[g].glyph, nullptr, &logical);
+            const int spacing = out.letterSpacing - (c == 0 ? left : 0) - (c == n - 1 ? right : 0);
+            out.adjustments[static_cast<size_t>(c)] =
+                std::abs(out.widths[static_cast<size_t>(c)] - logical.width - spacing);
+        }
+    }
+}
+
 /// Shapes the text once; false where its lines could not be found from one line (more than one
 /// font, right-to-left text, breaks that remove characters).
 bool shape(Shaping& out, const std::string& text, const TextFormat& f) {
@@ -141,6 +173,7 @@ bool shape(Shaping& out, const std::string& text, const TextFormat& f) {
         }
         out.bytes[static_cast<size_t>(n)] = static_cast<int>(text.size());
         out.letterSpacing = static_cast<int>(f.letterSpacing.value_or(0) * PANGO_SCALE);
+        measureAdjustments(out, line, font);
         PangoLayoutIter* it = pango_layout_get_iter(layout);
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(it, nullptr, &logical);
@@ -148,6 +181,7 @@ bool shape(Shaping& out, const std::string& text, const TextFormat& f) {
         out.baseline = pango_layout_iter_get_baseline(it) - logical.y;
         pango_layout_iter_free(it);
         out.hyphen = -1;
+        out.hyphenKerns.clear();
     }
     g_object_unref(layout);
     return ok;
@@ -164,7 +198,22 @@ int hyphenWidth(const TextFormat& f) {
     return logical.width;
 }
 
-/// How near the width a break may fall for its line to be taken as Pango's (Pango units).
+/// How much a letter and the hyphen after it kern, shaped together.
+int hyphenKern(const std::string& letter, const TextFormat& f, int hyphen) {
+    auto widthOf = [&](const std::string& text) {
+        PangoLayout* layout = unwrapped(text, f);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        g_object_unref(layout);
+        return logical.width;
+    };
+    const int spacing = static_cast<int>(f.letterSpacing.value_or(0) * PANGO_SCALE);
+    return std::abs(widthOf(letter + "-") - (widthOf(letter) + hyphen + spacing));
+}
+
+/// The least and the most a break's own measure may be off Pango's: rounding; the kerning that
+/// the break takes away, never more than a pixel.
+constexpr long SURE = 16;
 constexpr long DOUBTFUL = PANGO_SCALE;
 
 }  // namespace
@@ -175,9 +224,9 @@ bool TextField::measureOwnLines() const {
         return false;
     const TextFormat& first = runs_.front().format;
     if (first.align.value_or("left") != "left") return false;
-    // A letter spacing of whole pixels keeps every glyph on whole pixels, as Pango places them.
+    // Letter spacing of whole pixels that draws letters together, as chat lines have (or none).
     const double spacing = first.letterSpacing.value_or(0);
-    if (spacing != static_cast<int>(spacing)) return false;
+    if (spacing != static_cast<int>(spacing) || spacing > 0) return false;
     if (!singleParagraph(display_) || hasUnbrokenRun(display_)) return false;
 
     const std::string key = fontKey(first) + "|" + display_;
@@ -203,6 +252,18 @@ bool TextField::measureOwnLines() const {
         if (sh.hyphen < 0) sh.hyphen = hyphenWidth(first);
         return static_cast<long>(sh.hyphen);
     };
+    auto adjustment = [&](int i) { return static_cast<long>(sh.adjustments[static_cast<size_t>(i)]); };
+    // How much the letter before a break inside a word kerns with its hyphen; once per letter.
+    auto kernWithHyphen = [&](int i) {
+        const std::string letter = display_.substr(
+            static_cast<size_t>(sh.bytes[static_cast<size_t>(i)]),
+            static_cast<size_t>(sh.bytes[static_cast<size_t>(i) + 1] - sh.bytes[static_cast<size_t>(i)]));
+        for (const auto& [known, kern] : sh.hyphenKerns)
+            if (known == letter) return static_cast<long>(kern);
+        const int kern = hyphenKern(letter, first, static_cast<int>(hyphen()));
+        sh.hyphenKerns.emplace_back(letter, kern);
+        return static_cast<long>(kern);
+    };
 
     lines_.clear();
     textWidth_ = 0;
@@ -223,8 +284,14 @@ bool TextField::measureOwnLines() const {
                     extra = -widthOf(p - 1);
                 const bool breaks = p == n || flag(p, allowed);
                 // Pango measures a break this close again on the line's own shaping, where the
-                // kerning across the break is gone: too close to call on ours.
-                if (breaks && std::abs(width + extra - room) < DOUBTFUL) return false;
+                // kerning across the break is gone (and the hyphen's is there): within that
+                // kerning of the width, the call is Pango's.
+                if (breaks) {
+                    const long off = std::abs(width + extra - room);
+                    long doubt = std::min(DOUBTFUL, adjustment(p - 1) + (p < n ? adjustment(p) : 0) + SURE);
+                    if (p < n && flag(p, Shaping::HYPHEN) && off < DOUBTFUL) doubt += kernWithHyphen(p - 1);
+                    if (off < doubt) return false;
+                }
                 if (std::min(width, width + extra) > room) break;
                 if (breaks && width + extra <= room) end = p;
             }
