@@ -106,9 +106,12 @@ void measureAdjustments(Shaping& out, PangoLayoutLine* line, PangoFont* font) {
     out.adjustments.assign(static_cast<size_t>(n), PANGO_SCALE);
     int left = 0, right = 0;
     splitSpacing(out.letterSpacing, left, right);
+    // Left-to-right glyphs come in the order of their letters: the search goes on from the last one.
+    size_t from = 0;
     auto charAt = [&](int byte) {
-        return static_cast<int>(std::lower_bound(out.bytes.begin(), out.bytes.end(), byte) -
-                                out.bytes.begin());
+        if (from >= out.bytes.size() || out.bytes[from] > byte) from = 0;
+        while (from < out.bytes.size() && out.bytes[from] < byte) ++from;
+        return static_cast<int>(from);
     };
     for (GSList* r = line->runs; r; r = r->next) {
         auto* run = static_cast<PangoGlyphItem*>(r->data);
