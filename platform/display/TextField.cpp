@@ -108,6 +108,7 @@ void TextField::assign(std::string text, std::vector<Run> runs) {
 
 void TextField::changed() {
     layoutValid_ = false;
+    metricsValid_ = false;
     attrsValid_ = false;
     invalidate();
     applyAutoSize();

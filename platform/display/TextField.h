@@ -13,6 +13,10 @@ typedef struct _PangoLayout PangoLayout;
 
 namespace pf {
 
+namespace detail::text {
+struct Shaping;
+}
+
 class KeyboardEvent;
 class TextRestrict;
 
@@ -39,6 +43,11 @@ struct TextLineMetrics {
 /// stands for the rest), and a long run without a place to break (a word of
 /// thousands of letters) is laid out piece by piece instead of all over again
 /// for every line it wraps onto.
+///
+/// A wrapped field that is measured at several widths before it is drawn can
+/// ask (setShapeOnce) to measure its lines from one shaping of its text on a
+/// single line, broken where Pango breaks it; Pango's own wrapped layout is
+/// then made only when the field is drawn or hit-tested.
 class TextField : public InteractiveObject {
   public:
     static constexpr size_t MAX_LAID_OUT_BYTES = 32 * 1024;
@@ -100,6 +109,9 @@ class TextField : public InteractiveObject {
     void setEmbedFonts(bool v) { embedFonts_ = v; }
     bool condenseWhite() const { return condenseWhite_; }
     void setCondenseWhite(bool v) { condenseWhite_ = v; }
+    bool shapeOnce() const { return shapeOnce_; }
+    /// Measures the lines from one shaping of the text, at any width, until the field is drawn.
+    void setShapeOnce(bool v);
 
     // Metrics.
     double textWidth() const;
@@ -176,7 +188,13 @@ class TextField : public InteractiveObject {
     void normalizeRuns();
     void changed();
     void applyAutoSize();
+    /// The lines and text size; Pango's wrapped layout only where the own breaks do not apply.
+    void ensureMetrics() const;
+    /// Pango's layout of the lines, for drawing and finding characters.
     void ensureLayout() const;
+    void prepareDisplay() const;
+    /// The lines from one unwrapped shaping and our own breaks; false where they do not apply.
+    bool measureOwnLines() const;
     bool linesHoldAt(double boxWidth) const;
     void buildAttributes(const ColorTransform* ct) const;
     int byteOf(int unit) const;
@@ -206,6 +224,7 @@ class TextField : public InteractiveObject {
     uint32_t backgroundColor_ = 0xFFFFFF;
     bool embedFonts_ = false;
     bool condenseWhite_ = false;
+    bool shapeOnce_ = false;
     std::string type_ = "dynamic";
     bool selectable_ = true;
     int maxChars_ = 0;
@@ -218,6 +237,9 @@ class TextField : public InteractiveObject {
 
     mutable PangoLayout* layout_ = nullptr;
     mutable bool layoutValid_ = false;
+    /// lines_, textWidth_ and textHeight_ hold (from the own breaks or from layout_).
+    mutable bool metricsValid_ = false;
+    mutable std::unique_ptr<detail::text::Shaping> shaping_;
     mutable bool attrsValid_ = false;
     mutable ColorTransform attrsFor_;
     mutable std::vector<Line> lines_;

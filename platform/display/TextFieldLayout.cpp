@@ -42,7 +42,7 @@ void TextField::setWidth(double w) {
 }
 
 bool TextField::linesHoldAt(double box) const {
-    if (!layoutValid_ || !wordWrap_ || lines_.empty()) return false;
+    if (!metricsValid_ || !wordWrap_ || lines_.empty()) return false;
     const TextFormat& first = formatAt(0);
     if (first.align.value_or("left") != "left") return false;
     // Every line but the last ends at a line break of the text, not at a wrap.
@@ -78,6 +78,11 @@ void TextField::setMultiline(bool v) {
     changed();
 }
 
+void TextField::setShapeOnce(bool v) {
+    shapeOnce_ = v;
+    changed();
+}
+
 void TextField::setBorder(bool v) {
     border_ = v;
     invalidate();
@@ -100,7 +105,7 @@ void TextField::setBackgroundColor(uint32_t c) {
 
 void TextField::applyAutoSize() {
     if (autoSize_ == "none") return;
-    ensureLayout();
+    ensureMetrics();
     double margins = formatAt(0).leftMargin.value_or(0) + formatAt(0).rightMargin.value_or(0);
     double newW = wordWrap_ ? boxWidth_ : textWidth_ + 2 * kGutter + margins;
     double newH = textHeight_ + 2 * kGutter;
@@ -115,14 +120,28 @@ void TextField::applyAutoSize() {
     boxHeight_ = newH;
 }
 
-void TextField::ensureLayout() const {
-    if (layoutValid_) return;
-    if (!layout_) layout_ = pango_layout_new(FontRegistry::context());
+void TextField::prepareDisplay() const {
     display_ = displayAsPassword_ ? std::string(static_cast<size_t>(length()), '*') : text_;
     if (!isInput() && display_.size() > MAX_LAID_OUT_BYTES) {
         display_.resize(Utf8::prefixBytes(display_, MAX_LAID_OUT_BYTES));
         display_ += Utf8::ELLIPSIS;
     }
+}
+
+void TextField::ensureMetrics() const {
+    if (metricsValid_) return;
+    prepareDisplay();
+    if (measureOwnLines()) {
+        metricsValid_ = true;
+        return;
+    }
+    ensureLayout();
+}
+
+void TextField::ensureLayout() const {
+    if (layoutValid_) return;
+    if (!layout_) layout_ = pango_layout_new(FontRegistry::context());
+    prepareDisplay();
     pango_layout_set_text(layout_, display_.c_str(), static_cast<int>(display_.size()));
     const TextFormat& first = formatAt(0);
     PangoFontDescription* desc = pango_font_description_new();
@@ -150,6 +169,8 @@ void TextField::ensureLayout() const {
     pango_layout_set_spacing(layout_, static_cast<int>(first.leading.value_or(0) * PANGO_SCALE));
     buildAttributes(nullptr);
 
+    std::vector<Line> measured;
+    if (metricsValid_ && shapeOnce_) measured.swap(lines_);
     lines_.clear();
     PangoLayoutIter* it = pango_layout_get_iter(layout_);
     do {
@@ -165,7 +186,17 @@ void TextField::ensureLayout() const {
     PangoRectangle logical;
     pango_layout_get_extents(layout_, nullptr, &logical);
     textHeight_ = px(logical.height);
+    // The lines measured before are the lines drawn; Pango's are kept where they are not.
+    auto sameBreaks = [&] {
+        if (measured.size() != lines_.size()) return false;
+        for (size_t i = 0; i < lines_.size(); ++i)
+            if (measured[i].beginByte != lines_[i].beginByte) return false;
+        return true;
+    };
+    if (!measured.empty() && !sameBreaks())
+        trace("TextField: lines measured apart from Pango's for \"" + Utf8::ellipsize(display_, 40) + "\"");
     layoutValid_ = true;
+    metricsValid_ = true;
 }
 
 namespace {

@@ -15,22 +15,22 @@ using detail::text::kGutter;
 using detail::text::px;
 
 double TextField::textWidth() const {
-    ensureLayout();
+    ensureMetrics();
     return textWidth_;
 }
 
 double TextField::textHeight() const {
-    ensureLayout();
+    ensureMetrics();
     return textHeight_;
 }
 
 int TextField::numLines() const {
-    ensureLayout();
+    ensureMetrics();
     return static_cast<int>(lines_.size());
 }
 
 std::string TextField::getLineText(int lineIndex) const {
-    ensureLayout();
+    ensureMetrics();
     if (lineIndex < 0 || lineIndex >= static_cast<int>(lines_.size())) {
         trace("TextField.getLineText: line " + std::to_string(lineIndex) + " out of range");
         return "";
@@ -42,7 +42,7 @@ std::string TextField::getLineText(int lineIndex) const {
 }
 
 TextLineMetrics TextField::getLineMetrics(int lineIndex) const {
-    ensureLayout();
+    ensureMetrics();
     TextLineMetrics m;
     if (lineIndex < 0 || lineIndex >= static_cast<int>(lines_.size())) {
         trace("TextField.getLineMetrics: line " + std::to_string(lineIndex) + " out of range");
@@ -59,7 +59,7 @@ TextLineMetrics TextField::getLineMetrics(int lineIndex) const {
 }
 
 int TextField::getLineIndexOfChar(int charIndex) const {
-    ensureLayout();
+    ensureMetrics();
     if (charIndex < 0 || charIndex >= length()) return -1;
     int byte = displayByte(charIndex);
     for (size_t i = 0; i < lines_.size(); ++i)
@@ -70,7 +70,7 @@ int TextField::getLineIndexOfChar(int charIndex) const {
 }
 
 int TextField::getLineOffset(int lineIndex) const {
-    ensureLayout();
+    ensureMetrics();
     if (lineIndex < 0 || lineIndex >= static_cast<int>(lines_.size())) return -1;
     return unitOfDisplayByte(lines_[static_cast<size_t>(lineIndex)].beginByte);
 }
@@ -117,7 +117,7 @@ void TextField::setScrollV(int line) {
 }
 
 int TextField::maxScrollV() const {
-    ensureLayout();
+    ensureMetrics();
     if (lines_.empty()) return 1;
     double visible = std::max(0.0, boxHeight_ - 2 * kGutter);
     double bottom = lines_.back().y + lines_.back().height;
@@ -127,7 +127,7 @@ int TextField::maxScrollV() const {
 }
 
 int TextField::bottomScrollV() const {
-    ensureLayout();
+    ensureMetrics();
     if (lines_.empty()) return 1;
     double top = lines_[static_cast<size_t>(std::min<int>(scrollV_, static_cast<int>(lines_.size())) - 1)].y;
     double visible = std::max(0.0, boxHeight_ - 2 * kGutter);

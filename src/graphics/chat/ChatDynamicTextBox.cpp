@@ -192,6 +192,8 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     auto tf = field(textSize, textColor, true);
     tf->setWordWrap(true);
     tf->setMultiline(true);
+    // Measured at two widths before it is drawn: shaped once for both.
+    tf->setShapeOnce(true);
     tf->setAutoSize("left");
     if (compact) {
         tf->setX(20);
@@ -252,28 +254,34 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
         for (const char* part : {"vip2", "newTag"})
             if (auto p = emojiClip->getChildByName(part)) p->setVisible(false);
     const double emojiW = emojiClip ? emojiClip->width() : 0, emojiH = emojiClip ? emojiClip->height() : 0;
-    const double emojiY = mine ? 10 : 55;
+    // The emojis sit below the nick where one shows; a line without one (a private message) has
+    // no room to leave for it.
+    const double emojiY = hasNick ? 55 : 10;
     if (emojiClip) {
         bodyW = std::max(emojiW * static_cast<double>(emojis.size()) + 98, bodyW);
-        bodyH = emojiH + margin + 16 + (mine ? 0 : 55);
+        bodyH = emojiH + margin + 16 + (hasNick ? 55 : 0);
     }
     body->setWidth(bodyW);
     body->setHeight(bodyH);
     bodyWidth = bodyW;
     if (mine && !compact) setX(parentW - bodyW);
 
-    // The frame: the speaker's side keeps the sharp corner.
+    // The frame: the speaker's side keeps the sharp corner. The middle piece runs 1 under the right
+    // corner, as the bottom strip's does, so that no seam shows between them and the strip ends
+    // with the body instead of a pixel past it.
     topLeft = piece(mine ? "ChatTopLeft" : "ChatTopRight");
     top = piece("ChatTop");
     topRight = piece(mine ? "ChatTopRight" : "ChatTopLeft");
     const double cornersW = topLeft->width() + topRight->width();
+    const double overlap = compact ? 0 : 1;
     top->setX(topLeft->width());
-    top->setWidth(std::max(1.0, bodyW + (compact ? 0 : 1) - cornersW));
+    top->setWidth(std::max(1.0, bodyW + overlap - cornersW));
+    const double rightX = top->x() + top->width() - overlap;
     if (mine) {
-        topRight->setX(top->x() + top->width());
+        topRight->setX(rightX);
     } else {
         topRight->setScaleX(-1);
-        topRight->setX(top->x() + top->width() + topRight->width());
+        topRight->setX(rightX + topRight->width());
     }
     const double topH = topLeft->height();
 
@@ -394,12 +402,12 @@ void ChatDynamicTextBox::layoutOld(const std::string& text, bool mine, const std
     for (size_t i = 0; i < emojis.size(); ++i) {
         auto e = emojiOf(emojis[i]);
         e->setX(10 + e->width() * static_cast<double>(i));
-        e->setY(mine ? 10 : 55);
+        e->setY(nickField ? 55 : 10);
         emojiClips.push_back(e);
     }
     if (!emojiClips.empty()) {
         w = emojiClips.front()->width() * static_cast<double>(emojiClips.size()) + 98;
-        h = emojiClips.front()->height() + margin + 16 + (mine ? 0 : 55);
+        h = emojiClips.front()->height() + margin + 16 + (nickField ? 55 : 0);
     }
     bubble->setWidth(w);
     bubble->setHeight(h);

@@ -97,6 +97,10 @@ int DesignSpace::getMaxH(int stageHeight) {
     return static_cast<int>(std::max<double>(DESIGN_W, std::floor(tall + 1e-6)));
 }
 
+double DesignSpace::portraitHeight() {
+    return isLandscape() ? DESIGN_W : std::max(DESIGN_W, getMaxH());
+}
+
 bool DesignSpace::isUltraWide() {
     return getMaxH() > getBaseH() + 2;
 }

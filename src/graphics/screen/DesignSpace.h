@@ -43,6 +43,9 @@ class DesignSpace {
     static double getAppScale();
     /// The usable design height in portrait (640 in landscape).
     static int getMaxH(int stageHeight = 0);
+    /// The height portrait layouts of the shared dialogs cover and centre on: the usable height of
+    /// a portrait stage (more than 1137 on a tall phone), 1137 while the stage is in landscape.
+    static double portraitHeight();
     static bool isUltraWide();
     static bool isPortraitUltraWide() { return isUltraWide() && !isLandscape(); }
     /// Height of each cut-out bar in portrait; the device is asked at most once every 2 s.

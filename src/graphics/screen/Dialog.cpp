@@ -1,5 +1,6 @@
 #include "graphics/screen/Dialog.h"
 
+#include "graphics/screen/DesignSpace.h"
 #include "platform/display/Utf8.h"
 
 #include "graphics/util/DialogArt.h"
@@ -64,7 +65,7 @@ Dialog::Dialog() : SymbolClip("Dialog") {
 }
 
 void Dialog::enterLabel(int frame, const std::string& label) {
-    if (built_.insert(frame).second) DialogArt::build(*this, frame, label);
+    if (built_.insert(frame).second) DialogArt::build(*this, frame, label, DesignSpace::portraitHeight());
     stop();
     for (const auto& name : DialogArt::buttonTexts())
         if (auto t = element<pf::InteractiveObject>(name)) t->setMouseEnabled(false);

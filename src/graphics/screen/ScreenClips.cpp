@@ -5,6 +5,7 @@
 
 #include "game/GameType.h"
 #include "graphics/component/button/ZTButton.h"
+#include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/GameLogoArt.h"
 #include "graphics/util/ClipArt.h"
@@ -101,7 +102,8 @@ DisplayObjectPtr inputDialog() {
     auto mc = symbol("InputDialog", 2);
     for (int f = 1; f <= 2; ++f) {
         const bool land = f == 2;
-        const double W = land ? 1137 : 640, H = land ? 640 : 1137, pw = land ? 560 : 520, ph = 330;
+        const double W = land ? 1137 : 640, H = land ? 640 : DesignSpace::portraitHeight(),
+                     pw = land ? 560 : 520, ph = 330;
         const double px = (W - pw) / 2, py = (H - ph) / 2;
         mc->placeChild(ClipArt::backdrop(W, H, 0.6), f, f);
         auto panel = ClipArt::panel(pw, ph);
@@ -156,8 +158,8 @@ DisplayObjectPtr flagraScreen() {
     for (int f = 1; f <= 8; ++f) {
         const bool land = f > 4;
         const int step = (f - 1) % 4 + 1;
-        const double W = land ? 1137 : 640, H = land ? 640 : 1137, pw = land ? 700 : 580,
-                     ph = land ? 520 : 760;
+        const double W = land ? 1137 : 640, H = land ? 640 : DesignSpace::portraitHeight(),
+                     pw = land ? 700 : 580, ph = land ? 520 : 760;
         const double px = (W - pw) / 2, py = (H - ph) / 2;
         mc->placeChild(ClipArt::backdrop(W, H, 0.6), f, f);
         auto panel = ClipArt::panel(pw, ph);
@@ -383,7 +385,8 @@ DisplayObjectPtr choice2Overlay() {
     auto mc = symbol("Choice2Overlay", 2);
     for (int f = 1; f <= 2; ++f) {
         const bool land = f == 2;
-        const double W = land ? 1137 : 640, H = land ? 640 : 1137, pw = land ? 700 : 560, ph = 380;
+        const double W = land ? 1137 : 640, H = land ? 640 : DesignSpace::portraitHeight(),
+                     pw = land ? 700 : 560, ph = 380;
         const double px = (W - pw) / 2, py = (H - ph) / 2;
         mc->placeChild(ClipArt::backdrop(W, H), f, f);
         auto panel = ClipArt::panel(pw, ph);

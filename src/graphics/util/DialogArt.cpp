@@ -766,10 +766,10 @@ const std::vector<std::string>& DialogArt::buttonTexts() {
     return names;
 }
 
-bool DialogArt::build(MovieClip& clip, int frame, const std::string& label) {
+bool DialogArt::build(MovieClip& clip, int frame, const std::string& label, double portraitHeight) {
     const bool land =
         endsWith(label, "_landscape") || endsWith(label, "_land") || contains(label, "_landscape_");
-    Layout l{clip, frame, land, land ? 1137.0 : 640.0, land ? 640.0 : 1137.0};
+    Layout l{clip, frame, land, land ? 1137.0 : 640.0, land ? 640.0 : std::max(1137.0, portraitHeight)};
     const std::string kind = kindOf(label);
     if (kind == "confirm") {
         confirm(l);

@@ -14,8 +14,9 @@ namespace zt {
 /// space of the frame's orientation.
 class DialogArt {
   public:
-    /// Places the layout of the label on the frame; false when the label is unknown.
-    static bool build(pf::MovieClip& clip, int frame, const std::string& label);
+    /// Places the layout of the label on the frame; false when the label is unknown. Portrait
+    /// frames cover and centre on `portraitHeight` design units (a taller phone has more than 1137).
+    static bool build(pf::MovieClip& clip, int frame, const std::string& label, double portraitHeight = 1137);
     /// The texts that lie over buttons on the frame: they take no touches.
     static const std::vector<std::string>& buttonTexts();
 
