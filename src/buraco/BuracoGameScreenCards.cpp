@@ -6,6 +6,7 @@
 
 #include "buraco/BuracoGameScreen.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CardPartArt.h"
 #include "graphics/table/TableSound.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
@@ -119,12 +120,21 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
         if (auto v = c->valorBuraco()) {
             v->setScaleX(valueRatio);
             v->setScaleY(valueRatio);
+            // Back where the card's face draws it (a revealed side row may have moved it).
+            v->setX(0);
+            v->setY(0);
         }
         if (auto n = c->naipeBuraco()) {
             n->setScaleX(suitRatio);
             n->setScaleY(suitRatio);
             // Back where the card's face draws it (a column may have lifted it).
             n->setY(0);
+            if (auto corner = n->getChildByName("corner")) {
+                corner->setScaleX(1);
+                corner->setScaleY(1);
+                corner->setX(CardPartArt::CORNER_SUIT_X);
+                corner->setY(CardPartArt::CORNER_SUIT_Y);
+            }
         }
     }
 }
