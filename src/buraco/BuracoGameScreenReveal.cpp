@@ -189,7 +189,7 @@ BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat)
     for (const auto& p : parts) {
         if (p.isEmpty()) continue;
         const double a0 = r.vertical ? p.left() : p.top(), a1 = r.vertical ? p.right() : p.bottom();
-        if (a1 <= acrossFrom + 2 || a0 >= acrossTo - 2) continue;
+        if (a1 <= acrossFrom - 4 || a0 >= acrossTo + 4) continue;
         const double b0 = r.vertical ? p.top() : p.left(), b1 = r.vertical ? p.bottom() : p.right();
         if ((b0 + b1) / 2 < middle)
             before = std::max(before, b1);
