@@ -771,7 +771,14 @@ DisplayObjectPtr gameLogo(const std::string& game, const std::string& locale) {
     g.endFill();
     std::string name = ResourceBundle::getMessages(true)->getString(game);
     if (name.empty() || name == ResourceBundle::NO_HAVS) name = game;
-    auto t = ClipArt::text("", name, 40, 0xFFFFFF, true, "center", 360, 150, true);
+    // The name as large as one line of the face holds, so that it still reads where the logo is
+    // drawn small (a footer, a tile); a long name wraps at the smallest size.
+    std::shared_ptr<TextField> t;
+    for (double size = 76; size > 40 && !t; size -= 6) {
+        auto one = ClipArt::text("", name, size, 0xFFFFFF, true, "center", 360, 150);
+        if (one->textWidth() <= 356) t = one;
+    }
+    if (!t) t = ClipArt::text("", name, 40, 0xFFFFFF, true, "center", 360, 150, true);
     t->setX(20);
     t->setY(100 - t->textHeight() / 2 - 4);
     t->setMouseEnabled(false);
