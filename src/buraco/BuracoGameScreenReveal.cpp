@@ -379,11 +379,15 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
             const int index = j;
             double cx, cy;
             if (seat == "SOUTH") {
-                cx = tx + 0.35 * card.w;
+                // Over the card's own corner once the points have floated up (they float 25 left,
+                // or 10 right beside column melds).
+                cx = spots[j].x + (isMeldsVertical() ? 20 : 55);
                 cy = ty - 80;
             } else if (seat == "NORTH") {
+                // The row's strips are narrower than a card's points: every other one floats a
+                // line lower, and both stay above the bar.
                 cx = tx;
-                cy = spots[j].y + 45;
+                cy = spots[j].y + 5 + (j % 2) * 22;
             } else if (seat == "WEST") {
                 cx = spots[j].x + 50;
                 cy = ty;
@@ -421,7 +425,8 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
         if (seat == "SOUTH")
             width = land ? barTo - 232.8 : barTo - badgeStartX;
         else if (seat == "NORTH")
-            width = std::abs(origin - barTo) + 47;
+            // Portrait's row starts right of the score panel: its bar stops at the row's first card.
+            width = std::abs(origin - barTo) + (j == n && !land ? 33 : 47);
         else if (seat == "WEST")
             width = std::abs(origin - barTo) + 15;
         else

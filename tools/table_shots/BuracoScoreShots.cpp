@@ -1,5 +1,5 @@
 // The Buraco family tables' score: the points dialog mid-hand and the
-// end-of-hand score sheet, for four seats (Buraco) and two (Tranca).
+// end-of-hand score sheet, for four seats (Buraco, Vexa) and two (Tranca).
 #include <memory>
 
 #include "TableShots.h"
@@ -102,7 +102,8 @@ TableShots scoreShots(const std::string& table, const std::string& gameType, boo
 }  // namespace
 
 std::vector<TableShots> buracoScoreShots() {
-    return {scoreShots("buraco4score", "BURACO", false), scoreShots("tranca2score", "TRANCAMANO", true)};
+    return {scoreShots("buraco4score", "BURACO", false), scoreShots("tranca2score", "TRANCAMANO", true),
+            scoreShots("vexa4score", "VEXABURACO", false)};
 }
 
 }  // namespace zt::tools
