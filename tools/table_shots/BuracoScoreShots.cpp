@@ -24,7 +24,8 @@ void seat(ShotContext& c, bool twoSeats) {
         c.call("enterPlayer", {"WEST", "caio", "av03"});
         c.call("enterPlayer", {"EAST", "duda", "av04"});
     }
-    // The invitation the table offers while seats wait is not part of these pictures.
+    // Every seat taken: the table offers no bots to fill them, nor the invitation.
+    c.call("allPlayersLoaded");
     c.table.closeShareDialog();
 }
 
