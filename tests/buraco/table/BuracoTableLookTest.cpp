@@ -98,6 +98,12 @@ class BuracoTableLookTest : public BuracoTableTest {
         return rect(t, border ? border : avatar, "avatar of " + seat);
     }
 
+    /// A card's white face in the table clip's space: its border and shadow reach past it.
+    static pf::Rectangle face(BuracoGameScreen& t, const CardPtr& c) {
+        const auto a = t.gameScreen->globalToLocal(c->localToGlobal({-80, -114}));
+        const auto b = t.gameScreen->globalToLocal(c->localToGlobal({80, 114}));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
     /// Each card's corner shows: its suit mark lies wholly in the part of the card left in view by
     /// the cards over it, and so does the middle of its value.
     void cornersInView(BuracoGameScreen& t, const std::vector<CardPtr>& cards) {
@@ -488,6 +494,15 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
         const auto parts = tableParts(*t, two);
         std::vector<pf::Rectangle> user;
         for (const auto& c : t->handOf("SOUTH")) user.push_back(rect(*t, c));
+        // The melds stay on the table through the reveal: no revealed card's face lies on a meld's.
+        std::vector<pf::Rectangle> meldFaces;
+        for (const char* side : {"SOUTH", "NORTH"})
+            for (int i = 0;; ++i) {
+                const auto* meld = t->getMeld(std::string(side) == "NORTH" && !two ? "EAST" : side, i);
+                if (!meld) break;
+                for (const auto& c : *meld)
+                    if (c && c->visible()) meldFaces.push_back(face(*t, c));
+            }
         std::vector<CardPtr> shown;
         for (const auto& seat : seats) {
             if (seat == "SOUTH") continue;
@@ -504,6 +519,9 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
                         << "a " << seat << " card " << show(r) << " over the " << name;
                 for (const auto& u : user)
                     EXPECT_FALSE(overlaps(r, u)) << "a " << seat << " card " << show(r) << " over the hand";
+                for (const auto& m : meldFaces)
+                    EXPECT_FALSE(overlaps(face(*t, c), m))
+                        << "a " << seat << " card " << show(face(*t, c)) << " over a meld card " << show(m);
                 shown.push_back(c);
             }
         }
@@ -521,6 +539,8 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
             for (const auto& [name, p] : parts)
                 EXPECT_FALSE(overlaps(b, p))
                     << "the " << seat << " badge " << show(b) << " over the " << name;
+            for (const auto& m : meldFaces)
+                EXPECT_FALSE(overlaps(b, m)) << "the " << seat << " badge " << show(b) << " over a meld card";
             for (const auto& c : shown) {
                 const auto v = c->valorBuraco()->getBounds(layer);
                 EXPECT_FALSE(overlaps(b, c->naipeBuraco()->getChildByName("corner")->getBounds(layer)))
