@@ -292,12 +292,14 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
     // A side seat's badge passes along the top strip of the card it counts (the strip each card
     // shows of itself), from a point 40 up and left of the card's corner.
     constexpr double kOnStrip = 55;
+    constexpr double kBadgeHalf = 27;
     // The side badges and bars run along the cards' inner edge, and north's along its cards' lower
     // edge, as south's does along the player's cards: the corner marks stay in view.
     const double westX = 9.9 + card.w - 17.95;
     const double northY = 2.5 + card.h - 22;
     const auto targetOf = [&](double px, double py) -> std::pair<double, double> {
-        if (seat == "SOUTH") return {px, southY};
+        // The player's first card may lie at the screen's edge: the badge stays on the screen.
+        if (seat == "SOUTH") return {std::max(px, kBadgeHalf), southY};
         if (seat == "NORTH") return {px + 47, northY};
         if (seat == "WEST") return {westX, py + kOnStrip};
         return {eastX, py + kOnStrip};
@@ -308,9 +310,9 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
     // The badge and its bar at the first card.
     const double p0x = spots[0].x - 40;
     if (seat == "SOUTH") {
-        badge->setX(p0x);
+        badge->setX(first.first);
         badge->setY(southY);
-        bar->setX(land ? 232.8 : p0x);
+        bar->setX(land ? 232.8 : first.first);
         bar->setY(southY);
     } else if (seat == "NORTH") {
         badge->setX(p0x + 80);

@@ -503,6 +503,18 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
                 for (const auto& c : *meld)
                     if (c && c->visible()) meldFaces.push_back(face(*t, c));
             }
+        // On the screen (give or take `slack`), clear of the table's parts and of the melds.
+        const auto clearOf = [&](const std::string& what, const pf::Rectangle& r, const pf::Rectangle& drawn,
+                                 double slack) {
+            EXPECT_TRUE(r.left() >= -slack && r.top() >= -slack && r.right() <= w + slack &&
+                        r.bottom() <= h + slack)
+                << what << " " << show(r);
+            for (const auto& [name, p] : parts)
+                EXPECT_FALSE(overlaps(r, p)) << what << " " << show(r) << " over the " << name;
+            for (const auto& m : meldFaces)
+                EXPECT_FALSE(overlaps(drawn, m))
+                    << what << " " << show(drawn) << " over a meld card " << show(m);
+        };
         std::vector<CardPtr> shown;
         for (const auto& seat : seats) {
             if (seat == "SOUTH") continue;
@@ -512,16 +524,9 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
                 ASSERT_TRUE(c && c->visible() && !c->fliped()) << seat;
                 const auto r = rect(*t, c);
                 // A card's shadow may reach a pixel past its face.
-                EXPECT_TRUE(r.left() >= -2 && r.top() >= -2 && r.right() <= w + 2 && r.bottom() <= h + 2)
-                    << seat << " " << show(r);
-                for (const auto& [name, p] : parts)
-                    EXPECT_FALSE(overlaps(r, p))
-                        << "a " << seat << " card " << show(r) << " over the " << name;
+                clearOf("a " + seat + " card", r, face(*t, c), 2);
                 for (const auto& u : user)
                     EXPECT_FALSE(overlaps(r, u)) << "a " << seat << " card " << show(r) << " over the hand";
-                for (const auto& m : meldFaces)
-                    EXPECT_FALSE(overlaps(face(*t, c), m))
-                        << "a " << seat << " card " << show(face(*t, c)) << " over a meld card " << show(m);
                 shown.push_back(c);
             }
         }
@@ -534,13 +539,7 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
             ASSERT_TRUE(badge);
             if (!badge->visible()) continue;
             const auto b = rect(*t, badge);
-            EXPECT_TRUE(b.left() >= 0 && b.top() >= 0 && b.right() <= w && b.bottom() <= h)
-                << seat << " badge " << show(b);
-            for (const auto& [name, p] : parts)
-                EXPECT_FALSE(overlaps(b, p))
-                    << "the " << seat << " badge " << show(b) << " over the " << name;
-            for (const auto& m : meldFaces)
-                EXPECT_FALSE(overlaps(b, m)) << "the " << seat << " badge " << show(b) << " over a meld card";
+            clearOf("the " + seat + " badge", b, b, 0);
             for (const auto& c : shown) {
                 const auto v = c->valorBuraco()->getBounds(layer);
                 EXPECT_FALSE(overlaps(b, c->naipeBuraco()->getChildByName("corner")->getBounds(layer)))
