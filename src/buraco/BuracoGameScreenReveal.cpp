@@ -83,15 +83,12 @@ struct Rest {
 };
 
 /// The last stop of a seat's badge: lastX, firstY and lastY from the top left corners of the first
-/// and last card the badge counted, w and h a card's size, (tx, ty) the spot one step past the last.
-Rest restOf(const std::string& seat, bool landscape, double lastX, double firstY, double lastY, double w,
-            double h, double tx, double ty) {
+/// and last card the badge counted, h a card's height, (tx, ty) the spot one step past the last.
+Rest restOf(const std::string& seat, double lastX, double firstY, double lastY, double h, double tx,
+            double ty) {
     if (seat == "SOUTH") return {tx, ty, tx};
-    if (seat == "NORTH") {
-        const double bar = tx + 0.3625 * w;
-        if (landscape) return {lastX - 30, ty, lastX - 30};
-        return {lastX + 27, 2.5 + h + 22, bar};
-    }
+    // Left of the row, where the row leaves it room.
+    if (seat == "NORTH") return {lastX - 30, ty, lastX - 30};
     if (seat == "WEST") return {tx, lastY + 0.62 * h, lastY + 0.62 * h};
     // East runs up its row; the total comes to rest on the row's front card, the first counted.
     return {tx, firstY + 0.62 * h, lastY + 15};
@@ -162,6 +159,23 @@ BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat)
         r = {land ? 110.0 : 390.0, land ? 490.0 : 790.0, land ? 1127.4 : 630.4, true, true};
     } else {
         r = {land ? 500.0 : -20.0, land ? 1080.0 : 740.0, 2.5, false, !land};
+        // Portrait's top edge holds the score panel and the icons: the row lies under them, where
+        // the north hand was.
+        // It keeps above the melds, which stay on the table through the reveal; where they leave
+        // less room than that, the icons beside the row shorten it instead.
+        if (!land) {
+            for (const auto& part : {getObj("placar"), std::static_pointer_cast<pf::DisplayObject>(menuIcon),
+                                     std::static_pointer_cast<pf::DisplayObject>(itemSelectionIcon)})
+                if (const auto b = boxOnTable(part); !b.isEmpty())
+                    r.fixed = std::max(r.fixed, b.bottom() + 1);
+            double meldTop = 1e9;
+            for (const char* side : {"SOUTH", isTwoPlayers() ? "NORTH" : "EAST"})
+                for (int i = 0; const auto* meld = getMeld(side, i); ++i)
+                    for (const auto& c : *meld)
+                        if (c && c->visible())
+                            meldTop = std::min(meldTop, c->y() - 114 * std::abs(c->scaleY()));
+            r.fixed = std::max(2.5, std::min(r.fixed, meldTop - 1 - cardH));
+        }
     }
     // This table's seats, stock, score panel and icons lie about the rows: each row keeps to the
     // room between the parts before and after it along its way.
@@ -189,15 +203,20 @@ BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat)
     for (const auto& p : parts) {
         if (p.isEmpty()) continue;
         const double a0 = r.vertical ? p.left() : p.top(), a1 = r.vertical ? p.right() : p.bottom();
-        if (a1 <= acrossFrom - 4 || a0 >= acrossTo + 4) continue;
+        // Side rows keep a few pixels from what lies beside them; the north row may touch what
+        // lies above it.
+        const double slack = r.vertical ? -4 : 1;
+        if (a1 <= acrossFrom + slack || a0 >= acrossTo - slack) continue;
         const double b0 = r.vertical ? p.top() : p.left(), b1 = r.vertical ? p.bottom() : p.right();
         if ((b0 + b1) / 2 < middle)
             before = std::max(before, b1);
         else
             after = std::min(after, b0);
     }
-    const bool roomBefore = !r.vertical && land;
-    r.start = std::max(r.start, before + kGap + (roomBefore ? kBadgeRoom : 0));
+    // And on the screen.
+    before = std::max(before, 0.0);
+    after = std::min(after, r.vertical ? (land ? 640.0 : 1137.0) : (land ? 1137.0 : 640.0));
+    r.start = std::max(r.start, before + kGap + (r.vertical ? 0 : kBadgeRoom));
     r.end = std::max(r.start, std::min(r.end, after - kGap - length));
     return r;
 }
@@ -252,6 +271,8 @@ std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const st
         // A side row shows each covered card's top strip only: its value and suit go side by side.
         if (vertical)
             for (int i = 0; i + 1 < n; ++i) layCornerInStrip(*row[size_t(i)], spacing / kRevealScale);
+        // The row's last card lies over the others and shows its whole face: its marks as drawn.
+        adjustCardValueAndSuitAll(spacing, {row.back()}, kRevealScale);
     }
     return row;
 }
@@ -296,7 +317,7 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
     // The side badges and bars run along the cards' inner edge, and north's along its cards' lower
     // edge, as south's does along the player's cards: the corner marks stay in view.
     const double westX = 9.9 + card.w - 17.95;
-    const double northY = 2.5 + card.h - 22;
+    const double northY = spots[0].y + card.h - 22;
     const auto targetOf = [&](double px, double py) -> std::pair<double, double> {
         // The player's first card may lie at the screen's edge: the badge stays on the screen.
         if (seat == "SOUTH") return {std::max(px, kBadgeHalf), southY};
@@ -402,12 +423,10 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
             });
         } else {
             // The last stop shows the seat's total clear of the cards' corners, the score panel,
-            // the icons and the avatars: south on its cards' lower edge; north left of its row
-            // (landscape, where the row leaves it room) or under the row's first card (portrait,
-            // where the score panel lies left of the row); west and east on the face of the card
-            // their row shows whole, below its corner.
-            const auto rest =
-                restOf(seat, land, spots.back().x, spots.front().y, spots.back().y, card.w, card.h, tx, ty);
+            // the icons and the avatars: south on its cards' lower edge; north left of its row, in
+            // the room the row leaves it; west and east on the face of the card their row shows
+            // whole, below its corner.
+            const auto rest = restOf(seat, spots.back().x, spots.front().y, spots.back().y, card.h, tx, ty);
             if (seat == "SOUTH")
                 moveTime = duration * 0.7;
             else if (seat == "NORTH")
@@ -427,8 +446,7 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
         if (seat == "SOUTH")
             width = land ? barTo - 232.8 : barTo - badgeStartX;
         else if (seat == "NORTH")
-            // Portrait's row starts right of the score panel: its bar stops at the row's first card.
-            width = std::abs(origin - barTo) + (j == n && !land ? 33 : 47);
+            width = std::abs(origin - barTo) + 47;
         else if (seat == "WEST")
             width = std::abs(origin - barTo) + 15;
         else
