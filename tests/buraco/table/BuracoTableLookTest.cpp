@@ -515,6 +515,7 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
                 EXPECT_FALSE(overlaps(drawn, m))
                     << what << " " << show(drawn) << " over a meld card " << show(m);
         };
+        auto* layer = t->gameScreen.get();
         std::vector<CardPtr> shown;
         for (const auto& seat : seats) {
             if (seat == "SOUTH") continue;
@@ -529,9 +530,14 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
                     EXPECT_FALSE(overlaps(r, u)) << "a " << seat << " card " << show(r) << " over the hand";
                 shown.push_back(c);
             }
+            // The card on top of the row shows its whole face, its corner as drawn.
+            const auto top =
+                *std::max_element(row.begin(), row.end(), [layer](const CardPtr& a, const CardPtr& b) {
+                    return layer->getChildIndex(a.get()) < layer->getChildIndex(b.get());
+                });
+            EXPECT_DOUBLE_EQ(top->valorBuraco()->scaleX(), 1) << seat << " " << top->value();
         }
         cornersInView(*t, shown);
-        auto* layer = t->gameScreen.get();
         // The badges rest on the screen, clear of the panel, the icons, the avatars, the stock and
         // every card's corner.
         for (const auto& seat : seats) {
