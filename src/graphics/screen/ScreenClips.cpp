@@ -771,12 +771,16 @@ DisplayObjectPtr gameLogo(const std::string& game, const std::string& locale) {
     g.endFill();
     std::string name = ResourceBundle::getMessages(true)->getString(game);
     if (name.empty() || name == ResourceBundle::NO_HAVS) name = game;
-    // The name as large as one line of the face holds, so that it still reads where the logo is
-    // drawn small (a footer, a tile); a long name wraps at the smallest size.
+    // The name as large as the face holds it, on one line or else on two, so that it still reads
+    // where the logo is drawn small (a footer, a tile).
     std::shared_ptr<TextField> t;
     for (double size = 76; size > 40 && !t; size -= 6) {
         auto one = ClipArt::text("", name, size, 0xFFFFFF, true, "center", 360, 150);
         if (one->textWidth() <= 356) t = one;
+    }
+    for (double size = 58; size > 40 && !t; size -= 4) {
+        auto two = ClipArt::text("", name, size, 0xFFFFFF, true, "center", 360, 150, true);
+        if (two->textWidth() <= 356 && two->textHeight() <= 146) t = two;
     }
     if (!t) t = ClipArt::text("", name, 40, 0xFFFFFF, true, "center", 360, 150, true);
     t->setX(20);
