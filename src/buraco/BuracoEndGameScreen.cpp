@@ -11,6 +11,7 @@
 #include "extension/ExtensionManager.h"
 #include "extension/ShareExtension.h"
 #include "game/GameType.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/table/TableSound.h"
 #include "platform/display/BitmapData.h"
@@ -264,15 +265,10 @@ void BuracoEndGameScreen::setGameLogo(const pf::DisplayObjectPtr& logo) {
     holder->setVisible(false);
     if (logo->parent()) logo->parent()->removeChild(logo);
     footer->addChild(logo);
-    const pf::Rectangle box = holder->getBounds(holder.get());
-    const double h = box.height * holder->scaleY(), w = box.width * holder->scaleX();
+    // Fitted into its place and centred on it, as the lobby fits the logos of its game tiles.
+    const pf::Rectangle box = holder->getBounds(footer.get());
     logo->setScale(1);
-    const pf::Rectangle own = logo->getBounds(logo.get());
-    if (own.height <= 0 || box.height <= 0) return;
-    logo->setScaleY(h / own.height);
-    logo->setScaleX(h * (w / h) / own.width);
-    logo->setX(holder->x() + w / 2 - own.width * logo->scaleX() / 2 - own.x * logo->scaleX());
-    logo->setY(holder->y() - own.y * logo->scaleY());
+    Screen::adjustLogo(*logo, box.width, box.height, nullptr, box.x + box.width / 2, box.y + box.height / 2);
 }
 
 void BuracoEndGameScreen::onGameEnded() {

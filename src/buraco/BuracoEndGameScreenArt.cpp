@@ -115,7 +115,8 @@ void BuracoEndGameScreen::buildArt() {
     share->setVisible(false);
     footer->addChild(share);
     footer->addChild(field("button2Label", "", 22, kWhite, true, "center", 190));
-    auto logo = ClipArt::roundRect(120, 64, 12, kWhite, 0);
+    // The game's logo between the two buttons, as large as the gap allows.
+    auto logo = ClipArt::roundRect(136, 68, 12, kWhite, 0);
     logo->setName("logo");
     footer->addChild(logo);
     footer->addChild(brandLogo("brand"));
@@ -225,7 +226,7 @@ void BuracoEndGameScreen::arrange() {
     if (land) {
         at("button2", 250, 0);
         at("button2Label", 250, 14);
-        at("logo", 455, -4);
+        at("logo", 445.5, -6);
         at("button1", 587, 0);
         at("button1Label", 587, 12);
         at("brand", 30, 14);

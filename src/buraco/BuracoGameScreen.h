@@ -742,6 +742,16 @@ class BuracoGameScreen : public GameScreen {
     // the reveal (BuracoGameScreenReveal.cpp)
     /// Lays a seat's remaining cards face up in its row; the views in row order.
     std::vector<CardPtr> layRevealedRow(const std::string& seat);
+    /// Where a seat's revealed row lies: the first and last card's place along the row and the row's
+    /// edge across it, clear of the seat's neighbours on this table (avatars, stock, score panel,
+    /// icons) and leaving room for the badge's last stop.
+    struct RevealRow {
+        double start, end, fixed;
+        bool vertical, centre;
+    };
+    RevealRow revealRow(const std::string& seat) const;
+    /// A part's box in the table clip's space; empty when the part is missing or hidden.
+    pf::Rectangle boxOnTable(const pf::DisplayObjectPtr& part) const;
     /// The seat's points badge runs over its cards, the bar growing behind it.
     void runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views);
 

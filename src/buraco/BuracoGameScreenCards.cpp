@@ -6,6 +6,7 @@
 
 #include "buraco/BuracoGameScreen.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CardPartArt.h"
 #include "graphics/table/TableSound.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
@@ -26,6 +27,8 @@ constexpr double kSecondLineDrop = 57;
 // A column card's strip (in card units) that holds its value and, lifted by kColumnSuitLift, the
 // small suit under it: the face draws that suit's foot 8 units below the middle of the card.
 constexpr double kColumnSuitStrip = 90;
+// The point, in card units, towards which the corner marks shrink: the top left of the corner.
+constexpr double kCornerX = -76, kCornerY = -106;
 constexpr double kColumnSuitLift = -15;
 
 }  // namespace
@@ -107,7 +110,9 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
     if (k <= 0) return;
     // The marks fill the strip an overlapped card leaves visible: w (value) and ws (suit) in table
     // units. Our card faces draw their corners for a lone card, whose strip is 50 wide; a narrower
-    // strip shrinks them by the same ratio from the card's top left, a wider one keeps them.
+    // strip shrinks them by the same ratio towards the card's top left corner (the marks are drawn
+    // about the card's centre, so each is put back towards the corner as it shrinks). The big suit
+    // stays as drawn.
     const double baseWidth = (twoLinesOnHand ? 25 : 42) * k;
     const double loneWidth = std::min(46.0, 42 * k);
     const double w = std::min(s - 4, baseWidth);
@@ -119,12 +124,25 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
         if (auto v = c->valorBuraco()) {
             v->setScaleX(valueRatio);
             v->setScaleY(valueRatio);
+            v->setX(kCornerX * (1 - valueRatio));
+            v->setY(kCornerY * (1 - valueRatio));
         }
         if (auto n = c->naipeBuraco()) {
-            n->setScaleX(suitRatio);
-            n->setScaleY(suitRatio);
             // Back where the card's face draws it (a column may have lifted it).
             n->setY(0);
+            auto corner = n->getChildByName("corner");
+            if (corner && n->currentFrameLabel() != "old") {
+                n->setScaleX(1);
+                n->setScaleY(1);
+                corner->setScaleX(suitRatio);
+                corner->setScaleY(suitRatio);
+                corner->setX(kCornerX + (CardPartArt::CORNER_SUIT_X - kCornerX) * suitRatio);
+                corner->setY(kCornerY + (CardPartArt::CORNER_SUIT_Y - kCornerY) * suitRatio);
+            } else {
+                // An old face draws its corner suit with the big one.
+                n->setScaleX(suitRatio);
+                n->setScaleY(suitRatio);
+            }
         }
     }
 }

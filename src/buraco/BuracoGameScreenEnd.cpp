@@ -183,7 +183,8 @@ void BuracoGameScreen::callMatchGameScreen(const pf::MapPtr& info, bool) {
             logo->setY(15);
             logo->setX((960 - b.width * logo->scaleX()) / 2);
         } else {
-            logo->setX(139.5);
+            // Centred over the sheet, whatever the logo's width (139.5 centres a logo 361 wide).
+            logo->setX((640 - b.width * logo->scaleX()) / 2 - b.x * logo->scaleX());
             logo->setY(30);
         }
     }

@@ -52,6 +52,48 @@ int cardValue(const std::string& id) {
                : -1;
 }
 
+/// A card of a side row that the next card covers from a strip below its top (in card units) on:
+/// the value goes into the strip's left and the small suit beside it, since the suit's own place
+/// lies under the next card. The big suit stays where it is, under the next card too.
+void layCornerInStrip(Card& card, double strip) {
+    auto value = card.valorBuraco();
+    auto suit = card.naipeBuraco();
+    auto corner = suit ? suit->getChildByName("corner") : nullptr;
+    if (!value || !corner) return;
+    // The value's ink lies from y -97 to -45 and is centred on x -46 at full size; it keeps a small
+    // margin below the card's top and above the next card.
+    constexpr double kInkTop = -97, kInkHeight = 52, kInkCentreX = -46, kTop = -108;
+    const double r = std::clamp((strip - 14) / kInkHeight, 0.5, 1.0);
+    value->setScaleX(r);
+    value->setScaleY(r);
+    value->setX(-50 - kInkCentreX * r);
+    value->setY(kTop - kInkTop * r);
+    suit->setScaleX(1);
+    suit->setScaleY(1);
+    suit->setY(0);
+    corner->setScaleX(0.9 * r);
+    corner->setScaleY(0.9 * r);
+    corner->setX(2);
+    corner->setY(kTop + kInkHeight * r / 2);
+}
+
+/// The badge's last stop and how far its bar reaches along the row's way.
+struct Rest {
+    double x, y, bar;
+};
+
+/// The last stop of a seat's badge: lastX, firstY and lastY from the top left corners of the first
+/// and last card the badge counted, h a card's height, (tx, ty) the spot one step past the last.
+Rest restOf(const std::string& seat, double lastX, double firstY, double lastY, double h, double tx,
+            double ty) {
+    if (seat == "SOUTH") return {tx, ty, tx};
+    // Left of the row, where the row leaves it room.
+    if (seat == "NORTH") return {lastX - 30, ty, lastX - 30};
+    if (seat == "WEST") return {tx, lastY + 0.62 * h, lastY + 0.62 * h};
+    // East runs up its row; the total comes to rest on the row's front card, the first counted.
+    return {tx, firstY + 0.62 * h, lastY + 15};
+}
+
 /// A card view's size on the table.
 struct Size {
     double w, h;
@@ -98,33 +140,97 @@ void BuracoGameScreen::showHandsCards() {
     }
 }
 
-std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const std::string& seat) {
+pf::Rectangle BuracoGameScreen::boxOnTable(const pf::DisplayObjectPtr& part) const {
+    if (!part || !part->visible() || !gameScreen) return {};
+    for (auto* p = part->parent(); p; p = p->parent())
+        if (!p->visible()) return {};
+    return part->getBounds(gameScreen.get());
+}
+
+BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat) const {
     const bool land = isLandscape();
+    const double cardW = 160 * kRevealScale, cardH = 228 * kRevealScale;
+    RevealRow r{};
+    // The rows as the table's edges give them: a side row's x is its outer edge, the north row's y
+    // its top; cards are centred on their origin, so each lies half its size inwards.
+    if (seat == "WEST") {
+        r = {land ? 90.0 : 390.0, land ? 470.0 : 770.0, 9.9, true, true};
+    } else if (seat == "EAST") {
+        r = {land ? 110.0 : 390.0, land ? 490.0 : 790.0, land ? 1127.4 : 630.4, true, true};
+    } else {
+        r = {land ? 500.0 : -20.0, land ? 1080.0 : 740.0, 2.5, false, !land};
+        // Portrait's top edge holds the score panel and the icons: the row lies under them, where
+        // the north hand was.
+        // It keeps above the melds, which stay on the table through the reveal; where they leave
+        // less room than that, the icons beside the row shorten it instead.
+        if (!land) {
+            for (const auto& part : {getObj("placar"), std::static_pointer_cast<pf::DisplayObject>(menuIcon),
+                                     std::static_pointer_cast<pf::DisplayObject>(itemSelectionIcon)})
+                if (const auto b = boxOnTable(part); !b.isEmpty())
+                    r.fixed = std::max(r.fixed, b.bottom() + 1);
+            double meldTop = 1e9;
+            for (const char* side : {"SOUTH", isTwoPlayers() ? "NORTH" : "EAST"})
+                for (int i = 0; const auto* meld = getMeld(side, i); ++i)
+                    for (const auto& c : *meld)
+                        if (c && c->visible())
+                            meldTop = std::min(meldTop, c->y() - 114 * std::abs(c->scaleY()));
+            r.fixed = std::max(2.5, std::min(r.fixed, meldTop - 1 - cardH));
+        }
+    }
+    // This table's seats, stock, score panel and icons lie about the rows: each row keeps to the
+    // room between the parts before and after it along its way.
+    std::vector<pf::Rectangle> parts;
+    for (const char* s : {"south", "west", "north", "east"}) {
+        auto avatar =
+            std::dynamic_pointer_cast<pf::DisplayObjectContainer>(getObj(std::string("avatar_hide_") + s));
+        auto border = avatar ? avatar->getChildByName("border") : nullptr;
+        parts.push_back(boxOnTable(border ? border : avatar));
+    }
+    for (const char* name : {"deck1", "deck2", "count_back", "count_discard_back", "placar"})
+        parts.push_back(boxOnTable(getObj(name)));
+    if (scoreboardLayer) parts.push_back(boxOnTable(scoreboardLayer->getChildByName("discard_area")));
+    parts.push_back(boxOnTable(menuIcon));
+    parts.push_back(boxOnTable(itemSelectionIcon));
+    for (const auto& c : handOf("SOUTH")) parts.push_back(boxOnTable(c));
+    constexpr double kGap = 8;
+    // Room for the badge's last stop beside the row's end (landscape north: left of the row).
+    constexpr double kBadgeRoom = 58;
+    const double acrossFrom = r.vertical ? (seat == "EAST" ? r.fixed - cardW : r.fixed) : r.fixed;
+    const double acrossTo = acrossFrom + (r.vertical ? cardW : cardH);
+    const double length = r.vertical ? cardH : cardW;
+    const double middle = (r.start + r.end + length) / 2;
+    double before = -1e9, after = 1e9;
+    for (const auto& p : parts) {
+        if (p.isEmpty()) continue;
+        const double a0 = r.vertical ? p.left() : p.top(), a1 = r.vertical ? p.right() : p.bottom();
+        // Side rows keep a few pixels from what lies beside them; the north row may touch what
+        // lies above it.
+        const double slack = r.vertical ? -4 : 1;
+        if (a1 <= acrossFrom + slack || a0 >= acrossTo - slack) continue;
+        const double b0 = r.vertical ? p.top() : p.left(), b1 = r.vertical ? p.bottom() : p.right();
+        if ((b0 + b1) / 2 < middle)
+            before = std::max(before, b1);
+        else
+            after = std::min(after, b0);
+    }
+    // And on the screen.
+    before = std::max(before, 0.0);
+    after = std::min(after, r.vertical ? (land ? 640.0 : 1137.0) : (land ? 1137.0 : 640.0));
+    r.start = std::max(r.start, before + kGap + (r.vertical ? 0 : kBadgeRoom));
+    r.end = std::max(r.start, std::min(r.end, after - kGap - length));
+    return r;
+}
+
+std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const std::string& seat) {
     std::vector<std::string> ids = getCardsOnHand(seat);
     auto& views = hands[seat];
     if (ids.empty())
         for (const auto& v : views)
             if (v && !v->value().empty()) ids.push_back(v->value());
     const int n = static_cast<int>(ids.size());
-    // The rows as the table's edges give them: a side row's x is its outer edge, the north
-    // row's y its top; cards are centred on their origin, so each lies half its size inwards.
-    double start, end, fixed;
-    bool vertical = true, centre = true;
-    if (seat == "WEST") {
-        fixed = 9.9;
-        start = land ? 90 : 390;
-        end = land ? 470 : 770;
-    } else if (seat == "EAST") {
-        fixed = land ? 1127.4 : 630.4;
-        start = land ? 110 : 390;
-        end = land ? 490 : 790;
-    } else {
-        vertical = false;
-        fixed = 2.5;
-        start = land ? 500 : -20;
-        end = land ? 1080 : 740;
-        centre = !land;
-    }
+    const RevealRow place = revealRow(seat);
+    const double start = place.start, end = place.end, fixed = place.fixed;
+    const bool vertical = place.vertical, centre = place.centre;
     std::vector<CardPtr> row;
     for (int i = 0; i < n; ++i) {
         CardPtr card = i < static_cast<int>(views.size()) ? views[i] : nullptr;
@@ -159,8 +265,15 @@ std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const st
     // Views the seat held beyond the cards it showed go.
     for (size_t i = row.size(); i < views.size(); ++i)
         if (views[i]) views[i]->setVisible(false);
-    if (n > 1 && isAdjustableCard())
-        adjustCardValueAndSuitAll(std::min(30.0, (end - start) / (n - 1)), row, kRevealScale, false, true);
+    if (n > 1 && isAdjustableCard()) {
+        const double spacing = std::min(30.0, (end - start) / (n - 1));
+        adjustCardValueAndSuitAll(spacing, row, kRevealScale, false, true);
+        // A side row shows each covered card's top strip only: its value and suit go side by side.
+        if (vertical)
+            for (int i = 0; i + 1 < n; ++i) layCornerInStrip(*row[size_t(i)], spacing / kRevealScale);
+        // The row's last card lies over the others and shows its whole face: its marks as drawn.
+        adjustCardValueAndSuitAll(spacing, {row.back()}, kRevealScale);
+    }
     return row;
 }
 
@@ -197,37 +310,46 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
     auto base = getObj("card_south_base");
     const double southY = (base ? base->y() : southCardDefaultY) + 40;
     const double eastX = land ? 1109.45 : 612.6;
+    // A side seat's badge passes along the top strip of the card it counts (the strip each card
+    // shows of itself), from a point 40 up and left of the card's corner.
+    constexpr double kOnStrip = 55;
+    constexpr double kBadgeHalf = 27;
+    // The side badges and bars run along the cards' inner edge, and north's along its cards' lower
+    // edge, as south's does along the player's cards: the corner marks stay in view.
+    const double westX = 9.9 + card.w - 17.95;
+    const double northY = spots[0].y + card.h - 22;
     const auto targetOf = [&](double px, double py) -> std::pair<double, double> {
-        if (seat == "SOUTH") return {px, southY};
-        if (seat == "NORTH") return {px + 47, 27.2};
-        if (seat == "WEST") return {27, py};
-        return {eastX, py + 70};
+        // The player's first card may lie at the screen's edge: the badge stays on the screen.
+        if (seat == "SOUTH") return {std::max(px, kBadgeHalf), southY};
+        if (seat == "NORTH") return {px + 47, northY};
+        if (seat == "WEST") return {westX, py + kOnStrip};
+        return {eastX, py + kOnStrip};
     };
     const bool horizontal = seat == "SOUTH" || seat == "NORTH";
     const auto first = targetOf(spots[0].x - 40, spots[0].y - 40);
     const double origin = horizontal ? first.first : first.second;
     // The badge and its bar at the first card.
-    const double p0x = spots[0].x - 40, p0y = spots[0].y - 40;
+    const double p0x = spots[0].x - 40;
     if (seat == "SOUTH") {
-        badge->setX(p0x);
+        badge->setX(first.first);
         badge->setY(southY);
-        bar->setX(land ? 232.8 : p0x);
+        bar->setX(land ? 232.8 : first.first);
         bar->setY(southY);
     } else if (seat == "NORTH") {
         badge->setX(p0x + 80);
-        badge->setY(27.2);
+        badge->setY(northY);
         bar->setX(p0x + 80);
-        bar->setY(27.2);
+        bar->setY(northY);
     } else if (seat == "WEST") {
-        badge->setX(27);
-        badge->setY(p0y);
-        bar->setX(27);
-        bar->setY(p0y);
+        badge->setX(westX);
+        badge->setY(first.second);
+        bar->setX(westX);
+        bar->setY(first.second);
     } else {
         badge->setX(land ? 1109.45 : 604.45);
-        badge->setY(p0y + 80);
+        badge->setY(first.second);
         bar->setX(badge->x());
-        bar->setY(p0y + 80);
+        bar->setY(first.second);
     }
     const double badgeStartX = badge->x();
     AnimationPlayer::play(badge, 1, BuracoRevealClips::BADGE_BUMP - 1);
@@ -259,6 +381,9 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
         }
         auto [tx, ty] = targetOf(px, py);
         double moveTime = duration;
+        // The bar keeps the length it reached at the last card where the badge's last stop lies
+        // off the way it ran.
+        double barTo = horizontal ? tx : ty;
         if (j < n) {
             running += revealedCardPoints(spots[j].card->value());
             const int total = running;
@@ -277,11 +402,15 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
             const int index = j;
             double cx, cy;
             if (seat == "SOUTH") {
-                cx = tx + 0.35 * card.w;
+                // Over the card's own corner once the points have floated up (they float 25 left,
+                // or 10 right beside column melds).
+                cx = spots[j].x + (isMeldsVertical() ? 20 : 55);
                 cy = ty - 80;
             } else if (seat == "NORTH") {
+                // The row's strips are narrower than a card's points: every other one floats a
+                // line lower, and both stay above the bar.
                 cx = tx;
-                cy = spots[j].y + 45;
+                cy = spots[j].y + 5 + (j % 2) * 22;
             } else if (seat == "WEST") {
                 cx = spots[j].x + 50;
                 cy = ty;
@@ -293,34 +422,35 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
                 showCardPoints(view, cx, cy, index, seat, false);
             });
         } else {
-            double to;
-            if (seat == "SOUTH") {
+            // The last stop shows the seat's total clear of the cards' corners, the score panel,
+            // the icons and the avatars: south on its cards' lower edge; north left of its row, in
+            // the room the row leaves it; west and east on the face of the card their row shows
+            // whole, below its corner.
+            const auto rest = restOf(seat, spots.back().x, spots.front().y, spots.back().y, card.h, tx, ty);
+            if (seat == "SOUTH")
                 moveTime = duration * 0.7;
-                to = tx;
-            } else if (seat == "NORTH") {
+            else if (seat == "NORTH")
                 moveTime = duration * 0.8;
-                to = tx - 70;
-            } else if (seat == "WEST") {
+            else if (seat == "WEST")
                 moveTime = duration * 2;
-                to = ty - 10;
-            } else {
+            else
                 moveTime = duration * 1.5;
-                to = ty - 110;
-            }
-            (horizontal ? tx : ty) = to;
-            pf::Tween::to(*badge, moveTime, {{horizontal ? "x" : "y", to}},
+            barTo = rest.bar;
+            tx = rest.x;
+            ty = rest.y;
+            pf::Tween::to(*badge, moveTime, {{"x", tx}, {"y", ty}},
                           {.delay = delay, .ease = pf::Ease::linear, .owner = owner()});
         }
         if (!mask) continue;
         double width;
         if (seat == "SOUTH")
-            width = land ? tx - 232.8 : tx - badgeStartX;
+            width = land ? barTo - 232.8 : barTo - badgeStartX;
         else if (seat == "NORTH")
-            width = std::abs(origin - tx) + 47;
+            width = std::abs(origin - barTo) + 47;
         else if (seat == "WEST")
-            width = std::abs(origin - ty) + 15;
+            width = std::abs(origin - barTo) + 15;
         else
-            width = std::abs(origin - ty) + 20;
+            width = std::abs(origin - barTo) + 20;
         const int total = running;
         pf::Tween::to(*mask, moveTime, {{"scaleX", std::max(0.0, width)}},
                       {.delay = delay,

@@ -1,5 +1,5 @@
 // The Buraco family tables' score: the points dialog mid-hand and the
-// end-of-hand score sheet, for four seats (Buraco) and two (Tranca).
+// end-of-hand score sheet, for four seats (Buraco, Vexa) and two (Tranca).
 #include <memory>
 
 #include "TableShots.h"
@@ -24,7 +24,8 @@ void seat(ShotContext& c, bool twoSeats) {
         c.call("enterPlayer", {"WEST", "caio", "av03"});
         c.call("enterPlayer", {"EAST", "duda", "av04"});
     }
-    // The invitation the table offers while seats wait is not part of these pictures.
+    // Every seat taken: the table offers no bots to fill them, nor the invitation.
+    c.call("allPlayersLoaded");
     c.table.closeShareDialog();
 }
 
@@ -102,7 +103,8 @@ TableShots scoreShots(const std::string& table, const std::string& gameType, boo
 }  // namespace
 
 std::vector<TableShots> buracoScoreShots() {
-    return {scoreShots("buraco4score", "BURACO", false), scoreShots("tranca2score", "TRANCAMANO", true)};
+    return {scoreShots("buraco4score", "BURACO", false), scoreShots("tranca2score", "TRANCAMANO", true),
+            scoreShots("vexa4score", "VEXABURACO", false)};
 }
 
 }  // namespace zt::tools

@@ -109,7 +109,7 @@ void endOfMatch(ShotContext& c, bool twoSeats) {
 
 /// The end of a hand after the deal: the other seats' cards face up, each seat's points badge
 /// halfway over its cards with the bar behind it and the cards' own points floating up.
-void reveal(ShotContext& c, bool twoSeats, int ms) {
+void reveal(ShotContext& c, bool twoSeats, int ms, bool longHands = false) {
     deal(c, twoSeats);
     auto ids = [](std::initializer_list<const char*> v) {
         auto l = pf::List::make();
@@ -122,6 +122,17 @@ void reveal(ShotContext& c, bool twoSeats, int ms) {
     if (!twoSeats) {
         m->put("WEST", ids({"p09a00", "p10a00", "o01b00", "c04a00", "e06b00"}));
         m->put("EAST", ids({"o04b00", "c11a00", "e03b00", "p12a00", "o08b00", "c01b00", "e13a00"}));
+    }
+    if (longHands) {
+        // Nobody but the player's side went out early: eleven cards a seat.
+        const std::initializer_list<const char*> eleven = {"c05a00", "o12b00", "e01a00", "p07a00",
+                                                           "o03b00", "c13a00", "e09b00", "p02a00",
+                                                           "c10a00", "o11b00", "e04a00"};
+        m->put("NORTH", ids(eleven));
+        if (!twoSeats) {
+            m->put("WEST", ids(eleven));
+            m->put("EAST", ids(eleven));
+        }
     }
     m->put("team1", twoSeats ? ids({"ana"}) : ids({"ana", "bia"}));
     m->put("team2", twoSeats ? ids({"bia"}) : ids({"caio", "duda"}));
@@ -170,6 +181,9 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
          [twoSeats](ShotContext& c) { reveal(c, twoSeats, 700); }},
         {"revealed", "the end of a hand once every badge has counted its seat's cards",
          [twoSeats](ShotContext& c) { reveal(c, twoSeats, 2200); }},
+        {"revealedlong",
+         "the end of a hand with eleven cards left in every other seat, every corner readable",
+         [twoSeats](ShotContext& c) { reveal(c, twoSeats, 2200, true); }},
         {"end", "the end of the match: the end-of-match step with both sides' totals",
          [twoSeats](ShotContext& c) { endOfMatch(c, twoSeats); }},
     };

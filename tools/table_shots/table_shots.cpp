@@ -15,6 +15,7 @@
 
 #include "TableShots.h"
 #include "TableStage.h"
+#include "game/GameType.h"
 
 using namespace zt::tools;
 
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     const std::string filter = argc > 2 ? argv[2] : "";
     std::filesystem::create_directories(out);
     TableStage stage;
+    // The games' colours (their logos are drawn in them), as the app's start leaves them.
+    zt::GameType::refreshAllGamesLists();
     int written = 0, failed = 0;
     for (const auto& kind : tables()) {
         for (bool landscape : {true, false}) {

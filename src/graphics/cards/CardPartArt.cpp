@@ -225,12 +225,22 @@ CardArtClipPtr CardPartArt::naipeBuraco() {
     auto mc = std::make_shared<CardArtClip>(5, labels, [](CardArtClip& c, int f) {
         auto& g = c.graphics();
         g.clear();
+        auto corner = c.getChild<pf::Shape>("corner");
+        if (corner) corner->graphics().clear();
         if (f > 4) return;
         const std::string s = letterOfLabelled(f);
-        CardSuitArt::draw(g, Set::French, s, -46, -14, 40);
+        if (corner) CardSuitArt::draw(corner->graphics(), Set::French, s, 0, 0, 40);
         CardSuitArt::draw(g, Set::French, s, 18, 56, 84);
     });
     mc->setName("naipeBuraco");
+    auto corner = std::make_shared<pf::Shape>();
+    corner->setName("corner");
+    corner->setX(CORNER_SUIT_X);
+    corner->setY(CORNER_SUIT_Y);
+    mc->addChild(corner);
+    // The first frames were painted before the corner was there.
+    mc->gotoAndStop(2);
+    mc->gotoAndStop(1);
     auto inner = std::make_shared<CardArtClip>(4, letterLabels(), [](CardArtClip& c, int f) {
         c.graphics().clear();
         const std::string s = letterOfLabelled(f);

@@ -24,8 +24,12 @@ class CardPartArt {
     static CardArtClipPtr valueTxt3();
     /// "1_red" ... "13_black", "old" (text child `valueTxt`) and "old10".
     static CardArtClipPtr valorBuraco();
-    /// A frame per suit letter and "old" (child `suit`, a frame per suit letter).
+    /// A frame per suit letter and "old" (child `suit`, a frame per suit letter). On the suit
+    /// frames the big suit is the clip's own drawing and the small corner suit its child
+    /// `corner`, centred on its origin at (CORNER_SUIT_X, CORNER_SUIT_Y), so a table can move the
+    /// corner mark alone.
     static CardArtClipPtr naipeBuraco();
+    static constexpr double CORNER_SUIT_X = -46, CORNER_SUIT_Y = -14;
     static CardArtClipPtr naipeSolitaire();
     /// Frame 1 the joker, frame 2 the Scala 40 joker with `jokerColor` and `suit`.
     static CardArtClipPtr joker();

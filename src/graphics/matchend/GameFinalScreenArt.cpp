@@ -237,10 +237,11 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
         MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, timeY, W / 2, "left");
     timer->setText("00:00");
     panel->addChild(timer);
-    auto logo = ClipArt::roundRect(160, 60, 12, 0xFFFFFF, 0);
+    // The game's logo, as large as the room under the match time allows.
+    auto logo = ClipArt::roundRect(200, 80, 12, 0xFFFFFF, 0);
     logo->setName("logo");
-    logo->setX((W - 160) / 2);
-    logo->setY(land ? 86 : 950);
+    logo->setX((W - 200) / 2);
+    logo->setY(land ? 86 : scoreY + 138);
     panel->addChild(logo);
     // The emoji strip waits at the left edge, only its tab in view, and slides out when touched.
     const double stripY = land ? 432 : (n > 2 ? 918 : 690);
@@ -493,10 +494,10 @@ MovieClipPtr GameFinalScreenArt::footer(bool land) {
     auto l2 = MatchEndArt::text("button2Label", 24, Palette::TEXT_ON_COLOR, true, b2->x(), y + 14, bw);
     f->addChild(l1);
     f->addChild(l2);
-    auto logo = ClipArt::roundRect(150, 56, 12, 0xFFFFFF, 0);
+    auto logo = ClipArt::roundRect(180, 80, 12, 0xFFFFFF, 0);
     logo->setName("logo");
-    logo->setX(24);
-    logo->setY((fh - 56) / 2);
+    logo->setX(40);
+    logo->setY((fh - 80) / 2);
     if (!land) logo->setVisible(false);
     f->addChild(logo);
     f->setY(H - fh);

@@ -76,13 +76,10 @@ void GameFinalScreen::setGameLogo(const DisplayObjectPtr& logo, bool resize) {
     if (myLogo && myLogo->parent()) myLogo->parent()->removeChild(myLogo.get());
     place->setVisible(false);
     holder->addChild(logo);
-    if (resize && logo->height() > 0) {
-        const double scale = place->height() / (logo->height() / logo->scaleY());
-        logo->setScaleX(scale);
-        logo->setScaleY(scale);
-    }
-    logo->setX(place->x() + (place->width() - logo->width()) / 2);
-    logo->setY(place->y());
+    // Fitted into its place and centred on it, as the lobby fits the logos of its game tiles.
+    const double w = place->width(), h = place->height();
+    adjustLogo(*logo, resize ? w : logo->width(), resize ? h : logo->height(), nullptr, place->x() + w / 2,
+               place->y() + h / 2);
     logo->setVisible(true);
     myLogo = logo;
 }

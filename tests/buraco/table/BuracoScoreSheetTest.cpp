@@ -106,7 +106,8 @@ TEST_F(SheetTest, EqualTotalsShowTheTieOnBothSides) {
         EXPECT_TRUE(s->getChildByName(m)->visible()) << m;
         EXPECT_EQ(s->getChild<pf::MovieClip>(m)->currentFrame(), 3) << m;
         EXPECT_NE(textOf(*s->getChild<pf::MovieClip>(m), "winners"), "") << m;
-        EXPECT_EQ(textOf(*s->getChild<pf::MovieClip>(m), "winners"), zt::ResourceBundle::get("buracoTie")) << m;
+        EXPECT_EQ(textOf(*s->getChild<pf::MovieClip>(m), "winners"), zt::ResourceBundle::get("buracoTie"))
+            << m;
     }
     EXPECT_TRUE(s->getChildByName("trofeu1")->visible());
     EXPECT_TRUE(s->getChildByName("trofeu2")->visible());
@@ -188,6 +189,37 @@ TEST_F(SheetTest, VipBadgesGoToTheSeatsCorners) {
     EXPECT_TRUE(badge(1, "bottom_left"));
     EXPECT_FALSE(badge(2, "bottom_right"));
     EXPECT_TRUE(badge(3, "bottom_right"));
+}
+
+}  // namespace
+
+namespace {
+
+// The landscape sheet shows the game's logo between its buttons: the logo the table hands over, fitted
+// into its place with its own proportions and centred on it.
+TEST_F(SheetTest, TheGameLogoFitsItsPlaceInItsOwnProportions) {
+    table = openBuraco("BURACO", "GALERA");
+    auto s = std::make_shared<BuracoEndGameScreen>(
+        std::vector<std::string>{"ana", "bot-2"}, std::vector<std::string>{"bot-1", "bot-3"},
+        points(120, 405), points(60, 345), table, 405, 345, "BURACO", true);
+    table->getScoreboardLayer()->addChild(s);
+    auto logo = table->getGameLogo();
+    ASSERT_TRUE(logo);
+    const double ratio = logo->width() / logo->height();
+    s->init(logo);
+    auto footer = s->getChild<pf::MovieClip>("footer");
+    ASSERT_TRUE(footer);
+    auto place = footer->getChildByName("logo");
+    ASSERT_TRUE(place);
+    EXPECT_FALSE(place->visible());
+    EXPECT_EQ(logo->parent(), footer.get());
+    const auto box = place->getBounds(footer.get()), drawn = logo->getBounds(footer.get());
+    EXPECT_NEAR(drawn.width / drawn.height, ratio, 0.01);
+    EXPECT_TRUE(box.width - drawn.width < 1 || box.height - drawn.height < 1) << "fills its place";
+    EXPECT_LE(drawn.width, box.width + 0.5);
+    EXPECT_LE(drawn.height, box.height + 0.5);
+    EXPECT_NEAR(drawn.x + drawn.width / 2, box.x + box.width / 2, 0.5);
+    EXPECT_NEAR(drawn.y + drawn.height / 2, box.y + box.height / 2, 0.5);
 }
 
 }  // namespace

@@ -98,6 +98,39 @@ class BuracoTableLookTest : public BuracoTableTest {
         return rect(t, border ? border : avatar, "avatar of " + seat);
     }
 
+    /// A card's white face in the table clip's space: its border and shadow reach past it.
+    static pf::Rectangle face(BuracoGameScreen& t, const CardPtr& c) {
+        const auto a = t.gameScreen->globalToLocal(c->localToGlobal({-80, -114}));
+        const auto b = t.gameScreen->globalToLocal(c->localToGlobal({80, 114}));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    /// Each card's corner shows: its suit mark lies wholly in the part of the card left in view by
+    /// the cards over it, and so does the middle of its value.
+    void cornersInView(BuracoGameScreen& t, const std::vector<CardPtr>& cards) {
+        auto* layer = t.gameScreen.get();
+        for (const auto& c : cards) {
+            auto suit = c->naipeBuraco();
+            auto corner = suit ? suit->getChildByName("corner") : nullptr;
+            ASSERT_TRUE(corner && c->valorBuraco());
+            const auto s = corner->getBounds(layer);
+            const auto v = c->valorBuraco()->getBounds(layer);
+            const pf::Point valueMiddle{v.x + v.width / 2, v.y + v.height / 2};
+            EXPECT_TRUE(rect(t, c).containsRect(s)) << c->value() << " keeps its suit on the card";
+            for (const auto& other : cards) {
+                if (other == c || other->parent() != c->parent() ||
+                    layer->getChildIndex(other.get()) < layer->getChildIndex(c.get()))
+                    continue;
+                // The other card's white face, 160 x 228 about its origin: its border and shadow
+                // reach past it.
+                const double k = other->scaleY();
+                const pf::Rectangle o(other->x() - 80 * k, other->y() - 114 * k, 160 * k, 228 * k);
+                EXPECT_FALSE(overlaps(s, o)) << other->value() << " covers the suit of " << c->value();
+                EXPECT_FALSE(o.containsPoint(valueMiddle))
+                    << other->value() << " covers the value of " << c->value();
+            }
+        }
+    }
+
     /// Once a hand is well under way (every hand of `handSize` cards, six melds a side) nothing a player
     /// reads or taps lies under another part, and all is on the screen.
     void checkClear(const std::string& gameType, bool landscape, int handSize = 11) {
@@ -136,6 +169,8 @@ class BuracoTableLookTest : public BuracoTableTest {
                 hands.push_back({seat + " hand", rect(*t, c, seat + " hand card")});
         }
         ASSERT_EQ(hands.size(), seats.size() * size_t(handSize));
+        // The player reads every card of a long hand by its corner.
+        cornersInView(*t, t->handOf("SOUTH"));
         const auto clear = [](const Parts& a, const Parts& b) {
             for (const auto& [an, ar] : a)
                 for (const auto& [bn, br] : b)
@@ -408,6 +443,129 @@ TEST_F(BuracoTableLookTest, ACardKeepsItsDecksBackWhereverItComesFrom) {
         advance(2000);
         EXPECT_TRUE(t->getObj(pile)->visible()) << pile << " shows the backs of deck " << back->deckColor();
     }
+}
+
+}  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+class BuracoRevealLookTest : public BuracoTableLookTest {
+  protected:
+    /// The parts a revealed row or a resting badge must leave free, by name.
+    std::vector<std::pair<std::string, pf::Rectangle>> tableParts(BuracoGameScreen& t, bool two) {
+        std::vector<std::pair<std::string, pf::Rectangle>> parts = {
+            {"stock", rect(t, t.getObj("deck1"), "deck1")},
+            {"stock counter", rect(t, t.getObj("count_back"), "count_back")},
+            {"pile counter", rect(t, t.getObj("count_discard_back"), "count_discard_back")},
+            {"score panel", rect(t, t.getObj("placar"), "placar")}};
+        for (const char* name : {"menuIcon", "customItem"})
+            if (auto icon = t.getChildByName(name); icon && icon->visible())
+                parts.push_back({name, rect(t, icon, name)});
+        for (const auto& seat : two ? Ids{"SOUTH", "NORTH"} : Ids{"SOUTH", "WEST", "NORTH", "EAST"})
+            parts.push_back({seat + " avatar", avatarDisc(t, TableText::lowerKey(seat))});
+        return parts;
+    }
+    /// The hand ends after a busy hand of `handSize` cards a seat: every seat shows what it holds.
+    void checkReveal(const std::string& gameType, bool landscape, int handSize) {
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            portrait();
+        const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+        SCOPED_TRACE(gameType + (landscape ? " landscape" : " portrait") + ", hands of " +
+                     std::to_string(handSize));
+        auto t = midHand(gameType, handSize);
+        const bool two = t->isTwoPlayers();
+        const Ids seats = two ? Ids{"SOUTH", "NORTH"} : Ids{"SOUTH", "WEST", "NORTH", "EAST"};
+        auto sheet = pf::Map::make();
+        for (const auto& seat : seats) {
+            Ids held;
+            for (const auto& c : t->handOf(seat)) held.push_back(c->value());
+            sheet->put(seat, ids(held));
+        }
+        sheet->put("team1", ids(two ? Ids{"ana"} : Ids{"ana", "bia"}));
+        sheet->put("team2", ids(two ? Ids{"bia"} : Ids{"caio", "duda"}));
+        sheet->put("canEndGame", pf::Value(false));
+        tell(*t, "endMatch", {pf::Value(sheet)});
+        // Every badge has counted its seat's cards and come to rest.
+        advance(2500);
+        const auto parts = tableParts(*t, two);
+        std::vector<pf::Rectangle> user;
+        for (const auto& c : t->handOf("SOUTH")) user.push_back(rect(*t, c));
+        // The melds stay on the table through the reveal: no revealed card's face lies on a meld's.
+        std::vector<pf::Rectangle> meldFaces;
+        for (const char* side : {"SOUTH", "NORTH"})
+            for (int i = 0;; ++i) {
+                const auto* meld = t->getMeld(std::string(side) == "NORTH" && !two ? "EAST" : side, i);
+                if (!meld) break;
+                for (const auto& c : *meld)
+                    if (c && c->visible()) meldFaces.push_back(face(*t, c));
+            }
+        // On the screen (give or take `slack`), clear of the table's parts and of the melds.
+        const auto clearOf = [&](const std::string& what, const pf::Rectangle& r, const pf::Rectangle& drawn,
+                                 double slack) {
+            EXPECT_TRUE(r.left() >= -slack && r.top() >= -slack && r.right() <= w + slack &&
+                        r.bottom() <= h + slack)
+                << what << " " << show(r);
+            for (const auto& [name, p] : parts)
+                EXPECT_FALSE(overlaps(r, p)) << what << " " << show(r) << " over the " << name;
+            for (const auto& m : meldFaces)
+                EXPECT_FALSE(overlaps(drawn, m))
+                    << what << " " << show(drawn) << " over a meld card " << show(m);
+        };
+        auto* layer = t->gameScreen.get();
+        std::vector<CardPtr> shown;
+        for (const auto& seat : seats) {
+            if (seat == "SOUTH") continue;
+            const auto& row = t->handOf(seat);
+            ASSERT_EQ(row.size(), size_t(handSize)) << seat;
+            for (const auto& c : row) {
+                ASSERT_TRUE(c && c->visible() && !c->fliped()) << seat;
+                const auto r = rect(*t, c);
+                // A card's shadow may reach a pixel past its face.
+                clearOf("a " + seat + " card", r, face(*t, c), 2);
+                for (const auto& u : user)
+                    EXPECT_FALSE(overlaps(r, u)) << "a " << seat << " card " << show(r) << " over the hand";
+                shown.push_back(c);
+            }
+            // The card on top of the row shows its whole face, its corner as drawn.
+            const auto top =
+                *std::max_element(row.begin(), row.end(), [layer](const CardPtr& a, const CardPtr& b) {
+                    return layer->getChildIndex(a.get()) < layer->getChildIndex(b.get());
+                });
+            EXPECT_DOUBLE_EQ(top->valorBuraco()->scaleX(), 1) << seat << " " << top->value();
+        }
+        cornersInView(*t, shown);
+        // The badges rest on the screen, clear of the panel, the icons, the avatars, the stock and
+        // every card's corner.
+        for (const auto& seat : seats) {
+            auto badge = t->getObjAs<pf::MovieClip>("pontuacao_final_" + TableText::lowerKey(seat));
+            ASSERT_TRUE(badge);
+            if (!badge->visible()) continue;
+            const auto b = rect(*t, badge);
+            clearOf("the " + seat + " badge", b, b, 0);
+            for (const auto& c : shown) {
+                const auto v = c->valorBuraco()->getBounds(layer);
+                EXPECT_FALSE(overlaps(b, c->naipeBuraco()->getChildByName("corner")->getBounds(layer)))
+                    << "the " << seat << " badge over the suit of " << c->value();
+                EXPECT_FALSE(b.containsPoint({v.x + v.width / 2, v.y + v.height / 2}))
+                    << "the " << seat << " badge over the value of " << c->value();
+            }
+        }
+        t->close(false);
+    }
+};
+
+}  // namespace
+
+// The other seats' cards face up at the end of a hand, for short and long hands: on the screen,
+// clear of the table's parts, every corner readable, and the points badges at rest clear of it all.
+TEST_F(BuracoRevealLookTest, RevealedRowsAndRestingBadgesLeaveEveryCornerAndPartInView) {
+    for (bool landscape : {true, false})
+        for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
+            for (int cards : {5, 11}) checkReveal(type, landscape, cards);
 }
 
 }  // namespace zt::test

@@ -241,6 +241,11 @@ TEST_F(GameFinalScreenDecorTest, TheGameLogoStandsOnItsPlace) {
     EXPECT_FALSE(place->visible());
     EXPECT_EQ(s->myLogo->parent(), footer.get());
     EXPECT_NEAR(s->myLogo->height(), place->height(), 1);
+    // Fitted into the place, in its own proportions, and centred on it.
+    const auto box = place->getBounds(footer.get()), drawn = s->myLogo->getBounds(footer.get());
+    EXPECT_LE(drawn.width, box.width + 0.5);
+    EXPECT_NEAR(drawn.x + drawn.width / 2, box.x + box.width / 2, 0.5);
+    EXPECT_NEAR(drawn.y + drawn.height / 2, box.y + box.height / 2, 0.5);
 }
 
 }  // namespace
