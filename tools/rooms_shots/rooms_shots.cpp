@@ -136,10 +136,12 @@ std::vector<Shot> shots() {
              return playNow;
          }},
         {"game_choice",
-         "the header with the nick and coins, the continue-playing card with three last games, the "
-         "grid of game tiles with logos, colours and players online",
+         "the top bar with the logo at the left edge, the balance 12.500, the picture with two "
+         "notifications and the menu button, no back button; the continue-playing card with three last "
+         "games, the grid of game tiles with logos, colours and players online",
          [] {
              Entry::offlineMode = false;
+             UserCredit::userCoinsCache = 12500;
              for (const char* g : {"buraco", "domino", "truco"})
                  LastGamesPlayedManager::registerLastGamesPlayed(g);
              GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840},
@@ -154,6 +156,22 @@ std::vector<Shot> shots() {
              auto home = std::make_shared<GameChoiceScreen>();
              Screen::rootScreen()->addScreen(home);
              home->setUsersOnline(GameChoiceScreen::onlineMap);
+             if (home->topBar)
+                 home->topBar->onGotNotifications(
+                     Value(list({Value("a;0;app//market;Zentaro"), Value("b;0;app//user_message;bia")})));
+             return home;
+         }},
+        {"game_choice_visitor",
+         "a visitor's top bar: the logo at the left edge, the green enter button and the menu button, no "
+         "balance, picture or back button",
+         [] {
+             Entry::offlineMode = false;
+             auto keep = DIVUUser::getInstance();
+             DIVUUser::setInstance(nullptr);
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             DIVUUser::setInstance(keep);
              return home;
          }},
         {"game_choice_adverts",

@@ -43,6 +43,14 @@ std::shared_ptr<TopMenu> TopMenu::create() {
     return menu;
 }
 
+void TopMenu::placeOn(pf::DisplayObjectContainer& host, std::shared_ptr<TopMenu>& bar) {
+    if (!bar)
+        bar = create();
+    else
+        bar->reinit();
+    host.addChild(bar);
+}
+
 TopMenu::TopMenu() {
     addLabel("land", 1);
     addLabel("port", 1);

@@ -35,6 +35,8 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
     ~TopMenu() override;
     std::string typeName() const override { return "TopMenu"; }
 
+    /// Puts the host's bar on top of it: made the first time, re-laid (orientation, user, coins) after.
+    static void placeOn(pf::DisplayObjectContainer& host, std::shared_ptr<TopMenu>& bar);
     void init();
     void reinit() { init(); }
     /// Registers with the active screen and draws the bar for the current user.
@@ -62,8 +64,9 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
     std::shared_ptr<SideMenuProfile> profileMenu() const { return profile_; }
     std::shared_ptr<SideMenuCredits> creditsMenu() const { return credits_; }
 
-    /// The bar's height in the current orientation (design units).
+    /// The bar's height in the current orientation, or in the one given (design units).
     static double barHeight();
+    static double barHeight(bool landscape) { return landscape ? BAR_H_LANDSCAPE : BAR_H_PORTRAIT; }
     /// The counter's text now.
     std::string coinsText() const;
     /// The badge's count text, "" when the badge is hidden.
