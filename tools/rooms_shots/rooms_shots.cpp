@@ -171,6 +171,7 @@ std::vector<Shot> shots() {
              Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
              auto home = std::make_shared<GameChoiceScreen>();
              Screen::rootScreen()->addScreen(home);
+             home->setUsersOnline(GameChoiceScreen::onlineMap);
              DIVUUser::setInstance(keep);
              return home;
          }},

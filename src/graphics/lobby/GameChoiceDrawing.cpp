@@ -474,7 +474,9 @@ void GameChoiceScreen::applyFilter(const std::string& filter) {
 }
 
 void GameChoiceScreen::checkPassport() {
-    if (topBar) topBar->checkifIsLogedin();
+    if (!topBar) return;
+    topBar->checkifIsLogedin();
+    topBar->updateCoins();
 }
 
 }  // namespace zt

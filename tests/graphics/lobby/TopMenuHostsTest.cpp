@@ -1,0 +1,233 @@
+// The lobby top bar on the home screen, the stake lobby, the friend list and the one-to-one
+// messages, through the whole app against the fake server.
+#include <gtest/gtest.h>
+
+#include "RoomsFixture.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/chat/MessageScreen.h"
+#include "graphics/chat/messaging/FriendListScreen.h"
+#include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/menu/SideMenuCredits.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/SideMenuProfile.h"
+#include "graphics/menu/TopMenu.h"
+#include "graphics/screen/ScreenTopMenu.h"
+#include "graphics/shell/Entry.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt::test {
+
+namespace {
+
+class TopMenuHostsTest : public RoomsTest {
+  protected:
+    void SetUp() override {
+        server.answer("MobileLoginHandler.getNotifications",
+                      pf::Value(pf::List::make({pf::Value("hi;0x00FF00;app//user_message;bia")})));
+        // A player who has seen the room tutorial: the back key reaches the menus at once.
+        Register::getInstance().setValue("guided_tutorial", true);
+    }
+    static pf::DisplayObjectPtr control(TopMenu& bar, const std::string& name) {
+        return bar.top->getChildByName(name);
+    }
+    /// The bar shows the balance the server gives (1000).
+    bool showsBalance(TopMenu& bar) {
+        return runUntil([&] { return bar.coinsText() == ZTStringUtils::formatInt(1000); }, 3000);
+    }
+    /// The first descendant of that name, depth first.
+    static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& root, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(root);
+        if (!c) return nullptr;
+        for (const auto& ch : c->children()) {
+            if (ch->name() == name) return ch;
+            if (auto hit = find(ch, name)) return hit;
+        }
+        return nullptr;
+    }
+    void settle() {
+        runUntil([] { return false; }, 1000);
+    }
+    /// The bar is the screen's registered top menu, on the screen, with its balance.
+    void expectBarOn(Screen& screen, const std::shared_ptr<TopMenu>& bar) {
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(screen.getTopMenu().get(), static_cast<ScreenTopMenu*>(bar.get()));
+        EXPECT_EQ(bar->parent(), &screen);
+        // Nothing of the screen lies above it.
+        EXPECT_EQ(screen.getChildIndex(bar.get()), screen.numChildren() - 1);
+        EXPECT_TRUE(showsBalance(*bar));
+        EXPECT_TRUE(control(*bar, "back")->visible());
+    }
+};
+
+TEST_F(TopMenuHostsTest, TheHomeScreenCarriesTheBarWithTheLogoAtTheEdgeAndNoBackButton) {
+    answerRooms({pf::Value("TREINO"), pf::Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    auto bar = lobby()->topBar;
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(lobby()->getTopMenu().get(), static_cast<ScreenTopMenu*>(bar.get()));
+    EXPECT_TRUE(showsBalance(*bar));
+    EXPECT_FALSE(control(*bar, "back")->visible());
+    EXPECT_FALSE(control(*bar, "enter")->visible());
+    EXPECT_TRUE(control(*bar, "perfil")->visible());
+    EXPECT_EQ(control(*bar, "logo")->x(), Screen::isLandscape() ? 32 : 28);
+    // The panel starts under the bar.
+    ASSERT_TRUE(lobby()->continuePlayingCard);
+    EXPECT_GE(lobby()->continuePlayingCard->y(), TopMenu::barHeight());
+    // A game tapped and left again: the bar is re-laid, not made twice.
+    ASSERT_TRUE(openRooms("truco"));
+    back();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 3000));
+    EXPECT_EQ(lobby()->topBar, bar);
+    EXPECT_EQ(bar->parent(), lobby());
+}
+
+TEST_F(TopMenuHostsTest, OnTheHomeScreenTheBackKeyClosesTheSideMenusBeforeItAsksToLeave) {
+    ASSERT_TRUE(startSignedIn());
+    auto bar = lobby()->topBar;
+    ASSERT_TRUE(bar);
+    tap(control(*bar, "perfil"));
+    settle();
+    ASSERT_TRUE(bar->profileMenu());
+    EXPECT_EQ(lobby()->sideMenuProfile.get(), bar->profileMenu().get());
+    lobby()->goBack();
+    settle();
+    EXPECT_FALSE(bar->profileMenu());
+    EXPECT_FALSE(lobby()->optionDialogMc);
+
+    tap(control(*bar, "menu"));
+    settle();
+    auto home = bar->homeMenu();
+    ASSERT_TRUE(home);
+    tap(home->row("gameMenuModernSearchPlayer"));
+    ASSERT_TRUE(home->searchScreen);
+    // The menu's player search goes first, then the menu, then the question.
+    lobby()->goBack();
+    EXPECT_FALSE(home->searchScreen);
+    EXPECT_TRUE(home->open);
+    lobby()->goBack();
+    settle();
+    EXPECT_FALSE(bar->homeMenu());
+    EXPECT_FALSE(lobby()->optionDialogMc);
+    lobby()->goBack();
+    EXPECT_TRUE(lobby()->optionDialogMc);
+    EXPECT_TRUE(lobby());
+}
+
+TEST_F(TopMenuHostsTest, AVisitorOnTheHomeScreenEntersThroughTheBar) {
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    ASSERT_FALSE(DIVUUser::isLogged());
+    auto bar = lobby()->topBar;
+    ASSERT_TRUE(bar);
+    auto enter = control(*bar, "enter");
+    EXPECT_TRUE(enter->visible());
+    EXPECT_EQ(textOf(enter, "label"), ResourceBundle::get("enter"));
+    EXPECT_FALSE(control(*bar, "credits")->visible());
+    EXPECT_FALSE(control(*bar, "perfil")->visible());
+    EXPECT_FALSE(control(*bar, "back")->visible());
+    tap(enter);
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<LoginScreen*>(active()) != nullptr; }, 3000));
+}
+
+TEST_F(TopMenuHostsTest, OfflineTheHomeScreenKeepsItsStatusBarUnderTheBar) {
+    ASSERT_TRUE(startOffline());
+    auto bar = lobby()->topBar;
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(Screen::topBarStatus);
+    EXPECT_TRUE(Screen::topBarStatus->stage());
+    EXPECT_GE(Screen::topBarStatus->y(), TopMenu::barHeight());
+    EXPECT_EQ(lobby()->getChildIndex(bar.get()), lobby()->numChildren() - 1);
+}
+
+TEST_F(TopMenuHostsTest, TheStakeLobbyCarriesTheBarAndItsCoinsMenuClosesFirstOnBack) {
+    answerRooms({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")});
+    auto row = [](const std::string& name, int bet) {
+        return pf::Value(pf::List::make({pf::Value(name), pf::Value(bet), pf::Value(bet * 10), pf::Value(bet),
+                                         pf::Value(""), pf::Value(1)}));
+    };
+    server.answer("MobileLoginHandler.getAvaibleRankeadaProRooms",
+                  pf::Value(pf::List::make({row("RANKEADAPRO_1", 100), row("RANKEADAPRO_2", 500)})));
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 3; }, 3000));
+    rooms()->openRoom("rankeadapro");
+    auto* stakes = dynamic_cast<RankeadaProScreen*>(active());
+    ASSERT_TRUE(stakes);
+    // The spinner goes with the level rows; until then the back key waits.
+    ASSERT_TRUE(
+        runUntil([&] { return !stakes->availableRoomsData.empty() && !Screen::hasSimpleLoading(); }, 3000));
+    expectBarOn(*stakes, stakes->topBar);
+    // The levels start under the bar.
+    auto badge = find(stakes->background, "fundoLogo");
+    ASSERT_TRUE(badge);
+    EXPECT_GE(badge->getBounds(stakes).y, TopMenu::barHeight());
+
+    tap(control(*stakes->topBar, "credits"));
+    settle();
+    auto credits = stakes->topBar->creditsMenu();
+    ASSERT_TRUE(credits);
+    EXPECT_TRUE(credits->open);
+    EXPECT_EQ(stakes->sideMenuCredits.get(), credits.get());
+    stakes->goBack();
+    settle();
+    EXPECT_FALSE(stakes->topBar->creditsMenu());
+    EXPECT_EQ(active(), stakes);
+    // The stake lobby's own chat entry is in its home menu.
+    tap(control(*stakes->topBar, "menu"));
+    settle();
+    ASSERT_TRUE(stakes->topBar->homeMenu());
+    EXPECT_TRUE(stakes->topBar->homeMenu()->row("sideMenuChat"));
+    stakes->goBack();
+    settle();
+    EXPECT_EQ(active(), stakes);
+    // With no menu open the back key leaves the stake lobby.
+    stakes->goBack();
+    EXPECT_TRUE(rooms());
+}
+
+TEST_F(TopMenuHostsTest, TheFriendListAndItsConversationCarryTheBar) {
+    server.answer("MobileLoginHandler.getFalatrixFriends",
+                  pf::Value(pf::List::make(
+                      {pf::Value(pf::List::make({pf::Value("bia")})), pf::Value(pf::List::make())})));
+    server.answer("MobileLoginHandler.getFalatrixFriendsLocation", pf::Value(pf::Map::make()));
+    ASSERT_TRUE(startSignedIn());
+    auto list = std::make_shared<FriendListScreen>();
+    active()->addScreen(list);
+    ASSERT_TRUE(runUntil([&] { return list->loaded; }, 3000));
+    expectBarOn(*list, list->topBar);
+    // The list's header stands under the bar.
+    EXPECT_GE(list->background->y(), TopMenu::barHeight() * list->background->scaleY());
+    tap(control(*list->topBar, "perfil"));
+    settle();
+    ASSERT_TRUE(list->topBar->profileMenu());
+    list->goBack();
+    settle();
+    EXPECT_FALSE(list->topBar->profileMenu());
+    EXPECT_EQ(active(), list.get());
+
+    tap(list->friendEntryMap.at("bia"));
+    run(300);
+    auto* chat = dynamic_cast<MessageScreen*>(active());
+    ASSERT_TRUE(chat);
+    expectBarOn(*chat, chat->topBar);
+    // The contact bar and the bubbles begin under the bar; the message bar keeps its place at the bottom.
+    auto contact = chat->part("contactBar");
+    ASSERT_TRUE(contact);
+    EXPECT_GE(contact->y(), TopMenu::barHeight());
+    auto scroll = chat->part("chatArea/scroll");
+    ASSERT_TRUE(scroll);
+    EXPECT_LE(scroll->y() + MessageScreen::scrollHeight(Screen::isLandscape()), chat->part("textArea")->y());
+    tap(control(*chat->topBar, "menu"));
+    settle();
+    ASSERT_TRUE(chat->topBar->homeMenu());
+    chat->goBack();
+    settle();
+    EXPECT_FALSE(chat->topBar->homeMenu());
+    EXPECT_EQ(active(), chat);
+}
+
+}  // namespace
+
+}  // namespace zt::test
