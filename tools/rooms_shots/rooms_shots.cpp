@@ -110,18 +110,24 @@ std::vector<Shot> shots() {
              return rooms;
          }},
         {"room_choice_menu_profile",
-         "the profile side menu: nick, picture, VIP status, edit profile, sign-out",
+         "the profile side menu: nick, picture, VIP status, new picture, edit profile, ranking, sign-out",
          [] {
              Entry::offlineMode = false;
              auto rooms = roomsWithBar();
              rooms->topBar->openMenuPerfil(false);
              return rooms;
          }},
-        {"room_choice_menu_credits", "the coins side menu: the balance 12.500, the VIP line, the video row",
+        {"room_choice_menu_credits",
+         "the coins side menu: the balance 12.500, the VIP line, the statement row, the video row",
          [] {
              Entry::offlineMode = false;
              auto rooms = roomsWithBar();
+             const auto before = ScreenHooks::hooks();
+             auto h = before;
+             h.isRewardedVideoReady = [] { return true; };
+             ScreenHooks::set(h);
              rooms->topBar->openMenuCredits(false);
+             ScreenHooks::set(before);
              return rooms;
          }},
         {"play_now_top_menu", "the play-now screen with its top menu shown by the menu icon",

@@ -1,10 +1,14 @@
 #include "graphics/menu/SideMenuProfile.h"
 
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/table/TableMenuLayout.h"
 #include "graphics/util/ClipArt.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/Palette.h"
 #include "utils/ResourceBundle.h"
 
@@ -54,17 +58,34 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     if (side) side->addChild(status);
     if (user && DIVUUser::isLogged()) DIVUUser::getUserAvatar(user->alias, image);
     setListTop(m.headerHeight + block);
+    // The PC edition goes from this row straight to the avatar editor, which this app does not
+    // have; elsewhere it opens the chooser of a picture source.
+    if (!Entry::isGooglePlayPC())
+        addRow("sideMenuChangeAvatar", "foto", [this] {
+            toggle(true);
+            GameMenu::sendPhoto();
+        });
     addRow("sideMenuEditProfile", "edit", [this] {
         auto profile = ScreenHooks::hooks().newProfileDataScreen();
         if (!profile) return;
         removeNow();
         if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
     });
-    addRow("sideMenuDisconnect", "disconnect", [this] {
-        toggle(true);
-        if (Screen* a = Screen::activeScreen()) a->logout();
-    });
+    addRow("rankingUpper", "ranking",
+           [] { openServerPage(RANKING_LINK, {pf::Value(rankingGame())}, HOUR_MS); });
+    if (!GameFactory::currentGame)
+        addRow("sideMenuDisconnect", "disconnect", [this] {
+            toggle(true);
+            if (Screen* a = Screen::activeScreen()) a->logout();
+        });
     finishRows();
+}
+
+std::string SideMenuProfile::rankingGame() {
+    Screen* a = Screen::activeScreen();
+    const std::string game = LobbySelection::selectedGameType.value_or("");
+    if (game.empty() || (a && a->is(ScreenKind::GameChoice))) return "APP";
+    return game;
 }
 
 }  // namespace zt

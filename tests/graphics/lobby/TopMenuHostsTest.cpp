@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "game/GameFactory.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/FriendListScreen.h"
@@ -11,10 +12,14 @@
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/GameMenu.h"
+#include "graphics/table/TableText.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WebViewer.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -226,6 +231,120 @@ TEST_F(TopMenuHostsTest, TheFriendListAndItsConversationCarryTheBar) {
     settle();
     EXPECT_FALSE(chat->topBar->homeMenu());
     EXPECT_EQ(active(), chat);
+}
+
+/// The profile and coins menus of the room choice, signed in.
+class TopMenuRowsTest : public TopMenuHostsTest {
+  protected:
+    void SetUp() override {
+        TopMenuHostsTest::SetUp();
+        answerRooms({pf::Value("TREINO"), pf::Value("GALERA")});
+        ASSERT_TRUE(startSignedIn());
+        ASSERT_TRUE(openRooms("truco"));
+        ASSERT_TRUE(rooms()->topBar);
+    }
+    TopMenu& bar() const { return *rooms()->topBar; }
+    /// The page open in the in-app web view, "" when none.
+    static std::string pageOpen() {
+        auto viewer = WebViewer::current();
+        return viewer && WebViewer::isOpen() ? viewer->url() : std::string();
+    }
+};
+
+TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPageAndSignOut) {
+    Entry::googlePlayPC = false;
+    bar().openMenuPerfil(false);
+    auto menu = bar().profileMenu();
+    ASSERT_TRUE(menu);
+    const std::vector<std::string> rows = {"sideMenuChangeAvatar", "sideMenuEditProfile", "rankingUpper",
+                                           "sideMenuDisconnect"};
+    EXPECT_EQ(menu->rowKeys(), rows);
+    EXPECT_EQ(textOf(menu->row("sideMenuChangeAvatar"), "itemText"),
+              TableText::upperLabel(ResourceBundle::get("sideMenuChangeAvatar")));
+
+    // The ranking page of the selected game, from the server's address.
+    server.answer("MobileLoginHandler.getGameScoreReportLink",
+                  pf::Value("https://site.example/ranking?g=truco"));
+    tap(menu->row("rankingUpper"));
+    ASSERT_TRUE(runUntil([&] { return !pageOpen().empty(); }, 3000));
+    EXPECT_NE(pageOpen().find("ranking?g=truco"), std::string::npos);
+    auto calls = server.callsOf("MobileLoginHandler.getGameScoreReportLink");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args.at(0).text(), "truco");
+    // The menu stays open under the page.
+    EXPECT_TRUE(menu->open);
+    WebViewer::closeWebView();
+
+    // The new picture: the menu closes and the chooser of a picture source opens.
+    tap(menu->row("sideMenuChangeAvatar"));
+    settle();
+    EXPECT_FALSE(bar().profileMenu());
+    ASSERT_TRUE(GameMenu::choice);
+    EXPECT_TRUE(GameMenu::choice->stage());
+    GameMenu::closeChoiceOverlay();
+
+    // The PC edition would go to the avatar editor, which the app lacks: no row leads there.
+    Entry::googlePlayPC = true;
+    bar().openMenuPerfil(false);
+    ASSERT_TRUE(bar().profileMenu());
+    EXPECT_FALSE(bar().profileMenu()->row("sideMenuChangeAvatar"));
+    EXPECT_TRUE(bar().profileMenu()->row("rankingUpper"));
+}
+
+TEST_F(TopMenuRowsTest, TheRankingRowAsksForTheWholeAppOnTheHomeScreenAndOpensNoOtherAnswer) {
+    back();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 3000));
+    EXPECT_EQ(SideMenuProfile::rankingGame(), "APP");
+    // An answer that is no web address opens nothing.
+    server.answer("MobileLoginHandler.getGameScoreReportLink", pf::Value("javascript:alert(1)"));
+    lobby()->topBar->openMenuPerfil(false);
+    auto menu = lobby()->topBar->profileMenu();
+    ASSERT_TRUE(menu);
+    tap(menu->row("rankingUpper"));
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.getGameScoreReportLink").empty(); }, 3000));
+    run(300);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getGameScoreReportLink")[0].args.at(0).text(), "APP");
+    EXPECT_EQ(pageOpen(), "");
+}
+
+TEST_F(TopMenuRowsTest, TheCoinsMenuOpensTheStatementInTheUsersLanguageAndTheVideoOnlyWhenReady) {
+    bar().openMenuCredits(false);
+    auto menu = bar().creditsMenu();
+    ASSERT_TRUE(menu);
+    // No video is ready in this app: the list holds the statement alone.
+    EXPECT_EQ(menu->rowKeys(), std::vector<std::string>{"tableExtract"});
+    server.answer("MobileLoginHandler.getCreditsReportLink", pf::Value("https://site.example/extrato?u=ana"));
+    tap(menu->row("tableExtract"));
+    ASSERT_TRUE(runUntil([&] { return !pageOpen().empty(); }, 3000));
+    std::string locale = ResourceBundle::getUserPreferredLocale();
+    if (!locale.empty() && locale[0] == '_') locale.erase(0, 1);
+    EXPECT_NE(pageOpen().find("extrato?u=ana&hl=" + locale), std::string::npos) << pageOpen();
+    EXPECT_EQ(pageOpen().find("app=true"), std::string::npos);
+    EXPECT_TRUE(menu->open);
+    WebViewer::closeWebView();
+    menu->removeNow();
+
+    const auto before = ScreenHooks::hooks();
+    auto h = before;
+    h.isRewardedVideoReady = [] { return true; };
+    ScreenHooks::set(h);
+    bar().openMenuCredits(false);
+    ScreenHooks::set(before);
+    ASSERT_TRUE(bar().creditsMenu());
+    EXPECT_TRUE(bar().creditsMenu()->row("sideMenuWatchVideo"));
+}
+
+TEST_F(TopMenuRowsTest, WhileATableIsOpenTheProfileMenuHasNoSignOut) {
+    struct OpenTable : GameFactory::Table {
+        bool hasEndpoint() const override { return false; }
+        void setServerInstanceId(int64_t) override {}
+    };
+    GameFactory::currentGame = std::make_shared<OpenTable>();
+    auto menu = std::make_shared<SideMenuProfile>();
+    GameFactory::currentGame = nullptr;
+    EXPECT_FALSE(menu->row("sideMenuDisconnect"));
+    EXPECT_TRUE(menu->row("sideMenuEditProfile"));
 }
 
 }  // namespace
