@@ -130,6 +130,14 @@ std::vector<Shot> shots() {
              ScreenHooks::set(before);
              return rooms;
          }},
+        {"room_choice_staff_list",
+         "the staff list over the room choice: environments, frame rates, server, bots, events, site, age",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             rooms->topBar->showCheat();
+             return rooms;
+         }},
         {"play_now_top_menu", "the play-now screen with its top menu shown by the menu icon",
          [] {
              Entry::offlineMode = false;

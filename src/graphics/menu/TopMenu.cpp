@@ -21,21 +21,11 @@
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
 #include "utils/InternetChecker.h"
-#include "utils/Logger.h"
 #include "utils/NotificationManager.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
-
-namespace {
-
-Logger& log() {
-    static Logger& l = Logger::getLogger("TopMenu");
-    return l;
-}
-
-}  // namespace
 
 std::shared_ptr<TopMenu> TopMenu::create() {
     auto menu = std::make_shared<TopMenu>();
@@ -159,7 +149,11 @@ void TopMenu::onLogoClicked() {
     ++clickCount;
     logoOwner_.cancelAll();
     logoOwner_.delayedCall(1.0, [this] { clickCount = 0; });
-    if (clickCount >= 6) EnvPassDialog::showPassDialog([] { log().info("Staff password accepted"); });
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    if (clickCount >= 6)
+        EnvPassDialog::showPassDialog([weak] {
+            if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->showCheat();
+        });
 }
 
 // ---------------------------------------------------------------- coins

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "game/AvatarBotChooser.h"
 #include "game/GameFactory.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/FriendListScreen.h"
+#include "graphics/component/ComboBox.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/screen/EnvPassDialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/Entry.h"
@@ -345,6 +348,135 @@ TEST_F(TopMenuRowsTest, WhileATableIsOpenTheProfileMenuHasNoSignOut) {
     GameFactory::currentGame = nullptr;
     EXPECT_FALSE(menu->row("sideMenuDisconnect"));
     EXPECT_TRUE(menu->row("sideMenuEditProfile"));
+}
+
+/// The staff list behind the logo's password, on the room choice.
+class StaffMenuTest : public TopMenuRowsTest {
+  protected:
+    static std::vector<std::string> labels(const ComboBox& box) {
+        std::vector<std::string> out;
+        for (const auto& row : box.itens) out.push_back(textOf(row, "item"));
+        return out;
+    }
+    static pf::MovieClipPtr entry(const ComboBox& box, const std::string& label) {
+        for (const auto& row : box.itens)
+            if (textOf(row, "item") == label) return row;
+        return nullptr;
+    }
+    /// The staff password dialog on the stage, or null.
+    static std::shared_ptr<pf::DisplayObjectContainer> passwordDialog() {
+        auto* stage = Screen::getStage();
+        for (int i = 0; stage && i < stage->numChildren(); ++i)
+            if (auto d = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(stage->getChildAt(i)))
+                if (textOf(d, "title") == "Staff only") return d;
+        return nullptr;
+    }
+};
+
+TEST_F(StaffMenuTest, SixPressesAndThePasswordOpenTheStaffListAWrongPasswordNothing) {
+    auto pressSix = [&] {
+        for (int i = 0; i < 6; ++i) {
+            pf::MouseEvent down(pf::MouseEvent::MOUSE_DOWN);
+            control(bar(), "logo")->dispatchEvent(down);
+        }
+    };
+    for (const bool right : {false, true}) {
+        pressSix();
+        auto dialog = passwordDialog();
+        ASSERT_TRUE(dialog);
+        child<pf::TextField>(dialog, "inputText")->setText(right ? EnvPassDialog::staffPassword() : "errada");
+        tap(child(dialog, "ok"));
+        if (dialog->parent()) dialog->parent()->removeChild(dialog.get());
+        EXPECT_EQ(bar().cb != nullptr, right);
+        runUntil([] { return false; }, 1200);
+    }
+    ASSERT_TRUE(bar().cb);
+    EXPECT_TRUE(bar().cb->stage());
+    EXPECT_EQ(labels(*bar().cb), TopMenu::staffEntries());
+}
+
+TEST_F(StaffMenuTest, TheEntriesForTheRunningAppChangeItAndCloseTheList) {
+    auto user = DIVUUser::getInstance();
+    ASSERT_TRUE(user);
+    const auto envBefore = Entry::FORCE_ENV;
+    struct Case {
+        const char* entry;
+        std::function<bool()> done;
+    };
+    const bool bots = AvatarBotChooser::FORCE_PEOPLE_BOTS;
+    const std::vector<Case> cases = {
+        {"FORCE_UNDERAGE", [&] { return user->isUnderage; }},
+        {"FORCE_ADULT", [&] { return !user->isUnderage; }},
+        {"PEOPLE_BOTS", [&] { return AvatarBotChooser::FORCE_PEOPLE_BOTS != bots; }},
+        {"PEOPLE_BOTS", [&] { return AvatarBotChooser::FORCE_PEOPLE_BOTS == bots; }},
+        {"30FPS", [] { return Screen::getStage()->frameRate() == 30; }},
+        {"FORCE_NEW_SITE", [] { return Entry::FORCE_NEW_SITE; }},
+        {"CACHE_IMG", [] { return true; }},
+    };
+    for (const auto& c : cases) {
+        bar().showCheat();
+        ASSERT_TRUE(bar().cb);
+        auto box = bar().cb;
+        tap(entry(*box, c.entry));
+        EXPECT_TRUE(c.done()) << c.entry;
+        EXPECT_FALSE(bar().cb) << c.entry;
+        EXPECT_FALSE(box->parent()) << c.entry;
+    }
+    // None of them touches the environment of the next start.
+    EXPECT_EQ(Entry::FORCE_ENV, envBefore);
+    Entry::FORCE_NEW_SITE = false;
+    Screen::getStage()->setFrameRate(30);
+
+    bar().showCheat();
+    tap(entry(*bar().cb, "UNSTABLE_CONNECTION"));
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.setHeartBeatTimeout").empty(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.setHeartBeatTimeout")[0].args.at(0).toInt(), 8000);
+}
+
+TEST_F(StaffMenuTest, AServerOrAnEventChosenIsStoredForTheNextStartAndTheAppEnds) {
+    const auto servers = TopMenu::getServers();
+    ASSERT_FALSE(servers.empty());
+    // The bar outlives its screen, which the restart closes.
+    auto top = rooms()->topBar;
+    int quits = 0;
+    Entry::quit = [&] { ++quits; };
+    struct Forget {
+        ~Forget() { Entry::quit = nullptr; }
+    } forget;
+    top->showCheat();
+    tap(entry(*top->cb, "SERVER"));
+    ASSERT_TRUE(top->subList);
+    EXPECT_EQ(labels(*top->subList).front(), "1 - " + servers.front().first);
+    tap(entry(*top->subList, "1 - " + servers.front().first));
+    auto& store = Register::getInstance();
+    EXPECT_EQ(store.getString("ENV"), "prod");
+    EXPECT_EQ(store.getString("IP"), servers.front().second);
+    // The restart signs out, drops the user and the players online, and leaves no list behind.
+    EXPECT_FALSE(DIVUUser::getInstance());
+    EXPECT_FALSE(GameChoiceScreen::onlineMap);
+    EXPECT_FALSE(top->cb);
+    EXPECT_FALSE(top->subList);
+    EXPECT_EQ(quits, 1);
+
+    // An environment chosen later keeps the stored address for a later "prod".
+    top->onItemSelected("DEV");
+    EXPECT_EQ(store.getString("ENV"), "dev");
+    EXPECT_EQ(store.getString("IP"), servers.front().second);
+
+    top->showCheat();
+    tap(entry(*top->cb, "EVENTO"));
+    ASSERT_TRUE(top->subList);
+    EXPECT_EQ(labels(*top->subList).size(), TopMenu::getEvents().size());
+    tap(entry(*top->subList, "9 - worldcup"));
+    EXPECT_EQ(store.getString("EVENT"), "worldcup");
+    top->onEventChoose("1 - sem evento");
+    EXPECT_FALSE(store.hasKey("EVENT"));
+    EXPECT_FALSE(Entry::FORCE_EVENT);
+    // A label that names no entry changes nothing.
+    top->onServerChoose("99 - nenhum");
+    EXPECT_EQ(store.getString("ENV"), "dev");
+    EXPECT_EQ(quits, 4);
 }
 
 }  // namespace
