@@ -25,6 +25,7 @@
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/SideMenuProfile.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -110,11 +111,17 @@ std::vector<Shot> shots() {
              return rooms;
          }},
         {"room_choice_menu_profile",
-         "the profile side menu: nick, picture, VIP status, new picture, edit profile, ranking, sign-out",
+         "the profile side menu: nick, picture, VIP status, level 12 half done, 7 trophies and 18 "
+         "achievements, new picture, edit profile, ranking, sign-out",
          [] {
              Entry::offlineMode = false;
              auto rooms = roomsWithBar();
              rooms->topBar->openMenuPerfil(false);
+             if (auto menu = rooms->topBar->profileMenu()) {
+                 menu->onGotMyLevel(Value(12));
+                 menu->onGotMyLevelProgress(Value(0.5));
+                 menu->onGotData(Value(list({Value(12), Value(7), Value(18)})));
+             }
              return rooms;
          }},
         {"room_choice_menu_credits",

@@ -20,7 +20,7 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     auto side = getChild<pf::MovieClip>("sideMenu");
     auto user = DIVUUser::getInstance();
     const bool vip = user && user->passportUser();
-    const double block = landscape_ ? 110 : 190;
+    const double block = landscape_ ? 112 : 190;
     const double pic = landscape_ ? 76 : 124;
     auto avatar = std::make_shared<pf::MovieClip>();
     avatar->setName("sideMenuAvatar");
@@ -47,17 +47,19 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     if (side) side->addChild(avatar);
     auto name = ClipArt::text("profileName", user ? user->alias : "", m.fontSize * 1.1, pf::Palette::TEXT,
                               true, "left", m.width - pic - 60, m.fontSize * 1.6);
+    const double column = m.headerHeight + (landscape_ ? 8 : 28);
     name->setX(pic + 44);
-    name->setY(m.headerHeight + block / 2 - m.fontSize * 1.3);
+    name->setY(column);
     if (side) side->addChild(name);
     auto status = ClipArt::text(
         "vipStatus", ResourceBundle::get(vip ? "sideMenuVipActive" : "sideMenuVipNone"), m.fontSize * 0.75,
         vip ? 0xB8860B : pf::Palette::TEXT_MUTED, true, "left", m.width - pic - 60, m.fontSize * 1.2);
     status->setX(pic + 44);
-    status->setY(m.headerHeight + block / 2 + 4);
+    status->setY(column + m.fontSize * 1.45);
     if (side) side->addChild(status);
     if (user && DIVUUser::isLogged()) DIVUUser::getUserAvatar(user->alias, image);
-    setListTop(m.headerHeight + block);
+    buildLevelBlock(pic + 44, column + m.fontSize * 2.6);
+    setListTop(buildCounters(m.headerHeight + block));
     // The PC edition goes from this row straight to the avatar editor, which this app does not
     // have; elsewhere it opens the chooser of a picture source.
     if (!Entry::isGooglePlayPC())

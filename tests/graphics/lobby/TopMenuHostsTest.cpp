@@ -294,6 +294,41 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     EXPECT_TRUE(bar().profileMenu()->row("rankingUpper"));
 }
 
+TEST_F(TopMenuRowsTest, TheProfileMenuShowsTheLevelItsProgressAndTheCountsFromTheCache) {
+    server.answer("MobileLoginHandler.requestMyLevel", pf::Value(12));
+    server.answer("MobileLoginHandler.requestMyLevelProgress", pf::Value(0.5));
+    server.answer("MobileLoginHandler.requestPlayerData",
+                  pf::Value(pf::List::make({pf::Value(12), pf::Value(7), pf::Value(18), pf::Value(false),
+                                            pf::Value(false), pf::Value(1000), pf::Value(false)})));
+    bar().openMenuPerfil(false);
+    auto menu = bar().profileMenu();
+    ASSERT_TRUE(menu);
+    // Nothing shows before the answers.
+    EXPECT_EQ(menu->trophiesText(), "");
+    ASSERT_TRUE(runUntil([&] { return menu->trophiesText() == "7"; }, 3000));
+    EXPECT_EQ(menu->achievementsText(), "18");
+    ASSERT_TRUE(runUntil([&] { return !menu->levelText().empty(); }, 3000));
+    EXPECT_EQ(menu->levelText(), ResourceBundle::get("playerCardLevel") + " 12");
+    ASSERT_TRUE(runUntil([&] { return menu->progressWidth() > 0; }, 3000));
+    EXPECT_DOUBLE_EQ(menu->progressWidth(), 98);
+    // Answers that are not what they should be change nothing.
+    menu->onGotMyLevel(pf::Value("doze"));
+    menu->onGotMyLevelProgress(pf::Value::null());
+    menu->onGotData(pf::Value(pf::List::make({pf::Value(1)})));
+    EXPECT_EQ(menu->levelText(), ResourceBundle::get("playerCardLevel") + " 12");
+    EXPECT_DOUBLE_EQ(menu->progressWidth(), 98);
+    EXPECT_EQ(menu->trophiesText(), "7");
+
+    // Opened again within a minute: the counts come at once, from the cache.
+    menu->removeNow();
+    const size_t asked = server.callsOf("MobileLoginHandler.requestPlayerData").size();
+    bar().openMenuPerfil(false);
+    ASSERT_TRUE(bar().profileMenu());
+    EXPECT_EQ(bar().profileMenu()->trophiesText(), "7");
+    run(300);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.requestPlayerData").size(), asked);
+}
+
 TEST_F(TopMenuRowsTest, TheRankingRowAsksForTheWholeAppOnTheHomeScreenAndOpensNoOtherAnswer) {
     back();
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 3000));
