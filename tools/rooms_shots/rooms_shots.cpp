@@ -24,6 +24,7 @@
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/menu/TopMenu.h"
@@ -135,6 +136,18 @@ std::vector<Shot> shots() {
              ScreenHooks::set(h);
              rooms->topBar->openMenuCredits(false);
              ScreenHooks::set(before);
+             return rooms;
+         }},
+        {"room_choice_menu_credits_vip",
+         "the coins side menu of a VIP: the line \"VIP pass active\" and the dark plan badge with its expiry "
+         "date and \"yearly plan\"",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             rooms->topBar->openMenuCredits(false);
+             if (auto menu = rooms->topBar->creditsMenu())
+                 menu->onGotPassportData(Value(
+                     list({Value("Anual"), Value(1798675200000.0), Value("true"), Value(0), Value(9)})));
              return rooms;
          }},
         {"room_choice_staff_list",

@@ -43,7 +43,8 @@ SideMenuCredits::SideMenuCredits() : SideMenu(Kind::Credits, "credits") {
     pass->setX(24);
     pass->setY(m.headerHeight + block - 16);
     if (side) side->addChild(pass);
-    setListTop(m.headerHeight + block + (landscape_ ? 14 : 24));
+    const double planH = buildPassportDisplay(m.headerHeight + block + (landscape_ ? 10 : 16));
+    setListTop(m.headerHeight + block + planH + (landscape_ ? 14 : 24));
     addRow("tableExtract", "extrato", [] { openServerPage(STATEMENT_LINK, {}, 60000, statementAddress); });
     // The rewarded video only when one is ready for a signed-in user.
     if (DIVUUser::isLogged() && ScreenHooks::hooks().isRewardedVideoReady())
@@ -65,16 +66,6 @@ void SideMenuCredits::updateUserCoins(double balance) {
     auto box = side ? side->getChild<pf::Sprite>("credits") : nullptr;
     if (auto t = box ? box->getChild<pf::TextField>("creditsDisplay") : nullptr)
         t->setText(balance == -1 ? std::string("...") : ZTStringUtils::formatInt(balance));
-}
-
-void SideMenuCredits::updateUserPassport() {
-    auto side = getChild<pf::MovieClip>("sideMenu");
-    auto user = DIVUUser::getInstance();
-    const bool vip = user && user->passportUser();
-    if (auto t = side ? side->getChild<pf::TextField>("passText") : nullptr) {
-        t->setText(ResourceBundle::get(vip ? "sideMenuVipActive" : "sideMenuVipNone"));
-        t->setTextColor(vip ? 0xB8860B : pf::Palette::TEXT_MUTED);
-    }
 }
 
 }  // namespace zt

@@ -20,6 +20,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/TableText.h"
+#include "utils/DateFormatter.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/WebViewer.h"
@@ -371,6 +372,77 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuOpensTheStatementInTheUsersLanguageAndTheVid
     ScreenHooks::set(before);
     ASSERT_TRUE(bar().creditsMenu());
     EXPECT_TRUE(bar().creditsMenu()->row("sideMenuWatchVideo"));
+}
+
+TEST_F(TopMenuRowsTest, TheCoinsMenuShowsTheVipPlanFromThePassportRecord) {
+    auto user = DIVUUser::getInstance();
+    ASSERT_TRUE(user);
+    user->setPassportUser(true);
+    const double until = 1798675200000.0;  // a moment of 2026
+    std::string locale = ResourceBundle::getUserPreferredLocale();
+    if (!locale.empty() && locale[0] == '_') locale.erase(0, 1);
+    const std::string date = DateFormatter::formatDateShortLocale(until, locale);
+    auto record = [&](const pf::Value& code, const pf::Value& end) {
+        return pf::Value(pf::List::make({pf::Value("Plano"), end, pf::Value("true"), pf::Value(0), code}));
+    };
+    std::string bonus = TableText::upperLabel(ResourceBundle::get("bonus"));
+    bonus.erase(bonus.find(':'), 1);
+    struct Case {
+        pf::Value record;
+        std::string status, frame, expiry, description;
+    };
+    const std::vector<Case> cases = {
+        {pf::Value::null(), ResourceBundle::get("sideMenuNotVip"), "", "", ""},
+        {record(pf::Value(12), pf::Value(until)), ResourceBundle::get("sideMenuMontly"), "subs", date,
+         ResourceBundle::get("monthlySignature")},
+        // A code and a date sent as text read as the numbers.
+        {record(pf::Value("12"), pf::Value("1798675200000")), ResourceBundle::get("sideMenuMontly"), "subs",
+         date, ResourceBundle::get("monthlySignature")},
+        {record(pf::Value(9), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "code9", date,
+         ResourceBundle::get("yearsSignatureUpper")},
+        {record(pf::Value(6), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "code6", date,
+         ResourceBundle::get("passUpper") + " " + bonus},
+        // A plan the badge has no look for: neither line nor badge.
+        {record(pf::Value(77), pf::Value(until)), "", "", "", ""},
+        // A record without its fields reads as no plan.
+        {pf::Value(pf::List::make({pf::Value("Plano")})), ResourceBundle::get("sideMenuNotVip"), "", "", ""},
+    };
+    for (const auto& c : cases) {
+        auto menu = std::make_shared<SideMenuCredits>();
+        menu->onGotPassportData(c.record);
+        EXPECT_EQ(menu->statusText(), c.status) << c.record.toText();
+        EXPECT_EQ(menu->planText("frame"), c.frame) << c.record.toText();
+        EXPECT_EQ(menu->planText("passText"), c.expiry) << c.record.toText();
+        EXPECT_EQ(menu->planText("passTypeText"), c.description) << c.record.toText();
+    }
+
+    // Through the bar: two openings within a minute send one passport query.
+    server.answer("MobileLoginHandler.getPassportData", record(pf::Value(9), pf::Value(until)));
+    bar().openMenuCredits(false);
+    ASSERT_TRUE(runUntil([&] { return bar().creditsMenu()->planText("frame") == "code9"; }, 3000));
+    bar().creditsMenu()->removeNow();
+    bar().openMenuCredits(false);
+    EXPECT_EQ(bar().creditsMenu()->planText("frame"), "code9");
+    run(300);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getPassportData").size(), 1u);
+    bar().creditsMenu()->removeNow();
+
+    // A play pass shows itself and asks nothing.
+    user->playPass = true;
+    bar().openMenuCredits(false);
+    EXPECT_EQ(bar().creditsMenu()->statusText(), ResourceBundle::get("sideMenuPassVip"));
+    EXPECT_EQ(bar().creditsMenu()->planText("frame"), "code14");
+    EXPECT_EQ(bar().creditsMenu()->planText("passText"), "Play Pass");
+    run(300);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getPassportData").size(), 1u);
+    bar().creditsMenu()->removeNow();
+
+    // Without the pass: the plain line.
+    user->playPass = false;
+    user->setPassportUser(false);
+    bar().openMenuCredits(false);
+    EXPECT_EQ(bar().creditsMenu()->statusText(), ResourceBundle::get("sideMenuNotVip"));
+    EXPECT_EQ(bar().creditsMenu()->planText("frame"), "");
 }
 
 TEST_F(TopMenuRowsTest, WhileATableIsOpenTheProfileMenuHasNoSignOut) {
