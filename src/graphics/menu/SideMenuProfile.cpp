@@ -67,12 +67,13 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             toggle(true);
             GameMenu::sendPhoto();
         });
-    addRow("sideMenuEditProfile", "edit", [this] {
-        auto profile = ScreenHooks::hooks().newProfileDataScreen();
-        if (!profile) return;
-        removeNow();
-        if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
-    });
+    // Only where the app has a profile screen: made with the menu, shown by the row.
+    if (auto profile = ScreenHooks::hooks().newProfileDataScreen())
+        addRow("sideMenuEditProfile", "edit", [this, profile] {
+            removeNow();
+            if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
+            Screen::showSimpleLoading();
+        });
     addRow("rankingUpper", "ranking",
            [] { openServerPage(RANKING_LINK, {pf::Value(rankingGame())}, HOUR_MS); });
     if (!GameFactory::currentGame)

@@ -260,8 +260,8 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     bar().openMenuPerfil(false);
     auto menu = bar().profileMenu();
     ASSERT_TRUE(menu);
-    const std::vector<std::string> rows = {"sideMenuChangeAvatar", "sideMenuEditProfile", "rankingUpper",
-                                           "sideMenuDisconnect"};
+    // The app has no profile screen: no row leads to one.
+    const std::vector<std::string> rows = {"sideMenuChangeAvatar", "rankingUpper", "sideMenuDisconnect"};
     EXPECT_EQ(menu->rowKeys(), rows);
     EXPECT_EQ(textOf(menu->row("sideMenuChangeAvatar"), "itemText"),
               TableText::upperLabel(ResourceBundle::get("sideMenuChangeAvatar")));
@@ -293,6 +293,22 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     ASSERT_TRUE(bar().profileMenu());
     EXPECT_FALSE(bar().profileMenu()->row("sideMenuChangeAvatar"));
     EXPECT_TRUE(bar().profileMenu()->row("rankingUpper"));
+    bar().profileMenu()->removeNow();
+
+    // Where the app makes a profile screen, its row opens it over the room choice.
+    auto profile = std::make_shared<Screen>();
+    const auto before = ScreenHooks::hooks();
+    auto h = before;
+    h.newProfileDataScreen = [profile]() -> ScreenPtr { return profile; };
+    ScreenHooks::set(h);
+    bar().openMenuPerfil(false);
+    ScreenHooks::set(before);
+    auto top = rooms()->topBar;
+    ASSERT_TRUE(top->profileMenu());
+    tap(top->profileMenu()->row("sideMenuEditProfile"));
+    EXPECT_EQ(active(), profile.get());
+    EXPECT_FALSE(top->profileMenu());
+    Screen::removeSimpleLoading();
 }
 
 TEST_F(TopMenuRowsTest, TheProfileMenuShowsTheLevelItsProgressAndTheCountsFromTheCache) {
@@ -454,7 +470,7 @@ TEST_F(TopMenuRowsTest, WhileATableIsOpenTheProfileMenuHasNoSignOut) {
     auto menu = std::make_shared<SideMenuProfile>();
     GameFactory::currentGame = nullptr;
     EXPECT_FALSE(menu->row("sideMenuDisconnect"));
-    EXPECT_TRUE(menu->row("sideMenuEditProfile"));
+    EXPECT_TRUE(menu->row("rankingUpper"));
 }
 
 /// The staff list behind the logo's password, on the room choice.
