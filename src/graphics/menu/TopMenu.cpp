@@ -1,5 +1,7 @@
 #include "graphics/menu/TopMenu.h"
 
+#include <algorithm>
+
 #include "graphics/menu/MenuTap.h"
 
 #include "extension/AdvertsExtension.h"
@@ -119,7 +121,24 @@ void TopMenu::checkifIsLogedin() {
             logo->setVisible(hasPassport || (Screen::isSingle() && !user) || land);
         }
     }
+    placeNick(signedIn && user ? user->alias : std::string());
     wire();
+}
+
+void TopMenu::placeNick(const std::string& alias) {
+    auto nick = top ? top->getChild<pf::TextField>("nick") : nullptr;
+    auto credits = top ? top->getChildByName("credits") : nullptr;
+    if (!nick || !credits) return;
+    // From the end of whatever stands at the left (the logo, else the back button) to the counter.
+    double left = 14;
+    for (const char* name : {"back", "logo"})
+        if (auto o = top->getChildByName(name); o && o->visible())
+            left = std::max(left, o->x() + o->width() + 12);
+    const double width = credits->x() - 12 - left;
+    nick->setVisible(!alias.empty() && width >= 60);
+    nick->setText(alias);
+    nick->setX(left);
+    nick->setWidth(std::max(0.0, width));
 }
 
 void TopMenu::wire() {

@@ -107,6 +107,8 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
   private:
     void buildBar(bool landscape);
     void showScore();
+    /// The nick between the bar's left controls and the counter; hidden without room or user.
+    void placeNick(const std::string& alias);
     /// A list popup of the labels on top of the stage, each calling fn with its label.
     std::shared_ptr<ComboBox> staffList(const std::vector<std::string>& labels,
                                         void (TopMenu::*fn)(const std::string&));

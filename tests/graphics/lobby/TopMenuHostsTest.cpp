@@ -81,6 +81,13 @@ TEST_F(TopMenuHostsTest, TheHomeScreenCarriesTheBarWithTheLogoAtTheEdgeAndNoBack
     EXPECT_FALSE(control(*bar, "enter")->visible());
     EXPECT_TRUE(control(*bar, "perfil")->visible());
     EXPECT_EQ(control(*bar, "logo")->x(), Screen::isLandscape() ? 32 : 28);
+    // The nick the home screen always showed stays, between the logo and the counter.
+    auto nick = std::dynamic_pointer_cast<pf::TextField>(control(*bar, "nick"));
+    ASSERT_TRUE(nick);
+    EXPECT_TRUE(nick->visible());
+    EXPECT_EQ(nick->text(), "ana");
+    EXPECT_GE(nick->x(), control(*bar, "logo")->x() + control(*bar, "logo")->width());
+    EXPECT_LE(nick->x() + nick->width(), control(*bar, "credits")->x());
     // The panel starts under the bar.
     ASSERT_TRUE(lobby()->continuePlayingCard);
     EXPECT_GE(lobby()->continuePlayingCard->y(), TopMenu::barHeight());
@@ -136,6 +143,7 @@ TEST_F(TopMenuHostsTest, AVisitorOnTheHomeScreenEntersThroughTheBar) {
     EXPECT_FALSE(control(*bar, "credits")->visible());
     EXPECT_FALSE(control(*bar, "perfil")->visible());
     EXPECT_FALSE(control(*bar, "back")->visible());
+    EXPECT_FALSE(control(*bar, "nick")->visible());
     tap(enter);
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<LoginScreen*>(active()) != nullptr; }, 3000));
 }
