@@ -26,7 +26,9 @@
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/SideMenuProfile.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/DesignSpace.h"
@@ -237,18 +239,50 @@ std::vector<Shot> shots() {
              return rooms;
          }},
         {"room_choice_menu_profile",
-         "the profile side menu: nick, picture, VIP status, edit profile, sign-out",
+         "the profile side menu: nick, picture, VIP status, level 12 half done, 7 trophies and 18 "
+         "achievements, new picture, edit profile, ranking, sign-out",
          [] {
              Entry::offlineMode = false;
              auto rooms = roomsWithBar();
              rooms->topBar->openMenuPerfil(false);
+             if (auto menu = rooms->topBar->profileMenu()) {
+                 menu->onGotMyLevel(Value(12));
+                 menu->onGotMyLevelProgress(Value(0.5));
+                 menu->onGotData(Value(list({Value(12), Value(7), Value(18)})));
+             }
              return rooms;
          }},
-        {"room_choice_menu_credits", "the coins side menu: the balance 12.500, the VIP line, the video row",
+        {"room_choice_menu_credits",
+         "the coins side menu: the balance 12.500, the VIP line, the statement row, the video row",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             const auto before = ScreenHooks::hooks();
+             auto h = before;
+             h.isRewardedVideoReady = [] { return true; };
+             ScreenHooks::set(h);
+             rooms->topBar->openMenuCredits(false);
+             ScreenHooks::set(before);
+             return rooms;
+         }},
+        {"room_choice_menu_credits_vip",
+         "the coins side menu of a VIP: the line \"VIP pass active\" and the dark plan badge with its expiry "
+         "date and \"yearly plan\"",
          [] {
              Entry::offlineMode = false;
              auto rooms = roomsWithBar();
              rooms->topBar->openMenuCredits(false);
+             if (auto menu = rooms->topBar->creditsMenu())
+                 menu->onGotPassportData(Value(
+                     list({Value("Anual"), Value(1798675200000.0), Value("true"), Value(0), Value(9)})));
+             return rooms;
+         }},
+        {"room_choice_staff_list",
+         "the staff list over the room choice: environments, frame rates, server, bots, events, site, age",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithBar();
+             rooms->topBar->showCheat();
              return rooms;
          }},
         {"play_now_top_menu", "the play-now screen with its top menu shown by the menu icon",
@@ -263,10 +297,12 @@ std::vector<Shot> shots() {
              return playNow;
          }},
         {"game_choice",
-         "the header with the nick and coins, the continue-playing card with three last games, the "
-         "grid of game tiles with logos, colours and players online",
+         "the top bar with the logo at the left edge, the nick, the balance 12.500, the picture with three "
+         "notifications and the menu button, no back button; the continue-playing card with three last "
+         "games, the grid of game tiles with logos, colours and players online",
          [] {
              Entry::offlineMode = false;
+             UserCredit::userCoinsCache = 12500;
              for (const char* g : {"buraco", "domino", "truco"})
                  LastGamesPlayedManager::registerLastGamesPlayed(g);
              GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840},
@@ -281,6 +317,23 @@ std::vector<Shot> shots() {
              auto home = std::make_shared<GameChoiceScreen>();
              Screen::rootScreen()->addScreen(home);
              home->setUsersOnline(GameChoiceScreen::onlineMap);
+             if (home->topBar)
+                 home->topBar->onGotNotifications(
+                     Value(list({Value("a;0;app//market;Zentaro"), Value("b;0;app//user_message;bia")})));
+             return home;
+         }},
+        {"game_choice_visitor",
+         "a visitor's top bar: the logo at the left edge, the green enter button and the menu button, no "
+         "balance, picture or back button",
+         [] {
+             Entry::offlineMode = false;
+             auto keep = DIVUUser::getInstance();
+             DIVUUser::setInstance(nullptr);
+             Register::getInstance().setValue(LastGamesPlayedManager::STORE_KEY, "");
+             auto home = std::make_shared<GameChoiceScreen>();
+             Screen::rootScreen()->addScreen(home);
+             home->setUsersOnline(GameChoiceScreen::onlineMap);
+             DIVUUser::setInstance(keep);
              return home;
          }},
         {"game_choice_adverts",

@@ -1,5 +1,6 @@
 #include "graphics/app/MenuAppSeams.h"
 
+#include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/menu/MenuSeams.h"
 
@@ -18,6 +19,7 @@ void MenuAppSeams::install() {
         else if (search.parent())
             search.parent()->removeChild(&search);
     };
+    h.forgetOnlineCounts = [] { GameChoiceScreen::onlineMap.reset(); };
     MenuSeams::set(std::move(h));
 }
 

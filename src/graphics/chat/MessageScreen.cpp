@@ -13,6 +13,7 @@
 #include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "platform/loop/EventLoop.h"
@@ -86,7 +87,7 @@ std::unique_ptr<PrivateMessages> MessageScreen::store() const {
 }
 
 double MessageScreen::scrollHeight(bool landscape) {
-    return FriendsClips::messageAreaHeight(landscape);
+    return FriendsClips::messageAreaHeight(landscape) - TopMenu::barHeight(landscape);
 }
 
 bool MessageScreen::hasClassAvailableForInvocation(const std::string& className) const {
@@ -118,6 +119,8 @@ void MessageScreen::init() {
     createShared();
     ScreenHooks::hooks().destroyAd(true);
     build();
+    TopMenu::placeOn(*this, topBar);
+    scaleObj(topBar.get());
     if (!nick.empty()) {
         if (auto* c = DIVUSharedController::getInstance()) {
             std::weak_ptr<bool> alive = alive_;

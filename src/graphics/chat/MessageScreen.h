@@ -15,6 +15,7 @@ namespace zt {
 
 class DragableObject;
 class PrivateMessages;
+class TopMenu;
 
 /// The one-to-one conversation of the friend list: in portrait a full screen
 /// over the list, in landscape a pane beside it. It shows the stored
@@ -94,6 +95,9 @@ class MessageScreen : public Screen, public MessagingView {
     std::vector<std::string> chatText;
     double offsetY = 0;
     bool keyboardRaised = false;
+
+    /// The lobby's top bar over the view.
+    std::shared_ptr<TopMenu> topBar;
 
     pf::MovieClipPtr clip() const { return clip_; }
     pf::DisplayObjectPtr part(const std::string& path) const;

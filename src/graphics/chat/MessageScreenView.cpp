@@ -13,6 +13,7 @@
 #include "graphics/chat/messaging/ServerAnswer.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
@@ -86,8 +87,10 @@ void MessageScreen::build() {
     }
 
     // The bubbles scroll in their own area between the contact bar and the message bar.
-    const double top = FriendsClips::messageBarTop(landscape_),
-                 areaH = FriendsClips::messageAreaHeight(landscape_);
+    // The lobby's top bar stands over the view: the contact bar and the bubbles start below it.
+    const double bar = TopMenu::barHeight(landscape_);
+    if (auto contact = part("contactBar")) contact->setY(contact->y() + bar);
+    const double top = FriendsClips::messageBarTop(landscape_) + bar, areaH = scrollHeight(landscape_);
     const double areaW = landscape_ ? 1137 - FriendsClips::listWidth(true) : 640;
     auto host = std::make_shared<pf::Sprite>();
     host->setName("scroll");

@@ -8,9 +8,9 @@
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbyParts.h"
 #include "graphics/lobby/LobbyText.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
-#include "graphics/shell/UserCredit.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/ColorTransform.h"
@@ -84,11 +84,10 @@ void GameChoiceScreen::build() {
         background->gotoAndStop(isLandscape() ? "landscape" : "portrait");
     background->setName("background");
     addChild(background);
-    ShellLayout::onClick(background->getChildByName("loginButton"), layoutOwner_, [] { openSignIn(); });
     loadGames();
-    checkPassport();
     initBackground();
     translateTexts(background.get());
+    TopMenu::placeOn(*this, topBar);
     if (tutorial) addChild(tutorial);
 }
 
@@ -107,7 +106,6 @@ void GameChoiceScreen::loadGames() {
     logoContainer_->graphics().beginFill(LobbyClips::PAGE, felt ? 0 : 1);
     logoContainer_->graphics().drawRect(0, 0, w, h);
     logoContainer_->graphics().endFill();
-    // The header stays above the panel.
     background->addChildAt(logoContainer_, 1);
     std::weak_ptr<Screen> weak = self();
     auto enable = [weak](pf::Event*) {
@@ -186,7 +184,7 @@ void GameChoiceScreen::drawCard(double& y) {
     continuePlayingCard->setName("continuePlayingCard");
     continuePlayingCard->gotoAndStop(last.empty() ? (land ? 10 : 9) : (land ? 8 : 7));
     continuePlayingCard->setX(land ? 32 : 16);
-    // The card's panel keeps clear of the header.
+    // The card's panel keeps clear of the top bar.
     continuePlayingCard->setY(last.empty() ? y + 15 : y + 14);
     dragObj_->_container->addChild(continuePlayingCard);
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) info->setVisible(!hidePlayerQuantity);
@@ -518,20 +516,9 @@ void GameChoiceScreen::applyFilter(const std::string& filter) {
 }
 
 void GameChoiceScreen::checkPassport() {
-    if (!background) return;
-    auto user = DIVUUser::getInstance();
-    const bool signedIn = DIVUUser::isLogged();
-    setLobbyText(background, "userName", signedIn ? user->alias : "");
-    if (auto login = background->getChildByName("loginButton"))
-        login->setVisible(!signedIn && !Entry::offlineMode);
-    updateCoins();
-}
-
-void GameChoiceScreen::updateCoins() {
-    if (!background) return;
-    const double c = UserCredit::userCoinsCache;
-    setLobbyText(background, "coins",
-                 DIVUUser::isLogged() && c >= 0 ? ZTStringUtils::formatInt(c) : std::string());
+    if (!topBar) return;
+    topBar->checkifIsLogedin();
+    topBar->updateCoins();
 }
 
 }  // namespace zt

@@ -249,6 +249,8 @@ void GameChoiceScreen::goBack() {
         optionDialogMc.reset();
         return;
     }
+    // The top bar's side menus (and the home menu's player search) close one per press.
+    if (closeSideMenuOnBack()) return;
     // The player search over the home screen closes before the exit question.
     if (auto* search = SearchScreen::currentInstance; search && search->parent()) {
         search->onClose();

@@ -12,11 +12,13 @@
 namespace zt {
 
 /// The home screen of the all-games and collection editions: under the
-/// header a dragged panel with the offline status bar, the continue-playing
+/// lobby's top bar a dragged panel with the offline status bar, the continue-playing
 /// card with its filter bar and the grid of game tiles, each with its logo,
 /// colour, name and players online. It decides which games the edition
 /// offers, which of them stand as adverts of other apps, and where a chosen
 /// game leads (its play-now screen, its room choice, or Solitaire's table).
+class TopMenu;
+
 class GameChoiceScreen : public Screen {
   public:
     GameChoiceScreen();
@@ -28,8 +30,8 @@ class GameChoiceScreen : public Screen {
 
     void init() override;
     void reinit() override;
+    /// Redraws the top bar for the user now signed in (or out).
     void checkPassport() override;
-    void updateCoins() override;
     void afterLogin() override;
     void goBack() override;
 
@@ -75,6 +77,8 @@ class GameChoiceScreen : public Screen {
     static void openSignIn();
 
     // ------------------------------------------------------------ drawing
+    /// The lobby's top bar, kept above the panel; made with the first drawing, re-laid after.
+    std::shared_ptr<TopMenu> topBar;
     /// The panel's inner container: the status bar, the card and the tiles, by game key.
     std::shared_ptr<pf::Sprite> panelContent() const;
     pf::MovieClipPtr continuePlayingCard;

@@ -5,7 +5,6 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/DropShadowFilter.h"
-#include "platform/display/Matrix.h"
 #include "platform/display/Sprite.h"
 #include "utils/ResourceBundle.h"
 
@@ -175,39 +174,19 @@ void LobbyClips::tintTile(DisplayObject& object, uint32_t color) {
 }
 
 MovieClipPtr LobbyClips::gameChoiceScreenHoriz() {
+    // The page alone: the top bar of the lobby stands over it.
     auto mc = K::labelled({"portrait", "landscape"});
-    // Frames 7 and 8: the domino edition's felt page under the same header.
+    // Frames 7 and 8: the domino edition's felt page under the same top bar.
     mc->setTotalFrames(8);
     mc->addLabel("domino_portrait", 7);
     mc->addLabel("domino_landscape", 8);
     for (int frame : {1, 2, 7, 8}) {
         const bool land = frame % 2 == 0;
         const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
-        const double headH = land ? 64 : 96;
         DisplayObjectPtr bg =
             frame >= 7 ? DisplayObjectPtr(dominoFelt(w, land ? h : 1386)) : K::rect(w, h, PAGE);
         bg->setName("bg");
         mc->placeChild(bg, frame, frame);
-        auto header = std::make_shared<Sprite>();
-        header->setName("header");
-        Matrix m;
-        m.createGradientBox(w, headH, 0, 0, 0);
-        header->graphics().beginGradientFill("linear", {K::BRAND_DARK, K::BRAND, K::BRAND_LIGHT}, {1, 1, 1},
-                                             {0, 150, 255}, m);
-        header->graphics().drawRect(0, 0, w, headH);
-        header->graphics().endFill();
-        header->setFilters({std::make_shared<DropShadowFilter>(2, 90, 0x000000, 0.25, 8, 8, 1, 2)});
-        K::place(*mc, header, 0, 0, frame, frame);
-        const double emblem = land ? 44 : 60;
-        K::place(*mc, K::emblem("logo", emblem), 20, (headH - emblem) / 2, frame, frame);
-        K::place(*mc, K::brandClip("brand", land ? 28 : 32, K::WHITE), 32 + emblem, land ? 16 : 28, frame,
-                 frame);
-        auto user = K::text("userName", "", 20, K::WHITE, true, "right", land ? 380 : 300);
-        K::place(*mc, user, w - (land ? 380 : 300) - 24, land ? 8 : 18, frame, frame);
-        auto coins = K::text("coins", "", 18, K::GOLD, true, "right", 240);
-        K::place(*mc, coins, w - 264, land ? 34 : 50, frame, frame);
-        auto login = K::button("loginButton", msg("connect"), 170, land ? 44 : 54, K::GREEN);
-        K::place(*mc, login, w - 194, land ? 10 : 21, frame, frame);
     }
     mc->gotoAndStop(1);
     return mc;

@@ -10,10 +10,10 @@
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProArt.h"
 #include "graphics/matchend/StakeArt.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/ScreenHooks.h"
-#include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/TablePanels.h"
@@ -173,6 +173,9 @@ void RankeadaProScreen::setUpBackground() {
     setText(*c, "title", ResourceBundle::get(titleKey));
     setText(*c, "desc", ResourceBundle::get(TableText::lowerKey(roomType) + "RoomDesc"));
     setUpDrag();
+    c->setY(TopMenu::barHeight() - 10);
+    TopMenu::placeOn(*this, topBar);
+    scaleObj(topBar.get());
 }
 
 void RankeadaProScreen::setUpDrag() {
@@ -605,10 +608,7 @@ void RankeadaProScreen::goBack() {
         removePayGameDialogOverlay();
         return;
     }
-    if (auto top = getTopMenu(); top && top->menuIsOpen()) {
-        top->closeAllMenus();
-        return;
-    }
+    if (closeSideMenuOnBack()) return;
     exitRoom();
     close();
 }
@@ -665,6 +665,7 @@ void RankeadaProScreen::languageChanged() {
 
 void RankeadaProScreen::scale() {
     if (background) scaleObj(background);
+    if (topBar) scaleObj(topBar.get());
 }
 
 // ================================================================ statics

@@ -16,6 +16,7 @@ class DragableObject;
 class TableChatPanel;
 
 class PayGameDialog;
+class TopMenu;
 
 /// The lobby of the stake rooms of one game: the seven "RANKEADAPRO"
 /// levels (or the six "ABONADOS" levels of the poker rooms) with the
@@ -97,6 +98,8 @@ class RankeadaProScreen : public Screen {
     std::optional<std::vector<double>> usersOnline;
     bool playClicked = false;
     std::shared_ptr<PayGameDialog> payGameDialog;
+    /// The lobby's top bar over the levels.
+    std::shared_ptr<TopMenu> topBar;
     unsigned selectedPlayLevel = 0;
     bool enteringTable = false;
     bool directRoomPlay = false;

@@ -12,6 +12,7 @@ MenuSeams::Hooks defaults() {
     h.closeSearchScreen = [](pf::DisplayObject& search) {
         if (search.parent()) search.parent()->removeChild(&search);
     };
+    h.forgetOnlineCounts = [] {};
     return h;
 }
 
@@ -26,6 +27,7 @@ void MenuSeams::set(Hooks given) {
     Hooks d = defaults();
     if (!given.newSearchScreen) given.newSearchScreen = d.newSearchScreen;
     if (!given.closeSearchScreen) given.closeSearchScreen = d.closeSearchScreen;
+    if (!given.forgetOnlineCounts) given.forgetOnlineCounts = d.forgetOnlineCounts;
     hooks() = std::move(given);
 }
 

@@ -17,6 +17,8 @@ class MenuSeams {
         std::function<pf::DisplayObjectPtr()> newSearchScreen;
         /// Closes a player search made by newSearchScreen.
         std::function<void(pf::DisplayObject& search)> closeSearchScreen;
+        /// Forgets the players online per game that the home screen keeps (the staff menu's restart).
+        std::function<void()> forgetOnlineCounts;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "connection/DIVUSharedController.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
@@ -19,7 +20,9 @@
 #include "platform/display/Palette.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
+#include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WebViewer.h"
 
 namespace zt {
 
@@ -142,7 +145,20 @@ pf::MovieClipPtr SideMenu::addRow(const std::string& labelKey, const std::string
         pf::ClipLibrary::create(landscape_ ? "SideMenuItensLand" : "SideMenuItensPort"));
     if (!clip) return nullptr;
     clip->setName(labelKey);
-    if (auto i = clip->getChild<pf::MovieClip>("icon")) i->gotoAndStop(icon);
+    if (auto i = clip->getChild<pf::MovieClip>("icon")) {
+        if (i->frameOfLabel(icon) > 0) {
+            i->gotoAndStop(icon);
+        } else {
+            // An icon the shared menu art has no frame for: drawn on its own, with that label.
+            auto own = TableClips::iconClip({icon == "ranking" ? "trofeu" : icon}, m.iconSize);
+            own->setName("icon");
+            own->addLabel(icon, 1);
+            own->setX(i->x());
+            own->setY(i->y());
+            clip->addChildAt(own, clip->getChildIndex(i.get()));
+            clip->removeChild(i.get());
+        }
+    }
     if (auto label = clip->getChild<pf::TextField>("itemText")) {
         label->setText(upperText(ResourceBundle::get(labelKey)));
         if (label->textHeight() > m.labelLimit) {
@@ -161,6 +177,26 @@ pf::MovieClipPtr SideMenu::addRow(const std::string& labelKey, const std::string
     rowKeys_.push_back(labelKey);
     rows_.push_back(clip);
     return clip;
+}
+
+void SideMenu::openServerPage(const std::string& method, const std::vector<pf::Value>& args, int cacheMs,
+                              std::function<std::string(const std::string&)> address) {
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
+    auto list = pf::List::make();
+    for (const auto& a : args) list->push(a);
+    c->get(
+        method,
+        [method, address](const pf::Value& answer) {
+            const std::string url = answer.isText() ? answer.toText() : std::string();
+            if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+                Logger::getLogger("SideMenu").warn("{}: no page address in the answer", method);
+                return;
+            }
+            WebViewer::closeWebView();
+            WebViewer::open(address ? address(url) : url);
+        },
+        cacheMs, list);
 }
 
 void SideMenu::finishRows() {

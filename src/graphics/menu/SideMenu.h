@@ -8,6 +8,7 @@
 #include "graphics/screen/ScreenSideMenu.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/value/Value.h"
 
 namespace zt {
 
@@ -55,6 +56,11 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     SideMenu(Kind kind, const std::string& headerFrame);
     /// Appends a row with its icon frame and label (the message of the key, upper case).
     pf::MovieClipPtr addRow(const std::string& labelKey, const std::string& icon, std::function<void()> tap);
+    /// Asks the server (through its cached get) for the address of a page of the platform's site and
+    /// opens it in the in-app web view, closing one already open. Only a web address opens: any other
+    /// answer is logged and opens nothing.
+    static void openServerPage(const std::string& method, const std::vector<pf::Value>& args, int cacheMs,
+                               std::function<std::string(const std::string&)> address = nullptr);
     /// The version row and the list's measures; the last step of a menu's building.
     void finishRows();
     /// The header's title text (the menu's name).

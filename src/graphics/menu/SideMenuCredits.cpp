@@ -2,7 +2,9 @@
 
 #include "game/DIVUUser.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableMenuLayout.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/Palette.h"
 #include "utils/ResourceBundle.h"
@@ -22,8 +24,9 @@ SideMenuCredits::SideMenuCredits() : SideMenu(Kind::Credits, "credits") {
     coin->setX(landscape_ ? 40 : 52);
     coin->setY((block - 40) / 2);
     box->addChild(coin);
-    auto label = ClipArt::text("saldoText", ResourceBundle::get("sideMenuBalance"), m.fontSize * 0.75,
-                               pf::Palette::TEXT_MUTED, true, "left", m.width - 160, m.fontSize * 1.2);
+    auto label = ClipArt::text("saldoText", TableText::upperLabel(ResourceBundle::get("currentCredit")),
+                               m.fontSize * 0.75, pf::Palette::TEXT_MUTED, true, "left", m.width - 160,
+                               m.fontSize * 1.2);
     label->setX(landscape_ ? 72 : 96);
     label->setY(landscape_ ? 10 : 26);
     box->addChild(label);
@@ -40,11 +43,22 @@ SideMenuCredits::SideMenuCredits() : SideMenu(Kind::Credits, "credits") {
     pass->setX(24);
     pass->setY(m.headerHeight + block - 16);
     if (side) side->addChild(pass);
-    setListTop(m.headerHeight + block + (landscape_ ? 14 : 24));
-    addRow("sideMenuWatchVideo", "video", [] {
-        if (Screen* a = Screen::activeScreen()) a->onVideoRewardClicked("side_menu");
-    });
+    const double planH = buildPassportDisplay(m.headerHeight + block + (landscape_ ? 10 : 16));
+    setListTop(m.headerHeight + block + planH + (landscape_ ? 14 : 24));
+    addRow("tableExtract", "extrato", [] { openServerPage(STATEMENT_LINK, {}, 60000, statementAddress); });
+    // The rewarded video only when one is ready for a signed-in user.
+    if (DIVUUser::isLogged() && ScreenHooks::hooks().isRewardedVideoReady())
+        addRow("sideMenuWatchVideo", "video", [this] {
+            toggle(true);
+            if (Screen* a = Screen::activeScreen()) a->onVideoRewardClicked("side_menu");
+        });
     finishRows();
+}
+
+std::string SideMenuCredits::statementAddress(const std::string& link) {
+    std::string locale = ResourceBundle::getUserPreferredLocale();
+    if (!locale.empty() && locale[0] == '_') locale.erase(0, 1);
+    return link + "&hl=" + locale;
 }
 
 void SideMenuCredits::updateUserCoins(double balance) {
@@ -52,16 +66,6 @@ void SideMenuCredits::updateUserCoins(double balance) {
     auto box = side ? side->getChild<pf::Sprite>("credits") : nullptr;
     if (auto t = box ? box->getChild<pf::TextField>("creditsDisplay") : nullptr)
         t->setText(balance == -1 ? std::string("...") : ZTStringUtils::formatInt(balance));
-}
-
-void SideMenuCredits::updateUserPassport() {
-    auto side = getChild<pf::MovieClip>("sideMenu");
-    auto user = DIVUUser::getInstance();
-    const bool vip = user && user->passportUser();
-    if (auto t = side ? side->getChild<pf::TextField>("passText") : nullptr) {
-        t->setText(ResourceBundle::get(vip ? "sideMenuVipActive" : "sideMenuVipNone"));
-        t->setTextColor(vip ? 0xB8860B : pf::Palette::TEXT_MUTED);
-    }
 }
 
 }  // namespace zt

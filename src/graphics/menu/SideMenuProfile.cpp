@@ -1,10 +1,14 @@
 #include "graphics/menu/SideMenuProfile.h"
 
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/table/TableMenuLayout.h"
 #include "graphics/util/ClipArt.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/Palette.h"
 #include "utils/ResourceBundle.h"
 
@@ -16,7 +20,7 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     auto side = getChild<pf::MovieClip>("sideMenu");
     auto user = DIVUUser::getInstance();
     const bool vip = user && user->passportUser();
-    const double block = landscape_ ? 110 : 190;
+    const double block = landscape_ ? 112 : 190;
     const double pic = landscape_ ? 76 : 124;
     auto avatar = std::make_shared<pf::MovieClip>();
     avatar->setName("sideMenuAvatar");
@@ -43,28 +47,48 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     if (side) side->addChild(avatar);
     auto name = ClipArt::text("profileName", user ? user->alias : "", m.fontSize * 1.1, pf::Palette::TEXT,
                               true, "left", m.width - pic - 60, m.fontSize * 1.6);
+    const double column = m.headerHeight + (landscape_ ? 8 : 28);
     name->setX(pic + 44);
-    name->setY(m.headerHeight + block / 2 - m.fontSize * 1.3);
+    name->setY(column);
     if (side) side->addChild(name);
     auto status = ClipArt::text(
         "vipStatus", ResourceBundle::get(vip ? "sideMenuVipActive" : "sideMenuVipNone"), m.fontSize * 0.75,
         vip ? 0xB8860B : pf::Palette::TEXT_MUTED, true, "left", m.width - pic - 60, m.fontSize * 1.2);
     status->setX(pic + 44);
-    status->setY(m.headerHeight + block / 2 + 4);
+    status->setY(column + m.fontSize * 1.45);
     if (side) side->addChild(status);
     if (user && DIVUUser::isLogged()) DIVUUser::getUserAvatar(user->alias, image);
-    setListTop(m.headerHeight + block);
-    addRow("sideMenuEditProfile", "edit", [this] {
-        auto profile = ScreenHooks::hooks().newProfileDataScreen();
-        if (!profile) return;
-        removeNow();
-        if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
-    });
-    addRow("sideMenuDisconnect", "disconnect", [this] {
-        toggle(true);
-        if (Screen* a = Screen::activeScreen()) a->logout();
-    });
+    buildLevelBlock(pic + 44, column + m.fontSize * 2.6);
+    setListTop(buildCounters(m.headerHeight + block));
+    // The PC edition goes from this row straight to the avatar editor, which this app does not
+    // have; elsewhere it opens the chooser of a picture source.
+    if (!Entry::isGooglePlayPC())
+        addRow("sideMenuChangeAvatar", "foto", [this] {
+            toggle(true);
+            GameMenu::sendPhoto();
+        });
+    // Only where the app has a profile screen: made with the menu, shown by the row.
+    if (auto profile = ScreenHooks::hooks().newProfileDataScreen())
+        addRow("sideMenuEditProfile", "edit", [this, profile] {
+            removeNow();
+            if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
+            Screen::showSimpleLoading();
+        });
+    addRow("rankingUpper", "ranking",
+           [] { openServerPage(RANKING_LINK, {pf::Value(rankingGame())}, HOUR_MS); });
+    if (!GameFactory::currentGame)
+        addRow("sideMenuDisconnect", "disconnect", [this] {
+            toggle(true);
+            if (Screen* a = Screen::activeScreen()) a->logout();
+        });
     finishRows();
+}
+
+std::string SideMenuProfile::rankingGame() {
+    Screen* a = Screen::activeScreen();
+    const std::string game = LobbySelection::selectedGameType.value_or("");
+    if (game.empty() || (a && a->is(ScreenKind::GameChoice))) return "APP";
+    return game;
 }
 
 }  // namespace zt

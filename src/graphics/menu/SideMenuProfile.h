@@ -3,15 +3,51 @@
 #include <string>
 
 #include "graphics/menu/SideMenu.h"
+#include "platform/display/TextField.h"
+#include "platform/value/Value.h"
 
 namespace zt {
 
 /// The signed-in user's own menu: the user's nick and picture with the VIP
-/// frame above a list that leads to the profile editing and to sign-out.
+/// frame above a list that leads to a new picture, the profile editing, the
+/// ranking page of the site and sign-out (not while a table is open).
 class SideMenuProfile : public SideMenu {
   public:
+    static constexpr const char* RANKING_LINK = "MobileLoginHandler.getGameScoreReportLink";
+    static constexpr int HOUR_MS = 60 * 60 * 1000;
+
     SideMenuProfile();
     std::string typeName() const override { return "SideMenuProfile"; }
+    /// The game whose ranking page the ranking row asks for: the selected one, or "APP" with none
+    /// selected and on the home screen.
+    static std::string rankingGame();
+
+    /// The server's answers: the user's level (its text and gem picture), the part of it done (the
+    /// bar), and the player data, whose trophy and achievement counts show once they come.
+    void onGotMyLevel(const pf::Value& level);
+    void onGotMyLevelProgress(const pf::Value& progress);
+    void onGotData(const pf::Value& data);
+    /// The counts' texts now ("" while hidden) and the progress bar's width.
+    std::string trophiesText() const;
+    std::string achievementsText() const;
+    std::string levelText() const;
+    double progressWidth() const;
+    static constexpr double PROGRESS_W = 196;
+
+  private:
+    void beforeToggle(bool opening) override;
+    /// The level line under the VIP status: the gem, "level N" and the progress bar.
+    void buildLevelBlock(double x, double y);
+    /// The strip of the trophy and achievement counts at y; gives the y below it.
+    double buildCounters(double y);
+    void setCounterLabels();
+    void askLevel();
+    void askData();
+    pf::TextFieldPtr field(const std::string& name) const;
+
+    pf::SpritePtr levelInfo_;
+    pf::SpritePtr bar_;
+    bool askedLevel_ = false;
 };
 
 }  // namespace zt

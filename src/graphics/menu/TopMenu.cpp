@@ -1,5 +1,7 @@
 #include "graphics/menu/TopMenu.h"
 
+#include <algorithm>
+
 #include "graphics/menu/MenuTap.h"
 
 #include "extension/AdvertsExtension.h"
@@ -21,26 +23,24 @@
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
 #include "utils/InternetChecker.h"
-#include "utils/Logger.h"
 #include "utils/NotificationManager.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
 
-namespace {
-
-Logger& log() {
-    static Logger& l = Logger::getLogger("TopMenu");
-    return l;
-}
-
-}  // namespace
-
 std::shared_ptr<TopMenu> TopMenu::create() {
     auto menu = std::make_shared<TopMenu>();
     menu->init();
     return menu;
+}
+
+void TopMenu::placeOn(pf::DisplayObjectContainer& host, std::shared_ptr<TopMenu>& bar) {
+    if (!bar)
+        bar = create();
+    else
+        bar->reinit();
+    host.addChild(bar);
 }
 
 TopMenu::TopMenu() {
@@ -121,7 +121,24 @@ void TopMenu::checkifIsLogedin() {
             logo->setVisible(hasPassport || (Screen::isSingle() && !user) || land);
         }
     }
+    placeNick(signedIn && user ? user->alias : std::string());
     wire();
+}
+
+void TopMenu::placeNick(const std::string& alias) {
+    auto nick = top ? top->getChild<pf::TextField>("nick") : nullptr;
+    auto credits = top ? top->getChildByName("credits") : nullptr;
+    if (!nick || !credits) return;
+    // From the end of whatever stands at the left (the logo, else the back button) to the counter.
+    double left = 14;
+    for (const char* name : {"back", "logo"})
+        if (auto o = top->getChildByName(name); o && o->visible())
+            left = std::max(left, o->x() + o->width() + 12);
+    const double width = credits->x() - 12 - left;
+    nick->setVisible(!alias.empty() && width >= 60);
+    nick->setText(alias);
+    nick->setX(left);
+    nick->setWidth(std::max(0.0, width));
 }
 
 void TopMenu::wire() {
@@ -151,7 +168,11 @@ void TopMenu::onLogoClicked() {
     ++clickCount;
     logoOwner_.cancelAll();
     logoOwner_.delayedCall(1.0, [this] { clickCount = 0; });
-    if (clickCount >= 6) EnvPassDialog::showPassDialog([] { log().info("Staff password accepted"); });
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    if (clickCount >= 6)
+        EnvPassDialog::showPassDialog([weak] {
+            if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->showCheat();
+        });
 }
 
 // ---------------------------------------------------------------- coins

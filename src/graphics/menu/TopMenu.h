@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/menu/SideMenu.h"
@@ -13,6 +14,7 @@
 
 namespace zt {
 
+class ComboBox;
 class SideMenuHome;
 class SideMenuProfile;
 class SideMenuCredits;
@@ -35,6 +37,8 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
     ~TopMenu() override;
     std::string typeName() const override { return "TopMenu"; }
 
+    /// Puts the host's bar on top of it: made the first time, re-laid (orientation, user, coins) after.
+    static void placeOn(pf::DisplayObjectContainer& host, std::shared_ptr<TopMenu>& bar);
     void init();
     void reinit() { init(); }
     /// Registers with the active screen and draws the bar for the current user.
@@ -54,6 +58,26 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
     void goBack();
     /// A press on the logo: six in a row, each within a second of the last, ask for the staff password.
     void onLogoClicked();
+
+    // ------------------------------------------------------------ staff menu (TopMenuStaff.cpp)
+    /// The staff list, on top of the stage; what the password dialog opens.
+    void showCheat();
+    /// An entry of the staff list, of the server list (its "N - name" label) and of the event list.
+    void onItemSelected(const std::string& item);
+    void onServerChoose(const std::string& label);
+    void onEventChoose(const std::string& label);
+    /// Stores the environment, server and event chosen and ends the app; they hold from its next start.
+    void restartApp();
+    /// The entries of the staff list, in order.
+    static const std::vector<std::string>& staffEntries();
+    /// The staff endpoints of the game servers (display name, address): the staff setting
+    /// "staff_servers", entries "name|address" separated by ";".
+    static std::vector<std::pair<std::string, std::string>> getServers();
+    /// The seasonal events the staff may force; the first is none.
+    static const std::vector<std::string>& getEvents();
+    /// The open staff list, or of its server or event list (the one on top).
+    std::shared_ptr<ComboBox> cb;
+    std::shared_ptr<ComboBox> subList;
     pf::DisplayObject* display() override { return this; }
     std::shared_ptr<ScreenSideMenu> sideMenuHome() const override;
     std::shared_ptr<ScreenSideMenu> sideMenuProfile() const override;
@@ -62,8 +86,9 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
     std::shared_ptr<SideMenuProfile> profileMenu() const { return profile_; }
     std::shared_ptr<SideMenuCredits> creditsMenu() const { return credits_; }
 
-    /// The bar's height in the current orientation (design units).
+    /// The bar's height in the current orientation, or in the one given (design units).
     static double barHeight();
+    static double barHeight(bool landscape) { return landscape ? BAR_H_LANDSCAPE : BAR_H_PORTRAIT; }
     /// The counter's text now.
     std::string coinsText() const;
     /// The badge's count text, "" when the badge is hidden.
@@ -82,6 +107,12 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
   private:
     void buildBar(bool landscape);
     void showScore();
+    /// The nick between the bar's left controls and the counter; hidden without room or user.
+    void placeNick(const std::string& alias);
+    /// A list popup of the labels on top of the stage, each calling fn with its label.
+    std::shared_ptr<ComboBox> staffList(const std::vector<std::string>& labels,
+                                        void (TopMenu::*fn)(const std::string&));
+    void closeStaffLists();
     void wire();
     /// Adds a new side menu to the active screen just beyond the right edge.
     void place(SideMenu& menu);

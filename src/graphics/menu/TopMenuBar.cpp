@@ -138,6 +138,15 @@ void TopMenu::buildBar(bool land) {
     credits->setX(perfil->x() - cw - 16);
     credits->setY((h - ch) / 2);
     top->addChild(credits);
+    // The signed-in user's nick, left of the counter, in the room the logo leaves.
+    auto nick = K::text("nick", "", land ? 18 : 17, K::WHITE, true, "right", 10);
+    nick->setY((h - (land ? 26 : 25)) / 2);
+    nick->setMouseEnabled(false);
+    nick->setWordWrap(false);
+    nick->setMultiline(false);
+    nick->setHeight(land ? 28 : 27);
+    nick->setVisible(false);
+    top->addChild(nick);
     // The visitor's way to sign in.
     const double ew = land ? 150 : 140, eh = land ? 38 : 42;
     auto enter = control("enter");

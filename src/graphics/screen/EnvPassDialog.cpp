@@ -17,16 +17,22 @@
 namespace zt {
 
 std::string EnvPassDialog::staffPassword() {
-    std::string configured = ResourceBundle::getConf(SETTING);
+    std::string password = staffSetting(SETTING);
+    if (password.empty())
+        Logger::getLogger("graphics::EnvPassDialog").warn("No staff password is configured");
+    return password;
+}
+
+std::string EnvPassDialog::staffSetting(const std::string& name) {
+    std::string configured = ResourceBundle::getConf(name);
     if (!configured.empty() && configured != ResourceBundle::NO_HAVS) return configured;
     std::ifstream in(AppShell::resourcePath(SETTINGS_FILE));
     std::string line;
-    const std::string key = std::string(SETTING) + "=";
+    const std::string key = name + "=";
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.rfind(key, 0) == 0) return ZTStringUtils::trim(line.substr(key.size()));
     }
-    Logger::getLogger("graphics::EnvPassDialog").warn("No staff password is configured");
     return "";
 }
 

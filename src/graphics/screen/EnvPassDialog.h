@@ -20,6 +20,9 @@ class EnvPassDialog {
     static std::shared_ptr<pf::MovieClip> showPassDialog(std::function<void()> onPassSubmit);
     /// The configured password; empty when none is configured (then nothing opens the menu).
     static std::string staffPassword();
+    /// A staff setting: the configuration bundle's value of the key, else the staff settings file's;
+    /// empty when neither has it.
+    static std::string staffSetting(const std::string& key);
 };
 
 }  // namespace zt

@@ -29,6 +29,7 @@ class FalatrixAppTest : public zt::test::AppTest {
     void SetUp() override {
         storeAccount("ana", "segredo");
         acceptLogin("ana", "segredo");
+        server.answer("MobileLoginHandler.getNotifications", Value(pf::List::make()));
         start();
         ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 40000));
         ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
@@ -123,13 +124,20 @@ TEST_F(FalatrixAppTest, AFriendRequestIsAcceptedThroughItsDialog) {
     EXPECT_EQ(d->textField("desc")->text(), ResourceBundle::get("wantToAddFriend", "bia"));
     EXPECT_EQ(Falatrix::dialogNick, "bia");
     zt::NotificationManager::forceUpdate = false;
+    const size_t fetched = server.callsOf("MobileLoginHandler.getNotifications").size();
     tapDialog("confirm");
     EXPECT_FALSE(dialog());
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.confirmFriend"));
     auto calls = server.callsOf("MobileLoginHandler.confirmFriend");
     EXPECT_EQ(calls[0].args[0].text(), "bia");
     EXPECT_TRUE(calls[0].args[1].toBoolean());
-    ASSERT_TRUE(runUntil([] { return zt::NotificationManager::forceUpdate; }, 3000));
+    // The next notification fetch skips its cache: the home screen's top bar, drawn again, asks at once.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return zt::NotificationManager::forceUpdate ||
+                   server.callsOf("MobileLoginHandler.getNotifications").size() > fetched;
+        },
+        3000));
 
     // The friend's own confirmation becomes a notification of its own, even beside a message's.
     serverCalls("onConfirmedFriend", {Value("bia")});

@@ -13,6 +13,7 @@
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
@@ -128,9 +129,13 @@ void FriendListScreen::init() {
     background = FriendsClips::friendListBackground(landscape_);
     addChild(background);
     scaleObj(background.get());
+    // The lobby's top bar stands over the list.
+    background->setY(background->y() + TopMenu::barHeight(landscape_) * background->scaleY());
     createShared();
     if (getMaxH() < 1137 + 65) ScreenHooks::hooks().destroyAd(true);
     initList();
+    TopMenu::placeOn(*this, topBar);
+    scaleObj(topBar.get());
     Screen::init();
 }
 

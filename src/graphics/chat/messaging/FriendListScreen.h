@@ -15,6 +15,7 @@ namespace zt {
 
 class DragableObject;
 class MessageScreen;
+class TopMenu;
 
 /// The user's friends, online first, each row with picture, alias, presence,
 /// the conversation's last message and time, location and typing state. A
@@ -83,6 +84,8 @@ class FriendListScreen : public Screen, public MessagingView {
     std::vector<std::string> friendListOnline, friendListOffline;
     std::map<std::string, pf::MovieClipPtr> friendEntryMap;
     std::shared_ptr<MessageScreen> msgScreen;
+    /// The lobby's top bar over the list.
+    std::shared_ptr<TopMenu> topBar;
     pf::MovieClipPtr lastSelectedFriend;
     bool clickEnabled = true;
     std::string nick;

@@ -1,0 +1,214 @@
+// The profile menu's user block: the level with its gem and progress bar, and the trophy and
+// achievement counts, from the server's cached answers.
+#include <algorithm>
+#include <cmath>
+
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "graphics/component/AsyncImage.h"
+#include "graphics/menu/SideMenuProfile.h"
+#include "graphics/table/TableMenuLayout.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/ClipArt.h"
+#include "platform/display/Palette.h"
+#include "utils/Logger.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+Logger& log() {
+    static Logger& l = Logger::getLogger("SideMenuProfile");
+    return l;
+}
+
+constexpr int CACHE_MS = 60000;
+
+}  // namespace
+
+pf::TextFieldPtr SideMenuProfile::field(const std::string& name) const {
+    auto side = getChild<pf::MovieClip>("sideMenu");
+    if (!side) return nullptr;
+    if (auto t = side->getChild<pf::TextField>(name)) return t;
+    return levelInfo_ ? levelInfo_->getChild<pf::TextField>(name) : nullptr;
+}
+
+void SideMenuProfile::buildLevelBlock(double x, double y) {
+    const auto& m = TableMenuLayout::of(landscape_);
+    auto side = getChild<pf::MovieClip>("sideMenu");
+    if (!side) return;
+    const double gem = landscape_ ? 24 : 32;
+    levelInfo_ = std::make_shared<pf::Sprite>();
+    levelInfo_->setName("levelInfo");
+    // The gem's place: the picture (and its spinner while it loads) keeps within it.
+    auto holder = std::make_shared<pf::Sprite>();
+    holder->setName("gem");
+    holder->graphics().beginFill(0xFFFFFF, 0);
+    holder->graphics().drawRect(0, 0, gem, gem);
+    holder->graphics().endFill();
+    auto clip = std::make_shared<pf::Shape>();
+    clip->graphics().beginFill(0x000000);
+    clip->graphics().drawRect(0, 0, gem, gem);
+    clip->graphics().endFill();
+    levelInfo_->addChild(clip);
+    holder->setMask(clip);
+    levelInfo_->addChild(holder);
+    auto level =
+        ClipArt::text("level", "", m.fontSize * 0.75, pf::Palette::TEXT, true, "left", 200, m.fontSize * 1.2);
+    level->setX(gem + 8);
+    level->setY((gem - m.fontSize * 1.1) / 2);
+    levelInfo_->addChild(level);
+    auto progress = std::make_shared<pf::Sprite>();
+    progress->setName("progress");
+    progress->addChild(ClipArt::roundRect(PROGRESS_W, 8, 4, 0xE3E8F0));
+    bar_ = std::make_shared<pf::Sprite>();
+    bar_->setName("bar");
+    bar_->addChild(ClipArt::roundRect(PROGRESS_W, 8, 4, ClipArt::GOLD));
+    bar_->setScaleX(0);
+    progress->addChild(bar_);
+    progress->setX(gem + 8);
+    progress->setY(gem + 4);
+    levelInfo_->addChild(progress);
+    levelInfo_->setX(x);
+    levelInfo_->setY(y);
+    levelInfo_->setMouseChildren(false);
+    // Until the server answers, the line waits empty.
+    levelInfo_->setVisible(false);
+    side->addChild(levelInfo_);
+}
+
+double SideMenuProfile::buildCounters(double y) {
+    const auto& m = TableMenuLayout::of(landscape_);
+    auto side = getChild<pf::MovieClip>("sideMenu");
+    const double h = landscape_ ? 40 : 64, half = (m.width - 48) / 2;
+    if (!side) return y;
+    auto strip = ClipArt::roundRect(m.width - 48, h - 8, (h - 8) / 2, 0xF2F5FA);
+    strip->setName("countersBg");
+    strip->setX(24);
+    strip->setY(y);
+    side->addChild(strip);
+    const double fs = m.fontSize * 0.64;
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = i == 0 ? "trophies" : "achievements";
+        auto label = ClipArt::text(name, "", fs, pf::Palette::TEXT_MUTED, true, "left", half - 66, fs * 1.5);
+        label->setX(24 + i * half + 18);
+        label->setY(y + (h - 8 - fs * 1.4) / 2);
+        side->addChild(label);
+        auto count =
+            ClipArt::text(name + "Qtd", "", fs * 1.15, pf::Palette::TEXT, true, "right", 48, fs * 1.6);
+        count->setX(24 + (i + 1) * half - 62);
+        count->setY(y + (h - 8 - fs * 1.6) / 2);
+        count->setVisible(false);
+        side->addChild(count);
+    }
+    setCounterLabels();
+    return y + h;
+}
+
+void SideMenuProfile::setCounterLabels() {
+    if (auto t = field("trophies")) t->setText(TableText::upperLabel(ResourceBundle::get("trophy")));
+    if (auto t = field("achievements"))
+        t->setText(TableText::upperLabel(ResourceBundle::get("achievements")));
+}
+
+void SideMenuProfile::beforeToggle(bool opening) {
+    // Asked once the menu is held (its answers may come at once, from the cache), then at every toggle.
+    if (opening && !askedLevel_) {
+        askedLevel_ = true;
+        askLevel();
+    }
+    setCounterLabels();
+    askData();
+}
+
+void SideMenuProfile::askLevel() {
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    auto me = [weak] { return std::static_pointer_cast<SideMenuProfile>(weak.lock()); };
+    c->get(
+        "MobileLoginHandler.requestMyLevel",
+        [me](const pf::Value& v) {
+            if (auto m = me()) m->onGotMyLevel(v);
+        },
+        CACHE_MS);
+    c->get(
+        "MobileLoginHandler.requestMyLevelProgress",
+        [me](const pf::Value& v) {
+            if (auto m = me()) m->onGotMyLevelProgress(v);
+        },
+        CACHE_MS);
+}
+
+void SideMenuProfile::askData() {
+    auto* c = DIVUSharedController::getInstance();
+    auto user = DIVUUser::getInstance();
+    if (!c || !user) return;
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    c->get(
+        "MobileLoginHandler.requestPlayerData",
+        [weak](const pf::Value& v) {
+            if (auto m = std::static_pointer_cast<SideMenuProfile>(weak.lock())) m->onGotData(v);
+        },
+        CACHE_MS, pf::List::make({pf::Value(user->alias)}));
+}
+
+void SideMenuProfile::onGotMyLevel(const pf::Value& value) {
+    if (!value.isNumeric() || value.toNumber() < 0 || value.toNumber() > 100000) {
+        log().warn("The level answer is no level: {}", value.toText());
+        return;
+    }
+    const int level = static_cast<int>(value.toNumber());
+    if (auto t = field("level"))
+        t->setText(ResourceBundle::get("playerCardLevel") + " " + std::to_string(level));
+    if (levelInfo_) levelInfo_->setVisible(true);
+    auto holder = levelInfo_ ? levelInfo_->getChild<pf::Sprite>("gem") : nullptr;
+    const std::string base = ResourceBundle::getConf("imgs_url");
+    if (!holder || base.empty() || base == ResourceBundle::NO_HAVS) return;
+    holder->removeChildren();
+    auto gem = std::make_shared<AsyncImage>(base + "premium/brasao/gem-" + std::to_string(level) + ".png");
+    gem->setH(landscape_ ? 24 : 32);
+    holder->addChild(gem);
+}
+
+void SideMenuProfile::onGotMyLevelProgress(const pf::Value& value) {
+    if (!value.isNumeric() || std::isnan(value.toNumber())) {
+        log().warn("The level progress answer is no number: {}", value.toText());
+        return;
+    }
+    if (bar_) bar_->setScaleX(std::clamp(value.toNumber(), 0.0, 1.0));
+}
+
+void SideMenuProfile::onGotData(const pf::Value& data) {
+    if (!data.isList() || data.list()->size() < 3) return;
+    const auto& d = *data.list();
+    for (const auto& [name, index] :
+         {std::pair<const char*, size_t>{"trophiesQtd", 1}, {"achievementsQtd", 2}}) {
+        if (auto t = field(name)) {
+            t->setText(d[index].toText());
+            t->setVisible(true);
+        }
+    }
+}
+
+std::string SideMenuProfile::trophiesText() const {
+    auto t = field("trophiesQtd");
+    return t && t->visible() ? t->text() : std::string();
+}
+
+std::string SideMenuProfile::achievementsText() const {
+    auto t = field("achievementsQtd");
+    return t && t->visible() ? t->text() : std::string();
+}
+
+std::string SideMenuProfile::levelText() const {
+    auto t = field("level");
+    return t && levelInfo_ && levelInfo_->visible() ? t->text() : std::string();
+}
+
+double SideMenuProfile::progressWidth() const {
+    return bar_ ? PROGRESS_W * bar_->scaleX() : 0;
+}
+
+}  // namespace zt
