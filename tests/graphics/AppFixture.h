@@ -26,6 +26,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "savegame/SaveGame.h"
 #include "support/HttpServer.h"
+#include "support/SeededBuracoBots.h"
 #include "utils/RemoteConfigFirebase.h"
 
 namespace zt::test {
@@ -34,6 +35,8 @@ namespace zt::test {
 /// game server and a loopback site.
 class AppTest : public ShellTest {
   protected:
+    SeededDeals seededDeals;
+    SeededBuracoBots seededBots;
     HttpServer site;
     pf::HeadlessHost host;
 

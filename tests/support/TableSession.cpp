@@ -247,13 +247,16 @@ std::string TableSession::toController(const std::string& method) const {
 }
 
 bool TableSession::sync() {
-    if (!server_.clientConnected()) return false;
-    const int before = server_.heartBeatsReceived();
-    server_.sendHeartBeat();
-    return loop_.pumpUntil(
-               [&] { return server_.heartBeatsReceived() > before || !server_.clientConnected(); },
-               kSyncLimitMs) &&
-           server_.clientConnected();
+    return roundTrip(server_, loop_, kSyncLimitMs);
+}
+
+bool TableSession::roundTrip(FakeGameServer& server, ManualLoop& loop, int limitMs) {
+    if (!server.clientConnected()) return false;
+    const int before = server.heartBeatsReceived();
+    server.sendHeartBeat();
+    return loop.pumpUntil([&] { return server.heartBeatsReceived() > before || !server.clientConnected(); },
+                          limitMs) &&
+           server.clientConnected();
 }
 
 void TableSession::resetCursorIfCleared() {

@@ -164,6 +164,11 @@ class TableSession {
     ::testing::AssertionResult run(const std::vector<SessionStep>& script);
     /// Waits until the app has read everything the server sent; false when the app is gone.
     bool sync();
+    /// The same wait for any test with a connected app: a heart beat there and back, so that the app
+    /// has read everything the server sent before it and the server has everything the app sent
+    /// before its answer, however long a loaded machine takes. False when no app is connected or
+    /// none answered within limitMs of real time.
+    static bool roundTrip(FakeGameServer& server, ManualLoop& loop, int limitMs = 3000);
 
     const TableAddress& address() const { return address_; }
     /// The full name a step's method stands for, on the server's side (alias) or the app's (controller).

@@ -1,7 +1,5 @@
 #include "buraco/bot/BuracoBotRunner.h"
 
-#include <functional>
-
 #include "buraco/tree/BuracoBotBrain.h"
 #include "buraco/tree/BuracoBotCodec.h"
 #include "savegame/SimpleWorker.h"
@@ -32,8 +30,7 @@ void BuracoInlineRunner::run(const std::string& function, const pf::List& view, 
 
 void BuracoSeededRunner::run(const std::string& function, const pf::List& view, Answer answer,
                              Failure failure) {
-    const size_t h = std::hash<std::string>{}(function + "|" + view.join("|"));
-    Random rng((static_cast<uint32_t>(h ^ (h >> 32)) ^ seed_) | 1u);
+    Random rng = BuracoBotCodec::drawsFor(function, view, seed_);
     BuracoInlineRunner(clock_, rng).run(function, view, std::move(answer), std::move(failure));
 }
 
@@ -47,6 +44,7 @@ void BuracoWorkerRunner::run(const std::string& function, const pf::List& view, 
                              Failure failure) {
     pf::List args;
     args.push(pf::Value::list(std::vector<pf::Value>(view.begin(), view.end())));
+    if (seed_ != 0) args.push(pf::Value::uinteger(seed_));
     SimpleWorker::call(
         CLASS_NAME, function, args,
         [answer](const pf::List& reply) { answer(reply.empty() ? pf::Value() : reply.at(0)); }, std::nullopt,

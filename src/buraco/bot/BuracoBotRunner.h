@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,13 +53,19 @@ class BuracoSeededRunner : public BuracoBotRunner {
 };
 
 /// Runs the search on the background worker; the answer comes back on the
-/// table's thread through the worker's reply.
+/// table's thread through the worker's reply. With a seed other than 0 every
+/// search draws from the seed and its view and stops at its node caps only, so
+/// its answer does not depend on how busy the machine is (tests).
 class BuracoWorkerRunner : public BuracoBotRunner {
   public:
     static constexpr const char* CLASS_NAME = "BuracoBot";
+    explicit BuracoWorkerRunner(uint32_t seed = 0) : seed_(seed) {}
     /// Publishes the bot's functions to the worker (once, at start-up).
     static void install();
     void run(const std::string& function, const pf::List& view, Answer answer, Failure failure) override;
+
+  private:
+    uint32_t seed_;
 };
 
 }  // namespace zt

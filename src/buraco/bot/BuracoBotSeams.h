@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "buraco/bot/BuracoBot.h"
@@ -14,6 +15,12 @@ class BuracoBotSeams {
     static void install();
     /// The bot a training table hands its engine (setBot).
     static std::shared_ptr<BuracoBot> makeTableBot();
+    /// The seed of the searches of the table bots made from now on. With 0 (the
+    /// app's) they take the worker's own draws and a time budget on the wall
+    /// clock; tests set one, so that a seeded deal replays its bots' play on a
+    /// loaded machine as on an idle one.
+    static void setSearchSeed(uint32_t seed);
+    static uint32_t searchSeed();
 };
 
 }  // namespace zt

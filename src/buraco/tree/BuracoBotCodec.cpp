@@ -1,6 +1,8 @@
 #include "buraco/tree/BuracoBotCodec.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "system/SysError.h"
 
@@ -158,20 +160,48 @@ BotDecision BuracoBotCodec::decisionOf(const pf::Value& v) {
     return d;
 }
 
-pf::Value BuracoBotCodec::decide(const pf::List& args) {
+Random BuracoBotCodec::drawsFor(const std::string& function, const pf::List& view, uint32_t seed) {
+    const size_t h = std::hash<std::string>{}(function + "|" + view.join("|"));
+    return Random((static_cast<uint32_t>(h ^ (h >> 32)) ^ seed) | 1u);
+}
+
+const pf::Clock& BuracoBotCodec::stillClock() {
+    static const pf::ManualClock clock;
+    return clock;
+}
+
+namespace {
+
+/// Runs one of the worker's functions over the call's view, with the call's seed when it has one.
+template <class Search>
+pf::Value searchOver(const char* function, const pf::List& args, Search search) {
     if (args.empty() || !args.at(0).isList()) throw SysError("Bot view expected");
-    return toValue(BuracoBotBrain::buyDecision(viewOf(*args.at(0).list()), workerClock(), workerRandom()));
+    const pf::List& view = *args.at(0).list();
+    const uint32_t seed = args.size() > 1 ? args.at(1).toUInt() : 0;
+    if (seed == 0) return search(BuracoBotCodec::viewOf(view), workerClock(), workerRandom());
+    Random rng = BuracoBotCodec::drawsFor(function, view, seed);
+    return search(BuracoBotCodec::viewOf(view), BuracoBotCodec::stillClock(), rng);
+}
+
+}  // namespace
+
+pf::Value BuracoBotCodec::decide(const pf::List& args) {
+    return searchOver("decide", args, [](const BotView& v, const pf::Clock& clock, Random& rng) {
+        return toValue(BuracoBotBrain::buyDecision(v, clock, rng));
+    });
 }
 
 pf::Value BuracoBotCodec::plan(const pf::List& args) {
-    if (args.empty() || !args.at(0).isList()) throw SysError("Bot view expected");
-    return toValue(BuracoBotBrain::planMelds(viewOf(*args.at(0).list()), workerClock(), workerRandom()));
+    return searchOver("plan", args, [](const BotView& v, const pf::Clock& clock, Random& rng) {
+        return toValue(BuracoBotBrain::planMelds(v, clock, rng));
+    });
 }
 
 pf::Value BuracoBotCodec::discard(const pf::List& args) {
-    if (args.empty() || !args.at(0).isList()) throw SysError("Bot view expected");
-    const auto card = BuracoBotBrain::getLessUsefulCard(viewOf(*args.at(0).list()), workerRandom());
-    return pf::Value(card ? *card : -1);
+    return searchOver("discard", args, [](const BotView& v, const pf::Clock&, Random& rng) {
+        const auto card = BuracoBotBrain::getLessUsefulCard(v, rng);
+        return pf::Value(card ? *card : -1);
+    });
 }
 
 }  // namespace zt

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "buraco/tree/BuracoBotBrain.h"
+#include "platform/loop/Clock.h"
 #include "platform/value/List.h"
 #include "platform/value/Value.h"
 
@@ -20,10 +24,18 @@ class BuracoBotCodec {
 
     /// The worker's functions: a view in, a decision (or combinations, or the
     /// discard's card code, -1 for none) out. The bot's random draws and the
-    /// search's clock are the worker's own.
+    /// search's clock are the worker's own, unless a seed follows the view: then
+    /// the draws come from the seed and the view (drawsFor) and the search stops
+    /// at its node caps only, on a clock that never moves, so the same view
+    /// always gets the same answer however busy the machine is.
     static pf::Value decide(const pf::List& args);
     static pf::Value plan(const pf::List& args);
     static pf::Value discard(const pf::List& args);
+
+    /// The draws a seeded search of that function over that view makes.
+    static Random drawsFor(const std::string& function, const pf::List& view, uint32_t seed);
+    /// A clock that never moves: with it only the node caps end a search.
+    static const pf::Clock& stillClock();
 };
 
 }  // namespace zt

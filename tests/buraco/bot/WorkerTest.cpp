@@ -50,6 +50,30 @@ TEST_F(BuracoWorkerTest, ADecisionComesBackFromTheWorkerAndABrokenOneFailsThere)
     EXPECT_TRUE(pumpUntil([&] { return failed; }));
 }
 
+TEST_F(BuracoWorkerTest, ASeededSearchOnTheWorkerAnswersAsTheSeededSearchAtOnce) {
+    startWorker();
+    BotView view;
+    view.state = BuracoState(BuracoVariant::of("BURACO"));
+    view.state.deckSize = 30;
+    view.state.discard = {tc::fromId("o09a")};
+    view.state.hands[0] = {tc::fromId("c05a"), tc::fromId("c06a"), tc::fromId("c07a"), tc::fromId("e09a"),
+                           tc::fromId("p09b"), tc::fromId("o12a"), tc::fromId("p03b"), tc::fromId("e13a")};
+    const pf::List list = BuracoBotCodec::toList(view);
+    for (const char* function : {"decide", "plan", "discard"}) {
+        SCOPED_TRACE(function);
+        // The seeded runner of the self-play harness answers at once, on a clock that never moves.
+        std::optional<pf::Value> atOnce, onWorker;
+        BuracoSeededRunner(77).run(
+            function, list, [&](const pf::Value& v) { atOnce = v; }, [](const std::string&) {});
+        ASSERT_TRUE(atOnce);
+        BuracoWorkerRunner(77).run(
+            function, list, [&](const pf::Value& v) { onWorker = v; }, [](const std::string&) {});
+        EXPECT_EQ(SimpleWorker::waitingCalls(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return onWorker.has_value(); }));
+        EXPECT_EQ(onWorker->toText(), atOnce->toText());
+    }
+}
+
 TEST_F(BuracoWorkerTest, AHandPlaysToItsEndWithEverySearchOnTheWorker) {
     startWorker();
     BotMatch match("BURACOFECHADO", 4, 3, 2, std::make_shared<BuracoWorkerRunner>());

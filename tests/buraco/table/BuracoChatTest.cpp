@@ -146,6 +146,9 @@ TEST_F(BuracoChatTest, EveryoneGetsExtraCardsAndRedThreesGoWhereAsked) {
     for (const auto& seat : engine.positions()) EXPECT_EQ(engine.getHand(seat)->getLenght(), 31) << seat;
     zt::BuracoGameScreen::cheats.clear();
     say(*t, "volmy8 brisqToldaZupernak");
+    // A shuffle that leaves red threes in the stock once the hands and the feet are dealt: about one
+    // deal in thirty deals all four of them, and then there is none to hand out.
+    zt::SysContainer2::rd() = zt::Random(11);
     engine.startMatch();
     auto threes = [](const zt::SysContainerPtr& c) {
         int n = 0;

@@ -11,6 +11,7 @@
 #include "buraco/BuracoGameScreen.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/MouseEvent.h"
+#include "support/SeededBuracoBots.h"
 #include "support/TrainingSetup.h"
 
 namespace zt::test {
@@ -19,6 +20,7 @@ namespace zt::test {
 /// engine (training room), made as the game catalogue makes them.
 class BuracoTableTest : public TableTest {
   protected:
+    SeededBuracoBots seededBots;
     BuracoTableTest() {
         BuracoClips::registerAll();
         ResourceBundle::offlineGames = "truco,buraco,tranca";

@@ -72,9 +72,12 @@ class ChatTest : public TrucoTableTest {
         input->setText(text);
         tap(at(chat.clip(), "bottom/sendButton"));
     }
-    /// The texts the server got for a method, each call's arguments joined by "|".
+    /// The texts the server got for a method, each call's arguments joined by "|": everything the
+    /// table sent before is in, however slowly a loaded machine carries it.
     std::vector<std::string> sent(const std::string& method) {
-        ml.pumpUntil([] { return false; }, 50);
+        if (server.clientConnected()) {
+            EXPECT_TRUE(TableSession::roundTrip(server, ml)) << "the app stopped answering";
+        }
         std::vector<std::string> out;
         for (const auto& c : server.callsOf(method)) {
             std::string s;

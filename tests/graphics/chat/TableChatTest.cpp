@@ -14,11 +14,10 @@ class TableChat : public ChatTest {
   protected:
     /// The server says a line at the table, as the player at the seat.
     void said(const std::string& nick, const std::string& text, const std::string& seat) {
-        const size_t before = server.calls().size();
-        (void)before;
         server.call("TrucoScreenUserInterface.userMessage",
                     {pf::Value(nick), pf::Value(text), pf::Value(seat)});
-        ml.pumpUntil([] { return false; }, 60);
+        // The table has read the line before the test looks, however loaded the machine.
+        EXPECT_TRUE(zt::test::TableSession::roundTrip(server, ml)) << "the table did not read " << text;
     }
     std::shared_ptr<ChatInteractions> openPicker(Chat& chat) {
         tap(at(chat.clip(), "bottom/emojiButton"));

@@ -13,6 +13,7 @@
 #include "platform/display/MouseEvent.h"
 #include "support/FakeGameServer.h"
 #include "support/FakeRemoteConfig.h"
+#include "support/SeededDeals.h"
 #include "support/StandInTable.h"
 #include "support/TableSession.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -85,6 +86,7 @@ class TableTest : public ScreenTest {
         return TableSession::with(server, ml, t, instanceId);
     }
 
+    SeededDeals seededDeals;
     FakeGameServer server;
     DIVUSharedController* controller = nullptr;
     std::vector<std::shared_ptr<StandInTable>> tables;
