@@ -7,6 +7,7 @@
 
 #include "buraco/BuracoLockClip.h"
 #include "buraco/BuracoMeldClips.h"
+#include "buraco/BuracoPointsButton.h"
 #include "buraco/BuracoRevealClips.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
@@ -324,6 +325,8 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     mc->addChild(lock);
     // Top left, clear of the menu icons at the top right and of the chat tab in the corner.
     mc->addChild(scorePanel(110, 12));
+    // Right of the score panel, which it belongs with.
+    mc->addChild(BuracoPointsButton::make(324, 44));
     mc->addChild(touchStrip("deck_area", stock.x - 40, stock.y - 52, 80, 104));
     addHandParts(*mc, landscape, w, h, stock);
     auto discard = marker("discard", pile.x, pile.y);

@@ -154,7 +154,14 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToMeld(const std::string& pos
         card->setAlpha(0);
         pf::Tween::to(*card, 1, {{"alpha", 1}}, {.delay = 2, .owner = owner()});
     }
-    if (card->selected()) card->onSelected();
+    if (card->selected()) {
+        // Every card of the meld just played comes selected: each shows its points as it lands.
+        card->onSelected();
+        // The pop-up's tweens come held for the group; they play with it (at once in a restore).
+        auto popup = showCardPoints(card, x, y, cardIndex, pos);
+        for (const auto& t : popup) t->resume();
+        group.insert(group.end(), popup.begin(), popup.end());
+    }
     removeItem(selectedCards, card);
     playedRedThree = isTranca() && pos == "SOUTH" && card->getNumber() == "03";
     pf::OwnerRef alive = owner();
