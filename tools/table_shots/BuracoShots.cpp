@@ -152,6 +152,13 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
          [twoSeats](ShotContext& c) { deal(c, twoSeats); }},
         {"melds", "mid-hand: six melds a side with their labels, a clean and a dirty canastra",
          [twoSeats](ShotContext& c) { melds(c, twoSeats); }},
+        {"meldpoints",
+         "mid-hand with the show-points button on: every meld's bar under it shows the meld's points",
+         [twoSeats](ShotContext& c) {
+             melds(c, twoSeats);
+             c.tap("showPointsBtn");
+             c.advance(500);
+         }},
         {"chooser",
          "the match-length chooser over the seated table: one hand, 2000 or 3000 points, the countdown",
          [twoSeats](ShotContext& c) {
