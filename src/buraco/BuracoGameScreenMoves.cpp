@@ -2,6 +2,7 @@
 // meld or onto the pile, what each move does as it starts, and the stock
 // and foot piles that follow the cards.
 #include <algorithm>
+#include <cmath>
 
 #include "buraco/BuracoGameScreen.h"
 #include "graphics/cards/Card.h"
@@ -158,7 +159,12 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToMeld(const std::string& pos
         // Every card of the meld just played comes selected: each shows its points as it lands.
         card->onSelected();
         // The pop-up's tweens come held for the group; they play with it (at once in a restore).
-        auto popup = showCardPoints(card, x, y, cardIndex, pos);
+        // Our card views stand on their centre: in rows the points come to rest centred over the
+        // card, just above its top edge, clear of its own and the next card's corner.
+        const bool columns = isMeldsVertical();
+        const double halfHeight = 114 * (base ? std::abs(base->scaleY()) : 0.34);
+        auto popup = showCardPoints(card, columns ? x : x - 20, columns ? y : y - halfHeight + 35 - 12,
+                                    cardIndex, pos);
         for (const auto& t : popup) t->resume();
         group.insert(group.end(), popup.begin(), popup.end());
     }
