@@ -258,6 +258,13 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToDiscard(const std::string& 
                                                    }
                                                },
                                                {.owner = owner()}));
+    } else if (isTreino() && isTranca() && isMyTurn() && card->getNumber() == "03") {
+        // The user's three locks the pile: the bots may answer in the chat.
+        group.push_back(pf::Tween::delayedCall(0.1,
+                                               [this, alive] {
+                                                   if (alive.alive()) attemptReactionBlock();
+                                               },
+                                               {.owner = owner()}));
     }
     hideHandHelps();
     showDiscardHelp(false);
