@@ -184,7 +184,7 @@ TEST_F(BuracoMeldPointsTest, ATrancaRedThreeMeldNeverShowsItsBar) {
 }
 
 // Every card of the meld just played comes up with its points as it lands; the cards of the
-// other melds do not. Three cards of the hand and one card of an own meld make the table.
+// other melds do not. The hand holds the meld's three cards and one more.
 TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
     const struct {
         const char* type;
