@@ -26,6 +26,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
@@ -79,6 +80,41 @@ std::shared_ptr<RoomChoiceScreen> filledRooms() {
     rooms->getLastWinners(
         Value(list({Value(list({Value("marcos_rj"), Value("")})), Value(list({Value("bia.sp"), Value("")})),
                     Value(list({Value("joca"), Value("")})), Value(list({Value("lu_truco"), Value("")}))})));
+    return rooms;
+}
+
+/// The room choice scrolled to its ranking panel, which shows a page of five around `first` with "ana"
+/// at `mine` (its own row on top), out of 1,000 ranked players; signed out, the server has no own row.
+std::shared_ptr<RoomChoiceScreen> roomsWithRanking(int first, int mine, bool signedIn = true) {
+    Register::getInstance().setValue("firstTimePlayedAGame", true);
+    const auto before = DIVUUser::getInstance();
+    auto user = std::make_shared<DIVUUser>();
+    user->alias = "ana";
+    user->id = "7";
+    DIVUUser::setInstance(signedIn ? user : nullptr);
+    auto rooms = filledRooms();
+    auto panel = rooms->rankingPanel;
+    if (!panel) {
+        DIVUUser::setInstance(before);
+        return rooms;
+    }
+    panel->init(nullptr, "truco", Screen::isLandscape(), rooms->background);
+    const char* nicks[] = {"marcos_rj", "bia.sp",  "joca",
+                           "lu_truco",  "rafa:10", "maria_eduarda_do_truco_paulista_2026",
+                           "tiago.m"};
+    auto page = pf::List::make();
+    for (int p = first, n = first; p < first + 5; ++p, ++n) {
+        const bool me = p == mine;
+        page->push(Value(std::to_string(p) + ":" + (me ? "ana" : nicks[n % 7]) + ":" +
+                         std::to_string(98400 - p * 730) + ":0:" + (n % 3 == 1 ? "true" : "false")));
+    }
+    page->push(Value(1000));
+    panel->setRanking(Value(page));
+    if (!signedIn) panel->setMyRanking(Value::null());
+    DIVUUser::setInstance(before);
+    // The content scrolls up until the panel sits under the top bar.
+    if (auto holder = rooms->content->parent())
+        holder->setY(-(panel->y() - (Screen::isLandscape() ? 20 : 60)));
     return rooms;
 }
 
@@ -226,6 +262,35 @@ std::vector<Shot> shots() {
              Entry::offlineMode = false;
              Register::getInstance().setValue("firstTimePlayedAGame", true);
              return filledRooms();
+         }},
+        {"room_choice_ranking",
+         "the ranking panel scrolled into view: title, the coins/week/all list buttons, ana's own row "
+         "(28th) on top in gold, the page of positions 26 to 30 with ana's row in gold again, VIP crowns, "
+         "the page bar in its far layout: 1, a gap, 6 (selected), 7, 8",
+         [] {
+             Entry::offlineMode = false;
+             return roomsWithRanking(26, 28);
+         }},
+        {"room_choice_ranking_top",
+         "the ranking's first page: ana third, gold, silver and bronze medals on positions 1 to 3, the bar "
+         "at pages 1 to 5 with page 1 selected and the left arrow greyed",
+         [] {
+             Entry::offlineMode = false;
+             return roomsWithRanking(1, 3);
+         }},
+        {"room_choice_ranking_signed_out",
+         "signed out: the ranking panel with its title, list buttons and page bar, and no rows",
+         [] {
+             Entry::offlineMode = false;
+             return roomsWithRanking(1, -1, false);
+         }},
+        {"room_choice_ranking_period_list",
+         "the ranking's period list open over the room choice: five periods, the week marked",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = roomsWithRanking(26, 28);
+             if (rooms->rankingPanel) rooms->rankingPanel->openList(1);
+             return rooms;
          }},
         {"room_choice_reward_video",
          "signed in with a video ready: the violet rewarded-video button with its coins above the panels",

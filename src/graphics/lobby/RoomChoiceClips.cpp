@@ -4,6 +4,7 @@
 
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/RewardBtn.h"
+#include "graphics/ranking/RankingPanel.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/Sprite.h"
@@ -282,8 +283,8 @@ MovieClipPtr content(bool land) {
     const double below = 16 + 5 * (bh + 14) + 10;
     auto reward = RewardBtn::clip();
     K::place(*mc, reward, 0, below, 1, n);
-    auto ranking = std::make_shared<MovieClip>();
-    ranking->setName("ranking");
+    auto ranking = std::make_shared<RankingPanel>();
+    ranking->gotoAndStop(land ? "land" : "port");
     // The layouts with a video leave the button its row above the panels.
     const std::pair<DisplayObjectPtr, double> panels[] = {
         {performancePanel(w), 0}, {achievementsPanel(w), 320}, {winnersPanel(w), 680}, {ranking, 910}};

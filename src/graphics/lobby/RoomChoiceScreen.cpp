@@ -11,6 +11,7 @@
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RewardBtn.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
@@ -181,7 +182,11 @@ void RoomChoiceScreen::languageChanged() {
 void RoomChoiceScreen::afterLogin() {
     if (topBar) topBar->checkifIsLogedin();
     requestRooms();
-    if (!isFirstTimePlayed) initPlayerData(true);
+    if (isFirstTimePlayed) return;
+    const bool loaded = playerDataLoaded;
+    initPlayerData(true);
+    // Panels loaded before the sign-in: the ranking now holds the signed-in player.
+    if (loaded && rankingPanel) rankingPanel->requestMyRankingPage();
 }
 
 void RoomChoiceScreen::goBack() {
@@ -279,6 +284,11 @@ void RoomChoiceScreen::buildLayout() {
         dragObj_->_container->addChild(content);
         if (isFirstTimePlayed) dragObj_->enabled = false;
     }
+    rankingPanel = lobbyPart<RankingPanel>(content, "ranking");
+    if (rankingPanel)
+        rankingPanel->openProfile = [](const std::string& nick) {
+            ScreenHooks::hooks().openPlayerCard(nick);
+        };
     for (const char* panel : {"stats", "achievs", "winners", "ranking"})
         if (auto p = lobbyPart(content, panel)) p->setVisible(false);
     if (auto alert = lobbyPart(content, "anniversaryTournamentAlert")) alert->setVisible(false);

@@ -15,6 +15,7 @@ namespace zt {
 
 class Dialog;
 class GuidedTutorial;
+class RankingPanel;
 
 /// The room menu of one game: it asks the server which rooms the game
 /// offers and draws one button per room with its title, description and
@@ -76,6 +77,8 @@ class RoomChoiceScreen : public Screen {
     std::shared_ptr<GuidedTutorial> guidedTutorial;
     /// The content clip with the room buttons and the player panels.
     pf::MovieClipPtr content;
+    /// The content's ranking panel (its child "ranking").
+    std::shared_ptr<RankingPanel> rankingPanel;
     /// The lobby top bar over the screen, made once and laid out again with the screen.
     std::shared_ptr<TopMenu> topBar;
     /// The rows drawn last, in slot order.

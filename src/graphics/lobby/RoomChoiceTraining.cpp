@@ -5,6 +5,7 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomChoiceScreenFiller.h"
+#include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -126,6 +127,7 @@ void RoomChoiceScreen::initPlayerData(bool cached) {
     std::weak_ptr<Screen> weak = self();
     auto me = [weak] { return std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock()); };
     const int cacheTime = cached ? PANEL_CACHE_MS : 0;
+    if (rankingPanel) rankingPanel->init(shared.get(), gameType, isLandscape(), background);
     if (DIVUUser::isLogged()) {
         shared->get(
             "MobileLoginHandler.getPlayerPerformance",
@@ -147,6 +149,8 @@ void RoomChoiceScreen::initPlayerData(bool cached) {
                 if (auto box = lobbyPart(lobbyPart(content, "achievs"), "achieve_box_" + std::to_string(i)))
                     box->setVisible(false);
     }
+    // Signed out too: the panel then shows its title and lists without rows.
+    if (rankingPanel) rankingPanel->requestMyRankingPage();
     shared->propagateMethodCallback("MobileLoginHandler.getLastWinners",
                                     [me](const pf::Value& rows) {
                                         if (auto s = me()) s->getLastWinners(rows);
