@@ -321,6 +321,7 @@ bool Avatar::hasPicture() const {
 }
 
 void Avatar::showInitial(const std::string& displayName) {
+    monogramName = displayName;
     if (!initial_) return;
     // "bot-Name" and the like show the name's letter.
     std::string name = displayName;
@@ -341,10 +342,12 @@ void Avatar::showInitial(const std::string& displayName) {
         if (len == 1) letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
     }
     initial_->setText(letter);
+    initial_->setVisible(!hasPicture());
     if (!monogram_) return;
     auto& g = monogram_->graphics();
     g.clear();
-    monogram_->setVisible(!letter.empty());
+    // A picture covers the monogram; it shows again when the picture goes.
+    monogram_->setVisible(!letter.empty() && !hasPicture());
     if (letter.empty()) return;
     g.beginFill(monogramColour(name));
     g.drawCircle(0, 0, R - 4);
@@ -365,8 +368,7 @@ void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, co
     if (!nick.empty()) lastName = nick;
     auto holder = pictureHolder();
     if (!holder) return;
-    for (const auto& c : holder->children())
-        if (std::dynamic_pointer_cast<Bitmap>(c)) holder->removeChild(c.get());
+    clearPictures(*holder);
     const ByteArrayPtr bytes = bytesValue.isBytes() ? bytesValue.bytes() : nullptr;
     if (!bytes || bytes->length() == 0) {
         DIVUUser::getUserAvatar(nick, holder);
@@ -387,6 +389,30 @@ void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, co
     showPicture(picture);
 }
 
+void Avatar::loadAvatar(const std::string& nick, const std::shared_ptr<BitmapData>& picture,
+                        const std::string& pos) {
+    if (!picture) {
+        loadAvatar(nick, Value::null(), pos);
+        return;
+    }
+    position = pos;
+    if (!nick.empty()) lastName = nick;
+    auto holder = pictureHolder();
+    if (!holder) return;
+    clearPictures(*holder);
+    avatarImg = picture;
+    showPicture(picture);
+}
+
+void Avatar::clearPictures(Sprite& holder) {
+    // Over a copy: removing while walking the holder's own list would skip pictures.
+    const auto kids = holder.children();
+    for (const auto& c : kids)
+        if (std::dynamic_pointer_cast<Bitmap>(c)) holder.removeChild(c.get());
+    if (monogram_ && initial_) monogram_->setVisible(!initial_->text().empty());
+    if (initial_) initial_->setVisible(true);
+}
+
 void Avatar::showPicture(const std::shared_ptr<BitmapData>& picture) {
     auto holder = pictureHolder();
     if (!holder || !picture || picture->width() <= 0 || picture->height() <= 0) return;
@@ -396,6 +422,9 @@ void Avatar::showPicture(const std::shared_ptr<BitmapData>& picture) {
     bitmap->setScaleX(2 * R / picture->width());
     bitmap->setScaleY(2 * R / picture->height());
     holder->addChild(bitmap);
+    // The monogram would show through a picture that fades.
+    if (monogram_) monogram_->setVisible(false);
+    if (initial_) initial_->setVisible(false);
 }
 
 void Avatar::disableClick() {

@@ -45,6 +45,10 @@ class Avatar : public pf::MovieClip {
     /// Removes old pictures, then shows the player's picture: from the bytes,
     /// fetched by name when there are none, the user's own from the user record.
     void loadAvatar(const std::string& playerName, const pf::Value& avatarImg, const std::string& pos = "");
+    /// The same with a picture another widget decoded already (the end screens copy a seat's
+    /// picture this way); without one the player's picture is fetched by name.
+    void loadAvatar(const std::string& playerName, const std::shared_ptr<pf::BitmapData>& picture,
+                    const std::string& pos);
     /// Takes taps away and the press feedback with them.
     void disableClick();
     /// Turns the standard press feedback on or off (and records it in `disableClickFeedback`).
@@ -62,6 +66,8 @@ class Avatar : public pf::MovieClip {
     /// The nick shown; empty while the seat is empty.
     std::string playerName;
     std::string lastName;
+    /// The name the monogram was drawn from (it may differ from the nick: a bot's shown name).
+    std::string monogramName;
     bool exiting = false;
     bool disableClickFeedback = false;
     /// The picture last given as bytes, or null.
@@ -76,6 +82,7 @@ class Avatar : public pf::MovieClip {
     void buildTimeBank();
     void onTap();
     void showPicture(const std::shared_ptr<pf::BitmapData>& picture);
+    void clearPictures(pf::Sprite& holder);
 
     std::shared_ptr<pf::TextField> initial_;
     std::shared_ptr<pf::Sprite> monogram_;

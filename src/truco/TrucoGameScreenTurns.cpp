@@ -778,9 +778,12 @@ void TrucoGameScreen::endGameTruco(const pf::MapPtr&) {
             list->push_back(finalScreenNames->hasValue(s) ? finalScreenNames->get(s) : pf::Value(""));
         return list;
     };
+    // The seats' own avatar widgets: the end screen copies each player's picture from them.
     auto avatars = pf::List::make();
-    for (const char* s : {"SOUTH", "NORTH", "WEST", "EAST"})
-        avatars->push_back(playersAvatars->hasValue(s) ? playersAvatars->get(s) : pf::Value::null());
+    for (const char* s : {"SOUTH", "NORTH", "WEST", "EAST"}) {
+        auto seat = playersAvatars->hasValue(s) ? getSeatAvatar(s) : nullptr;
+        avatars->push_back(seat ? pf::Value(seat) : pf::Value::null());
+    }
     auto info = pf::Map::make({{"T1_NAMES", pf::Value(names(team1))},
                                {"T1", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(points[0])}}))},
                                {"T2_NAMES", pf::Value(names(team2))},

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TableStage.h"
+#include "avatar/Avatar.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
@@ -25,11 +26,14 @@
 #include "graphics/matchend/TournamentInfo.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
 #include "support/StandInTable.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -49,12 +53,64 @@ struct Shot {
     bool settle = true;
 };
 
+/// A player's photo as the server sends one: a head and shoulders on a coloured backdrop.
+std::shared_ptr<pf::BitmapData> photo(uint32_t backdrop, uint32_t shirt) {
+    auto art = std::make_shared<pf::Shape>();
+    auto& g = art->graphics();
+    g.beginFill(backdrop);
+    g.drawRect(0, 0, 96, 96);
+    g.endFill();
+    g.beginFill(0xFFFFFF, 0.18);
+    g.drawCircle(70, 20, 34);
+    g.endFill();
+    g.beginFill(0xE8B894);
+    g.drawRect(41, 50, 14, 22);
+    g.endFill();
+    g.beginFill(shirt);
+    g.drawEllipse(12, 66, 72, 64);
+    g.endFill();
+    g.beginFill(0xE8B894);
+    g.drawCircle(48, 38, 18);
+    g.endFill();
+    g.beginFill(0x4A3222);
+    g.drawEllipse(29, 17, 38, 17);
+    g.endFill();
+    auto picture = pf::BitmapData::create(96, 96, false, 0xFF000000);
+    picture->draw(*art);
+    return picture;
+}
+
+/// A table's avatar widget of a seat: the photos of ana and rui, the others' monograms.
+std::shared_ptr<Avatar> seatAvatar(const std::string& nick, const std::string& seat) {
+    if (nick.empty()) return nullptr;
+    auto a = std::make_shared<Avatar>();
+    a->gotoAndStop("inGame");
+    a->showInitial(nick);
+    if (nick == "ana")
+        a->loadAvatar(nick, photo(0x5B8DEF, 0x2E4A7A), seat);
+    else if (nick == "rui")
+        a->loadAvatar(nick, photo(0xE07A5F, 0x3D405B), seat);
+    a->lastName = nick;
+    a->position = seat;
+    return a;
+}
+
+/// The seats' widgets of the sides as a table hands them over: south and north, then west and east.
+void giveAvatars(GameFinalScreen& s, const Names& t1, const Names& t2) {
+    auto at = [](const Names& n, size_t i) { return i < n.size() ? n[i] : std::string(); };
+    const bool four = t2.size() >= 2;
+    s.setAvatars(seatAvatar(at(t1, 0), "SOUTH"), seatAvatar(four ? at(t1, 1) : at(t2, 0), "NORTH"),
+                 four ? seatAvatar(at(t2, 0), "WEST") : nullptr,
+                 four ? seatAvatar(at(t2, 1), "EAST") : nullptr);
+}
+
 std::shared_ptr<GameFinalScreen> endScreen(TableStage& stage, const std::string& room, Names t1, Names t2,
                                            int p1, int p2, const std::string& game = "TRUCO") {
     LobbySelection::selectedRoomType = room;
     auto table = stage.open<test::StandInTable>(game, room);
     auto s = std::make_shared<GameFinalScreen>(t1, t2, p1, p2, table);
     table->finalScreen = s;
+    giveAvatars(*s, t1, t2);
     table->addScreen(s);
     stage.advance(600);
     return s;
@@ -119,7 +175,14 @@ void tournamentEnd(TableStage& stage, const std::shared_ptr<GameFinalScreen>& s,
                    const std::shared_ptr<GameScreen>& table) {
     table->finalScreen = s;
     s->init();
-    s->setAvatars(pf::Value("a"), pf::Value("b"), pf::Value("c"), pf::Value("d"));
+    if (s->isThreePlayer)
+        s->setAvatars(seatAvatar(s->team1names.at(0), "SOUTH"), seatAvatar(s->team2names.at(0), "NORTH"),
+                      nullptr, seatAvatar(s->team3names.at(0), "EAST"));
+    else if (s->single)
+        s->setAvatars(seatAvatar(s->team1names.at(0), "SOUTH"), seatAvatar(s->team2names.at(0), "NORTH"),
+                      seatAvatar(s->team3names.at(0), "WEST"), seatAvatar(s->team4names.at(0), "EAST"));
+    else
+        giveAvatars(*s, s->team1names, s->team2names);
     s->setRankingData(nullptr, "");
     table->addScreen(s);
     stage.advance(3000);
@@ -173,6 +236,53 @@ std::vector<Shot> shots() {
              e->showEmojiFinalScreen("^^", "NORTH");
              s.advance(300);
          }},
+        {"end_three_winner", "three players, east won: east framed in the winner's rays, then south, north",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "GALERA";
+             auto table = s.open<test::StandInTable>("CONQUIAN", "GALERA");
+             auto names = pf::Map::make({{"SOUTH", pf::Value("ana")},
+                                         {"NORTH", pf::Value("conquian_bot-Lia")},
+                                         {"EAST", pf::Value("rui")}});
+             auto points =
+                 pf::Map::make({{"SOUTH", pf::Value(6)}, {"NORTH", pf::Value(4)}, {"EAST", pf::Value(10)}});
+             auto e = GameFinalScreen::threePlayerGameFinal(names, points, "rui", table);
+             table->finalScreen = e;
+             e->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("conquian_bot-Lia", "NORTH"), nullptr,
+                           seatAvatar("rui", "EAST"));
+             table->addScreen(e);
+             s.advance(1200);
+         }},
+        {"end_win_singles", "four on their own, won: the winner's gold name on the score, four panels",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "GALERA";
+             auto table = s.open<test::StandInTable>("HEARTS", "GALERA");
+             auto names = pf::Map::make({{"SOUTH", pf::Value("ana")},
+                                         {"NORTH", pf::Value("rui")},
+                                         {"WEST", pf::Value("eva")},
+                                         {"EAST", pf::Value("bia")}});
+             auto points = pf::Map::make({{"SOUTH", pf::Value(30)},
+                                          {"NORTH", pf::Value(55)},
+                                          {"WEST", pf::Value(61)},
+                                          {"EAST", pf::Value(90)}});
+             auto e = GameFinalScreen::singleGameFinal(names, points, table);
+             table->finalScreen = e;
+             e->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("rui", "NORTH"), seatAvatar("eva", "WEST"),
+                           seatAvatar("bia", "EAST"));
+             table->addScreen(e);
+             s.advance(600);
+         }},
+        {"end_entrance", "a device at 60 frames a second: the panels rising in one after the other",
+         [](TableStage& s) {
+             auto h = ScreenHooks::hooks();
+             h.fps = [] { return 60.0; };
+             ScreenHooks::set(h);
+             auto e = endScreen(s, "RANKEADA", {"ana", "bia"}, {"rui", "eva"}, 12, 8);
+             e->setRankingData(ranking(), "0/1000");
+             s.advance(140);
+             h.fps = [] { return 30.0; };
+             ScreenHooks::set(h);
+         },
+         false},
         {"end_draw_solo", "a draw of two players",
          [](TableStage& s) { endScreen(s, "TREINO", {"ana"}, {"bot-rui"}, 9, 9); }},
         {"end_kickedout", "the eliminated player's screen",

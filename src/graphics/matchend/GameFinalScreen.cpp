@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "avatar/Avatar.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/matchend/GameFinalScreenArt.h"
@@ -57,7 +59,10 @@ GameFinalScreen::GameFinalScreen(Names t1, Names t2, int p1, int p2,
     for (size_t i = 0; i < all.size(); ++i) addLabel(all[i], static_cast<int>(i) + 2);
     gotoAndStop(1);
     // The banner does not fit beside the screen in the design height.
-    if (getMaxH() < 1202) ScreenHooks::hooks().destroyAd(true);
+    if (getMaxH() < 1202) {
+        if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(false);
+        ScreenHooks::hooks().destroyAd(true);
+    }
     if (isKickedOut) {
         initKickedOutFrame();
     } else if (inTournament()) {
@@ -66,11 +71,9 @@ GameFinalScreen::GameFinalScreen(Names t1, Names t2, int p1, int p2,
     } else if (!isThreePlayer) {
         initFrame();
     }
-    // A slow device skips the panel's entrance and shows its settled look.
-    if (panel && ScreenHooks::hooks().fps() < 60 && panel->totalFrames() > 1)
-        panel->gotoAndStop(panel->totalFrames() - 1);
-    else if (panel)
-        panel->stop();
+    // A slow device skips the panel's entrance and shows its settled look; otherwise the panel
+    // waits on its first frame for the entrance the set-up plays.
+    readyEntrance();
     if (!isThreePlayer) footerSetup(1);
     if (auto* t = table(); t && t->earnedCoinsAnimation) {
         if (t->earnedCoinsAnimation->parent())
@@ -141,7 +144,12 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
     auto s = std::make_shared<GameFinalScreen>(t1, t2, points("T1"), points("T2"), tablePtr);
     if (info && info->hasValue("AVATARS") && info->get("AVATARS").isList()) {
         const auto& a = *info->get("AVATARS").list();
-        auto at = [&](size_t i) { return i < a.size() ? a[i] : Value::null(); };
+        // Each seat's widget itself, or the name of the table's widget.
+        auto at = [&](size_t i) -> AvatarPtr {
+            if (i >= a.size()) return nullptr;
+            if (a[i].isObject()) return a[i].objectAs<Avatar>();
+            return a[i].isText() ? table.getObjAs<Avatar>(a[i].toText()) : nullptr;
+        };
         s->setAvatars(at(0), at(1), at(2), at(3));
     }
     MapPtr ranking = table.rankingData;
@@ -157,6 +165,11 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
 
 GameScreen* GameFinalScreen::table() const {
     return screen.lock().get();
+}
+
+void GameFinalScreen::hideTable() {
+    if (!stage() || !visible()) return;
+    if (auto* t = table()) t->setVisible(false);
 }
 
 std::string GameFinalScreen::room() const {
@@ -183,6 +196,7 @@ void GameFinalScreen::goToLabel(const std::string& label) {
         addChild(panel);
         score.reset();
         bindPanels();
+        applyAvatars();
         return;
     } else {
         const int players = isKickedOut ? 1 : isThreePlayer ? 3 : (team2names.size() >= 2 ? 4 : 2);
@@ -192,6 +206,7 @@ void GameFinalScreen::goToLabel(const std::string& label) {
     addChild(GameFinalScreenArt::footer(land));
     score = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("score"));
     bindPanels();
+    applyAvatars();
 }
 
 void GameFinalScreen::bindPanels() {
@@ -288,6 +303,9 @@ void GameFinalScreen::initKickedOutFrame() {
     ultraWidePortraitAdjust();
     startFinalMusic();
     if (auto like = panel->getChildByName("likePanel")) like->setVisible(false);
+    // The eliminated player's layout plays its entrance on every device (the call ends with the
+    // screen's stay).
+    owner().delayedCall(0.1, [this] { playEntrance(); });
 }
 
 void GameFinalScreen::init() {
@@ -305,6 +323,8 @@ void GameFinalScreen::initScreen(bool forceShow) {
     initializeGameFinalScreen();
     if (!forceShow && showInterstitialFirst()) return;
     setVisible(true);
+    // The table steps back while the screen stands over it; every close road shows it again.
+    hideTable();
     // The tournament screen counts down to the next round and is never marked as shown.
     if (inTournament()) {
         initTournamentFrame();
@@ -313,7 +333,9 @@ void GameFinalScreen::initScreen(bool forceShow) {
     onGameFinalScreen = true;
     std::weak_ptr<Screen> weak = self();
     owner().delayedCall(0.5, [this, weak] {
-        if (weak.lock() && onGameFinalScreen) restartFinalMusic();
+        if (!weak.lock() || !onGameFinalScreen) return;
+        restartFinalMusic();
+        if (playsEntrance()) playEntrance();
     });
     if (score && !isThreePlayer) {
         score->gotoAndStop(scoreCurrentFrame);
@@ -350,7 +372,8 @@ bool GameFinalScreen::showInterstitialFirst() {
 
 void GameFinalScreen::initAfterIntertitial() {
     afterAdvert_.cancel();
-    if (initializedAfterIntertitial) return;
+    // An advert that closes after the screen was left shows nothing and hides no table.
+    if (initializedAfterIntertitial || closing_ || deleted || !parentScreen()) return;
     initializedAfterIntertitial = true;
     if (notifyTimeLine) notifyTimeLine->resume();
     initScreen(true);
@@ -369,9 +392,13 @@ void GameFinalScreen::initKickOutScreen() {
         return;
     }
     onGameFinalScreen = true;
+    hideTable();
     if (!players_.empty() && players_[0]) {
-        setText(players_[0].get(), "nick",
-                DIVUUser::getInstance() ? DIVUUser::getInstance()->alias : team1names.at(0));
+        const std::string own = DIVUUser::getInstance() ? DIVUUser::getInstance()->alias : team1names.at(0);
+        setText(players_[0].get(), "nick", own);
+        // The user's face, as the seat showed it when the table gave its widget.
+        showFace(*players_[0], own);
+        applyAvatars();
         for (const char* hide : {"player_rank", "player_pos", "coin", "player_coins", "points"})
             if (auto o = players_[0]->getChildByName(hide)) o->setVisible(false);
     }
@@ -434,12 +461,15 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
     if (treino && prefix == "win" && DIVUUser::isLogged()) {
         const int prize = ScreenHooks::hooks().trainingPrize();
         totalCoins = prize;
-        setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
+        setText(players_[0].get(), "player_coins", prize > 0 ? "+" + std::to_string(prize) : "");
     }
+    applyAvatars();
     setEmoji();
     startFinalMusic();
     if (auto like = panel->getChildByName("likePanel")) like->setVisible(false);
     footerSetup(1);
+    // The layout of three is made here, after the screen was built: its entrance waits as well.
+    readyEntrance();
 }
 
 void GameFinalScreen::initializeGameFinalScreen() {
@@ -482,6 +512,8 @@ void GameFinalScreen::initializeGameFinalScreen() {
     } else if (!team2names.empty()) {
         panelNick(1, name(team2names, 0), team2points);
     }
+    // The table's own pictures over the faces by nick, whenever the table gave them.
+    applyAvatars();
     myPoints = team1points;
     oppPoints = team2points;
     auto* t = table();
@@ -489,7 +521,7 @@ void GameFinalScreen::initializeGameFinalScreen() {
         const int prize = ScreenHooks::hooks().trainingPrize();
         totalCoins = prize;
         if (!players_.empty() && players_[0])
-            setText(players_[0].get(), "player_coins", "+" + std::to_string(prize));
+            setText(players_[0].get(), "player_coins", prize > 0 ? "+" + std::to_string(prize) : "");
     }
 }
 
@@ -531,42 +563,6 @@ DisplayObjectContainer* GameFinalScreen::getMyPlayerPanel() const {
                 n && n->text() == me)
                 return players_[i].get();
     return players_.size() > 3 ? players_[3].get() : nullptr;
-}
-
-void GameFinalScreen::showFace(DisplayObjectContainer& playerPanel, const std::string& nick) {
-    auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(playerPanel.getChildByName("avatar"));
-    if (!holder || nick.empty()) return;
-    if (auto old = holder->getChildByName("face")) holder->removeChild(old.get());
-    auto face = std::make_shared<Avatar>();
-    face->setName("face");
-    face->gotoAndStop("inGame");
-    auto* t = table();
-    auto seated = t ? t->getAvatar(nick) : nullptr;
-    face->loadAvatar(nick, Value::null(), seated ? seated->position : "");
-    face->showInitial(nick);
-    face->disableClick();
-    face->setMouseEnabled(false);
-    face->setMouseChildren(false);
-    // Over the figure, under the pass badge.
-    holder->addChildAt(face, std::min(1, holder->numChildren()));
-}
-
-void GameFinalScreen::setAvatars(const Value& south, const Value& north, const Value& west,
-                                 const Value& east) {
-    if (inTournament()) {
-        setAvatarsTournament(south, north, west, east);
-        return;
-    }
-    // The avatar widgets are the tables' own; the panels show the seats' pass badges.
-    auto user = DIVUUser::getInstance();
-    if (!players_.empty() && players_[0] && !south.isNullish())
-        if (auto avatar =
-                std::dynamic_pointer_cast<DisplayObjectContainer>(players_[0]->getChildByName("avatar")))
-            if (auto badge = avatar->getChildByName("top_right"))
-                badge->setVisible(user && user->passportUser());
-    (void)north;
-    (void)west;
-    (void)east;
 }
 
 }  // namespace zt

@@ -15,6 +15,7 @@
 
 namespace zt {
 
+class Avatar;
 class Dialog;
 class GameScreen;
 
@@ -61,8 +62,11 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void initKickOutScreen();
     void initFrame();
     void initKickedOutFrame();
-    void setAvatars(const pf::Value& south, const pf::Value& north, const pf::Value& west,
-                    const pf::Value& east);
+    using AvatarPtr = std::shared_ptr<Avatar>;
+    /// The table's avatar widget of each seat (any may be absent): the panels copy the player's
+    /// picture, nick and seat into their own widgets.
+    void setAvatars(const AvatarPtr& south, const AvatarPtr& north, const AvatarPtr& west,
+                    const AvatarPtr& east);
     /// The four sides one by one, with their points and the table; in a tournament the close
     /// countdown starts again.
     void setDataSingle(Names team1, Names team2, Names team3, Names team4, int team1points, int team2points,
@@ -100,6 +104,11 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void onCloseFinalScreen();
     /// Takes the screen off without telling the table.
     void closeQuietly();
+    /// The one way off the stage, whichever road leads here (the close sequence, the table's own
+    /// close, the back key, a screen walk): timers and music stop and the table shows again.
+    void close(bool showParent = true) override;
+    /// The back key leaves the screen as its buttons do, so the table hears that the match ended.
+    void goBack() override;
 
     /// The winner test: a named winner on the user's side, else more points (fewer where fewer
     /// points win; a tie is no win).
@@ -149,6 +158,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     std::string portraitSuffix() const;
     std::string room() const;
     GameScreen* table() const;
+    /// The table steps back while the screen stands on the stage over it.
+    void hideTable();
     void bindPanels();
     void initializeGameFinalScreen();
     bool inTournament() const;
@@ -156,11 +167,17 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void initTournamentFrame();
     void onTimeTournamentEvent();
     void stopTournamentTimer();
-    void setAvatarsTournament(const pf::Value& south, const pf::Value& north, const pf::Value& west,
-                              const pf::Value& east);
+    void setAvatarsTournament(const AvatarPtr& south, const AvatarPtr& north, const AvatarPtr& west,
+                              const AvatarPtr& east);
+    void setAvatarsThreePlayer(const AvatarPtr& south, const AvatarPtr& north, const AvatarPtr& east);
+    /// The avatars the table gave, placed again once the names are set (the table may give them
+    /// before or after the set-up).
+    void applyAvatars();
+    /// The avatar widget of a player panel, or none.
+    AvatarPtr panelAvatar(size_t panel) const;
     void facebookShareImpl();
-    /// A player's panel shows the player's face as the table showed it: the picture, or the
-    /// monogram of the nick, over the panel's empty figure.
+    /// A player's panel shows the player's face by the nick until the table's avatar comes: the
+    /// picture, or the monogram of the nick.
     void showFace(pf::DisplayObjectContainer& playerPanel, const std::string& nick);
     void initThreePlayerFinalScreenFrame();
     void initScoreElements();
@@ -193,8 +210,18 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void showLikePanel();
     void ratePartner(bool liked);
     void ultraWidePortraitAdjust();
+    /// The result layout's entrance plays on this device and game (not at under 60 frames a
+    /// second, not in Solitaire).
+    bool playsEntrance() const;
+    /// The result layout waits on its first frame for an entrance that will play, else rests on
+    /// its settled frame.
+    void readyEntrance();
+    /// Plays the result layout's entrance once, from its first frame to its last.
+    void playEntrance();
 
     std::vector<std::shared_ptr<pf::MovieClip>> players_;
+    /// The table's widgets as given; kept, as the screen may be set up again after the table gave them.
+    std::vector<AvatarPtr> givenAvatars_;
     std::vector<std::pair<std::weak_ptr<pf::MovieClip>, pf::ListenerId>> emojiClicks_;
     pf::ListenerId emojiOpenClick_ = 0;
     bool partnerRated_ = false;

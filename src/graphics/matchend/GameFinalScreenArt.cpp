@@ -1,9 +1,12 @@
 #include "graphics/matchend/GameFinalScreenArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "avatar/Avatar.h"
 #include "graphics/matchend/MatchEndArt.h"
+#include "graphics/matchend/WinnerAvatarClip.h"
 #include "graphics/util/ClipArt.h"
 
 namespace zt {
@@ -28,6 +31,35 @@ MovieClipPtr title(const std::string& name, const std::string& caption, uint32_t
     return mc;
 }
 
+/// The entrance of a result layout, one frame script a frame: the title drops in, the player
+/// panels rise one after the other, then the score and the times fade in. Its last two frames
+/// are the settled look.
+void addEntrance(MovieClip& panel, const DisplayObjectContainer& players) {
+    constexpr int FRAMES = GameFinalScreenArt::ENTRANCE_FRAMES;
+    panel.setTotalFrames(FRAMES + 1);
+    struct Part {
+        DisplayObjectPtr object;
+        double y;
+        int from, length;
+        double rise;
+    };
+    auto parts = std::make_shared<std::vector<Part>>();
+    if (auto title = panel.getChildAt(0)) parts->push_back({title, title->y(), 1, 7, -24});
+    for (int i = 0; i < players.numChildren(); ++i)
+        if (auto p = players.getChildAt(i)) parts->push_back({p, p->y(), 3 + 2 * i, 8, 46});
+    for (const char* name : {"score", "matchTime", "timer", "logo"})
+        if (auto o = panel.getChildByName(name)) parts->push_back({o, o->y(), 10, 6, 16});
+    for (int f = 1; f <= FRAMES + 1; ++f)
+        panel.addFrameScript(f, [parts, f] {
+            for (const auto& part : *parts) {
+                const double k = std::clamp((f - part.from + 1.0) / part.length, 0.0, 1.0);
+                const double eased = 1 - (1 - k) * (1 - k) * (1 - k);
+                part.object->setAlpha(eased);
+                part.object->setY(part.y + part.rise * (1 - eased));
+            }
+        });
+}
+
 /// A player panel: frame 1 the stake look, frame 2 the plain look, 3 and 4 the winner's.
 MovieClipPtr playerPanel(int i, double w, double h) {
     auto mc = std::make_shared<MovieClip>();
@@ -36,19 +68,7 @@ MovieClipPtr playerPanel(int i, double w, double h) {
     const uint32_t fills[] = {0x2B3F5C, 0x24344D, 0x3C4E2A, 0x3C4E2A};
     for (int f = 1; f <= 4; ++f)
         mc->placeChild(ClipArt::roundRect(w, h, 22, fills[f - 1], 0.92, f >= 3 ? 3 : 0, WIN), f, f);
-    auto avatar = std::make_shared<MovieClip>();
-    avatar->setName("avatar");
-    avatar->addLabel("inGame", 1);
-    auto ring = std::make_shared<Shape>();
-    const double r = 46;
-    MatchEndArt::silhouette(ring->graphics(), r);
-    avatar->addChild(ring);
-    auto badge = ClipArt::roundRect(22, 22, 11, WIN);
-    badge->setName("top_right");
-    badge->setX(r * 0.55);
-    badge->setY(-r);
-    badge->setVisible(false);
-    avatar->addChild(badge);
+    auto avatar = MatchEndArt::avatarWidget("avatar", Avatar::RADIUS);
     avatar->setX(w / 2);
     avatar->setY(64);
     mc->placeChild(avatar, 1, -1);
@@ -179,12 +199,21 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
             p->setY(150);
         } else {
             const int col = i % 2, row = i / 2;
-            const int perRow = std::min(n, 2);
+            // A row of one (the third of three) stands in the middle.
+            const int perRow = std::max(1, std::min(2, n - row * 2));
             const double total = perRow * pw + (perRow - 1) * gap;
             p->setX((W - total) / 2 + col * (pw + gap));
             p->setY(220 + row * (ph + gap));
         }
         p->setVisible(i < n);
+        if (i == 0 && label.find("three") != std::string::npos) {
+            // The winner's picture, framed, over the plain one; shown when the match has a winner.
+            auto winner = std::make_shared<WinnerAvatarClip>();
+            winner->setX(pw / 2);
+            winner->setY(64);
+            winner->setVisible(false);
+            p->placeChild(winner, 1, -1);
+        }
         holder->addChild(p);
     }
     panel->addChild(holder);
@@ -200,10 +229,12 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
     const double scoreY = land ? 420 : (n > 2 ? 790 : 520);
     sc->setY(scoreY);
     panel->addChild(sc);
-    panel->addChild(MatchEndArt::text("matchTime", 18, 0xC9D6E6, false, 0, scoreY + 104, W / 2, "right"));
+    // The eliminated player's layout has no score: its time stands under the player's panel.
+    const double timeY = n == 1 ? (land ? 150 : 220) + ph + 22 : scoreY + 104;
+    panel->addChild(MatchEndArt::text("matchTime", 18, 0xC9D6E6, false, 0, timeY, W / 2, "right"));
     // The clock's face until the scoreboard copies the match's time into it.
     auto timer =
-        MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, scoreY + 104, W / 2, "left");
+        MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, timeY, W / 2, "left");
     timer->setText("00:00");
     panel->addChild(timer);
     auto logo = ClipArt::roundRect(160, 60, 12, 0xFFFFFF, 0);
@@ -267,9 +298,10 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
         b->setY(9);
         like->addChild(b);
     }
-    // Beside the score in landscape; over the player panels in portrait.
+    // Beside the score in landscape; in portrait under the emoji strip where a row of panels
+    // leaves room, else over the panels.
     like->setX(land ? W - lw - 28 : (W - lw) / 2);
-    like->setY(land ? 440 : 146);
+    like->setY(land ? 440 : n > 2 ? 146 : stripY + 96);
     like->setVisible(false);
     panel->addChild(like);
     // Received emojis rise over the sender's avatar: the first place is the user's panel, the
@@ -289,7 +321,9 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
         }
         panel->addChild(ref);
     }
-    panel->gotoAndStop(1);
+    addEntrance(*panel, *holder);
+    // Settled until the screen plays its entrance.
+    panel->gotoAndStop(ENTRANCE_FRAMES);
     return panel;
 }
 
@@ -306,18 +340,7 @@ MovieClipPtr GameFinalScreenArt::rakePanel(bool land) {
     card->setX(cx);
     card->setY(cy);
     panel->addChild(card);
-    auto avatar = std::make_shared<MovieClip>();
-    avatar->setName("avatar");
-    avatar->addLabel("inGame", 1);
-    auto face = std::make_shared<Shape>();
-    MatchEndArt::silhouette(face->graphics(), 46);
-    avatar->addChild(face);
-    auto badge = ClipArt::roundRect(24, 24, 12, WIN);
-    badge->setName("top_right");
-    badge->setX(26);
-    badge->setY(-46);
-    badge->setVisible(false);
-    avatar->addChild(badge);
+    auto avatar = MatchEndArt::avatarWidget("avatar", Avatar::RADIUS);
     avatar->setX(cx + 80);
     avatar->setY(cy + 80);
     panel->addChild(avatar);

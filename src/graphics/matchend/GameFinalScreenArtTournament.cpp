@@ -1,5 +1,6 @@
 // The tournament layout of the end-of-match screen: the round with its
 // balls, the standings of the match's sides and the closing countdown.
+#include "avatar/Avatar.h"
 #include "graphics/matchend/GameFinalScreenArt.h"
 #include "graphics/matchend/MatchEndArt.h"
 #include "graphics/util/ClipArt.h"
@@ -14,22 +15,9 @@ constexpr uint32_t WIN = 0xF2C94C, LOSS = 0x8C96A8, DRAW = 0x7FB3E8;
 constexpr uint32_t CARD = 0x1B2A40, ROW = 0x24344D, INK = 0x14202F, SOFT = 0xC9D6E6;
 constexpr int MAX_BALLS = 10;
 
-/// A player picture of the standings: the silhouette, the pass badge and the nick under it.
+/// A player picture of the standings: the app's avatar widget, the pass badge at its top right.
 MovieClipPtr avatar(const std::string& name, double r) {
-    auto mc = std::make_shared<MovieClip>();
-    mc->setName(name);
-    mc->addLabel("inGame", 1);
-    auto ring = std::make_shared<Shape>();
-    MatchEndArt::silhouette(ring->graphics(), r);
-    mc->addChild(ring);
-    auto badge = ClipArt::roundRect(r * 0.5, r * 0.5, r * 0.25, WIN);
-    badge->setName("top_right");
-    badge->setX(r * 0.5);
-    badge->setY(-r);
-    badge->setVisible(false);
-    mc->addChild(badge);
-    mc->setMouseChildren(false);
-    return mc;
+    return MatchEndArt::avatarWidget(name, r);
 }
 
 /// The round balls: frame "balls" + n shows n balls; each ball has the labels "off" and "on".

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatar/Avatar.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "extension/WatchVideoButton.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
@@ -312,8 +315,11 @@ void GameFinalScreen::showRake() {
     const bool won = iWon() && myPoints != oppPoints;
     auto credits = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("credits_panel"));
     auto box = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("coin_box"));
-    if (auto avatar = std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("avatar")))
+    if (auto avatar = std::dynamic_pointer_cast<Avatar>(panel->getChildByName("avatar"))) {
+        // The user's face: as the table showed it when it gave its widgets, else by the alias.
+        if (avatar->lastName.empty() && user) showFace(*panel, user->alias);
         if (auto badge = avatar->getChildByName("top_right")) badge->setVisible(vip);
+    }
     setText(panel.get(), "nick", user ? user->alias : std::string());
     const double P = totalPoints.value_or(0);
     std::string message;
@@ -607,9 +613,38 @@ void GameFinalScreen::onCloseFinalScreen() {
 }
 
 void GameFinalScreen::closeQuietly() {
+    close();
+}
+
+void GameFinalScreen::close(bool showParent) {
+    auto keep = self();
+    stopCountdown();
     stopTournamentTimer();
+    afterAdvert_.cancel();
     onGameFinalScreen = false;
-    if (parentScreen() && !deleted) close();
+    // The table stepped back while the screen stood over it, and the banner gave way to it;
+    // whatever the road, both come back.
+    auto* t = dynamic_cast<GameScreen*>(parentScreen());
+    if (!t) t = table();
+    if (t) t->setVisible(true);
+    if (!parentScreen() || deleted) return;
+    if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(true);
+    TableSound::stopLoop();
+    Screen::close(showParent);
+}
+
+void GameFinalScreen::goBack() {
+    // A tournament's screen leads on by its countdown: the back key does not leave it.
+    if (closing_ || inTournament()) return;
+    if (offlineDialog) {
+        closeOfflineDialog();
+        return;
+    }
+    if (auto d = coinDialog) {
+        coinDialog.reset();
+        if (d->parent()) d->parent()->removeChild(d.get());
+    }
+    onGameEnded();
 }
 
 }  // namespace zt

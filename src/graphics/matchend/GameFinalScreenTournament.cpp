@@ -214,33 +214,4 @@ void GameFinalScreen::setTournamentInfo() {
     setText(panel.get(), "tournamentTime", TournamentInfo::getRemainingRoundTime());
 }
 
-void GameFinalScreen::setAvatarsTournament(const Value& south, const Value& north, const Value& west,
-                                           const Value& east) {
-    auto stats = panel ? part<DisplayObjectContainer>(panel.get(), "stats") : nullptr;
-    if (!stats) return;
-    auto* t = table();
-    auto user = DIVUUser::getInstance();
-    const bool pass = user && user->passportUser();
-    auto place = [&](const std::string& widget, const Value& avatar, const std::string& seat) {
-        if (avatar.isNullish()) return;
-        auto w = part<MovieClip>(stats.get(), widget);
-        if (!w) return;
-        w->gotoAndStop("inGame");
-        w->setMouseEnabled(false);
-        if (auto badge = w->getChildByName("top_right"))
-            badge->setVisible(seat == "SOUTH" ? pass : t && t->getUserVip(seat));
-    };
-    if (isThreePlayer) {
-        place("avatar0", south, "SOUTH");
-        place("avatar1", north, "NORTH");
-        place("avatar2", east, "EAST");
-        return;
-    }
-    place("avatar0", south, "SOUTH");
-    place("avatar1", south, "SOUTH");
-    place("avatar2", north, "NORTH");
-    place("avatar3", west, "WEST");
-    place("avatar4", east, "EAST");
-}
-
 }  // namespace zt

@@ -1,5 +1,6 @@
 #include "graphics/matchend/MatchEndArt.h"
 
+#include "avatar/Avatar.h"
 #include "graphics/util/ClipArt.h"
 
 namespace zt {
@@ -22,6 +23,15 @@ void MatchEndArt::silhouette(pf::Graphics& g, double r) {
     g.drawCircle(0, -r * 0.22, r * 0.32);
     g.drawEllipse(-r * 0.55, r * 0.16, r * 1.1, r * 0.62);
     g.endFill();
+}
+
+std::shared_ptr<Avatar> MatchEndArt::avatarWidget(const std::string& name, double r) {
+    auto a = std::make_shared<Avatar>();
+    a->setName(name);
+    a->setScaleX(r / Avatar::RADIUS);
+    a->setScaleY(r / Avatar::RADIUS);
+    a->disableClick();
+    return a;
 }
 
 }  // namespace zt

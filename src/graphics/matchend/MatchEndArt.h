@@ -9,6 +9,8 @@
 
 namespace zt {
 
+class Avatar;
+
 /// Drawing helpers the match end's clips share.
 class MatchEndArt {
   public:
@@ -18,6 +20,9 @@ class MatchEndArt {
                                                const std::string& align = "center");
     /// The stand-in picture of a player without one: a head and shoulders in a circle of radius r.
     static void silhouette(pf::Graphics& g, double r);
+    /// The app's avatar widget at a radius, named, on its empty look until a player fills it;
+    /// it takes no taps.
+    static std::shared_ptr<Avatar> avatarWidget(const std::string& name, double r);
 };
 
 }  // namespace zt

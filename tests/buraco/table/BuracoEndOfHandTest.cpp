@@ -271,7 +271,7 @@ TEST_F(BuracoEndOfHandTest, TheEndScreenShowsEachPlayersFaceAndTheMatchesTime) {
         auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
             findNamed(*screen, "player_" + std::to_string(i)));
         ASSERT_TRUE(panel) << i;
-        auto face = std::dynamic_pointer_cast<zt::Avatar>(findNamed(*panel, "face"));
+        auto face = std::dynamic_pointer_cast<zt::Avatar>(findNamed(*panel, "avatar"));
         ASSERT_TRUE(face) << "player " << i << " shows an empty figure";
         auto initial = std::dynamic_pointer_cast<pf::TextField>(findNamed(*face, "initial"));
         ASSERT_TRUE(initial) << i;

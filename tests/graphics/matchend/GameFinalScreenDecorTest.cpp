@@ -3,6 +3,7 @@
 #include "MatchEndFixture.h"
 #include "extension/WatchVideoButton.h"
 #include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/GameFinalScreenArt.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/tween/Timeline.h"
@@ -240,6 +241,60 @@ TEST_F(GameFinalScreenDecorTest, TheGameLogoStandsOnItsPlace) {
     EXPECT_FALSE(place->visible());
     EXPECT_EQ(s->myLogo->parent(), footer.get());
     EXPECT_NEAR(s->myLogo->height(), place->height(), 1);
+}
+
+}  // namespace
+}  // namespace zt::test
+
+namespace zt::test {
+namespace {
+
+TEST_F(GameFinalScreenDecorTest, TheLayoutPlaysItsEntranceOnlyWhereTheDeviceKeepsUp) {
+    struct Case {
+        double fps;
+        const char* game;
+        bool kickedOut;
+        bool plays;
+    };
+    // Under 60 frames a second and in Solitaire the layout shows settled; an eliminated player's
+    // layout plays in on every device.
+    for (const Case& c : {Case{60, "SUECA", false, true}, Case{30, "SUECA", false, false},
+                          Case{60, "SOLITAIRE", false, false}, Case{30, "SCALA40", true, true}}) {
+        SCOPED_TRACE(std::string(c.game) + " at " + std::to_string(static_cast<int>(c.fps)));
+        auto h = ScreenHooks::hooks();
+        h.fps = [fps = c.fps] { return fps; };
+        ScreenHooks::set(h);
+        LobbySelection::selectedRoomType = "GALERA";
+        auto t = open(c.game, "GALERA");
+        std::shared_ptr<GameFinalScreen> s;
+        if (c.kickedOut) {
+            s = GameFinalScreen::lostGameScreenPlayerKickedOut(pf::Map::make({{"SOUTH", pf::Value("ana")}}),
+                                                               pf::Map::make({{"SOUTH", pf::Value(20)}}), t);
+            t->finalScreen = s;
+            t->addScreen(s);
+        } else {
+            s = endScreen(t, {"rui"}, 3, 1);
+        }
+        auto first = find(*s->panel, "player_0");
+        ASSERT_TRUE(first);
+        // Where the layout places the panel when it is not played in.
+        auto settled = GameFinalScreenArt::resultPanel(s->currentLabel(), c.kickedOut ? 1 : 2);
+        const double restY = find(*settled, "player_0")->y();
+        if (c.plays) {
+            // Waiting on the first frame: the panels are not in yet.
+            EXPECT_EQ(s->panel->currentFrame(), 1);
+            EXPECT_EQ(first->alpha(), 0);
+            advance(c.kickedOut ? 150 : 550);
+            advance(150);
+            EXPECT_GT(s->panel->currentFrame(), 1);
+            EXPECT_LT(s->panel->currentFrame(), s->panel->totalFrames());
+        }
+        advance(1500);
+        EXPECT_GE(s->panel->currentFrame(), s->panel->totalFrames() - 1);
+        EXPECT_EQ(first->alpha(), 1);
+        EXPECT_EQ(first->y(), restY);
+        s->closeQuietly();
+    }
 }
 
 }  // namespace

@@ -238,3 +238,121 @@ TEST_F(GameFinalScreenTest, TheAppMakesTheEndScreenOfATableFromItsMatchInformati
 
 }  // namespace
 }  // namespace zt::test
+
+namespace zt::test {
+namespace {
+
+TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
+    enum class Road {
+        PlayAgain,
+        Exit,
+        Countdown,
+        Quietly,
+        CoinDialogClosed,
+        BackKeyWhileTheAdvertShows,
+        BackKeyOnTheCoinsPanel,
+        BackKeyOverThePrizePrompt
+    };
+    struct Case {
+        Road road;
+        const char* room;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Road::PlayAgain, "RANKEADA", "play again on the coins panel"},
+        {Road::Exit, "RANKEADA", "exit on the coins panel"},
+        {Road::Countdown, "GALERA", "the countdown's end"},
+        {Road::Quietly, "GALERA", "the table's quiet close"},
+        {Road::CoinDialogClosed, "TREINO", "the offline prize's dialog closed"},
+        {Road::BackKeyWhileTheAdvertShows, "GALERA", "the back key behind the advert before the screen"},
+        {Road::BackKeyOnTheCoinsPanel, "RANKEADA", "the back key on the coins panel"},
+        {Road::BackKeyOverThePrizePrompt, "TREINO", "the back key over the sign-in prompt of the prize"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::function<void()> advertClosed;
+        remote({{"SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", "true"}, {"GIVE_COINS_OFFLINE", "true"}});
+        auto h = ScreenHooks::hooks();
+        h.showAdInterestitial = [&c](bool) { return c.road == Road::BackKeyWhileTheAdvertShows; };
+        h.interestialOnCloseCallBack = [&advertClosed](std::function<void()> f) {
+            advertClosed = std::move(f);
+        };
+        ScreenHooks::set(h);
+        LobbySelection::selectedRoomType = c.room;
+        if (c.road == Road::CoinDialogClosed || c.road == Road::BackKeyOverThePrizePrompt)
+            DIVUUser::resetAll();
+        else
+            signIn();
+        auto t = open("TRUCO", c.room);
+        t->canShowAd = false;
+        advance(31000);  // the advert before the screen waits for a table open longer than 30 s
+        auto s = endScreen(t, {"ana"}, {"rui"}, 12, 3);
+        if (c.road == Road::BackKeyWhileTheAdvertShows) {
+            // The screen waits unseen behind the advert; the table has not stepped back yet.
+            EXPECT_FALSE(s->visible());
+            EXPECT_TRUE(t->visible());
+        } else {
+            EXPECT_TRUE(s->visible());
+            EXPECT_FALSE(t->visible()) << "the table stands behind the screen";
+        }
+        s->setRankingData(
+            pf::Map::make({{"ana", pf::Value("1/1/0/0/15/0")}, {"rui", pf::Value("2/2/0/0/-15/0")}}), "0/15");
+        switch (c.road) {
+            case Road::PlayAgain:
+            case Road::Exit:
+                click(find(*s, "button1"));
+                // (Closing an earlier case's table may have turned the stage to the lobby's portrait.)
+                ASSERT_EQ(s->currentLabel().rfind("rake_bar", 0), 0u) << s->currentLabel();
+                EXPECT_FALSE(t->visible());
+                click(find(*s, c.road == Road::PlayAgain ? "button1" : "button2"));
+                break;
+            case Road::Countdown:
+                advance(10500);
+                break;
+            case Road::Quietly:
+                s->closeQuietly();
+                break;
+            case Road::CoinDialogClosed: {
+                click(find(*s, "button1"));
+                ASSERT_TRUE(s->coinDialog);
+                auto dialog = s->coinDialog;
+                click(dialog->element("close"));
+                break;
+            }
+            case Road::BackKeyOnTheCoinsPanel:
+                click(find(*s, "button1"));
+                ASSERT_EQ(s->currentLabel().rfind("rake_bar", 0), 0u) << s->currentLabel();
+                s->goBack();
+                break;
+            case Road::BackKeyOverThePrizePrompt: {
+                click(find(*s, "button1"));
+                ASSERT_TRUE(s->coinDialog);
+                auto dialog = s->coinDialog;
+                click(dialog->element("ok"));
+                ASSERT_TRUE(s->offlineDialog);
+                s->goBack();
+                EXPECT_FALSE(s->offlineDialog);
+                break;
+            }
+            case Road::BackKeyWhileTheAdvertShows:
+                s->goBack();
+                ASSERT_TRUE(advertClosed);
+                // The advert closes after the screen was left: nothing comes back over the table.
+                advertClosed();
+                advance(16000);
+                break;
+        }
+        advance(200);
+        EXPECT_FALSE(s->parentScreen());
+        EXPECT_FALSE(s->onGameFinalScreen);
+        // The quiet close is the table's own: the table is not told and forgets the screen itself.
+        if (c.road != Road::Quietly) {
+            EXPECT_FALSE(t->finalScreen);
+        }
+        EXPECT_TRUE(t->visible());
+        t->close(false);
+    }
+}
+
+}  // namespace
+}  // namespace zt::test

@@ -48,7 +48,8 @@ class GameFinalScreenTournamentTest : public MatchEndTest {
                                            std::shared_ptr<GameFinalScreen> s) {
         t->finalScreen = s;
         s->init();
-        s->setAvatars(pf::Value("a"), pf::Value("b"), pf::Value("c"), pf::Value("d"));
+        s->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("bia", "NORTH"), seatAvatar("eva", "WEST"),
+                      seatAvatar("ivo", "EAST"));
         s->setRankingData(nullptr, "");
         t->addScreen(s);
         return s;
@@ -160,8 +161,9 @@ TEST_F(GameFinalScreenTournamentTest, TheTablesOwnBuilderKeepsWhatItFilledInBefo
                                {"T1", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(12)}}))},
                                {"T2_NAMES", pf::Value::list({"rui"})},
                                {"T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(4)}}))},
-                               {"AVATARS", pf::Value::list({"avatar_south", "avatar_north", pf::Value::null(),
-                                                            pf::Value::null()})}});
+                               {"AVATARS", pf::Value::list({pf::Value(seatAvatar("ana", "SOUTH")),
+                                                            pf::Value(seatAvatar("rui", "NORTH")),
+                                                            pf::Value::null(), pf::Value::null()})}});
     auto s = std::dynamic_pointer_cast<GameFinalScreen>(ScreenHooks::hooks().newFinalScreen(*t, info));
     ASSERT_TRUE(s);
     t->finalScreen = s;

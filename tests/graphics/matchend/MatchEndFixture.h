@@ -6,6 +6,7 @@
 
 #include "../table/TableFixture.h"
 #include "FindChild.h"
+#include "avatar/Avatar.h"
 #include "graphics/matchend/MatchEndClips.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
@@ -42,6 +43,17 @@ class MatchEndTest : public TableTest {
     static std::string textOf(const pf::DisplayObjectContainer& in, const std::string& name) {
         auto t = findAs<pf::TextField>(in, name);
         return t ? t->text() : std::string("<none>");
+    }
+
+    /// A table's avatar widget of a seat, as the table fills it when the player sits down.
+    static std::shared_ptr<Avatar> seatAvatar(const std::string& nick, const std::string& seat) {
+        auto a = std::make_shared<Avatar>();
+        a->gotoAndStop("inGame");
+        a->playerName = nick;
+        a->lastName = nick;
+        a->position = seat;
+        a->showInitial(nick);
+        return a;
     }
 
     std::shared_ptr<FakeRemoteConfig> config;
