@@ -47,6 +47,13 @@ class DisplayObject : public EventDispatcher,
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    /// What a screen reader says of the object; empty when nothing was set.
+    struct AccessibilityProperties {
+        std::string name;
+        std::string description;
+    };
+    const AccessibilityProperties& accessibilityProperties() const { return accessibility_; }
+    void setAccessibilityProperties(AccessibilityProperties p) { accessibility_ = std::move(p); }
     DisplayObjectContainer* parent() const { return parent_; }
     /// The stage this object is on, or null.
     Stage* stage() const;
@@ -191,6 +198,7 @@ class DisplayObject : public EventDispatcher,
     void invalidatePlace() { dirty_ = true; }
 
     std::string name_;
+    AccessibilityProperties accessibility_;
     DisplayObjectContainer* parent_ = nullptr;
     double x_ = 0, y_ = 0, z_ = 0;
     double scaleX_ = 1, scaleY_ = 1;

@@ -36,6 +36,7 @@ class ExtensionManager {
     static constexpr const char* LIB_FB_LOGIN = "com.nordel.fb.login";
     static constexpr const char* LIB_FB_SHARE = "com.nordel.fb.share";
     static constexpr const char* LIB_SHARE = "com.nordel.share";
+    static constexpr const char* LIB_RATE = "com.nordel.rateapp";
     /// How long a registration in flight makes a second one wait (the spinner shown for it lasts as long).
     static constexpr int64_t REGISTRATION_WAIT_MS = 45000;
 

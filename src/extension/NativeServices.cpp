@@ -118,7 +118,7 @@ void NativeServices::install() {
               ExtensionManager::LIB_VUNGLE, ExtensionManager::LIB_ATTRIBUTION, ExtensionManager::LIB_PUSH,
               ExtensionManager::LIB_PLAY_SERVICES, ExtensionManager::LIB_FB_GAMING,
               ExtensionManager::LIB_FB_LOGIN, ExtensionManager::LIB_FB_SHARE, ExtensionManager::LIB_SHARE,
-              WebViewer::EXTENSION_ID})
+              ExtensionManager::LIB_RATE, WebViewer::EXTENSION_ID})
             // The stand-ins are linked into the app: loading a package has nothing more to do.
             ExtensionLoader::registerExtension(id, [] {});
         return true;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/GameType.h"
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/component/RatingOverlay.h"
 #include "graphics/lobby/FastGameConfigScreen.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/GuidedTutorial.h"
@@ -35,7 +37,9 @@
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/native/RatingKit.h"
 #include "support/FakeRemoteConfig.h"
+#include "utils/AppShell.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -50,6 +54,8 @@ struct Shot {
     std::string name;
     std::string shows;
     std::function<ScreenPtr()> make;
+    /// How long the clock runs before the picture, in ms.
+    int64_t settleMs = 1000;
 };
 
 pf::ListPtr list(std::initializer_list<Value> v) {
@@ -131,8 +137,93 @@ std::shared_ptr<RoomChoiceScreen> roomsWithBar() {
     return rooms;
 }
 
+/// The game choice with the rate-the-app prompt over it, as it shows after won matches.
+std::shared_ptr<RatingOverlay> gameChoiceWithPrompt(ScreenPtr& home) {
+    Entry::offlineMode = false;
+    GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}, {"buraco", 2310}, {"domino", 980}});
+    auto choice = std::make_shared<GameChoiceScreen>();
+    home = choice;
+    Screen::rootScreen()->addScreen(choice);
+    choice->setUsersOnline(GameChoiceScreen::onlineMap);
+    auto prompt = std::make_shared<RatingOverlay>();
+    prompt->init();
+    home->addChild(prompt);
+    return prompt;
+}
+
+/// The domino edition's game choice with the layout switches given, drawn with its three games.
+ScreenPtr dominoGameChoice(std::map<std::string, std::string> switches) {
+    Entry::offlineMode = false;
+    auto facts = AppShell::facts();
+    facts.appId = [] { return std::string("br.com.domino.mobile"); };
+    facts.appGameType = [] { return std::string("tessaly"); };
+    AppShell::set(facts);
+    ResourceBundle::unlockedGames = ResourceBundle::getConf("unlocked_games_tessaly");
+    GameType::refreshAllGamesLists();
+    auto remote = std::make_shared<test::FakeRemoteConfig>();
+    remote->values = std::move(switches);
+    // A returning player: the first-access quick start does not stand in front.
+    remote->values["FAST_GAME_CONFIG_TESSALY"] = "false";
+    RemoteConfigFirebase::start(remote);
+    GameChoiceScreen::onlineMap = pf::Map::make({{"domino", 980}, {"dominomano", 312}, {"dominodraw", 146}});
+    auto home = std::make_shared<GameChoiceScreen>();
+    Screen::rootScreen()->addScreen(home);
+    home->setUsersOnline(GameChoiceScreen::onlineMap);
+    return home;
+}
+
+/// The all-games edition of every other picture.
+void allGamesEdition() {
+    if (AppShell::getAppGameType() == "zentaro") return;
+    RemoteConfigFirebase::reset();
+    auto facts = AppShell::facts();
+    facts.appId = nullptr;
+    facts.appGameType = nullptr;
+    AppShell::set(facts);
+    ResourceBundle::unlockedGames = ResourceBundle::getConf("unlocked_games");
+    GameType::refreshAllGamesLists();
+}
+
 std::vector<Shot> shots() {
     return {
+        {"domino_game_background",
+         "the domino edition's game choice with the tiles on their own backgrounds: three domino tiles "
+         "with their pip patterns and dark name bars",
+         [] {
+             return dominoGameChoice({{"DOMINO_SINGLE_APP_GAME_BACKGROUD_ENABLED", "true"}});
+         }},
+        {"domino_new_game_choice",
+         "the domino edition's felt game choice: three game cards with the tile picture, the name, the "
+         "players online and the play button",
+         [] {
+             return dominoGameChoice({{"DOMINO_SINGLE_APP_GAME_BACKGROUD_ENABLED", "true"},
+                                      {"DOMINO_SINGLE_APP_NEW_GAME_CHOICE_ENABLED", "true"}});
+         }},
+        {"rating_stars",
+         "the rate-the-app prompt over the game choice: title, description, five stars (four filled, the "
+         "fifth pulsing) over their shine, the close cross",
+         [] {
+             ScreenPtr home;
+             gameChoiceWithPrompt(home);
+             return home;
+         }},
+        {"rating_review_thanks",
+         "after five stars with the store's review dialog: the thanks dialog over the game choice, its "
+         "message and its confirm button",
+         [] {
+             ScreenPtr home;
+             pf::RatingKit::instance().reviewSupported = true;
+             gameChoiceWithPrompt(home)->onStarClicked(5);
+             return home;
+         },
+         2500},
+        {"rating_feedback",
+         "the prompt's feedback form after two stars: its title, the empty text box, the send button",
+         [] {
+             ScreenPtr home;
+             gameChoiceWithPrompt(home)->onStarClicked(2);
+             return home;
+         }},
         {"room_choice_menu_home",
          "the home side menu open over the room choice: header with the profile and coins tabs, rows for "
          "messages (badge 2), player search, rules, help, problem report, terms, privacy, sign-out, "
@@ -430,9 +521,10 @@ int main(int argc, char** argv) {
             Register::getInstance().setValue("guided_tutorial", shot.name != "room_choice_tutorial");
             Register::getInstance().setValue(
                 "guided_tutorial_current_frame_" + GameType::getGuidedTutorialGameType(), 0);
+            allGamesEdition();
             auto screen = shot.make();
             stage.settle();
-            stage.advance(1000);
+            stage.advance(shot.settleMs);
             const std::string path = out + "/" + name + ".png";
             if (stage.host().saveScreenshot(path)) {
                 std::cout << path << "  (should show: " << shot.shows << ")\n";

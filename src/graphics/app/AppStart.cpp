@@ -10,6 +10,7 @@
 #include "graphics/app/FriendsAppSeams.h"
 #include "graphics/app/LobbyLinks.h"
 #include "graphics/app/MenuAppSeams.h"
+#include "graphics/app/RatingSeams.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
 #include "graphics/chat/messaging/FriendsSeams.h"
@@ -65,6 +66,7 @@ void AppStart::installSeams() {
     FriendsAppSeams::install();
     LobbyLinks::install();
     ServiceSeams::install();
+    RatingSeams::install();
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,

@@ -17,6 +17,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/native/AccessibilityKit.h"
 #include "platform/tween/Tween.h"
 #include "utils/InternetChecker.h"
 #include "utils/Logger.h"
@@ -77,7 +78,10 @@ void GameChoiceScreen::build() {
     layoutOwner_.cancelAll();
     if (background && background->parent()) background->parent()->removeChild(background.get());
     background = pf::ClipLibrary::createAs<pf::MovieClip>("GameChoiceScreenHoriz");
-    background->gotoAndStop(isLandscape() ? "landscape" : "portrait");
+    if (dominoNewGameChoiceOn())
+        background->gotoAndStop(isLandscape() ? 8 : 7);
+    else
+        background->gotoAndStop(isLandscape() ? "landscape" : "portrait");
     background->setName("background");
     addChild(background);
     ShellLayout::onClick(background->getChildByName("loginButton"), layoutOwner_, [] { openSignIn(); });
@@ -98,7 +102,9 @@ void GameChoiceScreen::loadGames() {
     const double w = land ? 1137 : 640, h = land ? 640 : std::max(1137, getMaxH());
     logoContainer_ = std::make_shared<pf::Sprite>();
     logoContainer_->setName("logoContainer");
-    logoContainer_->graphics().beginFill(LobbyClips::PAGE);
+    // The felt game choice lets its backdrop show through.
+    const bool felt = dominoNewGameChoiceOn();
+    logoContainer_->graphics().beginFill(LobbyClips::PAGE, felt ? 0 : 1);
     logoContainer_->graphics().drawRect(0, 0, w, h);
     logoContainer_->graphics().endFill();
     // The header stays above the panel.
@@ -119,7 +125,7 @@ void GameChoiceScreen::loadGames() {
     };
     dragObj_ = std::make_unique<DragableObject>(
         logoContainer_, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, w, h),
-        DragableObject::BACKGROUND_GAME_CHOICE_COLOR, true);
+        felt ? -1 : DragableObject::BACKGROUND_GAME_CHOICE_COLOR, !felt);
     double y = land ? 68 : 100;
     if (Entry::offlineMode) {
         drawStatusBar(y);
@@ -132,7 +138,11 @@ void GameChoiceScreen::loadGames() {
     setGameCategoryBG();
     translateTexts(logoContainer_.get());
     if (continuePlayingCard) {
-        if (auto t = lobbyPart(continuePlayingCard, "texto")) t->setVisible(true);
+        if (auto t = lobbyPart<pf::TextField>(continuePlayingCard, "texto")) {
+            t->setVisible(true);
+            // On the felt the heading reads in white.
+            if (felt) t->setTextColor(0xFFFFFF);
+        }
         if (auto info = lobbyPart(continuePlayingCard, "gameInfo"))
             info->setVisible(!hidePlayerQuantity && onlineMap);
     }
@@ -252,6 +262,7 @@ void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string&
         else
             showNotAvailable();
     });
+    if (dominoNewGameChoiceOn()) return;
     std::weak_ptr<pf::MovieClip> weakTile = tile;
     tile->on<pf::MouseEvent>(
         pf::MouseEvent::MOUSE_DOWN,
@@ -263,11 +274,19 @@ void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string&
 
 pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     const bool land = isLandscape();
+    const bool domino = dominoGameBackgroundOn();
     auto tile = pf::ClipLibrary::createAs<pf::MovieClip>("GameContainer");
-    tile->gotoAndStop(land ? 5 : 1);
+    tile->gotoAndStop(domino ? (land ? 12 : 11) : (land ? 5 : 1));
     tile->setName(game);
-    placeLogo(*tile, game, w - 40, 115 - 20, w / 2, 68.5 - 8);
-    if (auto bar = lobbyPart(tile, "nameBar")) tile->addChild(bar);
+    // On their own backgrounds the landscape logos stand lower, clear of the name bar.
+    if (domino && land)
+        placeLogo(*tile, game, w - 40, 70, w / 2, 68.5 - 8 + 32);
+    else
+        placeLogo(*tile, game, w - 40, 115 - 20, w / 2, 68.5 - 8);
+    if (auto bar = lobbyPart<pf::MovieClip>(tile, "nameBar")) {
+        if (domino) bar->gotoAndStop(2);
+        tile->addChild(bar);
+    }
     setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
     if (auto name = lobbyPart(tile, "gameNameTxt")) tile->addChild(name);
     for (const char* n : {"onlinePerson", "online"})
@@ -287,6 +306,13 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
         setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
     } else {
         log().debug("Online not found: {}", game);
+    }
+    // A screen reader names the tile and its logo after the game.
+    if (pf::AccessibilityKit::instance().isActive()) {
+        const pf::DisplayObject::AccessibilityProperties says{ResourceBundle::get(game),
+                                                              ResourceBundle::get(game)};
+        tile->setAccessibilityProperties(says);
+        if (auto logo = tile->getChildByName("logo")) logo->setAccessibilityProperties(says);
     }
     wireTile(tile, game);
     addFeedback(lobbyPart(tile, "bg").get());
@@ -337,9 +363,12 @@ void GameChoiceScreen::openGameSearch() {
 
 void GameChoiceScreen::drawGames(double startY) {
     const bool land = isLandscape();
-    const int perLine = land ? 3 : 2;
-    const double firstX = land ? 32 : 16, step = land ? 363 : 310, w = land ? 353 : 300;
     std::vector<std::string> slots = listToDraw();
+    const GridLayout grid = gridLayout(slots.size());
+    const int perLine = grid.perLine;
+    const double firstX = grid.firstX, step = grid.step, w = grid.tileW;
+    if (grid.startY) startY = *grid.startY;
+    const bool felt = dominoNewGameChoiceOn();
     // Advert tiles: bingo spans two columns, a poker advert stands two rows high.
     for (size_t j = 0; j < slots.size(); ++j) {
         const int ad = slots[j].empty() ? 0 : isAdGame(slots[j]);
@@ -358,21 +387,28 @@ void GameChoiceScreen::drawGames(double startY) {
             if (below <= slots.size()) slots.insert(slots.begin() + static_cast<long>(below), "");
         }
     }
-    const bool column = static_cast<int>(slots.size()) < gamesToShow;
+    const bool column = static_cast<int>(slots.size()) < grid.threshold;
     const double screenW = land ? 1137 : 640;
     for (size_t n = 0; n < slots.size(); ++n) {
         const std::string& g = slots[n];
         if (g.empty()) continue;
         const int ad = isAdGame(g);
-        auto tile = ad ? makeAdTile(g, ad, w, step) : makeTile(g, w);
-        if (column) {
+        auto tile = ad ? makeAdTile(g, ad, w, step) : felt ? makeFaceliftTile(g) : makeTile(g, w);
+        if (column && felt) {
+            // The game cards keep their size in the column.
+            const double tw = tileWidth(tile, w),
+                         th = lobbyPart(tile, "bg") ? lobbyPart(tile, "bg")->height() : TILE_H;
+            tile->setX(screenW / 2 - tw / 2 + 12 + 2);
+            tile->setY(startY + 27 + static_cast<double>(n) * (th + 10));
+        } else if (column) {
             // Enlarged tiles; the landscape column keeps within the screen's height.
-            tile->setScaleX(land ? 1.2 : 1.83);
+            tile->setScaleX((land ? 1.2 : 1.83) * grid.scale);
             tile->setScaleY(tile->scaleX());
             const double tw = tileWidth(tile, w) * tile->scaleX();
             tile->setX(screenW / 2 - tw / 2);
             tile->setY(startY + 27 + static_cast<double>(n) * (TILE_H * tile->scaleY() + 10));
         } else {
+            if (grid.scale != 1) tile->setScale(grid.scale);
             tile->setX(firstX + static_cast<double>(n % perLine) * step);
             tile->setY(startY + static_cast<double>(n / perLine) * ROW_STEP);
         }
@@ -398,9 +434,13 @@ void GameChoiceScreen::setGameCategoryBG() {
             setLobbyText(flag, "newText", ResourceBundle::get("newFlag"));
         }
     };
+    // On their own backgrounds each game's tile shows its pattern ("DOMINO", "DOMINO_LAND" ...).
+    const std::string ownPattern = dominoGameBackgroundOn() ? (isLandscape() ? "_LAND" : "") : "";
     for (const auto& child : content->children()) {
         if (child.get() == continuePlayingCard.get()) continue;
-        if (auto grid = lobbyPart<pf::MovieClip>(child, "bgGrid")) grid->gotoAndStop("pattern");
+        if (auto grid = lobbyPart<pf::MovieClip>(child, "bgGrid"))
+            grid->gotoAndStop(dominoGameBackgroundOn() ? LobbyText::upper(child->name()) + ownPattern
+                                                       : "pattern");
         flags(child, child->name());
     }
     if (continuePlayingCard) {
@@ -416,8 +456,10 @@ void GameChoiceScreen::updateOnlineUsers() {
     const bool hide = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
     hidePlayerQuantity = hide;
     for (const auto& child : content->children()) {
-        auto count = lobbyPart<pf::TextField>(child, "online");
-        auto icon = lobbyPart(child, "onlinePerson");
+        // The game cards keep their count in a panel of their own.
+        auto holder = lobbyPart(child, "onlineInfo");
+        auto count = lobbyPart<pf::TextField>(holder ? holder : child, "online");
+        auto icon = lobbyPart(holder ? holder : child, "onlinePerson");
         if (!count) continue;
         if (!onlineMap) {
             count->setVisible(false);

@@ -18,6 +18,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/native/AccessibilityKit.h"
 #include "utils/AppShell.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -223,6 +224,12 @@ void GameChoiceScreen::landing() {
     }
     removeSimpleLoading();
     build();
+    showRatingOverlay();
+    refreshAccessibility();
+}
+
+void GameChoiceScreen::refreshAccessibility() {
+    if (auto& reader = pf::AccessibilityKit::instance(); reader.isActive()) reader.updateProperties();
 }
 
 void GameChoiceScreen::reinit() {

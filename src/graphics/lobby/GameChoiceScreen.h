@@ -97,6 +97,14 @@ class GameChoiceScreen : public Screen {
     void exitTutorial(bool byTap = false);
     /// The remote switch of the tutorial (on outside production by default).
     static bool tutorialEnabled();
+
+    // ------------------------------------------------------------ the domino edition's layouts
+    /// Domino tiles on their own backgrounds: the "tessaly" edition with its remote switch (on outside
+    /// production by default).
+    static bool dominoGameBackgroundOn();
+    /// The felt game choice with its game cards: the "tessaly" edition with its remote switch (on outside
+    /// production by default); it decides the tiles and their places when both are on.
+    static bool dominoNewGameChoiceOn();
     pf::MovieClipPtr tutorial;
     /// The step shown last, which a redraw opens again.
     std::string tutorialFrame;
@@ -104,6 +112,20 @@ class GameChoiceScreen : public Screen {
     bool filteredGamesWhileTutorial = false;
 
   private:
+    /// Where the grid puts its tiles: slots per line, first x, column step, the tiles' own width and
+    /// scale, the enlarged-column threshold and, in some layouts, a fixed first row.
+    struct GridLayout {
+        int perLine;
+        double firstX;
+        double step;
+        double tileW;
+        double scale;
+        int threshold;
+        std::optional<double> startY;
+    };
+    GridLayout gridLayout(size_t entries) const;
+    /// A game card of the felt game choice.
+    pf::MovieClipPtr makeFaceliftTile(const std::string& game);
     void checkTutorial();
     void showTutorialStep(const std::string& step);
     /// The solo and couples filter: its remote switch with more than 8 games in the list.
@@ -129,6 +151,8 @@ class GameChoiceScreen : public Screen {
     std::vector<std::string> listToDraw() const;
     std::vector<std::string> continueGames() const;
     void landing();
+    /// Hands the tiles' accessibility properties to the screen reader when one runs.
+    void refreshAccessibility();
 
     pf::Owner layoutOwner_;
     pf::Owner dragOwner_;

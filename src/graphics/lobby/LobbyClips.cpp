@@ -23,17 +23,8 @@ std::string msg(const std::string& key) {
     return RB::getMessages(true)->getString(key);
 }
 
-/// A person sign for the online counts.
 std::shared_ptr<Shape> personIcon(uint32_t color) {
-    auto s = std::make_shared<Shape>();
-    auto& g = s->graphics();
-    g.beginFill(color);
-    g.drawCircle(8, 5, 5);
-    g.endFill();
-    g.beginFill(color);
-    g.drawRoundRect(0, 11, 16, 9, 8);
-    g.endFill();
-    return s;
+    return LobbyClips::personIcon(color);
 }
 
 /// Faint diagonal stripes over a tile: the "pattern" backdrop.
@@ -48,6 +39,7 @@ MovieClipPtr patternClip(double w, double h) {
     }
     auto mask = K::roundRect(w, h, 22, 0x000000);
     mc->placeChild(s, 1, 1);
+    LobbyClips::addDominoPatterns(*mc, w, h);
     mc->addChild(mask);
     mc->setMask(mask);
     mask->setVisible(false);
@@ -184,11 +176,16 @@ void LobbyClips::tintTile(DisplayObject& object, uint32_t color) {
 
 MovieClipPtr LobbyClips::gameChoiceScreenHoriz() {
     auto mc = K::labelled({"portrait", "landscape"});
-    for (int frame = 1; frame <= 2; ++frame) {
-        const bool land = frame == 2;
+    // Frames 7 and 8: the domino edition's felt page under the same header.
+    mc->setTotalFrames(8);
+    mc->addLabel("domino_portrait", 7);
+    mc->addLabel("domino_landscape", 8);
+    for (int frame : {1, 2, 7, 8}) {
+        const bool land = frame % 2 == 0;
         const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
         const double headH = land ? 64 : 96;
-        auto bg = K::rect(w, h, PAGE);
+        DisplayObjectPtr bg =
+            frame >= 7 ? DisplayObjectPtr(dominoFelt(w, land ? h : 1386)) : K::rect(w, h, PAGE);
         bg->setName("bg");
         mc->placeChild(bg, frame, frame);
         auto header = std::make_shared<Sprite>();
@@ -315,6 +312,8 @@ void LobbyClips::registerAll() {
     ClipLibrary::registerSymbol("ContinuePlayingCard", [] { return continuePlayingCard(); });
     ClipLibrary::registerSymbol("GameContainerAd", [] { return gameContainerAd(false); });
     ClipLibrary::registerSymbol("GameContainerAdHoriz", [] { return gameContainerAd(true); });
+    ClipLibrary::registerSymbol("GameContainerFaceliftPortrait", [] { return gameContainerFacelift(false); });
+    ClipLibrary::registerSymbol("GameContainerFaceliftLandscape", [] { return gameContainerFacelift(true); });
     ClipLibrary::registerSymbol("TutorialPrimeiroAcessoPortrait", [] { return tutorialFirstAccess(false); });
     ClipLibrary::registerSymbol("TutorialPrimeiroAcessoLandscape", [] { return tutorialFirstAccess(true); });
     ClipLibrary::registerSymbol("RoomChoiceScreenBg", [] { return roomChoiceScreenBg(); });

@@ -5,6 +5,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 
 namespace zt {
 
@@ -24,6 +25,15 @@ class LobbyClips {
     /// The advert tiles, labels "land" and "port": "GameContainerAd" two rows high (poker),
     /// "GameContainerAdHoriz" two columns wide (bingo).
     static pf::MovieClipPtr gameContainerAd(bool wide);
+    /// The domino edition's game card: `bg`, `logo` (a frame per game and locale), `playButton` with
+    /// `buttonText`, `onlineInfo` with `online` and `onlinePerson`.
+    static pf::MovieClipPtr gameContainerFacelift(bool landscape);
+    /// The felt page of the domino edition's game choice, w × h.
+    static pf::SpritePtr dominoFelt(double w, double h);
+    /// The per-game frames of a tile's `bgGrid` ("DOMINO", "DOMINO_LAND" ...).
+    static void addDominoPatterns(pf::MovieClip& grid, double w, double h);
+    /// A person sign for the online counts.
+    static std::shared_ptr<pf::Shape> personIcon(uint32_t color);
     static pf::MovieClipPtr continuePlayingCard();
     /// A tile of the card: labels "continue_portrait" and "continue_landscape".
     static pf::MovieClipPtr cardTile(const std::string& name);

@@ -300,6 +300,7 @@ void RoomChoiceScreen::buildLayout() {
     else
         topBar->reinit();
     addChild(topBar);
+    showRatingOverlay();
 }
 
 void RoomChoiceScreen::showTutorial() {

@@ -6,6 +6,7 @@
 #include "game/GameType.h"
 #include "graphics/component/button/ZTButton.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/GameLogoArt.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/ClipLibrary.h"
@@ -760,22 +761,7 @@ DisplayObjectPtr bannerFrame(bool horizontal) {
 
 DisplayObjectPtr gameLogo(const std::string& game, const std::string& locale) {
     auto mc = symbol("logo_" + game + locale);
-    // The colour table is keyed by the lower-case game key.
-    const uint32_t color = GameType::getIntGameColor(game);
-    auto& g = mc->graphics();
-    g.beginFill(ClipArt::shade(color ? color : ClipArt::INFO, 0.75));
-    g.drawRoundRect(0, 8, 400, 200, 60);
-    g.endFill();
-    g.beginFill(color ? color : ClipArt::INFO);
-    g.drawRoundRect(0, 0, 400, 200, 60);
-    g.endFill();
-    std::string name = ResourceBundle::getMessages(true)->getString(game);
-    if (name.empty() || name == ResourceBundle::NO_HAVS) name = game;
-    auto t = ClipArt::text("", name, 40, 0xFFFFFF, true, "center", 360, 150, true);
-    t->setX(20);
-    t->setY(100 - t->textHeight() / 2 - 4);
-    t->setMouseEnabled(false);
-    mc->addChild(t);
+    GameLogoArt::draw(*mc, game);
     return mc;
 }
 

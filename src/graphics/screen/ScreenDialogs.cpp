@@ -213,6 +213,9 @@ pf::DisplayObjectPtr Screen::showRatingOverlay() {
         reg.get("minimun_playedGames_to_show_rating_overlay", longGames ? 2 : 3).toNumber();
     const bool offline = hooks().offlineMode(), reconnecting = hooks().inReconnection();
     if (!offline && !reconnecting && played >= minimum && !rated && won) {
+        // A screen rebuilt while its prompt is up shows one prompt, not one over the other.
+        if (ratingOverlay && ratingOverlay->parent())
+            ratingOverlay->parent()->removeChild(ratingOverlay.get());
         ratingOverlay = hooks().newRatingOverlay();
         if (ratingOverlay) addChild(ratingOverlay);
     }

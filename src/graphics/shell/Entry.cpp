@@ -17,6 +17,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/StageOrientationEvent.h"
+#include "platform/native/AccessibilityKit.h"
 #include "platform/native/DeviceKit.h"
 #include "savegame/SimpleWorker.h"
 #include "utils/Logger.h"
@@ -290,6 +291,7 @@ void Entry::handleUncaughtError(std::exception_ptr error) {
 
 void Entry::checkStageSize() {
     doRescale();
+    if (auto& reader = pf::AccessibilityKit::instance(); reader.isActive()) reader.updateProperties();
 }
 
 }  // namespace zt

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "graphics/screen/GameLoadingBanner.h"
+#include "graphics/screen/GameLogoArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
 #include "utils/Register.h"
@@ -159,6 +160,23 @@ TEST_F(ScaleTest, GameLogosFallBackByLocale) {
     pf::ClipLibrary::unregisterSymbol("logo_truco_pt_BR");
     EXPECT_EQ(Screen::getGameLogoMovieClip("truco")->typeName(), "AsyncImage");
     ScreenClips::registerAll();
+}
+
+// A drawn logo is fitted like a picture of one: every family's keeps the badge's bounds and shows a name.
+TEST_F(ScaleTest, DrawnGameLogosKeepTheirBoundsAndNameTheGame) {
+    ScreenClips::ensureRegistered();
+    for (const char* game : {"truco", "buraco", "domino", "chess", "ludo", "bingo", "unknowngame"}) {
+        SCOPED_TRACE(game);
+        pf::MovieClip mc;
+        GameLogoArt::draw(mc, game);
+        EXPECT_NEAR(mc.width(), 400, 1.5);
+        EXPECT_NEAR(mc.height(), 208, 1.5);
+        bool named = false;
+        for (int i = 0; i < mc.numChildren(); ++i)
+            if (auto t = std::dynamic_pointer_cast<pf::TextField>(mc.getChildAt(i)))
+                named = named || !t->text().empty();
+        EXPECT_TRUE(named);
+    }
 }
 
 TEST_F(ScaleTest, EditionsAndWorkerGames) {

@@ -1,0 +1,232 @@
+#include "graphics/screen/GameLogoArt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "game/GameType.h"
+#include "graphics/util/ClipArt.h"
+#include "platform/display/Matrix.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double W = 400, H = 200, R = 60;
+constexpr uint32_t RED = 0xD63A3A, INK = 0x1F2633;
+
+enum class Family { Cards, Dominoes, Board, Ludo, Bingo };
+
+Family familyOf(const std::string& lowerKey) {
+    std::string key = lowerKey;
+    for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (GameType::isDominoFamily(key)) return Family::Dominoes;
+    if (GameType::isLudoFamily(key)) return Family::Ludo;
+    if (key == GameType::BINGO) return Family::Bingo;
+    if (GameType::isChessFamily(key) || GameType::isBoardGame(key)) return Family::Board;
+    return Family::Cards;
+}
+
+/// A playing card face up, origin at its centre, with a suit mark and a corner index.
+std::shared_ptr<pf::Sprite> card(double w, double h, bool heart) {
+    auto s = std::make_shared<pf::Sprite>();
+    auto& g = s->graphics();
+    g.beginFill(0x000000, 0.18);
+    g.drawRoundRect(-w / 2 + 3, -h / 2 + 4, w, h, 14);
+    g.endFill();
+    g.lineStyle(2, 0xD8DDE6);
+    g.beginFill(0xFFFFFF);
+    g.drawRoundRect(-w / 2, -h / 2, w, h, 14);
+    g.endFill();
+    g.lineStyle();
+    const uint32_t ink = heart ? RED : INK;
+    g.beginFill(ink);
+    if (heart) {
+        // Two lobes and a point.
+        g.drawCircle(-9, -6, 10);
+        g.drawCircle(9, -6, 10);
+        g.moveTo(-18.5, -2);
+        g.lineTo(0, 20);
+        g.lineTo(18.5, -2);
+        g.lineTo(-18.5, -2);
+    } else {
+        // A spade: the heart upside down with a stem.
+        g.drawCircle(-9, 4, 10);
+        g.drawCircle(9, 4, 10);
+        g.moveTo(-18.5, 0);
+        g.lineTo(0, -20);
+        g.lineTo(18.5, 0);
+        g.lineTo(-18.5, 0);
+        g.moveTo(-7, 20);
+        g.lineTo(0, 6);
+        g.lineTo(7, 20);
+        g.lineTo(-7, 20);
+    }
+    g.endFill();
+    g.beginFill(ink);
+    g.drawRoundRect(-w / 2 + 8, -h / 2 + 9, 6, 16, 3);
+    g.drawRoundRect(w / 2 - 14, h / 2 - 25, 6, 16, 3);
+    g.endFill();
+    s->setMouseEnabled(false);
+    return s;
+}
+
+void pips(pf::Graphics& g, double cx, double cy, int n, double step) {
+    static const int layout[7][6][2] = {
+        {},
+        {{0, 0}},
+        {{-1, -1}, {1, 1}},
+        {{-1, -1}, {0, 0}, {1, 1}},
+        {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+        {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
+        {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
+    };
+    g.beginFill(INK);
+    for (int i = 0; i < n; ++i) g.drawCircle(cx + layout[n][i][0] * step, cy + layout[n][i][1] * step, 5.5);
+    g.endFill();
+}
+
+std::shared_ptr<pf::Sprite> emblem(Family family, uint32_t color) {
+    auto s = std::make_shared<pf::Sprite>();
+    auto& g = s->graphics();
+    switch (family) {
+        case Family::Cards: {
+            auto back = card(74, 104, false);
+            back->setRotation(-14);
+            back->setX(-16);
+            auto front = card(74, 104, true);
+            front->setRotation(12);
+            front->setX(18);
+            front->setY(4);
+            s->addChild(back);
+            s->addChild(front);
+            break;
+        }
+        case Family::Dominoes: {
+            auto tile = std::make_shared<pf::Sprite>();
+            auto& t = tile->graphics();
+            t.beginFill(0x000000, 0.18);
+            t.drawRoundRect(-33, -58, 70, 120, 16);
+            t.endFill();
+            t.beginFill(0xFFFFFF);
+            t.drawRoundRect(-35, -60, 70, 120, 16);
+            t.endFill();
+            t.beginFill(0xC9CFD9);
+            t.drawRect(-26, -2, 52, 4);
+            t.endFill();
+            pips(t, 0, -30, 5, 14);
+            pips(t, 0, 30, 3, 14);
+            tile->setRotation(-10);
+            tile->setMouseEnabled(false);
+            s->addChild(tile);
+            break;
+        }
+        case Family::Board: {
+            const double c = 26;
+            g.beginFill(0x000000, 0.18);
+            g.drawRoundRect(-3 * c / 2 + 3, -3 * c / 2 + 4, 3 * c, 3 * c, 10);
+            g.endFill();
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k) {
+                    g.beginFill((r + k) % 2 ? INK : 0xFFFFFF);
+                    g.drawRect(-3 * c / 2 + k * c, -3 * c / 2 + r * c, c, c);
+                    g.endFill();
+                }
+            g.lineStyle(3, 0xFFFFFF);
+            g.beginFill(RED);
+            g.drawCircle(c / 2 + 8, c / 2 + 8, 20);
+            g.endFill();
+            g.lineStyle();
+            break;
+        }
+        case Family::Ludo: {
+            const uint32_t q[4] = {0xE94B4B, 0x3C8DE6, 0xF2C94C, 0x36B37E};
+            g.beginFill(0xFFFFFF);
+            g.drawRoundRect(-50, -50, 100, 100, 18);
+            g.endFill();
+            for (int i = 0; i < 4; ++i) {
+                g.beginFill(q[i]);
+                g.drawCircle(i % 2 ? 24 : -24, i / 2 ? 24 : -24, 18);
+                g.endFill();
+            }
+            break;
+        }
+        case Family::Bingo: {
+            g.beginFill(0x000000, 0.18);
+            g.drawCircle(3, 4, 50);
+            g.endFill();
+            g.beginFill(0xFFFFFF);
+            g.drawCircle(0, 0, 50);
+            g.endFill();
+            g.beginFill(color);
+            g.drawCircle(0, 0, 32);
+            g.endFill();
+            auto n = ClipArt::text("", "75", 30, 0xFFFFFF, true, "center", 64, 0);
+            n->setX(-32);
+            n->setY(-n->textHeight() / 2 - 3);
+            n->setMouseEnabled(false);
+            s->addChild(n);
+            break;
+        }
+    }
+    s->setMouseEnabled(false);
+    return s;
+}
+
+}  // namespace
+
+void GameLogoArt::draw(pf::MovieClip& mc, const std::string& game) {
+    const uint32_t given = GameType::getIntGameColor(game);
+    const uint32_t color = given ? given : ClipArt::INFO;
+    auto& g = mc.graphics();
+    // Shadow, then the badge lit from the top, then a soft top sheen.
+    g.beginFill(ClipArt::shade(color, 0.6));
+    g.drawRoundRect(0, 8, W, H, R);
+    g.endFill();
+    pf::Matrix m;
+    m.createGradientBox(W, H, M_PI / 2, 0, 0);
+    g.beginGradientFill("linear", {ClipArt::shade(color, 1.18), color, ClipArt::shade(color, 0.82)},
+                        {1, 1, 1}, {0, 140, 255}, m);
+    g.drawRoundRect(0, 0, W, H, R);
+    g.endFill();
+    g.beginFill(0xFFFFFF, 0.14);
+    g.drawRoundRectComplex(8, 6, W - 16, H * 0.42, R / 2 - 4, R / 2 - 4, 14, 14);
+    g.endFill();
+    g.lineStyle(3, 0xFFFFFF, 0.55);
+    g.drawRoundRect(6, 6, W - 12, H - 12, R - 12);
+    g.lineStyle();
+
+    auto art = emblem(familyOf(game), color);
+    art->setX(98);
+    art->setY(H / 2);
+    mc.addChild(art);
+
+    std::string name = ResourceBundle::getMessages(true)->getString(game);
+    if (name.empty() || name == ResourceBundle::NO_HAVS) name = game;
+    const double tx = 176, tw = W - tx - 20;
+    // The name in two layers: a dark offset copy under the white one reads on every colour.
+    double size = 40;
+    auto fit = [&](uint32_t ink) {
+        auto t = ClipArt::text("", name, size, ink, true, "center", tw, 150, true);
+        t->setMouseEnabled(false);
+        // The box hugs the lines, so the badge keeps its bounds whatever the name.
+        t->setHeight(std::min(150.0, t->textHeight() + 6));
+        return t;
+    };
+    auto top = fit(0xFFFFFF);
+    while (size > 24 && top->textHeight() > 120) {
+        size -= 4;
+        top = fit(0xFFFFFF);
+    }
+    auto under = fit(ClipArt::shade(color, 0.45));
+    const double ty = H / 2 - top->textHeight() / 2 - 4;
+    under->setX(tx + 2);
+    under->setY(ty + 3);
+    top->setX(tx);
+    top->setY(ty);
+    mc.addChild(under);
+    mc.addChild(top);
+}
+
+}  // namespace zt

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/MovieClip.h"
+
+namespace zt {
+
+/// The drawn game logos used where no picture of the logo is at hand: a badge
+/// in the game's colour with an emblem of its family and the game's name.
+/// Always 400 x 208 (the badge and its shadow), so callers fit it as a picture.
+class GameLogoArt {
+  public:
+    /// Fills `mc` (an empty clip) with the logo of `game` (lower-case key).
+    static void draw(pf::MovieClip& mc, const std::string& game);
+};
+
+}  // namespace zt

@@ -1,0 +1,99 @@
+// The domino edition's game choice layouts behind their remote switches, through the whole app.
+#include <gtest/gtest.h>
+
+#include "RoomsFixture.h"
+#include "graphics/lobby/LobbyText.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/util/LobbySelection.h"
+#include "utils/AppShell.h"
+#include "utils/ZTStringUtils.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt::test {
+
+namespace {
+
+class DominoEditionTest : public RoomsTest {
+  protected:
+    ~DominoEditionTest() override { Entry::setDescriptor({}); }
+    /// The app of an edition, with these remote values, signed in on its game choice.
+    void startEdition(const std::string& appId, const std::string& remote) {
+        Entry::Descriptor d;
+        d.id = appId;
+        Entry::setDescriptor(d);
+        writeNative("remoteconfig", remote);
+        ASSERT_TRUE(startSignedIn());
+        ASSERT_TRUE(runUntil([&] { return tile("domino") != nullptr; }, 5000));
+    }
+    pf::MovieClipPtr tileClip(const std::string& game) const {
+        return std::dynamic_pointer_cast<pf::MovieClip>(tile(game));
+    }
+    pf::MovieClipPtr background() const { return lobby()->background; }
+};
+
+constexpr const char* BACKGROUNDS = R"({"DOMINO_SINGLE_APP_GAME_BACKGROUD_ENABLED": "true"})";
+constexpr const char* NEW_CHOICE = R"({"DOMINO_SINGLE_APP_NEW_GAME_CHOICE_ENABLED": "true"})";
+constexpr const char* BOTH =
+    R"({"DOMINO_SINGLE_APP_GAME_BACKGROUD_ENABLED": "true", "DOMINO_SINGLE_APP_NEW_GAME_CHOICE_ENABLED": "true"})";
+
+TEST_F(DominoEditionTest, InProductionTheEditionKeepsTheStandardLayout) {
+    startEdition("br.com.domino.mobile", "{}");
+    EXPECT_EQ(AppShell::getAppGameType(), "tessaly");
+    EXPECT_EQ(lobby()->gameTypes, (std::vector<std::string>{"domino", "dominomano", "dominodraw"}));
+    EXPECT_FALSE(GameChoiceScreen::dominoGameBackgroundOn());
+    EXPECT_FALSE(GameChoiceScreen::dominoNewGameChoiceOn());
+    EXPECT_EQ(tileClip("domino")->currentFrame(), 5);
+    EXPECT_EQ(background()->currentLabel(), "landscape");
+}
+
+TEST_F(DominoEditionTest, TilesOnTheirOwnBackgrounds) {
+    startEdition("br.com.domino.mobile", BACKGROUNDS);
+    ASSERT_TRUE(GameChoiceScreen::dominoGameBackgroundOn());
+    const char* games[] = {"domino", "dominomano", "dominodraw"};
+    for (int i = 0; i < 3; ++i) {
+        auto t = tileClip(games[i]);
+        ASSERT_TRUE(t) << games[i];
+        EXPECT_EQ(t->currentFrame(), 12);
+        EXPECT_EQ(child<pf::MovieClip>(t, "bgGrid")->currentLabel(), LobbyText::upper(games[i]) + "_LAND");
+        EXPECT_EQ(child<pf::MovieClip>(t, "nameBar")->currentFrame(), 2);
+        // A row of three from y 185, never the enlarged column.
+        EXPECT_DOUBLE_EQ(t->x(), 32 + i * 363.0);
+        EXPECT_DOUBLE_EQ(t->y(), 185);
+        EXPECT_DOUBLE_EQ(t->scaleX(), 1);
+    }
+}
+
+TEST_F(DominoEditionTest, TheFeltGameChoiceWithItsGameCards) {
+    startEdition("br.com.domino.mobile", BOTH);
+    ASSERT_TRUE(GameChoiceScreen::dominoNewGameChoiceOn());
+    EXPECT_EQ(background()->currentFrame(), 8);
+    const char* games[] = {"domino", "dominomano", "dominodraw"};
+    for (int i = 0; i < 3; ++i) {
+        auto t = tileClip(games[i]);
+        ASSERT_TRUE(t) << games[i];
+        EXPECT_EQ(child<pf::MovieClip>(t, "logo")->currentLabel(), std::string(games[i]) + "_pt_BR");
+        EXPECT_EQ(textOf(child(t, "playButton"), "buttonText"), "jogar");
+        EXPECT_DOUBLE_EQ(t->scaleX(), 0.75);
+        EXPECT_DOUBLE_EQ(t->x(), 153 + i * 295.0);
+        EXPECT_DOUBLE_EQ(t->y(), 225);
+    }
+    // The cards count their players online once the server says.
+    lobby()->setUsersOnline(pf::Map::make({{"domino", 980}, {"dominomano", 12}, {"dominodraw", 40}}));
+    EXPECT_EQ(textOf(child(tileClip("domino"), "onlineInfo"), "online"), ZTStringUtils::formatInt(980));
+    // A card opens its game.
+    tap(tile("dominomano"));
+    ASSERT_TRUE(runUntil([&] { return !lobby(); }, 3000));
+    EXPECT_EQ(LobbySelection::selectedGameType.value_or(""), "dominomano");
+}
+
+TEST_F(DominoEditionTest, OtherEditionsIgnoreTheSwitches) {
+    startEdition("br.com.zentaro.mobile", BOTH);
+    EXPECT_FALSE(GameChoiceScreen::dominoGameBackgroundOn());
+    EXPECT_FALSE(GameChoiceScreen::dominoNewGameChoiceOn());
+    EXPECT_EQ(tileClip("domino")->currentFrame(), 5);
+    EXPECT_EQ(background()->currentLabel(), "landscape");
+}
+
+}  // namespace
+
+}  // namespace zt::test
