@@ -65,6 +65,9 @@ std::shared_ptr<BuracoGameScreen> midHand(TableStage& stage) {
     auto t = stage.open<BuracoGameScreen>("BURACOMANO", "GALERA");
     stage.call(*t, "enterPlayer", {"SOUTH", "ana", "av01"});
     stage.call(*t, "enterPlayer", {"NORTH", "bia", "av02"});
+    // Both seats taken: the invitation and the waiting texts leave the table, as in a hand in play.
+    stage.call(*t, "allPlayersLoaded");
+    t->closeShareDialog();
     stage.call(*t, "createDeck", {30});
     stage.call(*t, "beginDistribution2", {false});
     for (int i = 0; i < 22; ++i) {
@@ -106,6 +109,33 @@ void BM_BuracoMidHandFrame(benchmark::State& state) {
     state.counters["cards"] = static_cast<double>(t->getCards().size());
 }
 BENCHMARK(BM_BuracoMidHandFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
+
+/// The same table while the 70 cards of its melds fade in together, as they do after a restore:
+/// each iteration is one frame in which every meld card's opacity has changed.
+void BM_BuracoFadingCardsFrame(benchmark::State& state) {
+    TableStage stage;
+    stage.orientation(state.range(0) != 0);
+    auto t = midHand(stage);
+    std::vector<CardPtr> fading;
+    for (const char* side : {"SOUTH", "NORTH"})
+        for (const auto& meld : t->meldSide(side).melds)
+            fading.insert(fading.end(), meld.begin(), meld.end());
+    if (fading.empty()) {
+        state.SkipWithError("no melds laid");
+        return;
+    }
+    stage.host().renderFrame();
+    int64_t frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        const double alpha = static_cast<double>(frame % 60 + 1) / 60;
+        for (const auto& c : fading) c->setAlpha(alpha);
+        stage.advance(kFrameMs);
+        benchmark::DoNotOptimize(stage.host().renderFrame());
+    }
+    state.counters["fading"] = static_cast<double>(fading.size());
+}
+BENCHMARK(BM_BuracoFadingCardsFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
 
 /// Four seats dealt eleven cards each, as the server sends them; each iteration is one frame (the
 /// loop up to the stage's frame pulse that moves the cards, and the drawing) while they fly. When

@@ -131,8 +131,36 @@ void Renderer::drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, 
     }
 }
 
+void Renderer::drawGroup(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                         double alpha, const Options& opts) {
+    if (alpha >= 1) {
+        drawInside(cr, o, m, ct, opts);
+        return;
+    }
+    cairo_push_group(cr);
+    drawInside(cr, o, m, ct, opts);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+void Renderer::drawCached(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
+                          const ColorTransform& ct, const Options& opts) {
+    // As the runtime does for an object drawn through its own picture, its opacity applies to the
+    // picture as a whole; so a fade keeps the picture and only paints it fainter.
+    ColorTransform drawn = ct;
+    double alpha = 1;
+    if (ct.alphaOffset == 0 && ct.alphaMultiplier > 0 && ct.alphaMultiplier < 1) {
+        alpha = ct.alphaMultiplier;
+        drawn.alphaMultiplier = 1;
+    }
+    if (opts.keepPictures)
+        drawKept(cr, o, outer, m, drawn, alpha, opts);
+    else
+        drawGroup(cr, o, m, drawn, alpha, opts);
+}
+
 void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
-                        const ColorTransform& ct, const Options& opts) {
+                        const ColorTransform& ct, double alpha, const Options& opts) {
     auto& pic = o.picture_;
     const bool exact = pic && pictureServes(*pic, m, ct, opts.smoothing);
     if (pic && !exact && opts.movedPictures && pictureFollows(*pic, m, ct, opts.smoothing)) {
@@ -147,7 +175,12 @@ void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer
         cairo_pattern_set_filter(cairo_get_source(cr),
                                  opts.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_FAST);
         cairo_rectangle(cr, pic->area.x, pic->area.y, pic->area.width, pic->area.height);
-        cairo_fill(cr);
+        if (alpha < 1) {
+            cairo_clip(cr);
+            cairo_paint_with_alpha(cr, alpha);
+        } else {
+            cairo_fill(cr);
+        }
         cairo_restore(cr);
         pic->moved = true;
         pic->drawnM = m;
@@ -157,7 +190,7 @@ void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer
         pic.reset();
         Rectangle area = roundOut(o.boundsUnder(outer), 1);
         if (area.isEmpty() || area.width * area.height > kMaxPicturePixels) {
-            drawInside(cr, o, m, ct, opts);
+            drawGroup(cr, o, m, ct, alpha, opts);
             return;
         }
         auto made = std::make_shared<KeptPicture>();
@@ -181,7 +214,10 @@ void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, pic->surface, pic->area.x + std::round(m.tx - pic->m.tx),
                              pic->area.y + std::round(m.ty - pic->m.ty));
-    cairo_paint(cr);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
     cairo_restore(cr);
 }
 
@@ -275,8 +311,8 @@ void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& paren
     }
     if (!o.filters().empty() || o.mask() || !plainBlend(o.blendMode()))
         drawLayered(cr, o, outer, m, parent, ct, opts);
-    else if (o.cacheAsBitmap() && opts.keepPictures && !asMaskRoot && !o.scrollRect())
-        drawKept(cr, o, outer, m, ct, opts);
+    else if (o.cacheAsBitmap() && !asMaskRoot && !o.scrollRect())
+        drawCached(cr, o, outer, m, ct, opts);
     else
         drawInside(cr, o, m, ct, opts);
     cairo_restore(cr);

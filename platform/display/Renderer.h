@@ -61,8 +61,14 @@ class Renderer {
                          const ColorTransform& parentCt, const Options& opts, bool root);
     static void drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                            const Options& opts);
+    /// An object drawn through its own picture: its opacity applies to the picture as a whole.
+    static void drawCached(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
+                           const ColorTransform& ct, const Options& opts);
+    /// The object drawn as one group painted at `alpha`.
+    static void drawGroup(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                          double alpha, const Options& opts);
     static void drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
-                         const ColorTransform& ct, const Options& opts);
+                         const ColorTransform& ct, double alpha, const Options& opts);
     static void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
                             const Matrix& parent, const ColorTransform& ct, const Options& opts);
     Rectangle walk(DisplayObject& o, const Matrix& parent, bool covered, std::vector<Rectangle>& damage);

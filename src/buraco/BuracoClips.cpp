@@ -7,6 +7,7 @@
 
 #include "buraco/BuracoLockClip.h"
 #include "buraco/BuracoMeldClips.h"
+#include "buraco/BuracoPointsButton.h"
 #include "buraco/BuracoRevealClips.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
@@ -308,7 +309,11 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     }
     const double strip = landscape ? 180 : 230;
     mc->addChild(touchStrip("hand_south_event", 0, h - (landscape ? 150 : 190), w, landscape ? 150 : 190));
-    mc->addChild(touchStrip("hand_north_event", (w - strip) / 2, 0, strip, 110));
+    // Over the north hand, which fans to the left from its base: it leaves the score panel and its
+    // show-points button to their own taps.
+    const Point northHand = handBaseAt("NORTH", landscape, h);
+    mc->addChild(touchStrip("hand_north_event", northHand.x - (landscape ? 185 : 232), northHand.y - 45,
+                            landscape ? 220 : 267, 90));
     mc->addChild(touchStrip("hand_west_event", 0, (h - strip) / 2, 110, strip));
     mc->addChild(touchStrip("hand_east_event", w - 110, (h - strip) / 2, 110, strip));
     // The stock and the pile stay clear of the meld rows, which take the table's width: in the
@@ -324,6 +329,8 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     mc->addChild(lock);
     // Top left, clear of the menu icons at the top right and of the chat tab in the corner.
     mc->addChild(scorePanel(110, 12));
+    // Right of the score panel, which it belongs with.
+    mc->addChild(BuracoPointsButton::make(324, 44));
     mc->addChild(touchStrip("deck_area", stock.x - 40, stock.y - 52, 80, 104));
     addHandParts(*mc, landscape, w, h, stock);
     auto discard = marker("discard", pile.x, pile.y);

@@ -407,6 +407,12 @@ class BuracoGameScreen : public GameScreen {
     /// Applies the show-points state to the labels of pos's side; a restore does not resize
     /// them (BuracoGameScreenMeldPoints.cpp).
     void showOrHideMeldsPoints(const std::string& pos, bool fromRefresh = false);
+    /// The show-points button ("showPointsBtn"): a tap turns the points under every meld on or off.
+    void showMeldsPoints(pf::Event* e = nullptr);
+    /// Shows the button and arms its tap, or hides it where the variant has none.
+    void setUpShowPointsButton();
+    /// Centres an extension's points text in its bar, wherever the bar stands.
+    static void placeMeldPointsText(pf::MovieClip& extension);
     /// The meld hint test: false with helps off.
     bool checkIfCardsAreMeld(const std::vector<CardPtr>& cards) const;
     bool checkIfCardsAreMeld(const std::vector<std::string>& ids) const;
@@ -661,6 +667,7 @@ class BuracoGameScreen : public GameScreen {
     int lastMeldSelectedIndex = -1;
     pf::AnimationPtr meldPressTime;
     bool isShowingMeldsPoints = false;
+    bool showPointsArmed = false;
     double spaceCardsVertical = 0;
     double divisaoCentralX = 0;
     std::function<void(const std::string&, pf::ListPtr)> achievementSender;

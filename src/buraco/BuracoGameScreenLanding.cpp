@@ -67,6 +67,7 @@ void BuracoGameScreen::cardSentToMeld(const CardPtr& card, const std::string& po
     }
     if (cardsOnMeldsLayer && cardsOnMeldsLayer->numChildren() > 0 && showingMeld)
         cardsOnMeldsLayer->addChild(card);
+    showScore();
 }
 
 void BuracoGameScreen::cardSentToDiscard(const CardPtr& card, int size, const std::string& pos,

@@ -119,6 +119,8 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
         side.labelSizes.push_back(0);
         side.extensionStates.push_back("normal");
     }
+    if (side.extensionYs.size() < side.labelExtensions.size())
+        side.extensionYs.resize(side.labelExtensions.size());
     auto label = side.labels[static_cast<size_t>(i)];
     auto ext = side.labelExtensions[static_cast<size_t>(i)];
     label->setName(std::string(&side == &southSide ? "meld_label_south_" : "meld_label_north_") +
@@ -158,6 +160,7 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
     }
     const bool upsideDown = isLandscapeGame() && !columns && side.places.lines == 3;
     if (upsideDown) labelY -= 72;
+    side.extensionYs[static_cast<size_t>(i)] = extY;
     labelsLayer->addChild(ext);
     labelsLayer->addChild(label);
 
@@ -203,8 +206,8 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
             if (auto bg = e->getChild<pf::MovieClip>("background")) bg->gotoAndStop(extState);
         }
     };
-    const int points = BuracoMeldRules::meldPoints(
-        ids, joker != -1, gameType == GameType::TRANCA || gameType == GameType::TRANCAMANO);
+    // The variant's own card points, as the points dialog counts them.
+    const int points = calculateMeldPoints(ids, joker != -1);
     const double width = lx - fx + (small ? 31 : 41);
     // Known now, so the effect and the states after it read the meld as shown.
     if (!state.canastra) side.extensionStates[static_cast<size_t>(i)] = extState;
@@ -224,6 +227,7 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
         }
         if (!state.canastra) applyState();
         if (text) text->setText(std::to_string(points) + " " + lowerText(getString("pointsAbbreviation")));
+        placeMeldPointsText(*e);
         if (upsideDown) e->setVisible(false);
     };
     extVars.onComplete = [this, weakExt, red3, upsideDown] {
@@ -235,6 +239,7 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
             (isShowingMeldsPoints || (st != "normal" && st != "normal_vert")) && !red3 && !upsideDown;
         e->setVisible(show);
         if (bg) bg->setY(show && isShowingMeldsPoints ? -22 : 0);
+        placeMeldPointsText(*e);
         moveMeldLabelsToTop();
     };
     tweens.push_back(pf::Tween::to(*ext, getCardTime(refresh), {{"x", extX}, {"y", extY}}, extVars));

@@ -1,9 +1,55 @@
-// The points on one side's meld labels: shown for every meld while points are
-// on, and for canastas always; a restore applies the state without resizing.
+// The points on the meld labels: the show-points button beside the score
+// panel turns them on and off for both sides; while on, every meld's bar
+// shows its points, and while off only canastras keep their bar. A restore
+// applies the state without resizing the bars.
+#include <cctype>
+
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoPointsButton.h"
+#include "game/GameType.h"
+#include "graphics/screen/Screen.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 
 namespace zt {
+
+namespace {
+
+constexpr uint32_t kCleanPoints = 0x996600;
+constexpr uint32_t kWhite = 0xFFFFFF;
+// The bar grows by this much while it shows the points, and rises by kRaise over the meld.
+constexpr double kWider = 26;
+constexpr double kRaise = 18;
+
+}  // namespace
+
+void BuracoGameScreen::setUpShowPointsButton() {
+    auto button = getObjAs<pf::MovieClip>("showPointsBtn");
+    if (!button) return;
+    if (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) {
+        button->setVisible(false);
+        return;
+    }
+    button->setVisible(true);
+    std::string caption = getString("pointsAbbreviation");
+    for (auto& c : caption) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* name : {"label", "label2"})
+        if (auto t = button->getChild<pf::TextField>(name)) t->setText(caption);
+    button->gotoAndStop(isShowingMeldsPoints ? BuracoPointsButton::ON : BuracoPointsButton::OFF);
+    if (showPointsArmed) return;
+    showPointsArmed = true;
+    button->on<pf::MouseEvent>(
+        pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { showMeldsPoints(&e); }, owner());
+    Screen::addFeedback(button.get());
+}
+
+void BuracoGameScreen::showMeldsPoints(pf::Event*) {
+    isShowingMeldsPoints = !isShowingMeldsPoints;
+    if (auto button = getObjAs<pf::MovieClip>("showPointsBtn"))
+        button->gotoAndStop(isShowingMeldsPoints ? BuracoPointsButton::ON : BuracoPointsButton::OFF);
+    showOrHideMeldsPoints("SOUTH");
+    showOrHideMeldsPoints("EAST");
+}
 
 void BuracoGameScreen::showOrHideMeldsPoints(const std::string& sideSeat, bool fromRefresh) {
     auto& side = meldSide(sideSeat);
@@ -26,16 +72,30 @@ void BuracoGameScreen::showOrHideMeldsPoints(const std::string& sideSeat, bool f
         if (auto text = ext->getChild<pf::TextField>("ptsTxt")) {
             text->setVisible(isShowingMeldsPoints);
             if (isShowingMeldsPoints)
-                text->setTextColor(state == "limpa" || state == "limpa_vert" ? 0x996600 : 0xFFFFFF);
+                text->setTextColor(state == "limpa" || state == "limpa_vert" ? kCleanPoints : kWhite);
         }
         if (bg && visible) bg->setY(0);
         if (!fromRefresh && bg) {
             bg->setHeight(isShowingMeldsPoints ? 30 : 12);
-            bg->setWidth(bg->width() + (isShowingMeldsPoints ? 26 : -26));
-            if (visible && isShowingMeldsPoints) ext->setY(ext->y() - 18);
+            bg->setWidth(bg->width() + (isShowingMeldsPoints ? kWider : -kWider));
+            // Raised from where the meld display put it, not from where an earlier turn left it:
+            // turning the points on and off again brings every bar back to its place.
+            const double rest = i < side.extensionYs.size() ? side.extensionYs[i] : ext->y();
+            if (i < side.extensionYs.size()) ext->setY(rest);
+            if (visible && isShowingMeldsPoints) ext->setY(rest - kRaise);
         }
+        placeMeldPointsText(*ext);
     }
     moveMeldLabelsToTop();
+}
+
+void BuracoGameScreen::placeMeldPointsText(pf::MovieClip& extension) {
+    auto bg = extension.getChild<pf::MovieClip>("background");
+    auto text = extension.getChild<pf::TextField>("ptsTxt");
+    if (!bg || !text) return;
+    text->setX(bg->x());
+    text->setWidth(bg->width());
+    text->setY(bg->y() + (bg->height() - text->height()) / 2);
 }
 
 }  // namespace zt

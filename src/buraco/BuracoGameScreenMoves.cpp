@@ -2,6 +2,7 @@
 // meld or onto the pile, what each move does as it starts, and the stock
 // and foot piles that follow the cards.
 #include <algorithm>
+#include <cmath>
 
 #include "buraco/BuracoGameScreen.h"
 #include "graphics/cards/Card.h"
@@ -154,7 +155,19 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToMeld(const std::string& pos
         card->setAlpha(0);
         pf::Tween::to(*card, 1, {{"alpha", 1}}, {.delay = 2, .owner = owner()});
     }
-    if (card->selected()) card->onSelected();
+    if (card->selected()) {
+        // Every card of the meld just played comes selected: each shows its points as it lands.
+        card->onSelected();
+        // The pop-up's tweens come held for the group; they play with it (at once in a restore).
+        // Our card views stand on their centre: in rows the points come to rest centred over the
+        // card, just above its top edge, clear of its own and the next card's corner.
+        const bool columns = isMeldsVertical();
+        const double halfHeight = 114 * (base ? std::abs(base->scaleY()) : 0.34);
+        auto popup = showCardPoints(card, columns ? x : x - 20, columns ? y : y - halfHeight + 35 - 12,
+                                    cardIndex, pos);
+        for (const auto& t : popup) t->resume();
+        group.insert(group.end(), popup.begin(), popup.end());
+    }
     removeItem(selectedCards, card);
     playedRedThree = isTranca() && pos == "SOUTH" && card->getNumber() == "03";
     pf::OwnerRef alive = owner();
@@ -243,6 +256,13 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToDiscard(const std::string& 
                                                        clip->setVisible(true);
                                                        clip->gotoAndPlay(2);
                                                    }
+                                               },
+                                               {.owner = owner()}));
+    } else if (isTreino() && isTranca() && isMyTurn() && card->getNumber() == "03") {
+        // The user's three locks the pile: the bots may answer in the chat.
+        group.push_back(pf::Tween::delayedCall(0.1,
+                                               [this, alive] {
+                                                   if (alive.alive()) attemptReactionBlock();
                                                },
                                                {.owner = owner()}));
     }

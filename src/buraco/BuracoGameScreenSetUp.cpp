@@ -169,6 +169,7 @@ void BuracoGameScreen::initScreen() {
     }
     if (!landscape) secondLineLimit = 17;
     recordFootPlacesOnce();
+    setUpShowPointsButton();
 }
 
 void BuracoGameScreen::recordFootPlacesOnce() {

@@ -95,6 +95,13 @@ void BuracoGameScreen::moveFootToHand(const std::string& pos, const std::vector<
         group.push_back(moveCardToHand(pos, view, static_cast<int>(i), foot, m));
         if (std::find(list.begin(), list.end(), view) == list.end()) list.push_back(view);
     }
+    // At a training table the bots may answer the user's foot in the chat.
+    if (pos == "SOUTH" && isTreino())
+        group.push_back(pf::Tween::delayedCall(0.1,
+                                               [this, alive] {
+                                                   if (alive.alive()) attemptReactionFoot();
+                                               },
+                                               {.owner = owner()}));
     appendGroup(group);
     // The tutorial's foot step follows the foot's cards.
     if (pos == myPlayerPos)

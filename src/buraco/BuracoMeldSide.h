@@ -29,6 +29,8 @@ struct BuracoMeldSide {
     std::vector<std::string> extensionStates;
     /// The card count each label last showed.
     std::vector<int> labelSizes;
+    /// Where the meld display last placed each extension; the points raise it from there.
+    std::vector<double> extensionYs;
     /// The layout drew this side's melds compact; stays set for the deal.
     bool compactMode = false;
 

@@ -163,6 +163,23 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
          [twoSeats](ShotContext& c) { deal(c, twoSeats); }},
         {"melds", "mid-hand: six melds a side with their labels, a clean and a dirty canastra",
          [twoSeats](ShotContext& c) { melds(c, twoSeats); }},
+        {"meldpoints",
+         "mid-hand with the show-points button on: every meld's bar under it shows the meld's points",
+         [twoSeats](ShotContext& c) {
+             melds(c, twoSeats);
+             // The Vexa tables have no such button.
+             if (auto button = c.find("showPointsBtn"); button && button->visible()) c.tap("showPointsBtn");
+             c.advance(500);
+         }},
+        {"cardpoints", "a meld just laid from the hand: each of its cards' points rising beside it",
+         [twoSeats](ShotContext& c) {
+             deal(c, twoSeats);
+             const std::vector<std::string> meld = {"c04a03", "c05a04", "c02a01"};
+             const std::vector<std::string> rest = {"c01a00", "e03a02", "e06a05", "c07a06",
+                                                    "c08a07", "e09a08", "c10a09", "c11a10"};
+             c.call("meldPlayed", {"SOUTH", 0, idList(meld), idList(rest)});
+             c.advance(700);
+         }},
         {"chooser",
          "the match-length chooser over the seated table: one hand, 2000 or 3000 points, the countdown",
          [twoSeats](ShotContext& c) {

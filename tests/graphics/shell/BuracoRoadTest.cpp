@@ -15,6 +15,8 @@
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "system/BuracoUtils.h"
 #include "system/SysContainer2.h"
 
 namespace {
@@ -131,39 +133,77 @@ struct Plays {
     }
 };
 
-using BuracoRoadTest = zt::test::AppTest;
+class BuracoRoadTest : public zt::test::AppTest {
+  protected:
+    /// The user signs in, taps the Buraco tile, its training room and the easy bots, and the match
+    /// begins: the training table with the user's hand dealt, or null (with a failure) when the road
+    /// does not get there. The shuffle is seeded before the app starts.
+    BuracoGameScreen* openTrainingTable(uint32_t seed) {
+        acceptLogin("ana", "segredo");
+        storeAccount("ana", "segredo");
+        server.answer(
+            "MobileLoginHandler.getAvaibleRooms",
+            pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
+        zt::SysContainer2::rd() = zt::Random(seed);
+        start();
+        if (!runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000)) {
+            ADD_FAILURE() << "no game choice";
+            return nullptr;
+        }
+        auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+        if (!lobby || !lobby->panelContent()) {
+            ADD_FAILURE() << "no game choice panel";
+            return nullptr;
+        }
+        dispatch(lobby->panelContent()->getChildByName("buraco"), pf::MouseEvent::CLICK);
+        if (!runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000)) {
+            ADD_FAILURE() << "no room choice";
+            return nullptr;
+        }
+        auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+        if (!runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000)) {
+            ADD_FAILURE() << "no rooms";
+            return nullptr;
+        }
+        dispatch(rooms->content->getChildByName("treinoButton"), pf::MouseEvent::CLICK);
+        if (!runUntil([&] { return active() && active()->isGameTable(); }, 10000)) {
+            ADD_FAILURE() << "no table";
+            return nullptr;
+        }
+        auto* table = dynamic_cast<BuracoGameScreen*>(active());
+        if (!table) {
+            ADD_FAILURE() << "not a Buraco table";
+            return nullptr;
+        }
+        std::shared_ptr<pf::DisplayObject> dialog;
+        if (!runUntil(
+                [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+                5000)) {
+            ADD_FAILURE() << "no level dialog";
+            return nullptr;
+        }
+        dispatch(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy"),
+                 pf::MouseEvent::CLICK);
+        // The match length comes with the bots' level at a training table: one hand when none was kept.
+        if (!runUntil([&] { return table->hasGameBegan() && table->handOf("SOUTH").size() >= 11; }, 10000)) {
+            ADD_FAILURE() << "no deal";
+            return nullptr;
+        }
+        return table;
+    }
+    ~BuracoRoadTest() override {
+        // The shared shuffle goes back to drawing its own seeds.
+        zt::SysContainer2::rd() = zt::Random(0);
+    }
+};
 
 TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTheEndOfTheMatch) {
-    acceptLogin("ana", "segredo");
-    storeAccount("ana", "segredo");
-    server.answer(
-        "MobileLoginHandler.getAvaibleRooms",
-        pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
     // A fixed shuffle: a deal in which the user, playing as below against easy bots, takes the
     // foot and goes out before the others. The deal and the bots' play both come from it, so a
     // change to the engine's or the bots' draws may call for another: most seeds leave the
     // going out to the bots or the partner, about one in twenty to the user.
-    zt::SysContainer2::rd() = zt::Random(99);
-    start();
-    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
-    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
-    ASSERT_TRUE(lobby && lobby->panelContent());
-    dispatch(lobby->panelContent()->getChildByName("buraco"), pf::MouseEvent::CLICK);
-    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
-    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
-    ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
-    dispatch(rooms->content->getChildByName("treinoButton"), pf::MouseEvent::CLICK);
-    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
-    auto* table = dynamic_cast<BuracoGameScreen*>(active());
+    auto* table = openTrainingTable(99);
     ASSERT_TRUE(table);
-    std::shared_ptr<pf::DisplayObject> dialog;
-    ASSERT_TRUE(runUntil(
-        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    dispatch(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy"),
-             pf::MouseEvent::CLICK);
-    // The match length comes with the bots' level at a training table: one hand when none was kept.
-    ASSERT_TRUE(
-        runUntil([&] { return table->hasGameBegan() && table->handOf("SOUTH").size() >= 11; }, 10000));
     auto engine = table->engine();
     ASSERT_TRUE(engine);
 
@@ -299,6 +339,105 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     EXPECT_TRUE(wentOut) << played;
     // The shared shuffle goes back to drawing its own seeds.
     zt::SysContainer2::rd() = zt::Random(0);
+}
+
+// The show-points button of a training table in play: once both sides have laid melds, a tap on it
+// shows every meld's points under it, as the engine counts them, and a second tap hides them; the
+// points dialog and the score panel agree with the engine too.
+TEST_F(BuracoRoadTest, TheShowPointsButtonShowsEachMeldsPointsAsTheEngineCountsThem) {
+    auto* table = openTrainingTable(99);
+    ASSERT_TRUE(table);
+    auto engine = table->engine();
+    ASSERT_TRUE(engine);
+    // The user only draws and gives away a card; the bots lay their melds.
+    const auto area = [&] { return table->getScoreboardLayer()->getChildByName("discard_area"); };
+    bool bought = false;
+    size_t handSize = 0;
+    const auto meldsOnTable = [&] {
+        return table->meldSide("SOUTH").meldsSystem.size() + table->meldSide("EAST").meldsSystem.size();
+    };
+    for (int step = 0; step < 6000 && !engine->gameEnded; ++step) {
+        advance(100);
+        if (!table->getAnimTimeline()->empty() || table->getSouthHandLocks() > 0) continue;
+        if (meldsOnTable() >= 3 && !table->meldSide("SOUTH").meldsSystem.empty() &&
+            !table->meldSide("EAST").meldsSystem.empty())
+            break;
+        if (!table->isMyTurn()) {
+            bought = false;
+            continue;
+        }
+        const auto hand = table->getSouthHand();
+        if (!bought) {
+            dispatch(table->getObj("deck_area"), pf::MouseEvent::CLICK);
+            bought = true;
+            handSize = hand.size();
+        } else if (hand.size() > handSize) {
+            for (const auto& c : table->getSelectedCards()) tapCard(c);
+            tapCard(table->getCard(hand.front()));
+            dispatch(area(), pf::MouseEvent::MOUSE_DOWN);
+            dispatch(area(), pf::MouseEvent::MOUSE_UP);
+            handSize = hand.size() + 1;
+        }
+    }
+    ASSERT_FALSE(engine->gameEnded);
+    ASSERT_FALSE(table->meldSide("SOUTH").meldsSystem.empty());
+    ASSERT_FALSE(table->meldSide("EAST").meldsSystem.empty());
+
+    // The engine's points of the meld with the same cards as the table's meld.
+    const auto enginePoints = [&](const std::string& team, Ids ids) {
+        std::sort(ids.begin(), ids.end());
+        for (const auto& m : engine->getCardsMelds(team)) {
+            if (!m) continue;
+            auto cards = m->getCards();
+            Ids theirs = m->getCardsId(true);
+            std::sort(theirs.begin(), theirs.end());
+            if (theirs == ids)
+                return zt::BuracoUtils::getRawPointsFromCards(*cards) +
+                       zt::BuracoUtils::getPointsFromCanastras(*cards);
+        }
+        ADD_FAILURE() << "the engine has no meld of " << ::testing::PrintToString(ids);
+        return -1;
+    };
+    auto button = table->getObj("showPointsBtn");
+    ASSERT_TRUE(button && button->visible());
+    dispatch(button, pf::MouseEvent::CLICK);
+    for (const auto& [seat, team] : {std::pair{"SOUTH", "SOUTH"}, std::pair{"EAST", "NORTH"}}) {
+        const auto& side = table->meldSide(seat);
+        ASSERT_EQ(side.labelExtensions.size(), side.meldsSystem.size()) << seat;
+        for (size_t i = 0; i < side.meldsSystem.size(); ++i) {
+            const auto& ext = side.labelExtensions[i];
+            auto text = ext->getChild<pf::TextField>("ptsTxt");
+            ASSERT_TRUE(text);
+            EXPECT_TRUE(ext->visible()) << seat << " meld " << i;
+            EXPECT_TRUE(text->visible()) << seat << " meld " << i;
+            EXPECT_EQ(text->text(), std::to_string(enginePoints(team, side.meldsSystem[i])) + " pts")
+                << seat << " meld " << i;
+        }
+    }
+    // The points dialog's card and canasta points, and the score panel, are the engine's as well.
+    dispatch(table->getObj("placar"), pf::MouseEvent::CLICK);
+    const auto dialogText = [&](const char* name) {
+        auto t = table->getDialogPts()->getChild<pf::TextField>(name);
+        return t ? t->text() : std::string("<none>");
+    };
+    EXPECT_EQ(dialogText("mesa1"), std::to_string(engine->getMeldPoints("SOUTH")));
+    EXPECT_EQ(dialogText("mesa2"), std::to_string(engine->getMeldPoints("NORTH")));
+    const auto points = engine->getPoints();
+    auto placar = table->getObjAs<pf::DisplayObjectContainer>("placar");
+    EXPECT_EQ(placar->getChild<pf::TextField>("nos_pts")->text(), std::to_string(points.at("SOUTH")));
+    EXPECT_EQ(placar->getChild<pf::TextField>("eles_pts")->text(), std::to_string(points.at("NORTH")));
+    dispatch(table->getDialogPts()->getChildByName("overlay"), pf::MouseEvent::CLICK);
+
+    // Off again: the bars keep only the canastas, without their points.
+    dispatch(button, pf::MouseEvent::CLICK);
+    for (const char* seat : {"SOUTH", "EAST"}) {
+        const auto& side = table->meldSide(seat);
+        for (size_t i = 0; i < side.meldsSystem.size(); ++i) {
+            const auto& ext = side.labelExtensions[i];
+            EXPECT_EQ(ext->visible(), side.meldsSystem[i].size() >= 7) << seat << " meld " << i;
+            EXPECT_FALSE(ext->getChild<pf::TextField>("ptsTxt")->visible()) << seat << " meld " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -411,6 +411,41 @@ TEST_F(RenderTest, APictureFollowsItsObjectInMotionAndIsDrawnSharpOnceItStops) {
     EXPECT_EQ(frameDraws(), 1);
 }
 
+// An object drawn through its own picture fades as a whole, as the runtime fades a cached object:
+// its overlapping parts do not show through each other, and a change of its opacity (or of its
+// parent's) paints the same picture fainter instead of drawing the object again.
+TEST_F(RenderTest, AFadingPictureKeepsItsPictureAndFadesAsAWhole) {
+    auto card = std::make_shared<CountingSprite>();
+    card->setCacheAsBitmap(true);
+    card->graphics().beginFill(0x000000);
+    card->graphics().drawRect(0, 0, 40, 40);
+    card->graphics().endFill();
+    auto over = rect(20, 0, 40, 40, 0x000000);
+    card->addChild(over);
+    card->setX(10);
+    card->setY(10);
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(card);
+    stage().addChild(holder);
+    host.renderFrame();
+    ASSERT_EQ(card->draws, 1);
+    int draws = 1;
+    for (const double alpha : {0.9, 0.5, 0.25, 1.0, 0.6}) {
+        card->setAlpha(alpha);
+        host.renderFrame();
+        EXPECT_EQ(card->draws, draws) << "alpha " << alpha;
+        expectFrameCloseToSnapshot(2);
+        draws = card->draws;
+    }
+    holder->setAlpha(0.5);
+    host.renderFrame();
+    EXPECT_EQ(card->draws, draws);
+    expectFrameCloseToSnapshot(2);
+    // Alone and in the overlap the same grey: 0.6 x 0.5 of black over white.
+    EXPECT_LE(diff(at(20, 20), 0xFFB2B2B2), 2);
+    EXPECT_LE(diff(at(40, 20), 0xFFB2B2B2), 2);
+}
+
 TEST_F(RenderTest, FlattenedAndBrokenDrawingsDoNotSpoilTheFrame) {
     auto flat = rect(10, 10, 40, 40, 0x000000);
     flat->setScaleX(0);  // halfway through a card turn

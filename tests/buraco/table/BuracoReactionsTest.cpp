@@ -1,0 +1,81 @@
+// The bots' chat reactions to the user's plays at a training table: taking
+// the foot, and in Tranca a three that locks the pile.
+#include <gtest/gtest.h>
+
+#include "BuracoTableFixture.h"
+#include "support/FakeRemoteConfig.h"
+
+namespace {
+
+class BuracoReactionsTest : public zt::test::BuracoTableTest {
+  protected:
+    BuracoReactionsTest() { zt::test::FakeRemoteConfig::start({{"BOT_REACTION_CHANCE", "100"}}); }
+    /// At a training table the engine has dealt and it is the user's turn; elsewhere every seat is
+    /// taken, the user's hand dealt and the turn the user's.
+    std::shared_ptr<zt::BuracoGameScreen> seatedTable(const std::string& type, const std::string& room) {
+        std::shared_ptr<zt::BuracoGameScreen> t;
+        if (room == "TREINO") {
+            t = openTrainingDealt(type);
+            for (int i = 0; i < 600 && !(t->isMyTurn() && t->getAnimTimeline()->empty()); ++i) advance(100);
+        } else {
+            t = openBuraco(type, room);
+            const char* seats[][2] = {{"SOUTH", "ana"}, {"NORTH", "bia"}, {"WEST", "caio"}, {"EAST", "duda"}};
+            for (const auto& [seat, nick] : seats)
+                tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(nick), pf::Value("")});
+            deal(*t, {{"SOUTH", {"p03a02", "p05a04", "e09a08", "c11a10"}}});
+            tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+            advance(500);
+        }
+        t->reactionAnimationPos.clear();
+        return t;
+    }
+    /// Whether a seat shows a reaction at some moment of the next ms.
+    bool reactsWithin(zt::BuracoGameScreen& t, int ms) {
+        bool seen = false;
+        for (int i = 0; i < ms / 20; ++i) {
+            advance(20);
+            seen = seen || !t.reactionAnimationPos.empty();
+        }
+        return seen;
+    }
+};
+
+TEST_F(BuracoReactionsTest, AThreeTheUserDiscardsInTrancaTrainingMayDrawABotsReaction) {
+    const struct {
+        const char* type;
+        const char* room;
+        const char* card;
+        bool reacts;
+    } cases[] = {{"TRANCA", "TREINO", "p03a02", true},
+                 {"TRANCA", "TREINO", "p05a04", false},
+                 {"TRANCA", "GALERA", "p03a02", false},
+                 {"BURACO", "TREINO", "p03a02", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.room + " " + c.card);
+        auto t = seatedTable(c.type, c.room);
+        ASSERT_TRUE(t->isMyTurn());
+        tell(*t, "discardCard",
+             {pf::Value("SOUTH"), pf::Value(c.card), ids({"e09a08", "c11a10"}), pf::Value(1)});
+        EXPECT_EQ(reactsWithin(*t, 1500), c.reacts);
+        t->close(false);
+        advance(100);
+    }
+}
+
+TEST_F(BuracoReactionsTest, TheUsersFootMayDrawABotsReactionAtATrainingTable) {
+    const struct {
+        const char* room;
+        const char* seat;
+        bool reacts;
+    } cases[] = {{"TREINO", "SOUTH", true}, {"TREINO", "NORTH", false}, {"GALERA", "SOUTH", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.room) + " " + c.seat);
+        auto t = seatedTable("BURACO", c.room);
+        tell(*t, "moveFootToHand", {pf::Value(c.seat), ids({"o04a03", "o05a04", "o06a05"})});
+        EXPECT_EQ(reactsWithin(*t, 2500), c.reacts);
+        t->close(false);
+        advance(100);
+    }
+}
+
+}  // namespace
