@@ -4,6 +4,7 @@
 
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Sprite.h"
@@ -21,19 +22,6 @@ constexpr uint32_t FELT = 0x17704B;
 constexpr uint32_t FELT_LIGHT = 0x23925F;
 constexpr uint32_t IVORY = 0xFBF7EC;
 
-/// The pips of one half of a domino tile (0 to 6) in a square of side s.
-void pips(Graphics& g, int n, double x, double y, double s, uint32_t color) {
-    const double a = s * 0.25, b = s * 0.5, c = s * 0.75, r = s * 0.09;
-    std::vector<std::pair<double, double>> at;
-    if (n % 2) at.push_back({b, b});
-    if (n >= 2) at.insert(at.end(), {{a, a}, {c, c}});
-    if (n >= 4) at.insert(at.end(), {{c, a}, {a, c}});
-    if (n == 6) at.insert(at.end(), {{a, b}, {c, b}});
-    g.beginFill(color);
-    for (auto [px, py] : at) g.drawCircle(x + px, y + py, r);
-    g.endFill();
-}
-
 /// A domino tile lying flat, s high, with the two values.
 SpritePtr tile(int left, int right, double s, bool shadow = true) {
     auto t = std::make_shared<Sprite>();
@@ -46,8 +34,8 @@ SpritePtr tile(int left, int right, double s, bool shadow = true) {
     g.moveTo(s, s * 0.15);
     g.lineTo(s, s * 0.85);
     g.lineStyle();
-    pips(g, left, 0, 0, s, 0x20262E);
-    pips(g, right, s, 0, s, 0x20262E);
+    ClipArt::dominoPips(g, left, 0, 0, s, 0x20262E);
+    ClipArt::dominoPips(g, right, s, 0, s, 0x20262E);
     if (shadow) t->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x000000, 0.3, 6, 6, 1, 2)});
     return t;
 }

@@ -72,21 +72,6 @@ std::shared_ptr<pf::Sprite> card(double w, double h, bool heart) {
     return s;
 }
 
-void pips(pf::Graphics& g, double cx, double cy, int n, double step) {
-    static const int layout[7][6][2] = {
-        {},
-        {{0, 0}},
-        {{-1, -1}, {1, 1}},
-        {{-1, -1}, {0, 0}, {1, 1}},
-        {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
-        {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
-        {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
-    };
-    g.beginFill(INK);
-    for (int i = 0; i < n; ++i) g.drawCircle(cx + layout[n][i][0] * step, cy + layout[n][i][1] * step, 5.5);
-    g.endFill();
-}
-
 std::shared_ptr<pf::Sprite> emblem(Family family, uint32_t color) {
     auto s = std::make_shared<pf::Sprite>();
     auto& g = s->graphics();
@@ -115,8 +100,8 @@ std::shared_ptr<pf::Sprite> emblem(Family family, uint32_t color) {
             t.beginFill(0xC9CFD9);
             t.drawRect(-26, -2, 52, 4);
             t.endFill();
-            pips(t, 0, -30, 5, 14);
-            pips(t, 0, 30, 3, 14);
+            ClipArt::dominoPips(t, 5, -28, -58, 56, INK);
+            ClipArt::dominoPips(t, 3, -28, 2, 56, INK);
             tile->setRotation(-10);
             tile->setMouseEnabled(false);
             s->addChild(tile);

@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/display/DropShadowFilter.h"
 
 namespace zt {
 
 using namespace pf;
+
+void ClipArt::dominoPips(pf::Graphics& g, int n, double x, double y, double s, uint32_t color) {
+    const double a = s * 0.25, b = s * 0.5, c = s * 0.75, r = s * 0.09;
+    std::vector<std::pair<double, double>> at;
+    if (n % 2) at.push_back({b, b});
+    if (n >= 2) at.insert(at.end(), {{a, a}, {c, c}});
+    if (n >= 4) at.insert(at.end(), {{c, a}, {a, c}});
+    if (n == 6) at.insert(at.end(), {{a, b}, {c, b}});
+    g.beginFill(color);
+    for (auto [px, py] : at) g.drawCircle(x + px, y + py, r);
+    g.endFill();
+}
 
 uint32_t ClipArt::shade(uint32_t rgb, double f) {
     auto ch = [&](int shift) {
