@@ -23,16 +23,30 @@ std::string DateFormatter::convertToHHMMSS(double seconds) {
     return hh + ":" + doubleDigitFormat(m) + ":" + doubleDigitFormat(s);
 }
 
-std::string DateFormatter::formatDateShortLocale(double dateMs, const std::string& locale) {
+namespace {
+
+std::string formatShort(double dateMs, const std::string& locale, bool time) {
     std::string code = !locale.empty() && locale[0] == '_' ? locale.substr(1) : locale;
+    const icu::Locale where(code.c_str());
     std::unique_ptr<icu::DateFormat> f(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icu::Locale(code.c_str())));
+        time ? icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, where)
+             : icu::DateFormat::createDateInstance(icu::DateFormat::kShort, where));
     if (!f) return {};
     icu::UnicodeString out;
     f->format(static_cast<UDate>(dateMs), out);
     std::string s;
     out.toUTF8String(s);
     return s;
+}
+
+}  // namespace
+
+std::string DateFormatter::formatDateShortLocale(double dateMs, const std::string& locale) {
+    return formatShort(dateMs, locale, false);
+}
+
+std::string DateFormatter::formatTimeShortLocale(double dateMs, const std::string& locale) {
+    return formatShort(dateMs, locale, true);
 }
 
 }  // namespace zt

@@ -20,6 +20,7 @@
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ScreenServices.h"
 
 namespace zt {
 
@@ -100,7 +101,9 @@ void LoginScreen::resumePlay() {
                 LobbySelection::selectedGameType = lower(game);
             }
         } else if (params && !params->get("inlink").isNullish()) {
-            logger().info("internal link {} waits for the news feed", params->get("inlink").toText());
+            const std::string inlink = params->get("inlink").toText();
+            logger().info("internal link from a deep link: {}", inlink);
+            ScreenServices::ask(ScreenServices::hooks().handleInternalUrl, false, inlink);
         }
     }
     if (!record && tournament.isList() && tournament.list()->size() > 3) {

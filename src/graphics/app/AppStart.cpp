@@ -10,6 +10,7 @@
 #include "graphics/app/FriendsAppSeams.h"
 #include "graphics/app/LobbyLinks.h"
 #include "graphics/app/MenuAppSeams.h"
+#include "graphics/app/NewsSeams.h"
 #include "graphics/app/RatingSeams.h"
 #include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
@@ -67,6 +68,8 @@ void AppStart::installSeams() {
     LobbyLinks::install();
     ServiceSeams::install();
     RatingSeams::install();
+    // Last: it takes over hooks that earlier seams fill with their defaults.
+    NewsSeams::install();
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,

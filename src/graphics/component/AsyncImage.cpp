@@ -1,6 +1,7 @@
 #include "graphics/component/AsyncImage.h"
 #include "graphics/screen/ScreenClips.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -28,7 +29,7 @@ bool isWebAddress(const std::string& url) {
 }  // namespace
 
 AsyncImage::AsyncImage(std::string url, double scale, bool transparentBox, bool isModal,
-                       std::optional<std::string> bannerLink)
+                       std::optional<std::string> bannerLink, bool keepHttps)
     : imageURL(std::move(url)),
       imgScale(scale),
       transparent(transparentBox),
@@ -37,7 +38,8 @@ AsyncImage::AsyncImage(std::string url, double scale, bool transparentBox, bool 
       landscape(Screen::isLandscape()) {
     ScreenClips::ensureRegistered();
     setName("asyncImage");
-    if (DeviceID::isPC()) {
+    // The desktop's plain address; a caller that keeps its pictures secure keeps https.
+    if (DeviceID::isPC() && !keepHttps) {
         auto pos = imageURL.find("https://");
         if (pos != std::string::npos) imageURL.replace(pos, 8, "http://");
     }
@@ -182,7 +184,13 @@ void AsyncImage::place(bool allCases) {
     setScaleX(imgScale);
     setScaleY(imgScale);
     const double w = width(), h = height();
-    if (allCases && forceH > 0 && h > forceH) {
+    if (allCases && fitW > 0 && fitH > 0 && w > 0 && h > 0) {
+        const double s = std::min(fitW / w, fitH / h);
+        setScaleX(scaleX() * s);
+        setScaleY(scaleY() * s);
+        setX((fitW - width()) / 2);
+        setY((fitH - height()) / 2);
+    } else if (allCases && forceH > 0 && h > forceH) {
         const double s = forceH / h;
         setScaleX(scaleX() * s);
         setScaleY(scaleY() * s);

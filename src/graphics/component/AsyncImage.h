@@ -22,13 +22,19 @@ namespace zt {
 class AsyncImage : public pf::Sprite {
   public:
     explicit AsyncImage(std::string imageURL, double imgScale = 1, bool transparent = true,
-                        bool modal = false, std::optional<std::string> link = std::nullopt);
+                        bool modal = false, std::optional<std::string> link = std::nullopt,
+                        bool keepHttps = false);
     ~AsyncImage() override;
     std::string typeName() const override { return "AsyncImage"; }
 
     void setH(int h) { forceH = h; }
     void setW(int w) { forceW = w; }
     void setCenter(bool c) { center = c; }
+    /// Fits the whole picture into the box at the parent's origin, keeping its proportions, centred in it.
+    void setFit(double w, double h) {
+        fitW = w;
+        fitH = h;
+    }
     /// Fits the picture to the wanted size and places it in the parent.
     void centerImg();
 
@@ -46,6 +52,8 @@ class AsyncImage : public pf::Sprite {
     int forceH = 0;
     int forceW = 0;
     bool center = false;
+    double fitW = 0;
+    double fitH = 0;
     bool landscape;
     bool overlayReady = false;
     bool needCenter = false;

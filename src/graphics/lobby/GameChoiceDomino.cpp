@@ -35,15 +35,15 @@ GameChoiceScreen::GridLayout GameChoiceScreen::gridLayout(size_t entries) const 
     const bool land = isLandscape();
     if (dominoNewGameChoiceOn()) {
         if (!land) return {1, 16, 295, 608, 1, 7, std::nullopt};
-        // A short list without a status bar stands lower, in the middle of the felt.
+        // A short list without a status bar or news stands lower, in the middle of the felt.
         std::optional<double> start;
-        if (!Entry::offlineMode && entries <= 3) start = 225;
+        if (!Entry::offlineMode && !currentNews && entries <= 3) start = 225;
         return {3, 153, 295, 321, 0.75, 1, start};
     }
     if (dominoGameBackgroundOn()) {
         // The portrait tiles of this layout are the wide ones, narrowed so that two fit side by side.
         if (!land) return {2, 16, 310, 353, 300.0 / 353, 7, std::nullopt};
-        return {3, 32, 363, 353, 1, 1, 185.0};
+        return {3, 32, 363, 353, 1, 1, currentNews ? 250.0 : 185.0};
     }
     if (land) return {3, 32, 363, 353, 1, gamesToShow, std::nullopt};
     return {2, 16, 310, 300, 1, gamesToShow, std::nullopt};

@@ -9,6 +9,7 @@
 #include "graphics/lobby/LobbyParts.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/news/NewsLoader.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/LastGamesPlayedManager.h"
@@ -131,8 +132,10 @@ void GameChoiceScreen::loadGames() {
     } else if (Screen::topBarStatus && Screen::topBarStatus->parent()) {
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
     }
+    drawNewsStrip(y);
     drawCard(y);
     drawGames(y);
+    if (auto* news = NewsLoader::get()) news->showFullOverlay();
     setGameCategoryBG();
     translateTexts(logoContainer_.get());
     if (continuePlayingCard) {
@@ -175,6 +178,17 @@ std::vector<std::string> GameChoiceScreen::continueGames() const {
             }
     }
     return out;
+}
+
+void GameChoiceScreen::drawNewsStrip(double& y) {
+    auto* loader = NewsLoader::get();
+    if (!currentNews && loader) currentNews = loader->getCurrentNews();
+    if (!currentNews) return;
+    const bool land = isLandscape();
+    NewsLoader::drawNews(*currentNews, 0, y, *dragObj_, land ? 1137 : 640, land, NEWS_GAP);
+    // Offline no strip is drawn, but the games keep their place below it. The local user who is not
+    // signed in sees the strip too, so the games make room for it as well.
+    y = NewsLoader::getNewsBottomY(y, NEWS_GAP, land);
 }
 
 void GameChoiceScreen::drawCard(double& y) {
@@ -412,6 +426,9 @@ void GameChoiceScreen::drawGames(double startY) {
         }
         dragObj_->_container->addChild(tile);
     }
+    // The news strip stays above the tiles.
+    if (auto strip = dragObj_->_container->getChildByName(NewsLoader::BANNER_NAME))
+        dragObj_->_container->addChild(strip);
 }
 
 void GameChoiceScreen::setGameCategoryBG() {

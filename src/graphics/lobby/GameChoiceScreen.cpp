@@ -13,6 +13,7 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/news/NewsLoader.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
@@ -235,6 +236,7 @@ void GameChoiceScreen::refreshAccessibility() {
 void GameChoiceScreen::reinit() {
     gameTypes = fullList_;
     isSoloGamesSelected = isCouplesGamesSelected = false;
+    currentNews.reset();
     setVisible(true);
     if (Screen::topBarStatus && Screen::topBarStatus->parent() && !Entry::offlineMode)
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
@@ -271,6 +273,31 @@ void GameChoiceScreen::afterLogin() {
 
 void GameChoiceScreen::drawNewsWithoutReloading() {
     checkPassport();
+    auto content = panelContent();
+    if (!content || !dragObj_) return;
+    const bool land = isLandscape();
+    double y = land ? 68 : 100;
+    if (Entry::offlineMode) {
+        drawStatusBar(y);
+        y += 46;
+    }
+    auto* loader = NewsLoader::get();
+    if (!currentNews && loader) currentNews = loader->getCurrentNews();
+    if (!currentNews) return;
+    // A strip drawn before the sign-in already made its room: it is only drawn again.
+    if (auto old = content->getChildByName(NewsLoader::BANNER_NAME)) {
+        content->removeChild(old.get());
+    } else {
+        const double shift = y + (land ? 90 : 65);
+        for (const auto& child : content->children()) child->setY(child->y() + shift);
+    }
+    NewsLoader::drawNews(*currentNews, 0, y, *dragObj_, land ? 1137 : 640, land, NEWS_GAP, newsAsBitmap());
+}
+
+bool GameChoiceScreen::newsAsBitmap() const {
+    return GameType::allGamesList.size() > 10 &&
+           RemoteConfigFirebase::getString("ENABLE_BITMAP_BACKGROUND", "true") == "true" &&
+           !Entry::isGooglePlayPC();
 }
 
 }  // namespace zt

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/component/DragableObject.h"
+#include "graphics/news/NewsItem.h"
 #include "graphics/screen/Screen.h"
 #include "platform/value/Map.h"
 
@@ -64,8 +65,12 @@ class GameChoiceScreen : public Screen {
     void updateGameOrder();
     /// From the server: players online per game.
     void setUsersOnline(const pf::MapPtr& map);
-    /// Redraws the header without reloading the games.
+    /// After a sign-in: the top bar again, and the news strip drawn above the games, which move down.
     void drawNewsWithoutReloading();
+    /// The news item drawn in the strip; cleared when the user comes back.
+    std::optional<NewsItem> currentNews;
+    /// The gap under the news strip.
+    static constexpr double NEWS_GAP = 6;
     /// The games a tap opens now (lower case), in the grid's order: the drawn list less the advert
     /// tiles and, offline, less the dimmed games without offline play.
     std::vector<std::string> shownGames() const;
@@ -138,6 +143,10 @@ class GameChoiceScreen : public Screen {
     void loadGames();
     void drawGames(double startY);
     void drawCard(double& y);
+    /// The news strip at y, when the feed has an item; y moved below it.
+    void drawNewsStrip(double& y);
+    /// The strip drawn as a picture: a long game list, the remote switch, not the PC edition.
+    bool newsAsBitmap() const;
     pf::MovieClipPtr makeTile(const std::string& game, double w);
     /// An advert tile: kind 1 the tall poker tile, 2 the wide bingo tile; a tap opens the store.
     pf::MovieClipPtr makeAdTile(const std::string& game, int kind, double w, double columnStep);

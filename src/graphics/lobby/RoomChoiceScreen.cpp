@@ -11,6 +11,7 @@
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RewardBtn.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/news/NewsLoader.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -293,6 +294,7 @@ void RoomChoiceScreen::buildLayout() {
         if (auto p = lobbyPart(content, panel)) p->setVisible(false);
     if (auto alert = lobbyPart(content, "anniversaryTournamentAlert")) alert->setVisible(false);
     drawTopStatus();
+    drawNewsBanner();
     initBackground();
     translateTexts(background.get());
     if (!topBar)
@@ -301,6 +303,23 @@ void RoomChoiceScreen::buildLayout() {
         topBar->reinit();
     addChild(topBar);
     showRatingOverlay();
+    if (auto* news = NewsLoader::get()) news->showFullOverlay();
+}
+
+void RoomChoiceScreen::drawNewsBanner() {
+    if (!isSingle() || !dragObj_ || !content) return;
+    const bool tutorialDue =
+        gameType != "bingo" && !Register::getInstance().getBoolean(GuidedTutorial::DONE_KEY);
+    auto* loader = NewsLoader::get();
+    if (tutorialDue || !loader) return;
+    auto item = loader->getCurrentNews();
+    if (!item) return;
+    const bool land = isLandscape();
+    // The banner opens the rooms' panel: at the right of the logo in landscape, across it in portrait.
+    const double x = land ? 380 - holder_->x() : 0;
+    const double y = content->y() + 15;
+    const double below = NewsLoader::drawNews(*item, x, y, *dragObj_, 640, land, item->full ? 0 : 16);
+    content->setY(below);
 }
 
 void RoomChoiceScreen::showTutorial() {
@@ -399,6 +418,7 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
                                       RewardBtn::LANDSCAPE_FRAME, RewardBtn::PORTRAIT_FRAME))
             ShellLayout::onClick(reward, layoutOwner_,
                                  [] { ScreenHooks::hooks().showRewardedVideo("room_choice"); });
+    NewsLoader::moveFullOverlayToTop();
     addButtonFeedback(content.get());
     showTutorial();
     if (onlineUsers && onlineUsers->hasValue("treino_" + gameType)) applyOnlineCounts();

@@ -140,6 +140,8 @@ class RoomChoiceScreen : public Screen {
 
   private:
     void buildLayout();
+    /// A single-game edition's news banner above the rooms, which move down below it.
+    void drawNewsBanner();
     void requestRooms();
     void drawRoom(size_t slot, const std::string& row);
     void onRoomClicked(const std::string& room, int bingoLevel);

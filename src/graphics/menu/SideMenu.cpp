@@ -1,6 +1,7 @@
 #include "graphics/menu/SideMenu.h"
 
 #include "graphics/menu/MenuTap.h"
+#include "graphics/news/NewsLoader.h"
 
 #include <ctime>
 
@@ -219,6 +220,8 @@ void SideMenu::finishRows() {
         }
         footer->setY(rowsY_);
         rowsY_ += m.footerHeight;
+        // The version row shows this version's change log, even when it was seen.
+        menuTap(footer, owner(), [] { NewsLoader::showNewsChangelog(true); });
         drag_->_container->addChild(footer);
     }
     const double view = height_ - listTop_;

@@ -12,6 +12,7 @@
 #include "extension/NatixAnalyticsExtension.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/shell/EntryInternal.h"
+#include "graphics/shell/ShellHooks.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/KeyboardEvent.h"
@@ -230,7 +231,14 @@ void Entry::initExtensionsAndConnection() {
                                   DIVUSharedController::ERROR);
         recordError(e.what());
     }
-    // The news feed belongs to the rewards; the asset movies start a moment later.
+    try {
+        ShellHooks::hooks().startNews();
+    } catch (const std::exception& e) {
+        DIVUSharedController::log(std::string("Error on Entry.initApp(), NewsLoader.init(): ") + e.what(),
+                                  DIVUSharedController::ERROR);
+        recordError(e.what());
+    }
+    // The asset movies start a moment after the news feed.
     lifeOwner_.delayedCall(SERVICES_TO_MOVIES_MS / 1000.0,
                            [] { ExternalMovieClipsLoader::loadNextMovieClips(); });
     try {

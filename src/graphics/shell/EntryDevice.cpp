@@ -57,6 +57,7 @@ void Entry::changeOri(bool forceChange) {
         ScreenHooks::hooks().closeGameMenuPhotoPreview();
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().recreateInterstitial();
+        ShellHooks::hooks().removeNewsOverlay();
         if (!gameTableActive()) {
             store().setValue("preferredOrientation", isLandscape() ? "landscape" : "portrait");
             store().save();
@@ -200,6 +201,7 @@ void Entry::onKeyPress(pf::KeyboardEvent& e) {
         if (ShellLinks::webViewOpen()) {
             ShellLinks::closeWebView();
         } else if (closeChoiceOverlay()) {
+        } else if (ShellHooks::hooks().closeNewsDialog()) {
         } else if (hasLoadingBanner()) {
             logger().info("SKIP GOBACK! LOADING BANNER");
         } else if (Screen* a = getActiveScreen(); a && a->ratingOverlay && a->ratingOverlay->parent()) {
@@ -229,6 +231,9 @@ void Entry::onKeyPress(pf::KeyboardEvent& e) {
             break;
         case 116:  // F5
             if (Screen* a = getActiveScreen()) a->changedScreenLanguage();
+            break;
+        case 117:  // F6
+            ShellHooks::hooks().showNewsChangelog();
             break;
         case 119:  // F8
             DIVUSharedController::enableLogPanel(!DIVUSharedController::logPanelEnabled());

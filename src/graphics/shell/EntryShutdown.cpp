@@ -8,6 +8,7 @@
 #include "game/WebRequest.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/EntryInternal.h"
+#include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLinks.h"
 #include "savegame/SimpleWorker.h"
 #include "sound/SoundMananger.h"
@@ -33,6 +34,7 @@ void Entry::shutDown() {
     ShellLinks::closeWebView();
     SoundMananger::stopLoop(true);
     WebRequest::cancelAll();
+    ShellHooks::hooks().stopNews();
     ExtensionManager::reset();
     NatixAnalyticsExtension::reset();
     SimpleWorker::stopWorker();

@@ -12,6 +12,11 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.drawNewsWithoutReloading = [](Screen&) { return false; };
     h.connectionServicesStart = [] {};
     h.relayOutPlayerSearch = [] {};
+    h.startNews = [] {};
+    h.stopNews = [] {};
+    h.removeNewsOverlay = [] {};
+    h.closeNewsDialog = [] { return false; };
+    h.showNewsChangelog = [] {};
     return h;
 }
 
@@ -32,6 +37,11 @@ void ShellHooks::set(Hooks given) {
         h.drawNewsWithoutReloading = std::move(given.drawNewsWithoutReloading);
     if (given.connectionServicesStart) h.connectionServicesStart = std::move(given.connectionServicesStart);
     if (given.relayOutPlayerSearch) h.relayOutPlayerSearch = std::move(given.relayOutPlayerSearch);
+    if (given.startNews) h.startNews = std::move(given.startNews);
+    if (given.stopNews) h.stopNews = std::move(given.stopNews);
+    if (given.removeNewsOverlay) h.removeNewsOverlay = std::move(given.removeNewsOverlay);
+    if (given.closeNewsDialog) h.closeNewsDialog = std::move(given.closeNewsDialog);
+    if (given.showNewsChangelog) h.showNewsChangelog = std::move(given.showNewsChangelog);
 }
 
 void ShellHooks::reset() {

@@ -39,6 +39,18 @@ class ShellHooks {
         /// After a rotation, an open player search lays itself out again for the new orientation.
         std::function<void()> relayOutPlayerSearch;
 
+        // --- the news feed
+        /// Start-up: the news feed is created and starts its load.
+        std::function<void()> startNews;
+        /// The app ends: the feed's requests and its pictures go while the loop still runs.
+        std::function<void()> stopNews;
+        /// A rotation: the news overlay, made for the other orientation, goes.
+        std::function<void()> removeNewsOverlay;
+        /// The back key: closes the news dialog; false when none was open.
+        std::function<bool()> closeNewsDialog;
+        /// The staff key: the change log of the running version, even when seen.
+        std::function<void()> showNewsChangelog;
+
         // --- the connection's services
         /// The game choice was built after a connection: the services of that connection start
         /// (closing those of the previous one).

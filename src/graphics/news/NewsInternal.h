@@ -1,0 +1,43 @@
+#pragma once
+
+// The news loader's state of the run, shared by its files.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "graphics/news/NewsLoader.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Owner.h"
+#include "utils/Logger.h"
+#include "utils/Random.h"
+
+namespace zt::news {
+
+struct RunState {
+    std::unique_ptr<NewsLoader> loader;
+    /// Timers of the run: the overlay's preparation, the close slides.
+    pf::Owner owner;
+    Random random{0};
+    /// The picture of the last standard card and its item, reused when the same card is drawn again.
+    std::shared_ptr<AsyncImage> currentNewsImg;
+    std::optional<int64_t> currentNewsId;
+    /// The prepared overlay: its lightbox, picture address and orientation.
+    pf::MovieClipPtr lightBox;
+    std::string overlayUrl;
+    bool overlayLandscape = true;
+    /// The one loader of the change-log movie and the movie on the stage.
+    std::unique_ptr<pf::URLLoader> changelogLoader;
+    pf::MovieClipPtr changelog;
+    pf::Owner changelogOwner;
+    pf::Owner changelogLoadOwner;
+};
+
+RunState& run();
+Logger& log();
+/// The wall clock in ms.
+double now();
+inline std::string seenKey(int64_t id) {
+    return "newsIdremoved" + std::to_string(id);
+}
+
+}  // namespace zt::news

@@ -1,0 +1,120 @@
+// The news loader: news links, into the app ("premium...") or to a web page the server signs in.
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/news/NewsInternal.h"
+#include "graphics/news/NewsLoader.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellHooks.h"
+#include "platform/net/URLRequest.h"
+#include "platform/value/List.h"
+#include "utils/DeviceID.h"
+#include "utils/WebViewer.h"
+
+namespace zt {
+
+namespace {
+
+constexpr int LINK_CACHE_MS = 600000;
+
+void replaceFirst(std::string& text, const std::string& what, const std::string& with) {
+    const auto at = text.find(what);
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+}
+
+std::string lowered(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+/// Only web pages go to the web viewer.
+void openWebPage(const std::string& url) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        news::log().warn("a news link that is no web address is not opened: {}", url);
+        return;
+    }
+    WebViewer::open(url);
+}
+
+void openRoom(Screen& screen, const std::string& room) {
+    auto& open = NewsLoader::hooks().openRoom;
+    if (!open || !open(screen, room)) news::log().info("the room {} of a news link has no room choice", room);
+}
+
+/// "premium/games/<game>[/<room>]": only on the game choice, or on a single-game edition's room choice.
+void followGameLink(const std::string& rest) {
+    const auto slash = rest.find('/');
+    const std::string game = lowered(rest.substr(0, slash));
+    const std::string room = slash == std::string::npos ? std::string() : lowered(rest.substr(slash + 1));
+    Screen* active = Screen::activeScreen();
+    if (!active) return;
+    const bool onGameChoice = active->is(ScreenKind::GameChoice);
+    const bool onSingleRooms = Screen::isSingle() && active->is(ScreenKind::RoomChoice);
+    if (!onGameChoice && !onSingleRooms) {
+        news::log().info("the news link to {} waits for the game choice", game);
+        return;
+    }
+    if (game.empty() || !GameType::isGameAvailable(game)) {
+        news::log().info("the news link names a game this app does not offer: {}", game);
+        return;
+    }
+    if (onGameChoice) {
+        if (auto& select = NewsLoader::hooks().selectGame) select(*active, game);
+        if (room.empty()) return;
+        Screen* now = Screen::activeScreen();
+        if (!now) return;
+        if (now->is(ScreenKind::RoomChoice)) {
+            openRoom(*now, room);
+        } else if (now->is(ScreenKind::PlayNow)) {
+            if (Screen* rooms = ScreenHooks::hooks().roomChoiceOfPlayNow(*now)) openRoom(*rooms, room);
+        }
+        return;
+    }
+    if (!room.empty()) openRoom(*active, room);
+}
+
+}  // namespace
+
+void NewsLoader::openLink(const std::string& url) {
+    std::string link = url;
+    replaceFirst(link, "{package_name}", Entry::getAppId());
+    replaceFirst(link, "{operation_system}", pf::URLRequest::escape(DeviceID::getDeviceName()));
+    replaceFirst(link, "{app_version}", pf::URLRequest::escape(Entry::getAppVersion()));
+    if (handleInternalUrl(link)) return;
+    auto* c = DIVUSharedController::getInstance();
+    if (c && c->isConnected()) {
+        c->get(
+            "MobileLoginHandler.getLogedLink",
+            [](const pf::Value& answer) {
+                if (!answer.isText() || answer.text().empty()) {
+                    news::log().warn("the signed link came back empty: {}", answer.toText());
+                    return;
+                }
+                openWebPage(answer.text());
+            },
+            LINK_CACHE_MS, pf::List::make({pf::Value(link)}));
+        return;
+    }
+    openWebPage(link);
+}
+
+bool NewsLoader::handleInternalUrl(const std::string& url) {
+    if (url.rfind("premium", 0) != 0) return false;
+    if (!DIVUUser::getInstance()) {
+        ShellHooks::hooks().openSignIn();
+        return true;
+    }
+    static const std::string GAMES = "premium/games/";
+    if (url.rfind(GAMES, 0) == 0) {
+        followGameLink(url.substr(GAMES.size()));
+    } else if (url.rfind("premium/avatarmaker", 0) == 0 || url.rfind("premium/buy/item", 0) == 0 ||
+               url.rfind("premium/recap", 0) == 0) {
+        // The avatar editor, the store and the year recap are not part of this app yet.
+        news::log().info("the news link {} leads to a screen this app does not have", url);
+    }
+    return true;
+}
+
+}  // namespace zt

@@ -1,0 +1,177 @@
+// The news strip on the game choice: the feed's load and store, the layout, the close, the sign-in.
+#include <gtest/gtest.h>
+
+#include "NewsFixture.h"
+#include "graphics/news/NewsFeed.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellConnection.h"
+#include "platform/display/MovieClip.h"
+#include "platform/value/List.h"
+
+namespace zt::test {
+
+namespace {
+
+TEST_F(NewsTest, TheFeedLoadsIsStoredAndDrawnAsTheStrip) {
+    serveFeed({item(2), item(1, {{"url", "\"https://site.example/promo\""}})});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return loader().news.size() == 2; }, 5000));
+    // A game choice drawn before the answer came draws it the next time.
+    if (!strip()) lobby()->reinit();
+    ASSERT_TRUE(strip());
+    EXPECT_EQ(site.hits("/news.xml"), 1);
+    std::string request;
+    for (const auto& r : site.requests())
+        if (r.rfind("GET /news.xml", 0) == 0) request = r;
+    EXPECT_EQ(request.rfind("GET /news.xml?", 0), 0u) << request;
+    for (const char* part : {"format=json", "type=mobile", "formatcontent=false"})
+        EXPECT_NE(request.find(part), std::string::npos) << request;
+    // Sorted by order and kept for the next start.
+    ASSERT_EQ(loader().news.size(), 2u);
+    EXPECT_EQ(loader().news[0].id, 1);
+    const auto stored = NewsFeed::fromList(Register::getInstance().getValue("news"));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].id, 1);
+    EXPECT_EQ(textOf(strip(), "title"), "Novidade 1");
+    EXPECT_EQ(textOf(strip(), "desc"), "Texto da novidade 1");
+    auto btn = child(strip(), "btn");
+    ASSERT_TRUE(btn);
+    EXPECT_TRUE(btn->visible());
+    EXPECT_EQ(textOf(btn, "text"), ResourceBundle::get("readMore"));
+}
+
+TEST_F(NewsTest, TheStoredFeedServesTheNextStart) {
+    Random random(1);
+    auto parsed = NewsFeed::parse(feedOf({item(5, {{"title", "\"Guardada\""}})}), random);
+    Register::getInstance().setValue("news", NewsFeed::toList(parsed.items));
+    site.serve("/news.xml", 500, "down");
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return strip() != nullptr; }, 3000));
+    EXPECT_EQ(textOf(strip(), "title"), "Guardada");
+}
+
+TEST_F(NewsTest, TheStripMovesTheGamesDownAndItsCloseMovesThemBackAndMarksTheItem) {
+    serveFeed({item(3)});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return strip() != nullptr; }, 5000));
+    auto card = lobby()->continuePlayingCard;
+    auto truco = tile("truco");
+    ASSERT_TRUE(card && truco);
+    const double start = Screen::isLandscape() ? 68 : 100;
+    EXPECT_EQ(strip()->y(), start);
+    // The card sits under the strip and its gap.
+    EXPECT_GE(card->y(), start + NewsLoader::BANNER_H + GameChoiceScreen::NEWS_GAP);
+    const double cardY = card->y(), tileY = truco->y();
+    // The strip stays above the tiles.
+    auto content = lobby()->panelContent();
+    EXPECT_EQ(content->getChildAt(content->numChildren() - 1), strip());
+
+    tap(child(strip(), "closeBtn"));
+    run(600);
+    EXPECT_FALSE(strip());
+    const double shift = NewsLoader::BANNER_H + GameChoiceScreen::NEWS_GAP;
+    EXPECT_DOUBLE_EQ(card->y(), cardY - shift);
+    EXPECT_DOUBLE_EQ(truco->y(), tileY - shift);
+    EXPECT_TRUE(NewsLoader::isSeen(3));
+    // A closed item never returns.
+    EXPECT_FALSE(loader().getCurrentNews());
+}
+
+TEST_F(NewsTest, APromotedCardHasNoCloseButton) {
+    serveFeed({item(4, {{"promotionType", "\"promo\""}})});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return strip() != nullptr; }, 5000));
+    auto close = child(strip(), "closeBtn");
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(close->visible());
+}
+
+TEST_F(NewsTest, AFullItemIsABannerInItsColourWithItsPicture) {
+    servePicture("/img/banner.png", 1073, 165);
+    serveFeed({item(6, {{"full", "true"},
+                        {"backgroundColor", "\"#204080\""},
+                        {"imageURL", "\"" + pictureUrl("/img/banner.png") + "\""}})});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return strip() != nullptr; }, 5000));
+    auto banner = std::dynamic_pointer_cast<pf::Sprite>(strip());
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(std::dynamic_pointer_cast<pf::MovieClip>(strip())) << "not the card clip";
+    EXPECT_NEAR(banner->height(), NewsLoader::BANNER_H, 1);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto img = child<AsyncImage>(banner, "asyncImage");
+            return img && img->state() == AsyncImage::State::Shown;
+        },
+        3000));
+}
+
+TEST_F(NewsTest, OfflineNoStripIsDrawnButTheGamesKeepItsPlace) {
+    Random random(1);
+    auto parsed = NewsFeed::parse(feedOf({item(8)}), random);
+    Register::getInstance().setValue("news", NewsFeed::toList(parsed.items));
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby() && lobby()->continuePlayingCard; }, 3000));
+    // A user of this run who lost the connection.
+    DIVUUser::setInstance(record("77", "ana", "segredo", "a@b.com"));
+    lobby()->reinit();
+    run(200);
+    EXPECT_FALSE(strip());
+    ASSERT_TRUE(lobby()->currentNews);
+    const double start = (Screen::isLandscape() ? 68 : 100) + 46;
+    EXPECT_GE(lobby()->continuePlayingCard->y(), start + NewsLoader::BANNER_H);
+}
+
+TEST_F(NewsTest, AfterASignInTheStripIsDrawnWithoutReloadingTheGames) {
+    serveFeed({item(9)});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return strip() != nullptr; }, 5000));
+    auto* l = lobby();
+    auto truco = tile("truco");
+    const double tileY = truco->y();
+    // Drawn again: the strip is replaced, the games stay where they are.
+    l->drawNewsWithoutReloading();
+    EXPECT_TRUE(strip());
+    EXPECT_EQ(tile("truco"), truco);
+    EXPECT_DOUBLE_EQ(truco->y(), tileY);
+    size_t strips = 0;
+    for (const auto& c : l->panelContent()->children()) strips += c->name() == NewsLoader::BANNER_NAME;
+    EXPECT_EQ(strips, 1u);
+    // Without a strip drawn yet, the games move down to make room for it.
+    l->panelContent()->removeChild(strip().get());
+    l->drawNewsWithoutReloading();
+    EXPECT_TRUE(strip());
+    EXPECT_GT(truco->y(), tileY);
+}
+
+TEST_F(NewsTest, ASingleGameEditionShowsTheBannerOnItsRoomChoice) {
+    Entry::Descriptor d;
+    d.id = "br.com.truco.mobile";
+    Entry::setDescriptor(d);
+    Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+    // A user the server knows: the edition opens its room choice.
+    Register::getInstance().setValue("oldUser", true);
+    answerRooms({pf::Value("TREINO"), pf::Value("GALERA")});
+    // The feed of an earlier run: the room choice of this edition comes up before any answer.
+    Random random(1);
+    auto parsed = NewsFeed::parse(feedOf({item(11, {{"premiumVersion", "\"truco\""}})}), random);
+    Register::getInstance().setValue("news", NewsFeed::toList(parsed.items));
+    storeAccount("ana", "segredo");
+    acceptLogin("ana", "segredo");
+    start();
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen; }, 40000))
+        << (active() ? active()->typeName() : "none") << " splash " << Entry::splashOnScreen;
+    ASSERT_TRUE(Screen::isSingle());
+    auto* r = rooms();
+    ASSERT_TRUE(runUntil([&] { return r->content && r->content->parent(); }, 3000));
+    auto banner = r->content->parent()->getChildByName(NewsLoader::BANNER_NAME);
+    ASSERT_TRUE(banner);
+    auto card = std::dynamic_pointer_cast<pf::MovieClip>(banner);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->currentFrame(), Screen::isLandscape() ? 3 : 2);
+    EXPECT_GE(r->content->y(), banner->y() + NewsLoader::BANNER_H);
+    Entry::setDescriptor({});
+}
+
+}  // namespace
+
+}  // namespace zt::test
