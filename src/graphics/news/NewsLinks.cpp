@@ -63,7 +63,9 @@ void followGameLink(const std::string& rest) {
     if (onGameChoice) {
         if (auto& select = NewsLoader::hooks().selectGame) select(*active, game);
         if (room.empty()) return;
+        // The spinner a room choice shows while its rooms load stands above it.
         Screen* now = Screen::activeScreen();
+        while (now && now->is(ScreenKind::Loading)) now = now->parentScreen();
         if (!now) return;
         if (now->is(ScreenKind::RoomChoice)) {
             openRoom(*now, room);

@@ -7,6 +7,8 @@
 #include "../lobby/RoomsFixture.h"
 #include "graphics/component/AsyncImage.h"
 #include "graphics/news/NewsLoader.h"
+#include "graphics/screen/DesignSpace.h"
+#include "graphics/util/StageMetrics.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Rectangle.h"
 #include "utils/Register.h"
@@ -59,6 +61,19 @@ class NewsTest : public RoomsTest {
         return l && l->panelContent() ? l->panelContent()->getChildByName(NewsLoader::BANNER_NAME) : nullptr;
     }
     NewsLoader& loader() const { return *NewsLoader::get(); }
+    /// The phone turns: the stage and the design space take the orientation, and the shell lays out again.
+    void turn(bool landscape) {
+        host.resize(landscape ? 1137 : 640, landscape ? 640 : 1137);
+        StageMetrics::stageWidth = landscape ? 1137 : 640;
+        StageMetrics::stageHeight = landscape ? 640 : 1137;
+        DesignSpace::setLandscape(landscape);
+        entry()->changeOri();
+    }
+    /// Waits until the overlay of the feed is prepared and its picture is ready.
+    bool overlayReady(int64_t maxMs = 4000) {
+        return runUntil([] { return NewsLoader::overlayImage && NewsLoader::overlayImage->overlayReady; },
+                        maxMs);
+    }
     static double wallNow() { return static_cast<double>(pf::EventLoop::current().wallNow()); }
 };
 

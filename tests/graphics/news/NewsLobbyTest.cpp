@@ -172,6 +172,44 @@ TEST_F(NewsTest, ASingleGameEditionShowsTheBannerOnItsRoomChoice) {
     Entry::setDescriptor({});
 }
 
+TEST_F(NewsTest, BadFeedAnswersAreLoggedAndNeverBreakTheLobby) {
+    // A stored feed from an earlier run; the answers of this run are bad in turn.
+    Random random(1);
+    auto parsed = NewsFeed::parse(feedOf({item(12, {{"title", "\"Guardada\""}})}), random);
+    Register::getInstance().setValue("news", NewsFeed::toList(parsed.items));
+    site.serve("/news.xml", 200, "<html>maintenance</html>", "text/html");
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return consoleHas("news feed: the feed is not JSON"); }, 5000));
+    // Not JSON: the held list stays.
+    ASSERT_EQ(loader().news.size(), 1u);
+    EXPECT_EQ(loader().news[0].title, "Guardada");
+    ASSERT_TRUE(strip());
+
+    // JSON of another shape: no news for the rest of the run, the stored list kept for the next.
+    NewsLoader::reset();
+    site.serve("/news.xml", 200, R"({"items": []})", "application/json");
+    NewsLoader::init();
+    ASSERT_TRUE(runUntil([&] { return consoleHas("news feed: the feed is not an array"); }, 5000));
+    EXPECT_TRUE(loader().news.empty());
+    EXPECT_EQ(NewsFeed::fromList(Register::getInstance().getValue("news")).size(), 1u);
+    lobby()->reinit();
+    EXPECT_FALSE(strip());
+
+    // Ten thousand items with fields of every wrong kind are read; one line tells what was wrong.
+    NewsLoader::reset();
+    std::vector<std::string> many = {item(1000)};
+    for (int i = 1; i < 10000; ++i)
+        many.push_back(i % 2 ? R"({"order":"x","title":[1]})" : R"({"id":1e300,"full":"no"})");
+    serveFeed(many);
+    NewsLoader::init();
+    // A large answer: real I/O, with the clock held so that the request does not time out meanwhile.
+    ASSERT_TRUE(pumpUntil([&] { return loader().news.size() == 10000; }, 20000));
+    EXPECT_TRUE(consoleHas("of a wrong kind"));
+    lobby()->reinit();
+    EXPECT_TRUE(strip());
+    EXPECT_TRUE(lobby());
+}
+
 }  // namespace
 
 }  // namespace zt::test

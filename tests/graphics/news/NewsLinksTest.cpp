@@ -1,0 +1,106 @@
+// News links: into the app ("premium..."), to a web page the server signs in, and from push and deep links.
+#include <gtest/gtest.h>
+
+#include "NewsFixture.h"
+#include "extension/NatixPushExtension.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/lobby/MobileRoomScreen.h"
+#include "utils/ScreenServices.h"
+#include "utils/WebViewer.h"
+
+namespace zt::test {
+
+namespace {
+
+class NewsLinksTest : public NewsTest {
+  protected:
+    void SetUp() override {
+        site.serve("/news.xml", 404, "none");
+        answerRooms({pf::Value("TREINO"), pf::Value("GALERA")});
+        server.answer("MobileLoginHandler.getPriceForMatchGalera", pf::Value(0));
+        Register::getInstance().setValue("oldUser", true);
+        ASSERT_TRUE(startSignedIn());
+    }
+    std::string webPage() const {
+        auto viewer = WebViewer::current();
+        return viewer && WebViewer::isOpen() ? viewer->url() : std::string();
+    }
+};
+
+TEST_F(NewsLinksTest, AGameLinkSelectsTheGameOnTheGameChoiceOnly) {
+    EXPECT_FALSE(NewsLoader::handleInternalUrl("https://www.example.com/premium"));
+    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/games/truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 3000));
+    EXPECT_EQ(rooms()->gameType, "truco");
+    Screen* roomChoice = active();
+    // On any other screen the link is taken and does nothing.
+    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/games/buraco"));
+    run(300);
+    EXPECT_EQ(active(), roomChoice);
+    EXPECT_EQ(rooms()->gameType, "truco");
+}
+
+TEST_F(NewsLinksTest, AGameLinkWithARoomOpensTheRoom) {
+    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/games/truco/GALERA"));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<MobileRoomScreen*>(active()) != nullptr; }, 3000))
+        << active()->typeName();
+}
+
+TEST_F(NewsLinksTest, LinksToGamesTheAppLacksAndScreensItLacksAreTakenAndLogged) {
+    for (const char* link : {"premium/games/nosuchgame", "premium/avatarmaker", "premium/buy/item",
+                             "premium/recap", "premium/whatever", "premium"}) {
+        EXPECT_TRUE(NewsLoader::handleInternalUrl(link)) << link;
+        run(100);
+        EXPECT_TRUE(lobby()) << link;
+    }
+    EXPECT_TRUE(consoleHas("leads to a screen this app does not have"));
+}
+
+TEST_F(NewsLinksTest, APremiumLinkWithoutAUserLeadsToSignIn) {
+    DIVUUser::setInstance(nullptr);
+    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/games/truco"));
+    run(200);
+    ASSERT_TRUE(active());
+    EXPECT_TRUE(active()->is(ScreenKind::Login)) << active()->typeName();
+    active()->close();
+    // A device never used with a registered account gets the first-login choice.
+    Register::getInstance().deleteKey("nonGuestAlreadyUsed");
+    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/avatarmaker"));
+    run(200);
+    EXPECT_EQ(active()->typeName(), "AskProfileScreen");
+}
+
+TEST_F(NewsLinksTest, AWebLinkGoesThroughTheSignedLinkOfTheServer) {
+    server.answer("MobileLoginHandler.getLogedLink", pf::Value("https://www.example.com/signed?t=1"));
+    NewsLoader::openLink(
+        "https://www.example.com/news?app={package_name}&os={operation_system}&v={app_version}");
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.getLogedLink"));
+    const auto call = server.callsOf("MobileLoginHandler.getLogedLink").at(0);
+    ASSERT_EQ(call.args.size(), 1u);
+    EXPECT_EQ(call.args[0].toText(), "https://www.example.com/news?app=" + Entry::getAppId() +
+                                         "&os=" + DeviceID::getDeviceName() + "&v=" + Entry::getAppVersion());
+    ASSERT_TRUE(runUntil([&] { return !webPage().empty(); }, 3000));
+    EXPECT_EQ(webPage().rfind("https://www.example.com/signed?t=1", 0), 0u) << webPage();
+}
+
+TEST_F(NewsLinksTest, OnlyWebAddressesOpenInTheWebViewer) {
+    server.answer("MobileLoginHandler.getLogedLink", pf::Value("javascript:alert(1)"));
+    NewsLoader::openLink("https://www.example.com/other");
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.getLogedLink"));
+    run(500);
+    EXPECT_EQ(webPage(), "");
+    EXPECT_TRUE(consoleHas("no web address is not opened"));
+}
+
+TEST_F(NewsLinksTest, APushWithAnInternalLinkFollowsIt) {
+    ASSERT_TRUE(ScreenServices::hooks().handleInternalUrl);
+    auto push = NatixPushExtension::create();
+    ASSERT_TRUE(push);
+    push->notificationHandler(R"({"internalUrl": "premium/games/truco"})");
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 3000));
+    EXPECT_EQ(rooms()->gameType, "truco");
+}
+
+}  // namespace
+
+}  // namespace zt::test

@@ -1,0 +1,168 @@
+// The full-screen news overlay and the news dialog.
+#include <gtest/gtest.h>
+
+#include "NewsFixture.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/Entry.h"
+#include "platform/display/Keyboard.h"
+
+namespace zt::test {
+
+namespace {
+
+class NewsOverlayTest : public NewsTest {
+  protected:
+    /// The overlay item `id` with its picture, before a standard card.
+    void serveOverlay(int id, const std::string& link = "") {
+        servePicture("/img/overlay.png", 640, 480);
+        serveFeed({item(id, {{"full", "true"},
+                             {"showOverlay", "true"},
+                             {"imageURL", "\"" + pictureUrl("/img/overlay.png") + "\""},
+                             {"url", "\"" + link + "\""}}),
+                   item(id + 1)});
+    }
+    /// Signed in, with the feed answered and the game choice drawn from it.
+    void startWithFeed() {
+        ASSERT_TRUE(startSignedIn());
+        ASSERT_TRUE(runUntil([&] { return !loader().news.empty(); }, 5000));
+        if (!strip()) lobby()->reinit();
+        ASSERT_TRUE(strip());
+    }
+    static bool lightBoxShown() {
+        auto box = NewsLoader::overlayLightBox();
+        return box && box->stage() && box->visible();
+    }
+};
+
+TEST_F(NewsOverlayTest, TheOverlayShowsOnceAtTheFirstLayoutAfterItsPictureIsReady) {
+    serveOverlay(20);
+    startWithFeed();
+    // The selection prepares it a second later; nothing shows before the picture is ready.
+    EXPECT_FALSE(NewsLoader::overlayLightBox());
+    ASSERT_TRUE(overlayReady());
+    EXPECT_EQ(NewsLoader::currentOverlayNewsId, 20);
+    EXPECT_FALSE(lightBoxShown()) << "prepared hidden";
+    // The card of the feed is the next item.
+    EXPECT_EQ(textOf(strip(), "title"), "Novidade 21");
+
+    lobby()->reinit();
+    ASSERT_TRUE(lightBoxShown());
+    auto* stage = Screen::getStage();
+    EXPECT_EQ(stage->getChildAt(stage->numChildren() - 1), NewsLoader::overlayLightBox());
+    EXPECT_TRUE(NewsLoader::isSeen(20));
+    EXPECT_FALSE(loader().showFullOverlay()) << "once per run";
+
+    // A tap anywhere on it takes it off; it does not come back.
+    tap(NewsLoader::overlayLightBox());
+    EXPECT_FALSE(NewsLoader::isOverlayImageVisible());
+    lobby()->reinit();
+    run(1500);
+    EXPECT_FALSE(lightBoxShown());
+}
+
+TEST_F(NewsOverlayTest, NotWhileAGameWaitsToBeResumedOrForPassHolders) {
+    serveOverlay(30);
+    startWithFeed();
+    ASSERT_TRUE(overlayReady());
+    auto& store = Register::getInstance();
+    store.setValue("lastGameData", pf::Value(pf::List::make({pf::Value(1)})));
+    EXPECT_FALSE(loader().showFullOverlay());
+    store.deleteKey("lastGameData");
+    store.setValue("play_pass", true);
+    EXPECT_FALSE(loader().showFullOverlay());
+    store.setValue("play_pass", false);
+    DIVUUser::getInstance()->firstLogin = true;
+    EXPECT_FALSE(loader().showFullOverlay());
+    DIVUUser::getInstance()->firstLogin = false;
+    EXPECT_TRUE(loader().showFullOverlay());
+}
+
+TEST_F(NewsOverlayTest, OfSeveralOverlayItemsBeforeTheCardTheLastIsPrepared) {
+    servePicture("/img/a.png");
+    servePicture("/img/b.png");
+    auto overlay = [&](int id, const std::string& path) {
+        return item(
+            id, {{"full", "true"}, {"showOverlay", "true"}, {"imageURL", "\"" + pictureUrl(path) + "\""}});
+    };
+    serveFeed({overlay(40, "/img/a.png"), overlay(41, "/img/b.png"), item(42)});
+    startWithFeed();
+    ASSERT_TRUE(overlayReady());
+    run(1200);
+    EXPECT_EQ(NewsLoader::currentOverlayNewsId, 41);
+    EXPECT_EQ(NewsLoader::overlayImage->imageURL, pictureUrl("/img/b.png"));
+    size_t boxes = 0;
+    for (const auto& c : Screen::getStage()->children()) boxes += c->name() == "newsOverlay";
+    EXPECT_EQ(boxes, 1u) << "the earlier lightbox was taken off";
+}
+
+TEST_F(NewsOverlayTest, APromotedBannerIsAlsoAnOverlayOfItsOrientationAndKeepsHttps) {
+    serveFeed({item(50, {{"full", "true"},
+                         {"promotionType", "\"promo\""},
+                         {"imageURL", "\"https://cdn.example.com/news/summer-overlay-1.png\""}})});
+    startWithFeed();
+    run(1200);
+    ASSERT_TRUE(NewsLoader::overlayImage);
+    const std::string wanted = Screen::isLandscape() ? "https://cdn.example.com/news/summer-mslider-1.png"
+                                                     : "https://cdn.example.com/news/summer-moverlay-1.png";
+    EXPECT_EQ(NewsLoader::overlayImage->imageURL, wanted);
+    // The same item is the banner as well.
+    ASSERT_TRUE(strip());
+    EXPECT_FALSE(std::dynamic_pointer_cast<pf::MovieClip>(strip()));
+}
+
+TEST_F(NewsOverlayTest, ARotationDropsTheOverlay) {
+    serveOverlay(60);
+    startWithFeed();
+    ASSERT_TRUE(overlayReady());
+    lobby()->reinit();
+    ASSERT_TRUE(lightBoxShown());
+    turn(!Screen::isLandscape());
+    EXPECT_FALSE(NewsLoader::overlayLightBox());
+    EXPECT_FALSE(NewsLoader::overlayImage);
+}
+
+TEST_F(NewsOverlayTest, TheOverlaysLinkOpensAndTakesItOff) {
+    serveOverlay(70, "premium/games/truco");
+    answerRooms({pf::Value("TREINO"), pf::Value("GALERA")});
+    Register::getInstance().setValue("oldUser", true);
+    startWithFeed();
+    ASSERT_TRUE(overlayReady());
+    lobby()->reinit();
+    ASSERT_TRUE(lightBoxShown());
+    tap(NewsLoader::overlayImage);
+    EXPECT_FALSE(NewsLoader::isOverlayImageVisible());
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 3000));
+    EXPECT_EQ(rooms()->gameType, "truco");
+}
+
+TEST_F(NewsOverlayTest, AnItemWithoutALinkOpensTheNewsDialogWhichTheBackKeyCloses) {
+    servePicture("/img/dialog.png", 600, 300);
+    serveFeed({item(80, {{"imageURL", "\"" + pictureUrl("/img/dialog.png") + "\""}})});
+    startWithFeed();
+    auto btn = child(strip(), "btn");
+    ASSERT_TRUE(btn);
+    EXPECT_FALSE(btn->visible());
+    tap(strip());
+    auto dialog = NewsLoader::newsDialog;
+    ASSERT_TRUE(dialog && dialog->stage());
+    EXPECT_EQ(dialog->currentLabel(),
+              Screen::isLandscape() ? "news_dialog_landscape" : "news_dialog_portrait");
+    EXPECT_EQ(dialog->textField("title")->text(), "Novidade 80");
+    EXPECT_EQ(dialog->textField("desc")->text(), "Texto da novidade 80");
+    // A second tap while it is open opens no second dialog.
+    tap(strip());
+    EXPECT_EQ(NewsLoader::newsDialog, dialog);
+    host.pressKey(pf::Keyboard::BACK);
+    EXPECT_FALSE(dialog->stage());
+    EXPECT_FALSE(NewsLoader::newsDialog);
+    EXPECT_TRUE(lobby()) << "the back key closed only the dialog";
+    // Its close button closes it too.
+    tap(strip());
+    ASSERT_TRUE(NewsLoader::newsDialog);
+    tap(NewsLoader::newsDialog->element("close"));
+    EXPECT_FALSE(NewsLoader::newsDialog);
+}
+
+}  // namespace
+
+}  // namespace zt::test
