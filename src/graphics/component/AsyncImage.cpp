@@ -185,7 +185,8 @@ void AsyncImage::place(bool allCases) {
     setScaleY(imgScale);
     const double w = width(), h = height();
     if (allCases && fitW > 0 && fitH > 0 && w > 0 && h > 0) {
-        const double s = std::min(fitW / w, fitH / h);
+        double s = fitCover ? std::max(fitW / w, fitH / h) : std::min(fitW / w, fitH / h);
+        if (!fitEnlarge) s = std::min(s, 1.0);
         setScaleX(scaleX() * s);
         setScaleY(scaleY() * s);
         setX((fitW - width()) / 2);

@@ -30,10 +30,14 @@ class AsyncImage : public pf::Sprite {
     void setH(int h) { forceH = h; }
     void setW(int w) { forceW = w; }
     void setCenter(bool c) { center = c; }
-    /// Fits the whole picture into the box at the parent's origin, keeping its proportions, centred in it.
-    void setFit(double w, double h) {
+    /// Fits the picture to the box at the parent's origin, keeping its proportions, centred in it: the
+    /// whole picture inside the box, or with `cover` the box filled (what stands out is the parent's to
+    /// mask). Without `enlarge` a smaller picture keeps its size.
+    void setFit(double w, double h, bool cover = false, bool enlarge = true) {
         fitW = w;
         fitH = h;
+        fitCover = cover;
+        fitEnlarge = enlarge;
     }
     /// Fits the picture to the wanted size and places it in the parent.
     void centerImg();
@@ -54,6 +58,8 @@ class AsyncImage : public pf::Sprite {
     bool center = false;
     double fitW = 0;
     double fitH = 0;
+    bool fitCover = false;
+    bool fitEnlarge = true;
     bool landscape;
     bool overlayReady = false;
     bool needCenter = false;

@@ -315,8 +315,8 @@ void RoomChoiceScreen::drawNewsBanner() {
     auto item = loader->getCurrentNews();
     if (!item) return;
     const bool land = isLandscape();
-    // The banner opens the rooms' panel: at the right of the logo in landscape, across it in portrait.
-    const double x = land ? 380 - holder_->x() : 0;
+    // The banner opens the rooms' panel, lined up with the room rows (right of the logo in landscape).
+    const double x = land ? content->x() : 0;
     const double y = content->y() + 15;
     const double below = NewsLoader::drawNews(*item, x, y, *dragObj_, 640, land, item->full ? 0 : 16);
     content->setY(below);

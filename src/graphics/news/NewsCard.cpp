@@ -24,8 +24,12 @@ void takeOff(const pf::DisplayObjectPtr& o) {
     if (o && o->parent()) o->parent()->removeChild(o.get());
 }
 
+/// The text in the clip's field; what does not fit its box ends with an ellipsis.
 void setText(const pf::DisplayObjectContainer& clip, const std::string& name, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<pf::TextField>(clip.getChildByName(name))) t->setText(text);
+    auto t = std::dynamic_pointer_cast<pf::TextField>(clip.getChildByName(name));
+    if (!t) return;
+    t->setText(Dialog::shownText(text));
+    Dialog::endVisibleText(*t);
 }
 
 /// The item's picture: the last card's when the same standard card is drawn again, else a new one.
@@ -105,6 +109,16 @@ pf::MovieClipPtr standardCard(const NewsItem& item, bool landscape, pf::DisplayO
     if (!card) return nullptr;
     card->gotoAndStop(landscape ? (Screen::isSingle() ? 3 : 1) : 2);
     setText(*card, "title", item.title);
+    // A title shorter than its lines gives the text the room left.
+    auto title = std::dynamic_pointer_cast<pf::TextField>(card->getChildByName("title"));
+    auto desc = std::dynamic_pointer_cast<pf::TextField>(card->getChildByName("desc"));
+    if (title && desc) {
+        const double spare = title->height() - title->textHeight() - 8;
+        if (spare > 0) {
+            desc->setY(desc->y() - spare);
+            desc->setHeight(desc->height() + spare);
+        }
+    }
     setText(*card, "desc", item.content);
     auto btn = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(card->getChildByName("btn"));
     if (!item.url.empty()) {
@@ -127,7 +141,8 @@ pf::MovieClipPtr standardCard(const NewsItem& item, bool landscape, pf::DisplayO
     if (auto holder = std::dynamic_pointer_cast<pf::Sprite>(card->getChildByName("newsImage"))) {
         const double hw = holder->width(), hh = holder->height();
         if (auto img = pictureOf(item)) {
-            img->setFit(hw, hh);
+            // The picture fills its box, which masks what stands out.
+            img->setFit(hw, hh, true);
             holder->addChild(img);
             if (img->state() == AsyncImage::State::Shown) img->centerImg();
         }

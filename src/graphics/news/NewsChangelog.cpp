@@ -12,6 +12,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/Event.h"
 #include "platform/net/URLLoader.h"
+#include "utils/AppShell.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -24,7 +25,7 @@ constexpr const char* MOVIE_HEADER = "zmovie 1";
 constexpr const char* MOVIE_EXTENSION = ".zmovie";
 
 std::string majorVersion() {
-    const std::string v = Entry::getAppVersion();
+    const std::string v = AppShell::getAppVersion();
     return v.substr(0, v.find('.'));
 }
 
@@ -96,21 +97,7 @@ void NewsLoader::showNewsChangelog(bool forceShow) {
         auto* loader = s.changelogLoader.get();
         s.changelogLoadOwner.cancelAll();
         loader->addEventListener(
-            pf::Event::COMPLETE,
-            [loader, major](pf::Event&) {
-                const std::string body = loader->text();
-                try {
-                    auto& store = Register::getInstance();
-                    const std::string symbol = movieSymbol(body);
-                    auto movie = pf::ClipLibrary::createAs<pf::MovieClip>(symbol);
-                    if (!movie) throw std::runtime_error("the page set " + symbol + " cannot be drawn");
-                    store.setValue("changelog-" + major, true);
-                    store.save();
-                    onChangelogShown(movie);
-                } catch (const std::exception& e) {
-                    news::log().warn("the change log of version {} cannot be shown: {}", major, e.what());
-                }
-            },
+            pf::Event::COMPLETE, [loader, major](pf::Event&) { showChangelogMovie(loader->text(), major); },
             s.changelogLoadOwner);
         loader->addEventListener(
             pf::ErrorEvent::IO_ERROR,
@@ -123,6 +110,22 @@ void NewsLoader::showNewsChangelog(bool forceShow) {
         loader->load(pf::URLRequest(changelogUrl(major)));
     } catch (const std::exception& e) {
         news::log().warn("showNewsChangelog: {}", e.what());
+    }
+}
+
+bool NewsLoader::showChangelogMovie(const std::string& movieText, const std::string& major) {
+    try {
+        const std::string symbol = movieSymbol(movieText);
+        auto movie = pf::ClipLibrary::createAs<pf::MovieClip>(symbol);
+        if (!movie) throw std::runtime_error("the page set " + symbol + " cannot be drawn");
+        auto& store = Register::getInstance();
+        store.setValue("changelog-" + major, true);
+        store.save();
+        onChangelogShown(movie);
+        return true;
+    } catch (const std::exception& e) {
+        news::log().warn("the change log of version {} cannot be shown: {}", major, e.what());
+        return false;
     }
 }
 

@@ -66,7 +66,12 @@ struct CardLayout {
     double inset;    // the card's margin left and right
     double imageW;   // the picture's box
     double buttonW;  // the read-more button
-    double textSize;
+    double buttonH;
+    double titleSize;
+    int titleLines;
+    double descSize;
+    /// The text leaves room for the button at its right (else it stops above the button).
+    bool descBesideButton;
 };
 
 /// One frame of the card: the panel, the picture box, the texts, the button and the close.
@@ -97,20 +102,23 @@ void placeCard(MovieClip& mc, int frame, const CardLayout& l) {
     holder->addChild(mask);
     holder->setMask(mask);
     mc.placeChild(holder, frame, frame);
-    const double textX = l.inset + pad + l.imageW + 20;
-    const double textW = l.inset + cardW - textX - 56;
-    mc.placeChild(
-        label("title", l.textSize + 6, 0xFFFFFF, true, textW, l.textSize + 16, false, textX, top + 14), frame,
-        frame);
-    const double descW = textW - l.buttonW - 12;
-    mc.placeChild(label("desc", l.textSize, SOFT_TEXT, false, descW, h - 64, true, textX, top + 52), frame,
+    const double textX = l.inset + pad + l.imageW + 18;
+    const double textW = l.inset + cardW - textX - 52;
+    const double titleH = l.titleLines * l.titleSize * 1.36 + 4;
+    mc.placeChild(label("title", l.titleSize, 0xFFFFFF, true, textW, titleH, true, textX, top + 10), frame,
                   frame);
-    auto btn = readMoreButton(l.buttonW, 46);
-    btn->setX(l.inset + cardW - l.buttonW - 18);
-    btn->setY(top + h - 46 - 16);
+    const double descY = top + 12 + titleH;
+    const double buttonY = top + h - l.buttonH - 14;
+    const double descW = l.descBesideButton ? textW - l.buttonW + 30 : textW + 40;
+    const double descH = (l.descBesideButton ? top + h - 10 : buttonY - 4) - descY;
+    mc.placeChild(label("desc", l.descSize, SOFT_TEXT, false, descW, descH, true, textX, descY), frame,
+                  frame);
+    auto btn = readMoreButton(l.buttonW, l.buttonH);
+    btn->setX(l.inset + cardW - l.buttonW - 16);
+    btn->setY(buttonY);
     mc.placeChild(btn, frame, frame);
-    auto close = closeButton(17);
-    close->setX(l.inset + cardW - 34 - 10);
+    auto close = closeButton(16);
+    close->setX(l.inset + cardW - 32 - 10);
     close->setY(top + 10);
     mc.placeChild(close, frame, frame);
 }
@@ -118,9 +126,9 @@ void placeCard(MovieClip& mc, int frame, const CardLayout& l) {
 MovieClipPtr newsBanner() {
     auto mc = std::make_shared<MovieClip>();
     mc->setTotalFrames(3);
-    placeCard(*mc, 1, {1137, 32, 250, 190, 20});
-    placeCard(*mc, 2, {640, 16, 170, 150, 17});
-    placeCard(*mc, 3, {758, 0, 220, 170, 19});
+    placeCard(*mc, 1, {1137, 32, 250, 190, 46, 26, 1, 20, true});
+    placeCard(*mc, 2, {640, 16, 150, 132, 38, 20, 2, 16, true});
+    placeCard(*mc, 3, {767, 0, 200, 160, 42, 22, 1, 17, true});
     mc->gotoAndStop(1);
     return mc;
 }
@@ -188,7 +196,7 @@ MovieClipPtr arrowButton(const std::string& name, bool next) {
 
 /// One locale's "screen" content: the pages of "changelog", the close and the arrows.
 void placeScreen(MovieClip& screen, int frame, const std::vector<Page>& pages, size_t pageCount, bool land) {
-    const double pw = land ? 760 : 560, ph = land ? 500 : 760;
+    const double pw = land ? 760 : 560, ph = land ? 500 : 640;
     const double sw = land ? 1137 : 640, sh = land ? 640 : 1137;
     const double px = (sw - pw) / 2, py = (sh - ph) / 2;
     screen.placeChild(ClipArt::backdrop(sw, land ? sh : 1422, 0.7), frame, frame);
@@ -217,7 +225,8 @@ void placeScreen(MovieClip& screen, int frame, const std::vector<Page>& pages, s
             dot->setX(px + 60);
             dot->setY(y + 10);
             book->placeChild(dot, f, f);
-            auto t = ClipArt::text("line", line, land ? 24 : 24, 0x2D3142, false, "left", pw - 140, 0, true);
+            auto t = ClipArt::text("line", line, 24, 0x2D3142, false, "left", pw - 140, 120, true);
+            t->setHeight(t->textHeight() + 8);
             t->setX(px + 90);
             t->setY(y);
             book->placeChild(t, f, f);

@@ -10,6 +10,7 @@
 #include "graphics/shell/ShellHooks.h"
 #include "platform/net/URLRequest.h"
 #include "platform/value/List.h"
+#include "utils/AppShell.h"
 #include "utils/DeviceID.h"
 #include "utils/WebViewer.h"
 
@@ -81,9 +82,9 @@ void followGameLink(const std::string& rest) {
 
 void NewsLoader::openLink(const std::string& url) {
     std::string link = url;
-    replaceFirst(link, "{package_name}", Entry::getAppId());
+    replaceFirst(link, "{package_name}", AppShell::getAppId());
     replaceFirst(link, "{operation_system}", pf::URLRequest::escape(DeviceID::getDeviceName()));
-    replaceFirst(link, "{app_version}", pf::URLRequest::escape(Entry::getAppVersion()));
+    replaceFirst(link, "{app_version}", pf::URLRequest::escape(AppShell::getAppVersion()));
     if (handleInternalUrl(link)) return;
     auto* c = DIVUSharedController::getInstance();
     if (c && c->isConnected()) {

@@ -104,6 +104,9 @@ class NewsLoader {
     static void showNewsChangelog(bool forceShow = false);
     /// The address of the change-log movie of a major version.
     static std::string changelogUrl(const std::string& major);
+    /// Shows the change-log movie of the text (its header and the page set it names) and marks the
+    /// major version shown; false, logged, when the text is no change-log movie.
+    static bool showChangelogMovie(const std::string& movieText, const std::string& major);
     static void closeChangelog();
     /// The change-log movie on the stage, or null.
     static pf::MovieClipPtr changelogMovie();

@@ -8,6 +8,7 @@
 #include "graphics/news/NewsInternal.h"
 #include "graphics/news/NewsLoader.h"
 #include "graphics/shell/Entry.h"
+#include "utils/AppShell.h"
 #include "utils/DateFormatter.h"
 #include "utils/DeviceID.h"
 #include "utils/Register.h"
@@ -37,9 +38,10 @@ const char* skipReason(const NewsItem& n, double nowMs, double accountAgeMs, boo
     if (n.endDate != 0 && n.endDate < nowMs) return "ended";
     const std::string edition = lowered(n.premiumVersion);
     if (contains(edition, "tarvo")) return "another product";
-    if (!n.appVersion.empty() && lowered(n.appVersion) != lowered(Entry::getAppVersion()))
+    if (!n.appVersion.empty() && lowered(n.appVersion) != lowered(AppShell::getAppVersion()))
         return "another version";
-    if (!edition.empty() && edition != "premium2014" && !contains(edition, lowered(Entry::getAppGameType())))
+    if (!edition.empty() && edition != "premium2014" &&
+        !contains(edition, lowered(AppShell::getAppGameType())))
         return "another edition";
     // The platform this app answers to: the one whose name it gives links ("Android" here).
     if (!n.operationSystem.empty() &&

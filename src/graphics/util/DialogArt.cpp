@@ -212,7 +212,7 @@ void reportProblem(Layout& l) {
 
 void news(Layout& l) {
     l.backdrop(true);
-    l.panel(l.land ? 860 : PW, l.land ? 520 : 820);
+    l.panel(l.land ? 860 : PW, l.land ? 460 : 680);
     l.close();
     l.title("title", "", l.py + 30);
     const double iw = l.pw - 60, ih = l.land ? 220 : 320;
