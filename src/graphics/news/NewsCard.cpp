@@ -20,10 +20,6 @@ std::shared_ptr<Dialog> NewsLoader::newsDialog;
 
 namespace {
 
-void takeOff(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
-}
-
 /// The text in the clip's field; what does not fit its box ends with an ellipsis.
 void setText(const pf::DisplayObjectContainer& clip, const std::string& name, const std::string& text) {
     auto t = std::dynamic_pointer_cast<pf::TextField>(clip.getChildByName(name));
@@ -37,7 +33,7 @@ std::shared_ptr<AsyncImage> pictureOf(const NewsItem& item) {
     if (item.imageURL.empty()) return nullptr;
     auto& s = news::run();
     if (!item.full && s.currentNewsImg && s.currentNewsId == item.id) {
-        takeOff(s.currentNewsImg);
+        news::takeOff(s.currentNewsImg);
         return s.currentNewsImg;
     }
     auto img = std::make_shared<AsyncImage>(item.imageURL, 1, true, false, std::nullopt, true);
@@ -46,16 +42,6 @@ std::shared_ptr<AsyncImage> pictureOf(const NewsItem& item) {
         s.currentNewsId = item.id;
     }
     return img;
-}
-
-void onTap(pf::DisplayObject& o, std::function<void()> action) {
-    o.addEventListener(
-        pf::MouseEvent::CLICK,
-        [action = std::move(action)](pf::Event& e) {
-            e.stopPropagation();
-            action();
-        },
-        news::run().owner);
 }
 
 /// A full-width picture banner in the item's colour.
@@ -88,7 +74,7 @@ std::shared_ptr<pf::Sprite> fullBanner(const NewsItem& item, double width, bool 
     if (!item.url.empty()) {
         banner->setButtonMode(true);
         const std::string link = item.url;
-        onTap(*banner, [link] { NewsLoader::openLink(link); });
+        news::onTap(banner, news::run().owner, [link] { NewsLoader::openLink(link); });
     }
     auto button = pf::ClipLibrary::create("CloseOverlayButton");
     if (button && button->height() > 0) {
@@ -125,15 +111,15 @@ pf::MovieClipPtr standardCard(const NewsItem& item, bool landscape, pf::DisplayO
         const std::string link = item.url;
         if (btn) {
             setText(*btn, "text", ResourceBundle::get("readMore"));
-            onTap(*btn, [link] { NewsLoader::openLink(link); });
+            news::onTap(btn, news::run().owner, [link] { NewsLoader::openLink(link); });
         } else {
             card->setButtonMode(true);
-            onTap(*card, [link] { NewsLoader::openLink(link); });
+            news::onTap(card, news::run().owner, [link] { NewsLoader::openLink(link); });
         }
     } else {
         if (btn) btn->setVisible(false);
         const NewsItem shown = item;
-        onTap(*card, [shown] {
+        news::onTap(card, news::run().owner, [shown] {
             if (!NewsLoader::newsDialog || !NewsLoader::newsDialog->parent())
                 NewsLoader::openNewsDialog(shown);
         });
@@ -173,11 +159,11 @@ double NewsLoader::drawNews(const NewsItem& item, double x, double y, DragableOb
             std::weak_ptr<pf::Sprite> weakContent = panel._container;
             const double shift =
                 bannerH + (item.full ? 0 : (single && !landscape ? 2 * bottomGap : bottomGap));
-            onTap(*close, [weakBanner, weakContent, shift] {
+            news::onTap(close, news::run().owner, [weakBanner, weakContent, shift] {
                 if (auto* loader = NewsLoader::get()) loader->removeCurrentNews();
                 auto b = weakBanner.lock();
                 auto content = weakContent.lock();
-                takeOff(b);
+                news::takeOff(b);
                 if (!content) return;
                 for (const auto& child : content->children())
                     pf::Tween::to(*child, 0.4, {{"y", child->y() - shift}});
@@ -230,7 +216,7 @@ bool NewsLoader::closeNewsDialog() {
     newsDialog.reset();
     if (!dialog || !dialog->parent()) return false;
     dialog->owner().cancelAll();
-    takeOff(dialog);
+    news::takeOff(dialog);
     return true;
 }
 

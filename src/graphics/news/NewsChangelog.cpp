@@ -40,17 +40,6 @@ pf::DisplayObjectPtr part(const pf::MovieClipPtr& screen, const pf::MovieClipPtr
     return book ? book->getChildByName(name) : nullptr;
 }
 
-void onTap(const pf::DisplayObjectPtr& o, std::function<void()> action) {
-    if (!o) return;
-    o->addEventListener(
-        pf::MouseEvent::CLICK,
-        [action = std::move(action)](pf::Event& e) {
-            e.stopPropagation();
-            action();
-        },
-        news::run().changelogOwner);
-}
-
 /// The symbol of the movie's text: after its header, the first change-log symbol it names.
 std::string movieSymbol(const std::string& body) {
     std::stringstream in(body);
@@ -140,15 +129,15 @@ void NewsLoader::onChangelogShown(const pf::MovieClipPtr& movie) {
     if (screen) screen->gotoAndStop(ResourceBundle::getLocaleFrame());
     auto book = childClip(screen.get(), "changelog");
     if (book) book->gotoAndStop(1);
-    onTap(part(screen, book, "close"), [] { NewsLoader::closeChangelog(); });
+    news::onTap(part(screen, book, "close"), s.changelogOwner, [] { NewsLoader::closeChangelog(); });
     auto next = part(screen, book, "nextNews"), prev = part(screen, book, "prevNews");
     const int pages = book ? book->totalFrames() : 1;
     if (pages > 1) {
         std::weak_ptr<pf::MovieClip> weakBook = book;
-        onTap(next, [weakBook] {
+        news::onTap(next, s.changelogOwner, [weakBook] {
             if (auto b = weakBook.lock()) b->gotoAndStop(b->currentFrame() % b->totalFrames() + 1);
         });
-        onTap(prev, [weakBook] {
+        news::onTap(prev, s.changelogOwner, [weakBook] {
             if (auto b = weakBook.lock())
                 b->gotoAndStop(b->currentFrame() == 1 ? b->totalFrames() : b->currentFrame() - 1);
         });

@@ -20,16 +20,6 @@ namespace {
 
 constexpr int LINK_CACHE_MS = 600000;
 
-void replaceFirst(std::string& text, const std::string& what, const std::string& with) {
-    const auto at = text.find(what);
-    if (at != std::string::npos) text.replace(at, what.size(), with);
-}
-
-std::string lowered(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 /// Only web pages go to the web viewer.
 void openWebPage(const std::string& url) {
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
@@ -47,8 +37,9 @@ void openRoom(Screen& screen, const std::string& room) {
 /// "premium/games/<game>[/<room>]": only on the game choice, or on a single-game edition's room choice.
 void followGameLink(const std::string& rest) {
     const auto slash = rest.find('/');
-    const std::string game = lowered(rest.substr(0, slash));
-    const std::string room = slash == std::string::npos ? std::string() : lowered(rest.substr(slash + 1));
+    const std::string game = news::lowered(rest.substr(0, slash));
+    const std::string room =
+        slash == std::string::npos ? std::string() : news::lowered(rest.substr(slash + 1));
     Screen* active = Screen::activeScreen();
     if (!active) return;
     const bool onGameChoice = active->is(ScreenKind::GameChoice);
@@ -82,9 +73,9 @@ void followGameLink(const std::string& rest) {
 
 void NewsLoader::openLink(const std::string& url) {
     std::string link = url;
-    replaceFirst(link, "{package_name}", AppShell::getAppId());
-    replaceFirst(link, "{operation_system}", pf::URLRequest::escape(DeviceID::getDeviceName()));
-    replaceFirst(link, "{app_version}", pf::URLRequest::escape(AppShell::getAppVersion()));
+    news::replaceFirst(link, "{package_name}", AppShell::getAppId());
+    news::replaceFirst(link, "{operation_system}", pf::URLRequest::escape(DeviceID::getDeviceName()));
+    news::replaceFirst(link, "{app_version}", pf::URLRequest::escape(AppShell::getAppVersion()));
     if (handleInternalUrl(link)) return;
     auto* c = DIVUSharedController::getInstance();
     if (c && c->isConnected()) {

@@ -13,19 +13,6 @@
 
 namespace zt {
 
-namespace {
-
-void takeOff(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
-}
-
-void replaceFirst(std::string& text, const std::string& what, const std::string& with) {
-    const auto at = text.find(what);
-    if (at != std::string::npos) text.replace(at, what.size(), with);
-}
-
-}  // namespace
-
 pf::MovieClipPtr NewsLoader::overlayLightBox() {
     return news::run().lightBox;
 }
@@ -37,10 +24,10 @@ void NewsLoader::prepareOverlay(const NewsItem& item) {
     const bool land = Screen::isLandscape();
     // The picture keeps its secure address.
     std::string url = item.imageURL;
-    if (!item.showOverlay) replaceFirst(url, "-overlay-", land ? "-mslider-" : "-moverlay-");
+    if (!item.showOverlay) news::replaceFirst(url, "-overlay-", land ? "-mslider-" : "-moverlay-");
     if (s.lightBox) {
         if (s.overlayUrl == url) return;
-        takeOff(s.lightBox);
+        news::takeOff(s.lightBox);
     }
     std::optional<std::string> link;
     if (!item.url.empty()) link = item.url;
@@ -96,7 +83,7 @@ bool NewsLoader::showFullOverlay() {
 
 void NewsLoader::removeOverlay() {
     auto& s = news::run();
-    takeOff(s.lightBox);
+    news::takeOff(s.lightBox);
     s.lightBox.reset();
     s.overlayUrl.clear();
     overlayImage.reset();

@@ -21,11 +21,6 @@ namespace {
 
 constexpr double WEEK_MS = 7.0 * 24 * 60 * 60 * 1000;
 
-std::string lowered(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -36,16 +31,16 @@ const char* skipReason(const NewsItem& n, double nowMs, double accountAgeMs, boo
     if ("_" + n.locale != ResourceBundle::getUserPreferredLocale()) return "another locale";
     if (n.startDate > 0 && n.startDate > nowMs) return "not started";
     if (n.endDate != 0 && n.endDate < nowMs) return "ended";
-    const std::string edition = lowered(n.premiumVersion);
+    const std::string edition = news::lowered(n.premiumVersion);
     if (contains(edition, "tarvo")) return "another product";
-    if (!n.appVersion.empty() && lowered(n.appVersion) != lowered(AppShell::getAppVersion()))
+    if (!n.appVersion.empty() && news::lowered(n.appVersion) != news::lowered(AppShell::getAppVersion()))
         return "another version";
     if (!edition.empty() && edition != "premium2014" &&
-        !contains(edition, lowered(AppShell::getAppGameType())))
+        !contains(edition, news::lowered(AppShell::getAppGameType())))
         return "another edition";
     // The platform this app answers to: the one whose name it gives links ("Android" here).
     if (!n.operationSystem.empty() &&
-        !contains(lowered(n.operationSystem), lowered(DeviceID::getDeviceName())))
+        !contains(news::lowered(n.operationSystem), news::lowered(DeviceID::getDeviceName())))
         return "another platform";
     if (!n.promoted() && NewsLoader::isSeen(n.id)) return "seen";
     if (!n.promoted() && accountAgeMs < WEEK_MS && newsForNewUsersOff) return "new account";
@@ -60,11 +55,6 @@ std::string formatMoment(const std::string& name, double ms) {
                DateFormatter::formatTimeShortLocale(ms, locale);
     if (name.rfind("time", 0) == 0) return DateFormatter::formatTimeShortLocale(ms, locale);
     return DateFormatter::formatDateShortLocale(ms, locale);
-}
-
-void replaceFirst(std::string& text, const std::string& what, const std::string& with) {
-    const auto at = text.find(what);
-    if (at != std::string::npos) text.replace(at, what.size(), with);
 }
 
 }  // namespace
@@ -116,8 +106,8 @@ void NewsLoader::fillPlaceholders(NewsItem& item) {
             continue;
         }
         const std::string text = formatMoment(name, ms);
-        replaceFirst(item.title, "{" + name + "}", text);
-        replaceFirst(item.content, "{" + name + "}", text);
+        news::replaceFirst(item.title, "{" + name + "}", text);
+        news::replaceFirst(item.content, "{" + name + "}", text);
     }
 }
 

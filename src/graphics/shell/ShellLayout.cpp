@@ -19,6 +19,18 @@ void ShellLayout::onClick(const pf::DisplayObjectPtr& object, const pf::Owner& o
         pf::MouseEvent::CLICK, [fn = std::move(fn)](pf::Event&) { fn(); }, owner);
 }
 
+void ShellLayout::onTap(const pf::DisplayObjectPtr& object, const pf::Owner& owner,
+                        std::function<void()> fn) {
+    if (!object) return;
+    object->addEventListener(
+        pf::MouseEvent::CLICK,
+        [fn = std::move(fn)](pf::Event& e) {
+            e.stopPropagation();
+            fn();
+        },
+        owner);
+}
+
 void ShellLayout::gotoLocale(pf::MovieClip& clip) {
     static const char* order[] = {"_pt_BR", "_en_US", "_es_ES", "_de_DE", "_it_IT", "_fr_FR"};
     const std::string locale = ResourceBundle::getUserPreferredLocale();

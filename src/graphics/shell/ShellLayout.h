@@ -18,6 +18,9 @@ class ShellLayout {
 
     /// Runs fn on a click on the object (none: nothing), for as long as the owner lives.
     static void onClick(const pf::DisplayObjectPtr& object, const pf::Owner& owner, std::function<void()> fn);
+    /// Runs fn on a click on the object and stops the click there, so that a control's tap never reaches
+    /// the clip under it (none: nothing).
+    static void onTap(const pf::DisplayObjectPtr& object, const pf::Owner& owner, std::function<void()> fn);
     /// Puts a picture of the brand on the frame of the user's locale
     /// ("_pt_BR" 1, "_en_US" 2, "_es_ES" 3, "_de_DE" 4, "_it_IT" 5, "_fr_FR" 6).
     static void gotoLocale(pf::MovieClip& clip);

@@ -105,6 +105,20 @@ TEST_F(NewsTest, AFullItemIsABannerInItsColourWithItsPicture) {
         3000));
 }
 
+TEST_F(NewsTest, TheLocalUserWhoIsNotSignedInSeesTheStripAboveTheGames) {
+    Random random(1);
+    auto parsed = NewsFeed::parse(feedOf({item(13)}), random);
+    Register::getInstance().setValue("news", NewsFeed::toList(parsed.items));
+    site.serve("/news.xml", 404, "none");
+    ASSERT_TRUE(startSignedIn());
+    DIVUUser::setInstance(record("-1", "visitante", "", ""));
+    ASSERT_FALSE(DIVUUser::isLogged());
+    lobby()->reinit();
+    ASSERT_TRUE(strip());
+    // The games make room for the strip rather than lie under it.
+    EXPECT_GE(lobby()->continuePlayingCard->y(), strip()->y() + NewsLoader::BANNER_H);
+}
+
 TEST_F(NewsTest, OfflineNoStripIsDrawnButTheGamesKeepItsPlace) {
     Random random(1);
     auto parsed = NewsFeed::parse(feedOf({item(8)}), random);
