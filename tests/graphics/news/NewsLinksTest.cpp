@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "NewsFixture.h"
+#include "extension/AttributionExtension.h"
+#include "extension/ExtensionManager.h"
 #include "extension/NatixPushExtension.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/lobby/MobileRoomScreen.h"
+#include "platform/native/AttributionKit.h"
 #include "utils/ScreenServices.h"
 #include "utils/WebViewer.h"
 
@@ -98,6 +101,28 @@ TEST_F(NewsLinksTest, APushWithAnInternalLinkFollowsIt) {
     ASSERT_TRUE(push);
     push->notificationHandler(R"({"internalUrl": "premium/games/truco"})");
     ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 3000));
+    EXPECT_EQ(rooms()->gameType, "truco");
+}
+
+TEST_F(NewsTest, ADeepLinksInternalLinkIsFollowedAfterTheSignIn) {
+    writeNative("attribution",
+                R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
+    site.serve("/news.xml", 404, "none");
+    answerRooms({pf::Value("TREINO"), pf::Value("GALERA")});
+    Register::getInstance().setValue("oldUser", true);
+    storeAccount("ana", "segredo");
+    // The sign-in waits for the server while the link arrives.
+    server.onCall("MobileLoginHandler.login", [](const ReceivedCall&) { return std::optional<pf::Value>(); });
+    start();
+    ASSERT_TRUE(
+        runUntil([&] { return lobbyShown() && !server.callsOf("MobileLoginHandler.login").empty(); }, 40000));
+    pf::AttributionKit::instance().deliverLink("https://go.example.com/news",
+                                               R"({"inlink":"premium/games/truco"})");
+    ASSERT_TRUE(
+        runUntil([] { return ExtensionManager::getAttributionExtension().getDeepLink().has_value(); }, 3000));
+    EXPECT_TRUE(lobby());
+    server.call("DIVULoginListener.onLoginOk", {pf::Value(record("77", "ana", "segredo", "a@b.com"))});
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 5000));
     EXPECT_EQ(rooms()->gameType, "truco");
 }
 
