@@ -8,8 +8,8 @@
 
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldRules.h"
 #include "buraco/BuracoRevealClips.h"
-#include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
@@ -19,7 +19,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
-#include "utils/AppShell.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -43,13 +42,6 @@ double rowPosition(double start, double end, int index, int count, bool centre) 
         if (centre) first = start + (end - start - 30.0 * (count - 1)) / 2;
     }
     return first + index * spacing;
-}
-
-int cardValue(const std::string& id) {
-    return id.size() >= 3 && std::isdigit(static_cast<unsigned char>(id[1])) &&
-                   std::isdigit(static_cast<unsigned char>(id[2]))
-               ? (id[1] - '0') * 10 + (id[2] - '0')
-               : -1;
 }
 
 /// A card of a side row that the next card covers from a strip below its top (in card units) on:
@@ -105,15 +97,8 @@ Size sizeOf(const pf::DisplayObject& card) {
 }  // namespace
 
 int BuracoGameScreen::revealedCardPoints(const std::string& id) const {
-    const int v = cardValue(id);
-    if (isTranca()) return 10;
-    if (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) {
-        if (v == 0) return AppShell::getAppId().find("ludara") != std::string::npos ? 30 : 50;
-        if (v == 2) return 20;
-    }
-    if (v >= 3 && v <= 7) return 5;
-    if (v == 1) return 15;
-    return 10;
+    // What the score sheet takes off for the card.
+    return cardPointsOf(id);
 }
 
 void BuracoGameScreen::showHandsCards() {
@@ -474,21 +459,15 @@ std::vector<pf::TweenPtr> BuracoGameScreen::showCardPoints(const CardPtr& cardDe
     popup->setX(xC + (isMeldsVertical() ? 55 : 20));
     popup->setY(yC - 25);
     const std::string id = cardDeck->value();
-    const int v = cardValue(id);
     uint32_t colour = gameRunning ? 0xFFCE26 : 0xFF0000;
-    int points;
-    if (isTranca()) {
-        points = 10;
-        if (gameRunning && v == 3) {
-            bool canastra = false;
-            for (const auto& m : meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
-            points = canastra ? 110 : -90;
-            if (!canastra) colour = 0xFF0000;
-        }
-    } else if (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) {
-        points = v == 0 ? 50 : v == 2 ? 20 : v >= 3 && v <= 7 ? 5 : v == 1 ? 15 : 10;
-    } else {
-        points = v >= 3 && v <= 7 ? 5 : v == 1 ? 15 : 10;
+    // The card's points as the hand's score counts them; a Tranca red three laid while the hand runs
+    // brings its 100 with it, or takes them off while the side has no canastra.
+    int points = cardPointsOf(id);
+    if (gameRunning && isTranca() && BuracoMeldRules::countRedThrees({id}) == 1) {
+        bool canastra = false;
+        for (const auto& m : meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
+        points += canastra ? 100 : -100;
+        if (!canastra) colour = 0xFF0000;
     }
     if (!gameRunning) points = -points;
     const std::string text = std::to_string(points);

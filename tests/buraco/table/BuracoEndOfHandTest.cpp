@@ -176,7 +176,8 @@ TEST_F(BuracoEndOfHandTest, RevealedCardsCountByTheVariant) {
         const char* type;
         const char* card;
         int points;
-    } cases[] = {{"TRANCA", "c01a00", 10}, {"VEXABURACO", "x00a00", 50}, {"VEXABURACOMANO", "p02a00", 20},
+    } cases[] = {// What the sheet's cards in hand take off: a Vexa two is 10, as everywhere.
+                 {"TRANCA", "c01a00", 10}, {"VEXABURACO", "x00a00", 50}, {"VEXABURACOMANO", "p02a00", 10},
                  {"BURACO", "p02a00", 10}, {"BURACO", "c01a00", 15},     {"BURACO", "e07b00", 5}};
     for (const auto& c : cases) {
         auto t = openBuraco(c.type, "GALERA", false, false);
