@@ -187,6 +187,14 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
              if (auto button = c.find("showPointsBtn"); button && button->visible()) c.tap("showPointsBtn");
              c.advance(500);
          }},
+        {"pointsdialogwild",
+         "the points dialog over melds holding jokers and twos: card points, clean and dirty canastras as "
+         "the hand's score counts them",
+         [twoSeats](ShotContext& c) {
+             melds(c, twoSeats, true);
+             c.tap("placar");
+             c.advance(500);
+         }},
         {"faceup",
          "the staff face-up view mid-hand: the other seats' cards face up in rows clear of the avatars, "
          "stock, counters, score panel, icons and the player's hand, every corner readable",
