@@ -26,6 +26,7 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -294,17 +295,15 @@ pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {
 
 void PlayNowOverlay::showCount() {
     const auto& map = GameChoiceScreen::onlineMap;
-    const std::string count = map ? map->get(gameKey, 0).toText() : "";
+    const bool known = map && map->hasValue(gameKey);
+    const std::string count = known ? ZTStringUtils::formatInt(map->get(gameKey, 0).toNumber()) : "";
     const std::string text = LobbyText::lower(ResourceBundle::get("onlinePlayers", count));
-    if (isScreenWithStoreEnabled) {
-        setLobbyText(lobbyPart(control("rank"), "online"), "txt", text);
-        return;
-    }
-    auto online = lobbyPart(lobbyPart(clip, "playRank"), "online");
+    auto online = isScreenWithStoreEnabled ? lobbyPart(control("rank"), "online")
+                                           : lobbyPart(lobbyPart(clip, "playRank"), "online");
     if (!online) return;
-    if (map) setLobbyText(online, "txt", text);
+    if (known) setLobbyText(online, "txt", text);
     // Without a count (offline) the line would read "players online" with no number.
-    if (auto t = lobbyPart(online, "txt")) t->setVisible(map && !roomChoice_->hidePlayerQuantity());
+    if (auto t = lobbyPart(online, "txt")) t->setVisible(known && !roomChoice_->hidePlayerQuantity());
 }
 
 void PlayNowOverlay::setUsersOnline() {

@@ -241,6 +241,10 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     ASSERT_TRUE(playNow());
     EXPECT_TRUE(playNow()->isScreenWithStoreEnabled);
     EXPECT_EQ(playNow()->layoutLabel(), "customItemsLandscape");
+    // Offline there is no count, so no "players online" line without a number.
+    auto onlineLine = child(child(child(playNow()->clip, "playRankLandscape"), "online"), "txt");
+    ASSERT_TRUE(onlineLine);
+    EXPECT_FALSE(onlineLine->visible());
     ASSERT_TRUE(playNow()->getRoomChoiceScreen());
     EXPECT_EQ(playNow()->getRoomChoiceScreen()->gameType, "truco");
     tap(child(playNow()->clip, "playRankLandscape"));
