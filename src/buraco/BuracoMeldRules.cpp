@@ -104,10 +104,12 @@ bool BuracoMeldRules::isRed3Meld(const std::vector<std::string>& ids) {
 }
 
 std::optional<int> BuracoMeldRules::codeOf(const std::string& id) {
-    // The table writes a joker's value as "00"; the engine's jokers are twos of the joker suits.
+    // The table writes a joker's value as "00"; the engine's jokers are twos of the joker suits,
+    // which know no third joker letter: a "z" joker counts as the others do.
     const bool joker = id.size() >= 4 && isJoker(id) && id[1] == '0' && id[2] == '0';
     try {
-        return BuracoUtils::encodeCardWithId(joker ? id.substr(0, 1) + "02" + id.substr(3) : id);
+        if (!joker) return BuracoUtils::encodeCardWithId(id);
+        return BuracoUtils::encodeCardWithId((id[0] == 'z' ? "x" : id.substr(0, 1)) + "02" + id.substr(3));
     } catch (const SysError&) {
         return std::nullopt;
     }

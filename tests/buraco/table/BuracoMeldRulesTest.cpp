@@ -70,6 +70,7 @@ TEST(BuracoMeldRulesTest, LabelPointsAreTheScoresOwn) {
 
 TEST(BuracoMeldRulesTest, MeldStatesAndCodesAreTheEngines) {
     EXPECT_EQ(R::codeOf("x00a00"), BuracoUtils::encodeCard(4, 2, 0));
+    EXPECT_EQ(R::cardPoints(BuracoVariant::of("VEXABURACO"), "z00b00"), 50);
     EXPECT_EQ(R::codeOf("c13b12"), BuracoUtils::encodeCard(0, 13, 1));
     for (const char* bad : {"", "x00x00", "c14a00", "q05a04", "c5"}) EXPECT_FALSE(R::codeOf(bad)) << bad;
     const auto vexa = BuracoVariant::of("VEXABURACO"), buraco = BuracoVariant::of("BURACO");
