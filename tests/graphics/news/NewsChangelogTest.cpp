@@ -7,6 +7,7 @@
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "platform/display/Keyboard.h"
 
 namespace zt::test {
@@ -137,6 +138,12 @@ TEST_F(NewsChangelogTest, TheHomeMenusVersionRowShowsIt) {
     auto version = find(*home);
     ASSERT_TRUE(version);
     tap(version);
+    ASSERT_TRUE(shown());
+}
+
+TEST_F(NewsChangelogTest, TheInGameMenusVersionRowShowsIt) {
+    serveMovie("ChangelogSinglePage");
+    GameMenuSeams::hooks().showNewsChangelog(true);
     ASSERT_TRUE(shown());
 }
 

@@ -3,6 +3,7 @@
 
 #include "NewsFixture.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "platform/display/Keyboard.h"
 
@@ -119,6 +120,24 @@ TEST_F(NewsOverlayTest, ARotationDropsTheOverlay) {
     turn(!Screen::isLandscape());
     EXPECT_FALSE(NewsLoader::overlayLightBox());
     EXPECT_FALSE(NewsLoader::overlayImage);
+}
+
+TEST_F(NewsOverlayTest, ThePopupsThatOpenOverItBringItBackToTheFront) {
+    serveOverlay(65);
+    startWithFeed();
+    ASSERT_TRUE(overlayReady());
+    lobby()->reinit();
+    ASSERT_TRUE(lightBoxShown());
+    auto* stage = Screen::getStage();
+    // A daily bonus popup opens over it; the popup's opening brings the overlay back on top.
+    stage->addChild(std::make_shared<pf::Sprite>());
+    ASSERT_NE(stage->getChildAt(stage->numChildren() - 1), NewsLoader::overlayLightBox());
+    ScreenHooks::hooks().moveNewsOverlayToTop();
+    EXPECT_EQ(stage->getChildAt(stage->numChildren() - 1), NewsLoader::overlayLightBox());
+    // Made for another orientation, it is dropped instead.
+    DesignSpace::setLandscape(!Screen::isLandscape());
+    NewsLoader::moveFullOverlayToTop();
+    EXPECT_FALSE(NewsLoader::overlayLightBox());
 }
 
 TEST_F(NewsOverlayTest, TheOverlaysLinkOpensAndTakesItOff) {
