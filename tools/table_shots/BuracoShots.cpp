@@ -8,7 +8,11 @@
 #include "TableShots.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
+#include "game/DIVUUser.h"
 #include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/table/TableText.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::tools {
@@ -212,6 +216,28 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
 std::vector<TableShots> buracoTableShots() {
     return {buracoShots("buraco4", "BURACO", false), buracoShots("tranca2", "TRANCAMANO", true),
             buracoShots("vexa4", "VEXABURACO", false)};
+}
+
+std::vector<TableShots> buracoDeckShots() {
+    std::vector<TableShots> all;
+    for (const auto& style : CosmeticCatalogue::getCardsAvailable("BURACO")) {
+        for (const auto& [table, gameType] :
+             {std::pair<std::string, std::string>{"buraco4", "BURACO"}, {"vexa4", "VEXABURACO"}}) {
+            TableShots base = buracoShots(table + "deck_" + TableText::lowerKey(style), gameType, false);
+            TableShots s;
+            s.table = base.table;
+            s.open = [open = base.open, gameType, style](TableStage& stage) {
+                // The pass holders' decks need the pass.
+                if (auto user = DIVUUser::getInstance()) user->setPassportUser(true);
+                Register::getInstance().setValue("cardType_" + gameType + "ana", pf::Value(style));
+                return open(stage);
+            };
+            for (auto& shot : base.shots)
+                if (shot.state == (gameType == "BURACO" ? "revealedlong" : "melds")) s.shots.push_back(shot);
+            all.push_back(std::move(s));
+        }
+    }
+    return all;
 }
 
 }  // namespace zt::tools

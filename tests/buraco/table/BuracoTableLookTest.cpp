@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "game/DIVUUser.h"
+#include "graphics/cards/CardStyle.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
@@ -566,6 +569,103 @@ TEST_F(BuracoRevealLookTest, RevealedRowsAndRestingBadgesLeaveEveryCornerAndPart
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
             for (int cards : {5, 11}) checkReveal(type, landscape, cards);
+}
+
+// Every deck the Buraco tables offer shows the same corner marks: in the reveal's side rows each
+// covered card shows its value and, beside it, its small suit in the strip left in view; in the
+// player's sorted hand and in the north row each corner stays in view; in Vexa's columns each
+// covered card's suit lies in its strip. The card maker's whole-card pictures carry their own.
+TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) {
+    auto user = signIn();
+    user->setPassportUser(true);
+    const Ids four = {"SOUTH", "WEST", "NORTH", "EAST"};
+    for (const auto& style : CosmeticCatalogue::getCardsAvailable("BURACO")) {
+        if (CardStyle::isCardMaker(style)) continue;
+        SCOPED_TRACE(style);
+        // Closing a table may have turned the screen.
+        useSize(1137, 640, true);
+        Register::getInstance().setValue("cardType_BURACO" + user->alias, pf::Value(style));
+        Register::getInstance().setValue("cardType_VEXABURACO" + user->alias, pf::Value(style));
+        auto t = openBuraco("BURACO", "GALERA");
+        ASSERT_EQ(CardStyle::upper(t->getCardType()), style);
+        const char* nicks[] = {"ana", "caio", "bia", "duda"};
+        for (size_t i = 0; i < four.size(); ++i)
+            tell(*t, "enterPlayer", {pf::Value(four[i]), pf::Value(nicks[i]), pf::Value("av01")});
+        tell(*t, "allPlayersLoaded", {});
+        t->closeShareDialog();
+        std::map<std::string, Ids> hands;
+        for (size_t k = 0; k < four.size(); ++k)
+            for (int i = 0; i < 11; ++i)
+                hands[four[k]].push_back(code("opce"[i % 4], i % 13 + 1, k % 2 ? 'b' : 'a').substr(0, 4) +
+                                         std::to_string(20 + int(k) * 20 + i));
+        deal(*t, hands);
+        cornersInView(*t, t->handOf("SOUTH"));
+        auto sheet = pf::Map::make();
+        for (const auto& seat : four) {
+            Ids held;
+            for (const auto& c : t->handOf(seat)) held.push_back(c->value());
+            sheet->put(seat, ids(held));
+        }
+        sheet->put("team1", ids({"ana", "bia"}));
+        sheet->put("team2", ids({"caio", "duda"}));
+        sheet->put("canEndGame", pf::Value(false));
+        tell(*t, "endMatch", {pf::Value(sheet)});
+        advance(2500);
+        auto* layer = t->gameScreen.get();
+        for (const char* seat : {"WEST", "EAST"}) {
+            std::vector<CardPtr> row = t->handOf(seat);
+            ASSERT_EQ(row.size(), 11u) << seat;
+            std::sort(row.begin(), row.end(),
+                      [](const CardPtr& a, const CardPtr& b) { return a->y() < b->y(); });
+            cornersInView(*t, row);
+            for (size_t i = 0; i + 1 < row.size(); ++i) {
+                const auto& c = row[i];
+                auto corner = c->naipeBuraco()->getChildByName("corner");
+                const auto suit = corner->getBounds(layer);
+                const double stripBottom = row[i + 1]->y() - 114 * row[i + 1]->scaleY();
+                ASSERT_GT(suit.width, 0) << c->value() << " draws its corner suit";
+                EXPECT_LE(suit.bottom(), stripBottom + 1)
+                    << seat << " " << c->value() << "'s suit in its strip";
+                // Side by side: the suit right of the value's text, level with it.
+                auto value = c->valorBuraco();
+                pf::TextFieldPtr text;
+                for (const char* name : {"glyph", "valueTxt"})
+                    if (auto f = value->getChild<pf::TextField>(name);
+                        f && f->visible() && !f->text().empty())
+                        text = f;
+                ASSERT_TRUE(text) << c->value();
+                const auto field = text->getBounds(layer);
+                const double inkRight =
+                    field.x + field.width / 2 + text->textWidth() / 2 * c->scaleX() * value->scaleX();
+                EXPECT_GE(suit.left(), inkRight)
+                    << seat << " " << c->value() << ": the suit beside the value";
+                EXPECT_LT(suit.top(), stripBottom) << seat << " " << c->value();
+            }
+        }
+        cornersInView(*t, t->handOf("NORTH"));
+        t->close(false);
+
+        // Vexa's columns: a run of five stands with each covered card's suit in its strip.
+        useSize(1137, 640, true);
+        auto v = openBuraco("VEXABURACO", "GALERA");
+        ASSERT_TRUE(v->isMeldsVertical());
+        std::map<std::string, Ids> south;
+        for (int i = 0; i < 11; ++i) south["SOUTH"].push_back(code("opce"[i % 4], i % 13 + 1, 'a'));
+        deal(*v, south);
+        Ids meld;
+        for (int k = 9; k >= 5; --k) meld.push_back(code('c', k, 'b'));
+        tell(*v, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), pf::Value::null()});
+        advance(5000);
+        const auto* column = v->getMeld("SOUTH", 0);
+        ASSERT_TRUE(column && column->size() == meld.size());
+        for (size_t j = 0; j + 1 < column->size(); ++j) {
+            const auto& c = (*column)[j];
+            const auto& next = (*column)[j + 1];
+            const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(v->gameScreen.get());
+            EXPECT_LE(suit.bottom(), next->y() - 114 * next->scaleY() + 1) << c->value() << " in the column";
+        }
+        v->close(false);
+    }
 }
 
 }  // namespace zt::test
