@@ -2,6 +2,7 @@
 // online table as the server drives it: built; every seat filled and the
 // match begun at the deal; mid-hand with many melds on both sides; the
 // match-length chooser; the tutorial's first step; the end of the match.
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -68,7 +69,8 @@ void deal(ShotContext& c, bool twoSeats, int handSize = 11) {
 }
 
 /// Six melds a side laid after the deal: runs of 3 to 9 cards, a canastra and a dirty one among them.
-void melds(ShotContext& c, bool twoSeats) {
+/// Vexa's referee sends each meld highest card first, the others lowest first.
+void melds(ShotContext& c, bool twoSeats, bool highestFirst) {
     deal(c, twoSeats, 16);
     auto card = [](char suit, int v, char deck) {
         const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
@@ -84,6 +86,7 @@ void melds(ShotContext& c, bool twoSeats) {
             std::vector<std::string> meld;
             for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(card(runs[m].suit, v, deck));
             if (side == 1 && m == 0) meld.push_back("x00" + std::string(1, deck) + "00");
+            if (highestFirst) std::reverse(meld.begin(), meld.end());
             c.call("meldPlayed", {side == 0 ? "SOUTH" : "EAST", m, idList(meld), pf::Value::null()});
         }
     }
@@ -146,6 +149,7 @@ void reveal(ShotContext& c, bool twoSeats, int ms, bool longHands = false) {
 }
 
 TableShots buracoShots(const std::string& table, const std::string& gameType, bool twoSeats) {
+    const bool vexa = gameType == "VEXABURACO" || gameType == "VEXABURACOMANO";
     TableShots s;
     s.table = table;
     s.open = [gameType](TableStage& stage) {
@@ -166,11 +170,11 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
                   : "four seats filled and the stock counter after the deal",
          [twoSeats](ShotContext& c) { deal(c, twoSeats); }},
         {"melds", "mid-hand: six melds a side with their labels, a clean and a dirty canastra",
-         [twoSeats](ShotContext& c) { melds(c, twoSeats); }},
+         [twoSeats, vexa](ShotContext& c) { melds(c, twoSeats, vexa); }},
         {"meldpoints",
          "mid-hand with the show-points button on: every meld's bar under it shows the meld's points",
-         [twoSeats](ShotContext& c) {
-             melds(c, twoSeats);
+         [twoSeats, vexa](ShotContext& c) {
+             melds(c, twoSeats, vexa);
              // The Vexa tables have no such button.
              if (auto button = c.find("showPointsBtn"); button && button->visible()) c.tap("showPointsBtn");
              c.advance(500);
