@@ -181,8 +181,12 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& 
         // The next card covers this one from its own top down: what stays in view is the strip
         // between the two tops, in the card's own units. A strip that holds the value and the small
         // suit under it gets the suit lifted into it; the last card shows its whole face.
-        if (j + 1 >= meld.size() || j + 1 >= ys.size() || c->scaleY() <= 0) continue;
-        const double strip = (ys[j + 1] - ys[j]) / c->scaleY();
+        // In the meld's own card size: a card still on its way there (from the hand, larger) would
+        // read its strip too short.
+        auto base = meldCardBase(pos);
+        const double scale = std::abs(base ? base->scaleY() : c->scaleY());
+        if (j + 1 >= meld.size() || j + 1 >= ys.size() || scale <= 0) continue;
+        const double strip = (ys[j + 1] - ys[j]) / scale;
         // A face whose suit already lies in the strip (the old face's, right under its value) stays.
         if (auto suit = c->naipeBuraco(); suit && strip >= kColumnSuitStrip) {
             const auto& marks = CardPartArt::cornerMarksOf(*suit);

@@ -68,7 +68,8 @@ void deal(ShotContext& c, bool twoSeats, int handSize = 11) {
     c.table.closeShareDialog();
 }
 
-/// Six melds a side laid after the deal: runs of 3 to 9 cards, a canastra and a dirty one among them.
+/// Six melds a side laid after the deal: runs of 3 to 7 cards (no threes: a Tranca run holds none), a
+/// canastra and a dirty one among them.
 /// Vexa's referee sends each meld highest card first, the others lowest first.
 void melds(ShotContext& c, bool twoSeats, bool highestFirst) {
     deal(c, twoSeats, 16);
@@ -79,7 +80,7 @@ void melds(ShotContext& c, bool twoSeats, bool highestFirst) {
     const struct {
         char suit;
         int from, to;
-    } runs[] = {{'o', 3, 9}, {'p', 4, 7}, {'o', 10, 13}, {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
+    } runs[] = {{'o', 4, 10}, {'p', 4, 7}, {'o', 11, 13}, {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
     for (int side = 0; side < 2; ++side) {
         const char deck = side == 0 ? 'b' : 'a';
         for (int m = 0; m < 6; ++m) {

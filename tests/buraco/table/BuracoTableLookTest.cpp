@@ -380,6 +380,31 @@ TEST_F(BuracoTableLookTest, ColumnCardsLiftTheirSuitIntoTheStripLeftInView) {
     }
 }
 
+// The same holds for a meld laid from the player's own hand: its cards, still at the hand's size when
+// they set off, read their strips in the size they take on the meld.
+TEST_F(BuracoTableLookTest, ColumnCardsLaidFromTheHandLiftTheirSuitIntoTheStripToo) {
+    auto t = openBuraco("VEXABURACO", "GALERA");
+    ASSERT_TRUE(t->isMeldsVertical());
+    Ids hand;
+    for (int v = 9; v >= 5; --v) hand.push_back(code('c', v, 'a'));
+    for (int i = 0; i < 6; ++i) hand.push_back(code("pe"[i % 2], i + 3, 'b'));
+    deal(*t, {{"SOUTH", hand}});
+    const Ids meld(hand.begin(), hand.begin() + 5), rest(hand.begin() + 5, hand.end());
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), ids(rest)});
+    advance(3000);
+    const auto* cards = t->getMeld("SOUTH", 0);
+    ASSERT_TRUE(cards);
+    ASSERT_EQ(cards->size(), meld.size());
+    for (size_t j = 0; j + 1 < cards->size(); ++j) {
+        const auto& c = (*cards)[j];
+        const auto& next = (*cards)[j + 1];
+        EXPECT_LT(c->naipeBuraco()->y(), 0) << c->value() << " keeps its suit under the next card";
+        const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(t->gameScreen.get());
+        EXPECT_LE(suit.bottom(), next->y() - 114 * next->scaleY() + 1)
+            << c->value() << "'s suit in its strip";
+    }
+}
+
 }  // namespace zt::test
 
 namespace zt::test {
