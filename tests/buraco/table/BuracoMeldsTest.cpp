@@ -306,10 +306,7 @@ std::vector<int> shownRunValues(const std::vector<zt::CardPtr>& views, bool colu
 TEST_F(BuracoMeldsTest, VexaRowsAscendAndColumnsDescendAsTheEngineLaysTheMelds) {
     for (bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        if (landscape)
-            useSize(1137, 640, true);
-        else
-            portrait();
+        orientation(landscape);
         auto t = openTrainingDealt("VEXABURACO");
         ASSERT_EQ(t->isMeldsInColumns(), landscape);
         auto area = [&] { return t->getScoreboardLayer()->getChildByName("discard_area"); };

@@ -138,10 +138,7 @@ class BuracoTableLookTest : public BuracoTableTest {
     /// reads or taps lies under another part, and all is on the screen.
     void checkClear(const std::string& gameType, bool landscape, int handSize = 11) {
         // Closing the table before may have turned the screen: each table opens in its own orientation.
-        if (landscape)
-            useSize(1137, 640, true);
-        else
-            portrait();
+        orientation(landscape);
         const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
         SCOPED_TRACE(gameType + " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) + " hands of " +
                      std::to_string(handSize));
@@ -297,10 +294,7 @@ namespace zt::test {
 // icons lies over it.
 TEST_F(BuracoTableLookTest, HintBalloonsComeToRestOnScreenAndClearOfTheSideHands) {
     for (bool landscape : {true, false}) {
-        if (landscape)
-            useSize(1137, 640, true);
-        else
-            portrait();
+        orientation(landscape);
         const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         auto t = midHand("BURACO");
@@ -325,10 +319,7 @@ TEST_F(BuracoTableLookTest, ATapOnTheScorePanelOpensThePointsDialog) {
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"}) {
             SCOPED_TRACE(std::string(type) + (landscape ? " landscape" : " portrait"));
-            if (landscape)
-                useSize(1137, 640, true);
-            else
-                portrait();
+            orientation(landscape);
             auto t = openBuraco(type, "GALERA");
             for (const char* seat : {"SOUTH", "NORTH"})
                 tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(seat), pf::Value("av01")});
@@ -497,10 +488,7 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
     }
     /// The hand ends after a busy hand of `handSize` cards a seat: every seat shows what it holds.
     void checkReveal(const std::string& gameType, bool landscape, int handSize) {
-        if (landscape)
-            useSize(1137, 640, true);
-        else
-            portrait();
+        orientation(landscape);
         const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
         SCOPED_TRACE(gameType + (landscape ? " landscape" : " portrait") + ", hands of " +
                      std::to_string(handSize));
