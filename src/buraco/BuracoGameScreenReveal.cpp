@@ -355,7 +355,8 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
         bar->setX(westX);
         bar->setY(first.second);
     } else {
-        badge->setX(land ? 1109.45 : 604.45);
+        // Mirrored from the west: on the cards' far edge, clear of each strip's value and suit.
+        badge->setX(eastX);
         badge->setY(first.second);
         bar->setX(badge->x());
         bar->setY(first.second);

@@ -552,6 +552,17 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
                     return layer->getChildIndex(a.get()) < layer->getChildIndex(b.get());
                 });
             EXPECT_DOUBLE_EQ(top->valorBuraco()->scaleX(), 1) << seat << " " << top->value();
+            // A side row's points bar runs beside the covered cards' marks, not over them.
+            auto bar = t->getObj("pontuacao_final_bar_" + TableText::lowerKey(seat));
+            if (seat == "NORTH" || !bar || !bar->visible()) continue;
+            const auto b = bar->getBounds(layer);
+            for (const auto& c : row) {
+                if (c == top) continue;
+                const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(layer);
+                EXPECT_TRUE(suit.right() <= b.left() + 1 || suit.left() >= b.right() - 1)
+                    << seat << " " << c->value() << ": the bar " << show(b) << " over the suit "
+                    << show(suit);
+            }
         }
         cornersInView(*t, shown);
         // The badges rest on the screen, clear of the panel, the icons, the avatars, the stock and
@@ -653,6 +664,13 @@ TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) 
                 EXPECT_GE(suit.left(), inkRight)
                     << seat << " " << c->value() << ": the suit beside the value";
                 EXPECT_LT(suit.top(), stripBottom) << seat << " " << c->value();
+                // The points bar runs down the row beside the marks, not over them.
+                if (auto bar = t->getObj("pontuacao_final_bar_" + TableText::lowerKey(seat))) {
+                    const auto b = bar->getBounds(layer);
+                    EXPECT_TRUE(suit.right() <= b.left() + 1 || suit.left() >= b.right() - 1)
+                        << seat << " " << c->value() << ": the bar " << show(b) << " over the suit "
+                        << show(suit);
+                }
             }
         }
         cornersInView(*t, t->handOf("NORTH"));
