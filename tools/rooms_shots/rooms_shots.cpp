@@ -583,6 +583,30 @@ std::vector<Shot> shots() {
                  store.deleteKey(CosmeticChoices::key(kind, "BURACO"));
              return screen;
          }},
+        {"play_now_looks_deck_preview",
+         "the preview of a deck not owned over the open decks: the backs of the deck, its name, the text "
+         "and, on sale today, the price and the buy button",
+         [] {
+             auto screen = lookedPlayNow("truco", CustomItemsSelection::LEFT, 0);
+             if (auto chooser = std::static_pointer_cast<PlayNowOverlay>(screen)->customItemsSelection) {
+                 if (runningStage) runningStage->advance(700);
+                 chooser->openPreviewItemDialog("VEXA_COPASa", 8);
+             }
+             return screen;
+         }},
+        {"play_now_looks_felt_preview", "the preview of a felt not owned: the felt, its name and colour",
+         [] {
+             auto screen = lookedPlayNow("truco", CustomItemsSelection::RIGHT, 0);
+             if (auto chooser = std::static_pointer_cast<PlayNowOverlay>(screen)->customItemsSelection) {
+                 if (runningStage) runningStage->advance(700);
+                 chooser->openPreviewItemDialog("cassino-blue", 5);
+             }
+             return screen;
+         }},
+        {"play_now_looks_domino_closed",
+         "the play-now screen of Dominoes with its box closed: three tiles of the classic set on the felt, "
+         "the set and felt tiles",
+         [] { return lookedPlayNow("domino", 0, 0); }},
         {"play_now_looks_domino",
          "the play-now screen of Dominoes with the looks box opened on its domino sets: six sets, the "
          "classic one free and selected",

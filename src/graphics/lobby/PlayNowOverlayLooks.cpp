@@ -23,12 +23,20 @@ pf::SpritePtr PlayNowOverlay::previewLooks(const std::string& gameType, double w
     if (GameType::isDominoFamily(game) || !GameType::isCardGame(game)) {
         // Three tiles of the chosen set, lying across the felt.
         const std::string set = CustomItemsSelection::getDominoType(game);
-        const double th = h * 0.42;
+        // A short chain: upright, across, upright.
+        const double th = h * 0.42, gap = th * 0.08;
+        const double x0 = w / 2 - th - gap, top = (h - th) / 2;
         for (int i = 0; i < 3; ++i) {
             auto tile = CustomGameOverlayArt::domino(set, th);
-            tile->setRotation(i == 1 ? 90 : 0);
-            tile->setX(w / 2 - th * 0.75 + i * th * 0.55 + (i == 1 ? th * 0.5 : 0));
-            tile->setY((h - th) / 2 + (i == 1 ? th * 0.25 : 0));
+            if (i == 1) {
+                // Turned a quarter about its corner: it then spans th to the left of its x.
+                tile->setRotation(90);
+                tile->setX(x0 + th / 2 + gap + th);
+                tile->setY(h / 2 - th / 4);
+            } else {
+                tile->setX(i == 0 ? x0 : x0 + th / 2 + th + 2 * gap);
+                tile->setY(top);
+            }
             s->addChild(tile);
         }
         return s;

@@ -98,7 +98,8 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
         text = ResourceBundle::get("getThisItemNoColor", priceText);
         if (auto holder = d->element<DisplayObjectContainer>("item")) deckPicture(*holder, gameType, item);
     } else if (category == "dominoPiece") {
-        d->setText("title", TableText::upperLabel(ResourceBundle::get("dominoes" + item)));
+        const std::string nameKey = "dominoes" + item;
+        d->setText("title", TableText::upperLabel(ResourceBundle::get(nameKey)));
         text = ResourceBundle::get("getThisItemNoColor", priceText);
         if (auto holder = d->element<DisplayObjectContainer>("item")) {
             const Rectangle box = holder->getBounds(holder.get());

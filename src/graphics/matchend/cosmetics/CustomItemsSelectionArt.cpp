@@ -133,22 +133,13 @@ MovieClipPtr pageDots() {
 }  // namespace
 
 const std::vector<std::string>& CustomItemsSelectionArt::feltNames() {
-    static const std::vector<std::string> names = {"classico-green",
-                                                   "classico-blue",
-                                                   "classico-red",
-                                                   "classico-black",
-                                                   "cassino-green",
-                                                   "cassino-blue",
-                                                   "cassino-red",
-                                                   "cassino-black",
-                                                   "fun-green",
-                                                   "fun-blue",
-                                                   "fun-red",
-                                                   "fun-black",
-                                                   "halloween-halloween",
-                                                   "christmas1-christmas1",
-                                                   "christmas2-christmas2",
-                                                   "carnaval2026-carnaval2026"};
+    // The free green felt and every felt for sale.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = {"classico-green"};
+        const auto& sold = CosmeticCatalogue::getForSaleTable();
+        all.insert(all.end(), sold.begin(), sold.end());
+        return all;
+    }();
     return names;
 }
 

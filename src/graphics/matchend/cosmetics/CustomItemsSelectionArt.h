@@ -34,7 +34,7 @@ class CustomItemsSelectionArt {
     static pf::MovieClipPtr lookTile(const std::string& name, double w, double h);
     /// The open panel's place in the root.
     static pf::Rectangle openPanel(bool landscape);
-    /// Every felt name a felt clip shows, in catalogue order.
+    /// Every felt name a felt clip shows.
     static const std::vector<std::string>& feltNames();
 };
 
