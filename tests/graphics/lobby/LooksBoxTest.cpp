@@ -1,4 +1,6 @@
 // The play-now screen's looks box: the deck (or domino set) and the felt of the game, through the app.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
@@ -192,6 +194,51 @@ TEST_F(LooksBoxTest, TheDeckTileOpensSixCardsAPageThatPageWithTheArrowsAndDotsAn
     EXPECT_EQ(chooser().currentPage, 0);
 }
 
+TEST_F(LooksBoxTest, ADeckCardWaitsForTheBoxToCountAsOpenAFeltCardDoesNot) {
+    signInOwning({Value(8)});
+    openPlayNow("truco");
+    tap(child(root(), "item1"));
+    advance(300);  // the cards are up, the box does not count as open yet
+    ASSERT_TRUE(itemCard(1));
+    ASSERT_TRUE(chooser().isClosed);
+    tap(itemCard(1));
+    EXPECT_EQ(chooser().selectedCard, "TRADICIONALa");
+    advance(300);
+    tap(itemCard(1));
+    EXPECT_EQ(chooser().selectedCard, "TRADICIONALb");
+    EXPECT_EQ(stored("cardType_", "TRUCO"), "TRADICIONALb");
+    EXPECT_EQ(boxOf(1), "selected");
+    EXPECT_EQ(child<Card>(child(root(), "item1"), "back")->deckColor(), "b");
+    tap(child(child(root(), "contents"), "close_btn"));
+    advance(1000);
+    tap(child(root(), "item2"));
+    advance(400);  // the felt list opens once its box frame has grown
+    ASSERT_TRUE(chooser().isClosed);
+    tap(itemCard(1));
+    EXPECT_EQ(chooser().selectedTable, "fun-blue");
+}
+
+TEST_F(LooksBoxTest, TheRemoteFlagOffLeavesTheBoxOutInProduction) {
+    std::ofstream(native.file("remoteconfig.json")) << R"({"SHOW_CUSTOM_ITEMS_SELECTION": "false"})";
+    ASSERT_TRUE(startOffline());
+    LobbySelection::selectedGameType = "truco";
+    active()->addScreen(std::make_shared<PlayNowOverlay>());
+    ASSERT_TRUE(playNow());
+    EXPECT_FALSE(playNow()->isScreenWithStoreEnabled);
+    EXPECT_FALSE(playNow()->customItemsSelection);
+}
+
+TEST_F(LooksBoxTest, AGameThatKeepsItsLooksHasNoBox) {
+    ASSERT_TRUE(startOffline());
+    for (const char* game : {"ludo", "chess"}) {
+        LobbySelection::selectedGameType = game;
+        active()->addScreen(std::make_shared<PlayNowOverlay>());
+        ASSERT_TRUE(playNow());
+        EXPECT_FALSE(playNow()->customItemsSelection) << game;
+        playNow()->close(false);
+    }
+}
+
 TEST_F(LooksBoxTest, AnOwnedFeltIsStoredTintsThePreviewAndTheBotTableUsesItAndASecondTapResetsIt) {
     // "fun-blue" is the felt of id 8 for sale.
     ASSERT_EQ(CosmeticCatalogue::getTableId("fun-blue"), 8);
@@ -214,7 +261,10 @@ TEST_F(LooksBoxTest, AnOwnedFeltIsStoredTintsThePreviewAndTheBotTableUsesItAndAS
     // The store keeps it: a second visit shows it again.
     tap(child(child(root(), "contents"), "close_btn"));
     advance(1000);
+    auto before = root();
     playNow()->reinit();
+    EXPECT_FALSE(before->parent());  // each showing of the layout builds a new chooser
+    EXPECT_NE(root(), before);
     EXPECT_EQ(chooser().selectedTable, "fun-blue");
     EXPECT_EQ(feltPreview(), "fun-blue");
     // A match with bots is played on it.
