@@ -341,7 +341,7 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         logo->setName("gameLogo");
         if (cosmetics) {
             // Centred low enough that a full-height logo clears the top bar.
-            K::place(*mc, logo, land ? 300 : 320, land ? 130 : 150, f, f);
+            K::place(*mc, logo, land ? 300 : 320, land ? 140 : 170, f, f);
             auto felt = feltPreview(420, land ? 220 : 240);
             K::place(*mc, felt, land ? 90 : 110, land ? 230 : 270, f, f);
             // The looks chooser's place, under the felt.

@@ -323,7 +323,15 @@ void PlayNowOverlay::showCount() {
     if (!online) return;
     if (known) setLobbyText(online, "txt", text);
     // Without a count (offline) the line would read "players online" with no number.
-    if (auto t = lobbyPart(online, "txt")) t->setVisible(known && !roomChoice_->hidePlayerQuantity());
+    const bool shown = known && !roomChoice_->hidePlayerQuantity();
+    if (auto t = lobbyPart(online, "txt")) t->setVisible(shown);
+    // The title sits high only to leave room for the count under it.
+    if (!isScreenWithStoreEnabled) return;
+    auto button = control("rank");
+    auto title = lobbyPart(button, "msg");
+    if (!button || !title) return;
+    const double faceH = button->height() / button->scaleY();
+    title->setY(shown ? 14 : (faceH - title->height()) / 2);
 }
 
 void PlayNowOverlay::setUsersOnline() {

@@ -144,7 +144,7 @@ const std::vector<std::string>& CustomItemsSelectionArt::feltNames() {
 }
 
 Rectangle CustomItemsSelectionArt::openPanel(bool land) {
-    return land ? Rectangle(-60, -265, 540, 420) : Rectangle(-80, -290, 580, 450);
+    return land ? Rectangle(-60, -260, 540, 418) : Rectangle(-80, -290, 580, 450);
 }
 
 MovieClipPtr CustomItemsSelectionArt::lookTile(const std::string& name, double w, double h) {
