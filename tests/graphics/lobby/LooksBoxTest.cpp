@@ -277,6 +277,35 @@ TEST_F(LooksBoxTest, AnOwnedFeltIsStoredTintsThePreviewAndTheBotTableUsesItAndAS
     EXPECT_EQ(felt->currentLabel(), "blue_pattern");
 }
 
+TEST_F(LooksBoxTest, APassHolderSeesTheCatalogueOrderWithVipOnAnOwnedFeltAndBoughtOnAnOwnedDeck) {
+    signInOwning({Value(8)});
+    DIVUUser::itemsBought->put("cardMobile",
+                               Value(pf::List::make({Value(CosmeticCatalogue::getCardId("VEXA_COPAS"))})));
+    DIVUUser::getInstance()->setPassportUser(true);
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::LEFT);
+    std::vector<std::string> expected;
+    for (const auto& d : CosmeticCatalogue::getCardsAvailable("TRUCO")) {
+        expected.push_back(d + "a");
+        expected.push_back(d + "b");
+    }
+    EXPECT_EQ(chooser().cards, expected);
+    const auto at = std::find(expected.begin(), expected.end(), "VEXA_COPASa") - expected.begin();
+    while (chooser().currentPage < at / 6) tap(child(child(root(), "contents"), "next_page"));
+    EXPECT_EQ(stateOf(static_cast<int>(at % 6)), "bought");
+    // Any deck may be used: a sold one is chosen at once.
+    tap(itemCard(static_cast<int>(at % 6)));
+    EXPECT_EQ(chooser().selectedCard, "VEXA_COPASa");
+    tap(child(child(root(), "contents"), "close_btn"));
+    advance(1000);
+    openSide(CustomItemsSelection::RIGHT);
+    EXPECT_EQ(chooser().tables, CosmeticCatalogue::getTableAvailable("TRUCO"));
+    const auto felt =
+        std::find(chooser().tables.begin(), chooser().tables.end(), "fun-blue") - chooser().tables.begin();
+    while (chooser().currentPage < felt / 6) tap(child(child(root(), "contents"), "next_page"));
+    EXPECT_EQ(stateOf(static_cast<int>(felt % 6)), "vip");
+}
+
 TEST_F(LooksBoxTest, TappingTheChosenFeltAgainGoesBackToTheGreenAndForgetsTheChoice) {
     signInOwning({Value(8)});
     openPlayNow("truco");
