@@ -507,7 +507,8 @@ std::vector<Shot> shots() {
              return rooms;
          }},
         {"room_choice_saved_game_video",
-         "the saved-game dialog with a video ready: new game, or watch and continue in the load button's place",
+         "the saved-game dialog with a video ready: new game, or watch and continue in the load button's "
+         "place",
          [] {
              Entry::offlineMode = false;
              auto rooms = filledRooms();
@@ -576,6 +577,10 @@ std::vector<Shot> shots() {
          "the play-now screen of Truco with the looks box opened on its decks: six deck cards, the first "
          "selected, free, priced and pass marks, the page dots and the next arrow",
          [] { return lookedPlayNow("truco", CustomItemsSelection::LEFT, 0); }, 1600},
+        {"play_now_looks_opening",
+         "the felt side of the looks box half-way through its opening: the box frame growing from its tile, "
+         "the deck tile sliding away and fading",
+         [] { return lookedPlayNow("truco", CustomItemsSelection::RIGHT, 0); }, 90},
         {"play_now_looks_decks_page2",
          "the decks of the looks box on their second page: both arrows, the second dot lit",
          [] { return lookedPlayNow("truco", CustomItemsSelection::LEFT, 1); }, 1600},
