@@ -578,8 +578,8 @@ std::vector<Shot> shots() {
          "selected, free, priced and pass marks, the page dots and the next arrow",
          [] { return lookedPlayNow("truco", CustomItemsSelection::LEFT, 0); }, 1600},
         {"play_now_looks_opening",
-         "the felt side of the looks box half-way through its opening: the box frame growing from its tile, "
-         "the deck tile sliding away and fading",
+         "the felt side of the looks box a moment into its opening: the panel grown from its tile with its "
+         "title and close button, the item cards not in yet",
          [] { return lookedPlayNow("truco", CustomItemsSelection::RIGHT, 0); }, 90},
         {"play_now_looks_decks_page2",
          "the decks of the looks box on their second page: both arrows, the second dot lit",
