@@ -32,7 +32,8 @@ class Scatter {
     uint32_t s_;
 };
 
-using Motif = std::function<void(pf::Graphics&, double w, double h)>;
+/// Paints the pattern from x0 (the logo's corner stays plain) to w.
+using Motif = std::function<void(pf::Graphics&, double x0, double w, double h)>;
 
 struct Theme {
     std::vector<uint32_t> colors;  // the band's gradient, left to right
@@ -51,9 +52,10 @@ void star(pf::Graphics& g, double cx, double cy, double r, uint32_t color, doubl
     g.endFill();
 }
 
-void confetti(pf::Graphics& g, double w, double h, uint32_t seed, const std::vector<uint32_t>& colors) {
+void confetti(pf::Graphics& g, double x0, double w, double h, uint32_t seed,
+              const std::vector<uint32_t>& colors) {
     Scatter r(seed);
-    for (double x = 8; x < w; x += 20 + r.next() * 18) {
+    for (double x = x0; x < w; x += 20 + r.next() * 18) {
         const double y = 6 + r.next() * (h - 14);
         const uint32_t c = colors[static_cast<size_t>(r.next() * colors.size()) % colors.size()];
         g.beginFill(c, 0.55);
@@ -65,10 +67,10 @@ void confetti(pf::Graphics& g, double w, double h, uint32_t seed, const std::vec
     }
 }
 
-void eggs(pf::Graphics& g, double w, double h) {
+void eggs(pf::Graphics& g, double x0, double w, double h) {
     Scatter r(7);
     const std::vector<uint32_t> pastel = {0xFFD6E8, 0xFFF3B0, 0xC9F2D9, 0xCDE3FF};
-    for (double x = 30; x < w; x += 70 + r.next() * 40) {
+    for (double x = x0 + 10; x < w; x += 70 + r.next() * 40) {
         const double ew = 12, eh = 16, y = 6 + r.next() * (h - eh - 12);
         const uint32_t c = pastel[static_cast<size_t>(r.next() * pastel.size()) % pastel.size()];
         g.beginFill(c, 0.45);
@@ -94,16 +96,20 @@ void bat(pf::Graphics& g, double cx, double cy, double s, double alpha) {
     g.endFill();
 }
 
-void bats(pf::Graphics& g, double w, double h) {
-    // A pale moon in the middle of the band and bats around it.
-    g.beginFill(0xFFE9A8, 0.28);
-    g.drawCircle(w * 0.52, h * 0.5, h * 0.32);
+void bats(pf::Graphics& g, double x0, double w, double h) {
+    // A pale moon just past the logo and bats flying off to the right.
+    g.beginFill(0xFFE9A8, 0.3);
+    g.drawCircle(x0 + h * 0.7, h * 0.42, h * 0.26);
+    g.endFill();
+    g.beginFill(0xFFE9A8, 0.12);
+    g.drawCircle(x0 + h * 0.7, h * 0.42, h * 0.36);
     g.endFill();
     Scatter r(11);
-    for (double x = 40; x < w; x += 90 + r.next() * 60) bat(g, x, 10 + r.next() * (h - 24), 26, 0.45);
+    for (double x = x0 + h * 1.5; x < w; x += 90 + r.next() * 60)
+        bat(g, x, 10 + r.next() * (h - 24), 26, 0.45);
 }
 
-void stripes(pf::Graphics& g, double w, double h) {
+void stripes(pf::Graphics& g, double, double w, double h) {
     for (double x = -h; x < w; x += 34) {
         g.beginFill(K::GOLD, 0.09);
         g.moveTo(x, h);
@@ -129,24 +135,24 @@ void snowflake(pf::Graphics& g, double cx, double cy, double r, double alpha) {
     g.endFill();
 }
 
-void snow(pf::Graphics& g, double w, double h) {
+void snow(pf::Graphics& g, double x0, double w, double h) {
     Scatter r(5);
-    for (double x = 20; x < w; x += 46 + r.next() * 40) {
+    for (double x = x0; x < w; x += 46 + r.next() * 40) {
         const double size = 4 + r.next() * 5;
         snowflake(g, x, size + 3 + r.next() * (h - 2 * size - 8), size, 0.22 + r.next() * 0.18);
     }
 }
 
-void sparkles(pf::Graphics& g, double w, double h) {
+void sparkles(pf::Graphics& g, double x0, double w, double h) {
     Scatter r(3);
-    for (double x = 14; x < w; x += 30 + r.next() * 36) {
+    for (double x = x0; x < w; x += 30 + r.next() * 36) {
         const double size = 2.5 + r.next() * 4.5;
         star(g, x, size + 3 + r.next() * (h - 2 * size - 8), size, r.next() < 0.6 ? K::GOLD : 0xFFFFFF,
              0.35 + r.next() * 0.3);
     }
 }
 
-void pitch(pf::Graphics& g, double w, double h) {
+void pitch(pf::Graphics& g, double, double w, double h) {
     // Mown grass and the halfway line with its circle.
     for (double x = 0; x < w; x += 80) {
         g.beginFill(0x000000, 0.07);
@@ -165,15 +171,15 @@ const std::map<std::string, Theme>& themes() {
         {"carnaval",
          {{0x4A148C, 0x9C27B0, 0xE85D9A},
           0xFFC83D,
-          [](pf::Graphics& g, double w, double h) {
-              confetti(g, w, h, 17, {0xFFD23F, 0x3BCEAC, 0x0EAD69, 0xFF7F50, 0xFFFFFF});
+          [](pf::Graphics& g, double x0, double w, double h) {
+              confetti(g, x0, w, h, 17, {0xFFD23F, 0x3BCEAC, 0x0EAD69, 0xFF7F50, 0xFFFFFF});
           }}},
         {"easter", {{0x6A4FB3, 0x8E72D6, 0x6FB7E0}, 0xFFE3F1, eggs}},
         {"anniversary",
          {{0x0D3B8C, 0x1F6FD1, 0x20A4C8},
           K::GOLD,
-          [](pf::Graphics& g, double w, double h) {
-              confetti(g, w, h, 29, {K::GOLD, 0xFFFFFF, 0xFF8FB1});
+          [](pf::Graphics& g, double x0, double w, double h) {
+              confetti(g, x0, w, h, 29, {K::GOLD, 0xFFFFFF, 0xFF8FB1});
           }}},
         {"halloween", {{0x1E0B33, 0x4A1C6B, 0xD35F1C}, 0xFF8C1A, bats}},
         {"blackfriday", {{0x050505, 0x1A1A1A, 0x2B2B2B}, K::GOLD, stripes}},
@@ -220,7 +226,7 @@ void santaHat(pf::Sprite& s, double e) {
 /// A jack-o'-lantern at the badge's foot on the right.
 void pumpkin(pf::Sprite& s, double e) {
     auto& g = shape(s)->graphics();
-    const double cx = e * 0.9, cy = e * 0.84, w = e * 0.5, h = e * 0.4;
+    const double cx = e * 0.88, cy = e * 0.84, w = e * 0.58, h = e * 0.46;
     g.beginFill(0x3C7A2B);
     g.drawRoundRect(cx - e * 0.03, cy - h * 0.5 - e * 0.1, e * 0.07, e * 0.14, e * 0.04, e * 0.04);
     g.endFill();
@@ -267,7 +273,7 @@ void bunnyEars(pf::Sprite& s, double e) {
 /// A carnival mask with a feather, at the badge's foot on the right.
 void mask(pf::Sprite& s, double e) {
     auto& g = shape(s)->graphics();
-    const double cx = e * 0.86, cy = e * 0.86, w = e * 0.56, h = e * 0.26;
+    const double cx = e * 0.8, cy = e * 0.86, w = e * 0.7, h = e * 0.32;
     g.beginFill(0x3BCEAC);
     g.moveTo(cx + w * 0.34, cy - h * 0.3);
     g.curveTo(cx + w * 0.5, cy - h * 1.6, cx + w * 0.2, cy - h * 2.3);
@@ -327,7 +333,7 @@ void partyHat(pf::Sprite& s, double e) {
 void priceTag(pf::Sprite& s, double e) {
     auto tag = std::make_shared<pf::Sprite>();
     auto& g = shape(*tag)->graphics();
-    const double w = e * 0.5, h = e * 0.32;
+    const double w = e * 0.62, h = e * 0.38;
     g.beginFill(0x111111);
     g.lineStyle(1.4, K::GOLD);
     g.moveTo(0, h / 2);
@@ -341,14 +347,14 @@ void priceTag(pf::Sprite& s, double e) {
     g.beginFill(K::GOLD);
     g.drawCircle(h * 0.42, h / 2, h * 0.09);
     g.endFill();
-    auto pct = K::text("percent", "%", e * 0.24, K::GOLD, true, "center", w - h * 0.55);
+    auto pct = K::text("percent", "%", e * 0.3, K::GOLD, true, "center", w - h * 0.55);
     pct->setX(h * 0.55);
     pct->setY((h - pct->height()) / 2);
     pct->setMouseEnabled(false);
     tag->addChild(pct);
-    tag->setX(e * 0.66);
-    tag->setY(e * 0.62);
-    tag->setRotation(-18);
+    tag->setX(e * 0.5);
+    tag->setY(e * 0.78);
+    tag->setRotation(-16);
     s.addChild(tag);
 }
 
@@ -378,7 +384,7 @@ void fireworks(pf::Sprite& s, double e) {
 /// A football at the badge's foot on the right.
 void football(pf::Sprite& s, double e) {
     auto& g = shape(s)->graphics();
-    const double cx = e * 0.88, cy = e * 0.84, r = e * 0.22;
+    const double cx = e * 0.84, cy = e * 0.82, r = e * 0.26;
     g.beginFill(0xFFFFFF);
     g.lineStyle(1.2, 0x1B1B1B);
     g.drawCircle(cx, cy, r);
@@ -424,7 +430,7 @@ pf::SpritePtr SeasonalBarArt::band(const std::string& event, double w, double h,
     g.beginGradientFill("linear", colors, {1, 1, 1}, {0, 140, 255}, m);
     g.drawRect(0, 0, w, h);
     g.endFill();
-    t.motif(g, w, h);
+    t.motif(g, w > h * 12 ? 250 : 225, w, h);
     auto edge = K::rect(w, 3, vip ? K::GOLD : t.edge, vip ? 1 : 0.85);
     edge->setY(h - 3);
     s->addChild(edge);
