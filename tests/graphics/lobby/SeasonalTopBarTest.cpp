@@ -43,15 +43,7 @@ class SeasonalTopBarTest : public RoomsTest {
     }
     /// What the app's end leaves and a new process starts from: the store on disk, nothing in memory.
     void restartTheApp() {
-        Entry::shutDown();
-        LoginScreen::clearInstance();
-        GameFactory::currentGame.reset();
-        if (main_ && main_->parent()) main_->parent()->removeChild(main_.get());
-        main_.reset();
-        Screen::resetSharedState();
-        ExtensionManager::reset();
-        AdvertsExtension::resetClassState();
-        Entry::resetFacts();
+        stopApp();
         ScreenHooks::reset();
         GameChoiceScreen::resetSharedState();
         RoomChoiceScreen::resetSharedState();
