@@ -13,6 +13,7 @@
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/table/TableText.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -66,9 +67,11 @@ const std::vector<std::string>& TopMenu::staffEntries() {
 }
 
 const std::vector<std::string>& TopMenu::getEvents() {
-    static const std::vector<std::string> events = {"sem evento",  "carnaval",  "easter",
-                                                    "anniversary", "halloween", "blackfriday",
-                                                    "christmas",   "newyear",   "worldcup"};
+    static const std::vector<std::string> events = [] {
+        std::vector<std::string> v = {"sem evento"};
+        for (const auto& e : SeasonalEvent::eventNames()) v.push_back(e);
+        return v;
+    }();
     return events;
 }
 

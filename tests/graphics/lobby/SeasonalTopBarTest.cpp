@@ -11,6 +11,7 @@
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/EnvPassDialog.h"
+#include "graphics/screen/LobbyMusic.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/table/ChatVocabulary.h"
@@ -125,6 +126,8 @@ TEST_F(SeasonalTopBarTest, AnEventForcedFromTheStaffListDressesTheNextStartAndNo
     EXPECT_EQ(Entry::FORCE_EVENT, std::optional<std::string>("christmas"));
     EXPECT_EQ(look(), "christmas");
     EXPECT_EQ(logoFrame(), "christmas");
+    // The lobby's music follows the same event.
+    EXPECT_EQ(LobbyMusic::musicOf(ScreenHooks::hooks().seasonalEvent()), "ChristmasMusic");
     // The forced event's items are on sale even with the World Cup's switch on before its start.
     auto remote = FakeRemoteConfig::start({{"WORLDCUP_2026_ITEM_ENABLED", "true"}});
     EXPECT_TRUE(SeasonalEvent::isItemEnabledByEvent("christmas"));
