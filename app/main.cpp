@@ -26,7 +26,9 @@
 #include "platform/host/WindowHost.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/SignalWatch.h"
+#include "platform/native/AdsKit.h"
 #include "platform/native/LaunchLinks.h"
+#include "platform/native/StageAdPresenter.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 
@@ -246,6 +248,9 @@ int main(int argc, char** argv) {
         }
         stage = &window->stage();
         window->onCloseRequest = [&] { end(OK); };
+        // In a window the stand-in's adverts are drawn as panels, as a phone would show them;
+        // headless runs keep the console lines and the adverts that close by themselves.
+        pf::AdsKit::instance().setPresenter(std::make_shared<pf::StageAdPresenter>(window->stagePtr()));
     }
     Watch watch(end, o, [&] {
         if (!headless) return true;
@@ -266,6 +271,7 @@ int main(int argc, char** argv) {
     zt::Register::getInstance().save();
     // The display list goes while the loop still exists; the loop goes last.
     preloader.reset();
+    pf::AdsKit::instance().setPresenter(nullptr);
     window.reset();
     headless.reset();
     zt::Entry::quit = nullptr;

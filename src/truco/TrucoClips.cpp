@@ -378,7 +378,7 @@ MovieClipPtr TrucoClips::playHelp() {
         mc->placeChild(s, f, f);
     }
     mc->placeChild(text("subtitle", ResourceBundle::get("trucoPlayCardHelp"), 15, WHITE, true, "center",
-                        -W / 2 + H - 4, -21, W - H - 8, 42, true));
+                        -W / 2 + H - 4, -21, PLAY_HELP_TEXT_W, 42, true));
     mc->gotoAndStop(1);
     mc->setVisible(false);
     inert(*mc);
@@ -401,7 +401,7 @@ MovieClipPtr TrucoClips::hideHelp() {
     miniCard(g, LEFT + 28, -12 - H / 2, 24, "", false, true);
     mc->addChild(s);
     mc->addChild(text("subtitle", ResourceBundle::get("trucoHideCardHelp"), 15, WHITE, true, "center",
-                      LEFT + 48, -12 - H + 8, W - 60, 42, true));
+                      LEFT + 48, -12 - H + 8, HIDE_HELP_TEXT_W, 42, true));
     mc->setVisible(false);
     inert(*mc);
     return mc;

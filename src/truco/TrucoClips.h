@@ -53,6 +53,8 @@ class TrucoClips {
     /// (frames "win" and "lose") and the text `score`.
     static pf::MovieClipPtr scoreBalloon();
     /// The play hint: frame 1 for portrait, "landscape_help"; text `subtitle`.
+    /// The widest the hints' captions are laid out.
+    static constexpr double PLAY_HELP_TEXT_W = 294, HIDE_HELP_TEXT_W = 240;
     static pf::MovieClipPtr playHelp();
     /// The hide hint, its origin at the tip that points down at the pile; text `subtitle`.
     static pf::MovieClipPtr hideHelp();

@@ -5,12 +5,14 @@
 #include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
+#include "truco/TrucoClips.h"
 #include "truco/TrucoGameScreen.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -459,12 +461,16 @@ void TrucoGameScreen::showPlayAndHideHelp(bool on) {
     const bool hide = play && currentTurn != 0 && !isInIronHand() && !isEspanhol();
     auto playHelp = getObjAs<pf::DisplayObjectContainer>("play_help");
     auto hideHelp = getObjAs<pf::DisplayObjectContainer>("hide_help");
-    auto caption = [](const std::shared_ptr<pf::DisplayObjectContainer>& help, const std::string& key) {
+    auto caption = [](const std::shared_ptr<pf::DisplayObjectContainer>& help, const std::string& key,
+                      double width) {
         if (!help || help->visible()) return;
-        if (auto text = help->getChild<pf::TextField>("subtitle")) text->setText(ResourceBundle::get(key));
+        if (auto text = help->getChild<pf::TextField>("subtitle")) {
+            text->setText(ResourceBundle::get(key));
+            ClipArt::balanceLines(*text, width);
+        }
     };
-    if (play) caption(playHelp, "trucoPlayCardHelp");
-    if (hide) caption(hideHelp, "trucoHideCardHelp");
+    if (play) caption(playHelp, "trucoPlayCardHelp", TrucoClips::PLAY_HELP_TEXT_W);
+    if (hide) caption(hideHelp, "trucoHideCardHelp", TrucoClips::HIDE_HELP_TEXT_W);
     show(playHelp, play);
     show(hideHelp, hide);
 }

@@ -567,6 +567,19 @@ std::vector<Shot> shots() {
              rooms->showSaveGameDialog();
              return rooms;
          }},
+        {"room_choice_saved_game_video",
+         "the saved-game dialog with a video ready: new game, or watch and continue in the load button's place",
+         [] {
+             Entry::offlineMode = false;
+             auto rooms = filledRooms();
+             const auto before = ScreenHooks::hooks();
+             auto h = before;
+             h.isRewardedVideoReady = [] { return true; };
+             ScreenHooks::set(h);
+             rooms->showSaveGameDialog();
+             ScreenHooks::set(before);
+             return rooms;
+         }},
         {"play_now_mode_and_tournament",
          "the play-now screen of Buraco in the layout with the game-mode switch (pairs lit) and the "
          "special-tournament balloon at the top right",

@@ -320,7 +320,8 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         auto logo = std::make_shared<Sprite>();
         logo->setName("gameLogo");
         if (cosmetics) {
-            K::place(*mc, logo, land ? 300 : 320, land ? 110 : 150, f, f);
+            // Centred low enough that a full-height logo clears the top bar.
+            K::place(*mc, logo, land ? 300 : 320, land ? 140 : 170, f, f);
             auto felt = feltPreview(land ? 420 : 460, land ? 220 : 250);
             K::place(*mc, felt, land ? 90 : 90, land ? 230 : 300, f, f);
             auto ref = K::rect(400, 120, 0xFFFFFF, 0.001);

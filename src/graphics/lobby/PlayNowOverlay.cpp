@@ -26,6 +26,7 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -294,17 +295,23 @@ pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {
 
 void PlayNowOverlay::showCount() {
     const auto& map = GameChoiceScreen::onlineMap;
-    const std::string count = map ? map->get(gameKey, 0).toText() : "";
+    const bool known = map && map->hasValue(gameKey);
+    const std::string count = known ? ZTStringUtils::formatInt(map->get(gameKey, 0).toNumber()) : "";
     const std::string text = LobbyText::lower(ResourceBundle::get("onlinePlayers", count));
-    if (isScreenWithStoreEnabled) {
-        setLobbyText(lobbyPart(control("rank"), "online"), "txt", text);
-        return;
-    }
-    auto online = lobbyPart(lobbyPart(clip, "playRank"), "online");
+    auto online = isScreenWithStoreEnabled ? lobbyPart(control("rank"), "online")
+                                           : lobbyPart(lobbyPart(clip, "playRank"), "online");
     if (!online) return;
-    if (map) setLobbyText(online, "txt", text);
+    if (known) setLobbyText(online, "txt", text);
     // Without a count (offline) the line would read "players online" with no number.
-    if (auto t = lobbyPart(online, "txt")) t->setVisible(map && !roomChoice_->hidePlayerQuantity());
+    const bool shown = known && !roomChoice_->hidePlayerQuantity();
+    if (auto t = lobbyPart(online, "txt")) t->setVisible(shown);
+    // The title sits high only to leave room for the count under it.
+    if (!isScreenWithStoreEnabled) return;
+    auto button = control("rank");
+    auto title = lobbyPart(button, "msg");
+    if (!button || !title) return;
+    const double faceH = button->height() / button->scaleY();
+    title->setY(shown ? 14 : (faceH - title->height()) / 2);
 }
 
 void PlayNowOverlay::setUsersOnline() {

@@ -11,6 +11,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
@@ -68,8 +69,10 @@ void RoomChoiceScreen::showSaveGameDialog() {
             reward->setVisible(true);
             if (reward->totalFrames() >= 18) reward->gotoAndStop(18);
             for (const char* t : {"txt1", "txt2", "txt3", "txt4"})
-                if (auto tf = lobbyPart<pf::TextField>(lobbyPart(reward, "loadText"), t))
+                if (auto tf = lobbyPart<pf::TextField>(lobbyPart(reward, "loadText"), t)) {
                     tf->setText(ResourceBundle::get("watchToLoadGame"));
+                    ClipArt::fitToWidth(*tf);
+                }
             ShellLayout::onClick(reward, layoutOwner_, [this] {
                 if (Screen::watchVideo) Screen::watchVideo->setLoadGameReward(true);
                 onCancelSaveDialog();
@@ -80,10 +83,12 @@ void RoomChoiceScreen::showSaveGameDialog() {
             });
         }
         dialog->setText("desc", ResourceBundle::get("saveGameLoadDescricaoVideo"));
+        if (auto desc = dialog->element<pf::TextField>("desc")) ClipArt::balanceLines(*desc, desc->width());
     } else {
         if (reward) reward->setVisible(false);
         dialog->setText("labelYes", LobbyText::upper(ResourceBundle::get("loadGame")));
         dialog->setText("desc", ResourceBundle::get("saveGameLoadDescricao"));
+        if (auto desc = dialog->element<pf::TextField>("desc")) ClipArt::balanceLines(*desc, desc->width());
         ShellLayout::onClick(load, layoutOwner_, [this] { playWithBotsLoad(); });
     }
     dialog->setText("labelNo", ResourceBundle::get("newGame"));

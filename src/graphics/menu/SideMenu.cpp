@@ -94,7 +94,7 @@ void SideMenu::buildTabs(const std::string& headerFrame) {
     topo_->setName("topo");
     const double size = landscape_ ? 46 : 56;
     const double cy = m.headerHeight / 2;
-    double x = m.width - size / 2 - 6;
+    double x = m.width - size / 2 - 14;
     auto close = ClipArt::closeCross("close", size / 2 - 2);
     close->setX(x);
     close->setY(cy);
@@ -245,8 +245,8 @@ pf::MovieClipPtr SideMenu::row(const std::string& labelKey) const {
 }
 
 double SideMenu::slideDistance() const {
-    auto bg = panelChild("bg");
-    return (bg ? bg->width() : TableMenuLayout::of(landscape_).width) * scaleX();
+    // The entries' width: the panel is wider so that its far edge stays under the screen's edge.
+    return TableMenuLayout::of(landscape_).width * scaleX();
 }
 
 bool SideMenu::onDisplay() const {

@@ -273,4 +273,40 @@ void ClipArt::centerText(TextField& tf, double cx, double y) {
     tf.setY(y);
 }
 
+void ClipArt::balanceLines(pf::TextField& field, double maxWidth) {
+    if (!field.wordWrap() || maxWidth <= 0) return;
+    const double centre = field.x() + field.width() / 2, full = maxWidth;
+    field.setWidth(full);
+    field.setX(centre - full / 2);
+    const int lines = field.numLines();
+    if (lines < 2) return;
+    // Bisect on the width: the narrowest that keeps the same number of lines.
+    double lo = full / lines, hi = full;
+    for (int i = 0; i < 12 && hi - lo > 1; ++i) {
+        const double mid = (lo + hi) / 2;
+        field.setWidth(mid);
+        (field.numLines() > lines ? lo : hi) = mid;
+    }
+    field.setWidth(std::ceil(hi));
+    field.setX(centre - field.width() / 2);
+}
+
+void ClipArt::fitToWidth(pf::TextField& field) {
+    // A smaller size, not a scale: the box stays put and the text stays sharp.
+    const double box = field.width(), cy = field.y() + field.height() / 2;
+    double size = field.getTextFormat().size.value_or(12);
+    while (size > 9 && field.textWidth() + 4 > box) {
+        size -= 1;
+        pf::TextFormat smaller;
+        smaller.size = size;
+        field.setTextFormat(smaller);
+        field.setDefaultTextFormat([&] {
+            auto f = field.defaultTextFormat();
+            f.size = size;
+            return f;
+        }());
+    }
+    field.setY(cy - field.height() / 2);
+}
+
 }  // namespace zt

@@ -43,6 +43,11 @@ class ClipArt {
                                                double size, uint32_t color = pf::Palette::TEXT,
                                                bool bold = false, const std::string& align = "left",
                                                double width = 0, double height = 0, bool multiline = false);
+    /// Lays a wrapping field out at maxWidth around its centre, then narrows it as far as it
+    /// keeps its line count, so its lines come out even instead of leaving one word alone.
+    static void balanceLines(pf::TextField& field, double maxWidth);
+    /// Lowers a one-line field's text size until its text fits its box, keeping its middle.
+    static void fitToWidth(pf::TextField& field);
     /// An input field with a light box.
     static std::shared_ptr<pf::TextField> input(const std::string& name, double w, double h, double size = 24,
                                                 bool multiline = false);

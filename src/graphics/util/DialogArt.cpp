@@ -400,16 +400,33 @@ void whiteDoor(Layout& l) {
 
 void loadSaveGame(Layout& l) {
     l.backdrop(false);
-    l.panel(l.land ? 760 : PW, l.land ? 460 : 600);
+    l.panel(l.land ? 760 : PW, l.land ? 360 : 440);
     l.close();
     l.title("title", "", l.py + 34);
     l.body("desc", "", l.py + 110, l.land ? 130 : 200, 24);
+    constexpr double W = 240, H = 64, GAP = 28;
     l.buttons({{"newGameButton", "labelNo", "", ClipArt::NEGATIVE},
                {"loadButton", "labelYes", "", ClipArt::POSITIVE}},
-              l.bottom(100), 240);
-    auto rv = rewardButton(300, 56);
-    rv->setX(l.cx() - 150);
-    rv->setY(l.bottom(l.land ? 176 : 190));
+              l.bottom(100), W, H);
+    // The video button takes the load button's place; its caption lies in "loadText", whose
+    // four fields carry the same words (the screen writes all four).
+    auto rv = rewardButton(W, H);
+    if (auto label = rv->getChildByName("label")) rv->removeChild(label.get());
+    auto text = std::make_shared<Sprite>();
+    text->setName("loadText");
+    text->setMouseEnabled(false);
+    for (int i = 1; i <= 4; ++i) {
+        auto t = ClipArt::text("txt" + std::to_string(i), "Wg", 20, Palette::TEXT_ON_COLOR, true, "center",
+                               W - 60);
+        t->setX(52);
+        t->setY((H - t->height()) / 2);
+        t->setText("");
+        t->setVisible(i == 1);
+        text->addChild(t);
+    }
+    rv->addChild(text);
+    rv->setX(l.cx() + GAP / 2);
+    rv->setY(l.bottom(100));
     l.add(rv);
 }
 

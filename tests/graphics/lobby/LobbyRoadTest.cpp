@@ -228,6 +228,23 @@ TEST_F(LobbyRoadTest, ASavedTrainingMatchIsOfferedAndANewGameDeletesIt) {
     tap(r->saveDialog->element("close"));
     EXPECT_FALSE(r->saveDialog);
     EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
+    // With a video ready the video button, with its caption, takes the load button's place.
+    const auto hooks = zt::ScreenHooks::hooks();
+    auto withVideo = hooks;
+    withVideo.isRewardedVideoReady = [] { return true; };
+    zt::ScreenHooks::set(withVideo);
+    tap(roomButton("treinoButton"));
+    ASSERT_TRUE(r->saveDialog);
+    auto video = r->saveDialog->element("rewardVideo");
+    auto load = r->saveDialog->element("loadButton");
+    ASSERT_TRUE(video && load);
+    EXPECT_TRUE(video->visible());
+    EXPECT_FALSE(load->visible());
+    EXPECT_EQ(video->x(), load->x());
+    EXPECT_EQ(video->y(), load->y());
+    EXPECT_EQ(textOf(child(video, "loadText"), "txt1"), zt::ResourceBundle::get("watchToLoadGame"));
+    tap(r->saveDialog->element("close"));
+    zt::ScreenHooks::set(hooks);
     tap(roomButton("treinoButton"));
     tap(r->saveDialog->element("newGameButton"));
     EXPECT_FALSE(zt::SaveGame::hasGameSaved("TRUCO"));
@@ -241,6 +258,10 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     ASSERT_TRUE(playNow());
     EXPECT_TRUE(playNow()->isScreenWithStoreEnabled);
     EXPECT_EQ(playNow()->layoutLabel(), "customItemsLandscape");
+    // Offline there is no count, so no "players online" line without a number.
+    auto onlineLine = child(child(child(playNow()->clip, "playRankLandscape"), "online"), "txt");
+    ASSERT_TRUE(onlineLine);
+    EXPECT_FALSE(onlineLine->visible());
     ASSERT_TRUE(playNow()->getRoomChoiceScreen());
     EXPECT_EQ(playNow()->getRoomChoiceScreen()->gameType, "truco");
     tap(child(playNow()->clip, "playRankLandscape"));

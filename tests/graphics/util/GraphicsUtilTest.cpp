@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../utils/CoreFixture.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/RateLimiter.h"
 
@@ -54,6 +55,32 @@ TEST(RateLimiter, ClockSetBackAddsNothing) {
     EXPECT_FALSE(r.tryConsume());
     now += 1001;  // past the last refill again
     EXPECT_TRUE(r.tryConsume());
+}
+
+TEST(BalancedLines, ALoneLastWordIsBroughtBackWithoutAddingLinesAndTheCentreStays) {
+    struct Case {
+        const char* text;
+        double width;
+    };
+    for (const Case& c : {Case{"Tap the table or drag the card to play it", 294},
+                          Case{"Toque na mesa ou arraste a carta para jogar", 294},
+                          Case{"one two three four five six seven eight nine ten eleven twelve", 150}}) {
+        auto field = zt::ClipArt::text("t", c.text, 15, 0xFFFFFF, true, "center", c.width, 42, true);
+        field->setX(100);
+        const int lines = field->numLines();
+        ASSERT_GE(lines, 2) << c.text;
+        zt::ClipArt::balanceLines(*field, c.width);
+        EXPECT_EQ(field->numLines(), lines) << c.text;
+        EXPECT_LT(field->width(), c.width - 10) << c.text;
+        EXPECT_NEAR(field->x() + field->width() / 2, 100 + c.width / 2, 0.6) << c.text;
+        // Once more from the designed width: the same result, so repeated showings do not drift.
+        const double once = field->width();
+        zt::ClipArt::balanceLines(*field, c.width);
+        EXPECT_DOUBLE_EQ(field->width(), once) << c.text;
+    }
+    auto single = zt::ClipArt::text("t", "Short", 15, 0xFFFFFF, true, "center", 294, 42, true);
+    zt::ClipArt::balanceLines(*single, 294);
+    EXPECT_DOUBLE_EQ(single->width(), 294);
 }
 
 }  // namespace
