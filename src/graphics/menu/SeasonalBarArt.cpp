@@ -97,13 +97,15 @@ void bat(pf::Graphics& g, double cx, double cy, double s, double alpha) {
 }
 
 void bats(pf::Graphics& g, double x0, double w, double h) {
-    // A pale moon just past the logo and bats flying off to the right.
-    g.beginFill(0xFFE9A8, 0.3);
-    g.drawCircle(x0 + h * 0.7, h * 0.42, h * 0.26);
-    g.endFill();
-    g.beginFill(0xFFE9A8, 0.12);
-    g.drawCircle(x0 + h * 0.7, h * 0.42, h * 0.36);
-    g.endFill();
+    // A pale moon just past the logo where the band is long enough, and bats flying off to the right.
+    if (w > h * 12) {
+        g.beginFill(0xF6E7B4, 0.85);
+        g.drawCircle(x0 + h * 0.7, h * 0.42, h * 0.26);
+        g.endFill();
+        g.beginFill(0xFFF1C4, 0.14);
+        g.drawCircle(x0 + h * 0.7, h * 0.42, h * 0.36);
+        g.endFill();
+    }
     Scatter r(11);
     for (double x = x0 + h * 1.5; x < w; x += 90 + r.next() * 60)
         bat(g, x, 10 + r.next() * (h - 24), 26, 0.45);
@@ -430,7 +432,8 @@ pf::SpritePtr SeasonalBarArt::band(const std::string& event, double w, double h,
     g.beginGradientFill("linear", colors, {1, 1, 1}, {0, 140, 255}, m);
     g.drawRect(0, 0, w, h);
     g.endFill();
-    t.motif(g, w > h * 12 ? 250 : 225, w, h);
+    // Past the logo and its word mark, wherever the bar places them.
+    t.motif(g, 260, w, h);
     auto edge = K::rect(w, 3, vip ? K::GOLD : t.edge, vip ? 1 : 0.85);
     edge->setY(h - 3);
     s->addChild(edge);
