@@ -93,6 +93,16 @@ TEST_F(SeasonalTopBarTest, InsideTheWorldCupTheBarWearsItsLookAndLogoVipOrNotOut
         EXPECT_EQ(bar().top->getChild<pf::MovieClip>("logo")->getChildByName("seasonalTouch") != nullptr,
                   std::string(c.logo) != "vexa");
     }
+    // An event the bar has no art for (the lobby music's "festaJunina", a stored name of an older
+    // version) keeps the brand's look and logo.
+    for (const char* unknown : {"festaJunina", "../EVENT"}) {
+        Entry::FORCE_EVENT = unknown;
+        DIVUUser::getInstance()->setPassportUser(true);
+        bar().checkifIsLogedin();
+        EXPECT_EQ(look(), "vexaVip") << unknown;
+        EXPECT_EQ(logoFrame(), "vexa") << unknown;
+    }
+    Entry::FORCE_EVENT.reset();
 }
 
 TEST_F(SeasonalTopBarTest, AVisitorSeesTheEventsLookButNeverAVipOne) {
