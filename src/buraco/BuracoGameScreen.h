@@ -13,6 +13,7 @@
 #include "buraco/BuracoMeldSide.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Timeline.h"
@@ -458,16 +459,21 @@ class BuracoGameScreen : public GameScreen {
     void updatePreviousPoints(int own, int other);
     const std::vector<int>& getPreviousPoints() const { return previousPts; }
     void updateScoreColor();
+    // Every number below is the hand's score's own (the engine's card values and canastra
+    // states), so that labels, dialog and popups never contradict the score sheet.
     /// Points of one card by its two value digits (1 ace ... 13 king, 0 joker) in a game type.
     static int getCardPoints(const std::string& gameType, int value);
     int getCardPoints(int value) const { return getCardPoints(gameType, value); }
-    /// Points of one meld of card ids: its canasta bonus, Tranca's red threes, its cards.
-    int calculateMeldPoints(const std::vector<std::string>& meld, bool hasWild) const;
+    /// Points of one card id in this table's game.
+    int cardPointsOf(const std::string& id) const;
+    /// Points of one meld of a side ("south" is the local side): its cards, its canastra bonus and,
+    /// in Tranca, 100 for each red three, negative while the side has no canastra.
+    int calculateMeldPoints(const std::string& side, const std::vector<std::string>& meld) const;
     /// One side's breakdown ("south" is the local side): card points, clean, dirty, then red threes
     /// and 0 (Tranca) or the canastas of 500 and of 1000.
     std::vector<int> calculateMesaPoints(const std::string& side) const;
-    /// A meld holds a wild card (a joker, or a two out of its natural place).
-    static bool meldHasWild(const std::vector<std::string>& meld);
+    /// A canastra the score counts as dirty (a wild card out of its place, a set with a two).
+    bool isDirtyCanastra(const std::vector<std::string>& meld) const;
     bool teamHasCanasta(const std::string& seat) const;
     void showDialogPoints(pf::Event* e = nullptr);
     void closeDialogPts(pf::Event* e = nullptr);
@@ -548,8 +554,10 @@ class BuracoGameScreen : public GameScreen {
     /// A failed end of match still ends it: the framework's end without a map, the table
     /// cleared 3 s later.
     void endOfMatchFailed(const std::exception& e);
-    int getCardFaceUpX(const std::string& seat, int index, int handSize) const;
-    int getCardFaceUpY(const std::string& seat, int index, int handSize) const;
+    /// Where the staff face-up view lays card `index` of a seat's `handSize` cards (its centre): in
+    /// the seat's row as the reveal lays it, for the size of the seat's hand cards, so that the row
+    /// keeps clear of the avatars, stock, counters, score panel, icons and the own hand.
+    pf::Point getCardFaceUpPlace(const std::string& seat, int index, int handSize) const;
     /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
     bool sidesSwapped(const pf::MapPtr& gameInfo) const;
     /// The revealed points of one card of an ended hand.
@@ -749,6 +757,9 @@ class BuracoGameScreen : public GameScreen {
     // the reveal (BuracoGameScreenReveal.cpp)
     /// Lays a seat's remaining cards face up in its row; the views in row order.
     std::vector<CardPtr> layRevealedRow(const std::string& seat);
+    /// Fits the corner marks of a row's cards, given in order along the row with the uncovered card
+    /// last: each covered card shows its value and suit in the strip left in view.
+    void fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale, bool vertical);
     /// Where a seat's revealed row lies: the first and last card's place along the row and the row's
     /// edge across it, clear of the seat's neighbours on this table (avatars, stock, score panel,
     /// icons) and leaving room for the badge's last stop.
@@ -757,6 +768,20 @@ class BuracoGameScreen : public GameScreen {
         bool vertical, centre;
     };
     RevealRow revealRow(const std::string& seat) const;
+    /// The same for cards of the given size on the table; badgeRoom keeps room beside the north
+    /// row's start for the reveal's points badge.
+    RevealRow revealRow(const std::string& seat, double cardW, double cardH, bool badgeRoom) const;
+    /// The face-up view's row of a seat: where its hand's cards lie and their corner marks.
+    struct FaceUpRow {
+        RevealRow row;
+        double cardW, cardH, scale;
+        /// Later cards of the hand lie over earlier ones from the row's start (west, south) or from
+        /// its end (north, east, whose hands run the other way).
+        bool reversed;
+    };
+    FaceUpRow faceUpRow(const std::string& seat) const;
+    /// Fits the corner marks of a seat's hand shown face up by the staff view (views in hand order).
+    void fitFaceUpCorners(const std::string& seat, const std::vector<CardPtr>& views);
     /// A part's box in the table clip's space; empty when the part is missing or hidden.
     pf::Rectangle boxOnTable(const pf::DisplayObjectPtr& part) const;
     /// The seat's points badge runs over its cards, the bar growing behind it.

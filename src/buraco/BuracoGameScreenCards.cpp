@@ -149,10 +149,15 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
 
 void BuracoGameScreen::adjustCardsValueAndSuitOnHand(const std::string& pos,
                                                      const std::vector<std::string>& hand) {
-    if (hand.empty() || (pos != "SOUTH" && faceUp) || !isAdjustableCard()) return;
+    if (hand.empty() || !isAdjustableCard()) return;
     std::vector<CardPtr> views;
     for (const auto& id : hand)
         if (auto c = getCard(id)) views.push_back(c);
+    if (pos != "SOUTH") {
+        // The other hands show their corners only in the staff face-up view.
+        if (faceUp) fitFaceUpCorners(pos, views);
+        return;
+    }
     const bool twoLines = static_cast<int>(hand.size()) > secondLineLimit;
     adjustCardValueAndSuitAll(getHandSpace(static_cast<double>(hand.size())), views, kHandScale, twoLines);
 }
@@ -271,13 +276,9 @@ pf::TweenPtr BuracoGameScreen::adjustCardOnHand(const std::string& pos, const Ca
     const double d = getSmallHandSpace(n);
     if (faceUp) {
         setCardToNormal(card);
-        if (pos == "NORTH") {
-            x = getCardFaceUpX(pos, i, n);
-            y += 8;
-        } else {
-            x += pos == "EAST" ? -10 : 10;
-            y = getCardFaceUpY(pos, i, n);
-        }
+        const pf::Point place = getCardFaceUpPlace(pos, i, n);
+        x = place.x;
+        y = place.y;
     } else if (pos == "NORTH" || (isTwoPlayers() && pos == "EAST")) {
         x -= i * (d - (isLandscape() ? 0 : 1.8));
     } else if (pos == "EAST" || (pos == "WEST" && !isLandscape())) {

@@ -226,24 +226,25 @@ void BuracoGameScreen::loadReplay() {
 
 void BuracoGameScreen::turnCardsFaceUp() {
     faceUp = true;
-    for (auto& [seat, views] : hands) {
-        if (seat == "SOUTH" || !gameScreen) continue;
-        auto base = gameScreen->getChildByName("card_" + TableText::lowerKey(seat) + "_base");
-        if (!base) continue;
+    if (!gameScreen) return;
+    for (auto& [seat, held] : hands) {
+        if (seat == "SOUTH") continue;
+        // In the hand's own order, as every later move of the hand lays it out.
+        std::vector<CardPtr> views;
+        for (const auto& id : getCardsOnHand(seat))
+            if (auto c = getCard(id)) views.push_back(c);
+        if (views.size() != held.size()) views = held;
+        views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
         const int n = static_cast<int>(views.size());
         for (int i = 0; i < n; ++i) {
             const auto& card = views[static_cast<size_t>(i)];
-            if (!card) continue;
             card->setFliped(false);
             setCardToNormal(card);
-            if (seat == "NORTH") {
-                card->setX(getCardFaceUpX(seat, i, n));
-                card->setY(base->y() + 8);
-            } else {
-                card->setX(base->x() + (seat == "EAST" ? -10 : 10));
-                card->setY(getCardFaceUpY(seat, i, n));
-            }
+            const pf::Point place = getCardFaceUpPlace(seat, i, n);
+            card->setX(place.x);
+            card->setY(place.y);
         }
+        fitFaceUpCorners(seat, views);
     }
 }
 

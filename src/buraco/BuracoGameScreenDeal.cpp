@@ -132,13 +132,9 @@ void BuracoGameScreen::distributeBuraco(const std::string& pos, const std::strin
     } else if (faceUp) {
         card->setFliped(false);
         setCardToNormal(card);
-        if (pos == "NORTH") {
-            x = getCardFaceUpX(pos, index, 11);
-            y += 8;
-        } else {
-            x += pos == "EAST" ? -10 : 10;
-            y = getCardFaceUpY(pos, index, 11);
-        }
+        const pf::Point place = getCardFaceUpPlace(pos, index, 11);
+        x = place.x;
+        y = place.y;
     } else {
         const double p = getSmallHandSpace(refresh ? n : 11);
         if (pos == "NORTH")

@@ -295,11 +295,12 @@ void BuracoGameScreen::initFinalScreen(const pf::MapPtr& info) {
     finalInfo->put("T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(total2)}})));
     finalInfo->put("T1_NAMES", pf::Value(names1));
     finalInfo->put("T2_NAMES", pf::Value(names2));
+    // The seats' own avatar widgets: the end screen copies each player's picture from them.
     auto avatars = std::make_shared<pf::List>();
     for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
         const bool used = isFourPlayers() || std::string(seat) == "SOUTH" || std::string(seat) == "NORTH";
-        avatars->push_back(used && playersAvatars->hasValue(seat) ? playersAvatars->get(seat)
-                                                                  : pf::Value::null());
+        auto widget = used && playersAvatars->hasValue(seat) ? getSeatAvatar(seat) : nullptr;
+        avatars->push_back(widget ? pf::Value(widget) : pf::Value::null());
     }
     finalInfo->put("AVATARS", pf::Value(avatars));
     if (mapData) finalInfo->put("RANKING_DATA", pf::Value(mapData));

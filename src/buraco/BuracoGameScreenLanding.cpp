@@ -46,7 +46,10 @@ void BuracoGameScreen::cardSentToHand(const CardPtr& card, const std::string& po
         showPoints(true);
     }
     if (last) isMyFirstTurn = true;
-    if (pos == "SOUTH") adjustCardsValueAndSuitOnHand("SOUTH", southHandSystem);
+    if (pos == "SOUTH")
+        adjustCardsValueAndSuitOnHand("SOUTH", southHandSystem);
+    else if (faceUp)
+        adjustCardsValueAndSuitOnHand(pos, hand);  // the staff view's row refits its corners
 }
 
 void BuracoGameScreen::cardSentToMeld(const CardPtr& card, const std::string& pos,

@@ -170,13 +170,13 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
         gameType == GameType::TRANCA || gameType == GameType::TRANCAMANO ? isRed3Meld(ids) : false;
     const bool sideHas7 = std::any_of(side.meldsSystem.begin(), side.meldsSystem.end(),
                                       [](const auto& m) { return m.size() >= 7; });
-    const int joker = getJokerIndexOnMeld(sideSeat, i, &meld);
     const bool has1000 = gameType != GameType::TRANCA && gameType != GameType::TRANCAMANO &&
                          gameType != GameType::VEXABURACO && gameType != GameType::VEXABURACOMANO;
     const int prevSize = side.labelSizes[static_cast<size_t>(i)];
     const std::string prevState = side.extensionStates[static_cast<size_t>(i)];
+    // Clean or dirty as the hand's score counts the meld, whatever card its layout lays sideways.
     const LabelState state =
-        labelState(meld.size(), joker != -1, has1000, red3, sideHas7, prevSize, prevState);
+        labelState(meld.size(), isDirtyCanastra(ids), has1000, red3, sideHas7, prevSize, prevState);
     const std::string extState = state.canastra && columns ? state.extension + "_vert" : state.extension;
 
     // The label slides to its place.
@@ -206,8 +206,8 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
             if (auto bg = e->getChild<pf::MovieClip>("background")) bg->gotoAndStop(extState);
         }
     };
-    // The variant's own card points, as the points dialog counts them.
-    const int points = calculateMeldPoints(ids, joker != -1);
+    // The meld's points as the hand's score counts them.
+    const int points = calculateMeldPoints(&side == &southSide ? "south" : "other", ids);
     const double width = lx - fx + (small ? 31 : 41);
     // Known now, so the effect and the states after it read the meld as shown.
     if (!state.canastra) side.extensionStates[static_cast<size_t>(i)] = extState;

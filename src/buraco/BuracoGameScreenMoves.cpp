@@ -49,13 +49,9 @@ pf::TweenPtr BuracoGameScreen::moveCardToHand(const std::string& pos, const Card
         const bool asNorth = pos == "NORTH" || (isTwoPlayers() && pos == "EAST");
         if (faceUp) {
             setCardToNormal(card);
-            if (asNorth) {
-                x = getCardFaceUpX(pos, cardIndex, n);
-                y += 8;
-            } else {
-                x += pos == "EAST" ? -10 : 10;
-                y = getCardFaceUpY(pos, cardIndex, n);
-            }
+            const pf::Point place = getCardFaceUpPlace(pos, cardIndex, n);
+            x = place.x;
+            y = place.y;
         } else if (asNorth) {
             x -= cardIndex * (p - (isLandscape() ? 0 : 1.8));
         } else if (pos == "EAST" || !isLandscape()) {

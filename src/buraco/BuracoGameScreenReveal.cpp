@@ -8,8 +8,8 @@
 
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldRules.h"
 #include "buraco/BuracoRevealClips.h"
-#include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
@@ -19,7 +19,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
-#include "utils/AppShell.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -43,13 +42,6 @@ double rowPosition(double start, double end, int index, int count, bool centre) 
         if (centre) first = start + (end - start - 30.0 * (count - 1)) / 2;
     }
     return first + index * spacing;
-}
-
-int cardValue(const std::string& id) {
-    return id.size() >= 3 && std::isdigit(static_cast<unsigned char>(id[1])) &&
-                   std::isdigit(static_cast<unsigned char>(id[2]))
-               ? (id[1] - '0') * 10 + (id[2] - '0')
-               : -1;
 }
 
 /// A card of a side row that the next card covers from a strip below its top (in card units) on:
@@ -105,15 +97,8 @@ Size sizeOf(const pf::DisplayObject& card) {
 }  // namespace
 
 int BuracoGameScreen::revealedCardPoints(const std::string& id) const {
-    const int v = cardValue(id);
-    if (isTranca()) return 10;
-    if (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) {
-        if (v == 0) return AppShell::getAppId().find("ludara") != std::string::npos ? 30 : 50;
-        if (v == 2) return 20;
-    }
-    if (v >= 3 && v <= 7) return 5;
-    if (v == 1) return 15;
-    return 10;
+    // What the score sheet takes off for the card.
+    return cardPointsOf(id);
 }
 
 void BuracoGameScreen::showHandsCards() {
@@ -148,8 +133,12 @@ pf::Rectangle BuracoGameScreen::boxOnTable(const pf::DisplayObjectPtr& part) con
 }
 
 BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat) const {
+    return revealRow(seat, 160 * kRevealScale, 228 * kRevealScale, true);
+}
+
+BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat, double cardW, double cardH,
+                                                        bool badgeRoom) const {
     const bool land = isLandscape();
-    const double cardW = 160 * kRevealScale, cardH = 228 * kRevealScale;
     RevealRow r{};
     // The rows as the table's edges give them: a side row's x is its outer edge, the north row's y
     // its top; cards are centred on their origin, so each lies half its size inwards.
@@ -189,8 +178,12 @@ BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat)
     for (const char* name : {"deck1", "deck2", "count_back", "count_discard_back", "placar"})
         parts.push_back(boxOnTable(getObj(name)));
     if (scoreboardLayer) parts.push_back(boxOnTable(scoreboardLayer->getChildByName("discard_area")));
-    parts.push_back(boxOnTable(menuIcon));
-    parts.push_back(boxOnTable(itemSelectionIcon));
+    // The icons and buttons in view (the reveal hides the chat and emoji icons first).
+    for (const auto& icon : {std::static_pointer_cast<pf::DisplayObject>(menuIcon),
+                             std::static_pointer_cast<pf::DisplayObject>(itemSelectionIcon),
+                             std::static_pointer_cast<pf::DisplayObject>(chatIcon),
+                             std::static_pointer_cast<pf::DisplayObject>(emojiIcon), getObj("showPointsBtn")})
+        parts.push_back(boxOnTable(icon));
     for (const auto& c : handOf("SOUTH")) parts.push_back(boxOnTable(c));
     constexpr double kGap = 8;
     // Room for the badge's last stop beside the row's end (landscape north: left of the row).
@@ -216,7 +209,7 @@ BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat)
     // And on the screen.
     before = std::max(before, 0.0);
     after = std::min(after, r.vertical ? (land ? 640.0 : 1137.0) : (land ? 1137.0 : 640.0));
-    r.start = std::max(r.start, before + kGap + (r.vertical ? 0 : kBadgeRoom));
+    r.start = std::max(r.start, before + kGap + (r.vertical || !badgeRoom ? 0 : kBadgeRoom));
     r.end = std::max(r.start, std::min(r.end, after - kGap - length));
     return r;
 }
@@ -265,16 +258,21 @@ std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const st
     // Views the seat held beyond the cards it showed go.
     for (size_t i = row.size(); i < views.size(); ++i)
         if (views[i]) views[i]->setVisible(false);
-    if (n > 1 && isAdjustableCard()) {
-        const double spacing = std::min(30.0, (end - start) / (n - 1));
-        adjustCardValueAndSuitAll(spacing, row, kRevealScale, false, true);
-        // A side row shows each covered card's top strip only: its value and suit go side by side.
-        if (vertical)
-            for (int i = 0; i + 1 < n; ++i) layCornerInStrip(*row[size_t(i)], spacing / kRevealScale);
-        // The row's last card lies over the others and shows its whole face: its marks as drawn.
-        adjustCardValueAndSuitAll(spacing, {row.back()}, kRevealScale);
-    }
+    if (n > 1) fitRowCorners(row, std::min(30.0, (end - start) / (n - 1)), kRevealScale, vertical);
     return row;
+}
+
+void BuracoGameScreen::fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale,
+                                     bool vertical) {
+    const size_t n = row.size();
+    if (n < 2 || !isAdjustableCard() || scale <= 0) return;
+    adjustCardValueAndSuitAll(spacing, row, scale, false, true);
+    // A side row shows each covered card's top strip only: its value and suit go side by side.
+    if (vertical)
+        for (size_t i = 0; i + 1 < n; ++i)
+            if (row[i]) layCornerInStrip(*row[i], spacing / scale);
+    // The row's last card lies over the others and shows its whole face: its marks as drawn.
+    adjustCardValueAndSuitAll(spacing, {row.back()}, scale);
 }
 
 void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views) {
@@ -474,21 +472,15 @@ std::vector<pf::TweenPtr> BuracoGameScreen::showCardPoints(const CardPtr& cardDe
     popup->setX(xC + (isMeldsVertical() ? 55 : 20));
     popup->setY(yC - 25);
     const std::string id = cardDeck->value();
-    const int v = cardValue(id);
     uint32_t colour = gameRunning ? 0xFFCE26 : 0xFF0000;
-    int points;
-    if (isTranca()) {
-        points = 10;
-        if (gameRunning && v == 3) {
-            bool canastra = false;
-            for (const auto& m : meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
-            points = canastra ? 110 : -90;
-            if (!canastra) colour = 0xFF0000;
-        }
-    } else if (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) {
-        points = v == 0 ? 50 : v == 2 ? 20 : v >= 3 && v <= 7 ? 5 : v == 1 ? 15 : 10;
-    } else {
-        points = v >= 3 && v <= 7 ? 5 : v == 1 ? 15 : 10;
+    // The card's points as the hand's score counts them; a Tranca red three laid while the hand runs
+    // brings its 100 with it, or takes them off while the side has no canastra.
+    int points = cardPointsOf(id);
+    if (gameRunning && isTranca() && BuracoMeldRules::countRedThrees({id}) == 1) {
+        bool canastra = false;
+        for (const auto& m : meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
+        points += canastra ? 100 : -100;
+        if (!canastra) colour = 0xFF0000;
     }
     if (!gameRunning) points = -points;
     const std::string text = std::to_string(points);
@@ -544,32 +536,35 @@ std::vector<pf::TweenPtr> BuracoGameScreen::showCardPoints(const CardPtr& cardDe
     return out;
 }
 
-int BuracoGameScreen::getCardFaceUpX(const std::string& seat, int index, int handSize) const {
-    if (seat != "NORTH") return 0;
-    const double shift = isLandscape() ? 0 : 360;
-    return static_cast<int>(rowPosition(230 - shift, 990 - shift, index, handSize, true));
+BuracoGameScreen::FaceUpRow BuracoGameScreen::faceUpRow(const std::string& seat0) const {
+    // The other seat of a two-seat table sits north, whatever name its hand comes under.
+    const std::string seat = isTwoPlayers() && seat0 == "EAST" ? "NORTH" : seat0;
+    auto base = seatBase(seat);
+    const double scale = base ? std::abs(base->scaleX()) : 0.3;
+    const double w = 160 * scale, h = 228 * scale;
+    return {revealRow(seat, w, h, false), w, h, scale, seat == "NORTH" || seat == "EAST"};
 }
 
-int BuracoGameScreen::getCardFaceUpY(const std::string& seat, int index, int handSize) const {
-    double start, end;
-    if (seat == "WEST") {
-        start = 90;
-        end = 470;
-    } else if (seat == "EAST") {
-        start = 110;
-        end = 490;
-    } else {
-        return 0;
-    }
-    if (!isLandscape()) {
-        start += 250;
-        end += 250;
-        if (hasAds()) {
-            start -= 70;
-            end -= 80;
-        }
-    }
-    return static_cast<int>(rowPosition(start, end, index, handSize, true));
+pf::Point BuracoGameScreen::getCardFaceUpPlace(const std::string& seat, int index, int handSize) const {
+    const FaceUpRow f = faceUpRow(seat);
+    const RevealRow& r = f.row;
+    const int slot = f.reversed ? handSize - 1 - index : index;
+    const double along = rowPosition(r.start, r.end, slot, handSize, true);
+    if (r.vertical)
+        return {seat == "EAST" ? r.fixed - f.cardW / 2 : r.fixed + f.cardW / 2, along + f.cardH / 2};
+    return {along + f.cardW / 2, r.fixed + f.cardH / 2};
+}
+
+void BuracoGameScreen::fitFaceUpCorners(const std::string& seat, const std::vector<CardPtr>& views) {
+    const int n = static_cast<int>(views.size());
+    if (n < 2) return;
+    const FaceUpRow f = faceUpRow(seat);
+    std::vector<CardPtr> row(views.begin(), views.end());
+    if (f.reversed) std::reverse(row.begin(), row.end());
+    // Each card lies over the one before it along the row, which keeps the corner in view.
+    for (const auto& c : row)
+        if (c && c->parent()) c->parent()->addChild(c);
+    fitRowCorners(row, std::min(30.0, (f.row.end - f.row.start) / (n - 1)), f.scale, f.row.vertical);
 }
 
 }  // namespace zt

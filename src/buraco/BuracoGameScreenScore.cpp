@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldRules.h"
 #include "buraco/BuracoScoreClips.h"
 #include "game/GameType.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -13,23 +14,13 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
+#include "system/BuracoUtils.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 
 namespace zt {
 
 namespace {
-
-int cardValue(const std::string& id) {
-    if (id.size() < 3 || !std::isdigit(static_cast<unsigned char>(id[1])) ||
-        !std::isdigit(static_cast<unsigned char>(id[2])))
-        return -1;
-    return (id[1] - '0') * 10 + (id[2] - '0');
-}
-
-bool isVexa(const std::string& gameType) {
-    return gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO;
-}
 
 /// The message text without its first ":" ("us", "them").
 std::string withoutColon(std::string s) {
@@ -116,59 +107,38 @@ void BuracoGameScreen::updateScoreColor() {
 // ================================================================ points of cards and melds
 
 int BuracoGameScreen::getCardPoints(const std::string& type, int value) {
-    if (type == GameType::TRANCA || type == GameType::TRANCAMANO) return 10;
-    if (isVexa(type)) {
-        if (value == 0) return 50;
-        if (value == 2) return 20;
-    }
-    if (value == 1) return 15;
-    if (value >= 3 && value <= 7) return 5;
-    return 10;
+    if (value < 0 || value > 13) return 0;
+    const std::string id =
+        value == 0 ? "x00a00" : std::string("c") + (value < 10 ? "0" : "") + std::to_string(value) + "a00";
+    return BuracoMeldRules::cardPoints(BuracoVariant::of(type), id);
 }
 
-bool BuracoGameScreen::meldHasWild(const std::vector<std::string>& meld) {
-    // Read from the ids alone: a joker is always wild; a two is wild unless it is the one two of a
-    // run of its own suit that holds the three, in its natural place.
-    int twos = 0;
-    std::string twoSuit, runSuit;
-    bool oneSuit = true, hasThree = false;
-    std::vector<int> values;
-    for (const auto& id : meld) {
-        const int v = cardValue(id);
-        if (v < 0) continue;
-        if (v == 0) return true;
-        if (v == 2) {
-            ++twos;
-            twoSuit = id.substr(0, 1);
-            continue;
-        }
-        const std::string suit = id.substr(0, 1);
-        if (runSuit.empty()) runSuit = suit;
-        if (suit != runSuit) oneSuit = false;
-        if (v == 3) hasThree = true;
-        values.push_back(v);
-    }
-    if (twos == 0) return false;
-    if (values.empty()) return false;  // a meld of twos only
-    if (twos > 1 || !oneSuit || twoSuit != runSuit || !hasThree) return true;
-    // A natural two leaves no gap to fill from the three upwards.
-    std::sort(values.begin(), values.end());
-    if (values.front() == 1) values.erase(values.begin());
-    for (size_t i = 0; i < values.size(); ++i)
-        if (values[i] != 3 + static_cast<int>(i)) return true;
-    return false;
+int BuracoGameScreen::cardPointsOf(const std::string& id) const {
+    return BuracoMeldRules::cardPoints(BuracoVariant::of(gameType), id);
 }
 
-int BuracoGameScreen::calculateMeldPoints(const std::vector<std::string>& meld, bool hasWild) const {
-    int points = 0;
-    const int n = static_cast<int>(meld.size());
-    if (n > 6) points += hasWild ? 100 : (n == 13 ? 500 : (n == 14 ? 1000 : 200));
-    for (const auto& id : meld) {
-        const int v = cardValue(id);
-        if (v < 0) continue;
-        if (isTranca() && v == 3) points += 100;
-        points += getCardPoints(v);
-    }
+bool BuracoGameScreen::isDirtyCanastra(const std::vector<std::string>& meld) const {
+    if (meld.size() < 7) return false;
+    const int state = BuracoMeldRules::meldState(BuracoVariant::of(gameType), meld);
+    return state == BuracoUtils::DIRTY_CANASTRA_SAMESUIT_ENUM ||
+           state == BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM;
+}
+
+namespace {
+
+bool anyCanasta(const std::vector<std::vector<std::string>>& melds) {
+    return std::any_of(melds.begin(), melds.end(), [](const auto& m) { return m.size() >= 7; });
+}
+
+}  // namespace
+
+int BuracoGameScreen::calculateMeldPoints(const std::string& side,
+                                          const std::vector<std::string>& meld) const {
+    const BuracoVariant rules = BuracoVariant::of(gameType);
+    int points = BuracoMeldRules::meldPoints(rules, meld);
+    // Tranca's red threes count for the side once it has a canastra and against it until then.
+    if (rules.tranca)
+        points += 100 * BuracoMeldRules::countRedThrees(meld) * (anyCanasta(meldIdsOf(side)) ? 1 : -1);
     return points;
 }
 
@@ -177,40 +147,29 @@ const std::vector<std::vector<std::string>>& BuracoGameScreen::meldIdsOf(const s
 }
 
 std::vector<int> BuracoGameScreen::calculateMesaPoints(const std::string& side) const {
+    const BuracoVariant rules = BuracoVariant::of(gameType);
     const auto& melds = meldIdsOf(side);
     int cards = 0, clean = 0, dirty = 0, red = 0, c500 = 0, c1000 = 0;
-    bool hasCanasta = false;
     for (const auto& meld : melds) {
-        const int n = static_cast<int>(meld.size());
-        if (n > 6) {
-            hasCanasta = true;
-            if (meldHasWild(meld))
-                dirty += 100;
-            else if (n == 13)
-                c500 += 500;
-            else if (n == 14)
-                c1000 += 1000;
-            else
-                clean += 200;
-        }
-        for (const auto& id : meld) {
-            const int v = cardValue(id);
-            if (v < 0) continue;
-            if (isTranca() && v == 3) red += 100;
-            cards += getCardPoints(v);
-        }
+        const int bonus = BuracoMeldRules::canastraBonus(rules, meld);
+        if (bonus == 1000)
+            c1000 += bonus;
+        else if (bonus == 500)
+            c500 += bonus;
+        else if (bonus == 200)
+            clean += bonus;
+        else
+            dirty += bonus;
+        for (const auto& id : meld) cards += BuracoMeldRules::cardPoints(rules, id);
+        red += 100 * BuracoMeldRules::countRedThrees(meld);
     }
-    if (isTranca()) {
-        if (!hasCanasta) red = -red;
-        return {cards, clean, dirty, red, 0};
-    }
+    if (rules.tranca) return {cards, clean, dirty, anyCanasta(melds) ? red : -red, 0};
     return {cards, clean, dirty, c500, c1000};
 }
 
 bool BuracoGameScreen::teamHasCanasta(const std::string& seat) const {
     const bool local = seat == "SOUTH" || (!isTwoPlayers() && seat == "NORTH");
-    const auto& melds = meldIdsOf(local ? "south" : "other");
-    return std::any_of(melds.begin(), melds.end(), [](const auto& m) { return m.size() >= 7; });
+    return anyCanasta(meldIdsOf(local ? "south" : "other"));
 }
 
 // ================================================================ the points dialog

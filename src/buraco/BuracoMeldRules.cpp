@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "system/BuracoUtils.h"
+#include "system/SysError.h"
+#include "utils/Logger.h"
+
 namespace zt {
 
 namespace {
@@ -99,25 +103,80 @@ bool BuracoMeldRules::isRed3Meld(const std::vector<std::string>& ids) {
     return (s == 'c' || s == 'o') && isValue(ids.front(), 3);
 }
 
-int BuracoMeldRules::cardPoints(const std::string& id, bool tranca) {
-    if (tranca) return 10;
-    if (isJoker(id)) return 50;
-    const int v = valueOf(id);
-    if (v == 1) return 15;
-    if (v == 2) return 10;
-    if (v >= 3 && v <= 7) return 5;
-    return v >= 8 && v <= 13 ? 10 : 0;
+std::optional<int> BuracoMeldRules::codeOf(const std::string& id) {
+    // The table writes a joker's value as "00"; the engine's jokers are twos of the joker suits,
+    // which know no third joker letter: a "z" joker counts as the others do.
+    const bool joker = id.size() >= 4 && isJoker(id) && id[1] == '0' && id[2] == '0';
+    try {
+        if (!joker) return BuracoUtils::encodeCardWithId(id);
+        return BuracoUtils::encodeCardWithId((id[0] == 'z' ? "x" : id.substr(0, 1)) + "02" + id.substr(3));
+    } catch (const SysError&) {
+        return std::nullopt;
+    }
 }
 
-int BuracoMeldRules::meldPoints(const std::vector<std::string>& ids, bool hasWild, bool tranca) {
-    const size_t n = ids.size();
-    int points = 0;
-    if (n > 6) points = hasWild ? 100 : n == 13 ? 500 : n == 14 ? 1000 : 200;
+namespace {
+
+Logger& rulesLog() {
+    static Logger& l = Logger::getLogger("buraco::BuracoMeldRules");
+    return l;
+}
+
+/// The codes of a meld's cards; an id that names no card is logged and left out (the ghost card
+/// and views without a card are quietly left out).
+std::vector<int> codesOf(const std::vector<std::string>& ids) {
+    std::vector<int> codes;
+    codes.reserve(ids.size());
     for (const auto& id : ids) {
-        points += cardPoints(id, tranca);
-        if (tranca && isValue(id, 3)) points += 100;
+        if (const auto code = BuracoMeldRules::codeOf(id))
+            codes.push_back(*code);
+        else if (!id.empty() && id != "x00x00")
+            rulesLog().warn("a meld card that names no card is not counted: " + id);
     }
+    return codes;
+}
+
+}  // namespace
+
+int BuracoMeldRules::cardPoints(const BuracoVariant& rules, const std::string& id) {
+    const auto code = codeOf(id);
+    return code ? BuracoUtils::getCardGameValue(rules, *code) : 0;
+}
+
+namespace {
+
+int stateOf(const BuracoVariant& rules, const std::vector<int>& codes, const std::vector<std::string>& ids) {
+    try {
+        return BuracoUtils::getMeldStateFromASequence(rules, codes);
+    } catch (const SysError&) {
+        rulesLog().warn("a meld of cards of two suits where sets are not played, counted as dirty: " +
+                        std::to_string(ids.size()) + " cards from " + (ids.empty() ? "" : ids.front()));
+        return codes.size() >= 7 ? BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM : BuracoUtils::DIRTY_MELD_ENUM;
+    }
+}
+
+}  // namespace
+
+int BuracoMeldRules::meldState(const BuracoVariant& rules, const std::vector<std::string>& ids) {
+    return stateOf(rules, codesOf(ids), ids);
+}
+
+int BuracoMeldRules::canastraBonus(const BuracoVariant& rules, const std::vector<std::string>& ids) {
+    const auto codes = codesOf(ids);
+    if (codes.size() < 7) return 0;
+    return BuracoUtils::getPointsFromCanastras(stateOf(rules, codes, ids), codes.size());
+}
+
+int BuracoMeldRules::meldPoints(const BuracoVariant& rules, const std::vector<std::string>& ids) {
+    int points = canastraBonus(rules, ids);
+    for (const auto& id : ids) points += cardPoints(rules, id);
     return points;
+}
+
+int BuracoMeldRules::countRedThrees(const std::vector<std::string>& ids) {
+    return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](const std::string& id) {
+        return isValue(id, 3) && (suitOf(id) == 'c' || suitOf(id) == 'o');
+    }));
 }
 
 namespace {

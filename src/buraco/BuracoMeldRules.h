@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "system/BuracoVariant.h"
 
 namespace zt {
 
@@ -9,7 +12,9 @@ namespace zt {
 /// that acts as a wildcard, the wild 2 of a set moved to its end, whether a
 /// play made a canastra, the state its label shows and its points, the quick
 /// meld test of the board markers, and the own set a selection may join.
-/// The referee decides what is valid; these only describe and hint.
+/// The referee decides what is valid; these only describe and hint. Points and
+/// canastra states are the engine's own rules over the same cards, so that what
+/// the table shows is what the hand's score counts, online and offline.
 /// Ids are the six-character card codes ("c05a05"; jokers "x00a00").
 class BuracoMeldRules {
   public:
@@ -30,10 +35,23 @@ class BuracoMeldRules {
     static bool becameCanastra(int oldSize, int oldJoker, int newSize, int newJoker, bool hasCanasta1000);
     /// A Tranca red-three meld: its first card is the three of hearts or diamonds.
     static bool isRed3Meld(const std::vector<std::string>& ids);
-    /// Points of one card as the meld labels count them.
-    static int cardPoints(const std::string& id, bool tranca);
-    /// The points a meld's label shows: canastra bonus, card points, 100 a three in Tranca.
-    static int meldPoints(const std::vector<std::string>& ids, bool hasWild, bool tranca);
+    /// The engine's integer code of a card id, the table's joker form ("x00a00") included; none
+    /// for an id that names no card.
+    static std::optional<int> codeOf(const std::string& id);
+    /// Points of one card as the hand's score counts them; 0 for an id that names no card.
+    static int cardPoints(const BuracoVariant& rules, const std::string& id);
+    /// The meld's state as the score classifies it (the engine's meld states). Ids that name no
+    /// card are left out; a meld the rules cannot read (two suits where sets are not played) is
+    /// taken as a dirty one and logged.
+    static int meldState(const BuracoVariant& rules, const std::vector<std::string>& ids);
+    /// The canastra bonus the score gives the meld: 200 clean, 500 and 1000 clean of 13 and 14
+    /// cards, 100 dirty.
+    static int canastraBonus(const BuracoVariant& rules, const std::vector<std::string>& ids);
+    /// Card points and canastra bonus of one meld (Tranca's red threes aside, which count by the
+    /// side's canastras).
+    static int meldPoints(const BuracoVariant& rules, const std::vector<std::string>& ids);
+    /// The red threes of a meld (three of hearts or diamonds).
+    static int countRedThrees(const std::vector<std::string>& ids);
 
     /// The quick test of the board markers: the cards could form one meld.
     /// withSets: the variant allows sets of one value; tranca: threes never meld.

@@ -220,6 +220,8 @@ class BuracoUtils {
     static int getMeldStateFromASequence(const BuracoVariant& rules, const std::vector<int>& sequence);
     static int getCardGameValue(const BuracoVariant& rules, int card);
     static int getRawPointsFromCards(const BuracoVariant& rules, const std::vector<int>& cards);
+    /// The canastra bonus of one meld from its state and length.
+    static int getPointsFromCanastras(int meldState, size_t cards);
 
     // ------------------------------------------------------------------ meld order
     /// The meld validator and orderer: the cards of cards1 then cards2 in the

@@ -94,11 +94,11 @@ int BuracoUtils::getRawPointsFromCards(const SysCardList& sequence) {
     return sum;
 }
 
-int BuracoUtils::getPointsFromCanastras(const SysCardList& sequence) {
-    switch (getMeldStateFromASequence(sequence)) {
+int BuracoUtils::getPointsFromCanastras(int meldState, size_t cards) {
+    switch (meldState) {
         case CLEAN_CANASTRA_ENUM:
-            if (sequence.size() == 14) return 1000;
-            if (sequence.size() == 13) return 500;
+            if (cards == 14) return 1000;
+            if (cards == 13) return 500;
             return 200;
         case DIRTY_CANASTRA_SAMESUIT_ENUM:
         case DIRTY_CANASTRA_DIFFSUIT_ENUM:
@@ -106,6 +106,10 @@ int BuracoUtils::getPointsFromCanastras(const SysCardList& sequence) {
         default:
             return 0;
     }
+}
+
+int BuracoUtils::getPointsFromCanastras(const SysCardList& sequence) {
+    return getPointsFromCanastras(getMeldStateFromASequence(sequence), sequence.size());
 }
 
 bool BuracoUtils::is500CanastraSequence(const SysCardList& sequence) {

@@ -49,12 +49,14 @@ void deal(ShotContext& c, bool twoSeats, int handSize = 11) {
     std::map<std::string, std::vector<std::string>> hands;
     int left = 108 - 22;
     for (int i = 0; i < handSize; ++i)
-        for (const auto& s : seats) {
+        for (size_t k = 0; k < seats.size(); ++k) {
+            const std::string& s = seats[k];
             const int v = i % 13 + 1;
             const char suit = s == "SOUTH" ? (i % 3 == 2 ? 'e' : 'c') : "opce"[i % 4];
             const char deck = s == "SOUTH" || s == "NORTH" ? 'a' : 'b';
             const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
-            const std::string w = (v - 1 < 10 ? "0" : "") + std::to_string(v - 1);
+            // The weight digits keep every seat's cards apart: no two views share an id.
+            const std::string w = std::to_string(10 + 20 * int(k) + i);
             const std::string id = std::string(1, suit) + d + deck + w;
             hands[s].push_back(id);
             c.call("distributeBuraco", {s, id, --left, idList(hands[s]), "a"});
@@ -64,7 +66,9 @@ void deal(ShotContext& c, bool twoSeats, int handSize = 11) {
 }
 
 /// Six melds a side laid after the deal: runs of 3 to 9 cards, a canastra and a dirty one among them.
-void melds(ShotContext& c, bool twoSeats) {
+/// With wilds, the melds hold jokers and twos: a two in its own place after an ace, a two of another
+/// suit, a joker in a canastra.
+void melds(ShotContext& c, bool twoSeats, bool wilds = false) {
     deal(c, twoSeats, 16);
     auto card = [](char suit, int v, char deck) {
         const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
@@ -80,6 +84,10 @@ void melds(ShotContext& c, bool twoSeats) {
             std::vector<std::string> meld;
             for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(card(runs[m].suit, v, deck));
             if (side == 1 && m == 0) meld.push_back("x00" + std::string(1, deck) + "00");
+            if (wilds && m == 0 && side == 0) meld[3] = "y00b00";
+            if (wilds && m == 1)
+                meld = {card('p', 1, deck), card('p', 2, deck), card('p', 3, deck), card('p', 4, deck)};
+            if (wilds && m == 4) meld.insert(meld.begin() + 1, card('e', 2, deck));
             c.call("meldPlayed", {side == 0 ? "SOUTH" : "EAST", m, idList(meld), pf::Value::null()});
         }
     }
@@ -169,6 +177,30 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
              melds(c, twoSeats);
              // The Vexa tables have no such button.
              if (auto button = c.find("showPointsBtn"); button && button->visible()) c.tap("showPointsBtn");
+             c.advance(500);
+         }},
+        {"meldpointswild",
+         "show-points on over melds holding jokers and twos: a joker 50, every two 10, the canastra with a "
+         "joker dirty",
+         [twoSeats](ShotContext& c) {
+             melds(c, twoSeats, true);
+             if (auto button = c.find("showPointsBtn"); button && button->visible()) c.tap("showPointsBtn");
+             c.advance(500);
+         }},
+        {"pointsdialogwild",
+         "the points dialog over melds holding jokers and twos: card points, clean and dirty canastras as "
+         "the hand's score counts them",
+         [twoSeats](ShotContext& c) {
+             melds(c, twoSeats, true);
+             c.tap("placar");
+             c.advance(500);
+         }},
+        {"faceup",
+         "the staff face-up view mid-hand: the other seats' cards face up in rows clear of the avatars, "
+         "stock, counters, score panel, icons and the player's hand, every corner readable",
+         [twoSeats](ShotContext& c) {
+             melds(c, twoSeats);
+             if (auto* t = dynamic_cast<BuracoGameScreen*>(&c.table)) t->turnCardsFaceUp();
              c.advance(500);
          }},
         {"cardpoints", "a meld just laid from the hand: each of its cards' points rising beside it",

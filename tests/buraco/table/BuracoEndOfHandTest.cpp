@@ -176,7 +176,8 @@ TEST_F(BuracoEndOfHandTest, RevealedCardsCountByTheVariant) {
         const char* type;
         const char* card;
         int points;
-    } cases[] = {{"TRANCA", "c01a00", 10}, {"VEXABURACO", "x00a00", 50}, {"VEXABURACOMANO", "p02a00", 20},
+    } cases[] = {// What the sheet's cards in hand take off: a Vexa two is 10, as everywhere.
+                 {"TRANCA", "c01a00", 10}, {"VEXABURACO", "x00a00", 50}, {"VEXABURACOMANO", "p02a00", 10},
                  {"BURACO", "p02a00", 10}, {"BURACO", "c01a00", 15},     {"BURACO", "e07b00", 5}};
     for (const auto& c : cases) {
         auto t = openBuraco(c.type, "GALERA", false, false);
@@ -186,11 +187,24 @@ TEST_F(BuracoEndOfHandTest, RevealedCardsCountByTheVariant) {
 
 TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCentred) {
     auto t = openBuraco("BURACO", "GALERA");
-    EXPECT_EQ(t->getCardFaceUpX("NORTH", 0, 2), 595);
-    EXPECT_EQ(t->getCardFaceUpX("NORTH", 1, 2), 625);
-    EXPECT_EQ(t->getCardFaceUpX("SOUTH", 1, 2), 0);
-    EXPECT_EQ(t->getCardFaceUpY("WEST", 0, 21), 90);
-    EXPECT_EQ(t->getCardFaceUpY("EAST", 20, 21), 490);
+    // Two cards lie 30 apart either side of where one lies alone; the north hand runs right to left.
+    const auto one = t->getCardFaceUpPlace("NORTH", 0, 1);
+    const auto a = t->getCardFaceUpPlace("NORTH", 0, 2), b = t->getCardFaceUpPlace("NORTH", 1, 2);
+    EXPECT_DOUBLE_EQ(a.x - b.x, 30);
+    EXPECT_DOUBLE_EQ(a.y, b.y);
+    EXPECT_DOUBLE_EQ((a.x + b.x) / 2, one.x);
+    // A long side hand closes up evenly, west downwards and east upwards.
+    for (const char* seat : {"WEST", "EAST"}) {
+        std::vector<pf::Point> places;
+        for (int i = 0; i < 21; ++i) places.push_back(t->getCardFaceUpPlace(seat, i, 21));
+        const double step = places[1].y - places[0].y;
+        EXPECT_LE(std::abs(step), 30) << seat;
+        EXPECT_EQ(step > 0, std::string(seat) == "WEST") << seat;
+        for (size_t i = 1; i < places.size(); ++i) {
+            EXPECT_NEAR(places[i].y - places[i - 1].y, step, 1e-9) << seat << " " << i;
+            EXPECT_DOUBLE_EQ(places[i].x, places[0].x) << seat << " " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -111,9 +111,10 @@ TEST_F(BuracoMeldPointsTest, TheButtonShowsEveryMeldsPointsAndPutsEachBarBackWhe
                 SCOPED_TRACE(std::string(seat) + " meld " + std::to_string(i));
                 EXPECT_TRUE(now[i].visible);
                 EXPECT_TRUE(now[i].textVisible);
-                const bool wild = BuracoGameScreen::meldHasWild(side.meldsSystem[i]);
                 EXPECT_EQ(now[i].text,
-                          std::to_string(t->calculateMeldPoints(side.meldsSystem[i], wild)) + " pts");
+                          std::to_string(t->calculateMeldPoints(
+                              seat == std::string("SOUTH") ? "south" : "other", side.meldsSystem[i])) +
+                              " pts");
                 EXPECT_DOUBLE_EQ(now[i].y, side.extensionYs[i] - 18);
             }
         }
@@ -193,8 +194,10 @@ TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
     } cases[] = {
         {"BURACO", {"c01a00", "c13a00", "c12a00"}, {"15", "10", "10"}},
         {"BURACO", {"p05a00", "p06a00", "p07a00"}, {"5", "5", "5"}},
-        // A three of Tranca scores its red-three value only with a canastra on the side.
-        {"TRANCA", {"p03a00", "e03a00", "o03b00"}, {"-90", "-90", "-90"}},
+        // A red three of Tranca scores its 100 only with a canastra on the side, else loses them.
+        {"TRANCA", {"c03a00", "c03b00", "o03b00"}, {"-90", "-90", "-90"}},
+        // Vexa: a two 10 and a joker 50, as the score counts them.
+        {"VEXABURACO", {"c02a00", "x00a00", "c05a00"}, {"10", "5", "50"}},
         {"TRANCA", {"p09a00", "p10a00", "p11a00"}, {"10", "10", "10"}},
     };
     for (const auto& c : cases) {

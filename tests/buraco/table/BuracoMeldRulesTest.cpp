@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "buraco/BuracoMeldRules.h"
+#include "system/BuracoUtils.h"
 
 namespace zt::test {
 namespace {
@@ -45,15 +46,50 @@ TEST(BuracoMeldRulesTest, CanastraChanges) {
     EXPECT_FALSE(R::becameCanastra(8, 3, 9, 3, true));
 }
 
-TEST(BuracoMeldRulesTest, LabelPoints) {
+TEST(BuracoMeldRulesTest, LabelPointsAreTheScoresOwn) {
+    const auto buraco = BuracoVariant::of("BURACO"), vexa = BuracoVariant::of("VEXABURACO"),
+               tranca = BuracoVariant::of("TRANCA");
     const Ids clean7 = {"c03a02", "c04a03", "c05a04", "c06a05", "c07a06", "c08a07", "c09a08"};
-    EXPECT_EQ(R::meldPoints(clean7, false, false), 200 + 5 * 5 + 10 * 2);
-    EXPECT_EQ(R::meldPoints(clean7, true, false), 100 + 5 * 5 + 10 * 2);
-    EXPECT_EQ(R::meldPoints({"c05a04", "c06a05", "x00a00"}, true, false), 5 + 5 + 50);
-    // Tranca: every card 10, each three 100 more.
-    EXPECT_EQ(R::meldPoints({"c03a02", "o03a02", "p03a02"}, false, true), 3 * 110);
+    EXPECT_EQ(R::meldPoints(buraco, clean7), 200 + 5 * 5 + 10 * 2);
+    // A two of another suit in the place of the 6.
+    const Ids dirty7 = {"c03a02", "c04a03", "c05a04", "e02a01", "c07a06", "c08a07", "c09a08"};
+    EXPECT_EQ(R::meldPoints(buraco, dirty7), 100 + 5 * 4 + 10 + 10 * 2);
+    // Ace, two and three of one suit: the two stands in its own place, the canastra is clean.
+    const Ids natural = {"c01a14", "c02a01", "c03a02", "c04a03", "c05a04", "c06a05", "c07a06"};
+    EXPECT_EQ(R::meldPoints(buraco, natural), 200 + 15 + 10 + 5 * 5);
+    // A joker is worth 50 and a two 10 wherever they are dealt, Vexa included.
+    EXPECT_EQ(R::meldPoints(buraco, {"c05a04", "c06a05", "x00a00"}), 5 + 5 + 50);
+    EXPECT_EQ(R::meldPoints(vexa, {"c05a04", "c06a05", "y00b00"}), 5 + 5 + 50);
+    EXPECT_EQ(R::meldPoints(vexa, {"c02a01", "c03a02", "c04a03"}), 10 + 5 + 5);
+    // Tranca: every card 10; its red threes count by the side's canastras, not here.
+    EXPECT_EQ(R::meldPoints(tranca, {"c03a02", "o03b02"}), 20);
+    EXPECT_EQ(R::countRedThrees({"c03a02", "o03a02", "p03a02", "c13a12"}), 2);
     EXPECT_TRUE(R::isRed3Meld({"o03a02", "c03a02"}));
     EXPECT_FALSE(R::isRed3Meld({"p03a02", "c03a02"}));
+}
+
+TEST(BuracoMeldRulesTest, MeldStatesAndCodesAreTheEngines) {
+    EXPECT_EQ(R::codeOf("x00a00"), BuracoUtils::encodeCard(4, 2, 0));
+    EXPECT_EQ(R::cardPoints(BuracoVariant::of("VEXABURACO"), "z00b00"), 50);
+    EXPECT_EQ(R::codeOf("c13b12"), BuracoUtils::encodeCard(0, 13, 1));
+    for (const char* bad : {"", "x00x00", "c14a00", "q05a04", "c5"}) EXPECT_FALSE(R::codeOf(bad)) << bad;
+    const auto vexa = BuracoVariant::of("VEXABURACO"), buraco = BuracoVariant::of("BURACO");
+    const Ids sevens = {"c07a06", "o07a06", "p07a06", "e07a06", "c07b06", "o07b06", "p07b06"};
+    EXPECT_EQ(R::meldState(vexa, sevens), BuracoUtils::CLEAN_CANASTRA_ENUM);
+    Ids withTwo = sevens;
+    withTwo.back() = "e02a01";
+    EXPECT_EQ(R::meldState(vexa, withTwo), BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM);
+    EXPECT_EQ(R::canastraBonus(vexa, withTwo), 100);
+    // Cards of two suits where sets are not played: logged and counted as dirty, never thrown.
+    EXPECT_EQ(R::meldState(buraco, sevens), BuracoUtils::DIRTY_CANASTRA_DIFFSUIT_ENUM);
+    // Ids that name no card are not counted.
+    EXPECT_EQ(R::meldPoints(buraco, {"c05a04", "", "bad", "c06a05"}), 10);
+    const Ids run13 = {"p01a13", "p02a01", "p03a02", "p04a03", "p05a04", "p06a05", "p07a06",
+                       "p08a07", "p09a08", "p10a09", "p11a10", "p12a11", "p13a12"};
+    EXPECT_EQ(R::canastraBonus(buraco, run13), 500);
+    Ids run14 = run13;
+    run14.push_back("p01b13");
+    EXPECT_EQ(R::canastraBonus(buraco, run14), 1000);
 }
 
 TEST(BuracoMeldRulesTest, TheMeldTestOfTheBoardMarkers) {

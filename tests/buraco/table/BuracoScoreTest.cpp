@@ -50,19 +50,21 @@ std::string dialogText(BuracoGameScreen& t, const std::string& name) {
     return f ? f->text() : "<none>";
 }
 
-TEST_F(BuracoScoreTest, CardPointsFollowTheVariant) {
+TEST_F(BuracoScoreTest, CardPointsAreTheScoresInEveryVariant) {
+    // A joker is worth 50 and every two 10 wherever jokers are dealt; Tranca counts every card 10.
     const struct {
         const char* type;
         int joker, ace, two, five, king;
     } cases[] = {{"TRANCA", 10, 10, 10, 10, 10},    {"TRANCAMANO", 10, 10, 10, 10, 10},
-                 {"VEXABURACO", 50, 15, 20, 5, 10}, {"VEXABURACOMANO", 50, 15, 20, 5, 10},
-                 {"BURACO", 10, 15, 10, 5, 10},     {"BURACOFECHADOSEMTRINCA", 10, 15, 10, 5, 10}};
+                 {"VEXABURACO", 50, 15, 10, 5, 10}, {"VEXABURACOMANO", 50, 15, 10, 5, 10},
+                 {"BURACO", 50, 15, 10, 5, 10},     {"BURACOFECHADOSEMTRINCA", 50, 15, 10, 5, 10}};
     for (const auto& c : cases) {
         EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 0), c.joker) << c.type;
         EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 1), c.ace) << c.type;
         EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 2), c.two) << c.type;
         EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 5), c.five) << c.type;
         EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 13), c.king) << c.type;
+        EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 14), 0) << c.type;
     }
 }
 
@@ -92,21 +94,23 @@ TEST_F(BuracoScoreTest, TrancaRedThreesTurnNegativeWithoutACanasta) {
     tell(*t, "refreshMelds", {melds({threes}), melds({threes, run('e', 4, 7)})});
     EXPECT_EQ(t->calculateMesaPoints("south"), (std::vector<int>{20, 0, 0, -200, 0}));
     EXPECT_EQ(t->calculateMesaPoints("other"), (std::vector<int>{90, 200, 0, 200, 0}));
-    // A clean meld of 13 counts in no canasta amount, while its own label counts 500.
-    auto thirteen = run('p', 1, 13);
-    tell(*t, "refreshMelds", {melds({thirteen}), melds({})});
-    EXPECT_EQ(t->calculateMesaPoints("south")[1], 0);
-    EXPECT_EQ(t->calculateMeldPoints(thirteen, false), 500 + 130 + 100);
+    // Each red three's label counts its 100 with the side's sign, as the score does.
+    EXPECT_EQ(t->calculateMeldPoints("south", threes), 20 - 200);
+    EXPECT_EQ(t->calculateMeldPoints("other", threes), 20 + 200);
+    EXPECT_EQ(t->calculateMeldPoints("other", run('e', 4, 7)), 200 + 70);
 }
 
 TEST_F(BuracoScoreTest, MeldPointsCountTheCanastaBonusByLength) {
     auto t = openBuraco("BURACO", "GALERA");
-    EXPECT_EQ(t->calculateMeldPoints(run('c', 3, 3), false), 15);
-    EXPECT_EQ(t->calculateMeldPoints(run('c', 3, 7), true), 100 + 45);
-    EXPECT_EQ(t->calculateMeldPoints(run('c', 1, 13), false), 500 + 15 + 10 + 25 + 60);
-    EXPECT_EQ(t->calculateMeldPoints(run('c', 1, 14), false), 1000 + 30 + 10 + 25 + 60);
-    EXPECT_TRUE(BuracoGameScreen::meldHasWild({"e04a00", "e05a00", "p02a00", "e07a00"}));
-    EXPECT_FALSE(BuracoGameScreen::meldHasWild(run('e', 4, 4)));
+    EXPECT_EQ(t->calculateMeldPoints("south", run('c', 3, 3)), 15);
+    auto dirty = run('c', 3, 7);
+    dirty[3] = "e02a00";
+    EXPECT_EQ(t->calculateMeldPoints("south", dirty), 100 + 20 + 10 + 20);
+    EXPECT_TRUE(t->isDirtyCanastra(dirty));
+    EXPECT_FALSE(t->isDirtyCanastra(run('c', 3, 7)));
+    EXPECT_FALSE(t->isDirtyCanastra({"e04a00", "e05a00", "p02a00", "e07a00"}));  // no canastra
+    EXPECT_EQ(t->calculateMeldPoints("south", run('c', 1, 13)), 500 + 15 + 10 + 25 + 60);
+    EXPECT_EQ(t->calculateMeldPoints("south", run('c', 1, 14)), 1000 + 30 + 10 + 25 + 60);
 }
 
 TEST_F(BuracoScoreTest, TheRefereesPointsShowOnlyWhenAsked) {

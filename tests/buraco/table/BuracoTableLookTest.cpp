@@ -560,6 +560,79 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
 
 }  // namespace
 
+// The staff face-up view in the middle of a hand: the other seats' cards lie on the screen, clear
+// of the table's parts, the icons, the player's hand and the melds, every corner readable; and so
+// they stay when a seat then draws a card.
+TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLeavesEveryCornerAndPartInView) {
+    for (bool landscape : {true, false})
+        for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
+            for (int cards : {5, 16}) {
+                if (landscape)
+                    useSize(1137, 640, true);
+                else
+                    portrait();
+                const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+                SCOPED_TRACE(std::string(type) + (landscape ? " landscape" : " portrait") + ", hands of " +
+                             std::to_string(cards));
+                auto t = midHand(type, cards);
+                const bool two = t->isTwoPlayers();
+                t->turnCardsFaceUp();
+                advance(500);
+                auto parts = tableParts(*t, two);
+                for (const char* name : {"chatIcon", "emojiIcon"})
+                    if (auto icon = t->getChildByName(name); icon && icon->visible())
+                        parts.push_back({name, rect(*t, icon, name)});
+                if (auto b = t->getObj("showPointsBtn"); b && b->visible())
+                    parts.push_back({"show-points button", rect(*t, b)});
+                for (const auto& c : t->handOf("SOUTH")) parts.push_back({"own hand", rect(*t, c)});
+                for (const char* side : {"SOUTH", "NORTH"})
+                    for (int i = 0;; ++i) {
+                        const auto* meld =
+                            t->getMeld(std::string(side) == "NORTH" && !two ? "EAST" : side, i);
+                        if (!meld) break;
+                        for (const auto& c : *meld)
+                            if (c && c->visible()) parts.push_back({"meld card", face(*t, c)});
+                    }
+                const Ids others = two ? Ids{"NORTH"} : Ids{"WEST", "NORTH", "EAST"};
+                std::vector<CardPtr> shown;
+                for (const auto& seat : others) {
+                    const auto& row = t->handOf(seat);
+                    ASSERT_EQ(row.size(), size_t(cards)) << seat;
+                    for (const auto& c : row) {
+                        ASSERT_TRUE(c && c->visible() && !c->fliped()) << seat;
+                        const auto r = rect(*t, c);
+                        EXPECT_TRUE(r.left() >= -2 && r.top() >= -2 && r.right() <= w + 2 &&
+                                    r.bottom() <= h + 2)
+                            << "a " << seat << " card " << show(r);
+                        for (const auto& [name, p] : parts)
+                            EXPECT_FALSE(overlaps(face(*t, c), p)) << "a " << seat << " card " << show(r)
+                                                                   << " over the " << name << " " << show(p);
+                        shown.push_back(c);
+                    }
+                }
+                cornersInView(*t, shown);
+                // A card drawn by a side seat joins its row, face up, and the row keeps its corners.
+                SCOPED_TRACE("after a draw");
+                const std::string drawer = two ? "NORTH" : "WEST";
+                Ids held;
+                for (const auto& c : t->handOf(drawer)) held.push_back(c->value());
+                held.push_back("o13b99");
+                tell(*t, "boughtFromDrawDeck",
+                     {pf::Value(drawer), pf::Value("o13b99"), ids(held), pf::Value("a")});
+                advance(3000);
+                const auto& row = t->handOf(drawer);
+                ASSERT_EQ(row.size(), size_t(cards) + 1);
+                for (const auto& c : row) {
+                    EXPECT_FALSE(c->fliped()) << c->value();
+                    for (const auto& [name, p] : parts)
+                        EXPECT_FALSE(overlaps(face(*t, c), p))
+                            << "a drawn-to " << drawer << " card over the " << name;
+                }
+                cornersInView(*t, row);
+                t->close(false);
+            }
+}
+
 // The other seats' cards face up at the end of a hand, for short and long hands: on the screen,
 // clear of the table's parts, every corner readable, and the points badges at rest clear of it all.
 TEST_F(BuracoRevealLookTest, RevealedRowsAndRestingBadgesLeaveEveryCornerAndPartInView) {
