@@ -18,6 +18,7 @@
 #include "game/GameType.h"
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/component/RatingOverlay.h"
 #include "graphics/lobby/FastGameConfigScreen.h"
 #include "graphics/lobby/GameChoiceScreen.h"
@@ -26,6 +27,7 @@
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
@@ -64,6 +66,26 @@ struct Shot {
 
 pf::ListPtr list(std::initializer_list<Value> v) {
     return pf::List::make(v);
+}
+
+/// The stage of the run, for the shots that tap through time.
+TableStage* runningStage = nullptr;
+
+/// The play-now screen of a game with its looks box opened on a side (none with 0) at a page.
+ScreenPtr lookedPlayNow(const std::string& game, int side, int page) {
+    Entry::offlineMode = false;
+    GameChoiceScreen::onlineMap = pf::Map::make({{game, 1840}});
+    LobbySelection::selectedGameType = game;
+    auto playNow = std::make_shared<PlayNowOverlay>();
+    Screen::rootScreen()->addScreen(playNow);
+    if (auto chooser = playNow->customItemsSelection; chooser && side != 0) {
+        chooser->itemSelectionShow(side);
+        for (int i = 0; i < page; ++i) {
+            if (runningStage) runningStage->advance(700);
+            chooser->nextCustomItemPage();
+        }
+    }
+    return playNow;
 }
 
 std::shared_ptr<RoomChoiceScreen> filledRooms() {
@@ -568,7 +590,8 @@ std::vector<Shot> shots() {
              return rooms;
          }},
         {"room_choice_saved_game_video",
-         "the saved-game dialog with a video ready: new game, or watch and continue in the load button's place",
+         "the saved-game dialog with a video ready: new game, or watch and continue in the load button's "
+         "place",
          [] {
              Entry::offlineMode = false;
              auto rooms = filledRooms();
@@ -633,6 +656,62 @@ std::vector<Shot> shots() {
              Screen::rootScreen()->addScreen(playNow);
              return playNow;
          }},
+        {"play_now_looks_decks",
+         "the play-now screen of Truco with the looks box opened on its decks: six deck cards, the first "
+         "selected, free, priced and pass marks, the page dots and the next arrow",
+         [] { return lookedPlayNow("truco", CustomItemsSelection::LEFT, 0); }, 1600},
+        {"play_now_looks_opening",
+         "the felt side of the looks box a moment into its opening: the panel grown from its tile with its "
+         "title and close button, the item cards not in yet",
+         [] { return lookedPlayNow("truco", CustomItemsSelection::RIGHT, 0); }, 90},
+        {"play_now_looks_decks_page2",
+         "the decks of the looks box on their second page: both arrows, the second dot lit",
+         [] { return lookedPlayNow("truco", CustomItemsSelection::LEFT, 1); }, 1600},
+        {"play_now_looks_felts",
+         "the play-now screen of Truco with the looks box opened on its felts: green free and selected, the "
+         "others priced or for pass holders",
+         [] { return lookedPlayNow("truco", CustomItemsSelection::RIGHT, 0); }, 1600},
+        {"play_now_looks_chosen",
+         "the play-now screen of Buraco with a blue fun felt and the copas deck chosen: the felt preview in "
+         "blue with the deck's cards on it, the box's tiles showing both",
+         [] {
+             auto& store = Register::getInstance();
+             store.setValue(CosmeticChoices::key("tableType_", "BURACO"), "fun");
+             store.setValue(CosmeticChoices::key("tableColor_", "BURACO"), "blue");
+             store.setValue(CosmeticChoices::key("cardType_", "BURACO"), "VEXA_COPAS");
+             auto screen = lookedPlayNow("buraco", 0, 0);
+             for (const char* kind : {"tableType_", "tableColor_", "cardType_"})
+                 store.deleteKey(CosmeticChoices::key(kind, "BURACO"));
+             return screen;
+         }},
+        {"play_now_looks_deck_preview",
+         "the preview of a deck not owned over the open decks: the backs of the deck, its name, the text "
+         "and, on sale today, the price and the buy button",
+         [] {
+             auto screen = lookedPlayNow("truco", CustomItemsSelection::LEFT, 0);
+             if (auto chooser = std::static_pointer_cast<PlayNowOverlay>(screen)->customItemsSelection) {
+                 if (runningStage) runningStage->advance(700);
+                 chooser->openPreviewItemDialog("VEXA_COPASa", 8);
+             }
+             return screen;
+         }},
+        {"play_now_looks_felt_preview", "the preview of a felt not owned: the felt, its name and colour",
+         [] {
+             auto screen = lookedPlayNow("truco", CustomItemsSelection::RIGHT, 0);
+             if (auto chooser = std::static_pointer_cast<PlayNowOverlay>(screen)->customItemsSelection) {
+                 if (runningStage) runningStage->advance(700);
+                 chooser->openPreviewItemDialog("cassino-blue", 5);
+             }
+             return screen;
+         }},
+        {"play_now_looks_domino_closed",
+         "the play-now screen of Dominoes with its box closed: three tiles of the classic set on the felt, "
+         "the set and felt tiles",
+         [] { return lookedPlayNow("domino", 0, 0); }},
+        {"play_now_looks_domino",
+         "the play-now screen of Dominoes with the looks box opened on its domino sets: six sets, the "
+         "classic one free and selected",
+         [] { return lookedPlayNow("domino", CustomItemsSelection::LEFT, 0); }, 1600},
     };
 }
 
@@ -647,6 +726,7 @@ int main(int argc, char** argv) {
     const std::string filter = argc > 2 ? argv[2] : "";
     std::filesystem::create_directories(out);
     TableStage stage;
+    runningStage = &stage;
     ShellClips::registerAll();
     LoginClips::registerAll();
     AccountClips::registerAll();
