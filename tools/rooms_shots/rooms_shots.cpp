@@ -36,11 +36,13 @@
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/ShellClips.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
 #include "platform/native/RatingKit.h"
 #include "support/FakeRemoteConfig.h"
 #include "utils/AppShell.h"
@@ -197,6 +199,72 @@ ScreenPtr dominoGameChoice(std::map<std::string, std::string> switches) {
 }
 
 /// The all-games edition of every other picture.
+/// A sheet of top bars, one per look: the brand's and each seasonal event's, plain or VIP. It stands
+/// as the home screen, where the bar always shows its logo at the left edge.
+class BarSheet : public Screen {
+  public:
+    ScreenKind screenKind() const override { return ScreenKind::GameChoice; }
+};
+
+ScreenPtr barSheet(bool vip) {
+    auto sheet = std::make_shared<BarSheet>();
+    auto bg = std::make_shared<pf::Shape>();
+    bg->graphics().beginFill(0xE9EEF5);
+    bg->graphics().drawRect(0, 0, Screen::isLandscape() ? 1137 : 640, Screen::isLandscape() ? 640 : 1137);
+    bg->graphics().endFill();
+    sheet->addChild(bg);
+    Screen::rootScreen()->addScreen(sheet);
+    UserCredit::userCoinsCache = 12500;
+    auto user = DIVUUser::getInstance();
+    if (user) user->setPassportUser(vip);
+    const auto before = Entry::FORCE_EVENT;
+    std::vector<std::string> looks = {""};
+    for (const auto& e : SeasonalEvent::eventNames()) looks.push_back(e);
+    const double step = TopMenu::barHeight() + (Screen::isLandscape() ? 14 : 52);
+    for (size_t i = 0; i < looks.size(); ++i) {
+        Entry::FORCE_EVENT = looks[i];
+        auto bar = TopMenu::create();
+        bar->setY(14 + i * step);
+        sheet->addChild(bar);
+    }
+    Entry::FORCE_EVENT = before;
+    if (user) user->setPassportUser(false);
+    return sheet;
+}
+
+/// The game choice dressed for an event, for a VIP user or not.
+ScreenPtr eventHome(const std::string& event, bool vip) {
+    Entry::offlineMode = false;
+    UserCredit::userCoinsCache = 12500;
+    auto user = DIVUUser::getInstance();
+    if (user) user->setPassportUser(vip);
+    const auto before = Entry::FORCE_EVENT;
+    Entry::FORCE_EVENT = event;
+    for (const char* g : {"buraco", "domino", "truco"}) LastGamesPlayedManager::registerLastGamesPlayed(g);
+    GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}, {"buraco", 2310}, {"domino", 980}});
+    auto home = std::make_shared<GameChoiceScreen>();
+    Screen::rootScreen()->addScreen(home);
+    home->setUsersOnline(GameChoiceScreen::onlineMap);
+    Entry::FORCE_EVENT = before;
+    if (user) user->setPassportUser(false);
+    return home;
+}
+
+/// The room choice dressed for an event, for a VIP user or not.
+ScreenPtr eventRooms(const std::string& event, bool vip) {
+    Entry::offlineMode = false;
+    Register::getInstance().setValue("firstTimePlayedAGame", true);
+    UserCredit::userCoinsCache = 12500;
+    auto user = DIVUUser::getInstance();
+    if (user) user->setPassportUser(vip);
+    const auto before = Entry::FORCE_EVENT;
+    Entry::FORCE_EVENT = event;
+    auto rooms = filledRooms();
+    Entry::FORCE_EVENT = before;
+    if (user) user->setPassportUser(false);
+    return rooms;
+}
+
 void allGamesEdition() {
     if (AppShell::getAppGameType() == "zentaro") return;
     RemoteConfigFirebase::reset();
@@ -318,6 +386,21 @@ std::vector<Shot> shots() {
              playNow->onMenu();
              return playNow;
          }},
+        {"top_bar_events",
+         "the top bar in the brand's look and then in each seasonal event's (carnaval, easter, anniversary, "
+         "halloween, black friday, christmas, new year, world cup): its band and the logo's touch",
+         [] { return barSheet(false); }},
+        {"top_bar_events_vip", "the same bars in the VIP looks: the deeper bands with the gold edge",
+         [] { return barSheet(true); }},
+        {"game_choice_worldcup",
+         "the home screen in the World Cup's look: the pitch band and the ball on the logo",
+         [] { return eventHome("worldcup", false); }},
+        {"game_choice_christmas_vip",
+         "the home screen of a VIP user at Christmas: the deep red band, gold edge, cap",
+         [] { return eventHome("christmas", true); }},
+        {"room_choice_halloween_vip",
+         "the room choice of a VIP user at Halloween: bats, moon and the pumpkin",
+         [] { return eventRooms("halloween", true); }},
         {"game_choice",
          "the top bar with the logo at the left edge, the nick, the balance 12.500, the picture with three "
          "notifications and the menu button, no back button; the continue-playing card with three last "
