@@ -167,6 +167,8 @@ class BuracoGameScreen : public GameScreen {
                                 const std::vector<std::string>& hand, const HandMove& move);
     /// Moves a view onto slot cardIndex of meld indexMeld of pos's side, to (x, y); the second
     /// tween raises it on the meld layer. The meld layout gives the place.
+    /// The placed clip whose scale and rotation a card of this seat's side takes on its melds.
+    pf::DisplayObjectPtr meldCardBase(const std::string& pos) const;
     Tweens moveCardToMeld(const std::string& pos, const CardPtr& card, const std::vector<std::string>& meld,
                           int indexMeld, int cardIndex, double x, double y, double delay = 0,
                           bool refresh = false);

@@ -30,6 +30,7 @@ constexpr double kColumnSuitStrip = 90;
 // The point, in card units, towards which the corner marks shrink: the top left of the corner.
 constexpr double kCornerX = -76, kCornerY = -106;
 constexpr double kColumnSuitLift = -15;
+constexpr double kCardTop = -114;
 
 }  // namespace
 
@@ -130,18 +131,14 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
         if (auto n = c->naipeBuraco()) {
             // Back where the card's face draws it (a column may have lifted it).
             n->setY(0);
-            auto corner = n->getChildByName("corner");
-            if (corner && n->currentFrameLabel() != "old") {
-                n->setScaleX(1);
-                n->setScaleY(1);
+            n->setScaleX(1);
+            n->setScaleY(1);
+            if (auto corner = n->getChildByName("corner")) {
+                const auto& marks = CardPartArt::cornerMarksOf(*n);
                 corner->setScaleX(suitRatio);
                 corner->setScaleY(suitRatio);
-                corner->setX(kCornerX + (CardPartArt::CORNER_SUIT_X - kCornerX) * suitRatio);
-                corner->setY(kCornerY + (CardPartArt::CORNER_SUIT_Y - kCornerY) * suitRatio);
-            } else {
-                // An old face draws its corner suit with the big one.
-                n->setScaleX(suitRatio);
-                n->setScaleY(suitRatio);
+                corner->setX(kCornerX + (marks.suitX - kCornerX) * suitRatio);
+                corner->setY(kCornerY + (marks.suitY - kCornerY) * suitRatio);
             }
         }
     }
@@ -189,9 +186,18 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& 
         // The next card covers this one from its own top down: what stays in view is the strip
         // between the two tops, in the card's own units. A strip that holds the value and the small
         // suit under it gets the suit lifted into it; the last card shows its whole face.
-        if (j + 1 >= meld.size() || j + 1 >= ys.size() || c->scaleY() <= 0) continue;
-        const double strip = (ys[j + 1] - ys[j]) / c->scaleY();
-        if (auto suit = c->naipeBuraco(); suit && strip >= kColumnSuitStrip) suit->setY(kColumnSuitLift);
+        // In the meld's own card size: a card still on its way there (from the hand, larger) would
+        // read its strip too short.
+        auto base = meldCardBase(pos);
+        const double scale = std::abs(base ? base->scaleY() : c->scaleY());
+        if (j + 1 >= meld.size() || j + 1 >= ys.size() || scale <= 0) continue;
+        const double strip = (ys[j + 1] - ys[j]) / scale;
+        // A face whose suit already lies in the strip (the old face's, right under its value) stays.
+        if (auto suit = c->naipeBuraco(); suit && strip >= kColumnSuitStrip) {
+            const auto& marks = CardPartArt::cornerMarksOf(*suit);
+            const double foot = marks.suitY + marks.suitSize / 2;
+            suit->setY(std::clamp(kCardTop + strip - 2 - foot, kColumnSuitLift, 0.0));
+        }
     }
 }
 

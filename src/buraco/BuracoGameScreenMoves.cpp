@@ -130,6 +130,15 @@ void BuracoGameScreen::onStartMoveToHand(const std::string& pos, const CardPtr& 
 
 // ================================================================ onto a meld
 
+pf::DisplayObjectPtr BuracoGameScreen::meldCardBase(const std::string& pos) const {
+    const bool mine = isMyTeamSeat(pos);
+    auto base = getObj(mine ? (reachedMaxLines ? "meld_south_base_small" : "meld_south_base")
+                            : (reachedMaxLines ? "meld_north_base_small" : "meld_north_base"));
+    if (!base) base = getObj(mine ? "meld_south_base" : "meld_north_base");
+    if (!base) base = seatBase("SOUTH");
+    return base;
+}
+
 BuracoGameScreen::Tweens BuracoGameScreen::moveCardToMeld(const std::string& pos, const CardPtr& card,
                                                           const std::vector<std::string>& meld, int indexMeld,
                                                           int cardIndex, double x, double y, double delay,
@@ -139,11 +148,7 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToMeld(const std::string& pos
     hideLoadingIcon();
     onCardLeavesForTable();
     hideHandHelps();
-    const bool mine = isMyTeamSeat(pos);
-    auto base = getObj(mine ? (reachedMaxLines ? "meld_south_base_small" : "meld_south_base")
-                            : (reachedMaxLines ? "meld_north_base_small" : "meld_north_base"));
-    if (!base) base = getObj(mine ? "meld_south_base" : "meld_north_base");
-    if (!base) base = seatBase("SOUTH");
+    auto base = meldCardBase(pos);
     removeEventsFromCard(card);
     if (refresh && cardsOnMeldsLayer) {
         cardsOnMeldsLayer->addChild(card);

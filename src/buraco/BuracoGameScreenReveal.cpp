@@ -11,6 +11,7 @@
 #include "buraco/BuracoMeldRules.h"
 #include "buraco/BuracoRevealClips.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CardPartArt.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -52,21 +53,29 @@ void layCornerInStrip(Card& card, double strip) {
     auto suit = card.naipeBuraco();
     auto corner = suit ? suit->getChildByName("corner") : nullptr;
     if (!value || !corner) return;
-    // The value's ink lies from y -97 to -45 and is centred on x -46 at full size; it keeps a small
-    // margin below the card's top and above the next card.
-    constexpr double kInkTop = -97, kInkHeight = 52, kInkCentreX = -46, kTop = -108;
-    const double r = std::clamp((strip - 14) / kInkHeight, 0.5, 1.0);
+    // The value keeps a small margin below the card's top and above the next card; the face says
+    // where its ink lies at full size.
+    const auto& marks = CardPartArt::cornerMarksOf(*suit);
+    constexpr double kTop = -108;
+    const double r = std::clamp((strip - 14) / marks.valueHeight, 0.5, 1.0);
     value->setScaleX(r);
     value->setScaleY(r);
-    value->setX(-50 - kInkCentreX * r);
-    value->setY(kTop - kInkTop * r);
+    value->setX(-50 - marks.valueCentreX * r);
+    value->setY(kTop - marks.valueTop * r);
     suit->setScaleX(1);
     suit->setScaleY(1);
     suit->setY(0);
-    corner->setScaleX(0.9 * r);
-    corner->setScaleY(0.9 * r);
-    corner->setX(2);
-    corner->setY(kTop + kInkHeight * r / 2);
+    // The suit as tall as the value beside it, at most as the face draws it.
+    const double k = std::min(1.0, 0.7 * marks.valueHeight * r / marks.suitSize);
+    corner->setScaleX(k);
+    corner->setScaleY(k);
+    // Beside the value's text, however wide it is ("10" is the widest).
+    double width = marks.valueHeight;
+    for (const char* name : {"glyph", "valueTxt"})
+        if (auto t = value->getChild<pf::TextField>(name); t && t->visible() && !t->text().empty())
+            width = t->textWidth();
+    corner->setX(-50 + width * 0.5 * r + marks.suitSize * k * 0.5 + 5);
+    corner->setY(kTop + marks.valueHeight * r / 2);
 }
 
 /// The badge's last stop and how far its bar reaches along the row's way.
@@ -344,7 +353,8 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
         bar->setX(westX);
         bar->setY(first.second);
     } else {
-        badge->setX(land ? 1109.45 : 604.45);
+        // Mirrored from the west: on the cards' far edge, clear of each strip's value and suit.
+        badge->setX(eastX);
         badge->setY(first.second);
         bar->setX(badge->x());
         bar->setY(first.second);

@@ -70,9 +70,11 @@ class AppTest : public ShellTest {
         server.answer("MobileLoginHandler.getBoughtItems", pf::Value(pf::Map::make()));
         server.answer("MobileLoginHandler.getUserCoins", pf::Value(1000));
     }
-    ~AppTest() override {
-        // The app ends as the executable ends it: screens, services and connection in the app's own
-        // order, while the loop still runs, so that nothing is left for the static destructors.
+    ~AppTest() override { stopApp(); }
+
+    /// The app ends as the executable ends it: screens, services and connection in the app's own
+    /// order, while the loop still runs, so that nothing is left for the static destructors.
+    void stopApp() {
         Entry::shutDown();
         LoginScreen::clearInstance();
         SaveGame::reset();

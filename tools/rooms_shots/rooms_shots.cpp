@@ -18,6 +18,7 @@
 #include "game/GameType.h"
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/component/RatingOverlay.h"
 #include "graphics/lobby/FastGameConfigScreen.h"
 #include "graphics/lobby/GameChoiceScreen.h"
@@ -26,6 +27,7 @@
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
@@ -34,11 +36,13 @@
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/ShellClips.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
 #include "platform/native/RatingKit.h"
 #include "support/FakeRemoteConfig.h"
 #include "utils/AppShell.h"
@@ -62,6 +66,26 @@ struct Shot {
 
 pf::ListPtr list(std::initializer_list<Value> v) {
     return pf::List::make(v);
+}
+
+/// The stage of the run, for the shots that tap through time.
+TableStage* runningStage = nullptr;
+
+/// The play-now screen of a game with its looks box opened on a side (none with 0) at a page.
+ScreenPtr lookedPlayNow(const std::string& game, int side, int page) {
+    Entry::offlineMode = false;
+    GameChoiceScreen::onlineMap = pf::Map::make({{game, 1840}});
+    LobbySelection::selectedGameType = game;
+    auto playNow = std::make_shared<PlayNowOverlay>();
+    Screen::rootScreen()->addScreen(playNow);
+    if (auto chooser = playNow->customItemsSelection; chooser && side != 0) {
+        chooser->itemSelectionShow(side);
+        for (int i = 0; i < page; ++i) {
+            if (runningStage) runningStage->advance(700);
+            chooser->nextCustomItemPage();
+        }
+    }
+    return playNow;
 }
 
 std::shared_ptr<RoomChoiceScreen> filledRooms() {
@@ -175,6 +199,72 @@ ScreenPtr dominoGameChoice(std::map<std::string, std::string> switches) {
 }
 
 /// The all-games edition of every other picture.
+/// A sheet of top bars, one per look: the brand's and each seasonal event's, plain or VIP. It stands
+/// as the home screen, where the bar always shows its logo at the left edge.
+class BarSheet : public Screen {
+  public:
+    ScreenKind screenKind() const override { return ScreenKind::GameChoice; }
+};
+
+ScreenPtr barSheet(bool vip) {
+    auto sheet = std::make_shared<BarSheet>();
+    auto bg = std::make_shared<pf::Shape>();
+    bg->graphics().beginFill(0xE9EEF5);
+    bg->graphics().drawRect(0, 0, Screen::isLandscape() ? 1137 : 640, Screen::isLandscape() ? 640 : 1137);
+    bg->graphics().endFill();
+    sheet->addChild(bg);
+    Screen::rootScreen()->addScreen(sheet);
+    UserCredit::userCoinsCache = 12500;
+    auto user = DIVUUser::getInstance();
+    if (user) user->setPassportUser(vip);
+    const auto before = Entry::FORCE_EVENT;
+    std::vector<std::string> looks = {""};
+    for (const auto& e : SeasonalEvent::eventNames()) looks.push_back(e);
+    const double step = TopMenu::barHeight() + (Screen::isLandscape() ? 14 : 52);
+    for (size_t i = 0; i < looks.size(); ++i) {
+        Entry::FORCE_EVENT = looks[i];
+        auto bar = TopMenu::create();
+        bar->setY(14 + i * step);
+        sheet->addChild(bar);
+    }
+    Entry::FORCE_EVENT = before;
+    if (user) user->setPassportUser(false);
+    return sheet;
+}
+
+/// The game choice dressed for an event, for a VIP user or not.
+ScreenPtr eventHome(const std::string& event, bool vip) {
+    Entry::offlineMode = false;
+    UserCredit::userCoinsCache = 12500;
+    auto user = DIVUUser::getInstance();
+    if (user) user->setPassportUser(vip);
+    const auto before = Entry::FORCE_EVENT;
+    Entry::FORCE_EVENT = event;
+    for (const char* g : {"buraco", "domino", "truco"}) LastGamesPlayedManager::registerLastGamesPlayed(g);
+    GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}, {"buraco", 2310}, {"domino", 980}});
+    auto home = std::make_shared<GameChoiceScreen>();
+    Screen::rootScreen()->addScreen(home);
+    home->setUsersOnline(GameChoiceScreen::onlineMap);
+    Entry::FORCE_EVENT = before;
+    if (user) user->setPassportUser(false);
+    return home;
+}
+
+/// The room choice dressed for an event, for a VIP user or not.
+ScreenPtr eventRooms(const std::string& event, bool vip) {
+    Entry::offlineMode = false;
+    Register::getInstance().setValue("firstTimePlayedAGame", true);
+    UserCredit::userCoinsCache = 12500;
+    auto user = DIVUUser::getInstance();
+    if (user) user->setPassportUser(vip);
+    const auto before = Entry::FORCE_EVENT;
+    Entry::FORCE_EVENT = event;
+    auto rooms = filledRooms();
+    Entry::FORCE_EVENT = before;
+    if (user) user->setPassportUser(false);
+    return rooms;
+}
+
 void allGamesEdition() {
     if (AppShell::getAppGameType() == "zentaro") return;
     RemoteConfigFirebase::reset();
@@ -296,6 +386,21 @@ std::vector<Shot> shots() {
              playNow->onMenu();
              return playNow;
          }},
+        {"top_bar_events",
+         "the top bar in the brand's look and then in each seasonal event's (carnaval, easter, anniversary, "
+         "halloween, black friday, christmas, new year, world cup): its band and the logo's touch",
+         [] { return barSheet(false); }},
+        {"top_bar_events_vip", "the same bars in the VIP looks: the deeper bands with the gold edge",
+         [] { return barSheet(true); }},
+        {"game_choice_worldcup",
+         "the home screen in the World Cup's look: the pitch band and the ball on the logo",
+         [] { return eventHome("worldcup", false); }},
+        {"game_choice_christmas_vip",
+         "the home screen of a VIP user at Christmas: the deep red band, gold edge, cap",
+         [] { return eventHome("christmas", true); }},
+        {"room_choice_halloween_vip",
+         "the room choice of a VIP user at Halloween: bats, moon and the pumpkin",
+         [] { return eventRooms("halloween", true); }},
         {"game_choice",
          "the top bar with the logo at the left edge, the nick, the balance 12.500, the picture with three "
          "notifications and the menu button, no back button; the continue-playing card with three last "
@@ -485,7 +590,8 @@ std::vector<Shot> shots() {
              return rooms;
          }},
         {"room_choice_saved_game_video",
-         "the saved-game dialog with a video ready: new game, or watch and continue in the load button's place",
+         "the saved-game dialog with a video ready: new game, or watch and continue in the load button's "
+         "place",
          [] {
              Entry::offlineMode = false;
              auto rooms = filledRooms();
@@ -550,6 +656,62 @@ std::vector<Shot> shots() {
              Screen::rootScreen()->addScreen(playNow);
              return playNow;
          }},
+        {"play_now_looks_decks",
+         "the play-now screen of Truco with the looks box opened on its decks: six deck cards, the first "
+         "selected, free, priced and pass marks, the page dots and the next arrow",
+         [] { return lookedPlayNow("truco", CustomItemsSelection::LEFT, 0); }, 1600},
+        {"play_now_looks_opening",
+         "the felt side of the looks box a moment into its opening: the panel grown from its tile with its "
+         "title and close button, the item cards not in yet",
+         [] { return lookedPlayNow("truco", CustomItemsSelection::RIGHT, 0); }, 90},
+        {"play_now_looks_decks_page2",
+         "the decks of the looks box on their second page: both arrows, the second dot lit",
+         [] { return lookedPlayNow("truco", CustomItemsSelection::LEFT, 1); }, 1600},
+        {"play_now_looks_felts",
+         "the play-now screen of Truco with the looks box opened on its felts: green free and selected, the "
+         "others priced or for pass holders",
+         [] { return lookedPlayNow("truco", CustomItemsSelection::RIGHT, 0); }, 1600},
+        {"play_now_looks_chosen",
+         "the play-now screen of Buraco with a blue fun felt and the copas deck chosen: the felt preview in "
+         "blue with the deck's cards on it, the box's tiles showing both",
+         [] {
+             auto& store = Register::getInstance();
+             store.setValue(CosmeticChoices::key("tableType_", "BURACO"), "fun");
+             store.setValue(CosmeticChoices::key("tableColor_", "BURACO"), "blue");
+             store.setValue(CosmeticChoices::key("cardType_", "BURACO"), "VEXA_COPAS");
+             auto screen = lookedPlayNow("buraco", 0, 0);
+             for (const char* kind : {"tableType_", "tableColor_", "cardType_"})
+                 store.deleteKey(CosmeticChoices::key(kind, "BURACO"));
+             return screen;
+         }},
+        {"play_now_looks_deck_preview",
+         "the preview of a deck not owned over the open decks: the backs of the deck, its name, the text "
+         "and, on sale today, the price and the buy button",
+         [] {
+             auto screen = lookedPlayNow("truco", CustomItemsSelection::LEFT, 0);
+             if (auto chooser = std::static_pointer_cast<PlayNowOverlay>(screen)->customItemsSelection) {
+                 if (runningStage) runningStage->advance(700);
+                 chooser->openPreviewItemDialog("VEXA_COPASa", 8);
+             }
+             return screen;
+         }},
+        {"play_now_looks_felt_preview", "the preview of a felt not owned: the felt, its name and colour",
+         [] {
+             auto screen = lookedPlayNow("truco", CustomItemsSelection::RIGHT, 0);
+             if (auto chooser = std::static_pointer_cast<PlayNowOverlay>(screen)->customItemsSelection) {
+                 if (runningStage) runningStage->advance(700);
+                 chooser->openPreviewItemDialog("cassino-blue", 5);
+             }
+             return screen;
+         }},
+        {"play_now_looks_domino_closed",
+         "the play-now screen of Dominoes with its box closed: three tiles of the classic set on the felt, "
+         "the set and felt tiles",
+         [] { return lookedPlayNow("domino", 0, 0); }},
+        {"play_now_looks_domino",
+         "the play-now screen of Dominoes with the looks box opened on its domino sets: six sets, the "
+         "classic one free and selected",
+         [] { return lookedPlayNow("domino", CustomItemsSelection::LEFT, 0); }, 1600},
     };
 }
 
@@ -564,6 +726,7 @@ int main(int argc, char** argv) {
     const std::string filter = argc > 2 ? argv[2] : "";
     std::filesystem::create_directories(out);
     TableStage stage;
+    runningStage = &stage;
     ShellClips::registerAll();
     LoginClips::registerAll();
     AccountClips::registerAll();

@@ -2,13 +2,18 @@
 // online table as the server drives it: built; every seat filled and the
 // match begun at the deal; mid-hand with many melds on both sides; the
 // match-length chooser; the tutorial's first step; the end of the match.
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "TableShots.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
+#include "game/DIVUUser.h"
 #include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/table/TableText.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::tools {
@@ -65,10 +70,11 @@ void deal(ShotContext& c, bool twoSeats, int handSize = 11) {
     c.table.closeShareDialog();
 }
 
-/// Six melds a side laid after the deal: runs of 3 to 9 cards, a canastra and a dirty one among them.
-/// With wilds, the melds hold jokers and twos: a two in its own place after an ace, a two of another
-/// suit, a joker in a canastra.
-void melds(ShotContext& c, bool twoSeats, bool wilds = false) {
+/// Six melds a side laid after the deal: runs of 3 to 7 cards (no threes: a Tranca run holds none), a
+/// canastra and a dirty one among them. With wilds, the melds hold jokers and twos: a two in its own
+/// place after an ace, a two of another suit, a joker in a canastra. Vexa's referee sends each meld
+/// highest card first, the others lowest first.
+void melds(ShotContext& c, bool twoSeats, bool highestFirst, bool wilds = false) {
     deal(c, twoSeats, 16);
     auto card = [](char suit, int v, char deck) {
         const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
@@ -77,7 +83,7 @@ void melds(ShotContext& c, bool twoSeats, bool wilds = false) {
     const struct {
         char suit;
         int from, to;
-    } runs[] = {{'o', 3, 9}, {'p', 4, 7}, {'o', 10, 13}, {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
+    } runs[] = {{'o', 4, 10}, {'p', 4, 7}, {'o', 11, 13}, {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
     for (int side = 0; side < 2; ++side) {
         const char deck = side == 0 ? 'b' : 'a';
         for (int m = 0; m < 6; ++m) {
@@ -88,6 +94,7 @@ void melds(ShotContext& c, bool twoSeats, bool wilds = false) {
             if (wilds && m == 1)
                 meld = {card('p', 1, deck), card('p', 2, deck), card('p', 3, deck), card('p', 4, deck)};
             if (wilds && m == 4) meld.insert(meld.begin() + 1, card('e', 2, deck));
+            if (highestFirst) std::reverse(meld.begin(), meld.end());
             c.call("meldPlayed", {side == 0 ? "SOUTH" : "EAST", m, idList(meld), pf::Value::null()});
         }
     }
@@ -150,6 +157,7 @@ void reveal(ShotContext& c, bool twoSeats, int ms, bool longHands = false) {
 }
 
 TableShots buracoShots(const std::string& table, const std::string& gameType, bool twoSeats) {
+    const bool vexa = gameType == "VEXABURACO" || gameType == "VEXABURACOMANO";
     TableShots s;
     s.table = table;
     s.open = [gameType](TableStage& stage) {
@@ -170,11 +178,11 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
                   : "four seats filled and the stock counter after the deal",
          [twoSeats](ShotContext& c) { deal(c, twoSeats); }},
         {"melds", "mid-hand: six melds a side with their labels, a clean and a dirty canastra",
-         [twoSeats](ShotContext& c) { melds(c, twoSeats); }},
+         [twoSeats, vexa](ShotContext& c) { melds(c, twoSeats, vexa); }},
         {"meldpoints",
          "mid-hand with the show-points button on: every meld's bar under it shows the meld's points",
-         [twoSeats](ShotContext& c) {
-             melds(c, twoSeats);
+         [twoSeats, vexa](ShotContext& c) {
+             melds(c, twoSeats, vexa);
              // The Vexa tables have no such button.
              if (auto button = c.find("showPointsBtn"); button && button->visible()) c.tap("showPointsBtn");
              c.advance(500);
@@ -182,24 +190,24 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
         {"meldpointswild",
          "show-points on over melds holding jokers and twos: a joker 50, every two 10, the canastra with a "
          "joker dirty",
-         [twoSeats](ShotContext& c) {
-             melds(c, twoSeats, true);
+         [twoSeats, vexa](ShotContext& c) {
+             melds(c, twoSeats, vexa, true);
              if (auto button = c.find("showPointsBtn"); button && button->visible()) c.tap("showPointsBtn");
              c.advance(500);
          }},
         {"pointsdialogwild",
          "the points dialog over melds holding jokers and twos: card points, clean and dirty canastras as "
          "the hand's score counts them",
-         [twoSeats](ShotContext& c) {
-             melds(c, twoSeats, true);
+         [twoSeats, vexa](ShotContext& c) {
+             melds(c, twoSeats, vexa, true);
              c.tap("placar");
              c.advance(500);
          }},
         {"faceup",
          "the staff face-up view mid-hand: the other seats' cards face up in rows clear of the avatars, "
          "stock, counters, score panel, icons and the player's hand, every corner readable",
-         [twoSeats](ShotContext& c) {
-             melds(c, twoSeats);
+         [twoSeats, vexa](ShotContext& c) {
+             melds(c, twoSeats, vexa);
              if (auto* t = dynamic_cast<BuracoGameScreen*>(&c.table)) t->turnCardsFaceUp();
              c.advance(500);
          }},
@@ -244,6 +252,28 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
 std::vector<TableShots> buracoTableShots() {
     return {buracoShots("buraco4", "BURACO", false), buracoShots("tranca2", "TRANCAMANO", true),
             buracoShots("vexa4", "VEXABURACO", false)};
+}
+
+std::vector<TableShots> buracoDeckShots() {
+    std::vector<TableShots> all;
+    for (const auto& style : CosmeticCatalogue::getCardsAvailable("BURACO")) {
+        for (const auto& [table, gameType] :
+             {std::pair<std::string, std::string>{"buraco4", "BURACO"}, {"vexa4", "VEXABURACO"}}) {
+            TableShots base = buracoShots(table + "deck_" + TableText::lowerKey(style), gameType, false);
+            TableShots s;
+            s.table = base.table;
+            s.open = [open = base.open, gameType, style](TableStage& stage) {
+                // The pass holders' decks need the pass.
+                if (auto user = DIVUUser::getInstance()) user->setPassportUser(true);
+                Register::getInstance().setValue("cardType_" + gameType + "ana", pf::Value(style));
+                return open(stage);
+            };
+            for (auto& shot : base.shots)
+                if (shot.state == (gameType == "BURACO" ? "revealedlong" : "melds")) s.shots.push_back(shot);
+            all.push_back(std::move(s));
+        }
+    }
+    return all;
 }
 
 }  // namespace zt::tools

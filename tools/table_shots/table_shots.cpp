@@ -30,6 +30,7 @@ std::vector<TableShots> tables() {
     for (auto& t : trucoHandShots()) all.push_back(std::move(t));
     for (auto& t : buracoTableShots()) all.push_back(std::move(t));
     for (auto& t : buracoScoreShots()) all.push_back(std::move(t));
+    for (auto& t : buracoDeckShots()) all.push_back(std::move(t));
     return all;
 }
 

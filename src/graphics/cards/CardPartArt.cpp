@@ -219,36 +219,53 @@ CardArtClipPtr CardPartArt::valorBuraco() {
     return mc;
 }
 
+const CardPartArt::CornerMarks& CardPartArt::cornerMarks(bool oldFace) {
+    // The modern face: a tall bold value over a large corner suit. The old face: the classic small
+    // index, its suit right under the value.
+    static const CornerMarks modern{CORNER_SUIT_X, CORNER_SUIT_Y, 40, -97, 52, -46};
+    static const CornerMarks old{-49, -50, 24, -97, 29, -48};
+    return oldFace ? old : modern;
+}
+
+const CardPartArt::CornerMarks& CardPartArt::cornerMarksOf(const pf::MovieClip& naipeBuraco) {
+    return cornerMarks(naipeBuraco.currentFrame() >= NAIPE_OLD_FIRST);
+}
+
 CardArtClipPtr CardPartArt::naipeBuraco() {
     auto labels = letterLabels();
-    labels.push_back({"old", 5});
-    auto mc = std::make_shared<CardArtClip>(5, labels, [](CardArtClip& c, int f) {
+    for (const auto& l : letterLabels(NAIPE_OLD_FIRST)) labels.push_back({"old_" + l.name, l.frame});
+    // Which face the corner was last placed for: it goes to that face's place when the face changes,
+    // and stays where a table put it while the card only changes suit.
+    auto placedOld = std::make_shared<int>(-1);
+    auto mc = std::make_shared<CardArtClip>(8, labels, [placedOld](CardArtClip& c, int f) {
         auto& g = c.graphics();
         g.clear();
         auto corner = c.getChild<pf::Shape>("corner");
-        if (corner) corner->graphics().clear();
-        if (f > 4) return;
-        const std::string s = letterOfLabelled(f);
-        if (corner) CardSuitArt::draw(corner->graphics(), Set::French, s, 0, 0, 40);
-        CardSuitArt::draw(g, Set::French, s, 18, 56, 84);
+        if (!corner) return;
+        corner->graphics().clear();
+        const bool old = f >= NAIPE_OLD_FIRST;
+        const std::string s = letterOfLabelled(f, old ? NAIPE_OLD_FIRST : 1);
+        const CornerMarks& m = cornerMarks(old);
+        if (*placedOld != int(old)) {
+            *placedOld = int(old);
+            corner->setX(m.suitX);
+            corner->setY(m.suitY);
+            corner->setScaleX(1);
+            corner->setScaleY(1);
+        }
+        CardSuitArt::draw(corner->graphics(), Set::French, s, 0, 0, m.suitSize);
+        if (old)
+            CardSuitArt::draw(g, Set::French, s, 0, 30, 74);
+        else
+            CardSuitArt::draw(g, Set::French, s, 18, 56, 84);
     });
     mc->setName("naipeBuraco");
     auto corner = std::make_shared<pf::Shape>();
     corner->setName("corner");
-    corner->setX(CORNER_SUIT_X);
-    corner->setY(CORNER_SUIT_Y);
     mc->addChild(corner);
     // The first frames were painted before the corner was there.
     mc->gotoAndStop(2);
     mc->gotoAndStop(1);
-    auto inner = std::make_shared<CardArtClip>(4, letterLabels(), [](CardArtClip& c, int f) {
-        c.graphics().clear();
-        const std::string s = letterOfLabelled(f);
-        CardSuitArt::draw(c.graphics(), Set::French, s, -49, -50, 24);
-        CardSuitArt::draw(c.graphics(), Set::French, s, 0, 24, 74);
-    });
-    inner->setName("suit");
-    mc->placeChild(inner, 5, 5);
     return mc;
 }
 

@@ -24,12 +24,23 @@ class CardPartArt {
     static CardArtClipPtr valueTxt3();
     /// "1_red" ... "13_black", "old" (text child `valueTxt`) and "old10".
     static CardArtClipPtr valorBuraco();
-    /// A frame per suit letter and "old" (child `suit`, a frame per suit letter). On the suit
-    /// frames the big suit is the clip's own drawing and the small corner suit its child
-    /// `corner`, centred on its origin at (CORNER_SUIT_X, CORNER_SUIT_Y), so a table can move the
-    /// corner mark alone.
+    /// The suit marks of both faces that draw their corners apart from the big suit: frames 1 to 4
+    /// the modern face (labels by suit letter), 5 to 8 the old face ("old_" + suit letter). On
+    /// every frame the big suit is the clip's own drawing and the small corner suit its child
+    /// `corner`, drawn about its origin and resting at the face's corner place (cornerMarks), so
+    /// a table can move and size the corner mark alone, the same way for either face.
     static CardArtClipPtr naipeBuraco();
+    static constexpr int NAIPE_OLD_FIRST = 5;
     static constexpr double CORNER_SUIT_X = -46, CORNER_SUIT_Y = -14;
+    /// Where a face draws its corner marks, in card units about the card's centre: the small
+    /// suit's resting centre and drawn size, and the ink of the value (`valorBuraco`) at full size.
+    struct CornerMarks {
+        double suitX, suitY, suitSize;
+        double valueTop, valueHeight, valueCentreX;
+    };
+    static const CornerMarks& cornerMarks(bool oldFace);
+    /// The marks of the face the suit clip shows now.
+    static const CornerMarks& cornerMarksOf(const pf::MovieClip& naipeBuraco);
     static CardArtClipPtr naipeSolitaire();
     /// Frame 1 the joker, frame 2 the Scala 40 joker with `jokerColor` and `suit`.
     static CardArtClipPtr joker();

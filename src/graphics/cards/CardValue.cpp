@@ -148,10 +148,7 @@ bool Card::setValue(const std::string& code, const std::optional<std::string>& s
                 }
             }
         }
-        if (p.naipeBuraco) {
-            gotoLabel(p.naipeBuraco.get(), "old");
-            gotoLabel(p.naipeBuraco->getChild<pf::MovieClip>("suit").get(), suitLetter_);
-        }
+        if (p.naipeBuraco) gotoLabel(p.naipeBuraco.get(), "old_" + suitLetter_);
     } else {
         if (p.valueTxt) p.valueTxt->setTextColor(color);
         show(p.smallSuit, false);

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <ctime>
 
-#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Logger.h"
 #include "utils/Random.h"
@@ -17,10 +17,6 @@ namespace {
 
 std::string upper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -92,19 +88,6 @@ int defaultPrice(const std::string& category, int) {
     return RemoteConfigFirebase::getInt("ITEM_STORE_PRICE_" + upper(category) + "_COMMON", base);
 }
 
-/// The date (yyyymmdd) from which a dated event's switch lets its items show.
-bool eventOn(const std::string& event) {
-    const std::string name = lower(event);
-    if (auto forced = ScreenHooks::hooks().seasonalEvent(); forced && lower(*forced) == name) return true;
-    if (RemoteConfigFirebase::isConfEnabled("SHOW_ALL_ITEMS", false)) return true;
-    if (name == "easter")
-        return RemoteConfigFirebase::isConfEnabled("EASTER_2026_ITEM_ENABLED", false) && today() >= 20260320;
-    if (name == "worldcup")
-        return RemoteConfigFirebase::isConfEnabled("WORLDCUP_2026_ITEM_ENABLED", false) &&
-               today() >= 20260601;
-    return true;
-}
-
 ChatShop::Hooks& current() {
     static ChatShop::Hooks h = ChatShop::defaults();
     return h;
@@ -123,7 +106,7 @@ ChatShop::Hooks ChatShop::defaults() {
     h.openStore = [] {
         Logger::getLogger("graphics::chat::ChatShop").info("The store is not part of this app yet");
     };
-    h.itemEnabledByEvent = eventOn;
+    h.itemEnabledByEvent = SeasonalEvent::isItemEnabledByEvent;
     return h;
 }
 

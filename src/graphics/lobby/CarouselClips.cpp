@@ -78,28 +78,48 @@ MovieClipPtr arrow(const std::string& name, bool left) {
     return mc;
 }
 
-/// A felt preview: one frame per table look ("classico-green" ...).
+/// A felt preview: one frame per table look ("classico-green" ...), the type's pattern over the colour.
 MovieClipPtr feltPreview(double w, double h) {
-    const std::pair<const char*, uint32_t> looks[] = {
-        {"classico-green", 0x1E7D45}, {"classico-blue", 0x1F5FA8}, {"classico-red", 0xA93226},
-        {"classico-black", 0x2D3142}, {"cassino-green", 0x145A32}, {"cassino-blue", 0x154360},
-        {"cassino-red", 0x7B241C},    {"cassino-black", 0x17202A}};
+    const char* types[] = {"classico", "cassino", "fun"};
+    const std::pair<const char*, uint32_t> colours[] = {
+        {"green", 0x1E7D45}, {"blue", 0x1F5FA8}, {"red", 0xA93226}, {"black", 0x2D3142}};
+    std::vector<std::pair<std::string, uint32_t>> looks;
+    for (const char* t : types)
+        for (const auto& c : colours) looks.emplace_back(std::string(t) + "-" + c.first, c.second);
+    looks.emplace_back("halloween-halloween", 0xD9721E);
+    looks.emplace_back("christmas1-christmas1", 0xB22234);
+    looks.emplace_back("christmas2-christmas2", 0x145A32);
+    looks.emplace_back("carnaval2026-carnaval2026", 0x7B2FBE);
     std::vector<std::string> labels;
     for (const auto& l : looks) labels.push_back(l.first);
     auto mc = K::labelled(labels);
     mc->setName("color");
     int f = 1;
-    for (const auto& l : looks) {
+    for (const auto& [name, colour] : looks) {
+        const std::string type = name.substr(0, name.find('-'));
         auto s = std::make_shared<Shape>();
         auto& g = s->graphics();
-        g.beginFill(0x6E4B2A);
+        g.beginFill(type == "cassino" ? 0x3B2414 : 0x6E4B2A);
         g.drawEllipse(0, 0, w, h);
         g.endFill();
-        g.beginFill(l.second);
+        g.beginFill(colour);
         g.drawEllipse(14, 14, w - 28, h - 28);
         g.endFill();
-        g.lineStyle(2, 0xFFFFFF, 0.25);
-        g.drawEllipse(34, 30, w - 68, h - 60);
+        if (type == "cassino") {
+            g.lineStyle(3, 0xF2C94C, 0.7);
+            g.drawEllipse(30, 28, w - 60, h - 56);
+        } else if (type == "fun") {
+            g.lineStyle();
+            g.beginFill(0xFFFFFF, 0.14);
+            for (int i = 0; i < 9; ++i) g.drawCircle(w * (0.16 + 0.085 * i), h * (i % 2 ? 0.28 : 0.72), 9);
+            g.endFill();
+        } else if (type == "classico") {
+            g.lineStyle(2, 0xFFFFFF, 0.25);
+            g.drawEllipse(34, 30, w - 68, h - 60);
+        } else {
+            g.lineStyle(4, 0xFFFFFF, 0.35);
+            g.drawEllipse(26, 24, w - 52, h - 48);
+        }
         mc->placeChild(s, f, f);
         ++f;
     }
@@ -322,15 +342,16 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         if (cosmetics) {
             // Centred low enough that a full-height logo clears the top bar.
             K::place(*mc, logo, land ? 300 : 320, land ? 140 : 170, f, f);
-            auto felt = feltPreview(land ? 420 : 460, land ? 220 : 250);
-            K::place(*mc, felt, land ? 90 : 90, land ? 230 : 300, f, f);
-            auto ref = K::rect(400, 120, 0xFFFFFF, 0.001);
+            auto felt = feltPreview(420, land ? 220 : 240);
+            K::place(*mc, felt, land ? 90 : 110, land ? 230 : 270, f, f);
+            // The looks chooser's place, under the felt.
+            auto ref = K::rect(420, 130, 0xFFFFFF, 0.001);
             ref->setName("customItemRef");
-            K::place(*mc, ref, land ? 90 : 120, land ? 470 : 580, f, f);
+            K::place(*mc, ref, land ? 90 : 110, land ? 470 : 540, f, f);
             const std::string o = land ? "Landscape" : "Portrait";
             const double bx = land ? 640 : 80, bw = land ? 420 : 480;
             auto bot = bigButton("playBot" + o, "", bw, 96, K::GREEN, "msg");
-            K::place(*mc, bot, bx, land ? 200 : 640, f, f);
+            K::place(*mc, bot, bx, land ? 200 : 720, f, f);
             auto rank = bigButton("playRank" + o, "", bw, 96, K::BRAND, "msg");
             if (auto title = std::dynamic_pointer_cast<TextField>(rank->getChildByName("msg")))
                 title->setY(14);
@@ -338,9 +359,9 @@ MovieClipPtr LobbyClips::playNowOverlay() {
             in->setName("online");
             add(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", bw - 20), 10, 64);
             rank->addChild(in);
-            K::place(*mc, rank, bx, land ? 320 : 760, f, f);
+            K::place(*mc, rank, bx, land ? 320 : 840, f, f);
             auto link = K::link("otherRoom" + o, "", 22, K::WHITE, bw);
-            K::place(*mc, link, bx, land ? 440 : 890, f, f);
+            K::place(*mc, link, bx, land ? 440 : 960, f, f);
         } else {
             K::place(*mc, logo, w / 2, land ? 150 : 250, f, f);
             const double bw = land ? 460 : 500, bx = (w - bw) / 2;

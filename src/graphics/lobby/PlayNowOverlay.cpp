@@ -9,6 +9,7 @@
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/menu/MenuNotifications.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
@@ -108,6 +109,7 @@ void PlayNowOverlay::chooseLayout() {
         GameType::supportCardChange(LobbyText::upper(gameKey)) &&
         (remoteOn("SHOW_CUSTOM_ITEMS_SELECTION", true) || Entry::getEnviroment() != "prod") &&
         LobbyText::upper(gameKey) != "SOLITAIRE";
+    dropLooksChooser();
     if (!any) {
         // The default layout: the old buttons, on frame 1 (portrait) or 2 (landscape).
         isScreenWithOldButtons = true;
@@ -136,17 +138,13 @@ void PlayNowOverlay::cosmeticsLayout() {
     }
     if (auto color = lobbyPart(clip, "transColor"))
         LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
-    // The chooser of deck backs and felts stands at `customItemRef` once the store's chooser is part of the
-    // app; meanwhile the preview shows the stored felt.
-    if (auto ref = lobbyPart(clip, "customItemRef")) ref->setVisible(false);
-    if (auto felt = lobbyPart<pf::MovieClip>(clip, "color")) {
-        const std::string alias = DIVUUser::isLogged() ? DIVUUser::getInstance()->alias : "";
-        const std::string stored =
-            Register::getInstance()
-                .get("tableColor_" + LobbyText::upper(gameKey) + alias, "classico-green")
-                .toText();
-        felt->gotoAndStop(stored);
-    }
+    // A new chooser of deck and felt at `customItemRef` each time the layout is shown.
+    auto ref = lobbyPart(clip, "customItemRef");
+    if (ref) ref->setVisible(false);
+    customItemsSelection = std::make_shared<CustomItemsSelection>(gameKey);
+    customItemsSelection->onLooksChanged = [this] { drawPreviewLooks(); };
+    customItemsSelection->initPlayNow(ref);
+    drawPreviewLooks();
     ShellLayout::onClick(lobbyPart(clip, "back"), layoutOwner_, [this] { goBack(); });
     ShellLayout::onClick(control("bot"), layoutOwner_, [this] { onPlayBot(); });
     ShellLayout::onClick(control("rank"), layoutOwner_, [this] { onPlayRank(); });
@@ -157,6 +155,28 @@ void PlayNowOverlay::cosmeticsLayout() {
     setLobbyText(control("bot"), "msg", LobbyText::upper(ResourceBundle::get("TREINO_NEW_NAME")));
     setLobbyText(control("rank"), "msg", LobbyText::upper(ResourceBundle::get("playOnline")));
     setLobbyText(control("rooms"), "txt", ResourceBundle::get("seeAllRooms"));
+}
+
+void PlayNowOverlay::dropLooksChooser() {
+    if (customItemsSelection) {
+        if (auto root = customItemsSelection->customItemsSelection; root && root->parent())
+            root->parent()->removeChild(root.get());
+        customItemsSelection.reset();
+    }
+    if (auto looks = lobbyPart(clip, "previewLooks"); looks && looks->parent())
+        looks->parent()->removeChild(looks.get());
+}
+
+void PlayNowOverlay::drawPreviewLooks() {
+    auto felt = lobbyPart(clip, "color");
+    if (!felt || !felt->parent()) return;
+    auto* host = felt->parent();
+    if (auto old = host->getChildByName("previewLooks")) host->removeChild(old.get());
+    auto looks = previewLooks(LobbyText::upper(gameKey), felt->width(), felt->height());
+    looks->setX(felt->x());
+    looks->setY(felt->y());
+    // Just over the felt, under the chooser.
+    host->addChildAt(looks, host->getChildIndex(felt.get()) + 1);
 }
 
 void PlayNowOverlay::variantLayout() {

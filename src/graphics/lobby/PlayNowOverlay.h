@@ -8,6 +8,7 @@
 
 namespace zt {
 
+class CustomItemsSelection;
 class RoomChoiceScreen;
 class TopMenu;
 
@@ -61,6 +62,8 @@ class PlayNowOverlay : public Screen {
     bool isOldScreenWithNewButtons = false;
     std::string gameKey;
     pf::MovieClipPtr clip;
+    /// The chooser of deck (or domino set) and felt of the cosmetics layout.
+    std::shared_ptr<CustomItemsSelection> customItemsSelection;
 
     /// The app's own notification entries (text, colour, link, sender) for the user, the recap's year
     /// taken from the wall clock.
@@ -74,6 +77,11 @@ class PlayNowOverlay : public Screen {
     /// The notification badge of the layouts that have one: shown with one entry or more.
     void notificationBadge();
     void cosmeticsLayout();
+    void dropLooksChooser();
+    /// A few cards (or tiles) of the chosen deck on the felt preview.
+    void drawPreviewLooks();
+    /// The cards (or domino tiles) of the game's chosen look, laid on a felt of the size.
+    static pf::SpritePtr previewLooks(const std::string& gameType, double w, double h);
     void variantLayout();
     void showCount();
     void rulesBox();

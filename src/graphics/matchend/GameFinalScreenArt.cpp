@@ -237,11 +237,12 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
         MatchEndArt::text("timer", 18, Palette::TEXT_ON_COLOR, true, W / 2 + 8, timeY, W / 2, "left");
     timer->setText("00:00");
     panel->addChild(timer);
-    // The game's logo, as large as the room under the match time allows.
+    // The game's logo, as large as the room under the match time allows; in portrait every layout
+    // (the eliminated player's too, which has no score) keeps it the same step under the time.
     auto logo = ClipArt::roundRect(200, 80, 12, 0xFFFFFF, 0);
     logo->setName("logo");
     logo->setX((W - 200) / 2);
-    logo->setY(land ? 86 : scoreY + 138);
+    logo->setY(land ? 86 : timeY + 34);
     panel->addChild(logo);
     // The emoji strip waits at the left edge, only its tab in view, and slides out when touched.
     const double stripY = land ? 432 : (n > 2 ? 918 : 690);

@@ -16,6 +16,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Tween.h"
@@ -75,7 +76,6 @@ void TopMenu::checkifIsLogedin() {
     auto logo = top->getChild<pf::MovieClip>("logo");
     if (signedIn) {
         hasPassport = user->passportUser();
-        top->gotoAndStop(hasPassport ? "vexaVip" : "vexaNoVip");
         if (enter) enter->setVisible(false);
         if (credits) credits->setVisible(true);
         if (perfil) {
@@ -94,7 +94,6 @@ void TopMenu::checkifIsLogedin() {
             if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->onGotNotifications(list);
         });
     } else {
-        top->gotoAndStop("vexaNoVip");
         if (back) back->setVisible(false);
         if (credits) credits->setVisible(false);
         if (perfil) perfil->setVisible(false);
@@ -103,7 +102,7 @@ void TopMenu::checkifIsLogedin() {
             if (auto l = enter->getChild<pf::TextField>("label")) l->setText(ResourceBundle::get("enter"));
         }
     }
-    if (logo) logo->gotoAndStop("vexa");
+    showLook(signedIn && hasPassport);
     const bool land = Screen::isLandscape();
     if (active && active->is(ScreenKind::GameChoice)) {
         if (back) back->setVisible(false);
@@ -123,6 +122,25 @@ void TopMenu::checkifIsLogedin() {
     }
     placeNick(signedIn && user ? user->alias : std::string());
     wire();
+}
+
+void TopMenu::showLook(bool vip) {
+    auto logo = top->getChild<pf::MovieClip>("logo");
+    const std::string plain = vip ? "vexaVip" : "vexaNoVip";
+    std::string look = plain, logoFrame = "vexa";
+    if (const auto event = SeasonalEvent::getEventByDate()) {
+        // An event the bar has no look for keeps the brand's look and logo.
+        const std::string wanted = *event + (vip ? "Vip" : "");
+        if (top->frameOfLabel(wanted) > 0) {
+            look = wanted;
+            if (logo && logo->frameOfLabel(*event) > 0) logoFrame = *event;
+        }
+    }
+    top->gotoAndStop(look);
+    if (!logo) return;
+    logo->gotoAndStop(logoFrame);
+    if (auto lettering = logo->getChild<pf::MovieClip>("vexaLogo"))
+        lettering->gotoAndStop(ResourceBundle::getLocaleFrame());
 }
 
 void TopMenu::placeNick(const std::string& alias) {

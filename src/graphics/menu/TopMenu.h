@@ -107,6 +107,8 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
   private:
     void buildBar(bool landscape);
     void showScore();
+    /// The look and logo frame for the seasonal event of the day, plain or VIP.
+    void showLook(bool vip);
     /// The nick between the bar's left controls and the counter; hidden without room or user.
     void placeNick(const std::string& alias);
     /// A list popup of the labels on top of the stage, each calling fn with its label.

@@ -1,5 +1,8 @@
-// The drawing of the top bar `top`: its looks "vexaNoVip" and "vexaVip" and its controls.
+// The drawing of the top bar `top`: its looks ("vexaNoVip", "vexaVip" and each seasonal event's
+// own pair) and its controls.
+#include "graphics/menu/SeasonalBarArt.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/table/TableClips.h"
 #include "platform/display/Matrix.h"
@@ -43,25 +46,50 @@ pf::SpritePtr band(double w, double h, bool vip) {
 void TopMenu::buildBar(bool land) {
     const double w = land ? 1137 : 640, h = land ? BAR_H_LANDSCAPE : BAR_H_PORTRAIT;
     if (top && top->parent()) top->parent()->removeChild(top.get());
-    top = K::labelled({"vexaNoVip", "vexaVip"});
+    std::vector<std::string> looks = {"vexaNoVip", "vexaVip"};
+    for (const auto& event : SeasonalEvent::eventNames()) {
+        looks.push_back(event);
+        looks.push_back(event + "Vip");
+    }
+    top = K::labelled(looks);
     top->setName("top");
     K::place(*top, band(w, h, false), 0, 0, 1, 1);
     K::place(*top, band(w, h, true), 0, 0, 2, 2);
+    for (size_t i = 2; i < looks.size(); i += 2) {
+        const int frame = static_cast<int>(i) + 1;
+        K::place(*top, SeasonalBarArt::band(looks[i], w, h, false), 0, 0, frame, frame);
+        K::place(*top, SeasonalBarArt::band(looks[i], w, h, true), 0, 0, frame + 1, frame + 1);
+    }
     const double d = land ? 40 : 46;
     auto back = K::iconButton("back", "back", d, 0x0B2748);
     back->setX(14);
     back->setY((h - d) / 2);
     top->addChild(back);
-    // The brand's emblem and word mark; frame "vexa" (no seasonal art of its own).
+    // The brand's emblem and word mark; frame "vexa", then one frame per event with its touch on
+    // the emblem.
     auto logo = control("logo");
+    const auto& events = SeasonalEvent::eventNames();
+    logo->setTotalFrames(static_cast<int>(events.size()) + 1);
     logo->addLabel("vexa", 1);
     const double e = land ? 36 : 42;
-    auto emblem = K::emblem("emblem", e);
-    logo->addChild(emblem);
+    for (size_t i = 0; i < events.size(); ++i) {
+        const int frame = static_cast<int>(i) + 2;
+        logo->addLabel(events[i], frame);
+        if (SeasonalBarArt::behindEmblem(events[i]))
+            logo->placeChild(SeasonalBarArt::emblemTouch(events[i], e), frame, frame);
+    }
+    // Every part is on the timeline, so that each touch keeps its place over or under the emblem.
+    logo->placeChild(K::emblem("emblem", e));
     auto word = K::brandClip("vexaLogo", land ? 22 : 24, K::WHITE);
     word->setX(e + 8);
     word->setY((e - (land ? 30 : 33)) / 2);
-    logo->addChild(word);
+    logo->placeChild(word);
+    for (size_t i = 0; i < events.size(); ++i) {
+        const int frame = static_cast<int>(i) + 2;
+        if (!SeasonalBarArt::behindEmblem(events[i]))
+            logo->placeChild(SeasonalBarArt::emblemTouch(events[i], e), frame, frame);
+    }
+    logo->gotoAndStop(1);
     logo->setMouseChildren(false);
     logo->setX(77.95);
     logo->setY((h - e) / 2);

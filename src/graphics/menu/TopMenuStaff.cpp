@@ -8,10 +8,12 @@
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
 #include "graphics/component/ComboBox.h"
+#include "graphics/component/RatingOverlay.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/table/TableText.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -43,7 +45,7 @@ std::vector<std::string> numbered(const std::vector<std::string>& names) {
 }  // namespace
 
 const std::vector<std::string>& TopMenu::staffEntries() {
-    // The rating prompt and a memory collection have no counterpart in this app: their entries are left out.
+    // A memory collection has no counterpart in this app (no collector): its entry is left out.
     static const std::vector<std::string> entries = {"PROD",
                                                      "DEV",
                                                      "HOMO",
@@ -51,6 +53,7 @@ const std::vector<std::string>& TopMenu::staffEntries() {
                                                      "60FPS",
                                                      "30FPS",
                                                      "CACHE_IMG",
+                                                     "REVIEW",
                                                      "SERVER",
                                                      "PEOPLE_BOTS",
                                                      "SHOW_ADINSPECTOR",
@@ -64,9 +67,11 @@ const std::vector<std::string>& TopMenu::staffEntries() {
 }
 
 const std::vector<std::string>& TopMenu::getEvents() {
-    static const std::vector<std::string> events = {"sem evento",  "carnaval",  "easter",
-                                                    "anniversary", "halloween", "blackfriday",
-                                                    "christmas",   "newyear",   "worldcup"};
+    static const std::vector<std::string> events = [] {
+        std::vector<std::string> v = {"sem evento"};
+        for (const auto& e : SeasonalEvent::eventNames()) v.push_back(e);
+        return v;
+    }();
     return events;
 }
 
@@ -126,6 +131,14 @@ void TopMenu::onItemSelected(const std::string& item) {
         std::vector<std::string> names;
         for (const auto& s : getServers()) names.push_back(s.first);
         subList = staffList(numbered(names), &TopMenu::onServerChoose);
+        return;
+    }
+    if (item == "REVIEW") {
+        // The prompt comes on top of the stage; the list stays open under it.
+        auto overlay = std::make_shared<RatingOverlay>();
+        overlay->init();
+        if (auto* stage = Screen::getStage()) stage->addChild(overlay);
+        Screen::scaleObj(overlay.get());
         return;
     }
     if (item == "EVENTO") {

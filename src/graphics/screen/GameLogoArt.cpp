@@ -14,6 +14,8 @@ namespace zt {
 namespace {
 
 constexpr double W = 400, H = 200, R = 60;
+/// The smallest size the name shrinks to, still readable on the smallest tile.
+constexpr double MIN_NAME_SIZE = 20;
 constexpr uint32_t RED = 0xD63A3A, INK = 0x1F2633;
 
 enum class Family { Cards, Dominoes, Board, Ludo, Bingo };
@@ -159,6 +161,24 @@ std::shared_ptr<pf::Sprite> emblem(Family family, uint32_t color) {
     return s;
 }
 
+/// Every word of the name fits a line of the field on its own, so the wrapping breaks only between
+/// words (a word wider than the line is cut inside, with a hyphen).
+bool wordsFit(const std::string& name, double size, double fieldWidth) {
+    // The field's inner width less a pixel, so that rounding never turns the wrapping's choice.
+    const double room = fieldWidth - 2 * 2 - 1;
+    size_t start = 0;
+    while (start < name.size()) {
+        size_t end = name.find(' ', start);
+        if (end == std::string::npos) end = name.size();
+        if (end > start) {
+            auto word = ClipArt::text("", name.substr(start, end - start), size, 0, true, "left");
+            if (word->textWidth() > room) return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 void GameLogoArt::draw(pf::MovieClip& mc, const std::string& game) {
@@ -187,7 +207,10 @@ void GameLogoArt::draw(pf::MovieClip& mc, const std::string& game) {
     art->setY(H / 2);
     mc.addChild(art);
 
-    std::string name = ResourceBundle::getMessages(true)->getString(game);
+    // The name in the language shown. Drawn in the base language, the screens' translation would swap
+    // it afterwards for a text the fitting below never measured (English "Dominoes" is wider than
+    // "Dominó" and broke inside the word).
+    std::string name = ResourceBundle::getMessages()->getString(game);
     if (name.empty() || name == ResourceBundle::NO_HAVS) name = game;
     const double tx = 176, tw = W - tx - 20;
     // The name in two layers: a dark offset copy under the white one reads on every colour.
@@ -200,8 +223,8 @@ void GameLogoArt::draw(pf::MovieClip& mc, const std::string& game) {
         return t;
     };
     auto top = fit(0xFFFFFF);
-    while (size > 24 && top->textHeight() > 120) {
-        size -= 4;
+    while (size > MIN_NAME_SIZE && (top->textHeight() > 120 || !wordsFit(name, size, tw))) {
+        size -= 2;
         top = fit(0xFFFFFF);
     }
     auto under = fit(ClipArt::shade(color, 0.45));

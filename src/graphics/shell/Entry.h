@@ -192,8 +192,6 @@ class Entry : public Screen, public ShellConnection::Shell {
     /// Reads the device facts once.
     static void initializeOSProperties();
     static bool isWeakDevice(const std::string& deviceCode);
-    /// The seasonal event of the day: the forced one, else "worldcup" in June and July 2026.
-    static std::optional<std::string> seasonalEvent();
 
     /// Fills the core's and the screen layer's seams with this root's facts and operations.
     static void installSeams();

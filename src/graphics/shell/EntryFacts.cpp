@@ -10,6 +10,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/EntryInternal.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/worker/Worker.h"
@@ -229,7 +230,7 @@ void Entry::installSeams() {
     };
     h.forceCoinsUpdate = [] { CoinsManager::forceUpdate = true; };
     h.setUserCoinsCache = [](double c) { UserCredit::userCoinsCache = c; };
-    h.seasonalEvent = [] { return seasonalEvent(); };
+    h.seasonalEvent = [] { return SeasonalEvent::getEventByDate(); };
     ScreenHooks::set(h);
 }
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "graphics/shell/EntryInternal.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -31,16 +31,6 @@ int nearest(double x) {
 
 // ================================================================ the splash
 
-std::optional<std::string> Entry::seasonalEvent() {
-    if (FORCE_EVENT && !FORCE_EVENT->empty()) return FORCE_EVENT;
-    const std::time_t now = static_cast<std::time_t>(pf::EventLoop::current().wallNow() / 1000);
-    std::tm local{};
-    localtime_r(&now, &local);
-    if (local.tm_year + 1900 == 2026 && (local.tm_mon == 5 || local.tm_mon == 6))
-        return std::string("worldcup");
-    return std::nullopt;
-}
-
 void Entry::drawNewSplash(bool idle) {
     auto& st = store();
     const bool soundOff = st.getBoolean("soundDisabled");
@@ -54,7 +44,7 @@ void Entry::drawNewSplash(bool idle) {
     idleCalls_.clear();
     splashScreen = pf::ClipLibrary::createAs<pf::MovieClip>("NewSplashScreen");
     splashScreen->setName("NewSplashScreen");
-    specialSplashPrefix = seasonalEvent();
+    specialSplashPrefix = SeasonalEvent::getEventByDate();
     finishedAnimSplash = false;
     const bool land = isLandscape();
     bool seasonal = false;

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/util/ExternalMovieArt.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -102,8 +102,7 @@ const Bubble* bubbleOf(const std::string& code) {
 }
 
 bool worldCupItemsOn() {
-    const auto event = ScreenHooks::hooks().seasonalEvent();
-    return event && *event == "worldcup";
+    return SeasonalEvent::isItemEnabledByEvent("worldcup");
 }
 
 std::vector<std::string> splitAtCommas(const std::string& s) {

@@ -3,6 +3,9 @@
 // column layout, the trinca merge and the achievement events' gate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "BuracoTableFixture.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/MouseEvent.h"
@@ -275,3 +278,73 @@ TEST_F(BuracoMeldsTest, TheEndOfAHandReportsItsFourteenNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The natural cards of a meld that is a run, by their value in the order the table shows them (the
+/// ace, which may stand low or high, and the wild cards left out); none for a set.
+std::vector<int> shownRunValues(const std::vector<zt::CardPtr>& views, bool columns) {
+    std::vector<std::pair<double, int>> placed;
+    std::set<int> values;
+    for (const auto& c : views) {
+        const int v = std::stoi(c->value().substr(1, 2));
+        if (v == 0 || v == 1 || v == 2) continue;
+        placed.push_back({columns ? c->y() : c->x(), v});
+        values.insert(v);
+    }
+    if (values.size() < placed.size() || placed.size() < 2) return {};
+    std::sort(placed.begin(), placed.end());
+    std::vector<int> out;
+    for (const auto& p : placed) out.push_back(p.second);
+    return out;
+}
+
+}  // namespace
+
+// Vexa's melds as its engine lays them: rows read from the lowest card up, left to right, and
+// columns from the highest card down, top to bottom, so the lowest card lies at the column's foot.
+TEST_F(BuracoMeldsTest, VexaRowsAscendAndColumnsDescendAsTheEngineLaysTheMelds) {
+    for (bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        orientation(landscape);
+        auto t = openTrainingDealt("VEXABURACO");
+        ASSERT_EQ(t->isMeldsInColumns(), landscape);
+        auto area = [&] { return t->getScoreboardLayer()->getChildByName("discard_area"); };
+        // The user draws and gives a card away each turn; the bots lay their melds.
+        bool drew = false;
+        size_t held = 0;
+        std::vector<std::vector<int>> runs;
+        for (int step = 0; step < 6000 && runs.empty(); ++step) {
+            advance(100);
+            if (!t->getAnimTimeline()->empty() || t->getSouthHandLocks() > 0) continue;
+            runs.clear();
+            for (const char* side : {"SOUTH", "EAST"})
+                for (int m = 0; const auto* meld = t->getMeld(side, m); ++m)
+                    if (auto r = shownRunValues(*meld, landscape); !r.empty()) runs.push_back(r);
+            if (!t->isMyTurn()) {
+                drew = false;
+                continue;
+            }
+            const auto hand = t->getSouthHand();
+            if (!drew) {
+                zt::test::click(t->getObj("deck_area"));
+                drew = true;
+                held = hand.size();
+            } else if (hand.size() > held) {
+                for (const auto& c : t->getSelectedCards()) tapCard(c);
+                tapCard(t->getCard(hand.front()));
+                press(area(), pf::MouseEvent::MOUSE_DOWN);
+                press(area(), pf::MouseEvent::MOUSE_UP);
+                held = hand.size() + 1;
+            }
+        }
+        ASSERT_FALSE(runs.empty()) << "no run was laid";
+        for (const auto& r : runs) {
+            if (landscape)
+                EXPECT_TRUE(std::is_sorted(r.rbegin(), r.rend())) << ::testing::PrintToString(r);
+            else
+                EXPECT_TRUE(std::is_sorted(r.begin(), r.end())) << ::testing::PrintToString(r);
+        }
+        t->close(false);
+    }
+}

@@ -157,10 +157,7 @@ std::string meldCode(char suit, int v, char deck) {
 TEST_F(BuracoStylesTest, ANewDeckStyleFitsTheCornerMarksOfTheHandAndTheMeldsAgain) {
     for (bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        if (landscape)
-            useSize(1137, 640, true);
-        else
-            portrait();
+        orientation(landscape);
         auto t = openBuraco("BURACO", "GALERA");
         std::map<std::string, std::vector<std::string>> hands;
         for (int i = 0; i < 11; ++i) hands["SOUTH"].push_back(meldCode("opce"[i % 4], i % 13 + 1, 'a'));

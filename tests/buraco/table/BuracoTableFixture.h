@@ -62,6 +62,14 @@ class BuracoTableTest : public TableTest {
         ResourceBundle::portraitGames = "buraco,buracomano,tranca,trancamano,vexaburaco";
         useSize(640, 1137, false);
     }
+    /// The tables that follow open in landscape or in portrait (closing a table may have turned the
+    /// screen, so each case sets its own).
+    void orientation(bool landscape) {
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            portrait();
+    }
     static pf::Value ids(const std::vector<std::string>& list) {
         auto l = pf::List::make();
         for (const auto& id : list) l->push_back(pf::Value(id));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "game/DIVUUser.h"
+#include "graphics/cards/CardStyle.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
@@ -135,10 +138,7 @@ class BuracoTableLookTest : public BuracoTableTest {
     /// reads or taps lies under another part, and all is on the screen.
     void checkClear(const std::string& gameType, bool landscape, int handSize = 11) {
         // Closing the table before may have turned the screen: each table opens in its own orientation.
-        if (landscape)
-            useSize(1137, 640, true);
-        else
-            portrait();
+        orientation(landscape);
         const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
         SCOPED_TRACE(gameType + " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) + " hands of " +
                      std::to_string(handSize));
@@ -294,10 +294,7 @@ namespace zt::test {
 // icons lies over it.
 TEST_F(BuracoTableLookTest, HintBalloonsComeToRestOnScreenAndClearOfTheSideHands) {
     for (bool landscape : {true, false}) {
-        if (landscape)
-            useSize(1137, 640, true);
-        else
-            portrait();
+        orientation(landscape);
         const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         auto t = midHand("BURACO");
@@ -322,10 +319,7 @@ TEST_F(BuracoTableLookTest, ATapOnTheScorePanelOpensThePointsDialog) {
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"}) {
             SCOPED_TRACE(std::string(type) + (landscape ? " landscape" : " portrait"));
-            if (landscape)
-                useSize(1137, 640, true);
-            else
-                portrait();
+            orientation(landscape);
             auto t = openBuraco(type, "GALERA");
             for (const char* seat : {"SOUTH", "NORTH"})
                 tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(seat), pf::Value("av01")});
@@ -374,6 +368,31 @@ TEST_F(BuracoTableLookTest, ColumnCardsLiftTheirSuitIntoTheStripLeftInView) {
             EXPECT_LT(suit->y(), 0) << (*cards)[j]->value() << " keeps its suit under the next card";
         else
             EXPECT_EQ(suit->y(), 0) << "the column's last card";
+    }
+}
+
+// The same holds for a meld laid from the player's own hand: its cards, still at the hand's size when
+// they set off, read their strips in the size they take on the meld.
+TEST_F(BuracoTableLookTest, ColumnCardsLaidFromTheHandLiftTheirSuitIntoTheStripToo) {
+    auto t = openBuraco("VEXABURACO", "GALERA");
+    ASSERT_TRUE(t->isMeldsVertical());
+    Ids hand;
+    for (int v = 9; v >= 5; --v) hand.push_back(code('c', v, 'a'));
+    for (int i = 0; i < 6; ++i) hand.push_back(code("pe"[i % 2], i + 3, 'b'));
+    deal(*t, {{"SOUTH", hand}});
+    const Ids meld(hand.begin(), hand.begin() + 5), rest(hand.begin() + 5, hand.end());
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), ids(rest)});
+    advance(3000);
+    const auto* cards = t->getMeld("SOUTH", 0);
+    ASSERT_TRUE(cards);
+    ASSERT_EQ(cards->size(), meld.size());
+    for (size_t j = 0; j + 1 < cards->size(); ++j) {
+        const auto& c = (*cards)[j];
+        const auto& next = (*cards)[j + 1];
+        EXPECT_LT(c->naipeBuraco()->y(), 0) << c->value() << " keeps its suit under the next card";
+        const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(t->gameScreen.get());
+        EXPECT_LE(suit.bottom(), next->y() - 114 * next->scaleY() + 1)
+            << c->value() << "'s suit in its strip";
     }
 }
 
@@ -469,10 +488,7 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
     }
     /// The hand ends after a busy hand of `handSize` cards a seat: every seat shows what it holds.
     void checkReveal(const std::string& gameType, bool landscape, int handSize) {
-        if (landscape)
-            useSize(1137, 640, true);
-        else
-            portrait();
+        orientation(landscape);
         const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
         SCOPED_TRACE(gameType + (landscape ? " landscape" : " portrait") + ", hands of " +
                      std::to_string(handSize));
@@ -536,6 +552,17 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
                     return layer->getChildIndex(a.get()) < layer->getChildIndex(b.get());
                 });
             EXPECT_DOUBLE_EQ(top->valorBuraco()->scaleX(), 1) << seat << " " << top->value();
+            // A side row's points bar runs beside the covered cards' marks, not over them.
+            auto bar = t->getObj("pontuacao_final_bar_" + TableText::lowerKey(seat));
+            if (seat == "NORTH" || !bar || !bar->visible()) continue;
+            const auto b = bar->getBounds(layer);
+            for (const auto& c : row) {
+                if (c == top) continue;
+                const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(layer);
+                EXPECT_TRUE(suit.right() <= b.left() + 1 || suit.left() >= b.right() - 1)
+                    << seat << " " << c->value() << ": the bar " << show(b) << " over the suit "
+                    << show(suit);
+            }
         }
         cornersInView(*t, shown);
         // The badges rest on the screen, clear of the panel, the icons, the avatars, the stock and
@@ -639,6 +666,110 @@ TEST_F(BuracoRevealLookTest, RevealedRowsAndRestingBadgesLeaveEveryCornerAndPart
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
             for (int cards : {5, 11}) checkReveal(type, landscape, cards);
+}
+
+// Every deck the Buraco tables offer shows the same corner marks: in the reveal's side rows each
+// covered card shows its value and, beside it, its small suit in the strip left in view; in the
+// player's sorted hand and in the north row each corner stays in view; in Vexa's columns each
+// covered card's suit lies in its strip. The card maker's whole-card pictures carry their own.
+TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) {
+    auto user = signIn();
+    user->setPassportUser(true);
+    const Ids four = {"SOUTH", "WEST", "NORTH", "EAST"};
+    for (const auto& style : CosmeticCatalogue::getCardsAvailable("BURACO")) {
+        if (CardStyle::isCardMaker(style)) continue;
+        SCOPED_TRACE(style);
+        // Closing a table may have turned the screen.
+        useSize(1137, 640, true);
+        Register::getInstance().setValue("cardType_BURACO" + user->alias, pf::Value(style));
+        Register::getInstance().setValue("cardType_VEXABURACO" + user->alias, pf::Value(style));
+        auto t = openBuraco("BURACO", "GALERA");
+        ASSERT_EQ(CardStyle::upper(t->getCardType()), style);
+        const char* nicks[] = {"ana", "caio", "bia", "duda"};
+        for (size_t i = 0; i < four.size(); ++i)
+            tell(*t, "enterPlayer", {pf::Value(four[i]), pf::Value(nicks[i]), pf::Value("av01")});
+        tell(*t, "allPlayersLoaded", {});
+        t->closeShareDialog();
+        std::map<std::string, Ids> hands;
+        for (size_t k = 0; k < four.size(); ++k)
+            for (int i = 0; i < 11; ++i)
+                hands[four[k]].push_back(code("opce"[i % 4], i % 13 + 1, k % 2 ? 'b' : 'a').substr(0, 4) +
+                                         std::to_string(20 + int(k) * 20 + i));
+        deal(*t, hands);
+        cornersInView(*t, t->handOf("SOUTH"));
+        auto sheet = pf::Map::make();
+        for (const auto& seat : four) {
+            Ids held;
+            for (const auto& c : t->handOf(seat)) held.push_back(c->value());
+            sheet->put(seat, ids(held));
+        }
+        sheet->put("team1", ids({"ana", "bia"}));
+        sheet->put("team2", ids({"caio", "duda"}));
+        sheet->put("canEndGame", pf::Value(false));
+        tell(*t, "endMatch", {pf::Value(sheet)});
+        advance(2500);
+        auto* layer = t->gameScreen.get();
+        for (const char* seat : {"WEST", "EAST"}) {
+            std::vector<CardPtr> row = t->handOf(seat);
+            ASSERT_EQ(row.size(), 11u) << seat;
+            std::sort(row.begin(), row.end(),
+                      [](const CardPtr& a, const CardPtr& b) { return a->y() < b->y(); });
+            cornersInView(*t, row);
+            for (size_t i = 0; i + 1 < row.size(); ++i) {
+                const auto& c = row[i];
+                auto corner = c->naipeBuraco()->getChildByName("corner");
+                const auto suit = corner->getBounds(layer);
+                const double stripBottom = row[i + 1]->y() - 114 * row[i + 1]->scaleY();
+                ASSERT_GT(suit.width, 0) << c->value() << " draws its corner suit";
+                EXPECT_LE(suit.bottom(), stripBottom + 1)
+                    << seat << " " << c->value() << "'s suit in its strip";
+                // Side by side: the suit right of the value's text, level with it.
+                auto value = c->valorBuraco();
+                pf::TextFieldPtr text;
+                for (const char* name : {"glyph", "valueTxt"})
+                    if (auto f = value->getChild<pf::TextField>(name);
+                        f && f->visible() && !f->text().empty())
+                        text = f;
+                ASSERT_TRUE(text) << c->value();
+                const auto field = text->getBounds(layer);
+                const double inkRight =
+                    field.x + field.width / 2 + text->textWidth() / 2 * c->scaleX() * value->scaleX();
+                EXPECT_GE(suit.left(), inkRight)
+                    << seat << " " << c->value() << ": the suit beside the value";
+                EXPECT_LT(suit.top(), stripBottom) << seat << " " << c->value();
+                // The points bar runs down the row beside the marks, not over them.
+                if (auto bar = t->getObj("pontuacao_final_bar_" + TableText::lowerKey(seat))) {
+                    const auto b = bar->getBounds(layer);
+                    EXPECT_TRUE(suit.right() <= b.left() + 1 || suit.left() >= b.right() - 1)
+                        << seat << " " << c->value() << ": the bar " << show(b) << " over the suit "
+                        << show(suit);
+                }
+            }
+        }
+        cornersInView(*t, t->handOf("NORTH"));
+        t->close(false);
+
+        // Vexa's columns: a run of five stands with each covered card's suit in its strip.
+        useSize(1137, 640, true);
+        auto v = openBuraco("VEXABURACO", "GALERA");
+        ASSERT_TRUE(v->isMeldsVertical());
+        std::map<std::string, Ids> south;
+        for (int i = 0; i < 11; ++i) south["SOUTH"].push_back(code("opce"[i % 4], i % 13 + 1, 'a'));
+        deal(*v, south);
+        Ids meld;
+        for (int k = 9; k >= 5; --k) meld.push_back(code('c', k, 'b'));
+        tell(*v, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), pf::Value::null()});
+        advance(5000);
+        const auto* column = v->getMeld("SOUTH", 0);
+        ASSERT_TRUE(column && column->size() == meld.size());
+        for (size_t j = 0; j + 1 < column->size(); ++j) {
+            const auto& c = (*column)[j];
+            const auto& next = (*column)[j + 1];
+            const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(v->gameScreen.get());
+            EXPECT_LE(suit.bottom(), next->y() - 114 * next->scaleY() + 1) << c->value() << " in the column";
+        }
+        v->close(false);
+    }
 }
 
 }  // namespace zt::test

@@ -96,8 +96,8 @@ TEST_F(CardFamiliesTest, BuracoFacesOfTheModernAndTheOldStyle) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "A");
     EXPECT_EQ(text->textColor(), 0xCC0E00u);
-    EXPECT_EQ(c.naipeBuraco()->currentFrameLabel(), "old");
-    EXPECT_EQ(c.naipeBuraco()->getChild<pf::MovieClip>("suit")->currentFrameLabel(), "o");
+    // The old face has the modern face's parts: its small corner suit is the suit clip's `corner`.
+    EXPECT_EQ(c.naipeBuraco()->currentFrameLabel(), "old_o");
 
     ASSERT_TRUE(c.setValue("e10b09", "TRADICIONAL"));
     EXPECT_EQ(c.valorBuraco()->currentFrameLabel(), "old10");

@@ -81,7 +81,8 @@ TEST_F(CustomGameOverlayTest, ChoosingADeckBackAndAFeltAppliesAndKeepsThem) {
     EXPECT_EQ(t->styles.back(), "TRADICIONALb");
     EXPECT_EQ(Register::getInstance().getString("cardType_TRUCOana"), "TRADICIONALb");
     c->filterByTablesGames();
-    EXPECT_EQ(c->availableTables.size(), 12u);
+    // Twelve plain felts and the seasonal ones, whose events' items are on sale without a switch.
+    EXPECT_EQ(c->availableTables.size(), 16u);
     // A locked felt opens its preview; the free green felt is applied.
     c->changePage(1);
     click(find(*c, "event5"));  // "cassino-green", not owned: the new page stands on tiles 5 to 8

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "MatchEndFixture.h"
 #include "extension/WatchVideoButton.h"
 #include "graphics/matchend/GameFinalScreen.h"
@@ -299,6 +301,64 @@ TEST_F(GameFinalScreenDecorTest, TheLayoutPlaysItsEntranceOnlyWhereTheDeviceKeep
         EXPECT_EQ(first->alpha(), 1);
         EXPECT_EQ(first->y(), restY);
         s->closeQuietly();
+    }
+}
+
+}  // namespace
+}  // namespace zt::test
+
+namespace zt::test {
+namespace {
+
+// In portrait the game's logo stands in the panel: on every layout, the eliminated player's too, it
+// lies the same step under the match time, clear of the title, the players' panels and the score.
+TEST_F(GameFinalScreenDecorTest, InPortraitTheGameLogoStandsUnderTheMatchTimeOnEveryLayout) {
+    LobbySelection::selectedRoomType = "GALERA";
+    std::optional<double> step;
+    for (const char* layout : {"solo", "couples", "kickedout"}) {
+        SCOPED_TRACE(layout);
+        useSize(640, 1137, false);
+        const std::string kind = layout;
+        auto t = open(kind == "kickedout" ? "SCALA40" : "TRUCO", "GALERA");
+        std::shared_ptr<GameFinalScreen> s;
+        if (kind == "kickedout") {
+            s = GameFinalScreen::lostGameScreenPlayerKickedOut(pf::Map::make({{"SOUTH", pf::Value("ana")}}),
+                                                               pf::Map::make({{"SOUTH", pf::Value(20)}}), t);
+            t->finalScreen = s;
+            t->addScreen(s);
+            s->initKickOutScreen();
+        } else {
+            s = endScreen(
+                t, kind == "solo" ? GameFinalScreen::Names{"rui"} : GameFinalScreen::Names{"rui", "eva"}, 12,
+                3);
+            s->init();
+        }
+        advance(1000);
+        ASSERT_NE(s->currentLabel().find("portrait"), std::string::npos) << s->currentLabel();
+        ASSERT_TRUE(s->myLogo && s->panel);
+        EXPECT_EQ(s->myLogo->parent(), s->panel.get());
+        auto* panel = s->panel.get();
+        const auto logo = s->myLogo->getBounds(panel);
+        const auto time = panel->getChildByName("timer")->getBounds(panel);
+        // The logo's place (each logo fits it in its own proportions).
+        const auto place = panel->getChildByName("logo")->getBounds(panel);
+        if (!step) step = place.top() - time.bottom();
+        EXPECT_NEAR(place.top() - time.bottom(), *step, 1);
+        EXPECT_GT(logo.top(), time.bottom());
+        std::vector<pf::DisplayObjectPtr> parts = {panel->getChildByName("you_lose"),
+                                                   panel->getChildByName("you_win"),
+                                                   panel->getChildByName("score")};
+        if (auto players =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(panel->getChildByName("players")))
+            for (int i = 0; i < players->numChildren(); ++i) parts.push_back(players->getChildAt(i));
+        for (const auto& p : parts) {
+            if (!p || !p->visible()) continue;
+            const auto b = p->getBounds(panel);
+            const auto i = b.intersection(logo);
+            EXPECT_FALSE(i.width > 1 && i.height > 1) << "the logo over " << p->name();
+        }
+        s->closeQuietly();
+        t->close(false);
     }
 }
 

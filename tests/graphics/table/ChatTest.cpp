@@ -125,6 +125,8 @@ class ChatTest : public TableTest {
 
 TEST_F(ChatTest, LinesAreReadByTheirContentAlone) {
     using V = ChatVocabulary;
+    // The World Cup's items held back by their switch before the cup (the clock stands in January 2026).
+    FakeRemoteConfig::start({{"WORLDCUP_2026_ITEM_ENABLED", "true"}});
     struct Case {
         std::string line;
         bool emoji, premade, reaction;
@@ -168,6 +170,11 @@ TEST_F(ChatTest, LinesAreReadByTheirContentAlone) {
     EXPECT_EQ(V::reactionSound("angry"), "reaction-angry-sfx.mp3");
     EXPECT_EQ(V::reactionSound("nothing"), "");
     EXPECT_EQ(V::getReactionList().size(), 35u);
+    // Without the switch the World Cup's reactions are always on.
+    RemoteConfigFirebase::reset();
+    FakeRemoteConfig::start({});
+    EXPECT_EQ(V::getReactionList().size(), 50u);
+    EXPECT_TRUE(V::isValidReactionMsg("/reactionflagbrasil"));
 }
 
 TEST_F(ChatTest, AQuickChatReadsInTheReceiversLanguage) {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "game/GameType.h"
-#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/table/TableText.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Register.h"
@@ -36,11 +36,6 @@ int indexOf(const List& list, const std::string& item) {
 }
 
 }  // namespace
-
-bool CosmeticCatalogue::isItemEnabledByEvent(const std::string& event) {
-    const auto current = ScreenHooks::hooks().seasonalEvent();
-    return current && *current == event;
-}
 
 List CosmeticCatalogue::getCardsAvailable(const std::string& gameType) {
     const std::string g = TableText::upperKey(gameType);
@@ -91,7 +86,8 @@ List CosmeticCatalogue::getCardsAvailable(const std::string& gameType) {
     }
     // The seasonal decks of an event are offered only while its items are.
     auto off = [&](const char* style, const char* event) {
-        if (!isItemEnabledByEvent(event)) out.erase(std::remove(out.begin(), out.end(), style), out.end());
+        if (!SeasonalEvent::isItemEnabledByEvent(event))
+            out.erase(std::remove(out.begin(), out.end(), style), out.end());
     };
     off("HALLOWEEN5", "halloween");
     off("CHRISTMAS3", "christmas");
@@ -118,24 +114,24 @@ List CosmeticCatalogue::getTableAvailable(const std::string& gameType) {
     for (const char* type : {"classico", "cassino", "fun"})
         for (const char* colour : {"green", "blue", "red", "black"})
             out.push_back(std::string(type) + "-" + colour);
-    if (isItemEnabledByEvent("halloween")) out.push_back("halloween-halloween");
-    if (isItemEnabledByEvent("christmas")) {
+    if (SeasonalEvent::isItemEnabledByEvent("halloween")) out.push_back("halloween-halloween");
+    if (SeasonalEvent::isItemEnabledByEvent("christmas")) {
         out.push_back("christmas1-christmas1");
         out.push_back("christmas2-christmas2");
     }
-    if (isItemEnabledByEvent("carnaval")) out.push_back("carnaval2026-carnaval2026");
+    if (SeasonalEvent::isItemEnabledByEvent("carnaval")) out.push_back("carnaval2026-carnaval2026");
     return out;
 }
 
 List CosmeticCatalogue::getDominoPieces() {
     List out = {"normal", "kids", "black", "wood", "chocolate"};
-    if (isItemEnabledByEvent("carnaval")) out.push_back("carnaval2026");
+    if (SeasonalEvent::isItemEnabledByEvent("carnaval")) out.push_back("carnaval2026");
     return out;
 }
 
 List CosmeticCatalogue::getDominoPiecesNames() {
     List out = {"traditional", "dominoeskids", "dominoesblack", "dominoeswood", "dominoeschocolate"};
-    if (isItemEnabledByEvent("carnaval")) out.push_back("dominoescarnaval2026");
+    if (SeasonalEvent::isItemEnabledByEvent("carnaval")) out.push_back("dominoescarnaval2026");
     return out;
 }
 

@@ -31,8 +31,6 @@ class CosmeticCatalogue {
     static std::vector<std::pair<std::string, std::string>> getOnRotationCustom(long long day);
     static std::vector<std::pair<std::string, std::string>> getOnRotationCustom();
     static bool isBtnGoToStoreEnabled();
-    /// Whether the items of a seasonal event ("halloween", "christmas", "carnaval") are offered now.
-    static bool isItemEnabledByEvent(const std::string& event);
 };
 
 }  // namespace zt

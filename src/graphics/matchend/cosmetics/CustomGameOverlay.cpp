@@ -11,6 +11,7 @@
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CosmeticPurchase.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
@@ -38,24 +39,12 @@ using namespace pf;
 
 namespace {
 
-/// A deck style without its deck letter ("VEXA_COPASb" gives "VEXA_COPAS").
 std::string withoutLetter(const std::string& deck, bool oneDeck) {
-    if (!oneDeck || deck.empty()) return deck;
-    const char last = deck.back();
-    return last == 'a' || last == 'b' ? deck.substr(0, deck.size() - 1) : deck;
-}
-
-std::vector<int> idsOf(const std::string& category) {
-    std::vector<int> out;
-    if (!DIVUUser::itemsBought) return out;
-    const Value list = DIVUUser::itemsBought->get(category + "Mobile");
-    if (!list.isList()) return out;
-    for (const auto& v : *list.list()) out.push_back(v.toInt());
-    return out;
+    return CosmeticOwnership::withoutLetter(deck, oneDeck);
 }
 
 bool holds(const std::vector<int>& ids, int id) {
-    return id >= 0 && std::find(ids.begin(), ids.end(), id) != ids.end();
+    return CosmeticOwnership::holds(ids, id);
 }
 
 template <class T = DisplayObject>
@@ -179,25 +168,7 @@ void CustomGameOverlay::init() {
 }
 
 void CustomGameOverlay::readOwned() {
-    cardsBought = idsOf("card");
-    dominoPiecesBought = idsOf("dominoPiece");
-    tablesBought = idsOf("table");
-    tablesBoughtMap.clear();
-    const auto& felts = CosmeticCatalogue::getForSaleTable();
-    for (int id : tablesBought) {
-        if (id < 0 || static_cast<size_t>(id) >= felts.size()) continue;
-        const std::string& felt = felts[static_cast<size_t>(id)];
-        const auto dash = felt.find('-');
-        tablesBoughtMap[TableText::upperKey(felt.substr(0, dash))].push_back(felt.substr(dash + 1));
-    }
-    currentCardsReadyToBeSelling.clear();
-    currentDominoesPiecesReadyToBeSelling.clear();
-    currentTablesReadyToBeSelling.clear();
-    for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom()) {
-        if (category == "card") currentCardsReadyToBeSelling.push_back(name);
-        if (category == "dominoPiece") currentDominoesPiecesReadyToBeSelling.push_back(name);
-        if (category == "table") currentTablesReadyToBeSelling.push_back(name);
-    }
+    owned.read();
 }
 
 void CustomGameOverlay::readLists() {
@@ -210,7 +181,7 @@ void CustomGameOverlay::readLists() {
         // Owned decks come right after the free ones.
         const auto list = cards;
         for (size_t i = static_cast<size_t>(unlockedCards); i < list.size(); ++i) {
-            if (!holds(cardsBought, CosmeticCatalogue::getCardId(list[i]))) continue;
+            if (!holds(owned.cardsBought, CosmeticCatalogue::getCardId(list[i]))) continue;
             cards.erase(std::find(cards.begin(), cards.end(), list[i]));
             cards.insert(cards.begin() + std::min<size_t>(static_cast<size_t>(unlockedCards), cards.size()),
                          list[i]);
@@ -369,45 +340,27 @@ void CustomGameOverlay::slidePage(int direction, int oldGraphicPage) {
 // ================================================================ tiles
 
 bool CustomGameOverlay::ownsCard(const std::string& deck) const {
-    return holds(cardsBought,
-                 CosmeticCatalogue::getCardId(withoutLetter(deck, GameType::hasOneDeck(gameType))));
+    return owned.ownsCard(deck, GameType::hasOneDeck(gameType));
 }
 
 bool CustomGameOverlay::ownsDomino(const std::string& set) const {
-    return holds(dominoPiecesBought, CosmeticCatalogue::getDominoId(set));
+    return owned.ownsDomino(set);
 }
 
 bool CustomGameOverlay::ownsTable(const std::string& felt) const {
-    const auto dash = felt.find('-');
-    const std::string type = TableText::upperKey(felt.substr(0, dash)), colour = felt.substr(dash + 1);
-    if (GameType::isPokerFamily(gameType) && colour == "green") return true;
-    auto it = tablesBoughtMap.find(type);
-    return it != tablesBoughtMap.end() &&
-           std::find(it->second.begin(), it->second.end(), colour) != it->second.end();
+    return owned.ownsTable(felt, gameType);
 }
 
 bool CustomGameOverlay::onSale(const std::string& category, const std::string& item) const {
-    const auto& l = category == "card"    ? currentCardsReadyToBeSelling
-                    : category == "table" ? currentTablesReadyToBeSelling
-                                          : currentDominoesPiecesReadyToBeSelling;
-    return std::find(l.begin(), l.end(), item) != l.end();
+    return owned.onSale(category, item);
 }
 
 std::vector<int> CustomGameOverlay::newList(const std::string& category) const {
-    std::vector<int> out;
-    auto user = DIVUUser::getInstance();
-    const Value v =
-        Register::getInstance().getValue((user ? user->alias : std::string()) + "new_" + category);
-    if (v.isList())
-        for (const auto& x : *v.list()) out.push_back(x.toInt());
-    return out;
+    return CosmeticOwnership::newList(category);
 }
 
 void CustomGameOverlay::writeNewList(const std::string& category, const std::vector<int>& ids) const {
-    auto user = DIVUUser::getInstance();
-    auto list = List::make();
-    for (int id : ids) list->push_back(Value(id));
-    Register::getInstance().setValue((user ? user->alias : std::string()) + "new_" + category, Value(list));
+    CosmeticOwnership::writeNewList(category, ids);
 }
 
 void CustomGameOverlay::fillCardTile(int n, const std::string& deck, int position) {
@@ -430,7 +383,7 @@ void CustomGameOverlay::fillCardTile(int n, const std::string& deck, int positio
     if (oneDeck) name += "\n(" + ResourceBundle::get("cardback") + (n % 2 == 1 ? " A)" : " B)");
     setText(t, current ? "txtSelected" : "txt", name);
     if (auto tag = child<MovieClip>(*t, "newTag")) {
-        const bool marked = holds(newList("card"), id) && holds(cardsBought, id);
+        const bool marked = holds(newList("card"), id) && holds(owned.cardsBought, id);
         if (marked)
             tag->gotoAndStop(ResourceBundle::getUserPreferredLocale() == "_pt_BR" ? "br" : "us");
         else
@@ -586,45 +539,15 @@ void CustomGameOverlay::openPreview(const std::string& category, const std::stri
     const bool oneDeck = GameType::hasOneDeck(gameType);
     const std::string key = category == "card" ? withoutLetter(item, oneDeck) : item;
     const bool sale = onSale(category, key);
-    const bool land = Screen::isLandscape();
-    std::string frame;
-    if (category == "table")
-        frame = sale ? (land ? "preview_table_new_landscape" : "preview_table_new_portrait")
-                     : (land ? "preview_table_landscape_vip" : "preview_table_portrait_vip");
-    else
-        frame = std::string("item_preview_nocolor_") + (land ? "landscape" : "portrait") +
-                (sale ? "_no_vip_store" : "_no_vip_chat");
     closePreviewItem();
-    auto d = std::make_shared<Dialog>();
-    d->gotoAndStop(frame);
-    int id = -1;
-    if (category == "card") {
+    if (category == "card")
         selectedCardToBuy = key;
-        id = CosmeticCatalogue::getCardId(key);
-        d->setText("title", TableText::upperLabel(Card::getCardName(key)));
-    } else if (category == "dominoPiece") {
+    else if (category == "dominoPiece")
         selectedDominoesPieceToBuy = item;
-        id = CosmeticCatalogue::getDominoId(item);
-        const std::string nameKey = "dominoes" + item;
-        d->setText("title", TableText::upperLabel(ResourceBundle::get(nameKey)));
-    } else {
+    else
         selectedTableToBuy = item;
-        id = CosmeticCatalogue::getTableId(item);
-        d->setText("title", ResourceBundle::get(item.substr(0, item.find('-')) + "Table"));
-    }
-    const int price = CosmeticCatalogue::getItemPrice(category, id);
-    if (sale) {
-        d->setText("price", ZTStringUtils::formatInt(price));
-        d->setText("message", ResourceBundle::get("getThisItemNoColor", ZTStringUtils::formatInt(price)));
-        if (auto buy = d->element("buyButton"))
-            buy->addEventListener(
-                MouseEvent::CLICK, [this](Event&) { buySelected(); }, d->owner());
-    } else {
-        d->setText("message", ResourceBundle::get("itemAvailableOnlyForVip"));
-    }
-    if (auto close = d->element("close"))
-        close->addEventListener(
-            MouseEvent::CLICK, [this](Event&) { closePreviewItem(); }, d->owner());
+    auto d = CosmeticPurchase::preview(
+        gameType, category, item, sale, [this] { buySelected(); }, [this] { closePreviewItem(); });
     previewItemDialog = d;
     Screen::showSimpleLoading();
     std::weak_ptr<Dialog> weak = d;
@@ -668,50 +591,14 @@ void CustomGameOverlay::buySelected() {
 void CustomGameOverlay::sendPurchase(const std::string& category, int id, int price) {
     // One purchase at a time: taps while the server decides buy nothing more.
     if (purchasePending) return;
-    auto* t = table();
-    if (t && t->getRoomType() == "RANKEADAPRO" && !t->hasGameBegan() &&
-        UserCredit::userCoinsCache - t->getMinBet() < price) {
-        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem2"));
-        return;
-    }
-    if (t && t->getRoomType() == "RANKEADAPRO" && t->isBetProposeScreenVisible()) {
-        Screen::showOverlay(ResourceBundle::get("youCantBuy"));
-        return;
-    }
     eventAnalyticsParametersMap = Map::make({{"item_price", Value(price)},
                                              {"item_id", Value(id)},
                                              {"item_type", Value(category)},
                                              {"item_buy_location", Value("customgame")}});
-    auto* c = DIVUSharedController::getInstance();
-    if (!c) return;
-    purchasePending = true;
     std::weak_ptr<DisplayObject> weak = shared_from_this();
-    const auto room = Entry::getCurrentRoom();
-    c->propagateMethodCallback(
-        "MobileLoginHandler.buyItem",
-        [weak, category, id](const Value& answer) {
-            auto self = std::static_pointer_cast<CustomGameOverlay>(weak.lock());
-            const bool bought = answer.toBoolean();
-            if (bought) {
-                DIVUUser::refreshBoughtItems();
-                // The item is the user's at once, before the owned lists come back from the server.
-                if (!DIVUUser::itemsBought) DIVUUser::itemsBought = Map::make();
-                Value list = DIVUUser::itemsBought->get(category + "Mobile");
-                auto ids = list.isList() ? list.list() : List::make();
-                ids->push_back(Value(id));
-                DIVUUser::itemsBought->put(category + "Mobile", Value(ids));
-                auto user = DIVUUser::getInstance();
-                const std::string key = (user ? user->alias : std::string()) + "new_" + category;
-                Value fresh = Register::getInstance().getValue(key);
-                auto marks = fresh.isList() ? fresh.list() : List::make();
-                marks->push_back(Value(id));
-                Register::getInstance().setValue(key, Value(marks));
-            }
-            if (self) self->buyResult(bought);
-        },
-        {Value(id), Value(category), Value(price), Value(Entry::getAppId()), Value(Entry::getAppVersion()),
-         Value(Entry::getOS()), Value(GameType::getCurrentGame().value_or("")),
-         room ? Value(*room) : Value::null(), Value("customgame")});
+    purchasePending = CosmeticPurchase::send(category, id, table(), [weak](bool bought) {
+        if (auto self = std::static_pointer_cast<CustomGameOverlay>(weak.lock())) self->buyResult(bought);
+    });
 }
 
 void CustomGameOverlay::buyResult(bool bought) {
@@ -720,14 +607,7 @@ void CustomGameOverlay::buyResult(bool bought) {
         Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem"));
         return;
     }
-    if (auto d = previewItemDialog) {
-        if (auto buy = d->element("buyButton")) {
-            buy->removeEventListeners(MouseEvent::CLICK);
-            if (auto io = std::dynamic_pointer_cast<InteractiveObject>(buy)) io->setMouseEnabled(false);
-            buy->setAlpha(0.5);
-        }
-        if (auto anim = d->element<MovieClip>("purchaseAnimation")) anim->play();
-    }
+    if (auto d = previewItemDialog) CosmeticPurchase::markBought(*d);
     TableSound::play(GameSoundsFiles::SFX_BUY_ITEM_STORE);
     track("buy_item", *eventAnalyticsParametersMap);
     // The preview stays on the table until its close button.

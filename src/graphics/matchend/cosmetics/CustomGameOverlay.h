@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/cards/CosmeticChoices.h"
+#include "graphics/matchend/cosmetics/CosmeticOwnership.h"
 #include "platform/display/MovieClip.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/value/Map.h"
@@ -68,10 +69,8 @@ class CustomGameOverlay : public pf::MovieClip {
     int unlockedCards = 0;
     std::vector<std::string> availableTables;
     std::vector<std::string> avaibleDominoPieces, avaibleDominoPiecesNames;
-    std::vector<int> cardsBought, dominoPiecesBought, tablesBought;
-    std::map<std::string, std::vector<std::string>> tablesBoughtMap;
-    std::vector<std::string> currentCardsReadyToBeSelling, currentDominoesPiecesReadyToBeSelling,
-        currentTablesReadyToBeSelling;
+    /// What the user owns and what is on sale today.
+    CosmeticOwnership owned;
     std::string selectedCardType, selectedTableColor, selectedTableType;
     int numberPages = 1, numberTablesPages = 1;
     int currentLogicPage = 1;

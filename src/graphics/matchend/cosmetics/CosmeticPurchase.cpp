@@ -1,0 +1,208 @@
+#include "graphics/matchend/cosmetics/CosmeticPurchase.h"
+
+#include <algorithm>
+
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/cards/Card.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CosmeticOwnership.h"
+#include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Rectangle.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+bool themed(const std::string& felt) {
+    for (const char* t : {"halloween", "christmas1", "christmas2", "carnaval2026"})
+        if (felt.find(t) != std::string::npos) return true;
+    return false;
+}
+
+/// The backs of deck a and b of a style (or the one colour of the entry in a one-deck game), side by
+/// side in the dialog's picture holder.
+void deckPicture(DisplayObjectContainer& holder, const std::string& gameType, const std::string& entry) {
+    const bool oneDeck = GameType::hasOneDeck(gameType);
+    const std::string style = TableText::lowerKey(entry);
+    const Rectangle box = holder.getBounds(&holder);
+    std::vector<std::shared_ptr<Card>> cards;
+    for (const char* code : {"o01b01", "o01a01"}) {
+        auto c = std::make_shared<Card>(gameType);
+        c->setFliped(true);
+        c->setValue(code, oneDeck ? style : CosmeticOwnership::withoutLetter(style, true));
+        c->changeCardType(style);
+        c->showBackside();
+        c->setMouseEnabled(false);
+        cards.push_back(c);
+    }
+    const Rectangle natural = cards[0]->getBounds(cards[0].get());
+    const double scale = std::min(box.height * 0.8 / std::max(1.0, natural.height),
+                                  box.width * 0.42 / std::max(1.0, natural.width));
+    const double w = natural.width * scale;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        auto& c = cards[i];
+        c->setScaleX(scale);
+        c->setScaleY(scale);
+        c->setX(box.width / 2 - w * 1.05 + static_cast<double>(i) * w * 1.1 - natural.x * scale);
+        c->setY((box.height - natural.height * scale) / 2 - natural.y * scale);
+        holder.addChild(c);
+    }
+}
+
+}  // namespace
+
+int CosmeticPurchase::idOf(const std::string& category, const std::string& item, bool oneDeck) {
+    if (category == "card")
+        return CosmeticCatalogue::getCardId(CosmeticOwnership::withoutLetter(item, oneDeck));
+    if (category == "dominoPiece") return CosmeticCatalogue::getDominoId(item);
+    return CosmeticCatalogue::getTableId(item);
+}
+
+std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, const std::string& category,
+                                                  const std::string& item, bool sale,
+                                                  std::function<void()> onBuy,
+                                                  std::function<void()> onClose) {
+    const bool oneDeck = GameType::hasOneDeck(gameType);
+    const bool land = Screen::isLandscape();
+    std::string frame;
+    if (category == "table")
+        frame = sale ? (land ? "preview_table_new_landscape" : "preview_table_new_portrait")
+                     : (land ? "preview_table_landscape_vip" : "preview_table_portrait_vip");
+    else
+        frame = std::string("item_preview_nocolor_") + (land ? "landscape" : "portrait") +
+                (sale ? "_no_vip_store" : "_no_vip_chat");
+    auto d = std::make_shared<Dialog>();
+    d->gotoAndStop(frame);
+    const int id = idOf(category, item, oneDeck);
+    const int price = CosmeticCatalogue::getItemPrice(category, id);
+    const std::string priceText = ZTStringUtils::formatInt(price);
+    std::string text;
+    if (category == "card") {
+        const std::string style = CosmeticOwnership::withoutLetter(item, oneDeck);
+        d->setText("title", TableText::upperLabel(Card::getCardName(style)));
+        text = ResourceBundle::get("getThisItemNoColor", priceText);
+        if (auto holder = d->element<DisplayObjectContainer>("item")) deckPicture(*holder, gameType, item);
+    } else if (category == "dominoPiece") {
+        const std::string nameKey = "dominoes" + item;
+        d->setText("title", TableText::upperLabel(ResourceBundle::get(nameKey)));
+        text = ResourceBundle::get("getThisItemNoColor", priceText);
+        if (auto holder = d->element<DisplayObjectContainer>("item")) {
+            const Rectangle box = holder->getBounds(holder.get());
+            auto piece = CustomGameOverlayArt::domino(item, box.height * 0.84);
+            piece->setX((box.width - box.height * 0.42) / 2);
+            piece->setY(box.height * 0.08);
+            holder->addChild(piece);
+        }
+    } else {
+        const auto dash = item.find('-');
+        d->setText("title", TableText::upperLabel(ResourceBundle::get(item.substr(0, dash) + "Table")));
+        // A themed felt says nothing of a colour.
+        text = themed(item) ? std::string() : ResourceBundle::get(item.substr(dash + 1));
+        if (auto table = d->element("table")) {
+            // The felt itself over the dialog's picture place.
+            auto swatch = CustomGameOverlayArt::felt(item, table->width(), table->height());
+            swatch->setName("feltPicture");
+            swatch->setX(table->x());
+            swatch->setY(table->y());
+            table->setVisible(false);
+            d->addChild(swatch);
+        }
+    }
+    if (sale) {
+        d->setText("price", priceText);
+        d->setText("msg", text);
+        if (auto buy = d->element("buyButton")) {
+            buy->addEventListener(
+                MouseEvent::CLICK,
+                [onBuy = std::move(onBuy)](Event&) {
+                    if (onBuy) onBuy();
+                },
+                d->owner());
+            Screen::addFeedback(buy.get());
+        }
+    } else {
+        d->setText("msg", ResourceBundle::get("itemAvailableOnlyForVip"));
+        if (auto buy = d->element("buyButton")) buy->setVisible(false);
+        if (auto p = d->element("price")) p->setVisible(false);
+    }
+    if (auto close = d->element("close")) {
+        close->addEventListener(
+            MouseEvent::CLICK,
+            [onClose = std::move(onClose)](Event&) {
+                if (onClose) onClose();
+            },
+            d->owner());
+        Screen::addFeedback(close.get());
+    }
+    return d;
+}
+
+bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
+                            std::function<void(bool)> done) {
+    const int price = CosmeticCatalogue::getItemPrice(category, id);
+    // A balance not fetched yet (-1) is always too low.
+    if (UserCredit::userCoinsCache < price) {
+        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem2"));
+        return false;
+    }
+    if (t && t->getRoomType() == "RANKEADAPRO" && !t->hasGameBegan() &&
+        UserCredit::userCoinsCache - t->getMinBet() < price) {
+        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem2"));
+        return false;
+    }
+    if (t && t->getRoomType() == "RANKEADAPRO" && t->isBetProposeScreenVisible()) {
+        Screen::showOverlay(ResourceBundle::get("youCantBuy"));
+        return false;
+    }
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return false;
+    const auto room = Entry::getCurrentRoom();
+    c->propagateMethodCallback(
+        "MobileLoginHandler.buyItem",
+        [category, id, done = std::move(done)](const Value& answer) {
+            const bool bought = answer.toBoolean();
+            if (bought) {
+                DIVUUser::refreshBoughtItems();
+                // The item is the user's at once, before the owned lists come back from the server.
+                if (!DIVUUser::itemsBought) DIVUUser::itemsBought = Map::make();
+                Value list = DIVUUser::itemsBought->get(category + "Mobile");
+                auto ids = list.isList() ? list.list() : List::make();
+                ids->push_back(Value(id));
+                DIVUUser::itemsBought->put(category + "Mobile", Value(ids));
+                auto marks = CosmeticOwnership::newList(category);
+                marks.push_back(id);
+                CosmeticOwnership::writeNewList(category, marks);
+            }
+            if (done) done(bought);
+        },
+        {Value(id), Value(category), Value(price), Value(Entry::getAppId()), Value(Entry::getAppVersion()),
+         Value(Entry::getOS()), Value(GameType::getCurrentGame().value_or("")),
+         room ? Value(*room) : Value::null(), Value("customgame")});
+    return true;
+}
+
+void CosmeticPurchase::markBought(Dialog& d) {
+    if (auto buy = d.element("buyButton")) {
+        buy->removeEventListeners(MouseEvent::CLICK);
+        if (auto io = std::dynamic_pointer_cast<InteractiveObject>(buy)) io->setMouseEnabled(false);
+        buy->setAlpha(0.5);
+    }
+    if (auto anim = d.element<MovieClip>("purchaseAnimation")) anim->play();
+}
+
+}  // namespace zt

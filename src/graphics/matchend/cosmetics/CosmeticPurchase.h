@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zt {
+
+class Dialog;
+class GameScreen;
+
+/// The preview of a table look the user may not use yet and its purchase
+/// with coins ("MobileLoginHandler.buyItem", origin "customgame"), shared by
+/// the table's looks chooser and the play-now screen's.
+class CosmeticPurchase {
+  public:
+    /// The preview dialog, not yet on screen: the frame of its kind ("card", "dominoPiece", "table"),
+    /// orientation and whether it is on sale today, the look's picture, title and text; on sale, the
+    /// price and the buy button (onBuy); the close button runs onClose.
+    static std::shared_ptr<Dialog> preview(const std::string& gameType, const std::string& category,
+                                           const std::string& item, bool onSale, std::function<void()> onBuy,
+                                           std::function<void()> onClose);
+    /// The item's id: its place in the for-sale list of its category (a deck without its letter).
+    static int idOf(const std::string& category, const std::string& item, bool oneDeck);
+    /// Sends the purchase unless a check refuses it first (too few coins, also beside the stake of a
+    /// ranked table about to start; a stake proposal open), which shows why and answers false. The
+    /// answer reaches done after the item was made the user's and marked new.
+    static bool send(const std::string& category, int id, GameScreen* table, std::function<void(bool)> done);
+    /// A purchase went through with the dialog open: its buy button dead, its animation played.
+    static void markBought(Dialog& dialog);
+};
+
+}  // namespace zt

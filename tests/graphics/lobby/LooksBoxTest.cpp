@@ -1,0 +1,418 @@
+// The play-now screen's looks box: the deck (or domino set) and the felt of the game, through the app.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "RoomsFixture.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/cards/Card.h"
+#include "graphics/cards/CosmeticChoices.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CosmeticOwnership.h"
+#include "graphics/matchend/cosmetics/CustomItemsSelection.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/TextField.h"
+#include "utils/Register.h"
+
+namespace zt::test {
+namespace {
+
+using pf::MovieClip;
+using pf::Value;
+
+class LooksBoxTest : public RoomsTest {
+  protected:
+    PlayNowOverlay* playNow() const { return dynamic_cast<PlayNowOverlay*>(active()); }
+    CustomItemsSelection& chooser() const { return *playNow()->customItemsSelection; }
+    pf::MovieClipPtr root() const { return chooser().customItemsSelection; }
+    /// The play-now screen of a game over the game choice, as the game list opens it.
+    void openPlayNow(const std::string& game) {
+        LobbySelection::selectedGameType = game;
+        active()->addScreen(std::make_shared<PlayNowOverlay>());
+        ASSERT_TRUE(playNow());
+        ASSERT_TRUE(playNow()->customItemsSelection);
+    }
+    /// Opens a side of the box and lets its opening run out.
+    void openSide(int side) {
+        tap(child(root(), "item" + std::to_string(side)));
+        advance(1000);
+        ASSERT_FALSE(chooser().isClosed);
+    }
+    pf::MovieClipPtr itemCard(int slot) const { return chooser().itemCards.at(static_cast<size_t>(slot)); }
+    std::string stateOf(int slot) const {
+        auto desc = child<MovieClip>(itemCard(slot), "desc");
+        return desc ? desc->currentLabel() : "<none>";
+    }
+    std::string boxOf(int slot) const {
+        auto box = child<MovieClip>(itemCard(slot), "box");
+        return box ? box->currentLabel() : "<none>";
+    }
+    std::string feltPreview() const {
+        auto color = child<MovieClip>(playNow()->clip, "color");
+        return color ? color->currentLabel() : "<none>";
+    }
+    /// Signs in a user who owns the felts of the ids given.
+    void signInOwning(std::initializer_list<Value> feltIds) {
+        ASSERT_TRUE(startSignedIn());
+        DIVUUser::itemsBought = pf::Map::make({{"tableMobile", Value(pf::List::make(feltIds))}});
+    }
+    /// Moves the wall clock to a day whose felt on sale is one the game offers; that felt.
+    std::string dayWithFeltOnSale(const std::string& game) {
+        const auto offered = CosmeticCatalogue::getTableAvailable(game);
+        const int64_t today = ml.loop.wallNow() / 86400000;
+        for (int64_t day = today; day < today + 60; ++day)
+            for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom(day))
+                if (category == "table" && std::find(offered.begin(), offered.end(), name) != offered.end()) {
+                    ml.clock->setWallStart(day * 86400000 + 43200000 - ml.now());
+                    return name;
+                }
+        return {};
+    }
+    static std::string stored(const std::string& kind, const std::string& game) {
+        return Register::getInstance().get(CosmeticChoices::key(kind, game), "<none>").toText();
+    }
+};
+
+TEST_F(LooksBoxTest, ANewUsersPlayNowShowsTheBoxWithTheDefaultLooksAndStoresTheDeckAtOnce) {
+    ASSERT_TRUE(startOffline());
+    EXPECT_EQ(stored("cardType_", "TRUCO"), "<none>");
+    tap(tile("truco"));
+    ASSERT_TRUE(playNow());
+    ASSERT_TRUE(playNow()->customItemsSelection);
+    // At the chooser's place, in the screen's own clip, the box closed.
+    auto ref = child(playNow()->clip, "customItemRef");
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(ref->visible());
+    EXPECT_EQ(root()->parent(), playNow()->clip.get());
+    EXPECT_EQ(root()->x(), ref->x());
+    EXPECT_EQ(root()->y(), ref->y());
+    EXPECT_EQ(root()->currentLabel(), "landscape");
+    EXPECT_TRUE(chooser().isClosed);
+    EXPECT_FALSE(child(root(), "contents")->visible());
+    // Truco is played with one deck: the classic style in its first colour, stored on the first visit.
+    EXPECT_EQ(chooser().selectedCard, "TRADICIONALa");
+    EXPECT_EQ(stored("cardType_", "TRUCO"), "TRADICIONALa");
+    auto item1 = child<MovieClip>(root(), "item1");
+    EXPECT_EQ(item1->currentLabel(), "cards");
+    EXPECT_EQ(child<Card>(item1, "card")->cardTypeRegister(), "TRADICIONAL");
+    EXPECT_TRUE(child<Card>(item1, "back")->fliped());
+    auto item2 = child<MovieClip>(root(), "item2");
+    EXPECT_EQ(item2->currentLabel(), "table");
+    EXPECT_EQ(child<MovieClip>(item2, "table")->currentLabel(), "classico-green");
+    EXPECT_EQ(feltPreview(), "classico-green");
+    // The preview shows cards of the deck on the felt.
+    auto looks = child<pf::DisplayObjectContainer>(playNow()->clip, "previewLooks");
+    ASSERT_TRUE(looks);
+    EXPECT_GE(looks->numChildren(), 3);
+}
+
+TEST_F(LooksBoxTest, StoredLooksShowInTheBoxAndOnTheFeltPreview) {
+    ASSERT_TRUE(startOffline());
+    Register::getInstance().setValue(CosmeticChoices::key("cardType_", "BURACO"), "VEXA_COPAS");
+    Register::getInstance().setValue(CosmeticChoices::key("tableType_", "BURACO"), "cassino");
+    Register::getInstance().setValue(CosmeticChoices::key("tableColor_", "BURACO"), "RED");
+    openPlayNow("buraco");
+    EXPECT_EQ(chooser().selectedCard, "VEXA_COPAS");
+    EXPECT_EQ(chooser().selectedTable, "cassino-red");
+    EXPECT_EQ(feltPreview(), "cassino-red");
+    EXPECT_EQ(child<Card>(child(root(), "item1"), "card")->cardTypeRegister(), "VEXA_COPAS");
+    EXPECT_EQ(child<MovieClip>(child(root(), "item2"), "table")->currentLabel(), "cassino-red");
+}
+
+TEST_F(LooksBoxTest, TheDeckTileOpensSixCardsAPageThatPageWithTheArrowsAndDotsAndCloses) {
+    ASSERT_TRUE(startOffline());
+    tap(tile("truco"));
+    ASSERT_TRUE(playNow());
+    tap(child(root(), "item1"));
+    // Half-way through the opening the box still counts as closed: a second tap opens nothing more.
+    advance(100);
+    EXPECT_TRUE(chooser().isClosed);
+    tap(child(root(), "item2"));
+    EXPECT_EQ(chooser().openSide, CustomItemsSelection::LEFT);
+    advance(900);
+    ASSERT_FALSE(chooser().isClosed);
+    // Every deck twice (the two colours of the back), six a page.
+    const auto decks = CosmeticCatalogue::getCardsAvailable("TRUCO");
+    ASSERT_EQ(chooser().cards.size(), decks.size() * 2);
+    const int pages = static_cast<int>((chooser().cards.size() + 5) / 6);
+    EXPECT_EQ(chooser().lastPage, pages - 1);
+    EXPECT_EQ(chooser().currentPage, 0);
+    for (int slot = 0; slot < 6; ++slot) {
+        ASSERT_TRUE(itemCard(slot)) << slot;
+        EXPECT_EQ(itemCard(slot)->parent(), root().get());
+        EXPECT_DOUBLE_EQ(itemCard(slot)->alpha(), 1);
+    }
+    // The two free styles in both colours, the current one selected.
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(stateOf(slot), "free") << slot;
+    EXPECT_EQ(boxOf(0), "selected");
+    EXPECT_EQ(boxOf(1), "not");
+    EXPECT_EQ(child<Card>(child(itemCard(1), "item"), "back")->deckColor(), "b");
+    auto contents = child(root(), "contents");
+    auto dots = child<MovieClip>(contents, "pages");
+    EXPECT_TRUE(dots->visible());
+    EXPECT_EQ(dots->currentFrame(), pages - 1);
+    EXPECT_EQ(child<MovieClip>(dots, "page0")->currentLabel(), "white");
+    EXPECT_EQ(child<MovieClip>(dots, "page1")->currentLabel(), "off");
+    EXPECT_FALSE(child(contents, "previous_page")->visible());
+    EXPECT_TRUE(child(contents, "next_page")->visible());
+    tap(child(contents, "next_page"));
+    EXPECT_EQ(chooser().currentPage, 1);
+    EXPECT_EQ(child<MovieClip>(dots, "page0")->currentLabel(), "off");
+    EXPECT_EQ(child<MovieClip>(dots, "page1")->currentLabel(), "white");
+    EXPECT_TRUE(child(contents, "previous_page")->visible());
+    EXPECT_EQ(child<Card>(child(itemCard(0), "item"), "card")->cardTypeRegister(),
+              TableText::upperKey(CosmeticOwnership::withoutLetter(chooser().cards[6], true)));
+    // Past the free ones a deck is for sale today (its price) or for pass holders.
+    for (int slot = 0; slot < 6; ++slot) {
+        const std::string state = stateOf(slot);
+        EXPECT_TRUE(state == "price" || state == "vip") << slot << " " << state;
+    }
+    // To the last page: a short page hides the slots past the end, the next arrow goes.
+    while (chooser().currentPage < chooser().lastPage) tap(child(contents, "next_page"));
+    EXPECT_FALSE(child(contents, "next_page")->visible());
+    const size_t onLast = chooser().cards.size() - static_cast<size_t>(chooser().lastPage) * 6;
+    for (size_t slot = 0; slot < 6; ++slot)
+        EXPECT_EQ(itemCard(static_cast<int>(slot)) != nullptr, slot < onLast);
+    tap(child(contents, "previous_page"));
+    EXPECT_EQ(chooser().currentPage, chooser().lastPage - 1);
+    // Closing: the cards go, the box counts as closed half a second later and the felt tile is back.
+    auto first = itemCard(0);
+    tap(child(contents, "close_btn"));
+    advance(1000);
+    EXPECT_TRUE(chooser().isClosed);
+    EXPECT_EQ(chooser().openSide, 0);
+    EXPECT_FALSE(first->parent());
+    EXPECT_FALSE(contents->visible());
+    EXPECT_DOUBLE_EQ(child(root(), "item2")->alpha(), 1);
+    EXPECT_EQ(child<MovieClip>(root(), "item_selection_1")->currentLabel(), "open_start");
+    // Opened again, the list stands on the page of the current deck.
+    openSide(CustomItemsSelection::LEFT);
+    EXPECT_EQ(chooser().currentPage, 0);
+}
+
+TEST_F(LooksBoxTest, ADeckCardWaitsForTheBoxToCountAsOpenAFeltCardDoesNot) {
+    signInOwning({Value(8)});
+    openPlayNow("truco");
+    tap(child(root(), "item1"));
+    advance(300);  // the cards are up, the box does not count as open yet
+    ASSERT_TRUE(itemCard(1));
+    ASSERT_TRUE(chooser().isClosed);
+    tap(itemCard(1));
+    EXPECT_EQ(chooser().selectedCard, "TRADICIONALa");
+    advance(300);
+    tap(itemCard(1));
+    EXPECT_EQ(chooser().selectedCard, "TRADICIONALb");
+    EXPECT_EQ(stored("cardType_", "TRUCO"), "TRADICIONALb");
+    EXPECT_EQ(boxOf(1), "selected");
+    EXPECT_EQ(child<Card>(child(root(), "item1"), "back")->deckColor(), "b");
+    tap(child(child(root(), "contents"), "close_btn"));
+    advance(1000);
+    tap(child(root(), "item2"));
+    advance(400);  // the felt list opens once its box frame has grown
+    ASSERT_TRUE(chooser().isClosed);
+    tap(itemCard(1));
+    EXPECT_EQ(chooser().selectedTable, "fun-blue");
+}
+
+TEST_F(LooksBoxTest, TheRemoteFlagOffLeavesTheBoxOutInProduction) {
+    std::ofstream(native.file("remoteconfig.json")) << R"({"SHOW_CUSTOM_ITEMS_SELECTION": "false"})";
+    ASSERT_TRUE(startOffline());
+    LobbySelection::selectedGameType = "truco";
+    active()->addScreen(std::make_shared<PlayNowOverlay>());
+    ASSERT_TRUE(playNow());
+    EXPECT_FALSE(playNow()->isScreenWithStoreEnabled);
+    EXPECT_FALSE(playNow()->customItemsSelection);
+}
+
+TEST_F(LooksBoxTest, AGameThatKeepsItsLooksHasNoBox) {
+    ASSERT_TRUE(startOffline());
+    for (const char* game : {"ludo", "chess"}) {
+        LobbySelection::selectedGameType = game;
+        active()->addScreen(std::make_shared<PlayNowOverlay>());
+        ASSERT_TRUE(playNow());
+        EXPECT_FALSE(playNow()->customItemsSelection) << game;
+        playNow()->close(false);
+    }
+}
+
+TEST_F(LooksBoxTest, AnOwnedFeltIsStoredTintsThePreviewAndTheBotTableUsesItAndASecondTapResetsIt) {
+    // "fun-blue" is the felt of id 8 for sale.
+    ASSERT_EQ(CosmeticCatalogue::getTableId("fun-blue"), 8);
+    signInOwning({Value(8)});
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::RIGHT);
+    // The owned felt follows the free green one.
+    ASSERT_GE(chooser().tables.size(), 2u);
+    EXPECT_EQ(chooser().tables[0], "classico-green");
+    EXPECT_EQ(chooser().tables[1], "fun-blue");
+    EXPECT_EQ(stateOf(0), "free");
+    EXPECT_EQ(stateOf(1), "bought");
+    tap(itemCard(1));
+    EXPECT_EQ(boxOf(1), "selected");
+    EXPECT_EQ(boxOf(0), "not");
+    EXPECT_EQ(stored("tableType_", "TRUCO"), "fun");
+    EXPECT_EQ(stored("tableColor_", "TRUCO"), "blue");
+    EXPECT_EQ(feltPreview(), "fun-blue");
+    EXPECT_EQ(child<MovieClip>(child(root(), "item2"), "table")->currentLabel(), "fun-blue");
+    // The store keeps it: a second visit shows it again.
+    tap(child(child(root(), "contents"), "close_btn"));
+    advance(1000);
+    auto before = root();
+    playNow()->reinit();
+    EXPECT_FALSE(before->parent());  // each showing of the layout builds a new chooser
+    EXPECT_NE(root(), before);
+    EXPECT_EQ(chooser().selectedTable, "fun-blue");
+    EXPECT_EQ(feltPreview(), "fun-blue");
+    // A match with bots is played on it.
+    tap(child(playNow()->clip, "playBotLandscape"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    EXPECT_EQ(table()->getFeltType(), "fun");
+    EXPECT_EQ(table()->getFeltColor(), "blue");
+    auto felt = std::dynamic_pointer_cast<MovieClip>(table()->table);
+    ASSERT_TRUE(felt);
+    EXPECT_EQ(felt->currentLabel(), "blue_pattern");
+}
+
+TEST_F(LooksBoxTest, APassHolderSeesTheCatalogueOrderWithVipOnAnOwnedFeltAndBoughtOnAnOwnedDeck) {
+    signInOwning({Value(8)});
+    DIVUUser::itemsBought->put("cardMobile",
+                               Value(pf::List::make({Value(CosmeticCatalogue::getCardId("VEXA_COPAS"))})));
+    DIVUUser::getInstance()->setPassportUser(true);
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::LEFT);
+    std::vector<std::string> expected;
+    for (const auto& d : CosmeticCatalogue::getCardsAvailable("TRUCO")) {
+        expected.push_back(d + "a");
+        expected.push_back(d + "b");
+    }
+    EXPECT_EQ(chooser().cards, expected);
+    const auto at = std::find(expected.begin(), expected.end(), "VEXA_COPASa") - expected.begin();
+    while (chooser().currentPage < at / 6) tap(child(child(root(), "contents"), "next_page"));
+    EXPECT_EQ(stateOf(static_cast<int>(at % 6)), "bought");
+    // Any deck may be used: a sold one is chosen at once.
+    tap(itemCard(static_cast<int>(at % 6)));
+    EXPECT_EQ(chooser().selectedCard, "VEXA_COPASa");
+    tap(child(child(root(), "contents"), "close_btn"));
+    advance(1000);
+    openSide(CustomItemsSelection::RIGHT);
+    EXPECT_EQ(chooser().tables, CosmeticCatalogue::getTableAvailable("TRUCO"));
+    const auto felt =
+        std::find(chooser().tables.begin(), chooser().tables.end(), "fun-blue") - chooser().tables.begin();
+    while (chooser().currentPage < felt / 6) tap(child(child(root(), "contents"), "next_page"));
+    EXPECT_EQ(stateOf(static_cast<int>(felt % 6)), "vip");
+}
+
+TEST_F(LooksBoxTest, TappingTheChosenFeltAgainGoesBackToTheGreenAndForgetsTheChoice) {
+    signInOwning({Value(8)});
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::RIGHT);
+    tap(itemCard(1));
+    tap(itemCard(1));
+    EXPECT_EQ(chooser().selectedTable, "classico-green");
+    EXPECT_EQ(boxOf(0), "not");
+    EXPECT_EQ(boxOf(1), "not");
+    EXPECT_EQ(feltPreview(), "classico-green");
+    for (const char* kind : {"tableType_", "tableColor_"}) {
+        EXPECT_TRUE(Register::getInstance().getValue(CosmeticChoices::key(kind, "TRUCO")).isNullish());
+        EXPECT_TRUE(Register::getInstance().getValue(std::string(kind) + "TRUCO").isNullish());
+    }
+}
+
+TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMarked) {
+    signInOwning({});
+    UserCredit::userCoinsCache = 100000;
+    const std::string onSale = dayWithFeltOnSale("TRUCO");
+    ASSERT_FALSE(onSale.empty());
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::RIGHT);
+    // "classico-blue" is neither free nor owned: its preview, with no choice made.
+    tap(itemCard(1));
+    auto preview = chooser().previewItemDialog;
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->parent(), active());
+    EXPECT_EQ(chooser().tableToBuy, "classico-blue");
+    EXPECT_EQ(chooser().selectedTable, "classico-green");
+    tap(preview->element("close"));
+    EXPECT_FALSE(chooser().previewItemDialog);
+    EXPECT_FALSE(preview->parent());
+    // Today's felt on sale: its preview has the price and buys it.
+    const auto& felts = chooser().tables;
+    const auto at = std::find(felts.begin(), felts.end(), onSale);
+    ASSERT_NE(at, felts.end()) << onSale;
+    const int index = static_cast<int>(at - felts.begin());
+    while (chooser().currentPage < index / 6) tap(child(child(root(), "contents"), "next_page"));
+    EXPECT_EQ(stateOf(index % 6), "price");
+    EXPECT_EQ(textOf(child(itemCard(index % 6), "desc"), "price"), "32.000");
+    tap(itemCard(index % 6));
+    preview = chooser().previewItemDialog;
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->currentLabel(), "preview_table_new_landscape");
+    server.answer("MobileLoginHandler.buyItem", Value(true));
+    tap(preview->element("buyButton"));
+    tap(preview->element("buyButton"));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
+    ASSERT_TRUE(runUntil([&] { return chooser().selectedTable == onSale; }, 3000));
+    const auto calls = server.callsOf("MobileLoginHandler.buyItem");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args[0].toInt(), CosmeticCatalogue::getTableId(onSale));
+    EXPECT_EQ(calls[0].args[1].toText(), "table");
+    EXPECT_EQ(calls[0].args[2].toInt(), 32000);
+    EXPECT_EQ(calls[0].args[8].toText(), "customgame");
+    EXPECT_EQ(stateOf(index % 6), "bought");
+    EXPECT_EQ(boxOf(index % 6), "selected");
+    EXPECT_EQ(feltPreview(), onSale);
+    const auto dash = onSale.find('-');
+    EXPECT_EQ(stored("tableType_", "TRUCO"), onSale.substr(0, dash));
+    EXPECT_EQ(stored("tableColor_", "TRUCO"), onSale.substr(dash + 1));
+}
+
+TEST_F(LooksBoxTest, TooFewCoinsBuyNothing) {
+    signInOwning({});
+    UserCredit::userCoinsCache = -1;  // not fetched yet
+    const std::string onSale = dayWithFeltOnSale("TRUCO");
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::RIGHT);
+    chooser().openPreviewItemDialog(onSale, 0);
+    ASSERT_TRUE(chooser().previewItemDialog);
+    tap(chooser().previewItemDialog->element("buyButton"));
+    ml.pumpFor(100);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.buyItem").empty());
+    EXPECT_FALSE(chooser().pendingPurchase);
+}
+
+TEST_F(LooksBoxTest, AGuestTappingALockedLookIsSentToSignInAndTheBoxCloses) {
+    ASSERT_TRUE(startOffline());
+    tap(tile("truco"));
+    ASSERT_TRUE(playNow());
+    auto* screen = playNow();
+    openSide(CustomItemsSelection::RIGHT);
+    auto looks = screen->customItemsSelection;
+    tap(itemCard(1));
+    EXPECT_FALSE(looks->previewItemDialog);
+    EXPECT_NE(active(), screen);
+    EXPECT_EQ(screen->customItemsSelection->openSide, 0);
+}
+
+TEST_F(LooksBoxTest, ADominoGameOffersItsSetsAndStoresTheSetOnTheFirstVisit) {
+    ASSERT_TRUE(startOffline());
+    openPlayNow("domino");
+    EXPECT_EQ(stored("dominoType_", "DOMINO"), "normal");
+    EXPECT_EQ(child<MovieClip>(root(), "item1")->currentLabel(), "domino");
+    openSide(CustomItemsSelection::LEFT);
+    EXPECT_EQ(chooser().dominoes, CosmeticCatalogue::getDominoPieces());
+    EXPECT_EQ(chooser().lastPage, 0);
+    EXPECT_FALSE(child(child(root(), "contents"), "pages")->visible());
+    EXPECT_EQ(stateOf(0), "free");
+    EXPECT_EQ(boxOf(0), "selected");
+    // A domino set is taken at once, with no wait for the box.
+    EXPECT_EQ(child<MovieClip>(child<pf::DisplayObjectContainer>(child(itemCard(1), "item"), "peca"), "pedra")
+                  ->currentLabel(),
+              chooser().dominoes[1]);
+}
+
+}  // namespace
+}  // namespace zt::test
