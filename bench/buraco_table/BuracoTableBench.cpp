@@ -23,6 +23,7 @@
 #include "buraco/BuracoMeldLayout.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/value/List.h"
+#include "savegame/SaveGame.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -199,6 +200,37 @@ BENCHMARK(BM_BuracoDealFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3);
 
+/// The step in which a four-seat deal reaches the table: the local engine gives the table its 44
+/// cards in one go, each made as a card view that waits for its flight. Each iteration deals anew.
+void BM_BuracoDealCalls(benchmark::State& state) {
+    TableStage stage;
+    BuracoClips::registerAll();
+    auto t = stage.open<BuracoGameScreen>("BURACO", "GALERA");
+    const std::vector<std::string> seats = {"SOUTH", "WEST", "NORTH", "EAST"};
+    const char* nicks[] = {"ana", "caio", "bia", "duda"};
+    for (size_t s = 0; s < seats.size(); ++s)
+        stage.call(*t, "enterPlayer", {seats[s], nicks[s], "av0" + std::to_string(s + 1)});
+    stage.call(*t, "allPlayersLoaded");
+    t->closeShareDialog();
+    stage.advance(2000);
+    for (auto _ : state) {
+        stage.call(*t, "createDeck", {86});
+        stage.call(*t, "beginDistribution");
+        std::map<std::string, std::vector<std::string>> hands;
+        int left = 86;
+        for (int i = 0; i < 11; ++i)
+            for (const auto& s : seats) {
+                hands[s].push_back(
+                    cardId("copce"[i % 4 + (s == "SOUTH")], i % 13 + 1, s == "WEST" ? 'b' : 'a'));
+                stage.call(*t, "distributeBuraco", {s, hands[s].back(), --left, idList(hands[s]), "a"});
+            }
+        state.PauseTiming();
+        stage.advance(3000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuracoDealCalls)->Unit(benchmark::kMillisecond);
+
 /// A play on the user's side: the side's positions from scratch, every card of the side re-tweened,
 /// its labels, arrows and boxes placed. The queued animations run out between the timed calls.
 void BM_BuracoMeldAreaAfterPlay(benchmark::State& state) {
@@ -249,6 +281,9 @@ void BM_BuracoBotTurnFrames(benchmark::State& state) {
     TableStage stage;
     BuracoClips::registerAll();
     ResourceBundle::offlineGames = "truco,buraco,tranca";
+    // The room choice reads the save file before it opens a training table, so the table's first
+    // call does not open it (a disk read that would otherwise land in the first measured step).
+    SaveGame::hasGameSaved("BURACO");
     auto t = stage.open<BuracoGameScreen>("BURACO", "TREINO");
     for (int i = 0; i < 200; ++i) {
         stage.advance(kFrameMs);
@@ -295,7 +330,7 @@ void BM_BuracoBotTurnFrames(benchmark::State& state) {
         longest = std::max(longest, step);
         longestDraw = std::max(longestDraw, draw);
         if (step > 16) ++slow;
-        if (std::getenv("BURACO_BENCH_TRACE") && step + draw > 16)
+        if (std::getenv("BURACO_BENCH_TRACE") && (step > 4 || step + draw > 16))
             std::fprintf(stderr, "frame: step %.1f ms, draw %.1f ms, turn %s, stock %d\n", step, draw,
                          t->getCurrentPlayerPosition().c_str(), t->getDeckSize());
     }

@@ -21,9 +21,11 @@ void MovieClip::addLabel(const std::string& name, int frame) {
         return;
     }
     totalFrames_ = std::max(totalFrames_, frame);
-    labels_.push_back({name, frame});
-    std::stable_sort(labels_.begin(), labels_.end(),
-                     [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    // Kept in frame order, a new label after those of its frame; clips add hundreds in order, so
+    // the place is found without sorting the whole list again each time.
+    const auto at = std::upper_bound(labels_.begin(), labels_.end(), frame,
+                                     [](int f, const FrameLabel& l) { return f < l.frame; });
+    labels_.insert(at, {name, frame});
 }
 
 bool MovieClip::onFrame(const Placement& p, int frame) const {
@@ -61,11 +63,12 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1) return;
     totalFrames_ = std::max(totalFrames_, frame);
     if (script) {
-        scripts_[frame] = std::move(script);
+        if (scripts_.size() <= static_cast<size_t>(frame)) scripts_.resize(static_cast<size_t>(frame) + 1);
+        scripts_[static_cast<size_t>(frame)] = std::move(script);
         // The clip already stands on that frame: the script runs on its next stage frame.
         if (frame == currentFrame_) scriptPending_ = true;
-    } else {
-        scripts_.erase(frame);
+    } else if (static_cast<size_t>(frame) < scripts_.size()) {
+        scripts_[static_cast<size_t>(frame)] = nullptr;
     }
 }
 
@@ -167,13 +170,13 @@ void MovieClip::enterFrame(int frame) {
 }
 
 void MovieClip::runScript(int frame) {
-    auto it = scripts_.find(frame);
-    if (it == scripts_.end()) return;
+    if (frame < 1 || static_cast<size_t>(frame) >= scripts_.size() || !scripts_[static_cast<size_t>(frame)])
+        return;
     if (scriptDepth_ > 16) {
         trace("MovieClip: frame scripts keep jumping; frame " + std::to_string(frame) + " script skipped");
         return;
     }
-    auto script = it->second;  // a script may replace itself
+    auto script = scripts_[static_cast<size_t>(frame)];  // a script may replace itself
     ++scriptDepth_;
     auto alive = lifeToken();
     try {

@@ -100,7 +100,8 @@ class MovieClip : public Sprite {
     int scriptDepth_ = 0;
     std::vector<FrameLabel> labels_;
     std::vector<Placement> placements_;
-    std::map<int, std::function<void()>> scripts_;
+    /// By frame number; a clip of many frames sets one for each, so they are not kept in a tree.
+    std::vector<std::function<void()>> scripts_;
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

@@ -198,3 +198,26 @@ TEST_F(DisplayTest, FailingFrameScriptIsReportedNotFatal) {
     EXPECT_EQ(reported, 1);
     EXPECT_EQ(mc->currentFrame(), 3);
 }
+
+TEST_F(DisplayTest, LabelsKeepFrameOrderAndScriptsCanBeRemoved) {
+    auto mc = std::make_shared<MovieClip>();
+    // Out of order, with two labels on one frame: frame order, and on one frame the order added.
+    mc->addLabel("c", 7);
+    mc->addLabel("a", 2);
+    mc->addLabel("b1", 4);
+    mc->addLabel("b2", 4);
+    mc->addLabel("d", 9);
+    std::vector<std::string> order;
+    for (const auto& l : mc->currentLabels()) order.push_back(l.name + "@" + std::to_string(l.frame));
+    EXPECT_EQ(order, (std::vector<std::string>{"a@2", "b1@4", "b2@4", "c@7", "d@9"}));
+    EXPECT_EQ(mc->totalFrames(), 9);
+    EXPECT_EQ(mc->frameOfLabel("b1"), 4);
+
+    std::vector<int> ran;
+    for (int f = 1; f <= 9; ++f) mc->addFrameScript(f, [&, f] { ran.push_back(f); });
+    mc->addFrameScript(4, nullptr);
+    mc->addFrameScript(40, nullptr);  // no script there: nothing to remove
+    mc->stop();
+    for (int f : {3, 4, 5}) mc->gotoAndStop(f);
+    EXPECT_EQ(ran, (std::vector<int>{3, 5}));
+}
