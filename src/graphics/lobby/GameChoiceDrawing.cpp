@@ -12,6 +12,7 @@
 #include "graphics/news/NewsLoader.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/util/LastGamesPlayedManager.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/ColorTransform.h"
@@ -29,6 +30,14 @@
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
+
+namespace {
+/// A long name gets a smaller size rather than being cut at the tile's count.
+void setGameName(const pf::DisplayObjectPtr& tile, const std::string& game) {
+    setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
+    if (auto name = lobbyPart<pf::TextField>(tile, "gameNameTxt")) ClipArt::fitToWidth(*name);
+}
+}  // namespace
 
 namespace {
 
@@ -250,7 +259,7 @@ void GameChoiceScreen::fillCardTile(const pf::MovieClipPtr& tile, const std::str
     placeLogo(*tile, game, w - 40, 105, w / 2, 77.5 - 10);
     if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
     if (auto grid = lobbyPart<pf::MovieClip>(tile, "bgGrid")) grid->gotoAndStop("pattern");
-    setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
+    setGameName(tile, game);
     if (auto bar = lobbyPart<pf::MovieClip>(tile, "nameBar")) {
         bar->gotoAndStop(2);
         tile->addChild(bar);
@@ -299,7 +308,7 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
         if (domino) bar->gotoAndStop(2);
         tile->addChild(bar);
     }
-    setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
+    setGameName(tile, game);
     if (auto name = lobbyPart(tile, "gameNameTxt")) tile->addChild(name);
     for (const char* n : {"onlinePerson", "online"})
         if (auto p = lobbyPart(tile, n)) tile->addChild(p);
@@ -342,7 +351,7 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
     // "gameAdTextBINGO", "gameAdTextPOKER", "gameAdTextPOKERTEXAS".
     const std::string bannerKey = "gameAdText" + LobbyText::upper(game);
     setLobbyText(tile, "bannerTxt", ResourceBundle::get(bannerKey));
-    setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
+    setGameName(tile, game);
     if (tall)
         placeLogo(*tile, game, tileW - 40, 115 - 20, tileW / 2, 68.5 - 8 + 32 + 40);
     else

@@ -295,7 +295,7 @@ void ClipArt::fitToWidth(pf::TextField& field) {
     // A smaller size, not a scale: the box stays put and the text stays sharp.
     const double box = field.width(), cy = field.y() + field.height() / 2;
     double size = field.getTextFormat().size.value_or(12);
-    while (size > 9 && field.textWidth() + 4 > box) {
+    while (size > 9 && (field.textWidth() + 4 > box || field.numLines() > 1)) {
         size -= 1;
         pf::TextFormat smaller;
         smaller.size = size;
