@@ -44,6 +44,33 @@ pf::Value idList(const std::vector<std::string>& ids) {
     return pf::Value(l);
 }
 
+const std::vector<std::string> kSeats = {"SOUTH", "WEST", "NORTH", "EAST"};
+
+/// A four-seat table with its players in, ready for a deal.
+std::shared_ptr<BuracoGameScreen> fourSeatTable(TableStage& stage) {
+    auto t = stage.open<BuracoGameScreen>("BURACO", "GALERA");
+    const char* nicks[] = {"ana", "caio", "bia", "duda"};
+    for (size_t s = 0; s < kSeats.size(); ++s)
+        stage.call(*t, "enterPlayer", {kSeats[s], nicks[s], "av0" + std::to_string(s + 1)});
+    stage.call(*t, "allPlayersLoaded");
+    t->closeShareDialog();
+    stage.advance(2000);
+    return t;
+}
+
+/// Eleven cards to each seat, one call per card as the server sends them.
+void dealElevenEach(TableStage& stage, BuracoGameScreen& t) {
+    stage.call(t, "createDeck", {86});
+    stage.call(t, "beginDistribution");
+    std::map<std::string, std::vector<std::string>> hands;
+    int left = 86;
+    for (int i = 0; i < 11; ++i)
+        for (const auto& s : kSeats) {
+            hands[s].push_back(cardId("copce"[i % 4 + (s == "SOUTH")], i % 13 + 1, s == "WEST" ? 'b' : 'a'));
+            stage.call(t, "distributeBuraco", {s, hands[s].back(), --left, idList(hands[s]), "a"});
+        }
+}
+
 /// Six runs a side of the values 3 to 11, 35 cards, none of them in the user's hand.
 std::vector<std::vector<std::string>> meldsOf(char deck) {
     const struct {
@@ -145,14 +172,7 @@ void BM_BuracoDealFrame(benchmark::State& state) {
     TableStage stage;
     stage.orientation(state.range(0) != 0);
     BuracoClips::registerAll();
-    auto t = stage.open<BuracoGameScreen>("BURACO", "GALERA");
-    const std::vector<std::string> seats = {"SOUTH", "WEST", "NORTH", "EAST"};
-    const char* nicks[] = {"ana", "caio", "bia", "duda"};
-    for (size_t s = 0; s < seats.size(); ++s)
-        stage.call(*t, "enterPlayer", {seats[s], nicks[s], "av0" + std::to_string(s + 1)});
-    stage.call(*t, "allPlayersLoaded");
-    t->closeShareDialog();
-    stage.advance(2000);
+    auto t = fourSeatTable(stage);
     stage.host().renderFrame();
     // The first card leaves the stock 1 s after it is sent, the last one lands 0.5 s after 2 s.
     constexpr int kFirstFlightMs = 1000, kLastLandingMs = 2500;
@@ -160,16 +180,7 @@ void BM_BuracoDealFrame(benchmark::State& state) {
     double longest = 0;
     for (auto _ : state) {
         if (elapsed >= kLastLandingMs) {
-            stage.call(*t, "createDeck", {86});
-            stage.call(*t, "beginDistribution");
-            std::map<std::string, std::vector<std::string>> hands;
-            int left = 86;
-            for (int i = 0; i < 11; ++i)
-                for (const auto& s : seats) {
-                    const int v = i % 13 + 1;
-                    hands[s].push_back(cardId("copce"[i % 4 + (s == "SOUTH")], v, s == "WEST" ? 'b' : 'a'));
-                    stage.call(*t, "distributeBuraco", {s, hands[s].back(), --left, idList(hands[s]), "a"});
-                }
+            dealElevenEach(stage, *t);
             stage.advance(kFirstFlightMs);
             stage.host().renderFrame();
             elapsed = kFirstFlightMs;
@@ -205,25 +216,9 @@ BENCHMARK(BM_BuracoDealFrame)
 void BM_BuracoDealCalls(benchmark::State& state) {
     TableStage stage;
     BuracoClips::registerAll();
-    auto t = stage.open<BuracoGameScreen>("BURACO", "GALERA");
-    const std::vector<std::string> seats = {"SOUTH", "WEST", "NORTH", "EAST"};
-    const char* nicks[] = {"ana", "caio", "bia", "duda"};
-    for (size_t s = 0; s < seats.size(); ++s)
-        stage.call(*t, "enterPlayer", {seats[s], nicks[s], "av0" + std::to_string(s + 1)});
-    stage.call(*t, "allPlayersLoaded");
-    t->closeShareDialog();
-    stage.advance(2000);
+    auto t = fourSeatTable(stage);
     for (auto _ : state) {
-        stage.call(*t, "createDeck", {86});
-        stage.call(*t, "beginDistribution");
-        std::map<std::string, std::vector<std::string>> hands;
-        int left = 86;
-        for (int i = 0; i < 11; ++i)
-            for (const auto& s : seats) {
-                hands[s].push_back(
-                    cardId("copce"[i % 4 + (s == "SOUTH")], i % 13 + 1, s == "WEST" ? 'b' : 'a'));
-                stage.call(*t, "distributeBuraco", {s, hands[s].back(), --left, idList(hands[s]), "a"});
-            }
+        dealElevenEach(stage, *t);
         state.PauseTiming();
         stage.advance(3000);
         state.ResumeTiming();
