@@ -240,6 +240,7 @@ void GameChoiceScreen::drawCard(double& y) {
                 (std::string(name) == "singleFilter" && isSoloGamesSelected);
             b->gotoAndStop(on ? 2 : 1);
             setLobbyText(b, "title", ZTStringUtils::firstLetterInUpperCase(ResourceBundle::get(key)));
+            if (auto title = lobbyPart<pf::TextField>(b, "title")) ClipArt::fitToWidth(*title);
             const std::string which = std::string(name) == "allFilter"      ? "all"
                                       : std::string(name) == "doubleFilter" ? "couples"
                                                                             : "solo";

@@ -276,7 +276,7 @@ MovieClipPtr LobbyClips::continuePlayingCard() {
             b->setX(i * 162);
             filter->addChild(b);
         }
-        auto search = K::iconButton("searchBtn", "eye", 42, K::BRAND);
+        auto search = K::iconButton("searchBtn", "search", 42, K::BRAND);
         search->setX(3 * 162);
         filter->addChild(search);
         K::place(*mc, filter, 0, 48 + tilesH - (games ? 0 : 0), frame, frame);

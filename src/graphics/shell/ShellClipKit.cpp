@@ -169,6 +169,13 @@ MovieClipPtr ShellClipKit::iconButton(const std::string& name, const std::string
         g.lineTo(r + d * 0.17, r + d * 0.17);
         g.moveTo(r + d * 0.17, r - d * 0.17);
         g.lineTo(r - d * 0.17, r + d * 0.17);
+    } else if (icon == "search") {
+        // A magnifying glass: the lens up and left, the handle down to the right.
+        g.lineStyle(d * 0.08, WHITE, 1, false, "normal", "round");
+        g.drawCircle(r - d * 0.05, r - d * 0.05, d * 0.17);
+        g.moveTo(r + d * 0.08, r + d * 0.08);
+        g.lineTo(r + d * 0.22, r + d * 0.22);
+        g.lineStyle();
     } else if (icon == "google") {
         g.lineStyle(1, LINE, 1);
         g.drawCircle(r, r, r);
