@@ -270,7 +270,12 @@ void BuracoClips::placeSeatsBesideColumns(MovieClip& table) {
               "hand_" + s + "_event"})
             if (auto o = table.getChildByName(name)) o->setX(o->x() + dx);
     }
-    if (auto sort = table.getChildByName("sort_button")) sort->setX(150);
+    // The sort button keeps to the west rail too, under its hand and over the stock: the first
+    // column's second row comes down to the hand.
+    if (auto sort = table.getChildByName("sort_button")) {
+        sort->setX(45);
+        sort->setY(482);
+    }
 }
 
 MovieClipPtr BuracoClips::buracoScreen(bool landscape) {

@@ -146,6 +146,8 @@ class BuracoGameScreen : public GameScreen {
     double getSmallHandSpace(double n) const;
     int getSouthHandPositionX(int index, int handSize) const;
     int getSouthHandPositionY(int index, int handSize) const;
+    /// The top edge of the player's hand (its first line).
+    double getSouthHandTop() const;
     pf::TweenPtr adjustCardOnHand(const std::string& pos, const CardPtr& card, int index, int handSize,
                                   bool sorted = false);
     /// Moves the hand's views to their places; without a list the moves go on the timeline as one batch.
@@ -762,6 +764,11 @@ class BuracoGameScreen : public GameScreen {
     /// Fits the corner marks of a row's cards, given in order along the row with the uncovered card
     /// last: each covered card shows its value and suit in the strip left in view.
     void fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale, bool vertical);
+    /// A card the next one covers from a strip below its top (card units) on: its value and small
+    /// suit go side by side into the strip.
+    static void layCornerInStrip(Card& card, double strip);
+    /// A meld card's corner marks: hidden under the next card, shown otherwise (never a joker's).
+    static void showMeldCardMarks(Card& card, bool covered);
     /// Where a seat's revealed row lies: the first and last card's place along the row and the row's
     /// edge across it, clear of the seat's neighbours on this table (avatars, stock, score panel,
     /// icons) and leaving room for the badge's last stop.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldLayout.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CardPartArt.h"
 #include "graphics/table/TableSound.h"
@@ -183,6 +184,9 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& 
             if (c->valorBuraco() && c->naipeBuraco())
                 c->valorBuraco()->setVisible(c->naipeBuraco()->visible());
         }
+        // The column may have closed up or opened since the card landed: its marks follow.
+        const bool covered = isCardCoveredOnMeld(pos, meldIndex, static_cast<int>(j));
+        if (setSuitsVisible) showMeldCardMarks(*c, covered);
         // The next card covers this one from its own top down: what stays in view is the strip
         // between the two tops, in the card's own units. A strip that holds the value and the small
         // suit under it gets the suit lifted into it; the last card shows its whole face.
@@ -191,7 +195,14 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& 
         auto base = meldCardBase(pos);
         const double scale = std::abs(base ? base->scaleY() : c->scaleY());
         if (j + 1 >= meld.size() || j + 1 >= ys.size() || scale <= 0) continue;
-        const double strip = (ys[j + 1] - ys[j]) / scale;
+        const double strip =
+            BuracoMeldLayout::stripInView(ys, static_cast<int>(j), columnScreen().cardHeight) / scale;
+        // A strip too short for the value over the suit (a tight column) takes them side by side;
+        // a covered card's marks are hidden anyway.
+        if (strip < kColumnSuitStrip) {
+            if (!covered) layCornerInStrip(*c, strip);
+            continue;
+        }
         // A face whose suit already lies in the strip (the old face's, right under its value) stays.
         if (auto suit = c->naipeBuraco(); suit && strip >= kColumnSuitStrip) {
             const auto& marks = CardPartArt::cornerMarksOf(*suit);
@@ -240,6 +251,12 @@ int BuracoGameScreen::getSouthHandPositionX(int index, int n) const {
     double x = bx + index * h;
     if (!isLandscape() && n <= 11) x += (11 - n) * 27.5;
     return static_cast<int>(x);
+}
+
+double BuracoGameScreen::getSouthHandTop() const {
+    auto base = getObj("card_south_base");
+    const double by = base ? base->y() : southCardDefaultY;
+    return by - 228 * kHandScale / 2;
 }
 
 int BuracoGameScreen::getSouthHandPositionY(int index, int n) const {

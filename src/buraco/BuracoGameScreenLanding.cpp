@@ -52,6 +52,16 @@ void BuracoGameScreen::cardSentToHand(const CardPtr& card, const std::string& po
         adjustCardsValueAndSuitOnHand(pos, hand);  // the staff view's row refits its corners
 }
 
+void BuracoGameScreen::showMeldCardMarks(Card& card, bool covered) {
+    const bool joker = card.getSuit() == "x" || card.getSuit() == "y" || card.getSuit() == "z";
+    if (card.cardTypeRegister() != Card::TARVO_139) {
+        if (auto v = card.valorBuraco()) v->setVisible(!joker && !covered);
+        if (auto n = card.naipeBuraco()) n->setVisible(!joker && !covered);
+    } else if (auto b = card.card()) {
+        if (auto blank = b->getChildByName("branco")) blank->setVisible(covered);
+    }
+}
+
 void BuracoGameScreen::cardSentToMeld(const CardPtr& card, const std::string& pos,
                                       const std::vector<std::string>& meld, int indexMeld, int cardIndex) {
     (void)meld;
@@ -61,13 +71,7 @@ void BuracoGameScreen::cardSentToMeld(const CardPtr& card, const std::string& po
     const bool covered = isCardCoveredOnMeld(pos, indexMeld, cardIndex);
     if (card->selected()) card->onSelected();
     removeItem(selectedCards, card);
-    const bool joker = card->getSuit() == "x" || card->getSuit() == "y" || card->getSuit() == "z";
-    if (card->cardTypeRegister() != Card::TARVO_139) {
-        if (auto v = card->valorBuraco()) v->setVisible(!joker && !covered);
-        if (auto n = card->naipeBuraco()) n->setVisible(!joker && !covered);
-    } else if (auto b = card->card()) {
-        if (auto blank = b->getChildByName("branco")) blank->setVisible(covered);
-    }
+    showMeldCardMarks(*card, covered);
     if (cardsOnMeldsLayer && cardsOnMeldsLayer->numChildren() > 0 && showingMeld)
         cardsOnMeldsLayer->addChild(card);
     showScore();

@@ -57,7 +57,10 @@ BuracoMeldLayout::Columns BuracoGameScreen::columnScreen() const {
     if (auto base = getObj("meld_north_base_vertical")) {
         c.baseY = base->y();
         if (base->width() > 0) c.baseWidth = base->width();
+        if (base->scaleY() > 0) c.cardHeight = 228 * base->scaleY();
     }
+    // The columns stand over the player's hand: their stacks and badges stop short of it.
+    if (getObj("card_south_base")) c.bottom = getSouthHandTop() - 4;
     return c;
 }
 
@@ -130,10 +133,14 @@ bool BuracoGameScreen::isCardCoveredOnMeld(const std::string& pos, int indexMeld
     if (cardIndex < 0 || cardIndex + 1 >= len) return false;
     if (isMeldsInColumns()) {
         int p = southSide.count(), o = northSide.count();
-        BuracoMeldLayout::balanceColumns(p, o, 5, 10);
+        BuracoMeldLayout::firstRowColumns(p, o);
         if (!isMeldCompact(indexMeld, pos, p, o) && len <= 10) return false;
-        return getCardPositionY(pos, indexMeld, cardIndex + 1) - getCardPositionY(pos, indexMeld, cardIndex) <
-               19;
+        // Covered by whichever later card lies over its top, not only the next one: beside a joker
+        // a compact stack lays a later card over an earlier one's strip.
+        const auto& ys = side.places.meldsYs;
+        if (indexMeld >= static_cast<int>(ys.size())) return false;
+        return BuracoMeldLayout::stripInView(ys[static_cast<size_t>(indexMeld)], cardIndex,
+                                             columnScreen().cardHeight) < 19;
     }
     // A compact row stacks a card a peek (3/8 of the spacing) under the next one.
     if (!isCompactMode(pos)) return false;
@@ -148,7 +155,7 @@ void BuracoGameScreen::placeMeldArrows(const std::string& sideSeat, int i, bool 
     bool needs = false;
     if (columns) {
         int p = southSide.count(), o = northSide.count();
-        BuracoMeldLayout::balanceColumns(p, o, 5, 10);
+        BuracoMeldLayout::firstRowColumns(p, o);
         needs = isMeldCompact(i, sideSeat, p, o) || side.meldsSystem[static_cast<size_t>(i)].size() > 10;
     } else {
         needs = isCompactMode(sideSeat);

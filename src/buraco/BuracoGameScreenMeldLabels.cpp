@@ -152,8 +152,10 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
     const double bgHeight = background ? background->height() : 12;
     double extX = fx - 37, extY = y + 42;
     if (columns) {
-        extX = fx - 5;
-        extY = labelY + label->height() - bgHeight;
+        // Under its badge as a lip of the canastra's colour: the badge stands centred under the
+        // column, so the bar follows it rather than poking out at one side.
+        extX = labelX;
+        extY = labelY + label->height() - bgHeight + 4;
     } else if (!isLandscapeGame()) {
         extX = small ? fx - 27 : fx - 36;
         extY = small ? y + 32.5 : y + 42;
@@ -208,7 +210,7 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
     };
     // The meld's points as the hand's score counts them.
     const int points = calculateMeldPoints(&side == &southSide ? "south" : "other", ids);
-    const double width = lx - fx + (small ? 31 : 41);
+    const double width = columns ? label->width() : lx - fx + (small ? 31 : 41);
     // Known now, so the effect and the states after it read the meld as shown.
     if (!state.canastra) side.extensionStates[static_cast<size_t>(i)] = extState;
     pf::TweenVars extVars{.delay = extDelay, .owner = owner()};

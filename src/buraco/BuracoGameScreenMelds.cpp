@@ -183,7 +183,7 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
         calculateAllXYsVertical(isMeldSideMine(w.pos) ? "EAST" : "SOUTH");
         w.meldsP = southSide.count();
         w.meldsO = northSide.count();
-        BuracoMeldLayout::balanceColumns(w.meldsP, w.meldsO, 5, 10);
+        BuracoMeldLayout::firstRowColumns(w.meldsP, w.meldsO);
     } else {
         const int lines = isLandscapeGame() ? 2 : hasAds() ? 3 : 4;
         calculateAllXYs(w.pos, 50, lines);

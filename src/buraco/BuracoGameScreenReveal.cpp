@@ -45,10 +45,37 @@ double rowPosition(double start, double end, int index, int count, bool centre) 
     return first + index * spacing;
 }
 
+/// The badge's last stop and how far its bar reaches along the row's way.
+struct Rest {
+    double x, y, bar;
+};
+
+/// The last stop of a seat's badge: lastX, firstY and lastY from the top left corners of the first
+/// and last card the badge counted, h a card's height, (tx, ty) the spot one step past the last.
+Rest restOf(const std::string& seat, double lastX, double firstY, double lastY, double h, double tx,
+            double ty) {
+    if (seat == "SOUTH") return {tx, ty, tx};
+    // Left of the row, where the row leaves it room.
+    if (seat == "NORTH") return {lastX - 30, ty, lastX - 30};
+    if (seat == "WEST") return {tx, lastY + 0.62 * h, lastY + 0.62 * h};
+    // East runs up its row; the total comes to rest on the row's front card, the first counted.
+    return {tx, firstY + 0.62 * h, lastY + 15};
+}
+
+/// A card view's size on the table.
+struct Size {
+    double w, h;
+};
+Size sizeOf(const pf::DisplayObject& card) {
+    return {160 * std::abs(card.scaleX()), 228 * std::abs(card.scaleY())};
+}
+
+}  // namespace
+
 /// A card of a side row that the next card covers from a strip below its top (in card units) on:
 /// the value goes into the strip's left and the small suit beside it, since the suit's own place
 /// lies under the next card. The big suit stays where it is, under the next card too.
-void layCornerInStrip(Card& card, double strip) {
+void BuracoGameScreen::layCornerInStrip(Card& card, double strip) {
     auto value = card.valorBuraco();
     auto suit = card.naipeBuraco();
     auto corner = suit ? suit->getChildByName("corner") : nullptr;
@@ -77,33 +104,6 @@ void layCornerInStrip(Card& card, double strip) {
     corner->setX(-50 + width * 0.5 * r + marks.suitSize * k * 0.5 + 5);
     corner->setY(kTop + marks.valueHeight * r / 2);
 }
-
-/// The badge's last stop and how far its bar reaches along the row's way.
-struct Rest {
-    double x, y, bar;
-};
-
-/// The last stop of a seat's badge: lastX, firstY and lastY from the top left corners of the first
-/// and last card the badge counted, h a card's height, (tx, ty) the spot one step past the last.
-Rest restOf(const std::string& seat, double lastX, double firstY, double lastY, double h, double tx,
-            double ty) {
-    if (seat == "SOUTH") return {tx, ty, tx};
-    // Left of the row, where the row leaves it room.
-    if (seat == "NORTH") return {lastX - 30, ty, lastX - 30};
-    if (seat == "WEST") return {tx, lastY + 0.62 * h, lastY + 0.62 * h};
-    // East runs up its row; the total comes to rest on the row's front card, the first counted.
-    return {tx, firstY + 0.62 * h, lastY + 15};
-}
-
-/// A card view's size on the table.
-struct Size {
-    double w, h;
-};
-Size sizeOf(const pf::DisplayObject& card) {
-    return {160 * std::abs(card.scaleX()), 228 * std::abs(card.scaleY())};
-}
-
-}  // namespace
 
 int BuracoGameScreen::revealedCardPoints(const std::string& id) const {
     // What the score sheet takes off for the card.
@@ -434,7 +434,13 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
             // the icons and the avatars: south on its cards' lower edge; north left of its row, in
             // the room the row leaves it; west and east on the face of the card their row shows
             // whole, below its corner.
-            const auto rest = restOf(seat, spots.back().x, spots.front().y, spots.back().y, card.h, tx, ty);
+            auto rest = restOf(seat, spots.back().x, spots.front().y, spots.back().y, card.h, tx, ty);
+            // Beside the Vexa columns the west badge comes to rest left of the first column (at 88),
+            // a little lower on its front card's face so its corner stays in view.
+            if (seat == "WEST" && isMeldsInColumns()) {
+                rest.x = std::min(rest.x, 88 - kBadgeHalf - 2);
+                rest.y += 10;
+            }
             if (seat == "SOUTH")
                 moveTime = duration * 0.7;
             else if (seat == "NORTH")

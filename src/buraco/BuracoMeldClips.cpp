@@ -65,11 +65,13 @@ MovieClipPtr extensionBackground() {
     bg->setName("background");
     const char* names[] = {"normal",      "limpa",      "suja",      "mil",
                            "normal_vert", "limpa_vert", "suja_vert", "mil_vert"};
-    const uint32_t colors[] = {0x14401F, 0xE8B92F, 0x7A8FA6, 0xC0392B};
+    // The column forms show as a lip under their badge of the same colour: a shade darker.
+    const uint32_t colors[] = {0x14401F, 0xE8B92F, 0x7A8FA6, 0xC0392B,
+                               0x14401F, 0xB8901F, 0x5D6F84, 0x962D22};
     bg->setTotalFrames(8);
     for (int i = 0; i < 8; ++i) {
         bg->addLabel(names[i], i + 1);
-        bg->placeChild(rounded(100, 12, 8, colors[i % 4], i % 4 == 0 ? 0.75 : 1), i + 1, i + 1);
+        bg->placeChild(rounded(100, 12, 8, colors[i], i % 4 == 0 ? 0.75 : 1), i + 1, i + 1);
     }
     bg->gotoAndStop(1);
     return bg;
@@ -79,7 +81,9 @@ MovieClipPtr arrow(bool vertical) {
     auto mc = std::make_shared<MovieClip>();
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics();
-    g.beginFill(0xFFFFFF, 0.9);
+    // Dark with a light rim: the arrow lies over white card faces as often as over the felt.
+    g.lineStyle(1.5, 0xFFFFFF, 1);
+    g.beginFill(0x1F2B24, 0.9);
     if (vertical) {
         g.moveTo(-6, 0);
         g.lineTo(6, 0);

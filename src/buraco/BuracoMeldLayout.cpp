@@ -217,6 +217,8 @@ void BuracoMeldLayout::balanceColumns(int& p, int& o, int perSide, int total) {
     balanceO();
 }
 
+void BuracoMeldLayout::firstRowColumns(int& p, int& o) { balanceColumns(p, o, 6, 12); }
+
 namespace {
 
 struct ColumnGeometry {
@@ -231,7 +233,7 @@ ColumnGeometry columnGeometry(const BuracoMeldLayout::Columns& c, int ownMelds, 
     g.left = 77 - (kDefaultVerticalWidth - g.w) / 2;
     g.p = ownMelds;
     g.o = otherMelds;
-    BuracoMeldLayout::balanceColumns(g.p, g.o, 6, 12);
+    BuracoMeldLayout::firstRowColumns(g.p, g.o);
     const int cols = g.p + g.o;
     const double gap = std::max(10.0, 30.0 - 3.0 * (cols - 12));
     const double s = cols > 2 ? (kDesignWidth - cols * g.w - gap) / (cols - 2) : 0;
@@ -248,12 +250,84 @@ BuracoMeldLayout::Divider BuracoMeldLayout::updateDivisaoCentral(const Columns& 
     return columnGeometry(c, ownMelds, otherMelds).divider;
 }
 
+double BuracoMeldLayout::stripInView(const std::vector<double>& ys, int j, double cardHeight) {
+    if (j < 0 || j >= static_cast<int>(ys.size())) return 0;
+    const double top = ys[static_cast<size_t>(j)];
+    double strip = cardHeight;
+    for (size_t k = static_cast<size_t>(j) + 1; k < ys.size(); ++k) {
+        const double below = ys[k] - top;
+        if (below < 0 && below > -cardHeight) return 0;
+        if (below >= 0) strip = std::min(strip, below);
+    }
+    return strip;
+}
+
 bool BuracoMeldLayout::isMeldCompact(int index, const std::vector<std::vector<std::string>>& sideMelds,
                                      int columns) {
     if (index < 0 || index >= static_cast<int>(sideMelds.size())) return false;
     if (sideMelds[static_cast<size_t>(index)].size() < 5) return false;
     return index >= columns || index < static_cast<int>(sideMelds.size()) - columns;
 }
+
+namespace {
+
+/// Card slots of one column meld in units of the spacing d, and its arrows' slots (−1: none).
+struct ColumnSlots {
+    std::vector<double> slot;
+    double arrow0 = -1, arrow1 = -1;
+};
+
+ColumnSlots columnSlots(const std::vector<std::string>& meld, bool compact) {
+    ColumnSlots out;
+    const int len = static_cast<int>(meld.size());
+    const int j = BuracoMeldRules::jokerIndex(meld, true);
+    out.slot.resize(static_cast<size_t>(len));
+    for (int i = 0; i < len; ++i) out.slot[static_cast<size_t>(i)] = i;
+    auto at = [&](int i, double n) {
+        if (i >= 0 && i < len) out.slot[static_cast<size_t>(i)] = n;
+    };
+    if (compact) {
+        at(len - 1, 3.5);
+        if (j == 2) {
+            for (int i = 3; i < len - 1; ++i) at(i, 3);
+            out.arrow1 = 3;
+        } else if (j >= 3 && j <= len - 3) {
+            at(j - 1, 1.25);
+            at(j, 2.25);
+            for (int i = j + 1; i < len - 1; ++i) at(i, 3.25);
+            out.arrow0 = 1;
+            out.arrow1 = 3.25;
+        } else if (j >= 3 && j == len - 2) {
+            for (int i = 2; i <= j - 2; ++i) at(i, 1);
+            at(j - 1, 1.5);
+            at(j, 2.5);
+            out.arrow0 = 1;
+        } else {
+            for (int i = 3; i <= len - 3; ++i) at(i, 2);
+            at(len - 2, 2.5);
+            out.arrow0 = 2;
+        }
+    } else if (len > 10) {
+        for (int i = 6; i <= len - 5; ++i) at(i, 5.5);
+        for (int k = 0; k < 4; ++k) at(len - 4 + k, 6.5 + k);
+        out.arrow0 = 5;
+    }
+    return out;
+}
+
+constexpr double kDefaultRowDrop = 232;
+constexpr double kMinColumnSpacing = 20;
+/// The meld's badge hangs below its last card: its top 20 under the card's centre, 33.5 high,
+/// with the canastra lip 4 more.
+constexpr double kBadgeBelow = 58;
+/// Room between a first-row stack's badge and the top of the card standing under it.
+constexpr double kRowGap = 5;
+
+double lastSlot(const ColumnSlots& s) {
+    return s.slot.empty() ? 0 : *std::max_element(s.slot.begin(), s.slot.end());
+}
+
+}  // namespace
 
 void BuracoMeldLayout::calculateAllXYsVertical(const Columns& c,
                                                const std::vector<std::vector<std::string>>& own,
@@ -262,9 +336,41 @@ void BuracoMeldLayout::calculateAllXYsVertical(const Columns& c,
     const ColumnGeometry g = columnGeometry(c, static_cast<int>(own.size()), static_cast<int>(other.size()));
     const double s = g.divider.spaceCardsVertical;
     const double right = g.left + kDesignWidth - g.o * g.w - s * (g.o - 1);
-    int p5 = static_cast<int>(own.size()), o5 = static_cast<int>(other.size());
-    balanceColumns(p5, o5, 5, 10);
-    const auto& melds = mine ? own : other;
+    auto slotsOf = [](const std::vector<std::vector<std::string>>& melds, int columns) {
+        std::vector<ColumnSlots> all;
+        for (size_t m = 0; m < melds.size(); ++m)
+            all.push_back(columnSlots(melds[m], isMeldCompact(static_cast<int>(m), melds, columns)));
+        return all;
+    };
+    const auto ownSlots = slotsOf(own, g.p), otherSlots = slotsOf(other, g.o);
+
+    // The spacing both sides share: the deepest stack of each row keeps its badge above the hand.
+    double rowDrop = kDefaultRowDrop;
+    if (c.bottom > c.baseY) {
+        const double room = c.bottom - c.baseY - kBadgeBelow;
+        const double rowTop = kBadgeBelow + kRowGap + c.cardHeight / 2;
+        double first = 0, second = -1, shared = 0;
+        auto scan = [&](const std::vector<ColumnSlots>& side, int columns) {
+            for (size_t m = 0; m < side.size(); ++m) {
+                const double k = lastSlot(side[m]);
+                if (static_cast<int>(m) >= columns) {
+                    second = std::max(second, k);
+                } else {
+                    first = std::max(first, k);
+                    if (static_cast<int>(side.size()) > columns + static_cast<int>(m)) shared = std::max(shared, k);
+                }
+            }
+        };
+        scan(ownSlots, g.p);
+        scan(otherSlots, g.o);
+        if (first > 0) d = std::min(d, room / first);
+        // The second row starts under the first row's stacks that stand over it.
+        if (second >= 0) d = std::min(d, (room - rowTop) / (shared + second));
+        d = std::max(d, kMinColumnSpacing);
+        if (second >= 0) rowDrop = std::min(kDefaultRowDrop, shared * d + rowTop);
+    }
+
+    const auto& melds = mine ? ownSlots : otherSlots;
     const int columns = mine ? g.p : g.o;
     const size_t n = melds.size();
     out.meldsXs.assign(n, {});
@@ -276,46 +382,14 @@ void BuracoMeldLayout::calculateAllXYsVertical(const Columns& c,
         const bool secondRow = mi >= columns;
         const int col = secondRow ? mi - columns : mi;
         const double x = (mine ? g.left : right) + (s + g.w) * col + 37;
-        const int len = static_cast<int>(melds[m].size());
-        const int j = BuracoMeldRules::jokerIndex(melds[m], true);
-        std::vector<double> slot(static_cast<size_t>(len));
-        for (int i = 0; i < len; ++i) slot[static_cast<size_t>(i)] = i * d;
-        auto at = [&](int i, double n2, double extra) {
-            if (i >= 0 && i < len) slot[static_cast<size_t>(i)] = n2 * d + extra;
-        };
-        double a0 = -1, a1 = -1;
-        if (isMeldCompact(mi, melds, mine ? p5 : o5)) {
-            at(len - 1, 3, d / 2);
-            if (j == 2) {
-                for (int i = 3; i < len - 1; ++i) at(i, 3, 0);
-                a1 = c.baseY + 3 * d - 46;
-            } else if (j >= 3 && j <= len - 3) {
-                at(j - 1, 1, d / 4);
-                at(j, 2, d / 4);
-                for (int i = j + 1; i < len - 1; ++i) at(i, 3, d / 4);
-                a0 = c.baseY + d - 46;
-                a1 = c.baseY + 3.25 * d - 46;
-            } else if (j >= 3 && j == len - 2) {
-                for (int i = 2; i <= j - 2; ++i) at(i, 1, 0);
-                at(j - 1, 1, d / 2);
-                at(j, 2, d / 2);
-                a0 = c.baseY + d - 46;
-            } else {
-                for (int i = 3; i <= len - 3; ++i) at(i, 2, 0);
-                at(len - 2, 2, d / 2);
-                a0 = c.baseY + 2 * d - 46;
-            }
-        } else if (len > 10) {
-            for (int i = 6; i <= len - 5; ++i) at(i, 5, d / 2);
-            for (int k = 0; k < 4; ++k) at(len - 4 + k, 6 + k, d / 2);
-            a0 = c.baseY + 5 * d - 46;
-        }
+        const double drop = secondRow ? rowDrop : 0;
         out.meldsXs[m] = {x};
         out.meldArrowsXs[m] = {x};
-        for (int i = 0; i < len; ++i)
-            out.meldsYs[m].push_back(c.baseY + slot[static_cast<size_t>(i)] + (secondRow ? 232 : 0));
-        const double lift = secondRow ? 235 : 0;
-        out.meldArrowsYs[m] = {a0 == -1 ? -1 : a0 + lift, a1 == -1 ? -1 : a1 + lift};
+        for (double k : melds[m].slot) out.meldsYs[m].push_back(c.baseY + k * d + drop);
+        // The arrows sit 46 above their card's centre, and 3 lower in the second row.
+        const double lift = secondRow ? drop + 3 : 0;
+        auto arrowY = [&](double k) { return k < 0 ? -1 : c.baseY + k * d - 46 + lift; };
+        out.meldArrowsYs[m] = {arrowY(melds[m].arrow0), arrowY(melds[m].arrow1)};
     }
 }
 

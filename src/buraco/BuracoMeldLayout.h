@@ -69,6 +69,10 @@ class BuracoMeldLayout {
         /// Width and y of the first card's anchor of the column layout.
         double baseWidth = 131.5;
         double baseY = 0;
+        /// Height of a column card, and the lowest y a meld and its badge may reach (the top of
+        /// the player's hand); 0 leaves the columns unbounded.
+        double cardHeight = 228 * 0.34;
+        double bottom = 0;
     };
     struct Divider {
         double spaceCardsVertical = 0;
@@ -76,13 +80,22 @@ class BuracoMeldLayout {
     };
     /// Balances the columns of the two teams: P and O become the first-row columns of each.
     static void balanceColumns(int& p, int& o, int perSide, int total);
+    /// The first-row columns the positions use (6 a side, 12 in all): the counts the compact test
+    /// reads, so only a meld with another standing under it is drawn compact.
+    static void firstRowColumns(int& p, int& o);
     static Divider updateDivisaoCentral(const Columns& c, int ownMelds, int otherMelds);
-    /// The column layout of one side (mine: the local team) given both sides' melds.
+    /// The column layout of one side (mine: the local team) given both sides' melds. The card
+    /// spacing (and the second row's drop) shrink, the same for both sides, when the longest
+    /// stacks would reach below `bottom`; never under 20, where a strip still shows its marks.
     static void calculateAllXYsVertical(const Columns& c, const std::vector<std::vector<std::string>>& own,
                                         const std::vector<std::vector<std::string>>& other, bool mine,
                                         BuracoMeldPlaces& out, double distanceCards = 36);
-    /// A column meld drawn compact: it shares its column with another meld (P and O balanced
-    /// with 5 a side and 10 in all).
+    /// How much of column card j shows below its top: up to the nearest later card (drawn over
+    /// it) whose top lies at or under its own; 0 when a later card covers its top; the whole card
+    /// when none lies over it.
+    static double stripInView(const std::vector<double>& ys, int j, double cardHeight);
+    /// A column meld drawn compact: it shares its column with another meld (P and O from
+    /// `firstRowColumns`).
     /// columns: the side's first-row columns (P for the local team, O for the other).
     static bool isMeldCompact(int index, const std::vector<std::vector<std::string>>& sideMelds, int columns);
 };

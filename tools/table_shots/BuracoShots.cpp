@@ -104,6 +104,34 @@ void melds(ShotContext& c, bool twoSeats, bool highestFirst, bool wilds = false)
     if (auto share = c.find("ShareDialog")) share->setVisible(false);
 }
 
+/// Eight melds a side of 5 to 9 cards, a joker inside two of them: in columns the last two stand
+/// under the first two, which stack their middle cards behind the arrows.
+void crowdedMelds(ShotContext& c, bool twoSeats, bool highestFirst) {
+    deal(c, twoSeats, 11);
+    auto card = [](char suit, int v, char deck) {
+        const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+        return std::string(1, suit) + d + deck + d;
+    };
+    const struct {
+        char suit;
+        int from, to;
+    } runs[] = {{'o', 4, 12}, {'p', 4, 10}, {'c', 3, 7}, {'e', 6, 10},
+                {'o', 1, 3},  {'p', 11, 13}, {'c', 9, 13}, {'e', 1, 5}};
+    for (int side = 0; side < 2; ++side) {
+        const char deck = side == 0 ? 'b' : 'a';
+        for (int m = 0; m < 8; ++m) {
+            std::vector<std::string> meld;
+            for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(card(runs[m].suit, v, deck));
+            // Each deck holds one joker of each colour: no two views share an id.
+            if (m < 2) meld[meld.size() / 2] = std::string(m == 0 ? "y00" : "x00") + deck + "00";
+            if (highestFirst) std::reverse(meld.begin(), meld.end());
+            c.call("meldPlayed", {side == 0 ? "SOUTH" : "EAST", m, idList(meld), pf::Value::null()});
+        }
+    }
+    c.advance(60000);
+    if (auto share = c.find("ShareDialog")) share->setVisible(false);
+}
+
 /// The end of a match of two hands: the end-of-match step with both sides' totals.
 void endOfMatch(ShotContext& c, bool twoSeats) {
     deal(c, twoSeats);
@@ -179,6 +207,10 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
          [twoSeats](ShotContext& c) { deal(c, twoSeats); }},
         {"melds", "mid-hand: six melds a side with their labels, a clean and a dirty canastra",
          [twoSeats, vexa](ShotContext& c) { melds(c, twoSeats, vexa); }},
+        {"crowded",
+         "mid-hand with eight melds a side: melds sharing a column (or a crowded row) stack their middle "
+         "cards behind visible arrows",
+         [twoSeats, vexa](ShotContext& c) { crowdedMelds(c, twoSeats, vexa); }},
         {"meldpoints",
          "mid-hand with the show-points button on: every meld's bar under it shows the meld's points",
          [twoSeats, vexa](ShotContext& c) {

@@ -145,11 +145,18 @@ TEST(BuracoMeldLayoutTest, ColumnsBalanceBetweenTheTeams) {
     L::calculateAllXYsVertical(c, own, other, true, out);
     EXPECT_DOUBLE_EQ(out.meldsXs[6][0], out.meldsXs[0][0]);
     EXPECT_DOUBLE_EQ(out.meldsYs[6][0], 120 + 232);
-    int p5 = 8, o5 = 6;
-    L::balanceColumns(p5, o5, 5, 10);
-    for (int i : {0, 1, 6, 7}) EXPECT_TRUE(L::isMeldCompact(i, own, p5)) << i;
-    EXPECT_FALSE(L::isMeldCompact(3, own, p5));
-    EXPECT_FALSE(L::isMeldCompact(4, own, p5));
+    int first = 8, otherFirst = 6;
+    L::firstRowColumns(first, otherFirst);
+    for (int i : {0, 1, 6, 7}) EXPECT_TRUE(L::isMeldCompact(i, own, first)) << i;
+    // A meld with nothing under it keeps all its cards in view.
+    for (int i : {2, 3, 4, 5}) EXPECT_FALSE(L::isMeldCompact(i, own, first)) << i;
+    EXPECT_DOUBLE_EQ(out.meldsYs[2][4], 120 + 4 * 36);
+    // Six a side fill one row: no meld shares its column.
+    std::vector<Ids> six(6, run('c', 3, 9));
+    first = 6;
+    otherFirst = 6;
+    L::firstRowColumns(first, otherFirst);
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(L::isMeldCompact(i, six, first)) << i;
 }
 
 TEST(BuracoMeldLayoutTest, ALongColumnShowsItsEndsAndStacksTheMiddle) {

@@ -2,6 +2,8 @@
 // inside the screen and clear of the stock, the pile, the hands and one another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BuracoTableFixture.h"
 #include "game/DIVUUser.h"
 #include "graphics/cards/CardStyle.h"
@@ -24,8 +26,11 @@ std::string code(char suit, int v, char deck) {
 class BuracoTableLookTest : public BuracoTableTest {
   protected:
     /// Every seat taken, then the deal (`handSize` cards a seat) and six melds a side: runs of 3 to 8
-    /// cards, one with a joker.
-    std::shared_ptr<BuracoGameScreen> midHand(const std::string& gameType, int handSize = 11) {
+    /// cards, one with a joker. Crowded: eight melds a side of 5 to 9 cards, a joker inside the
+    /// first two (in columns the last two stand under them), each sent highest card first as the
+    /// Vexa referee sends them.
+    std::shared_ptr<BuracoGameScreen> midHand(const std::string& gameType, int handSize = 11,
+                                              bool crowded = false) {
         auto t = openBuraco(gameType, "GALERA");
         const bool two = t->isTwoPlayers();
         const std::vector<std::string> seats =
@@ -46,23 +51,30 @@ class BuracoTableLookTest : public BuracoTableTest {
                                           std::to_string(weight));
             }
         deal(*t, hands);
-        const struct {
+        struct Run {
             char suit;
             int from, to;
-        } runs[] = {{'o', 3, 9}, {'p', 4, 7}, {'o', 10, 13}, {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
+        };
+        const std::vector<Run> runs =
+            crowded ? std::vector<Run>{{'o', 4, 12}, {'p', 4, 10}, {'c', 3, 7}, {'e', 6, 10}, {'o', 1, 3},
+                                       {'p', 11, 13}, {'c', 9, 13}, {'e', 1, 5}}
+                    : std::vector<Run>{{'o', 3, 9}, {'p', 4, 7}, {'o', 10, 13}, {'p', 8, 12}, {'c', 7, 9},
+                                       {'e', 7, 10}};
         for (int side = 0; side < 2; ++side)
-            for (int m = 0; m < 6; ++m) {
+            for (int m = 0; m < static_cast<int>(runs.size()); ++m) {
                 Ids meld;
                 const char deck = side == 0 ? 'b' : 'a';
                 for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(code(runs[m].suit, v, deck));
-                if (side == 1 && m == 0) meld.push_back(std::string("x00") + deck + "00");
+                if (crowded && m < 2) meld[meld.size() / 2] = std::string(m == 0 ? "y00" : "x00") + deck + "00";
+                if (crowded) std::reverse(meld.begin(), meld.end());
+                if (!crowded && side == 1 && m == 0) meld.push_back(std::string("x00") + deck + "00");
                 tell(*t, "meldPlayed",
                      {pf::Value(side == 0 ? "SOUTH"
                                 : two     ? "NORTH"
                                           : "EAST"),
                       pf::Value(m), ids(meld), pf::Value::null()});
             }
-        advance(40000);
+        advance(crowded ? 80000 : 40000);
         return t;
     }
     pf::Rectangle rect(BuracoGameScreen& t, const pf::DisplayObjectPtr& o, const std::string& name = "") {
@@ -72,14 +84,15 @@ class BuracoTableLookTest : public BuracoTableTest {
         }
         return o->getBounds(t.gameScreen.get());
     }
-    /// Every card of a side's melds, in the table clip's space.
+    /// Every card of a side's melds, in the table clip's space: the faces, as a corner laid into a
+    /// tight strip may keep its text box reaching past the card's top.
     std::vector<pf::Rectangle> meldCards(BuracoGameScreen& t, const std::string& seat) {
         std::vector<pf::Rectangle> out;
         for (int i = 0;; ++i) {
             const auto* meld = t.getMeld(seat, i);
             if (!meld) break;
             for (const auto& c : *meld)
-                if (c && c->visible()) out.push_back(rect(t, c));
+                if (c && c->visible()) out.push_back(face(t, c));
         }
         return out;
     }
@@ -136,17 +149,17 @@ class BuracoTableLookTest : public BuracoTableTest {
 
     /// Once a hand is well under way (every hand of `handSize` cards, six melds a side) nothing a player
     /// reads or taps lies under another part, and all is on the screen.
-    void checkClear(const std::string& gameType, bool landscape, int handSize = 11) {
+    void checkClear(const std::string& gameType, bool landscape, int handSize = 11, bool crowded = false) {
         // Closing the table before may have turned the screen: each table opens in its own orientation.
         orientation(landscape);
         const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
         SCOPED_TRACE(gameType + " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) + " hands of " +
                      std::to_string(handSize));
-        auto t = midHand(gameType, handSize);
+        auto t = midHand(gameType, handSize, crowded);
         const bool two = t->isTwoPlayers();
         const auto south = meldCards(*t, "SOUTH"), north = meldCards(*t, two ? "NORTH" : "EAST");
-        ASSERT_EQ(south.size(), 27u);
-        ASSERT_EQ(north.size(), 28u);
+        ASSERT_EQ(south.size(), crowded ? 42u : 27u);
+        ASSERT_EQ(north.size(), crowded ? 42u : 28u);
         using Parts = std::vector<std::pair<std::string, pf::Rectangle>>;
         Parts parts = {
             {"stock", rect(*t, t->getObj("deck1"), "deck1")},
@@ -222,6 +235,49 @@ class BuracoTableLookTest : public BuracoTableTest {
 TEST_F(BuracoTableLookTest, LandscapeMeldRowsStayClearOfStockPileAndHands) {
     for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
         for (int cards : {11, 18}) checkClear(type, true, cards);
+}
+
+// Eight melds a side: in columns two rows, the spacing closing up so the second row stops above
+// the hand; every meld card either shows its corner or lies hidden in a stack behind an arrow.
+TEST_F(BuracoTableLookTest, CrowdedColumnsStopAboveTheHandAndKeepTheirCornersReadable) {
+    for (int cards : {11, 18}) checkClear("VEXABURACO", true, cards, true);
+    orientation(true);
+    auto t = midHand("VEXABURACO", 11, true);
+    ASSERT_TRUE(t->isMeldsInColumns());
+    for (const char* seat : {"SOUTH", "EAST"})
+        for (int i = 0;; ++i) {
+            const auto* meld = t->getMeld(seat, i);
+            if (!meld) break;
+            SCOPED_TRACE(std::string(seat) + " meld " + std::to_string(i));
+            std::vector<CardPtr> readable;
+            bool hidden = false;
+            for (const auto& c : *meld) {
+                if (c->getSuit() == "x" || c->getSuit() == "y") continue;
+                if (c->valorBuraco()->visible())
+                    readable.push_back(c);
+                else
+                    hidden = true;
+            }
+            // No later card of the stack (drawn over it) hides a readable card's value or suit.
+            for (const auto& c : readable) {
+                auto* parent = c->parent();
+                ASSERT_TRUE(parent);
+                const auto s = c->naipeBuraco()->getChildByName("corner")->getBounds(parent);
+                const auto v = c->valorBuraco()->getBounds(parent);
+                for (const auto& other : *meld) {
+                    if (other == c || parent->getChildIndex(other.get()) < parent->getChildIndex(c.get()))
+                        continue;
+                    const double k = other->scaleY();
+                    const pf::Rectangle o(other->x() - 80 * k, other->y() - 114 * k, 160 * k, 228 * k);
+                    EXPECT_FALSE(overlaps(s, o)) << other->value() << " covers the suit of " << c->value();
+                    EXPECT_FALSE(o.containsPoint({v.x + v.width / 2, v.y + v.height / 2}))
+                        << other->value() << " covers the value of " << c->value();
+                }
+            }
+            // Only the melds sharing their column (0, 1, 6 and 7) stack cards out of view.
+            EXPECT_EQ(hidden, i == 0 || i == 1 || i == 6 || i == 7);
+        }
+    t->close(false);
 }
 
 TEST_F(BuracoTableLookTest, PortraitMeldRowsStayClearOfStockPileAndHands) {
@@ -575,8 +631,10 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
             clearOf("the " + seat + " badge", b, b, 0);
             for (const auto& c : shown) {
                 const auto v = c->valorBuraco()->getBounds(layer);
-                EXPECT_FALSE(overlaps(b, c->naipeBuraco()->getChildByName("corner")->getBounds(layer)))
-                    << "the " << seat << " badge over the suit of " << c->value();
+                const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(layer);
+                EXPECT_FALSE(overlaps(b, suit))
+                    << "the " << seat << " badge " << show(b) << " over the suit " << show(suit) << " of "
+                    << c->value();
                 EXPECT_FALSE(b.containsPoint({v.x + v.width / 2, v.y + v.height / 2}))
                     << "the " << seat << " badge over the value of " << c->value();
             }
