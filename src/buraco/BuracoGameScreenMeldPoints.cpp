@@ -17,9 +17,10 @@ namespace {
 
 constexpr uint32_t kCleanPoints = 0x996600;
 constexpr uint32_t kWhite = 0xFFFFFF;
-// The bar grows by this much while it shows the points, and rises by kRaise over the meld.
+// The bar grows by this much while it shows the points, and rises by kRaise over the meld: far
+// enough that it ends with the meld's count badge, so a row's bars stay clear of the row below.
 constexpr double kWider = 26;
-constexpr double kRaise = 18;
+constexpr double kRaise = 26;
 
 }  // namespace
 

@@ -115,7 +115,7 @@ TEST_F(BuracoMeldPointsTest, TheButtonShowsEveryMeldsPointsAndPutsEachBarBackWhe
                           std::to_string(t->calculateMeldPoints(
                               seat == std::string("SOUTH") ? "south" : "other", side.meldsSystem[i])) +
                               " pts");
-                EXPECT_DOUBLE_EQ(now[i].y, side.extensionYs[i] - 18);
+                EXPECT_DOUBLE_EQ(now[i].y, side.extensionYs[i] - 26);
             }
         }
         EXPECT_EQ(bars(*t, "SOUTH")[1].text, std::to_string(200 + 5 * 5 + 10 * 2) + " pts");
