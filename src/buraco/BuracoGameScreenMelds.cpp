@@ -417,7 +417,8 @@ void BuracoGameScreen::animateCanastra(const std::string& sideSeat, int indexMel
         group.push_back(
             pf::Tween::to(*views[j], 0.2, {{"y", rowY}}, {.delay = start + 0.2, .owner = owner()}));
     }
-    const bool dirty = getJokerIndexOnMeld(sideSeat, indexMeld) != -1;
+    // Clean or dirty as the score and the meld's badge count it, not by which card lies sideways.
+    const bool dirty = isDirtyCanastra(ids);
     const bool big = canasta1000(gameType) && !dirty;
     std::string sound = "buraco_sfx_limpa_b.mp3";
     int j = len - 5;
