@@ -70,25 +70,35 @@ void deal(ShotContext& c, bool twoSeats, int handSize = 11) {
     c.table.closeShareDialog();
 }
 
+/// A meld card's id: suit, value, deck, and the value again as its weight.
+std::string card(char suit, int v, char deck) {
+    const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+    return std::string(1, suit) + d + deck + d;
+}
+
+/// A run of one suit, lowest card first.
+struct Run {
+    char suit;
+    int from, to;
+};
+
+std::vector<std::string> runCards(const Run& run, char deck) {
+    std::vector<std::string> meld;
+    for (int v = run.from; v <= run.to; ++v) meld.push_back(card(run.suit, v, deck));
+    return meld;
+}
+
 /// Six melds a side laid after the deal: runs of 3 to 7 cards (no threes: a Tranca run holds none), a
 /// canastra and a dirty one among them. With wilds, the melds hold jokers and twos: a two in its own
 /// place after an ace, a two of another suit, a joker in a canastra. Vexa's referee sends each meld
 /// highest card first, the others lowest first.
 void melds(ShotContext& c, bool twoSeats, bool highestFirst, bool wilds = false) {
     deal(c, twoSeats, 16);
-    auto card = [](char suit, int v, char deck) {
-        const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
-        return std::string(1, suit) + d + deck + d;
-    };
-    const struct {
-        char suit;
-        int from, to;
-    } runs[] = {{'o', 4, 10}, {'p', 4, 7}, {'o', 11, 13}, {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
+    const Run runs[] = {{'o', 4, 10}, {'p', 4, 7}, {'o', 11, 13}, {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
     for (int side = 0; side < 2; ++side) {
         const char deck = side == 0 ? 'b' : 'a';
         for (int m = 0; m < 6; ++m) {
-            std::vector<std::string> meld;
-            for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(card(runs[m].suit, v, deck));
+            std::vector<std::string> meld = runCards(runs[m], deck);
             if (side == 1 && m == 0) meld.push_back("x00" + std::string(1, deck) + "00");
             if (wilds && m == 0 && side == 0) meld[3] = "y00b00";
             if (wilds && m == 1)
@@ -108,20 +118,12 @@ void melds(ShotContext& c, bool twoSeats, bool highestFirst, bool wilds = false)
 /// under the first two, which stack their middle cards behind the arrows.
 void crowdedMelds(ShotContext& c, bool twoSeats, bool highestFirst) {
     deal(c, twoSeats, 11);
-    auto card = [](char suit, int v, char deck) {
-        const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
-        return std::string(1, suit) + d + deck + d;
-    };
-    const struct {
-        char suit;
-        int from, to;
-    } runs[] = {{'o', 4, 12}, {'p', 4, 10}, {'c', 3, 7}, {'e', 6, 10},
-                {'o', 1, 3},  {'p', 11, 13}, {'c', 9, 13}, {'e', 1, 5}};
+    const Run runs[] = {{'o', 4, 12}, {'p', 4, 10}, {'c', 3, 7}, {'e', 6, 10},
+                        {'o', 1, 3},  {'p', 11, 13}, {'c', 9, 13}, {'e', 1, 5}};
     for (int side = 0; side < 2; ++side) {
         const char deck = side == 0 ? 'b' : 'a';
         for (int m = 0; m < 8; ++m) {
-            std::vector<std::string> meld;
-            for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(card(runs[m].suit, v, deck));
+            std::vector<std::string> meld = runCards(runs[m], deck);
             // Each deck holds one joker of each colour: no two views share an id.
             if (m < 2) meld[meld.size() / 2] = std::string(m == 0 ? "y00" : "x00") + deck + "00";
             if (highestFirst) std::reverse(meld.begin(), meld.end());
