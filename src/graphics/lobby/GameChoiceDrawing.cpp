@@ -136,7 +136,7 @@ void GameChoiceScreen::loadGames() {
         felt ? -1 : DragableObject::BACKGROUND_GAME_CHOICE_COLOR, !felt);
     double y = land ? 68 : 100;
     if (Entry::offlineMode) {
-        drawStatusBar(y);
+        drawStatusBar();
         y += 46;
     } else if (Screen::topBarStatus && Screen::topBarStatus->parent()) {
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
@@ -508,8 +508,9 @@ void GameChoiceScreen::updateOnlineUsers() {
     }
 }
 
-void GameChoiceScreen::drawStatusBar(double y) {
-    placeOfflineStatusBar(*dragObj_->_container, isLandscape(), y - 4, layoutOwner_);
+void GameChoiceScreen::drawStatusBar() {
+    // Right under the top bar, with no strip of page between them; the games keep their place below.
+    placeOfflineStatusBar(*dragObj_->_container, isLandscape(), TopMenu::barHeight(isLandscape()), layoutOwner_);
 }
 
 void GameChoiceScreen::enterRoom(const std::string& game) {

@@ -278,7 +278,7 @@ void GameChoiceScreen::drawNewsWithoutReloading() {
     const bool land = isLandscape();
     double y = land ? 68 : 100;
     if (Entry::offlineMode) {
-        drawStatusBar(y);
+        drawStatusBar();
         y += 46;
     }
     auto* loader = NewsLoader::get();

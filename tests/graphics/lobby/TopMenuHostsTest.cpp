@@ -154,7 +154,8 @@ TEST_F(TopMenuHostsTest, OfflineTheHomeScreenKeepsItsStatusBarUnderTheBar) {
     ASSERT_TRUE(bar);
     ASSERT_TRUE(Screen::topBarStatus);
     EXPECT_TRUE(Screen::topBarStatus->stage());
-    EXPECT_GE(Screen::topBarStatus->y(), TopMenu::barHeight());
+    // Right under the bar: no strip of page between the two.
+    EXPECT_DOUBLE_EQ(Screen::topBarStatus->y(), TopMenu::barHeight());
     EXPECT_EQ(lobby()->getChildIndex(bar.get()), lobby()->numChildren() - 1);
 }
 
