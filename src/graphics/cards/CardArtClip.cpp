@@ -13,9 +13,9 @@ CardArtClip::CardArtClip(int totalFrames, const std::vector<pf::FrameLabel>& lab
         return;
     }
     for (int f = 1; f <= frames; ++f) addFrameScript(f, [this] { paint(); });
-    // Entering frame 1 anew draws it now and leaves no script pending for the
-    // first stage frame, which could repaint over what the owner set since.
-    gotoAndStop(2);
+    // Entering frame 1 (the clip is not built yet, so it is entered anew) draws it now, once, and
+    // leaves no script pending for the first stage frame, which could repaint over what the owner
+    // set since.
     gotoAndStop(1);
 }
 
