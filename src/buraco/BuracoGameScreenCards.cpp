@@ -174,19 +174,18 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& 
     const auto& side = meldSide(pos);
     if (static_cast<size_t>(meldIndex) >= side.places.meldsYs.size()) return;
     const auto& ys = side.places.meldsYs[static_cast<size_t>(meldIndex)];
+    const double cardHeight = columnScreen().cardHeight;
     for (size_t j = 0; j < meld.size(); ++j) {
         const auto& c = meld[j];
         if (!c) continue;
         setCardToNormal(c);
+        const bool covered = isCardCoveredOnMeld(pos, meldIndex, static_cast<int>(j));
         if (setSuitsVisible) {
             c->setHighlight3(false);
             c->setHighlight4(false);
-            if (c->valorBuraco() && c->naipeBuraco())
-                c->valorBuraco()->setVisible(c->naipeBuraco()->visible());
+            // The column may have closed up or opened since the card landed: its marks follow.
+            showMeldCardMarks(*c, covered);
         }
-        // The column may have closed up or opened since the card landed: its marks follow.
-        const bool covered = isCardCoveredOnMeld(pos, meldIndex, static_cast<int>(j));
-        if (setSuitsVisible) showMeldCardMarks(*c, covered);
         // The next card covers this one from its own top down: what stays in view is the strip
         // between the two tops, in the card's own units. A strip that holds the value and the small
         // suit under it gets the suit lifted into it; the last card shows its whole face.
@@ -195,8 +194,7 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& 
         auto base = meldCardBase(pos);
         const double scale = std::abs(base ? base->scaleY() : c->scaleY());
         if (j + 1 >= meld.size() || j + 1 >= ys.size() || scale <= 0) continue;
-        const double strip =
-            BuracoMeldLayout::stripInView(ys, static_cast<int>(j), columnScreen().cardHeight) / scale;
+        const double strip = BuracoMeldLayout::stripInView(ys, static_cast<int>(j), cardHeight) / scale;
         // A strip too short for the value over the suit (a tight column) takes them side by side;
         // a covered card's marks are hidden anyway.
         if (strip < kColumnSuitStrip) {
@@ -204,7 +202,7 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& 
             continue;
         }
         // A face whose suit already lies in the strip (the old face's, right under its value) stays.
-        if (auto suit = c->naipeBuraco(); suit && strip >= kColumnSuitStrip) {
+        if (auto suit = c->naipeBuraco()) {
             const auto& marks = CardPartArt::cornerMarksOf(*suit);
             const double foot = marks.suitY + marks.suitSize / 2;
             suit->setY(std::clamp(kCardTop + strip - 2 - foot, kColumnSuitLift, 0.0));

@@ -50,13 +50,21 @@ struct Rest {
     double x, y, bar;
 };
 
+constexpr double kBadgeHalf = 27;
+/// The first Vexa column's left edge.
+constexpr double kFirstColumnLeft = 88;
+
 /// The last stop of a seat's badge: lastX, firstY and lastY from the top left corners of the first
 /// and last card the badge counted, h a card's height, (tx, ty) the spot one step past the last.
-Rest restOf(const std::string& seat, double lastX, double firstY, double lastY, double h, double tx,
-            double ty) {
+Rest restOf(const std::string& seat, double lastX, double firstY, double lastY, double h, double tx, double ty,
+            bool besideColumns) {
     if (seat == "SOUTH") return {tx, ty, tx};
     // Left of the row, where the row leaves it room.
     if (seat == "NORTH") return {lastX - 30, ty, lastX - 30};
+    // Beside the Vexa columns the west badge rests left of the first column, a little lower on its
+    // front card's face so its corner stays in view.
+    if (seat == "WEST" && besideColumns)
+        return {std::min(tx, kFirstColumnLeft - kBadgeHalf - 2), lastY + 0.62 * h + 10, lastY + 0.62 * h};
     if (seat == "WEST") return {tx, lastY + 0.62 * h, lastY + 0.62 * h};
     // East runs up its row; the total comes to rest on the row's front card, the first counted.
     return {tx, firstY + 0.62 * h, lastY + 15};
@@ -320,7 +328,6 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
     // A side seat's badge passes along the top strip of the card it counts (the strip each card
     // shows of itself), from a point 40 up and left of the card's corner.
     constexpr double kOnStrip = 55;
-    constexpr double kBadgeHalf = 27;
     // The side badges and bars run along the cards' inner edge, and north's along its cards' lower
     // edge, as south's does along the player's cards: the corner marks stay in view.
     const double westX = 9.9 + card.w - 17.95;
@@ -434,13 +441,8 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
             // the icons and the avatars: south on its cards' lower edge; north left of its row, in
             // the room the row leaves it; west and east on the face of the card their row shows
             // whole, below its corner.
-            auto rest = restOf(seat, spots.back().x, spots.front().y, spots.back().y, card.h, tx, ty);
-            // Beside the Vexa columns the west badge comes to rest left of the first column (at 88),
-            // a little lower on its front card's face so its corner stays in view.
-            if (seat == "WEST" && isMeldsInColumns()) {
-                rest.x = std::min(rest.x, 88 - kBadgeHalf - 2);
-                rest.y += 10;
-            }
+            const auto rest = restOf(seat, spots.back().x, spots.front().y, spots.back().y, card.h, tx, ty,
+                                     isMeldsInColumns());
             if (seat == "SOUTH")
                 moveTime = duration * 0.7;
             else if (seat == "NORTH")
