@@ -1,6 +1,17 @@
 # Shared helpers: every library folder globs its own sources, so adding a
 # class never means editing a shared list.
 
+# Unity builds: a target's sources compile in batches, so the heavy common headers
+# are parsed once a batch instead of once a file.
+option(ZT_UNITY "Compile each target's sources in batches" ON)
+set(ZT_UNITY_BATCH 12 CACHE STRING "Sources per unity batch")
+
+function(zt_unity target)
+  if(ZT_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZT_UNITY_BATCH})
+  endif()
+endfunction()
+
 function(zt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
   # GCC 12 reports false overlaps inside std::string at -O3.
@@ -31,6 +42,7 @@ function(zt_library name)
   target_include_directories(${name} PUBLIC ${ZT_INCLUDE_ROOTS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   zt_warnings(${name})
+  zt_unity(${name})
 endfunction()
 
 # zt_test(name DIR dir [SERIAL] DEPS deps...) — one GoogleTest program per folder;
@@ -41,6 +53,7 @@ function(zt_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zt_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   zt_warnings(${name})
+  zt_unity(${name})
   include(GoogleTest)
   set(serial FALSE)
   if(ARG_SERIAL)
