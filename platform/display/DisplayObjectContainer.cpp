@@ -9,7 +9,7 @@
 namespace pf {
 
 namespace {
-std::string lower(std::string_view s) {
+std::string containerLower(std::string_view s) {
     std::string r(s);
     for (auto& ch : r) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return r;
@@ -123,11 +123,11 @@ DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view name) c
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildByLowerName(std::string_view name) const {
-    std::string l = lower(name);
+    std::string l = containerLower(name);
     for (const auto& c : children_)
         if (c->name() == l) return c;
     for (const auto& c : children_)
-        if (lower(c->name()) == l) return c;
+        if (containerLower(c->name()) == l) return c;
     return nullptr;
 }
 

@@ -11,7 +11,7 @@ namespace pf {
 
 namespace {
 
-std::string lower(std::string s) {
+std::string htmlLower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -36,7 +36,7 @@ Tag parseTag(const std::string& body) {
     }
     size_t start = i;
     while (i < body.size() && !std::isspace(static_cast<unsigned char>(body[i])) && body[i] != '/') ++i;
-    t.name = lower(body.substr(start, i - start));
+    t.name = htmlLower(body.substr(start, i - start));
     while (i < body.size()) {
         skip();
         if (i >= body.size()) break;
@@ -49,7 +49,7 @@ Tag parseTag(const std::string& body) {
         while (i < body.size() && body[i] != '=' && !std::isspace(static_cast<unsigned char>(body[i])) &&
                body[i] != '/')
             ++i;
-        std::string name = lower(body.substr(ns, i - ns));
+        std::string name = htmlLower(body.substr(ns, i - ns));
         skip();
         std::string value;
         if (i < body.size() && body[i] == '=') {
@@ -176,7 +176,7 @@ HtmlText::Content HtmlText::parse(const std::string& html, const TextFormat& bas
             else if (t.name == "u")
                 f.underline = true;
             else if (t.name == "p") {
-                if (t.attrs.count("align")) f.align = lower(t.attrs["align"]);
+                if (t.attrs.count("align")) f.align = htmlLower(t.attrs["align"]);
             } else if (t.name == "font") {
                 if (t.attrs.count("face")) f.font = t.attrs["face"];
                 if (t.attrs.count("size")) {

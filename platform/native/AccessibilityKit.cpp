@@ -5,19 +5,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<AccessibilityKit>& slot() {
+std::unique_ptr<AccessibilityKit>& accessibilityKitSlot() {
     static std::unique_ptr<AccessibilityKit> k;
     return k;
 }
 }  // namespace
 
 AccessibilityKit& AccessibilityKit::instance() {
-    if (!slot()) slot().reset(new AccessibilityKit());
-    return *slot();
+    if (!accessibilityKitSlot()) accessibilityKitSlot().reset(new AccessibilityKit());
+    return *accessibilityKitSlot();
 }
 
 void AccessibilityKit::reset() {
-    slot().reset();
+    accessibilityKitSlot().reset();
 }
 
 AccessibilityKit::AccessibilityKit() {

@@ -13,7 +13,7 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<AdsKit>& slot() {
+std::unique_ptr<AdsKit>& adsKitSlot() {
     static std::unique_ptr<AdsKit> k;
     return k;
 }
@@ -31,12 +31,12 @@ std::string makeUuid() {
 }  // namespace
 
 AdsKit& AdsKit::instance() {
-    if (!slot()) slot().reset(new AdsKit());
-    return *slot();
+    if (!adsKitSlot()) adsKitSlot().reset(new AdsKit());
+    return *adsKitSlot();
 }
 
 void AdsKit::reset() {
-    slot().reset();
+    adsKitSlot().reset();
 }
 
 AdsKit::AdsKit() {

@@ -10,19 +10,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<AnalyticsKit>& slot() {
+std::unique_ptr<AnalyticsKit>& analyticsKitSlot() {
     static std::unique_ptr<AnalyticsKit> k;
     return k;
 }
 }  // namespace
 
 AnalyticsKit& AnalyticsKit::instance() {
-    if (!slot()) slot().reset(new AnalyticsKit());
-    return *slot();
+    if (!analyticsKitSlot()) analyticsKitSlot().reset(new AnalyticsKit());
+    return *analyticsKitSlot();
 }
 
 void AnalyticsKit::reset() {
-    slot().reset();
+    analyticsKitSlot().reset();
 }
 
 AnalyticsKit::AnalyticsKit() {

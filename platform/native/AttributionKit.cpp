@@ -6,7 +6,7 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<AttributionKit>& slot() {
+std::unique_ptr<AttributionKit>& attributionKitSlot() {
     static std::unique_ptr<AttributionKit> k;
     return k;
 }
@@ -27,12 +27,12 @@ std::string encode(const std::string& s) {
 }  // namespace
 
 AttributionKit& AttributionKit::instance() {
-    if (!slot()) slot().reset(new AttributionKit());
-    return *slot();
+    if (!attributionKitSlot()) attributionKitSlot().reset(new AttributionKit());
+    return *attributionKitSlot();
 }
 
 void AttributionKit::reset() {
-    slot().reset();
+    attributionKitSlot().reset();
 }
 
 bool AttributionKit::initialise(const std::string& appKey, const std::string& appSecret) {

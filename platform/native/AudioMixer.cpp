@@ -10,7 +10,7 @@
 namespace pf {
 
 namespace {
-std::shared_ptr<AudioMixer>& slot() {
+std::shared_ptr<AudioMixer>& audioMixerSlot() {
     static std::shared_ptr<AudioMixer> m;
     return m;
 }
@@ -23,7 +23,7 @@ bool silenceAsked() {
 }  // namespace
 
 AudioMixer& AudioMixer::current() {
-    auto& m = slot();
+    auto& m = audioMixerSlot();
     if (!m) {
         if (!silenceAsked()) {
             auto sdl = SdlAudioMixer::open();
@@ -38,11 +38,11 @@ AudioMixer& AudioMixer::current() {
 }
 
 void AudioMixer::install(std::shared_ptr<AudioMixer> mixer) {
-    slot() = std::move(mixer);
+    audioMixerSlot() = std::move(mixer);
 }
 
 void AudioMixer::reset() {
-    slot().reset();
+    audioMixerSlot().reset();
 }
 
 }  // namespace pf

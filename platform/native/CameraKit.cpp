@@ -10,19 +10,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<CameraKit>& slot() {
+std::unique_ptr<CameraKit>& cameraKitSlot() {
     static std::unique_ptr<CameraKit> k;
     return k;
 }
 }  // namespace
 
 CameraKit& CameraKit::instance() {
-    if (!slot()) slot().reset(new CameraKit());
-    return *slot();
+    if (!cameraKitSlot()) cameraKitSlot().reset(new CameraKit());
+    return *cameraKitSlot();
 }
 
 void CameraKit::reset() {
-    slot().reset();
+    cameraKitSlot().reset();
 }
 
 CameraKit::CameraKit() {

@@ -8,19 +8,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<ConsentKit>& slot() {
+std::unique_ptr<ConsentKit>& consentKitSlot() {
     static std::unique_ptr<ConsentKit> k;
     return k;
 }
 }  // namespace
 
 ConsentKit& ConsentKit::instance() {
-    if (!slot()) slot().reset(new ConsentKit());
-    return *slot();
+    if (!consentKitSlot()) consentKitSlot().reset(new ConsentKit());
+    return *consentKitSlot();
 }
 
 void ConsentKit::reset() {
-    slot().reset();
+    consentKitSlot().reset();
 }
 
 ConsentKit::ConsentKit() {

@@ -6,19 +6,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<GameServicesKit>& slot() {
+std::unique_ptr<GameServicesKit>& gameServicesKitSlot() {
     static std::unique_ptr<GameServicesKit> k;
     return k;
 }
 }  // namespace
 
 GameServicesKit& GameServicesKit::instance() {
-    if (!slot()) slot().reset(new GameServicesKit());
-    return *slot();
+    if (!gameServicesKitSlot()) gameServicesKitSlot().reset(new GameServicesKit());
+    return *gameServicesKitSlot();
 }
 
 void GameServicesKit::reset() {
-    slot().reset();
+    gameServicesKitSlot().reset();
 }
 
 GameServicesKit::GameServicesKit() {

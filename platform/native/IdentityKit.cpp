@@ -6,19 +6,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<IdentityKit>& slot() {
+std::unique_ptr<IdentityKit>& identityKitSlot() {
     static std::unique_ptr<IdentityKit> k;
     return k;
 }
 }  // namespace
 
 IdentityKit& IdentityKit::instance() {
-    if (!slot()) slot().reset(new IdentityKit());
-    return *slot();
+    if (!identityKitSlot()) identityKitSlot().reset(new IdentityKit());
+    return *identityKitSlot();
 }
 
 void IdentityKit::reset() {
-    slot().reset();
+    identityKitSlot().reset();
 }
 
 IdentityKit::IdentityKit() {

@@ -7,7 +7,7 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<MediationKit>& slot() {
+std::unique_ptr<MediationKit>& mediationKitSlot() {
     static std::unique_ptr<MediationKit> k;
     return k;
 }
@@ -17,12 +17,12 @@ const char* yesNo(bool b) {
 }  // namespace
 
 MediationKit& MediationKit::instance() {
-    if (!slot()) slot() = std::make_unique<MediationKit>();
-    return *slot();
+    if (!mediationKitSlot()) mediationKitSlot() = std::make_unique<MediationKit>();
+    return *mediationKitSlot();
 }
 
 void MediationKit::reset() {
-    slot().reset();
+    mediationKitSlot().reset();
 }
 
 void MediationKit::unitySetConsent(bool c) {

@@ -6,19 +6,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<PushKit>& slot() {
+std::unique_ptr<PushKit>& pushKitSlot() {
     static std::unique_ptr<PushKit> k;
     return k;
 }
 }  // namespace
 
 PushKit& PushKit::instance() {
-    if (!slot()) slot().reset(new PushKit());
-    return *slot();
+    if (!pushKitSlot()) pushKitSlot().reset(new PushKit());
+    return *pushKitSlot();
 }
 
 void PushKit::reset() {
-    slot().reset();
+    pushKitSlot().reset();
 }
 
 PushKit::PushKit() {

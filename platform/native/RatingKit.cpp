@@ -8,19 +8,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<RatingKit>& slot() {
+std::unique_ptr<RatingKit>& ratingKitSlot() {
     static std::unique_ptr<RatingKit> k;
     return k;
 }
 }  // namespace
 
 RatingKit& RatingKit::instance() {
-    if (!slot()) slot().reset(new RatingKit());
-    return *slot();
+    if (!ratingKitSlot()) ratingKitSlot().reset(new RatingKit());
+    return *ratingKitSlot();
 }
 
 void RatingKit::reset() {
-    slot().reset();
+    ratingKitSlot().reset();
 }
 
 RatingKit::RatingKit() {

@@ -13,7 +13,7 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<RemoteConfigKit>& slot() {
+std::unique_ptr<RemoteConfigKit>& remoteConfigKitSlot() {
     static std::unique_ptr<RemoteConfigKit> k;
     return k;
 }
@@ -30,12 +30,12 @@ std::string asText(const nlohmann::json& v) {
 }  // namespace
 
 RemoteConfigKit& RemoteConfigKit::instance() {
-    if (!slot()) slot().reset(new RemoteConfigKit());
-    return *slot();
+    if (!remoteConfigKitSlot()) remoteConfigKitSlot().reset(new RemoteConfigKit());
+    return *remoteConfigKitSlot();
 }
 
 void RemoteConfigKit::reset() {
-    slot().reset();
+    remoteConfigKitSlot().reset();
 }
 
 RemoteConfigKit::RemoteConfigKit() {

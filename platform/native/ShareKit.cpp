@@ -10,19 +10,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<ShareKit>& slot() {
+std::unique_ptr<ShareKit>& shareKitSlot() {
     static std::unique_ptr<ShareKit> k;
     return k;
 }
 }  // namespace
 
 ShareKit& ShareKit::instance() {
-    if (!slot()) slot().reset(new ShareKit());
-    return *slot();
+    if (!shareKitSlot()) shareKitSlot().reset(new ShareKit());
+    return *shareKitSlot();
 }
 
 void ShareKit::reset() {
-    slot().reset();
+    shareKitSlot().reset();
 }
 
 ShareKit::ShareKit() {

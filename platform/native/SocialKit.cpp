@@ -6,19 +6,19 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<SocialKit>& slot() {
+std::unique_ptr<SocialKit>& socialKitSlot() {
     static std::unique_ptr<SocialKit> k;
     return k;
 }
 }  // namespace
 
 SocialKit& SocialKit::instance() {
-    if (!slot()) slot().reset(new SocialKit());
-    return *slot();
+    if (!socialKitSlot()) socialKitSlot().reset(new SocialKit());
+    return *socialKitSlot();
 }
 
 void SocialKit::reset() {
-    slot().reset();
+    socialKitSlot().reset();
 }
 
 SocialKit::SocialKit() {

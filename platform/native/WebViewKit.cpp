@@ -7,7 +7,7 @@
 namespace pf {
 
 namespace {
-std::unique_ptr<WebViewKit>& slot() {
+std::unique_ptr<WebViewKit>& webViewKitSlot() {
     static std::unique_ptr<WebViewKit> k;
     return k;
 }
@@ -32,12 +32,12 @@ void WebView::postMessage(const std::string& data, const std::string& origin) {
 }
 
 WebViewKit& WebViewKit::instance() {
-    if (!slot()) slot().reset(new WebViewKit());
-    return *slot();
+    if (!webViewKitSlot()) webViewKitSlot().reset(new WebViewKit());
+    return *webViewKitSlot();
 }
 
 void WebViewKit::reset() {
-    slot().reset();
+    webViewKitSlot().reset();
 }
 
 WebViewKit::WebViewKit() {

@@ -23,15 +23,15 @@ using namespace pf;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kClipsWhite = 0xFFFFFF;
 constexpr uint32_t kPanel = 0x0E3B1C;
 
-std::string lower(std::string s) {
+std::string clipsLower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-std::string upper(std::string s) {
+std::string clipsUpper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
@@ -48,7 +48,7 @@ std::shared_ptr<Sprite> marker(const std::string& name, double x, double y) {
 /// A transparent touch strip over a hand, its origin at the top left.
 std::shared_ptr<Sprite> touchStrip(const std::string& name, double x, double y, double w, double h) {
     auto s = marker(name, x, y);
-    s->graphics().beginFill(kWhite, 0);
+    s->graphics().beginFill(kClipsWhite, 0);
     s->graphics().drawRect(0, 0, w, h);
     s->graphics().endFill();
     s->setMouseEnabled(true);
@@ -65,10 +65,10 @@ MovieClipPtr scorePanel(double x, double y) {
     g.beginFill(kPanel, 0.85);
     g.drawRoundRect(0, 0, 180, 64, 18);
     g.endFill();
-    p->addChild(ClipArt::text("nos_txt", "", 18, kWhite, true, "center", 90, 26));
-    p->addChild(ClipArt::text("eles_txt", "", 18, kWhite, true, "center", 90, 26));
-    p->addChild(ClipArt::text("nos_pts", "0", 22, kWhite, true, "center", 90, 30));
-    p->addChild(ClipArt::text("eles_pts", "0", 22, kWhite, true, "center", 90, 30));
+    p->addChild(ClipArt::text("nos_txt", "", 18, kClipsWhite, true, "center", 90, 26));
+    p->addChild(ClipArt::text("eles_txt", "", 18, kClipsWhite, true, "center", 90, 26));
+    p->addChild(ClipArt::text("nos_pts", "0", 22, kClipsWhite, true, "center", 90, 30));
+    p->addChild(ClipArt::text("eles_pts", "0", 22, kClipsWhite, true, "center", 90, 30));
     p->getChildByName("eles_txt")->setX(90);
     p->getChildByName("eles_pts")->setX(90);
     p->getChildByName("nos_txt")->setY(4);
@@ -88,7 +88,7 @@ MovieClipPtr counterChip(const std::string& name, double x, double y) {
     g.beginFill(kPanel, 0.9);
     g.drawRoundRect(-28, -16, 56, 32, 16);
     g.endFill();
-    c->addChild(ClipArt::text("size", "", 18, kWhite, true, "center", 56, 28));
+    c->addChild(ClipArt::text("size", "", 18, kClipsWhite, true, "center", 56, 28));
     c->getChildByName("size")->setX(-28);
     c->getChildByName("size")->setY(-14);
     c->setMouseEnabled(false);
@@ -226,7 +226,7 @@ void addHandParts(MovieClip& mc, bool landscape, double w, double h, const Point
     sort->graphics().beginFill(kPanel, 0.9);
     sort->graphics().drawCircle(0, 0, 26);
     sort->graphics().endFill();
-    sort->addChild(ClipArt::text("label", "A-K", 15, kWhite, true, "center", 52, 24));
+    sort->addChild(ClipArt::text("label", "A-K", 15, kClipsWhite, true, "center", 52, 24));
     sort->getChildByName("label")->setX(-26);
     sort->getChildByName("label")->setY(-11);
     sort->setVisible(false);
@@ -262,7 +262,7 @@ void BuracoClips::placeSeatsBesideColumns(MovieClip& table) {
     } places[] = {{"west", 45}, {"east", 1090}};
     for (const auto& [seat, x] : places) {
         const std::string s = seat;
-        const double dx = x - seatAt(upper(s), true).x;
+        const double dx = x - seatAt(clipsUpper(s), true).x;
         for (const std::string& name :
              {"avatar_show_" + s, "avatar_mini_" + s, "avatar_hide_" + s, "avatar_hide_" + s + "2",
               "chair_hide_" + s, "chair_hide_" + s + "2", "chair_show_" + s, "current_player_" + s,
@@ -298,14 +298,14 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     for (const auto& seat : seatNames()) {
         if (seat == "NORTH") continue;
         for (const std::string prefix : {"avatar_show_", "avatar_mini_", "avatar_hide_"})
-            if (auto o = mc->getChildByName(prefix + lower(seat))) o->setScale(kSideAvatarScale);
+            if (auto o = mc->getChildByName(prefix + clipsLower(seat))) o->setScale(kSideAvatarScale);
     }
     // The cards' resting markers: the local hand along the bottom, the others in their seats' places
     // (north to the left from its base, east upwards, west downwards in landscape and upwards in
     // portrait).
     for (const auto& seat : seatNames()) {
         const Point p = handBaseAt(seat, landscape, h);
-        auto b = marker("card_" + lower(seat) + "_base", p.x, p.y);
+        auto b = marker("card_" + clipsLower(seat) + "_base", p.x, p.y);
         // Portrait melds take the whole width: the side hands stand small along the rails.
         const double scale = seat == "SOUTH" ? 0.479 : landscape || seat == "NORTH" ? 0.3 : 0.2;
         b->setScaleX(scale);

@@ -31,7 +31,7 @@ Logger& sheetLog() {
     return l;
 }
 
-std::string lowerText(std::string s) {
+std::string sheetLowerText(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -68,7 +68,7 @@ BuracoEndGameScreen::~BuracoEndGameScreen() {
 
 std::string BuracoEndGameScreen::frameFor(const std::string& type, bool land, bool two) {
     std::string game = "buraco";
-    if (type == GameType::TRANCA || type == GameType::VEXABURACO) game = lowerText(type);
+    if (type == GameType::TRANCA || type == GameType::VEXABURACO) game = sheetLowerText(type);
     if (type == GameType::TRANCAMANO) game = "tranca";
     return game + (land ? "_landscape" : "_portrait") + (two ? "_mano" : "");
 }
@@ -192,7 +192,7 @@ void BuracoEndGameScreen::fillCaptions() {
         if (us) us->setText(noColon(ResourceBundle::get("us")));
         if (them) them->setText(noColon(ResourceBundle::get("them")));
     } else {
-        std::string winner = lowerText(ResourceBundle::get("winner"));
+        std::string winner = sheetLowerText(ResourceBundle::get("winner"));
         if (!winner.empty()) winner.pop_back();
         for (const char* mark : {"winners1", "winners2"})
             if (auto m = getChild<pf::MovieClip>(mark))

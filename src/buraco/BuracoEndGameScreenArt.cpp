@@ -16,12 +16,12 @@ using namespace pf;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kEndArtWhite = 0xFFFFFF;
 constexpr uint32_t kDeep = 0x0E3B1C;
 constexpr uint32_t kFelt = 0x145A33;
 constexpr uint32_t kLine = 0x2E6B45;
 constexpr uint32_t kCaption = 0xCFE8D6;
-constexpr double kButtonW = 300, kButtonH = 56;
+constexpr double kEndArtButtonW = 300, kEndArtButtonH = 56;
 
 const char* kFrames[] = {"buraco_landscape",      "buraco_portrait",      "buraco_landscape_mano",
                          "buraco_portrait_mano",  "tranca_landscape",     "tranca_portrait",
@@ -39,14 +39,15 @@ std::shared_ptr<TextField> field(const std::string& name, const std::string& tex
 MovieClipPtr nextButton() {
     auto b = std::make_shared<MovieClip>();
     b->setName("button1");
-    b->addChild(ClipArt::roundRect(kButtonW, kButtonH, 22, ClipArt::shade(Palette::SUCCESS, 0.72)));
+    b->addChild(
+        ClipArt::roundRect(kEndArtButtonW, kEndArtButtonH, 22, ClipArt::shade(Palette::SUCCESS, 0.72)));
     b->getChildAt(0)->setY(4);
-    b->addChild(ClipArt::roundRect(kButtonW, kButtonH, 22, Palette::SUCCESS));
-    auto bar = ClipArt::roundRect(kButtonW, kButtonH, 22, 0xFFFFFF, 0.28);
+    b->addChild(ClipArt::roundRect(kEndArtButtonW, kEndArtButtonH, 22, Palette::SUCCESS));
+    auto bar = ClipArt::roundRect(kEndArtButtonW, kEndArtButtonH, 22, 0xFFFFFF, 0.28);
     bar->setName("timer");
-    bar->setX(-kButtonW);
+    bar->setX(-kEndArtButtonW);
     b->addChild(bar);
-    auto mask = ClipArt::roundRect(kButtonW, kButtonH, 22, 0xFFFFFF);
+    auto mask = ClipArt::roundRect(kEndArtButtonW, kEndArtButtonH, 22, 0xFFFFFF);
     b->addChild(mask);
     bar->setMask(mask);
     b->setButtonMode(true);
@@ -85,8 +86,8 @@ void BuracoEndGameScreen::buildArt() {
     addChild(panel);
     for (const auto& row : BuracoScoreClips::sheetRows()) {
         addChild(field("lbl_" + row.key, "", 18, kCaption, false, "left", 300));
-        addChild(field(row.stem + "1", "", 20, kWhite, true, "center", 120));
-        addChild(field(row.stem + "2", "", 20, kWhite, true, "center", 120));
+        addChild(field(row.stem + "1", "", 20, kEndArtWhite, true, "center", 120));
+        addChild(field(row.stem + "2", "", 20, kEndArtWhite, true, "center", 120));
     }
     addChild(field("lastMatches", "", 18, kCaption, false, "left", 300));
     addChild(field("lastMatchs1", "", 20, kCaption, true, "center", 120));
@@ -105,18 +106,18 @@ void BuracoEndGameScreen::buildArt() {
         a->setName("player_" + std::to_string(i));
         a->disableClick();
         addChild(a);
-        addChild(field("player_name_" + std::to_string(i), "", 17, kWhite, true, "center", 170));
+        addChild(field("player_name_" + std::to_string(i), "", 17, kEndArtWhite, true, "center", 170));
     }
     auto footer = std::make_shared<MovieClip>();
     footer->setName("footer");
     footer->addChild(nextButton());
-    footer->addChild(field("button1Label", "", 24, kWhite, true, "center", kButtonW));
-    auto share = ClipArt::button("button2", 190, kButtonH, Palette::PRIMARY);
+    footer->addChild(field("button1Label", "", 24, kEndArtWhite, true, "center", kEndArtButtonW));
+    auto share = ClipArt::button("button2", 190, kEndArtButtonH, Palette::PRIMARY);
     share->setVisible(false);
     footer->addChild(share);
-    footer->addChild(field("button2Label", "", 22, kWhite, true, "center", 190));
+    footer->addChild(field("button2Label", "", 22, kEndArtWhite, true, "center", 190));
     // The game's logo between the two buttons, as large as the gap allows.
-    auto logo = ClipArt::roundRect(136, 68, 12, kWhite, 0);
+    auto logo = ClipArt::roundRect(136, 68, 12, kEndArtWhite, 0);
     logo->setName("logo");
     footer->addChild(logo);
     footer->addChild(brandLogo("brand"));

@@ -23,7 +23,7 @@ Logger& cardsLog() {
 
 constexpr double kHandScale = 0.479;
 constexpr double kLoneScale = 0.405;
-constexpr double kPileScale = 0.416;
+constexpr double kCardsPileScale = 0.416;
 constexpr double kSecondLineDrop = 57;
 // A column card's strip (in card units) that holds its value and, lifted by kColumnSuitLift, the
 // small suit under it: the face draws that suit's foot 8 units below the middle of the card.
@@ -98,7 +98,7 @@ void BuracoGameScreen::sortCardLayers(const std::string& pos, const std::vector<
 void BuracoGameScreen::setCardToNormal(const CardPtr& card, bool isDiscard) {
     if (!card) return;
     if (!card->cardTypeRegister().empty()) card->changeCardType(card->cardTypeRegister());
-    adjustCardValueAndSuitAll(40, {card}, isDiscard ? kPileScale : kLoneScale, false, false, isDiscard);
+    adjustCardValueAndSuitAll(40, {card}, isDiscard ? kCardsPileScale : kLoneScale, false, false, isDiscard);
 }
 
 void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::vector<CardPtr>& views,
@@ -108,7 +108,7 @@ void BuracoGameScreen::adjustCardValueAndSuitAll(double cardsSpace, const std::v
     if (twoLinesOnHand && !showingHands) s = getHandSpace(static_cast<double>(views.size()) / 2);
     if (views.size() == 1 && !isDiscard) s = 50;
     double k = scale;
-    if (!isLandscape() && reachedMaxLines && k == kPileScale && !isDiscard) k = 0.312;
+    if (!isLandscape() && reachedMaxLines && k == kCardsPileScale && !isDiscard) k = 0.312;
     if (k <= 0) return;
     // The marks fill the strip an overlapped card leaves visible: w (value) and ws (suit) in table
     // units. Our card faces draw their corners for a lone card, whose strip is 50 wide; a narrower
@@ -164,7 +164,7 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeld(const std::string&, int mel
                                                      const std::vector<CardPtr>& meld, double cardsSpace) {
     if (meldIndex < 0 || meld.empty() || !isAdjustableCard()) return;
     auto base = getObj("meld_south_base");
-    adjustCardValueAndSuitAll(cardsSpace, meld, base ? base->scaleX() : kPileScale);
+    adjustCardValueAndSuitAll(cardsSpace, meld, base ? base->scaleX() : kCardsPileScale);
 }
 
 void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& pos,

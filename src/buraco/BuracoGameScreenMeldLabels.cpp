@@ -18,7 +18,7 @@ namespace zt {
 namespace {
 
 constexpr uint32_t kCleanPoints = 0x996600;
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kLabelsWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0000;
 
 /// What a meld's label shows, from the state table of the meld labels.
@@ -77,7 +77,7 @@ LabelState labelState(size_t len, bool dirty, bool has1000, bool red3, bool side
     return s;
 }
 
-std::string lowerText(std::string s) {
+std::string labelsLowerText(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -228,7 +228,8 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
             if (isShowingMeldsPoints && e->x() == 0) bg->setY(bg->y() - 22);
         }
         if (!state.canastra) applyState();
-        if (text) text->setText(std::to_string(points) + " " + lowerText(getString("pointsAbbreviation")));
+        if (text)
+            text->setText(std::to_string(points) + " " + labelsLowerText(getString("pointsAbbreviation")));
         placeMeldPointsText(*e);
         if (upsideDown) e->setVisible(false);
     };
@@ -273,7 +274,7 @@ void BuracoGameScreen::showMeldScoreEffect(const std::string& side, int i, const
             if (auto pts = ext->getChild<pf::TextField>("ptsTxt")) {
                 auto bg = ext->getChild<pf::MovieClip>("background");
                 const std::string st = bg ? bg->currentLabel() : "";
-                pts->setTextColor(st == "limpa" || st == "limpa_vert" ? kCleanPoints : kWhite);
+                pts->setTextColor(st == "limpa" || st == "limpa_vert" ? kCleanPoints : kLabelsWhite);
             }
         auto e = weakEffect.lock();
         if (!e || text.empty()) return;

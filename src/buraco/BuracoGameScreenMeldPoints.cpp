@@ -15,8 +15,8 @@ namespace zt {
 
 namespace {
 
-constexpr uint32_t kCleanPoints = 0x996600;
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kPointsClean = 0x996600;
+constexpr uint32_t kPointsWhite = 0xFFFFFF;
 // The bar grows by this much while it shows the points, and rises by kRaise over the meld: far
 // enough that it ends with the meld's count badge, so a row's bars stay clear of the row below.
 constexpr double kWider = 26;
@@ -73,7 +73,7 @@ void BuracoGameScreen::showOrHideMeldsPoints(const std::string& sideSeat, bool f
         if (auto text = ext->getChild<pf::TextField>("ptsTxt")) {
             text->setVisible(isShowingMeldsPoints);
             if (isShowingMeldsPoints)
-                text->setTextColor(state == "limpa" || state == "limpa_vert" ? kCleanPoints : kWhite);
+                text->setTextColor(state == "limpa" || state == "limpa_vert" ? kPointsClean : kPointsWhite);
         }
         if (bg && visible) bg->setY(0);
         if (!fromRefresh && bg) {

@@ -23,7 +23,7 @@ Logger& meldLog() {
 }
 
 /// An id list sent by the referee, or none for an absent one (or anything that is not a list).
-std::optional<std::vector<std::string>> idsOf(const pf::Value& v) {
+std::optional<std::vector<std::string>> refereeIdsOf(const pf::Value& v) {
     if (!v.isList() || !v.list()) return std::nullopt;
     std::vector<std::string> ids;
     ids.reserve(v.list()->size());
@@ -111,8 +111,8 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
     w.columns = isMeldsInColumns();
     w.pos = w.columns && isTwoPlayers() && pos0 == "NORTH" ? "EAST" : pos0;
     w.refresh = refresh;
-    auto meld = idsOf(meldValue);
-    const auto hand = idsOf(handValue);
+    auto meld = refereeIdsOf(meldValue);
+    const auto hand = refereeIdsOf(handValue);
     w.relay = !meld && !hand && !refresh;
     BuracoMeldSide& side = meldSide(w.pos);
     if (indexMeld < 0 || (!w.relay && !meld)) {

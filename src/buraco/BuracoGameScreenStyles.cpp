@@ -33,12 +33,12 @@ Logger& stylesLog() {
     return l;
 }
 
-std::string lowerText(std::string s) {
+std::string stylesLowerText(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-std::string upperText(std::string s) {
+std::string stylesUpperText(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
@@ -49,7 +49,7 @@ bool has(const std::string& text, const std::string& part) {
 
 /// A store key of this table's looks: the prefix, the game type and, for a signed-in user, the alias.
 std::string looksKey(const std::string& prefix, const std::string& gameType) {
-    std::string key = prefix + upperText(gameType);
+    std::string key = prefix + stylesUpperText(gameType);
     if (auto user = DIVUUser::getInstance()) key += user->alias;
     return key;
 }
@@ -80,7 +80,7 @@ std::string BuracoGameScreen::getCardType() const {
         if (style.empty()) style = "vexa";
         // The Tarvo styles are the pass holders'.
         auto user = DIVUUser::getInstance();
-        if (user && !user->passportUser() && lowerText(style).rfind("tarvo", 0) == 0) style = "vexa";
+        if (user && !user->passportUser() && stylesLowerText(style).rfind("tarvo", 0) == 0) style = "vexa";
     } catch (const std::exception& e) {
         stylesLog().exception("the card style could not be read", e);
     }
@@ -150,7 +150,7 @@ void BuracoGameScreen::setTableType(const std::string& type, bool /*useTypeForCo
         for (const auto& [k, c] : ranked)
             if (has(type, k)) colour = c;
     }
-    const std::string lowered = lowerText(type);
+    const std::string lowered = stylesLowerText(type);
     for (const char* c : {"green", "blue", "red", "black"})
         if (has(lowered, c)) {
             colour = c;
@@ -158,9 +158,9 @@ void BuracoGameScreen::setTableType(const std::string& type, bool /*useTypeForCo
         }
     if (colour.empty()) colour = store.getString(looksKey("tableColor_", gameType), "green");
     if (colour.empty()) colour = "green";
-    colour = lowerText(colour);
+    colour = stylesLowerText(colour);
     const std::string look =
-        lowerText(store.getString(looksKey("tableType_", gameType), "TABLETYPE_CLASSIC"));
+        stylesLowerText(store.getString(looksKey("tableType_", gameType), "TABLETYPE_CLASSIC"));
     tableColor = colour;
     const bool land = isLandscape();
     const std::string prefix = land ? std::string("vexa_") + (isMeldsVertical() ? "vert_" : "horiz_")

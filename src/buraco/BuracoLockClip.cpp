@@ -12,7 +12,7 @@ using namespace pf;
 
 namespace {
 
-constexpr uint32_t kGold = 0xFFCE26;
+constexpr uint32_t kLockGold = 0xFFCE26;
 constexpr uint32_t kDark = 0x5A4300;
 
 }  // namespace
@@ -36,7 +36,7 @@ MovieClipPtr BuracoLockClip::make() {
     b.beginFill(kDark);
     b.drawRoundRect(-18, -4, 36, 30, 8);
     b.endFill();
-    b.beginFill(kGold);
+    b.beginFill(kLockGold);
     b.drawRoundRect(-16, -2, 32, 26, 6);
     b.endFill();
     b.beginFill(kDark);

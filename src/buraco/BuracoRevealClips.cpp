@@ -18,11 +18,11 @@ namespace {
 
 constexpr uint32_t kBadge = 0xB3261E;
 constexpr uint32_t kRim = 0xFFCE26;
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kRevealWhite = 0xFFFFFF;
 constexpr double kBadgeW = 50, kBadgeH = 34;
 constexpr double kBarThick = 26, kBarLength = 1300;
 
-std::string lower(std::string s) {
+std::string revealLower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -31,7 +31,7 @@ std::string lower(std::string s) {
 
 MovieClipPtr BuracoRevealClips::badge(const std::string& seat) {
     auto mc = std::make_shared<MovieClip>();
-    mc->setName("pontuacao_final_" + lower(seat));
+    mc->setName("pontuacao_final_" + revealLower(seat));
     mc->setTotalFrames(BADGE_FRAMES);
     auto body = std::make_shared<Sprite>();
     body->setName("badge");
@@ -43,7 +43,7 @@ MovieClipPtr BuracoRevealClips::badge(const std::string& seat) {
     g.drawRoundRect(-kBadgeW / 2, -kBadgeH / 2, kBadgeW, kBadgeH, kBadgeH);
     g.endFill();
     for (const char* s : {"south", "north", "west", "east"}) {
-        auto t = ClipArt::text(std::string("points_") + s, "", 18, kWhite, true, "center", kBadgeW, 24);
+        auto t = ClipArt::text(std::string("points_") + s, "", 18, kRevealWhite, true, "center", kBadgeW, 24);
         t->setX(-kBadgeW / 2);
         t->setY(-12);
         body->addChild(t);
@@ -63,7 +63,7 @@ MovieClipPtr BuracoRevealClips::badge(const std::string& seat) {
 
 MovieClipPtr BuracoRevealClips::bar(const std::string& seat) {
     auto mc = std::make_shared<MovieClip>();
-    mc->setName("pontuacao_final_bar_" + lower(seat));
+    mc->setName("pontuacao_final_bar_" + revealLower(seat));
     mc->setTotalFrames(2);
     auto strip = std::make_shared<Sprite>();
     strip->setName("bar");
@@ -77,7 +77,7 @@ MovieClipPtr BuracoRevealClips::bar(const std::string& seat) {
     g.endFill();
     auto mask = std::make_shared<Shape>();
     mask->setName("mascara");
-    mask->graphics().beginFill(kWhite);
+    mask->graphics().beginFill(kRevealWhite);
     mask->graphics().drawRect(0, -kBarThick / 2 - 1, 1, kBarThick + 2);
     mask->graphics().endFill();
     mask->setScaleX(0);
@@ -85,7 +85,7 @@ MovieClipPtr BuracoRevealClips::bar(const std::string& seat) {
     mc->placeChild(strip, 2);
     mc->addChild(mask);
     mc->gotoAndStop(1);
-    const std::string s = lower(seat);
+    const std::string s = revealLower(seat);
     // The strip runs the way the badge goes: right in the south, left in the north, down in the
     // west, up in the east.
     mc->setRotation(s == "north" ? 180 : s == "west" ? 90 : s == "east" ? -90 : 0);

@@ -14,10 +14,10 @@ using namespace pf;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kDeep = 0x0E3B1C;
+constexpr uint32_t kScoreWhite = 0xFFFFFF;
+constexpr uint32_t kScoreDeep = 0x0E3B1C;
 constexpr uint32_t kRowLine = 0x2E6B45;
-constexpr uint32_t kCaption = 0xCFE8D6;
+constexpr uint32_t kScoreCaption = 0xCFE8D6;
 
 std::shared_ptr<TextField> caption(const std::string& key, double size, uint32_t color,
                                    const std::string& align, double w, double x, double y,
@@ -30,7 +30,7 @@ std::shared_ptr<TextField> caption(const std::string& key, double size, uint32_t
 }
 
 std::shared_ptr<TextField> value(const std::string& name, double size, double w, double x, double y) {
-    auto t = ClipArt::text(name, "0", size, kWhite, true, "center", w, size + 10);
+    auto t = ClipArt::text(name, "0", size, kScoreWhite, true, "center", w, size + 10);
     t->setX(x);
     t->setY(y);
     t->setMouseEnabled(false);
@@ -77,7 +77,7 @@ MovieClipPtr BuracoScoreClips::leaderMark(const std::string& name) {
         badge->setY(-15);
         m->placeChild(badge, f, f);
     }
-    auto winners = ClipArt::text("winners", "", 16, kDeep, true, "center", 150, 26);
+    auto winners = ClipArt::text("winners", "", 16, kScoreDeep, true, "center", 150, 26);
     winners->setX(-75);
     winners->setY(-12);
     m->addChild(winners);
@@ -131,7 +131,7 @@ MovieClipPtr BuracoScoreClips::pointsDialog(bool landscape) {
         auto line = ClipArt::roundRect(pw - 40, 1.5, 0, kRowLine);
         line->setX(px + 20);
         parts.push_back(line);
-        parts.push_back(caption(key, 18, kCaption, "left", 220, px + 26, 0));
+        parts.push_back(caption(key, 18, kScoreCaption, "left", 220, px + 26, 0));
         parts.push_back(value(stem + "1", 20, colW, col1, 0));
         parts.push_back(value(stem + "2", 20, colW, col2, 0));
         for (auto& p : parts) d->addChild(p);
@@ -155,7 +155,7 @@ MovieClipPtr BuracoScoreClips::pointsDialog(bool landscape) {
             // The panel closes round the rows of the frame.
             auto& g = panel->graphics();
             g.clear();
-            g.beginFill(kDeep, 0.97);
+            g.beginFill(kScoreDeep, 0.97);
             g.lineStyle(3, ClipArt::GOLD);
             g.drawRoundRect(px, py, pw, y - py + 14, 24);
             g.endFill();

@@ -23,8 +23,8 @@ using namespace pf;
 namespace {
 
 constexpr uint32_t kInk = 0x1B2233;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kGold = 0xF2C94C;
+constexpr uint32_t kTutorialWhite = 0xFFFFFF;
+constexpr uint32_t kTutorialGold = 0xF2C94C;
 constexpr uint32_t kGreen = 0x27AE60;
 constexpr uint32_t kCoach = 0x0E3B1C;
 
@@ -61,21 +61,21 @@ std::shared_ptr<Sprite> coachPanel(const Block& k) {
     g.beginFill(0x000000, 0.28);
     g.drawRoundRect(k.panelX + 4, k.panelY + 6, k.panelW, k.panelH, 28);
     g.endFill();
-    g.lineStyle(3, kGold, 1);
-    g.beginFill(kWhite, 0.97);
+    g.lineStyle(3, kTutorialGold, 1);
+    g.beginFill(kTutorialWhite, 0.97);
     g.drawRoundRect(k.panelX, k.panelY, k.panelW, k.panelH, 28);
     g.endFill();
     g.lineStyle(0, 0, 0);
     // The coach's badge at the panel's top left corner: a little fan of cards on a green disc.
     const double cx = k.panelX + 8, cy = k.panelY + 8;
-    g.beginFill(kWhite);
+    g.beginFill(kTutorialWhite);
     g.drawCircle(cx, cy, 34);
     g.endFill();
     g.beginFill(kCoach);
     g.drawCircle(cx, cy, 30);
     g.endFill();
     for (int i = -1; i <= 1; ++i) {
-        g.beginFill(i == 0 ? 0xCC0E00 : kWhite);
+        g.beginFill(i == 0 ? 0xCC0E00 : kTutorialWhite);
         g.drawRoundRect(cx - 8 + i * 10, cy - 14 + std::abs(i) * 3, 16, 24, 4);
         g.endFill();
     }
@@ -83,7 +83,7 @@ std::shared_ptr<Sprite> coachPanel(const Block& k) {
     return p;
 }
 
-MovieClipPtr nextButton() {
+MovieClipPtr tutorialNextButton() {
     auto b = std::make_shared<MovieClip>();
     b->setName("realButton");
     auto s = std::make_shared<Shape>();
@@ -107,7 +107,7 @@ MovieClipPtr exitControl() {
     g.beginFill(0x000000, 0.62);
     g.drawRoundRect(0, 0, 176, 40, 40);
     g.endFill();
-    g.beginFill(kWhite);
+    g.beginFill(kTutorialWhite);
     g.drawCircle(22, 20, 12);
     g.endFill();
     g.lineStyle(3, kInk, 1, false, "normal", "round", "round");
@@ -116,8 +116,8 @@ MovieClipPtr exitControl() {
     g.moveTo(27, 15);
     g.lineTo(17, 25);
     b->addChild(s);
-    auto label = ClipArt::text("exitText", ResourceBundle::get("buracoTutorialExit"), 15, kWhite, true,
-                               "left", 150, 22);
+    auto label = ClipArt::text("exitText", ResourceBundle::get("buracoTutorialExit"), 15, kTutorialWhite,
+                               true, "left", 150, 22);
     label->setX(40);
     label->setY(10);
     b->addChild(label);
@@ -152,11 +152,11 @@ void addBlock(MovieClip& mc, int b) {
     bg->setX(k.panelX + k.panelW - 190);
     bg->setY(k.panelY + k.panelH - 66);
     mc.placeChild(bg, first, last);
-    auto button = nextButton();
+    auto button = tutorialNextButton();
     button->setX(bg->x());
     button->setY(bg->y());
     mc.placeChild(button, first, last);
-    auto caption = ClipArt::text("btnText", "", 20, kWhite, true, "center", 170, 28);
+    auto caption = ClipArt::text("btnText", "", 20, kTutorialWhite, true, "center", 170, 28);
     caption->setX(bg->x());
     caption->setY(bg->y() + 11);
     mc.placeChild(caption, first, last);
@@ -211,7 +211,7 @@ MovieClipPtr BuracoTutorialClips::arrow(const std::string& name) {
     auto& g = a->graphics();
     const Point pts[7] = {{0, 0}, {-24, -30}, {-10, -30}, {-10, -62}, {10, -62}, {10, -30}, {24, -30}};
     g.lineStyle(5, kInk, 0.35, false, "normal", "round", "round");
-    g.beginFill(kGold);
+    g.beginFill(kTutorialGold);
     g.moveTo(pts[0].x, pts[0].y);
     for (int i = 1; i < 7; ++i) g.lineTo(pts[i].x, pts[i].y);
     g.lineTo(pts[0].x, pts[0].y);

@@ -24,24 +24,24 @@ int AdvertsExtension::MAX_HEIGHT_BANNER = 250;
 std::shared_ptr<WatchVideoButton> AdvertsExtension::watchVideo;
 
 namespace {
-ScreenServices::Hooks& ui() {
+ScreenServices::Hooks& advertsUi() {
     return ScreenServices::hooks();
 }
-bool landscape() {
-    return ScreenServices::ask(ui().isLandscape, true);
+bool advertsLandscape() {
+    return ScreenServices::ask(advertsUi().isLandscape, true);
 }
 std::string activeScreen() {
-    return ScreenServices::ask(ui().activeScreen, std::string());
+    return ScreenServices::ask(advertsUi().activeScreen, std::string());
 }
 bool activeIsTable() {
-    return ScreenServices::ask(ui().activeScreenIsGameTable, false);
+    return ScreenServices::ask(advertsUi().activeScreenIsGameTable, false);
 }
 bool tableIsCurrent() {
     return GameFactory::currentGame != nullptr;
 }
 /// Re-lays the active screen's bottom bar; false when it has none.
 bool ajustBottomBar(bool adMob) {
-    return ScreenServices::ask(ui().ajustBottomBar, false, adMob);
+    return ScreenServices::ask(advertsUi().ajustBottomBar, false, adMob);
 }
 std::string conf(const std::string& key) {
     return ResourceBundle::getConf(key);
@@ -146,8 +146,8 @@ bool AdvertsExtension::isSubscriber() {
 }
 
 bool AdvertsExtension::canShowAdOnCurrentScreen() {
-    if (tableIsCurrent() && landscape()) return false;
-    if (activeIsTable() && landscape() && activeScreen() != "BingoGameScreen") return false;
+    if (tableIsCurrent() && advertsLandscape()) return false;
+    if (activeIsTable() && advertsLandscape() && activeScreen() != "BingoGameScreen") return false;
     if (WebViewer::isOpen()) return false;
     static const char* excluded[] = {"LoginScreen",       "CreateProfileScreen", "MessageScreen",
                                      "FriendListScreen",  "AvatarMakerScreen",   "UserInteractionScreen",
@@ -156,8 +156,8 @@ bool AdvertsExtension::canShowAdOnCurrentScreen() {
     std::string active = activeScreen();
     for (const char* e : excluded)
         if (active == e) return false;
-    if (ScreenServices::ask(ui().configScreenVisible, false)) return false;
-    if (!tableIsCurrent() && ScreenServices::ask(ui().splashOnScreen, false)) return false;
+    if (ScreenServices::ask(advertsUi().configScreenVisible, false)) return false;
+    if (!tableIsCurrent() && ScreenServices::ask(advertsUi().splashOnScreen, false)) return false;
     return true;
 }
 
@@ -181,7 +181,7 @@ bool AdvertsExtension::canShowAd() {
     if (bannerVisibleInGame && tableIsCurrent()) return false;
     auto* c = DIVUSharedController::getInstance();
     if (canShowAdOnCurrentScreen() && c && c->isConnected()) return !isSubscriber();
-    return ScreenServices::ask(ui().offlineMode, false);
+    return ScreenServices::ask(advertsUi().offlineMode, false);
 }
 
 void AdvertsExtension::showAd(std::optional<Rect> customSize) {
@@ -225,18 +225,20 @@ void AdvertsExtension::bannerLoadedHandler() {
         }
         auto d = getBannerDimension();
         if (d && d->height > 0 && !interstitialVisible) {
-            bool ultraWide = ScreenServices::ask(ui().maxH, 640, 0.0) - 1137 > 2 && !landscape();
-            if (tableIsCurrent() && !ScreenServices::ask(ui().currentTableDeleted, false) && ultraWide) {
-                double h = ScreenServices::ask(ui().longerStageSide, 1137.0) -
-                           ScreenServices::ask(ui().portraitBlackbarH, 0.0);
+            bool ultraWide =
+                ScreenServices::ask(advertsUi().maxH, 640, 0.0) - 1137 > 2 && !advertsLandscape();
+            if (tableIsCurrent() && !ScreenServices::ask(advertsUi().currentTableDeleted, false) &&
+                ultraWide) {
+                double h = ScreenServices::ask(advertsUi().longerStageSide, 1137.0) -
+                           ScreenServices::ask(advertsUi().portraitBlackbarH, 0.0);
                 int a = static_cast<int>(d->height * 1137 / h);
-                int m = ScreenServices::ask(ui().maxH, 640, h) - 1137;
+                int m = ScreenServices::ask(advertsUi().maxH, 640, h) - 1137;
                 if (a > m && d->height > 200 && m > 110) {
                     DIVUSharedController::log("TOO BIG BANNER: bannerLoadedHandler adHeight: " +
                                               std::to_string(static_cast<int>(d->height)) + " spaceHeight: " +
                                               std::to_string(a) + " max banner h: " + std::to_string(m));
                     destroyAd();
-                    ScreenServices::run(ui().showBannerAd);
+                    ScreenServices::run(advertsUi().showBannerAd);
                     return;
                 }
             }
@@ -255,18 +257,18 @@ void AdvertsExtension::bannerLoadedHandler() {
 
 bool AdvertsExtension::tableContext() {
     if (!activeIsTable()) return false;
-    if (ScreenServices::ask(ui().currentTableIsSolitaire, false))
-        return !(ScreenServices::ask(ui().solitaireLobbyShown, false) && DIVUUser::isLogged());
+    if (ScreenServices::ask(advertsUi().currentTableIsSolitaire, false))
+        return !(ScreenServices::ask(advertsUi().solitaireLobbyShown, false) && DIVUUser::isLogged());
     return true;
 }
 
 void AdvertsExtension::checkCloseButton(const Rect& d) {
-    double absolutH = ScreenServices::ask(ui().absolutH, 640.0);
+    double absolutH = ScreenServices::ask(advertsUi().absolutH, 640.0);
     DIVUSharedController::log(
         "AdvertsExtension.bannerLoadedHandler height: " + std::to_string(static_cast<int>(d.height)) +
         " appHeight: " + std::to_string(static_cast<int>(d.height * 1137 / absolutH)));
     bannerVisible = true;
-    const bool land = landscape();
+    const bool land = advertsLandscape();
     const bool mobileRoom = activeScreen() == "MobileRoomScreen";
     if (land) {
         ajustBottomBar(true);
@@ -276,14 +278,14 @@ void AdvertsExtension::checkCloseButton(const Rect& d) {
         grayline->height = d.height * 1137 / absolutH;
         grayline->y = 1137 - grayline->height;
         grayline->visible = false;
-        if (mobileRoom) ScreenServices::run(ui().setSessionPageHeight, grayline->height);
+        if (mobileRoom) ScreenServices::run(advertsUi().setSessionPageHeight, grayline->height);
     }
     const bool inTable = tableContext();
     const bool logged = DIVUUser::isLogged();
     auto makeButton = [this, logged] {
         closeButton = std::make_shared<RemoveBannerButton>();
         closeButton->onCloseMark = [this] {
-            if (activeIsTable() && landscape()) destroyAd();
+            if (activeIsTable() && advertsLandscape()) destroyAd();
         };
         closeButton->closeMarkVisible = logged;
         closeButton->scaled = true;
@@ -299,8 +301,8 @@ void AdvertsExtension::checkCloseButton(const Rect& d) {
         closeButton->onStage = true;
         closeButton->frame = std::string(inTable ? "ingame-" : "") + (land ? "landscape" : "portrait");
         if (inTable) closeButton->height = d.height + 20;
-        closeButton->x = ScreenServices::ask(ui().stageWidth, 1137.0);
-        closeButton->y = ScreenServices::ask(ui().stageHeight, 640.0);
+        closeButton->x = ScreenServices::ask(advertsUi().stageWidth, 1137.0);
+        closeButton->y = ScreenServices::ask(advertsUi().stageHeight, 640.0);
         if (inTable) closeButton->visible = false;
     } else {
         if (closeButton) {
@@ -337,7 +339,8 @@ void AdvertsExtension::destroyAd(bool force) {
         }
         if (!ajustBottomBar(false)) {
             if (grayline) grayline->onStage = false;
-            if (activeScreen() == "MobileRoomScreen") ScreenServices::run(ui().setSessionPageHeight, 0.0);
+            if (activeScreen() == "MobileRoomScreen")
+                ScreenServices::run(advertsUi().setSessionPageHeight, 0.0);
         }
     } catch (const std::exception& e) {
         ExtensionManager::log(std::string("AdvertsExtension.destroyAd error: ") + e.what());
@@ -383,7 +386,7 @@ bool AdvertsExtension::frequencyCapRefuses() {
 }
 
 bool AdvertsExtension::showAdInterestitial(bool inGame) {
-    if (ScreenServices::ask(ui().offlineMode, false)) {
+    if (ScreenServices::ask(advertsUi().offlineMode, false)) {
         try {
             showAdInterestitialImpl();
         } catch (const std::exception& e) {
@@ -398,7 +401,7 @@ bool AdvertsExtension::showAdInterestitial(bool inGame) {
         clearCallback();
         return false;
     }
-    if (inGame && !landscape() &&
+    if (inGame && !advertsLandscape() &&
         RemoteConfigFirebase::getString("SHOW_INTERSTITIAL_INSIDE_GAME_PORTRAIT", "true") != "true") {
         clearCallback();
         return false;
@@ -459,7 +462,7 @@ bool AdvertsExtension::canShowRewardedInterstitial() {
             TODAY_AD_GAIN,
             [state](const pf::Value& gain) {
                 double g = gain.toNumber();
-                int value = ScreenServices::ask(ui().rewardVideoValue,
+                int value = ScreenServices::ask(advertsUi().rewardVideoValue,
                                                 RemoteConfigFirebase::getInt("REWARD_BONUS", 100));
                 *state = g > 0 && value + g >= RemoteConfigFirebase::getInt("REWARD_DAILY_LIMIT", 10000);
             },
@@ -479,9 +482,11 @@ void AdvertsExtension::interestitialClosedHandler() {
         pf::EventLoop::current().schedule(
             ORIENTATION_DELAY_MS,
             [] {
-                bool outside = !activeIsTable() && !ScreenServices::ask(ui().loadingBannerShown, false) &&
+                bool outside = !activeIsTable() &&
+                               !ScreenServices::ask(advertsUi().loadingBannerShown, false) &&
                                !tableIsCurrent();
-                ScreenServices::run(outside ? ui().unlockOrientationChange : ui().lockOrientationChange);
+                ScreenServices::run(outside ? advertsUi().unlockOrientationChange
+                                            : advertsUi().lockOrientationChange);
             },
             owner_);
         showAd();

@@ -16,7 +16,7 @@ bool& initFlag() {
     static bool f = false;
     return f;
 }
-std::string lower(std::string s) {
+std::string analyticsLower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -116,7 +116,7 @@ void AnalyticsExtension::createDynamicLink(const std::string& gameType, const st
                                            const std::string&, const std::string&,
                                            std::function<void(const std::string&)> callback) {
     const auto& s = linkSettings();
-    std::string game = lower(gameType);
+    std::string game = analyticsLower(gameType);
     bool ownApp = game == "bingo" || game == "poker" || game == "pokertexas" || game == "scopa";
     std::string apn = ownApp ? "com.nordel." + game + ".mobile" : s.allGamesPackage;
     std::string ibi = ownApp ? "com.nordel." + game : s.allGamesBundle;

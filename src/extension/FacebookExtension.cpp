@@ -17,7 +17,7 @@ std::string FacebookExtension::gameRequestFriendFacebookId;
 std::string FacebookExtension::gameRequestScheduledDate;
 
 namespace {
-std::string lower(std::string s) {
+std::string facebookLower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -83,14 +83,14 @@ std::string FacebookExtension::feedLink(const std::string& gameType, const std::
     bool incoming = !gameRequestFriendFacebookId.empty();
     std::string userId = incoming ? std::to_string(gameRequestFriendId) : std::to_string(ownId());
     std::string fbId = incoming ? gameRequestFriendFacebookId : ownFacebookId();
-    return settings().canvasPage + "?feed=true&userId=" + userId + "&gameType=" + lower(gameType) +
+    return settings().canvasPage + "?feed=true&userId=" + userId + "&gameType=" + facebookLower(gameType) +
            "&roomType=" + roomType + "&friendNick=" + ownAlias() + "&friendFbId=" + fbId;
 }
 
 void FacebookExtension::shareOnFeed(const std::string& gameType, const std::string& roomType,
                                     const std::string& facebookName, Response response) {
     std::string link = feedLink(gameType, roomType);
-    std::string game = ResourceBundle::get(lower(gameType));
+    std::string game = ResourceBundle::get(facebookLower(gameType));
     std::string brand = ResourceBundle::getConf("brand");
     ExtensionManager::getFB().postImgOnFeed(
         ResourceBundle::get("facebookWallText", game, brand),

@@ -8,13 +8,14 @@
 namespace zt {
 
 namespace {
-pf::GameServicesKit& games() {
+pf::GameServicesKit& achievementGames() {
     return pf::GameServicesKit::instance();
 }
 }  // namespace
 
 bool NatixAchievementExtension::supportTest(bool achievements) {
-    bool feature = achievements ? games().achievementsSupported() : games().leaderboardsSupported();
+    bool feature = achievements ? achievementGames().achievementsSupported()
+                                : achievementGames().leaderboardsSupported();
     if (!feature) return false;
     return Register::getInstance().getBoolean("GOOGLE_GAMES_V1_ENABLED") ||
            ExtensionManager::getInstance().getSignInExtension().isAPIGamesSupported();
@@ -25,11 +26,11 @@ NatixAchievementExtension::NatixAchievementExtension() {
         ExtensionManager::log("NatixAchievementExtension: achievements not supported");
         return;
     }
-    auto& ev = games().events();
+    auto& ev = achievementGames().events();
     ev.addEventListener(
         pf::GameServicesKit::ACHIEVEMENTS_LOADED,
         [this](pf::Event&) {
-            if (supportTest(true)) games().showAchievements();
+            if (supportTest(true)) achievementGames().showAchievements();
         },
         owner_);
     ev.addEventListener(
@@ -47,17 +48,17 @@ bool NatixAchievementExtension::isSupported() {
 void NatixAchievementExtension::unlockAchievement(unsigned index) {
     if (!supportTest(true)) return;
     const auto& table = getAchievements();
-    if (index < table.size()) games().unlock(table[index].googleId);
+    if (index < table.size()) achievementGames().unlock(table[index].googleId);
 }
 
 void NatixAchievementExtension::incrementAchievement(unsigned index, unsigned increment, unsigned) {
     const auto& table = getAchievements();
     if (index >= table.size() || !supportTest(true)) return;
-    games().increment(table[index].googleId, static_cast<int>(increment));
+    achievementGames().increment(table[index].googleId, static_cast<int>(increment));
 }
 
 void NatixAchievementExtension::displayAchievements() {
-    if (supportTest(true)) games().loadAchievements();
+    if (supportTest(true)) achievementGames().loadAchievements();
 }
 
 }  // namespace zt

@@ -23,7 +23,7 @@ using detail::adverts::ui;
 using detail::adverts::vlog;
 
 namespace {
-bool landscape() {
+bool bannersLandscape() {
     return ScreenServices::ask(ui().isLandscape, true);
 }
 }  // namespace
@@ -287,7 +287,7 @@ void NatixAdvertsExtension::nativeAdLoadedHandler() {
         return;
     }
     ExtensionManager::log("nativeAdLoadedHandler with matchmaking screen");
-    if (landscape() && ScreenServices::ask(ui().activeScreenIsGameTable, false) &&
+    if (bannersLandscape() && ScreenServices::ask(ui().activeScreenIsGameTable, false) &&
         !ScreenServices::ask(ui().matchmakingShown, false)) {
         pf::trace("skip banner inside landscape game");
         return;
@@ -295,7 +295,7 @@ void NatixAdvertsExtension::nativeAdLoadedHandler() {
     std::string templ = RemoteConfigFirebase::getString("GAMESCREEN_NATIVE_AD_TEMPLATE", "SMALL");
     for (auto& c : templ) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const Rect r = nativeBannerSize.value_or(Rect{});
-    const bool small = r.x == 0 && r.y > 0 && !landscape() && templ == "SMALL";
+    const bool small = r.x == 0 && r.y > 0 && !bannersLandscape() && templ == "SMALL";
     if (nativeAd->show(small ? "SMALL" : "MEDIUM", r)) {
         bannerVisible = true;
         int refresh = RemoteConfigFirebase::getInt("REFRESH_TIME_NATIVE_AD", 45);
@@ -309,7 +309,7 @@ void NatixAdvertsExtension::nativeAdLoadedHandler() {
 void NatixAdvertsExtension::nativeAdErrorHandler(int code, const std::string& message) {
     vlog("ERROR: AdvertsExtension.nativeAdErrorHandler(), error: " + std::to_string(code) + "::" + message);
     bannerVisible = false;
-    bool ultraWide = !landscape() && ScreenServices::ask(ui().maxH, 640, 0.0) - 1137 > 2;
+    bool ultraWide = !bannersLandscape() && ScreenServices::ask(ui().maxH, 640, 0.0) - 1137 > 2;
     if (ultraWide && nativeAd) {
         clearNativeAdView();
         nativeAd->destroy();
@@ -371,7 +371,7 @@ void NatixAdvertsExtension::checkBanner() {
     if (nativeAd) return;
     if (now() - lastTimeAdShown < 15000) return;
     const bool tableOpen = GameFactory::currentGame != nullptr;
-    if (landscape() && tableOpen) return;
+    if (bannersLandscape() && tableOpen) return;
     if (tableOpen)
         ScreenServices::run(ui().showBannerAd);
     else

@@ -19,7 +19,7 @@
 namespace zt {
 
 namespace {
-std::unique_ptr<NatixAnalyticsExtension>& slot() {
+std::unique_ptr<NatixAnalyticsExtension>& analyticsSlot() {
     static std::unique_ptr<NatixAnalyticsExtension> s;
     return s;
 }
@@ -50,20 +50,20 @@ std::map<std::string, std::string> textParams(const pf::Map& m) {
 }  // namespace
 
 NatixAnalyticsExtension& NatixAnalyticsExtension::getInstance() {
-    if (!slot()) {
+    if (!analyticsSlot()) {
         NativeServices::install();
-        slot() = std::make_unique<NatixAnalyticsExtension>();
-        slot()->init();
+        analyticsSlot() = std::make_unique<NatixAnalyticsExtension>();
+        analyticsSlot()->init();
     }
-    return *slot();
+    return *analyticsSlot();
 }
 
 bool NatixAnalyticsExtension::exists() {
-    return slot() != nullptr;
+    return analyticsSlot() != nullptr;
 }
 
 void NatixAnalyticsExtension::reset() {
-    slot().reset();
+    analyticsSlot().reset();
 }
 
 NatixAnalyticsExtension::NatixAnalyticsExtension()

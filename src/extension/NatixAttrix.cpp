@@ -19,7 +19,7 @@
 namespace zt {
 
 namespace {
-pf::AttributionKit& kit() {
+pf::AttributionKit& attrixKit() {
     return pf::AttributionKit::instance();
 }
 std::string envOr(const char* name, const std::string& def) {
@@ -66,11 +66,11 @@ void NatixAttrix::init() {
     Credentials c = credentials();
     ExtensionManager::log(std::string("NatixAttrix.init key present: ") + (c.appKey.empty() ? "no" : "yes") +
                           ", secret present: " + (c.appSecret.empty() ? "no" : "yes"));
-    if (!kit().initialise(c.appKey, c.appSecret)) {
+    if (!attrixKit().initialise(c.appKey, c.appSecret)) {
         ExtensionManager::log("NatixAttrix.init falhou durante a inicialização");
         return;
     }
-    kit().events().on<pf::LinkResolvedEvent>(
+    attrixKit().events().on<pf::LinkResolvedEvent>(
         pf::LinkResolvedEvent::RESOLVED, [this](pf::LinkResolvedEvent& e) { linkResolvedHandler(e); },
         owner_);
 }
@@ -79,8 +79,8 @@ void NatixAttrix::trackAd(const std::string& adPlatform, const std::string& curr
                           const std::string& adUnitId, const Extras& extras) {
     double revenue = valueMicros / 1000000.0;
     auto group = extras.find("mediation_group_name");
-    kit().reportAdRevenue({"AdMob", currency, adUnitId, group == extras.end() ? std::string() : group->second,
-                           adPlatform, revenue});
+    attrixKit().reportAdRevenue({"AdMob", currency, adUnitId,
+                                 group == extras.end() ? std::string() : group->second, adPlatform, revenue});
     if (revenue > 0) {
         auto& reg = Register::getInstance();
         reg.setValue("total_ad_revenue", reg.getNumber("total_ad_revenue", 0) + revenue);
@@ -89,13 +89,13 @@ void NatixAttrix::trackAd(const std::string& adPlatform, const std::string& curr
 }
 
 void NatixAttrix::setDeviceToken(const std::string& token) {
-    kit().setDeviceToken(token);
+    attrixKit().setDeviceToken(token);
 }
 void NatixAttrix::setCustomUserId(const std::string& userId) {
-    kit().setCustomUserId(userId);
+    attrixKit().setCustomUserId(userId);
 }
 void NatixAttrix::unsetCustomUserId() {
-    kit().unsetCustomUserId();
+    attrixKit().unsetCustomUserId();
 }
 
 void NatixAttrix::matchEvent(const std::string& name, const std::string& gameType,
@@ -121,7 +121,7 @@ void NatixAttrix::setPlayedMatches(int count) {
 }
 
 void NatixAttrix::setSendEvent(const std::string& name, const Extras& attributes) {
-    if (!kit().sendEvent(name, attributes))
+    if (!attrixKit().sendEvent(name, attributes))
         ExtensionManager::log("NatixAttrix.setSendEvent falhou ao enviar o evento: " + name);
 }
 
@@ -134,10 +134,10 @@ void NatixAttrix::createDynamicLink(const std::string& gameType, int tableNumber
     std::string params = invitationJson(gameType, tableNumber, position, roomType, userName);
     ExtensionManager::log("NatixAttrix.createDynamicLink: baseLink: " + base + " referrerId: " + userId +
                           " referrerName: " + userName);
-    kit().createReferrerShortLink(base, userName, userId, {{"_p", params}},
-                                  [callback](bool, const std::string& text) {
-                                      if (callback) callback(text);
-                                  });
+    attrixKit().createReferrerShortLink(base, userName, userId, {{"_p", params}},
+                                        [callback](bool, const std::string& text) {
+                                            if (callback) callback(text);
+                                        });
 }
 
 void NatixAttrix::clearDeepLink() {

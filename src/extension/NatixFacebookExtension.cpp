@@ -11,14 +11,14 @@
 namespace zt {
 
 namespace {
-pf::SocialKit& kit() {
+pf::SocialKit& facebookKit() {
     return pf::SocialKit::instance();
 }
 }  // namespace
 
 NatixFacebookExtension::NatixFacebookExtension() {
-    if (!kit().isSupported()) return;
-    auto& ev = kit().events();
+    if (!facebookKit().isSupported()) return;
+    auto& ev = facebookKit().events();
     ev.addEventListener(
         pf::SocialKit::LOGIN_SUCCESS,
         [this](pf::Event&) {
@@ -51,12 +51,12 @@ void NatixFacebookExtension::subscribeShareDialog() {
     };
     for (const char* t :
          {pf::SocialKit::SHARE_COMPLETE, pf::SocialKit::SHARE_CANCEL, pf::SocialKit::SHARE_ERROR})
-        kit().events().addEventListener(t, outcome, shareListeners_);
+        facebookKit().events().addEventListener(t, outcome, shareListeners_);
 }
 
 void NatixFacebookExtension::connect() {
-    if (!kit().isSupported()) return;
-    if (kit().isLoggedIn()) {
+    if (!facebookKit().isSupported()) return;
+    if (facebookKit().isLoggedIn()) {
         auto cb = std::move(callback);
         callback = nullptr;
         if (cb) cb(true, false, "");
@@ -64,15 +64,15 @@ void NatixFacebookExtension::connect() {
     }
     std::string edition = AppShell::getAppGameType();
     if (edition == "scopa")
-        kit().login({"gaming_profile", "email"});
+        facebookKit().login({"gaming_profile", "email"});
     else if (edition == "conquian" || edition == "solitaire")
-        kit().login({});
+        facebookKit().login({});
     else
-        kit().login({"public_profile", "email"});
+        facebookKit().login({"public_profile", "email"});
 }
 
 void NatixFacebookExtension::logout() {
-    kit().logout();
+    facebookKit().logout();
 }
 
 void NatixFacebookExtension::getUserId(std::function<void(const std::string&)> cb) {
@@ -80,7 +80,7 @@ void NatixFacebookExtension::getUserId(std::function<void(const std::string&)> c
 }
 
 void NatixFacebookExtension::pollUserId(std::function<void(const std::string&)> cb, int tries) {
-    if (auto id = kit().profileId()) {
+    if (auto id = facebookKit().profileId()) {
         cb(*id);
         return;
     }
@@ -90,7 +90,7 @@ void NatixFacebookExtension::pollUserId(std::function<void(const std::string&)> 
 }
 
 std::string NatixFacebookExtension::getAccessToken() {
-    auto t = kit().isSupported() ? kit().accessToken() : std::nullopt;
+    auto t = facebookKit().isSupported() ? facebookKit().accessToken() : std::nullopt;
     ExtensionManager::log(std::string("NatixFacebookExtension.getAccessToken(), token present: ") +
                           (t ? "yes" : "no"));
     return t.value_or("");
@@ -98,7 +98,7 @@ std::string NatixFacebookExtension::getAccessToken() {
 
 void NatixFacebookExtension::getFacebookUser(const std::string&,
                                              std::function<void(const pf::Value&, const pf::Value&)> cb) {
-    auto id = kit().profileId();
+    auto id = facebookKit().profileId();
     if (cb) cb(id ? pf::Value(*id) : pf::Value::null(), pf::Value::null());
 }
 
@@ -108,7 +108,7 @@ void NatixFacebookExtension::postImgOnFeed(const std::string& msg, const std::st
                                            const std::string& achievement) {
     ExtensionManager::log("NatixFacebookExtension.postImgOnFeed " + msg + " " + name + " " + picture + " " +
                           description + " " + link + " " + achievement);
-    if (kit().isLoggedIn()) {
+    if (facebookKit().isLoggedIn()) {
         feedShareStep(std::move(onResponse));
         return;
     }
@@ -117,8 +117,8 @@ void NatixFacebookExtension::postImgOnFeed(const std::string& msg, const std::st
 }
 
 void NatixFacebookExtension::feedShareStep(Response onResponse) {
-    if (kit().isLoggedIn()) {
-        kit().showLink(settings().siteHome);
+    if (facebookKit().isLoggedIn()) {
+        facebookKit().showLink(settings().siteHome);
         return;
     }
     if (onResponse) onResponse(pf::Value::null(), pf::Value::null());
@@ -127,7 +127,7 @@ void NatixFacebookExtension::feedShareStep(Response onResponse) {
 void NatixFacebookExtension::postImg(const std::string& msg, const std::vector<uint8_t>& img,
                                      Response onResponse) {
     ExtensionManager::log("NatixFacebookExtension.postImg " + msg);
-    if (kit().isLoggedIn()) {
+    if (facebookKit().isLoggedIn()) {
         photoShareStep(img, std::move(onResponse));
         return;
     }
@@ -139,31 +139,31 @@ void NatixFacebookExtension::postImg(const std::string& msg, const std::vector<u
 }
 
 void NatixFacebookExtension::photoShareStep(const std::vector<uint8_t>& img, Response onResponse) {
-    if (!kit().canShowPhoto()) {
+    if (!facebookKit().canShowPhoto()) {
         ExtensionManager::log("Cannot open share photo dialog");
         return;
     }
-    kit().showPhoto("#zentaro", settings().siteHome, img);
+    facebookKit().showPhoto("#zentaro", settings().siteHome, img);
     if (onResponse) onResponse(pf::Value::null(), pf::Value::null());
 }
 
 void NatixFacebookExtension::shareLinkContent(const std::string& link, const std::string&) {
-    if (!kit().canShowLink()) {
+    if (!facebookKit().canShowLink()) {
         ExtensionManager::log("Cannot open share link dialog");
         return;
     }
     subscribeShareDialog();
-    kit().showLink(link);
+    facebookKit().showLink(link);
 }
 
 void NatixFacebookExtension::showGameRequest(const std::string& data, const std::string& customMessage,
                                              const std::string& to, RequestCallback cb) {
-    if (!kit().gamingSupported()) {
+    if (!facebookKit().gamingSupported()) {
         ExtensionManager::log("Cannot open gameRequest dialog");
         return;
     }
     requestListeners_.cancelAll();
-    auto& ev = kit().events();
+    auto& ev = facebookKit().events();
     ev.on<pf::SocialEvent>(
         pf::SocialKit::REQUEST_COMPLETE,
         [this, cb](pf::SocialEvent& e) {
@@ -186,14 +186,14 @@ void NatixFacebookExtension::showGameRequest(const std::string& data, const std:
             },
             requestListeners_);
     DIVUSharedController::log(data);
-    kit().showGameRequest(data, customMessage, to);
+    facebookKit().showGameRequest(data, customMessage, to);
 }
 
 void NatixFacebookExtension::graph(const std::string& path, const std::string& fields,
                                    std::function<void(const pf::Value&)> cb) {
     requestCallback = std::move(cb);
     graphListeners_.cancelAll();
-    auto& ev = kit().events();
+    auto& ev = facebookKit().events();
     ev.on<pf::SocialEvent>(
         pf::SocialKit::GRAPH_COMPLETE,
         [this](pf::SocialEvent& e) {
@@ -216,7 +216,7 @@ void NatixFacebookExtension::graph(const std::string& path, const std::string& f
             graphListeners_.cancelAll();
         },
         graphListeners_);
-    kit().graphRequest(path, fields);
+    facebookKit().graphRequest(path, fields);
 }
 
 void NatixFacebookExtension::api(const std::string& request, std::function<void(const pf::Value&)> cb) {
@@ -224,7 +224,7 @@ void NatixFacebookExtension::api(const std::string& request, std::function<void(
 }
 
 void NatixFacebookExtension::getFriends(std::function<void(const pf::Value&)> cb) {
-    if (kit().graphSupported()) graph("/me/friends", "name", std::move(cb));
+    if (facebookKit().graphSupported()) graph("/me/friends", "name", std::move(cb));
 }
 
 void NatixFacebookExtension::getOnlineFriends(std::function<void(const pf::Value&)>, bool) {
@@ -236,11 +236,11 @@ void NatixFacebookExtension::getFriendsOrderedByName(std::function<void(const pf
 
 void NatixFacebookExtension::postAppRequest(const std::string&, const std::string&, const std::string&,
                                             const std::string&, std::function<void(const pf::Value&)>) {
-    if (kit().isLoggedIn()) {
-        kit().showFriendFinder();
+    if (facebookKit().isLoggedIn()) {
+        facebookKit().showFriendFinder();
         return;
     }
-    callback = [](bool, bool, const std::string&) { kit().showFriendFinder(); };
+    callback = [](bool, bool, const std::string&) { facebookKit().showFriendFinder(); };
     connect();
 }
 

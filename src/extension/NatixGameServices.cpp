@@ -10,7 +10,7 @@
 namespace zt {
 
 namespace {
-pf::GameServicesKit& games() {
+pf::GameServicesKit& gameServicesGames() {
     return pf::GameServicesKit::instance();
 }
 }  // namespace
@@ -20,25 +20,25 @@ NatixGameServices::NatixGameServices(std::function<void(bool)> cb) : signInCallb
 void NatixGameServices::start() {
     using T = pf::GameServicesKit::Type;
     std::optional<T> type;
-    if (games().isTypeSupported(T::PLAY_GAMES))
+    if (gameServicesGames().isTypeSupported(T::PLAY_GAMES))
         type = T::PLAY_GAMES;
-    else if (games().isTypeSupported(T::GAME_CENTER))
+    else if (gameServicesGames().isTypeSupported(T::GAME_CENTER))
         type = T::GAME_CENTER;
     serviceChosen = type.has_value();
-    auto& ev = games().events();
+    auto& ev = gameServicesGames().events();
     ev.addEventListener(
         pf::GameServicesKit::INITIALISED,
         [this](pf::Event&) {
-            auto& e = games().events();
+            auto& e = gameServicesGames().events();
             e.addEventListener(
                 pf::GameServicesKit::SIGN_IN_SUCCESS,
                 [this](pf::Event&) {
-                    games().registerStep();
+                    gameServicesGames().registerStep();
                     isSignIn_ = true;
                     if (signInCallback) signInCallback(true);
                     Register::getInstance().setValue("GOOGLE_GAMES_V1_ENABLED", true);
-                    auto player = games().currentPlayer();
-                    if (player) games().requestToken();
+                    auto player = gameServicesGames().currentPlayer();
+                    if (player) gameServicesGames().requestToken();
                     if (player && (profileCreated || errorCallback))
                         createGoogleGamesGuestUser(
                             player->id, player->alias.empty() ? player->displayName : player->alias,
@@ -52,10 +52,10 @@ void NatixGameServices::start() {
                     if (signInCallback) signInCallback(false);
                 },
                 owner_);
-            if (!games().isSignedIn()) games().signIn(DIVUUser::isLogged());
+            if (!gameServicesGames().isSignedIn()) gameServicesGames().signIn(DIVUUser::isLogged());
         },
         owner_);
-    if (games().isTokenSupported()) {
+    if (gameServicesGames().isTokenSupported()) {
         ev.on<pf::GameServicesEvent>(
             pf::GameServicesKit::TOKEN_SUCCESS, [this](pf::GameServicesEvent& e) { authUtilToken = e.data; },
             owner_);
@@ -69,12 +69,12 @@ void NatixGameServices::start() {
             ExtensionManager::log("NatixGameServices: play services not available");
             return;
         }
-        if (!games().isPlayGamesAppInstalled()) {
+        if (!gameServicesGames().isPlayGamesAppInstalled()) {
             ExtensionManager::log("NatixGameServices: the game service app is not installed");
             return;
         }
     }
-    games().initialiseService(*type, ExtensionManager::getServiceClientId());
+    gameServicesGames().initialiseService(*type, ExtensionManager::getServiceClientId());
 }
 
 bool NatixGameServices::isSignIn() {
@@ -86,7 +86,7 @@ void NatixGameServices::registerUser(ProfileCreated ok, ErrorCallback err) {
     profileCreated = std::move(ok);
     errorCallback = std::move(err);
     if (!initialized) {
-        games().signIn();
+        gameServicesGames().signIn();
         initialized = true;
     }
 }

@@ -14,7 +14,7 @@ namespace {
 pf::IdentityKit& identity() {
     return pf::IdentityKit::instance();
 }
-pf::GameServicesKit& games() {
+pf::GameServicesKit& signInGames() {
     return pf::GameServicesKit::instance();
 }
 }  // namespace
@@ -24,28 +24,29 @@ NatixGoogleSiginExtension::NatixGoogleSiginExtension(std::function<void(bool)> c
 
 void NatixGoogleSiginExtension::start() {
     bool tryGames = false;
-    if (games().isTypeSupported(pf::GameServicesKit::Type::PLAY_GAMES) && games().isPlayGamesAppInstalled()) {
+    if (signInGames().isTypeSupported(pf::GameServicesKit::Type::PLAY_GAMES) &&
+        signInGames().isPlayGamesAppInstalled()) {
         serviceChosen = true;
         tryGames = true;
-    } else if (games().isTypeSupported(pf::GameServicesKit::Type::GAME_CENTER)) {
+    } else if (signInGames().isTypeSupported(pf::GameServicesKit::Type::GAME_CENTER)) {
         serviceChosen = true;
     } else {
         ExtensionManager::log("NatixGoogleSiginExtension no game service");
     }
-    auto& ev = games().events();
+    auto& ev = signInGames().events();
     ev.addEventListener(
         pf::GameServicesKit::INITIALISED,
         [this](pf::Event&) {
-            auto& e = games().events();
+            auto& e = signInGames().events();
             e.addEventListener(
                 pf::GameServicesKit::SIGN_IN_SUCCESS,
                 [this](pf::Event&) {
-                    if (auto p = games().currentPlayer()) {
+                    if (auto p = signInGames().currentPlayer()) {
                         playerName = p->alias;
                         avatar = p->imageUrl;
-                        games().requestToken();
+                        signInGames().requestToken();
                     }
-                    games().registerStep();
+                    signInGames().registerStep();
                 },
                 owner_);
             e.addEventListener(
@@ -56,7 +57,7 @@ void NatixGoogleSiginExtension::start() {
                 owner_);
         },
         owner_);
-    if (games().isTokenSupported()) {
+    if (signInGames().isTokenSupported()) {
         ev.on<pf::GameServicesEvent>(
             pf::GameServicesKit::TOKEN_SUCCESS,
             [this](pf::GameServicesEvent& e) {
@@ -73,7 +74,7 @@ void NatixGoogleSiginExtension::start() {
             owner_);
     }
     if (serviceChosen)
-        games().initialiseService(
+        signInGames().initialiseService(
             tryGames ? pf::GameServicesKit::Type::PLAY_GAMES : pf::GameServicesKit::Type::GAME_CENTER,
             ExtensionManager::getServiceId());
     initGoogleIdentity(tryGames);

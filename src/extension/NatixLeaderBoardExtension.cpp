@@ -8,14 +8,14 @@
 namespace zt {
 
 namespace {
-pf::GameServicesKit& games() {
+pf::GameServicesKit& leaderBoardGames() {
     return pf::GameServicesKit::instance();
 }
 }  // namespace
 
 NatixLeaderBoardExtension::NatixLeaderBoardExtension() {
     if (!NatixAchievementExtension::supportTest(false)) return;
-    auto& ev = games().events();
+    auto& ev = leaderBoardGames().events();
     auto removeSpinner = [](pf::Event& e) {
         ExtensionManager::log("NatixLeaderBoardExtension " + e.type());
         ScreenServices::run(ScreenServices::hooks().removeSimpleLoading);
@@ -29,11 +29,11 @@ bool NatixLeaderBoardExtension::isSupported() {
 }
 
 void NatixLeaderBoardExtension::submitScore(long long score) {
-    games().submitScore(ExtensionManager::getAndroidLeaderboardId(), score);
+    leaderBoardGames().submitScore(ExtensionManager::getAndroidLeaderboardId(), score);
 }
 
 void NatixLeaderBoardExtension::showLeaderboard() {
-    games().showLeaderboard(ExtensionManager::getAndroidLeaderboardId());
+    leaderBoardGames().showLeaderboard(ExtensionManager::getAndroidLeaderboardId());
 }
 
 }  // namespace zt

@@ -20,10 +20,10 @@
 namespace zt {
 
 namespace {
-pf::PushKit& kit() {
+pf::PushKit& pushKit() {
     return pf::PushKit::instance();
 }
-std::string upper(std::string s) {
+std::string pushUpper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
@@ -54,20 +54,20 @@ bool NatixPushExtension::canShowPushAuthorizationDialog() {
 
 void NatixPushExtension::setUp() {
     try {
-        if (!kit().isSupported()) {
+        if (!pushKit().isSupported()) {
             connLog("NatixPushExtension: NAO E SUPORTADO");
             return;
         }
-        if (kit().isServiceSupported(pf::PushKit::Service::FCM)) {
+        if (pushKit().isServiceSupported(pf::PushKit::Service::FCM)) {
             type = Type::FCM;
-        } else if (kit().isServiceSupported(pf::PushKit::Service::ONESIGNAL)) {
+        } else if (pushKit().isServiceSupported(pf::PushKit::Service::ONESIGNAL)) {
             type = Type::ONESIGNAL;
         } else {
             ExtensionManager::log("NatixPushExtension: FCM NOT SUPPORTED");
             return;
         }
         if (DeviceID::isQuelmarDevice()) {
-            kit().requestAuthorisation();
+            pushKit().requestAuthorisation();
             return;
         }
         auto& reg = Register::getInstance();
@@ -81,8 +81,8 @@ void NatixPushExtension::setUp() {
         d.sandbox = !AppShell::isONLINE();
         d.channels = {{"default", ResourceBundle::get("brand"), true},
                       {"falatrix", ResourceBundle::get("sideMenuFalatrix"), false}};
-        setupOk = kit().setup(d);
-        if (!kit().hasAuthorisation() && canShowPushAuthorizationDialog()) {
+        setupOk = pushKit().setup(d);
+        if (!pushKit().hasAuthorisation() && canShowPushAuthorizationDialog()) {
             if (!authorised && (until.isNullish() || until.toNumber() < static_cast<double>(now)))
                 showPermissionDialog();
             return;
@@ -98,10 +98,10 @@ void NatixPushExtension::showPermissionDialog() {
     auto& ui = ScreenServices::hooks();
     ScreenServices::Dialog d;
     d.frame = ScreenServices::ask(ui.isLandscape, true) ? "push_landscape" : "push_portrait";
-    d.title = upper(ResourceBundle::get("tip"));
+    d.title = pushUpper(ResourceBundle::get("tip"));
     d.text = ResourceBundle::get("pushDialogDescription");
-    d.yesLabel = upper(ResourceBundle::get("activate"));
-    d.noLabel = upper(ResourceBundle::get("later"));
+    d.yesLabel = pushUpper(ResourceBundle::get("activate"));
+    d.noLabel = pushUpper(ResourceBundle::get("later"));
     pf::OwnerRef alive = owner_;
     d.onYes = [this, alive] {
         if (alive.alive()) onDialogYes();
@@ -152,27 +152,27 @@ void NatixPushExtension::askPermissionLater() {
 
 void NatixPushExtension::activatePush() {
     if (setupOk.value_or(false)) {
-        kit().events().addEventListener(
+        pushKit().events().addEventListener(
             pf::PushKit::AUTHORISATION_CHANGED, [this](pf::Event&) { checkAuthorisation(); }, owner_);
         checkAuthorisation();
-        if (kit().isInAppMessagingSupported()) {
-            kit().enableInAppMessaging();
-            kit().events().addEventListener(
+        if (pushKit().isInAppMessagingSupported()) {
+            pushKit().enableInAppMessaging();
+            pushKit().events().addEventListener(
                 pf::PushKit::INAPP_SELECTED,
                 [](pf::Event&) { ExtensionManager::log("NatixPushExtension in-app message selected"); },
                 owner_);
         }
     }
-    kit().requestAuthorisation();
+    pushKit().requestAuthorisation();
 }
 
 void NatixPushExtension::checkAuthorisation() {
     using A = pf::PushKit::Authorisation;
-    switch (kit().authorisation) {
+    switch (pushKit().authorisation) {
         case A::AUTHORISED: {
             if (!listening_) {
                 listening_ = true;
-                auto& ev = kit().events();
+                auto& ev = pushKit().events();
                 ev.on<pf::PushEvent>(
                     pf::PushKit::REGISTER_SUCCESS,
                     [this](pf::PushEvent& e) { registerSuccessHandler(e.data); }, owner_);
@@ -198,9 +198,9 @@ void NatixPushExtension::checkAuthorisation() {
                     pf::PushKit::NOTIFICATION_RECEIVED,
                     [](pf::PushEvent& e) { connLog("NatixPushExtension notificationReceived " + e.data); },
                     owner_);
-                kit().listening();
+                pushKit().listening();
             }
-            kit().registerDevice();
+            pushKit().registerDevice();
             ExtensionManager::log(std::string("NatixPushExtension registering, token known: ") +
                                   (pushToken ? "yes" : "no"));
             auto& reg = Register::getInstance();
@@ -242,16 +242,16 @@ void NatixPushExtension::registerSuccessHandler(const std::string& token) {
         std::map<std::string, std::string> tag{{"game", AppShell::getAppGameType()}};
         setTag(tag);
         if (!AppShell::isONLINE()) setTag({{"env", AppShell::getEnviroment()}});
-        if (kit().canUseTopics()) {
+        if (pushKit().canUseTopics()) {
             std::string suffix = AppShell::getEnviroment() + ResourceBundle::getUserPreferredLocale();
             std::string promo = "promo-" + suffix;
             std::string android = "android-promo-" + suffix;
             if (RemoteConfigFirebase::isConfEnabled("CAN_SUBSCRIBE_PROMO_TOPIC", true)) {
-                kit().subscribeToTopic(promo);
-                kit().subscribeToTopic(android);
+                pushKit().subscribeToTopic(promo);
+                pushKit().subscribeToTopic(android);
             } else {
-                kit().unsubscribeFromTopic(promo);
-                kit().unsubscribeFromTopic(android);
+                pushKit().unsubscribeFromTopic(promo);
+                pushKit().unsubscribeFromTopic(android);
             }
         } else {
             ExtensionManager::log("NatixPushExtension: canSubscribeToTopics = false");
@@ -286,7 +286,7 @@ void NatixPushExtension::registerFailed(const std::string& data, bool error) {
 }
 
 void NatixPushExtension::setTag(const std::map<std::string, std::string>& tag) {
-    if (kit().canSendTags()) kit().setTags(tag);
+    if (pushKit().canSendTags()) pushKit().setTags(tag);
 }
 
 void NatixPushExtension::notificationHandler(const std::string& payload) {

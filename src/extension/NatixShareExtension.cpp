@@ -11,7 +11,7 @@
 namespace zt {
 
 namespace {
-pf::ShareKit& kit() {
+pf::ShareKit& shareKit() {
     return pf::ShareKit::instance();
 }
 std::string schemeOf(const std::string& target) {
@@ -33,10 +33,10 @@ std::string NatixShareExtension::packageOf(const std::string& target) {
 
 NatixShareExtension::NatixShareExtension() {
     ExtensionLoader::loadExtension(ExtensionManager::LIB_SHARE);
-    if (!kit().isSupported()) return;
+    if (!shareKit().isSupported()) return;
     for (const char* type :
          {pf::ShareKit::COMPLETE, pf::ShareKit::CANCELLED, pf::ShareKit::FAILED, pf::ShareKit::CLOSED}) {
-        kit().events().addEventListener(
+        shareKit().events().addEventListener(
             type,
             [type](pf::Event&) {
                 pf::trace(std::string("NatixShareExtension share event: ") + type);
@@ -51,27 +51,27 @@ NatixShareExtension::NatixShareExtension() {
 }
 
 void NatixShareExtension::share(const std::string& text, const Image& image, const std::string& url) {
-    kit().share(text, image, url);
+    shareKit().share(text, image, url);
 }
 
 void NatixShareExtension::shareApp(const std::string& target, const std::string& text, const Image& image,
                                    const std::string& url) {
     if (target == "twitter") {
-        kit().socialPost("twitter", text, image, url);
+        shareKit().socialPost("twitter", text, image, url);
         return;
     }
     pf::Clipboard::clear();
     pf::Clipboard::setText(url.empty() ? text : text + "\n" + url);
-    kit().share(text, image, url, packageOf(target));
+    shareKit().share(text, image, url, packageOf(target));
 }
 
 bool NatixShareExtension::isAppInstalled(const std::string& target) {
     pf::trace("NatixShareExtension.isAppInstalled " + target);
     if (target == "falatrix" || target == "outros") return true;
-    if (target == "twitter") return kit().isSocialNetworkSupported("twitter");
+    if (target == "twitter") return shareKit().isSocialNetworkSupported("twitter");
     std::string pkg = packageOf(target);
     if (pkg.empty()) return false;
-    return kit().isAppInstalled(pkg, schemeOf(target));
+    return shareKit().isAppInstalled(pkg, schemeOf(target));
 }
 
 }  // namespace zt

@@ -175,7 +175,7 @@ const std::vector<std::vector<std::string>>& similarGroups() {
 }
 
 /// Game keys are ASCII; localised names may not be.
-std::string upper(std::string s) {
+std::string gameTypeUpper(std::string s) {
     for (auto& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
@@ -200,7 +200,7 @@ const Facts* exact(const std::string& key) {
     return nullptr;
 }
 const Facts* anyCase(const std::string& key) {
-    return exact(upper(key));
+    return exact(gameTypeUpper(key));
 }
 
 bool flag(const Facts* f, uint32_t bit) {
@@ -313,7 +313,7 @@ bool GameType::hasMultiSizeTable(const std::string& g) {
     return flag(anyCase(g), MS);
 }
 bool GameType::hasRankeadaPro(const std::string& g) {
-    std::string u = upper(g);
+    std::string u = gameTypeUpper(g);
     return u != "SKETCH" && u != "MAUMAU" && u != "POKER" && u != "POKERTEXAS";
 }
 bool GameType::isFreeForAll(const std::string& g) {
@@ -393,22 +393,22 @@ bool GameType::gameHasTutorial(const std::string& g) {
 }
 
 bool GameType::isGameWithAlternativeMode(const std::string& g) {
-    return alternatives().count(upper(g)) > 0;
+    return alternatives().count(gameTypeUpper(g)) > 0;
 }
 std::string GameType::getAlternativeMode(const std::string& g) {
-    auto it = alternatives().find(upper(g));
+    auto it = alternatives().find(gameTypeUpper(g));
     return it == alternatives().end() ? g : it->second;
 }
 
 std::vector<std::string> GameType::getSimilarGames(const std::string& g) {
-    std::string u = upper(g);
+    std::string u = gameTypeUpper(g);
     for (const auto& group : similarGroups())
         if (contains(group, u)) return group;
     return {};
 }
 
 std::string GameType::getGuidedTutorialGameType() {
-    std::string g = upper(currentGame_.value_or(""));
+    std::string g = gameTypeUpper(currentGame_.value_or(""));
     if (g == POKERTEXAS || g == POKER) return "poker";
     if (g == TRILHA) return "game_without_tournament";
     if (!hasRankeadaPro(g)) return "game_without_rankeada";
@@ -444,10 +444,11 @@ void GameType::refreshAllGamesLists() {
     // What the edition offers now: the unlocked games, less those the play pass hides.
     std::vector<std::string> offered = split(ResourceBundle::unlockedGames);
     if (Register::getInstance().getBoolean("play_pass")) {
-        offered.erase(
-            std::remove_if(offered.begin(), offered.end(),
-                           [](const std::string& g) { return CoreServices::adGameTest(upper(g)) != 0; }),
-            offered.end());
+        offered.erase(std::remove_if(offered.begin(), offered.end(),
+                                     [](const std::string& g) {
+                                         return CoreServices::adGameTest(gameTypeUpper(g)) != 0;
+                                     }),
+                      offered.end());
     }
     if (r.forced) {
         // The forced order stays, but it never brings back a game no longer offered.
@@ -509,20 +510,21 @@ bool GameType::hasAchievements(const std::string& g) {
     return isItem(ResourceBundle::gamesWithAchievements, lowerAscii(g));
 }
 bool GameType::isGameAvailable(const std::string& g) {
-    return contains(allGamesList, lowerAscii(g)) && CoreServices::adGameTest(upper(g)) == 0;
+    return contains(allGamesList, lowerAscii(g)) && CoreServices::adGameTest(gameTypeUpper(g)) == 0;
 }
 
 bool GameType::hasClientServer(const std::string& g) {
     // Whole keys only: "TRUCOMINEIRO" does not make "TRUCO" a client-server game.
-    std::string wanted = upper(g);
+    std::string wanted = gameTypeUpper(g);
     for (const auto& item : split(CoreServices::remoteString("GAME_SERVER_ENABLED", "")))
-        if (upper(ZTStringUtils::trim(item)) == wanted) return true;
+        if (gameTypeUpper(ZTStringUtils::trim(item)) == wanted) return true;
     return false;
 }
 
 void GameType::refreshGamesWithSpecialTournamentList() {
-    run().specialGames = split(upper(CoreServices::remoteString("GAMES_WITH_SPECIAL_TOURNAMENT", "")));
-    run().specialType = upper(CoreServices::remoteString("SPECIAL_TOURNAMENT_TYPE", ""));
+    run().specialGames =
+        split(gameTypeUpper(CoreServices::remoteString("GAMES_WITH_SPECIAL_TOURNAMENT", "")));
+    run().specialType = gameTypeUpper(CoreServices::remoteString("SPECIAL_TOURNAMENT_TYPE", ""));
 }
 
 bool GameType::isGameWithSpecialTournamentActive(const std::string& g) {

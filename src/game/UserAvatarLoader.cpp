@@ -25,11 +25,11 @@ std::vector<std::string> UserAvatarLoader::blackList;
 
 namespace {
 
-Logger& logger() {
+Logger& avatarLoaderLogger() {
     return Logger::getLogger("game::UserAvatarLoader");
 }
 
-bool contains(const std::string& text, const char* part) {
+bool avatarContains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -78,8 +78,8 @@ std::string UserAvatarLoader::storeSuffix() {
 std::string UserAvatarLoader::formatAvatarName(const std::string& avatar) {
     if (avatar.empty()) return {};
     if (avatar.rfind("av01", 0) == 0) return {};
-    if (contains(avatar, ".jpg") || contains(avatar, ".png")) return avatar;
-    if (contains(avatar, "am_") || avatar.rfind("av", 0) == 0) return avatar + ".png";
+    if (avatarContains(avatar, ".jpg") || avatarContains(avatar, ".png")) return avatar;
+    if (avatarContains(avatar, "am_") || avatar.rfind("av", 0) == 0) return avatar + ".png";
     return avatar + ".jpg";
 }
 
@@ -90,7 +90,8 @@ std::string UserAvatarLoader::getLocalURL(const std::string& name, const std::st
         while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j]))) ++j;
         return "res/avBot" + name.substr(i, j - i) + ".png";
     }
-    if (contains(name, "bot_") || contains(name, "bot-")) return AvatarBotChooser::getBotAvatarURL(name);
+    if (avatarContains(name, "bot_") || avatarContains(name, "bot-"))
+        return AvatarBotChooser::getBotAvatarURL(name);
     if (fileName.empty()) return {};
     // The picture folder sits on the site's content host; the secure scheme is kept.
     std::string site = ResourceBundle::getSite();
@@ -114,8 +115,8 @@ void UserAvatarLoader::getUserAvatar(const std::string& name, const TargetPtr& t
     const bool solitaireCase =
         game && *game == GameType::SOLITAIRE && notLogged && current && current->alias != name;
     const bool onLoginScreen = hooks.activeScreenIsLoginScreen && hooks.activeScreenIsLoginScreen();
-    const bool localPicture =
-        current && current->isPlaceholder() && !contains(name, "bot-") && !onLoginScreen && !solitaireCase;
+    const bool localPicture = current && current->isPlaceholder() && !avatarContains(name, "bot-") &&
+                              !onLoginScreen && !solitaireCase;
 
     // 1. The picture made on the device for the user who is not signed in.
     if (localPicture) {
@@ -194,7 +195,7 @@ void UserAvatarLoader::getUserAvatar(const std::string& name, const TargetPtr& t
     server.cachedGet("MobileLoginHandler.getAvatarURL", pf::List{pf::Value(name)}, ADDRESS_CACHE_MS,
                      [weak, name, done](const pf::Value& answer) {
                          std::string a = answer.isNullish() ? std::string() : answer.toText();
-                         if (a.empty() || contains(a, "am_default.png")) return onError(name, done);
+                         if (a.empty() || avatarContains(a, "am_default.png")) return onError(name, done);
                          loadAvatarURL(a, weak.lock(), name, done);
                      });
 }
@@ -232,7 +233,7 @@ void UserAvatarLoader::loadAvatarURL(const std::string& url, const TargetPtr& ta
                 onError(name, done);
         },
         [name, done](const std::string& why) {
-            logger().debug("picture of {} not loaded: {}", name, why);
+            avatarLoaderLogger().debug("picture of {} not loaded: {}", name, why);
             onError(name, done);
         },
         true);
@@ -299,7 +300,7 @@ void UserAvatarLoader::encodeAndSaveAvatar(const BitmapPtr& bitmap) {
     if (!bitmap) return;
     auto bytes = std::make_shared<pf::ByteArray>(bitmap->encode(bitmap->rect(), "png"));
     if (bytes->length() == 0) {
-        logger().warn("own picture cannot be encoded");
+        avatarLoaderLogger().warn("own picture cannot be encoded");
         return;
     }
     saveEncodedAvatar(bitmap, bytes);

@@ -20,11 +20,11 @@ namespace zt {
 
 namespace {
 
-Logger& logger() {
+Logger& userRegisterLogger() {
     return Logger::getLogger("game::UserRegisterService");
 }
 
-std::string lower(std::string s) {
+std::string userRegisterLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -54,7 +54,7 @@ std::string UserRegisterService::getSiteUrl() {
 }
 
 bool UserRegisterService::isAllowedAddress(const std::string& url) {
-    std::string u = lower(url);
+    std::string u = userRegisterLower(url);
     if (u.rfind("https://", 0) == 0) return !hostOf(u).empty();
     if (u.rfind("http://", 0) == 0) {
         std::string host = hostOf(u);
@@ -69,7 +69,7 @@ std::optional<std::string> UserRegisterService::hashHmac(const std::string& key,
     if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
               reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest, &length) ||
         length == 0) {
-        logger().error("the account request cannot be signed");
+        userRegisterLogger().error("the account request cannot be signed");
         return std::nullopt;
     }
     static const char* hex = "0123456789ABCDEF";
@@ -147,25 +147,25 @@ void UserRegisterService::registerUser(const std::string& emailIn, const std::st
     auto fail = [onError](std::optional<std::string> key) {
         if (onError) onError(key);
     };
-    const std::string email = lower(ZTStringUtils::trim(emailIn));
+    const std::string email = userRegisterLower(ZTStringUtils::trim(emailIn));
     const std::string password = ZTStringUtils::trim(passwordIn);
     const std::string site = getSiteUrl();
     if (!isAllowedAddress(site)) {
-        logger().error("account service address is not secure; nothing is sent");
+        userRegisterLogger().error("account service address is not secure; nothing is sent");
         return fail(std::string("error"));
     }
     const std::string key = ResourceBundle::getConf(SIGN_KEY_SETTING);
     std::optional<std::string> signature = key.empty() ? std::nullopt : hashHmac(key, email + password);
     if (!signature) {
         // An unsigned request would only be refused by the site.
-        logger().error("account request not signed; nothing is sent");
+        userRegisterLogger().error("account request not signed; nothing is sent");
         return fail(std::string("error"));
     }
     pf::URLRequest request(site + "service/register");
     request.method = pf::URLRequest::POST;
     request.variables = {{"email", email},
                          {"pass", base64(password)},
-                         {"origin", lower(DeviceID::getDeviceName())},
+                         {"origin", userRegisterLower(DeviceID::getDeviceName())},
                          {"sign_request", *signature},
                          {"package_name", AppShell::getAppId()},
                          {"terms_accepted", "true"},
@@ -175,7 +175,7 @@ void UserRegisterService::registerUser(const std::string& emailIn, const std::st
         request,
         [email, password, onOk, fail](const WebRequest::Answer& a) {
             if (a.status != 0 && a.status != 200) {
-                logger().error("error http status code: {}", a.status);
+                userRegisterLogger().error("error http status code: {}", a.status);
                 return fail(errorKey(a.status));
             }
             if (a.text.empty()) {
@@ -193,7 +193,7 @@ void UserRegisterService::registerUser(const std::string& emailIn, const std::st
             if (onOk) onOk(user);
         },
         [fail](const std::string& why) {
-            logger().error("account service not reached: {}", why);
+            userRegisterLogger().error("account service not reached: {}", why);
             fail(std::string("error"));
         });
 }
@@ -206,7 +206,7 @@ void UserRegisterService::isNickAvailable(const std::string& nick, OnFlag onResp
     }
     const std::string site = getSiteUrl();
     if (!isAllowedAddress(site)) {
-        logger().error("account service address is not secure; nothing is sent");
+        userRegisterLogger().error("account service address is not secure; nothing is sent");
         if (onFailure) onFailure(nick);
         return;
     }
@@ -216,7 +216,7 @@ void UserRegisterService::isNickAvailable(const std::string& nick, OnFlag onResp
             if (onResponse) onResponse(a.status < 400 && a.text.find("<ok>") != std::string::npos, nick);
         },
         [nick, onFailure](const std::string& why) {
-            logger().warn("nick check not answered: {}", why);
+            userRegisterLogger().warn("nick check not answered: {}", why);
             if (onFailure) onFailure(nick);
         });
 }
@@ -227,7 +227,7 @@ void UserRegisterService::sendForgotPassEmail(const std::string& text, OnFlag on
     };
     const std::string site = getSiteUrl();
     if (!isAllowedAddress(site)) {
-        logger().error("account service address is not secure; nothing is sent");
+        userRegisterLogger().error("account service address is not secure; nothing is sent");
         return answer(false, "");
     }
     std::string query =
@@ -250,7 +250,7 @@ void UserRegisterService::sendForgotPassEmail(const std::string& text, OnFlag on
             answer(pieces[0] == "<ok>", "");
         },
         [answer](const std::string& why) {
-            logger().warn("password recovery not sent: {}", why);
+            userRegisterLogger().warn("password recovery not sent: {}", why);
             answer(false, "");
         });
 }

@@ -8,7 +8,7 @@
 namespace zt {
 
 namespace {
-Logger& log() {
+Logger& playTreeLog() {
     static Logger& l = Logger::getLogger("playtree::ZTPlayTree");
     return l;
 }
@@ -37,7 +37,7 @@ void ZTPlayTree::build(int maxDepth, int maxNodes, Random& shuffle) {
     try {
         root->getSons(*this);
     } catch (const std::exception& e) {
-        log().exception("Error expanding the root", e);
+        playTreeLog().exception("Error expanding the root", e);
         return;
     }
     auto& rootSons = *root->sons;
@@ -56,35 +56,35 @@ void ZTPlayTree::build(int maxDepth, int maxNodes, Random& shuffle) {
             for (ZTPlayTreeNode* node : last) {
                 for (const auto& son : node->getSons(*this)) next.push_back(son.get());
                 if (nodeCount > maxNodes) {
-                    log().info("Enough nodes!");
+                    playTreeLog().info("Enough nodes!");
                     enough = true;
                     break;
                 }
                 if (elapsed() > TIME_BUDGET_MS) {
-                    log().info("Time's up for expanding current level!");
+                    playTreeLog().info("Time's up for expanding current level!");
                     break;
                 }
             }
             if (enough) break;
             ++depth;
             if (depth == maxDepth) {
-                log().info("Max depth reached {}", depth);
+                playTreeLog().info("Max depth reached {}", depth);
                 break;
             }
             if (next.empty()) {
-                log().info("No more nodes!");
+                playTreeLog().info("No more nodes!");
                 break;
             }
             last = std::move(next);
             if (elapsed() > TIME_BUDGET_MS) {
-                log().info("Time's up for expanding to the next level!");
+                playTreeLog().info("Time's up for expanding to the next level!");
                 break;
             }
         }
     } catch (const std::exception& e) {
-        log().exception("Error building the play tree", e);
+        playTreeLog().exception("Error building the play tree", e);
     }
-    log().info("{} nodes generated in {} miliseconds (depth {})", getNodeCount(), elapsed(), depth);
+    playTreeLog().info("{} nodes generated in {} miliseconds (depth {})", getNodeCount(), elapsed(), depth);
 }
 
 ZTPlayTreePlayPtr ZTPlayTree::findBestComputerMove() {

@@ -55,12 +55,12 @@ Classes& extraClasses() {
     return c;
 }
 
-Logger& log() {
+Logger& saveGameLog() {
     static Logger& l = Logger::getLogger("savegame::SaveGame");
     return l;
 }
 
-std::string upper(std::string s) {
+std::string saveGameUpper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
@@ -84,8 +84,9 @@ Arrays arraysOf(Register& r) {
         r.setValue(SaveGame::GAME_TYPE_ARRAY, pf::Value(a.types));
     }
     if (a.systems->size() != a.types->size()) {
-        log().warn("Save file {} holds {} systems for {} game types; the extra entries are dropped", r.name(),
-                   static_cast<double>(a.systems->size()), static_cast<double>(a.types->size()));
+        saveGameLog().warn("Save file {} holds {} systems for {} game types; the extra entries are dropped",
+                           r.name(), static_cast<double>(a.systems->size()),
+                           static_cast<double>(a.types->size()));
         const size_t n = std::min(a.systems->size(), a.types->size());
         a.systems->resize(n);
         a.types->resize(n);
@@ -106,7 +107,7 @@ void removeAt(Arrays& a, size_t i) {
 
 bool inWorkerList(const std::string& gameType) {
     const auto list = SimpleWorker::getWorkerGameTypes();
-    return std::find(list.begin(), list.end(), upper(gameType)) != list.end();
+    return std::find(list.begin(), list.end(), saveGameUpper(gameType)) != list.end();
 }
 
 }  // namespace
@@ -217,7 +218,7 @@ pf::Value SaveGame::decodeSystem(const std::string& bytes) {
 
 void SaveGame::write(const pf::Value& system, const std::string& gameType) {
     checkFile();
-    const std::string upperType = upper(gameType);
+    const std::string upperType = saveGameUpper(gameType);
     dropAutoSave();
     Register& r = file(state().current);
     Arrays a = arraysOf(r);
@@ -233,7 +234,7 @@ void SaveGame::write(const pf::Value& system, const std::string& gameType) {
     try {
         bytes = encodeSystem(system);
     } catch (const std::exception& e) {
-        log().error("The game {} cannot be saved: {}", gameType, e.what());
+        saveGameLog().error("The game {} cannot be saved: {}", gameType, e.what());
         r.save();
         return;
     }
@@ -249,14 +250,14 @@ void SaveGame::write(const pf::Value& system, const std::string& gameType) {
 
 bool SaveGame::hasGameSaved(const std::string& gameType) {
     checkFile();
-    const std::string upperType = upper(gameType);
+    const std::string upperType = saveGameUpper(gameType);
     if (indexOf(arraysOf(file(state().current)), upperType) >= 0) return true;
     return indexOf(arraysOf(file(SAVE_FILE)), upperType) >= 0;
 }
 
 pf::Value SaveGame::getSaveSystem(const std::string& gameType) {
     checkFile();
-    const std::string upperType = upper(gameType);
+    const std::string upperType = saveGameUpper(gameType);
     std::string name = state().current;
     if (indexOf(arraysOf(file(name)), upperType) < 0) name = SAVE_FILE;
     registerClasses();
@@ -273,7 +274,7 @@ pf::Value SaveGame::getSaveSystem(const std::string& gameType) {
         const auto& b = stored.bytes()->bytes();
         system = decodeSystem(std::string(b.begin(), b.end()));
     } catch (const std::exception& e) {
-        log().warn("The saved game of {} cannot be read and is dropped: {}", gameType, e.what());
+        saveGameLog().warn("The saved game of {} cannot be read and is dropped: {}", gameType, e.what());
         return pf::Value::null();
     }
     CoreServices::log("resume saved game of " + gameType, Logger::INFO);
@@ -292,7 +293,7 @@ bool SaveGame::removeFirst(const std::string& fileName, const std::string& upper
 
 void SaveGame::deleteSaveGame(const std::string& gameType) {
     checkFile();
-    const std::string upperType = upper(gameType);
+    const std::string upperType = saveGameUpper(gameType);
     removeFirst(state().current, upperType);
     // A save left in the older file would otherwise be offered again.
     if (state().current != SAVE_FILE) removeFirst(SAVE_FILE, upperType);
@@ -301,7 +302,7 @@ void SaveGame::deleteSaveGame(const std::string& gameType) {
 void SaveGame::deleteAllSavesFromGametype(const std::string& gameType) {
     checkFile();
     dropAutoSave();
-    const std::string upperType = upper(gameType);
+    const std::string upperType = saveGameUpper(gameType);
     while (removeFirst(state().current, upperType)) {
     }
     if (state().current != SAVE_FILE)
@@ -310,7 +311,7 @@ void SaveGame::deleteAllSavesFromGametype(const std::string& gameType) {
 }
 
 void SaveGame::deleteAllSavesFromGametypeNotLoggedUser(const std::string& gameType) {
-    const std::string upperType = upper(gameType);
+    const std::string upperType = saveGameUpper(gameType);
     while (removeFirst(SAVE_FILE, upperType)) {
     }
 }

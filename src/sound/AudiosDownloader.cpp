@@ -11,22 +11,22 @@
 namespace zt {
 
 namespace {
-std::unique_ptr<AudiosDownloader>& slot() {
+std::unique_ptr<AudiosDownloader>& downloaderSlot() {
     static std::unique_ptr<AudiosDownloader> d;
     return d;
 }
-Logger& log() {
+Logger& downloaderLog() {
     return Logger::getLogger("sound::AudiosDownloader");
 }
 }  // namespace
 
 AudiosDownloader& AudiosDownloader::init() {
-    if (!slot()) slot().reset(new AudiosDownloader());
-    return *slot();
+    if (!downloaderSlot()) downloaderSlot().reset(new AudiosDownloader());
+    return *downloaderSlot();
 }
 
 void AudiosDownloader::reset() {
-    slot().reset();
+    downloaderSlot().reset();
 }
 
 std::string AudiosDownloader::basePath() {
@@ -48,7 +48,9 @@ void AudiosDownloader::download() {
         ExtendedResource::getInstance(EXTERNAL_PATH)
             .loadResourceListAsAudio(
                 audiosToDownload, [](const std::string&, const pf::Value&, double) {},
-                [](const std::string& name, double) { log().debug("sound not downloaded: {}", name); },
+                [](const std::string& name, double) {
+                    downloaderLog().debug("sound not downloaded: {}", name);
+                },
                 [this](const pf::Map& sounds, double) {
                     // Only decoded sounds count; a file that is not MP3 has no entry.
                     pf::Map playable;
@@ -58,7 +60,7 @@ void AudiosDownloader::download() {
                 },
                 false);
     } catch (const std::exception& e) {
-        log().exception("the sound download cannot start", e);
+        downloaderLog().exception("the sound download cannot start", e);
     }
 }
 
@@ -74,7 +76,7 @@ void AudiosDownloader::playSound(const std::string& fileName, double startTimeMs
     if (!SoundMananger::enabled) return;
     auto s = getSoundByFileName(fileName);
     if (!s) {
-        log().debug("sound not available yet: {}", fileName);
+        downloaderLog().debug("sound not available yet: {}", fileName);
         return;
     }
     SoundMananger::playSound(s, 1, startTimeMs);
@@ -84,7 +86,7 @@ void AudiosDownloader::playLoop(const std::string& fileName) {
     if (!SoundMananger::enabled) return;
     auto s = getSoundByFileName(fileName);
     if (!s) {
-        log().debug("sound not available yet: {}", fileName);
+        downloaderLog().debug("sound not available yet: {}", fileName);
         return;
     }
     SoundMananger::playLoop(s);
@@ -94,7 +96,7 @@ void AudiosDownloader::playSoundWithPlaylist(const std::string& fileName) {
     if (!SoundMananger::enabled) return;
     auto s = getSoundByFileName(fileName);
     if (!s) {
-        log().debug("sound not available yet: {}", fileName);
+        downloaderLog().debug("sound not available yet: {}", fileName);
         return;
     }
     if (!playList) playList = std::make_unique<Playlist>();

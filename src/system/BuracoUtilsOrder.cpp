@@ -12,22 +12,22 @@ namespace {
 
 using Codes = std::vector<int>;
 
-int valueOf(int c) {
+int codeValueOf(int c) {
     return BuracoUtils::decodeValue(c);
 }
-int suitOf(int c) {
+int codeSuitOf(int c) {
     return BuracoUtils::decodeSuit(c);
 }
-bool isTwo(int c) {
-    return valueOf(c) == 2;
+bool codeIsTwo(int c) {
+    return codeValueOf(c) == 2;
 }
-bool isJoker(int c) {
-    return suitOf(c) >= 4;
+bool codeIsJoker(int c) {
+    return codeSuitOf(c) >= 4;
 }
-bool isRedThree(int c) {
-    return valueOf(c) == 3 && (suitOf(c) == 0 || suitOf(c) == 1);
+bool codeIsRedThree(int c) {
+    return codeValueOf(c) == 3 && (codeSuitOf(c) == 0 || codeSuitOf(c) == 1);
 }
-bool isTwo(const SysCardPtr& c) {
+bool cardIsTwo(const SysCardPtr& c) {
     return c->getValue() == 2;
 }
 
@@ -40,7 +40,7 @@ class RunPlacer {
 
     std::optional<Codes> place(int aces) {
         if (n_.empty()) return std::nullopt;
-        std::stable_sort(n_.begin(), n_.end(), [](int a, int b) { return valueOf(a) < valueOf(b); });
+        std::stable_sort(n_.begin(), n_.end(), [](int a, int b) { return codeValueOf(a) < codeValueOf(b); });
         state_.assign(n_.size(), Free);
         h_ = n_.back();
         for (size_t i = n_.size(); i-- > 0;) {
@@ -48,7 +48,7 @@ class RunPlacer {
         }
         if (aces >= 2 && l_.size() != 14) return std::nullopt;
         if (!w_.empty()) {
-            if (!l_.empty() && valueOf(l_.front()) == 1)
+            if (!l_.empty() && codeValueOf(l_.front()) == 1)
                 l_.push_back(w_.front());
             else
                 l_.push_front(w_.front());
@@ -88,23 +88,23 @@ class RunPlacer {
         while (true) {
             if (state_[i] != Free) return true;
             const int c = n_[i];
-            const int v = valueOf(c);
+            const int v = codeValueOf(c);
             // a. two cards for the top place
-            if (!isTwo(c) && c != h_ && v == valueOf(h_)) return false;
+            if (!codeIsTwo(c) && c != h_ && v == codeValueOf(h_)) return false;
             // b. the next place down
             if (!cur_ || v == *cur_ - 1) {
                 putBelow(i, v);
                 return true;
             }
             // c. the ace above the king
-            if (v == 1 && valueOf(h_) == 13) {
+            if (v == 1 && codeValueOf(h_) == 13) {
                 l_.push_back(c);
                 state_[i] = Placed;
                 *cur_ -= 1;
                 return true;
             }
             // d. the ace above a wildcard standing for the king
-            if (v == 1 && valueOf(h_) == 12 && !used_ && wildcardAtHand()) {
+            if (v == 1 && codeValueOf(h_) == 12 && !used_ && wildcardAtHand()) {
                 int wild = NONE;
                 if (!w_.empty()) {
                     wild = w_.front();
@@ -117,7 +117,7 @@ class RunPlacer {
                     if (k < n_.size()) state_[k] = Gone;
                     if (alreadyPlaced) wild = NONE;
                 }
-                if (wild != NONE && !(l_.empty() ? false : isTwo(l_.back()))) l_.push_back(wild);
+                if (wild != NONE && !(l_.empty() ? false : codeIsTwo(l_.back()))) l_.push_back(wild);
                 l_.push_back(c);
                 state_[i] = Placed;
                 cur_ = 1;
@@ -133,15 +133,15 @@ class RunPlacer {
                     w_.erase(w_.begin());
                     continue;  // c again
                 }
-                if (isTwo(c) && valueOf(h_) == 12 && !s_.empty() && i > 0 && state_[i - 1] == Free &&
-                    valueOf(n_[i - 1]) == 1) {
+                if (codeIsTwo(c) && codeValueOf(h_) == 12 && !s_.empty() && i > 0 && state_[i - 1] == Free &&
+                    codeValueOf(n_[i - 1]) == 1) {
                     used_ = false;
                     *cur_ += 1;
                     return true;  // left for the ace (rule d)
                 }
                 size_t k = i + 1;
                 for (size_t j = i + 1; j-- > 0;)
-                    if (state_[j] == Free && isTwo(n_[j])) {
+                    if (state_[j] == Free && codeIsTwo(n_[j])) {
                         k = j;
                         break;
                     }
@@ -153,13 +153,13 @@ class RunPlacer {
                 continue;  // c again
             }
             // f. a 2 above the top, or an ace above the king or a 2
-            if (isTwo(c) && v == *cur_) {
+            if (codeIsTwo(c) && v == *cur_) {
                 l_.push_back(c);
                 state_[i] = Placed;
                 return true;
             }
             if (v == 1 && !l_.empty()) {
-                const int top = valueOf(l_.back());
+                const int top = codeValueOf(l_.back());
                 if (top != 13 && top != 2) return false;
                 l_.push_back(c);
                 state_[i] = Placed;
@@ -179,7 +179,8 @@ class RunPlacer {
 };
 
 int countAces(const Codes& group) {
-    return static_cast<int>(std::count_if(group.begin(), group.end(), [](int c) { return valueOf(c) == 1; }));
+    return static_cast<int>(
+        std::count_if(group.begin(), group.end(), [](int c) { return codeValueOf(c) == 1; }));
 }
 
 /// Steps 5 to 12 of the run form: one suit, the 2s of that suit natural
@@ -187,14 +188,14 @@ int countAces(const Codes& group) {
 std::optional<Codes> placeRun(const Codes& group, Codes naturals, Codes wilds, bool noNaturalTwos,
                               bool trancaForm) {
     if (naturals.empty()) return std::nullopt;
-    const int suit = suitOf(naturals.front());
+    const int suit = codeSuitOf(naturals.front());
     for (int c : naturals)
-        if (suitOf(c) != suit) return std::nullopt;
+        if (codeSuitOf(c) != suit) return std::nullopt;
     Codes naturalTwos;
     if (!noNaturalTwos) {
         Codes foreign;
         for (int w : wilds) {
-            if (!isJoker(w) && suitOf(w) == suit) {
+            if (!codeIsJoker(w) && codeSuitOf(w) == suit) {
                 naturals.push_back(w);
                 naturalTwos.push_back(w);
             } else {
@@ -214,22 +215,22 @@ std::optional<Codes> sortSetForm(const BuracoVariant& rules, const Codes& cards1
     group.insert(group.end(), cards2.begin(), cards2.end());
     const bool tranca = rules.tranca;
     if (group.size() > 12) return std::nullopt;
-    if (group.size() < 3 && !(tranca && std::any_of(cards1.begin(), cards1.end(), isRedThree)))
+    if (group.size() < 3 && !(tranca && std::any_of(cards1.begin(), cards1.end(), codeIsRedThree)))
         return std::nullopt;
-    const bool allRedThrees = std::all_of(group.begin(), group.end(), isRedThree);
+    const bool allRedThrees = std::all_of(group.begin(), group.end(), codeIsRedThree);
     Codes wilds, naturals;
     for (int c : group) {
-        if (tranca && valueOf(c) == 3) {
+        if (tranca && codeValueOf(c) == 3) {
             if (!allRedThrees) return std::nullopt;
             naturals.push_back(c);
-        } else if (isTwo(c)) {
+        } else if (codeIsTwo(c)) {
             wilds.push_back(c);
         } else {
             naturals.push_back(c);
         }
     }
     const bool oneValue = std::all_of(naturals.begin(), naturals.end(),
-                                      [&](int c) { return valueOf(c) == valueOf(naturals.front()); });
+                                      [&](int c) { return codeValueOf(c) == codeValueOf(naturals.front()); });
     if (naturals.size() >= 2 && oneValue) {
         if (wilds.size() > 1) return std::nullopt;
         return group;
@@ -276,7 +277,7 @@ std::optional<std::vector<int>> BuracoUtils::sortGroup(const BuracoVariant& rule
     group.insert(group.end(), cards2.begin(), cards2.end());
     if (group.size() > 14 || group.size() < 3) return std::nullopt;
     Codes wilds, naturals;
-    for (int c : group) (isTwo(c) ? wilds : naturals).push_back(c);
+    for (int c : group) (codeIsTwo(c) ? wilds : naturals).push_back(c);
     if (wilds.size() >= 3 || naturals.empty()) return std::nullopt;
     return placeRun(group, std::move(naturals), std::move(wilds), false, false);
 }
@@ -305,7 +306,7 @@ std::vector<std::string> BuracoUtils::sortToGS(const std::vector<std::string>& c
     // Only laid melds come here; anything else is shown as given.
     SysCardList shown = ordered ? *ordered : cards;
     if (ZeraruRirfile::isTranca()) {
-        if (shown.size() >= 2 && isTwo(shown[0]) && shown[1]->getValue() == 4) {
+        if (shown.size() >= 2 && cardIsTwo(shown[0]) && shown[1]->getValue() == 4) {
             std::rotate(shown.begin(), shown.begin() + 1, shown.end());
         }
     } else if (ZeraruRirfile::isVexaBuraco() || ZeraruRirfile::isVexaBuracoMano()) {

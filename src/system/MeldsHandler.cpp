@@ -31,7 +31,7 @@ std::string joined(const Ids& ids) {
     return out;
 }
 
-Logger& log() {
+Logger& meldsLog() {
     static Logger& l = Logger::getLogger("system::MeldsHandler");
     return l;
 }
@@ -56,7 +56,7 @@ bool MeldsHandler::isValidMeld(Ids& meld, const Ids& jokers, bool useWeight, boo
                                int suitsNeeded, int maxSuits, bool aceAfterKing) {
     if (meld.size() < 3) return false;
     if (isTOK(meld, jokers, usingDoubled, suitsNeeded, maxSuits)) {
-        log().info("valid tok " + joined(meld));
+        meldsLog().info("valid tok " + joined(meld));
         return true;
     }
     std::string suit;
@@ -66,7 +66,7 @@ bool MeldsHandler::isValidMeld(Ids& meld, const Ids& jokers, bool useWeight, boo
             break;
         }
     if (isValidSeq(meld, jokers, suit, useWeight, aceAfterKing)) {
-        log().info("valid seq " + joined(meld));
+        meldsLog().info("valid seq " + joined(meld));
         return true;
     }
     return false;

@@ -15,7 +15,6 @@ using namespace detail::trucoclips;
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
 constexpr double CX = LAND_W / 2, CY = LAND_H / 2;
 constexpr int RAYS = 14;
 constexpr double REACH = 700;  // beyond every corner
@@ -39,7 +38,7 @@ std::vector<Crack> cracks() {
     std::vector<Crack> out;
     for (int i = 0; i < RAYS; ++i) {
         Crack c;
-        double a = 2 * PI * i / RAYS + (rnd.next() - 0.5) * 0.3;
+        double a = 2 * std::numbers::pi * i / RAYS + (rnd.next() - 0.5) * 0.3;
         double d = 0;
         c.ray.push_back({CX, CY});
         while (d < REACH) {

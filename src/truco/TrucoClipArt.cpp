@@ -15,8 +15,6 @@ using namespace pf;
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
-
 Point P(double x, double y) {
     return {x, y};
 }
@@ -487,10 +485,10 @@ void signFace(Graphics& g, int sign, double cx, double cy, double r) {
 
 void burst(Graphics& g, double cx, double cy, double rx, double ry, int points, double depth, uint32_t color,
            double rotationDeg) {
-    const double rot = rotationDeg * PI / 180;
+    const double rot = rotationDeg * std::numbers::pi / 180;
     g.beginFill(color);
     for (int i = 0; i <= points * 2; ++i) {
-        const double a = rot + PI * i / points;
+        const double a = rot + std::numbers::pi * i / points;
         const double k = i % 2 == 0 ? 1.0 : 1.0 - depth;
         const double x = cx + std::cos(a) * rx * k, y = cy + std::sin(a) * ry * k;
         if (i == 0)
@@ -553,7 +551,7 @@ void flower(Graphics& g, double cx, double cy, double r, uint32_t petals) {
     g.lineStyle();
     g.beginFill(petals);
     for (int i = 0; i < 5; ++i) {
-        const double a = -PI / 2 + i * 2 * PI / 5;
+        const double a = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5;
         g.drawCircle(cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.45);
     }
     g.endFill();

@@ -16,7 +16,7 @@ namespace zt {
 
 namespace {
 
-constexpr int kTurnRestartMs = 20000;
+constexpr int kButtonsTurnRestartMs = 20000;
 constexpr int kPressFps = 30;
 /// Where accept and run stand when no raise is offered between them.
 constexpr double kCentredAcceptXLand = 447, kCentredRunXLand = 590;
@@ -605,7 +605,7 @@ void TrucoGameScreen::handleContest(bool flor, int code, const pf::MovieClipPtr&
 }
 
 void TrucoGameScreen::handlePlayerTurn() {
-    if (isTreino()) showNewPlayTimeTruco(kTurnRestartMs, currentPlayerPosition);
+    if (isTreino()) showNewPlayTimeTruco(kButtonsTurnRestartMs, currentPlayerPosition);
     if (currentPlayerPosition != "SOUTH") return;
     updateSpanishDialog(true);
     enableUserCards();

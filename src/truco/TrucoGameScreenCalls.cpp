@@ -28,7 +28,7 @@ namespace {
 
 using S = GameSoundsFiles;
 
-Logger& log() {
+Logger& callsLog() {
     return Logger::getLogger("truco::TrucoGameScreen");
 }
 
@@ -190,7 +190,7 @@ void TrucoGameScreen::trucoCalledTimeline(int level, bool opponent, const std::s
     const std::string seat = getPosition(nick);
     disableOwnCards();
     if (seat.empty()) {
-        log().info("truco called by {}, who has no seat", nick);
+        callsLog().info("truco called by {}, who has no seat", nick);
         return;
     }
     showPlayAndHideHelp(false);
@@ -582,7 +582,7 @@ void TrucoGameScreen::updateManilhasTruco() {
     try {
         vira = std::stoi(currentViraCard->value().substr(1, 2));
     } catch (const std::exception&) {
-        log().warn("vira without a value: {}", currentViraCard->value());
+        callsLog().warn("vira without a value: {}", currentViraCard->value());
     }
     const std::string text = paulistaManilhaText(vira, spanishSuited);
     drawManilhas({"p", "c", "e", "o"}, {text, text, text, text}, spanishSuited);

@@ -32,7 +32,7 @@ constexpr double LANDSCAPE_CARD_Y = 205.85;
 constexpr double LANDSCAPE_CARD_X[3] = {170.2, 291.6, 413.05};
 constexpr double LONG_PRESS_MS = 800;
 
-Logger& log() {
+Logger& cardsLog() {
     return Logger::getLogger("truco::TrucoGameScreen");
 }
 
@@ -40,7 +40,7 @@ bool hintsSwitchOn() {
     return RemoteConfigFirebase::isConfEnabled("SHOW_PLAY_AND_HIDE_HELP", true);
 }
 
-void show(const pf::DisplayObjectPtr& o, bool visible) {
+void cardsShow(const pf::DisplayObjectPtr& o, bool visible) {
     if (o) o->setVisible(visible);
 }
 
@@ -153,7 +153,7 @@ void TrucoGameScreen::beginDistribution() {
             if (auto label = getObjAs<pf::MovieClip>("texto", placeholder.get())) label->gotoAndStop("truco");
     }
     setTrucoBtnText();
-    show(playerHand, true);
+    cardsShow(playerHand, true);
     if (!playAreaTapListener_)
         if (auto area = getObj("playArea"))
             playAreaTapListener_ = area->on<pf::MouseEvent>(
@@ -163,7 +163,7 @@ void TrucoGameScreen::beginDistribution() {
     playDistSound = true;
     if (isMineiro() || isEspanhol()) {
         const bool hints = Register::getInstance().getBoolean(lowerCase(gameType) + "_hintsOn");
-        show(getObj("manilhas_panel"), hints);
+        cardsShow(getObj("manilhas_panel"), hints);
         if (isMineiro()) {
             updateManilhasTrucoMineiro();
         } else {
@@ -197,7 +197,7 @@ void TrucoGameScreen::initStuffFirstDist() {
                                            [this] {
                                                if (isTwoPlayers()) return;
                                                for (const auto& s : directions)
-                                                   show(getObj("smile_" + s), true);
+                                                   cardsShow(getObj("smile_" + s), true);
                                            },
                                        .owner = owner()}));
     }
@@ -222,7 +222,7 @@ void TrucoGameScreen::distribute2(const std::string& pos, const std::string& pie
     const size_t n = hand.size();
     auto target = handMark(pos, n);
     if (deck.empty()) {
-        log().warn("distribute {} {}: the pile is empty", pos, piece);
+        cardsLog().warn("distribute {} {}: the pile is empty", pos, piece);
         return;
     }
     auto card = deck.back();
@@ -290,7 +290,7 @@ void TrucoGameScreen::distribute2(const std::string& pos, const std::string& pie
         }
     } else {
         // A fourth card for a seat has no place: it is counted and stays on the pile.
-        log().warn("distribute {} {}: the seat holds {} cards already", pos, piece, n);
+        cardsLog().warn("distribute {} {}: the seat holds {} cards already", pos, piece, n);
     }
     hand.push_back(card);
     stopPlayTime(myPlayerPos);
@@ -450,8 +450,8 @@ void TrucoGameScreen::selectCard(const std::shared_ptr<Card>& card) {
 
 void TrucoGameScreen::hideCardMarks() {
     for (const auto& c : hands[myPlayerPos]) {
-        show(c->cardMeldMark(), false);
-        show(c->cardPoints(), false);
+        cardsShow(c->cardMeldMark(), false);
+        cardsShow(c->cardPoints(), false);
     }
 }
 
@@ -471,12 +471,12 @@ void TrucoGameScreen::showPlayAndHideHelp(bool on) {
     };
     if (play) caption(playHelp, "trucoPlayCardHelp", TrucoClips::PLAY_HELP_TEXT_W);
     if (hide) caption(hideHelp, "trucoHideCardHelp", TrucoClips::HIDE_HELP_TEXT_W);
-    show(playHelp, play);
-    show(hideHelp, hide);
+    cardsShow(playHelp, play);
+    cardsShow(hideHelp, hide);
 }
 
 void TrucoGameScreen::toggleHints(bool on) {
-    show(getObj("manilhas_panel"), on);
+    cardsShow(getObj("manilhas_panel"), on);
     helpEnabled = on;
     togglePlayAndHideCardHelp(on);
 }
@@ -657,7 +657,7 @@ void TrucoGameScreen::mouseUpCard(const std::shared_ptr<Card>& card, pf::MouseEv
 void TrucoGameScreen::onFlipCard(const std::shared_ptr<Card>& card) {
     if (!card) return;
     if (isInIronHand() || isEspanhol()) {
-        log().info("onFlipCard: no card turns in the iron hand nor in the Spanish variant");
+        cardsLog().info("onFlipCard: no card turns in the iron hand nor in the Spanish variant");
         return;
     }
     card->setFliped(!card->fliped());
@@ -833,13 +833,13 @@ void TrucoGameScreen::enterPlayer(const std::string& position, const std::string
 void TrucoGameScreen::setUserVip(const std::string& position, bool isVip) {
     GameScreen::setUserVip(position, isVip);
     if (auto avatar = getObjAs<pf::DisplayObjectContainer>("avatar_hide_" + lowerCase(position)))
-        show(avatar->getChildByName("bottom_left"), isVip);
+        cardsShow(avatar->getChildByName("bottom_left"), isVip);
 }
 
 void TrucoGameScreen::hideHand(const std::string& position) {
     GameScreen::hideHand(position);
     if (auto avatar = getObjAs<pf::DisplayObjectContainer>("avatar_hide_" + lowerCase(position)))
-        show(avatar->getChildByName("bottom_left"), false);
+        cardsShow(avatar->getChildByName("bottom_left"), false);
 }
 
 void TrucoGameScreen::hidePlayTime(const std::string&) {

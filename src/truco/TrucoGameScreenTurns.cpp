@@ -38,7 +38,7 @@ constexpr const char* GLASS_BREAK_STOP = "stop";
 /// The answering team's bars while a call waits, in seconds.
 constexpr double CALL_TIMER_S = 15;
 
-Logger& log() {
+Logger& turnsLog() {
     return Logger::getLogger("truco::TrucoGameScreen");
 }
 
@@ -55,7 +55,7 @@ pf::MovieClipPtr glowOf(const std::shared_ptr<Avatar>& avatar) {
     return avatar ? avatar->getChild<pf::MovieClip>("glow") : nullptr;
 }
 
-void show(const pf::DisplayObjectPtr& o, bool visible) {
+void turnsShow(const pf::DisplayObjectPtr& o, bool visible) {
     if (o) o->setVisible(visible);
 }
 
@@ -136,7 +136,7 @@ void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
         if (c->fliped() != iron) c->setFliped(iron);
     if (!isAutomaticPlayEnabled()) {
         auto avatar = getSeatAvatar(position);
-        show(glowOf(avatar), true);
+        turnsShow(glowOf(avatar), true);
         if (mine) newCurrentPlayerAnim(avatar, -1, position);
     }
     if (mine) {
@@ -194,8 +194,8 @@ void TrucoGameScreen::disableCardToPlay(const std::shared_ptr<Card>& card) {
 // ================================================================ turn timers
 
 void TrucoGameScreen::stopPlayTime(const std::string& pos) {
-    show(getPlayerLight(pos), false);
-    show(glowOf(getSeatAvatar(pos)), false);
+    turnsShow(getPlayerLight(pos), false);
+    turnsShow(glowOf(getSeatAvatar(pos)), false);
 }
 
 void TrucoGameScreen::showNewPlayTimeTruco(int playTime, const std::string& pos) {
@@ -217,9 +217,9 @@ void TrucoGameScreen::showNewPlayTimeTrucoImpl(int playTime, const std::string& 
         stopPlayTime(seat);
     }
     if (bar) bar->setX(BAR_FULL);
-    if (!isTreino()) show(light, true);
+    if (!isTreino()) turnsShow(light, true);
     auto avatar = getSeatAvatar(pos);
-    show(glowOf(avatar), true);
+    turnsShow(glowOf(avatar), true);
     if (pos == myPlayerPos) {
         if (playTime < 0) return;
         if (avatar) {
@@ -269,7 +269,7 @@ void TrucoGameScreen::trucoCalledPlayTimerImpl(bool opponent) {
     const auto& answering = opponent ? mineSeats : otherSeats;
     const auto& calling = opponent ? otherSeats : mineSeats;
     for (const auto& seat : calling) stopPlayTime(seat);
-    for (const auto& seat : answering) show(glowOf(getSeatAvatar(seat)), true);
+    for (const auto& seat : answering) turnsShow(glowOf(getSeatAvatar(seat)), true);
     tutorialOnCallTimer();
     if (!isAutomaticPlayEnabled()) return;
     for (const auto& seat : answering) {
@@ -278,7 +278,7 @@ void TrucoGameScreen::trucoCalledPlayTimerImpl(bool opponent) {
         if (!bar) continue;
         pf::Tween::killTweensOf(*bar);
         bar->setX(BAR_FULL);
-        show(light, true);
+        turnsShow(light, true);
         std::weak_ptr<pf::MovieClip> weakBar = bar;
         pf::Tween::to(*bar, CALL_TIMER_S, {{"x", BAR_EMPTY}},
                       {.ease = pf::Ease::linear,
@@ -350,7 +350,7 @@ void TrucoGameScreen::playPiece(const std::string& pieceId, const pf::ListPtr& i
     if (zap && seat == myPlayerPos && isTreino()) attemptReactionZap();
     auto card = takeFromHand(seat, pieceId);
     if (!card) {
-        log().warn("playPiece {} {}: the seat holds no card", seat, pieceId);
+        turnsLog().warn("playPiece {} {}: the seat holds no card", seat, pieceId);
         return;
     }
     card->setName(seat);
@@ -674,7 +674,7 @@ void TrucoGameScreen::removeDiscardPile(const std::shared_ptr<Card>& card) {
 // ================================================================ the end of a hand
 
 void TrucoGameScreen::endMatch() {
-    show(getObj("manilhas_panel"), false);
+    turnsShow(getObj("manilhas_panel"), false);
     if (isEspanhol()) updateSpanishDialog(false);
     auto place = getObj("deck");
     std::vector<pf::AnimationPtr> moves;
@@ -803,12 +803,12 @@ void TrucoGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std
 
 void TrucoGameScreen::onGameEnded() {
     if (gameBegan || !gameScreen) return;
-    show(getObj("flop"), false);
-    show(playerHand, false);
+    turnsShow(getObj("flop"), false);
+    turnsShow(playerHand, false);
     toggleCurrentPlayerLights(false);
     if (scoreboard) scoreboard->setVisible(false);
-    show(getObj("avatar_hide_south"), true);
-    for (const auto& seat : directions) show(getObj("smile_" + seat), false);
+    turnsShow(getObj("avatar_hide_south"), true);
+    for (const auto& seat : directions) turnsShow(getObj("smile_" + seat), false);
     if (!isTreino()) {
         for (const auto& seat : directions) {
             auto avatar = getObj("avatar_hide_" + seat);

@@ -7,44 +7,44 @@
 namespace zt {
 
 namespace {
-AppShell::Facts& stored() {
+AppShell::Facts& shellFacts() {
     static AppShell::Facts f;
     return f;
 }
 }  // namespace
 
 void AppShell::set(Facts facts) {
-    stored() = std::move(facts);
+    shellFacts() = std::move(facts);
 }
 const AppShell::Facts& AppShell::facts() {
-    return stored();
+    return shellFacts();
 }
 
 std::string AppShell::getEnviroment() {
-    std::string e = stored().enviroment ? stored().enviroment() : std::string();
+    std::string e = shellFacts().enviroment ? shellFacts().enviroment() : std::string();
     return e.empty() ? "prod" : e;
 }
 bool AppShell::isONLINE() {
-    return stored().isONLINE ? stored().isONLINE() : true;
+    return shellFacts().isONLINE ? shellFacts().isONLINE() : true;
 }
 std::string AppShell::getAppId() {
-    return stored().appId ? stored().appId() : "br.com.zentaro.mobile";
+    return shellFacts().appId ? shellFacts().appId() : "br.com.zentaro.mobile";
 }
 std::string AppShell::getAppGameType() {
-    return stored().appGameType ? stored().appGameType() : "zentaro";
+    return shellFacts().appGameType ? shellFacts().appGameType() : "zentaro";
 }
 std::string AppShell::getAppName() {
-    return stored().appName ? stored().appName() : "ztgames";
+    return shellFacts().appName ? shellFacts().appName() : "ztgames";
 }
 std::string AppShell::getAppVersion() {
-    return stored().appVersion ? stored().appVersion() : "1.0.0";
+    return shellFacts().appVersion ? shellFacts().appVersion() : "1.0.0";
 }
 int AppShell::getAppVersionCode() {
-    return stored().appVersionCode ? stored().appVersionCode() : 1000000;
+    return shellFacts().appVersionCode ? shellFacts().appVersionCode() : 1000000;
 }
 
 std::vector<std::string> AppShell::preferredLanguages() {
-    if (stored().preferredLanguages) return stored().preferredLanguages();
+    if (shellFacts().preferredLanguages) return shellFacts().preferredLanguages();
     std::vector<std::string> out;
     auto addList = [&](const char* text, bool colonList) {
         if (!text || !*text) return;
@@ -66,7 +66,7 @@ std::vector<std::string> AppShell::preferredLanguages() {
 }
 
 std::string AppShell::resourcePath(const std::string& relative) {
-    std::string root = stored().resourceRoot ? stored().resourceRoot() : std::string();
+    std::string root = shellFacts().resourceRoot ? shellFacts().resourceRoot() : std::string();
     if (root.empty()) {
         const char* env = std::getenv("ZT_RESOURCE_ROOT");
         root = env ? env : "";
@@ -84,19 +84,19 @@ std::string AppShell::resourcePath(const std::string& relative) {
 }
 
 bool AppShell::forceNewSite() {
-    return stored().forceNewSite ? stored().forceNewSite() : false;
+    return shellFacts().forceNewSite ? shellFacts().forceNewSite() : false;
 }
 std::string AppShell::newSiteUrl() {
-    return stored().newSiteUrl ? stored().newSiteUrl() : "https://new.site.example.com/";
+    return shellFacts().newSiteUrl ? shellFacts().newSiteUrl() : "https://new.site.example.com/";
 }
 bool AppShell::isPrimordial() {
-    return stored().isPrimordial ? stored().isPrimordial() : true;
+    return shellFacts().isPrimordial ? shellFacts().isPrimordial() : true;
 }
 bool AppShell::isPortraitGameEnabled(const std::string& game) {
-    return stored().isPortraitGameEnabled ? stored().isPortraitGameEnabled(game) : true;
+    return shellFacts().isPortraitGameEnabled ? shellFacts().isPortraitGameEnabled(game) : true;
 }
 int AppShell::getMaxH() {
-    return stored().maxH ? stored().maxH() : 640;
+    return shellFacts().maxH ? shellFacts().maxH() : 640;
 }
 
 }  // namespace zt

@@ -14,24 +14,24 @@ int CameraHandler::cameraRefusals = 0;
 int CameraHandler::galleryRefusals = 0;
 
 namespace {
-std::shared_ptr<CameraHandler::Native>& native() {
+std::shared_ptr<CameraHandler::Native>& cameraNative() {
     static std::shared_ptr<CameraHandler::Native> n;
     return n;
 }
-Logger& log() {
+Logger& cameraLog() {
     return Logger::getLogger("utils::CameraHandler");
 }
 }  // namespace
 
 void CameraHandler::setNative(std::shared_ptr<Native> n) {
-    native() = std::move(n);
+    cameraNative() = std::move(n);
 }
 
 CameraHandler::CameraHandler() = default;
 CameraHandler::~CameraHandler() = default;
 
 bool CameraHandler::launchCameraUI() {
-    auto n = native();
+    auto n = cameraNative();
     if (!n || !n->cameraUISupported()) {
         dispatchEvent(CANCEL);
         return false;
@@ -52,12 +52,12 @@ bool CameraHandler::launchCameraUI() {
             refused(Kind::CAMERA, askedAt);
         }
     });
-    if (!asked) log().error("CameraHandler: the camera permission cannot be requested");
+    if (!asked) cameraLog().error("CameraHandler: the camera permission cannot be requested");
     return false;
 }
 
 bool CameraHandler::launchImageBrowser() {
-    auto n = native();
+    auto n = cameraNative();
     if (!n || !n->browseSupported()) {
         dispatchEvent(CANCEL);
         return false;
@@ -111,7 +111,7 @@ void CameraHandler::refused(Kind k, int64_t askedAt) {
 }
 
 void CameraHandler::open(Kind k) {
-    auto n = native();
+    auto n = cameraNative();
     if (!n) return;
     pf::OwnerRef alive = owner_;
     Native::Receiver r;

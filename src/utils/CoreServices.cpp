@@ -7,84 +7,84 @@
 namespace zt {
 
 namespace {
-CoreServices::Hooks& stored() {
+CoreServices::Hooks& coreHooks() {
     static CoreServices::Hooks h;
     return h;
 }
 }  // namespace
 
 void CoreServices::set(Hooks hooks) {
-    stored() = std::move(hooks);
+    coreHooks() = std::move(hooks);
 }
 CoreServices::Hooks& CoreServices::hooks() {
-    return stored();
+    return coreHooks();
 }
 
 void CoreServices::log(const std::string& text, int level) {
-    if (stored().log)
-        stored().log(text, level);
+    if (coreHooks().log)
+        coreHooks().log(text, level);
     else
         pf::trace(text);
 }
 void CoreServices::logError(const std::string& text) {
-    if (stored().logError)
-        stored().logError(text);
+    if (coreHooks().logError)
+        coreHooks().logError(text);
     else
         pf::trace(text);
 }
 void CoreServices::propagateMethod(const std::string& method, const pf::List& args) {
-    if (stored().propagateMethod) stored().propagateMethod(method, args);
+    if (coreHooks().propagateMethod) coreHooks().propagateMethod(method, args);
 }
 void CoreServices::cleanCache() {
-    if (stored().cleanCache) stored().cleanCache();
+    if (coreHooks().cleanCache) coreHooks().cleanCache();
 }
 void CoreServices::cachedGet(const std::string& method, std::function<void(const pf::Value&)> callback,
                              int cacheTime, const pf::List& args, bool byName) {
-    if (stored().cachedGet) stored().cachedGet(method, std::move(callback), cacheTime, args, byName);
+    if (coreHooks().cachedGet) coreHooks().cachedGet(method, std::move(callback), cacheTime, args, byName);
 }
 std::string CoreServices::remoteString(const std::string& key, const std::string& def) {
-    return stored().remoteString ? stored().remoteString(key, def) : def;
+    return coreHooks().remoteString ? coreHooks().remoteString(key, def) : def;
 }
 bool CoreServices::remoteBoolean(const std::string& key, bool def) {
-    return stored().remoteBoolean ? stored().remoteBoolean(key, def) : def;
+    return coreHooks().remoteBoolean ? coreHooks().remoteBoolean(key, def) : def;
 }
 std::string CoreServices::remoteAllConfigs() {
-    return stored().remoteAllConfigs ? stored().remoteAllConfigs() : std::string("{}");
+    return coreHooks().remoteAllConfigs ? coreHooks().remoteAllConfigs() : std::string("{}");
 }
 bool CoreServices::remoteConfigStarted() {
-    return stored().remoteConfigStarted ? stored().remoteConfigStarted() : false;
+    return coreHooks().remoteConfigStarted ? coreHooks().remoteConfigStarted() : false;
 }
 void CoreServices::trackCustomEvent(const std::string& name, const pf::Map& params) {
-    if (stored().trackCustomEvent) stored().trackCustomEvent(name, params);
+    if (coreHooks().trackCustomEvent) coreHooks().trackCustomEvent(name, params);
 }
 bool CoreServices::deviceInfoAvailable() {
-    return stored().deviceInfoAvailable ? stored().deviceInfoAvailable() : false;
+    return coreHooks().deviceInfoAvailable ? coreHooks().deviceInfoAvailable() : false;
 }
 std::string CoreServices::deviceInfo(const std::string& name) {
-    if (!stored().deviceInfo || !deviceInfoAvailable())
+    if (!coreHooks().deviceInfo || !deviceInfoAvailable())
         throw std::runtime_error("the device-information service is not available");
-    return stored().deviceInfo(name);
+    return coreHooks().deviceInfo(name);
 }
 std::string CoreServices::manufacturer() {
-    return stored().manufacturer ? stored().manufacturer() : std::string("Android Linux");
+    return coreHooks().manufacturer ? coreHooks().manufacturer() : std::string("Android Linux");
 }
 int CoreServices::adGameTest(const std::string& game) {
-    return stored().adGameTest ? stored().adGameTest(game) : 0;
+    return coreHooks().adGameTest ? coreHooks().adGameTest(game) : 0;
 }
 std::string CoreServices::selectedGameType() {
-    return stored().selectedGameType ? stored().selectedGameType() : std::string();
+    return coreHooks().selectedGameType ? coreHooks().selectedGameType() : std::string();
 }
 std::string CoreServices::deepLinkFamily() {
-    return stored().deepLinkFamily ? stored().deepLinkFamily() : std::string();
+    return coreHooks().deepLinkFamily ? coreHooks().deepLinkFamily() : std::string();
 }
 std::string CoreServices::lastRankeadaProLevel() {
-    return stored().lastRankeadaProLevel ? stored().lastRankeadaProLevel() : std::string();
+    return coreHooks().lastRankeadaProLevel ? coreHooks().lastRankeadaProLevel() : std::string();
 }
 void CoreServices::closeWebViewer() {
-    if (stored().closeWebViewer) stored().closeWebViewer();
+    if (coreHooks().closeWebViewer) coreHooks().closeWebViewer();
 }
 void CoreServices::switchBannersOff() {
-    if (stored().switchBannersOff) stored().switchBannersOff();
+    if (coreHooks().switchBannersOff) coreHooks().switchBannersOff();
 }
 
 }  // namespace zt

@@ -45,7 +45,7 @@ bool adIdCounts(const std::optional<std::string>& id) {
     return true;
 }
 
-std::string lower(std::string s) {
+std::string deviceIdLower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -110,7 +110,7 @@ std::string DeviceID::useFakeMacAddress() {
 }
 
 std::string DeviceID::getDeviceOS() {
-    return lower(CoreServices::manufacturer());
+    return deviceIdLower(CoreServices::manufacturer());
 }
 bool DeviceID::isAndroid() {
     return getDeviceOS().find("android") != std::string::npos;

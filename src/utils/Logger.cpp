@@ -17,7 +17,7 @@ namespace zt {
 
 namespace {
 
-struct State {
+struct LoggerState {
     std::mutex mutex;
     std::map<std::string, std::unique_ptr<Logger>> loggers;
     Logger::Config config;
@@ -34,13 +34,13 @@ struct State {
     int64_t monoBase = 0;
 };
 
-State& state() {
-    static State s;
+LoggerState& loggerState() {
+    static LoggerState s;
     return s;
 }
 
 std::string environment() {
-    auto& s = state();
+    auto& s = loggerState();
     std::function<std::string()> env;
     {
         std::lock_guard lock(s.mutex);
@@ -54,7 +54,7 @@ std::string environment() {
 int levelFor(std::atomic<int>& fixed, const std::string& prefix) {
     int f = fixed.load();
     if (f >= 0) return f;
-    auto& s = state();
+    auto& s = loggerState();
     Logger::Config cfg;
     {
         std::lock_guard lock(s.mutex);
@@ -73,7 +73,7 @@ int levelFor(std::atomic<int>& fixed, const std::string& prefix) {
 }
 
 void timeBase(int64_t& wall, int64_t& mono) {
-    auto& s = state();
+    auto& s = loggerState();
     pf::EventLoop* loop = pf::EventLoop::currentOrNull();
     static pf::SystemClock systemClock;
     const pf::Clock& clock = loop ? loop->clock() : static_cast<const pf::Clock&>(systemClock);
@@ -103,7 +103,7 @@ Logger::Logger(std::string full, bool hide) : fullClassName_(std::move(full)), h
 }
 
 Logger& Logger::getLogger(const std::string& fullClassName, bool hideClass) {
-    auto& s = state();
+    auto& s = loggerState();
     std::lock_guard lock(s.mutex);
     auto& slot = s.loggers[fullClassName];
     if (!slot) slot.reset(new Logger(fullClassName, hideClass));
@@ -135,13 +135,13 @@ const char* Logger::levelName(int level) {
 }
 
 void Logger::configure(Config config) {
-    auto& s = state();
+    auto& s = loggerState();
     std::lock_guard lock(s.mutex);
     s.config = std::move(config);
 }
 
 void Logger::setForwarder(Forwarder forwarder) {
-    auto& s = state();
+    auto& s = loggerState();
     std::lock_guard lock(s.mutex);
     s.forwarder = std::move(forwarder);
     s.forwarderLoop = pf::EventLoop::currentOrNull();
@@ -149,12 +149,12 @@ void Logger::setForwarder(Forwarder forwarder) {
 }
 
 void Logger::fixLevels(int console, int server) {
-    state().consoleLevel = console;
-    state().serverLevel = server;
+    loggerState().consoleLevel = console;
+    loggerState().serverLevel = server;
 }
 
 void Logger::resetLevels() {
-    auto& s = state();
+    auto& s = loggerState();
     s.consoleLevel = -1;
     s.serverLevel = -1;
     std::lock_guard lock(s.mutex);
@@ -162,11 +162,11 @@ void Logger::resetLevels() {
 }
 
 void Logger::setShowLogTime(bool on) {
-    state().showTime = on;
+    loggerState().showTime = on;
 }
 
 bool Logger::enabled(int level) {
-    return level >= levelFor(state().consoleLevel, "log_level_");
+    return level >= levelFor(loggerState().consoleLevel, "log_level_");
 }
 
 std::string Logger::timeStamp(int64_t wallMs) {
@@ -236,7 +236,7 @@ std::string Logger::stackTrace(int skip) {
 
 void Logger::write(int level, const LogMessage& m, std::vector<pf::Value> args) {
     try {
-        if (level < levelFor(state().consoleLevel, "log_level_")) return;
+        if (level < levelFor(loggerState().consoleLevel, "log_level_")) return;
         std::string text = m.text;
         // Fill "{}" in order; a list argument gives each of its elements.
         std::vector<pf::Value> flat;
@@ -261,7 +261,7 @@ void Logger::write(int level, const LogMessage& m, std::vector<pf::Value> args) 
             text = className_ + (caller.empty() ? "" : "(" + caller + ")") + ": " + text;
         }
         std::string line = std::string("[") + levelName(level) + "] " + text;
-        if (state().showTime) {
+        if (loggerState().showTime) {
             int64_t wall, mono;
             timeBase(wall, mono);
             line = timeStamp(wall + mono) + " " + line;
@@ -270,7 +270,7 @@ void Logger::write(int level, const LogMessage& m, std::vector<pf::Value> args) 
         // An error line reaches the console at once, with what waited before it: it may be the last.
         if (level >= ERROR) pf::traceFlush();
 
-        auto& s = state();
+        auto& s = loggerState();
         Forwarder fw;
         pf::EventLoop* fwLoop;
         std::shared_ptr<pf::LoopPoster> poster;

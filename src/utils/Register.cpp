@@ -16,7 +16,7 @@ std::unique_ptr<Register>& shared() {
     static std::unique_ptr<Register> r;
     return r;
 }
-Logger& logger() {
+Logger& registerLogger() {
     return Logger::getLogger("utils::Register");
 }
 
@@ -54,20 +54,21 @@ Register::Register(const std::string& name) : name_(name) {
                 }
                 if (!v.isNullish()) values_.emplace(key, std::move(v));
             } catch (const std::exception& e) {
-                logger().warn("Store {}: value of {} cannot be read and is dropped: {}", name_, key,
-                              e.what());
+                registerLogger().warn("Store {}: value of {} cannot be read and is dropped: {}", name_, key,
+                                      e.what());
             }
         }
         if (moved) save();
     } catch (const pf::StorePermissionError& e) {
         // The user's file, only not ours to open: kept out of reach for the whole run.
-        logger().error("Store {} cannot be opened for lack of permission; this run keeps it in memory: {}",
-                       name_, e.what());
+        registerLogger().error(
+            "Store {} cannot be opened for lack of permission; this run keeps it in memory: {}", name_,
+            e.what());
         file_.reset();
         inMemoryOnly_ = true;
     } catch (const std::exception& e) {
         // No file: the app goes on with an in-memory store.
-        logger().error("Store {} cannot be opened: {}", name_, e.what());
+        registerLogger().error("Store {} cannot be opened: {}", name_, e.what());
         file_.reset();
     }
 }
@@ -151,7 +152,7 @@ pf::CredentialStore* Register::credentials() const {
                                                    : pf::CredentialStore::Backend::EncryptedFile;
             credentials_ = std::make_unique<pf::CredentialStore>(backend, folder);
         } catch (const std::exception& e) {
-            logger().error("credential store cannot be opened: {}", e.what());
+            registerLogger().error("credential store cannot be opened: {}", e.what());
             credentialsFailed_ = true;
         }
     }
@@ -176,13 +177,13 @@ void Register::saveSecrets() {
     auto* c = credentials();
     if (!c) {
         // Kept in memory only: a password never falls back to the plain file.
-        logger().error("passwords cannot be kept on this device");
+        registerLogger().error("passwords cannot be kept on this device");
         return;
     }
     for (const auto& key : secretsChanged_) {
         const auto& v = secrets_[key];
         bool ok = v ? c->set(key, *v) : (c->remove(key), true);
-        if (!ok) logger().error("password of {} cannot be kept", key);
+        if (!ok) registerLogger().error("password of {} cannot be kept", key);
     }
     secretsChanged_.clear();
 }

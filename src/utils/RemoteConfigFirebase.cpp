@@ -15,13 +15,13 @@ bool RemoteConfigFirebase::firebaseInitialized = false;
 bool RemoteConfigFirebase::firebaseUpdated = false;
 
 namespace {
-struct State {
+struct RemoteConfigState {
     std::shared_ptr<RemoteConfigFirebase::Service> service;
     std::map<std::string, pf::Value> cache;
     int64_t start = -1;
 };
-State& state() {
-    static State s;
+RemoteConfigState& remoteConfigState() {
+    static RemoteConfigState s;
     return s;
 }
 int64_t clockNow() {
@@ -31,7 +31,7 @@ int64_t clockNow() {
 }  // namespace
 
 int64_t RemoteConfigFirebase::startTime() {
-    auto& s = state();
+    auto& s = remoteConfigState();
     if (s.start < 0) s.start = clockNow();
     return s.start;
 }
@@ -53,7 +53,7 @@ const std::map<std::string, std::string>& RemoteConfigFirebase::startupDefaults(
 
 std::string RemoteConfigFirebase::getString(const std::string& key, const std::string& def, bool cached) {
     startTime();
-    auto& s = state();
+    auto& s = remoteConfigState();
     if (!firebaseInitialized || !s.service) {
         pf::trace("ALERT: firebase not Initialized! Using default: " + def + " for " + key);
         return def;
@@ -74,7 +74,7 @@ std::string RemoteConfigFirebase::getString(const std::string& key, const std::s
 
 int32_t RemoteConfigFirebase::getInt(const std::string& key, int32_t def) {
     startTime();
-    auto& s = state();
+    auto& s = remoteConfigState();
     if (!firebaseInitialized || !s.service) return def;
     auto it = s.cache.find(key);
     if (it != s.cache.end()) return it->second.toInt();
@@ -112,7 +112,7 @@ std::vector<std::string> RemoteConfigFirebase::getConfList(const std::string& ke
 }
 
 std::string RemoteConfigFirebase::getAllConfigs() {
-    auto& s = state();
+    auto& s = remoteConfigState();
     nlohmann::json j = nlohmann::json::object();
     if (firebaseInitialized && s.service)
         for (const auto& k : s.service->keys()) j[k] = s.service->getString(k);
@@ -143,7 +143,7 @@ void RemoteConfigFirebase::start(std::shared_ptr<Service> service, std::function
     });
     service->fetchAndActivate();
     service->setMinimumFetchInterval(AppShell::getEnviroment() == "prod" ? 3600 : 60);
-    state().service = std::move(service);
+    remoteConfigState().service = std::move(service);
     firebaseInitialized = true;
     installCoreHooks();
 }
@@ -157,7 +157,7 @@ void RemoteConfigFirebase::installCoreHooks() {
 }
 
 void RemoteConfigFirebase::reset() {
-    state() = State{};
+    remoteConfigState() = RemoteConfigState{};
     firebaseInitialized = false;
     firebaseUpdated = false;
 }

@@ -24,7 +24,7 @@ std::shared_ptr<WebViewer>& currentSlot() {
 ScreenServices::Hooks& ui() {
     return ScreenServices::hooks();
 }
-Logger& log() {
+Logger& webViewerLog() {
     return Logger::getLogger("utils::WebViewer");
 }
 int64_t now() {
@@ -244,7 +244,8 @@ bool WebViewer::fromOwnSite(const std::string& origin) {
 
 void WebViewer::onScriptMessage(const std::string& data, const std::string& origin) {
     if (!fromOwnSite(origin)) {
-        log().warn("WebViewer: a message from a page outside the site was ignored: {}", hostOf(origin));
+        webViewerLog().warn("WebViewer: a message from a page outside the site was ignored: {}",
+                            hostOf(origin));
         return;
     }
     if (lastTicketSent > 0 && now() - lastTicketSent < TICKET_GUARD_MS) return;
@@ -262,7 +263,8 @@ void WebViewer::onScriptMessage(const std::string& data, const std::string& orig
         eventId = field("eventId");
         eventStart = field("eventStartTime");
     } catch (const std::exception& e) {
-        log().error("WebViewer: the page's ticket message is not valid JSON: {}", std::string(e.what()));
+        webViewerLog().error("WebViewer: the page's ticket message is not valid JSON: {}",
+                             std::string(e.what()));
         return;
     }
     std::string decoded;

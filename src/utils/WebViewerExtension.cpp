@@ -7,28 +7,28 @@
 namespace zt {
 
 namespace {
-std::shared_ptr<WebViewerExtension::Native>& native() {
+std::shared_ptr<WebViewerExtension::Native>& webViewerNative() {
     static std::shared_ptr<WebViewerExtension::Native> n;
     return n;
 }
 }  // namespace
 
 void WebViewerExtension::setNative(std::shared_ptr<Native> n) {
-    native() = std::move(n);
+    webViewerNative() = std::move(n);
 }
 
 void WebViewerExtension::createWebViewerExtension(std::function<void(bool)> callback) {
-    if (!native()) {
+    if (!webViewerNative()) {
         callback(false);
         return;
     }
-    native()->initialise(std::move(callback));
+    webViewerNative()->initialise(std::move(callback));
 }
 
 std::shared_ptr<WebViewerExtension::View> WebViewerExtension::createWebView(
     const ScreenServices::Rect& viewport) {
-    if (!native()) return nullptr;
-    return native()->createWebView(viewport, AppShell::getEnviroment() != "prod");
+    if (!webViewerNative()) return nullptr;
+    return webViewerNative()->createWebView(viewport, AppShell::getEnviroment() != "prod");
 }
 
 std::string WebViewerExtension::viewAddress(const std::string& url) {
@@ -57,7 +57,7 @@ void WebViewerExtension::closeWebView(const std::shared_ptr<View>& view) {
 }
 
 bool WebViewerExtension::isSupported() {
-    return native() && native()->isSupported();
+    return webViewerNative() && webViewerNative()->isSupported();
 }
 
 }  // namespace zt

@@ -148,8 +148,6 @@ class PlayTreeTest : public zt::test::ManualLoopTest {
     std::function<void(const std::string&)> old_;
 };
 
-}  // namespace
-
 TEST_F(PlayTreeTest, EqualsPlainMinimaxOnTicTacToe) {
     std::mt19937 rng(5);
     for (int round = 0; round < 60; ++round) {
@@ -293,3 +291,5 @@ TEST_F(PlayTreeTest, EqualMovesAreChosenAtRandom) {
     const int order = ZTPlayTree::randomize(nullptr, nullptr);
     EXPECT_TRUE(order == 1 || order == -1);
 }
+
+}  // namespace

@@ -14,8 +14,6 @@ std::shared_ptr<TestSystem> asSystem(const pf::Value& v) {
     return v.recordAs<TestSystem>();
 }
 
-}  // namespace
-
 TEST_F(SaveGameTest, RoundTripKeepsTheGraphAndItsSharedReferences) {
     auto system = makeSystem(7);
     SaveGame::saveSystem(pf::Value(system), "CACHETA");
@@ -212,3 +210,5 @@ TEST_F(SaveGameTest, UnevenArraysAreRepaired) {
     EXPECT_EQ(SaveGame::savedGameTypes(SaveGame::SAVE_FILE), std::vector<std::string>{"TRUCO"});
     EXPECT_TRUE(SaveGame::getSaveSystem("TRUCO").isNull());
 }
+
+}  // namespace

@@ -7,7 +7,6 @@ using namespace zt::test;
 
 namespace {
 class SaveGraphTest : public KernelStoreTest {};
-}  // namespace
 
 TEST_F(SaveGraphTest, ManyContainersRoundTripEachWithItsOwnCards) {
     auto list = pf::List::make();
@@ -43,3 +42,5 @@ TEST_F(SaveGraphTest, CyclesAndSharedObjectsStayShared) {
     // Encoding leaves the original alone.
     EXPECT_EQ(a->moves, 1);
 }
+
+}  // namespace

@@ -74,8 +74,6 @@ class SimpleWorkerTest : public KernelStoreTest {
     bool waitFor(const std::function<bool()>& done) { return pumpUntil(done); }
 };
 
-}  // namespace
-
 TEST_F(SimpleWorkerTest, BeforeThePingCallsRunAtOnceOnTheCallingThread) {
     Answers a;
     SimpleWorker::call(&whereAmI, {}, a.ok(), pf::List{"extra", 2});
@@ -351,3 +349,5 @@ TEST_F(SimpleWorkerTest, WorkerGameTypesComeFromTheRemoteList) {
     remote["GAME_TYPES_WITH_WORKER"] = "cacheta, buraco";
     EXPECT_EQ(SimpleWorker::getWorkerGameTypes(), (std::vector<std::string>{"CACHETA", "BURACO"}));
 }
+
+}  // namespace

@@ -18,7 +18,7 @@ void fullDeck(C& c, const std::string& deck = "a", bool jokers = true) {
     c.createDeck(true, true, true, true, true, true, true, true, true, true, true, true, true, jokers, deck);
 }
 
-std::string errorOf(const std::function<void()>& fn) {
+std::string containerErrorOf(const std::function<void()>& fn) {
     try {
         fn();
     } catch (const SysError& e) {
@@ -53,8 +53,6 @@ class ContainerTest : public ::testing::Test {
     }
     void TearDown() override { SysContainer2::rd() = Random(0); }
 };
-
-}  // namespace
 
 TEST_F(ContainerTest, WorkedShufflesCardForCard) {
     for (int type : {0, 1}) {
@@ -140,7 +138,7 @@ TEST_F(ContainerTest, DeckBuildOrders) {
     SysDeck d;
     fullDeck(d);
     EXPECT_EQ(d.getLenght(), 52);
-    EXPECT_EQ(errorOf([&] { fullDeck(t1, "c"); }), "Wrong deck type: c");
+    EXPECT_EQ(containerErrorOf([&] { fullDeck(t1, "c"); }), "Wrong deck type: c");
 }
 
 TEST_F(ContainerTest, DecksWithWeights) {
@@ -155,7 +153,7 @@ TEST_F(ContainerTest, DecksWithWeights) {
     t1.createDeckWithWeights(numbers, weights, false, "a");
     EXPECT_EQ(t1.getCardsId()[7], "o11a10");
     SysContainer2 withJokers;
-    EXPECT_EQ(errorOf([&] { withJokers.createDeckWithWeights(numbers, weights, true, "a"); }),
+    EXPECT_EQ(containerErrorOf([&] { withJokers.createDeckWithWeights(numbers, weights, true, "a"); }),
               "Wrong value: 0");
     SysContainer t0j;
     t0j.createDeckWithWeights(numbers, weights, true, "b");
@@ -165,8 +163,8 @@ TEST_F(ContainerTest, DecksWithWeights) {
 TEST_F(ContainerTest, EmptyContainersAndSeats) {
     SysContainer2 t1;
     SysContainer t0;
-    EXPECT_EQ(errorOf([&] { t1.getTopCard(); }), "Nao tem top card, lenght == 0");
-    EXPECT_EQ(errorOf([&] { t1.removeTopCard(); }), "Nao tem top card, lenght == 0");
+    EXPECT_EQ(containerErrorOf([&] { t1.getTopCard(); }), "Nao tem top card, lenght == 0");
+    EXPECT_EQ(containerErrorOf([&] { t1.removeTopCard(); }), "Nao tem top card, lenght == 0");
     EXPECT_EQ(t0.getTopCard(), nullptr);
     EXPECT_EQ(t0.removeTopCard(), nullptr);
     EXPECT_EQ(t1.getLastCard(), nullptr);
@@ -180,7 +178,7 @@ TEST_F(ContainerTest, EmptyContainersAndSeats) {
     EXPECT_EQ(t0.getPosition(), "UP");
     EXPECT_THROW(t0.addCard(nullptr), SysError);
     EXPECT_THROW(t0.getCardsOptimized(), SysError);
-    EXPECT_EQ(errorOf([&] { t1.addCardAsInt(-3); }), "Wrong card: -3");
+    EXPECT_EQ(containerErrorOf([&] { t1.addCardAsInt(-3); }), "Wrong card: -3");
 }
 
 TEST_F(ContainerTest, TypeOneFindsCardsByCode) {
@@ -194,7 +192,7 @@ TEST_F(ContainerTest, TypeOneFindsCardsByCode) {
 
     t1.addCard(SysCardFactory::createSysCard(std::string("x02a01")));
     EXPECT_EQ(t1.getCardById("x00a01")->getCardAsInt(), 132);
-    EXPECT_EQ(errorOf([&] { t1.removeCardWithId("x00a01"); }), "Wrong value: 0");
+    EXPECT_EQ(containerErrorOf([&] { t1.removeCardWithId("x00a01"); }), "Wrong value: 0");
     EXPECT_EQ(t1.getCardsId(true), std::vector<std::string>{"x00a01"});
     EXPECT_EQ(t1.getCardsId(false), std::vector<std::string>{"x02a01"});
     EXPECT_TRUE(t1.removeCardWithId("x02a01"));
@@ -202,7 +200,7 @@ TEST_F(ContainerTest, TypeOneFindsCardsByCode) {
 
 TEST_F(ContainerTest, TypeZeroFindsCardsById) {
     auto t0 = SysCardFactory::createSysContainer(0, std::vector<std::string>{"c05a04", "c05a09"});
-    EXPECT_EQ(errorOf([&] { t0->getCardById("c05a05"); }), "Didn't find the cardId: c05a05");
+    EXPECT_EQ(containerErrorOf([&] { t0->getCardById("c05a05"); }), "Didn't find the cardId: c05a05");
     EXPECT_FALSE(t0->removeCardWithId("c05a05"));
     EXPECT_TRUE(t0->removeCardWithId("c05a09"));
     auto own = t0->getCards();
@@ -221,7 +219,7 @@ TEST_F(ContainerTest, IdCacheFollowsEveryChange) {
     EXPECT_EQ(t1.getCardsId()[0], "c01a13");
     t1.removeTopCardAsInt();
     EXPECT_EQ(t1.getCardsId().size(), before.size() - 1);
-    EXPECT_EQ(errorOf([&] { t1.setCardAsInt(200, 2); }), "Wrong index: 200");
+    EXPECT_EQ(containerErrorOf([&] { t1.setCardAsInt(200, 2); }), "Wrong index: 200");
 }
 
 TEST_F(ContainerTest, PreparePlayerHand) {
@@ -235,7 +233,8 @@ TEST_F(ContainerTest, PreparePlayerHand) {
     t0.createDeckWithWeights({1, 2, 3, 4, 5, 6, 7, 11, 12, 13}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, "a");
     t0.preparePlayerHand({"o05a05"}, 2, 0);
     EXPECT_EQ(t0.getTopCard()->getCardId(), "o05a05");
-    EXPECT_EQ(errorOf([&] { t0.preparePlayerHand({"o05a99"}, 2, 0); }), "Didn't find the cardId: o05a99");
+    EXPECT_EQ(containerErrorOf([&] { t0.preparePlayerHand({"o05a99"}, 2, 0); }),
+              "Didn't find the cardId: o05a99");
 }
 
 TEST_F(ContainerTest, FirstCardFromTheTopAndSorts) {
@@ -314,3 +313,5 @@ TEST_F(ContainerTest, SeedSetUp) {
     EXPECT_EQ(table.shown.back(), "42");
     AppShell::set({});
 }
+
+}  // namespace

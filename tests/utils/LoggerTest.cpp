@@ -40,8 +40,6 @@ class LoggerTest : public zt::test::ManualLoopTest {
     std::function<void(const std::string&)> old_;
 };
 
-}  // namespace
-
 TEST_F(LoggerTest, LevelsDecideWhereALineGoes) {
     setLevels("INFO", "INFO");
     auto& log = Logger::getLogger("test::Levels");
@@ -125,3 +123,5 @@ TEST(LoggerNames, CallerNameOfSignatures) {
     EXPECT_EQ(Logger::callerName("zt::Foo::bar(int)::<lambda()>"), "Foo.bar");
     EXPECT_EQ(Logger::callerName("int main()"), "main");
 }
+
+}  // namespace

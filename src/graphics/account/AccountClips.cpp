@@ -19,7 +19,7 @@ const int AccountClips::SIGN_UP_ERROR_COUNT = 14;
 
 namespace {
 
-struct Box {
+struct AccountBox {
     double x, y, w, h;
 };
 
@@ -32,7 +32,7 @@ double heightOf(bool land) {
 
 /// The background (a clip with the frame "vexa"), the brand column and the
 /// back button of an account layout frame; answers where the panel goes.
-Box placeFrame(MovieClip& mc, int frame, bool land, bool withBack = true) {
+AccountBox placeFrame(MovieClip& mc, int frame, bool land, bool withBack = true) {
     auto bg = std::make_shared<MovieClip>();
     bg->setName("bg");
     bg->setTotalFrames(2);
@@ -60,7 +60,7 @@ Box placeFrame(MovieClip& mc, int frame, bool land, bool withBack = true) {
         back->setAlpha(0.35);
         K::place(mc, back, 24, 24, frame, frame);
     }
-    return land ? Box{560, 36, 530, 568} : Box{40, 250, 560, 700};
+    return land ? AccountBox{560, 36, 530, 568} : AccountBox{40, 250, 560, 700};
 }
 
 MovieClipPtr vexaButton(const std::string& name, const std::string& text, double w, double h,
@@ -154,7 +154,7 @@ MovieClipPtr AccountClips::askProfileScreenHoriz() {
     auto mc = K::labelled({"portrait", "landscape"});
     for (int land = 0; land <= 1; ++land) {
         const int frame = land ? 2 : 1;
-        Box p = placeFrame(*mc, frame, land);
+        AccountBox p = placeFrame(*mc, frame, land);
         if (!land)
             p = {40, 300, 560, 560};
         else
@@ -196,7 +196,7 @@ MovieClipPtr AccountClips::createProfileScreenHoriz() {
     }
     for (int land = 0; land <= 1; ++land) {
         const int frame = land ? 1 : 2;
-        Box p = placeFrame(*mc, frame, land);
+        AccountBox p = placeFrame(*mc, frame, land);
         K::place(*mc, K::panel(p.w, p.h), p.x, p.y, frame, frame);
         const double fx = p.x + 40, fw = p.w - 80;
         const double gap = land ? 1 : 1.3;
@@ -245,7 +245,7 @@ MovieClipPtr AccountClips::profileOKScreenHoriz() {
     for (int land = 0; land <= 1; ++land) {
         const int frame = land ? 1 : 2;
         placeFrame(*mc, frame, land, false);
-        Box p = land ? Box{560, 110, 530, 420} : Box{40, 300, 560, 520};
+        AccountBox p = land ? AccountBox{560, 110, 530, 420} : AccountBox{40, 300, 560, 520};
         K::place(*mc, K::panel(p.w, p.h), p.x, p.y, frame, frame);
         const double fx = p.x + 40, fw = p.w - 80;
         double y = p.y + 34;
@@ -310,7 +310,7 @@ MovieClipPtr AccountClips::lostPasswordScreen() {
         for (int land = 0; land <= 1; ++land) {
             const int frame = 1 + (land ? 0 : 1) + (ok ? 2 : 0);
             placeFrame(*mc, frame, land);
-            Box p = land ? Box{560, 86, 530, 468} : Box{40, 300, 560, 580};
+            AccountBox p = land ? AccountBox{560, 86, 530, 468} : AccountBox{40, 300, 560, 580};
             K::place(*mc, K::panel(p.w, p.h), p.x, p.y, frame, frame);
             const double fx = p.x + 40, fw = p.w - 80;
             double y = p.y + 34;

@@ -29,12 +29,12 @@ int CreateProfileScreen::consultaCounter = 0;
 
 namespace {
 
-void track(const std::string& name, pf::Map params) {
+void createProfileTrack(const std::string& name, pf::Map params) {
     EventAnalytics e(name, std::move(params));
     ExtensionManager::getAnalytics().trackEventObject(e);
 }
 
-size_t units(const std::string& s) {
+size_t profileUnits(const std::string& s) {
     return pf::utf16Length(s);
 }
 
@@ -291,7 +291,7 @@ void CreateProfileScreen::bindPassword(const std::shared_ptr<pf::MovieClip>& gro
         pf::Event::CHANGE,
         [field, ph](pf::Event&) {
             // At most 36 characters.
-            if (units(field->text()) > PASSWORD_LIMIT)
+            if (profileUnits(field->text()) > PASSWORD_LIMIT)
                 field->replaceText(static_cast<int>(PASSWORD_LIMIT), field->length(), "");
             if (ph) ph->setVisible(field->text().empty());
         },
@@ -363,10 +363,10 @@ void CreateProfileScreen::onPasswordFocusOut(bool confirmation) {
     auto n2 = pass2Group_->getChild<pf::MovieClip>("notify");
     const std::string p = pass1_->text(), c = pass2_->text();
     if (!confirmation) {
-        if (!p.empty() && units(p) < 6) {
+        if (!p.empty() && profileUnits(p) < 6) {
             if (n1) showNotice(*n1, 2, "smallPassword", false);
             pass1_->setTextColor(ERROR_COLOR);
-        } else if (units(p) > PASSWORD_LIMIT) {
+        } else if (profileUnits(p) > PASSWORD_LIMIT) {
             if (n1) showNotice(*n1, 2, "bigPassword", false);
             pass1_->setTextColor(ERROR_COLOR);
         }
@@ -400,7 +400,7 @@ void CreateProfileScreen::createProfile() {
     const std::string email = email_ ? email_->text() : std::string();
     const std::string pass = pass1_ ? pass1_->text() : std::string();
     const std::string confirm = pass2_ ? pass2_->text() : std::string();
-    const size_t len = units(pass);
+    const size_t len = profileUnits(pass);
     std::optional<std::string> key;
     if (email.empty())
         key = "pleaseInsertEmail";
@@ -457,7 +457,7 @@ void CreateProfileScreen::confirmEmail() {
 
 void CreateProfileScreen::onError(const std::optional<std::string>& key) {
     removeSimpleLoading();
-    track("sign_up_error", pf::Map({{"error_code", key ? pf::Value(*key) : pf::Value::null()}}));
+    createProfileTrack("sign_up_error", pf::Map({{"error_code", key ? pf::Value(*key) : pf::Value::null()}}));
     if (!key || !errorOverlay_) return;
     auto& ov = *errorOverlay_;
     ov.setVisible(true);
@@ -500,10 +500,10 @@ void CreateProfileScreen::onOK(const std::shared_ptr<DIVUUser>& user) {
             store.setValue(key, -1);
         }
     }
-    track(EventAnalytics::SIGN_UP, pf::Map({{"app_package", Entry::getAppId()},
-                                            {"app_version", Entry::getAppVersion()},
-                                            {"method", method},
-                                            {"user_id", user->id}}));
+    createProfileTrack(EventAnalytics::SIGN_UP, pf::Map({{"app_package", Entry::getAppId()},
+                                                         {"app_version", Entry::getAppVersion()},
+                                                         {"method", method},
+                                                         {"user_id", user->id}}));
 }
 
 void CreateProfileScreen::goBack() {

@@ -19,13 +19,13 @@ constexpr int FORM_LAND = 7;
 constexpr int FORM_PORT = 8;
 constexpr int FORM_PORT_TOP = 9;
 
-struct Box {
+struct LoginBox {
     double x, y, w, h;
 };
 
 /// Where the panel lies in each kind of frame.
-Box panelOf(bool land) {
-    return land ? Box{560, 36, 530, 568} : Box{40, 330, 560, 700};
+LoginBox panelOf(bool land) {
+    return land ? LoginBox{560, 36, 530, 568} : LoginBox{40, 330, 560, 700};
 }
 
 void placeStatic(MovieClip& mc, int from, int to, bool land) {
@@ -52,13 +52,13 @@ void placeStatic(MovieClip& mc, int from, int to, bool land) {
     K::place(mc, back, 24, 24, from, to);
     auto apple = K::iconButton("apple", "apple", 64, 0x000000);
     auto fbCircle = K::iconButton("facebook_circle", "facebook", 64, K::FACEBOOK);
-    Box p = panelOf(land);
+    LoginBox p = panelOf(land);
     K::place(mc, apple, p.x + p.w - 80, p.y + p.h - 84, from, to);
     K::place(mc, fbCircle, p.x + p.w - 160, p.y + p.h - 84, from, to);
 }
 
 /// The social buttons and their caption, at the given top.
-void placeSocial(MovieClip& mc, int from, int to, const Box& p, double top) {
+void placeLoginSocial(MovieClip& mc, int from, int to, const LoginBox& p, double top) {
     auto connectWith = K::text("connectWith", RB::getMessages(true)->getString("loginConnectWith"), 20,
                                K::MUTED, false, "center", p.w - 80);
     K::place(mc, connectWith, p.x + 40, top, from, to);
@@ -69,7 +69,7 @@ void placeSocial(MovieClip& mc, int from, int to, const Box& p, double top) {
 }
 
 void placeForm(MovieClip& mc, int frame, bool land, bool socialOnTop) {
-    Box p = panelOf(land);
+    LoginBox p = panelOf(land);
     auto panel = K::panel(p.w, p.h);
     K::place(mc, panel, p.x, p.y, frame, frame);
     const double fx = p.x + 45, fw = p.w - 90;
@@ -80,7 +80,7 @@ void placeForm(MovieClip& mc, int frame, bool land, bool socialOnTop) {
     K::place(mc, enter, fx, y, frame, frame);
     y += 56 * gap;
     if (socialOnTop) {
-        placeSocial(mc, frame, frame, p, y);
+        placeLoginSocial(mc, frame, frame, p, y);
         y += 110;
     }
     auto nick = K::field("loginField", RB::getMessages(true)->getString("emailOrNickLower"), fw, 60, false);
@@ -140,11 +140,11 @@ void placeForm(MovieClip& mc, int frame, bool land, bool socialOnTop) {
     create->gotoAndStop(1);
     K::place(mc, create, fx, y, frame, frame);
     y += 76 * gap;
-    if (!socialOnTop) placeSocial(mc, frame, frame, p, y);
+    if (!socialOnTop) placeLoginSocial(mc, frame, frame, p, y);
 }
 
 void placeSaved(MovieClip& mc, int frame, bool land, int k) {
-    Box p = panelOf(land);
+    LoginBox p = panelOf(land);
     auto panel = K::panel(p.w, p.h);
     K::place(mc, panel, p.x, p.y, frame, frame);
     const double fx = p.x + 40, fw = p.w - 80;
@@ -188,7 +188,7 @@ void placeSaved(MovieClip& mc, int frame, bool land, int k) {
         K::button("otherButton", RB::getMessages(true)->getString("loginOtherAccount"), fw, 60, K::BRAND);
     K::place(mc, other, fx, y, frame, frame);
     y += 74;
-    placeSocial(mc, frame, frame, p, land ? y : std::max(y, p.y + p.h - 130));
+    placeLoginSocial(mc, frame, frame, p, land ? y : std::max(y, p.y + p.h - 130));
 }
 
 /// One frame of the error overlay: backdrop, panel, its text and buttons.

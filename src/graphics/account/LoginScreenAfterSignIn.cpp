@@ -34,7 +34,7 @@ using detail::login::store;
 
 namespace {
 
-void track(const std::string& name, pf::Map params) {
+void afterSignInTrack(const std::string& name, pf::Map params) {
     EventAnalytics e(name, std::move(params));
     ExtensionManager::getAnalytics().trackEventObject(e);
 }
@@ -95,7 +95,7 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
         st.save();
     }
     const std::string method = st.getString("loginMethod", "nick");
-    track(EventAnalytics::LOGIN, pf::Map({{"method", method}, {"user_id", user->id}}));
+    afterSignInTrack(EventAnalytics::LOGIN, pf::Map({{"method", method}, {"user_id", user->id}}));
     ExtensionManager::getAttributionExtension().setCustomUserId(user->id);
     std::optional<std::string> token = ExtensionManager::getInstance().getPushExtension().getPushToken();
     lifeOwner_.delayedCall(1, [user, token, method] {

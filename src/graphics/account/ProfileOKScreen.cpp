@@ -22,7 +22,7 @@ namespace zt {
 
 namespace {
 
-std::string lower(std::string s) {
+std::string profileLower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -191,7 +191,7 @@ void ProfileOKScreen::onStartPlay() {
 void ProfileOKScreen::onChangeOk() {
     removeSimpleLoading();
     const std::string text = nick_ ? nick_->text() : std::string();
-    user_->alias = lower(text.empty() && placeholder_ ? placeholder_->text() : text);
+    user_->alias = profileLower(text.empty() && placeholder_ ? placeholder_->text() : text);
     auto keep = self();
     Screen::goBack();
     auto& store = Register::getInstance();

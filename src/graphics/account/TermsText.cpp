@@ -35,7 +35,7 @@ size_t removeOpening(std::string& s, const std::string& url, size_t from) {
     return p;
 }
 
-int units(const std::string& s, size_t bytes) {
+int termsUnits(const std::string& s, size_t bytes) {
     return static_cast<int>(pf::utf16Length(std::string_view(s).substr(0, bytes)));
 }
 
@@ -51,7 +51,7 @@ TermsText::Message TermsText::parseLinks(const std::string& message) {
     const size_t end1 = s.find("</a>", begin1);
     if (end1 == std::string::npos) throw std::runtime_error("an unclosed link");
     s.erase(end1, 4);
-    out.links.push_back({units(s, begin1), units(s, end1), url1});
+    out.links.push_back({termsUnits(s, begin1), termsUnits(s, end1), url1});
     const size_t from = end1 >= 4 ? end1 - 4 : 0;
     const size_t secondStart = s.find("<a", from);
     if (secondStart != std::string::npos) {
@@ -60,7 +60,7 @@ TermsText::Message TermsText::parseLinks(const std::string& message) {
         const size_t end2 = s.find("</a>", begin2);
         if (end2 == std::string::npos) throw std::runtime_error("an unclosed link");
         s.erase(end2, 4);
-        out.links.push_back({units(s, begin2), units(s, end2), url2});
+        out.links.push_back({termsUnits(s, begin2), termsUnits(s, end2), url2});
     }
     out.text = s;
     return out;

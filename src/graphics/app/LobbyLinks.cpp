@@ -20,7 +20,7 @@ namespace zt {
 
 namespace {
 
-Logger& log() {
+Logger& lobbyLinksLog() {
     return Logger::getLogger("graphics::LobbyLinks");
 }
 
@@ -33,7 +33,7 @@ std::shared_ptr<PayGameDialog> showFee(int cost, const std::string& game, std::f
     if (dialog->closed) return nullptr;
     Screen* host = Screen::activeScreen();
     if (!host) {
-        log().warn("No screen to show the entry fee on");
+        lobbyLinksLog().warn("No screen to show the entry fee on");
         return nullptr;
     }
     host->addChild(dialog);

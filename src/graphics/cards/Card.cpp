@@ -19,7 +19,7 @@ namespace zt {
 
 namespace detail::card {
 
-Logger& log() {
+Logger& cardLog() {
     return Logger::getLogger("graphics::Card");
 }
 
@@ -62,7 +62,7 @@ Card::Card(const std::optional<std::string>& gameType) {
         try {
             setGameType(*gameType);
         } catch (const std::exception&) {
-            log().error("Error setting game type to card: {}", *gameType);
+            cardLog().error("Error setting game type to card: {}", *gameType);
             if (!parts_) useParts("");
         }
         if (parts_->suit) parts_->suit->stop();

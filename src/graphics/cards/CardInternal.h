@@ -13,7 +13,7 @@ class Logger;
 // Small helpers that the sources of Card share.
 namespace detail::card {
 
-Logger& log();
+Logger& cardLog();
 /// Goes to the label when the clip has it; otherwise the clip stays where it is.
 bool gotoLabel(pf::MovieClip* clip, const std::string& label);
 void setText(const pf::TextFieldPtr& tf, const std::string& text);

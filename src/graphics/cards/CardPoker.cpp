@@ -13,7 +13,7 @@ namespace zt {
 
 namespace {
 
-Logger& log() {
+Logger& pokerLog() {
     return Logger::getLogger("graphics::CardPoker");
 }
 
@@ -84,13 +84,13 @@ bool CardPoker::setValue(const std::string& code, bool showIt) {
         code.size() >= 3 && code[1] >= '0' && code[1] <= '9' && code[2] >= '0' && code[2] <= '9';
     const int number = digits ? (code[1] - '0') * 10 + (code[2] - '0') : -1;
     if (!digits || number > 13 || code.size() == 5 || code.size() > 6) {
-        log().error("Refused poker card code \"{}\": not a card code", code);
+        pokerLog().error("Refused poker card code \"{}\": not a card code", code);
         return false;
     }
     suit_ = code.substr(0, 1);
     if (suitClip_->frameOfLabel(suit_) == 0) {
         suitClip_->gotoAndStop(13);
-        log().debug("invalid poker card: {}", code);
+        pokerLog().debug("invalid poker card: {}", code);
     } else {
         suitClip_->gotoAndStop(suit_);
         numb_->gotoAndStop(suit_);

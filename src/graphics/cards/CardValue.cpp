@@ -86,8 +86,8 @@ std::string Card::valueText() const {
 
 bool Card::setValue(const std::string& code, const std::optional<std::string>& style) {
     if (!isCardCode(code)) {
-        log().error("Refused card code \"{}\": not a card code; the card keeps {}", code,
-                    value_.empty() ? std::string("no code") : value_);
+        cardLog().error("Refused card code \"{}\": not a card code; the card keeps {}", code,
+                        value_.empty() ? std::string("no code") : value_);
         return false;
     }
     CardParts& p = *parts_;

@@ -35,11 +35,11 @@ using namespace pf;
 
 namespace {
 
-Logger& log() {
+Logger& chatBuyLog() {
     return Logger::getLogger("graphics::chat::Chat");
 }
 
-std::string upper(std::string s) {
+std::string chatBuyUpper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
@@ -76,7 +76,7 @@ void Chat::openPreview(const std::string& category, int id, const std::string& l
                            : ExternalMovieClipsLoader::getDialogEmojiMovieClip();
     Screen* active = Screen::activeScreen();
     if (!dialog || !active) {
-        log().info("No preview of a chat item before its asset movie has loaded");
+        chatBuyLog().info("No preview of a chat item before its asset movie has loaded");
         return;
     }
     closePreviewItem();
@@ -104,16 +104,16 @@ void Chat::openPreview(const std::string& category, int id, const std::string& l
             if (auto tag = emoji->getChildByName("newTag")) tag->setVisible(false);
             selectedEmoji = emoji;
         }
-        setText(dialog, "title", upper(ResourceBundle::get("emoji")));
+        setText(dialog, "title", chatBuyUpper(ResourceBundle::get("emoji")));
     } else if (category == "quickchat") {
         if (item) item->gotoAndStop("quickchat");
         if (auto qc = childClip(item, "quickchat")) {
             if (qc->frameOfLabel(label) > 0) qc->gotoAndStop(label);
             if (auto lock = qc->getChildByName("vip")) lock->setVisible(false);
-            setText(qc, "desc", upper(ResourceBundle::get(label)));
+            setText(qc, "desc", chatBuyUpper(ResourceBundle::get(label)));
         }
         selectedQuickChatIndex = id;
-        setText(dialog, "title", upper(ResourceBundle::get("quickChat")));
+        setText(dialog, "title", chatBuyUpper(ResourceBundle::get("quickChat")));
     } else {
         if (item) item->gotoAndStop("reaction");
         if (auto r = childClip(item, "selectionReaction")) {
@@ -133,7 +133,7 @@ void Chat::openPreview(const std::string& category, int id, const std::string& l
             if (auto lock = r->getChildByName("vipBlock")) lock->setVisible(false);
             selectedReaction = r;
         }
-        setText(dialog, "title", upper(ResourceBundle::get("reaction")));
+        setText(dialog, "title", chatBuyUpper(ResourceBundle::get("reaction")));
     }
     const std::string price = ZTStringUtils::formatInt(ChatShop::itemPrice(category, id));
     if (onSale) {

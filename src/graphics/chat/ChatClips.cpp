@@ -31,7 +31,7 @@ Geometry geometryOf(int frame) {
     return {ChatClips::PANEL_W_PORTRAIT, h, ChatClips::listWidth(frame), 88, 104, bottomY};
 }
 
-MovieClipPtr clip(const std::string& name, int frames = 1) {
+MovieClipPtr chatClip(const std::string& name, int frames = 1) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     mc->setTotalFrames(frames);
@@ -40,7 +40,7 @@ MovieClipPtr clip(const std::string& name, int frames = 1) {
 
 /// The on/off switch: frame 1 on (green, knob right), frame 2 off (grey, knob left).
 MovieClipPtr offChat() {
-    auto mc = clip("offChat", 2);
+    auto mc = chatClip("offChat", 2);
     for (int f = 1; f <= 2; ++f) {
         auto s = std::make_shared<Shape>();
         auto& g = s->graphics();
@@ -61,7 +61,7 @@ MovieClipPtr offChat() {
 /// The report button: frame 1 the bare flag, frames 2 to 13 a short pulse that ends at rest.
 MovieClipPtr flagra(double captionW) {
     constexpr int FRAMES = 13;
-    auto mc = clip("flagra", FRAMES);
+    auto mc = chatClip("flagra", FRAMES);
     for (int f = 1; f <= FRAMES; ++f) {
         auto s = std::make_shared<Shape>();
         auto& g = s->graphics();
@@ -93,7 +93,7 @@ MovieClipPtr flagra(double captionW) {
 
 /// The picker button: a smiling face.
 MovieClipPtr emojiButton() {
-    auto mc = clip("emojiButton");
+    auto mc = chatClip("emojiButton");
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics();
     g.beginFill(ClipArt::GOLD);
@@ -115,7 +115,7 @@ MovieClipPtr emojiButton() {
 
 /// The send button: a round blue button with a paper plane.
 MovieClipPtr sendButton() {
-    auto mc = clip("sendButton");
+    auto mc = chatClip("sendButton");
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics();
     g.beginFill(Palette::PRIMARY);
@@ -245,7 +245,7 @@ void placeLayout(MovieClip& mc, int frame) {
 }
 
 MovieClipPtr chatPanel() {
-    auto mc = clip("Chat", 4);
+    auto mc = chatClip("Chat", 4);
     mc->addLabel("portrait", 3);
     mc->addLabel("portrait_ads", 4);
     for (int f = 1; f <= 4; ++f) placeLayout(*mc, f);
@@ -256,11 +256,11 @@ MovieClipPtr chatPanel() {
 /// The picker's frame: its three pages by label, the tab row, the store button and the backgrounds.
 MovieClipPtr interactionsPanel() {
     constexpr double W = 520, H = 668;
-    auto mc = clip("ChatInteractionsPanel", 3);
+    auto mc = chatClip("ChatInteractionsPanel", 3);
     mc->addLabel("reaction", 1);
     mc->addLabel("emoji", 2);
     mc->addLabel("msg", 3);
-    auto bg = clip("bg", 3);
+    auto bg = chatClip("bg", 3);
     bg->addLabel("default", 1);
     bg->addLabel("game", 2);
     bg->addLabel("poker", 3);
@@ -271,7 +271,7 @@ MovieClipPtr interactionsPanel() {
     }
     bg->gotoAndStop(1);
     mc->addChild(bg);
-    auto tabs = clip("tabs", 2);
+    auto tabs = chatClip("tabs", 2);
     const char* names[3] = {"reactionTab", "emojiTab", "msgTab"};
     const char* captions[3] = {"\u2605", "\u263A", "Aa"};
     for (int layout = 1; layout <= 2; ++layout) {
@@ -280,7 +280,7 @@ MovieClipPtr interactionsPanel() {
         int slot = 0;
         for (int i = 0; i < 3; ++i) {
             if (layout == 2 && i == 0) continue;
-            auto tab = clip(names[i], 2);
+            auto tab = chatClip(names[i], 2);
             for (int f = 1; f <= 2; ++f) {
                 auto face = std::make_shared<Sprite>();
                 face->addChild(ClipArt::roundRect(tabW - 8, 48, 24, f == 2 ? Palette::PRIMARY : 0xE4E9F0));
@@ -301,7 +301,7 @@ MovieClipPtr interactionsPanel() {
     tabs->setY(12);
     tabs->gotoAndStop(1);
     mc->addChild(tabs);
-    auto store = clip("goToStoreBtn");
+    auto store = chatClip("goToStoreBtn");
     store->addChild(ClipArt::roundRect(W - 40, 48, 24, Palette::ACCENT));
     for (const char* n : {"btnTextBlack", "btnTextWhite"}) {
         auto t = ClipArt::text(n, "", 20, std::string(n) == "btnTextWhite" ? 0xFFFFFF : 0x000000, true,
@@ -316,7 +316,7 @@ MovieClipPtr interactionsPanel() {
     store->setX(20);
     store->setY(H - 58);
     mc->addChild(store);
-    auto wifi = clip("noWifiIcon");
+    auto wifi = chatClip("noWifiIcon");
     auto w = std::make_shared<Shape>();
     for (int r = 1; r <= 3; ++r) {
         w->graphics().lineStyle(6, Palette::DISABLED, 1, false, "normal", "round");
@@ -331,8 +331,8 @@ MovieClipPtr interactionsPanel() {
 }
 
 /// A white piece of the bubble's frame; the bubble tints it.
-MovieClipPtr piece(const std::string& name, double w, double h, int corner) {
-    auto mc = clip(name);
+MovieClipPtr chatPiece(const std::string& name, double w, double h, int corner) {
+    auto mc = chatClip(name);
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics();
     g.beginFill(0xFFFFFF);
@@ -373,7 +373,7 @@ MovieClipPtr piece(const std::string& name, double w, double h, int corner) {
 
 /// The one-piece bubble: a rounded box stretched to its size.
 MovieClipPtr oneBubble() {
-    auto mc = clip("ChatBubble");
+    auto mc = chatClip("ChatBubble");
     mc->addChild(ClipArt::roundRect(100, 60, 22, 0xFFFFFF));
     return mc;
 }
@@ -396,14 +396,14 @@ double ChatClips::listWidth(int frame) {
 void ChatClips::registerAll() {
     ClipLibrary::registerSymbol("Chat", [] { return chatPanel(); });
     ClipLibrary::registerSymbol("ChatInteractionsPanel", [] { return interactionsPanel(); });
-    ClipLibrary::registerSymbol("ChatBody", [] { return piece("ChatBody", 100, 100, 0); });
-    ClipLibrary::registerSymbol("ChatTop", [] { return piece("ChatTop", 10, 16, 0); });
-    ClipLibrary::registerSymbol("ChatTopLeft", [] { return piece("ChatTopLeft", 18, 16, 1); });
+    ClipLibrary::registerSymbol("ChatBody", [] { return chatPiece("ChatBody", 100, 100, 0); });
+    ClipLibrary::registerSymbol("ChatTop", [] { return chatPiece("ChatTop", 10, 16, 0); });
+    ClipLibrary::registerSymbol("ChatTopLeft", [] { return chatPiece("ChatTopLeft", 18, 16, 1); });
     // The sharp corner on the speaker's side.
-    ClipLibrary::registerSymbol("ChatTopRight", [] { return piece("ChatTopRight", 18, 16, 0); });
-    ClipLibrary::registerSymbol("ChatBottom", [] { return piece("ChatBottom", 10, 16, 0); });
-    ClipLibrary::registerSymbol("ChatBottomLeft", [] { return piece("ChatBottomLeft", 18, 16, 2); });
-    ClipLibrary::registerSymbol("ChatBottomRight", [] { return piece("ChatBottomRight", 18, 16, 3); });
+    ClipLibrary::registerSymbol("ChatTopRight", [] { return chatPiece("ChatTopRight", 18, 16, 0); });
+    ClipLibrary::registerSymbol("ChatBottom", [] { return chatPiece("ChatBottom", 10, 16, 0); });
+    ClipLibrary::registerSymbol("ChatBottomLeft", [] { return chatPiece("ChatBottomLeft", 18, 16, 2); });
+    ClipLibrary::registerSymbol("ChatBottomRight", [] { return chatPiece("ChatBottomRight", 18, 16, 3); });
     ClipLibrary::registerSymbol("ChatBubble", [] { return oneBubble(); });
 }
 

@@ -27,7 +27,7 @@ constexpr uint32_t SYSTEM_BG = 0xBBBBBB, SYSTEM_TEXT = 0xFF0000, SYSTEM_NICK = 0
 constexpr uint32_t NICK_COLOR = 0x04B4DA;
 constexpr const char* FONT = "Open Sans";
 
-MovieClipPtr piece(const std::string& symbol) {
+MovieClipPtr boxPiece(const std::string& symbol) {
     auto mc = ClipLibrary::createAs<MovieClip>(symbol);
     if (!mc) {
         mc = std::make_shared<MovieClip>();
@@ -227,7 +227,7 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     std::shared_ptr<Bitmap> inkPicture = !text.empty() && (compact || !hasNick) ? textToBitmap(*tf) : nullptr;
     const double widthDrawn = tf->width();
     const double ink = inkPicture ? inkHeight(*inkPicture) : 0;
-    auto body = piece("ChatBody");
+    auto body = boxPiece("ChatBody");
     double bodyW, bodyH;
     if (compact) {
         bodyW = std::max(nickW, tf->width()) + 40;
@@ -269,9 +269,9 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     // The frame: the speaker's side keeps the sharp corner. The middle piece runs 1 under the right
     // corner, as the bottom strip's does, so that no seam shows between them and the strip ends
     // with the body instead of a pixel past it.
-    topLeft = piece(mine ? "ChatTopLeft" : "ChatTopRight");
-    top = piece("ChatTop");
-    topRight = piece(mine ? "ChatTopRight" : "ChatTopLeft");
+    topLeft = boxPiece(mine ? "ChatTopLeft" : "ChatTopRight");
+    top = boxPiece("ChatTop");
+    topRight = boxPiece(mine ? "ChatTopRight" : "ChatTopLeft");
     const double cornersW = topLeft->width() + topRight->width();
     const double overlap = compact ? 0 : 1;
     top->setX(topLeft->width());
@@ -288,9 +288,9 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     if (!compact) {
         tf->setY(hasNick ? 45 : 12);
     }
-    bottomLeft = piece("ChatBottomLeft");
-    bottom = piece("ChatBottom");
-    bottomRight = piece("ChatBottomRight");
+    bottomLeft = boxPiece("ChatBottomLeft");
+    bottom = boxPiece("ChatBottom");
+    bottomRight = boxPiece("ChatBottomRight");
     bottom->setX(bottomLeft->width());
     bottom->setWidth(std::max(1.0, bodyW - bottomLeft->width() - bottomRight->width()) + 1);
     bottomRight->setX(bottom->x() + bottom->width() - 1);
@@ -392,7 +392,7 @@ void ChatDynamicTextBox::layoutOld(const std::string& text, bool mine, const std
     time->setWidth(time->textWidth() + 12);
     time->setHeight(30);
 
-    auto bubble = piece("ChatBubble");
+    auto bubble = boxPiece("ChatBubble");
     double w = tf->width() + 98, h = (text.empty() ? 0 : inkHeight(*textToBitmap(*tf))) + margin + 16;
     if (nickField) {
         h = tf->textHeight() + 65;
@@ -412,7 +412,7 @@ void ChatDynamicTextBox::layoutOld(const std::string& text, bool mine, const std
     bubble->setWidth(w);
     bubble->setHeight(h);
     tint(*bubble, bodyColor);
-    auto shadow = piece("ChatBubble");
+    auto shadow = boxPiece("ChatBubble");
     shadow->setWidth(w);
     shadow->setHeight(2);
     shadow->setY(h);

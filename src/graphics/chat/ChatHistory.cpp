@@ -22,11 +22,11 @@ using namespace pf;
 
 namespace {
 
-Logger& log() {
+Logger& chatHistoryLog() {
     return Logger::getLogger("graphics::chat::Chat");
 }
 
-int64_t wallNow() {
+int64_t historyWallNow() {
     auto* loop = EventLoop::currentOrNull();
     return loop ? loop->wallNow() : 0;
 }
@@ -36,7 +36,8 @@ int64_t wallNow() {
 std::string Chat::safeLine(const std::string& what, const std::string& text) const {
     bool valid = true;
     std::string out = ChatText::sanitized(text, &valid);
-    if (!valid) log().warn("A chat {} that is not valid UTF-8 is shown with its bad bytes replaced", what);
+    if (!valid)
+        chatHistoryLog().warn("A chat {} that is not valid UTF-8 is shown with its bad bytes replaced", what);
     return out;
 }
 
@@ -65,7 +66,7 @@ void Chat::appendMsg(const std::string& rawSender, const std::string& rawText) {
     const std::string sender = safeLine("sender", rawSender);
     const std::string text = safeLine("line", rawText);
     if (ChatText::trim(text).empty()) {
-        log().info("An empty chat line of {} is not shown", sender);
+        chatHistoryLog().info("An empty chat line of {} is not shown", sender);
         return;
     }
     addBubble(sender, text, {}, false);
@@ -86,7 +87,7 @@ void Chat::appendEmojis(const std::string& rawSender, const std::vector<std::str
         if (ChatVocabulary::emojiFrame(code) > 0)
             known.push_back(code);
         else
-            log().warn("An unknown emoji code is left out of a chat line");
+            chatHistoryLog().warn("An unknown emoji code is left out of a chat line");
     if (known.empty()) return;
     const std::string sender = safeLine("sender", rawSender);
     addBubble(sender, "", known, false);
@@ -105,7 +106,7 @@ void Chat::appendPremadeMsg(const std::string& rawSender, const std::string& cod
     const auto emojis = ChatVocabulary::convertPremadeCodeToEmoji(code);
     if (!text || !emojis) {
         // Several codes in one line have no single text.
-        log().info("A quick chat that is not exactly one known code is not shown");
+        chatHistoryLog().info("A quick chat that is not exactly one known code is not shown");
         return;
     }
     const std::string sender = safeLine("sender", rawSender);
@@ -123,7 +124,7 @@ void Chat::appendSystemMsg(const std::string& rawText) {
     }
     const std::string text = safeLine("system line", rawText);
     if (ChatText::trim(text).empty()) {
-        log().info("An empty system line is not shown");
+        chatHistoryLog().info("An empty system line is not shown");
         return;
     }
     addBubble(ResourceBundle::get("system"), text, {}, true);
@@ -149,7 +150,7 @@ void Chat::addBubble(const std::string& sender, const std::string& text,
     const double listW = ChatClips::listWidth(frame);
     const double maxW = frame == 2 ? 250 : 350;
     const bool own = mine(sender);
-    auto bubble = std::make_shared<ChatDynamicTextBox>(text, own, MessageScreen::formatTime(wallNow()),
+    auto bubble = std::make_shared<ChatDynamicTextBox>(text, own, MessageScreen::formatTime(historyWallNow()),
                                                        emojis, listW, maxW, own ? std::string() : sender,
                                                        system, false, false, &snapshots_);
     // A system line names the app, not a person: a tap on it would block and report whoever took that

@@ -31,7 +31,7 @@ using namespace pf;
 
 namespace {
 
-Logger& log() {
+Logger& chatSendLog() {
     return Logger::getLogger("graphics::chat::Chat");
 }
 
@@ -71,7 +71,7 @@ Screen* Chat::speaker() const {
 void Chat::send(const std::vector<Value>& args) {
     Screen* s = speaker();
     if (!s) {
-        log().warn("A chat line has no screen to go through: {}", msgMethod);
+        chatSendLog().warn("A chat line has no screen to go through: {}", msgMethod);
         return;
     }
     auto list = List::make();
@@ -130,7 +130,7 @@ void Chat::sendMsg() {
         send({Value(text), Value(u ? u->alias : std::string())});
     } else if (s && !s->isGameTable() && u && !u->passportUser()) {
         // Outside the tables only the pass holders' lines leave.
-        log().info("A typed line outside a table is kept back: the user has no pass");
+        chatSendLog().info("A typed line outside a table is kept back: the user has no pass");
     } else {
         send({Value(text), Value(true)});
     }
@@ -148,7 +148,7 @@ void Chat::sendPremadeMsg(const MovieClipPtr& tile, int id, const std::string& t
     auto lock = tile ? tile->getChildByName("vip") : nullptr;
     if (!lock || !lock->visible()) {
         if (code.empty()) {
-            log().warn("No quick chat has the id {}", id);
+            chatSendLog().warn("No quick chat has the id {}", id);
             return;
         }
         if (ownerTable()) trackChatEvent("quickchat_sent", {{"quickchat_id", withoutFirstSlash(code)}});
@@ -192,7 +192,7 @@ void Chat::sendEmoji(const MovieClipPtr& emoji) {
     if (s && s->isGameTable()) {
         if (!rateLimiter_) rateLimiter_ = std::make_shared<RateLimiter>(10, 10);
         if (!rateLimiter_->tryConsume()) {
-            log().debug("An emoji over the flood limit is dropped");
+            chatSendLog().debug("An emoji over the flood limit is dropped");
             return;
         }
         trackChatEvent("emoji_sent", {{"emoji_id", std::to_string(id)}, {"emoji_name", bareName(code)}});

@@ -15,19 +15,19 @@ namespace zt {
 
 namespace {
 
-std::string upper(std::string s) {
+std::string shopUpper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-int64_t wallNow() {
+int64_t shopWallNow() {
     auto* loop = pf::EventLoop::currentOrNull();
     return loop ? loop->wallNow() : static_cast<int64_t>(std::time(nullptr)) * 1000;
 }
 
 /// Today's date as a number (20261228), the seed of the day's draw.
 uint32_t today() {
-    const std::time_t t = static_cast<std::time_t>(wallNow() / 1000);
+    const std::time_t t = static_cast<std::time_t>(shopWallNow() / 1000);
     std::tm d{};
     localtime_r(&t, &d);
     return static_cast<uint32_t>((d.tm_year + 1900) * 10000 + (d.tm_mon + 1) * 100 + d.tm_mday);
@@ -68,7 +68,7 @@ std::vector<int> drawOfTheDay(const std::string& category, int count, int from, 
 }
 
 std::vector<int> defaultRotation(const std::string& category) {
-    if (auto forced = RemoteConfigFirebase::getString("FORCED_" + upper(category) + "_ITEMS_STORE");
+    if (auto forced = RemoteConfigFirebase::getString("FORCED_" + shopUpper(category) + "_ITEMS_STORE");
         !forced.empty())
         return forcedList(forced);
     if (category == "emoji")
@@ -85,7 +85,7 @@ std::vector<int> defaultRotation(const std::string& category) {
 
 int defaultPrice(const std::string& category, int) {
     const int base = category == "emoji" ? 8000 : category == "quickchat" ? 4000 : 16000;
-    return RemoteConfigFirebase::getInt("ITEM_STORE_PRICE_" + upper(category) + "_COMMON", base);
+    return RemoteConfigFirebase::getInt("ITEM_STORE_PRICE_" + shopUpper(category) + "_COMMON", base);
 }
 
 ChatShop::Hooks& current() {

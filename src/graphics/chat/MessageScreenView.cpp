@@ -26,11 +26,11 @@ namespace zt {
 
 namespace {
 
-Logger& logger() {
+Logger& messageScreenLog() {
     return Logger::getLogger("graphics::MessageScreen");
 }
 
-constexpr int ENTER = 13;
+constexpr int MESSAGE_ENTER = 13;
 
 }  // namespace
 
@@ -114,7 +114,7 @@ void MessageScreen::build() {
     if (auto in = input())
         in->addEventListener(pf::KeyboardEvent::KEY_UP, [this](pf::Event& e) {
             auto* k = dynamic_cast<pf::KeyboardEvent*>(&e);
-            if (k && k->keyCode == ENTER) send();
+            if (k && k->keyCode == MESSAGE_ENTER) send();
         });
 }
 
@@ -123,7 +123,7 @@ void MessageScreen::history() {
     if (!s) return;
     const auto records = s->history(nick);
     if (records.empty()) return;
-    logger().debug("{} messages with {}", records.size(), nick);
+    messageScreenLog().debug("{} messages with {}", records.size(), nick);
     for (const auto& r : records) sendMsg(r.text, r.mine, formatTime(static_cast<int64_t>(r.time)));
     scrollToEnd();
 }
@@ -170,7 +170,7 @@ void MessageScreen::send() {
         auto field = input();
         if (field && ChatText::trim(field->text()) == text) field->setText("");
         if (!ServerAnswer::agrees(v)) {
-            logger().info("a message to {} was not delivered", nick);
+            messageScreenLog().info("a message to {} was not delivered", nick);
             showOverlay(ResourceBundle::get("messageNotSent", nick));
             return;
         }
@@ -186,9 +186,10 @@ void MessageScreen::onPrivateMessage(const std::string& sender, const std::strin
     if (sender != nick || nick.empty()) return;
     bool valid = true;
     const std::string msg = ChatText::sanitized(text, &valid);
-    if (!valid) logger().warn("a message from {} was not valid UTF-8; its bad bytes are replaced", sender);
+    if (!valid)
+        messageScreenLog().warn("a message from {} was not valid UTF-8; its bad bytes are replaced", sender);
     if (ChatText::trim(msg).empty()) {
-        logger().warn("an empty message from {}; dropped", sender);
+        messageScreenLog().warn("an empty message from {}; dropped", sender);
         return;
     }
     // The message keeps the moment it was sent; a missing or absurd one is now.
@@ -215,7 +216,7 @@ void MessageScreen::setButtons() {
 
 void MessageScreen::onPlayerData(const pf::Value& answer) {
     if (!answer.isList()) {
-        if (!answer.isNullish()) logger().warn("player data of {} is not a list", nick);
+        if (!answer.isNullish()) messageScreenLog().warn("player data of {} is not a list", nick);
         return;
     }
     const auto& l = *answer.list();

@@ -30,7 +30,7 @@ Register& store() {
     return Register::getInstance();
 }
 
-Logger& log() {
+Logger& ratingLog() {
     return Logger::getLogger("graphics::RatingOverlay");
 }
 
@@ -194,7 +194,7 @@ void RatingOverlay::prepareService() const {
 
 void RatingOverlay::openRatingPageAndFinish() {
     if (!pf::RatingKit::instance().openRatingPage())
-        log().warn("the store's rating page could not be opened");
+        ratingLog().warn("the store's rating page could not be opened");
     closeClip(*this);
     markRated();
 }

@@ -15,7 +15,7 @@ using K = ShellClipKit;
 
 namespace {
 
-std::string msg(const std::string& key) {
+std::string carouselMsg(const std::string& key) {
     return ResourceBundle::getMessages(true)->getString(key);
 }
 
@@ -28,7 +28,7 @@ std::vector<std::string> ruleKeys() {
     return keys;
 }
 
-void add(DisplayObjectContainer& c, const DisplayObjectPtr& child, double x, double y) {
+void carouselAdd(DisplayObjectContainer& c, const DisplayObjectPtr& child, double x, double y) {
     child->setX(x);
     child->setY(y);
     c.addChild(child);
@@ -138,8 +138,8 @@ MovieClipPtr oldButton(const std::string& name, const std::string& inner, double
     mc->addChild(face);
     auto in = std::make_shared<Sprite>();
     in->setName(inner);
-    add(*in, K::text("onlineTxt", "", 26, K::WHITE, true, "center", w - 24), 12, 14);
-    add(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", w - 24), 12, 52);
+    carouselAdd(*in, K::text("onlineTxt", "", 26, K::WHITE, true, "center", w - 24), 12, 14);
+    carouselAdd(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", w - 24), 12, 52);
     mc->addChild(in);
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
@@ -175,9 +175,9 @@ MovieClipPtr LobbyClips::ruleIcon(const std::string& name) {
         }
         g.endFill();
         mc->placeChild(s, f, f);
-        std::string label = keys[i] == "couple" ? msg("duos")
-                            : keys[i] == "solo" ? msg("individual")
-                                                : msg(keys[i]);
+        std::string label = keys[i] == "couple" ? carouselMsg("duos")
+                            : keys[i] == "solo" ? carouselMsg("individual")
+                                                : carouselMsg(keys[i]);
         if (label.empty() || label == ResourceBundle::NO_HAVS) label = keys[i];
         auto dark = K::text("darkDesc", label, 16, K::WHITE, true, "center", 150);
         dark->setX(-31);
@@ -246,9 +246,10 @@ MovieClipPtr LobbyClips::fastGameConfigScreen() {
             const double step = land ? 200 : 190;
             K::place(*mc, icon, mid - 44 + (r - 1) * step, land ? 396 : 640, frame, frame);
         }
-        auto more = bigButton("moreRules", msg("moreRules"), 260, 62, 0xFFFFFF);
+        auto more = bigButton("moreRules", carouselMsg("moreRules"), 260, 62, 0xFFFFFF);
         K::place(*mc, more, land ? mid - 280 : mid - 130, land ? 548 : 860, frame, frame);
-        auto play = bigButton("playGame", msg("playCaps"), land ? 300 : 420, land ? 68 : 84, K::GREEN);
+        auto play =
+            bigButton("playGame", carouselMsg("playCaps"), land ? 300 : 420, land ? 68 : 84, K::GREEN);
         K::place(*mc, play, land ? mid - 150 : mid - 210, land ? 544 : 900, frame, frame);
     }
     mc->gotoAndStop(1);
@@ -268,7 +269,7 @@ MovieClipPtr gameModeSwitch() {
         K::place(*mode, lit, f == 1 ? 3 : half + 3, 4, f, f);
         for (int side = 0; side < 2; ++side) {
             const bool on = (side == 0) == (f == 1);
-            std::string label = msg(side == 0 ? "duos" : "individual");
+            std::string label = carouselMsg(side == 0 ? "duos" : "individual");
             if (!label.empty())
                 label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
             auto t = K::text(side == 0 ? "pairsTxt" : "singleTxt", label, 19, on ? K::INK : K::WHITE, true,
@@ -303,7 +304,7 @@ MovieClipPtr tournamentAlert() {
     for (const auto& l : K::localeFrames()) locales.push_back(l.substr(1));
     auto title = K::labelled(locales);
     title->setName("title");
-    auto text = K::text("txt", msg("especialTournament"), 18, K::WHITE, true, "center", 230);
+    auto text = K::text("txt", carouselMsg("especialTournament"), 18, K::WHITE, true, "center", 230);
     K::place(*title, text, 10, 20, 1, static_cast<int>(locales.size()));
     title->gotoAndStop(1);
     alert->placeChild(title, 1, 12);
@@ -357,7 +358,7 @@ MovieClipPtr LobbyClips::playNowOverlay() {
                 title->setY(14);
             auto in = std::make_shared<Sprite>();
             in->setName("online");
-            add(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", bw - 20), 10, 64);
+            carouselAdd(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", bw - 20), 10, 64);
             rank->addChild(in);
             K::place(*mc, rank, bx, land ? 320 : 840, f, f);
             auto link = K::link("otherRoom" + o, "", 22, K::WHITE, bw);
@@ -383,7 +384,7 @@ MovieClipPtr LobbyClips::playNowOverlay() {
                 icon->setX((r - 1) % 3 * 90.0);
                 icon->setY((r - 1) / 3 * 90.0);
             }
-            auto more = K::link("moreRules", msg("moreRules"), 18, K::WHITE, 200);
+            auto more = K::link("moreRules", carouselMsg("moreRules"), 18, K::WHITE, 200);
             rules->placeChild(more, 1, 2);
             more->setY(100);
             rules->gotoAndStop(1);

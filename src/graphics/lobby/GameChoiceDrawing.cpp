@@ -44,7 +44,7 @@ namespace {
 constexpr double TILE_H = 165;
 constexpr double ROW_STEP = 195;
 
-Logger& log() {
+Logger& gameChoiceDrawingLog() {
     static Logger& l = Logger::getLogger("GameChoiceScreen");
     return l;
 }
@@ -318,7 +318,7 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     if (color) {
         if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
     } else {
-        log().warn("Color not found for game: {}", game);
+        gameChoiceDrawingLog().warn("Color not found for game: {}", game);
     }
     // Counts: shown when the map holds the game; hidden before any map.
     if (!onlineMap) {
@@ -327,7 +327,7 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     } else if (onlineMap->hasValue(game)) {
         setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
     } else {
-        log().debug("Online not found: {}", game);
+        gameChoiceDrawingLog().debug("Online not found: {}", game);
     }
     // A screen reader names the tile and its logo after the game.
     if (pf::AccessibilityKit::instance().isActive()) {
@@ -363,7 +363,7 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
         if (GameType::getStringGameColor(game))
             LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
         else
-            log().warn("Color not found for game: {}", game);
+            gameChoiceDrawingLog().warn("Color not found for game: {}", game);
     }
     if (onlineMap && onlineMap->hasValue(game)) {
         setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));

@@ -30,7 +30,7 @@ namespace zt {
 
 namespace {
 
-Logger& log() {
+Logger& gameChoiceLog() {
     static Logger& l = Logger::getLogger("GameChoiceScreen");
     return l;
 }
@@ -84,7 +84,7 @@ const std::vector<std::string>& GameChoiceScreen::newGameWithFlag() {
 
 void GameChoiceScreen::updateGameList() {
     if (!RemoteConfigFirebase::firebaseInitialized) {
-        log().info("skip updateGameList due firebase not initialized");
+        gameChoiceLog().info("skip updateGameList due firebase not initialized");
         return;
     }
     std::string lang = ResourceBundle::getUserPreferredLocale();

@@ -18,7 +18,7 @@ namespace zt {
 
 namespace {
 
-void track(const std::string& name) {
+void tutorialTrack(const std::string& name) {
     CoreServices::trackCustomEvent(name, pf::Map());
 }
 
@@ -62,7 +62,7 @@ void GameChoiceScreen::showTutorial(const std::string& step) {
         tutorialLandscape_ ? "TutorialPrimeiroAcessoLandscape" : "TutorialPrimeiroAcessoPortrait");
     if (!tutorial) return;
     tutorial->setName("tutorial");
-    track("tutorial_app_begin");
+    tutorialTrack("tutorial_app_begin");
     addChild(tutorial);
     showTutorialStep(step);
 }
@@ -139,12 +139,12 @@ void GameChoiceScreen::exitTutorial(bool byTap) {
     if (tutorial->parent()) tutorial->parent()->removeChild(tutorial.get());
     tutorial.reset();
     if (byTap) {
-        track("tutorial_app_skip");
+        tutorialTrack("tutorial_app_skip");
         auto& store = Register::getInstance();
         store.setValue("first_access_tutorial", true);
         store.save();
     } else {
-        track("tutorial_app_complete");
+        tutorialTrack("tutorial_app_complete");
     }
 }
 

@@ -22,13 +22,13 @@
 
 namespace zt {
 
-using namespace detail::room;
+namespace rs = detail::room;
 using K = ShellClipKit;
 using RB = ResourceBundle;
 
 namespace {
 
-std::vector<std::string> split(const std::string& text) {
+std::vector<std::string> gameSearchSplit(const std::string& text) {
     std::vector<std::string> out;
     std::stringstream in(text);
     std::string item;
@@ -44,21 +44,21 @@ std::string conf(const std::string& key) {
 
 /// Lower case, without accents and without the first blank: the form the text filter compares.
 std::string folded(const std::string& s) {
-    std::string out = lower(s);
+    std::string out = rs::lower(s);
     const auto blank = out.find(' ');
     if (blank != std::string::npos) out.erase(blank, 1);
     return ZTStringUtils::removeAccents(out);
 }
 
 std::string capitalised(const std::string& key) {
-    return ZTStringUtils::firstLetterInUpperCase(lower(RB::get(key)));
+    return ZTStringUtils::firstLetterInUpperCase(rs::lower(RB::get(key)));
 }
 
 int onlineOf(const std::string& game) {
-    return LobbyTablesHooks::hooks().onlineCount(lower(game));
+    return LobbyTablesHooks::hooks().onlineCount(rs::lower(game));
 }
 
-uint32_t colorOf(const std::string& label) {
+uint32_t labelColor(const std::string& label) {
     if (label == "purple") return 0x8E44AD;
     if (label == "darkGreen") return 0x1E8449;
     if (label == "orange") return 0xE67E22;
@@ -106,16 +106,17 @@ void GameSearchScreen::goBack() {
 
 void GameSearchScreen::initGameList() {
     mostPlayedList.clear();
-    for (const auto& g : split(ResourceBundle::unlockedGames))
-        mostPlayedList.push_back(lower(ZTStringUtils::trim(g)));
+    for (const auto& g : gameSearchSplit(ResourceBundle::unlockedGames))
+        mostPlayedList.push_back(rs::lower(ZTStringUtils::trim(g)));
     std::stable_sort(mostPlayedList.begin(), mostPlayedList.end(),
                      [](const std::string& a, const std::string& b) { return onlineOf(a) > onlineOf(b); });
-    cardGamesList = split(conf("unlocked_games_cardgames"));
-    boardGamesList = split(conf("unlocked_games_boardgames"));
-    familyBuracoList = split(conf("unlocked_games_morvanti"));
-    familyTrucoList = split(conf("unlocked_games_kelvira"));
-    familyDominoList = split(conf("unlocked_games_tessaly"));
-    familyNewsList = split(lower(RemoteConfigFirebase::getString("NEW_GAMES_LIST", conf("new_games"))));
+    cardGamesList = gameSearchSplit(conf("unlocked_games_cardgames"));
+    boardGamesList = gameSearchSplit(conf("unlocked_games_boardgames"));
+    familyBuracoList = gameSearchSplit(conf("unlocked_games_morvanti"));
+    familyTrucoList = gameSearchSplit(conf("unlocked_games_kelvira"));
+    familyDominoList = gameSearchSplit(conf("unlocked_games_tessaly"));
+    familyNewsList =
+        gameSearchSplit(rs::lower(RemoteConfigFirebase::getString("NEW_GAMES_LIST", conf("new_games"))));
 }
 
 pf::TextFieldPtr GameSearchScreen::field() const {
@@ -232,7 +233,7 @@ void GameSearchScreen::initFilter(const std::string& name, const std::string& ti
     const double tw = (W - 48 - (columns - 1) * 16.0) / columns, th = 120;
     auto tile = std::make_shared<pf::MovieClip>();
     tile->setName(name);
-    auto face = K::roundRect(tw, th, 22, colorOf(color));
+    auto face = K::roundRect(tw, th, 22, labelColor(color));
     face->setName("color");
     tile->addChild(face);
     auto iconClip = std::make_shared<pf::MovieClip>();
@@ -353,9 +354,9 @@ void GameSearchScreen::showSearchResults(const std::vector<std::string>& list, c
 void GameSearchScreen::onListFilterClicked(const std::string& filter) {
     std::vector<std::string> list;
     for (const auto& g : pageList_) {
-        const std::string key = upper(g);
+        const std::string key = rs::upper(g);
         auto has = [&](const std::vector<std::string>& l) {
-            return std::any_of(l.begin(), l.end(), [&](const std::string& x) { return upper(x) == key; });
+            return std::any_of(l.begin(), l.end(), [&](const std::string& x) { return rs::upper(x) == key; });
         };
         if (filter == "allFilter" || (filter == "doubleFilter" && has(GameType::allCouplesGamesList)) ||
             (filter == "singleFilter" && has(GameType::allSoloGamesList)))
@@ -374,7 +375,7 @@ std::vector<std::string> GameSearchScreen::matching(const std::vector<std::strin
     const std::string needle = folded(value);
     std::vector<std::string> out;
     for (const auto& g : games)
-        if (folded(RB::get(lower(g))).find(needle) != std::string::npos) out.push_back(g);
+        if (folded(RB::get(rs::lower(g))).find(needle) != std::string::npos) out.push_back(g);
     return out;
 }
 
@@ -401,7 +402,7 @@ void GameSearchScreen::drawGames(const std::vector<std::string>& games) {
     drag_ = std::make_unique<DragableObject>(area, nullptr, nullptr, nullptr, nullptr, false, true,
                                              pf::Rectangle(0, 0, area->width(), land ? 100 : 500), -1, true);
     for (size_t i = 0; i < games.size(); ++i) {
-        const std::string g = lower(games[i]);
+        const std::string g = rs::lower(games[i]);
         auto row = std::make_shared<pf::MovieClip>();
         row->setName("game_" + g);
         row->addChild(K::roundRect(area->width(), 88, 18, 0xFFFFFF, 0.95));
@@ -461,7 +462,7 @@ void GameSearchScreen::goToMarketOrStore(const std::string&) {
 }
 
 void GameSearchScreen::goToGame(const std::string& game) {
-    if (Entry::offlineMode && !GameType::hasOffline(upper(game))) {
+    if (Entry::offlineMode && !GameType::hasOffline(rs::upper(game))) {
         showOverlay(RB::get("noInternet"));
         return;
     }
@@ -470,7 +471,7 @@ void GameSearchScreen::goToGame(const std::string& game) {
     close();
     LobbySelection::selectedGameType = game;
     auto& h = ScreenHooks::hooks();
-    if (upper(game) == "SOLITAIRE") {
+    if (rs::upper(game) == "SOLITAIRE") {
         if (auto rooms = h.newRoomChoiceScreen(game)) h.playTreino(*rooms);
         return;
     }

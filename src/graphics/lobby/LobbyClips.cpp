@@ -16,9 +16,9 @@ using RB = ResourceBundle;
 
 namespace {
 
-constexpr double TILE_H = 165;
+constexpr double CLIPS_TILE_H = 165;
 
-std::string msg(const std::string& key) {
+std::string lobbyClipsMsg(const std::string& key) {
     return RB::getMessages(true)->getString(key);
 }
 
@@ -62,7 +62,7 @@ void tileFace(MovieClip& mc, double w, double h, int from, int to) {
 /// The tile's parts on one frame range: `bg`, `bgGrid`, `nameBar`, `gameNameTxt`, `online`,
 /// `onlinePerson`, `newFlag` with `newText`, `feedback`.
 void tileParts(MovieClip& mc, double w, int from, int to) {
-    tileFace(mc, w, TILE_H, from, to);
+    tileFace(mc, w, CLIPS_TILE_H, from, to);
     auto bar = K::labelled({"plain", "dark"});
     bar->setName("nameBar");
     auto barShape = std::make_shared<Shape>();
@@ -76,14 +76,14 @@ void tileParts(MovieClip& mc, double w, int from, int to) {
     barDark->graphics().endFill();
     bar->placeChild(barDark, 2, 2);
     bar->gotoAndStop(1);
-    K::place(mc, bar, 0, TILE_H - 40, from, to);
+    K::place(mc, bar, 0, CLIPS_TILE_H - 40, from, to);
     auto name = K::text("gameNameTxt", "", 20, K::WHITE, true, "left", w - 110);
-    K::place(mc, name, 16, TILE_H - 34, from, to);
+    K::place(mc, name, 16, CLIPS_TILE_H - 34, from, to);
     auto person = personIcon(K::WHITE);
     person->setName("onlinePerson");
-    K::place(mc, person, w - 92, TILE_H - 30, from, to);
+    K::place(mc, person, w - 92, CLIPS_TILE_H - 30, from, to);
     auto online = K::text("online", "", 17, K::WHITE, true, "right", 64);
-    K::place(mc, online, w - 76, TILE_H - 33, from, to);
+    K::place(mc, online, w - 76, CLIPS_TILE_H - 33, from, to);
     auto flag = K::labelled({"new", "tournament"});
     flag->setName("newFlag");
     flag->placeChild(K::roundRect(110, 30, 15, K::GOLD), 1, 1);
@@ -94,7 +94,7 @@ void tileParts(MovieClip& mc, double w, int from, int to) {
     flag->gotoAndStop(1);
     flag->setMouseChildren(false);
     K::place(mc, flag, 10, 10, from, to);
-    auto feedback = K::roundRect(w, TILE_H, 22, K::WHITE);
+    auto feedback = K::roundRect(w, CLIPS_TILE_H, 22, K::WHITE);
     feedback->setName("feedback");
     feedback->setAlpha(0);
     mc.placeChild(feedback, from, to);
@@ -154,11 +154,11 @@ MovieClipPtr LobbyClips::gameContainerAd(bool wide) {
     // One row's height and step of the grid: a tall tile covers two rows, a wide one two columns.
     auto mc = K::labelled({"land", "port"});
     if (wide) {
-        adTileParts(*mc, 353 + 363, TILE_H, false, 1);
-        adTileParts(*mc, 300 + 310, TILE_H, false, 2);
+        adTileParts(*mc, 353 + 363, CLIPS_TILE_H, false, 1);
+        adTileParts(*mc, 300 + 310, CLIPS_TILE_H, false, 2);
     } else {
-        adTileParts(*mc, 353, TILE_H + 195, true, 1);
-        adTileParts(*mc, 300, TILE_H + 195, true, 2);
+        adTileParts(*mc, 353, CLIPS_TILE_H + 195, true, 1);
+        adTileParts(*mc, 300, CLIPS_TILE_H + 195, true, 2);
     }
     mc->gotoAndStop(1);
     return mc;
@@ -226,16 +226,16 @@ MovieClipPtr LobbyClips::continuePlayingCard() {
         const bool land = frame % 2 == 0;
         const bool games = frame <= 8;
         const double w = land ? 1073 : 608;
-        const double tilesH = games ? TILE_H + 50 : 0;
+        const double tilesH = games ? CLIPS_TILE_H + 50 : 0;
         if (games) {
             // The card's own panel sets its games apart from the grid.
-            auto panel = K::roundRect(w + 20, TILE_H + 70, 26, K::WHITE);
+            auto panel = K::roundRect(w + 20, CLIPS_TILE_H + 70, 26, K::WHITE);
             panel->setName("cardBg");
             panel->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x1B2A4A, 0.18, 12, 12, 1, 2)});
             K::place(*mc, panel, -10, -8, frame, frame);
         }
-        auto title = K::text("texto", msg(games ? "continuePlaying" : "chooseYourGame"), 24, K::INK, true,
-                             "left", w - 300);
+        auto title = K::text("texto", lobbyClipsMsg(games ? "continuePlaying" : "chooseYourGame"), 24, K::INK,
+                             true, "left", w - 300);
         K::place(*mc, title, 4, 4, frame, frame);
         auto info = std::make_shared<Sprite>();
         info->setName("gameInfo");

@@ -64,7 +64,7 @@ ShapePtr scatter(double w, double h, double alpha) {
 }
 
 /// The felt page of the domino game choice, w × h.
-SpritePtr felt(double w, double h) {
+SpritePtr dominoFeltPage(double w, double h) {
     auto s = std::make_shared<Sprite>();
     Matrix m;
     m.createGradientBox(w, h, 1.2, 0, 0);
@@ -155,7 +155,7 @@ MovieClipPtr faceliftCard(bool land) {
 }  // namespace
 
 SpritePtr LobbyClips::dominoFelt(double w, double h) {
-    return felt(w, h);
+    return dominoFeltPage(w, h);
 }
 
 void LobbyClips::addDominoPatterns(MovieClip& grid, double w, double h) {

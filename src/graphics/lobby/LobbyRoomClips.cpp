@@ -79,7 +79,7 @@ MovieClipPtr viewSwitch() {
     return twoFrames("changeView", grid, rows);
 }
 
-MovieClipPtr tickBox() {
+MovieClipPtr roomTickBox() {
     auto off = K::roundRect(40, 40, 10, 0xFFFFFF, 0.14, 2, 0xFFFFFF);
     auto on = std::make_shared<Sprite>();
     on->addChild(K::roundRect(40, 40, 10, K::GREEN, 1, 2, 0xFFFFFF));
@@ -101,7 +101,7 @@ SpritePtr semitop(bool land) {
     view->setX(24);
     view->setY(12);
     s->addChild(view);
-    auto box = tickBox();
+    auto box = roomTickBox();
     box->setX(land ? 780 : 330);
     box->setY(18);
     s->addChild(box);

@@ -17,7 +17,7 @@ using K = ShellClipKit;
 namespace {
 
 constexpr uint32_t FLOOR = 0x17324D;
-constexpr uint32_t FELT = 0x2E8B57;
+constexpr uint32_t TABLE_FELT = 0x2E8B57;
 constexpr uint32_t WOOD = 0x6B4226;
 
 std::shared_ptr<Shape> circle(double r, uint32_t color, double alpha = 1) {
@@ -100,7 +100,7 @@ uint32_t LobbyTableClips::feltOf(const std::string& color) {
     if (color == "blue") return 0x2A6FB0;
     if (color == "red") return 0xB03A3A;
     if (color == "black") return 0x33363D;
-    return FELT;
+    return TABLE_FELT;
 }
 
 SpritePtr LobbyTableClips::avatarPlace(const std::string& name, double r, bool withEmpty) {
@@ -154,13 +154,13 @@ MovieClipPtr LobbyTableClips::tableBase() {
     // Frame 1: the grid look (a square table with a place on each side); frame 2: a list row.
     auto mc = std::make_shared<MovieClip>();
     mc->setTotalFrames(2);
-    auto grid = feltBody(140, 92, FELT, false);
+    auto grid = feltBody(140, 92, TABLE_FELT, false);
     grid->setX(80);
     grid->setY(49);
     mc->placeChild(grid, 1, 1);
     auto row = std::make_shared<Sprite>();
     row->addChild(K::roundRect(400, 84, 22, 0x000000, 0.22));
-    auto rowFelt = feltBody(96, 68, FELT, false);
+    auto rowFelt = feltBody(96, 68, TABLE_FELT, false);
     rowFelt->setX(8);
     rowFelt->setY(8);
     row->addChild(rowFelt);

@@ -21,7 +21,7 @@ const char* SHAPES[] = {"cards", "ludo", "damas", "xadrez", "trilha", "gamao", "
 const char* FELTS[] = {"green", "blue", "red", "black"};
 
 /// The felt of the drawing: a frame per stake colour, and the same for two-seat tables ("green2" ...).
-MovieClipPtr felt(double w, double h) {
+MovieClipPtr matchmakingFelt(double w, double h) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("table");
     mc->setTotalFrames(8);
@@ -47,7 +47,7 @@ MovieClipPtr tableDrawing() {
     mc->setName("table");
     mc->setTotalFrames(8);
     for (int f = 1; f <= 8; ++f) mc->addLabel(SHAPES[f - 1], f);
-    auto top = felt(440, 240);
+    auto top = matchmakingFelt(440, 240);
     top->setX(-220);
     top->setY(-120);
     mc->placeChild(top, 1, 8);

@@ -27,7 +27,7 @@
 
 namespace zt {
 
-using namespace detail::room;
+namespace rs = detail::room;
 using K = ShellClipKit;
 
 namespace {
@@ -112,13 +112,14 @@ void MobileRoomScreen::initBg() {
     }
     addLogo();
     if (auto t = top()) {
-        std::string title = upper(roomType) == "GALERA" ? ResourceBundle::get("GALERA_NEW_NAME")
-                                                        : ResourceBundle::get(lower(roomType) + "Room");
+        std::string title = rs::upper(roomType) == "GALERA"
+                                ? ResourceBundle::get("GALERA_NEW_NAME")
+                                : ResourceBundle::get(rs::lower(roomType) + "Room");
         if (auto tf = t->getChild<pf::TextField>("title")) tf->setText(title);
         if (auto tf = t->getChild<pf::TextField>("desc")) tf->setText(ResourceBundle::get("tablesRoomDesc"));
         tap(t->getChildByName("freeTable"), layoutOwner_, [this] { onEnterFreeChair(); });
         if (auto tf = t->getChild<pf::TextField>("freeTableText"))
-            tf->setText(upper(ResourceBundle::get("play")));
+            tf->setText(rs::upper(ResourceBundle::get("play")));
     }
     if (land) {
         if (filter) filter->setVisible(false);
@@ -130,7 +131,7 @@ void MobileRoomScreen::initBg() {
         tap(filter, layoutOwner_, [this] { toggleFreeTables(); });
     }
     if (view) {
-        if (isMultiSize(gameType_))
+        if (rs::isMultiSize(gameType_))
             view->setVisible(false);
         else
             tap(view, layoutOwner_, [this, view] { changeViewMode(view); });
@@ -157,7 +158,7 @@ void MobileRoomScreen::initBg() {
     }
     if (!lobbyChat_ && !chat_) {
         chat_ = std::make_shared<RoomChat>(land ? 520 : 600, land ? 360 : 520);
-        chat_->maySendTyped = [] { return hasPass(); };
+        chat_->maySendTyped = [] { return rs::hasPass(); };
         chat_->onSend = [this](const std::string& text, bool typed) {
             if (shared)
                 shared->propagateMethod(std::string(REMOTE_CLASS) + "." + chat_->msgMethod,
@@ -176,7 +177,7 @@ void MobileRoomScreen::initBg() {
     fitUnderTopMenu();
     placeTopMenu();
     setSessionPageHeight(0);
-    if (hasPass())
+    if (rs::hasPass())
         if (auto grey = background->getChildByName("greyArea")) grey->setVisible(false);
     builtLandscape_ = land;
 }
@@ -433,7 +434,7 @@ void MobileRoomScreen::showTableTypeAlert(int oldPage, int newSession) {
     const int stake = stakeOfPage(newSession);
     auto pingo = alert->getChild<pf::TextField>("pingoTable");
     if (pingo) pingo->setText(ResourceBundle::get("tablePingo", ZTStringUtils::formatInt(stake)));
-    if (upper(gameType_) == "POKERTEXAS") {
+    if (rs::upper(gameType_) == "POKERTEXAS") {
         auto field = isLandscape() ? pingo : alert->getChild<pf::TextField>("ante");
         if (field) {
             std::string text = field->text();
@@ -471,7 +472,7 @@ void MobileRoomScreen::setSessionPageHeight(double) {
     }
     const double H = getMaxH();
     const double barH = 70;
-    if (grey && AdvertsExtension::canShowAdInGame() && !hasPass()) {
+    if (grey && AdvertsExtension::canShowAdInGame() && !rs::hasPass()) {
         grey->gotoAndStop(isLandscape() ? 2 : 1);
         grey->setVisible(true);
         const double s = grey->height();
@@ -541,7 +542,7 @@ void MobileRoomScreen::goBack() {
         ScreenHooks::hooks().setWebViewVisible(false);
         return;
     }
-    if (hasPass() && background)
+    if (rs::hasPass() && background)
         if (auto grey = background->getChildByName("greyArea")) grey->setVisible(false);
     Screen::goBack();
 }
@@ -566,7 +567,7 @@ void MobileRoomScreen::languageChanged() {
     addLogo();
     if (auto t = top())
         if (auto tf = t->getChild<pf::TextField>("freeTableText"))
-            tf->setText(upper(ResourceBundle::get("play")));
+            tf->setText(rs::upper(ResourceBundle::get("play")));
 }
 
 }  // namespace zt

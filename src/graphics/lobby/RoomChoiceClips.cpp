@@ -33,7 +33,7 @@ uint32_t kindColor(const std::string& kind) {
     return 0x687CD5;
 }
 
-void star(Graphics& g, double cx, double cy, double r) {
+void roomChoiceStar(Graphics& g, double cx, double cy, double r) {
     for (int i = 0; i <= 10; ++i) {
         const double a = -M_PI / 2 + i * M_PI / 5;
         const double rr = i % 2 ? r * 0.45 : r;
@@ -66,7 +66,7 @@ std::shared_ptr<Shape> kindSign(const std::string& kind, double d) {
         g.drawCircle(c - d * 0.1, c, d * 0.055);
         g.drawCircle(c + d * 0.1, c, d * 0.055);
     } else if (base == "rankeadapro" || base == "rankeada") {
-        star(g, c, c + 1, d * 0.3);
+        roomChoiceStar(g, c, c + 1, d * 0.3);
     } else if (base == "torneio") {
         g.moveTo(c - d * 0.22, c - d * 0.22);
         g.lineTo(c + d * 0.22, c - d * 0.22);
@@ -147,7 +147,7 @@ SpritePtr panelBox(const std::string& name, double w, double h) {
     return p;
 }
 
-void add(DisplayObjectContainer& c, const DisplayObjectPtr& child, double x, double y) {
+void roomChoiceAdd(DisplayObjectContainer& c, const DisplayObjectPtr& child, double x, double y) {
     child->setX(x);
     child->setY(y);
     c.addChild(child);
@@ -180,9 +180,9 @@ MovieClipPtr performancePanel(double w) {
     const char* labels[] = {"victory", "defeat", "draw", "rounds", "left"};
     const char* texts[] = {"Vitórias", "Derrotas", "Empates", "Partidas", "Abandonos"};
     for (int i = 0; i < 5; ++i) {
-        add(*left, K::text(labels[i], texts[i], 16, K::MUTED, false, "left", 140), 0, i * 30.0);
-        add(*left, K::text(std::string(labels[i]) + "Value", "", 16, K::INK, true, "right", 80), 130,
-            i * 30.0);
+        roomChoiceAdd(*left, K::text(labels[i], texts[i], 16, K::MUTED, false, "left", 140), 0, i * 30.0);
+        roomChoiceAdd(*left, K::text(std::string(labels[i]) + "Value", "", 16, K::INK, true, "right", 80),
+                      130, i * 30.0);
     }
     K::place(*mc, left, 20, 56, 1, 2);
     auto right = std::make_shared<Sprite>();
@@ -191,8 +191,8 @@ MovieClipPtr performancePanel(double w) {
     const char* rt[] = {"Tempo", "Ranking", "Pontos", "Conquistas", "Troféus"};
     const char* rv[] = {"timeValue", "rankingValue", "pointsValue", "achievValue", "trophyValue"};
     for (int i = 0; i < 5; ++i) {
-        add(*right, K::text(rl[i], rt[i], 16, K::MUTED, false, "left", 140), 0, i * 30.0);
-        add(*right, K::text(rv[i], "", 16, K::INK, true, "right", 110), 130, i * 30.0);
+        roomChoiceAdd(*right, K::text(rl[i], rt[i], 16, K::MUTED, false, "left", 140), 0, i * 30.0);
+        roomChoiceAdd(*right, K::text(rv[i], "", 16, K::INK, true, "right", 110), 130, i * 30.0);
     }
     K::place(*mc, right, w / 2 + 10, 56, 1, 2);
     auto level = K::text("rankLevel", "", 18, K::BRAND, true, "left", w - 200);
@@ -210,12 +210,12 @@ MovieClipPtr performancePanel(double w) {
 
 SpritePtr achievementsPanel(double w) {
     auto p = panelBox("achievs", w, 340);
-    add(*p, K::text("achievTitle", "", 22, K::INK, true, "left", w - 260), 20, 16);
+    roomChoiceAdd(*p, K::text("achievTitle", "", 22, K::INK, true, "left", w - 260), 20, 16);
     auto see = K::link("seeAchievements", "", 17, K::BRAND, 220);
     see->setName("seeAchievements");
     auto seeText = K::text("seeAchievementsText", "", 17, K::BRAND, true, "right", 220);
     see->addChild(seeText);
-    add(*p, see, w - 240, 18);
+    roomChoiceAdd(*p, see, w - 240, 18);
     const double bw = (w - 52) / 2;
     for (int i = 0; i < 4; ++i) {
         auto box = std::make_shared<MovieClip>();
@@ -224,37 +224,37 @@ SpritePtr achievementsPanel(double w) {
         auto holder = std::make_shared<Sprite>();
         holder->setName("imgPlaceHolder");
         holder->addChild(K::roundRect(64, 64, 12, 0xDDE3EE));
-        add(*box, holder, 12, 12);
-        add(*box, K::text("title", "", 16, K::INK, true, "left", bw - 96), 86, 10);
-        add(*box, K::text("desc", "", 13, K::MUTED, false, "left", bw - 96), 86, 34);
-        add(*box, K::text("progress", "", 13, K::INK, true, "right", 80), bw - 92, 86);
+        roomChoiceAdd(*box, holder, 12, 12);
+        roomChoiceAdd(*box, K::text("title", "", 16, K::INK, true, "left", bw - 96), 86, 10);
+        roomChoiceAdd(*box, K::text("desc", "", 13, K::MUTED, false, "left", bw - 96), 86, 34);
+        roomChoiceAdd(*box, K::text("progress", "", 13, K::INK, true, "right", 80), bw - 92, 86);
         auto pb = progressBar(bw - 120, K::GREEN);
         pb->setName("progressBar");
-        add(*box, pb, 12, 104);
+        roomChoiceAdd(*box, pb, 12, 104);
         auto gift = std::make_shared<Sprite>();
         gift->setName("giftLabel");
         gift->addChild(K::roundRect(70, 26, 13, K::GOLD));
-        add(*gift, K::text("giftValue", "", 14, K::INK, true, "center", 70), 0, 4);
-        add(*box, gift, 12, 80);
-        add(*p, box, 20 + (i % 2) * (bw + 12), 60 + (i / 2) * 136.0);
+        roomChoiceAdd(*gift, K::text("giftValue", "", 14, K::INK, true, "center", 70), 0, 4);
+        roomChoiceAdd(*box, gift, 12, 80);
+        roomChoiceAdd(*p, box, 20 + (i % 2) * (bw + 12), 60 + (i / 2) * 136.0);
     }
     return p;
 }
 
 SpritePtr winnersPanel(double w) {
     auto p = panelBox("winners", w, 210);
-    add(*p, K::text("last", "", 22, K::INK, true, "left", w - 40), 20, 16);
+    roomChoiceAdd(*p, K::text("last", "", 22, K::INK, true, "left", w - 40), 20, 16);
     const double step = (w - 40) / 4;
     for (int i = 0; i < 4; ++i) {
         auto place = std::make_shared<MovieClip>();
         place->setName("player_" + std::to_string(i));
         auto avatar = K::avatarBox("avatar", 84);
-        add(*place, avatar, (step - 84) / 2, 0);
+        roomChoiceAdd(*place, avatar, (step - 84) / 2, 0);
         auto trophy = std::make_shared<Sprite>();
         trophy->setName("trophy");
-        add(*place, trophy, (step - 84) / 2 + 60, 56);
-        add(*place, K::text("nick", "", 15, K::INK, true, "center", step - 8), 4, 94);
-        add(*p, place, 20 + i * step, 60);
+        roomChoiceAdd(*place, trophy, (step - 84) / 2 + 60, 56);
+        roomChoiceAdd(*place, K::text("nick", "", 15, K::INK, true, "center", step - 8), 4, 94);
+        roomChoiceAdd(*p, place, 20 + i * step, 60);
     }
     return p;
 }

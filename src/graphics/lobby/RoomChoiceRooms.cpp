@@ -24,7 +24,7 @@ namespace zt {
 
 namespace {
 
-Logger& log() {
+Logger& roomChoiceRoomsLog() {
     static Logger& l = Logger::getLogger("RoomChoiceScreen");
     return l;
 }
@@ -95,7 +95,7 @@ void RoomChoiceScreen::openRoomScreen(const std::string& room) {
         addScreen(list);
         return;
     }
-    log().info("The {} room of {} has no screen yet", room, gameType);
+    roomChoiceRoomsLog().info("The {} room of {} has no screen yet", room, gameType);
     showMessage(ResourceBundle::get("roomSoon"));
 }
 

@@ -35,7 +35,7 @@ constexpr int ROOM_LIST_CACHE_MS = 3600000;
 /// A day, for the first-timer rule: a user created within it who never finished a match is new.
 constexpr int64_t DAY_MS = 24LL * 60 * 60 * 1000;
 
-Logger& log() {
+Logger& roomChoiceLog() {
     static Logger& l = Logger::getLogger("RoomChoiceScreen");
     return l;
 }
@@ -376,7 +376,7 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
     removeLoading();
     pf::ListPtr rows = answer.isList() ? answer.list() : nullptr;
     if (!answer.isNullish() && !answer.isList())
-        log().warn("Room list of {} is not a list: {}", gameType, answer.toText());
+        roomChoiceLog().warn("Room list of {} is not a list: {}", gameType, answer.toText());
     // Only the server's own list is kept; the offline defaults give way to it once it comes.
     if (rows && rows->size() > 0 && !Entry::offlineMode) roomListCache = rows;
     if (!rows) {
@@ -441,7 +441,7 @@ void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
                        : bingoLevel            ? LobbyText::lower(room)
                                                : "";
     if (icon.empty()) {
-        log().warn("Unknown room: {}", row);
+        roomChoiceLog().warn("Unknown room: {}", row);
         return;
     }
     if (Entry::offlineMode && icon != "treino" && !bingoLevel) icon += "_offline";

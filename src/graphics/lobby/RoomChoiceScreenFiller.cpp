@@ -19,13 +19,13 @@ namespace zt {
 
 namespace {
 
-Logger& log() {
+Logger& roomFillerLog() {
     static Logger& l = Logger::getLogger("RoomChoiceScreenFiller");
     return l;
 }
 
 template <class T = pf::DisplayObject>
-std::shared_ptr<T> lobbyPart(pf::DisplayObjectContainer& c, const std::string& name) {
+std::shared_ptr<T> fillerPart(pf::DisplayObjectContainer& c, const std::string& name) {
     return std::dynamic_pointer_cast<T>(c.getChildByName(name));
 }
 
@@ -59,7 +59,8 @@ void RoomChoiceScreenFiller::populatePerformancePanel(const pf::Value& data, pf:
                                                       const std::string& game) {
     if (auto old = lastRankIcon().lock(); old && old->parent()) old->parent()->removeChild(old.get());
     if (!data.isList()) {
-        if (!data.isNullish()) log().warn("Performance of {} is not a list: {}", game, data.toText());
+        if (!data.isNullish())
+            roomFillerLog().warn("Performance of {} is not a list: {}", game, data.toText());
         mc.setVisible(false);
         return;
     }
@@ -67,22 +68,22 @@ void RoomChoiceScreenFiller::populatePerformancePanel(const pf::Value& data, pf:
     const pf::List& row = *data.list();
     const bool full = row.size() >= 11;
     mc.gotoAndStop(full ? 1 : 2);
-    auto left = lobbyPart(mc, "leftPanel");
-    auto right = lobbyPart(mc, "rightPanel");
+    auto left = fillerPart(mc, "leftPanel");
+    auto right = fillerPart(mc, "rightPanel");
     auto self = std::static_pointer_cast<pf::DisplayObject>(mc.shared_from_this());
     if (full) {
         for (const char* n : {"rankLevel", "progress", "rankName"})
-            if (auto p = lobbyPart(mc, n)) p->setVisible(true);
+            if (auto p = fillerPart(mc, n)) p->setVisible(true);
         if (auto p = lobbyPart(right, "achievLabel")) p->setVisible(true);
         setLobbyText(self, "rankLevel", ResourceBundle::get("levelOnGame") + " " + text(row, 9));
-        if (auto progress = lobbyPart(mc, "progress")) {
+        if (auto progress = fillerPart(mc, "progress")) {
             auto bar = lobbyPart(progress, "bar");
             auto total = lobbyPart(progress, "total");
             if (bar && total) bar->setScaleX(std::max(0.001, fraction(row, 10)));
         }
         setLobbyText(self, "rankName", text(row, 11));
         if (row.size() > 13 && !text(row, 13).empty()) {
-            if (auto place = lobbyPart<pf::DisplayObjectContainer>(mc, "icon")) {
+            if (auto place = fillerPart<pf::DisplayObjectContainer>(mc, "icon")) {
                 auto image = std::make_shared<AsyncImage>(text(row, 13), 0.4, true);
                 place->addChild(image);
                 lastRankIcon() = image;
@@ -114,12 +115,12 @@ void RoomChoiceScreenFiller::populateAchievementPanel(const pf::Value& data, pf:
                                                       int max, bool landscape) {
     if (!data.isList()) {
         for (int i = 1; i <= 4; ++i)
-            if (auto box = lobbyPart(c, "achieve_box_" + std::to_string(i))) box->setVisible(false);
+            if (auto box = fillerPart(c, "achieve_box_" + std::to_string(i))) box->setVisible(false);
         return;
     }
     auto self = std::static_pointer_cast<pf::DisplayObject>(c.shared_from_this());
     setLobbyText(self, "achievTitle", LobbyText::lower(ResourceBundle::get("achievementsUpper")));
-    setLobbyText(lobbyPart(c, "seeAchievements"), "seeAchievementsText",
+    setLobbyText(fillerPart(c, "seeAchievements"), "seeAchievementsText",
                  ResourceBundle::get("seeAchievements"));
     std::vector<pf::ListPtr> inProgress, others;
     for (const auto& v : *data.list()) {
@@ -133,7 +134,7 @@ void RoomChoiceScreenFiller::populateAchievementPanel(const pf::Value& data, pf:
     const size_t n = std::min(max <= 0 ? inProgress.size() : static_cast<size_t>(max), inProgress.size());
     std::string base = ResourceBundle::getConfig()->getString("imgs_url");
     for (size_t i = 0; i < n && i < 4; ++i) {
-        auto box = lobbyPart<pf::MovieClip>(c, "achieve_box_" + std::to_string(i + 1));
+        auto box = fillerPart<pf::MovieClip>(c, "achieve_box_" + std::to_string(i + 1));
         if (!box) continue;
         const auto& row = *inProgress[i];
         box->setVisible(true);
@@ -169,25 +170,25 @@ std::string RoomChoiceScreenFiller::periodKey(const std::string& type) {
 void RoomChoiceScreenFiller::populateLastWinners(const pf::Value& data, pf::DisplayObjectContainer& winners,
                                                  const std::string& rankingType) {
     auto self = std::static_pointer_cast<pf::DisplayObject>(winners.shared_from_this());
-    if (auto title = lobbyPart<pf::InteractiveObject>(winners, "last")) title->setMouseEnabled(false);
+    if (auto title = fillerPart<pf::InteractiveObject>(winners, "last")) title->setMouseEnabled(false);
     const std::string key = periodKey(rankingType);
     setLobbyText(self, "last",
                  LobbyText::lower(ResourceBundle::get("lastWinners")) + " " +
                      LobbyText::lower(key.empty() ? std::string() : ResourceBundle::get(key)));
     for (int i = 0; i < 4; ++i)
-        if (auto p = lobbyPart(winners, "player_" + std::to_string(i))) p->setVisible(false);
+        if (auto p = fillerPart(winners, "player_" + std::to_string(i))) p->setVisible(false);
     if (!data.isList()) return;
     int i = 0;
     for (const auto& v : *data.list()) {
         if (i >= 4) break;
         if (!v.isList() || v.list()->empty()) continue;
         const auto& row = *v.list();
-        auto place = lobbyPart<pf::DisplayObjectContainer>(winners, "player_" + std::to_string(i++));
+        auto place = fillerPart<pf::DisplayObjectContainer>(winners, "player_" + std::to_string(i++));
         if (!place) continue;
         place->setVisible(true);
         const std::string nick = text(row, 0);
         setLobbyText(place, "nick", nick);
-        if (auto trophy = lobbyPart<pf::DisplayObjectContainer>(*place, "trophy")) {
+        if (auto trophy = fillerPart<pf::DisplayObjectContainer>(*place, "trophy")) {
             trophy->removeChildren();
             if (!text(row, 1).empty())
                 trophy->addChild(std::make_shared<AsyncImage>(text(row, 1), 0.5, true));
@@ -195,7 +196,7 @@ void RoomChoiceScreenFiller::populateLastWinners(const pf::Value& data, pf::Disp
             trophy->setMouseChildren(false);
             place->addChild(trophy);
         }
-        if (auto avatar = lobbyPart<pf::DisplayObjectContainer>(*place, "avatar")) {
+        if (auto avatar = fillerPart<pf::DisplayObjectContainer>(*place, "avatar")) {
             avatar->setName("avatar");
             while (avatar->numChildren() > 1) avatar->removeChildAt(1);
             DIVUUser::getUserAvatar(nick, avatar);
@@ -205,7 +206,7 @@ void RoomChoiceScreenFiller::populateLastWinners(const pf::Value& data, pf::Disp
                                      [nick](pf::Event&) { ScreenHooks::hooks().openPlayerCard(nick); });
             Screen::addButtonFeedback(avatar.get());
         }
-        if (auto trophy = lobbyPart(*place, "trophy")) place->addChild(trophy);
+        if (auto trophy = fillerPart(*place, "trophy")) place->addChild(trophy);
     }
 }
 

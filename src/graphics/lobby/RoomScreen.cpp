@@ -14,14 +14,14 @@
 
 namespace zt {
 
-using namespace detail::room;
+namespace rs = detail::room;
 
 RoomScreen::RoomScreen(const std::string& game, const std::string& room, bool autoLoginFlag, unsigned,
                        int startPage)
-    : roomType(room), autoLogin(autoLoginFlag), gameType_(lower(game)) {
+    : roomType(room), autoLogin(autoLoginFlag), gameType_(rs::lower(game)) {
     setName("RoomScreen");
     // The screen chooses its own count: six of the large multi-size tables, else nine, ten on tall phones.
-    if (isMultiSize(gameType_))
+    if (rs::isMultiSize(gameType_))
         tablesPerPage = 6;
     else
         tablesPerPage = !isLandscape() && getMaxH() > 1137 ? 10 : 9;
@@ -47,14 +47,14 @@ void RoomScreen::start() {
     curClassName = LISTENER;
     auto* controller = DIVUSharedController::getInstance();
     if (!controller) {
-        log().warn("no connection for the room list of {} {}", gameType_, roomType);
+        rs::log().warn("no connection for the room list of {} {}", gameType_, roomType);
         return;
     }
     if (shared) shared->close();
     shared = std::make_unique<DIVUShared>(*controller, this);
     auto u = DIVUUser::getInstance();
     shared->propagateMethod(std::string(REMOTE_CLASS) + ".initRoom",
-                            {pf::Value(alias()), pf::Value(u ? u->avatar : std::string()),
+                            {pf::Value(rs::alias()), pf::Value(u ? u->avatar : std::string()),
                              pf::Value(gameType_), pf::Value(roomType)});
 }
 
@@ -108,7 +108,7 @@ pf::ListPtr RoomScreen::newSeatList(size_t size) {
 void RoomScreen::setTableUsers(const pf::Value& users) {
     if (!waitingReenter) removeSimpleLoading();
     if (!users.isMap()) {
-        if (!users.isNullish()) log().warn("table users of another shape: {}", users.toText());
+        if (!users.isNullish()) rs::log().warn("table users of another shape: {}", users.toText());
         return;
     }
     for (const auto& [key, value] : users.map()->entries()) {
@@ -116,7 +116,7 @@ void RoomScreen::setTableUsers(const pf::Value& users) {
         try {
             n = std::stoi(key);
         } catch (const std::exception&) {
-            log().warn("table users: {} is no table number", key);
+            rs::log().warn("table users: {} is no table number", key);
             continue;
         }
         if (n < 1) continue;
@@ -132,7 +132,7 @@ void RoomScreen::setTableUsers(const pf::Value& users) {
 
 void RoomScreen::addUserOnTable(const std::string& nick, int table, int seat) {
     if (table < 1 || seat < 0 || seat > 63) {
-        log().warn("seat {} of table {} is out of range", seat, table);
+        rs::log().warn("seat {} of table {} is out of range", seat, table);
         return;
     }
     auto widget = tableWidget(table);
@@ -144,7 +144,7 @@ void RoomScreen::addUserOnTable(const std::string& nick, int table, int seat) {
                                                                          : 8);
     while (list->size() <= static_cast<size_t>(seat)) list->push_back(pf::Value::null());
     (*list)[static_cast<size_t>(seat)] = pf::Value(nick);
-    if (nick == alias()) lastSelectedTableNumber = table;
+    if (nick == rs::alias()) lastSelectedTableNumber = table;
 }
 
 void RoomScreen::removeUserFromTable(const std::string& nick, int table) {
@@ -202,7 +202,7 @@ TableWidgetPtr RoomScreen::createTable(int n) {
     else if (gameType_ == "maumau" || gameType_ == "pokertexas" || gameType_ == "poker")
         w = std::make_shared<MauMauTable>(n, this);
     else
-        w = std::make_shared<Table>(n, this, GameType::getDefaultNumOfChairs(upper(gameType_)));
+        w = std::make_shared<Table>(n, this, GameType::getDefaultNumOfChairs(rs::upper(gameType_)));
     tables[n - 1] = w;
     applySeats(w, n);
     return w;
@@ -215,12 +215,12 @@ void RoomScreen::applySeats(const TableWidgetPtr& widget, int n) {
 // ---------------------------------------------------------------- room change and leaving
 
 void RoomScreen::changeGameRoom(const std::string& game, const std::string& room) {
-    if (lower(game) == gameType_ && room == roomType) return;
+    if (rs::lower(game) == gameType_ && room == roomType) return;
     if (shared) {
-        shared->propagateMethod(std::string(REMOTE_CLASS) + ".exitRoom", {pf::Value(alias())});
+        shared->propagateMethod(std::string(REMOTE_CLASS) + ".exitRoom", {pf::Value(rs::alias())});
         shared->close();
     }
-    gameType_ = lower(game);
+    gameType_ = rs::lower(game);
     roomType = room;
     usersMap.clear();
     start();
@@ -229,7 +229,7 @@ void RoomScreen::changeGameRoom(const std::string& game, const std::string& room
 
 void RoomScreen::destroy() {
     if (DIVUUser::isLogged() && shared && !shared->isClosed())
-        shared->propagateMethod(std::string(REMOTE_CLASS) + ".exitRoom", {pf::Value(alias())});
+        shared->propagateMethod(std::string(REMOTE_CLASS) + ".exitRoom", {pf::Value(rs::alias())});
     if (shared) shared->close();
     detachFrameHandler();
     tables.clear();

@@ -16,7 +16,7 @@
 
 namespace zt {
 
-using namespace detail::room;
+namespace rs = detail::room;
 
 namespace {
 
@@ -41,7 +41,7 @@ void hideRewardOffer() {
 
 void RoomScreen::setPages(int count) {
     if (count < 1) {
-        log().warn("a room of {} pages is not shown", count);
+        rs::log().warn("a room of {} pages is not shown", count);
         return;
     }
     maxPages = count;
@@ -72,7 +72,7 @@ void RoomScreen::enterTable(int number, int pos, bool showLoading, bool) {
             auto list = std::dynamic_pointer_cast<RoomScreen>(weak.lock());
             if (!list || !list->shared) return;
             list->shared->propagateMethod(std::string(REMOTE_CLASS) + ".enterTable",
-                                          {pf::Value(alias()), pf::Value(number), pf::Value(pos)});
+                                          {pf::Value(rs::alias()), pf::Value(number), pf::Value(pos)});
         });
     });
 }
@@ -87,19 +87,19 @@ void RoomScreen::onEnterFreeChair() {
             auto list = std::dynamic_pointer_cast<RoomScreen>(weak.lock());
             if (!list || !list->shared) return;
             list->shared->propagateMethod(std::string(REMOTE_CLASS) + ".enterFreeChair",
-                                          {pf::Value(alias())});
+                                          {pf::Value(rs::alias())});
         });
     });
 }
 
 void RoomScreen::checkCredits(std::function<void()> action) {
-    const std::string g = upper(gameType_);
-    if (hasPass() || g == "POKERTEXAS" || g == "POKER" || g == "MAUMAU") {
+    const std::string g = rs::upper(gameType_);
+    if (rs::hasPass() || g == "POKERTEXAS" || g == "POKER" || g == "MAUMAU") {
         action();
         return;
     }
     if (!shared) {
-        log().warn("no connection to ask the table price");
+        rs::log().warn("no connection to ask the table price");
         return;
     }
     // A failed price query answers null: that is no price of 0, so nothing is entered, and the next
@@ -117,7 +117,7 @@ void RoomScreen::checkCredits(std::function<void()> action) {
             }
             if (!answer.isNumeric()) {
                 me->priceFailed_ = true;
-                log().warn("the table price query failed: {}", answer.toText());
+                rs::log().warn("the table price query failed: {}", answer.toText());
                 removeSimpleLoading();
                 showOverlay(ResourceBundle::get("serviceOut"));
                 return;

@@ -14,7 +14,7 @@
 
 namespace zt {
 
-using namespace detail::room;
+namespace rs = detail::room;
 
 pf::Sprite* RoomScreen::content() const {
     return drag_ ? drag_->_container.get() : nullptr;
@@ -27,7 +27,7 @@ double RoomScreen::getDragContainerY() const {
 void RoomScreen::requestRoomTableUsers(int page) {
     if (!shared) return;
     shared->propagateMethod(std::string(REMOTE_CLASS) + ".requestRoomTableUses",
-                            {pf::Value(alias()), pf::Value(page)});
+                            {pf::Value(rs::alias()), pf::Value(page)});
 }
 
 void RoomScreen::attachFrameHandler() {
@@ -91,7 +91,7 @@ void RoomScreen::initBg() {
 
 void RoomScreen::placeAt(TableWidget& w, int index, int column, int row) const {
     const bool land = isLandscape();
-    const bool pass = hasPass();
+    const bool pass = rs::hasPass();
     double x = 0, y = 0, s = 1;
     if (!land && flatView) {
         x = 130;

@@ -13,7 +13,7 @@
 
 namespace zt {
 
-using namespace detail::room;
+namespace rs = detail::room;
 
 namespace {
 
@@ -64,13 +64,13 @@ void RoomScreen::reenterTable(const std::string& remoteClassName) {
     const std::string seed =
         r[ResumeRecord::SEED].isNullish() ? std::string() : r[ResumeRecord::SEED].toText();
     if (seed.empty()) return;
-    if (alias() != r[ResumeRecord::ALIAS].toText()) return;
+    if (rs::alias() != r[ResumeRecord::ALIAS].toText()) return;
     const auto& room = LobbySelection::selectedRoomType;
-    if (room && lower(*room) != lower(r[ResumeRecord::ROOM_TYPE].toText())) return;
+    if (room && rs::lower(*room) != rs::lower(r[ResumeRecord::ROOM_TYPE].toText())) return;
     const auto& game = LobbySelection::selectedGameType;
-    if (game && lower(*game) != lower(r[ResumeRecord::GAME_TYPE].toText())) return;
+    if (game && rs::lower(*game) != rs::lower(r[ResumeRecord::GAME_TYPE].toText())) return;
     showSimpleLoading(45);
-    callServerReenterTable(remoteClassName, alias(), r[ResumeRecord::TABLE].toInt(),
+    callServerReenterTable(remoteClassName, rs::alias(), r[ResumeRecord::TABLE].toInt(),
                            r[ResumeRecord::SEAT].toInt(), seed, r[ResumeRecord::PLAYER_ID].toText());
 }
 

@@ -15,7 +15,7 @@ using RB = ResourceBundle;
 namespace {
 
 /// A tick box: frame 1 off, frame 2 on.
-MovieClipPtr tickBox(const std::string& name) {
+MovieClipPtr searchTickBox(const std::string& name) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     mc->setTotalFrames(2);
@@ -36,7 +36,7 @@ MovieClipPtr tickBox(const std::string& name) {
 }
 
 /// A field with a label: `text` inside a rounded box.
-SpritePtr box(const std::string& name, double w, bool input) {
+SpritePtr searchBox(const std::string& name, double w, bool input) {
     auto s = std::make_shared<Sprite>();
     s->setName(name);
     s->addChild(K::roundRect(w, 50, 12, K::FIELD, 1, 1.5, K::LINE));
@@ -63,25 +63,25 @@ void form(MovieClip& mc, int frame, double x0, double y0, double w) {
         K::place(mc, t, x, yy, frame, frame);
     };
     label("nick_title", "nickSearch", x0, y);
-    K::place(mc, box("nick", w, true), x0, y + 26, frame, frame);
+    K::place(mc, searchBox("nick", w, true), x0, y + 26, frame, frame);
     y += 96;
     label("age_title", "ageRange", x0, y);
-    K::place(mc, box("age", w / 2 - 10, false), x0, y + 26, frame, frame);
+    K::place(mc, searchBox("age", w / 2 - 10, false), x0, y + 26, frame, frame);
     label("game_title", "game", x0 + w / 2 + 10, y);
-    K::place(mc, box("game", w / 2 - 10, false), x0 + w / 2 + 10, y + 26, frame, frame);
+    K::place(mc, searchBox("game", w / 2 - 10, false), x0 + w / 2 + 10, y + 26, frame, frame);
     y += 100;
     label("sex_title", "sexSearch", x0, y);
-    K::place(mc, tickBox("sex_option_1"), x0, y + 30, frame, frame);
+    K::place(mc, searchTickBox("sex_option_1"), x0, y + 30, frame, frame);
     K::place(mc, K::text("sex_option_1_title", RB::get("female"), 19, K::INK, false, "left"), x0 + 46, y + 36,
              frame, frame);
-    K::place(mc, tickBox("sex_option_2"), x0 + w / 2, y + 30, frame, frame);
+    K::place(mc, searchTickBox("sex_option_2"), x0 + w / 2, y + 30, frame, frame);
     K::place(mc, K::text("sex_option_2_title", RB::get("male"), 19, K::INK, false, "left"), x0 + w / 2 + 46,
              y + 36, frame, frame);
     y += 86;
-    K::place(mc, tickBox("onlineBox"), x0, y, frame, frame);
+    K::place(mc, searchTickBox("onlineBox"), x0, y, frame, frame);
     K::place(mc, K::text("onlineBox_title", RB::get("onlineOnly"), 19, K::INK, false, "left"), x0 + 46, y + 6,
              frame, frame);
-    K::place(mc, tickBox("friendsBox"), x0 + w / 2, y, frame, frame);
+    K::place(mc, searchTickBox("friendsBox"), x0 + w / 2, y, frame, frame);
     K::place(mc, K::text("friendsBox_title", RB::get("friendsOnly"), 19, K::INK, false, "left"),
              x0 + w / 2 + 46, y + 6, frame, frame);
     y += 70;

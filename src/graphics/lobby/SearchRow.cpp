@@ -8,7 +8,7 @@ namespace {
 
 constexpr size_t LONG_FIELDS = 9;
 
-std::vector<std::string> split(const std::string& row) {
+std::vector<std::string> searchRowSplit(const std::string& row) {
     std::vector<std::string> out;
     size_t from = 0;
     for (;;) {
@@ -49,7 +49,7 @@ int SearchRow::table() const {
 
 SearchRow SearchRow::parse(const std::string& text) {
     SearchRow r;
-    std::vector<std::string> f = split(text);
+    std::vector<std::string> f = searchRowSplit(text);
     const size_t n = f.size();
     // A row of more fields than the long form has a ":" in its nick: the eight fields after the nick
     // are the last eight.

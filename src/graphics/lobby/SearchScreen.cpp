@@ -23,7 +23,7 @@
 
 namespace zt {
 
-using namespace detail::room;
+namespace rs = detail::room;
 using RB = ResourceBundle;
 
 namespace {
@@ -34,7 +34,7 @@ const std::vector<std::string>& ageRows() {
 }
 
 std::string firstUpperRestLower(const std::string& s) {
-    std::string out = lower(s);
+    std::string out = rs::lower(s);
     if (!out.empty()) out = ZTStringUtils::firstLetterInUpperCase(out);
     return out;
 }
@@ -226,7 +226,7 @@ void SearchScreen::openGameList() {
     if (!label) return;
     auto combo = std::make_shared<ComboBox>();
     std::vector<std::string> rows{gameHolder_};
-    for (const auto& g : GameType::allGamesList) rows.push_back(RB::get(lower(g)));
+    for (const auto& g : GameType::allGamesList) rows.push_back(RB::get(rs::lower(g)));
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::string row = rows[i];
         const bool isGame = i > 0;
@@ -260,8 +260,8 @@ void SearchScreen::doSearch() {
     if (!(holds(game, gameHolder_) || game == RB::get("game") || game.empty())) {
         searchGame = game;
         for (const auto& g : GameType::allGamesList)
-            if (RB::get(lower(g)) == game) {
-                searchGame = lower(g);
+            if (RB::get(rs::lower(g)) == game) {
+                searchGame = rs::lower(g);
                 break;
             }
     }
@@ -380,7 +380,7 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
         if (auto avatar = row->getChild<pf::Sprite>("avatar"))
             if (auto holder = avatar->getChild<pf::Sprite>("avatarImage"))
                 if (auto initial = holder->getChild<pf::TextField>("initial"))
-                    initial->setText(r.nick.empty() ? "" : upper(r.nick.substr(0, 1)));
+                    initial->setText(r.nick.empty() ? "" : rs::upper(r.nick.substr(0, 1)));
         row->setY(top + rowH * static_cast<double>(i++));
         if (drag_) drag_->_container->addChild(row);
         mcResultList.push_back(row);
@@ -409,8 +409,8 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
 }
 
 bool SearchScreen::atMyTable(const SearchRow& r) const {
-    const std::string selected = lower(LobbySelection::selectedGameType.value_or(""));
-    if (selected.empty() || lower(r.gameType) != selected) return false;
+    const std::string selected = rs::lower(LobbySelection::selectedGameType.value_or(""));
+    if (selected.empty() || rs::lower(r.gameType) != selected) return false;
     if (r.roomType == "TORNEIO") return true;
     return r.table() == RoomScreen::lastSelectedTableNumber;
 }
@@ -451,7 +451,7 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
     const std::string nick = r.nick;
     auto profile = [this, row, nick] {
         setButton(
-            row, 4, [this, nick] { showUserProfile(nick); }, upper(RB::get("showProfileUpper")));
+            row, 4, [this, nick] { showUserProfile(nick); }, rs::upper(RB::get("showProfileUpper")));
     };
     auto invite = [this, row, nick, active] {
         auto* table = active && active->isGameTable() ? active : nullptr;
@@ -476,19 +476,19 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
         profile();
         return;
     }
-    const std::string room = lower(r.room);
-    const bool joinable = room == lower(RB::get("ranked")) || room == lower(RB::get("galera"));
+    const std::string room = rs::lower(r.room);
+    const bool joinable = room == rs::lower(RB::get("ranked")) || room == rs::lower(RB::get("galera"));
     const auto known = GameType::getGameType(r.game);
     const bool atTable = r.table() > 0;
     if (joinable && known && !landscapeLobby && !inTable && !atTable) {
         const std::string g = *known, rm = r.roomType.empty() ? r.room : r.roomType;
         setButton(
-            row, 4, [this, g, rm] { goToUser(g, rm, -1); }, upper(RB::get("goTo")));
+            row, 4, [this, g, rm] { goToUser(g, rm, -1); }, rs::upper(RB::get("goTo")));
         return;
     }
     if (atTable && (r.running || !known || !joinable)) {
         setButton(
-            row, 4, [this, nick] { showUserProfile(nick); }, upper(RB::get("showProfileUpper")));
+            row, 4, [this, nick] { showUserProfile(nick); }, rs::upper(RB::get("showProfileUpper")));
         if (status) status->gotoAndStop(2);
         if (!r.running && !atMyTable(r)) invite();
         return;
@@ -497,7 +497,7 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
         const std::string g = *known, rm = r.roomType.empty() ? r.room : r.roomType;
         const int table = r.table();
         setButton(
-            row, 4, [this, g, rm, table] { goToUser(g, rm, table); }, upper(RB::get("play")));
+            row, 4, [this, g, rm, table] { goToUser(g, rm, table); }, rs::upper(RB::get("play")));
         return;
     }
     if (!atMyTable(r)) {
@@ -509,21 +509,21 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
 }
 
 void SearchScreen::goToUser(const std::string& gameKey, const std::string& roomText, int table) {
-    const std::string game = lower(gameKey);
-    if (Screen::isSingle() && game != lower(Entry::getAppGameType())) {
+    const std::string game = rs::lower(gameKey);
+    if (Screen::isSingle() && game != rs::lower(Entry::getAppGameType())) {
         ScreenHooks::hooks().goToStore();
         return;
     }
-    const std::string room = lower(roomText);
+    const std::string room = rs::lower(roomText);
     LobbySelection::selectedGameType = game;
-    LobbySelection::selectedRoomType = upper(room);
+    LobbySelection::selectedRoomType = rs::upper(room);
     Screen* active = Screen::activeScreen();
     if (active && active->isGameTable()) active->close();
     active = Screen::activeScreen();
     if (active && dynamic_cast<RoomScreen*>(active)) active->close();
     active = Screen::activeScreen();
     if (!active) return;
-    auto list = std::make_shared<MobileRoomScreen>(game, upper(room));
+    auto list = std::make_shared<MobileRoomScreen>(game, rs::upper(room));
     active->addScreen(list);
     if (table > 0) {
         std::weak_ptr<Screen> weak = list;

@@ -11,7 +11,7 @@ namespace zt {
 
 namespace {
 
-bool isBot(const std::optional<std::string>& nick) {
+bool sketchIsBot(const std::optional<std::string>& nick) {
     return nick && nick->find("bot_") != std::string::npos;
 }
 
@@ -63,12 +63,12 @@ SketchTable::SketchTable(int n, TableRoom* room, bool) : TableWidget(n, room, Ma
 
 void SketchTable::seat(int s, const std::optional<std::string>& nick) {
     TableWidget::seat(s, nick);
-    if (auto& label = names[static_cast<size_t>(s)]) label->setText(nick && !isBot(nick) ? *nick : "");
+    if (auto& label = names[static_cast<size_t>(s)]) label->setText(nick && !sketchIsBot(nick) ? *nick : "");
 }
 
 void SketchTable::updateChairs() {
     bool bot = false;
-    for (const auto& u : users) bot = bot || isBot(u);
+    for (const auto& u : users) bot = bot || sketchIsBot(u);
     for (int s = 0; s < numChairs; ++s) {
         const bool taken = users[static_cast<size_t>(s)].has_value();
         if (auto& c = chairs[static_cast<size_t>(s)]) c->setVisible(!bot || taken);

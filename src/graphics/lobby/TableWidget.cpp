@@ -16,17 +16,17 @@ namespace zt {
 
 namespace {
 
-Logger& log() {
+Logger& tableWidgetLog() {
     return Logger::getLogger("graphics::TableWidget");
 }
 
 /// A colour of a nick: the same player always looks the same.
-uint32_t colorOf(const std::string& nick) {
+uint32_t nickColor(const std::string& nick) {
     static const uint32_t palette[] = {0x3C8CE0, 0xE0663C, 0x27AE60, 0x9B59B6, 0xF5B731, 0x16A5A5, 0xE04880};
     return palette[std::hash<std::string>{}(nick) % (sizeof(palette) / sizeof(palette[0]))];
 }
 
-bool isBot(const std::string& nick) {
+bool widgetIsBot(const std::string& nick) {
     return nick.find("bot_") != std::string::npos;
 }
 
@@ -94,7 +94,7 @@ void TableWidget::addPerson(const std::string& name, int pos) {
     fed = true;
     const int s = tableSeat(pos);
     if (s < 0) {
-        log().debug("table {}: seat {} is not one of its seats", tableN, pos);
+        tableWidgetLog().debug("table {}: seat {} is not one of its seats", tableN, pos);
         return;
     }
     seat(s, name);
@@ -125,14 +125,14 @@ void TableWidget::seat(int s, const std::optional<std::string>& nick) {
 void TableWidget::showPicture(const pf::SpritePtr& holder, const std::string& nick) {
     if (auto face = holder->getChild<pf::Shape>("face")) {
         face->graphics().clear();
-        face->graphics().beginFill(colorOf(nick));
+        face->graphics().beginFill(nickColor(nick));
         face->graphics().drawCircle(0, 0, 26);
         face->graphics().endFill();
     }
     if (auto initial = holder->getChild<pf::TextField>("initial")) {
         std::string first = nick.empty() ? std::string() : nick.substr(0, 1);
         for (auto& c : first) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        initial->setText(isBot(nick) ? "B" : first);
+        initial->setText(widgetIsBot(nick) ? "B" : first);
     }
     try {
         auto pictures = holder->getChild<pf::Sprite>("picture");
@@ -155,14 +155,14 @@ void TableWidget::showPicture(const pf::SpritePtr& holder, const std::string& ni
             });
         }
     } catch (const std::exception& e) {
-        log().warn("table {}: the picture of {} failed: {}", tableN, nick, e.what());
+        tableWidgetLog().warn("table {}: the picture of {} failed: {}", tableN, nick, e.what());
     }
 }
 
 void TableWidget::pressOnPerson(int s) {
     if (s < 0 || s >= numChairs) return;
     const auto& nick = users[static_cast<size_t>(s)];
-    if (!nick || isBot(*nick)) return;
+    if (!nick || widgetIsBot(*nick)) return;
     if (profileButton_ && profileButton_->parent()) {
         const bool same = profileSeat == s;
         hideProfileButton();

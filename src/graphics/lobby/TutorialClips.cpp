@@ -16,7 +16,7 @@ namespace {
 constexpr int ANIM_FRAMES = 16;
 
 /// A five-pointed star of the given outer radius, centred on 0, 0.
-std::shared_ptr<Shape> star(double r, uint32_t color, double alpha = 1) {
+std::shared_ptr<Shape> tutorialStar(double r, uint32_t color, double alpha = 1) {
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics();
     g.beginFill(color, alpha);
@@ -43,7 +43,7 @@ MovieClipPtr welcomeAnim() {
         halo->graphics().drawCircle(0, 0, 46 + 8 * beat);
         halo->graphics().endFill();
         mc->placeChild(halo, f, f);
-        mc->placeChild(star(34 + 5 * beat, K::GOLD), f, f);
+        mc->placeChild(tutorialStar(34 + 5 * beat, K::GOLD), f, f);
     }
     mc->gotoAndStop(1);
     return mc;
@@ -63,7 +63,7 @@ MovieClipPtr progressAnim() {
         K::place(*mc, fill, -w / 2, -9, f, f);
         for (int i = 0; i < 3; ++i) {
             const double at = (i + 1) / 3.0;
-            auto s = star(15, part >= at ? K::GOLD : K::LINE);
+            auto s = tutorialStar(15, part >= at ? K::GOLD : K::LINE);
             K::place(*mc, s, -w / 2 + w * (i + 0.5) / 3.0, -34, f, f);
         }
     }

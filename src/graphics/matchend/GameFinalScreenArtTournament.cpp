@@ -11,8 +11,8 @@ using namespace pf;
 
 namespace {
 
-constexpr uint32_t WIN = 0xF2C94C, LOSS = 0x8C96A8, DRAW = 0x7FB3E8;
-constexpr uint32_t CARD = 0x1B2A40, ROW = 0x24344D, INK = 0x14202F, SOFT = 0xC9D6E6;
+constexpr uint32_t TOURNAMENT_WIN = 0xF2C94C, TOURNAMENT_LOSS = 0x8C96A8, TOURNAMENT_DRAW = 0x7FB3E8;
+constexpr uint32_t CARD = 0x1B2A40, ROW = 0x24344D, TOURNAMENT_INK = 0x14202F, SOFT = 0xC9D6E6;
 constexpr int MAX_BALLS = 10;
 
 /// A player picture of the standings: the app's avatar widget, the pass badge at its top right.
@@ -32,8 +32,8 @@ MovieClipPtr roundBalls() {
         ball->setTotalFrames(2);
         ball->addLabel("off", 1);
         ball->addLabel("on", 2);
-        ball->placeChild(ClipArt::roundRect(22, 22, 11, INK, 0.25, 2, INK), 1, 1);
-        ball->placeChild(ClipArt::roundRect(22, 22, 11, WIN, 1, 2, INK), 2, 2);
+        ball->placeChild(ClipArt::roundRect(22, 22, 11, TOURNAMENT_INK, 0.25, 2, TOURNAMENT_INK), 1, 1);
+        ball->placeChild(ClipArt::roundRect(22, 22, 11, TOURNAMENT_WIN, 1, 2, TOURNAMENT_INK), 2, 2);
         ball->gotoAndStop(1);
         ball->setX((i - 1) * 30);
         mc->placeChild(ball, i, MAX_BALLS);
@@ -47,7 +47,7 @@ MovieClipPtr resultWord(double w) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("winLose");
     const char* results[] = {"win", "lose", "draw"};
-    const uint32_t colours[] = {WIN, LOSS, DRAW};
+    const uint32_t colours[] = {TOURNAMENT_WIN, TOURNAMENT_LOSS, TOURNAMENT_DRAW};
     const char* locales[] = {"_pt_BR", "_it_IT", "_es_ES", "_fr_FR", "_en_US"};
     mc->setTotalFrames(15);
     for (int r = 0; r < 3; ++r)
@@ -176,15 +176,17 @@ MovieClipPtr GameFinalScreenArt::tournamentPanel(bool land) {
     logo->setY(cy + (land ? 16 : 20));
     panel->addChild(logo);
     const double textX = cx + (land ? 196 : 214);
-    panel->addChild(MatchEndArt::text("title", land ? 30 : 28, INK, true, textX, cy + (land ? 14 : 22),
-                                      land ? 520 : cw - 230, "left"));
-    panel->addChild(MatchEndArt::text("round", 20, INK, true, textX, cy + (land ? 60 : 68), 220, "left"));
+    panel->addChild(MatchEndArt::text("title", land ? 30 : 28, TOURNAMENT_INK, true, textX,
+                                      cy + (land ? 14 : 22), land ? 520 : cw - 230, "left"));
+    panel->addChild(
+        MatchEndArt::text("round", 20, TOURNAMENT_INK, true, textX, cy + (land ? 60 : 68), 220, "left"));
     auto balls = roundBalls();
     balls->setX(land ? textX + 150 : textX + 150);
     balls->setY(cy + (land ? 64 : 72));
     panel->addChild(balls);
-    panel->addChild(MatchEndArt::text("tournamentTime", 20, INK, true, land ? cx + cw - 244 : textX,
-                                      cy + (land ? 60 : 110), 220, land ? "right" : "left"));
+    panel->addChild(MatchEndArt::text("tournamentTime", 20, TOURNAMENT_INK, true,
+                                      land ? cx + cw - 244 : textX, cy + (land ? 60 : 110), 220,
+                                      land ? "right" : "left"));
     const double sw = land ? cw - 60 : cw - 40;
     auto table = stats(land, sw);
     table->setX(cx + (cw - sw) / 2);
@@ -200,11 +202,12 @@ MovieClipPtr GameFinalScreenArt::tournamentPanel(bool land) {
     share->setX(land ? next->x() - bw - 24 : cx + 24);
     share->setY(by);
     panel->addChild(share);
-    auto clock = ClipArt::roundRect(62, 62, 31, 0xFFFFFF, 0.1, 3, WIN);
+    auto clock = ClipArt::roundRect(62, 62, 31, 0xFFFFFF, 0.1, 3, TOURNAMENT_WIN);
     clock->setX(cx + 24);
     clock->setY(land ? by : by - 84);
     panel->addChild(clock);
-    panel->addChild(MatchEndArt::text("closeTime", 26, WIN, true, clock->x(), clock->y() + 12, 62));
+    panel->addChild(
+        MatchEndArt::text("closeTime", 26, TOURNAMENT_WIN, true, clock->x(), clock->y() + 12, 62));
     panel->addChild(MatchEndArt::text("closeTimeLabel", 18, SOFT, false, clock->x() + 72, clock->y() + 18,
                                       land ? 260 : 300, "left"));
     panel->gotoAndStop(land ? 1 : 2);

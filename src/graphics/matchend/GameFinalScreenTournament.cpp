@@ -23,7 +23,7 @@ using namespace pf;
 
 namespace {
 
-Logger& log() {
+Logger& finalTournamentLog() {
     return Logger::getLogger("graphics::GameFinalScreen");
 }
 
@@ -180,13 +180,13 @@ void GameFinalScreen::setTournamentInfo() {
     if (auto balls = part<MovieClip>(panel.get(), "rodadaBalls")) {
         const std::string label = "balls" + std::to_string(rounds);
         if (balls->frameOfLabel(label) == 0) {
-            log().warn("The round balls have no frame {}", label);
+            finalTournamentLog().warn("The round balls have no frame {}", label);
         } else {
             balls->gotoAndStop(label);
             for (int i = 1; i <= round; ++i) {
                 auto ball = part<MovieClip>(balls.get(), "ball" + std::to_string(i));
                 if (!ball || ball->frameOfLabel("on") == 0) {
-                    log().warn("The round balls have no ball{} to light", i);
+                    finalTournamentLog().warn("The round balls have no ball{} to light", i);
                     continue;
                 }
                 ball->gotoAndStop("on");

@@ -81,9 +81,9 @@ void button(const Layout& l, const std::string& name, const std::string& label, 
     l.add(t);
 }
 
-std::shared_ptr<TextField> text(const Layout& l, const std::string& name, double size, uint32_t color,
-                                bool bold, double x, double y, double w, double h,
-                                const std::string& align = "center", bool multiline = false) {
+std::shared_ptr<TextField> payDialogText(const Layout& l, const std::string& name, double size,
+                                         uint32_t color, bool bold, double x, double y, double w, double h,
+                                         const std::string& align = "center", bool multiline = false) {
     auto t = ClipArt::text(name, "", size, color, bold, align, w, h, multiline);
     t->setX(x);
     t->setY(y);
@@ -104,8 +104,8 @@ void head(Layout& l) {
     icon->setX(l.cx());
     icon->setY(l.py + 4);
     l.add(icon);
-    text(l, "roomNameTxt", 30, ClipArt::HEADER, true, l.px + 60, l.py + 62, l.pw - 120, 44);
-    text(l, "matchValueTitle", 22, Palette::TEXT_MUTED, true, l.px + 60, l.py + 104, l.pw - 120, 32);
+    payDialogText(l, "roomNameTxt", 30, ClipArt::HEADER, true, l.px + 60, l.py + 62, l.pw - 120, 44);
+    payDialogText(l, "matchValueTitle", 22, Palette::TEXT_MUTED, true, l.px + 60, l.py + 104, l.pw - 120, 32);
 }
 
 void simple(Layout& l) {
@@ -114,15 +114,15 @@ void simple(Layout& l) {
     coin->setX(l.cx() - 130);
     coin->setY(l.py + 146);
     l.add(coin);
-    text(l, "desc", 22, Palette::TEXT, false, l.px + 40, l.py + 212, l.pw - 80, 62, "center", true);
+    payDialogText(l, "desc", 22, Palette::TEXT, false, l.px + 40, l.py + 212, l.pw - 80, 62, "center", true);
     const double bw = l.land ? 300 : 320;
     auto panel = balancePanel(l.land ? "saldoInfoLand" : "saldoInfo", bw, 86);
     panel->setX(l.cx() - bw / 2);
     panel->setY(l.py + 280);
     l.add(panel);
-    text(l, "saldo", 26, ClipArt::HEADER, true, panel->x() + bw / 2 - 48, panel->y() + 38, bw / 2 + 40, 36,
-         "left");
-    text(l, "description", 18, Palette::TEXT_MUTED, false, l.px + 40, l.py + 376, l.pw - 80, 28);
+    payDialogText(l, "saldo", 26, ClipArt::HEADER, true, panel->x() + bw / 2 - 48, panel->y() + 38,
+                  bw / 2 + 40, 36, "left");
+    payDialogText(l, "description", 18, Palette::TEXT_MUTED, false, l.px + 40, l.py + 376, l.pw - 80, 28);
     button(l, "ok", "pay", ClipArt::POSITIVE, l.cx() - 130, l.bottom(86), 260, 64);
 }
 
@@ -139,23 +139,24 @@ void moreOptions(Layout& l, const std::string& label) {
             box->setY(l.py + 146);
             return box;
         }());
-        text(l, i == 0 ? "entryFee" : "prize", 20, Palette::TEXT_MUTED, true, x + 10, l.py + 154, colW - 20,
-             30);
+        payDialogText(l, i == 0 ? "entryFee" : "prize", 20, Palette::TEXT_MUTED, true, x + 10, l.py + 154,
+                      colW - 20, 30);
         auto coin = ClipArt::coin(15);
         coin->setX(x + colW / 2 - 64);
         coin->setY(l.py + 208);
         l.add(coin);
-        text(l, i == 0 ? "entryFeeValue" : "prizeValue", 28, ClipArt::HEADER, true, x + colW / 2 - 44,
-             l.py + 190, colW / 2 + 34, 40, "left");
+        payDialogText(l, i == 0 ? "entryFeeValue" : "prizeValue", 28, ClipArt::HEADER, true,
+                      x + colW / 2 - 44, l.py + 190, colW / 2 + 34, 40, "left");
     }
     const double bw = l.pw - 80;
     auto panel = balancePanel(l.land ? "saldoInfoLand" : "saldoInfo", bw, 86);
     panel->setX(l.px + 40);
     panel->setY(l.py + 258);
     l.add(panel);
-    text(l, "saldo", 26, ClipArt::HEADER, true, panel->x() + bw / 2 - 48, panel->y() + 38, bw / 2 + 40, 36,
-         "left");
-    if (short_) text(l, "noMoneyTxt", 20, Palette::DANGER, true, l.px + 40, l.py + 352, l.pw - 80, 30);
+    payDialogText(l, "saldo", 26, ClipArt::HEADER, true, panel->x() + bw / 2 - 48, panel->y() + 38,
+                  bw / 2 + 40, 36, "left");
+    if (short_)
+        payDialogText(l, "noMoneyTxt", 20, Palette::DANGER, true, l.px + 40, l.py + 352, l.pw - 80, 30);
     const double y = l.bottom(86);
     if (has(label, "ver_video")) {
         auto v = videoButton(320, 64);

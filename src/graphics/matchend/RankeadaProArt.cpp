@@ -16,8 +16,8 @@ const char* ROWS[] = {"RANKEADAPRO_1", "RANKEADAPRO_2", "RANKEADAPRO_3", "RANKEA
                       "RANKEADAPRO_5", "RANKEADAPRO_6", "RANKEADAPRO_7", "ABONADOS_1",
                       "ABONADOS_1SL",  "ABONADOS_2",    "ABONADOS_2SL",  "ABONADOS_3"};
 
-std::shared_ptr<TextField> label(const std::string& name, double size, uint32_t color, bool bold, double x,
-                                 double y, double w, const std::string& align = "left") {
+std::shared_ptr<TextField> rankeadaLabel(const std::string& name, double size, uint32_t color, bool bold,
+                                         double x, double y, double w, const std::string& align = "left") {
     auto t = ClipArt::text(name, "", size, color, bold, align, w, size * 1.5);
     t->setX(x);
     t->setY(y);
@@ -48,18 +48,21 @@ MovieClipPtr RankeadaProArt::levelClip(int index, bool land) {
     const double tx = land ? 80 : 108, tw = w - tx - 12;
     // Rows of texts: the name, the amounts, the second amount.
     const double y1 = land ? 20 : 12, y2 = land ? 56 : 44, y3 = land ? 84 : 68;
-    mc->placeChild(label("level_name", land ? 21 : 24, Palette::TEXT_ON_COLOR, true, tx, y1, tw), 1, -1);
-    mc->placeChild(label("unblocked_name", land ? 21 : 24, Palette::TEXT_ON_COLOR, true, tx, y1, tw), 1, 1);
-    mc->placeChild(label("blocked_name", land ? 21 : 24, Palette::TEXT_ON_COLOR, true, tx, y1, tw), 2, 2);
+    mc->placeChild(rankeadaLabel("level_name", land ? 21 : 24, Palette::TEXT_ON_COLOR, true, tx, y1, tw), 1,
+                   -1);
+    mc->placeChild(rankeadaLabel("unblocked_name", land ? 21 : 24, Palette::TEXT_ON_COLOR, true, tx, y1, tw),
+                   1, 1);
+    mc->placeChild(rankeadaLabel("blocked_name", land ? 21 : 24, Palette::TEXT_ON_COLOR, true, tx, y1, tw), 2,
+                   2);
     // The drawn minimum bet of the level; the screen re-writes it with the locale's separators.
     static const char* mins[] = {"100", "500", "1.000", "5.000", "10.000", "50.000", "100.000"};
-    auto min = label("unblocked_min", 20, Palette::TEXT_ON_COLOR, false, tx, y2, tw);
+    auto min = rankeadaLabel("unblocked_min", 20, Palette::TEXT_ON_COLOR, false, tx, y2, tw);
     min->setText(mins[index]);
     mc->placeChild(min, 1, 1);
-    mc->placeChild(label("unblocked_max", 22, Palette::TEXT_ON_COLOR, true, tx, y2, tw), 1, 1);
-    mc->placeChild(label("unblocked_nolimit", 18, Palette::TEXT_ON_COLOR, false, tx, y3, tw), 1, 1);
-    mc->placeChild(label("blocked_saldo", 18, Palette::TEXT_ON_COLOR, false, tx, y2, tw), 2, 2);
-    auto needed = label("blocked_value", 22, Palette::TEXT_ON_COLOR, true, tx, y3, tw);
+    mc->placeChild(rankeadaLabel("unblocked_max", 22, Palette::TEXT_ON_COLOR, true, tx, y2, tw), 1, 1);
+    mc->placeChild(rankeadaLabel("unblocked_nolimit", 18, Palette::TEXT_ON_COLOR, false, tx, y3, tw), 1, 1);
+    mc->placeChild(rankeadaLabel("blocked_saldo", 18, Palette::TEXT_ON_COLOR, false, tx, y2, tw), 2, 2);
+    auto needed = rankeadaLabel("blocked_value", 22, Palette::TEXT_ON_COLOR, true, tx, y3, tw);
     needed->setText(mins[index]);
     mc->placeChild(needed, 2, 2);
     auto bar = std::make_shared<MovieClip>();
@@ -82,7 +85,8 @@ MovieClipPtr RankeadaProArt::levelClip(int index, bool land) {
     icon->setX(w - 70);
     icon->setY(land ? h - 50 : 16);
     mc->placeChild(icon, 1, -1);
-    mc->placeChild(label("players", 20, Palette::TEXT_ON_COLOR, true, w - 48, land ? h - 54 : 10, 44), 1, -1);
+    mc->placeChild(rankeadaLabel("players", 20, Palette::TEXT_ON_COLOR, true, w - 48, land ? h - 54 : 10, 44),
+                   1, -1);
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
     mc->gotoAndStop(1);
@@ -127,8 +131,8 @@ MovieClipPtr RankeadaProArt::background(bool land) {
     badge->setX(land ? 40 : 40);
     badge->setY(land ? 20 : 30);
     choices->addChild(badge);
-    auto title =
-        label("title", 34, Palette::TEXT_ON_COLOR, true, land ? 180 : 180, land ? 26 : 40, land ? 700 : 420);
+    auto title = rankeadaLabel("title", 34, Palette::TEXT_ON_COLOR, true, land ? 180 : 180, land ? 26 : 40,
+                               land ? 700 : 420);
     choices->addChild(title);
     auto desc = ClipArt::text("desc", "", land ? 20 : 18, 0xC9D6E6, false, "left", land ? 700 : 420,
                               land ? 30 : 52, !land);
@@ -150,7 +154,7 @@ MovieClipPtr RankeadaProArt::background(bool land) {
         choices->addChild(tile);
     }
     auto play = ClipArt::button("playnowButton", land ? 300 : 560, land ? TILE_H_LAND : 80, ClipArt::GOLD);
-    auto playLabel = label("playNow", 28, ClipArt::HEADER, true, 0, 0, land ? 300 : 560, "center");
+    auto playLabel = rankeadaLabel("playNow", 28, ClipArt::HEADER, true, 0, 0, land ? 300 : 560, "center");
     playLabel->setY(((land ? TILE_H_LAND : 80) - 42) / 2);
     play->addChild(playLabel);
     auto event = ClipArt::hitbox(land ? 300 : 560, land ? TILE_H_LAND : 80, "playNowEvent");

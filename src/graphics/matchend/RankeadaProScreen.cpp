@@ -36,7 +36,7 @@ using namespace pf;
 
 namespace {
 
-Logger& log() {
+Logger& rankeadaLog() {
     return Logger::getLogger("graphics::RankeadaProScreen");
 }
 
@@ -65,12 +65,12 @@ std::string selectedGame() {
 }
 
 template <class T = DisplayObject>
-std::shared_ptr<T> child(const DisplayObjectContainer& in, const std::string& name) {
+std::shared_ptr<T> rankeadaChild(const DisplayObjectContainer& in, const std::string& name) {
     return std::dynamic_pointer_cast<T>(in.getChildByName(name));
 }
 
-void setText(const DisplayObjectContainer& in, const std::string& name, const std::string& text) {
-    if (auto t = child<TextField>(in, name)) t->setText(text);
+void rankeadaSetText(const DisplayObjectContainer& in, const std::string& name, const std::string& text) {
+    if (auto t = rankeadaChild<TextField>(in, name)) t->setText(text);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void RankeadaProScreen::init() {
     if (!shared) createShared();
     auto user = DIVUUser::getInstance();
     if (!user || DIVUUser::isNotLogged()) {
-        log().error("The stake lobby needs a signed-in user");
+        rankeadaLog().error("The stake lobby needs a signed-in user");
     } else if (shared) {
         const std::string game = selectedGame().empty() ? AppShell::getAppGameType() : selectedGame();
         shared->propagateMethod(
@@ -121,7 +121,7 @@ void RankeadaProScreen::build() {
     if (background && background->parent() == this) removeChild(background.get());
     const bool land = isLandscape();
     background = RankeadaProArt::background(land);
-    choices_ = child<DisplayObjectContainer>(*background, "choices");
+    choices_ = rankeadaChild<DisplayObjectContainer>(*background, "choices");
     if (auto c = choices()) {
         if (auto clip = std::dynamic_pointer_cast<MovieClip>(c))
             clip->gotoAndStop(land ? (roomType == "ABONADOS" ? "landscape_abonados" : "landscape")
@@ -138,8 +138,8 @@ void RankeadaProScreen::setUpBackground() {
     initBackground();
     auto c = choices();
     if (!c) return;
-    if (auto play = child<MovieClip>(*c, "playnowButton")) {
-        if (auto label = child<TextField>(*play, "playNow")) {
+    if (auto play = rankeadaChild<MovieClip>(*c, "playnowButton")) {
+        if (auto label = rankeadaChild<TextField>(*play, "playNow")) {
             label->setText(TableText::upperLabel(ResourceBundle::get("bingoPlayNow")));
             if (auto event = play->getChildByName("playNowEvent")) event->setAlpha(0);
             play->removeEventListeners(MouseEvent::CLICK);
@@ -148,8 +148,8 @@ void RankeadaProScreen::setUpBackground() {
             addFeedback(play.get());
         }
     }
-    if (auto badge = child<DisplayObjectContainer>(*c, "fundoLogo")) {
-        if (auto container = child<MovieClip>(*badge, "gameContainer")) {
+    if (auto badge = rankeadaChild<DisplayObjectContainer>(*c, "fundoLogo")) {
+        if (auto container = rankeadaChild<MovieClip>(*badge, "gameContainer")) {
             if (GameType::isBoardGame(TableText::upperKey(selectedGame()))) container->gotoAndStop("BOARD");
             if (auto bg = container->getChildByName("bg")) {
                 ColorTransform ct;
@@ -170,8 +170,8 @@ void RankeadaProScreen::setUpBackground() {
     }
     const std::string titleKey = roomType == "RANKEADAPRO" ? TableText::upperKey(roomType) + "_NEW_NAME"
                                                            : TableText::lowerKey(roomType) + "Room";
-    setText(*c, "title", ResourceBundle::get(titleKey));
-    setText(*c, "desc", ResourceBundle::get(TableText::lowerKey(roomType) + "RoomDesc"));
+    rankeadaSetText(*c, "title", ResourceBundle::get(titleKey));
+    rankeadaSetText(*c, "desc", ResourceBundle::get(TableText::lowerKey(roomType) + "RoomDesc"));
     setUpDrag();
     c->setY(TopMenu::barHeight() - 10);
     TopMenu::placeOn(*this, topBar);
@@ -245,13 +245,13 @@ void RankeadaProScreen::updateRooms() {
 
 void RankeadaProScreen::onGotAvaibleRooms(const Value& answer) {
     if (!answer.isList()) {
-        log().warn("The level rows are missing or not a list: {}", answer.toText());
+        rankeadaLog().warn("The level rows are missing or not a list: {}", answer.toText());
         return;
     }
     std::vector<Row> rows;
     for (const auto& v : *answer.list()) {
         if (!v.isList() || v.list()->size() < 6) {
-            log().warn("A level row without its six fields is skipped");
+            rankeadaLog().warn("A level row without its six fields is skipped");
             continue;
         }
         const auto& f = *v.list();
@@ -295,50 +295,50 @@ void RankeadaProScreen::drawLevels() {
     const bool showOnline = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") == "true";
     for (size_t i = 0; i < availableRoomsData.size(); ++i) {
         const Row& row = availableRoomsData[i];
-        auto clip = child<MovieClip>(*c, clipOfRow(roomType, row.name));
+        auto clip = rankeadaChild<MovieClip>(*c, clipOfRow(roomType, row.name));
         if (!clip) continue;
         const bool open = balance >= row.needed;
         clip->gotoAndStop(open ? row.name : row.name + "_blocked");
-        setText(*clip, "players", "");
+        rankeadaSetText(*clip, "players", "");
         if (auto players = clip->getChildByName("players")) players->setVisible(showOnline);
         if (auto icon = clip->getChildByName("playerIcon")) icon->setVisible(showOnline);
         const std::string display = levelDisplayName(roomType, static_cast<int>(i), selectedGame());
         std::function<void()> tap;
         if (roomType == "ABONADOS") {
             if (open) {
-                setText(*clip, "unblocked_name", TableText::upperLabel(display));
-                setText(*clip, "unblocked_nolimit", ResourceBundle::get("txtSL"));
+                rankeadaSetText(*clip, "unblocked_name", TableText::upperLabel(display));
+                rankeadaSetText(*clip, "unblocked_nolimit", ResourceBundle::get("txtSL"));
                 const std::string page = std::to_string(row.firstPage);
                 tap = [this, page] { enterRoom(page); };
             } else {
-                setText(*clip, "blocked_name", TableText::upperLabel(display));
-                setText(*clip, "blocked_saldo", ResourceBundle::get("txtCacife"));
+                rankeadaSetText(*clip, "blocked_name", TableText::upperLabel(display));
+                rankeadaSetText(*clip, "blocked_saldo", ResourceBundle::get("txtCacife"));
                 tap = [this] { showMessage("youDontHaveMoneyToPlayHere"); };
             }
         } else if (open || PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(
                                static_cast<unsigned>(row.needed))) {
-            setText(*clip, "level_name", TableText::upperLabel(display));
+            rankeadaSetText(*clip, "level_name", TableText::upperLabel(display));
             // A blocked level that the fee dialog can still offer says what it needs.
-            if (!open) setText(*clip, "blocked_saldo", ResourceBundle::get("minBalance"));
+            if (!open) rankeadaSetText(*clip, "blocked_saldo", ResourceBundle::get("minBalance"));
             if (open) {
-                if (auto bar = child<MovieClip>(*clip, "bar")) {
+                if (auto bar = rankeadaChild<MovieClip>(*clip, "bar")) {
                     bar->gotoAndStop(row.name);
                     bar->setVisible(false);
                 }
-                if (auto min = child<TextField>(*clip, "unblocked_min")) {
+                if (auto min = rankeadaChild<TextField>(*clip, "unblocked_min")) {
                     std::string drawn = min->text();
                     if (drawn.find('.') != std::string::npos)
                         drawn =
                             ZTStringUtils::formatInt(number(Value(ZTStringUtils::removeNotNumber(drawn))));
-                    setText(*clip, "unblocked_max", drawn);
+                    rankeadaSetText(*clip, "unblocked_max", drawn);
                     min->setVisible(false);
                 }
             }
             tap = [this, i] { levelTapped(i); };
         } else {
-            setText(*clip, "level_name", TableText::upperLabel(display));
-            setText(*clip, "blocked_saldo", ResourceBundle::get("minBalance"));
-            if (auto v = child<TextField>(*clip, "blocked_value")) {
+            rankeadaSetText(*clip, "level_name", TableText::upperLabel(display));
+            rankeadaSetText(*clip, "blocked_saldo", ResourceBundle::get("minBalance"));
+            if (auto v = rankeadaChild<TextField>(*clip, "blocked_value")) {
                 std::string drawn = ZTStringUtils::removeInvalidCharacters(v->text());
                 if (drawn.find('K') == std::string::npos)
                     drawn = ZTStringUtils::formatInt(number(Value(drawn)));
@@ -372,7 +372,7 @@ void RankeadaProScreen::showCounts() {
     if (!usersOnline) return;
     for (size_t i = 0; i < usersOnline->size() && i < rankeadaProEntries_.size(); ++i)
         if (auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(rankeadaProEntries_[i]))
-            setText(*clip, "players", std::to_string(static_cast<long long>((*usersOnline)[i])));
+            rankeadaSetText(*clip, "players", std::to_string(static_cast<long long>((*usersOnline)[i])));
 }
 
 // ================================================================ play now and the fee dialog
@@ -461,7 +461,7 @@ void RankeadaProScreen::onGotMaxLevelFromServer(unsigned maxLevel, int clicked) 
     if (!dialog->isRankeadaProDialogMoreOptionsEnabled()) {
         if (auto coin = dialog->element<MovieClip>("coin_value")) {
             if (coin->frameOfLabel(name) > 0) coin->gotoAndStop(name);
-            if (auto bonus = child<TextField>(*coin, "bonus"))
+            if (auto bonus = rankeadaChild<TextField>(*coin, "bonus"))
                 bonus->setText(ZTStringUtils::formatInt(dialog->cost));
         }
         auto user = DIVUUser::getInstance();
@@ -578,7 +578,7 @@ void RankeadaProScreen::exitRoom() {
             shared.reset();
         }
     } catch (const std::exception& e) {
-        log().error("Leaving the stake lobby failed: {}", e.what());
+        rankeadaLog().error("Leaving the stake lobby failed: {}", e.what());
     }
 }
 
@@ -617,7 +617,7 @@ void RankeadaProScreen::onUserMessage(const std::string& nick, const std::string
     if (auto chat = lobbyChat())
         chat->onLobbyMessage(nick, message);
     else
-        log().info("Lobby chat from {}: {}", nick, message);
+        rankeadaLog().info("Lobby chat from {}: {}", nick, message);
 }
 
 std::shared_ptr<TableChatPanel> RankeadaProScreen::lobbyChat() {

@@ -18,7 +18,7 @@ namespace zt {
 
 namespace {
 
-Logger& log() {
+Logger& profileInfoLog() {
     static Logger& l = Logger::getLogger("SideMenuProfile");
     return l;
 }
@@ -156,7 +156,7 @@ void SideMenuProfile::askData() {
 
 void SideMenuProfile::onGotMyLevel(const pf::Value& value) {
     if (!value.isNumeric() || value.toNumber() < 0 || value.toNumber() > 100000) {
-        log().warn("The level answer is no level: {}", value.toText());
+        profileInfoLog().warn("The level answer is no level: {}", value.toText());
         return;
     }
     const int level = static_cast<int>(value.toNumber());
@@ -174,7 +174,7 @@ void SideMenuProfile::onGotMyLevel(const pf::Value& value) {
 
 void SideMenuProfile::onGotMyLevelProgress(const pf::Value& value) {
     if (!value.isNumeric() || std::isnan(value.toNumber())) {
-        log().warn("The level progress answer is no number: {}", value.toText());
+        profileInfoLog().warn("The level progress answer is no number: {}", value.toText());
         return;
     }
     if (bar_) bar_->setScaleX(std::clamp(value.toNumber(), 0.0, 1.0));

@@ -23,7 +23,7 @@ namespace zt {
 
 namespace {
 
-Logger& log() {
+Logger& topMenuLog() {
     static Logger& l = Logger::getLogger("TopMenu");
     return l;
 }
@@ -121,7 +121,7 @@ void TopMenu::showCheat() {
 }
 
 void TopMenu::onItemSelected(const std::string& item) {
-    log().info("Staff entry: {}", item);
+    topMenuLog().info("Staff entry: {}", item);
     if (item == "PROD" || item == "DEV" || item == "HOMO" || item == "LOCAL") {
         Entry::FORCE_ENV = TableText::lowerKey(item);
         restartApp();
@@ -175,7 +175,7 @@ void TopMenu::onServerChoose(const std::string& label) {
     const auto servers = getServers();
     const size_t n = numberOf(label);
     if (n == 0 || n > servers.size()) {
-        log().warn("Staff server list: no endpoint for \"{}\"", label);
+        topMenuLog().warn("Staff server list: no endpoint for \"{}\"", label);
         return;
     }
     Entry::FORCE_ENV = "prod";
@@ -187,7 +187,7 @@ void TopMenu::onEventChoose(const std::string& label) {
     const auto& events = getEvents();
     const size_t n = numberOf(label);
     if (n == 0 || n > events.size()) {
-        log().warn("Staff event list: no event for \"{}\"", label);
+        topMenuLog().warn("Staff event list: no event for \"{}\"", label);
         return;
     }
     if (n == 1)

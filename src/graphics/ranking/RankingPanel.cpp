@@ -23,7 +23,7 @@ namespace zt {
 
 namespace {
 
-Logger& log() {
+Logger& rankingLog() {
     static Logger& l = Logger::getLogger("graphics::RankingPanel");
     return l;
 }
@@ -146,7 +146,7 @@ void RankingPanel::prepareMeasure() {
 void RankingPanel::send(const std::string& method, pf::List args,
                         void (RankingPanel::*handler)(const pf::Value&)) {
     if (!endpoint_ || endpoint_->isClosed()) {
-        log().warn("{}: no open endpoint, nothing sent", method);
+        rankingLog().warn("{}: no open endpoint, nothing sent", method);
         return;
     }
     const int serial = requestSerial_;
@@ -192,7 +192,7 @@ void RankingPanel::setRanking(const pf::Value& data) {
         return;
     }
     if (!data.isList()) {
-        log().warn("Ranking page of {} is not a list: {}", gameType, data.toText(200));
+        rankingLog().warn("Ranking page of {} is not a list: {}", gameType, data.toText(200));
         Screen::removeSimpleLoading();
         pagesEnabled = true;
         return;
@@ -216,10 +216,11 @@ void RankingPanel::setRanking(const pf::Value& data) {
         } else if (auto n = integerOf(item)) {
             trailing.push_back(*n);
         } else {
-            log().warn("Ranking page of {}: not a row: {}", gameType, item.toText(120));
+            rankingLog().warn("Ranking page of {}: not a row: {}", gameType, item.toText(120));
         }
     }
-    if (dropped) log().warn("Ranking page of {}: {} rows past the page of five dropped", gameType, dropped);
+    if (dropped)
+        rankingLog().warn("Ranking page of {}: {} rows past the page of five dropped", gameType, dropped);
     int lastPosition = 0;
     if (isFilterByFriends && trailing.size() >= 2) {
         lastPosition = trailing[trailing.size() - 2];
@@ -248,7 +249,7 @@ void RankingPanel::setRanking(const pf::Value& data) {
 void RankingPanel::setMyRanking(const pf::Value& row) {
     auto own = RankingRow::parse(row);
     if (!own && !row.isNullish() && !(row.isText() && row.text().empty()))
-        log().warn("Own ranking row of {} is not a row: {}", gameType, row.toText(120));
+        rankingLog().warn("Own ranking row of {} is not a row: {}", gameType, row.toText(120));
     applyMyRanking(own);
 }
 

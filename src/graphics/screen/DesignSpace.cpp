@@ -30,7 +30,7 @@ Records& records() {
     return r;
 }
 
-int64_t nowMs() {
+int64_t designNowMs() {
     auto* loop = pf::EventLoop::currentOrNull();
     return loop ? loop->now() : 0;
 }
@@ -106,7 +106,7 @@ bool DesignSpace::isUltraWide() {
 }
 
 int DesignSpace::getPortraitBlackbarH() {
-    int64_t now = nowMs();
+    int64_t now = designNowMs();
     if (now - lastUpdateBlackBar_ > 2000) {
         lastUpdateBlackBar_ = now;
         try {

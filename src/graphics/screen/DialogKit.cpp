@@ -9,6 +9,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ScreenInternal.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
@@ -16,6 +17,8 @@
 #include "utils/ResourceBundle.h"
 
 namespace zt {
+
+using detail::screen::removeFromParent;
 
 namespace {
 
@@ -26,10 +29,6 @@ bool missing(const std::string& text) {
 pf::DisplayObjectContainer* dialogHost() {
     if (auto* active = Screen::activeScreen()) return active;
     return Screen::getStage();
-}
-
-void removeFromParent(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
 }
 
 std::string orientation() {

@@ -35,7 +35,7 @@ Layer& layer() {
     return l;
 }
 
-Logger& log() {
+Logger& screenLog() {
     return Logger::getLogger("graphics::Screen");
 }
 
@@ -69,8 +69,8 @@ void send(const std::string& method, pf::List args) {
 
 using detail::screen::hooks;
 using detail::screen::layer;
-using detail::screen::log;
 using detail::screen::removeFromParent;
+using detail::screen::screenLog;
 
 Screen::Screen() : toast_(std::make_unique<ToastPlayer>(owner())) {}
 
@@ -202,8 +202,8 @@ void Screen::translateAddedContent(pf::Event& e) {
 void Screen::close(bool showParent) {
     ScreenPtr p = parent_.lock();
     if (deleted && !p) {
-        log().debug("close ignored. Already deleted screen: {} / {} showParent: {}", "", toString(),
-                    showParent);
+        screenLog().debug("close ignored. Already deleted screen: {} / {} showParent: {}", "", toString(),
+                          showParent);
         return;
     }
     auto keep = self();
@@ -215,7 +215,7 @@ void Screen::close(bool showParent) {
         if (auto home = hooks().newGameChoiceScreen()) {
             p->removeScreen(this);
             p->addScreen(home);
-            log().debug("CLOSE PAR: {} / {} showParent: {}", home->toString(), toString(), showParent);
+            screenLog().debug("CLOSE PAR: {} / {} showParent: {}", home->toString(), toString(), showParent);
             home->checkMusic();
             if (showParent) {
                 home->reinit();
@@ -234,8 +234,8 @@ void Screen::close(bool showParent) {
                 if (bar && bar->parent() == stage) stage->addChild(bar);
         }
     }
-    log().debug("CLOSE PAR: {} / {} showParent: {}", p ? p->toString() : std::string("null"), toString(),
-                showParent);
+    screenLog().debug("CLOSE PAR: {} / {} showParent: {}", p ? p->toString() : std::string("null"),
+                      toString(), showParent);
     if (p) {
         p->removeScreen(this);
         p->checkMusic();
@@ -276,7 +276,7 @@ void Screen::removeScreen(Screen* child) {
 void Screen::switchTo(const ScreenPtr& screen) {
     ScreenPtr p = parent_.lock();
     if (!p) {
-        log().error("switchTo without a parent: {}", toString());
+        screenLog().error("switchTo without a parent: {}", toString());
         return;
     }
     auto keep = self();

@@ -17,7 +17,7 @@
 namespace zt {
 
 using detail::screen::hooks;
-using detail::screen::log;
+using detail::screen::screenLog;
 using detail::screen::send;
 using detail::screen::upper;
 
@@ -47,7 +47,7 @@ const pf::MethodTable& Screen::baseMethodTable() {
 void Screen::createShared() {
     auto* controller = DIVUSharedController::getInstance();
     if (!controller) {
-        log().warn("No connection for the endpoint of {}", toString());
+        screenLog().warn("No connection for the endpoint of {}", toString());
         return;
     }
     if (shared) shared->close();
@@ -63,7 +63,7 @@ void Screen::propagateMethod(const std::string& method, pf::ListPtr param, Resul
         return;
     }
     if (!shared) {
-        log().debug("ignore propagateMethod due shared is null {}", method);
+        screenLog().debug("ignore propagateMethod due shared is null {}", method);
         return;
     }
     const std::string full = getRemoteClassName() + "." + method;
@@ -100,7 +100,7 @@ void Screen::dispatchToLocalSystem(const std::string& method, const pf::ListPtr&
         else
             callback(result);
     }
-    log().debug("{}", line);
+    screenLog().debug("{}", line);
 }
 
 void Screen::setLocalSystem(std::shared_ptr<pf::Invocable> sys) {

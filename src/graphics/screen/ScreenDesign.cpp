@@ -23,8 +23,8 @@
 namespace zt {
 
 using detail::screen::hooks;
-using detail::screen::log;
 using detail::screen::lower;
+using detail::screen::screenLog;
 using detail::screen::upper;
 
 // ------------------------------------------------------------------ design space
@@ -89,7 +89,7 @@ pf::DisplayObjectPtr Screen::getGameLogoMovieClip(const std::string& game) {
         if (ResourceBundle::currentLocale == "_pt_BR") return image();
         if (pf::ClipLibrary::has(key + "_pt_BR")) return pf::ClipLibrary::create(key + "_pt_BR");
     } catch (const std::exception& e) {
-        log().warn("Game logo of {}: {}", game, e.what());
+        screenLog().warn("Game logo of {}: {}", game, e.what());
     }
     return image();
 }

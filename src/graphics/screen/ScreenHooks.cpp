@@ -10,6 +10,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/LobbyMusic.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenInternal.h"
 #include "graphics/util/PostedJPEGEncoder.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
@@ -26,12 +27,9 @@
 
 namespace zt {
 
-namespace {
+using detail::screen::upper;
 
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+namespace {
 
 /// The tournament-started layout of the shared dialog, until the tournament screens give theirs.
 pf::DisplayObjectPtr tournamentDialog(const std::string& gameType, const std::string& msg,

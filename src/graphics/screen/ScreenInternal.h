@@ -28,7 +28,7 @@ struct Layer {
 /// The one layer state, made on first use.
 Layer& layer();
 
-Logger& log();
+Logger& screenLog();
 ScreenHooks::Hooks& hooks();
 std::string upper(std::string s);
 std::string lower(std::string s);

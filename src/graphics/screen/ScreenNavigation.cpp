@@ -18,7 +18,7 @@
 namespace zt {
 
 using detail::screen::hooks;
-using detail::screen::log;
+using detail::screen::screenLog;
 
 namespace {
 
@@ -59,7 +59,7 @@ void Screen::goBack() {
     }
     if (hasLoadingBanner()) {
         // A banner that no table took away gives the back key back.
-        log().warn("Loading banner on Screen! It goes, and the back key works again.");
+        screenLog().warn("Loading banner on Screen! It goes, and the back key works again.");
         removeLoadingBanner();
         return;
     }
@@ -153,7 +153,7 @@ void Screen::goBackToScreen(ScreenKind target, bool forceQuitGame) {
         else
             a->forceGoBack();
         if (getActiveScreen() == a && !a->deleted) {
-            log().warn("goBackToScreen: {} did not leave", a->toString());
+            screenLog().warn("goBackToScreen: {} did not leave", a->toString());
             return;
         }
     }
@@ -177,7 +177,7 @@ void Screen::removeAll(bool cheat) {
             hooks().clearLoginScreen();
             return;
         }
-        log().debug("removeAll::::: activeScreen:::{}", a->toString());
+        screenLog().debug("removeAll::::: activeScreen:::{}", a->toString());
         auto held = a->self();
         if (a->isGameTable()) {
             hooks().setCanShowAd(*a, false);
@@ -205,7 +205,7 @@ void Screen::removeAll(bool cheat) {
         else
             a->forceGoBack();
         if (getActiveScreen() == a && !a->deleted) {
-            log().warn("removeAll: {} did not leave", a->toString());
+            screenLog().warn("removeAll: {} did not leave", a->toString());
             return;
         }
     }
@@ -281,17 +281,17 @@ void Screen::exit(pf::Event*) {
     try {
         if (auto* c = DIVUSharedController::getInstance()) c->closeConnection();
     } catch (const std::exception& e) {
-        log().error("exit: closing the connection failed: {} {}", e.what(), Logger::stackTrace());
+        screenLog().error("exit: closing the connection failed: {} {}", e.what(), Logger::stackTrace());
     }
     try {
         DIVUUser::setInstance(nullptr);
     } catch (const std::exception& e) {
-        log().error("exit: {} {}", e.what(), Logger::stackTrace());
+        screenLog().error("exit: {} {}", e.what(), Logger::stackTrace());
     }
     try {
         h.closeSound();
     } catch (const std::exception& e) {
-        log().error("exit: stopping the sound failed: {} {}", e.what(), Logger::stackTrace());
+        screenLog().error("exit: stopping the sound failed: {} {}", e.what(), Logger::stackTrace());
     }
     h.quitApp();
 }

@@ -21,7 +21,7 @@
 namespace zt {
 
 using detail::screen::hooks;
-using detail::screen::log;
+using detail::screen::screenLog;
 using detail::screen::send;
 
 // ------------------------------------------------------------------ tickets and abuse reports
@@ -58,7 +58,7 @@ void Screen::fastScreenshot(pf::DisplayObject* overlay, std::function<void(pf::B
 
     const double quality = std::max(stage->stageWidth(), stage->stageHeight()) >= 1280 ? 0.6 : 0.8;
     auto fallback = [bitmap, quality] {
-        log().info("Fallback to JPEGEncoder for screenshot encoding");
+        screenLog().info("Fallback to JPEGEncoder for screenshot encoding");
         auto bytes = std::make_shared<pf::ByteArray>(
             bitmap->encode(bitmap->rect(), "jpeg", static_cast<int>(std::lround(quality * 100))));
         bytes->setPosition(0);
@@ -75,7 +75,7 @@ void Screen::fastScreenshot(pf::DisplayObject* overlay, std::function<void(pf::B
                                                 deliver(fallback());
                                         },
                                         [deliver](const std::string& error) {
-                                            log().error("Screenshot encoding error: {}", error);
+                                            screenLog().error("Screenshot encoding error: {}", error);
                                             deliver(std::make_shared<pf::ByteArray>());
                                         });
     if (!started) deliver(fallback());
@@ -101,7 +101,7 @@ void Screen::sendTicket(const std::string& text, const std::optional<std::string
     try {
         fastScreenshot(overlay, onScreenshotReady);
     } catch (const std::exception& e) {
-        log().error("Error taking screenshot for ticket: {}", e.what());
+        screenLog().error("Error taking screenshot for ticket: {}", e.what());
         onScreenshotReady(std::make_shared<pf::ByteArray>());
     }
 }

@@ -5,6 +5,7 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/RemoveBannerButton.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenInternal.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -13,11 +14,9 @@
 
 namespace zt {
 
-namespace {
+using detail::screen::removeFromParent;
 
-void removeIt(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
-}
+namespace {
 
 /// The web viewer's bar: white over the whole screen behind the page, with the back button.
 std::shared_ptr<pf::Sprite> makeBar(double shortSide, double longSide) {
@@ -63,14 +62,14 @@ void ServiceViews::syncRemoveBanner() {
     auto stage = stage_.lock();
     const auto& state = AdvertsExtension::closeButton;
     if (!stage || !state || !state->onStage) {
-        removeIt(banner_);
+        removeFromParent(banner_);
         banner_.reset();
         bannerState_.reset();
         return;
     }
     if (bannerState_.lock() != state || !banner_) {
         // A new button: a new clip, put on top of the stage.
-        removeIt(banner_);
+        removeFromParent(banner_);
         banner_ = pf::ClipLibrary::createAs<pf::MovieClip>(RemoveBannerButton::SYMBOL);
         if (!banner_) return;
         banner_->setName("removeBannerButton");
@@ -113,7 +112,7 @@ void ServiceViews::syncWebViewBar() {
     auto viewer = WebViewer::current();
     const WebViewer::Bar* state = viewer ? viewer->bar() : nullptr;
     if (!stage || !state || !state->onStage || barViewer_.lock() != viewer) {
-        removeIt(bar_);
+        removeFromParent(bar_);
         bar_.reset();
         barViewer_.reset();
         if (!stage || !state || !state->onStage) return;

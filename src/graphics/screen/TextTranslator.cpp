@@ -52,7 +52,7 @@ Marks& marksOf(const pf::DisplayObject& o) {
     return m;
 }
 
-int64_t nowMs() {
+int64_t translatorNowMs() {
     auto* loop = pf::EventLoop::currentOrNull();
     return loop ? loop->now() : 0;
 }
@@ -183,12 +183,12 @@ bool TextTranslator::hasFeedback(const pf::DisplayObject& object) {
 }
 
 bool TextTranslator::fadeRunning() {
-    return nowMs() < fadeUntil_;
+    return translatorNowMs() < fadeUntil_;
 }
 
 void TextTranslator::fade(pf::DisplayObject& target) {
     if (fadeRunning()) return;
-    fadeUntil_ = nowMs() + 400;
+    fadeUntil_ = translatorNowMs() + 400;
     const double a = target.alpha();
     auto timeline = pf::Timeline::create({.owner = target.owner()});
     timeline->append(

@@ -18,7 +18,7 @@ std::function<void()> CoinsManager::refreshStakeRooms;
 
 namespace {
 
-Logger& logger() {
+Logger& coinsLogger() {
     return Logger::getLogger("graphics::CoinsManager");
 }
 
@@ -101,7 +101,7 @@ void CoinsManager::onGotUserCoins(const pf::Value& value) {
 bool CoinsManager::passGuard() {
     const int64_t t = now();
     if (lastIncrement && t - *lastIncrement < INCREMENT_GUARD_MS) {
-        logger().warn("incrementUserCash exploit");
+        coinsLogger().warn("incrementUserCash exploit");
         return false;
     }
     lastIncrement = t;

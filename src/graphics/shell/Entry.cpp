@@ -49,7 +49,7 @@ std::string Entry::URL;
 
 namespace detail::entry {
 
-Logger& logger() {
+Logger& entryLogger() {
     return Logger::getLogger("graphics::Entry");
 }
 
@@ -116,7 +116,7 @@ Entry::Entry() {
     if (st.hasKey("EVENT")) FORCE_EVENT = st.getString("EVENT");
     if (getEnviroment() != "prod") {
         Logger::setShowLogTime(true);
-        logger().debug("App Version: {}", getAppVersion());
+        entryLogger().debug("App Version: {}", getAppVersion());
     }
     pf::EventLoop::current().schedule(
         10000,
@@ -168,9 +168,9 @@ void Entry::add() {
     lifeOwner_.delayedCall(2.2, [this] {
         if (hasLoadingBanner() || gameTableActive()) return;
         initScreenSize();
-        logger().info("STAGE WIDTH: {}", StageMetrics::initW);
-        logger().info("STAGE heigth: {}", StageMetrics::initH);
-        logger().info("isLand: {}", isLandscape());
+        entryLogger().info("STAGE WIDTH: {}", StageMetrics::initW);
+        entryLogger().info("STAGE heigth: {}", StageMetrics::initH);
+        entryLogger().info("isLand: {}", isLandscape());
         if (splashScreen) scaleObj(splashScreen);
         if (Screen* a = getActiveScreen(); a && a->background) scaleObj(a->background);
     });
@@ -191,16 +191,16 @@ void Entry::initAfterSplash() {
 
 void Entry::initApp() {
     if (appInitialized) {
-        logger().warn("app already initialized");
+        entryLogger().warn("app already initialized");
         return;
     }
-    logger().debug("init app");
+    entryLogger().debug("init app");
     if (!ResourceBundle::getConfig()->isLoaded()) {
-        logger().debug("config bundle not loaded yet");
+        entryLogger().debug("config bundle not loaded yet");
         return;
     }
     if (!ResourceBundle::getMessages()->isLoaded()) {
-        logger().debug("message bundle not loaded yet");
+        entryLogger().debug("message bundle not loaded yet");
         return;
     }
     appInitialized = true;
@@ -269,13 +269,13 @@ DIVUSharedController* Entry::getConnection() {
     int port = static_cast<int>(ResourceBundle::getConfNumber("server_port_" + env));
     if (env == "prod" && FORCE_SERVER_IP) {
         address = *FORCE_SERVER_IP;
-        logger().info("force server address: {}", address);
+        entryLogger().info("force server address: {}", address);
     }
     if (commandLineServer) {
         address = commandLineServer->first;
         port = commandLineServer->second;
     }
-    logger().debug("connect to " + address + ":" + std::to_string(port) + " env: " + env);
+    entryLogger().debug("connect to " + address + ":" + std::to_string(port) + " env: " + env);
     if (!DIVUSharedController::getInstance()) DIVUSharedController::initInstance();
     auto* c = DIVUSharedController::getInstance();
     // An open socket whose version check never came back must go too.
@@ -288,11 +288,11 @@ void Entry::handleUncaughtError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        logger().exception("Uncaugh Error", e);
+        entryLogger().exception("Uncaugh Error", e);
         recordError(e.what());
     } catch (...) {
         const std::runtime_error wrapped("A non-Error or ErrorEvent was thrown and not caught: unknown");
-        logger().exception("Uncaugh Error", wrapped);
+        entryLogger().exception("Uncaugh Error", wrapped);
         recordError(wrapped.what());
     }
 }

@@ -39,7 +39,7 @@ void Entry::changeOri(bool forceChange) {
     try {
         DesignSpace::setLastUpdateBlackBar(-20000);
         if (!forceChange && gameTableActive()) {
-            logger().info("ignoring change ori due game visibile");
+            entryLogger().info("ignoring change ori due game visibile");
             return;
         }
         DIVUSharedController::log(std::string("ON CHANGE ORI ") +
@@ -83,7 +83,7 @@ void Entry::changeOri(bool forceChange) {
             }
         }
     } catch (const std::exception& e) {
-        logger().error("Error changeOri()::: {}\n{}", e.what(), Logger::stackTrace());
+        entryLogger().error("Error changeOri()::: {}\n{}", e.what(), Logger::stackTrace());
     }
 }
 
@@ -130,7 +130,7 @@ void Entry::doRescale() {
     if (!a) return;
     a->scale();
     if (AdvertsExtension::canShowAdInGame()) {
-        logger().info("restart banner due stage height changed");
+        entryLogger().info("restart banner due stage height changed");
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().showAd();
     }
@@ -138,7 +138,7 @@ void Entry::doRescale() {
 }
 
 void Entry::orientationChangedHandler() {
-    logger().info("device orientation changed");
+    entryLogger().info("device orientation changed");
 }
 
 void Entry::handleDeactivate() {
@@ -203,7 +203,7 @@ void Entry::onKeyPress(pf::KeyboardEvent& e) {
         } else if (closeChoiceOverlay()) {
         } else if (ShellHooks::hooks().closeNewsDialog()) {
         } else if (hasLoadingBanner()) {
-            logger().info("SKIP GOBACK! LOADING BANNER");
+            entryLogger().info("SKIP GOBACK! LOADING BANNER");
         } else if (Screen* a = getActiveScreen(); a && a->ratingOverlay && a->ratingOverlay->parent()) {
             removeFromParent(a->ratingOverlay);
         } else if (ScreenHooks::hooks().closeBugReportScreenLayer()) {
@@ -246,7 +246,7 @@ void Entry::onKeyPress(pf::KeyboardEvent& e) {
 void Entry::onInvoke(const std::string& reason, const std::vector<std::string>& arguments) {
     std::string args;
     for (const auto& a : arguments) args += (args.empty() ? "" : ",") + a;
-    logger().info("onInvoke reason: {} {}", reason, args);
+    entryLogger().info("onInvoke reason: {} {}", reason, args);
     if ((reason == "notification" || reason == "openUrl") && !arguments.empty()) invokeUrl = arguments[0];
 }
 
@@ -274,7 +274,7 @@ void Entry::processIncomingRequest(Screen& loginScreen, const std::string& url) 
     if (ids.empty()) return;
     ExtensionManager::getFB().api(ids.back(), [](const pf::Value& answer) {
         if (answer.isNullish()) return;
-        logger().info("social request answered: {}", answer.toText());
+        entryLogger().info("social request answered: {}", answer.toText());
         // The room screens that would open its table come with the lobby.
     });
 }

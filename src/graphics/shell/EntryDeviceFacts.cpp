@@ -85,23 +85,23 @@ bool Entry::cacheAsBitmapSupported() {
     if (cacheAsBitmapCache) return *cacheAsBitmapCache;
     try {
         const bool gpu = lower(descriptor().renderMode).find("gpu") != std::string::npos;
-        logger().debug("gpuEnabled: {}", gpu);
+        entryLogger().debug("gpuEnabled: {}", gpu);
         if (!gpu) return *(cacheAsBitmapCache = false);
         if (CoreServices::deviceInfoAvailable()) {
             std::string brand = lower(deviceFact("brand"));
             if (brand == "lge" || brand == "xiaomi" || brand == "huawei") {
-                logger().debug("brand: {}", brand);
+                entryLogger().debug("brand: {}", brand);
                 return *(cacheAsBitmapCache = false);
             }
             std::string device = lower(deviceFact("device"));
             if (device == "a10s" || device == "hit_p12" || device == "dandelion") {
-                logger().debug("device: {}", device);
+                entryLogger().debug("device: {}", device);
                 return *(cacheAsBitmapCache = false);
             }
         }
         return *(cacheAsBitmapCache = true);
     } catch (const std::exception& e) {
-        logger().error("cacheAsBitmapSupported: {}", e.what());
+        entryLogger().error("cacheAsBitmapSupported: {}", e.what());
         return false;
     }
 }
@@ -161,18 +161,18 @@ void Entry::initializeOSProperties() {
             apiLevel = 0;
         }
         googlePlayPC = deviceFact("model") == "HPE device";
-        logger().info(" name:         {}", deviceFact("os.name"));
-        logger().info(" type:         {}", deviceFact("os.type"));
-        logger().info(" version:      {}", osVersion);
-        logger().info(" API Level:    {}", apiLevel);
+        entryLogger().info(" name:         {}", deviceFact("os.name"));
+        entryLogger().info(" type:         {}", deviceFact("os.type"));
+        entryLogger().info(" version:      {}", osVersion);
+        entryLogger().info(" API Level:    {}", apiLevel);
         const std::string device = deviceFact("device");
-        logger().info(" device:       {}", device);
-        logger().info(" model:        {}", lower(deviceFact("model")));
-        logger().info("PlayPC: {}", *googlePlayPC);
+        entryLogger().info(" device:       {}", device);
+        entryLogger().info(" model:        {}", lower(deviceFact("model")));
+        entryLogger().info("PlayPC: {}", *googlePlayPC);
         badDevice = isWeakDevice(device);
-        logger().info("badDevice: {}", badDevice);
+        entryLogger().info("badDevice: {}", badDevice);
     } catch (const std::exception& e) {
-        logger().error("initializeOSProperties: {}\n{}", e.what(), Logger::stackTrace());
+        entryLogger().error("initializeOSProperties: {}\n{}", e.what(), Logger::stackTrace());
     }
 }
 

@@ -14,7 +14,7 @@ class Register;
 /// namespace keeps them clear of other libraries' helpers at link time.
 namespace detail::entry {
 
-Logger& logger();
+Logger& entryLogger();
 Register& store();
 std::string lower(std::string s);
 /// The non-empty items of a comma-separated list.

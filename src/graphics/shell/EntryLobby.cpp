@@ -57,7 +57,7 @@ void Entry::buildGameChoiceScreen() {
     if (gameChoiceScreen)
         addScreen(gameChoiceScreen, true, splashOnScreen ? 0 : -1);
     else
-        logger().error("no game choice screen is installed");
+        entryLogger().error("no game choice screen is installed");
     if (splashScreen && splashScreen->parent()) splashScreen->parent()->addChild(splashScreen);
 
     bool signingIn = false;
@@ -135,7 +135,7 @@ std::optional<std::string> Entry::getLastLogin() {
     if (st.hasKey("lastLoginChoice")) {
         const std::string choice = st.getString("lastLoginChoice");
         if (choice.rfind(login, 0) == 0 && choice.size() > login.size() && choice[login.size()] == '.') {
-            logger().info("Selecting nick: {}", choice);
+            entryLogger().info("Selecting nick: {}", choice);
             return choice;
         }
     }
@@ -144,15 +144,15 @@ std::optional<std::string> Entry::getLastLogin() {
 
 void Entry::appVersionOk(bool ok) {
     if (ok) {
-        logger().info("VERSION OK");
+        entryLogger().info("VERSION OK");
         try {
             ExtensionManager::getAds().loadRewardedVideo();
         } catch (const std::exception& e) {
-            logger().error("adverts after the version check: {}", e.what());
+            entryLogger().error("adverts after the version check: {}", e.what());
         }
         return;
     }
-    logger().info("VERSION BAD");
+    entryLogger().info("VERSION BAD");
     showAppBadVersionDialog();
 }
 
@@ -180,7 +180,7 @@ bool Entry::useForceGoogleGamesLogin() {
 }
 
 void Entry::forceGoogleLogin() {
-    logger().info("force google games login");
+    entryLogger().info("force google games login");
     ScreenHooks::hooks().loginScreen(true);
     std::weak_ptr<Screen> weak = self();
     auto& wrapper = useForceGoogleGamesLogin()

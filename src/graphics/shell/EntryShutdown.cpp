@@ -20,7 +20,7 @@ namespace zt {
 using namespace detail::entry;
 
 void Entry::shutDown() {
-    logger().info("shutting down");
+    entryLogger().info("shutting down");
     // The screens first: they still reach the services and the connection as they close.
     if (Entry* root = getInstance()) {
         root->lifeOwner_.cancelAll();

@@ -23,7 +23,7 @@ using namespace detail::entry;
 namespace {
 
 /// The closest integer, halves going up.
-int nearest(double x) {
+int splashNearest(double x) {
     return static_cast<int>(std::floor(x + 0.5));
 }
 
@@ -108,7 +108,7 @@ void Entry::drawNewSplash(bool idle) {
         if (appVersion != "NOT IN MOBILE")
             if (auto version = splashScreen->getChild<pf::TextField>("version")) version->setText(appVersion);
     } catch (const std::exception& e) {
-        logger().error("err, drawNewSplash: {}\n{}", e.what(), Logger::stackTrace());
+        entryLogger().error("err, drawNewSplash: {}\n{}", e.what(), Logger::stackTrace());
     }
     if (!idle)
         if (auto holder = splashScreen->getChild<pf::MovieClip>("splash"))
@@ -146,7 +146,7 @@ void Entry::setSplashProgress() {
     const double q = std::min(1.0, (now - startTime) / SPLASH_PROGRESS_MS);
     auto bar = splashScreen->getChild<pf::MovieClip>("progressBar");
     if (!bar) return;
-    bar->gotoAndStop(std::max(15, std::min(29, nearest(15 + q * 14))));
+    bar->gotoAndStop(std::max(15, std::min(29, splashNearest(15 + q * 14))));
     const int p = std::min(99, 50 + static_cast<int>(q * 50));
     if (auto text = bar->getChild<pf::MovieClip>("progressText")) {
         if (auto d = text->getChild<pf::MovieClip>("digit1")) d->gotoAndStop(p / 10 + 1);

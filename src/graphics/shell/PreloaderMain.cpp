@@ -17,7 +17,7 @@ namespace zt {
 namespace {
 
 /// The closest integer, halves going up.
-int nearest(double x) {
+int preloaderNearest(double x) {
     return static_cast<int>(std::floor(x + 0.5));
 }
 
@@ -111,7 +111,7 @@ void PreloaderMain::onFrame() {
             return;
         }
     }
-    showPercentage(std::min(50, nearest(_progress * 0.5)));
+    showPercentage(std::min(50, preloaderNearest(_progress * 0.5)));
 }
 
 void PreloaderMain::showPercentage(unsigned p) {
@@ -124,7 +124,7 @@ void PreloaderMain::showPercentage(unsigned p) {
         }
         if (auto d2 = text->getChild<pf::MovieClip>("digit2")) d2->gotoAndStop(static_cast<int>(p % 10) + 1);
     }
-    progressBar_->gotoAndStop(std::max(2, std::min(15, nearest(2 + p / 50.0 * 13))));
+    progressBar_->gotoAndStop(std::max(2, std::min(15, preloaderNearest(2 + p / 50.0 * 13))));
 }
 
 void PreloaderMain::finish() {

@@ -10,7 +10,7 @@ int PromisedCoins::offlineCoinsToGet = 0;
 
 namespace {
 
-void store(int coins) {
+void storePromisedCoins(int coins) {
     auto& st = Register::getInstance();
     st.setValue(PromisedCoins::OFFLINE_COINS_KEY, coins > 0 ? pf::Value(coins) : pf::Value::null());
     st.save();
@@ -22,12 +22,12 @@ void PromisedCoins::keepOfflineCoins(int coins) {
     if (coins <= 0) return;
     restoreOfflineCoins();
     offlineCoinsToGet += coins;
-    store(offlineCoinsToGet);
+    storePromisedCoins(offlineCoinsToGet);
 }
 
 void PromisedCoins::offlineCoinsAccepted(int coins) {
     offlineCoinsToGet = std::max(0, offlineCoinsToGet - coins);
-    store(offlineCoinsToGet);
+    storePromisedCoins(offlineCoinsToGet);
 }
 
 void PromisedCoins::restoreOfflineCoins() {

@@ -15,7 +15,7 @@ int64_t nowMs() {
     return loop ? loop->wallNow() : static_cast<int64_t>(std::time(nullptr)) * 1000;
 }
 
-std::string lower(std::string s) {
+std::string seasonLower(std::string s) {
     for (auto& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
@@ -46,8 +46,8 @@ std::optional<std::string> SeasonalEvent::getEventByDate() {
 }
 
 bool SeasonalEvent::isItemEnabledByEvent(const std::string& event) {
-    const std::string name = lower(event);
-    if (Entry::FORCE_EVENT && lower(*Entry::FORCE_EVENT) == name) return true;
+    const std::string name = seasonLower(event);
+    if (Entry::FORCE_EVENT && seasonLower(*Entry::FORCE_EVENT) == name) return true;
     if (RemoteConfigFirebase::isConfEnabled("SHOW_ALL_ITEMS", false)) return true;
     if (name == "easter" && RemoteConfigFirebase::isConfEnabled("EASTER_2026_ITEM_ENABLED", false))
         return nowMs() >= localMidnight(2026, 3, 20);

@@ -5,6 +5,7 @@
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/EntryInternal.h"
 #include "graphics/shell/UserCredit.h"
 #include "utils/InternetChecker.h"
 #include "utils/Logger.h"
@@ -15,13 +16,7 @@ namespace zt {
 
 bool ShellConnection::offlineMode = false;
 
-namespace {
-
-Logger& logger() {
-    return Logger::getLogger("graphics::Entry");
-}
-
-}  // namespace
+using detail::entry::entryLogger;
 
 ShellConnection::ShellConnection(Shell& shell) : shell_(shell) {}
 
@@ -84,7 +79,8 @@ void ShellConnection::onConnectionError() {
     shell_.restoreAspectRatio();
     onConnectionChecked();
     auto user = DIVUUser::getInstance();
-    logger().info("Entry.onError {} {} {}", offlineMode, user ? user->alias : std::string("null"), allowed);
+    entryLogger().info("Entry.onError {} {} {}", offlineMode, user ? user->alias : std::string("null"),
+                       allowed);
     shell_.track("app_disconnected");
 
     if (solitaireEdition() && constructedOnce) {
@@ -152,7 +148,7 @@ void ShellConnection::checkConnectionAndShowOfflineIfNeeded() {
 void ShellConnection::showOfflineMode() {
     shell_.restoreAspectRatio();
     if (offlineMode) {
-        logger().info("already in offline mode");
+        entryLogger().info("already in offline mode");
         return;
     }
     offlineMode = true;
@@ -178,7 +174,7 @@ void ShellConnection::configureReconnectTimer() {
         auto* c = controller();
         if (!c || c->reconnectionAllowed) shell_.reconnect();
     }
-    logger().info("Try reconnect {}", tryCount);
+    entryLogger().info("Try reconnect {}", tryCount);
     if (timer_) timer_->stop();
     timer_ = std::make_unique<pf::Timer>(TICK_MS, waitBeforeAttempt(tryCount), owner_);
     timer_->addEventListener(
@@ -199,7 +195,7 @@ void ShellConnection::onCheckIfOnline() {
     auto* c = controller();
     if (c && !c->ignoreConnectionErrors) {
         if (c->connectionOpened) {
-            logger().info("onCheckIfOnline: Already connected");
+            entryLogger().info("onCheckIfOnline: Already connected");
             if (timer_) timer_->stop();
             return;
         }

@@ -38,7 +38,7 @@ using detail::waiting::upper;
 
 namespace {
 
-Register& store() {
+Register& botDialogStore() {
     return Register::getInstance();
 }
 
@@ -72,13 +72,13 @@ bool dominoLengths(const std::string& game) {
 
 int BotDificultyDialog::currentDificulty() {
     // Nothing stored yet reads as easy, the level a first match is played at.
-    if (!store().hasKey(STORE_KEY)) return EASY;
-    return static_cast<int>(store().getNumber(STORE_KEY, EASY));
+    if (!botDialogStore().hasKey(STORE_KEY)) return EASY;
+    return static_cast<int>(botDialogStore().getNumber(STORE_KEY, EASY));
 }
 
 void BotDificultyDialog::setCurrentDificulty(int level) {
-    store().setValue(STORE_KEY, Value(level));
-    store().save();
+    botDialogStore().setValue(STORE_KEY, Value(level));
+    botDialogStore().save();
 }
 
 std::string BotDificultyDialog::currentDificultyName() {
@@ -116,17 +116,17 @@ std::pair<int, int> BotDificultyDialog::getRakeInfo() {
 bool BotDificultyDialog::ignoreSelection() {
     const std::string game = selectedGame();
     const std::string key = "skipBotSelection" + game;
-    if (GameType::isBuracoFamily(game) && store().getBoolean(key)) {
+    if (GameType::isBuracoFamily(game) && botDialogStore().getBoolean(key)) {
         // In the Buraco family a true flag skips one set-up.
-        store().setValue(key, false);
-        store().save();
+        botDialogStore().setValue(key, false);
+        botDialogStore().save();
         return true;
     }
-    if (remoteOn("SKIP_FIRST_BOT_MATCH", true) && !store().hasKey(key)) {
+    if (remoteOn("SKIP_FIRST_BOT_MATCH", true) && !botDialogStore().hasKey(key)) {
         // The first training match of a game is played at easy without the set-up.
         setCurrentDificulty(EASY);
-        store().setValue(key, true);
-        store().save();
+        botDialogStore().setValue(key, true);
+        botDialogStore().save();
         return true;
     }
     return false;
@@ -204,7 +204,8 @@ void BotDificultyDialog::init(std::function<void(int level)> callback) {
     }
 
     // The stored level is preselected, also when it is locked now.
-    int stored = store().hasKey(STORE_KEY) ? static_cast<int>(store().getNumber(STORE_KEY, 0)) : 0;
+    int stored =
+        botDialogStore().hasKey(STORE_KEY) ? static_cast<int>(botDialogStore().getNumber(STORE_KEY, 0)) : 0;
     if (stored < EASY || stored > HARD) {
         stored = EASY;
         setCurrentDificulty(EASY);
@@ -236,7 +237,7 @@ void BotDificultyDialog::init(std::function<void(int level)> callback) {
         }
         const std::string key = getDurationKey(game_);
         const int def = upper(game_) == "CHINCHON" ? 100 : lengths_.front().value;
-        int value = static_cast<int>(store().getNumber(key, def));
+        int value = static_cast<int>(botDialogStore().getNumber(key, def));
         // A stored length this game does not offer falls back to the default.
         if (std::none_of(lengths_.begin(), lengths_.end(),
                          [value](const Length& l) { return l.value == value; }))
@@ -249,8 +250,8 @@ void BotDificultyDialog::init(std::function<void(int level)> callback) {
 
 bool BotDificultyDialog::levelOpen(int level) const {
     if (remoteOn("ALL_DIFICULT_UNCLOCKED", true) || AppShell::getEnviroment() != "prod") return true;
-    if (level == MEDIUM) return store().getBoolean("bot_easy_" + game_);
-    if (level == HARD) return store().getBoolean("bot_medium_" + game_);
+    if (level == MEDIUM) return botDialogStore().getBoolean("bot_easy_" + game_);
+    if (level == HARD) return botDialogStore().getBoolean("bot_medium_" + game_);
     return true;
 }
 
@@ -304,8 +305,8 @@ void BotDificultyDialog::onPlay() {
     if (auto* t = table()) t->gameBegan = true;
     if (picked_) setCurrentDificulty(picked_);
     if (!lengths_.empty()) {
-        store().setValue(getDurationKey(game_), Value(currentDuration));
-        store().save();
+        botDialogStore().setValue(getDurationKey(game_), Value(currentDuration));
+        botDialogStore().save();
     }
     const int level = currentDificulty();
     auto* c = DIVUSharedController::getInstance();
@@ -325,8 +326,8 @@ void BotDificultyDialog::start(int level) {
     started_ = true;
     auto keep = std::static_pointer_cast<DisplayObject>(shared_from_this());
     if (!GameType::isBuracoFamily(game_)) {
-        store().setValue("skipBotSelection" + game_, true);
-        store().save();
+        botDialogStore().setValue("skipBotSelection" + game_, true);
+        botDialogStore().save();
     }
     try {
         EventAnalytics event("select_bot_level", Map({{"bot_level", Value(currentDificultyName())}}));

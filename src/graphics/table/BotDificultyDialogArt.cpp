@@ -31,8 +31,8 @@ bool endsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-std::shared_ptr<TextField> label(const std::string& name, double size, uint32_t color, bool bold, double w,
-                                 double x, double y, const std::string& align = "center") {
+std::shared_ptr<TextField> botArtLabel(const std::string& name, double size, uint32_t color, bool bold,
+                                       double w, double x, double y, const std::string& align = "center") {
     auto t = ClipArt::text(name, "", size, color, bold, align, w, std::ceil(size * 1.45) + 6);
     t->setX(x);
     t->setY(y);
@@ -83,25 +83,25 @@ MovieClipPtr levelCard(const LevelLook& l, double w, double h, bool row) {
     if (row) {
         // The level on the left; the prize in a column on the right.
         const double cx = w * 0.7, cw = w * 0.46;
-        mc->addChild(label("levelText", 30, Palette::TEXT, true, w * 0.42, 28, (h - 46) / 2, "left"));
-        mc->addChild(label("win", 17, Palette::TEXT_MUTED, true, cw, cx - cw / 2, 16));
+        mc->addChild(botArtLabel("levelText", 30, Palette::TEXT, true, w * 0.42, 28, (h - 46) / 2, "left"));
+        mc->addChild(botArtLabel("win", 17, Palette::TEXT_MUTED, true, cw, cx - cw / 2, 16));
         auto coin = ClipArt::coin(15);
         coin->setX(cx - 44);
         coin->setY(h / 2 - 2);
         coin->setName("coinIcon");
         mc->addChild(coin);
-        mc->addChild(label("coins", 32, Palette::TEXT, true, cw / 2 + 20, cx - 22, h / 2 - 26, "left"));
-        mc->addChild(label("vipCoins", 17, Palette::TEXT_MUTED, true, cw, cx - cw / 2, h - 40));
+        mc->addChild(botArtLabel("coins", 32, Palette::TEXT, true, cw / 2 + 20, cx - 22, h / 2 - 26, "left"));
+        mc->addChild(botArtLabel("vipCoins", 17, Palette::TEXT_MUTED, true, cw, cx - cw / 2, h - 40));
     } else {
-        mc->addChild(label("levelText", 30, Palette::TEXT, true, w - 20, 10, 20));
-        mc->addChild(label("win", 17, Palette::TEXT_MUTED, true, w - 20, 10, 74));
+        mc->addChild(botArtLabel("levelText", 30, Palette::TEXT, true, w - 20, 10, 20));
+        mc->addChild(botArtLabel("win", 17, Palette::TEXT_MUTED, true, w - 20, 10, 74));
         auto coin = ClipArt::coin(16);
         coin->setX(w / 2 - 46);
         coin->setY(124);
         coin->setName("coinIcon");
         mc->addChild(coin);
-        mc->addChild(label("coins", 34, Palette::TEXT, true, w / 2 + 10, w / 2 - 24, 100, "left"));
-        mc->addChild(label("vipCoins", 17, Palette::TEXT_MUTED, true, w - 20, 10, h - 40));
+        mc->addChild(botArtLabel("coins", 34, Palette::TEXT, true, w / 2 + 10, w / 2 - 24, 100, "left"));
+        mc->addChild(botArtLabel("vipCoins", 17, Palette::TEXT_MUTED, true, w - 20, 10, h - 40));
     }
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
@@ -119,7 +119,7 @@ MovieClipPtr lengthButton(const std::string& name, double w, double h) {
     mc->placeChild(ClipArt::roundRect(w, h, h / 2, 0xFFFFFF, 1, 3, Palette::PRIMARY), 1, 1);
     mc->placeChild(
         ClipArt::roundRect(w, h, h / 2, Palette::PRIMARY, 1, 3, ClipArt::shade(Palette::PRIMARY, 0.7)), 2, 2);
-    mc->addChild(label("txt", 20, Palette::TEXT, true, w - 12, 6, (h - 35) / 2));
+    mc->addChild(botArtLabel("txt", 20, Palette::TEXT, true, w - 12, 6, (h - 35) / 2));
     mc->addFrameScript(1, [weak = std::weak_ptr<MovieClip>(mc)] {
         if (auto m = weak.lock())
             if (auto t = std::dynamic_pointer_cast<TextField>(m->getChildByName("txt")))
@@ -147,7 +147,7 @@ MovieClipPtr backButton() {
     mc->placeChild(cross, 1, 1);
     mc->placeChild(ClipArt::roundRect(150, 48, 24, 0xEEF0F3, 1, 2, Palette::PANEL_EDGE), 2, 2);
     mc->placeChild(ClipArt::chevron(5, Palette::TEXT, 30, 13, 20, 24, 30, 35), 2, 2);
-    auto t = label("label", 20, Palette::TEXT, true, 100, 42, 8, "left");
+    auto t = botArtLabel("label", 20, Palette::TEXT, true, 100, 42, 8, "left");
     mc->placeChild(t, 2, 2);
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
@@ -173,7 +173,7 @@ MovieClipPtr rewardedTraining(double w, double h) {
         }
         mc->placeChild(b, f, f);
     }
-    mc->addChild(label("msg", 18, Palette::TEXT_ON_COLOR, true, w - 64, 52, (h - 32) / 2));
+    mc->addChild(botArtLabel("msg", 18, Palette::TEXT_ON_COLOR, true, w - 64, 52, (h - 32) / 2));
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
     mc->gotoAndStop(1);
@@ -182,7 +182,7 @@ MovieClipPtr rewardedTraining(double w, double h) {
 
 MovieClipPtr playButton(double w, double h) {
     auto mc = ClipArt::button("playButton", w, h, ClipArt::POSITIVE);
-    mc->addChild(label("playText", 28, Palette::TEXT_ON_COLOR, true, w - 20, 10, (h - 46) / 2));
+    mc->addChild(botArtLabel("playText", 28, Palette::TEXT_ON_COLOR, true, w - 20, 10, (h - 46) / 2));
     return mc;
 }
 
@@ -225,8 +225,9 @@ void BotDificultyDialogArt::layOut(MovieClip& d, const std::string& frameLabel, 
     d.addChild(square);
     // In portrait the title keeps clear of the back button.
     auto title =
-        landscape ? label("matchValueTitle", 32, Palette::TEXT_ON_COLOR, true, pw - 240, px + 120, py + 22)
-                  : label("matchValueTitle", 26, Palette::TEXT_ON_COLOR, true, pw - 200, px + 180, py + 26);
+        landscape
+            ? botArtLabel("matchValueTitle", 32, Palette::TEXT_ON_COLOR, true, pw - 240, px + 120, py + 22)
+            : botArtLabel("matchValueTitle", 26, Palette::TEXT_ON_COLOR, true, pw - 200, px + 180, py + 26);
     title->setText(ResourceBundle::get("chooseBotLevel"));
     d.addChild(title);
     auto desc = ClipArt::text("desc", "", 20, Palette::TEXT_MUTED, false, "center", pw - 80, 56, true);
@@ -234,7 +235,7 @@ void BotDificultyDialogArt::layOut(MovieClip& d, const std::string& frameLabel, 
     desc->setY(py + 104);
     desc->setMouseEnabled(false);
     d.addChild(desc);
-    auto txt = label("txt", 18, Palette::TEXT_MUTED, false, pw - 80, px + 40, py + ph - 40);
+    auto txt = botArtLabel("txt", 18, Palette::TEXT_MUTED, false, pw - 80, px + 40, py + ph - 40);
     d.addChild(txt);
 
     auto close = backButton();

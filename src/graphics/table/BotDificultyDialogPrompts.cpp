@@ -31,15 +31,15 @@ using detail::waiting::upper;
 
 namespace {
 
-Register& store() {
+Register& botPromptStore() {
     return Register::getInstance();
 }
 
-Logger& log() {
+Logger& botDialogLog() {
     return Logger::getLogger("graphics::BotDificultyDialog");
 }
 
-void onTap(const DisplayObjectPtr& button, Owner& owner, std::function<void()> f) {
+void promptOnTap(const DisplayObjectPtr& button, Owner& owner, std::function<void()> f) {
     if (!button) return;
     button->addEventListener(
         MouseEvent::CLICK,
@@ -67,7 +67,7 @@ void BotDificultyDialog::layOut(const std::string& label) {
 void BotDificultyDialog::offerRewardedTraining() {
     if (!treinoPremiado) return;
     removeListeners();
-    if (store().getBoolean("treinoPremiado_" + game_)) {
+    if (botPromptStore().getBoolean("treinoPremiado_" + game_)) {
         treinoPremiado->gotoAndStop(2);
         BotDificultyDialogArt::setText(*treinoPremiado, "msg",
                                        ResourceBundle::get("videoBotDificultWatched"));
@@ -85,8 +85,8 @@ void BotDificultyDialog::offerRewardedTraining() {
             // The video pays the bonus of the coming match of this game; the table credits it at the end.
             ScreenHooks::hooks().showRewardedVideoThen("reward_training", [this, weak] {
                 auto keep = weak.lock();
-                store().setValue("treinoPremiado_" + game_, true);
-                store().save();
+                botPromptStore().setValue("treinoPremiado_" + game_, true);
+                botPromptStore().save();
                 if (!keep || !treinoPremiado) return;
                 treinoPremiado->gotoAndStop(2);
                 BotDificultyDialogArt::setText(*treinoPremiado, "msg",
@@ -114,12 +114,12 @@ void BotDificultyDialog::onAddedToStage() {
     showRakeadaOverlay();
     if (!connected() && !connectionCheck_) startConnectionCheck();
     // Players who are not signed in watch a video every few training matches.
-    const bool pass = store().getBoolean("passportUser");
+    const bool pass = botPromptStore().getBoolean("passportUser");
     if (ScreenHooks::hooks().isRewardedVideoReady() && !LoginScreen::loggedIn && !pass &&
         upper(game_) != "CONQUIAN") {
-        const bool due =
-            (t && t->needWatchVideoToPlayWithBot) ||
-            (store().hasKey("notLoggedBotPlayCount") && store().getNumber("notLoggedBotPlayCount") == 0);
+        const bool due = (t && t->needWatchVideoToPlayWithBot) ||
+                         (botPromptStore().hasKey("notLoggedBotPlayCount") &&
+                          botPromptStore().getNumber("notLoggedBotPlayCount") == 0);
         if (due && !ignoredDialog) watchVideoToPlay();
     }
 }
@@ -188,7 +188,7 @@ void BotDificultyDialog::openNeedWifi() {
     }
     d->setText("title", ResourceBundle::get("needWifiTitle"));
     d->setText("desc", ResourceBundle::get("needWifiDesc"));
-    for (const char* b : {"close", "ok"}) onTap(d->element(b), owner(), [this] { closeOverlay(); });
+    for (const char* b : {"close", "ok"}) promptOnTap(d->element(b), owner(), [this] { closeOverlay(); });
     openPrompt(d);
 }
 
@@ -198,14 +198,14 @@ void BotDificultyDialog::watchVideoToPlay() {
     d->gotoAndStop(Screen::isLandscape() ? "login_to_play_landscape" : "login_to_play_portrait");
     d->setText("title", ResourceBundle::get("needLoginToPlayTitle"));
     d->setText("desc", ResourceBundle::get("needLoginToPlayDesc"));
-    onTap(d->element("close"), owner(), [this] {
+    promptOnTap(d->element("close"), owner(), [this] {
         closeOverlay();
         goBackFromTable();
     });
     if (auto video = d->element<MovieClip>("rewardVideo")) {
         video->gotoAndStop(14);
         auto labels = std::dynamic_pointer_cast<DisplayObjectContainer>(video->getChildByName("watchText"));
-        if (!labels) log().warn("watchVideoToPlay: the video button has no watchText");
+        if (!labels) botDialogLog().warn("watchVideoToPlay: the video button has no watchText");
         int found = 0;
         for (const char* name : {"txt1", "txt2", "txt3", "txt4"})
             if (labels)
@@ -216,12 +216,12 @@ void BotDificultyDialog::watchVideoToPlay() {
         // This video button carries one label of its own.
         if (!found) BotDificultyDialogArt::setText(*video, "label", ResourceBundle::get("watch"));
         std::weak_ptr<DisplayObject> weak = shared_from_this();
-        onTap(video, owner(), [this, weak] {
+        promptOnTap(video, owner(), [this, weak] {
             ScreenHooks::hooks().showRewardedVideoThen("", [this, weak] {
                 // The paid video allows as many training matches again.
-                store().setValue("notLoggedBotPlayCount",
-                                 RemoteConfigFirebase::getInt("NEED_LOGIN_TO_PLAY", 5));
-                store().save();
+                botPromptStore().setValue("notLoggedBotPlayCount",
+                                          RemoteConfigFirebase::getInt("NEED_LOGIN_TO_PLAY", 5));
+                botPromptStore().save();
                 if (weak.lock()) {
                     closeOverlay();
                     if (auto* t = table()) t->needWatchVideoToPlayWithBot = false;
@@ -235,18 +235,18 @@ void BotDificultyDialog::watchVideoToPlay() {
 // ================================================================ the ranked invitation
 
 void BotDificultyDialog::showRakeadaOverlay() {
-    if (rankedShown_ || store().hasKey("notShowAgain")) return;
+    if (rankedShown_ || botPromptStore().hasKey("notShowAgain")) return;
     auto* t = table();
     const std::string game = t ? t->getGameType() : upper(game_);
     if (!GameType::hasRankeadaPro(upper(game))) return;
-    if (!store().hasKey("timePlayWithBot")) return;
-    const int wins = static_cast<int>(store().getNumber("timePlayWithBot"));
-    if (!store().hasKey("timeToShowOverlay") || !store().getBoolean("i_won_last_match")) {
-        store().setValue("timeToShowOverlay", 3);
-        store().save();
+    if (!botPromptStore().hasKey("timePlayWithBot")) return;
+    const int wins = static_cast<int>(botPromptStore().getNumber("timePlayWithBot"));
+    if (!botPromptStore().hasKey("timeToShowOverlay") || !botPromptStore().getBoolean("i_won_last_match")) {
+        botPromptStore().setValue("timeToShowOverlay", 3);
+        botPromptStore().save();
         return;
     }
-    const int threshold = static_cast<int>(store().getNumber("timeToShowOverlay"));
+    const int threshold = static_cast<int>(botPromptStore().getNumber("timeToShowOverlay"));
     if (wins < threshold || ScreenHooks::hooks().offlineMode()) return;
 
     rankedShown_ = true;
@@ -262,26 +262,26 @@ void BotDificultyDialog::showRakeadaOverlay() {
     const auto toggle = [box] {
         if (box) box->gotoAndStop(box->currentFrame() == 2 ? 1 : 2);
     };
-    onTap(box, owner(), toggle);
-    onTap(d->element("checkText"), owner(), toggle);
+    promptOnTap(box, owner(), toggle);
+    promptOnTap(d->element("checkText"), owner(), toggle);
     const auto answered = [this, threshold] {
-        store().setValue("timeToShowOverlay", threshold + 1);
-        store().setValue("timePlayWithBot", 0);
-        store().save();
+        botPromptStore().setValue("timeToShowOverlay", threshold + 1);
+        botPromptStore().setValue("timePlayWithBot", 0);
+        botPromptStore().save();
         if (rankedInvitation_ && rankedInvitation_->parent())
             rankedInvitation_->parent()->removeChild(rankedInvitation_.get());
     };
     const auto no = [this, answered, box] {
         if (box && box->currentFrame() == 2) {
-            store().setValue("notShowAgain", 1);
-            store().save();
+            botPromptStore().setValue("notShowAgain", 1);
+            botPromptStore().save();
         }
         answered();
         rankedInvitation_.reset();
     };
-    onTap(d->element("cancel"), owner(), no);
-    onTap(d->element("close"), owner(), no);
-    onTap(d->element("confirm"), owner(), [this, answered] {
+    promptOnTap(d->element("cancel"), owner(), no);
+    promptOnTap(d->element("close"), owner(), no);
+    promptOnTap(d->element("confirm"), owner(), [this, answered] {
         answered();
         rankedInvitation_.reset();
         stopConnectionCheck();

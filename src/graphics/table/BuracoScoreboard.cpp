@@ -26,7 +26,7 @@ namespace {
 using turns::lower;
 using turns::upper;
 
-int64_t nowMs() {
+int64_t scoreboardNowMs() {
     return pf::EventLoop::current().now();
 }
 
@@ -396,7 +396,7 @@ void BuracoScoreboard::showClockFields(bool shown) {
 }
 
 void BuracoScoreboard::startMatchTimer() {
-    if (start == 0) start = nowMs();
+    if (start == 0) start = scoreboardNowMs();
     startClockWhenPossible();
 }
 
@@ -421,7 +421,7 @@ void BuracoScoreboard::writeTournamentTime() {
 }
 
 void BuracoScoreboard::refreshMatchTimer(double matchTimer) {
-    if (start == 0) start = nowMs() - static_cast<int64_t>(matchTimer);
+    if (start == 0) start = scoreboardNowMs() - static_cast<int64_t>(matchTimer);
     startClockWhenPossible();
 }
 
@@ -449,11 +449,11 @@ void BuracoScoreboard::destroy() {
 }
 
 double BuracoScoreboard::getCurrentMatchTime() const {
-    return static_cast<double>(nowMs() - start);
+    return static_cast<double>(scoreboardNowMs() - start);
 }
 
 int64_t BuracoScoreboard::getGameTime() const {
-    return nowMs() - start;
+    return scoreboardNowMs() - start;
 }
 
 std::string BuracoScoreboard::formatElapsed(double ms) {

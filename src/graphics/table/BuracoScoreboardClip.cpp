@@ -44,13 +44,13 @@ constexpr double timerX(double left) {
 }
 
 constexpr uint32_t BOARD = 0x16243A;
-constexpr uint32_t EDGE = 0x2C3E5C;
-constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr uint32_t SCOREBOARD_EDGE = 0x2C3E5C;
+constexpr uint32_t SCOREBOARD_WHITE = 0xFFFFFF;
 constexpr uint32_t MUTED = 0x9FB0C8;
 constexpr uint32_t GOLD = ClipArt::GOLD;
 
 /// A message text, or the base-language text when the bundle has none yet.
-std::string label(const std::string& key, const std::string& fallback) {
+std::string scoreboardLabel(const std::string& key, const std::string& fallback) {
     const std::string t = ResourceBundle::get(key);
     return t.empty() || t == ResourceBundle::NO_HAVS ? fallback : t;
 }
@@ -72,7 +72,7 @@ std::shared_ptr<Shape> backing(double left, double height) {
     g.drawRoundRectComplex(left - HIDDEN, 0, RIGHT - (left - HIDDEN), height, 0, 18, 0, 18);
     g.endFill();
     // The arrow's tab, set off by a thin line.
-    g.lineStyle(1, EDGE, 1);
+    g.lineStyle(1, SCOREBOARD_EDGE, 1);
     g.moveTo(ARROW_X - 2, 10);
     g.lineTo(ARROW_X - 2, height - 10);
     return s;
@@ -88,7 +88,7 @@ std::shared_ptr<Shape> ringShape(double r, double thickness, uint32_t color, uin
 }
 
 /// A round icon button of 36 with its origin at its top left.
-MovieClipPtr roundButton(const std::string& name, uint32_t fill, int frames = 1) {
+MovieClipPtr scoreboardRoundButton(const std::string& name, uint32_t fill, int frames = 1) {
     auto b = std::make_shared<MovieClip>();
     b->setName(name);
     b->setTotalFrames(frames);
@@ -103,10 +103,10 @@ MovieClipPtr roundButton(const std::string& name, uint32_t fill, int frames = 1)
 }
 
 MovieClipPtr annulButton() {
-    auto b = roundButton("anul", 0x2F4160);
+    auto b = scoreboardRoundButton("anul", 0x2F4160);
     auto icon = std::make_shared<Shape>();
     auto& g = icon->graphics();
-    g.lineStyle(3, WHITE, 1);
+    g.lineStyle(3, SCOREBOARD_WHITE, 1);
     g.drawCircle(18, 18, 9);
     g.moveTo(12, 24);
     g.lineTo(24, 12);
@@ -115,7 +115,7 @@ MovieClipPtr annulButton() {
 }
 
 MovieClipPtr proChip() {
-    auto b = roundButton("pro_ficha", 0x7A4E12, 2);
+    auto b = scoreboardRoundButton("pro_ficha", 0x7A4E12, 2);
     auto coin = ClipArt::coin(13);
     coin->setX(18);
     coin->setY(18);
@@ -138,8 +138,8 @@ MovieClipPtr arrowTab() {
     hit->graphics().endFill();
     b->placeChild(hit);
     // Frame 1 points left (the board closes), frame 2 right (it opens).
-    b->placeChild(ClipArt::chevron(5, WHITE, 26, 20, 16, 32, 26, 44), 1, 1);
-    b->placeChild(ClipArt::chevron(5, WHITE, 16, 20, 26, 32, 16, 44), 2, 2);
+    b->placeChild(ClipArt::chevron(5, SCOREBOARD_WHITE, 26, 20, 16, 32, 26, 44), 1, 1);
+    b->placeChild(ClipArt::chevron(5, SCOREBOARD_WHITE, 16, 20, 26, 32, 16, 44), 2, 2);
     b->setButtonMode(true);
     b->setMouseChildren(false);
     b->gotoAndStop(1);
@@ -181,11 +181,12 @@ MovieClipPtr trickLight(const std::string& name, double x, double y) {
 
 /// The score area's table label and number, in the top band; they show once the table has a number.
 void addTableNumber(MovieClip& bottom, double left) {
-    auto table =
-        textAt("table", label("scoreboardTable", "Mesa"), 14, MUTED, false, "left", left + 120, 14, 40, 22);
+    auto table = textAt("table", scoreboardLabel("scoreboardTable", "Mesa"), 14, MUTED, false, "left",
+                        left + 120, 14, 40, 22);
     table->setVisible(false);
     bottom.addChild(table);
-    auto number = textAt("tableNumber", "", 16, WHITE, true, "left", tableNumberX(left), 12, 34, 24);
+    auto number =
+        textAt("tableNumber", "", 16, SCOREBOARD_WHITE, true, "left", tableNumberX(left), 12, 34, 24);
     number->setVisible(false);
     bottom.addChild(number);
 }
@@ -193,13 +194,13 @@ void addTableNumber(MovieClip& bottom, double left) {
 void addTeamRows(MovieClip& bottom, double left, double namesRight) {
     for (int team = 1; team <= 2; ++team) {
         const double y = team == 1 ? 52 : 82;
-        bottom.addChild(textAt("team" + std::to_string(team), "", 19, WHITE, true, "left", left + 120, y,
-                               namesRight - (left + 120), 28));
+        bottom.addChild(textAt("team" + std::to_string(team), "", 19, SCOREBOARD_WHITE, true, "left",
+                               left + 120, y, namesRight - (left + 120), 28));
         bottom.addChild(textAt("team" + std::to_string(team) + "_points", "0", 22, GOLD, true, "right",
                                POINTS_X, y - 2, POINTS_W, 30));
     }
     auto line = std::make_shared<Shape>();
-    line->graphics().lineStyle(1, EDGE, 1);
+    line->graphics().lineStyle(1, SCOREBOARD_EDGE, 1);
     line->graphics().moveTo(left + 120, 81);
     line->graphics().lineTo(POINTS_X + POINTS_W, 81);
     bottom.addChild(line);
@@ -226,9 +227,10 @@ MovieClipPtr trucoBottom(double left) {
     b->addChild(textAt("truco_points", "0", 20, 0x3A2A00, true, "center", POINTS_X + 10, 13, 44, 28));
     for (int team = 1; team <= 2; ++team) {
         const double y = team == 1 ? 52 : 82;
-        auto us = textAt(team == 1 ? "nos" : "eles",
-                         team == 1 ? label("scoreboardUs", "Nós") : label("scoreboardThem", "Eles"), 17,
-                         WHITE, true, "left", 512, y + 2, 54, 26);
+        auto us = textAt(
+            team == 1 ? "nos" : "eles",
+            team == 1 ? scoreboardLabel("scoreboardUs", "Nós") : scoreboardLabel("scoreboardThem", "Eles"),
+            17, SCOREBOARD_WHITE, true, "left", 512, y + 2, 54, 26);
         us->setVisible(false);
         b->addChild(us);
         for (int turn = 1; turn <= 3; ++turn)
@@ -244,15 +246,15 @@ MovieClipPtr seatsBottom(double left) {
     addTableNumber(*b, left);
     // The per-seat games know their table by this field as well; it stands over the other one.
     auto perSeatNumber =
-        textAt("tableNumberCacheta", "", 16, WHITE, true, "left", tableNumberX(left), 12, 34, 24);
+        textAt("tableNumberCacheta", "", 16, SCOREBOARD_WHITE, true, "left", tableNumberX(left), 12, 34, 24);
     perSeatNumber->setVisible(false);
     b->addChild(perSeatNumber);
     const char* rows[4][2] = {{"south", "a"}, {"west", "b"}, {"north", "c"}, {"east", "d"}};
     for (int r = 0; r < 4; ++r) {
         const double y = 48 + r * 25;
         for (const char* seat : rows[r]) {
-            b->addChild(textAt(std::string(seat) + "_player", "", 16, WHITE, true, "left", left + 120, y,
-                               POINTS_X - 8 - (left + 120), 24));
+            b->addChild(textAt(std::string(seat) + "_player", "", 16, SCOREBOARD_WHITE, true, "left",
+                               left + 120, y, POINTS_X - 8 - (left + 120), 24));
             b->addChild(textAt(std::string(seat) + "_points", "", 17, GOLD, true, "right", POINTS_X, y,
                                POINTS_W, 24));
         }
@@ -266,9 +268,9 @@ std::shared_ptr<Sprite> tournamentPanel(double left) {
     const double w = POINTS_X + POINTS_W - (left + 8);
     p->addChild(ClipArt::roundRect(w, 56, 14, BOARD, 0.94));
     p->addChild(textAt("matchValueLabel", "", 12, MUTED, false, "left", 14, 6, 150, 18));
-    p->addChild(textAt("matchValue", "", 18, WHITE, true, "left", 14, 24, 150, 26));
+    p->addChild(textAt("matchValue", "", 18, SCOREBOARD_WHITE, true, "left", 14, 24, 150, 26));
     p->addChild(textAt("tournamentPosLabel", "", 12, MUTED, false, "left", 170, 6, 130, 18));
-    p->addChild(textAt("tournamentPos", "", 18, WHITE, true, "left", 170, 24, 130, 26));
+    p->addChild(textAt("tournamentPos", "", 18, SCOREBOARD_WHITE, true, "left", 170, 24, 130, 26));
     p->addChild(textAt("round", "", 13, MUTED, false, "left", 310, 6, w - 320, 18));
     p->addChild(textAt("time", "", 18, GOLD, true, "left", 310, 24, w - 320, 26));
     p->setX(left + 8);
@@ -291,8 +293,9 @@ MovieClipPtr tutorialBubble() {
     g.lineTo(30, 12);
     g.endFill();
     t->placeChild(bubble);
-    auto text = ClipArt::text("text", label("scoreboardProTutorial", "Toque na ficha para aumentar a aposta"),
-                              13, 0x3A2A00, true, "center", 128, 84, true);
+    auto text = ClipArt::text(
+        "text", scoreboardLabel("scoreboardProTutorial", "Toque na ficha para aumentar a aposta"), 13,
+        0x3A2A00, true, "center", 128, 84, true);
     text->setX(6);
     text->setY(14);
     text->setMouseEnabled(false);
@@ -325,8 +328,8 @@ void BuracoScoreboard::build() {
     closeGame->stop();
     closeGame->setX(left + 8);
     placeChild(closeGame);
-    auto closeGameTxt = textAt("closeGameTxt", label("scoreboardLeave", "Sair"), 15, WHITE, true, "center",
-                               left + 8, 0, 104, 24);
+    auto closeGameTxt = textAt("closeGameTxt", scoreboardLabel("scoreboardLeave", "Sair"), 15,
+                               SCOREBOARD_WHITE, true, "center", left + 8, 0, 104, 24);
     closeGameTxt->setMouseEnabled(true);
     placeChild(closeGameTxt);
 
@@ -335,9 +338,9 @@ void BuracoScoreboard::build() {
     clock->setX(clockX(left));
     clock->setY(17);
     const double clockW = ANNUL_X - 4 - timerX(left);
-    placeChild(textAt("matchTime", label("matchTime", "Tempo"), 12, MUTED, false, "left", timerX(left), 8,
-                      clockW, 18));
-    placeChild(textAt("timer", "00:00", 17, WHITE, true, "left", timerX(left), 20, clockW, 26));
+    placeChild(textAt("matchTime", scoreboardLabel("matchTime", "Tempo"), 12, MUTED, false, "left",
+                      timerX(left), 8, clockW, 18));
+    placeChild(textAt("timer", "00:00", 17, SCOREBOARD_WHITE, true, "left", timerX(left), 20, clockW, 26));
 
     auto anul = annulButton();
     anul->setX(ANNUL_X);

@@ -1,11 +1,11 @@
 #include "graphics/table/ChatVocabulary.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <utility>
 
 #include "graphics/shell/SeasonalEvent.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/ExternalMovieArt.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -20,11 +20,6 @@ constexpr const char* REACTION_PREFIX = "/reaction";
 constexpr size_t REACTION_PREFIX_LENGTH = 9;
 /// Reactions 36 to 50 belong to the world cup.
 constexpr size_t REACTIONS_WITHOUT_WORLD_CUP = 35;
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 /// The line without its first blank (only the first).
 std::string dropFirstBlank(std::string s) {
@@ -348,10 +343,10 @@ bool ChatVocabulary::isValidPremadeMsg(const std::string& line) {
 }
 
 bool ChatVocabulary::isValidReactionMsg(const std::string& line) {
-    const std::string code = lower(ZTStringUtils::trim(line));
+    const std::string code = TableText::lowerKey(ZTStringUtils::trim(line));
     if (code.empty()) return false;
     for (const auto& enabled : getReactionList())
-        if (lower(enabled) == code) return true;
+        if (TableText::lowerKey(enabled) == code) return true;
     return false;
 }
 
@@ -416,7 +411,7 @@ std::optional<std::vector<std::string>> ChatVocabulary::convertPremadeCodeToEmoj
 std::string ChatVocabulary::reactionName(const std::string& line) {
     const std::string code = ZTStringUtils::trim(line);
     if (code.size() < REACTION_PREFIX_LENGTH) return {};
-    return lower(ZTStringUtils::trim(code.substr(REACTION_PREFIX_LENGTH)));
+    return TableText::lowerKey(ZTStringUtils::trim(code.substr(REACTION_PREFIX_LENGTH)));
 }
 
 std::string ChatVocabulary::reactionSound(const std::string& name) {

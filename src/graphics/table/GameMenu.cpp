@@ -28,12 +28,12 @@ std::shared_ptr<GameScreen> openTable() {
     return table && !table->isClosed() ? table : nullptr;
 }
 
-void setText(const pf::MovieClipPtr& panel, const std::string& name, const std::string& text) {
+void setPanelText(const pf::MovieClipPtr& panel, const std::string& name, const std::string& text) {
     detail::tableEnd::setText(panel.get(), name, text);
 }
 
 /// One tap action per button: a screen reused for another vote is wired again, never twice.
-void onTap(const pf::MovieClipPtr& panel, const std::string& name, std::function<void()> fn) {
+void menuOnTap(const pf::MovieClipPtr& panel, const std::string& name, std::function<void()> fn) {
     if (!panel) return;
     auto button = panel->getChildByName(name);
     if (!button) return;
@@ -92,15 +92,15 @@ void GameMenu::openOwnProposal(GameScreen& table) {
     showOrientationFrame(anulScreen);
     auto p = panel();
     p->gotoAndStop(1);
-    setText(p, "labelYes", ResourceBundle::get("yes"));
-    setText(p, "labelNo", ResourceBundle::get("no"));
+    setPanelText(p, "labelYes", ResourceBundle::get("yes"));
+    setPanelText(p, "labelNo", ResourceBundle::get("no"));
     std::weak_ptr<Screen> weak = table.self();
-    onTap(p, "accept", [weak] {
+    menuOnTap(p, "accept", [weak] {
         // The screen stays: it becomes the vote screen when the server starts the vote.
         if (auto t = std::dynamic_pointer_cast<GameScreen>(weak.lock()); t && !t->isClosed())
             t->propagateMethod("endFriendlyPropose", pf::List::make({pf::Value(0)}));
     });
-    onTap(p, "refuse", [] { removeAnulScreen(); });
+    menuOnTap(p, "refuse", [] { removeAnulScreen(); });
     if (auto close = p->getChildByName("closeBtn")) close->setVisible(false);
     table.guiLayer->addChild(anulScreen);
 }
@@ -117,7 +117,7 @@ void GameMenu::onEndFriendlyPropose(GameScreen&, const std::string& playerId,
     const bool tournament = detail::tableEnd::inTournamentRoom();
     if (playerId == myPlayerId) {
         p->gotoAndStop(2);
-        if (tournament) setText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
+        if (tournament) setPanelText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
         Screen::translateTexts(p.get());
     } else {
         p->gotoAndStop(3);
@@ -127,18 +127,18 @@ void GameMenu::onEndFriendlyPropose(GameScreen&, const std::string& playerId,
             avatar->showInitial(playerNick);
             avatar->loadAvatar(playerNick, pf::Value::null());
         }
-        if (tournament) setText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
-        setText(p, "labelYes", ResourceBundle::get("accept"));
-        setText(p, "labelNo", ResourceBundle::get("refuse"));
+        if (tournament) setPanelText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
+        setPanelText(p, "labelYes", ResourceBundle::get("accept"));
+        setPanelText(p, "labelNo", ResourceBundle::get("refuse"));
         Screen::translateTexts(p.get());
-        onTap(p, "accept", [] { onAcceptAnulation(); });
-        onTap(p, "refuse", [] { onRefuseAnulation(); });
-        setText(p, "title",
-                tournament ? ResourceBundle::get("chatUnblockProposeOther", playerNick)
-                           : ResourceBundle::get("endFriendlyPropose", playerNick));
+        menuOnTap(p, "accept", [] { onAcceptAnulation(); });
+        menuOnTap(p, "refuse", [] { onRefuseAnulation(); });
+        setPanelText(p, "title",
+                     tournament ? ResourceBundle::get("chatUnblockProposeOther", playerNick)
+                                : ResourceBundle::get("endFriendlyPropose", playerNick));
     }
     if (auto close = p->getChildByName("closeBtn")) close->setVisible(true);
-    onTap(p, "closeBtn", [] { closeAnulScreen(); });
+    menuOnTap(p, "closeBtn", [] { closeAnulScreen(); });
 
     // The lights in use are centred: two players use the middle two, eight use them all.
     const int t = playersIdsAlias ? static_cast<int>(playersIdsAlias->getKeys().size()) : 0;
@@ -161,7 +161,7 @@ void GameMenu::markVoted() {
     if (!p) return;
     p->gotoAndStop(2);
     if (detail::tableEnd::inTournamentRoom())
-        setText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
+        setPanelText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));
     Screen::translateTexts(p.get());
 }
 
@@ -221,8 +221,8 @@ void GameMenu::startCountdown(int seconds, bool refuseAtEnd) {
     anulTimer = std::make_unique<pf::Timer>(1000, seconds);
     pf::Timer* timer = anulTimer.get();
     timer->addEventListener(pf::TimerEvent::TIMER, [timer, seconds](pf::Event&) {
-        setText(panel(), "timeLeft",
-                ResourceBundle::get("timeLeft", std::to_string(seconds - timer->currentCount())));
+        setPanelText(panel(), "timeLeft",
+                     ResourceBundle::get("timeLeft", std::to_string(seconds - timer->currentCount())));
     });
     timer->addEventListener(pf::TimerEvent::TIMER_COMPLETE, [refuseAtEnd](pf::Event&) {
         countdownEnding = true;

@@ -12,6 +12,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ScreenInternal.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
@@ -31,6 +32,8 @@
 #include "utils/ResourceBundle.h"
 
 namespace zt {
+
+using detail::screen::removeFromParent;
 
 namespace {
 
@@ -99,10 +102,6 @@ std::string textKey(Item item, bool hintsOn) {
 /// The key under which the hints switch is stored.
 std::string hintsKey(const std::string& gameType) {
     return TableText::lowerKey(LobbySelection::selectedGameType.value_or(gameType)) + "_hintsOn";
-}
-
-void removeFromParent(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
 }
 
 bool onDisplay(const pf::DisplayObject* o) {

@@ -21,6 +21,7 @@
 #include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ScreenInternal.h"
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenu.h"
@@ -40,6 +41,8 @@
 
 namespace zt {
 
+using detail::screen::removeFromParent;
+
 namespace {
 
 /// What the flow keeps between its steps.
@@ -56,11 +59,7 @@ PhotoFlow& flow() {
     return f;
 }
 
-void removeFromParent(const pf::DisplayObjectPtr& o) {
-    if (o && o->parent()) o->parent()->removeChild(o.get());
-}
-
-void track(const std::string& name) {
+void photoTrack(const std::string& name) {
     pf::Map params;
     if (auto user = DIVUUser::getInstance()) params.put("is_vip_user", pf::Value(user->passportUser()));
     EventAnalytics e(name, params);
@@ -127,7 +126,7 @@ void openSource(std::string kind) {
         camera().launchCameraUI();
     else
         camera().launchImageBrowser();
-    track(kind == "camera" ? "click_profile_camera" : "click_profile_gallery");
+    photoTrack(kind == "camera" ? "click_profile_camera" : "click_profile_gallery");
     GameMenu::closeChoiceOverlay();
 }
 
@@ -191,21 +190,21 @@ void openAvatarMaker() {
             return;
         }
         if (active) active->addScreen(maker);
-        track("click_profile_avatar_maker");
+        photoTrack("click_profile_avatar_maker");
     } catch (const std::exception&) {
         overlay("noInternetConection", true);
     }
 }
 
 void deletePicture() {
-    track("click_profile_delete");
+    photoTrack("click_profile_delete");
     Screen::showChoiceOverlay(
         ResourceBundle::get("deleteImageMsg"), std::string("no"), "yes",
         [](pf::Event&) { Screen::closeChoiceOverlay(); },
         [](pf::Event&) {
             Screen::closeChoiceOverlay();
             GameMenuSeams::hooks().createRandomAvatar(true);
-            track("click_profile_save_delete");
+            photoTrack("click_profile_save_delete");
         });
 }
 
@@ -416,7 +415,7 @@ void GameMenu::savePhoto(pf::MovieClip& screen) {
         DIVUSharedController::log(std::string("update photo ") + (Screen::isLandscape() ? "true" : "false"));
         if (Screen* active = Screen::activeScreen())
             if (active->getTopMenu()) GameMenuSeams::hooks().refreshProfileHeader(*active);
-        track("click_profile_save_gallery_or_camera");
+        photoTrack("click_profile_save_gallery_or_camera");
     } catch (const std::exception& e) {
         DIVUSharedController::log("photo save error: " + std::string(e.what()) + " / " + Logger::stackTrace(),
                                   DIVUSharedController::ERROR);

@@ -39,15 +39,15 @@ using detail::tableEnd::upper;
 
 namespace {
 
-Register& store() {
+Register& gameEndStore() {
     return Register::getInstance();
 }
 
-Logger& log() {
+Logger& gameEndLog() {
     return Logger::getLogger("graphics::GameScreen");
 }
 
-void track(const std::string& name, pf::Map params = {}) {
+void gameEndTrack(const std::string& name, pf::Map params = {}) {
     EventAnalytics event(name, std::move(params));
     ExtensionManager::getAnalytics().trackEventObject(event);
 }
@@ -62,10 +62,10 @@ std::string selectedRoom() {
 
 /// Unlocks the achievement the first time only, marking it in the store.
 void unlockFirst(const std::string& key, unsigned achievement) {
-    if (store().getBoolean(key)) return;
+    if (gameEndStore().getBoolean(key)) return;
     achievements().unlockAchievement(achievement);
-    store().setValue(key, true);
-    store().save();
+    gameEndStore().setValue(key, true);
+    gameEndStore().save();
 }
 
 /// A daily mission step; its result is not needed (failures are the missions' own).
@@ -104,9 +104,9 @@ void GameScreen::endGame(const pf::MapPtr& gameInfo) {
         SaveGame::deleteAllSavesFromGametype(gameType);
         if (DIVUUser::isNotLogged()) {
             const double start = RemoteConfigFirebase::getInt("NEED_LOGIN_TO_PLAY", 5);
-            const int left = static_cast<int>(store().getNumber("notLoggedBotPlayCount", start)) - 1;
-            store().setValue("notLoggedBotPlayCount", left);
-            store().save();
+            const int left = static_cast<int>(gameEndStore().getNumber("notLoggedBotPlayCount", start)) - 1;
+            gameEndStore().setValue("notLoggedBotPlayCount", left);
+            gameEndStore().save();
             // Only the step to 0 asks for the video; the count may go on below.
             if (left == 0) needWatchVideoToPlayWithBot = true;
         }
@@ -127,8 +127,9 @@ void GameScreen::endGame(const pf::MapPtr& gameInfo) {
     }
     if (finalScreen && finalScreen->stage() && finalScreen->visible() && finalScreen->alpha() > 0)
         setVisible(false);
-    if (!store().hasKey("firstTimePlayedAGame")) store().setValue("firstTimePlayedAGame", false);
-    store().save();
+    if (!gameEndStore().hasKey("firstTimePlayedAGame"))
+        gameEndStore().setValue("firstTimePlayedAGame", false);
+    gameEndStore().save();
     alreadyShowedInviteDialog = false;
     if (!finalScreen) {
         // No end screen to close: the table ends the match by itself, so the next one can start.
@@ -147,7 +148,7 @@ bool GameScreen::openFinalScreen(const pf::MapPtr& gameInfo) {
         screen = ScreenHooks::hooks().newFinalScreen(*this, gameInfo);
     } catch (const std::exception& e) {
         // The match still ends: without its screen.
-        log().error("The end-of-match screen cannot be built: {}", e.what());
+        gameEndLog().error("The end-of-match screen cannot be built: {}", e.what());
         screen.reset();
     }
     if (!screen) return false;
@@ -168,17 +169,19 @@ double GameScreen::scoreboardMatchTime() const {
 }
 
 void GameScreen::incrementPlayedGames() {
-    const int n = static_cast<int>(store().getNumber("rating_playedGames", 0)) + 1;
-    store().setValue("rating_playedGames", n);
-    store().save();
+    const int n = static_cast<int>(gameEndStore().getNumber("rating_playedGames", 0)) + 1;
+    gameEndStore().setValue("rating_playedGames", n);
+    gameEndStore().save();
     if (n == 1 || n == 2 || n == 3 || n == 6 || n == 9 || n == 15) {
-        const double ad = store().getNumber("total_ad_revenue", 0);
-        const double iap = store().getNumber("total_iap_revenue", 0);
-        track("played_" + std::to_string(n) + "_matches",
-              pf::Map({{"total_ad_revenue", ad}, {"total_iap_revenue", iap}, {"total_revenue", ad + iap}}));
+        const double ad = gameEndStore().getNumber("total_ad_revenue", 0);
+        const double iap = gameEndStore().getNumber("total_iap_revenue", 0);
+        gameEndTrack(
+            "played_" + std::to_string(n) + "_matches",
+            pf::Map({{"total_ad_revenue", ad}, {"total_iap_revenue", iap}, {"total_revenue", ad + iap}}));
         ExtensionManager::getAttributionExtension().setPlayedMatches(n);
     }
-    if (!store().hasKey("firstTimePlayedAGame")) store().setValue("firstTimePlayedAGame", false);
+    if (!gameEndStore().hasKey("firstTimePlayedAGame"))
+        gameEndStore().setValue("firstTimePlayedAGame", false);
     unlockFirst("playedFirstMatch", MobileAchievement::FIRST_GAME);
     stepAchievement(MobileAchievement::GETTING_THE_HANG_OF_IT, 10);
     stepAchievement(MobileAchievement::CAREER_STRATEGIST, 100);
@@ -192,7 +195,7 @@ void GameScreen::stepAchievement(unsigned index, unsigned totalSteps) {
 }
 
 std::string GameScreen::botLevelName() {
-    switch (static_cast<int>(store().getNumber("currentDificulty", 1))) {
+    switch (static_cast<int>(gameEndStore().getNumber("currentDificulty", 1))) {
         case 1:
             return "easy_bot";
         case 2:
@@ -217,18 +220,18 @@ void GameScreen::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameI
         const int prize = ScreenHooks::hooks().trainingPrize();
         creditTrainingPrize(game == "SOLITAIRE" ? solitaireCoins : (getCoins ? prize : 0), gameInfo);
         winParams.put("win_bot_prize", std::to_string(prize));
-        const int level = static_cast<int>(store().getNumber("currentDificulty", 1));
+        const int level = static_cast<int>(gameEndStore().getNumber("currentDificulty", 1));
         if (level >= 1 && level <= 3) {
             static const char* names[] = {"easy", "medium", "hard"};
             static const unsigned ids[] = {MobileAchievement::BOTS_EASY, MobileAchievement::BOTS_MEDIUM,
                                            MobileAchievement::BOTS_HARD};
             const std::string key =
                 std::string("bot_") + names[level - 1] + "_" + LobbySelection::selectedGameType.value_or("");
-            if (!store().getBoolean(key)) {
+            if (!gameEndStore().getBoolean(key)) {
                 ExtensionManager::getAnalytics().trackUnlockAchievementEvent(
                     static_cast<int>(ids[level - 1]), level, std::string("beat_bot_") + names[level - 1]);
-                store().setValue(key, true);
-                store().save();
+                gameEndStore().setValue(key, true);
+                gameEndStore().save();
             }
             achievements().unlockAchievement(ids[level - 1]);
         }
@@ -236,16 +239,16 @@ void GameScreen::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameI
             achievements().unlockAchievement(MobileAchievement::BOTS_TERMINATOR);
         else
             achievements().incrementAchievement(MobileAchievement::BOTS_TERMINATOR, 1, 10);
-        if (store().hasKey("timePlayWithBot")) {
-            store().setValue("timePlayWithBot", store().getNumber("timePlayWithBot") + 1);
+        if (gameEndStore().hasKey("timePlayWithBot")) {
+            gameEndStore().setValue("timePlayWithBot", gameEndStore().getNumber("timePlayWithBot") + 1);
         } else {
-            store().setValue("timePlayWithBot", 1);
-            store().setValue("timeToShowOverlay", 3);
+            gameEndStore().setValue("timePlayWithBot", 1);
+            gameEndStore().setValue("timeToShowOverlay", 3);
         }
     }
-    track("win_match", std::move(winParams));
-    store().setValue("i_won_last_match", true);
-    store().save();
+    gameEndTrack("win_match", std::move(winParams));
+    gameEndStore().setValue("i_won_last_match", true);
+    gameEndStore().save();
     ExtensionManager::getAttributionExtension().setRegisterWinMatch(gameType, roomType, isTreino(),
                                                                     isTreino() ? botLevelName() : "");
     if (isTreino()) sendTrainingStatsToServer("VICTORY");
@@ -288,9 +291,9 @@ void GameScreen::iLost(bool isLoss) {
         const std::string label = lower(screen->currentLabel());
         if (!label.empty() && label.find("loss") == std::string::npos) isLoss = false;
     }
-    track("lost_match");
-    store().setValue("i_won_last_match", false);
-    store().save();
+    gameEndTrack("lost_match");
+    gameEndStore().setValue("i_won_last_match", false);
+    gameEndStore().save();
     ExtensionManager::getAttributionExtension().setRegisterLostMatch(gameType, roomType, isTreino(),
                                                                      isTreino() ? botLevelName() : "");
     if (isTreino() || upper(gameType) == "SOLITAIRE") sendTrainingStatsToServer(isLoss ? "DEFEAT" : "DRAW");
@@ -358,7 +361,7 @@ void GameScreen::onGameEnded() {
     }
     setVisible(true);
     const std::string prized = "treinoPremiado_" + lower(gameType);
-    if (store().getBoolean(prized) && isTreino()) {
+    if (gameEndStore().getBoolean(prized) && isTreino()) {
         // The prized training pays the video's value, for a lost match as well.
         if (auto* c = DIVUSharedController::getInstance())
             c->propagateMethodCallback("MobileLoginHandler.onAdViwed",
@@ -368,8 +371,8 @@ void GameScreen::onGameEnded() {
                                        },
                                        {pf::Value(rewardVideoValue())});
         CoinsManager::forceUpdate = true;
-        store().setValue(prized, false);
-        store().save();
+        gameEndStore().setValue(prized, false);
+        gameEndStore().save();
     }
     if (roomType == "GALERA" && GameType::hasClientServer(gameType)) propagateMethod("setPlayAgain");
     propagateMethod("onEndGame");
@@ -419,7 +422,7 @@ void GameScreen::notifyServerGameEnded() {
             try {
                 sys->methodTable().invoke(*sys, "onPropagableAction", {pf::Value("quit"), pf::Value::null()});
             } catch (const std::exception& e) {
-                log().warn("The local system did not take the quit: {}", e.what());
+                gameEndLog().warn("The local system did not take the quit: {}", e.what());
             }
         });
         return;
@@ -431,22 +434,22 @@ void GameScreen::notifyServerGameEnded() {
 
 void GameScreen::exitTutorial(pf::Event* e) {
     const std::string key = "tutorial" + upper(gameType);
-    store().setValue(key, true);
-    store().save();
+    gameEndStore().setValue(key, true);
+    gameEndStore().save();
     if (e) e->stopPropagation();
-    if (store().getBoolean(key + "coins")) restartGame();
+    if (gameEndStore().getBoolean(key + "coins")) restartGame();
 }
 
 void GameScreen::sendInitTutorialEvent() {
-    track("tutorial_begin", pf::Map({{"gameType", GameType::getCurrentGame().value_or("")}}));
+    gameEndTrack("tutorial_begin", pf::Map({{"gameType", GameType::getCurrentGame().value_or("")}}));
 }
 
 void GameScreen::sendSkipTutorialEvent() {
-    track("tutorial_skip", pf::Map({{"gameType", GameType::getCurrentGame().value_or("")}}));
+    gameEndTrack("tutorial_skip", pf::Map({{"gameType", GameType::getCurrentGame().value_or("")}}));
 }
 
 void GameScreen::sendCompleteTutorialEvent() {
-    track("tutorial_complete", pf::Map({{"gameType", GameType::getCurrentGame().value_or("")}}));
+    gameEndTrack("tutorial_complete", pf::Map({{"gameType", GameType::getCurrentGame().value_or("")}}));
 }
 
 bool GameScreen::haveEndGameScreen(const std::string& g) {

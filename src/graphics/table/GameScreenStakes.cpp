@@ -35,7 +35,7 @@ using detail::tableEnd::setText;
 namespace {
 
 constexpr double SLIDE_S = 0.5;
-constexpr double EDGE = 16;
+constexpr double STAKE_EDGE = 16;
 
 /// Lettered seats stand where the compass seats do: A south, B west, C north, D east.
 std::string compass(const std::string& seat) {
@@ -222,22 +222,22 @@ pf::Point GameScreen::stakePanelRest(const std::string& seat, const pf::DisplayO
     const double pw = panel.width(), ph = panel.height();
     const double vipDrop = !isLandscape() && vipUser() ? 40 : 0;
     const std::string s = compass(seat);
-    if (s == "NORTH") return {(w - pw) / 2, EDGE + vipDrop};
-    if (s == "EAST") return {w - pw - EDGE, (h - ph) / 2 + vipDrop};
-    if (s == "WEST") return {EDGE, (h - ph) / 2 + vipDrop};
+    if (s == "NORTH") return {(w - pw) / 2, STAKE_EDGE + vipDrop};
+    if (s == "EAST") return {w - pw - STAKE_EDGE, (h - ph) / 2 + vipDrop};
+    if (s == "WEST") return {STAKE_EDGE, (h - ph) / 2 + vipDrop};
     // Above the slider once the match has begun.
     const double lift = gameBegan ? (isLandscape() ? 150 : 200) : 0;
-    return {(w - pw) / 2, h - ph - EDGE - lift + vipDrop};
+    return {(w - pw) / 2, h - ph - STAKE_EDGE - lift + vipDrop};
 }
 
 pf::Point GameScreen::stakePanelOff(const std::string& seat, const pf::DisplayObject& panel) const {
     const double w = isLandscape() ? 1137 : 640, h = isLandscape() ? 640 : 1137;
     const pf::Point rest = stakePanelRest(seat, panel);
     const std::string s = compass(seat);
-    if (s == "NORTH") return {rest.x, -panel.height() - EDGE};
-    if (s == "EAST") return {w + EDGE, rest.y};
-    if (s == "WEST") return {-panel.width() - EDGE, rest.y};
-    return {rest.x, h + EDGE};
+    if (s == "NORTH") return {rest.x, -panel.height() - STAKE_EDGE};
+    if (s == "EAST") return {w + STAKE_EDGE, rest.y};
+    if (s == "WEST") return {-panel.width() - STAKE_EDGE, rest.y};
+    return {rest.x, h + STAKE_EDGE};
 }
 
 // ================================================================ the stake options
@@ -308,8 +308,8 @@ void GameScreen::openStakeOptions(bool forceEnable) {
         const double vipDrop = !land && vipUser() ? 40 : 0;
         guiLayer->addChild(betSlider);
         betSlider->setX((w - betSlider->width()) / 2);
-        betSlider->setY(h + EDGE);
-        pf::Tween::to(*betSlider, SLIDE_S, {{"y", h - betSlider->height() - EDGE + vipDrop}},
+        betSlider->setY(h + STAKE_EDGE);
+        pf::Tween::to(*betSlider, SLIDE_S, {{"y", h - betSlider->height() - STAKE_EDGE + vipDrop}},
                       {.owner = owner()});
         addButtonFeedback(betSlider.get());
     }
@@ -325,7 +325,7 @@ void GameScreen::closeStakeOptions() {
     if (betSlider && betSlider->visible()) {
         const double h = isLandscape() ? 640 : 1137;
         std::weak_ptr<pf::MovieClip> weak = betSlider;
-        pf::Tween::to(*betSlider, SLIDE_S, {{"y", h + EDGE}},
+        pf::Tween::to(*betSlider, SLIDE_S, {{"y", h + STAKE_EDGE}},
                       {.onComplete =
                            [weak] {
                                if (auto s = weak.lock()) s->setVisible(false);

@@ -25,7 +25,7 @@ namespace {
 
 using namespace turns;
 
-double nowMs() {
+double turnNowMs() {
     return static_cast<double>(pf::EventLoop::current().now());
 }
 
@@ -434,7 +434,7 @@ void GameScreen::hidePlayTime(const std::string& position) {
 void GameScreen::pausePlayTime(const std::string&) {
     if (!playTimeTween || playTimeTween->paused() || playTimeTween->finished() || playTimeTween->killed())
         return;
-    barPausedElapsedMs_ = nowMs() - barStartMs_;
+    barPausedElapsedMs_ = turnNowMs() - barStartMs_;
     playTimeTween->pause();
 }
 
@@ -447,7 +447,7 @@ void GameScreen::showNewPlayTime(int playTime, const std::string& pos, const std
             return;
         }
     }
-    timeCalled = nowMs();
+    timeCalled = turnNowMs();
     if (playTimeTween) {
         if (playTimeTween->paused() && barPausedElapsedMs_ >= 0) {
             // The pause cost the player half a second.
@@ -506,7 +506,7 @@ void GameScreen::slideBar(const std::string& pos, const std::shared_ptr<Avatar>&
     const double start = barStartFor(pos);
     const double done = totalMs > 0 ? std::clamp(elapsedMs / totalMs, 0.0, 1.0) : 1.0;
     bar->setX(start + (BAR_END - start) * done);
-    barStartMs_ = nowMs() - elapsedMs;
+    barStartMs_ = turnNowMs() - elapsedMs;
     pf::TweenVars vars{.ease = pf::Ease::linear, .owner = owner()};
     // Only the user's bar changes colour as the time runs out.
     if (pos == myPlayerPos)
@@ -518,7 +518,7 @@ void GameScreen::slideBar(const std::string& pos, const std::shared_ptr<Avatar>&
 void GameScreen::onTimerUpdate(double startTime, double totalDuration,
                                const std::shared_ptr<Avatar>& avatar) {
     if (totalDuration <= 0) return;
-    const double left = totalDuration - (nowMs() - startTime);
+    const double left = totalDuration - (turnNowMs() - startTime);
     const double share = left / totalDuration;
     const bool bankOn = isTimeBankVisible();
     auto glow = glowOf(avatar);

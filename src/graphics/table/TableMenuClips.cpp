@@ -19,7 +19,7 @@ using namespace pf;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr uint32_t MENU_WHITE = 0xFFFFFF;
 constexpr double PI = std::numbers::pi;
 
 /// An arc of a circle as a polyline (angles in radians, clockwise from the x axis).
@@ -43,7 +43,7 @@ void line(Graphics& g, double x1, double y1, double x2, double y2) {
 /// The white glyph of an entry kind, drawn in a box of side 1 scaled to s, centred on the origin.
 void drawGlyph(Graphics& g, const std::string& kind, double s) {
     const double t = std::max(2.0, s * 0.085);
-    g.lineStyle(t, WHITE, 1, false, "normal", "round", "round");
+    g.lineStyle(t, MENU_WHITE, 1, false, "normal", "round", "round");
     auto P = [s](double v) { return v * s; };
     if (kind == "rise") {
         line(g, 0, P(0.3), 0, P(-0.28));
@@ -92,7 +92,7 @@ void drawGlyph(Graphics& g, const std::string& kind, double s) {
         g.lineTo(hx + P(0.02), hy + P(0.14));
         if (kind == "repeatMatch") {
             g.lineStyle();
-            g.beginFill(WHITE);
+            g.beginFill(MENU_WHITE);
             g.drawCircle(0, 0, P(0.07));
             g.endFill();
         }
@@ -116,7 +116,7 @@ void drawGlyph(Graphics& g, const std::string& kind, double s) {
         arc(g, 0, P(-0.2), P(0.09), PI, 2 * PI);
     } else if (kind == "tutorial") {
         g.lineStyle();
-        g.beginFill(WHITE);
+        g.beginFill(MENU_WHITE);
         g.moveTo(P(-0.14), P(-0.24));
         g.lineTo(P(0.26), 0);
         g.lineTo(P(-0.14), P(0.24));
@@ -312,7 +312,7 @@ SymbolClipPtr topButton(const std::string& symbol, int frames) {
     bg->graphics().beginFill(0x000000, 0.42);
     bg->graphics().drawCircle(0, 0, 31);
     bg->graphics().endFill();
-    bg->graphics().lineStyle(2, WHITE, 0.25);
+    bg->graphics().lineStyle(2, MENU_WHITE, 0.25);
     bg->graphics().drawCircle(0, 0, 31);
     mc->addChild(bg);
     return mc;
@@ -332,7 +332,7 @@ void addHitbox(MovieClip& mc, double side) {
 DisplayObjectPtr menuIcon() {
     auto mc = topButton("MenuIcon", 1);
     auto bars = std::make_shared<Shape>();
-    bars->graphics().lineStyle(5, WHITE, 1, false, "normal", "round", "round");
+    bars->graphics().lineStyle(5, MENU_WHITE, 1, false, "normal", "round", "round");
     for (double y : {-10.0, 0.0, 10.0}) line(bars->graphics(), -13, y, 13, y);
     mc->addChild(bars);
     addHitbox(*mc, 70);
@@ -375,11 +375,11 @@ DisplayObjectPtr itemSelectionIcon() {
     mc->placeChild(cards, 1, 1);
     auto domino = std::make_shared<Shape>();
     auto& g = domino->graphics();
-    g.lineStyle(3, WHITE, 1);
+    g.lineStyle(3, MENU_WHITE, 1);
     g.drawRoundRect(-9, -16, 18, 32, 6);
     line(g, -9, 0, 9, 0);
     g.lineStyle();
-    g.beginFill(WHITE);
+    g.beginFill(MENU_WHITE);
     for (double y : {-8.0, 8.0}) g.drawCircle(0, y, 2.5);
     g.endFill();
     mc->placeChild(domino, 2, 2);
@@ -393,8 +393,9 @@ DisplayObjectPtr exitTutorialButton() {
     auto mc = std::make_shared<SymbolClip>("ExitTutorialButton");
     mc->setTotalFrames(2);
     for (int f = 1; f <= 2; ++f)
-        mc->placeChild(ClipArt::roundRect(200, 56, 28, f == 1 ? 0x000000 : 0x333333, 0.55, 2, WHITE), f, f);
-    auto label = ClipArt::text("label", "", 22, WHITE, true, "center", 200, 32);
+        mc->placeChild(ClipArt::roundRect(200, 56, 28, f == 1 ? 0x000000 : 0x333333, 0.55, 2, MENU_WHITE), f,
+                       f);
+    auto label = ClipArt::text("label", "", 22, MENU_WHITE, true, "center", 200, 32);
     label->setY(12);
     label->setMouseEnabled(false);
     mc->addChild(label);
@@ -471,13 +472,13 @@ void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, d
     top->graphics().beginFill(ClipArt::HEADER);
     top->graphics().drawRect(0, 0, m.width + 30, m.headerHeight);
     top->graphics().endFill();
-    auto title = ClipArt::text("title", "Menu", m.fontSize * 1.15, WHITE, true, "left", m.width - 120,
+    auto title = ClipArt::text("title", "Menu", m.fontSize * 1.15, MENU_WHITE, true, "left", m.width - 120,
                                m.fontSize * 1.6);
     title->setX(28);
     title->setY((m.headerHeight - m.fontSize * 1.6) / 2);
     title->setMouseEnabled(false);
     top->addChild(title);
-    auto chevron = ClipArt::chevron(5, WHITE, m.width - 62, m.headerHeight / 2 - 14, m.width - 46,
+    auto chevron = ClipArt::chevron(5, MENU_WHITE, m.width - 62, m.headerHeight / 2 - 14, m.width - 46,
                                     m.headerHeight / 2, m.width - 62, m.headerHeight / 2 + 14);
     chevron->setName("closeArrow");
     top->addChild(chevron);

@@ -18,18 +18,18 @@ using namespace pf;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr uint32_t PHOTO_WHITE = 0xFFFFFF;
 
 /// A round icon button with a white glyph (close, back) centred on its origin.
-MovieClipPtr roundButton(const std::string& name, uint32_t colour, double radius,
-                         const std::function<void(Graphics&)>& glyph) {
+MovieClipPtr photoRoundButton(const std::string& name, uint32_t colour, double radius,
+                              const std::function<void(Graphics&)>& glyph) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     auto s = std::make_shared<Shape>();
     s->graphics().beginFill(colour);
     s->graphics().drawCircle(0, 0, radius);
     s->graphics().endFill();
-    s->graphics().lineStyle(4, WHITE, 1, false, "normal", "round", "round");
+    s->graphics().lineStyle(4, PHOTO_WHITE, 1, false, "normal", "round", "round");
     glyph(s->graphics());
     mc->addChild(s);
     mc->setButtonMode(true);
@@ -38,7 +38,7 @@ MovieClipPtr roundButton(const std::string& name, uint32_t colour, double radius
 }
 
 MovieClipPtr backArrow(const std::string& name, uint32_t colour, double radius) {
-    return roundButton(name, colour, radius, [radius](Graphics& g) {
+    return photoRoundButton(name, colour, radius, [radius](Graphics& g) {
         const double r = radius * 0.42;
         g.moveTo(r * 0.5, -r);
         g.lineTo(-r * 0.5, 0);
@@ -87,7 +87,7 @@ MovieClipPtr chooserPanel(bool landscape) {
     topIcon->setX(58);
     topIcon->setY(46);
     topo->addChild(topIcon);
-    auto title = ClipArt::text("title", "", 26, WHITE, true, "left", pw - 220, 40);
+    auto title = ClipArt::text("title", "", 26, PHOTO_WHITE, true, "left", pw - 220, 40);
     title->setX(100);
     title->setY(26);
     topo->addChild(title);
@@ -140,7 +140,7 @@ DisplayObjectPtr changeAvatarChooser() {
 /// A labelled round control of the editor.
 MovieClipPtr editorButton(const std::string& name, uint32_t colour,
                           const std::function<void(Graphics&)>& glyph) {
-    return roundButton(name, colour, 36, glyph);
+    return photoRoundButton(name, colour, 36, glyph);
 }
 
 /// The editor's part `photoScreen` for a frame: the shade round the crop frame `borda`, and the
@@ -165,9 +165,9 @@ MovieClipPtr photoScreen(double w, double h, bool landscape) {
     auto borda = std::make_shared<Sprite>();
     borda->setName("borda");
     // The stroke lies inside the frame, so that the frame's bounds are the crop's.
-    borda->graphics().lineStyle(3, WHITE, 0.95);
+    borda->graphics().lineStyle(3, PHOTO_WHITE, 0.95);
     borda->graphics().drawRect(1.5, 1.5, bw - 3, bh - 3);
-    borda->graphics().lineStyle(1, WHITE, 0.35);
+    borda->graphics().lineStyle(1, PHOTO_WHITE, 0.35);
     for (int i = 1; i < 3; ++i) {
         borda->graphics().moveTo(bw * i / 3, 0);
         borda->graphics().lineTo(bw * i / 3, bh);
@@ -210,8 +210,8 @@ MovieClipPtr photoScreen(double w, double h, bool landscape) {
     back->setAlpha(0.75);
     back->setX(50);
     back->setY(50);
-    auto labelRotate = ClipArt::text("labelRotate", "", 20, WHITE, true, "center", 160, 30);
-    auto labelSave = ClipArt::text("labelSave", "", 20, WHITE, true, "center", 160, 30);
+    auto labelRotate = ClipArt::text("labelRotate", "", 20, PHOTO_WHITE, true, "center", 160, 30);
+    auto labelSave = ClipArt::text("labelSave", "", 20, PHOTO_WHITE, true, "center", 160, 30);
     if (landscape) {
         const double cx = bx + bw + (w - bx - bw) / 2;
         girar->setX(cx);

@@ -15,8 +15,8 @@ using namespace pf;
 
 namespace {
 
-constexpr double PANEL_W = 270, PANEL_H = 150;
-constexpr double BAR_X = 22, BAR_W = PANEL_W - 44, BAR_Y = 118;
+constexpr double STAKE_PANEL_W = 270, STAKE_PANEL_H = 150;
+constexpr double BAR_X = 22, BAR_W = STAKE_PANEL_W - 44, BAR_Y = 118;
 
 /// A two-frame coin marker (frame 1 plain, frame 2 with a light ring).
 MovieClipPtr coinMarker(const std::string& name, double radius) {
@@ -37,8 +37,8 @@ MovieClipPtr coinMarker(const std::string& name, double radius) {
 MovieClipPtr playerInfo() {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("RankeadaProPlayerInfo");
-    mc->addChild(ClipArt::panel(PANEL_W, PANEL_H, 0x24344D, 20));
-    auto nome = ClipArt::text("nome", "", 22, 0xFFFFFF, true, "center", PANEL_W - 24, 32);
+    mc->addChild(ClipArt::panel(STAKE_PANEL_W, STAKE_PANEL_H, 0x24344D, 20));
+    auto nome = ClipArt::text("nome", "", 22, 0xFFFFFF, true, "center", STAKE_PANEL_W - 24, 32);
     nome->setX(12);
     nome->setY(10);
     mc->addChild(nome);
@@ -53,7 +53,7 @@ MovieClipPtr playerInfo() {
         label->setY(r.y);
         mc->addChild(label);
         auto value = ClipArt::text(r.value, "", 19, ClipArt::GOLD, true, "right", 150, 26);
-        value->setX(PANEL_W - 170);
+        value->setX(STAKE_PANEL_W - 170);
         value->setY(r.y);
         mc->addChild(value);
     }
@@ -73,7 +73,7 @@ MovieClipPtr playerInfo() {
     coin->setY(BAR_Y + 5);
     mc->addChild(coin);
     for (const auto& [name, align, x] :
-         {std::tuple{"min", "left", BAR_X}, std::tuple{"max", "right", PANEL_W - 122}}) {
+         {std::tuple{"min", "left", BAR_X}, std::tuple{"max", "right", STAKE_PANEL_W - 122}}) {
         auto t = ClipArt::text(name, "", 14, 0xB8C4D6, false, align, 100, 20);
         t->setX(x);
         t->setY(BAR_Y - 22);

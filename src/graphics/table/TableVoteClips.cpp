@@ -12,8 +12,8 @@ using namespace pf;
 
 namespace {
 
-constexpr double PANEL_W = 600;
-constexpr double PANEL_H = 440;
+constexpr double VOTE_PANEL_W = 600;
+constexpr double VOTE_PANEL_H = 440;
 constexpr int LIGHTS = 8;
 
 /// A vote light: frame 1 accepted (green), 2 refused (red), 3 not voted yet (grey).
@@ -36,8 +36,8 @@ MovieClipPtr voteLight(int i) {
 
 /// The two answer buttons with their captions (which take no touches) on one frame of the panel.
 void answerButtons(MovieClip& panel, int frame) {
-    const double y = PANEL_H - 96, w = 220, gap = 28;
-    const double x0 = (PANEL_W - (2 * w + gap)) / 2;
+    const double y = VOTE_PANEL_H - 96, w = 220, gap = 28;
+    const double x0 = (VOTE_PANEL_W - (2 * w + gap)) / 2;
     const struct {
         const char* button;
         const char* label;
@@ -64,14 +64,14 @@ MovieClipPtr votePanel() {
     auto panel = std::make_shared<MovieClip>();
     panel->setName("anula");
     panel->setTotalFrames(3);
-    panel->placeChild(ClipArt::panel(PANEL_W, PANEL_H));
+    panel->placeChild(ClipArt::panel(VOTE_PANEL_W, VOTE_PANEL_H));
     const char* titles[] = {"Anular a partida?", "Anulação da partida", ""};
     const char* descriptions[] = {"Todos os jogadores votam. Se todos aceitarem, a partida é anulada.",
                                   "Aguardando o voto dos outros jogadores.",
                                   "Se todos aceitarem, a partida é anulada."};
     for (int f = 1; f <= 3; ++f) {
         // Frame 3 makes room for the proposer's picture beside the texts.
-        const double textX = f == 3 ? 170 : 40, textW = PANEL_W - textX - 40;
+        const double textX = f == 3 ? 170 : 40, textW = VOTE_PANEL_W - textX - 40;
         auto title =
             ClipArt::text("title", titles[f - 1], 28, ClipArt::HEADER, true, "center", textW, 80, true);
         title->setX(textX);
@@ -90,22 +90,23 @@ MovieClipPtr votePanel() {
     avatar->setX(90);
     avatar->setY(110);
     panel->placeChild(avatar, 3, 3);
-    auto timeLeft = ClipArt::text("timeLeft", "", 20, Palette::TEXT_MUTED, false, "center", PANEL_W - 80, 30);
+    auto timeLeft =
+        ClipArt::text("timeLeft", "", 20, Palette::TEXT_MUTED, false, "center", VOTE_PANEL_W - 80, 30);
     timeLeft->setX(40);
     timeLeft->setY(206);
     panel->placeChild(timeLeft, 2, 3);
-    auto response = ClipArt::text("response", "", 26, Palette::TEXT, true, "center", PANEL_W - 80, 40);
+    auto response = ClipArt::text("response", "", 26, Palette::TEXT, true, "center", VOTE_PANEL_W - 80, 40);
     response->setX(40);
     response->setY(238);
     panel->placeChild(response, 2, 2);
     for (int i = 0; i < LIGHTS; ++i) {
         auto light = voteLight(i);
-        light->setX(PANEL_W / 2 + (i - 3.5) * 46);
+        light->setX(VOTE_PANEL_W / 2 + (i - 3.5) * 46);
         light->setY(300);
         panel->placeChild(light, 2, 3);
     }
     auto close = ClipArt::closeCross("closeBtn", 22);
-    close->setX(PANEL_W - 16);
+    close->setX(VOTE_PANEL_W - 16);
     close->setY(16);
     panel->placeChild(close, 2, 3);
     panel->gotoAndStop(1);
@@ -123,8 +124,8 @@ MovieClipPtr anulationScreen() {
     mc->placeChild(ClipArt::backdrop(1137, 640, 0.55), 2, 2);
     auto panel = votePanel();
     mc->placeChild(panel);
-    mc->setKeyframe(panel.get(), 1, {.x = (640 - PANEL_W) / 2, .y = (1137 - PANEL_H) / 2});
-    mc->setKeyframe(panel.get(), 2, {.x = (1137 - PANEL_W) / 2, .y = (640 - PANEL_H) / 2});
+    mc->setKeyframe(panel.get(), 1, {.x = (640 - VOTE_PANEL_W) / 2, .y = (1137 - VOTE_PANEL_H) / 2});
+    mc->setKeyframe(panel.get(), 2, {.x = (1137 - VOTE_PANEL_W) / 2, .y = (640 - VOTE_PANEL_H) / 2});
     mc->gotoAndStop(2);
     return mc;
 }

@@ -1,28 +1,12 @@
 #include "graphics/table/TableWaitingInternal.h"
 
-#include <cctype>
-
 #include "graphics/screen/Dialog.h"
 #include "platform/display/TextField.h"
 
 namespace zt::detail::waiting {
 
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool hasText(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-void removeFromParent(const pf::DisplayObjectPtr& object) {
-    if (object && object->parent()) object->parent()->removeChild(object.get());
 }
 
 void closeDialogOf(pf::Event& e) {

@@ -4,17 +4,20 @@
 
 #include <string>
 
+#include "graphics/screen/ScreenInternal.h"
+#include "graphics/table/TurnsInternal.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Event.h"
 
 namespace zt::detail::waiting {
 
-std::string lower(std::string s);
-std::string upper(std::string s);
+// One case change and one removal for the whole library: a source that takes in several helper sets
+// (or shares a unity batch with one that does) then sees a single function of each name.
+using screen::removeFromParent;
+using turns::lower;
+using turns::upper;
 bool hasText(const std::string& text, const std::string& part);
-/// Takes the object off its parent, if it has one.
-void removeFromParent(const pf::DisplayObjectPtr& object);
 /// Takes off the dialog whose button the event reached (the nearest Dialog above it).
 void closeDialogOf(pf::Event& e);
 /// Sets the text of the named text field of the clip, when it has one.

@@ -10,7 +10,7 @@ namespace {
 using Ids = std::vector<std::string>;
 using L = BuracoMeldLayout;
 
-Ids run(char suit, int from, int count) {
+Ids meldLayoutRun(char suit, int from, int count) {
     Ids ids;
     for (int v = from; v < from + count; ++v) {
         const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
@@ -29,7 +29,7 @@ L::Rows landscape() {
 TEST(BuracoMeldLayoutTest, CompactCleanMeldStacksAfterItsSecondCard) {
     L::Flags flags{true, false};
     BuracoMeldPlaces out;
-    L::calculateAllXYs(landscape(), {run('c', 3, 9)}, flags, out);
+    L::calculateAllXYs(landscape(), {meldLayoutRun('c', 3, 9)}, flags, out);
     const auto& xs = out.meldsXs[0];
     EXPECT_DOUBLE_EQ(xs[0], 150);
     EXPECT_DOUBLE_EQ(xs[1], 200);
@@ -40,7 +40,7 @@ TEST(BuracoMeldLayoutTest, CompactCleanMeldStacksAfterItsSecondCard) {
 }
 
 TEST(BuracoMeldLayoutTest, CompactRunWithItsWildcardInTheMiddle) {
-    Ids meld = run('c', 3, 9);
+    Ids meld = meldLayoutRun('c', 3, 9);
     meld[4] = "x00a00";
     L::Flags flags{true, false};
     BuracoMeldPlaces out;
@@ -64,7 +64,8 @@ TEST(BuracoMeldLayoutTest, CompactRunWithItsWildcardInTheMiddle) {
 TEST(BuracoMeldLayoutTest, MeldsBreakIntoASecondRowAndTheNextMeldFollows) {
     L::Flags flags;
     BuracoMeldPlaces out;
-    const std::vector<Ids> melds = {run('c', 1, 13), run('e', 3, 6), run('o', 3, 4)};
+    const std::vector<Ids> melds = {meldLayoutRun('c', 1, 13), meldLayoutRun('e', 3, 6),
+                                    meldLayoutRun('o', 3, 4)};
     const int b = L::calculateAllXYs(landscape(), melds, flags, out);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(out.lines, 2);
@@ -81,7 +82,7 @@ TEST(BuracoMeldLayoutTest, MeldsBreakIntoASecondRowAndTheNextMeldFollows) {
 TEST(BuracoMeldLayoutTest, LandscapeShrinksTheSpacingThenTurnsCompact) {
     // Twelve long melds never fit in two rows: spacing 50, 45, ..., 20, then compact at 50.
     std::vector<Ids> melds;
-    for (int i = 0; i < 12; ++i) melds.push_back(run("ceop"[i % 4], 3, 8));
+    for (int i = 0; i < 12; ++i) melds.push_back(meldLayoutRun("ceop"[i % 4], 3, 8));
     L::Flags flags;
     BuracoMeldPlaces out;
     L::calculateAllXYs(landscape(), melds, flags, out);
@@ -92,7 +93,7 @@ TEST(BuracoMeldLayoutTest, LandscapeShrinksTheSpacingThenTurnsCompact) {
 TEST(BuracoMeldLayoutTest, RestartsEndWhenEvenCompactRowsDoNotFit) {
     // Far more melds than any spacing fits: the layout keeps its last compact rows and ends.
     std::vector<Ids> melds;
-    for (int i = 0; i < 40; ++i) melds.push_back(run("ceop"[i % 4], 3, 11));
+    for (int i = 0; i < 40; ++i) melds.push_back(meldLayoutRun("ceop"[i % 4], 3, 11));
     for (bool land : {true, false}) {
         for (bool ads : {true, false}) {
             L::Rows s = landscape();
@@ -120,7 +121,7 @@ TEST(BuracoMeldLayoutTest, PortraitSqueezesAMeldThatCannotBreak) {
     s.meldLimitHorizontal = 520;
     L::Flags flags;
     BuracoMeldPlaces out;
-    L::calculateAllXYs(s, {run('c', 1, 13)}, flags, out, 50, 4);
+    L::calculateAllXYs(s, {meldLayoutRun('c', 1, 13)}, flags, out, 50, 4);
     const auto& xs = out.meldsXs[0];
     EXPECT_DOUBLE_EQ(xs[0], 75);
     EXPECT_DOUBLE_EQ(xs[12], 75 + 12 * 382.0 / 13);
@@ -138,7 +139,7 @@ TEST(BuracoMeldLayoutTest, ColumnsBalanceBetweenTheTeams) {
     EXPECT_EQ(p, 6);
     EXPECT_EQ(o, 6);
     // Eight own melds: 6 and 7 stand under 0 and 1, and those four are compact from 5 cards.
-    std::vector<Ids> own(8, run('c', 3, 5)), other(6, run('e', 3, 3));
+    std::vector<Ids> own(8, meldLayoutRun('c', 3, 5)), other(6, meldLayoutRun('e', 3, 3));
     L::Columns c;
     c.baseY = 120;
     BuracoMeldPlaces out;
@@ -152,7 +153,7 @@ TEST(BuracoMeldLayoutTest, ColumnsBalanceBetweenTheTeams) {
     for (int i : {2, 3, 4, 5}) EXPECT_FALSE(L::isMeldCompact(i, own, first)) << i;
     EXPECT_DOUBLE_EQ(out.meldsYs[2][4], 120 + 4 * 36);
     // Six a side fill one row: no meld shares its column.
-    std::vector<Ids> six(6, run('c', 3, 9));
+    std::vector<Ids> six(6, meldLayoutRun('c', 3, 9));
     first = 6;
     otherFirst = 6;
     L::firstRowColumns(first, otherFirst);
@@ -160,7 +161,7 @@ TEST(BuracoMeldLayoutTest, ColumnsBalanceBetweenTheTeams) {
 }
 
 TEST(BuracoMeldLayoutTest, ALongColumnShowsItsEndsAndStacksTheMiddle) {
-    std::vector<Ids> own = {run('c', 1, 12)}, other;
+    std::vector<Ids> own = {meldLayoutRun('c', 1, 12)}, other;
     L::Columns c;
     BuracoMeldPlaces out;
     L::calculateAllXYsVertical(c, own, other, true, out, 36);

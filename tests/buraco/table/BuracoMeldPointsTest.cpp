@@ -16,7 +16,7 @@ using zt::BuracoPointsButton;
 using zt::test::click;
 using Ids = std::vector<std::string>;
 
-Ids run(char suit, int from, int count, char deck = 'a') {
+Ids meldPointsRun(char suit, int from, int count, char deck = 'a') {
     Ids out;
     for (int v = from; v < from + count; ++v) {
         const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
@@ -73,8 +73,8 @@ class BuracoMeldPointsTest : public zt::test::BuracoTableTest {
     std::shared_ptr<BuracoGameScreen> tableWithMelds(bool inPortrait) {
         if (inPortrait) portrait();
         auto t = openBuraco("BURACO", "GALERA");
-        const Ids own[] = {run('c', 3, 3), run('e', 3, 7), run('o', 8, 4)};
-        const Ids other[] = {run('p', 5, 5, 'b'), run('c', 9, 3, 'b')};
+        const Ids own[] = {meldPointsRun('c', 3, 3), meldPointsRun('e', 3, 7), meldPointsRun('o', 8, 4)};
+        const Ids other[] = {meldPointsRun('p', 5, 5, 'b'), meldPointsRun('c', 9, 3, 'b')};
         for (int i = 0; i < 3; ++i)
             tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(i), ids(own[i]), pf::Value::null()});
         for (int i = 0; i < 2; ++i)
@@ -143,7 +143,8 @@ TEST_F(BuracoMeldPointsTest, TheButtonShowsEveryMeldsPointsAndPutsEachBarBackWhe
 TEST_F(BuracoMeldPointsTest, AMeldPlayedWhilePointsAreOnShowsItsPointsAtOnce) {
     auto t = openBuraco("BURACO", "GALERA");
     click(button(*t));
-    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(run('c', 9, 4)), pf::Value::null()});
+    tell(*t, "meldPlayed",
+         {pf::Value("SOUTH"), pf::Value(0), ids(meldPointsRun('c', 9, 4)), pf::Value::null()});
     advance(3000);
     const auto now = bars(*t, "SOUTH");
     ASSERT_EQ(now.size(), 1u);
@@ -174,7 +175,8 @@ TEST_F(BuracoMeldPointsTest, OnlyTheVexaVariantsGoWithoutTheButton) {
 TEST_F(BuracoMeldPointsTest, ATrancaRedThreeMeldNeverShowsItsBar) {
     auto t = openBuraco("TRANCA", "GALERA");
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids({"c03a00", "o03b00"}), pf::Value::null()});
-    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(1), ids(run('p', 4, 3)), pf::Value::null()});
+    tell(*t, "meldPlayed",
+         {pf::Value("SOUTH"), pf::Value(1), ids(meldPointsRun('p', 4, 3)), pf::Value::null()});
     advance(4000);
     click(button(*t));
     const auto now = bars(*t, "SOUTH");
@@ -219,7 +221,8 @@ TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
         advance(2000);
         EXPECT_TRUE(popups(*t).empty());
         // An addition to another meld floats only that meld's cards.
-        tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(1), ids(run('c', 5, 3)), pf::Value::null()});
+        tell(*t, "meldPlayed",
+             {pf::Value("SOUTH"), pf::Value(1), ids(meldPointsRun('c', 5, 3)), pf::Value::null()});
         advance(600);
         EXPECT_TRUE(popups(*t).empty())
             << "cards the table had no view of: " << ::testing::PrintToString(popups(*t));
@@ -231,7 +234,8 @@ TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
 TEST_F(BuracoMeldPointsTest, ACardLandingOnAMeldShowsTheRefereesPointsOnTheScorePanel) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "updateScore", {pf::Value(35), pf::Value(0)});
-    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(run('c', 4, 3)), pf::Value::null()});
+    tell(*t, "meldPlayed",
+         {pf::Value("SOUTH"), pf::Value(0), ids(meldPointsRun('c', 4, 3)), pf::Value::null()});
     advance(3000);
     auto placar = t->getObjAs<pf::MovieClip>("placar");
     ASSERT_TRUE(placar);

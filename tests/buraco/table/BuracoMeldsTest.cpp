@@ -16,7 +16,7 @@ namespace {
 using BuracoMeldsTest = zt::test::BuracoTableTest;
 using Ids = std::vector<std::string>;
 
-Ids run(char suit, int from, int count) {
+Ids meldsRun(char suit, int from, int count) {
     Ids out;
     for (int v = from; v < from + count; ++v) {
         const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
@@ -43,7 +43,7 @@ pf::MovieClipPtr label(zt::BuracoGameScreen& t, const std::string& name) {
 
 TEST_F(BuracoMeldsTest, ACleanMeldOfSevenBecomesACanastraWithItsLabelScoreAndStars) {
     auto t = openBuraco("BURACO", "GALERA");
-    const Ids meld = run('c', 3, 7);
+    const Ids meld = meldsRun('c', 3, 7);
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), ids({"e05a04"})});
     // The canastra's cards fly to the spotlight for 1 s, land at 1.5 s and are restacked at 1.7 s.
     advance(2500);
@@ -71,12 +71,12 @@ TEST_F(BuracoMeldsTest, ACleanMeldOfSevenBecomesACanastraWithItsLabelScoreAndSta
 
 TEST_F(BuracoMeldsTest, ALabelFollowsTheMeldFromCleanToDirtyAndOnToAThousand) {
     auto t = openBuraco("BURACO", "GALERA");
-    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(run('o', 3, 5)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 5)), ids({"e05a04"})});
     advance(1500);
     EXPECT_TRUE(effects(*t).empty());
     EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "normal");
     // Seven with a wildcard: a dirty canastra, +100 and no stars.
-    Ids dirty = run('o', 3, 6);
+    Ids dirty = meldsRun('o', 3, 6);
     dirty.push_back("x00a00");
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(dirty), ids({"e05a04"})});
     advance(1500);
@@ -84,7 +84,7 @@ TEST_F(BuracoMeldsTest, ALabelFollowsTheMeldFromCleanToDirtyAndOnToAThousand) {
     EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "suja");
     advance(4000);
     // Thirteen clean cards: +500 on the "mil" frame; fourteen: +1000.
-    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(run('o', 1, 13)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 1, 13)), ids({"e05a04"})});
     advance(1500);
     EXPECT_EQ(effects(*t), std::vector<std::string>{"+500"});
     EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "mil");
@@ -92,8 +92,8 @@ TEST_F(BuracoMeldsTest, ALabelFollowsTheMeldFromCleanToDirtyAndOnToAThousand) {
 
 TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
     auto t = openBuraco("BURACO", "GALERA");
-    auto south = pf::List::make({ids(run('c', 3, 7)), ids(run('e', 4, 3))});
-    auto east = pf::List::make({ids(run('p', 5, 8))});
+    auto south = pf::List::make({ids(meldsRun('c', 3, 7)), ids(meldsRun('e', 4, 3))});
+    auto east = pf::List::make({ids(meldsRun('p', 5, 8))});
     tell(*t, "refreshMelds", {pf::Value(south), pf::Value(east)});
     advance(3000);
     EXPECT_EQ(t->getMeld("SOUTH", 1)->size(), 3u);
@@ -105,7 +105,7 @@ TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
 
 TEST_F(BuracoMeldsTest, APressSpreadsAMeldAndLeavingTheBoxPutsItBack) {
     auto t = openBuraco("BURACO", "GALERA");
-    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(run('o', 3, 4)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 4)), ids({"e05a04"})});
     advance(1500);
     auto box = t->getMeldEventBox("EAST", 0);
     ASSERT_TRUE(box);
@@ -143,8 +143,8 @@ TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {
 TEST_F(BuracoMeldsTest, VexaInLandscapeStandsItsMeldsInColumnsOnBothSidesOfTheDivider) {
     auto t = openBuraco("VEXABURACOMANO", "GALERA");
     ASSERT_TRUE(t->isMeldsInColumns());
-    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(run('c', 3, 4)), ids({"e05a04"})});
-    tell(*t, "meldPlayed", {pf::Value("NORTH"), pf::Value(0), ids(run('e', 3, 3)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meldsRun('c', 3, 4)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("NORTH"), pf::Value(0), ids(meldsRun('e', 3, 3)), ids({"e05a04"})});
     advance(1500);
     const double own = t->getCardPositionX("SOUTH", 0, 0), other = t->getCardPositionX("EAST", 0, 0);
     EXPECT_LT(own, t->getDivisaoCentralX() + 141.5);
@@ -167,11 +167,11 @@ TEST_F(BuracoMeldsTest, AnOnlineTableSendsNoAchievementEvents) {
 
 TEST_F(BuracoMeldsTest, AMeldCallWithoutAMeldOrWithABadIndexIsLoggedAndNeverBreaksTheLists) {
     auto t = openBuraco("BURACO", "GALERA");
-    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(-1), ids(run('c', 3, 3)), ids({})});
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(-1), ids(meldsRun('c', 3, 3)), ids({})});
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), pf::Value("c03a03"), ids({})});
     EXPECT_EQ(t->getMeld("SOUTH", 0), nullptr);
     // An index past the side's melds lays the meld as the next one.
-    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(5), ids(run('c', 3, 3)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(5), ids(meldsRun('c', 3, 3)), ids({"e05a04"})});
     advance(1500);
     ASSERT_NE(t->getMeld("SOUTH", 0), nullptr);
     EXPECT_EQ(t->getMeld("SOUTH", 0)->size(), 3u);
@@ -184,7 +184,7 @@ TEST_F(BuracoMeldsTest, AMeldCallWithoutAMeldOrWithABadIndexIsLoggedAndNeverBrea
 TEST_F(BuracoMeldsTest, ACompactMeldStacksItsCardsUnderArrowsAndHidesTheCoveredCorners) {
     auto t = openBuraco("BURACO", "GALERA");
     t->setForceCompactMode(true);
-    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(run('o', 3, 9)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 9)), ids({"e05a04"})});
     advance(6000);
     const double x0 = t->getCardPositionX("EAST", 0, 0);
     EXPECT_DOUBLE_EQ(t->getCardPositionX("EAST", 0, 1), x0 + 50);
@@ -212,7 +212,7 @@ TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
     EXPECT_DOUBLE_EQ(help->x(), anchor->x() - 34.85);
     EXPECT_DOUBLE_EQ(help->y(), anchor->y() - 47.3);
     EXPECT_TRUE(help->visible());
-    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(run('c', 3, 4)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meldsRun('c', 3, 4)), ids({"e05a04"})});
     advance(1500);
     t->showNewMeldHelp();
     const auto& ghost = t->getGhostCard();

@@ -134,8 +134,6 @@ std::shared_ptr<zt::BuracoGameScreen> withPile(BuracoPileTest& f, const std::str
     return t;
 }
 
-}  // namespace
-
 TEST_F(BuracoPileTest, ADragOffThePileTakesItOnOwnTurnBeforeAnyTake) {
     connect();
     auto t = withPile(*this, "BURACO", {"o09a08"});
@@ -281,3 +279,5 @@ TEST_F(BuracoPileTest, TakingTheFootFliesItsCardsAndMarksTheSeat) {
     }
     EXPECT_EQ(t->getSouthHandLocks(), 0);
 }
+
+}  // namespace

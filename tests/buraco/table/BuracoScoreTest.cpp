@@ -22,7 +22,7 @@ pf::Value melds(const std::vector<std::vector<std::string>>& ms) {
 }
 
 /// A run of one suit from a value on, n cards (values past the king wrap to the ace).
-std::vector<std::string> run(char suit, int from, int n, char deck = 'a') {
+std::vector<std::string> scoreRun(char suit, int from, int n, char deck = 'a') {
     std::vector<std::string> out;
     for (int i = 0; i < n; ++i) {
         int v = from + i;
@@ -39,7 +39,7 @@ std::string withoutColon(std::string s) {
     return s;
 }
 
-std::string capitalised(std::string s) {
+std::string scoreCapitalised(std::string s) {
     if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
     return s;
 }
@@ -72,10 +72,10 @@ TEST_F(BuracoScoreTest, ABuracoSideCountsItsCleanAndDirtyCanastasAndEveryCard) {
     auto t = openBuraco("BURACO", "GALERA");
     // Seven clean hearts 3..9, eight spades 4..10 with a wild two of clubs in the place of the 7, three
     // diamonds.
-    auto clean = run('c', 3, 7);
+    auto clean = scoreRun('c', 3, 7);
     std::vector<std::string> dirty = {"e04a00", "e05a00", "e06a00", "p02a00",
                                       "e08a00", "e09a00", "e10a00", "e11a00"};
-    auto small = run('o', 11, 3);
+    auto small = scoreRun('o', 11, 3);
     tell(*t, "refreshMelds", {melds({clean, dirty, small}), melds({})});
     const auto own = t->calculateMesaPoints("south");
     int cards = 0;
@@ -91,26 +91,26 @@ TEST_F(BuracoScoreTest, ABuracoSideCountsItsCleanAndDirtyCanastasAndEveryCard) {
 TEST_F(BuracoScoreTest, TrancaRedThreesTurnNegativeWithoutACanasta) {
     auto t = openBuraco("TRANCA", "GALERA");
     const std::vector<std::string> threes = {"c03a00", "o03b00"};
-    tell(*t, "refreshMelds", {melds({threes}), melds({threes, run('e', 4, 7)})});
+    tell(*t, "refreshMelds", {melds({threes}), melds({threes, scoreRun('e', 4, 7)})});
     EXPECT_EQ(t->calculateMesaPoints("south"), (std::vector<int>{20, 0, 0, -200, 0}));
     EXPECT_EQ(t->calculateMesaPoints("other"), (std::vector<int>{90, 200, 0, 200, 0}));
     // Each red three's label counts its 100 with the side's sign, as the score does.
     EXPECT_EQ(t->calculateMeldPoints("south", threes), 20 - 200);
     EXPECT_EQ(t->calculateMeldPoints("other", threes), 20 + 200);
-    EXPECT_EQ(t->calculateMeldPoints("other", run('e', 4, 7)), 200 + 70);
+    EXPECT_EQ(t->calculateMeldPoints("other", scoreRun('e', 4, 7)), 200 + 70);
 }
 
 TEST_F(BuracoScoreTest, MeldPointsCountTheCanastaBonusByLength) {
     auto t = openBuraco("BURACO", "GALERA");
-    EXPECT_EQ(t->calculateMeldPoints("south", run('c', 3, 3)), 15);
-    auto dirty = run('c', 3, 7);
+    EXPECT_EQ(t->calculateMeldPoints("south", scoreRun('c', 3, 3)), 15);
+    auto dirty = scoreRun('c', 3, 7);
     dirty[3] = "e02a00";
     EXPECT_EQ(t->calculateMeldPoints("south", dirty), 100 + 20 + 10 + 20);
     EXPECT_TRUE(t->isDirtyCanastra(dirty));
-    EXPECT_FALSE(t->isDirtyCanastra(run('c', 3, 7)));
+    EXPECT_FALSE(t->isDirtyCanastra(scoreRun('c', 3, 7)));
     EXPECT_FALSE(t->isDirtyCanastra({"e04a00", "e05a00", "p02a00", "e07a00"}));  // no canastra
-    EXPECT_EQ(t->calculateMeldPoints("south", run('c', 1, 13)), 500 + 15 + 10 + 25 + 60);
-    EXPECT_EQ(t->calculateMeldPoints("south", run('c', 1, 14)), 1000 + 30 + 10 + 25 + 60);
+    EXPECT_EQ(t->calculateMeldPoints("south", scoreRun('c', 1, 13)), 500 + 15 + 10 + 25 + 60);
+    EXPECT_EQ(t->calculateMeldPoints("south", scoreRun('c', 1, 14)), 1000 + 30 + 10 + 25 + 60);
 }
 
 TEST_F(BuracoScoreTest, TheRefereesPointsShowOnlyWhenAsked) {
@@ -146,7 +146,7 @@ TEST_F(BuracoScoreTest, ThePointsDialogPicksItsFrameAndHeadingsAndMarksTheLeader
         EXPECT_EQ(d->parent(), t->getScoreboardLayer().get()) << c.type;
         EXPECT_EQ(d->currentLabel(), c.frame) << c.type;
         EXPECT_EQ(dialogText(*t, "us"), c.four ? withoutColon(zt::ResourceBundle::get("us"))
-                                               : capitalised(zt::ResourceBundle::get("me")))
+                                               : scoreCapitalised(zt::ResourceBundle::get("me")))
             << c.type;
         EXPECT_EQ(dialogText(*t, "partida1"), "300") << c.type;
         EXPECT_TRUE(d->getChildByName("trofeu1")->visible()) << c.type;

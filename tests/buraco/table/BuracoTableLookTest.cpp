@@ -229,8 +229,6 @@ class BuracoTableLookTest : public BuracoTableTest {
     }
 };
 
-}  // namespace
-
 // Four seats with rows, two seats, and four seats with columns in landscape; short and long hands.
 TEST_F(BuracoTableLookTest, LandscapeMeldRowsStayClearOfStockPileAndHands) {
     for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
@@ -342,9 +340,12 @@ TEST_F(BuracoTableLookTest, EachCardOfThePlayersHandLiesOverTheOneBeforeIt) {
     }
 }
 
+}  // namespace
 }  // namespace zt::test
 
 namespace zt::test {
+
+namespace {
 
 // The score panel answers a finger on the screen, in both orientations: nothing of the table or its
 // icons lies over it.
@@ -398,9 +399,12 @@ TEST_F(BuracoTableLookTest, ATapOnTheScorePanelOpensThePointsDialog) {
         }
 }
 
+}  // namespace
 }  // namespace zt::test
 
 namespace zt::test {
+
+namespace {
 
 // Column melds show a strip along each card's top: every covered card lifts its suit mark into the
 // strip, and the card at the column's foot shows its face as drawn.
@@ -452,9 +456,12 @@ TEST_F(BuracoTableLookTest, ColumnCardsLaidFromTheHandLiftTheirSuitIntoTheStripT
     }
 }
 
+}  // namespace
 }  // namespace zt::test
 
 namespace zt::test {
+
+namespace {
 
 // A seat draws while the table still shows an earlier play: the drawn card does not wait on the
 // stock as a stray back; it shows when its flight to the hand begins, and lands in the hand.
@@ -489,9 +496,12 @@ TEST_F(BuracoTableLookTest, ADrawnCardShowsWhenItsFlightBegins) {
     EXPECT_NE(drawn->x(), stockX);
 }
 
+}  // namespace
 }  // namespace zt::test
 
 namespace zt::test {
+
+namespace {
 
 // A card's back is its deck's, the same whether it was dealt, drawn from the stock or shown on top
 // of the stock: a hand never shows one deck's cards with both backs.
@@ -520,6 +530,7 @@ TEST_F(BuracoTableLookTest, ACardKeepsItsDecksBackWhereverItComesFrom) {
     }
 }
 
+}  // namespace
 }  // namespace zt::test
 
 namespace zt::test {
@@ -642,8 +653,6 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
         t->close(false);
     }
 };
-
-}  // namespace
 
 // The staff face-up view in the middle of a hand: the other seats' cards lie on the screen, clear
 // of the table's parts, the icons, the player's hand and the melds, every corner readable; and so
@@ -830,4 +839,5 @@ TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) 
     }
 }
 
+}  // namespace
 }  // namespace zt::test

@@ -29,8 +29,6 @@ class AppSignInTest : public zt::test::AppTest {
     int accountsMade = 0;
 };
 
-}  // namespace
-
 TEST_F(AppSignInTest, ANewUsersStartRegistersOnceAndSignsInOnce) {
     registerGuests();
     start();
@@ -145,3 +143,5 @@ TEST_F(AppSignInTest, InLandscapeEveryAccountOfTheChoiceCanBeReachedByDraggingTh
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(0).toText(), "ana5");
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(1).toText(), "pw5");
 }
+
+}  // namespace

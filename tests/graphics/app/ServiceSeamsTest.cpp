@@ -206,8 +206,6 @@ pf::DisplayObjectPtr onStage(pf::Stage& stage, const std::string& name) {
     return nullptr;
 }
 
-}  // namespace
-
 TEST_F(ServiceSeamsTest, TheRemoveBannerButtonIsDrawnAtTheStagesBottomRightCorner) {
     ASSERT_TRUE(startSignedIn());
     auto& ads = ExtensionManager::getAds();
@@ -249,3 +247,5 @@ TEST_F(ServiceSeamsTest, TheWebViewersBarWithItsBackButtonIsDrawnAndTheButtonClo
     EXPECT_FALSE(zt::WebViewer::isOpen());
     EXPECT_FALSE(onStage(host.stage(), "webViewBar"));
 }
+
+}  // namespace

@@ -104,8 +104,6 @@ bool blank(const pf::BitmapData& picture, int x0, int y0, int x1, int y1) {
     return true;
 }
 
-}  // namespace
-
 TEST_F(CardPictureTest, OnFacesFiveToTenTheCornerIndexStandsClearOfThePips) {
     for (int v = 5; v <= 10; ++v) {
         const std::string value = (v < 10 ? "0" : "") + std::to_string(v);
@@ -156,3 +154,5 @@ TEST_F(CardPictureTest, TheMeldBarOfAWholeCardPictureStaysOffTheIndexColumns) {
     EXPECT_LT(bar.x + bar.width, 42);
     EXPECT_GT(bar.y, 91);  // under the last row of pips
 }
+
+}  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 class CardStylesTest : public ClipTest {};
 
-std::string bodyLabel(const Card& c) {
+std::string styleBodyLabel(const Card& c) {
     return c.card()->currentFrameLabel();
 }
 
@@ -85,17 +85,17 @@ TEST_F(CardStylesTest, BacksOfTheirOwnAndTheCrossedCardMakerBacks) {
     Card poker("BURACO");
     poker.setValue("o01a01", "POKER");
     poker.setFliped(true);
-    EXPECT_EQ(bodyLabel(poker), "poker_a");
+    EXPECT_EQ(styleBodyLabel(poker), "poker_a");
     poker.setValue("o01b01", "POKER");
-    EXPECT_EQ(bodyLabel(poker), "poker_b");
+    EXPECT_EQ(styleBodyLabel(poker), "poker_b");
 
     Card maker("BURACO");
     maker.setValue("o01a01", "TARVO_139");
     maker.setFliped(true);
-    EXPECT_EQ(bodyLabel(maker), "tarvo_139_b");
+    EXPECT_EQ(styleBodyLabel(maker), "tarvo_139_b");
     EXPECT_FALSE(maker.shadow()->visible());
     maker.setValue("o01b01", "TARVO_ESPANHOL");
-    EXPECT_EQ(bodyLabel(maker), "tarvo_espanhol_a");
+    EXPECT_EQ(styleBodyLabel(maker), "tarvo_espanhol_a");
 
     Card classic("BURACO");
     classic.setValue("o01b01", "NAPOLITAN");
@@ -118,9 +118,9 @@ TEST_F(CardStylesTest, CardMakerPictures) {
     EXPECT_TRUE(c.card()->getChildByName("branco"));
     EXPECT_FALSE(c.card()->getChildByName("branco")->visible());
     c.setValue("x00a01", "TARVO_139");
-    EXPECT_EQ(bodyLabel(c), "tarvo_139_joker");
+    EXPECT_EQ(styleBodyLabel(c), "tarvo_139_joker");
     c.setValue("y00b01", "TARVO_139");
-    EXPECT_EQ(bodyLabel(c), "tarvo_139_joker2");
+    EXPECT_EQ(styleBodyLabel(c), "tarvo_139_joker2");
 
     // The Spanish card maker in the Truco family shows 11 as 12 and 12 as 11.
     Card truco("TRUCO");

@@ -48,8 +48,6 @@ class LocalCallsTest : public ScreenTest {
     ResultCallback record = [this](const Value& v) { results.push_back(v); };
 };
 
-}  // namespace
-
 TEST_F(LocalCallsTest, TheSystemAnswersTenMillisecondsLater) {
     system->answer = Value("ok");
     table->propagateMethod("trucoPlay", pf::List::make({"c01a13", 2}), record);
@@ -129,8 +127,6 @@ TEST_F(LocalCallsTest, ACallWithoutSystemOrEndpointIsDropped) {
     EXPECT_TRUE(results.empty());
 }
 
-namespace {
-
 class ServerCallsTest : public ScreenTest {
   protected:
     void SetUp() override {
@@ -148,8 +144,6 @@ class ServerCallsTest : public ScreenTest {
     DIVUSharedController* controller = nullptr;
     std::shared_ptr<zt::test::RecordingScreen> table;
 };
-
-}  // namespace
 
 TEST_F(ServerCallsTest, ACallGoesToTheRemoteClassWithACallbackId) {
     server.answer("TrucoController.trucoPlay", Value("played"));
@@ -221,3 +215,5 @@ TEST_F(ServerCallsTest, ARemovedScreenClosesItsEndpoint) {
     table->close();
     EXPECT_EQ(controller->getSharedCount(), before - 1);
 }
+
+}  // namespace

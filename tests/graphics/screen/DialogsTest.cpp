@@ -43,8 +43,6 @@ pf::MovieClipPtr toastClip() {
     return mc;
 }
 
-}  // namespace
-
 TEST_F(DialogsTest, EveryKindHasItsLabelledLayoutInBothOrientations) {
     auto d = std::make_shared<Dialog>();
     EXPECT_EQ(d->numChildren(), 0);  // frame 1 is empty
@@ -146,8 +144,6 @@ TEST_F(DialogsTest, ALongMessageShowsTheLinesThatFitWholeInBothOrientations) {
     }
 }
 
-namespace {
-
 /// The bounds of a named part of a dialog at a frame, in the dialog's space.
 pf::Rectangle partBounds(Dialog& d, const std::string& name) {
     auto part = d.element(name);
@@ -158,8 +154,6 @@ pf::Rectangle partBounds(Dialog& d, const std::string& name) {
 bool overlap(const pf::Rectangle& a, const pf::Rectangle& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
-
-}  // namespace
 
 TEST_F(DialogsTest, TheAchievementDescriptionWrapsOverSeveralLines) {
     for (const char* label : {"achiev_landscape", "achiev_portrait"}) {
@@ -467,3 +461,5 @@ TEST_F(DialogsTest, AncorageBonusIsNotOfferedAfterAHighTable) {
     screen->showAncorageBonus("truco", 500, 3);
     EXPECT_EQ(made, 1);
 }
+
+}  // namespace

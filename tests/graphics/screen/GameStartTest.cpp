@@ -83,8 +83,6 @@ class GameStartTest : public ScreenTest {
     zt::test::FakeGameServer server;
 };
 
-}  // namespace
-
 TEST_F(GameStartTest, WithoutAChosenGameABuracoGameStartsAgainstBots) {
     home->playWithBots();
     ASSERT_EQ(made.size(), 1u);
@@ -235,3 +233,5 @@ TEST_F(GameStartTest, TheServerOpensATableOnTheListeningScreen) {
     EXPECT_EQ(tables[0]->instance, 0);  // tables without an endpoint take no instance id
     EXPECT_EQ(root->getActiveScreen(), tables[0].get());
 }
+
+}  // namespace

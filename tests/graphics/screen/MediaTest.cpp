@@ -41,8 +41,6 @@ class AsyncImageTest : public ScreenTest {
     zt::test::TempDir dir;
 };
 
-}  // namespace
-
 TEST_F(AsyncImageTest, WantedHeightScalesDownAndCentres) {
     auto parent = parentOf(640, 400);
     auto img = load(picture(400, 300), parent, [](AsyncImage& i) {
@@ -130,8 +128,6 @@ TEST_F(AsyncImageTest, ABannerWithALinkOpensItOnceAndCloses) {
 
 // ------------------------------------------------------------------ asset movies
 
-namespace {
-
 class MoviesTest : public ScreenTest {
   protected:
     void loadAll() {
@@ -139,8 +135,6 @@ class MoviesTest : public ScreenTest {
         for (int i = 0; i < 3; ++i) advance(600);
     }
 };
-
-}  // namespace
 
 TEST_F(MoviesTest, GettersAnswerOnlyOnceTheirMovieLoaded) {
     using L = ExternalMovieClipsLoader;
@@ -224,3 +218,5 @@ TEST_F(MoviesTest, AMissingSymbolGivesNoneAndAFailedMovieStopsTheChain) {
     EXPECT_FALSE(L::isLoaded(L::EMOJIS));  // never requested
     EXPECT_TRUE(consoleHas("cannot load the asset movie"));
 }
+
+}  // namespace

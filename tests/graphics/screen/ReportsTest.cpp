@@ -81,8 +81,6 @@ bool isJPEG(const pf::ByteArrayPtr& b) {
     return b && b->length() > 2 && b->data()[0] == 0xFF && b->data()[1] == 0xD8;
 }
 
-}  // namespace
-
 TEST_F(ReportsTest, ScreenshotIsHalfTheStageAtItsQuality) {
     auto bytes = screenshot();
     EXPECT_EQ(encoder->width, 568);
@@ -287,3 +285,5 @@ TEST_F(ReportsTest, TheOutcomeTellsOnceOnClosingWhomTheUserBlockedAndWhetherTheR
         EXPECT_EQ(got.reported, c.reported) << c.name;
     }
 }
+
+}  // namespace

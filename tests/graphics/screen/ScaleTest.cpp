@@ -33,8 +33,6 @@ class ScaleTest : public ScreenTest {
     int queries = 0;
 };
 
-}  // namespace
-
 TEST_F(ScaleTest, WideLandscapeGetsSideBarsAndTheClipMovesOnlyOnce) {
     useSize(2340, 1080, true);
     auto c = clip();
@@ -211,3 +209,5 @@ TEST_F(ScaleTest, RestoreAspectRatioFollowsThePreferredOrientation) {
     EXPECT_TRUE(Screen::isLandscape());
     EXPECT_EQ(StageMetrics::stageWidth, 1137);
 }
+
+}  // namespace

@@ -69,8 +69,6 @@ class ShellHooksTest : public ScreenTest {
     std::vector<std::string> log;
 };
 
-}  // namespace
-
 // ------------------------------------------------------------------ sign-out
 
 TEST_F(ShellHooksTest, SignOutOfflineOrWithoutAUserQuitsTheApp) {
@@ -425,3 +423,5 @@ TEST_F(ShellHooksTest, ThePlatformServicesReachTheScreenFramework) {
     EXPECT_EQ(png[1], 'P');
     ui.stopedSong();
 }
+
+}  // namespace

@@ -11,8 +11,6 @@ namespace {
 
 class StackTest : public ScreenTest {};
 
-}  // namespace
-
 TEST_F(StackTest, ActiveScreenOfAnEmptyStackIsTheRoot) {
     EXPECT_EQ(root->getActiveScreen(), root.get());
     auto a = make("A");
@@ -282,3 +280,5 @@ TEST_F(StackTest, RemovedLoadingScreenNeverCancels) {
     loading->setFrame(1);
     EXPECT_EQ(loading->frame, 1);
 }
+
+}  // namespace

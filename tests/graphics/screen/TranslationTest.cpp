@@ -28,8 +28,6 @@ class TranslationTest : public ScreenTest {
     }
 };
 
-}  // namespace
-
 TEST_F(TranslationTest, PlacedTextsFollowTheUsersLanguageByTheirBaseText) {
     useLocale("_it_IT");
     auto box = std::make_shared<pf::Sprite>();
@@ -172,3 +170,5 @@ TEST_F(TranslationTest, TheDeveloperLanguageKeyCyclesTheSixLocales) {
     for (int i = 0; i < 5; ++i) screen->changedScreenLanguage();
     EXPECT_EQ(ResourceBundle::getUserPreferredLocale(), "_pt_BR");
 }
+
+}  // namespace

@@ -23,8 +23,6 @@ class WidgetsTest : public ScreenTest {
     }
 };
 
-}  // namespace
-
 // ------------------------------------------------------------------ text field and button
 
 TEST_F(WidgetsTest, TextFieldAnnouncesEveryAssignment) {
@@ -101,8 +99,6 @@ TEST_F(WidgetsTest, ButtonFramesPickTheBackgroundLook) {
 
 // ------------------------------------------------------------------ drag panel
 
-namespace {
-
 class DragTest : public WidgetsTest {
   protected:
     std::shared_ptr<pf::Sprite> host(double w, double h) {
@@ -139,8 +135,6 @@ class DragTest : public WidgetsTest {
             [this](pf::Event*) { ++disables; }, horizontal, bounds, r, color);
     }
 };
-
-}  // namespace
 
 TEST_F(DragTest, AShortListIgnoresPresses) {
     auto h = host(400, 500);
@@ -317,8 +311,6 @@ TEST_F(WidgetsTest, ShortComboBoxesCloseAfterTheChosenRow) {
 
 // ------------------------------------------------------------------ frame player
 
-namespace {
-
 class PlayerTest : public WidgetsTest {
   protected:
     pf::MovieClipPtr clip(int frames) {
@@ -329,8 +321,6 @@ class PlayerTest : public WidgetsTest {
         return mc;
     }
 };
-
-}  // namespace
 
 TEST_F(PlayerTest, AtFifteenFramesASecondItStepsTwoFramesPerDisplayFrame) {
     host.stage().setFrameRate(15);
@@ -461,3 +451,5 @@ TEST_F(PlayerTest, DialogEntranceOnlyWithExtraAnimations) {
     EXPECT_NEAR(overlay->alpha(), 0.6, 1e-9);
     EXPECT_EQ(done, 2);
 }
+
+}  // namespace

@@ -116,8 +116,6 @@ TEST_F(AppRoadTest, ADroppedConnectionComesBackAndTheLobbyIsBuiltAgain) {
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login").size(), 2u);
 }
 
-}  // namespace
-
 TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
     server.answer(
         "MobileLoginHandler.getAvaibleRooms",
@@ -286,3 +284,5 @@ TEST_F(AppRoadTest, ChoosingBuracoOrTrancaOpensItsTrainingTable) {
         ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 10000)) << game;
     }
 }
+
+}  // namespace

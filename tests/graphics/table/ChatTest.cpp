@@ -119,8 +119,6 @@ class ChatTest : public TableTest {
     bool withPanel = true;
 };
 
-}  // namespace
-
 // ------------------------------------------------------------------ the vocabulary
 
 TEST_F(ChatTest, LinesAreReadByTheirContentAlone) {
@@ -586,3 +584,5 @@ TEST_F(ChatTest, TheChatUnblockQuestionIsTheMenusVoteScreen) {
     EXPECT_TRUE(GameMenu::anulScreen->stage());
     GameMenu::closeAnulScreen();
 }
+
+}  // namespace

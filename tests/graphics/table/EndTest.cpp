@@ -36,8 +36,6 @@ class EndTest : public TableEndTest {
     }
 };
 
-}  // namespace
-
 TEST_F(EndTest, WithoutAnEndScreenTheMatchStillEndsAndTheTableGetsReadyForTheNext) {
     std::shared_ptr<RecordingSystem> system;
     auto t = trainingMatch(system);
@@ -199,3 +197,5 @@ TEST_F(EndTest, LeavingATutorialMarksItDone) {
     t->exitTutorial(nullptr);
     EXPECT_TRUE(Register::getInstance().getBoolean("tutorialTRUCO"));
 }
+
+}  // namespace

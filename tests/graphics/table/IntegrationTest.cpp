@@ -136,8 +136,6 @@ class IntegrationTest : public TableEndTest {
     std::vector<std::shared_ptr<GameScreen>> own;
 };
 
-}  // namespace
-
 // ================================================================ the start of a match
 
 TEST_F(IntegrationTest, TheDealShowsTheScoreboardAndStartsItsMatchClock) {
@@ -572,3 +570,5 @@ TEST_F(IntegrationTest, TheWaitingOverlayLeavingBringsBackTheBoardAndThePortrait
     EXPECT_TRUE(t->getScoreboard()->visible());
     EXPECT_TRUE(consoleHas("show small game banner"));
 }
+
+}  // namespace

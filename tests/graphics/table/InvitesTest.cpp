@@ -88,8 +88,6 @@ class InvitesTest : public TableTest {
     }();
 };
 
-}  // namespace
-
 TEST_F(InvitesTest, InvitingIsForCasualRoomsBeforeTheMatch) {
     struct Case {
         const char* game;
@@ -331,3 +329,5 @@ TEST_F(InvitesTest, ALinkThatCouldNotBeMadeSharesNothing) {
     EXPECT_EQ(eventsOf("click_outros_invite_players"), 0u);
     EXPECT_TRUE(t->shareDialog);
 }
+
+}  // namespace

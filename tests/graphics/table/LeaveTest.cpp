@@ -26,8 +26,6 @@ class LeaveTest : public TableEndTest {
     }
 };
 
-}  // namespace
-
 TEST_F(LeaveTest, BackAsksBeforeLeavingAndASecondBackClosesTheQuestion) {
     auto t = open("SUECA", "GALERA");
     t->goBack();
@@ -262,3 +260,5 @@ TEST_F(LeaveTest, AnInterstitialHoldsTheClosedTableThirtySecondsAtMost) {
     advance(200);
     EXPECT_FALSE(never->parentScreen());
 }
+
+}  // namespace

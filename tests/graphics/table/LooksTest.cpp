@@ -50,8 +50,6 @@ class LooksTest : public TableTest {
     }
 };
 
-}  // namespace
-
 TEST_F(LooksTest, TheFeltFollowsTheStoredChoiceTheStakeLevelOrGreen) {
     useSize(640, 1137, false);
     auto tranca = open("TRANCA", "GALERA");
@@ -259,3 +257,5 @@ TEST_F(LooksTest, ExtraAnimationsFollowTheStoredChoiceFirst) {
     EXPECT_TRUE(GameScreen::getExtraAnimation());
     Entry::apiLevel = api;
 }
+
+}  // namespace

@@ -70,8 +70,6 @@ class MenuTest : public TableTest {
     std::vector<std::shared_ptr<HintsTable>> own;
 };
 
-}  // namespace
-
 TEST_F(MenuTest, TheMenuSlidesInAndOutFromItsButtonAndTheMenuKey) {
     auto t = openHints("TRUCO", "GALERA", "TrucoScreen");
     auto& menu = *t->menuModern;
@@ -285,3 +283,5 @@ TEST_F(MenuTest, AShortListCannotBeDraggedAndHasNoThumb) {
     EXPECT_EQ(drag->_container->y(), before);
     EXPECT_TRUE(menu.clicksEnabled());
 }
+
+}  // namespace

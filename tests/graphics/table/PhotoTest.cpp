@@ -89,8 +89,6 @@ class PhotoTest : public TableTest {
     std::shared_ptr<FakeCamera> camera;
 };
 
-}  // namespace
-
 TEST_F(PhotoTest, TheChooserNeedsTheServerAndAUserAndWaitsWhileTheEditorIsOpen) {
     Entry::offlineMode = true;
     GameMenu::sendPhoto();
@@ -267,3 +265,5 @@ TEST_F(PhotoTest, DeletingAsksThenMakesARandomAvatar) {
     click(panel->getChildByName("close"));
     EXPECT_FALSE(GameMenu::choice);
 }
+
+}  // namespace

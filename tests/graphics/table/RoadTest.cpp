@@ -352,8 +352,6 @@ class RoadTest : public TableEndTest {
     }
 };
 
-}  // namespace
-
 // ================================================================ online
 
 TEST_F(RoadTest, AnOnlineMatchRunsFromTheFirstSeatToTheTablesTearDown) {
@@ -892,3 +890,5 @@ TEST_F(RoadTest, AnEveningAtOneTableKeepsEveryHistoryOfTheTableBounded) {
     EXPECT_EQ(afterTen, afterOne) << "displayed " << afterOne.displayed << " -> " << afterTen.displayed;
     EXPECT_TRUE(t->parentScreen());
 }
+
+}  // namespace

@@ -46,8 +46,6 @@ class ScoreboardTest : public TableTest {
     std::shared_ptr<BuracoScoreboard> board;
 };
 
-}  // namespace
-
 TEST_F(ScoreboardTest, TheStandardTableHoldsTheBoardOnItsGuiLayer) {
     auto t = table("SUECA", "GALERA");
     EXPECT_EQ(board->parent(), t->guiLayer.get());
@@ -362,3 +360,5 @@ TEST_F(ScoreboardTest, TheLogoSitsInTheLeaveButtonsColumn) {
     EXPECT_NEAR(l.x + l.width / 2, b.x + b.width / 2, 1e-6);
     EXPECT_FALSE(logo->mouseEnabled());
 }
+
+}  // namespace

@@ -28,8 +28,6 @@ class SessionTest : public TableTest {
     }
 };
 
-}  // namespace
-
 TEST_F(SessionTest, SeatsBeginConfirmationAndAFewTurns) {
     connect();
     auto t = openTable();
@@ -171,3 +169,5 @@ TEST_F(SessionTest, ValuesCompareAsATestMeansThem) {
     EXPECT_EQ(TableAddress::ofGame("Truco", 4).alias, "TrucoScreenUserInterface");
     EXPECT_EQ(TableAddress::ofGame("Truco", 4).controller, "TrucoController");
 }
+
+}  // namespace

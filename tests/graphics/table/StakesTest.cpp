@@ -37,8 +37,6 @@ class StakesTest : public TableEndTest {
     void press(GameScreen& t, const char* button) { tap(t.betSlider->getChildByName(button)); }
 };
 
-}  // namespace
-
 TEST_F(StakesTest, AnOpenTablePaysTheAnteAClosedOneRefusesIt) {
     auto t = stakeTable();
     t->methodTable().invoke(*t, "showInitialBetDialog", {pf::Value(1000), pf::Value(20000)});
@@ -255,3 +253,5 @@ TEST_F(StakesTest, TheWinnersCoinsFlyToTheirAvatars) {
     EXPECT_EQ(pairs->destinyCoinsToAnimate[0], pairs->getObj("avatar_mini_east"));
     EXPECT_EQ(pairs->destinyCoinsToAnimate[1], pairs->getObj("avatar_mini_west"));
 }
+
+}  // namespace

@@ -12,8 +12,6 @@ namespace {
 
 class TableCoreTest : public TableTest {};
 
-}  // namespace
-
 TEST_F(TableCoreTest, ASuecaTableTakesItsOwnAliasAndSendsToItsController) {
     connect();
     auto t = open("SUECA", "GALERA");
@@ -140,3 +138,5 @@ TEST_F(TableCoreTest, ALocalSystemCallsThePublishedMethodsAndABadCallIsLoggedOnl
     EXPECT_TRUE(consoleHas("Error in TrucoScreenUserInterface.enterPlayer(SOUTH)"));
     EXPECT_EQ(asSeen.call("getGameType").toText(), "TRUCO");
 }
+
+}  // namespace

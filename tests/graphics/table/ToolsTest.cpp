@@ -60,8 +60,6 @@ class ToolsTest : public TableTest {
     std::shared_ptr<FakeReport> report = std::make_shared<FakeReport>();
 };
 
-}  // namespace
-
 // ------------------------------------------------------------------ tickets
 
 TEST_F(ToolsTest, AnOnlineTicketGoesToTheTablesControllerInItsOrder) {
@@ -256,3 +254,5 @@ TEST_F(ToolsTest, TheItemChooserOpensOnTheGuiLayer) {
     EXPECT_EQ(anchor, t->itemSelectionIcon);
     EXPECT_EQ(chooser->parent(), t->guiLayer.get());
 }
+
+}  // namespace

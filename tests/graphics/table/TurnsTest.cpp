@@ -55,8 +55,6 @@ class TurnsTest : public TableTest {
     std::vector<unsigned> vibrations;
 };
 
-}  // namespace
-
 TEST_F(TurnsTest, TheUserIsAlertedOnTheFirstThirdAndFifthRepeatedCallForTheirSeat) {
     auto t = table("SUECA", "GALERA");
     std::vector<int> alertsAfterEachCall;
@@ -501,3 +499,5 @@ TEST_F(TurnsTest, TheSeatLightsShowAndHideTogether) {
     t->toggleCurrentPlayerLights(false);
     for (const auto& seat : t->getDirections()) EXPECT_FALSE(t->getPlayerLight(seat)->visible()) << seat;
 }
+
+}  // namespace

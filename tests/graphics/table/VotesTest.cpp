@@ -52,8 +52,6 @@ class RecordingBetDialog : public pf::Sprite, public BetProposeView {
     std::vector<std::string> heard;
 };
 
-}  // namespace
-
 TEST_F(VotesTest, AnotherPlayersProposalIsVotedOnAndTheVoteGivenStands) {
     auto t = table();
     propose(*t, "P2", 2);
@@ -202,3 +200,5 @@ TEST_F(VotesTest, TheTablesConfirmationWithoutAFirstOptionHasOneButton) {
     tap(Screen::co->element("confirm"));
     EXPECT_EQ(second, 1);
 }
+
+}  // namespace

@@ -73,8 +73,6 @@ class RenderTest : public zt::test::DisplayTest {
     }
 };
 
-}  // namespace
-
 TEST_F(RenderTest, SolidFillsAlphaAndStageColour) {
     stage().addChild(rect(10, 10, 50, 50, 0xFF0000));
     stage().addChild(rect(100, 10, 50, 50, 0x0000FF, 0.5));
@@ -320,8 +318,6 @@ TEST_F(RenderTest, KeptPicturesShowWhatTheObjectHolds) {
     }
 }
 
-namespace {
-
 /// A sprite that counts how often its own drawing is done.
 class CountingSprite : public Sprite {
   public:
@@ -331,8 +327,6 @@ class CountingSprite : public Sprite {
         Sprite::drawContent(ctx);
     }
 };
-
-}  // namespace
 
 // An object in motion is drawn from its kept picture, carried along (moved by
 // fractions of a pixel, turned, a little larger or smaller), not drawn again
@@ -500,3 +494,5 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatLiesUnderItAndStillDrawsWhatIsOnIt)
     expectFrameMatchesSnapshot();
     EXPECT_EQ(at(120, 10), 0xFF00AA00u);
 }
+
+}  // namespace

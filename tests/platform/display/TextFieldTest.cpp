@@ -14,7 +14,7 @@ using zt::test::DisplayTest;
 
 namespace {
 
-std::shared_ptr<TextField> field(const std::string& text, double size = 20) {
+std::shared_ptr<TextField> plainField(const std::string& text, double size = 20) {
     auto tf = std::make_shared<TextField>();
     TextFormat f;
     f.size = size;
@@ -34,7 +34,7 @@ TEST_F(DisplayTest, OpenSansIsTheDefaultFont) {
 TEST_F(DisplayTest, MissingFontIsLoggedAndReplaced) {
     EXPECT_EQ(FontRegistry::resolve("No Such Typeface 42"), "Open Sans");
     EXPECT_TRUE(traced("Font \"No Such Typeface 42\" is not installed"));
-    auto tf = field("still drawn");
+    auto tf = plainField("still drawn");
     TextFormat f;
     f.font = "No Such Typeface 42";
     tf->setTextFormat(f);
@@ -42,19 +42,20 @@ TEST_F(DisplayTest, MissingFontIsLoggedAndReplaced) {
 }
 
 TEST_F(DisplayTest, MetricsGrowWithTextAndSize) {
-    auto small = field("Truco", 12), big = field("Truco", 24), longer = field("Truco Paulista", 12);
+    auto small = plainField("Truco", 12), big = plainField("Truco", 24),
+         longer = plainField("Truco Paulista", 12);
     EXPECT_GT(small->textWidth(), 10);
     EXPECT_NEAR(big->textWidth(), 2 * small->textWidth(), 2.0);
     EXPECT_GT(longer->textWidth(), small->textWidth() * 2);
     EXPECT_NEAR(small->textHeight(), 12 * 1.36, 2.0);  // one line of Open Sans
     EXPECT_EQ(small->numLines(), 1);
-    auto two = field("one\ntwo", 12);
+    auto two = plainField("one\ntwo", 12);
     EXPECT_EQ(two->numLines(), 2);
     EXPECT_NEAR(two->textHeight(), 2 * small->textHeight(), 1.0);
     EXPECT_EQ(two->getLineText(1), "two");
     EXPECT_EQ(two->getLineOffset(1), 4);
     EXPECT_EQ(two->getLineIndexOfChar(5), 1);
-    EXPECT_EQ(field("", 12)->numLines(), 1);
+    EXPECT_EQ(plainField("", 12)->numLines(), 1);
 }
 
 TEST_F(DisplayTest, AutoSizeKeepsTheAnchoredSide) {
@@ -62,23 +63,23 @@ TEST_F(DisplayTest, AutoSizeKeepsTheAnchoredSide) {
         const char* mode;
         double expectX;  // for a field at x 100 whose box was 100 wide
     };
-    auto probe = field("Match point", 20);
+    auto probe = plainField("Match point", 20);
     const double w = probe->textWidth() + 4;
     for (Case c : {Case{"left", 100}, Case{"center", 100 + (100 - w) / 2}, Case{"right", 100 + (100 - w)}}) {
-        auto tf = field("Match point", 20);
+        auto tf = plainField("Match point", 20);
         tf->setX(100);
         tf->setAutoSize(c.mode);
         EXPECT_NEAR(tf->width(), w, 1e-6) << c.mode;
         EXPECT_NEAR(tf->height(), tf->textHeight() + 4, 1e-6) << c.mode;
         EXPECT_NEAR(tf->x(), c.expectX, 1e-6) << c.mode;
     }
-    auto none = field("Match point", 20);
+    auto none = plainField("Match point", 20);
     EXPECT_DOUBLE_EQ(none->width(), 100);
     EXPECT_DOUBLE_EQ(none->height(), 100);
 }
 
 TEST_F(DisplayTest, WordWrapBreaksLinesAtTheBoxWidth) {
-    auto tf = field("The quick brown fox jumps over the lazy dog", 20);
+    auto tf = plainField("The quick brown fox jumps over the lazy dog", 20);
     tf->setWidth(150);
     tf->setWordWrap(true);
     tf->setMultiline(true);
@@ -98,7 +99,7 @@ TEST_F(DisplayTest, ANewWidthThatHoldsEveryLineKeepsTheLines) {
         return data;
     };
     const auto wrapping = [](const std::string& text, double width) {
-        auto tf = field(text, 20);
+        auto tf = plainField(text, 20);
         tf->setWordWrap(true);
         tf->setMultiline(true);
         tf->setAutoSize("left");
@@ -135,7 +136,7 @@ TEST_F(DisplayTest, ANewWidthThatHoldsEveryLineKeepsTheLines) {
 }
 
 TEST_F(DisplayTest, FormatsOnRanges) {
-    auto tf = field("red green blue", 12);
+    auto tf = plainField("red green blue", 12);
     TextFormat red;
     red.color = 0xFF0000;
     red.bold = true;
@@ -198,7 +199,7 @@ TEST_F(DisplayTest, LinksSendTextEvents) {
 }
 
 TEST_F(DisplayTest, InputTakesFocusTypingAndChangeEvents) {
-    auto tf = field("", 20);
+    auto tf = plainField("", 20);
     tf->setType("input");
     tf->setWidth(300);
     tf->setHeight(40);
@@ -249,7 +250,7 @@ TEST_F(DisplayTest, InputRulesMaxCharsRestrictAndCancel) {
          "a\xF0\x9F\x98\x80"},  // an emoji counts two units
     };
     for (const auto& c : cases) {
-        auto tf = field("", 14);
+        auto tf = plainField("", 14);
         tf->setType("input");
         tf->setRestrict(c.restrict);
         tf->setMaxChars(c.maxChars);
@@ -260,7 +261,7 @@ TEST_F(DisplayTest, InputRulesMaxCharsRestrictAndCancel) {
         EXPECT_EQ(tf->text(), c.expected) << c.restrict << " / " << c.typed;
         stage().removeChild(tf);
     }
-    auto tf = field("", 14);
+    auto tf = plainField("", 14);
     tf->setType("input");
     stage().addChild(tf);
     stage().setFocus(tf.get());
@@ -270,7 +271,7 @@ TEST_F(DisplayTest, InputRulesMaxCharsRestrictAndCancel) {
 }
 
 TEST_F(DisplayTest, PasswordSelectionClipboardAndPaste) {
-    auto tf = field("", 14);
+    auto tf = plainField("", 14);
     tf->setType("input");
     tf->setDisplayAsPassword(true);
     stage().addChild(tf);
@@ -287,7 +288,7 @@ TEST_F(DisplayTest, PasswordSelectionClipboardAndPaste) {
     host.pressKey(Keyboard::V, 'v', true);
     EXPECT_EQ(tf->text(), "pasted");
 
-    auto plain = field("", 14);
+    auto plain = plainField("", 14);
     plain->setType("input");
     stage().addChild(plain);
     stage().setFocus(plain.get());
@@ -302,7 +303,7 @@ TEST_F(DisplayTest, PasswordSelectionClipboardAndPaste) {
 }
 
 TEST_F(DisplayTest, DroppingAndRestoringFocusRepeatsTheKeyboardEvents) {
-    auto tf = field("", 14);
+    auto tf = plainField("", 14);
     tf->setType("input");
     stage().addChild(tf);
     int up = 0, down = 0;
@@ -320,7 +321,7 @@ TEST_F(DisplayTest, DroppingAndRestoringFocusRepeatsTheKeyboardEvents) {
 }
 
 TEST_F(DisplayTest, ScrollingLongText) {
-    auto tf = field("1\n2\n3\n4\n5\n6\n7\n8", 20);
+    auto tf = plainField("1\n2\n3\n4\n5\n6\n7\n8", 20);
     tf->setMultiline(true);
     tf->setHeight(tf->textHeight() / 8 * 3 + 4);
     EXPECT_EQ(tf->scrollV(), 1);

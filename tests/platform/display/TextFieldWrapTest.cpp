@@ -24,7 +24,7 @@ struct Look {
     double leading;
 };
 
-std::shared_ptr<TextField> field(const Look& look, double width, bool shapeOnce) {
+std::shared_ptr<TextField> wrapField(const Look& look, double width, bool shapeOnce) {
     auto tf = std::make_shared<TextField>();
     tf->setShapeOnce(shapeOnce);
     TextFormat f;
@@ -48,10 +48,10 @@ std::string repeat(const std::string& s, size_t times) {
 
 /// Measures a field (own lines) and a twin that Pango lays out first, and compares every line.
 void expectSameLines(const std::string& text, const Look& look, double width) {
-    auto measured = field(look, width, true);
+    auto measured = wrapField(look, width, true);
     measured->setText(text);
     const int lines = measured->numLines();
-    auto drawn = field(look, width, false);
+    auto drawn = wrapField(look, width, false);
     drawn->setText(text);
     (void)drawn->getCharBoundaries(0);  // Pango's wrapped layout, before any measuring
     const std::string where = "\"" + text + "\" at " + std::to_string(width) + ", size " +
@@ -120,7 +120,7 @@ TEST_F(DisplayTest, AWrappedFieldMeasuresTheLinesPangoDrawsForMixedTalk) {
 }
 
 TEST_F(DisplayTest, AMeasuredFieldDrawsItsMeasuredLines) {
-    auto tf = field(kLooks[0], 275, true);
+    auto tf = wrapField(kLooks[0], 275, true);
     tf->setText(std::string(250, 'a') + "...");
     tf->setAutoSize("left");
     const double height = tf->height();

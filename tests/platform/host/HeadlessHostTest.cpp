@@ -27,8 +27,6 @@ std::string tapsText(zt::demo::DemoScene& scene) {
     return "";
 }
 
-}  // namespace
-
 TEST_F(HeadlessHostTest, ScreenshotIsAPngOfTheStage) {
     zt::demo::DemoScene scene(host.stage());
     advance(500);
@@ -84,3 +82,5 @@ TEST_F(HeadlessHostTest, ChipDragsWithinTheFelt) {
     EXPECT_DOUBLE_EQ(scene.chip().x(), 60);
     EXPECT_DOUBLE_EQ(scene.chip().y(), 450);
 }
+
+}  // namespace

@@ -120,8 +120,6 @@ class WindowHostTest : public zt::test::ManualLoopTest {
     zt::test::XvfbDisplay xvfb;
 };
 
-}  // namespace
-
 TEST_F(WindowHostTest, ShowsTheDemoTakesAClickAndPresentsWhatTheHeadlessHostRenders) {
     WindowHost host;
     ASSERT_TRUE(host.open({.title = "test", .width = 1137, .height = 640, .resizable = false}));
@@ -232,3 +230,5 @@ TEST(WindowHostWithoutDisplay, OpeningFailsWithALogLine) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("WindowHost"), std::string::npos);
 }
+
+}  // namespace

@@ -35,8 +35,6 @@ class ConsoleTest : public zt::test::ManualLoopTest {
     std::function<void(const std::string&)> oldSink_;
 };
 
-}  // namespace
-
 TEST_F(ConsoleTest, LinesWaitForTheShortTimerAndGoOutTogether) {
     pf::trace("first");
     pf::trace("second");
@@ -100,3 +98,5 @@ TEST(ConsoleExitTest, WhatWaitsIsWrittenWhenTheProcessExits) {
         },
         ::testing::ExitedWithCode(0), "the last words");
 }
+
+}  // namespace

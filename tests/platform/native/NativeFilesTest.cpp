@@ -32,8 +32,6 @@ class NativeFilesTest : public zt::test::ManualLoopTest {
     std::string folder;
 };
 
-}  // namespace
-
 TEST_F(NativeFilesTest, TheFolderAndItsFilesAreTheUsersOnly) {
     ASSERT_FALSE(pf::AdsKit::instance().advertisingId().empty());
     pf::AnalyticsKit::instance().logEvent("app_open", {});
@@ -72,3 +70,5 @@ TEST_F(NativeFilesTest, TheAnalyticsLogTurnsOverAndStaysBounded) {
     EXPECT_LE(kit.entries().size(), pf::AnalyticsKit::MAX_ENTRIES);
     EXPECT_EQ(kit.entries().back().name, line);  // the latest are kept
 }
+
+}  // namespace

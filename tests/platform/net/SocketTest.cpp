@@ -33,8 +33,6 @@ struct Listener {
 
 class SocketTest : public zt::test::ManualLoopTest {};
 
-}  // namespace
-
 TEST_F(SocketTest, ConnectsExchangesBytesAndSeesThePeerClose) {
     Listener l;
     pf::Socket s;
@@ -250,3 +248,5 @@ TEST(SocketWithoutLoop, ClosingWithUnsentOutputNeedsNoLoop) {
     EXPECT_NO_THROW(s.reset());
     ::close(peer);
 }
+
+}  // namespace

@@ -33,8 +33,6 @@ class TimelineTest : public zt::test::ManualLoopTest {
     std::vector<std::string> log;
 };
 
-}  // namespace
-
 TEST_F(TimelineTest, AppendedStepsRunOneAfterAnother) {
     auto tl = Timeline::create();
     tl->append(step("a", 0.1));
@@ -168,3 +166,5 @@ TEST_F(TimelineTest, KillingAStepInsideLeavesTheRest) {
     std::vector<std::string> expected = {"a>10", "b>300", "b<400"};
     EXPECT_EQ(log, expected);
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ struct EaseCase {
     EaseFunction ease;
 };
 
-}  // namespace
-
 TEST_F(TweenTest, ValuesFollowEachEasingOnTheManualClock) {
     const EaseCase cases[] = {{"linear", Ease::linear},         {"quadIn", Ease::quadIn},
                               {"quadOut", Ease::quadOut},       {"quadInOut", Ease::quadInOut},
@@ -296,3 +294,5 @@ TEST_F(TweenTest, AnEngineWhoseLoopIsGoneLetsGoWithoutTouchingIt) {
     advance(200);
     EXPECT_DOUBLE_EQ(sprite->x(), 10);
 }
+
+}  // namespace

@@ -60,8 +60,6 @@ class WorkerTest : public zt::test::ManualLoopTest {
     }
 };
 
-}  // namespace
-
 TEST_F(WorkerTest, CopiesAreDeepAndKeepSharedReferences) {
     auto hand = List::make({1, 2, 3});
     auto north = std::make_shared<Seat>();
@@ -179,3 +177,5 @@ TEST_F(WorkerTest, TerminateBeforeOrWithoutStart) {
     stopped.start();
     EXPECT_EQ(ran.load(), 0);
 }
+
+}  // namespace

@@ -24,8 +24,6 @@ void step(pf::MovieClip& mc, int n) {
     for (int i = 0; i < n; ++i) mc.advanceFrame();
 }
 
-}  // namespace
-
 TEST_F(TrucoAnimationClipTest, TheCallClipsHaveAFramePerLevelAndSeatInBothOrientations) {
     struct Case {
         const char* symbol;
@@ -220,3 +218,5 @@ TEST_F(TrucoAnimationClipTest, TheFlipButtonPlaysOnceToFrame17AndSitsUnstretched
     EXPECT_NEAR(centre.x, 80, 16);
     EXPECT_NEAR(centre.y, -114, 16);
 }
+
+}  // namespace

@@ -27,8 +27,6 @@ void expectGaucho(const pf::MovieClipPtr& avatar) {
     }
 }
 
-}  // namespace
-
 TEST_F(TrucoDialogClipTest, TheResultsDialogHasItsThreeFramesTextsAndGaucho) {
     auto dialog = TrucoClips::resultsDialog();
     EXPECT_EQ(dialog->name(), "results_dialog");
@@ -100,3 +98,5 @@ TEST_F(TrucoDialogClipTest, ADialogButtonHasItsTextsBackgroundsIconsAndPressFram
         EXPECT_EQ(anim->currentFrame(), 1) << name;
     }
 }
+
+}  // namespace

@@ -12,8 +12,6 @@ class TrucoHandClipTest : public TrucoClipsTest {};
 
 const std::vector<std::string> kLayouts = {"landscape", "portrait", "portrait_ads"};
 
-}  // namespace
-
 TEST_F(TrucoHandClipTest, EveryLayoutHasTheFourFramesOfTheHand) {
     auto hand = TrucoClips::handPanel();
     EXPECT_EQ(hand->name(), "player_hand");
@@ -264,3 +262,5 @@ TEST_F(TrucoHandClipTest, TheSpanishDialogStandsBetweenTheTableAndTheUsersCards)
         }
     }
 }
+
+}  // namespace

@@ -15,15 +15,13 @@ namespace {
 
 class TrucoTableClipTest : public TrucoClipsTest {};
 
-const std::vector<std::string> kSeats = {"north", "south", "west", "east"};
+const std::vector<std::string> kTableSeats = {"north", "south", "west", "east"};
 
 struct Orientation {
     bool landscape;
     bool two;
 };
 const Orientation kTables[] = {{true, false}, {true, true}, {false, false}, {false, true}};
-
-}  // namespace
 
 TEST_F(TrucoTableClipTest, TheRegisteredSymbolsAreMadeByTheirNames) {
     for (const char* name : {"TrucoScreen",
@@ -73,7 +71,7 @@ TEST_F(TrucoTableClipTest, TheTableClipHasItsLayoutFramesAndEveryPartTheTableLoo
         EXPECT_TRUE(part<Card>(table, "flop"));
         EXPECT_TRUE(part<BuracoScoreboard>(table, "scoreboard"));
         // Every seat's parts, also on two-seat tables (the table hides the ones it does not use).
-        for (const auto& s : kSeats) {
+        for (const auto& s : kTableSeats) {
             for (const char* prefix : {"avatar_hide_", "avatar_show_", "avatar_mini_", "discard_", "ballon_",
                                        "smile_", "score_balloon_", "current_player_", "msg_"})
                 EXPECT_TRUE(part(table, prefix + s)) << prefix << s;
@@ -87,7 +85,7 @@ TEST_F(TrucoTableClipTest, TheTableClipHasItsLayoutFramesAndEveryPartTheTableLoo
         for (const char* name : {"results_dialog", "default_ad", "hide_help", "play_help", "flop", "deck",
                                  "player_hand", "manilhas_panel"})
             EXPECT_FALSE(part(table, name)->visible()) << name;
-        for (const auto& s : kSeats)
+        for (const auto& s : kTableSeats)
             for (const char* prefix : {"ballon_", "smile_", "score_balloon_", "discard_"})
                 EXPECT_FALSE(part(table, prefix + s)->visible()) << prefix << s;
     }
@@ -104,7 +102,7 @@ TEST_F(TrucoTableClipTest, TheCardPlacesStandOnTheTableAndTheSeatsPartsGoWithThe
         };
         for (const char* name : {"deck", "flop", "playArea", "manilhas_panel"})
             EXPECT_TRUE(inside(part(table, name))) << name;
-        for (const auto& s : kSeats) {
+        for (const auto& s : kTableSeats) {
             EXPECT_TRUE(inside(part(table, "discard_" + s))) << s;
             EXPECT_TRUE(inside(part(table, "avatar_mini_" + s))) << s;
             // The turn light keeps the standard table's distance to the avatar in play.
@@ -220,3 +218,5 @@ TEST_F(TrucoTableClipTest, EveryTextOfTheClipsIsInEveryLocale) {
             EXPECT_FALSE(bundle.getEntry(key).empty()) << locale << " lacks " << key;
     }
 }
+
+}  // namespace

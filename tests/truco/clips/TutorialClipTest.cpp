@@ -14,8 +14,6 @@ class TrucoTutorialClipTest : public TrucoClipsTest {};
 /// and the pages that wait for a play or a truco call of the user.
 const std::set<int> kWaitForTheUser = {1, 2, 7, 12, 13, 16};
 
-}  // namespace
-
 TEST_F(TrucoTutorialClipTest, EveryOverlayHasFiveCopiesOfTheTwentyTwoPagesWithTheirControls) {
     const std::pair<const char*, const char*> overlays[] = {{"TRUCO", "TutorialTrucoPaulista"},
                                                             {"TRUCOMANO", "TutorialTrucoPaulistaMano"},
@@ -81,3 +79,5 @@ TEST_F(TrucoTutorialClipTest, EachCopyIsDrawnForItsScreenLayout) {
         }
     }
 }
+
+}  // namespace

@@ -34,8 +34,6 @@ class TrucoBetsTest : public TrucoTest {
     }
 };
 
-}  // namespace
-
 TEST_F(TrucoBetsTest, LaddersByVariant) {
     struct Case {
         const char* type;
@@ -260,3 +258,5 @@ TEST_F(TrucoBetsTest, SpecialHandsByVariantAndScore) {
         EXPECT_EQ(game->isIronHand(), c.team0 && c.team1) << c.type;
     }
 }
+
+}  // namespace

@@ -21,8 +21,6 @@ class TrucoBotTest : public TrucoTest {
     Util util;
 };
 
-}  // namespace
-
 TEST_F(TrucoBotTest, OptionsByLevel) {
     struct Case {
         int level;
@@ -264,3 +262,5 @@ TEST_F(TrucoBotTest, BotsPlayTheirSeatsOnTheirOwnTime) {
     run(5000);
     EXPECT_GE(table->count("playPiece") + table->count("trucoCalled"), 1u);
 }
+
+}  // namespace

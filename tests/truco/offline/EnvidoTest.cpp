@@ -47,8 +47,6 @@ class TrucoEnvidoTest : public TrucoTest {
     }
 };
 
-}  // namespace
-
 TEST_F(TrucoEnvidoTest, HandValues) {
     struct Case {
         std::vector<std::string> hand;
@@ -328,3 +326,5 @@ TEST_F(TrucoEnvidoTest, TheStaffFlorAidsNeverDuplicateACard) {
         EXPECT_EQ(all.size(), 40u) << type;
     }
 }
+
+}  // namespace

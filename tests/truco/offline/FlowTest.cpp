@@ -9,8 +9,6 @@ using Names = std::vector<std::string>;
 
 class TrucoFlowTest : public TrucoTest {};
 
-}  // namespace
-
 TEST_F(TrucoFlowTest, SetUpSeatsTheUserAndAsksForTheLevel) {
     game = make("TRUCO");
     game->onBeginConfirmation();
@@ -366,3 +364,5 @@ TEST_F(TrucoFlowTest, ADetachedEngineMakesNoFurtherMove) {
     EXPECT_TRUE(game->slots.empty());
     EXPECT_FALSE(game->hasGui());
 }
+
+}  // namespace

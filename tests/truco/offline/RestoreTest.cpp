@@ -27,8 +27,6 @@ class TrucoRestoreTest : public TrucoTest {
     }
 };
 
-}  // namespace
-
 TEST_F(TrucoRestoreTest, TheSavedMatchKeepsItsStateAndSharedReferences) {
     startMatch("TRUCOESPANHOL", 2, 31);
     deal({{"7d", "6d", "3s"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7c", "Qc"}});
@@ -244,3 +242,5 @@ TEST_F(TrucoRestoreTest, StepsThatWereWaitingGoOnWhereTheyStood) {
     EXPECT_EQ(untilTheBotMoves(), through);
     EXPECT_EQ(table->calls.back().text(), first.back().text());
 }
+
+}  // namespace

@@ -29,8 +29,6 @@ class TrucoTutorialTest : public TrucoTest {
     }
 };
 
-}  // namespace
-
 TEST_F(TrucoTutorialTest, EveryScriptedDeckHoldsEachCardOnce) {
     for (int hand = 1; hand <= 13; ++hand) {
         for (int mineiro = 0; mineiro < 2; ++mineiro) {
@@ -178,3 +176,5 @@ TEST_F(TrucoTutorialTest, TheTutorialBotsFollowTheScript) {
     runAndDealOn();
     EXPECT_EQ(ids(seat(0)->hand), (Names{"Ah", "Jc", "3c"}));  // hand 5 of the script
 }
+
+}  // namespace

@@ -50,8 +50,6 @@ class TrucoButtonsTest : public TrucoPartsTest {
     }
 };
 
-}  // namespace
-
 // ---------------------------------------------------------------- the paulista and mineiro panel
 
 TEST_F(TrucoButtonsTest, TheTrucoButtonStandsOnlyWhereTheEngineWouldTakeTheCall) {
@@ -682,3 +680,5 @@ TEST_F(TrucoButtonRulesTest, EnvidoIsForTheFirstRoundOfAHandWithoutTruco) {
     EXPECT_FALSE(paulista->canPlayEnvido(true));
     EXPECT_FALSE(paulista->canPlayFlor(true));
 }
+
+}  // namespace

@@ -64,8 +64,6 @@ class TrucoCallsTest : public zt::test::TrucoPlayTest {
     int savedApiLevel = 0;
 };
 
-}  // namespace
-
 TEST_F(TrucoCallsTest, EachTrucoCallShowsItsClipFrameVoiceAndLabel) {
     struct Case {
         const char* type;
@@ -621,3 +619,5 @@ TEST_F(TrucoCallsTest, TheSignsPanelSlidesClosedAndOpen) {
         EXPECT_DOUBLE_EQ(panel->x(), wasOpen ? t->smilePanelClosedPosX : t->smilePanelInitPos.x);
     }
 }
+
+}  // namespace

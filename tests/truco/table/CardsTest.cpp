@@ -19,8 +19,6 @@ class CardsTest : public TrucoPlayTest {
     }
 };
 
-}  // namespace
-
 TEST_F(CardsTest, APileIsFifteenFaceDownPlaceholdersAndADealFliesOneCardAfterAnother) {
     auto t = openPlaying("TRUCO");
     for (const char* s : {"SOUTH", "WEST", "NORTH", "EAST"})
@@ -358,3 +356,5 @@ TEST_F(CardsTest, AStyleChangeReachesEveryCardInPlay) {
         for (const auto& c : t->hands[s]) EXPECT_EQ(c->cardTypeRegister(), "ESPANHOL") << s;
     for (const auto& c : t->deck) EXPECT_EQ(c->cardTypeRegister(), "ESPANHOL");
 }
+
+}  // namespace

@@ -92,8 +92,6 @@ class MatchTest : public TrucoPlayTest {
     };
 };
 
-}  // namespace
-
 TEST_F(MatchTest, ATrainingMatchIsPlayedByTapsAgainstTheBotsToTheEndOfMatchScreen) {
     zt::test::signIn();
     installFinalScreens();
@@ -414,3 +412,5 @@ TEST_F(MatchTest, TrainingMatchesWhereTheUserPressesEveryTrucoButtonOfferedMeetN
         advance(100);
     }
 }
+
+}  // namespace

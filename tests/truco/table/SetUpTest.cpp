@@ -23,8 +23,6 @@ class TrucoTableSetUpTest : public TrucoPartsTest {
     }
 };
 
-}  // namespace
-
 TEST_F(TrucoTableSetUpTest, TwoSeatTablesKeepTwoSeatsNameThemMeAndHimAndHideTheSigns) {
     for (const char* type : {"TRUCOMANO", "TRUCOMINEIROMANO"}) {
         auto t = openTruco(type, "GALERA");
@@ -381,3 +379,5 @@ TEST_F(TrucoTableStateTest, TheTableAnswersItsOwnDelaysAndPlaces) {
     EXPECT_EQ(t->getAchievmentDialogPos().x, 960);
     EXPECT_EQ(t->getAchievmentDialogPos().y, 640);
 }
+
+}  // namespace

@@ -8,8 +8,6 @@ namespace {
 
 class TrucoSetUpTest : public TrucoTableTest {};
 
-}  // namespace
-
 TEST_F(TrucoSetUpTest, EveryTrucoGameTypeIsOneTableUnderOneName) {
     const struct {
         const char* type;
@@ -43,3 +41,5 @@ TEST_F(TrucoSetUpTest, ATrainingTableMakesItsEngineWhichSeatsTheUser) {
     advance(100);
     EXPECT_EQ(t->getNick("SOUTH"), "ana");
 }
+
+}  // namespace

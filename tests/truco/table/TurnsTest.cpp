@@ -40,8 +40,6 @@ class TurnsTest : public TrucoPlayTest {
     int finalScreens = 0;
 };
 
-}  // namespace
-
 TEST_F(TurnsTest, TheTurnPassesAfterAQueuedStepAndEnablesTheUsersCardsOnlyOnTheUsersTurn) {
     auto t = openPlaying("TRUCO");
     deal(*t, hand);
@@ -355,3 +353,5 @@ TEST_F(TurnsTest, TheEndScreensCloseClearsTheTableUnlessANewMatchBegan) {
     EXPECT_FALSE(t->getScoreboard()->visible());
     EXPECT_EQ(rec->count("onEndGame"), 1u);
 }
+
+}  // namespace

@@ -117,8 +117,6 @@ class TrucoTutorialTest : public zt::test::TrucoPlayTest {
     std::map<std::string, size_t> before;
 };
 
-}  // namespace
-
 TEST_F(TrucoTutorialTest, TheOverlayOpensOnThePageCopyOfTheLayout) {
     // Truco tables follow the screen's orientation where portrait tables are enabled.
     ResourceBundle::portraitGames = "truco";
@@ -452,3 +450,5 @@ TEST_F(TrucoTutorialTest, ATrainingTutorialRunsStepByStepAndEndsInAFreshTable) {
     EXPECT_FALSE(SaveGame::hasGameSaved("TRUCO")) << "the tutorial game was not saved";
     RemoteConfigFirebase::reset();
 }
+
+}  // namespace

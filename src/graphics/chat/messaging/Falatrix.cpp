@@ -21,10 +21,6 @@ namespace zt {
 
 namespace {
 
-Logger& logger() {
-    return Logger::getLogger("graphics::Falatrix");
-}
-
 std::unique_ptr<Falatrix>& currentSlot() {
     static std::unique_ptr<Falatrix> instance;
     return instance;
@@ -35,6 +31,10 @@ MessagingView* messagingOnTop() {
 }
 
 }  // namespace
+
+Logger& detail::falatrix::logger() {
+    return Logger::getLogger("graphics::Falatrix");
+}
 
 bool detail::falatrix::ask(const std::string& text, std::function<void(pf::Event&)> onYes,
                            std::function<void(pf::Event&)> onNo, const std::string& title) {
@@ -122,15 +122,16 @@ void Falatrix::onPrivateMessage(const std::string& user, const std::string& text
     if (auto* view = messagingOnTop(); view && view->takesMessageFrom(user)) return;
     auto messages = messagesOfUser();
     if (!messages) {
-        logger().warn("a private message arrived before a sign-in; dropped");
+        detail::falatrix::logger().warn("a private message arrived before a sign-in; dropped");
         return;
     }
     bool valid = true;
     const std::string msg = ChatText::sanitized(text, &valid);
     if (!valid)
-        logger().warn("a private message from {} was not valid UTF-8; its bad bytes are replaced", user);
+        detail::falatrix::logger().warn(
+            "a private message from {} was not valid UTF-8; its bad bytes are replaced", user);
     if (user.empty() || ChatText::trim(msg).empty()) {
-        logger().warn("a private message without a sender or a text; dropped");
+        detail::falatrix::logger().warn("a private message without a sender or a text; dropped");
         return;
     }
     // The time that came with the message is when it was sent; a missing or absurd one is now.
@@ -202,7 +203,7 @@ void Falatrix::onChangeMyStatus(const std::string& s) {
     if (s == "ONLINE" || s == "OFFLINE" || s == "INVISIBLE")
         status = s;
     else
-        logger().warn("unknown messaging status from the server: {}", s);
+        detail::falatrix::logger().warn("unknown messaging status from the server: {}", s);
 }
 
 void Falatrix::onTypingMessage(const std::string&, const std::string&) {}

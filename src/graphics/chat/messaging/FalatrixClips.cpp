@@ -65,7 +65,7 @@ double FalatrixClips::tallExtra() {
 
 namespace {
 
-MovieClipPtr clip(const std::string& name, int frames = 1) {
+MovieClipPtr falatrixClip(const std::string& name, int frames = 1) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     mc->setTotalFrames(frames);
@@ -87,7 +87,7 @@ std::shared_ptr<Shape> rect(double w, double h, uint32_t color, double alpha = 1
 }
 
 /// A round picture holder: a face drawn under `picture`, where the player's picture goes.
-SpritePtr avatar(const std::string& name, double side) {
+SpritePtr falatrixAvatar(const std::string& name, double side) {
     auto s = std::make_shared<Sprite>();
     s->setName(name);
     auto face = std::make_shared<Shape>();
@@ -111,7 +111,7 @@ SpritePtr avatar(const std::string& name, double side) {
 
 /// Presence: frame 1 online (green), 2 at a known place (blue), 3 offline (grey).
 MovieClipPtr status(double r) {
-    auto mc = clip("status", 3);
+    auto mc = falatrixClip("status", 3);
     const uint32_t colors[] = {Palette::SUCCESS, Palette::PRIMARY, 0xA9B0BD};
     for (int f = 1; f <= 3; ++f) {
         auto dot = std::make_shared<Shape>();
@@ -130,7 +130,7 @@ MovieClipPtr status(double r) {
 
 /// A back arrow on a round face.
 MovieClipPtr backArrow() {
-    auto mc = clip("back");
+    auto mc = falatrixClip("back");
     auto s = std::make_shared<Shape>();
     s->graphics().beginFill(0xFFFFFF, 0.12);
     s->graphics().drawCircle(28, 28, 28);
@@ -144,7 +144,7 @@ MovieClipPtr backArrow() {
 
 /// The magnifying glass button of the search bar.
 MovieClipPtr lensButton(double side) {
-    auto mc = clip("searchButton");
+    auto mc = falatrixClip("searchButton");
     mc->addChild(ClipArt::roundRect(side, side, side / 2, Palette::PRIMARY));
     auto lens = std::make_shared<Shape>();
     lens->graphics().lineStyle(4, 0xFFFFFF);
@@ -178,7 +178,7 @@ SpritePtr searchBar(double w, double h) {
 
 /// The picture of an empty list: two friends side by side, the title and a line under it.
 MovieClipPtr emptyState() {
-    auto mc = clip("emptyState", 2);
+    auto mc = falatrixClip("emptyState", 2);
     for (int f = 1; f <= 2; ++f) {
         const double w = f == 1 ? 560 : 900, h = f == 1 ? 420 : 300;
         auto card = ClipArt::panel(w, h, 0xFFFFFF, 28);
@@ -233,7 +233,7 @@ SpritePtr menuItem(const std::string& name, double w, bool bell) {
     t->setX(72);
     t->setY(18);
     s->addChild(t);
-    auto icon = clip("icon", 2);
+    auto icon = falatrixClip("icon", 2);
     for (int f = 1; f <= 2; ++f) {
         auto b = std::make_shared<Shape>();
         auto& g = b->graphics();
@@ -295,7 +295,7 @@ SpritePtr menu() {
 }
 
 MovieClipPtr menuButton() {
-    auto mc = clip("menuButton");
+    auto mc = falatrixClip("menuButton");
     auto s = std::make_shared<Shape>();
     s->graphics().beginFill(0xFFFFFF, 0.12);
     s->graphics().drawCircle(28, 28, 28);
@@ -361,7 +361,7 @@ SpritePtr messageBar(double w, double h) {
     field->setX(104);
     field->setY(28);
     s->addChild(field);
-    auto emoji = clip("emojiButton");
+    auto emoji = falatrixClip("emojiButton");
     auto face = std::make_shared<Shape>();
     auto& g = face->graphics();
     g.beginFill(0xF2C94C);
@@ -378,7 +378,7 @@ SpritePtr messageBar(double w, double h) {
     emoji->setButtonMode(true);
     emoji->setMouseChildren(false);
     s->addChild(emoji);
-    auto send = clip("send");
+    auto send = falatrixClip("send");
     auto disc = std::make_shared<Shape>();
     disc->graphics().beginFill(Palette::PRIMARY);
     disc->graphics().drawCircle(32, 32, 32);
@@ -405,7 +405,7 @@ void listFrame(MovieClip& mc, int f, const Frame& g) {
     place(mc, backArrow(), 16, midY - 28, f);
     auto title = ClipArt::text("title", "", g.w > 1000 ? 30 : 28, 0xFFFFFF, true, "center", g.w - 240);
     place(mc, title, 120, midY - 20, f);
-    place(mc, avatar("myAvatar", 64), g.w - 84, midY - 32, f);
+    place(mc, falatrixAvatar("myAvatar", 64), g.w - 84, midY - 32, f);
     const double barH = g.w > 1000 ? 56 : 62;
     place(mc, searchBar(g.searchW, barH), 20, g.searchY, f);
     auto area = ClipArt::hitbox(g.w - 40, g.listH, "listArea");
@@ -432,7 +432,7 @@ void chatFrame(MovieClip& mc, int f, const Frame& g) {
     place(mc, rect(g.w, g.headerH, HEADER_BG), 0, 0, f);
     const double midY = g.headerH / 2;
     place(mc, backArrow(), 16, midY - 28, f);
-    place(mc, avatar("avatar", 64), 90, midY - 32, f);
+    place(mc, falatrixAvatar("avatar", 64), 90, midY - 32, f);
     auto dot = status(8);
     place(mc, dot, 145, midY + 22, f);
     place(mc, ClipArt::text("nick", "", 26, 0xFFFFFF, true, "left", g.w - 330), 172, midY - 32, f);
@@ -450,7 +450,7 @@ void chatFrame(MovieClip& mc, int f, const Frame& g) {
 
 /// A row of the conversation list (with message details) or of the new-conversation list.
 MovieClipPtr row(const std::string& name, bool details) {
-    auto mc = clip(name, 2);
+    auto mc = falatrixClip(name, 2);
     const double h = details ? 112 : 92;
     for (int f = 1; f <= 2; ++f) {
         const double w = f == 1 ? 600 : 1097;
@@ -480,7 +480,7 @@ MovieClipPtr row(const std::string& name, bool details) {
         place(*mc, ClipArt::text("location", "", 17, Palette::PRIMARY, false, "left", 300), 300,
               details ? 21 : 31, f);
     }
-    auto pic = avatar("avatar", details ? 80 : 64);
+    auto pic = falatrixAvatar("avatar", details ? 80 : 64);
     mc->placeChild(pic, 1, 2);
     pic->setX(18);
     pic->setY(details ? 16 : 14);
@@ -521,7 +521,7 @@ MovieClipPtr row(const std::string& name, bool details) {
 }  // namespace
 
 MovieClipPtr FalatrixClips::screen() {
-    auto mc = clip("FalatrixScreen", 7);
+    auto mc = falatrixClip("FalatrixScreen", 7);
     for (int f = 1; f <= 7; ++f) {
         const Frame g = frameOf(f);
         if (g.chat)
@@ -542,7 +542,7 @@ MovieClipPtr FalatrixClips::friendNoMessage() {
 }
 
 MovieClipPtr FalatrixClips::chatDay() {
-    auto mc = clip("ChatDay");
+    auto mc = falatrixClip("ChatDay");
     mc->addChild(ClipArt::roundRect(300, 40, 20, 0xDCE3EE));
     auto t = ClipArt::text("text", "", 16, 0x55607A, true, "center", 300);
     t->setY(10);
@@ -552,7 +552,7 @@ MovieClipPtr FalatrixClips::chatDay() {
 }
 
 MovieClipPtr FalatrixClips::addedFriendAlert() {
-    auto mc = clip("AddedFriendAlert");
+    auto mc = falatrixClip("AddedFriendAlert");
     mc->addChild(ClipArt::roundRect(440, 52, 26, 0xE3F5EA, 1, 1.5, Palette::SUCCESS));
     auto t = ClipArt::text("text", "", 19, 0x1E7D46, true, "center", 440);
     t->setY(13);

@@ -7,7 +7,14 @@ namespace pf {
 class Event;
 }
 
+namespace zt {
+class Logger;
+}
+
 namespace zt::detail::falatrix {
+
+/// The log of the messaging service, its invitations included.
+Logger& logger();
 
 /// Asks on top of the whole stage with "yes" and "no"; each answer takes the
 /// dialog off first. The close button only takes it off. False when no screen

@@ -17,17 +17,13 @@ namespace zt {
 
 namespace {
 
-Logger& logger() {
-    return Logger::getLogger("graphics::Falatrix");
-}
-
-std::string lower(std::string s) {
+std::string invitesLower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
 bool sameGame(const std::string& a, const std::string& b) {
-    return lower(a) == lower(b);
+    return invitesLower(a) == invitesLower(b);
 }
 
 GameScreen* activeTable() {
@@ -45,7 +41,7 @@ bool onTournamentScreen() {
 std::string inviteText(const std::string& nick, const std::string& gameType, const std::string& roomType,
                        int table) {
     const std::string tableText = roomType == "TORNEIO" ? std::string() : std::to_string(table);
-    const std::string game = ResourceBundle::get(lower(gameType));
+    const std::string game = ResourceBundle::get(invitesLower(gameType));
     const std::string room = ResourceBundle::get(roomType);
     if (nick.empty()) return ResourceBundle::get("confirmInvitedTable", game, room, tableText);
     return ResourceBundle::get("inviteToPlayBody", nick, game, room, tableText);
@@ -83,7 +79,7 @@ bool Falatrix::isSameGameAndTable(const std::string& gameType, int tableNumber, 
 void Falatrix::showInviteGameNotification(const std::string& nick, const std::string& gameType,
                                           const std::string& roomType, int table) {
     if (!GameType::getGameType(gameType)) {
-        logger().warn("an invitation to an unknown game \"{}\"; dropped", gameType);
+        detail::falatrix::logger().warn("an invitation to an unknown game \"{}\"; dropped", gameType);
         return;
     }
     if (isGameRunning() || onTournamentScreen() || isSameGameAndTable(gameType, table, roomType)) return;
@@ -96,9 +92,9 @@ void Falatrix::showInviteGameNotification(const std::string& nick, const std::st
 }
 
 bool Falatrix::checkInviteOtherApp(const std::string& gameName) {
-    if (GameType::isGameAvailable(lower(gameName))) return false;
+    if (GameType::isGameAvailable(invitesLower(gameName))) return false;
     // The store page of the edition that has the game is the room choice's to offer.
-    logger().info("the game \"{}\" is not in this edition", gameName);
+    detail::falatrix::logger().info("the game \"{}\" is not in this edition", gameName);
     return true;
 }
 
@@ -127,13 +123,13 @@ void Falatrix::followConfirmed(pf::Event* event, const std::string& gameType, co
     }
     if (isSameGameAndTable(gameType, table, roomType)) return;
     if (event) event->stopPropagation();
-    LobbySelection::selectedGameType = lower(gameType);
+    LobbySelection::selectedGameType = invitesLower(gameType);
     LobbySelection::selectedRoomType = roomType;
     if (roomType == "RANKEADAPRO" || roomType == "ABONADOS") {
         if (road().enterStakeLevel)
-            road().enterStakeLevel(lower(gameType), roomType);
+            road().enterStakeLevel(invitesLower(gameType), roomType);
         else
-            logger().warn("no stake-level road is installed; the invitation ends here");
+            detail::falatrix::logger().warn("no stake-level road is installed; the invitation ends here");
         return;
     }
     if (roomType == "RANKEADA") {
@@ -164,15 +160,15 @@ void Falatrix::enterGameInvite(const std::string& gameType, const std::string& r
     }
     if (roomType == "TORNEIO") {
         if (road().enterTournament)
-            road().enterTournament(lower(gameType), std::to_string(-static_cast<int64_t>(table)));
+            road().enterTournament(invitesLower(gameType), std::to_string(-static_cast<int64_t>(table)));
         else
-            logger().warn("no tournament road is installed; the invitation ends here");
+            detail::falatrix::logger().warn("no tournament road is installed; the invitation ends here");
         return;
     }
     if (road().enterRoomAndTable)
-        road().enterRoomAndTable(lower(gameType), roomType, table);
+        road().enterRoomAndTable(invitesLower(gameType), roomType, table);
     else
-        logger().warn("no room road is installed; the invitation ends here");
+        detail::falatrix::logger().warn("no room road is installed; the invitation ends here");
 }
 
 }  // namespace zt

@@ -27,8 +27,7 @@
 
 namespace zt {
 
-using detail::falatrixScreen::logger;
-using detail::falatrixScreen::onTap;
+namespace fxscreen = detail::falatrixScreen;
 
 namespace detail::falatrixScreen {
 
@@ -63,8 +62,6 @@ std::vector<std::string> texts(const pf::Value& list) {
 
 }  // namespace detail::falatrixScreen
 
-using detail::falatrixScreen::texts;
-
 // ------------------------------------------------------------------ layouts
 
 FalatrixScreen::Layout FalatrixScreen::layoutNow() {
@@ -98,7 +95,7 @@ FalatrixScreen::~FalatrixScreen() = default;
 std::shared_ptr<FalatrixScreen> FalatrixScreen::open() {
     Screen* active = activeScreen();
     if (!active) {
-        logger().warn("no screen to open the messaging screen on");
+        fxscreen::logger().warn("no screen to open the messaging screen on");
         return nullptr;
     }
     return openOver(*active, "");
@@ -112,7 +109,7 @@ std::shared_ptr<FalatrixScreen> FalatrixScreen::openConversation(const std::stri
 
 std::shared_ptr<FalatrixScreen> FalatrixScreen::openOver(Screen& over, const std::string& nick) {
     if (Falatrix::me().empty()) {
-        logger().warn("the messaging screen needs a signed-in user");
+        fxscreen::logger().warn("the messaging screen needs a signed-in user");
         return nullptr;
     }
     auto screen = std::make_shared<FalatrixScreen>();
@@ -143,7 +140,7 @@ void FalatrixScreen::setUp() {
     if (!clip_) {
         clip_ = pf::ClipLibrary::createAs<pf::MovieClip>("FalatrixScreen");
         if (!clip_) {
-            logger().error("the messaging screen's clip is missing");
+            fxscreen::logger().error("the messaging screen's clip is missing");
             clip_ = std::make_shared<pf::MovieClip>();
             clip_->setTotalFrames(7);
         }
@@ -196,7 +193,7 @@ std::shared_ptr<pf::Sprite> FalatrixScreen::container() const {
 void FalatrixScreen::gotoFrame(bool chat) {
     layout_ = layoutNow();
     int frame = chat ? metrics().chatFrame : metrics().listFrame;
-    if (chat && layout_ == Layout::TallPortrait && detail::falatrixScreen::hasSideBars()) frame = 7;
+    if (chat && layout_ == Layout::TallPortrait && fxscreen::hasSideBars()) frame = 7;
     clip_->gotoAndStop(frame);
 }
 
@@ -237,7 +234,7 @@ void FalatrixScreen::newListPanel() {
     listDrag_ = std::make_unique<DragableObject>(host, nullptr, nullptr, nullptr, nullptr, false, true,
                                                  pf::Rectangle(0, 0, w, metrics().listH), -1, true);
     rowsBottom_ = 0;
-    onTap(part("back"), viewWires_, [this] { onClose(); });
+    fxscreen::onTap(part("back"), viewWires_, [this] { onClose(); });
 }
 
 void FalatrixScreen::initChatList(bool loading) {
@@ -255,7 +252,7 @@ void FalatrixScreen::initChatList(bool loading) {
     if (!loading) return;
     auto* c = DIVUSharedController::getInstance();
     if (!c) {
-        logger().warn("no connection: the conversation list shows what is stored");
+        fxscreen::logger().warn("no connection: the conversation list shows what is stored");
         onGotFriends(pf::Value(pf::List::make({pf::Value(pf::List::make()), pf::Value(pf::List::make())})));
         return;
     }
@@ -278,13 +275,13 @@ void FalatrixScreen::onGotFriends(const pf::Value& answer) {
     if (!answer.isList()) {
         // An error answer or a refusal: the lists stay as they are.
         if (!answer.isNull() && !answer.isUndefined())
-            logger().warn("the friends answer is not a list: {}", answer.toText());
+            fxscreen::logger().warn("the friends answer is not a list: {}", answer.toText());
         removeSpinner();
         return;
     }
     const auto& l = *answer.list();
-    lists_->onGotFriends(l.size() > 0 ? texts(l[0]) : std::vector<std::string>{},
-                         l.size() > 1 ? texts(l[1]) : std::vector<std::string>{});
+    lists_->onGotFriends(l.size() > 0 ? fxscreen::texts(l[0]) : std::vector<std::string>{},
+                         l.size() > 1 ? fxscreen::texts(l[1]) : std::vector<std::string>{});
     usersMap.clear();
     if (isAtChat) {
         removeSpinner();
@@ -321,7 +318,7 @@ void FalatrixScreen::showEmptyOrRows() {
         if (newChat) {
             newChat->setVisible(true);
             if (auto t = field("newChat/txt")) t->setText(ResourceBundle::get("newChat"));
-            onTap(newChat, viewWires_, [this] { showFriendsNewChatList(); });
+            fxscreen::onTap(newChat, viewWires_, [this] { showFriendsNewChatList(); });
         }
     }
 }
@@ -439,7 +436,7 @@ void FalatrixScreen::populateFriendList(const std::vector<std::string>& nicks, b
         usersMap[nick] = row;
         list->addChild(mc);
         std::weak_ptr<Row> weakRow = row;
-        onTap(mc, viewWires_, [this, weakRow] {
+        fxscreen::onTap(mc, viewWires_, [this, weakRow] {
             auto r = weakRow.lock();
             if (!r || r->nick.empty()) return;
             isOnline = r->isOnline;
@@ -470,7 +467,7 @@ void FalatrixScreen::setUsersLocation() {
 void FalatrixScreen::getFalatrixFriendsLocation(const pf::Value& answer) {
     if (!answer.isMap()) {
         if (!answer.isNull() && !answer.isUndefined())
-            logger().warn("the location answer is not a map: {}", answer.toText());
+            fxscreen::logger().warn("the location answer is not a map: {}", answer.toText());
         removeSimpleLoading();
         return;
     }
@@ -478,7 +475,7 @@ void FalatrixScreen::getFalatrixFriendsLocation(const pf::Value& answer) {
         const pf::Value v = answer.map()->getValue(key);
         bool valid = true;
         const std::string text = v.isText() ? ChatText::sanitized(v.text(), &valid) : std::string();
-        if (!valid) logger().warn("the location of {} was not valid UTF-8", key);
+        if (!valid) fxscreen::logger().warn("the location of {} was not valid UTF-8", key);
         keysLocation[key] = text;
     }
     setUsersLocation();
@@ -528,9 +525,10 @@ void FalatrixScreen::onPrivateMessage(const std::string& sender, const std::stri
     bool valid = true;
     const std::string msg = ChatText::sanitized(text, &valid);
     if (!valid)
-        logger().warn("a private message from {} was not valid UTF-8; its bad bytes are replaced", sender);
+        fxscreen::logger().warn("a private message from {} was not valid UTF-8; its bad bytes are replaced",
+                                sender);
     if (sender.empty() || ChatText::trim(msg).empty()) {
-        logger().warn("a private message without a sender or a text; dropped");
+        fxscreen::logger().warn("a private message without a sender or a text; dropped");
         return;
     }
     // The moment the message was sent; a missing or absurd one is now.

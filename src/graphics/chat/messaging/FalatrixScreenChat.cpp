@@ -32,8 +32,7 @@
 
 namespace zt {
 
-using detail::falatrixScreen::logger;
-using detail::falatrixScreen::onTap;
+namespace fxscreen = detail::falatrixScreen;
 using RB = ResourceBundle;
 
 namespace {
@@ -148,27 +147,27 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
     messages_->resetUnread(nick);
 
     // Taps and keys of the view.
-    onTap(part("back"), viewWires_, [this] { onClose(); });
-    onTap(part("menuButton"), viewWires_, [this] { toggleMenu(); });
-    onTap(part("headerHit"), viewWires_, [this] { showProfile(); });
-    onTap(part("menu/profile"), viewWires_, [this] { showProfile(); });
-    onTap(part("menu/silence"), viewWires_, [this] { onSilence(); });
-    onTap(part("menu/clear"), viewWires_, [this] { onClearConversation(); });
-    onTap(part("menu/block"), viewWires_, [this] {
+    fxscreen::onTap(part("back"), viewWires_, [this] { onClose(); });
+    fxscreen::onTap(part("menuButton"), viewWires_, [this] { toggleMenu(); });
+    fxscreen::onTap(part("headerHit"), viewWires_, [this] { showProfile(); });
+    fxscreen::onTap(part("menu/profile"), viewWires_, [this] { showProfile(); });
+    fxscreen::onTap(part("menu/silence"), viewWires_, [this] { onSilence(); });
+    fxscreen::onTap(part("menu/clear"), viewWires_, [this] { onClearConversation(); });
+    fxscreen::onTap(part("menu/block"), viewWires_, [this] {
         if (isBlocked)
             onUnblock();
         else
             onBlock();
     });
-    onTap(part("addFriendBar/text"), viewWires_, [this] { onAddFriendBar(); });
-    onTap(part("addFriendBar/close"), viewWires_, [this] {
+    fxscreen::onTap(part("addFriendBar/text"), viewWires_, [this] { onAddFriendBar(); });
+    fxscreen::onTap(part("addFriendBar/close"), viewWires_, [this] {
         if (auto bar = part("addFriendBar")) bar->setVisible(false);
     });
-    onTap(part("messageBar/send"), viewWires_, [this] { onSendMsg(); });
-    onTap(
+    fxscreen::onTap(part("messageBar/send"), viewWires_, [this] { onSendMsg(); });
+    fxscreen::onTap(
         part("messageBar/emojiButton"), viewWires_, [this] { openEmojiPanel(); }, pf::MouseEvent::MOUSE_UP);
     for (const char* p : {"chatArea", "chatPanel"})
-        onTap(
+        fxscreen::onTap(
             part(p), viewWires_,
             [this] {
                 closeMenu();
@@ -301,11 +300,11 @@ void FalatrixScreen::sendMsg(const std::string& text, bool mine, const std::stri
 void FalatrixScreen::anonymousMessage(const std::string& text) {
     bool valid = true;
     const std::string t = ChatText::sanitized(text, &valid);
-    if (!valid) logger().warn("a system notice was not valid UTF-8; its bad bytes are replaced");
+    if (!valid) fxscreen::logger().warn("a system notice was not valid UTF-8; its bad bytes are replaced");
     if (ChatText::trim(t).empty()) return;
     if (!isAtChat) {
         // The list views have no place for it.
-        logger().info("system notice outside a conversation: {}", ChatText::first(t, 200));
+        fxscreen::logger().info("system notice outside a conversation: {}", ChatText::first(t, 200));
         return;
     }
     sendMsg(t, false, MessageScreen::formatTime(now()), true, true);
@@ -321,7 +320,7 @@ void FalatrixScreen::onSendMsg() {
     if (text.empty()) return;
     auto* c = DIVUSharedController::getInstance();
     if (!c) {
-        logger().warn("no connection: the message stays in the field");
+        fxscreen::logger().warn("no connection: the message stays in the field");
         return;
     }
     std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
@@ -344,7 +343,7 @@ void FalatrixScreen::onMsgOK(const pf::Value& answer) {
     auto f = field("messageBar/input");
     if (!answer.toBoolean()) {
         // Refused: nothing is shown or stored, and the user's text stays to be sent again.
-        logger().info("the server refused a private message to {}", chatWith);
+        fxscreen::logger().info("the server refused a private message to {}", chatWith);
         if (emojiToSend.empty()) showOverlay(RB::get("privateMessageRefused"), true);
         return;
     }

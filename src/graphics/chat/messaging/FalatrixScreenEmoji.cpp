@@ -14,8 +14,7 @@
 
 namespace zt {
 
-using detail::falatrixScreen::logger;
-using detail::falatrixScreen::onTap;
+namespace fxscreen = detail::falatrixScreen;
 
 namespace {
 
@@ -54,7 +53,7 @@ void FalatrixScreen::openEmojiPanel() {
     if (emojiPanel_ && emojiPanel_->parent()) emojiPanel_->parent()->removeChild(emojiPanel_.get());
     emojiPanel_ = ExternalMovieClipsLoader::getChatEmojisInterfaceMovieClip();
     if (!emojiPanel_) {
-        logger().info("the emoji movie is not loaded yet: no emoji panel");
+        fxscreen::logger().info("the emoji movie is not loaded yet: no emoji panel");
         return;
     }
     emojiPanel_->setName("emojiPanel");
@@ -76,16 +75,16 @@ void FalatrixScreen::openEmojiPanel() {
     clip_->addChild(emojiPanel_);
     owner().delayedCall(0.01, [this] {
         for (const char* p : {"chatArea", "chatPanel", "messageBar"})
-            onTap(
+            fxscreen::onTap(
                 part(p), emojiWires_, [this] { hideEmojiPanel(); }, pf::MouseEvent::MOUSE_UP);
     });
     if (auto l = clipIn(emojiPanel_, "btn_left")) l->setVisible(false);
     if (auto r = clipIn(emojiPanel_, "btn_right")) r->setVisible(true);
-    onTap(clipIn(emojiPanel_, "btn_left"), emojiWires_, [this] {
+    fxscreen::onTap(clipIn(emojiPanel_, "btn_left"), emojiWires_, [this] {
         --emojiPage;
         updateEmojiPanel();
     });
-    onTap(clipIn(emojiPanel_, "btn_right"), emojiWires_, [this] {
+    fxscreen::onTap(clipIn(emojiPanel_, "btn_right"), emojiWires_, [this] {
         ++emojiPage;
         updateEmojiPanel();
     });
@@ -94,7 +93,7 @@ void FalatrixScreen::openEmojiPanel() {
     if (auto strip = std::dynamic_pointer_cast<pf::MovieClip>(emojiPanel_->getChildByName("pages")))
         strip->gotoAndStop("pages_" + std::to_string(std::min(pages, 7)));
     for (int k = 0; k < 7; ++k)
-        onTap(clipIn(emojiPanel_, "page" + std::to_string(k)), emojiWires_, [this, k] {
+        fxscreen::onTap(clipIn(emojiPanel_, "page" + std::to_string(k)), emojiWires_, [this, k] {
             emojiPage = k;
             updateEmojiPanel();
         });
@@ -112,7 +111,7 @@ void FalatrixScreen::openEmojiPanel() {
         auto slot = clipIn(emojiPanel_, "emoji" + std::to_string(i));
         if (!slot) continue;
         slot->setMouseChildren(false);
-        onTap(slot, emojiWires_, [this, i] {
+        fxscreen::onTap(slot, emojiWires_, [this, i] {
             const size_t at = static_cast<size_t>(i - 1 + EMOJIS_PER_PAGE * emojiPage);
             if (at < navigationEmojis.size()) sendEmoji(navigationEmojis[at]);
         });
@@ -166,7 +165,7 @@ void FalatrixScreen::sendEmoji(int id) {
     library->gotoAndStop(id);
     const std::string code = ChatInteractions::getEmojiText(*library);
     if (code.empty()) {
-        logger().warn("emoji {} has no code", id);
+        fxscreen::logger().warn("emoji {} has no code", id);
         return;
     }
     emojiToSend = code;

@@ -13,8 +13,7 @@
 
 namespace zt {
 
-using detail::falatrixScreen::logger;
-using detail::falatrixScreen::onTap;
+namespace fxscreen = detail::falatrixScreen;
 using RB = ResourceBundle;
 
 namespace {
@@ -66,7 +65,7 @@ void FalatrixScreen::wireSearch(bool newChatList) {
                 doSearch();
         },
         viewWires_);
-    if (!newChatList) onTap(part("search/searchButton"), viewWires_, [this] { doSearch(); });
+    if (!newChatList) fxscreen::onTap(part("search/searchButton"), viewWires_, [this] { doSearch(); });
 }
 
 // ------------------------------------------------------------------ the new-conversation list
@@ -119,7 +118,7 @@ void FalatrixScreen::doSearch() {
     }
     auto* c = DIVUSharedController::getInstance();
     if (!c) {
-        logger().warn("no connection: no player search");
+        fxscreen::logger().warn("no connection: no player search");
         return;
     }
     std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
@@ -147,16 +146,16 @@ void FalatrixScreen::onGetSearch(const pf::Value& answer) {
     if (answer.isList())
         for (const auto& v : *answer.list()) {
             if (!v.isText()) {
-                logger().warn("a player search entry is not a text; skipped");
+                fxscreen::logger().warn("a player search entry is not a text; skipped");
                 continue;
             }
             bool valid = true;
             const std::string e = ChatText::sanitized(v.text(), &valid);
-            if (!valid) logger().warn("a player search entry was not valid UTF-8");
+            if (!valid) fxscreen::logger().warn("a player search entry was not valid UTF-8");
             entries.push_back(e);
         }
     else if (!answer.isNull() && !answer.isUndefined())
-        logger().warn("the player search answer is not a list: {}", answer.toText());
+        fxscreen::logger().warn("the player search answer is not a list: {}", answer.toText());
     if (auto t = field("noResult")) {
         t->setText(RB::get("noSearchResult"));
         t->setVisible(entries.empty());
@@ -174,7 +173,7 @@ void FalatrixScreen::onGetSearch(const pf::Value& answer) {
     newListPanel();
     wireSearch(false);
     if (auto b = part("newChat")) b->setVisible(!lists_->empty());
-    onTap(part("newChat"), viewWires_, [this] { showFriendsNewChatList(); });
+    fxscreen::onTap(part("newChat"), viewWires_, [this] { showFriendsNewChatList(); });
     populateFriendList(onFriends, true, true, false);
     populateFriendList(offFriends, false, true, false);
     const size_t firstStranger = appendedUsers.size();
@@ -188,7 +187,7 @@ void FalatrixScreen::onGetSearch(const pf::Value& answer) {
         if (auto hit = mc.getChildByName("hitbox")) {
             hit->setWidth(hit->width() - 160);
             std::weak_ptr<Row> weakRow = row;
-            onTap(hit, viewWires_, [this, weakRow] {
+            fxscreen::onTap(hit, viewWires_, [this, weakRow] {
                 if (auto r = weakRow.lock()) {
                     isOnline = r->isOnline;
                     initChatWith(r->nick);
@@ -199,7 +198,7 @@ void FalatrixScreen::onGetSearch(const pf::Value& answer) {
             add->setVisible(true);
             const std::string nick = row->nick;
             std::weak_ptr<pf::DisplayObject> weakAdd = add;
-            onTap(add, viewWires_, [nick, weakAdd] {
+            fxscreen::onTap(add, viewWires_, [nick, weakAdd] {
                 if (auto* c = DIVUSharedController::getInstance())
                     c->propagateMethod("MobileLoginHandler.addFriend", {pf::Value(nick)});
                 if (auto a = weakAdd.lock()) a->setVisible(false);

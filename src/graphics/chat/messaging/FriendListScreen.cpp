@@ -26,17 +26,17 @@ namespace zt {
 
 namespace {
 
-Logger& logger() {
+Logger& friendListLog() {
     return Logger::getLogger("graphics::FriendListScreen");
 }
 
-constexpr int ENTER = 13;
+constexpr int FRIEND_LIST_ENTER = 13;
 
 bool listed(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 
-void removeFrom(std::vector<std::string>& v, const std::string& s) {
+void friendListRemove(std::vector<std::string>& v, const std::string& s) {
     v.erase(std::remove(v.begin(), v.end(), s), v.end());
 }
 
@@ -46,12 +46,12 @@ std::vector<std::string> aliasesOf(const pf::Value& v) {
     if (!v.isList()) return out;
     for (const auto& a : *v.list()) {
         if (!a.isText() || a.text().empty()) {
-            logger().warn("a friend without an alias in the friends answer; dropped");
+            friendListLog().warn("a friend without an alias in the friends answer; dropped");
             continue;
         }
         bool valid = true;
         std::string alias = ChatText::sanitized(a.text(), &valid);
-        if (!valid) logger().warn("a friend's alias was not valid UTF-8; its bad bytes are replaced");
+        if (!valid) friendListLog().warn("a friend's alias was not valid UTF-8; its bad bytes are replaced");
         if (!listed(out, alias)) out.push_back(std::move(alias));
     }
     return out;
@@ -66,7 +66,7 @@ pf::TextFieldPtr textOf(const pf::MovieClipPtr& row, const std::string& name) {
 FriendListScreen::Road& FriendListScreen::road() {
     static Road r = [] {
         Road d;
-        d.openPlayerSearch = [](Screen&) { logger().warn("no player search in this app"); };
+        d.openPlayerSearch = [](Screen&) { friendListLog().warn("no player search in this app"); };
         return d;
     }();
     return r;
@@ -86,7 +86,7 @@ FriendListScreen::~FriendListScreen() {
 std::shared_ptr<FriendListScreen> FriendListScreen::open() {
     Screen* active = activeScreen();
     if (!active || Falatrix::me().empty()) {
-        logger().warn("the friend list needs a signed-in user and a screen to open on");
+        friendListLog().warn("the friend list needs a signed-in user and a screen to open on");
         return nullptr;
     }
     auto list = std::make_shared<FriendListScreen>();
@@ -174,7 +174,7 @@ void FriendListScreen::initList() {
             });
             field->addEventListener(pf::KeyboardEvent::KEY_UP, [this, field](pf::Event& e) {
                 auto* k = dynamic_cast<pf::KeyboardEvent*>(&e);
-                if (k && k->keyCode == ENTER) {
+                if (k && k->keyCode == FRIEND_LIST_ENTER) {
                     std::string text = field->text();
                     std::transform(text.begin(), text.end(), text.begin(),
                                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -238,14 +238,15 @@ void FriendListScreen::destroy() {
 
 void FriendListScreen::onGotFriends(const pf::Value& answer) {
     if (!answer.isList()) {
-        if (!answer.isNullish()) logger().warn("the friends answer is not a list of two lists; ignored");
+        if (!answer.isNullish())
+            friendListLog().warn("the friends answer is not a list of two lists; ignored");
         stopLoading();
         return;
     }
     const auto& lists = *answer.list();
     friendListOnline = aliasesOf(lists.size() > 0 ? lists[0] : pf::Value());
     friendListOffline = aliasesOf(lists.size() > 1 ? lists[1] : pf::Value());
-    for (const auto& a : friendListOnline) removeFrom(friendListOffline, a);
+    for (const auto& a : friendListOnline) friendListRemove(friendListOffline, a);
     // People with a stored conversation who are not friends come after the offline friends.
     if (auto s = Falatrix::messagesOfUser())
         for (const auto& p : s->partners())
@@ -394,8 +395,8 @@ void FriendListScreen::onPrivateMessage(const std::string& user, const std::stri
 
 void FriendListScreen::onUserOnline(const std::string& user) {
     if (!friendEntryMap.count(user)) return;
-    removeFrom(friendListOnline, user);
-    removeFrom(friendListOffline, user);
+    friendListRemove(friendListOnline, user);
+    friendListRemove(friendListOffline, user);
     friendListOnline.push_back(user);
     filterSearch("");
     if (auto* m = dynamic_cast<MessageScreen*>(activeScreen())) m->onUserOnline(user);
@@ -403,8 +404,8 @@ void FriendListScreen::onUserOnline(const std::string& user) {
 
 void FriendListScreen::onUserOffline(const std::string& user) {
     if (!friendEntryMap.count(user)) return;
-    removeFrom(friendListOnline, user);
-    removeFrom(friendListOffline, user);
+    friendListRemove(friendListOnline, user);
+    friendListRemove(friendListOffline, user);
     friendListOffline.push_back(user);
     filterSearch("");
     if (auto* m = dynamic_cast<MessageScreen*>(activeScreen())) m->onUserOffline(user);
@@ -430,7 +431,7 @@ void FriendListScreen::onUserLocationChange(const std::string& alias, const std:
 
 void FriendListScreen::getFalatrixFriendsLocation(const pf::Value& locations) {
     if (!locations.isMap()) {
-        if (!locations.isNullish()) logger().warn("the friends' locations are not a map; ignored");
+        if (!locations.isNullish()) friendListLog().warn("the friends' locations are not a map; ignored");
         stopLoading();
         return;
     }
@@ -448,7 +449,7 @@ void FriendListScreen::showInviteGameNotification(const std::string& from, const
     if (auto* f = Falatrix::current())
         f->showInviteGameNotification(from, gameType, roomType, table);
     else
-        logger().warn("an invitation of {} with no messaging service; dropped", from);
+        friendListLog().warn("an invitation of {} with no messaging service; dropped", from);
 }
 
 }  // namespace zt

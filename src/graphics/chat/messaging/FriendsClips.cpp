@@ -22,7 +22,7 @@ constexpr uint32_t BOX_EMPTY = 0xE4E6EB;
 constexpr uint32_t ICON_BG = 0xE8F1FD;
 constexpr uint32_t ROW_LINE = 0xE3E7EE;
 
-MovieClipPtr clip(const std::string& name, int frames = 1) {
+MovieClipPtr friendsClip(const std::string& name, int frames = 1) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     mc->setTotalFrames(frames);
@@ -43,7 +43,7 @@ std::shared_ptr<T> at(std::shared_ptr<T> o, double x, double y) {
 }
 
 /// A round picture place: a light disc with a person drawn in it and the holder `image` above.
-std::shared_ptr<Sprite> avatar(double size) {
+std::shared_ptr<Sprite> friendsAvatar(double size) {
     auto a = holder("avatar");
     auto& g = a->graphics();
     g.beginFill(0xCFD8E6);
@@ -66,7 +66,7 @@ std::shared_ptr<Sprite> avatar(double size) {
 
 /// A stats box: label on top, a big value, frame 2 the empty look.
 MovieClipPtr statBox(const std::string& name, double w, double h, uint32_t accent) {
-    auto mc = clip(name, 2);
+    auto mc = friendsClip(name, 2);
     for (int f = 1; f <= 2; ++f) {
         auto bg = ClipArt::roundRect(w, h, 18, f == 1 ? BOX_BG : BOX_EMPTY);
         mc->placeChild(bg, f, f);
@@ -82,8 +82,8 @@ MovieClipPtr statBox(const std::string& name, double w, double h, uint32_t accen
 }
 
 /// A slot: a round icon over its label, with a hit box over both.
-MovieClipPtr slot(const std::string& name, double w, double h) {
-    auto mc = clip(name);
+MovieClipPtr friendsSlot(const std::string& name, double w, double h) {
+    auto mc = friendsClip(name);
     auto icon = holder("icon");
     mc->addChild(at(icon, w / 2 - 30, 8));
     auto label = ClipArt::text("label", "", 17, Palette::TEXT, true, "center", w, 48, true);
@@ -141,7 +141,7 @@ std::shared_ptr<Shape> ring(const std::string& name, double size, uint32_t color
 }
 
 MovieClipPtr iconButton(const std::string& name, FriendsClips::Icon icon, uint32_t color) {
-    auto mc = clip(name);
+    auto mc = friendsClip(name);
     auto ic = holder("icon");
     FriendsClips::drawIcon(*ic, icon, color);
     mc->addChild(ic);
@@ -152,7 +152,7 @@ MovieClipPtr iconButton(const std::string& name, FriendsClips::Icon icon, uint32
 
 /// A two-frame presence dot: green online, grey offline.
 MovieClipPtr presence(const std::string& name, double r) {
-    auto mc = clip(name, 2);
+    auto mc = friendsClip(name, 2);
     for (int f = 1; f <= 2; ++f) {
         auto s = std::make_shared<Shape>();
         s->graphics().lineStyle(3, 0xFFFFFF, 1);
@@ -283,7 +283,7 @@ MovieClipPtr FriendsClips::playerCard(bool overTable, bool landscape) {
     auto nick = ClipArt::text("nick", "", 30, Palette::TEXT, true, landscape ? "left" : "center",
                               landscape ? W - 130 : W - 120, 42);
     mc->addChild(at(nick, landscape ? x0 + 44 : x0 + 60, y0 + 30));
-    mc->addChild(at(avatar(av), avX, avY));
+    mc->addChild(at(friendsAvatar(av), avX, avY));
     auto frame = ring("avatarFrame", av, ClipArt::GOLD);
     mc->addChild(at(frame, avX, avY));
     mc->addChild(at(vipMark(), avX + av / 2 - 39, avY + av - 18));
@@ -333,7 +333,7 @@ MovieClipPtr FriendsClips::playerCard(bool overTable, bool landscape) {
     for (int i = 0; i < 4; ++i) {
         const double sx = landscape ? x0 + 30 + i * slotW : x0 + 20 + (i % 2) * slotW;
         const double sy = landscape ? slotsY : slotsY + (i / 2) * (slotH + 16);
-        mc->addChild(at(slot(names[i], slotW, slotH), sx, sy));
+        mc->addChild(at(friendsSlot(names[i], slotW, slotH), sx, sy));
         if (i > 0 && (landscape || i % 2 == 1)) {
             const double lx = landscape ? sx : x0 + 20 + slotW;
             mc->addChild(at(separator("sep" + std::to_string(i), slotH - 24, true), lx, sy + 12));
@@ -372,7 +372,7 @@ MovieClipPtr FriendsClips::messageView(bool landscape) {
     }
     const uint32_t onBar = landscape ? Palette::TEXT : 0xFFFFFF;
     if (!landscape) {
-        bar->addChild(at(avatar(84), 24, 52));
+        bar->addChild(at(friendsAvatar(84), 24, 52));
         bar->addChild(at(presence("presence", 11), 86, 114));
         bar->addChild(at(ClipArt::text("nick", "", 30, onBar, true, "left", 300, 42), 124, 72));
     }
@@ -415,7 +415,7 @@ MovieClipPtr FriendsClips::messageView(bool landscape) {
     auto input = ClipArt::input("input", W - 130, landscape ? 56 : 70, landscape ? 22 : 26);
     input->setMaxChars(250);
     mc->addChild(at(input, x0 + 20, H - inH + (inH - input->height()) / 2));
-    auto send = clip("sendButton");
+    auto send = friendsClip("sendButton");
     auto& g = send->graphics();
     g.beginFill(Palette::PRIMARY);
     g.drawCircle(36, 36, 34);
@@ -458,7 +458,7 @@ MovieClipPtr FriendsClips::friendListBackground(bool landscape) {
     mc->placeChild(bg, 1, 2);
     auto title = ClipArt::text("title", "", 28, 0xFFFFFF, true, "left", 400, 40);
     mc->placeChild(at(title, 32, 22), 1, 2);
-    auto search = clip("search");
+    auto search = friendsClip("search");
     search->addChild(ClipArt::roundRect(listWidth(true) - 40, 48, 24, 0xFFFFFF, 1, 0, 0));
     auto field = ClipArt::input("nick", listWidth(true) - 80, 40, 20);
     // The pill is the box: the field draws no square of its own inside it.
@@ -488,7 +488,7 @@ MovieClipPtr FriendsClips::friendListEntry(bool landscape) {
     mc->addChild(sel);
     mc->addChild(at(separator("line", W - 40, false), 20, H - 2));
     const double av = landscape ? 68 : 84;
-    mc->addChild(at(avatar(av), 18, (H - av) / 2));
+    mc->addChild(at(friendsAvatar(av), 18, (H - av) / 2));
     mc->addChild(at(presence("status", 10), 18 + av - 20, (H - av) / 2 + av - 20));
     const double tx = 18 + av + 16, tw = W - tx - 100;
     mc->addChild(at(ClipArt::text("userName", "", landscape ? 22 : 26, Palette::TEXT, true, "left", tw, 34),

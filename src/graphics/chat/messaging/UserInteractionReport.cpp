@@ -22,11 +22,11 @@ namespace zt {
 
 namespace {
 
-Logger& logger() {
+Logger& reportLog() {
     return Logger::getLogger("graphics::UserInteractionScreen");
 }
 
-constexpr int ENTER = 13;
+constexpr int REPORT_ENTER = 13;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void UserInteractionScreen::reportPhoto() {
 void UserInteractionScreen::reportPhotoCallback(const pf::Value& address) {
     removeSimpleLoading();
     if (!address.isText() || address.text().empty()) {
-        logger().info("no picture address of {}; no report", userName);
+        reportLog().info("no picture address of {}; no report", userName);
         return;
     }
     if (!isReportableFile(address.text())) {
@@ -145,7 +145,7 @@ void UserInteractionScreen::reportPhotoCallback(const pf::Value& address) {
             pf::KeyboardEvent::KEY_UP,
             [this](pf::Event& e) {
                 auto* k = dynamic_cast<pf::KeyboardEvent*>(&e);
-                if (!k || k->keyCode != ENTER) return;
+                if (!k || k->keyCode != REPORT_ENTER) return;
                 sendPhotoReport();
                 if (auto* stage = getStage()) stage->setFocus(nullptr);
             },
@@ -223,7 +223,7 @@ void UserInteractionScreen::sendPhotoReport() {
     auto* c = DIVUSharedController::getInstance();
     const std::string reporter = viewerId();
     if (!DIVUUser::isLogged() || reporter.empty() || !c || !c->isConnected() || userId == -1) {
-        logger().warn("a photo report needs a signed-in user on a live connection; not sent");
+        reportLog().warn("a photo report needs a signed-in user on a live connection; not sent");
         lastOverlay_ = validation(ResourceBundle::get("noInternetConection"));
         return;
     }
@@ -238,7 +238,7 @@ void UserInteractionScreen::sendPhotoReport() {
             avatarDenounceComplete();
             return;
         }
-        logger().warn("the photo report of {} was not taken: {}", userName, why);
+        reportLog().warn("the photo report of {} was not taken: {}", userName, why);
         lastOverlay_ = validation(ResourceBundle::get("reportPhotoFailed"));
     };
     WebRequest::send(

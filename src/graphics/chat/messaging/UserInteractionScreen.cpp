@@ -24,7 +24,7 @@ namespace zt {
 
 namespace {
 
-Logger& logger() {
+Logger& userInteractionLog() {
     return Logger::getLogger("graphics::UserInteractionScreen");
 }
 
@@ -38,20 +38,20 @@ UserInteractionScreen::Road& UserInteractionScreen::road() {
     static Road r = [] {
         Road d;
         d.openMessaging = [](Screen&, const std::string&) {
-            logger().warn("no messaging screen in this app");
+            userInteractionLog().warn("no messaging screen in this app");
         };
         d.showConversationIn = [](Screen&, const std::string&) { return false; };
         // Screens this version does not have yet: the user is told so rather than left with a dead button.
         d.openPerformance = [](Screen&, const std::string& nick) {
-            logger().info("no performance screen for {}", nick);
+            userInteractionLog().info("no performance screen for {}", nick);
             showOverlay(ResourceBundle::get("playerCardPerformanceSoon"));
         };
         d.openAchievements = [](const std::string& game) {
-            logger().info("no achievements screen for {}", game.empty() ? "APP" : game);
+            userInteractionLog().info("no achievements screen for {}", game.empty() ? "APP" : game);
             showOverlay(ResourceBundle::get("playerCardAchievementsSoon"));
         };
-        d.openCoinExtract = [] { logger().warn("no coin statement"); };
-        d.changePicture = [] { logger().warn("no picture menu"); };
+        d.openCoinExtract = [] { userInteractionLog().warn("no coin statement"); };
+        d.changePicture = [] { userInteractionLog().warn("no picture menu"); };
         return d;
     }();
     return r;
@@ -252,7 +252,7 @@ void UserInteractionScreen::onPlayerData(const pf::Value& answer) {
     removeSimpleLoading();
     if (!answer.isList()) {
         if (!answer.isNull() && !answer.isUndefined())
-            logger().warn("player data of {} is not a list", userName);
+            userInteractionLog().warn("player data of {} is not a list", userName);
         return;
     }
     const auto& l = *answer.list();
@@ -320,7 +320,7 @@ void UserInteractionScreen::toggle(const std::string& method, const std::string&
     std::weak_ptr<bool> alive = alive_;
     const std::string nick = userName;
     auto refused = [nick, method](const pf::Value&) {
-        logger().info("{} of {} was not done", method, nick);
+        userInteractionLog().info("{} of {} was not done", method, nick);
         showOverlay(ResourceBundle::get("playerCardActionFailed", nick));
     };
     // The label and the flag follow what the server did: an error or a refusal changes nothing.
@@ -389,7 +389,7 @@ void UserInteractionScreen::onProfile() {
                                    if (v.isText() && !v.text().empty())
                                        WebViewer::open(v.text());
                                    else
-                                       logger().warn("no profile address came");
+                                       userInteractionLog().warn("no profile address came");
                                },
                                {pf::Value(userName)});
 }

@@ -14,61 +14,61 @@ namespace zt {
 
 namespace {
 
-using List = std::vector<std::string>;
+using CatalogueList = std::vector<std::string>;
 
-const List& seasonal() {
-    static const List s = {"CHRISTMAS1", "CHRISTMAS2", "EASTER1",    "EASTER2",   "EASTER3",
-                           "HALLOWEEN2", "HALLOWEEN3", "HALLOWEEN4", "HALLOWEEN5"};
+const CatalogueList& seasonal() {
+    static const CatalogueList s = {"CHRISTMAS1", "CHRISTMAS2", "EASTER1",    "EASTER2",   "EASTER3",
+                                    "HALLOWEEN2", "HALLOWEEN3", "HALLOWEEN4", "HALLOWEEN5"};
     return s;
 }
 
 /// The game's list: its own head, the seasonal decks, then its tail.
-List compose(const List& head, const List& tail) {
-    List out = head;
+CatalogueList compose(const CatalogueList& head, const CatalogueList& tail) {
+    CatalogueList out = head;
     out.insert(out.end(), seasonal().begin(), seasonal().end());
     out.insert(out.end(), tail.begin(), tail.end());
     return out;
 }
 
-int indexOf(const List& list, const std::string& item) {
+int indexOf(const CatalogueList& list, const std::string& item) {
     auto it = std::find(list.begin(), list.end(), item);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 }  // namespace
 
-List CosmeticCatalogue::getCardsAvailable(const std::string& gameType) {
+CatalogueList CosmeticCatalogue::getCardsAvailable(const std::string& gameType) {
     const std::string g = TableText::upperKey(gameType);
-    const List common = {"VEXA_COPAS", "HALLOWEEN", "VEXA_20", "POKER"};
-    const List late = {"SOLITAIRE1",      "SOLITAIRE2", "SOLITAIRE3",  "FESTAJUNINE",
-                       "ANNIVERSARY2025", "CHRISTMAS3", "CARNAVAL2026"};
-    auto with = [&](List tail) {
+    const CatalogueList common = {"VEXA_COPAS", "HALLOWEEN", "VEXA_20", "POKER"};
+    const CatalogueList late = {"SOLITAIRE1",      "SOLITAIRE2", "SOLITAIRE3",  "FESTAJUNINE",
+                                "ANNIVERSARY2025", "CHRISTMAS3", "CARNAVAL2026"};
+    auto with = [&](CatalogueList tail) {
         tail.insert(tail.end(), late.begin(), late.end());
         return tail;
     };
-    List out;
+    CatalogueList out;
     if (GameType::isBuracoFamily(g)) {
-        List tail = common;
+        CatalogueList tail = common;
         tail.push_back("TARVO_139");
         out = compose({"VEXA", "TRADICIONAL"}, with(tail));
     } else if (GameType::isScopaFamily(g)) {
-        List tail = common;
+        CatalogueList tail = common;
         tail.insert(tail.end(), {"TARVO_139", "CONQUIAN"});
         out = compose({"NAPOLITAN", "TRADICIONAL", "ESPANHOL"}, with(tail));
     } else if (g == "CHINCHON") {
-        List tail = common;
+        CatalogueList tail = common;
         tail.insert(tail.end(), {"TARVO_139", "TARVO_ESPANHOL", "CONQUIAN"});
         out = compose({"ESPANHOL", "TRADICIONAL"}, with(tail));
     } else if (g == "TRUCOESPANHOL") {
         out = {"ESPANHOL", "CONQUIAN", "TARVO_ESPANHOL"};
     } else if (GameType::isTrucoFamily(g)) {
-        List tail = common;
+        CatalogueList tail = common;
         tail.insert(tail.end(),
                     {"TARVO_139", "TARVO_ESPANHOL", "CONQUIAN", "FESTAJUNINE", "SOLITAIRE1", "SOLITAIRE2",
                      "SOLITAIRE3", "ANNIVERSARY2025", "CHRISTMAS3", "CARNAVAL2026"});
         out = compose({"TRADICIONAL", "ESPANHOL"}, tail);
     } else if (g == "CONQUIAN") {
-        List tail = common;
+        CatalogueList tail = common;
         tail.insert(tail.end(), {"TARVO_139", "TARVO_ESPANHOL"});
         out = compose({"TRADICIONAL", "ESPANHOL", "CONQUIAN"}, with(tail));
     } else if (GameType::isPokerFamily(g)) {
@@ -80,7 +80,7 @@ List CosmeticCatalogue::getCardsAvailable(const std::string& gameType) {
                       {"VEXA_COPAS", "HALLOWEEN", "VEXA_20", "POKER", "FESTAJUNINE", "ANNIVERSARY2025",
                        "CHRISTMAS3", "CARNAVAL2026"});
     } else {
-        List tail = common;
+        CatalogueList tail = common;
         tail.push_back("TARVO_139");
         out = compose({"TRADICIONAL"}, with(tail));
     }
@@ -105,12 +105,12 @@ int CosmeticCatalogue::getUnlockedCards(const std::string& gameType, bool passpo
     return 1;
 }
 
-List CosmeticCatalogue::getTableAvailable(const std::string& gameType) {
+CatalogueList CosmeticCatalogue::getTableAvailable(const std::string& gameType) {
     const std::string g = TableText::upperKey(gameType);
     const bool cardGame = !GameType::isBoardGame(g) && g != "SKETCH" && g != "BINGO";
     if (GameType::isPokerFamily(g) || !(cardGame || GameType::isDominoFamily(g)))
         return {"classico-green", "classico-blue", "classico-red", "classico-black"};
-    List out;
+    CatalogueList out;
     for (const char* type : {"classico", "cassino", "fun"})
         for (const char* colour : {"green", "blue", "red", "black"})
             out.push_back(std::string(type) + "-" + colour);
@@ -123,48 +123,48 @@ List CosmeticCatalogue::getTableAvailable(const std::string& gameType) {
     return out;
 }
 
-List CosmeticCatalogue::getDominoPieces() {
-    List out = {"normal", "kids", "black", "wood", "chocolate"};
+CatalogueList CosmeticCatalogue::getDominoPieces() {
+    CatalogueList out = {"normal", "kids", "black", "wood", "chocolate"};
     if (SeasonalEvent::isItemEnabledByEvent("carnaval")) out.push_back("carnaval2026");
     return out;
 }
 
-List CosmeticCatalogue::getDominoPiecesNames() {
-    List out = {"traditional", "dominoeskids", "dominoesblack", "dominoeswood", "dominoeschocolate"};
+CatalogueList CosmeticCatalogue::getDominoPiecesNames() {
+    CatalogueList out = {"traditional", "dominoeskids", "dominoesblack", "dominoeswood", "dominoeschocolate"};
     if (SeasonalEvent::isItemEnabledByEvent("carnaval")) out.push_back("dominoescarnaval2026");
     return out;
 }
 
-const List& CosmeticCatalogue::getForSaleCards() {
-    static const List l = {"TARVO_139",  "TARVO_ESPANHOL", "VEXA_20",     "VEXA_COPAS",      "HALLOWEEN",
-                           "POKER",      "HALLOWEEN2",     "HALLOWEEN3",  "HALLOWEEN4",      "EASTER1",
-                           "EASTER2",    "EASTER3",        "SOLITAIRE1",  "SOLITAIRE2",      "SOLITAIRE3",
-                           "CHRISTMAS1", "CHRISTMAS2",     "FESTAJUNINE", "ANNIVERSARY2025", "HALLOWEEN5",
-                           "CHRISTMAS3", "CARNAVAL2026"};
+const CatalogueList& CosmeticCatalogue::getForSaleCards() {
+    static const CatalogueList l = {
+        "TARVO_139",       "TARVO_ESPANHOL", "VEXA_20",    "VEXA_COPAS",  "HALLOWEEN",  "POKER",
+        "HALLOWEEN2",      "HALLOWEEN3",     "HALLOWEEN4", "EASTER1",     "EASTER2",    "EASTER3",
+        "SOLITAIRE1",      "SOLITAIRE2",     "SOLITAIRE3", "CHRISTMAS1",  "CHRISTMAS2", "FESTAJUNINE",
+        "ANNIVERSARY2025", "HALLOWEEN5",     "CHRISTMAS3", "CARNAVAL2026"};
     return l;
 }
 
-const List& CosmeticCatalogue::getForSaleTable() {
-    static const List l = {"cassino-blue",
-                           "cassino-red",
-                           "cassino-black",
-                           "cassino-green",
-                           "classico-blue",
-                           "classico-red",
-                           "classico-black",
-                           "fun-green",
-                           "fun-blue",
-                           "fun-red",
-                           "fun-black",
-                           "halloween-halloween",
-                           "christmas1-christmas1",
-                           "christmas2-christmas2",
-                           "carnaval2026-carnaval2026"};
+const CatalogueList& CosmeticCatalogue::getForSaleTable() {
+    static const CatalogueList l = {"cassino-blue",
+                                    "cassino-red",
+                                    "cassino-black",
+                                    "cassino-green",
+                                    "classico-blue",
+                                    "classico-red",
+                                    "classico-black",
+                                    "fun-green",
+                                    "fun-blue",
+                                    "fun-red",
+                                    "fun-black",
+                                    "halloween-halloween",
+                                    "christmas1-christmas1",
+                                    "christmas2-christmas2",
+                                    "carnaval2026-carnaval2026"};
     return l;
 }
 
-const List& CosmeticCatalogue::getForSaleDomino() {
-    static const List l = {"kids", "black", "wood", "chocolate", "carnaval2026"};
+const CatalogueList& CosmeticCatalogue::getForSaleDomino() {
+    static const CatalogueList l = {"kids", "black", "wood", "chocolate", "carnaval2026"};
     return l;
 }
 

@@ -48,16 +48,16 @@ bool holds(const std::vector<int>& ids, int id) {
 }
 
 template <class T = DisplayObject>
-std::shared_ptr<T> child(const DisplayObjectContainer& in, const std::string& name) {
+std::shared_ptr<T> overlayChild(const DisplayObjectContainer& in, const std::string& name) {
     return std::dynamic_pointer_cast<T>(in.getChildByName(name));
 }
 
-void setText(const DisplayObjectContainer* in, const std::string& name, const std::string& text) {
+void overlaySetText(const DisplayObjectContainer* in, const std::string& name, const std::string& text) {
     if (!in) return;
-    if (auto t = child<TextField>(*in, name)) t->setText(text);
+    if (auto t = overlayChild<TextField>(*in, name)) t->setText(text);
 }
 
-void track(const std::string& name, const Map& params) {
+void overlayTrack(const std::string& name, const Map& params) {
     EventAnalytics event(name, params);
     ExtensionManager::getAnalytics().trackEventObject(event);
 }
@@ -80,14 +80,14 @@ std::pair<double, double> CustomGameOverlay::tileSize(int n) const {
 }
 
 pf::DisplayObjectContainer* CustomGameOverlay::tile(int n) const {
-    auto tiles = child<DisplayObjectContainer>(*this, "tiles");
+    auto tiles = overlayChild<DisplayObjectContainer>(*this, "tiles");
     return tiles ? dynamic_cast<DisplayObjectContainer*>(
                        tiles->getChildByName("card" + std::to_string(n)).get())
                  : nullptr;
 }
 
 pf::DisplayObject* CustomGameOverlay::hitArea(int n) const {
-    auto tiles = child<DisplayObjectContainer>(*this, "tiles");
+    auto tiles = overlayChild<DisplayObjectContainer>(*this, "tiles");
     return tiles ? tiles->getChildByName("event" + std::to_string(n)).get() : nullptr;
 }
 
@@ -129,7 +129,7 @@ void CustomGameOverlay::init() {
                 MouseEvent::CLICK, [this, i](Event&) { onTileClick(i); }, owner());
             Screen::addFeedback(hit);
         }
-    if (auto abas = child<DisplayObjectContainer>(*this, "abas")) {
+    if (auto abas = overlayChild<DisplayObjectContainer>(*this, "abas")) {
         if (auto c = abas->getChildByName("cards"))
             c->addEventListener(
                 MouseEvent::CLICK, [this](Event&) { filterByCardsGames(); }, owner());
@@ -140,14 +140,14 @@ void CustomGameOverlay::init() {
     const bool store = CosmeticCatalogue::isBtnGoToStoreEnabled();
     if (auto b = getChildByName("goToStoreBtn")) b->setVisible(store);
     if (auto l = getChildByName("storeLabel1")) l->setVisible(store);
-    setText(this, "storeLabel1", ResourceBundle::get("openStoreBtn"));
-    setText(this, "confirmLabel", ResourceBundle::get("confirm"));
+    overlaySetText(this, "storeLabel1", ResourceBundle::get("openStoreBtn"));
+    overlaySetText(this, "confirmLabel", ResourceBundle::get("confirm"));
     tap("goToStoreBtn", [this] {
         if (DIVUUser::isNotLogged()) {
             if (auto login = ScreenHooks::hooks().loginScreen(true))
                 if (Screen* a = Screen::activeScreen()) a->addScreen(login);
         } else {
-            track("click_items_store", Map({{"button_items_location", "customgame"}}));
+            overlayTrack("click_items_store", Map({{"button_items_location", "customgame"}}));
             closePreviewItem();
         }
         onClose();
@@ -205,16 +205,16 @@ void CustomGameOverlay::readLists() {
 void CustomGameOverlay::selectTab(bool cardsTab) {
     isCardsFilterSelected = cardsTab;
     isTablesFilterSelected = !cardsTab;
-    if (auto abas = child<DisplayObjectContainer>(*this, "abas")) {
-        auto c = child<MovieClip>(*abas, "cards"), t = child<MovieClip>(*abas, "tables");
+    if (auto abas = overlayChild<DisplayObjectContainer>(*this, "abas")) {
+        auto c = overlayChild<MovieClip>(*abas, "cards"), t = overlayChild<MovieClip>(*abas, "tables");
         if (c) {
             c->gotoAndStop(cardsTab ? 9 : 4);
-            setText(c.get(), isDomino ? "title2" : "title",
-                    ResourceBundle::get(isDomino ? "pieceUpper" : "cardsUpper"));
+            overlaySetText(c.get(), isDomino ? "title2" : "title",
+                           ResourceBundle::get(isDomino ? "pieceUpper" : "cardsUpper"));
         }
         if (t) {
             t->gotoAndStop(cardsTab ? 4 : 9);
-            setText(t.get(), "title", ResourceBundle::get("tables"));
+            overlaySetText(t.get(), "title", ResourceBundle::get("tables"));
         }
     }
     showPage(true);
@@ -309,7 +309,7 @@ void CustomGameOverlay::slidePage(int direction, int oldGraphicPage) {
     // The new page comes in from the side it lies on while the old one leaves by the other: one
     // page width (a row in landscape, a two-by-two grid in portrait) in 0.3 s.
     const double width = Screen::isLandscape() ? 1100 : 600;
-    auto tiles = child<DisplayObjectContainer>(*this, "tiles");
+    auto tiles = overlayChild<DisplayObjectContainer>(*this, "tiles");
     if (!tiles) return;
     if (slideHomes_.empty())
         for (int n = 1; n <= graphicCardsSize; ++n)
@@ -372,8 +372,9 @@ void CustomGameOverlay::fillCardTile(int n, const std::string& deck, int positio
     const bool current = deck == selectedCardType;
     const bool usable = position < unlockedCards || hasPassport || ownsCard(deck);
     t->gotoAndStop(current ? "selected" : usable ? "not" : "notVip");
-    if (auto vip = child<DisplayObjectContainer>(*t, "vip9"))
-        if (auto inner = child<MovieClip>(*vip, "inner")) inner->gotoAndStop(onSale("card", style) ? 2 : 1);
+    if (auto vip = overlayChild<DisplayObjectContainer>(*t, "vip9"))
+        if (auto inner = overlayChild<MovieClip>(*vip, "inner"))
+            inner->gotoAndStop(onSale("card", style) ? 2 : 1);
     auto fresh = newList("card");
     if (current && holds(fresh, id)) {
         fresh.erase(std::remove(fresh.begin(), fresh.end(), id), fresh.end());
@@ -381,15 +382,15 @@ void CustomGameOverlay::fillCardTile(int n, const std::string& deck, int positio
     }
     std::string name = Card::getCardName(style);
     if (oneDeck) name += "\n(" + ResourceBundle::get("cardback") + (n % 2 == 1 ? " A)" : " B)");
-    setText(t, current ? "txtSelected" : "txt", name);
-    if (auto tag = child<MovieClip>(*t, "newTag")) {
+    overlaySetText(t, current ? "txtSelected" : "txt", name);
+    if (auto tag = overlayChild<MovieClip>(*t, "newTag")) {
         const bool marked = holds(newList("card"), id) && holds(owned.cardsBought, id);
         if (marked)
             tag->gotoAndStop(ResourceBundle::getUserPreferredLocale() == "_pt_BR" ? "br" : "us");
         else
             tag->gotoAndStop(1);
     }
-    if (auto preview = child<Sprite>(*t, "preview")) {
+    if (auto preview = overlayChild<Sprite>(*t, "preview")) {
         preview->removeChildren();
         auto face = std::make_shared<Card>(gameType);
         face->setValue("o01a01", TableText::lowerKey(style));
@@ -424,23 +425,24 @@ void CustomGameOverlay::fillCardTile(int n, const std::string& deck, int positio
 void CustomGameOverlay::fillTableTile(int n, const std::string& felt) {
     auto* t = dynamic_cast<MovieClip*>(tile(n));
     if (!t) return;
-    if (auto tag = child<MovieClip>(*t, "newTag")) tag->gotoAndStop(1);
+    if (auto tag = overlayChild<MovieClip>(*t, "newTag")) tag->gotoAndStop(1);
     const bool current = felt == currentFelt();
     const bool usable = felt == "classico-green" || hasPassport || ownsTable(felt);
     t->gotoAndStop(current ? "table_selected" : usable ? "table_not" : "table_notVip");
     const int id = CosmeticCatalogue::getTableId(felt);
     if (!current && usable && holds(newList("table"), id))
-        if (auto tag = child<MovieClip>(*t, "newTag"))
+        if (auto tag = overlayChild<MovieClip>(*t, "newTag"))
             tag->gotoAndStop(ResourceBundle::getUserPreferredLocale() == "_pt_BR" ? "br" : "us");
-    if (auto vip = child<DisplayObjectContainer>(*t, "vip9"))
-        if (auto inner = child<MovieClip>(*vip, "inner")) inner->gotoAndStop(onSale("table", felt) ? 2 : 1);
+    if (auto vip = overlayChild<DisplayObjectContainer>(*t, "vip9"))
+        if (auto inner = overlayChild<MovieClip>(*vip, "inner"))
+            inner->gotoAndStop(onSale("table", felt) ? 2 : 1);
     const auto dash = felt.find('-');
     const std::string type = felt.substr(0, dash), colour = felt.substr(dash + 1);
     const bool seasonal = type == colour;
     const std::string label =
         ResourceBundle::get(type + "Table") + (seasonal ? "" : " " + ResourceBundle::get(colour));
-    setText(t, current ? "txtSelected" : "txt", label);
-    if (auto preview = child<Sprite>(*t, "preview")) {
+    overlaySetText(t, current ? "txtSelected" : "txt", label);
+    if (auto preview = overlayChild<Sprite>(*t, "preview")) {
         preview->removeChildren();
         const auto [tw, th] = tileSize(n);
         auto swatch = CustomGameOverlayArt::felt(felt, tw - 30, th - 90);
@@ -456,15 +458,15 @@ void CustomGameOverlay::fillDominoTile(int n, const std::string& set, const std:
     const bool current = set == selectedCardType;
     const bool usable = hasPassport || ownsDomino(set) || set == "normal";
     t->gotoAndStop(current ? "domino_selected" : usable ? "domino_not" : "domino_notVip");
-    if (auto tag = child<MovieClip>(*t, "newTag")) {
+    if (auto tag = overlayChild<MovieClip>(*t, "newTag")) {
         const bool marked = usable && holds(newList("dominoPiece"), CosmeticCatalogue::getDominoId(set));
         tag->gotoAndStop(marked ? (ResourceBundle::getUserPreferredLocale() == "_pt_BR" ? "br" : "us") : "1");
     }
-    if (auto vip = child<DisplayObjectContainer>(*t, "vip9"))
-        if (auto inner = child<MovieClip>(*vip, "inner"))
+    if (auto vip = overlayChild<DisplayObjectContainer>(*t, "vip9"))
+        if (auto inner = overlayChild<MovieClip>(*vip, "inner"))
             inner->gotoAndStop(onSale("dominoPiece", set) ? 2 : 1);
-    setText(t, current ? "txtSelected" : "txt", ResourceBundle::get(key));
-    if (auto preview = child<Sprite>(*t, "preview")) {
+    overlaySetText(t, current ? "txtSelected" : "txt", ResourceBundle::get(key));
+    if (auto preview = overlayChild<Sprite>(*t, "preview")) {
         preview->removeChildren();
         auto piece = CustomGameOverlayArt::domino(set, 160);
         piece->setX((tileSize(n).first - 80) / 2);
@@ -609,7 +611,7 @@ void CustomGameOverlay::buyResult(bool bought) {
     }
     if (auto d = previewItemDialog) CosmeticPurchase::markBought(*d);
     TableSound::play(GameSoundsFiles::SFX_BUY_ITEM_STORE);
-    track("buy_item", *eventAnalyticsParametersMap);
+    overlayTrack("buy_item", *eventAnalyticsParametersMap);
     // The preview stays on the table until its close button.
     previewItemDialog.reset();
     onClose();

@@ -12,8 +12,8 @@ namespace {
 
 constexpr uint32_t GOLD = 0xF2C94C;
 
-std::shared_ptr<TextField> text(const std::string& name, double size, uint32_t color, bool bold, double x,
-                                double y, double w, double h = 0) {
+std::shared_ptr<TextField> overlayText(const std::string& name, double size, uint32_t color, bool bold,
+                                       double x, double y, double w, double h = 0) {
     auto t = ClipArt::text(name, "", size, color, bold, "center", w, h > 0 ? h : size * 1.45, h > 0);
     t->setX(x);
     t->setY(y);
@@ -36,8 +36,8 @@ MovieClipPtr tileClip(int n, double w, double h) {
     auto preview = std::make_shared<Sprite>();
     preview->setName("preview");
     mc->placeChild(preview, 1, -1);
-    mc->placeChild(text("txtSelected", 17, 0x8A6D00, true, 6, h - 56, w - 12, 50), 1, 1);
-    mc->placeChild(text("txt", 17, Palette::TEXT, false, 6, h - 56, w - 12, 50), 2, 3);
+    mc->placeChild(overlayText("txtSelected", 17, 0x8A6D00, true, 6, h - 56, w - 12, 50), 1, 1);
+    mc->placeChild(overlayText("txt", 17, Palette::TEXT, false, 6, h - 56, w - 12, 50), 2, 3);
     // The lock of an item not owned, with its "on sale today" look.
     auto vip = std::make_shared<MovieClip>();
     vip->setName("vip9");
@@ -66,7 +66,7 @@ MovieClipPtr tileClip(int n, double w, double h) {
     tag->addLabel("us", 3);
     for (int f = 2; f <= 3; ++f) {
         tag->placeChild(ClipArt::roundRect(70, 28, 14, Palette::DANGER), f, f);
-        auto t = text("label", 16, 0xFFFFFF, true, 0, 3, 70);
+        auto t = overlayText("label", 16, 0xFFFFFF, true, 0, 3, 70);
         t->setText(f == 2 ? "NOVO" : "NEW");
         tag->placeChild(t, f, f);
     }
@@ -84,8 +84,8 @@ MovieClipPtr tab(const std::string& name, double w, double h) {
     mc->setTotalFrames(9);
     mc->placeChild(ClipArt::roundRect(w, h, h / 2, 0xFFFFFF, 0.15), 1, 4);
     mc->placeChild(ClipArt::roundRect(w, h, h / 2, GOLD), 5, 9);
-    mc->placeChild(text("title", 22, 0xFFFFFF, true, 0, (h - 32) / 2, w), 1, -1);
-    mc->placeChild(text("title2", 22, 0xFFFFFF, true, 0, (h - 32) / 2, w), 1, -1);
+    mc->placeChild(overlayText("title", 22, 0xFFFFFF, true, 0, (h - 32) / 2, w), 1, -1);
+    mc->placeChild(overlayText("title2", 22, 0xFFFFFF, true, 0, (h - 32) / 2, w), 1, -1);
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
     mc->gotoAndStop(1);
@@ -248,12 +248,12 @@ MovieClipPtr CustomGameOverlayArt::chooser(bool land) {
     store->setX(px + pw / 2 - bw - 20);
     store->setY(by);
     mc->addChild(store);
-    mc->addChild(text("storeLabel1", 22, 0xFFFFFF, true, store->x(), by + 15, bw));
+    mc->addChild(overlayText("storeLabel1", 22, 0xFFFFFF, true, store->x(), by + 15, bw));
     auto confirm = ClipArt::button("confirmBtn", bw, 60, Palette::SUCCESS);
     confirm->setX(px + pw / 2 + 20);
     confirm->setY(by);
     mc->addChild(confirm);
-    mc->addChild(text("confirmLabel", 22, 0xFFFFFF, true, confirm->x(), by + 15, bw));
+    mc->addChild(overlayText("confirmLabel", 22, 0xFFFFFF, true, confirm->x(), by + 15, bw));
     auto close = ClipArt::closeCross("close", 24);
     close->setX(px + pw - 18);
     close->setY(py + 18);

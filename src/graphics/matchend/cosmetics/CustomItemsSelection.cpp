@@ -27,7 +27,7 @@ using namespace pf;
 
 namespace {
 
-constexpr double FADE = 4.0 / 30;
+constexpr double SELECTION_FADE = 4.0 / 30;
 
 template <class T = DisplayObject>
 std::shared_ptr<T> childOf(const DisplayObjectPtr& in, const std::string& name) {
@@ -231,11 +231,11 @@ void CustomItemsSelection::itemSelectionShow(int side) {
     const double away = side == LEFT ? 30 : -30;
     for (const auto& p : sideParts(other)) {
         Tween::killTweensOf(*p);
-        Tween::to(*p, FADE, {{"x", p->x() + away}, {"alpha", 0}}, {.owner = owner_});
+        Tween::to(*p, SELECTION_FADE, {{"x", p->x() + away}, {"alpha", 0}}, {.owner = owner_});
     }
     // The tapped tile makes way for the list that opens from its box.
     for (const auto& name : {"item" + std::to_string(side), "label" + std::to_string(side)})
-        if (auto p = part(name)) Tween::to(*p, FADE, {{"alpha", 0}}, {.owner = owner_});
+        if (auto p = part(name)) Tween::to(*p, SELECTION_FADE, {{"alpha", 0}}, {.owner = owner_});
     setCustomItemsPages();
     if (auto title = childOf<TextField>(contents(""), "title"))
         title->setText(ResourceBundle::get(side == RIGHT ? "tables"
@@ -269,23 +269,23 @@ void CustomItemsSelection::showButtons() {
     if (close) {
         close->setScaleX(closeScale_ * 0.7);
         close->setScaleY(closeScale_ * 0.7);
-        Tween::to(*close, FADE, {{"scale", closeScale_}}, {.owner = owner_});
+        Tween::to(*close, SELECTION_FADE, {{"scale", closeScale_}}, {.owner = owner_});
     }
     const bool pages = lastPage > 0;
     if (auto p = contents("previous_page")) {
         p->setX(prevX_ - 50);
-        if (pages) Tween::to(*p, FADE, {{"x", prevX_}}, {.owner = owner_});
+        if (pages) Tween::to(*p, SELECTION_FADE, {{"x", prevX_}}, {.owner = owner_});
     }
     if (auto n = contents("next_page")) {
         n->setX(nextX_ + 50);
-        if (pages) Tween::to(*n, FADE, {{"x", nextX_}}, {.owner = owner_});
+        if (pages) Tween::to(*n, SELECTION_FADE, {{"x", nextX_}}, {.owner = owner_});
     }
     // Hidden until the fade ends, so they cannot be tapped half-way.
     setArrows();
     if (auto p = contents("previous_page")) p->setVisible(false);
     if (auto n = contents("next_page")) n->setVisible(false);
     std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
-    Tween::to(*layer, FADE, {{"alpha", 1}},
+    Tween::to(*layer, SELECTION_FADE, {{"alpha", 1}},
               {.onComplete =
                    [weak] {
                        auto self = weak.lock();
@@ -326,18 +326,18 @@ void CustomItemsSelection::itenSelectionHide() {
     });
     TableSound::play(GameSoundsFiles::CUSTOM_BOX_OPEN_SFX);
     removeCards();
-    if (auto dots = contents("pages")) Tween::to(*dots, FADE, {{"alpha", 0}}, {.owner = owner_});
+    if (auto dots = contents("pages")) Tween::to(*dots, SELECTION_FADE, {{"alpha", 0}}, {.owner = owner_});
     if (auto p = contents("previous_page")) {
         p->removeEventListeners(MouseEvent::CLICK);
-        Tween::to(*p, FADE, {{"x", prevX_ - 50}}, {.owner = owner_});
+        Tween::to(*p, SELECTION_FADE, {{"x", prevX_ - 50}}, {.owner = owner_});
     }
     if (auto n = contents("next_page")) {
         n->removeEventListeners(MouseEvent::CLICK);
-        Tween::to(*n, FADE, {{"x", nextX_ + 50}}, {.owner = owner_});
+        Tween::to(*n, SELECTION_FADE, {{"x", nextX_ + 50}}, {.owner = owner_});
     }
     if (auto c = contents("close_btn")) c->removeEventListeners(MouseEvent::CLICK);
     if (auto layer = contents(""))
-        Tween::to(*layer, FADE, {{"alpha", 0}},
+        Tween::to(*layer, SELECTION_FADE, {{"alpha", 0}},
                   {.onComplete =
                        [weak] {
                            if (auto self = weak.lock())
@@ -352,10 +352,11 @@ void CustomItemsSelection::itenSelectionHide() {
         const double home = side == LEFT ? -30 : 30;
         for (const auto& p : self->sideParts(other)) {
             Tween::killTweensOf(*p);
-            Tween::to(*p, FADE, {{"x", p->x() + home}, {"alpha", 1}}, {.owner = self->owner_});
+            Tween::to(*p, SELECTION_FADE, {{"x", p->x() + home}, {"alpha", 1}}, {.owner = self->owner_});
         }
         for (const auto& name : {"item" + std::to_string(side), "label" + std::to_string(side)})
-            if (auto p = self->part(name)) Tween::to(*p, FADE, {{"alpha", 1}}, {.owner = self->owner_});
+            if (auto p = self->part(name))
+                Tween::to(*p, SELECTION_FADE, {{"alpha", 1}}, {.owner = self->owner_});
     };
     auto frame = std::dynamic_pointer_cast<MovieClip>(part("item_selection_" + std::to_string(side)));
     if (frame)

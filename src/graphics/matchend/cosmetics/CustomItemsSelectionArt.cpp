@@ -14,11 +14,11 @@ using namespace pf;
 
 namespace {
 
-constexpr uint32_t INK = ClipArt::HEADER;
+constexpr uint32_t SELECTION_INK = ClipArt::HEADER;
 constexpr uint32_t LINE = 0xD5DBE5;
 
-std::shared_ptr<TextField> label(const std::string& name, double size, uint32_t color, bool bold, double x,
-                                 double y, double w, const std::string& align = "center") {
+std::shared_ptr<TextField> selectionLabel(const std::string& name, double size, uint32_t color, bool bold,
+                                          double x, double y, double w, const std::string& align = "center") {
     auto t = ClipArt::text(name, "", size, color, bold, align, w, size * 1.4);
     t->setX(x);
     t->setY(y);
@@ -219,7 +219,7 @@ MovieClipPtr CustomItemsSelectionArt::itemCard(double w, double h) {
     desc->setName("desc");
     desc->setTotalFrames(4);
     const char* frames[] = {"bought", "free", "vip", "price"};
-    const uint32_t colours[] = {pf::Palette::SUCCESS, ClipArt::INFO, 0x6C3FB5, INK};
+    const uint32_t colours[] = {pf::Palette::SUCCESS, ClipArt::INFO, 0x6C3FB5, SELECTION_INK};
     const double sw = w - 16;
     for (int f = 1; f <= 4; ++f) {
         desc->addLabel(frames[f - 1], f);
@@ -248,9 +248,9 @@ MovieClipPtr CustomItemsSelectionArt::itemCard(double w, double h) {
             desc->placeChild(coin, 4, 4);
         }
     }
-    auto descText = label("descText", 15, 0xFFFFFF, true, 0, 5, sw);
+    auto descText = selectionLabel("descText", 15, 0xFFFFFF, true, 0, 5, sw);
     desc->placeChild(descText, 1, 3);
-    auto price = label("price", 16, ClipArt::GOLD, true, 12, 4, sw);
+    auto price = selectionLabel("price", 16, ClipArt::GOLD, true, 12, 4, sw);
     desc->placeChild(price, 4, 4);
     desc->gotoAndStop(2);
     desc->setX(8);
@@ -280,8 +280,8 @@ MovieClipPtr CustomItemsSelectionArt::contents(bool land) {
         tile->setY(place.y + 12);
         tile->setButtonMode(true);
         mc->addChild(tile);
-        auto caption = label("label" + std::to_string(n), 16, INK, true, place.x, place.y + place.height - 32,
-                             place.width);
+        auto caption = selectionLabel("label" + std::to_string(n), 16, SELECTION_INK, true, place.x,
+                                      place.y + place.height - 32, place.width);
         mc->addChild(caption);
     }
     // The six places of the item cards: three by two in the open panel.
@@ -297,7 +297,8 @@ MovieClipPtr CustomItemsSelectionArt::contents(bool land) {
     }
     auto contents = std::make_shared<Sprite>();
     contents->setName("contents");
-    contents->addChild(label("title", 22, INK, true, open.x + 24, open.y + 16, open.width - 100, "left"));
+    contents->addChild(
+        selectionLabel("title", 22, SELECTION_INK, true, open.x + 24, open.y + 16, open.width - 100, "left"));
     auto close = ClipArt::closeCross("close_btn", 20);
     close->setX(open.x + open.width - 32);
     close->setY(open.y + 32);

@@ -26,7 +26,7 @@ using namespace pf;
 
 namespace {
 
-constexpr double FADE = 4.0 / 30;
+constexpr double PAGES_FADE = 4.0 / 30;
 
 /// Moves the owned entries (after the first `from`) to the places from `from` on, in list order.
 void ownedFirst(std::vector<std::string>& list, size_t from,
@@ -116,7 +116,7 @@ void CustomItemsSelection::showPageDots() {
     for (int i = 0; i <= lastPage; ++i)
         if (auto dot = std::dynamic_pointer_cast<MovieClip>(dots->getChildByName("page" + std::to_string(i))))
             dot->gotoAndStop(i == currentPage ? "white" : "off");
-    if (dots->alpha() < 1) Tween::to(*dots, FADE, {{"alpha", 1}}, {.delay = 1, .owner = owner_});
+    if (dots->alpha() < 1) Tween::to(*dots, PAGES_FADE, {{"alpha", 1}}, {.delay = 1, .owner = owner_});
 }
 
 void CustomItemsSelection::setArrows() {
@@ -170,10 +170,11 @@ void CustomItemsSelection::removeCards() {
         card->setMouseEnabled(false);
         std::weak_ptr<MovieClip> weak = card;
         Tween::killTweensOf(*card);
-        Tween::to(*card, FADE, {{"alpha", 0}}, {.delay = static_cast<double>(i) * 0.05, .onComplete = [weak] {
-                                                    if (auto c = weak.lock())
-                                                        if (c->parent()) c->parent()->removeChild(c.get());
-                                                }});
+        Tween::to(*card, PAGES_FADE, {{"alpha", 0}},
+                  {.delay = static_cast<double>(i) * 0.05, .onComplete = [weak] {
+                       if (auto c = weak.lock())
+                           if (c->parent()) c->parent()->removeChild(c.get());
+                   }});
     }
     itemCards.clear();
 }
@@ -194,7 +195,7 @@ void CustomItemsSelection::showCards() {
         card->setY(ref->y());
         fillCard(*card, list[at], at);
         card->setAlpha(0);
-        Tween::to(*card, FADE, {{"alpha", 1}}, {.delay = slot * 0.05, .owner = owner_});
+        Tween::to(*card, PAGES_FADE, {{"alpha", 1}}, {.delay = slot * 0.05, .owner = owner_});
         card->addEventListener(
             MouseEvent::CLICK,
             [weak, slot](Event&) {
