@@ -17,7 +17,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "graphics/account/LoginScreen.h"
-#include "graphics/app/AppStart.h"
+#include "app/AppStart.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/MainApp.h"

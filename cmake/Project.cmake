@@ -45,6 +45,19 @@ function(zt_library name)
   zt_unity(${name})
 endfunction()
 
+# zt_game_library(name ...) — a game's table library (the arguments of zt_library): the app links
+# every one of them, so a game folder never edits the app's build.
+function(zt_game_library name)
+  zt_library(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ZT_GAME_LIBRARIES ${name})
+endfunction()
+
+# zt_game_libraries(var) — the game libraries, once every folder of src/ has been read.
+function(zt_game_libraries var)
+  get_property(games GLOBAL PROPERTY ZT_GAME_LIBRARIES)
+  set(${var} ${games} PARENT_SCOPE)
+endfunction()
+
 # zt_test(name DIR dir [SERIAL] DEPS deps...) — one GoogleTest program per folder;
 # SERIAL runs its tests alone (tests of a real display that a loaded machine delays).
 function(zt_test name)

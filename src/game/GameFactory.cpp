@@ -1,11 +1,10 @@
 #include "game/GameFactory.h"
 
-#include <map>
-
 #include "game/GameType.h"
 #include "platform/value/Map.h"
 #include "utils/AppShell.h"
 #include "utils/CoreServices.h"
+#include "utils/Logger.h"
 
 namespace zt {
 
@@ -13,71 +12,59 @@ std::shared_ptr<GameFactory::Table> GameFactory::currentGame;
 std::function<void()> GameFactory::closeActiveBingoTable;
 
 namespace {
-std::map<std::string, GameFactory::Maker>& makers() {
-    static std::map<std::string, GameFactory::Maker> m;
-    return m;
+std::vector<GameFactory::Row>& rows() {
+    static std::vector<GameFactory::Row> r;
+    return r;
+}
+Logger& factoryLog() {
+    return Logger::getLogger("game::GameFactory");
 }
 }  // namespace
 
-const std::vector<GameFactory::Row>& GameFactory::tableOfTables() {
-    static const std::vector<Row> rows = [] {
-        std::vector<Row> r = {
-            {{GameType::BACKGAMMON}, "BackgammonGameScreen", true, false, true},
-            {{GameType::BELOTE}, "BeloteGameScreen", true, false, false},
-            {{GameType::BINGO}, "BingoGameScreen", true, false, false},
-            {{}, "BuracoGameScreen", true, false, true},
-            {{GameType::CACHETA, GameType::PIFPAF, GameType::CHINCHON, GameType::GINRUMMY},
-             "CachetaGameScreen",
-             true,
-             true,
-             true},
-            {{GameType::CHESS}, "ChessGameScreen", true, false, true},
-            {{GameType::DAMAS}, "DamasGameScreen", true, false, true},
-            {{GameType::DOMINO, GameType::DOMINOMANO, GameType::DOMINODRAW},
-             "DominoGameScreen",
-             true,
-             false,
-             true},
-            {{GameType::HEARTS}, "HeartsGameScreen", true, false, false},
-            {{GameType::MAUMAU}, "MauMauGameScreen", true, false, false},
-            {{GameType::PARCHIS, GameType::LUDO}, "ParchisGameScreen", true, false, true},
-            {{GameType::POKER, GameType::POKERTEXAS}, "PokerGameScreen", true, false, false},
-            {{GameType::ROUBAMONTE}, "RoubamonteGameScreen", true, false, true},
-            {{GameType::SCALA40}, "Scala40GameScreen", true, false, true},
-            {{GameType::SCOPA, GameType::SCOPONE}, "ScopaGameScreen", true, false, true},
-            {{GameType::SKETCH}, "SketchGameScreen", false, false, false},
-            {{GameType::SPADES}, "SpadesGameScreen", true, false, false},
-            {{GameType::SUECA}, "SuecaGameScreen", true, false, true},
-            {{GameType::TRILHA}, "TrilhaGameScreen", true, false, true},
-            {{}, "TrucoGameScreen", true, false, true},
-            {{GameType::CONQUIAN}, "ConquianGameScreen", true, false, true},
-            {{GameType::SOLITAIRE}, "SolitaireGameScreen", true, false, true},
-        };
-        for (const auto& key : GameType::ALL()) {
-            if (GameType::isBuracoFamily(key)) r[3].keys.push_back(key);
-            if (GameType::isTrucoFamily(key)) r[19].keys.push_back(key);
+void GameFactory::registerGame(GameRegistration game) {
+    auto& all = rows();
+    for (auto& row : all) {
+        if (row.screen == game.screen) {
+            row = std::move(game);
+            return;
         }
-        return r;
-    }();
-    return rows;
+    }
+    std::vector<std::string> keys;
+    for (const auto& key : game.keys) {
+        const Row* other = rowFor(key);
+        if (other) {
+            factoryLog().error("The game key {} of {} is played by {} already; kept there", key, game.screen,
+                               other->screen);
+            continue;
+        }
+        keys.push_back(key);
+    }
+    game.keys = std::move(keys);
+    all.push_back(std::move(game));
+}
+
+const std::vector<GameFactory::Row>& GameFactory::tableOfTables() {
+    return rows();
 }
 
 const GameFactory::Row* GameFactory::rowFor(const std::string& gameType) {
-    for (const auto& row : tableOfTables())
-        for (const auto& k : row.keys)
-            if (k == gameType) return &row;
+    for (const auto& row : rows())
+        if (row.plays(gameType)) return &row;
     return nullptr;
 }
 
+void GameFactory::clearGames() {
+    rows().clear();
+}
+
 void GameFactory::registerMaker(const std::string& screen, Maker maker) {
-    makers()[screen] = std::move(maker);
+    for (auto& row : rows())
+        if (row.screen == screen) row.makeTable = std::move(maker);
 }
 
 bool GameFactory::hasTable(const std::string& gameType) {
     const Row* row = rowFor(gameType);
-    if (!row) return false;
-    auto it = makers().find(row->screen);
-    return it != makers().end() && it->second;
+    return row && row->makeTable;
 }
 
 std::shared_ptr<GameFactory::Table> GameFactory::createScreen(const std::string& gameType,
@@ -92,8 +79,7 @@ std::shared_ptr<GameFactory::Table> GameFactory::createScreen(const std::string&
     const Row* row = rowFor(gameType);
     if (!row) throw std::runtime_error("GameFactory.createScreen: no table for the game type " + gameType);
     if (gameType == GameType::BINGO && closeActiveBingoTable) closeActiveBingoTable();
-    auto it = makers().find(row->screen);
-    if (it == makers().end() || !it->second)
+    if (!row->makeTable)
         throw std::runtime_error("GameFactory.createScreen: the table " + row->screen + " is not available");
     TableArgs args{gameType,
                    roomType,
@@ -101,7 +87,7 @@ std::shared_ptr<GameFactory::Table> GameFactory::createScreen(const std::string&
                    extraArg,
                    row->takesAutoBot && autoBot,
                    row->takesLoadOffline && loadOffline};
-    auto table = it->second(args);
+    auto table = row->makeTable(args);
     if (!table)
         throw std::runtime_error("GameFactory.createScreen: the table " + row->screen + " was not made");
     currentGame = table;

@@ -7,48 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "game/GameRegistration.h"
 #include "platform/value/Value.h"
 
 namespace zt {
 
 /// Makes the table screen of a game key and keeps the one table on screen.
-/// The tables themselves belong to the games' folders: each registers the
-/// maker of its screen by the screen's name.
+/// The tables belong to the games' folders: each game hands the factory its
+/// registration (keys, table maker and the rest) where the app is put together.
 class GameFactory {
   public:
-    /// What the factory needs of a table screen.
-    class Table {
-      public:
-        virtual ~Table() = default;
-        /// The table has an endpoint on the server connection (offline training tables have none).
-        virtual bool hasEndpoint() const = 0;
-        virtual void setServerInstanceId(int64_t id) = 0;
-    };
+    using Table = GameTable;
+    using TableArgs = GameTableArgs;
+    using Maker = GameRegistration::Maker;
+    using Row = GameRegistration;
 
-    /// The constructor arguments: the first four always, then autoBot,
-    /// the game system to continue and loadOffline where the table takes them.
-    struct TableArgs {
-        std::string gameType;
-        std::string roomType;
-        std::string playerId;
-        pf::Value extraArg;
-        bool autoBot = false;
-        bool loadOffline = false;
-    };
-    using Maker = std::function<std::shared_ptr<Table>(const TableArgs&)>;
-
-    /// One row of the table of tables.
-    struct Row {
-        std::vector<std::string> keys;
-        std::string screen;
-        bool takesAutoBot;
-        bool takesSystemToContinue;
-        bool takesLoadOffline;
-    };
+    /// Adds a game's table; a registration with the same screen name replaces the earlier one.
+    /// A key that another registered table already plays is refused with a log line.
+    static void registerGame(GameRegistration game);
+    /// The registered tables, in the order they were registered.
     static const std::vector<Row>& tableOfTables();
     /// The row of a key, or none.
     static const Row* rowFor(const std::string& gameType);
+    /// Forgets every registration (tests).
+    static void clearGames();
 
+    /// Replaces the maker of the registered table of that name (tests swap in their own tables);
+    /// none for a name no game registered.
     static void registerMaker(const std::string& screen, Maker maker);
     /// Whether the game's table has been given to the catalogue (a maker is registered for it).
     static bool hasTable(const std::string& gameType);

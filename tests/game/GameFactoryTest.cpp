@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../utils/CoreFixture.h"
 #include "game/AvatarBotChooser.h"
 #include "game/GameType.h"
@@ -33,16 +35,26 @@ class GameFactoryTest : public zt::test::CoreTest {
         h.closeWebViewer = [this] { ++webViewerCloses; };
         h.switchBannersOff = [this] { ++bannersOff; };
         GameFactory::closeActiveBingoTable = [this] { ++bingoCloses; };
-        for (const auto& row : GameFactory::tableOfTables())
-            GameFactory::registerMaker(row.screen, [this](const GameFactory::TableArgs& a) {
+        // The factory knows only the games registered with it; these stand for the app's.
+        const std::vector<std::pair<std::string, std::vector<std::string>>> games = {
+            {"BuracoGameScreen", {"BURACO"}}, {"TrucoGameScreen", {"TRUCO"}}, {"BingoGameScreen", {"BINGO"}},
+            {"ChessGameScreen", {"CHESS"}},   {"DamasGameScreen", {"DAMAS"}},
+        };
+        for (const auto& [screen, keys] : games) {
+            zt::GameRegistration game;
+            game.screen = screen;
+            game.keys = keys;
+            game.makeTable = [this](const GameFactory::TableArgs& a) {
                 last = std::make_shared<FakeTable>();
                 last->args = a;
                 last->endpoint = !(a.roomType == "TREINO" && GameType::hasOffline(a.gameType));
                 return last;
-            });
+            };
+            GameFactory::registerGame(std::move(game));
+        }
     }
     void TearDown() override {
-        for (const auto& row : GameFactory::tableOfTables()) GameFactory::registerMaker(row.screen, nullptr);
+        GameFactory::clearGames();
         GameFactory::closeActiveBingoTable = nullptr;
         GameFactory::currentGame.reset();
         AvatarBotChooser::FORCE_PEOPLE_BOTS = false;
@@ -50,22 +62,23 @@ class GameFactoryTest : public zt::test::CoreTest {
     }
 };
 
-TEST_F(GameFactoryTest, EveryKeyHasOneTable) {
-    for (const auto& k : GameType::ALL()) {
-        const GameFactory::Row* row = GameFactory::rowFor(k);
-        ASSERT_TRUE(row) << k;
-        int count = 0;
-        for (const auto& r : GameFactory::tableOfTables())
-            count += std::count(r.keys.begin(), r.keys.end(), k);
-        EXPECT_EQ(count, 1) << k;
-    }
-    EXPECT_EQ(GameFactory::rowFor("TRUCOESPANHOL")->screen, "TrucoGameScreen");
-    EXPECT_EQ(GameFactory::rowFor("VEXABURACOMANO")->screen, "BuracoGameScreen");
-    EXPECT_EQ(GameFactory::rowFor("GINRUMMY")->screen, "CachetaGameScreen");
-    EXPECT_TRUE(GameFactory::rowFor("GINRUMMY")->takesSystemToContinue);
-    EXPECT_FALSE(GameFactory::rowFor("SKETCH")->takesAutoBot);
-    EXPECT_FALSE(GameFactory::rowFor("POKER")->takesLoadOffline);
+TEST_F(GameFactoryTest, AKeyPlayedByAnotherTableIsRefusedAndASecondRegistrationReplacesTheFirst) {
+    zt::GameRegistration other;
+    other.screen = "OtherGameScreen";
+    other.keys = {"TRUCO", "SUECA"};
+    GameFactory::registerGame(other);
+    EXPECT_EQ(GameFactory::rowFor("TRUCO")->screen, "TrucoGameScreen");
+    EXPECT_EQ(GameFactory::rowFor("SUECA")->screen, "OtherGameScreen");
+    other.keys = {"SUECA", "BELOTE"};
+    other.takesLoadOffline = false;
+    GameFactory::registerGame(other);
+    EXPECT_FALSE(GameFactory::rowFor("SUECA")->takesLoadOffline);
+    EXPECT_EQ(GameFactory::rowFor("BELOTE")->screen, "OtherGameScreen");
+    EXPECT_EQ(std::count_if(GameFactory::tableOfTables().begin(), GameFactory::tableOfTables().end(),
+                            [](const GameFactory::Row& r) { return r.screen == "OtherGameScreen"; }),
+              1);
     EXPECT_FALSE(GameFactory::rowFor("truco"));
+    EXPECT_FALSE(GameFactory::hasTable("POKER"));
 }
 
 TEST_F(GameFactoryTest, CreatesTheTableAndSendsTheEvent) {

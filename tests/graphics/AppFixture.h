@@ -14,7 +14,7 @@
 #include "game/WebRequest.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/account/TermsDialog.h"
-#include "graphics/app/AppStart.h"
+#include "app/AppStart.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"

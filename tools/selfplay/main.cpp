@@ -1,21 +1,20 @@
-// Plays offline Truco and Buraco-family matches with bots in every seat (the
-// user's seat too, through the table's calls) on a manual clock, checking the
-// rules after every step, and reports what broke, the outcomes and the bots'
-// time per decision.
+// Plays offline matches with bots in every seat (the user's seat too, through
+// the table's calls) on a manual clock, checking the rules after every step,
+// and reports what broke, the outcomes and the bots' time per decision. The
+// games are those whose self-play files are linked in (SelfPlayRegistry); the
+// usage line lists them.
 //
-//   selfplay [--type TRUCO|TRUCOMANO|TRUCOMINEIRO|TRUCOMINEIROMANO|TRUCOESPANHOL|all
-//                    |BURACO|...|TRANCAMANO|buraco] [--mode 1|2000|3000]
-//            [--level 1|2|3|all] [--seeds N] [--first SEED] [--save-at STEP | --save-everywhere]
-//            [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] [--quiet] [--legal]
+//   selfplay [--type KEY|FAMILY|all] [--level N|all] [--seeds N] [--first SEED]
+//            [--save-at STEP | --save-everywhere] [--log] [--no-probes] [--quiet] [--legal]
+//            [a game's own options]
 //
-// The Buraco family's bot seats are played by the Buraco bot, its searches
-// seeded by the match's seed; --legal plays them with the plain legal-move
-// player of the tests instead.
+// With no --type the default games are played, each at every level it has;
+// --level N plays only the games that have that level.
 // --save-everywhere plays each match through, then once more for every step,
 // saved and restored there, and checks that each ends as the played-through one.
 // --log prints every call the engine made to the table; --no-probes leaves out
-// the wrong calls sent beside the user's own; --tutorial deals the scripted
-// hands; --flor-all and --flor SEAT (lower case) switch on the staff flor decks.
+// the wrong calls sent beside the user's own; --legal plays the bot seats with
+// the tests' plain legal-move player where a game has its own bot.
 //
 // Exit status: 0 when every match ended within the rules, 1 otherwise, 64 for a bad command line.
 
@@ -23,60 +22,82 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "BuracoSelfPlay.h"
-#include "TrucoSelfPlay.h"
-#include "buraco/bot/BuracoBot.h"
-#include "system/ZeraruRirfile.h"
+#include "support/SelfPlayRegistry.h"
 
 using namespace zt::test;
 
 namespace {
 
-bool isBuraco(const std::string& type) {
-    const auto& keys = zt::ZeraruRirfile::gameTypes();
-    return std::find(keys.begin(), keys.end(), type) != keys.end();
+int usage() {
+    const auto& entries = SelfPlayRegistry::entries();
+    std::string types = "KEY|all", levels;
+    std::vector<int> all;
+    for (const auto& e : entries) {
+        types += "|" + e.family;
+        all.insert(all.end(), e.levels.begin(), e.levels.end());
+    }
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    for (int l : all) levels += std::to_string(l) + "|";
+    std::fprintf(stderr,
+                 "usage: selfplay [--type %s] [--level %sall] [--seeds N] [--first SEED] "
+                 "[--save-at STEP | --save-everywhere] [--log] [--no-probes] [--quiet] [--legal]\n",
+                 types.c_str(), levels.c_str());
+    for (const auto& e : entries) {
+        std::string line = "  " + e.family + ":";
+        for (const auto& k : e.keys) line += " " + k;
+        line += "; levels";
+        for (int l : e.levels) line += " " + std::to_string(l);
+        for (const auto& o : e.options)
+            line += "; [--" + o.name + (o.value.empty() ? "" : " " + o.value) + "]";
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    return 64;
 }
 
-int usage() {
-    std::fprintf(
-        stderr,
-        "usage: selfplay [--type TYPE|all|buraco] [--mode 1|2000|3000] [--level 1|2|3|all] [--seeds N] "
-        "[--first SEED] "
-        "[--save-at STEP | --save-everywhere] [--log] [--no-probes] [--tutorial] [--flor-all] [--flor SEAT] "
-        "[--quiet] [--legal]\n");
-    return 64;
+/// The game keys that --type names (none given: the default games, or all when
+/// no game is one), in the order they are played; empty for an unknown name.
+std::vector<std::string> keysOf(const std::string& type) {
+    const auto& entries = SelfPlayRegistry::entries();
+    const bool anyDefault =
+        std::any_of(entries.begin(), entries.end(), [](const SelfPlayEntry& e) { return e.byDefault; });
+    std::vector<std::string> keys;
+    for (const auto& e : entries)
+        if (type == "all" || type == e.family || (type.empty() && (e.byDefault || !anyDefault)))
+            keys.insert(keys.end(), e.keys.begin(), e.keys.end());
+    if (keys.empty() && SelfPlayRegistry::forKey(type)) keys = {type};
+    return keys;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> types = {"TRUCO", "TRUCOMANO", "TRUCOMINEIRO", "TRUCOMINEIROMANO",
-                                      "TRUCOESPANHOL"};
-    std::vector<int> levels = {1, 2, 3};
-    long seeds = 10, first = 1, saveAt = -1, mode = 1;
-    bool legal = false;
-    bool quiet = false, everywhere = false, log = false, probes = true, tutorial = false, florAll = false;
-    std::string florSeat;
+    // A game's own options, by name: whether each takes a value.
+    std::map<std::string, bool> own;
+    for (const auto& e : SelfPlayRegistry::entries())
+        for (const auto& o : e.options) own.emplace("--" + o.name, !o.value.empty());
+
+    std::string type;
+    int level = 0;  // every level of each game
+    long seeds = 10, first = 1, saveAt = -1;
+    bool quiet = false, everywhere = false, log = false;
+    SelfPlayRequest request;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
         if (a == "--type") {
-            const std::string t = next();
-            if (t.empty()) return usage();
-            if (t == "buraco")
-                types = zt::ZeraruRirfile::gameTypes();
-            else if (t != "all")
-                types = {t};
+            type = next();
+            if (type.empty()) return usage();
         } else if (a == "--level") {
             const std::string l = next();
             if (l.empty()) return usage();
-            if (l != "all") levels = {std::atoi(l.c_str())};
-        } else if (a == "--mode") {
-            mode = std::atol(next().c_str());
+            level = l == "all" ? 0 : std::atoi(l.c_str());
+            if (l != "all" && level <= 0) return usage();
         } else if (a == "--seeds") {
             seeds = std::atol(next().c_str());
         } else if (a == "--first") {
@@ -85,85 +106,76 @@ int main(int argc, char** argv) {
             saveAt = std::atol(next().c_str());
         } else if (a == "--save-everywhere") {
             everywhere = true;
-        } else if (a == "--tutorial") {
-            tutorial = true;
-        } else if (a == "--flor-all") {
-            florAll = true;
-        } else if (a == "--flor") {
-            florSeat = next();
-            if (florSeat.empty()) return usage();
         } else if (a == "--no-probes") {
-            probes = false;
+            request.probes = false;
         } else if (a == "--log") {
             log = true;
         } else if (a == "--quiet") {
             quiet = true;
         } else if (a == "--legal") {
-            legal = true;
+            request.legal = true;
+        } else if (const auto o = own.find(a); o != own.end()) {
+            std::string value;
+            if (o->second) {
+                value = next();
+                if (value.empty()) return usage();
+            }
+            request.options[a.substr(2)] = value;
         } else {
             return usage();
         }
     }
     if (seeds <= 0) return usage();
 
+    // Every game and level to play, in order.
+    std::vector<std::pair<std::string, int>> plays;
+    for (const auto& key : keysOf(type)) {
+        const auto& levels = SelfPlayRegistry::forKey(key)->levels;
+        for (int l : levels)
+            if (level == 0 || l == level) plays.emplace_back(key, l);
+    }
+    if (plays.empty()) return usage();
+
     long matches = 0, broken = 0;
     std::vector<double> decisions;
     double maxDecision = 0;
     const auto t0 = std::chrono::steady_clock::now();
-    for (const auto& type : types)
-        for (int level : levels)
-            for (long s = first; s < first + seeds; ++s) {
-                const bool buraco = isBuraco(type);
-                TrucoSelfPlayConfig config;
-                config.gameType = type;
-                config.level = level;
-                config.probes = probes;
-                config.tutorial = tutorial;
-                config.allFlor = florAll;
-                config.florSeat = florSeat;
-                BuracoSelfPlayConfig buracoConfig{type, level, static_cast<int>(mode), probes, {}};
-                if (!legal)
-                    buracoConfig.makeBot = [s] { return zt::BuracoBot::seeded(static_cast<uint32_t>(s)); };
-                const auto make = [&]() -> std::unique_ptr<SelfPlayGame> {
-                    if (buraco) return std::make_unique<BuracoSelfPlay>(buracoConfig);
-                    return std::make_unique<TrucoSelfPlay>(config);
-                };
-                auto played = make();
-                SelfPlayGame& game = *played;
-                SelfPlayOptions options;
-                options.seed = static_cast<uint32_t>(s);
-                options.saveAtStep = saveAt;
-                const auto r = runSelfPlay(game, options);
+    for (const auto& [key, lvl] : plays)
+        for (long s = first; s < first + seeds; ++s) {
+            const SelfPlayEntry& entry = *SelfPlayRegistry::forKey(key);
+            request.gameType = key;
+            request.level = lvl;
+            request.seed = static_cast<uint32_t>(s);
+            auto played = entry.make(request);
+            SelfPlayGame& game = *played;
+            SelfPlayOptions options;
+            options.seed = static_cast<uint32_t>(s);
+            options.saveAtStep = saveAt;
+            const auto r = runSelfPlay(game, options);
+            ++matches;
+            const bool ok = r.finished && r.violations.empty();
+            if (!ok) ++broken;
+            decisions.insert(decisions.end(), game.decisionMicros().begin(), game.decisionMicros().end());
+            if (r.maxDecisionMicros > maxDecision) maxDecision = r.maxDecisionMicros;
+            if (!quiet || !ok)
+                std::printf("%-17s level %d seed %-6ld %s steps %-6lld %s\n", key.c_str(), lvl, s,
+                            ok ? "ok    " : "BROKEN", static_cast<long long>(r.steps), r.result.c_str());
+            for (const auto& v : r.violations) std::printf("    %s\n", v.c_str());
+            if (log && entry.calls)
+                for (const auto& c : entry.calls(game)) std::printf("  %s\n", c.c_str());
+            if (!everywhere || !ok) continue;
+            for (int64_t at = 1; at < r.steps; ++at) {
+                auto again = entry.make(request);
+                options.saveAtStep = at;
+                const auto back = runSelfPlay(*again, options);
                 ++matches;
-                const bool ok = r.finished && r.violations.empty();
-                if (!ok) ++broken;
-                decisions.insert(decisions.end(), game.decisionMicros().begin(), game.decisionMicros().end());
-                if (r.maxDecisionMicros > maxDecision) maxDecision = r.maxDecisionMicros;
-                if (!quiet || !ok)
-                    std::printf("%-17s level %d seed %-6ld %s steps %-6lld %s\n", type.c_str(), level, s,
-                                ok ? "ok    " : "BROKEN", static_cast<long long>(r.steps), r.result.c_str());
-                for (const auto& v : r.violations) std::printf("    %s\n", v.c_str());
-                if (log) {
-                    if (buraco)
-                        for (const auto& c : static_cast<BuracoSelfPlay&>(game).table().calls)
-                            std::printf("  %s\n", c.text().c_str());
-                    else
-                        for (const auto& c : static_cast<TrucoSelfPlay&>(game).table().calls)
-                            std::printf("  %s\n", c.text().c_str());
-                }
-                if (!everywhere || !ok) continue;
-                for (int64_t at = 1; at < r.steps; ++at) {
-                    auto again = make();
-                    options.saveAtStep = at;
-                    const auto back = runSelfPlay(*again, options);
-                    ++matches;
-                    if (back.result == r.result && back.violations.empty()) continue;
-                    ++broken;
-                    std::printf("%-17s level %d seed %-6ld saved at step %lld ends otherwise: %s\n",
-                                type.c_str(), level, s, static_cast<long long>(at), back.result.c_str());
-                    for (const auto& v : back.violations) std::printf("    %s\n", v.c_str());
-                }
+                if (back.result == r.result && back.violations.empty()) continue;
+                ++broken;
+                std::printf("%-17s level %d seed %-6ld saved at step %lld ends otherwise: %s\n", key.c_str(),
+                            lvl, s, static_cast<long long>(at), back.result.c_str());
+                for (const auto& v : back.violations) std::printf("    %s\n", v.c_str());
             }
+        }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%ld matches, %ld broken, %.1f matches/s; %zu bot decisions, median %.1f us, max %.1f us\n",
                 matches, broken, matches / seconds, decisions.size(), median(decisions), maxDecision);

@@ -2,7 +2,7 @@
 // end-of-hand score sheet, for four seats (Buraco, Vexa) and two (Tranca).
 #include <memory>
 
-#include "TableShots.h"
+#include "BuracoShots.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
 #include "utils/ResourceBundle.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "TableShots.h"
+#include "BuracoShots.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
 #include "game/DIVUUser.h"
@@ -118,7 +118,7 @@ void melds(ShotContext& c, bool twoSeats, bool highestFirst, bool wilds = false)
 /// under the first two, which stack their middle cards behind the arrows.
 void crowdedMelds(ShotContext& c, bool twoSeats, bool highestFirst) {
     deal(c, twoSeats, 11);
-    const Run runs[] = {{'o', 4, 12}, {'p', 4, 10}, {'c', 3, 7}, {'e', 6, 10},
+    const Run runs[] = {{'o', 4, 12}, {'p', 4, 10},  {'c', 3, 7},  {'e', 6, 10},
                         {'o', 1, 3},  {'p', 11, 13}, {'c', 9, 13}, {'e', 1, 5}};
     for (int side = 0; side < 2; ++side) {
         const char deck = side == 0 ? 'b' : 'a';
@@ -309,5 +309,15 @@ std::vector<TableShots> buracoDeckShots() {
     }
     return all;
 }
+
+namespace {
+const TableShotsRegistrar buracoPictures(TableShotsRegistrar::GAME, [] {
+    std::vector<TableShots> all = buracoTableShots();
+    for (auto& t : buracoScoreShots()) all.push_back(std::move(t));
+    return all;
+});
+// Each deck's pictures leave that deck chosen in the store of the run.
+const TableShotsRegistrar buracoDeckPictures(TableShotsRegistrar::LAST, buracoDeckShots);
+}  // namespace
 
 }  // namespace zt::tools

@@ -83,4 +83,9 @@ TableShots standInTableShots() {
     return s;
 }
 
+namespace {
+const TableShotsRegistrar standInPictures(TableShotsRegistrar::FRAMEWORK,
+                                          [] { return std::vector<TableShots>{standInTableShots()}; });
+}  // namespace
+
 }  // namespace zt::tools

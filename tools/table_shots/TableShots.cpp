@@ -1,5 +1,6 @@
 #include "TableShots.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -17,7 +18,31 @@ pf::DisplayObjectPtr findIn(const pf::DisplayObjectContainer& parent, const std:
     return nullptr;
 }
 
+struct RegisteredTables {
+    int rank;
+    std::function<std::vector<TableShots>()> tables;
+};
+
+std::vector<RegisteredTables>& registered() {
+    static std::vector<RegisteredTables> all;
+    return all;
+}
+
 }  // namespace
+
+TableShotsRegistrar::TableShotsRegistrar(int rank, std::function<std::vector<TableShots>()> tables) {
+    registered().push_back({rank, std::move(tables)});
+}
+
+std::vector<TableShots> TableShotsRegistrar::all() {
+    auto games = registered();
+    std::stable_sort(games.begin(), games.end(),
+                     [](const RegisteredTables& a, const RegisteredTables& b) { return a.rank < b.rank; });
+    std::vector<TableShots> out;
+    for (const auto& game : games)
+        for (auto& t : game.tables()) out.push_back(std::move(t));
+    return out;
+}
 
 pf::DisplayObjectPtr ShotContext::find(const std::string& name) const {
     return findIn(table, name);

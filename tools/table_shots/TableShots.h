@@ -41,31 +41,16 @@ struct TableShots {
     std::vector<TableShot> shots;
 };
 
-/// The stand-in four-seat table of the table framework.
-TableShots standInTableShots();
-/// The Truco tables of four and two seats.
-std::vector<TableShots> trucoTableShots();
-/// The Truco table's calls shown, manilhas, signs and tutorial (four seats, and the Spanish table).
-TableShots trucoCallsTableShots();
-TableShots trucoSpanishCallsTableShots();
-/// Opens an online Truco table of the game type, with the Truco clips and the app's portrait games.
-std::function<std::shared_ptr<GameScreen>(TableStage&)> trucoOpener(const std::string& gameType);
-/// The Truco tables with their call buttons, the Spanish dialog and the envido results.
-std::vector<TableShots> trucoSetUpShots();
-/// The server seats the players of an online Truco table and deals a hand at that score (the user's
-/// cards where given), then lets `settleMs` pass.
-void trucoDeal(ShotContext& c, int ours, int theirs, const std::vector<std::string>& southCards = {},
-               int settleMs = 8000);
-/// The Truco tables in the middle of a hand: deal, calls, end of hand, hand of eleven, tutorial.
-std::vector<TableShots> trucoHandShots();
-
-/// The Buraco family tables of four and two seats.
-std::vector<TableShots> buracoTableShots();
-/// The Buraco family tables' points dialog and end-of-hand score sheet.
-std::vector<TableShots> buracoScoreShots();
-/// Every deck the Buraco tables offer, as a user who chose it sees it: the other seats' covered cards
-/// in their rows beside the player's sorted hand, and the Vexa table's columns. Listed last: each
-/// leaves its deck chosen in the store of the run.
-std::vector<TableShots> buracoDeckShots();
+/// Where a game's pictures join the tool: each game's file of shots makes one of these at namespace scope
+/// with the function that lists its tables. The tool takes them by rank, then in the order they came;
+/// a game's tables that leave something chosen in the store of the run take LAST.
+struct TableShotsRegistrar {
+    static constexpr int FRAMEWORK = 0;
+    static constexpr int GAME = 10;
+    static constexpr int LAST = 1000;
+    TableShotsRegistrar(int rank, std::function<std::vector<TableShots>()> tables);
+    /// Every registered table, in the tool's order.
+    static std::vector<TableShots> all();
+};
 
 }  // namespace zt::tools

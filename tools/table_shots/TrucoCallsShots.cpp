@@ -1,7 +1,7 @@
 // The Truco table's calls, answers, manilhas, signs and tutorial, each driven
 // from a fresh online table through the table's published methods as the
 // server drives it.
-#include "TableShots.h"
+#include "TrucoShots.h"
 #include "truco/TrucoClips.h"
 #include "truco/TrucoGameScreen.h"
 #include "utils/Register.h"

@@ -1,7 +1,7 @@
 // The Truco tables in the middle of a hand, as the server plays one: the deal,
 // a truco call after the first cards, the end of a hand, the hand of eleven,
 // an envido at the Spanish table and the tutorial over a dealt hand.
-#include "TableShots.h"
+#include "TrucoShots.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/MouseEvent.h"
 #include "truco/TrucoGameScreen.h"

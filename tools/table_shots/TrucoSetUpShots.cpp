@@ -3,7 +3,7 @@
 // the waiting dialog, each driven from a fresh table.
 #include <memory>
 
-#include "TableShots.h"
+#include "TrucoShots.h"
 #include "graphics/cards/Card.h"
 #include "platform/value/Map.h"
 #include "truco/TrucoGameScreen.h"

@@ -1,7 +1,7 @@
 // The bare states of the Truco tables, four and two seats: the table as it
 // is built and with its seats filled, waiting for the start; each driven from
 // a fresh online table through its published methods as the server drives it.
-#include "TableShots.h"
+#include "TrucoShots.h"
 #include "truco/TrucoClips.h"
 #include "truco/TrucoGameScreen.h"
 #include "utils/ResourceBundle.h"
@@ -62,5 +62,16 @@ std::function<std::shared_ptr<GameScreen>(TableStage&)> trucoOpener(const std::s
 std::vector<TableShots> trucoTableShots() {
     return {trucoShots("truco4", "TRUCO", false), trucoShots("truco2", "TRUCOMANO", true)};
 }
+
+namespace {
+const TableShotsRegistrar trucoPictures(TableShotsRegistrar::GAME, [] {
+    std::vector<TableShots> all = trucoTableShots();
+    all.push_back(trucoCallsTableShots());
+    all.push_back(trucoSpanishCallsTableShots());
+    for (auto& t : trucoSetUpShots()) all.push_back(std::move(t));
+    for (auto& t : trucoHandShots()) all.push_back(std::move(t));
+    return all;
+});
+}  // namespace
 
 }  // namespace zt::tools

@@ -5,8 +5,8 @@
 //   zt-table-shots OUTPUT_FOLDER [NAME_FILTER]
 //
 // Pictures are named TABLE_STATE_ORIENTATION.png; a filter keeps the names
-// that contain it. A game adds its table by writing a function that returns
-// its TableShots (see StandInShots.cpp) and listing it in tables() below.
+// that contain it. A game adds its tables with a file of shots of its own that
+// registers them (see StandInShots.cpp); this folder's build takes every such file.
 
 #include <filesystem>
 #include <iostream>
@@ -18,23 +18,6 @@
 #include "game/GameType.h"
 
 using namespace zt::tools;
-
-namespace {
-
-std::vector<TableShots> tables() {
-    std::vector<TableShots> all = {standInTableShots()};
-    for (auto& truco : trucoTableShots()) all.push_back(std::move(truco));
-    all.push_back(trucoCallsTableShots());
-    all.push_back(trucoSpanishCallsTableShots());
-    for (auto& t : trucoSetUpShots()) all.push_back(std::move(t));
-    for (auto& t : trucoHandShots()) all.push_back(std::move(t));
-    for (auto& t : buracoTableShots()) all.push_back(std::move(t));
-    for (auto& t : buracoScoreShots()) all.push_back(std::move(t));
-    for (auto& t : buracoDeckShots()) all.push_back(std::move(t));
-    return all;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -48,7 +31,7 @@ int main(int argc, char** argv) {
     // The games' colours (their logos are drawn in them), as the app's start leaves them.
     zt::GameType::refreshAllGamesLists();
     int written = 0, failed = 0;
-    for (const auto& kind : tables()) {
+    for (const auto& kind : TableShotsRegistrar::all()) {
         for (bool landscape : {true, false}) {
             for (const auto& shot : kind.shots) {
                 const std::string name =

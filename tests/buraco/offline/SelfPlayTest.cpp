@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BuracoSelfPlay.h"
+#include "support/SelfPlayRegistry.h"
 #include "system/ZeraruRirfile.h"
 
 namespace zt::test {
@@ -44,6 +45,46 @@ TEST(BuracoSelfPlay, ASavedAndRestoredGameEndsAsThePlayedThroughOne) {
             EXPECT_EQ(ra.result, rb.result) << type << " saved at step " << at;
         }
     }
+}
+
+TEST(BuracoSelfPlay, TheSelfPlayCommandPlaysTheFamilyAsTheHarnessDoes) {
+    const SelfPlayEntry* entry = SelfPlayRegistry::forFamily("buraco");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->keys, ZeraruRirfile::gameTypes());
+    EXPECT_FALSE(entry->byDefault);
+    for (const auto& type : ZeraruRirfile::gameTypes())
+        EXPECT_EQ(SelfPlayRegistry::forKey(type), entry) << type;
+
+    // With --legal the bot seats are the harness's own legal-move player, so the game is the plain harness's.
+    SelfPlayRequest request;
+    request.gameType = "TRANCA";
+    request.level = 2;
+    request.seed = 5;
+    request.legal = true;
+    request.options = {{"mode", "2000"}};
+    const auto legal = entry->make(request);
+    SelfPlayOptions options;
+    options.seed = 5;
+    const auto viaEntry = runSelfPlay(*legal, options);
+    EXPECT_TRUE(viaEntry.violations.empty()) << report(viaEntry);
+    BuracoSelfPlay direct({"TRANCA", 2, 2000});
+    const auto plain = runSelfPlay(direct, options);
+    EXPECT_EQ(viaEntry.result, plain.result);
+    EXPECT_GT(static_cast<BuracoSelfPlay&>(*legal).hands(), 1);
+    ASSERT_TRUE(entry->calls);
+    EXPECT_EQ(entry->calls(*legal).size(), static_cast<BuracoSelfPlay&>(*legal).table().calls.size());
+
+    // Without it the Buraco bot plays them, its searches seeded by the match's seed: one seed, one game.
+    request.legal = false;
+    request.options.clear();
+    const auto first = entry->make(request);
+    const auto second = entry->make(request);
+    const auto a = runSelfPlay(*first, options);
+    const auto b = runSelfPlay(*second, options);
+    EXPECT_TRUE(a.finished) << report(a);
+    EXPECT_TRUE(a.violations.empty()) << report(a);
+    EXPECT_EQ(a.result, b.result);
+    EXPECT_EQ(static_cast<BuracoSelfPlay&>(*first).hands(), 1);
 }
 
 }  // namespace

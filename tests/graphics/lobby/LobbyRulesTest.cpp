@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
-#include "graphics/app/AppStart.h"
+#include "app/AppStart.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/RoomChoiceScreenFiller.h"
 #include "platform/display/ClipLibrary.h"

@@ -2,6 +2,8 @@
 
 #include "ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
+#include "game/GameFactory.h"
+#include "game/GameType.h"
 #include "graphics/screen/DialogKit.h"
 #include "support/FakeGameServer.h"
 
@@ -24,16 +26,27 @@ class TableScreen : public zt::test::RecordingScreen, public GameFactory::Table 
 class GameStartTest : public ScreenTest {
   protected:
     void SetUp() override {
-        for (const char* screen :
-             {"TrucoGameScreen", "BuracoGameScreen", "SolitaireGameScreen", "DominoGameScreen"}) {
+        // The tables as the games register them, each making a recording screen.
+        const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> games = {
+            {"TrucoGameScreen", GameType::isTrucoFamily},
+            {"BuracoGameScreen", GameType::isBuracoFamily},
+            {"SolitaireGameScreen", [](const std::string& g) { return g == GameType::SOLITAIRE; }},
+            {"DominoGameScreen", GameType::isDominoFamily},
+        };
+        for (const auto& [screen, plays] : games) {
             const std::string name = screen;
-            GameFactory::registerMaker(name, [this, name](const GameFactory::TableArgs& a) {
+            GameRegistration game;
+            game.screen = name;
+            for (const auto& k : GameType::ALL())
+                if (plays(k)) game.keys.push_back(k);
+            game.makeTable = [this, name](const GameFactory::TableArgs& a) {
                 made.push_back(a);
                 auto t = std::make_shared<TableScreen>(
                     name, calls, name == "SolitaireGameScreen" ? ScreenKind::Solitaire : ScreenKind::Other);
                 tables.push_back(t);
                 return t;
-            });
+            };
+            GameFactory::registerGame(std::move(game));
         }
         auto h = ScreenHooks::hooks();
         h.hasOfflineMode = [this](const std::string& g) { return offline.count(g) > 0; };
@@ -56,9 +69,7 @@ class GameStartTest : public ScreenTest {
         root->addScreen(home);
     }
     void TearDown() override {
-        for (const char* screen :
-             {"TrucoGameScreen", "BuracoGameScreen", "SolitaireGameScreen", "DominoGameScreen"})
-            GameFactory::registerMaker(screen, nullptr);
+        GameFactory::clearGames();
         DIVUSharedController::destroyInstance();
     }
     void connect() {

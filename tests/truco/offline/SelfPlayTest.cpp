@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TrucoSelfPlay.h"
+#include "support/SelfPlayRegistry.h"
 
 using namespace zt;
 using namespace zt::test;
@@ -90,4 +91,51 @@ TEST(TrucoSelfPlayTest, AMatchSavedAnywhereEndsAsThePlayedThroughOne) {
                     << type << " seed " << s << " saved at step " << at;
             }
         }
+}
+
+TEST(TrucoSelfPlayTest, TheSelfPlayCommandPlaysTheTrucoGamesAsTheHarnessDoes) {
+    const SelfPlayEntry* entry = SelfPlayRegistry::forFamily("truco");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->keys, std::vector<std::string>(std::begin(GAME_TYPES), std::end(GAME_TYPES)));
+    EXPECT_EQ(entry->levels, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(entry->byDefault);
+    for (const char* type : GAME_TYPES) EXPECT_EQ(SelfPlayRegistry::forKey(type), entry) << type;
+
+    // The command line's options reach the harness: a flor seat (a Spanish aid), no probes, tutorial hands.
+    SelfPlayRequest request;
+    request.gameType = "TRUCOESPANHOL";
+    request.level = 2;
+    request.seed = 31;
+    request.probes = false;
+    request.options = {{"flor", "east"}};
+    TrucoSelfPlayConfig config;
+    config.gameType = "TRUCOESPANHOL";
+    config.level = 2;
+    config.probes = false;
+    const auto noFlor = play(config, 31);
+    config.florSeat = "east";
+    const auto game = entry->make(request);
+    SelfPlayOptions options;
+    options.seed = 31;
+    const auto viaEntry = runSelfPlay(*game, options);
+    EXPECT_TRUE(viaEntry.violations.empty()) << describe(viaEntry);
+    EXPECT_EQ(viaEntry.result, play(config, 31).result);
+    EXPECT_NE(viaEntry.result, noFlor.result);
+    ASSERT_TRUE(entry->calls);
+    const auto calls = entry->calls(*game);
+    EXPECT_FALSE(calls.empty());
+    EXPECT_EQ(calls.size(), static_cast<TrucoSelfPlay&>(*game).table().calls.size());
+
+    request.gameType = "TRUCOMANO";
+    request.level = 1;
+    request.options = {{"tutorial", ""}};
+    config.gameType = "TRUCOMANO";
+    config.level = 1;
+    config.florSeat.clear();
+    const auto dealt = play(config, 31);
+    config.tutorial = true;
+    const auto tutorial = entry->make(request);
+    const auto scripted = runSelfPlay(*tutorial, options);
+    EXPECT_EQ(scripted.result, play(config, 31).result);
+    EXPECT_NE(scripted.result, dealt.result);
 }

@@ -1,4 +1,4 @@
-#include "graphics/app/MenuAppSeams.h"
+#include "app/MenuAppSeams.h"
 
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/SearchScreen.h"

@@ -1,18 +1,18 @@
-#include "graphics/app/AppStart.h"
+#include "app/AppStart.h"
 
-#include "buraco/BuracoSeams.h"
-#include "buraco/bot/BuracoBotSeams.h"
+#include "app/AppGames.h"
+#include "app/FriendsAppSeams.h"
+#include "app/LobbyLinks.h"
+#include "app/MenuAppSeams.h"
+#include "app/NewsSeams.h"
+#include "app/RatingSeams.h"
+#include "app/ServiceSeams.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/AccountSeams.h"
 #include "graphics/account/LoginClips.h"
-#include "graphics/app/FriendsAppSeams.h"
-#include "graphics/app/LobbyLinks.h"
-#include "graphics/app/MenuAppSeams.h"
-#include "graphics/app/NewsSeams.h"
-#include "graphics/app/RatingSeams.h"
-#include "graphics/app/ServiceSeams.h"
 #include "graphics/chat/ChatSeams.h"
 #include "graphics/chat/messaging/FriendsSeams.h"
 #include "graphics/chat/messaging/MessagingSeams.h"
@@ -30,8 +30,6 @@
 #include "graphics/table/TableEndSeams.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
-#include "truco/TrucoClips.h"
-#include "truco/TrucoSeams.h"
 
 namespace zt {
 
@@ -44,7 +42,8 @@ void AppStart::registerClips() {
         LobbyClips::registerAll();
         LobbyTableClips::registerAll();
         TableClips::registerAll();
-        TrucoClips::registerAll();
+        for (const auto& game : AppGames::all())
+            if (game.registerClips) game.registerClips();
         return true;
     }();
     (void)done;
@@ -58,9 +57,7 @@ void AppStart::installSeams() {
     GameMenuSeams::install();
     TableEndSeams::install();
     MatchEndSeams::install();
-    TrucoSeams::install();
-    BuracoBotSeams::install();
-    BuracoSeams::install();
+    installGames();
     ChatSeams::install();
     MessagingSeams::install();
     FriendsSeams::install();
@@ -70,6 +67,15 @@ void AppStart::installSeams() {
     RatingSeams::install();
     // Last: it takes over hooks that earlier seams fill with their defaults.
     NewsSeams::install();
+}
+
+void AppStart::installGames() {
+    for (auto& game : AppGames::all()) {
+        if (game.install) game.install();
+        // A saved match is read (the room choice asks for it) before any table of its game opens.
+        if (game.registerSavedClasses) game.registerSavedClasses();
+        GameFactory::registerGame(std::move(game));
+    }
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,

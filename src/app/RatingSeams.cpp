@@ -1,4 +1,4 @@
-#include "graphics/app/RatingSeams.h"
+#include "app/RatingSeams.h"
 
 #include "graphics/component/RatingOverlay.h"
 #include "graphics/screen/ScreenHooks.h"

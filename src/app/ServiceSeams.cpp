@@ -1,4 +1,4 @@
-#include "graphics/app/ServiceSeams.h"
+#include "app/ServiceSeams.h"
 
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"

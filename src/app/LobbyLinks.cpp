@@ -1,4 +1,4 @@
-#include "graphics/app/LobbyLinks.h"
+#include "app/LobbyLinks.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "graphics/app/FriendsAppSeams.h"
+#include "app/FriendsAppSeams.h"
 
 #include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/lobby/SearchScreen.h"

@@ -1,4 +1,4 @@
-#include "graphics/app/NewsSeams.h"
+#include "app/NewsSeams.h"
 
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/RoomChoiceScreen.h"

@@ -23,6 +23,8 @@ class AppStart {
     /// and the platform services every hook whose owner is built; the root installs its own seams
     /// when it is made.
     static void installSeams();
+    /// Hands the game factory every game's registration, with what each game needs at start.
+    static void installGames();
     /// Starts the app on the stage; onMain is told when the main class exists.
     static std::shared_ptr<PreloaderMain> start(
         pf::Stage& stage, std::function<void(const std::shared_ptr<MainApp>&)> onMain = {});

@@ -1,0 +1,15 @@
+#include "app/AppGames.h"
+
+#include "buraco/BuracoRegistration.h"
+#include "truco/TrucoRegistration.h"
+
+namespace zt {
+
+std::vector<GameRegistration> AppGames::all() {
+    return {
+        TrucoRegistration::make(),
+        BuracoRegistration::make(),
+    };
+}
+
+}  // namespace zt

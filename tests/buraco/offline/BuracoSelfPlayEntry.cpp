@@ -1,0 +1,40 @@
+// The Buraco family in the self-play command (tools/selfplay): its bot seats
+// are played by the Buraco bot, its searches seeded by the match's seed, or
+// with --legal by the tests' plain legal-move player.
+
+#include <cstdlib>
+
+#include "BuracoSelfPlay.h"
+#include "buraco/bot/BuracoBot.h"
+#include "support/SelfPlayRegistry.h"
+#include "system/ZeraruRirfile.h"
+
+namespace zt::test {
+
+namespace {
+
+SelfPlayEntry buracoEntry() {
+    SelfPlayEntry entry;
+    entry.family = "buraco";
+    entry.keys = ZeraruRirfile::gameTypes();
+    // --mode: one hand (1), or hands up to 2000 or 3000 points.
+    entry.options = {{"mode", "1|2000|3000"}};
+    entry.make = [](const SelfPlayRequest& request) -> std::unique_ptr<SelfPlayGame> {
+        const int mode = static_cast<int>(std::atol(request.option("mode", "1").c_str()));
+        BuracoSelfPlayConfig config{request.gameType, request.level, mode, request.probes, {}};
+        if (!request.legal) config.makeBot = [seed = request.seed] { return BuracoBot::seeded(seed); };
+        return std::make_unique<BuracoSelfPlay>(config);
+    };
+    entry.calls = [](SelfPlayGame& game) {
+        std::vector<std::string> out;
+        for (const auto& c : static_cast<BuracoSelfPlay&>(game).table().calls) out.push_back(c.text());
+        return out;
+    };
+    return entry;
+}
+
+const SelfPlayRegistrar registrar(buracoEntry());
+
+}  // namespace
+
+}  // namespace zt::test
