@@ -12,6 +12,7 @@
 
 #include "buraco/BuracoMeldSide.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableTutorial.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
@@ -352,7 +353,7 @@ class BuracoGameScreen : public GameScreen {
     int currentTutorialFrame() const;
     int getTutorialFrameOffset() const;
     bool isFrameNoButton() const;
-    const pf::MovieClipPtr& getTutorial() const { return tutorial; }
+    const pf::MovieClipPtr& getTutorial() const { return tutorial.clip(); }
     int getTutorialLogicFrame() const { return tutorialLogicFrame; }
     bool isTutorialEnabled() const { return enableTutorial; }
     /// The play hints a closing step asks for.
@@ -813,8 +814,6 @@ class BuracoGameScreen : public GameScreen {
     std::vector<std::string> matchmakingTags;
 
     // the tutorial (BuracoGameScreenTutorial.cpp)
-    pf::DisplayObjectPtr tutorialChild(const std::string& name) const;
-    void setTutorialText(const std::string& name, const std::string& text);
     std::string tutorialMessageKey(int logicFrame) const;
     void checkNextTutorialLogic();
     void checkTutorialArrowPosition();
@@ -824,13 +823,12 @@ class BuracoGameScreen : public GameScreen {
     bool anyFootTaken() const;
     std::optional<pf::Point> tutorialCardPlace(const std::string& cardId) const;
     bool enableTutorial = false;
-    pf::MovieClipPtr tutorial;
+    TableTutorial tutorial;
     std::vector<int> buracoTutorial;
     int tutorialIndex = 0;
     int tutorialLogicFrame = 0;
     pf::DisplayObjectPtr tutorialArrow;
     bool tutorialButtonsWired = false;
-    std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<TutorialHint> shownTutorialHints;
     std::function<void(TutorialHint)> tutorialHintShower;
 };

@@ -10,9 +10,6 @@
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/util/StageMetrics.h"
-#include "platform/display/ClipLibrary.h"
-#include "platform/display/MouseEvent.h"
-#include "platform/display/TextField.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -110,7 +107,7 @@ int BuracoGameScreen::getTutorialFrameOffset() const {
 
 int BuracoGameScreen::currentTutorialFrame() const {
     if (!tutorial) return 0;
-    std::string label = tutorial->currentFrameLabel();
+    std::string label = tutorial.clip()->currentFrameLabel();
     for (const char* part : {"port", "land", "Ads"})
         for (auto at = label.find(part); at != std::string::npos; at = label.find(part))
             label.erase(at, std::string(part).size());
@@ -119,14 +116,6 @@ int BuracoGameScreen::currentTutorialFrame() const {
     } catch (const std::exception&) {
         return 0;
     }
-}
-
-pf::DisplayObjectPtr BuracoGameScreen::tutorialChild(const std::string& name) const {
-    return tutorial ? tutorial->getChildByName(name) : nullptr;
-}
-
-void BuracoGameScreen::setTutorialText(const std::string& name, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<pf::TextField>(tutorialChild(name))) t->setText(text);
 }
 
 std::string BuracoGameScreen::tutorialMessageKey(int logicFrame) const {
@@ -138,13 +127,13 @@ std::string BuracoGameScreen::tutorialMessageKey(int logicFrame) const {
 }
 
 bool BuracoGameScreen::isFrameNoButton() const {
-    return !tutorialChild("bg");
+    return !tutorial.child("bg");
 }
 
 void BuracoGameScreen::updateTutorialButton() {
-    auto button = tutorialChild("realButton");
+    auto button = tutorial.child("realButton");
     if (!button) return;
-    auto bg = tutorialChild("bg");
+    auto bg = tutorial.child("bg");
     if (!bg) {
         button->setVisible(false);
         return;
@@ -163,8 +152,7 @@ void BuracoGameScreen::adjustTutorialY() {
 void BuracoGameScreen::showTutorial() {
     if (!enableTutorial) return;
     if (!tutorial) {
-        tutorial = pf::ClipLibrary::createAs<pf::MovieClip>("TutorialBuracoFamily");
-        if (!tutorial) {
+        if (!tutorial.open("TutorialBuracoFamily")) {
             tutorialLog().error("the tutorial overlay TutorialBuracoFamily is missing");
             return;
         }
@@ -174,20 +162,16 @@ void BuracoGameScreen::showTutorial() {
         tutorialButtonsWired = false;
         sendInitTutorialEvent();
     }
-    tutorial->gotoAndStop(getTutorialFrameOffset() + tutorialLogicFrame);
-    setTutorialText("msg", getString(tutorialMessageKey(tutorialLogicFrame)));
-    setTutorialText("btnText", getString("next"));
-    guiLayer->addChild(tutorial);
+    tutorial.goTo(getTutorialFrameOffset() + tutorialLogicFrame);
+    tutorial.setText("msg", getString(tutorialMessageKey(tutorialLogicFrame)));
+    tutorial.setText("btnText", getString("next"));
+    tutorial.putOn(*guiLayer);
     adjustTutorialY();
-    tutorial->setVisible(true);
+    tutorial.show();
     if (!tutorialButtonsWired) {
         tutorialButtonsWired = true;
-        if (auto exit = tutorialChild("exit"))
-            exitTap_ = exit->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event& e) { exitTutorial(&e); }, owner());
-        if (auto next = tutorialChild("realButton"))
-            nextTap_ = next->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event&) { nextTutorialFrame(); }, owner());
+        tutorial.tap("exit", owner(), [this](pf::Event& e) { exitTutorial(&e); });
+        tutorial.tap("realButton", owner(), [this](pf::Event&) { nextTutorialFrame(); });
     }
     updateTutorialButton();
 }
@@ -201,11 +185,11 @@ void BuracoGameScreen::nextTutorialFrame() {
     checkNextTutorialLogic();
     if (!tutorial) return;
     tutorialLogicFrame = buracoTutorial[static_cast<size_t>(tutorialIndex)];
-    tutorial->gotoAndStop(getTutorialFrameOffset() + tutorialLogicFrame);
-    setTutorialText("msg", getString(tutorialMessageKey(tutorialLogicFrame)));
-    if (tutorialChild("hint")) setTutorialText("hint", getString("tutorialSequenceHint"));
+    tutorial.goTo(getTutorialFrameOffset() + tutorialLogicFrame);
+    tutorial.setText("msg", getString(tutorialMessageKey(tutorialLogicFrame)));
+    if (tutorial.child("hint")) tutorial.setText("hint", getString("tutorialSequenceHint"));
     ++tutorialIndex;
-    setTutorialText("btnText", getString("next"));
+    tutorial.setText("btnText", getString("next"));
     adjustTutorialY();
     updateTutorialButton();
     static const int arrowFrames[] = {5, 6, 7, 8, 14, 15, 16, 18};
@@ -213,8 +197,8 @@ void BuracoGameScreen::nextTutorialFrame() {
         std::end(arrowFrames)) {
         checkTutorialArrowPosition();
     } else {
-        hideObj(tutorialChild("arrow"));
-        hideObj(tutorialChild("arrow2"));
+        hideObj(tutorial.child("arrow"));
+        hideObj(tutorial.child("arrow2"));
     }
 }
 
@@ -271,12 +255,9 @@ void BuracoGameScreen::closeTutorial(bool isFromSkipButton) {
         sendSkipTutorialEvent();
     else
         sendCompleteTutorialEvent();
-    tutorial->setVisible(false);
-    if (tutorial->parent()) tutorial->parent()->removeChild(tutorial);
-    if (auto next = tutorialChild("realButton"); next && nextTap_) next->removeEventListener(*nextTap_);
-    nextTap_.reset();
-    if (auto exit = tutorialChild("exit"); exit && exitTap_) exit->removeEventListener(*exitTap_);
-    exitTap_.reset();
+    tutorial.hide();
+    tutorial.detach();
+    tutorial.untapAll();
     tutorialButtonsWired = false;
     propagateMethod("continueTutorialMatch", pf::List::make({pf::Value(tutorialLogicFrame)}));
 }
@@ -284,7 +265,7 @@ void BuracoGameScreen::closeTutorial(bool isFromSkipButton) {
 void BuracoGameScreen::exitTutorial(pf::Event* e) {
     enableTutorial = false;
     closeTutorial(e != nullptr);
-    tutorial.reset();
+    tutorial.close();
     GameScreen::exitTutorial(e);
 }
 
@@ -338,7 +319,7 @@ void BuracoGameScreen::checkMeldTutorialLogic() {
 // ================================================================ pointers
 
 void BuracoGameScreen::checkTutorialArrowPosition() {
-    auto first = tutorialChild("arrow");
+    auto first = tutorial.child("arrow");
     if (!first) return;
     first->setVisible(true);
     tutorialArrow = first;
@@ -407,7 +388,7 @@ void BuracoGameScreen::checkTutorialArrowPosition() {
     else
         first->setVisible(false);
     if (two)
-        if (auto second = tutorialChild("arrow2")) onCard(second, *two);
+        if (auto second = tutorial.child("arrow2")) onCard(second, *two);
 }
 
 std::optional<pf::Point> BuracoGameScreen::tutorialCardPlace(const std::string& cardId) const {
