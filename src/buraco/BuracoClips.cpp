@@ -11,6 +11,7 @@
 #include "buraco/BuracoRevealClips.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -280,20 +281,10 @@ void BuracoClips::placeSeatsBesideColumns(MovieClip& table) {
 
 MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     // The standard table's parts move over into a clip of the class the menu and the tests know.
-    auto standard = TableClips::standardTable(
-        seatNames(), landscape, [landscape](const std::string& seat) { return seatAt(seat, landscape); });
     auto mc = std::make_shared<MovieClip>();
     mc->setName("BuracoScreen");
-    mc->setTotalFrames(3);
-    mc->addLabel("landscape", 1);
-    mc->addLabel("portrait", 2);
-    mc->addLabel("portrait_ads", 3);
-    mc->gotoAndStop(landscape ? 1 : 2);
-    while (standard->numChildren() > 0) {
-        auto child = standard->getChildAt(0);
-        standard->removeChildAt(0);
-        mc->addChild(child);
-    }
+    TableClipAssembly::fill(*mc, seatNames(), landscape,
+                            [landscape](const std::string& seat) { return seatAt(seat, landscape); });
     const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
     for (const auto& seat : seatNames()) {
         if (seat == "NORTH") continue;

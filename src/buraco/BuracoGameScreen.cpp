@@ -11,8 +11,8 @@
 #include "game/GameType.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableText.h"
-#include "graphics/table/TableTimers.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "savegame/SaveGame.h"
@@ -260,7 +260,7 @@ void BuracoGameScreen::initLocalSystem() {
 }
 
 void BuracoGameScreen::attachEngine() {
-    engine_->setTimers(std::make_shared<TableTimers>(owner()));
+    engine_->setTimers(TableEngineLink::timersOf(*this));
     engine_->setBot(BuracoBotSeams::makeTableBot());
     BuracoFacts facts = BuracoFacts::fromApp();
     pf::OwnerRef alive = owner();
@@ -286,7 +286,7 @@ void BuracoGameScreen::attachEngine() {
 }
 
 std::weak_ptr<SystemTable> BuracoGameScreen::tableLink() {
-    return std::dynamic_pointer_cast<SystemTable>(self());
+    return TableEngineLink::tableOf(*this);
 }
 
 }  // namespace zt

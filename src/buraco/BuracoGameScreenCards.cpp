@@ -8,6 +8,7 @@
 #include "buraco/BuracoMeldLayout.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CardPartArt.h"
+#include "graphics/table/TableCardViews.h"
 #include "graphics/table/TableSound.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
@@ -51,21 +52,12 @@ BuracoGameScreen::CardPtr BuracoGameScreen::createCard(const std::string& cardId
 
 BuracoGameScreen::CardPtr BuracoGameScreen::makeCardView(const std::string& cardId,
                                                          const pf::DisplayObjectPtr& place, bool faceDown) {
-    auto card = std::make_shared<Card>(gameType);
-    if (!card->setValue(cardId)) cardsLog().warn("a card view for a code that is no card: " + cardId);
-    // The two decks show different backs: a card shows its own deck's, the one the stock showed it
-    // with and the one the deal gives it, so it keeps its back wherever it comes from.
-    card->setDeckColor(cardId.size() > 3 && cardId[3] == 'b' ? "b" : "a");
-    card->setLastFlip(faceDown);
-    card->setFliped(faceDown);
-    if (place) {
-        card->setX(place->x());
-        card->setY(place->y());
-        card->setScaleX(place->scaleX());
-        card->setScaleY(place->scaleY());
-        card->setRotation(place->rotation());
-    }
-    card->setMouseChildren(false);
+    auto card = TableCardViews::make(gameType, faceDown, place, [&cardId](Card& c) {
+        if (!c.setValue(cardId)) cardsLog().warn("a card view for a code that is no card: " + cardId);
+        // The two decks show different backs: a card shows its own deck's, the one the stock showed
+        // it with and the one the deal gives it, so it keeps its back wherever it comes from.
+        c.setDeckColor(cardId.size() > 3 && cardId[3] == 'b' ? "b" : "a");
+    });
     cards.push_back(card);
     return card;
 }

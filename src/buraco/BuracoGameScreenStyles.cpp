@@ -17,6 +17,7 @@
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/TableCardViews.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/loop/EventLoop.h"
@@ -107,8 +108,7 @@ void BuracoGameScreen::updateDeckAndFootCardBack() {
 }
 
 void BuracoGameScreen::changeCardType(const std::string& style) {
-    for (const auto& c : cards)
-        if (c) c->changeCardType(style);
+    TableCardViews::restyle(cards, style);
     updateDeckAndFootCardBack();
     // The new faces draw their corner marks at full size: they are fitted again to where the cards
     // lie, the hand at once and the melds in rows once the faces are drawn.

@@ -12,9 +12,6 @@
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/util/StageMetrics.h"
-#include "platform/display/ClipLibrary.h"
-#include "platform/display/MouseEvent.h"
-#include "platform/display/TextField.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -107,7 +104,7 @@ int BuracoTutorial::getTutorialFrameOffset() const {
 
 int BuracoTutorial::currentTutorialFrame() const {
     if (!tutorial) return 0;
-    std::string label = tutorial->currentFrameLabel();
+    std::string label = tutorial.clip()->currentFrameLabel();
     for (const char* part : {"port", "land", "Ads"})
         for (auto at = label.find(part); at != std::string::npos; at = label.find(part))
             label.erase(at, std::string(part).size());
@@ -116,14 +113,6 @@ int BuracoTutorial::currentTutorialFrame() const {
     } catch (const std::exception&) {
         return 0;
     }
-}
-
-pf::DisplayObjectPtr BuracoTutorial::tutorialChild(const std::string& name) const {
-    return tutorial ? tutorial->getChildByName(name) : nullptr;
-}
-
-void BuracoTutorial::setTutorialText(const std::string& name, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<pf::TextField>(tutorialChild(name))) t->setText(text);
 }
 
 std::string BuracoTutorial::tutorialMessageKey(int logicFrame) const {
@@ -136,13 +125,13 @@ std::string BuracoTutorial::tutorialMessageKey(int logicFrame) const {
 }
 
 bool BuracoTutorial::isFrameNoButton() const {
-    return !tutorialChild("bg");
+    return !tutorial.child("bg");
 }
 
 void BuracoTutorial::updateTutorialButton() {
-    auto button = tutorialChild("realButton");
+    auto button = tutorial.child("realButton");
     if (!button) return;
-    auto bg = tutorialChild("bg");
+    auto bg = tutorial.child("bg");
     if (!bg) {
         button->setVisible(false);
         return;
@@ -161,8 +150,7 @@ void BuracoTutorial::adjustTutorialY() {
 void BuracoTutorial::showTutorial() {
     if (!enableTutorial) return;
     if (!tutorial) {
-        tutorial = pf::ClipLibrary::createAs<pf::MovieClip>("TutorialBuracoFamily");
-        if (!tutorial) {
+        if (!tutorial.open("TutorialBuracoFamily")) {
             tutorialLog().error("the tutorial overlay TutorialBuracoFamily is missing");
             return;
         }
@@ -172,20 +160,16 @@ void BuracoTutorial::showTutorial() {
         tutorialButtonsWired = false;
         table_.sendInitTutorialEvent();
     }
-    tutorial->gotoAndStop(getTutorialFrameOffset() + tutorialLogicFrame);
-    setTutorialText("msg", GameScreen::getString(tutorialMessageKey(tutorialLogicFrame)));
-    setTutorialText("btnText", GameScreen::getString("next"));
-    table_.guiLayer->addChild(tutorial);
+    tutorial.goTo(getTutorialFrameOffset() + tutorialLogicFrame);
+    tutorial.setText("msg", GameScreen::getString(tutorialMessageKey(tutorialLogicFrame)));
+    tutorial.setText("btnText", GameScreen::getString("next"));
+    tutorial.putOn(*table_.guiLayer);
     adjustTutorialY();
-    tutorial->setVisible(true);
+    tutorial.show();
     if (!tutorialButtonsWired) {
         tutorialButtonsWired = true;
-        if (auto exit = tutorialChild("exit"))
-            exitTap_ = exit->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event& e) { table_.exitTutorial(&e); }, table_.owner());
-        if (auto next = tutorialChild("realButton"))
-            nextTap_ = next->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event&) { nextTutorialFrame(); }, table_.owner());
+        tutorial.tap("exit", table_.owner(), [this](pf::Event& e) { table_.exitTutorial(&e); });
+        tutorial.tap("realButton", table_.owner(), [this](pf::Event&) { nextTutorialFrame(); });
     }
     updateTutorialButton();
 }
@@ -199,11 +183,11 @@ void BuracoTutorial::nextTutorialFrame() {
     checkNextTutorialLogic();
     if (!tutorial) return;
     tutorialLogicFrame = buracoTutorial[static_cast<size_t>(tutorialIndex)];
-    tutorial->gotoAndStop(getTutorialFrameOffset() + tutorialLogicFrame);
-    setTutorialText("msg", GameScreen::getString(tutorialMessageKey(tutorialLogicFrame)));
-    if (tutorialChild("hint")) setTutorialText("hint", GameScreen::getString("tutorialSequenceHint"));
+    tutorial.goTo(getTutorialFrameOffset() + tutorialLogicFrame);
+    tutorial.setText("msg", GameScreen::getString(tutorialMessageKey(tutorialLogicFrame)));
+    if (tutorial.child("hint")) tutorial.setText("hint", GameScreen::getString("tutorialSequenceHint"));
     ++tutorialIndex;
-    setTutorialText("btnText", GameScreen::getString("next"));
+    tutorial.setText("btnText", GameScreen::getString("next"));
     adjustTutorialY();
     updateTutorialButton();
     static const int arrowFrames[] = {5, 6, 7, 8, 14, 15, 16, 18};
@@ -211,8 +195,8 @@ void BuracoTutorial::nextTutorialFrame() {
         std::end(arrowFrames)) {
         checkTutorialArrowPosition();
     } else {
-        hideObj(tutorialChild("arrow"));
-        hideObj(tutorialChild("arrow2"));
+        hideObj(tutorial.child("arrow"));
+        hideObj(tutorial.child("arrow2"));
     }
 }
 
@@ -269,12 +253,9 @@ void BuracoTutorial::closeTutorial(bool isFromSkipButton) {
         table_.sendSkipTutorialEvent();
     else
         table_.sendCompleteTutorialEvent();
-    tutorial->setVisible(false);
-    if (tutorial->parent()) tutorial->parent()->removeChild(tutorial);
-    if (auto next = tutorialChild("realButton"); next && nextTap_) next->removeEventListener(*nextTap_);
-    nextTap_.reset();
-    if (auto exit = tutorialChild("exit"); exit && exitTap_) exit->removeEventListener(*exitTap_);
-    exitTap_.reset();
+    tutorial.hide();
+    tutorial.detach();
+    tutorial.untapAll();
     tutorialButtonsWired = false;
     table_.propagateMethod("continueTutorialMatch", pf::List::make({pf::Value(tutorialLogicFrame)}));
 }
@@ -282,7 +263,7 @@ void BuracoTutorial::closeTutorial(bool isFromSkipButton) {
 void BuracoTutorial::exitTutorial(pf::Event* e) {
     enableTutorial = false;
     closeTutorial(e != nullptr);
-    tutorial.reset();
+    tutorial.close();
 }
 
 void BuracoTutorial::showTutorialHint(Hint hint) {
@@ -336,7 +317,7 @@ void BuracoTutorial::checkMeldTutorialLogic() {
 // ================================================================ pointers
 
 void BuracoTutorial::checkTutorialArrowPosition() {
-    auto first = tutorialChild("arrow");
+    auto first = tutorial.child("arrow");
     if (!first) return;
     first->setVisible(true);
     tutorialArrow = first;
@@ -405,7 +386,7 @@ void BuracoTutorial::checkTutorialArrowPosition() {
     else
         first->setVisible(false);
     if (two)
-        if (auto second = tutorialChild("arrow2")) onCard(second, *two);
+        if (auto second = tutorial.child("arrow2")) onCard(second, *two);
 }
 
 bool BuracoTutorial::holdsHints() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/table/TableTutorial.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
 #include "platform/loop/EventDispatcher.h"
@@ -46,14 +47,12 @@ class BuracoTutorial {
     int currentTutorialFrame() const;
     int getTutorialFrameOffset() const;
     bool isFrameNoButton() const;
-    const pf::MovieClipPtr& getTutorial() const { return tutorial; }
+    const pf::MovieClipPtr& getTutorial() const { return tutorial.clip(); }
     int getTutorialLogicFrame() const { return tutorialLogicFrame; }
     bool isTutorialEnabled() const { return enableTutorial; }
     const std::vector<Hint>& getShownTutorialHints() const { return shownTutorialHints; }
 
   private:
-    pf::DisplayObjectPtr tutorialChild(const std::string& name) const;
-    void setTutorialText(const std::string& name, const std::string& text);
     std::string tutorialMessageKey(int logicFrame) const;
     void checkNextTutorialLogic();
     void checkTutorialArrowPosition();
@@ -65,13 +64,12 @@ class BuracoTutorial {
 
     BuracoGameScreen& table_;
     bool enableTutorial = false;
-    pf::MovieClipPtr tutorial;
+    TableTutorial tutorial;
     std::vector<int> buracoTutorial;
     int tutorialIndex = 0;
     int tutorialLogicFrame = 0;
     pf::DisplayObjectPtr tutorialArrow;
     bool tutorialButtonsWired = false;
-    std::optional<pf::ListenerId> nextTap_, exitTap_;
     std::vector<Hint> shownTutorialHints;
 };
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "graphics/table/TableTutorialClips.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
@@ -99,33 +100,6 @@ MovieClipPtr tutorialNextButton() {
     return b;
 }
 
-MovieClipPtr exitControl() {
-    auto b = std::make_shared<MovieClip>();
-    b->setName("exit");
-    auto s = std::make_shared<Shape>();
-    auto& g = s->graphics();
-    g.beginFill(0x000000, 0.62);
-    g.drawRoundRect(0, 0, 176, 40, 40);
-    g.endFill();
-    g.beginFill(kTutorialWhite);
-    g.drawCircle(22, 20, 12);
-    g.endFill();
-    g.lineStyle(3, kInk, 1, false, "normal", "round", "round");
-    g.moveTo(17, 15);
-    g.lineTo(27, 25);
-    g.moveTo(27, 15);
-    g.lineTo(17, 25);
-    b->addChild(s);
-    auto label = ClipArt::text("exitText", ResourceBundle::get("buracoTutorialExit"), 15, kTutorialWhite,
-                               true, "left", 150, 22);
-    label->setX(40);
-    label->setY(10);
-    b->addChild(label);
-    b->setButtonMode(true);
-    b->setMouseChildren(false);
-    return b;
-}
-
 /// One layout's parts, placed on the frames first..first + 23.
 void addBlock(MovieClip& mc, int b) {
     const Block k = blockOf(b);
@@ -160,7 +134,7 @@ void addBlock(MovieClip& mc, int b) {
     caption->setX(bg->x());
     caption->setY(bg->y() + 11);
     mc.placeChild(caption, first, last);
-    auto exit = exitControl();
+    auto exit = TableTutorialClips::exitControl(ResourceBundle::get("buracoTutorialExit"), 176);
     // Inside the panel, at the bottom left beside the next button: clear of the table's own controls.
     exit->setX(k.panelX + 50);
     exit->setY(k.panelY + k.panelH - 61);
@@ -203,29 +177,7 @@ MovieClipPtr BuracoTutorialClips::tutorial() {
 }
 
 MovieClipPtr BuracoTutorialClips::arrow(const std::string& name) {
-    constexpr int FRAMES = 24;
-    auto mc = std::make_shared<MovieClip>();
-    mc->setName(name);
-    mc->setTotalFrames(FRAMES);
-    auto a = std::make_shared<Shape>();
-    auto& g = a->graphics();
-    const Point pts[7] = {{0, 0}, {-24, -30}, {-10, -30}, {-10, -62}, {10, -62}, {10, -30}, {24, -30}};
-    g.lineStyle(5, kInk, 0.35, false, "normal", "round", "round");
-    g.beginFill(kTutorialGold);
-    g.moveTo(pts[0].x, pts[0].y);
-    for (int i = 1; i < 7; ++i) g.lineTo(pts[i].x, pts[i].y);
-    g.lineTo(pts[0].x, pts[0].y);
-    g.endFill();
-    mc->placeChild(a);
-    for (int f = 1; f <= FRAMES; ++f) {
-        MovieClip::KeyProps k;
-        k.y = -10 * (0.5 + 0.5 * std::cos((f - 1) * 2 * 3.14159265 / FRAMES));
-        mc->setKeyframe(a.get(), f, k);
-    }
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
-    mc->gotoAndPlay(1);
-    return mc;
+    return TableTutorialClips::pointer(name);
 }
 
 MovieClipPtr BuracoTutorialClips::meldEventBox(double w, double h) {

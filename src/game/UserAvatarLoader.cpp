@@ -5,6 +5,7 @@
 
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "game/WebRequest.h"
 #include "platform/display/Bitmap.h"
@@ -111,12 +112,13 @@ void UserAvatarLoader::getUserAvatar(const std::string& name, const TargetPtr& t
     auto& store = Register::getInstance();
     auto& hooks = DIVUUser::hooks();
     const bool notLogged = DIVUUser::isNotLogged();
-    const auto& game = GameType::getCurrentGame();
-    const bool solitaireCase =
-        game && *game == GameType::SOLITAIRE && notLogged && current && current->alias != name;
+    // The current game as the lobby stored it: only the catalogue's spelling of the key counts.
+    const GameTraits& game = GameTraits::ofExactKey(GameType::getCurrentGame().value_or(""));
+    const bool othersKeepTheirs =
+        game.devicePictureOnlyForSelf && notLogged && current && current->alias != name;
     const bool onLoginScreen = hooks.activeScreenIsLoginScreen && hooks.activeScreenIsLoginScreen();
-    const bool localPicture = current && current->isPlaceholder() && !avatarContains(name, "bot-") &&
-                              !onLoginScreen && !solitaireCase;
+    const bool localPicture =
+        current && current->isPlaceholder() && !avatarContains(name, "bot-") && !onLoginScreen && !othersKeepTheirs;
 
     // 1. The picture made on the device for the user who is not signed in.
     if (localPicture) {
@@ -145,7 +147,7 @@ void UserAvatarLoader::getUserAvatar(const std::string& name, const TargetPtr& t
     std::string avatar = avatarArg;
     bool forceRefresh = false;
     // 5. The signed-in user's own picture.
-    if (current && current->alias == name && !solitaireCase) {
+    if (current && current->alias == name && !othersKeepTheirs) {
         avatar = current->avatar;
         if (current->avatarImg) {
             callNow(done);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "utils/AppShell.h"
 
@@ -175,18 +176,18 @@ const std::vector<std::vector<std::string>>& groups() {
     return g;
 }
 
-bool available(std::initializer_list<const char*> keys) {
-    for (const char* k : keys)
-        if (GameType::isGameAvailable(k)) return true;
-    return false;
+/// The game can be played in this edition.
+bool available(const std::string& key) {
+    return GameType::isGameAvailable(key);
 }
 
-bool listed(const char* key) {
+/// The game is on the game list, or it is the edition's own game where its sounds go with the edition.
+bool listed(const std::string& key, const GameTraits& traits) {
     std::string lower(key);
     for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     for (const auto& g : GameType::allGamesList)
         if (g == lower) return true;
-    return lower == "solitaire" && AppShell::getAppGameType() == "solitaire";
+    return traits.soundsInOwnEdition && AppShell::getAppGameType() == lower;
 }
 }  // namespace
 
@@ -205,44 +206,17 @@ std::vector<std::string> GameSoundsFiles::all() {
 }
 
 std::vector<int> GameSoundsFiles::appGroups() {
-    const bool buraco = available({"BURACO"});
-    const bool domino = available({"DOMINO", "DOMINODRAW", "DOMINOMANO"});
-    const bool poker = available({"POKER", "POKERTEXAS"});
-    const bool cacheta = available({"CACHETA", "PIFPAF", "CHINCHON"});
-    const bool chess = available({"CHESS", "DAMAS"});
-    const bool truco = available({"TRUCO", "TRUCOMINEIRO"});
-    const bool ludo = available({"PARCHIS", "LUDO"});
-    const bool scopa = available({"SCOPA", "SCOPONE"});
-    const bool scala40 = listed("SCALA40"), backgammon = listed("BACKGAMMON"), bingo = listed("BINGO");
-    const bool trilha = listed("TRILHA"), sueca = listed("SUECA"), maumau = listed("MAUMAU");
-    const bool sketch = listed("SKETCH"), conquian = listed("CONQUIAN"), spades = listed("SPADES");
-    const bool hearts = listed("HEARTS"), belote = listed("BELOTE"), solitaire = listed("SOLITAIRE");
-    const bool when[GROUPS + 1] = {false,
-                                   true,
-                                   buraco,
-                                   domino || poker,
-                                   buraco || truco,
-                                   cacheta,
-                                   domino || chess,
-                                   truco,
-                                   cacheta || scala40,
-                                   ludo,
-                                   backgammon,
-                                   backgammon || ludo,
-                                   backgammon || scala40,
-                                   backgammon || bingo || trilha || poker,
-                                   poker,
-                                   chess,
-                                   sueca,
-                                   backgammon || trilha,
-                                   maumau,
-                                   scopa || solitaire,
-                                   solitaire,
-                                   trilha,
-                                   sketch,
-                                   bingo,
-                                   conquian,
-                                   truco || sueca || belote || spades || hearts};
+    // Group 1 is every edition's; each game's row names the other groups it needs.
+    bool when[GROUPS + 1] = {false, true};
+    for (const auto& key : GameType::ALL()) {
+        const GameTraits& traits = GameTraits::of(key);
+        if (traits.soundGroups.empty()) continue;
+        const bool needed =
+            traits.soundNeed == GameTraits::SoundNeed::WhenAvailable ? available(key) : listed(key, traits);
+        if (!needed) continue;
+        for (int g : traits.soundGroups)
+            if (g >= 1 && g <= GROUPS) when[g] = true;
+    }
     std::vector<int> out;
     for (int g = 1; g <= GROUPS; ++g)
         if (when[g]) out.push_back(g);

@@ -7,6 +7,7 @@
 
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -133,17 +134,8 @@ void TrucoClips::registerAll() {
 
 MovieClipPtr TrucoClips::trucoScreen(bool twoPlayers, bool landscape) {
     // The standard table's parts move over into a clip of the class the menu and the tests know.
-    auto standard = TableClips::standardTable(seatNames(), landscape);
-    auto mc = symbol("TrucoScreen", 3);
-    mc->addLabel("landscape", 1);
-    mc->addLabel("portrait", 2);
-    mc->addLabel("portrait_ads", 3);
-    mc->gotoAndStop(landscape ? 1 : 2);
-    while (standard->numChildren() > 0) {
-        auto child = standard->getChildAt(0);
-        standard->removeChildAt(0);
-        mc->addChild(child);
-    }
+    auto mc = symbol("TrucoScreen", TableClipAssembly::FRAMES);
+    TableClipAssembly::fill(*mc, seatNames(), landscape);
     const Layout layout = landscape ? Layout::Landscape : Layout::Portrait;
 
     // Under everything the code moves: the zones and places.

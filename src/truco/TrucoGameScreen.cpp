@@ -15,8 +15,8 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableText.h"
-#include "graphics/table/TableTimers.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -368,11 +368,11 @@ bool TrucoGameScreen::restoreLocalSystem() {
 }
 
 std::weak_ptr<SystemTable> TrucoGameScreen::tableLink() {
-    return std::dynamic_pointer_cast<SystemTable>(self());
+    return TableEngineLink::tableOf(*this);
 }
 
 void TrucoGameScreen::attachEngine() {
-    engine->setTimers(std::make_shared<TableTimers>(owner()));
+    engine->setTimers(TableEngineLink::timersOf(*this));
     engine->setRandomSource(&SysContainer2::rd());
     TrucoFacts facts = TrucoFacts::fromApp();
     facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };

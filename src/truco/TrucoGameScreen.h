@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableTutorial.h"
 #include "platform/display/MovieClip.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Timeline.h"
@@ -394,7 +395,7 @@ class TrucoGameScreen : public GameScreen {
     /// Points of both teams as the controller last sent them (the iron hand is read from them).
     int teamScores[2] = {0, 0};
     // tutorial
-    pf::MovieClipPtr tutorial;
+    TableTutorial tutorial;
     bool tutorialEnabled = false;
     bool isTrucoButtonBlockedForTutorial = false;
     bool needContinueTutorial = false;
@@ -576,17 +577,12 @@ class TrucoGameScreen : public GameScreen {
     /// Places a tap handler on a clip, replacing the one this concern put there before.
     void onTap(const pf::DisplayObjectPtr& obj, std::function<void(pf::Event&)> fn);
     void offTap(const pf::DisplayObjectPtr& obj);
-    pf::DisplayObjectPtr tutorialChild(const std::string& name) const;
     /// The overlay just made, on the frame, on the GUI layer.
     void openTutorialOverlay(int frame);
-    /// Takes the overlay off the display and keeps it, so that no other opens at this table.
-    void endTutorialInPlace();
     /// Translates the overlay and binds its leave control.
     void refreshTutorialControls();
     /// The page rules of the overlay's current frame.
     void applyTutorialPage();
-    void showTutorialOverlay();
-    void hideTutorialOverlay();
     bool isUserTeamSeat(const std::string& seat) const;
     // Steps of the call buttons' concern that these calls need.
     /// The user's envido and flor points from the user's cards.

@@ -637,7 +637,7 @@ void TrucoGameScreen::elevenHand(bool opponent) {
 void TrucoGameScreen::elevenHandSetup() {
     if (tutorial && waitingIronHandHappenTutorial) {
         waitingIronHandHappenTutorial = false;
-        showTutorialOverlay();
+        tutorial.show();
     }
     changePlayerHandFrameTo("2", true);
     showSmallCards();

@@ -19,6 +19,7 @@
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
+#include "graphics/table/TableCardViews.h"
 #include "graphics/table/TableSound.h"
 
 namespace zt {
@@ -85,20 +86,11 @@ void TrucoGameScreen::createDeck(bool refresh) {
     clearDeck();
     auto place = getObj("deck");
     for (int i = 0; i < PILE_SIZE; ++i) {
-        auto card = std::make_shared<Card>(gameType);
-        card->setMouseEnabled(false);
-        card->setMouseChildren(false);
-        setPieceId(*card, PLACEHOLDER);
         // Face down from the start, without the turning animation.
-        card->setLastFlip(true);
-        card->setFliped(true);
-        if (place) {
-            card->setX(place->x());
-            card->setY(place->y());
-            card->setScaleX(place->scaleX());
-            card->setScaleY(place->scaleY());
-            card->setRotation(place->rotation());
-        }
+        auto card = TableCardViews::make(gameType, true, place, [this](Card& c) {
+            c.setMouseEnabled(false);
+            setPieceId(c, PLACEHOLDER);
+        });
         card->setVisible(!firstDist);
         if (gameScreen) gameScreen->addChild(card);
         deck.push_back(card);
@@ -247,11 +239,7 @@ void TrucoGameScreen::distribute2(const std::string& pos, const std::string& pie
             queueStep(0.1, [this, weak, target, mine, pos, n] {
                 auto c = weak.lock();
                 if (!c) return;
-                c->setX(target->x());
-                c->setY(target->y());
-                c->setScaleX(target->scaleX());
-                c->setScaleY(target->scaleY());
-                c->setRotation(target->rotation());
+                TableCardViews::standOn(*c, *target);
                 c->setVisible(true);
                 if (mine) c->setMouseEnabled(true);
                 onCardAnimStart(c);
@@ -758,8 +746,7 @@ bool TrucoGameScreen::onPlayCard(pf::Event* e) {
 
 void TrucoGameScreen::changeCardType(const std::string& style) {
     auto restyle = [&style](const std::vector<std::shared_ptr<Card>>& cards) {
-        for (const auto& c : cards)
-            if (c) c->changeCardType(style);
+        TableCardViews::restyle(cards, style);
     };
     restyle(hands[myPlayerPos]);
     restyle(discard);
@@ -799,10 +786,7 @@ void TrucoGameScreen::changeCardsToSpanishCards(pf::Event*) {
 }
 
 void TrucoGameScreen::changeCardTypeBySelection(const std::string& style) {
-    if (tutorial)
-        for (const char* name : {"frenchCardSelected", "spanishCardSelected"})
-            if (auto button = getObj(name, tutorial.get()))
-                button->removeEventListeners(pf::MouseEvent::CLICK);
+    for (const char* name : {"frenchCardSelected", "spanishCardSelected"}) tutorial.untap(name);
     changeCardType(style);
     auto& store = Register::getInstance();
     store.setValue(cardTypeKey(), style);

@@ -4,8 +4,6 @@
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/table/TableText.h"
-#include "platform/display/ClipLibrary.h"
-#include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "savegame/SaveGame.h"
@@ -43,10 +41,6 @@ bool hasPassport() {
 /// A portrait screen whose usable height exceeds the design height by more than 120.
 bool tallScreen() {
     return Screen::isUltraWide() && Screen::getMaxH() - Screen::getBaseH() > 120;
-}
-
-void disableTaps(const pf::DisplayObjectPtr& o) {
-    if (auto i = std::dynamic_pointer_cast<pf::InteractiveObject>(o)) i->setMouseEnabled(false);
 }
 
 }  // namespace
@@ -118,19 +112,15 @@ int TrucoGameScreen::tutorialCopy() const {
 }
 
 void TrucoGameScreen::initTutorialScreen() {
-    tutorial = pf::ClipLibrary::createAs<pf::MovieClip>(tutorialSymbol(gameType));
+    tutorial.open(tutorialSymbol(gameType));
     needContinueTutorial = false;
-}
-
-pf::DisplayObjectPtr TrucoGameScreen::tutorialChild(const std::string& name) const {
-    return tutorial ? tutorial->getChildByName(name) : nullptr;
 }
 
 void TrucoGameScreen::refreshTutorialControls() {
     if (!tutorial) return;
-    translateTexts(tutorial.get());
+    translateTexts(tutorial.clip().get());
     // Each page has its own leave control: bound whenever a page shows.
-    onTap(tutorialChild("exit"), [this](pf::Event& e) { exitTutorial(&e); });
+    tutorial.tap("exit", owner(), [this](pf::Event& e) { exitTutorial(&e); });
 }
 
 void TrucoGameScreen::showTutorial(bool needShowIronHand) {
@@ -140,13 +130,13 @@ void TrucoGameScreen::showTutorial(bool needShowIronHand) {
         const int first = TUTORIAL_PAGES * (tutorialCopy() - 1);
         openTutorialOverlay(first + (needShowIronHand ? PAGE_IRON_HAND : PAGE_FACES));
         if (needShowIronHand) {
-            disableTaps(tutorialChild("buttonNextTitle"));
-            onTap(tutorialChild("buttonNext"), [this](pf::Event&) { continueTutorial(); });
+            tutorial.passTaps("buttonNextTitle");
+            tutorial.tap("buttonNext", owner(), [this](pf::Event&) { continueTutorial(); });
         } else {
-            onTap(tutorialChild("frenchCardSelected"),
-                  [this](pf::Event& e) { changeCardsToFrenchCards(&e); });
-            onTap(tutorialChild("spanishCardSelected"),
-                  [this](pf::Event& e) { changeCardsToSpanishCards(&e); });
+            tutorial.tap("frenchCardSelected", owner(),
+                         [this](pf::Event& e) { changeCardsToFrenchCards(&e); });
+            tutorial.tap("spanishCardSelected", owner(),
+                         [this](pf::Event& e) { changeCardsToSpanishCards(&e); });
         }
         isTrucoButtonBlockedForTutorial = true;
     }
@@ -156,7 +146,7 @@ void TrucoGameScreen::showTutorial(bool needShowIronHand) {
 void TrucoGameScreen::showTutorialTrucoEspanhol() {
     if (!tutorialEnabled) return;
     if (!tutorial) {
-        tutorial = pf::ClipLibrary::createAs<pf::MovieClip>(tutorialSymbol("trucoespanhol"));
+        tutorial.open(tutorialSymbol("trucoespanhol"));
         needContinueTutorial = false;
         // The Spanish overlay's copies are 24 pages long; it has no steps of its own.
         int start = 25;
@@ -173,103 +163,87 @@ void TrucoGameScreen::showIronHandTutorial() {
 }
 
 void TrucoGameScreen::openTutorialOverlay(int frame) {
-    tutorial->gotoAndStop(frame);
-    guiLayer->addChild(tutorial);
-    tutorial->setVisible(true);
+    tutorial.showOn(*guiLayer, frame);
     sendInitTutorialEvent();
 }
 
 // ================================================================ stepping
 
-void TrucoGameScreen::showTutorialOverlay() {
-    if (tutorial) tutorial->setVisible(true);
-}
-
-void TrucoGameScreen::hideTutorialOverlay() {
-    if (tutorial) tutorial->setVisible(false);
-}
-
-void TrucoGameScreen::endTutorialInPlace() {
-    if (tutorial && tutorial->parent()) tutorial->parent()->removeChild(tutorial.get());
-}
-
 void TrucoGameScreen::nextTutorialFrame() {
     if (!tutorial) return;
-    if (tutorialPage(tutorial->currentFrame()) == TUTORIAL_PAGES) {
+    if (tutorialPage(tutorial.frame()) == TUTORIAL_PAGES) {
         // The last page: the overlay is kept off the display, so that none opens again here.
-        endTutorialInPlace();
+        tutorial.detach();
         TrucoGame::tutorialEnded(gameType);
         tutorialEnabled = false;
         return;
     }
-    tutorial->nextFrame();
+    tutorial.nextFrame();
     refreshTutorialControls();
-    if (needShowIronHandTutorial && tutorialPage(tutorial->currentFrame()) == PAGE_END) {
-        endTutorialInPlace();
+    if (needShowIronHandTutorial && tutorialPage(tutorial.frame()) == PAGE_END) {
+        tutorial.detach();
         TrucoGame::tutorialIronHandEnded();
         needShowIronHandTutorial = false;
         return;
     }
-    showTutorialOverlay();
+    tutorial.show();
     applyTutorialPage();
 }
 
 void TrucoGameScreen::applyTutorialPage() {
-    switch (tutorialPage(tutorial->currentFrame())) {
+    switch (tutorialPage(tutorial.frame())) {
         case PAGE_ROUND_WINNER:
         case PAGE_ELEVEN_RULES:
         case PAGE_MORE_POINTS:
-            hideTutorialOverlay();
+            tutorial.hide();
             break;
         case PAGE_ASK_TRUCO:
         case PAGE_RAISE:
             isTrucoButtonBlockedForTutorial = false;
             break;
         case PAGE_OPPONENT_ASKS:
-            hideTutorialOverlay();
+            tutorial.hide();
             waintingBotAskTrucoTutorial = true;
             isTrucoButtonBlockedForTutorial = true;
             break;
         case PAGE_YOUR_ELEVEN:
-            hideTutorialOverlay();
+            tutorial.hide();
             waitingIronHandHappenTutorial = true;
             isTrucoButtonBlockedForTutorial = false;
             break;
         case PAGE_IRON_HAND:
             // Straight on to the end page, which waits hidden for the end of the game.
-            hideTutorialOverlay();
-            tutorial->nextFrame();
+            tutorial.hide();
+            tutorial.nextFrame();
             refreshTutorialControls();
             waintingPlayerWinTutorial = true;
             break;
         default:
             break;
     }
-    if (tutorialPage(tutorial->currentFrame()) == PAGE_WANT_LEARN) {
-        disableTaps(tutorialChild("labelNo"));
-        disableTaps(tutorialChild("labelYes"));
-        onTap(tutorialChild("buttonNo"), [this](pf::Event& e) { exitTutorial(&e); });
-        onTap(tutorialChild("buttonYes"), [this](pf::Event&) { continueTutorial(); });
+    if (tutorialPage(tutorial.frame()) == PAGE_WANT_LEARN) {
+        tutorial.passTaps("labelNo");
+        tutorial.passTaps("labelYes");
+        tutorial.tap("buttonNo", owner(), [this](pf::Event& e) { exitTutorial(&e); });
+        tutorial.tap("buttonYes", owner(), [this](pf::Event&) { continueTutorial(); });
         return;
     }
-    if (auto title = tutorialChild("buttonNextTitle")) {
-        disableTaps(title);
-        onTap(tutorialChild("buttonNext"), [this](pf::Event&) { continueTutorial(); });
+    if (tutorial.child("buttonNextTitle")) {
+        tutorial.passTaps("buttonNextTitle");
+        tutorial.tap("buttonNext", owner(), [this](pf::Event&) { continueTutorial(); });
     }
-    if (auto order = std::dynamic_pointer_cast<pf::MovieClip>(tutorialChild("cardsPowerOrder")))
+    if (auto order = tutorial.childAs<pf::MovieClip>("cardsPowerOrder"))
         order->gotoAndStop(isFrechCardSelected ? 1 : 2);
-    if (auto manilha = std::dynamic_pointer_cast<pf::MovieClip>(tutorialChild("animacaoManilha")))
+    if (auto manilha = tutorial.childAs<pf::MovieClip>("animacaoManilha"))
         if (auto clip = manilha->getChild<pf::MovieClip>("manilha"))
             if (auto text = clip->getChild<pf::TextField>("manilhaText"))
                 text->setText(getString("manilhaTutorialTruco"));
 }
 
 void TrucoGameScreen::continueTutorial() {
-    auto no = tutorialChild("buttonNo");
-    auto yes = tutorialChild("buttonYes");
-    if (no && yes) {
-        offTap(no);
-        offTap(yes);
+    if (tutorial.child("buttonNo") && tutorial.child("buttonYes")) {
+        tutorial.untap("buttonNo");
+        tutorial.untap("buttonYes");
     }
     nextTutorialFrame();
 }
@@ -285,11 +259,11 @@ void TrucoGameScreen::tutorialOnUserTurn() {
         needContinueTutorial = false;
         nextTutorialFrame();
     }
-    if (tutorial && !tutorial->visible()) {
-        if (tutorialPage(tutorial->currentFrame()) == PAGE_MORE_POINTS) {
-            if (teamScores[0] > MORE_POINTS_TO_GO_ON) showTutorialOverlay();
+    if (tutorial && !tutorial.visible()) {
+        if (tutorialPage(tutorial.frame()) == PAGE_MORE_POINTS) {
+            if (teamScores[0] > MORE_POINTS_TO_GO_ON) tutorial.show();
         } else if (!waitingIronHandHappenTutorial && !waintingPlayerWinTutorial) {
-            showTutorialOverlay();
+            tutorial.show();
         }
     } else if (needShowIronHandTutorial && isInIronHand()) {
         showIronHandTutorial();
@@ -298,9 +272,9 @@ void TrucoGameScreen::tutorialOnUserTurn() {
 
 void TrucoGameScreen::tutorialTrucoButtonPressed() {
     if (!tutorial) return;
-    const int page = tutorialPage(tutorial->currentFrame());
+    const int page = tutorialPage(tutorial.frame());
     if (page == PAGE_ASK_TRUCO) {
-        hideTutorialOverlay();
+        tutorial.hide();
         needContinueTutorial = true;
     } else if (page == PAGE_RAISE) {
         nextTutorialFrame();
@@ -310,9 +284,9 @@ void TrucoGameScreen::tutorialTrucoButtonPressed() {
 
 void TrucoGameScreen::tutorialOnCardPlayed() {
     if (!tutorial) return;
-    const int page = tutorialPage(tutorial->currentFrame());
+    const int page = tutorialPage(tutorial.frame());
     if (page == PAGE_PLAY_CARD || page == PAGE_HIDE_CARD) {
-        hideTutorialOverlay();
+        tutorial.hide();
         needContinueTutorial = true;
     }
 }
@@ -326,7 +300,7 @@ bool TrucoGameScreen::tutorialRefusesHiddenPlay() {
 void TrucoGameScreen::tutorialOnCallTimer() {
     if (!waintingBotAskTrucoTutorial) return;
     waintingBotAskTrucoTutorial = false;
-    showTutorialOverlay();
+    tutorial.show();
 }
 
 bool TrucoGameScreen::tutorialRefusesRun() {
@@ -337,10 +311,10 @@ bool TrucoGameScreen::tutorialRefusesRun() {
 
 bool TrucoGameScreen::tutorialHoldsEndGame() {
     if (!tutorial || !waintingPlayerWinTutorial) return false;
-    showTutorialOverlay();
-    if (!tutorial->parent()) guiLayer->addChild(tutorial);
+    tutorial.show();
+    if (!tutorial.onTable()) tutorial.putOn(*guiLayer);
     // The end page's next control now closes the tutorial, as completed.
-    onTap(tutorialChild("buttonNext"), [this](pf::Event& e) { closeTutorial(&e); });
+    tutorial.tap("buttonNext", owner(), [this](pf::Event& e) { closeTutorial(&e); });
     return true;
 }
 
@@ -355,8 +329,7 @@ void TrucoGameScreen::exitTutorial(pf::Event* e) {
 void TrucoGameScreen::closeTutorial(pf::Event* e) {
     tutorialEnabled = false;
     isTrucoButtonBlockedForTutorial = false;
-    endTutorialInPlace();
-    tutorial.reset();
+    tutorial.close();
     if (e)
         sendCompleteTutorialEvent();
     else

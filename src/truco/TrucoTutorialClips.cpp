@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/table/TableTutorialClips.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
@@ -196,25 +197,6 @@ MovieClipPtr pillButton(const std::string& name, double w, double h, uint32_t co
     return b;
 }
 
-/// The leave control: a dark pill with a cross.
-MovieClipPtr exitControl() {
-    auto b = clip("exit");
-    auto s = std::make_shared<Shape>();
-    auto& g = s->graphics();
-    g.beginFill(0x000000, 0.62);
-    g.drawRoundRect(0, 0, 196, 40, 40);
-    g.endFill();
-    g.beginFill(WHITE);
-    g.drawCircle(22, 20, 12);
-    g.endFill();
-    cross(g, 22, 20, 14, INK);
-    b->addChild(s);
-    b->addChild(text("exitText", says("tutorialTrucoExit"), 15, WHITE, true, "left", 40, 10, 150, 22));
-    b->setButtonMode(true);
-    b->setMouseChildren(false);
-    return b;
-}
-
 /// The coach: a round badge with a fan of cards.
 std::shared_ptr<Shape> coachBadge(double cx, double cy, double r) {
     auto s = std::make_shared<Shape>();
@@ -228,32 +210,6 @@ std::shared_ptr<Shape> coachBadge(double cx, double cy, double r) {
     for (int i = -1; i <= 1; ++i)
         miniCard(g, cx + i * r * 0.36, cy + std::abs(i) * 3, r * 0.62, "c", false, i != 1);
     return s;
-}
-
-/// An arrow whose tip is at the origin, pointing down (4) or up (2), bobbing towards its tip.
-MovieClipPtr pointer(int direction) {
-    constexpr int FRAMES = 24;
-    auto mc = clip("pointer", FRAMES);
-    auto a = std::make_shared<Shape>();
-    auto& g = a->graphics();
-    const double d = direction == 2 ? -1 : 1;  // down: the body is above the tip
-    auto pts = std::vector<Point>{{0, 0},        {-24, -30 * d}, {-10, -30 * d}, {-10, -62 * d},
-                                  {10, -62 * d}, {10, -30 * d},  {24, -30 * d}};
-    g.lineStyle(5, INK, 0.35, false, "normal", "round", "round");
-    g.beginFill(GOLD);
-    g.moveTo(pts[0].x, pts[0].y);
-    for (size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
-    g.lineTo(pts[0].x, pts[0].y);
-    g.endFill();
-    mc->placeChild(a);
-    animate(*mc, a.get(), 1, FRAMES, [d](double t) {
-        MovieClip::KeyProps k;
-        k.y = -d * 10 * (0.5 + 0.5 * std::cos(t * 2 * 3.14159265));
-        return k;
-    });
-    mc->gotoAndPlay(1);
-    inert(*mc);
-    return mc;
 }
 
 /// The card order: frame 1 with French faces, 2 with Spanish ones, weakest to strongest.
@@ -481,12 +437,12 @@ void addPage(MovieClip& mc, Variant v, int k, int p) {
                  30));
     }
     if (page.target != Target::None) {
-        auto arrow = pointer(at.arrow);
+        auto arrow = TableTutorialClips::pointer("pointer", at.arrow == 2);
         arrow->setX(at.target.x);
         arrow->setY(at.target.y);
         put(arrow);
     }
-    auto exit = exitControl();
+    auto exit = TableTutorialClips::exitControl(says("tutorialTrucoExit"), 196);
     exit->setX(at.exit.x);
     exit->setY(at.exit.y);
     put(exit);

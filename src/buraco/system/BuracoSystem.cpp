@@ -5,6 +5,7 @@
 #include "platform/value/Convert.h"
 #include "savegame/SaveGame.h"
 #include "system/BuracoLogger.h"
+#include "system/LocalEngineCalls.h"
 #include "system/SysCardFactory.h"
 #include "system/SysError.h"
 
@@ -88,15 +89,7 @@ void BuracoSystem::cancelSteps() {
 // ---------------------------------------------------------------------- the table
 
 pf::Value BuracoSystem::tell(const std::string& method, pf::List args) {
-    auto table = table_.lock();
-    if (!table) return {};
-    try {
-        return table->call(method, args);
-    } catch (const std::exception& e) {
-        // The table's trouble is the table's: the engine goes on.
-        b::log().exception("The table failed on " + method, e);
-        return {};
-    }
+    return LocalEngineCalls::tell(table_, method, args, b::log());
 }
 
 const pf::MethodTable& BuracoSystem::callsTable() {
@@ -127,24 +120,15 @@ const pf::MethodTable& BuracoSystem::callsTable() {
 const pf::MethodTable& BuracoSystem::methodTable() const {
     // Every published call goes through answerCall, so that nothing the table
     // sends can end in an error that escapes the engine.
-    static const pf::MethodTable table = [] {
-        auto m = pf::MethodTable::of<BuracoSystem>();
-        for (const auto& name : callsTable().names())
-            m.addRaw<BuracoSystem>(
-                name, [name](BuracoSystem& g, const pf::List& args) { return g.answerCall(name, args); });
-        return m;
-    }();
+    static const pf::MethodTable table = LocalEngineCalls::published<BuracoSystem>(
+        callsTable(), [](BuracoSystem& g, const std::string& name, const pf::List& args) {
+            return g.answerCall(name, args);
+        });
     return table;
 }
 
 pf::Value BuracoSystem::answerCall(const std::string& name, const pf::List& args) {
-    auto keep = weak_from_this().lock();  // a "quit" may drop the table's last reference
-    try {
-        return callsTable().invoke(*this, name, args);
-    } catch (const std::exception& e) {
-        b::log().exception("Error in BuracoSystem." + name, e);
-        return {};
-    }
+    return LocalEngineCalls::answer(*this, callsTable(), name, args, b::log(), "BuracoSystem", pf::Value());
 }
 
 // ---------------------------------------------------------------------- seats and teams

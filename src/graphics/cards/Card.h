@@ -24,9 +24,8 @@ namespace zt {
 /// the tables switch on, the flip animation and the bookkeeping of a drag.
 ///
 /// Frames: 1 the resting frame, 2 the common layout, and one labelled frame
-/// per game family ("cacheta", "buraco", "solitaire", "trucoespanhol",
-/// "truco", "scopa", "maumau", "belote", "conquian", "poker", "hearts"), each
-/// with the named parts that family uses. A code that is not a card code is
+/// per card family of the catalogue (GameTraits::cardFrames, in frame order),
+/// each with the named parts that family's frame lays out. A code that is not a card code is
 /// refused with a log line and the card keeps what it showed.
 class Card : public pf::MovieClip {
   public:

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/GameType.h"
+#include "game/GameTraits.h"
 #include "graphics/cards/CardInternal.h"
 #include "graphics/cards/CardPartArt.h"
 #include "graphics/cards/CardServices.h"
@@ -59,8 +59,8 @@ void Card::drawFront() {
     CardParts& p = *parts_;
     const std::string& s = cardTypeRegister_;
     CardStyle::Face face = CardStyle::faceOf(s);
-    const bool maumau = p.family == "maumau";
-    const bool buraco = GameType::isBuracoFamily(gameType_);
+    const bool maumau = p.frame.bigValue;
+    const bool modern = GameTraits::of(gameType_).cardFrame.modernFaces;
     auto hideAll = [&](std::initializer_list<pf::DisplayObjectPtr> parts) {
         for (const auto& d : parts) show(d, false);
     };
@@ -80,11 +80,11 @@ void Card::drawFront() {
         } else {
             hideAll({p.joker, p.smallSuit, p.valueTxt2, p.valueTxt3, p.espanholValueTxt});
             // An unknown style keeps the plain value text and suit picture, also at Buraco tables.
-            if (face == CardStyle::Face::French && (buraco || p.family == "solitaire")) {
+            if (face == CardStyle::Face::French && (modern || p.frame.alwaysModern)) {
                 hideAll({p.suit, p.valueTxt});
                 show(p.valorBuraco, !suitLetter_.empty());
                 show(p.naipeBuraco, !suitLetter_.empty());
-                show(p.naipeSolitaire, p.family == "solitaire" && !suitLetter_.empty());
+                show(p.naipeSolitaire, p.frame.alwaysModern && !suitLetter_.empty());
             } else {
                 show(p.suit, !suitLetter_.empty());
                 show(p.valueTxt, !suitLetter_.empty());
@@ -155,7 +155,7 @@ void Card::showCardMakerPicture() {
     if (!gotoLabel(body, CardStyle::lower(cardTypeRegister_) + "_" + CardBody::suitName(suitLetter_))) return;
     if (number_ != 0) {
         int shown = number_;
-        if (cardTypeRegister_ == TARVO_ESPANHOL && GameType::isTrucoFamily(gameType_)) {
+        if (cardTypeRegister_ == TARVO_ESPANHOL && GameTraits::of(gameType_).swapsSpanishCourts) {
             if (shown == 11)
                 shown = 12;
             else if (shown == 12)

@@ -7,10 +7,12 @@ namespace zt {
 std::shared_ptr<CardParts> CardParts::build(const std::string& family) {
     auto p = std::make_shared<CardParts>();
     p->family = family;
-    const bool buraco = family == "buraco", solitaire = family == "solitaire", maumau = family == "maumau";
-    const bool truco = family == "truco" || family == "trucoespanhol";
-    const bool tricks = truco || family == "belote" || family == "hearts" || family.empty();
-    const bool melds = truco || family == "cacheta" || family == "conquian";
+    if (const GameTraits::CardFrame* known = GameTraits::cardFrameOf(family))
+        p->frame = *known;
+    else
+        p->frame = {.label = family, .trickMarks = false};
+    const GameTraits::CardFrame& f = p->frame;
+    const bool maumau = f.bigValue;
 
     p->shadow = CardPartArt::shadow();
     p->card = std::make_shared<CardBody>(maumau);
@@ -23,24 +25,24 @@ std::shared_ptr<CardParts> CardParts::build(const std::string& family) {
         p->valueTxt2 = CardPartArt::valueText("valueTxt2");
         p->valueTxt3 = CardPartArt::valueTxt3();
     }
-    if (buraco || solitaire) {
+    if (f.modernFaces || f.alwaysModern) {
         p->valorBuraco = CardPartArt::valorBuraco();
         p->naipeBuraco = CardPartArt::naipeBuraco();
     }
-    if (solitaire) p->naipeSolitaire = CardPartArt::naipeSolitaire();
+    if (f.alwaysModern) p->naipeSolitaire = CardPartArt::naipeSolitaire();
     p->joker = CardPartArt::joker();
     p->help = CardPartArt::help();
-    if (family == "poker") p->pokerHigh = CardPartArt::pokerHigh();
-    if (melds) p->cardMeldMark = CardPartArt::cardMeldMark();
-    if (truco) p->cardPoints = CardPartArt::cardPoints();
-    if (family == "conquian") p->forzado = CardPartArt::forzado();
+    if (f.handStrength) p->pokerHigh = CardPartArt::pokerHigh();
+    if (f.meldMark) p->cardMeldMark = CardPartArt::cardMeldMark();
+    if (f.pointsMark) p->cardPoints = CardPartArt::cardPoints();
+    if (f.forcedMark) p->forzado = CardPartArt::forzado();
     p->shadefx = CardPartArt::shadefx();
     p->errorHighlight = CardPartArt::errorHighlight();
-    if (family == "belote") {
+    if (f.pointsBadge) {
         p->belotePts = CardPartArt::belotePts();
         p->beloteWinning = CardPartArt::beloteWinning();
     }
-    if (tricks) {
+    if (f.trickMarks) {
         p->vazaWinAnimation = CardPartArt::trickMark("vazaWinAnimation", 0xF2C94C, false);
         p->vazaWinSimpleAnimation = CardPartArt::trickMark("vazaWinSimpleAnimation", 0xFFFFFF, false);
         p->vazaDrawAnimation = CardPartArt::trickMark("vazaDrawAnimation", 0xB8BCC6, true);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameTraits.h"
 #include "graphics/cards/CardArtClip.h"
 #include "graphics/cards/CardBody.h"
 #include "platform/display/MovieClip.h"
@@ -17,6 +18,8 @@ namespace zt {
 /// family lacks is null.
 struct CardParts {
     std::string family;  // "" for the common frame (and the resting frame)
+    /// What the family's frame lays out (a label the card clip lacks has none of the optional parts).
+    GameTraits::CardFrame frame;
 
     pf::ShapePtr shadow;
     CardBodyPtr card;

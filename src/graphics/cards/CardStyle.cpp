@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/GameType.h"
+#include "game/GameTraits.h"
 
 namespace zt {
 
@@ -50,37 +50,19 @@ bool CardStyle::hasLabelledBack(const std::string& key) {
 }
 
 std::string CardStyle::fallbackFor(const std::string& gameType) {
-    const std::string g = upper(gameType);
-    if (GameType::isBuracoFamily(g)) return "VEXA";
-    if (g == "SCOPA" || g == "SCOPONE") return "NAPOLITAN";
-    if (g == "CHINCHON") return "ESPANHOL";
-    if (g == "CONQUIAN") return "CONQUIAN";
-    if (GameType::isPokerFamily(g)) return "POKER";
-    if (g == "SOLITAIRE") return "SOLITAIRE1";
-    return "VEXA";
+    return GameTraits::of(gameType).fallbackDeck;
 }
 
 std::string CardStyle::familyOf(const std::string& gameType) {
-    const std::string g = upper(gameType);
-    if (g == "CACHETA" || g == "CHINCHON" || g == "SCALA40" || g == "PIFPAF" || g == "GINRUMMY")
-        return "cacheta";
-    if (GameType::isBuracoFamily(g)) return "buraco";
-    if (g == "SOLITAIRE") return "solitaire";
-    if (g == "TRUCOESPANHOL") return "trucoespanhol";
-    if (GameType::isTrucoFamily(g)) return "truco";
-    if (g == "SCOPA" || g == "SCOPONE") return "scopa";
-    if (g == "MAUMAU") return "maumau";
-    if (g == "BELOTE" || g == "SUECA") return "belote";
-    if (g == "CONQUIAN") return "conquian";
-    if (GameType::isPokerFamily(g)) return "poker";
-    if (g == "HEARTS") return "hearts";
-    return "";
+    return GameTraits::of(gameType).cardFrame.label;
 }
 
 const std::vector<std::string>& CardStyle::families() {
-    static const std::vector<std::string> f = {"cacheta",  "buraco", "solitaire", "trucoespanhol",
-                                               "truco",    "scopa",  "maumau",    "belote",
-                                               "conquian", "poker",  "hearts"};
+    static const std::vector<std::string> f = [] {
+        std::vector<std::string> out;
+        for (const auto& frame : GameTraits::cardFrames()) out.push_back(frame.label);
+        return out;
+    }();
     return f;
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/cards/CardArt.h"
 #include "graphics/cards/CardInternal.h"
@@ -70,13 +71,14 @@ std::string Card::takeDeckLetter(std::string style, bool upperToo) {
 std::string Card::valueText() const {
     const int n = number_;
     if (CardStyle::isSpanish(cardTypeRegister_)) {
-        const bool truco = GameType::isTrucoFamily(gameType_);
-        if (n == 11) return truco ? "11" : "10";
-        if (n == 12) return truco ? "10" : "11";
+        const bool swapped = GameTraits::of(gameType_).swapsSpanishCourts;
+        if (n == 11) return swapped ? "11" : "10";
+        if (n == 12) return swapped ? "10" : "11";
         if (n == 13) return "12";
         return std::to_string(n);
     }
-    const bool french = ResourceBundle::getUserPreferredLocale() == "_fr_FR" || gameType_ == "BELOTE";
+    const bool french =
+        ResourceBundle::getUserPreferredLocale() == "_fr_FR" || GameTraits::of(gameType_).frenchCourtLetters;
     if (n == 1) return "A";
     if (n == 11) return french ? "V" : "J";
     if (n == 12) return french ? "D" : "Q";
@@ -114,11 +116,11 @@ bool Card::setValue(const std::string& code, const std::optional<std::string>& s
     const uint32_t color = red ? CardArt::TEXT_RED : CardArt::TEXT_BLACK;
     const std::string text = valueText();
     const CardStyle::Face face = CardStyle::faceOf(s);
-    const bool buraco = GameType::isBuracoFamily(gameType_);
+    const bool modern = GameTraits::of(gameType_).cardFrame.modernFaces;
     const bool joker = number_ == 0;
     const std::string colorName = red ? "red" : "black";
 
-    if (p.family == "maumau") {
+    if (p.frame.bigValue) {
         offset += 8;
         setText(p.valueTxt, "");
         if (p.valueTxt3) {
@@ -128,14 +130,14 @@ bool Card::setValue(const std::string& code, const std::optional<std::string>& s
         setText(p.valueTxt2, "");
         show(p.valueTxt2, false);
         show(p.smallSuit, false);
-    } else if (p.family == "solitaire") {
+    } else if (p.frame.alwaysModern) {
         gotoLabel(p.valorBuraco.get(), std::to_string(number_) + "_" + colorName);
         gotoLabel(p.naipeBuraco.get(), suitLetter_);
         gotoLabel(p.naipeSolitaire.get(), suitLetter_);
-    } else if (buraco && CardStyle::isModern(s) && !joker) {
+    } else if (modern && CardStyle::isModern(s) && !joker) {
         gotoLabel(p.valorBuraco.get(), std::to_string(number_) + "_" + colorName);
         gotoLabel(p.naipeBuraco.get(), suitLetter_);
-    } else if (buraco && s == TRADICIONAL && !joker) {
+    } else if (modern && s == TRADICIONAL && !joker) {
         if (p.valorBuraco) {
             if (text == "10") {
                 gotoLabel(p.valorBuraco.get(), "old10");

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/cards/CardStyle.h"
 #include "utils/Register.h"
@@ -56,21 +57,8 @@ std::optional<std::string> CosmeticChoices::chosenCardType(const std::string& ga
 }
 
 std::string CosmeticChoices::defaultCardType(const std::string& gameType) {
-    const std::string g = upper(gameType);
-    std::string style = "TRADICIONAL";
-    if (GameType::isBuracoFamily(g))
-        style = "VEXA";
-    else if (GameType::isScopaFamily(g))
-        style = "NAPOLITAN";
-    else if (g == "CHINCHON" || g == "TRUCOESPANHOL")
-        style = "ESPANHOL";
-    else if (g == "CONQUIAN")
-        style = "CONQUIAN";
-    else if (GameType::isPokerFamily(g))
-        style = "POKER";
-    else if (g == "SOLITAIRE")
-        style = "SOLITAIRE1";
-    return GameType::hasOneDeck(g) ? style + "a" : style;
+    const std::string& style = GameTraits::of(gameType).defaultDeck;
+    return GameType::hasOneDeck(upper(gameType)) ? style + "a" : style;
 }
 
 std::string CosmeticChoices::getCardType(const std::string& gameType) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/GameChoiceScreen.h"
@@ -413,7 +414,7 @@ void GameSearchScreen::drawGames(const std::vector<std::string>& games) {
         holder->setX(10);
         holder->setY(10);
         if (auto logo = getGameLogoMovieClip(g)) {
-            const double inset = g == "ludo" ? 25 : 0;
+            const double inset = GameTraits::of(g).logoInset;
             if (logo->width() > 0) {
                 const double s = (120 - inset) / logo->width();
                 logo->setScaleX(s);
@@ -471,7 +472,7 @@ void GameSearchScreen::goToGame(const std::string& game) {
     close();
     LobbySelection::selectedGameType = game;
     auto& h = ScreenHooks::hooks();
-    if (rs::upper(game) == "SOLITAIRE") {
+    if (GameTraits::of(game).opensStraightToTraining) {
         if (auto rooms = h.newRoomChoiceScreen(game)) h.playTreino(*rooms);
         return;
     }

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/LobbyClips.h"
@@ -52,7 +53,8 @@ void PlayNowOverlay::init() {
     layoutOwner_.cancelAll();
     isScreenWithStoreEnabled = false;
     const std::string key = LobbyText::upper(gameKey);
-    if (key == "SOLITAIRE" && !closingApp) {
+    const GameTraits& traits = GameTraits::of(key);
+    if (traits.opensStraightToTraining && !closingApp) {
         Entry::lockOrientationChange();
         roomChoice_->playTreino();
     }
@@ -62,7 +64,7 @@ void PlayNowOverlay::init() {
     notificationBadge();
     auto& store = Register::getInstance();
     if (!store.hasKey("firstTimePlayed") && isSingle() &&
-        remoteOn("FIRST_TIME_PLAYED_" + key, key == "CONQUIAN")) {
+        remoteOn("FIRST_TIME_PLAYED_" + key, traits.firstMatchTrainingByDefault)) {
         roomChoice_->playTreino();
         store.setValue("firstTimePlayed", false);
         store.save();
@@ -108,7 +110,7 @@ void PlayNowOverlay::chooseLayout() {
     const bool cosmetics =
         GameType::supportCardChange(LobbyText::upper(gameKey)) &&
         (remoteOn("SHOW_CUSTOM_ITEMS_SELECTION", true) || Entry::getEnviroment() != "prod") &&
-        LobbyText::upper(gameKey) != "SOLITAIRE";
+        GameTraits::of(gameKey).hasLooksChooser;
     dropLooksChooser();
     if (!any) {
         // The default layout: the old buttons, on frame 1 (portrait) or 2 (landscape).
@@ -183,15 +185,15 @@ void PlayNowOverlay::variantLayout() {
     if (layout_.empty() || layout_.find("_default") == std::string::npos) {
         auto user = DIVUUser::getInstance();
         const bool pass = user && DIVUUser::isLogged() && user->passportUser();
-        const std::string body =
-            isOldScreenWithNewButtons                             ? "with_new_buttons"
-            : isScreenWithOldButtons && isGameWithAlternativeMode ? "sem_regras_old_button"
-            : isScreenWithOldButtons                              ? "basico_old_button"
-            : isGameWithMiniRules && isGameWithAlternativeMode    ? "completo"
-            : isGameWithAlternativeMode                           ? "sem_regras"
-            : isGameWithMiniRules && GameType::isLudoFamily(LobbyText::upper(gameKey)) ? "six_rules"
-            : isGameWithMiniRules                                                      ? "sem_game_mode"
-                                                                                       : "basico";
+        const std::string body = isOldScreenWithNewButtons ? "with_new_buttons"
+                                 : isScreenWithOldButtons && isGameWithAlternativeMode
+                                     ? "sem_regras_old_button"
+                                 : isScreenWithOldButtons                           ? "basico_old_button"
+                                 : isGameWithMiniRules && isGameWithAlternativeMode ? "completo"
+                                 : isGameWithAlternativeMode                        ? "sem_regras"
+                                 : isGameWithMiniRules && GameTraits::of(gameKey).sixRules ? "six_rules"
+                                 : isGameWithMiniRules                                     ? "sem_game_mode"
+                                                                                           : "basico";
         layout_ = std::string(isLandscape() ? "landscape_" : "portrait_") + body +
                   (!pass && body != "with_new_buttons" ? "_ads" : "");
         clip->gotoAndStop(layout_);
@@ -284,7 +286,7 @@ void PlayNowOverlay::rulesBox() {
     if (!box) return;
     const std::string key = LobbyText::upper(gameKey);
     const auto rules = GameType::getGameRules(key);
-    const bool six = GameType::isLudoFamily(key);
+    const bool six = GameTraits::of(key).sixRules;
     box->gotoAndStop(six ? 2 : 1);
     const auto& noIcons = GameType::noIcons();
     const bool none = std::find(noIcons.begin(), noIcons.end(), key) != noIcons.end();
@@ -297,7 +299,8 @@ void PlayNowOverlay::rulesBox() {
         if (auto d = lobbyPart(icon, "darkDesc")) d->setVisible(false);
     }
     if (auto more = lobbyPart(box, "moreRules"))
-        more->setVisible(!GameType::getSimilarGames(key).empty() && AppShell::getAppGameType() != "tranca");
+        more->setVisible(!GameType::getSimilarGames(key).empty() &&
+                         !GameTraits::of(AppShell::getAppGameType()).editionHidesSimilarGames);
 }
 
 pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {
@@ -358,7 +361,7 @@ void PlayNowOverlay::onPlayRank() {
         return;
     }
     track("click_playnow_rank_pro");
-    if (gameKey.find("poker") != std::string::npos) {
+    if (GameTraits::of(gameKey).rankButtonPlaysRale) {
         roomChoice_->playRale();
     } else if (roomChoice_->haveRankeadaPro) {
         RoomChoiceScreen::isPlayNowScreen = true;

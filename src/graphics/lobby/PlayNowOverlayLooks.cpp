@@ -1,6 +1,7 @@
 // The play-now screen's felt preview: a few cards (or tiles) of the game's chosen look.
 #include <algorithm>
 
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/PlayNowOverlay.h"
@@ -20,7 +21,7 @@ pf::SpritePtr PlayNowOverlay::previewLooks(const std::string& gameType, double w
     s->setMouseEnabled(false);
     s->setMouseChildren(false);
     const std::string game = TableText::upperKey(gameType);
-    if (GameType::isDominoFamily(game) || !GameType::isCardGame(game)) {
+    if (GameTraits::of(game).looksAreTiles || !GameType::isCardGame(game)) {
         // Three tiles of the chosen set, lying across the felt.
         const std::string set = CustomItemsSelection::getDominoType(game);
         // A short chain: upright, across, upright.

@@ -4,6 +4,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/LobbyClips.h"
@@ -56,12 +57,11 @@ RoomChoiceScreen::RoomChoiceScreen(const std::string& game) : gameType(LobbyText
 }
 
 bool RoomChoiceScreen::hidesOldRankedRoom(const std::string& game) {
-    const std::string up = LobbyText::upper(game);
     auto user = DIVUUser::getInstance();
     const bool pass = user && DIVUUser::isLogged() && user->passportUser();
-    const bool keepOld = up == "MAUMAU" || up == "SKETCH" ||
-                         (pass && (up == "BURACO" || up == "TRANCA" || up == "BURACOFECHADOSEMTRINCA" ||
-                                   up == "BURACOJUSTIFICADOMANO"));
+    const auto kept = GameTraits::of(game).oldRankedRoom;
+    const bool keepOld = kept == GameTraits::OldRankedRoom::Kept ||
+                         (pass && kept == GameTraits::OldRankedRoom::KeptForPassport);
     return !keepOld && RemoteConfigFirebase::isConfEnabled("HIDE_OLD_RANKEADA_ROOM", true);
 }
 
@@ -213,10 +213,10 @@ void RoomChoiceScreen::goBack() {
 
 std::string RoomChoiceScreen::layoutLabel() const {
     const std::string suffix = withoutRankeadaRoom ? "_without_rankeada" : "";
-    const bool bingo = gameType == "bingo";
+    const std::string& ownFrames = GameTraits::of(gameType).roomChoiceFrames;
     if (Entry::offlineMode || isFirstTimePlayed) return "offline" + suffix;
     const bool video = ScreenHooks::hooks().isRewardedVideoReady();
-    if (bingo) return video ? "bingo_com_video" : "bingo_sem_video";
+    if (!ownFrames.empty()) return ownFrames + (video ? "_com_video" : "_sem_video");
     if (!DIVUUser::isLogged()) return "online_deslogado" + suffix;
     if (video)
         return (isGameWithAchievement ? "online_logado_com_video" : "online_logado_com_video_sem_conquista") +
@@ -308,8 +308,8 @@ void RoomChoiceScreen::buildLayout() {
 
 void RoomChoiceScreen::drawNewsBanner() {
     if (!isSingle() || !dragObj_ || !content) return;
-    const bool tutorialDue =
-        gameType != "bingo" && !Register::getInstance().getBoolean(GuidedTutorial::DONE_KEY);
+    const bool tutorialDue = GameTraits::of(gameType).showsGuidedTutorial &&
+                             !Register::getInstance().getBoolean(GuidedTutorial::DONE_KEY);
     auto* loader = NewsLoader::get();
     if (tutorialDue || !loader) return;
     auto item = loader->getCurrentNews();
@@ -323,7 +323,9 @@ void RoomChoiceScreen::drawNewsBanner() {
 }
 
 void RoomChoiceScreen::showTutorial() {
-    if (gameType == "bingo" || Register::getInstance().getBoolean(GuidedTutorial::DONE_KEY)) return;
+    if (!GameTraits::of(gameType).showsGuidedTutorial ||
+        Register::getInstance().getBoolean(GuidedTutorial::DONE_KEY))
+        return;
     if (getMaxH() < 1137 + 65) ScreenHooks::hooks().destroyAd(false);
     if (guidedTutorial) guidedTutorial->onClose();
     std::vector<std::string> rows;
@@ -366,7 +368,7 @@ bool RoomChoiceScreen::rankedProSelectionEnabled() const {
 // ------------------------------------------------------------------ the room list
 
 std::vector<std::string> RoomChoiceScreen::defaultRooms() const {
-    if (gameType == "bingo") return {"LEVEL_1", "LEVEL_2", "LEVEL_3"};
+    if (const auto& levels = GameTraits::of(gameType).roomLevels; !levels.empty()) return levels;
     std::vector<std::string> rooms = {"TREINO", "RANKEADAPRO", "TORNEIO", "GALERA"};
     if (!withoutRankeadaRoom || !Entry::offlineMode) rooms.push_back("RANKEADA");
     return rooms;
@@ -453,10 +455,10 @@ void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
     auto desc = lobbyPart<pf::TextField>(b, "desc");
     if (msg) msg->setText(LobbyText::lower(LobbyText::messageOr(roomKey + "_NEW_NAME", roomKey)));
     if (desc) {
-        if (gameType == "bingo") {
-            static const char* amounts[] = {"10", "500", "2000"};
+        if (const auto& amounts = GameTraits::of(gameType).levelAmounts; !amounts.empty()) {
             desc->setText(bingoLevel
-                              ? ResourceBundle::get(roomKey + "Desc", amounts[std::min<size_t>(slot, 2)])
+                              ? ResourceBundle::get(roomKey + "Desc",
+                                                    amounts[std::min<size_t>(slot, amounts.size() - 1)])
                               : ResourceBundle::get(roomKey + "Desc", arg));
         } else {
             desc->setText(ResourceBundle::get(roomKey + "Desc"));

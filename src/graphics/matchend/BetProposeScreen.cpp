@@ -1,7 +1,6 @@
 #include "graphics/matchend/BetProposeScreen.h"
 
 #include "game/DIVUUser.h"
-#include "game/GameType.h"
 #include "graphics/matchend/BetProposeArt.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/GameScreen.h"
@@ -20,7 +19,7 @@ using namespace pf;
 namespace {
 
 int ownStake(const MapPtr& bets, const std::shared_ptr<GameScreen>& table) {
-    const std::string seat = table && GameType::isLudoFamily(table->gameType) ? "A" : "SOUTH";
+    const std::string seat = table && table->gameTraits().letteredSeats ? "A" : "SOUTH";
     return bets && bets->hasValue(seat) ? bets->get(seat).toInt() : 0;
 }
 

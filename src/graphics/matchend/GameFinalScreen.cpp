@@ -349,8 +349,7 @@ bool GameFinalScreen::showInterstitialFirst() {
     auto* t = table();
     if (!t || !RemoteConfigFirebase::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", false))
         return false;
-    if (TableText::upperKey(t->getRoomType()) == "TORNEIO" ||
-        GameType::isBuracoFamily(TableText::upperKey(t->gameType)))
+    if (TableText::upperKey(t->getRoomType()) == "TORNEIO" || !t->gameTraits().endOfMatchAdverts)
         return false;
     const int64_t now = pf::EventLoop::current().now();
     if (now - t->startTime <= 30000) return false;

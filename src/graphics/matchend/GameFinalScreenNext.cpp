@@ -8,7 +8,6 @@
 #include "extension/ExtensionManager.h"
 #include "extension/WatchVideoButton.h"
 #include "game/DIVUUser.h"
-#include "game/GameType.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/GameFinalScreenPlayerInfo.h"
 #include "graphics/screen/Dialog.h"
@@ -91,8 +90,8 @@ void GameFinalScreen::startCountdown() {
     double seconds = RemoteConfigFirebase::getInt("FINAL_SCREEN_TIMER", 10);
     if (room() == "galera")
         seconds = 10;
-    else if (t && TableText::upperKey(t->gameType) == "HEARTS")
-        seconds = 15;
+    else if (t && t->gameTraits().finalScreenSeconds > 0)
+        seconds = t->gameTraits().finalScreenSeconds;
     if (seconds <= 0) return;
     auto footer = std::dynamic_pointer_cast<DisplayObjectContainer>(getChildByName("footer"));
     auto b1 = footer ? std::dynamic_pointer_cast<DisplayObjectContainer>(footer->getChildByName("button1"))
@@ -334,7 +333,7 @@ void GameFinalScreen::showRake() {
         const std::string level = t ? t->tableTypeRankeada : std::string();
         const bool videoPlace = level == "RANKEADAPRO_1" || level == "RANKEADAPRO_2" ||
                                 level == "RANKEADAPRO_3" || level == "RANKEADAPRO_4" ||
-                                (t && TableText::upperKey(t->gameType) == "SOLITAIRE");
+                                (t && t->gameTraits().prizeVideoAtAnyLevel);
         offerVideo = !noCoins && videoPlace && ScreenHooks::hooks().isRewardedVideoReady();
         if (credits)
             credits->gotoAndStop(noCoins      ? "no_coins"
@@ -582,8 +581,7 @@ void GameFinalScreen::onGameEnded(bool showAds) {
     stopTournamentTimer();
     onGameFinalScreen = false;
     auto* t = table();
-    if (room() == "treino" && t && t->canShowAd && showAds &&
-        !GameType::isBuracoFamily(TableText::upperKey(t->gameType))) {
+    if (room() == "treino" && t && t->canShowAd && showAds && t->gameTraits().endOfMatchAdverts) {
         std::weak_ptr<Screen> weak = self();
         owner().delayedCall(0.1, [this, weak] {
             if (!weak.lock()) return;

@@ -10,7 +10,7 @@
 
 #include "connection/DIVUShared.h"
 #include "game/DIVUUser.h"
-#include "game/GameType.h"
+#include "game/GameTraits.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/TextTranslator.h"
@@ -59,11 +59,11 @@ std::string RankingPanel::text(const std::string& key) const {
 }
 
 bool RankingPanel::isSolitaire() const {
-    return upperAscii(gameType) == "SOLITAIRE";
+    return GameTraits::of(gameType).rankedPerMode;
 }
 
 bool RankingPanel::pointsOnly() const {
-    return upperAscii(gameType) == "BINGO" || GameType::isPokerFamily(gameType);
+    return GameTraits::of(gameType).rankingPointsOnly;
 }
 
 std::string RankingPanel::creditsLabel() const {
@@ -136,7 +136,8 @@ void RankingPanel::init(DIVUShared* endpoint, const std::string& game, bool land
 
 std::string RankingPanel::getGameTypeToRequest() const {
     if (!isSolitaire()) return gameType;
-    return "SOLITAIRE" + std::to_string(selectedRankingSolitaire == 2 ? 1 : selectedRankingSolitaire);
+    return upperAscii(gameType) +
+           std::to_string(selectedRankingSolitaire == 2 ? 1 : selectedRankingSolitaire);
 }
 
 void RankingPanel::prepareMeasure() {

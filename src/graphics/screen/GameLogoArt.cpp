@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/Matrix.h"
@@ -18,15 +19,14 @@ constexpr double W = 400, H = 200, R = 60;
 constexpr double MIN_NAME_SIZE = 20;
 constexpr uint32_t RED = 0xD63A3A, INK = 0x1F2633;
 
-enum class Family { Cards, Dominoes, Board, Ludo, Bingo };
+using Family = GameTraits::LogoArt;
 
 Family familyOf(const std::string& lowerKey) {
     std::string key = lowerKey;
     for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (GameType::isDominoFamily(key)) return Family::Dominoes;
-    if (GameType::isLudoFamily(key)) return Family::Ludo;
-    if (key == GameType::BINGO) return Family::Bingo;
-    if (GameType::isChessFamily(key) || GameType::isBoardGame(key)) return Family::Board;
+    const Family own = GameTraits::of(key).logoArt;
+    if (own != Family::Cards) return own;
+    if (GameType::isBoardGame(key)) return Family::Board;
     return Family::Cards;
 }
 

@@ -1,6 +1,7 @@
 #include "graphics/screen/PlatformServiceHooks.h"
 
 #include "game/GameFactory.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Dialog.h"
@@ -54,7 +55,10 @@ std::function<void()> showSharedDialog(const ScreenServices::Dialog& wanted) {
 void PlatformServiceHooks::install() {
     GameFactory::closeActiveBingoTable = [] {
         Screen* a = Screen::activeScreen();
-        if (a && a->isGameTable() && GameType::getCurrentGame().value_or("") == GameType::BINGO) a->close();
+        // The current game as the lobby stored it: only the catalogue's spelling of the key counts.
+        if (a && a->isGameTable() &&
+            GameTraits::ofExactKey(GameType::getCurrentGame().value_or("")).closesOpenTableFirst)
+            a->close();
     };
     auto& h = ScreenServices::hooks();
     h.activeScreen = [] {

@@ -4,6 +4,7 @@
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Dialog.h"
@@ -42,7 +43,7 @@ void Screen::playWithBots(bool loadGame, bool restarting, bool noLoading) {
         watchVideo->setLoadGameReward(false);
         watchVideo->setVisible(false);
     } else if (!withoutLoading && ResourceBundle::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_ENTER_TABLE") &&
-               upper(gameType) != "SOLITAIRE") {
+               GameTraits::of(gameType).advertBeforeTable) {
         if (h.isCloseCallbackPending()) {
             // The game of the earlier interstitial starts; no second one.
             h.onCloseInterestial();
@@ -83,7 +84,8 @@ void Screen::startPlayWithBots(bool noLoading) {
         if (!DIVUUser::getInstance()) createFakeUser();
         showGameUserInterface(game, DIVUUser::getInstance()->alias, pf::Value::null(), loadSavedGame,
                               noLoading);
-        if (game != "SOLITAIRE") send("MobileLoginHandler.registerUserPlayingOffline", {game});
+        if (GameTraits::of(game).reportsOfflinePlay)
+            send("MobileLoginHandler.registerUserPlayingOffline", {game});
         return;
     }
     curClassName = "DIVURoomSystemListener";
@@ -103,7 +105,9 @@ void Screen::showGameUserInterface(const std::string& gt, const std::string& pid
     removeSimpleLoading();
     removeFromParent(co);
     h.removeMenuTopConfigScreen();
-    if (gt == "BINGO") h.startBingoAudios();
+    // The key as the table factory takes it: spelt as the catalogue spells it.
+    const GameTraits& traits = GameTraits::ofExactKey(gt);
+    if (traits.startsTableAudios) h.startBingoAudios();
     if (LobbySelection::selectedRoomType.value_or("") == "TREINO") h.loadRewardedVideo();
     h.stopLoop(false);
     auto* stage = getStage();
@@ -141,8 +145,8 @@ void Screen::showGameUserInterface(const std::string& gt, const std::string& pid
         if (auto* loop = pf::EventLoop::currentOrNull())
             loop->schedule(1, [] { ScreenHooks::hooks().startWorker(); });
     Screen* active = activeScreen() ? activeScreen() : getActiveScreen();
-    if (noLoading || gt == "SOLITAIRE") {
-        if (gt == "SOLITAIRE") setOrientationGameScreen();
+    if (noLoading || traits.opensWithoutLoadingBanner) {
+        if (traits.opensWithoutLoadingBanner) setOrientationGameScreen();
         if (active) active->addScreen(gs);
         if (auto* splash = h.splashClip(); splash && splash->parent())
             splash->parent()->addChild(splash->shared_from_this());
@@ -212,7 +216,7 @@ void Screen::restartGame() {
     }
     if (h.isCloseCallbackPending()) h.onCloseInterestial();
     active = activeScreen() ? activeScreen() : getActiveScreen();
-    if (game == "BINGO") {
+    if (GameTraits::of(game).restartPlaysLevel) {
         if (active && active->is(ScreenKind::RoomChoice)) h.playBingo(*active);
         // Nothing else lowers the flag on this road.
         isRestartingGame = false;
@@ -279,7 +283,7 @@ void Screen::changeGameOrientation(pf::Event*) {
     else
         next = stored == "landscape" ? "portrait" : "landscape";
     reg.setValue("preferredOrientationInGame", next);
-    if (upper(AppShell::getAppGameType()) == "SOLITAIRE") {
+    if (GameTraits::of(AppShell::getAppGameType()).editionOrientationAppWide) {
         reg.setValue("changeOri", true);
         reg.setValue("preferredOrientation", next);
     }

@@ -10,7 +10,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
-#include "game/GameType.h"
+#include "game/GameTraits.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
@@ -52,18 +52,8 @@ std::string selectedGame() {
     return {};
 }
 
-bool remoteOn(const char* key, bool def) {
+bool remoteOn(const std::string& key, bool def) {
     return RemoteConfigFirebase::isConfEnabled(key, def);
-}
-
-bool buracoLengths(const std::string& game) {
-    return GameType::isBuracoFamily(game) && remoteOn("BURACO_DURATION_WITH_DIFFICULTY", true);
-}
-
-bool dominoLengths(const std::string& game) {
-    const std::string g = upper(game);
-    return (GameType::isDominoFamily(g) && remoteOn("DOMINO_DURATION_WITH_DIFFICULTY", true)) ||
-           g == "GINRUMMY" || g == "CHINCHON";
 }
 
 }  // namespace
@@ -116,8 +106,8 @@ std::pair<int, int> BotDificultyDialog::getRakeInfo() {
 bool BotDificultyDialog::ignoreSelection() {
     const std::string game = selectedGame();
     const std::string key = "skipBotSelection" + game;
-    if (GameType::isBuracoFamily(game) && botDialogStore().getBoolean(key)) {
-        // In the Buraco family a true flag skips one set-up.
+    if (GameTraits::of(game).botSetUpSkippedOnce && botDialogStore().getBoolean(key)) {
+        // Where the table sets the flag, a true flag skips one set-up.
         botDialogStore().setValue(key, false);
         botDialogStore().save();
         return true;
@@ -133,14 +123,16 @@ bool BotDificultyDialog::ignoreSelection() {
 }
 
 std::string BotDificultyDialog::getDurationSufix(const std::string& game) {
-    if (buracoLengths(game)) return "_buraco";
-    if (dominoLengths(game)) return "_domino";
-    return "";
+    const GameTraits& traits = GameTraits::of(game);
+    if (traits.durationFrames.empty()) return "";
+    // The remote switch of the game's lengths is on unless configured off.
+    if (!traits.durationConfigKey.empty() && !remoteOn(traits.durationConfigKey, true)) return "";
+    return traits.durationFrames;
 }
 
 std::string BotDificultyDialog::getDurationKey(const std::string& game) {
     const std::string g = lower(game);
-    if (g == "ginrummy" || g == "chinchon") return "currentDuration_" + g;
+    if (GameTraits::of(g).durationKeyOfItsOwn) return "currentDuration_" + g;
     return "currentDuration" + getDurationSufix(g);
 }
 
@@ -160,11 +152,11 @@ void BotDificultyDialog::init(std::function<void(int level)> callback) {
     callback_ = std::move(callback);
     game_ = selectedGame();
     sufix_ = getDurationSufix(game_);
-    const std::string g = upper(game_);
-    if (sufix_ == "_buraco")
-        lengths_ = {{1, "matchesChoice1"}, {2000, "matchesChoice2"}, {3000, "matchesChoice3"}};
-    else if (!sufix_.empty())
-        lengths_ = {{50, "matchesDominoChoice1"}, {100, "matchesDominoChoice2"}};
+    if (!sufix_.empty()) {
+        lengths_.clear();
+        for (const auto& length : GameTraits::of(game_).durationLengths)
+            lengths_.push_back({length.value, length.label});
+    }
     offered_ = remoteOn("REWARD_TRAINING_BTN", false) && ScreenHooks::hooks().isRewardedVideoReady() &&
                LoginScreen::loggedIn;
     const bool landscape = Screen::isLandscape();
@@ -236,7 +228,8 @@ void BotDificultyDialog::init(std::function<void(int level)> callback) {
             Screen::addFeedback(button.get());
         }
         const std::string key = getDurationKey(game_);
-        const int def = upper(game_) == "CHINCHON" ? 100 : lengths_.front().value;
+        const int own = GameTraits::of(game_).defaultDuration;
+        const int def = own != 0 ? own : lengths_.front().value;
         int value = static_cast<int>(botDialogStore().getNumber(key, def));
         // A stored length this game does not offer falls back to the default.
         if (std::none_of(lengths_.begin(), lengths_.end(),
@@ -325,7 +318,7 @@ void BotDificultyDialog::onPlay() {
 void BotDificultyDialog::start(int level) {
     started_ = true;
     auto keep = std::static_pointer_cast<DisplayObject>(shared_from_this());
-    if (!GameType::isBuracoFamily(game_)) {
+    if (!GameTraits::of(game_).botSetUpSkippedOnce) {
         botDialogStore().setValue("skipBotSelection" + game_, true);
         botDialogStore().save();
     }

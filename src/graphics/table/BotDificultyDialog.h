@@ -54,7 +54,8 @@ class BotDificultyDialog : public pf::MovieClip {
     static bool ignoreSelection();
     /// The store key of the match length of the selected game.
     static std::string getDurationKey(const std::string& game);
-    /// "_buraco", "_domino" or "" after the length layout of a game.
+    /// The suffix of the set-up's frames for the game's match lengths, or "" where none are offered (none
+    /// configured, or their remote switch off).
     static std::string getDurationSufix(const std::string& game);
 
     /// Selects a level as its button does (nothing starts).
@@ -85,7 +86,7 @@ class BotDificultyDialog : public pf::MovieClip {
   private:
     struct Length {
         int value;
-        const char* key;
+        std::string key;
     };
 
     void layOut(const std::string& label);

@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "connection/DIVUSharedController.h"
-#include "game/GameType.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TurnsInternal.h"
@@ -30,25 +30,9 @@ int64_t scoreboardNowMs() {
     return pf::EventLoop::current().now();
 }
 
-bool among(const std::string& game, std::initializer_list<const char*> games) {
-    return std::any_of(games.begin(), games.end(), [&](const char* g) { return game == g; });
-}
-
-/// The games that show one line per seat.
-bool perSeatGame(const std::string& g) {
-    return among(g, {"CACHETA", "PIFPAF", "CHINCHON", "GINRUMMY", "SCALA40", "HEARTS", "TRILHA", "DAMAS",
-                     "CHESS", "PARCHIS", "LUDO", "BACKGAMMON", "ROUBAMONTE"});
-}
-
-/// From closed, the arrow opens these boards fully.
-bool opensFullyFromClosed(const std::string& g) {
-    return among(g, {"TRILHA", "CHESS", "DAMAS", "PARCHIS", "LUDO", "ROUBAMONTE", "CONQUIAN"});
-}
-
-/// These boards have no half-open state.
-bool noHalfState(const std::string& g) {
-    return among(g, {"CACHETA", "SCALA40", "PIFPAF", "CHINCHON", "GINRUMMY", "HEARTS", "BACKGAMMON"}) ||
-           GameType::isBuracoFamily(g);
+/// The game's board shows the hand's stake and the trick lights.
+bool stakeAndLights(const std::string& g) {
+    return GameTraits::of(g).scoreboard == GameTraits::Scoreboard::TricksAndStake;
 }
 
 std::string messageOr(const std::string& key, const std::string& fallback) {
@@ -144,12 +128,17 @@ void BuracoScoreboard::init(const std::string& gameType, GameScreen* gameScreen)
     baseX_ = x();
     if (isRankedPro()) setX(x() + 32);
 
-    if (GameType::isTrucoFamily(gameType_))
-        gotoAndStop(TRUCO_FRAME);
-    else if (perSeatGame(gameType_))
-        gotoAndStop(SEATS_FRAME);
-    else
-        gotoAndStop(TEAMS_FRAME);
+    switch (GameTraits::of(gameType_).scoreboard) {
+        case GameTraits::Scoreboard::TricksAndStake:
+            gotoAndStop(TRUCO_FRAME);
+            break;
+        case GameTraits::Scoreboard::Seats:
+            gotoAndStop(SEATS_FRAME);
+            break;
+        case GameTraits::Scoreboard::Teams:
+            gotoAndStop(TEAMS_FRAME);
+            break;
+    }
     lights_ = {};
     if (truco()) {
         write(bottomText("truco_points"), "0");
@@ -277,7 +266,7 @@ void BuracoScoreboard::onArrowClick() {
 void BuracoScoreboard::step() {
     switch (scoreBoardState) {
         case CLOSED:
-            if (opensFullyFromClosed(gameType_))
+            if (GameTraits::of(gameType_).scoreboardOpensFully)
                 openScoreBoard();
             else
                 openHalfScoreBoard();
@@ -300,7 +289,7 @@ void BuracoScoreboard::onSwipe(int offsetX) {
 }
 
 void BuracoScoreboard::openHalfScoreBoard() {
-    if (noHalfState(gameType_)) {
+    if (!GameTraits::of(gameType_).scoreboardHasHalfState) {
         openScoreBoard();
         return;
     }
@@ -494,7 +483,7 @@ void BuracoScoreboard::updateTeamNames() {
 
 void BuracoScoreboard::updateScore(int total1, int total2) {
     auto p1 = bottomText("team1_points"), p2 = bottomText("team2_points");
-    if (gameType_ == "CONQUIAN") {
+    if (GameTraits::of(gameType_).scoreboardHidesTotals) {
         show(p1, false);
         show(p2, false);
         return;
@@ -529,7 +518,7 @@ void BuracoScoreboard::updateTrucoValue(unsigned value) {
 }
 
 void BuracoScoreboard::updateTurnLigth(const std::vector<int>& teams, unsigned turn, unsigned light) {
-    if (!GameType::isTrucoFamily(gameType_)) return;
+    if (!stakeAndLights(gameType_)) return;
     for (int team : teams) {
         if (team < 0 || team > 1 || turn >= lights_[team].size()) continue;
         lights_[team][turn]->gotoAndStop(static_cast<int>(light));
@@ -537,7 +526,7 @@ void BuracoScoreboard::updateTurnLigth(const std::vector<int>& teams, unsigned t
 }
 
 void BuracoScoreboard::resetScoreboard(bool trucoMineiro) {
-    if (!GameType::isTrucoFamily(gameType_)) return;
+    if (!stakeAndLights(gameType_)) return;
     for (auto& team : lights_)
         for (auto& light : team) light->gotoAndStop(1);
     write(bottomText("truco_points"), trucoMineiro ? "2" : "1");

@@ -189,17 +189,18 @@ pf::MovieClipPtr GameMenuModern::itemClip(Item item) const {
 }
 
 bool GameMenuModern::shows(Item item, bool duel) const {
-    const std::string g = TableText::upperKey(gameType_);
-    const bool solitaire = g == "SOLITAIRE";
-    const std::string clip = tableClip_ ? tableClip_->typeName() : "";
-    const bool bingo = clip == "BingoScreen";
+    const GameTraits& traits = GameTraits::of(gameType_);
+    const bool solitaire = traits.soloMenu;
+    // What the table clip itself brings to the menu, whatever the game key says.
+    const GameTraits& byClip = GameTraits::ofTableClip(tableClip_ ? tableClip_->typeName() : "");
+    const bool bingo = byClip.bareMenu;
     auto user = DIVUUser::getInstance();
     switch (item) {
         case Item::Rise:
             return roomType_ == "RANKEADAPRO" && user && !user->isUnderage;
         case Item::Anular:
-            return roomType_ != "TORNEIO" && roomType_ != "TREINO" && roomType_ != "GALERA" && g != "POKER" &&
-                   g != "POKERTEXAS" && !solitaire && !bingo;
+            return roomType_ != "TORNEIO" && roomType_ != "TREINO" && roomType_ != "GALERA" &&
+                   traits.menuOffersAnnulment && !solitaire && !bingo;
         case Item::Chat:
             return !bingo && !(solitaire && Entry::getEnviroment() == "prod");
         case Item::Ranking:
@@ -216,12 +217,8 @@ bool GameMenuModern::shows(Item item, bool duel) const {
             return solitaire && !duel;
         case Item::Restart:
             return roomType_ == "TREINO" && !bingo && !duel;
-        case Item::Hints: {
-            static const std::vector<std::string> withHints = {
-                "TrucoScreen",   "BackgammonScreen", "BeloteScreen", "SuecaScreen", "Scala40Screen",
-                "ParchisScreen", "BuracoScreen",     "DominoScreen", "ChessScreen"};
-            return std::find(withHints.begin(), withHints.end(), clip) != withHints.end();
-        }
+        case Item::Hints:
+            return byClip.menuHints;
         case Item::Rules:
             return true;
         case Item::Bug:
@@ -263,7 +260,7 @@ void GameMenuModern::buildItems() {
     if (overlay)
         overlay->on<pf::MouseEvent>(
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { openOrCloseMenu(); }, owner());
-    const bool solitaire = TableText::upperKey(gameType_) == "SOLITAIRE";
+    const bool solitaire = GameTraits::of(gameType_).soloMenu;
     const bool duel = solitaire && table_ && GameMenuSeams::hooks().isSolitaireDuel(*table_);
 
     // The list scrolls in a viewport under the header.
@@ -363,7 +360,7 @@ void GameMenuModern::buildItems() {
 
 void GameMenuModern::openOrCloseMenu() {
     GameScreen* t = tableAlive_.alive() ? table_ : nullptr;
-    if (!open && TableText::upperKey(gameType_) == "SOLITAIRE" && t) t->pauseGame();
+    if (!open && GameTraits::of(gameType_).soloMenu && t) t->pauseGame();
     auto& ads = ExtensionManager::getAds();
     if (landscape_) {
         // The waiting overlay keeps its own adverts.
@@ -608,7 +605,7 @@ void GameMenuModern::openCustomGameConfigWithoutMenu() {
 }
 
 void GameMenuModern::restartClicked() {
-    const bool solitaire = TableText::upperKey(gameType_) == "SOLITAIRE";
+    const bool solitaire = GameTraits::of(gameType_).soloMenu;
     std::weak_ptr<pf::DisplayObject> self = shared_from_this();
     Screen::showChoiceOverlay(
         ResourceBundle::get("restartMatchMsg"), std::string("no"), "yes",
@@ -733,8 +730,7 @@ void GameMenuModern::disconnectClicked() {
 void GameMenuModern::closeGameClicked() {
     if (open) openOrCloseMenu();
     Screen* active = Screen::activeScreen();
-    if (TableText::upperKey(gameType_) == "SOLITAIRE" && table_ &&
-        GameMenuSeams::hooks().solitaireLobbyOpen(*table_)) {
+    if (GameTraits::of(gameType_).soloMenu && table_ && GameMenuSeams::hooks().solitaireLobbyOpen(*table_)) {
         if (Screen::isSingle()) {
             ScreenHooks::hooks().restartSolitaireMatch(*table_);
         } else {

@@ -11,6 +11,7 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/RewardVideoButton.h"
@@ -74,7 +75,7 @@ void GameScreen::build() {
     landscapeGame = isLandscape();
     gameScreen = getGameScreen();
     if (landscapeGame) ExtensionManager::getAds().destroyAd();
-    if (gameScreen && gameScreen->totalFrames() > 1 && upperText(gameType) != "BINGO") {
+    if (gameScreen && gameScreen->totalFrames() > 1 && gameTraits().tableClipFollowsOrientation) {
         gameScreen->gotoAndStop(getOrientationString());
         ultraWidePortraitAdjustChildY();
     }
@@ -105,10 +106,10 @@ void GameScreen::build() {
 void GameScreen::initStuff() {
     isNewTable = RemoteConfigFirebase::getString("SHOW_NEW_TABLE", "false") == "true";
     if (!gameScreen) return;
-    const std::string g = upperText(gameType);
-    if (g == "POKER" || g == "POKERTEXAS")
-        table = getObj("poker_table");
-    else if (isNewTable && GameType::isBuracoFamily(lowerText(g)))
+    const GameTraits& traits = gameTraits();
+    if (!traits.feltChild.empty())
+        table = getObj(traits.feltChild);
+    else if (isNewTable && gameHasNewTable())
         table = getObj("table_new");
     else
         table = getObj("table");
@@ -120,7 +121,7 @@ void GameScreen::initStuff() {
     showLogoAndWaitingPlayersText();
     addInviteButtons();
     if (errorMsg) {
-        if (g != "PARCHIS" && g != "LUDO") errorMsg->setVisible(false);
+        if (!traits.keepsMessageStrip) errorMsg->setVisible(false);
         oldErrorX = errorMsg->x();
         oldErrorY = errorMsg->y();
         if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(errorMsg)) setToastClip(clip);
@@ -199,9 +200,7 @@ std::string GameScreen::getRemoteClassName() const {
 std::string GameScreen::getAnalitycsScreenName() const {
     if (gameType.empty()) return Screen::getAnalitycsScreenName();
     const std::string g = upperText(gameType);
-    if (g == "BURACOFECHADOSEMTRINCA") return "BuracoStblGameScreen";
-    if (g == "BURACOFECHADOSEMTRINCAMANO") return "BuracoStblManoGameScreen";
-    if (g == "BURACOJUSTIFICADOMANO") return "BuracoJustManoGameScreen";
+    if (const std::string& own = gameTraits().analyticsScreenName; !own.empty()) return own;
     return upperText(g.substr(0, 1)) + lowerText(g.substr(1)) + "GameScreen";
 }
 
@@ -312,8 +311,7 @@ std::string GameScreen::getNickByPosition(const std::string& pos) const {
 }
 
 std::string GameScreen::getMyPosition() const {
-    const std::string g = upperText(gameType);
-    return g == "PARCHIS" || g == "LUDO" ? "A" : "SOUTH";
+    return gameTraits().letteredSeats ? "A" : "SOUTH";
 }
 
 void GameScreen::setGameBegan(bool began) {

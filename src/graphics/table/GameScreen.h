@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/GameFactory.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
@@ -160,6 +161,7 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void changeTableType(const std::string& tableType) {}
     virtual void clearHand(const std::string& pos) {}
     virtual void distribute(const std::string& pos, const std::string& piece) {}
+    /// Called on every new turn, for a table that shows its own play time per turn.
     virtual void showScale40PlayTime(const std::string& position) {}
     virtual void onRequestRankingPolicyPlay(const std::string& playerName, int playTimes) {}
     virtual void scheduleBotsButtonTimer(int timeInMillis) {}
@@ -283,7 +285,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// Stops the other seats' light stepping, the user's clock, the running bar and the bad-connection
     /// timer (end of a match, tear-down).
     void stopTurnTimers();
-    /// A seat's turn light ("current_player_" + seat; the user's own light at Mau-Mau is "current_player_a").
+    /// A seat's turn light ("current_player_" + seat; the user's own light is "current_player_a" where the
+    /// game keeps it away from the seats).
     pf::MovieClipPtr getPlayerLight(const std::string& seat) const;
     /// The avatar clip of a seat, whoever sits there.
     std::shared_ptr<Avatar> getSeatAvatar(const std::string& seat) const;
@@ -504,8 +507,10 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void showOrientationChangeIcon();
     virtual void clearScoreboard();
     static bool getExtraAnimation();
-    /// Only the Buraco family has a new table.
+    /// The table clip has the new felt beside the old one.
     bool gameHasNewTable() const;
+    /// The catalogue's facts of this table's game.
+    const GameTraits& gameTraits() const;
     /// The user's felt colour and type for this table, in lower case ("green", "classico" by default).
     std::string getFeltColor() const;
     std::string getFeltType() const;
@@ -644,7 +649,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool automaticPlayWithBots = false;
     double matchTime = 0;
     bool gameEndedByTime = false;
-    static const std::vector<std::string>& smallTimer();
     static inline bool isTimeBankConfVisible = true;
     /// The time-bonus animation on the user's avatar, while it plays.
     pf::TimelinePtr timeBonusTimeline;
@@ -826,8 +830,7 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
 
   private:
     // ---------------------------------------------------------------- turns, timers, time bank, away mode
-    bool isMauMau() const;
-    /// The user's own light (the Mau-Mau table's is "current_player_a").
+    /// The user's own light (see getPlayerLight).
     pf::MovieClipPtr myLight() const;
     /// Where a seat's bar starts: the long start for the user's seat in a game with the long bar.
     double barStartFor(const std::string& pos) const;

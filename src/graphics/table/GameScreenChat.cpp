@@ -8,7 +8,7 @@
 
 #include "avatar/Avatar.h"
 #include "game/DIVUUser.h"
-#include "game/GameType.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/table/ChatVocabulary.h"
 #include "graphics/table/GameMenu.h"
@@ -368,10 +368,7 @@ void GameScreen::showBallon(const pf::MovieClipPtr& ballon, const std::string& p
 void GameScreen::setBallonPosition(const pf::DisplayObjectPtr&, const std::string&) {}
 
 void GameScreen::adjustBaloonTextY(pf::TextField& msg) {
-    const std::string g = TableText::upperKey(gameType);
-    const bool compact = GameType::isBuracoFamily(g) || GameType::isChessFamily(g) ||
-                         GameType::isPokerFamily(g) || GameType::isDominoFamily(g) || g == "SCALA40" ||
-                         g == "TRILHA" || g == "MAUMAU";
+    const bool compact = gameTraits().compactBalloon;
     const bool oneLine = msg.numLines() <= 1;
     if (compact)
         msg.setY(oneLine ? 7 : -0.5);
@@ -382,8 +379,8 @@ void GameScreen::adjustBaloonTextY(pf::TextField& msg) {
 // ================================================================ system lines, flood icon, votes
 
 void GameScreen::anonymousMessage(const std::string& msg, bool) {
-    const std::string g = TableText::upperKey(gameType);
-    if ((g == "POKER" || g == "POKERTEXAS") && !Register::getInstance().getBoolean("pokerLog")) return;
+    const std::string& logSwitch = gameTraits().chatLogSwitch;
+    if (!logSwitch.empty() && !Register::getInstance().getBoolean(logSwitch)) return;
     if (auto panel = getChatPanel()) panel->appendSystemMsg(msg);
 }
 
@@ -466,7 +463,7 @@ void GameScreen::setChatAndEmojiIcon() {
         if (emojiIcon) emojiIcon->setVisible(false);
         return;
     }
-    if (TableText::upperKey(gameType) == "SOLITAIRE") return;
+    if (!gameTraits().hasTableChat) return;
     if (chatIcon) chatIcon->gotoAndStop(1);
     if (emojiIcon) {
         emojiIcon->setVisible(true);
@@ -487,8 +484,7 @@ void GameScreen::openInteractions(pf::Event*) {
     if (!picker) return;
     interactions = picker;
     picker->openPanel();
-    picker->setPanelPosition(emojiIcon,
-                             GameType::isPokerFamily(TableText::upperKey(gameType)) && isLandscape());
+    picker->setPanelPosition(emojiIcon, gameTraits().emojiBottomLeftInLandscape && isLandscape());
 }
 
 std::shared_ptr<TableChatPanel> GameScreen::appendMsgOnChat(const std::string& userName,

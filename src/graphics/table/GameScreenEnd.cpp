@@ -210,15 +210,15 @@ std::string GameScreen::botLevelName() {
 // ================================================================ win, loss, draw
 
 void GameScreen::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInfo) {
-    const std::string game = upper(gameType);
-    if (localSystem && getCoins && game != "SOLITAIRE") {
+    const bool ownCoins = gameTraits().paysOwnCoins;
+    if (localSystem && getCoins && !ownCoins) {
         incrementMission("win_training", lower(gameType));
         incrementMission("win_training_any", lower(gameType));
     }
     pf::Map winParams;
-    if (game == "SOLITAIRE" || (selectedRoom() == "treino" && isPlayingWithBots())) {
+    if (ownCoins || (selectedRoom() == "treino" && isPlayingWithBots())) {
         const int prize = ScreenHooks::hooks().trainingPrize();
-        creditTrainingPrize(game == "SOLITAIRE" ? solitaireCoins : (getCoins ? prize : 0), gameInfo);
+        creditTrainingPrize(ownCoins ? solitaireCoins : (getCoins ? prize : 0), gameInfo);
         winParams.put("win_bot_prize", std::to_string(prize));
         const int level = static_cast<int>(gameEndStore().getNumber("currentDificulty", 1));
         if (level >= 1 && level <= 3) {
@@ -296,7 +296,8 @@ void GameScreen::iLost(bool isLoss) {
     gameEndStore().save();
     ExtensionManager::getAttributionExtension().setRegisterLostMatch(gameType, roomType, isTreino(),
                                                                      isTreino() ? botLevelName() : "");
-    if (isTreino() || upper(gameType) == "SOLITAIRE") sendTrainingStatsToServer(isLoss ? "DEFEAT" : "DRAW");
+    if (isTreino() || gameTraits().sendsTrainingStatsAlways)
+        sendTrainingStatsToServer(isLoss ? "DEFEAT" : "DRAW");
     unlockFirst("firstLoss", MobileAchievement::NOT_AFRAID_TO_LOSE);
 }
 
@@ -381,7 +382,8 @@ void GameScreen::onGameEnded() {
     canSave = false;
     if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
     if (auto credits = getObj("tableCredits")) credits->setVisible(true);
-    if (upper(AppShell::getAppGameType()) != "SOLITAIRE") ScreenHooks::hooks().notifyDailyMissionProgress();
+    if (GameTraits::of(AppShell::getAppGameType()).editionCountsDailyMissions)
+        ScreenHooks::hooks().notifyDailyMissionProgress();
     const std::string room = selectedRoom();
     if (room == "rankeadapro" || room == "torneio") {
         // Stake and tournament tables close after each match.
@@ -410,7 +412,7 @@ void GameScreen::onMatchEnded() {
         otherPlayersLightTimer->removeAllEventListeners();
     }
     owner().delayedCall(5, [this] {
-        if (GameType::isPokerFamily(gameType) && playerByPosition->length() == 1)
+        if (gameTraits().waitsAgainAfterMatch && playerByPosition->length() == 1)
             showLogoAndWaitingPlayersText();
     });
 }
@@ -453,13 +455,13 @@ void GameScreen::sendCompleteTutorialEvent() {
 }
 
 bool GameScreen::haveEndGameScreen(const std::string& g) {
-    return g != "pokertexas" && g != "poker" && g != "sketch" && g != "maumau";
+    return GameTraits::of(g).hasEndOfMatchScreen;
 }
 
 // ================================================================ the advert after a table was left
 
 void GameScreen::showInteristialAfterGameExit() {
-    if (upper(AppShell::getAppGameType()) == "SOLITAIRE") return;
+    if (!GameTraits::of(AppShell::getAppGameType()).editionShowsExitAdvert) return;
     ScreenHooks::hooks().showAdInterestitial(false);
     enableBannerAfterExitGame();
 }

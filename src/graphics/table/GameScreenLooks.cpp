@@ -9,7 +9,7 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
-#include "game/GameType.h"
+#include "game/GameTraits.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
@@ -49,11 +49,6 @@ std::string stakeColour(const std::string& level) {
     return "";
 }
 
-bool isBoardFeltGame(const std::string& g) {
-    const std::string u = TableText::upperKey(g);
-    return u == "PARCHIS" || u == "LUDO" || u == "TRILHA";
-}
-
 }  // namespace
 
 void GameScreen::addLookMethods(pf::MethodTable& t) {
@@ -65,7 +60,11 @@ void GameScreen::addLookMethods(pf::MethodTable& t) {
 // ================================================================ felt
 
 bool GameScreen::gameHasNewTable() const {
-    return GameType::isBuracoFamily(gameType);
+    return gameTraits().hasNewFelt;
+}
+
+const GameTraits& GameScreen::gameTraits() const {
+    return GameTraits::of(gameType);
 }
 
 std::string GameScreen::getFeltColor() const {
@@ -96,20 +95,20 @@ void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor
     const std::string c = getFeltColor();
     const std::string y = getFeltType();
     isNewTable = RemoteConfigFirebase::getString("SHOW_NEW_TABLE", "false") == "true";
-    const bool buraco = GameType::isBuracoFamily(gameType);
-    const bool newTable = buraco && isNewTable;
-    const bool poker = GameType::isPokerFamily(gameType);
+    const GameTraits& traits = gameTraits();
+    const bool twoFelts = gameHasNewTable();
+    const bool newTable = twoFelts && isNewTable;
     const bool land = isLandscape();
     pf::DisplayObjectPtr oldFelt = getObj("table");
     pf::DisplayObjectPtr newFelt = getObj("table_new");
-    if (buraco) {
+    if (twoFelts) {
         if (oldFelt) oldFelt->setVisible(!isNewTable);
         if (newFelt) newFelt->setVisible(isNewTable);
     }
     auto newFrame = [&](const std::string& colour) { return colour + (land ? "_new" : "_portrait_new"); };
     if (newTable)
         showFeltFrame(newFelt, newFrame(c));
-    else if (poker || buraco)
+    else if (traits.tableDrawsFelt)
         changeTableType(c);
     else
         showFeltFrame(table, getTableFrameName(y, c));
@@ -120,17 +119,17 @@ void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor
     for (size_t i = 0; i < classes.size(); ++i) {
         const std::string& cls = classes[i];
         if (stakeColour(k) != cls && c != cls) continue;
-        if (isBoardFeltGame(gameType))
+        if (traits.boardFelt)
             showFeltFrame(table, std::to_string(static_cast<int>(i) + (land ? 5 : 9)));
         else if (newTable)
             showFeltFrame(newFelt, newFrame(cls));
-        else if (poker)
+        else if (traits.feltFramesByColour)
             showFeltFrame(table, c);
         else
             showFeltFrame(table, getTableFrameName(y, c));
     }
-    if (TableText::upperKey(gameType) == "SOLITAIRE" && c == "green" && y == "classico")
-        showFeltFrame(table, land ? "solitaire_green_landscape" : "solitaire_green_portrait");
+    if (const std::string& own = traits.greenFeltFrame; !own.empty() && c == "green" && y == "classico")
+        showFeltFrame(table, own + (land ? "_landscape" : "_portrait"));
     if (Entry::getEnviroment() != "prod") drawVersionAndSeed();
 }
 
@@ -139,8 +138,8 @@ std::string GameScreen::getTableFrameName(const std::string& type, const std::st
     const std::string y = type.empty() ? "classico" : TableText::lowerKey(type);
     const bool land = isLandscape();
     if (y == "classico") {
-        if (TableText::upperKey(gameType) == "SOLITAIRE" && c == "green")
-            return land ? "solitaire_green_landscape" : "solitaire_green_portrait";
+        if (const std::string& own = gameTraits().greenFeltFrame; !own.empty() && c == "green")
+            return own + (land ? "_landscape" : "_portrait");
         return c + (land ? "_landscape" : "_portrait");
     }
     if (y == "cassino") return c + (land ? "_new" : "_portrait_new");
@@ -169,7 +168,7 @@ void GameScreen::drawVersionAndSeed() {
     versionTxt->setMouseEnabled(false);
     versionTxt->setAlpha(0.8);
     versionTxt->setX(28);
-    const bool lowerLine = !isLandscape() && GameType::isBuracoFamily(gameType);
+    const bool lowerLine = !isLandscape() && gameTraits().versionLineLowInPortrait;
     versionTxt->setY(lowerLine ? 150 : 20);
     if (gameScreen) gameScreen->addChild(versionTxt);
     if (!seedText.empty()) setSeedText(seedText);
@@ -192,7 +191,7 @@ void GameScreen::showBannerAd() {
     // The waiting overlay shows its own adverts.
     if (matchmakingScreen) return;
     const int maxH = getMaxH();
-    const double playArea = TableText::upperKey(gameType) == "BINGO" ? 1250 : 1137 + 10;
+    const double playArea = gameTraits().bannerPlayArea;
     double h = (getOrientationString() == "portrait_ads" ? 90 : 0) + maxH - playArea;
     const double scaleY = gameScreen->scaleY() > 0 ? gameScreen->scaleY() : 1;
     const int stageNow = Entry::getStageHeight();
@@ -257,8 +256,7 @@ void GameScreen::ultraWidePortraitAdjustChildY() {
 
 void GameScreen::showOrientationChangeIcon() {
     if (co && co->parent()) return;
-    const std::string g = TableText::upperKey(gameType);
-    if (g == "BINGO" || g == "SOLITAIRE" || !Entry::isOriantationChangeEnabled(gameType)) return;
+    if (!gameTraits().offersOrientationIcon || !Entry::isOriantationChangeEnabled(gameType)) return;
     if (!orientationIcon) {
         orientationIcon =
             std::dynamic_pointer_cast<pf::MovieClip>(pf::ClipLibrary::create("OrientationIcon"));
@@ -342,12 +340,11 @@ void GameScreen::onSwipeEvent(int offsetX, double stageX, double stageY) {
     if (!getSwipeRect().contains(p.x, p.y)) return;
     // The chat panel of the table clip; the menu's set-up moves it to the GUI layer.
     if (!getObj("chat") && !guiLayer->getChildByName("chat")) return;
-    const std::string g = TableText::upperKey(gameType);
     auto& chat = GameMenuSeams::hooks();
     const bool open = chat.chatOpen(*this);
     if (offsetX == 1 && open) {
         chat.closeChat(*this);
-    } else if (offsetX == -1 && !open && g != "BACKGAMMON" && g != "SOLITAIRE" && g != "CACHETA") {
+    } else if (offsetX == -1 && !open && gameTraits().swipeOpensChat) {
         openChat();
     }
 }

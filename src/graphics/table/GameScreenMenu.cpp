@@ -54,8 +54,7 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
                 pf::MouseEvent::MOUSE_DOWN, [this](pf::Event& e) { openInteractions(&e); }, owner());
             emojiIcon->setScaleX(0.9);
             emojiIcon->setScaleY(0.9);
-            const std::string g = TableText::upperKey(gameType);
-            if ((g == "POKER" || g == "POKERTEXAS") && isLandscape()) {
+            if (gameTraits().emojiBottomLeftInLandscape && isLandscape()) {
                 emojiIcon->setX(40);
                 emojiIcon->setY(getMaxH() - 80);
             } else {
@@ -78,13 +77,12 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
     guiLayer->addChild(menuModern);
     const bool showChooser = RemoteConfigFirebase::isConfEnabled("SHOW_CUSTOM_ITEMS_SELECTION", true) ||
                              Entry::getEnviroment() != "prod";
-    if (GameType::supportCardChange(gameType) && showChooser &&
-        TableText::upperKey(gameType) != "SOLITAIRE") {
+    if (GameType::supportCardChange(gameType) && showChooser && gameTraits().hasLooksChooser) {
         itemSelectionIcon =
             std::dynamic_pointer_cast<pf::MovieClip>(pf::ClipLibrary::create("ItemSelectionIcon"));
         if (itemSelectionIcon) {
             itemSelectionIcon->setName("customItem");
-            itemSelectionIcon->gotoAndStop(GameType::isDominoFamily(gameType) ? "domino" : "cards");
+            itemSelectionIcon->gotoAndStop(gameTraits().looksAreTiles ? "domino" : "cards");
             itemSelectionIcon->setX(right - 48);
             itemSelectionIcon->setY(top + 80);
             itemSelectionIcon->addEventListener(

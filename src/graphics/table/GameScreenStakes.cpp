@@ -7,7 +7,7 @@
 #include "connection/DIVUShared.h"
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
-#include "game/GameType.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -467,7 +467,7 @@ void GameScreen::playBetAnimation(const std::string& nick, int bet, bool needAni
     auto clip = pf::ClipLibrary::createAs<pf::MovieClip>(land ? "InitialBetAnimationLandscape"
                                                               : "InitialBetAnimationPortrait");
     if (!clip) return;
-    const bool lettered = GameType::isLudoFamily(lower(gameType));
+    const bool lettered = gameTraits().letteredSeats;
     const std::string seat = getPosition(nick);
     if (needAnimateAllCoins) {
         const int seated = static_cast<int>(playerByPosition->length());
@@ -537,23 +537,15 @@ void GameScreen::rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool
         winners = team1 > team2 ? std::vector<std::string>{"SOUTH", "NORTH"}
                                 : std::vector<std::string>{"EAST", "WEST"};
     }
-    const std::string g = lower(gameType);
+    const GameTraits& traits = gameTraits();
     auto avatarName = [&](const std::string& seat) {
-        const std::string s = lower(seat);
-        if (GameType::isLudoFamily(g)) {
+        std::string s = lower(seat);
+        if (traits.letteredSeats) {
             static const std::map<std::string, std::string> lettered = {
                 {"SOUTH", "a"}, {"NORTH", "c"}, {"EAST", "d"}, {"WEST", "b"}};
-            auto it = lettered.find(seat);
-            return "avatar_game_" + (it == lettered.end() ? s : it->second);
+            if (auto it = lettered.find(seat); it != lettered.end()) s = it->second;
         }
-        if (GameType::isBuracoFamily(g)) return "avatar_off_" + s;
-        if (isSoloGame) {
-            if (g == "conquian" || g == "backgammon" || g == "trilha") return "avatar_game_" + s;
-            if (g == "chess" || g == "damas") return "avatar_hide_" + s;
-            return "avatar_mini_" + s;
-        }
-        if (g == "belote" || g == "spades" || g == "sueca") return "avatar_game_" + s;
-        return "avatar_mini_" + s;
+        return (isSoloGame ? traits.soloWinnerAvatar : traits.teamWinnerAvatar) + s;
     };
     destinyCoinsToAnimate.clear();
     for (const auto& w : winners)

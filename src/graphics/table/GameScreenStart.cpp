@@ -45,11 +45,6 @@ double waitingLineY(bool landscape) {
     return landscape ? 322 : 478;
 }
 
-bool isLudoFamily(const std::string& game) {
-    const std::string g = upper(game);
-    return g == "PARCHIS" || g == "LUDO";
-}
-
 /// A yellow glow whose blur widens as the tween runs.
 class WideningGlow : public pf::Tweenable {
   public:
@@ -97,8 +92,8 @@ void GameScreen::showLogoAndWaitingPlayersText() {
     waitingText->setX(logoCentre(landscape).x);
     waitingText->setY(waitingLineY(landscape));
     waitingText->setMouseEnabled(false);
-    if (isLudoFamily(gameType)) {
-        // The Ludo family writes the text into its own box, above the board.
+    if (gameTraits().waitingTextInBox) {
+        // The text goes into the table's own box, above the board.
         setLabel(*waitingText, "text", "");
         if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(getObj("waitingMsg"))) {
             setLabel(*box, "msg", getString("waitingOtherPlayers"));
@@ -152,7 +147,7 @@ void GameScreen::removeGameLogo() {
     if (watingTextTimer) watingTextTimer->stop();
     removeFromParent(waitingText);
     waitingText.reset();
-    if (isLudoFamily(gameType))
+    if (gameTraits().waitingTextInBox)
         if (auto box = getObj("waitingMsg")) box->setVisible(false);
     resetBotsButton();
     removeMatchmakingScreen();
@@ -410,7 +405,7 @@ void GameScreen::beginDistribution() {
     removeFacebookFriendsButton();
     closeInviteSearch();
     if (mc) mc->setVisible(false);
-    if (upper(gameType) != "SOLITAIRE") TableSound::stopLoop();
+    if (!gameTraits().keepsLoopOnDeal) TableSound::stopLoop();
     // The match clock starts with the deal.
     if (scoreboard) scoreboard->startMatchTimer();
     auto& store = Register::getInstance();

@@ -184,9 +184,7 @@ void GameScreen::openItemSelection(pf::Event*) {
 bool GameScreen::canShowWorldCupCardDialog() {
     if (showedWorldCupCardDialog) return false;
     const std::string g = TableText::upperKey(gameType);
-    if (!GameType::supportCardChange(g) || GameType::isDominoFamily(g) || g == "CHINCHON" || g == "SCOPA" ||
-        g == "SCOPONE")
-        return false;
+    if (!GameType::supportCardChange(g) || !gameTraits().offersThemedDeckDialog) return false;
     if (Register::getInstance().get("showedWorldCupCardDialog", false).toBoolean()) {
         showedWorldCupCardDialog = true;
         return false;

@@ -114,52 +114,14 @@ void GameScreen::addTurnMethods(pf::MethodTable& t) {
         .add("setMatchTime", &GameScreen::setMatchTime);
 }
 
-const std::vector<std::string>& GameScreen::smallTimer() {
-    static const std::vector<std::string> games = {"chess",
-                                                   "damas",
-                                                   "backgammon",
-                                                   "trilha",
-                                                   "truco",
-                                                   "hearts",
-                                                   "spades",
-                                                   "roubamonte",
-                                                   "cacheta",
-                                                   "pifpaf",
-                                                   "belote",
-                                                   "sueca",
-                                                   "chinchon",
-                                                   "buraco",
-                                                   "tranca",
-                                                   "buracofechadosemtrinca",
-                                                   "buracofechadosemtrincamano",
-                                                   "vexaburaco",
-                                                   "buracofechado",
-                                                   "buracofechadosujo",
-                                                   "buracomano",
-                                                   "buracojustificadomano",
-                                                   "vexaburacomano",
-                                                   "scopa",
-                                                   "scopone",
-                                                   "trancamano",
-                                                   "conquian",
-                                                   "domino",
-                                                   "dominodraw",
-                                                   "dominomano"};
-    return games;
-}
-
 bool GameScreen::hasSmallTimer() const {
-    const auto& games = smallTimer();
-    return std::find(games.begin(), games.end(), lower(gameType)) != games.end();
-}
-
-bool GameScreen::isMauMau() const {
-    return lower(gameType) == "maumau";
+    return gameTraits().smallTurnTimer;
 }
 
 pf::MovieClipPtr GameScreen::getPlayerLight(const std::string& seat) const {
     if (seat.empty()) return nullptr;
-    if (isMauMau() && seat == myPlayerPos) return getObjAs<pf::MovieClip>("current_player_a");
+    if (gameTraits().ownLightIsFirst && seat == myPlayerPos)
+        return getObjAs<pf::MovieClip>("current_player_a");
     return getObjAs<pf::MovieClip>("current_player_" + lower(seat));
 }
 
@@ -196,7 +158,8 @@ void GameScreen::setCurrentPlayer(const std::string& position) {
     // A repeated call for the same seat clears the memory, so that the user is alerted on every
     // other call for their seat: the server repeats the call when the turn stays with the user.
     oldPlayer = position == oldPlayer ? std::string() : position;
-    if (lower(gameType) == "scala40") showScale40PlayTime(position);
+    // The hook is the table's: only a table that shows its own play time on each turn overrides it.
+    showScale40PlayTime(position);
 }
 
 void GameScreen::updateBankTimerVisibility(const std::string&) {
@@ -289,7 +252,7 @@ void GameScreen::createOtherPlayersTimer() {
 void GameScreen::playLightTime() {
     auto light = otherPlayersLight;
     if (!light) return;
-    if (light->currentFrame() < light->totalFrames() && !isMauMau()) {
+    if (light->currentFrame() < light->totalFrames() && !gameTraits().turnLightsStill) {
         light->nextFrame();
         return;
     }
@@ -392,7 +355,7 @@ void GameScreen::displayTimer(int playTimeMillis, Handler callback) {
 void GameScreen::onPlayTimeChange() {
     auto light = myLight();
     if (!light) return;
-    if (light->currentFrame() < light->totalFrames() && !isMauMau()) {
+    if (light->currentFrame() < light->totalFrames() && !gameTraits().turnLightsStill) {
         light->nextFrame();
         return;
     }
@@ -470,8 +433,8 @@ void GameScreen::showNewPlayTime(int playTime, const std::string& pos, const std
     animTimeline->append(pf::Tween::delayedCall(
         0.1,
         [this, playTime, pos, weakAvatar] {
-            const bool heartsWithoutSeat = lower(gameType) == "hearts" && currentPlayerPosition.empty();
-            if (!heartsWithoutSeat && pos != currentPlayerPosition) return;
+            const bool withoutSeat = gameTraits().lightsOutWithoutTurn && currentPlayerPosition.empty();
+            if (!withoutSeat && pos != currentPlayerPosition) return;
             for (const auto& seat : getDirections()) {
                 if (seat == pos) continue;
                 hideObject(getPlayerLight(seat));
@@ -613,7 +576,7 @@ bool GameScreen::isTimeBankVisible() {
 }
 
 void GameScreen::onTimeBonus(int bonusTime, int currentTimeBalance, int defaultPlayTime) {
-    if (isMauMau() || !isTimeBankVisible()) return;
+    if (!gameTraits().showsTimeBonus || !isTimeBankVisible()) return;
     if (timeBankBalance == -1) timeBankBalance = 2 * defaultPlayTime;
     auto avatar = getSeatAvatar(myPlayerPos);
     auto bank = timeBankOf(avatar);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "savegame/SaveGame.h"
+#include "system/LocalEngineCalls.h"
 #include "truco/offline/TrucoBot.h"
 #include "truco/offline/TrucoInternal.h"
 #include "utils/Logger.h"
@@ -85,16 +86,9 @@ void TrucoGame::makeSeats() {
 // ---------------------------------------------------------------------- the table
 
 pf::Value TrucoGame::tell(const std::string& method, pf::List args) {
-    auto table = table_.lock();
-    if (!table) return {};
+    if (table_.expired()) return {};
     if (t::log().enabled(Logger::DEBUG)) t::log().debug("table.{}({})", method, t::argsText(args));
-    try {
-        return table->call(method, args);
-    } catch (const std::exception& e) {
-        // The table's trouble is the table's: the engine goes on.
-        t::log().exception("The table failed on " + method, e);
-        return {};
-    }
+    return LocalEngineCalls::tell(table_, method, args, t::log());
 }
 
 const pf::MethodTable& TrucoGame::callsTable() {
@@ -119,24 +113,14 @@ const pf::MethodTable& TrucoGame::callsTable() {
 const pf::MethodTable& TrucoGame::methodTable() const {
     // Every published call goes through answerCall, so that nothing the table
     // sends can end in an error that escapes the engine.
-    static const pf::MethodTable table = [] {
-        auto m = pf::MethodTable::of<TrucoGame>();
-        for (const auto& name : callsTable().names())
-            m.addRaw<TrucoGame>(
-                name, [name](TrucoGame& g, const pf::List& args) { return g.answerCall(name, args); });
-        return m;
-    }();
+    static const pf::MethodTable table = LocalEngineCalls::published<TrucoGame>(
+        callsTable(),
+        [](TrucoGame& g, const std::string& name, const pf::List& args) { return g.answerCall(name, args); });
     return table;
 }
 
 pf::Value TrucoGame::answerCall(const std::string& name, const pf::List& args) {
-    auto keep = weak_from_this().lock();  // a "quit" may drop the table's last reference
-    try {
-        return callsTable().invoke(*this, name, args);
-    } catch (const std::exception& e) {
-        t::log().exception("Error in TrucoGame." + name, e);
-        return pf::Value(false);
-    }
+    return LocalEngineCalls::answer(*this, callsTable(), name, args, t::log(), "TrucoGame", pf::Value(false));
 }
 
 // ---------------------------------------------------------------------- seats and players

@@ -36,10 +36,10 @@ class TrucoTutorialTest : public zt::test::TrucoPlayTest {
         return t;
     }
     static int page(const TrucoGameScreen& t) {
-        return TrucoGameScreen::tutorialPage(t.tutorial->currentFrame());
+        return TrucoGameScreen::tutorialPage(t.tutorial.clip()->currentFrame());
     }
     static pf::DisplayObjectPtr on(const TrucoGameScreen& t, const std::string& name) {
-        return t.tutorial->getChildByName(name);
+        return t.tutorial.clip()->getChildByName(name);
     }
     /// Taps the next control until the overlay shows the page.
     static void nextUntil(TrucoGameScreen& t, int target) {
@@ -94,7 +94,7 @@ class TrucoTutorialTest : public zt::test::TrucoPlayTest {
     /// From the first turn to the page.
     void openAt(TrucoGameScreen& t, int target) {
         t.tutorialOnUserTurn();
-        ASSERT_TRUE(t.tutorial);
+        ASSERT_TRUE(t.tutorial.clip());
         for (int guard = 0; guard < 30 && page(t) < target; ++guard) goOn(t);
         ASSERT_EQ(page(t), target);
     }
@@ -134,9 +134,10 @@ TEST_F(TrucoTutorialTest, TheOverlayOpensOnThePageCopyOfTheLayout) {
         zt::test::signIn(c.passport);
         auto t = armed();
         t->tutorialOnUserTurn();
-        ASSERT_TRUE(t->tutorial);
-        EXPECT_EQ(t->tutorial->currentFrame(), c.frame) << c.w << "x" << c.h << " passport " << c.passport;
-        EXPECT_EQ(t->tutorial->parent(), t->guiLayer.get());
+        ASSERT_TRUE(t->tutorial.clip());
+        EXPECT_EQ(t->tutorial.clip()->currentFrame(), c.frame)
+            << c.w << "x" << c.h << " passport " << c.passport;
+        EXPECT_EQ(t->tutorial.clip()->parent(), t->guiLayer.get());
         EXPECT_TRUE(t->isTrucoButtonBlockedForTutorial);
         t->close(false);
     }
@@ -148,12 +149,12 @@ TEST_F(TrucoTutorialTest, NothingOpensWithTheSwitchOffAndATableNeverHoldsTwoOver
     auto t = openTruco("TRUCO", "GALERA");
     equip(*t);
     t->tutorialOnUserTurn();
-    EXPECT_FALSE(t->tutorial);
+    EXPECT_FALSE(t->tutorial.clip());
     tell(*t, "setShowTutorial", {pf::Value(true)});
     t->tutorialOnUserTurn();
-    auto first = t->tutorial;
+    auto first = t->tutorial.clip();
     t->tutorialOnUserTurn();
-    EXPECT_EQ(t->tutorial, first);
+    EXPECT_EQ(t->tutorial.clip(), first);
     EXPECT_EQ(eventsOf("tutorial_begin"), 1u);
     // Steps and shows without an overlay do nothing.
     auto bare = openTruco("TRUCOMANO", "GALERA");
@@ -162,7 +163,7 @@ TEST_F(TrucoTutorialTest, NothingOpensWithTheSwitchOffAndATableNeverHoldsTwoOver
     bare->tutorialOnCallTimer();
     EXPECT_FALSE(bare->tutorialRefusesRun());
     EXPECT_FALSE(bare->tutorialRefusesHiddenPlay());
-    EXPECT_FALSE(bare->tutorial);
+    EXPECT_FALSE(bare->tutorial.clip());
 }
 
 TEST_F(TrucoTutorialTest, EachGameTypeHasItsOverlay) {
@@ -206,26 +207,26 @@ TEST_F(TrucoTutorialTest, NoOnTheSecondPageLeavesForAFreshTableAsSkipped) {
     EXPECT_EQ(fresh->gameType, "TRUCO");
     EXPECT_EQ(fresh->getRoomType(), "GALERA");
     EXPECT_FALSE(fresh->tutorialEnabled);
-    EXPECT_FALSE(fresh->tutorial);
+    EXPECT_FALSE(fresh->tutorial.clip());
 }
 
 TEST_F(TrucoTutorialTest, PlayingACardOnItsPagesHidesTheOverlayUntilTheNextTurn) {
     auto t = armed();
     openAt(*t, 7);
     t->tutorialOnCardPlayed();
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     EXPECT_TRUE(t->needContinueTutorial);
     t->tutorialOnUserTurn();
     EXPECT_EQ(page(*t), 8);
-    EXPECT_TRUE(t->tutorial->visible());
+    EXPECT_TRUE(t->tutorial.clip()->visible());
     EXPECT_FALSE(t->needContinueTutorial);
 
     // Page 9 hides on arrival and shows again at the user's next turn.
     click(on(*t, "buttonNext"));
     EXPECT_EQ(page(*t), 9);
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     t->tutorialOnUserTurn();
-    EXPECT_TRUE(t->tutorial->visible());
+    EXPECT_TRUE(t->tutorial.clip()->visible());
     EXPECT_EQ(page(*t), 9);
 }
 
@@ -234,40 +235,40 @@ TEST_F(TrucoTutorialTest, TheTrucoLessonsUnblockTheButtonAndStepOnByTheCall) {
     openAt(*t, 12);
     EXPECT_FALSE(t->isTrucoButtonBlockedForTutorial);
     t->tutorialTrucoButtonPressed();
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     EXPECT_TRUE(t->needContinueTutorial);
     // The accepted banner's end steps the tutorial on.
     tell(*t, "trucoAcceptAnim", {pf::Value(false)});
     advance(2000);
     EXPECT_EQ(page(*t), 13);
-    EXPECT_TRUE(t->tutorial->visible());
+    EXPECT_TRUE(t->tutorial.clip()->visible());
     EXPECT_TRUE(t->canSave);
 }
 
 TEST_F(TrucoTutorialTest, PageFourteenWaitsForMoreThanThreePoints) {
     auto t = armed();
     openAt(*t, 14);
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     tell(*t, "updateScore", {pf::Value(3), pf::Value(0), pf::Value(1)});
     t->tutorialOnUserTurn();
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     tell(*t, "updateScore", {pf::Value(4), pf::Value(0), pf::Value(1)});
     t->tutorialOnUserTurn();
-    EXPECT_TRUE(t->tutorial->visible());
+    EXPECT_TRUE(t->tutorial.clip()->visible());
     EXPECT_EQ(page(*t), 14);
 }
 
 TEST_F(TrucoTutorialTest, PageFifteenWaitsForTheBotsTrucoAndSixteenStepsOnByTheRaise) {
     auto t = armed();
     openAt(*t, 15);
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     EXPECT_TRUE(t->waintingBotAskTrucoTutorial);
     EXPECT_TRUE(t->isTrucoButtonBlockedForTutorial);
     t->tutorialOnUserTurn();
-    EXPECT_TRUE(t->tutorial->visible()) << "a turn shows it again too";
-    t->tutorial->setVisible(false);
+    EXPECT_TRUE(t->tutorial.clip()->visible()) << "a turn shows it again too";
+    t->tutorial.clip()->setVisible(false);
     t->tutorialOnCallTimer();
-    EXPECT_TRUE(t->tutorial->visible());
+    EXPECT_TRUE(t->tutorial.clip()->visible());
     EXPECT_FALSE(t->waintingBotAskTrucoTutorial);
     EXPECT_EQ(page(*t), 15);
 
@@ -276,32 +277,32 @@ TEST_F(TrucoTutorialTest, PageFifteenWaitsForTheBotsTrucoAndSixteenStepsOnByTheR
     EXPECT_FALSE(t->isTrucoButtonBlockedForTutorial);
     t->tutorialTrucoButtonPressed();
     EXPECT_EQ(page(*t), 17);
-    EXPECT_FALSE(t->tutorial->visible()) << "page 17 hides until the next turn";
+    EXPECT_FALSE(t->tutorial.clip()->visible()) << "page 17 hides until the next turn";
 }
 
 TEST_F(TrucoTutorialTest, TheLastStageWaitsForTheElevenHandThenTheEndOfTheGame) {
     auto t = armed();
     openAt(*t, 19);
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     EXPECT_TRUE(t->waitingIronHandHappenTutorial);
     t->tutorialOnUserTurn();
-    EXPECT_FALSE(t->tutorial->visible()) << "it waits for the hand of eleven, not a turn";
+    EXPECT_FALSE(t->tutorial.clip()->visible()) << "it waits for the hand of eleven, not a turn";
     tell(*t, "elevenHand", {pf::Value(false)});
     advance(300);
-    EXPECT_TRUE(t->tutorial->visible());
+    EXPECT_TRUE(t->tutorial.clip()->visible());
     EXPECT_FALSE(t->waitingIronHandHappenTutorial);
 
     click(on(*t, "buttonNext"));
     EXPECT_EQ(page(*t), 21) << "page 20 goes straight on to the end page";
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     EXPECT_TRUE(t->waintingPlayerWinTutorial);
     t->tutorialOnUserTurn();
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     EXPECT_TRUE(t->tutorialRefusesRun()) << "no running away in the last stage";
 
     // The end of the game shows the end page; its next control closes the tutorial as completed.
     EXPECT_TRUE(t->tutorialHoldsEndGame());
-    EXPECT_TRUE(t->tutorial->visible());
+    EXPECT_TRUE(t->tutorial.clip()->visible());
     click(on(*t, "buttonNext"));
     EXPECT_FALSE(t->parentScreen());
     EXPECT_EQ(eventsOf("tutorial_complete"), 1u);
@@ -327,14 +328,14 @@ TEST_F(TrucoTutorialTest, TheLastPageEndsTheTutorialInPlace) {
     click(on(*t, "buttonNext"));
     ASSERT_EQ(page(*t), 22);
     click(on(*t, "buttonNext"));
-    EXPECT_FALSE(t->tutorial->parent()) << "off the display, kept";
+    EXPECT_FALSE(t->tutorial.clip()->parent()) << "off the display, kept";
     EXPECT_FALSE(t->tutorialEnabled);
     EXPECT_TRUE(Register::getInstance().getBoolean("tutorialTRUCO"));
     EXPECT_TRUE(t->parentScreen()) << "the table plays on";
     tell(*t, "setShowTutorial", {pf::Value(true)});
-    auto kept = t->tutorial;
+    auto kept = t->tutorial.clip();
     t->tutorialOnUserTurn();
-    EXPECT_EQ(t->tutorial, kept);
+    EXPECT_EQ(t->tutorial.clip(), kept);
     EXPECT_FALSE(kept->parent()) << "no other tutorial opens at this table";
 }
 
@@ -344,14 +345,14 @@ TEST_F(TrucoTutorialTest, TheIronHandPageShowsOnceAtTheFirstIronHand) {
     t->needShowIronHandTutorial = true;
     tell(*t, "updateScore", {pf::Value(10), pf::Value(11), pf::Value(1)});
     t->tutorialOnUserTurn();
-    EXPECT_FALSE(t->tutorial) << "not yet the iron hand";
+    EXPECT_FALSE(t->tutorial.clip()) << "not yet the iron hand";
     tell(*t, "updateScore", {pf::Value(11), pf::Value(11), pf::Value(1)});
     t->tutorialOnUserTurn();
-    ASSERT_TRUE(t->tutorial);
-    EXPECT_EQ(t->tutorial->currentFrame(), 42);
+    ASSERT_TRUE(t->tutorial.clip());
+    EXPECT_EQ(t->tutorial.clip()->currentFrame(), 42);
     EXPECT_TRUE(t->tutorialEnabled);
     click(on(*t, "buttonNext"));
-    EXPECT_FALSE(t->tutorial->parent());
+    EXPECT_FALSE(t->tutorial.clip()->parent());
     EXPECT_FALSE(t->needShowIronHandTutorial);
     EXPECT_TRUE(Register::getInstance().getBoolean("tutorialTRUCOironHand"));
     EXPECT_TRUE(t->tutorialEnabled) << "the switch and the block stay until the next game";
@@ -365,7 +366,7 @@ TEST_F(TrucoTutorialTest, LeavingTheIronHandPageReplacesTheTableAndThePageStaysD
     t->needShowIronHandTutorial = true;
     tell(*t, "updateScore", {pf::Value(11), pf::Value(11), pf::Value(1)});
     t->tutorialOnUserTurn();
-    ASSERT_TRUE(t->tutorial);
+    ASSERT_TRUE(t->tutorial.clip());
     click(on(*t, "exit"));
     EXPECT_FALSE(t->parentScreen());
     EXPECT_FALSE(Register::getInstance().getBoolean("tutorialTRUCOironHand"));
@@ -376,12 +377,12 @@ TEST_F(TrucoTutorialTest, TheSpanishTableOpensNoOverlayOfItsOwn) {
     auto t = openTruco("TRUCOESPANHOL", "GALERA");
     equip(*t);
     t->tutorialOnUserTurn();
-    EXPECT_FALSE(t->tutorial);
+    EXPECT_FALSE(t->tutorial.clip());
     // Only a switch turned on from elsewhere opens it, on its own frames, locking the dialog.
     tell(*t, "setShowTutorial", {pf::Value(true)});
     t->tutorialOnUserTurn();
-    ASSERT_TRUE(t->tutorial);
-    EXPECT_EQ(t->tutorial->currentFrame(), 25);
+    ASSERT_TRUE(t->tutorial.clip());
+    EXPECT_EQ(t->tutorial.clip()->currentFrame(), 25);
     EXPECT_TRUE(t->isPlayButtonBlocked);
     EXPECT_FALSE(t->isTrucoButtonBlockedForTutorial);
 }
@@ -418,11 +419,11 @@ TEST_F(TrucoTutorialTest, ATrainingTutorialRunsStepByStepAndEndsInAFreshTable) {
     ASSERT_TRUE(engine);
     advance(500);  // easy bots take the seats and the first tutorial hand is dealt
     EXPECT_TRUE(t->tutorialEnabled);
-    EXPECT_FALSE(t->tutorial) << "it opens on the user's turn";
+    EXPECT_FALSE(t->tutorial.clip()) << "it opens on the user's turn";
     // The deal runs on the table's queue; the user's turn opens the overlay.
-    for (int i = 0; i < 40 && !t->tutorial; ++i) advance(250);
-    ASSERT_TRUE(t->tutorial);
-    EXPECT_EQ(t->tutorial->currentFrame(), 23);
+    for (int i = 0; i < 40 && !t->tutorial.clip(); ++i) advance(250);
+    ASSERT_TRUE(t->tutorial.clip());
+    EXPECT_EQ(t->tutorial.clip()->currentFrame(), 23);
     click(on(*t, "spanishCardSelected"));
     click(on(*t, "buttonYes"));
     nextUntil(*t, 7);
@@ -430,10 +431,10 @@ TEST_F(TrucoTutorialTest, ATrainingTutorialRunsStepByStepAndEndsInAFreshTable) {
     ASSERT_FALSE(t->hands["SOUTH"].empty());
     t->selectCard(t->hands["SOUTH"][0]);
     ASSERT_TRUE(t->onPlayCard());
-    EXPECT_FALSE(t->tutorial->visible());
+    EXPECT_FALSE(t->tutorial.clip()->visible());
     for (int i = 0; i < 60 && page(*t) == 7; ++i) advance(500);
     EXPECT_EQ(page(*t), 8);
-    EXPECT_TRUE(t->tutorial->visible());
+    EXPECT_TRUE(t->tutorial.clip()->visible());
     click(on(*t, "exit"));
 
     // The fresh table starts a game that is no tutorial; the old engine no longer reaches anything.
@@ -446,7 +447,7 @@ TEST_F(TrucoTutorialTest, ATrainingTutorialRunsStepByStepAndEndsInAFreshTable) {
     EXPECT_NE(fresh->engine, engine);
     advance(10000);
     EXPECT_FALSE(fresh->tutorialEnabled);
-    EXPECT_FALSE(fresh->tutorial);
+    EXPECT_FALSE(fresh->tutorial.clip());
     EXPECT_FALSE(SaveGame::hasGameSaved("TRUCO")) << "the tutorial game was not saved";
     RemoteConfigFirebase::reset();
 }

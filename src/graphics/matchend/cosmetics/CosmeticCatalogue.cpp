@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/table/TableText.h"
@@ -18,16 +19,8 @@ using CatalogueList = std::vector<std::string>;
 
 const CatalogueList& seasonal() {
     static const CatalogueList s = {"CHRISTMAS1", "CHRISTMAS2", "EASTER1",    "EASTER2",   "EASTER3",
-                                    "HALLOWEEN2", "HALLOWEEN3", "HALLOWEEN4", "HALLOWEEN5"};
+                           "HALLOWEEN2", "HALLOWEEN3", "HALLOWEEN4", "HALLOWEEN5"};
     return s;
-}
-
-/// The game's list: its own head, the seasonal decks, then its tail.
-CatalogueList compose(const CatalogueList& head, const CatalogueList& tail) {
-    CatalogueList out = head;
-    out.insert(out.end(), seasonal().begin(), seasonal().end());
-    out.insert(out.end(), tail.begin(), tail.end());
-    return out;
 }
 
 int indexOf(const CatalogueList& list, const std::string& item) {
@@ -38,52 +31,11 @@ int indexOf(const CatalogueList& list, const std::string& item) {
 }  // namespace
 
 CatalogueList CosmeticCatalogue::getCardsAvailable(const std::string& gameType) {
-    const std::string g = TableText::upperKey(gameType);
-    const CatalogueList common = {"VEXA_COPAS", "HALLOWEEN", "VEXA_20", "POKER"};
-    const CatalogueList late = {"SOLITAIRE1",      "SOLITAIRE2", "SOLITAIRE3",  "FESTAJUNINE",
-                                "ANNIVERSARY2025", "CHRISTMAS3", "CARNAVAL2026"};
-    auto with = [&](CatalogueList tail) {
-        tail.insert(tail.end(), late.begin(), late.end());
-        return tail;
-    };
-    CatalogueList out;
-    if (GameType::isBuracoFamily(g)) {
-        CatalogueList tail = common;
-        tail.push_back("TARVO_139");
-        out = compose({"VEXA", "TRADICIONAL"}, with(tail));
-    } else if (GameType::isScopaFamily(g)) {
-        CatalogueList tail = common;
-        tail.insert(tail.end(), {"TARVO_139", "CONQUIAN"});
-        out = compose({"NAPOLITAN", "TRADICIONAL", "ESPANHOL"}, with(tail));
-    } else if (g == "CHINCHON") {
-        CatalogueList tail = common;
-        tail.insert(tail.end(), {"TARVO_139", "TARVO_ESPANHOL", "CONQUIAN"});
-        out = compose({"ESPANHOL", "TRADICIONAL"}, with(tail));
-    } else if (g == "TRUCOESPANHOL") {
-        out = {"ESPANHOL", "CONQUIAN", "TARVO_ESPANHOL"};
-    } else if (GameType::isTrucoFamily(g)) {
-        CatalogueList tail = common;
-        tail.insert(tail.end(),
-                    {"TARVO_139", "TARVO_ESPANHOL", "CONQUIAN", "FESTAJUNINE", "SOLITAIRE1", "SOLITAIRE2",
-                     "SOLITAIRE3", "ANNIVERSARY2025", "CHRISTMAS3", "CARNAVAL2026"});
-        out = compose({"TRADICIONAL", "ESPANHOL"}, tail);
-    } else if (g == "CONQUIAN") {
-        CatalogueList tail = common;
-        tail.insert(tail.end(), {"TARVO_139", "TARVO_ESPANHOL"});
-        out = compose({"TRADICIONAL", "ESPANHOL", "CONQUIAN"}, with(tail));
-    } else if (GameType::isPokerFamily(g)) {
-        out = compose({"POKER", "TRADICIONAL"}, with({"VEXA_COPAS", "HALLOWEEN", "VEXA_20"}));
-    } else if (g == "MAUMAU") {
-        out = compose({"TRADICIONAL"}, with(common));
-    } else if (g == "SOLITAIRE") {
-        out = compose({"SOLITAIRE1", "SOLITAIRE2", "SOLITAIRE3"},
-                      {"VEXA_COPAS", "HALLOWEEN", "VEXA_20", "POKER", "FESTAJUNINE", "ANNIVERSARY2025",
-                       "CHRISTMAS3", "CARNAVAL2026"});
-    } else {
-        CatalogueList tail = common;
-        tail.push_back("TARVO_139");
-        out = compose({"TRADICIONAL"}, with(tail));
-    }
+    // The game's own decks, the seasonal ones where the game takes them, then the rest.
+    const GameTraits& traits = GameTraits::of(gameType);
+    CatalogueList out = traits.ownDecks;
+    if (traits.seasonalDecks) out.insert(out.end(), seasonal().begin(), seasonal().end());
+    out.insert(out.end(), traits.moreDecks.begin(), traits.moreDecks.end());
     // The seasonal decks of an event are offered only while its items are.
     auto off = [&](const char* style, const char* event) {
         if (!SeasonalEvent::isItemEnabledByEvent(event))
@@ -98,17 +50,13 @@ CatalogueList CosmeticCatalogue::getCardsAvailable(const std::string& gameType) 
 int CosmeticCatalogue::getUnlockedCards(const std::string& gameType, bool passport) {
     const std::string g = TableText::upperKey(gameType);
     if (passport) return static_cast<int>(getCardsAvailable(g).size());
-    if (GameType::isScopaFamily(g) || g == "CONQUIAN") return 3;
-    if (GameType::isBuracoFamily(g) || g == "CHINCHON" || GameType::isTrucoFamily(g) ||
-        GameType::isPokerFamily(g))
-        return 2;
-    return 1;
+    return GameTraits::of(g).freeDecks;
 }
 
 CatalogueList CosmeticCatalogue::getTableAvailable(const std::string& gameType) {
     const std::string g = TableText::upperKey(gameType);
-    const bool cardGame = !GameType::isBoardGame(g) && g != "SKETCH" && g != "BINGO";
-    if (GameType::isPokerFamily(g) || !(cardGame || GameType::isDominoFamily(g)))
+    const GameTraits& traits = GameTraits::of(g);
+    if (traits.classicFeltsOnly || !(!GameType::isBoardGame(g) || traits.looksAreTiles))
         return {"classico-green", "classico-blue", "classico-red", "classico-black"};
     CatalogueList out;
     for (const char* type : {"classico", "cassino", "fun"})

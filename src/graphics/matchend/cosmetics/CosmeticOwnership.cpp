@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/DIVUUser.h"
-#include "game/GameType.h"
+#include "game/GameTraits.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/table/TableText.h"
 #include "utils/Register.h"
@@ -75,7 +75,7 @@ bool CosmeticOwnership::ownsTable(const std::string& felt, const std::string& ga
     if (dash == std::string::npos) return false;
     const std::string type = TableText::upperKey(felt.substr(0, dash)),
                       colour = TableText::lowerKey(felt.substr(dash + 1));
-    if (GameType::isPokerFamily(gameType) && colour == "green") return true;
+    if (GameTraits::of(gameType).ownsGreenFelts && colour == "green") return true;
     auto it = tablesBoughtMap.find(type);
     return it != tablesBoughtMap.end() &&
            std::find(it->second.begin(), it->second.end(), colour) != it->second.end();

@@ -8,6 +8,7 @@
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
@@ -94,7 +95,7 @@ pf::DisplayObject* CustomGameOverlay::hitArea(int n) const {
 void CustomGameOverlay::init() {
     auto* t = table();
     gameType = t ? TableText::upperKey(t->gameType) : std::string();
-    isDomino = GameType::isDominoFamily(gameType);
+    isDomino = GameTraits::of(gameType).looksAreTiles;
     auto user = DIVUUser::getInstance();
     hasPassport = user && user->passportUser();
     readOwned();

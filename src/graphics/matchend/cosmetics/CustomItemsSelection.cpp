@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
@@ -38,7 +39,7 @@ std::shared_ptr<T> childOf(const DisplayObjectPtr& in, const std::string& name) 
 }  // namespace
 
 CustomItemsSelection::CustomItemsSelection(const std::string& game) : gameType(TableText::upperKey(game)) {
-    isDomino = GameType::isDominoFamily(gameType);
+    isDomino = GameTraits::of(gameType).looksAreTiles;
     customItemsSelection = CustomItemsSelectionArt::contents(Screen::isLandscape());
     if (auto c = contents("")) c->setVisible(false);
     if (auto close = contents("close_btn")) closeScale_ = close->scaleX();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/MovieClip.h"
+
+namespace zt {
+
+/// The parts every table's lesson overlay draws the same way; each game's overlay clip
+/// places them on its own steps and layouts.
+class TableTutorialClips {
+  public:
+    /// The frames of the pointer's bob, a seamless loop.
+    static constexpr int POINTER_FRAMES = 24;
+    static constexpr double EXIT_HEIGHT = 40;
+
+    /// A bobbing arrow whose tip is its origin, pointing down (or up), taking no taps.
+    static pf::MovieClipPtr pointer(const std::string& name, bool up = false);
+    /// The control that skips the lesson (`exit`): a dark pill of the given width with a cross
+    /// and the label (`exitText`); its parts take no taps of their own.
+    static pf::MovieClipPtr exitControl(const std::string& label, double width);
+};
+
+}  // namespace zt
