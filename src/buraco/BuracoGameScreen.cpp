@@ -86,6 +86,32 @@ void BuracoGameScreen::addSetUpMethods(pf::MethodTable& t) {
     t.add("showPoints", &BuracoGameScreen::showPoints).add("setScores", &BuracoGameScreen::setScores);
 }
 
+void BuracoGameScreen::addTutorialMethods(pf::MethodTable& t) {
+    t.add("setShowTutorial", &BuracoGameScreen::setShowTutorial)
+        .add("checkShowTutorial", &BuracoGameScreen::checkShowTutorial);
+}
+
+void BuracoGameScreen::exitTutorial(pf::Event* e) {
+    tutorial_.exitTutorial(e);
+    GameScreen::exitTutorial(e);
+}
+
+void BuracoGameScreen::endGame(const pf::MapPtr& info) {
+    handEnd_.endGame(info);
+}
+
+void BuracoGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
+    handEnd_.setFinalScreenRankingData(map, points);
+}
+
+void BuracoGameScreen::onMatchEnded() {
+    handEnd_.onMatchEnded();
+}
+
+void BuracoGameScreen::onGameEnded() {
+    handEnd_.onGameEnded();
+}
+
 pf::MovieClipPtr BuracoGameScreen::getGameScreen() {
     return BuracoClips::buracoScreen(isLandscape());
 }
@@ -128,7 +154,7 @@ void BuracoGameScreen::buildTable() {
     hideLoadingIcon();
     setUpScorePanel();
     setUpScoreDialog();
-    checkHints();
+    hints_.checkHints();
 }
 
 void BuracoGameScreen::setUpSeats() {

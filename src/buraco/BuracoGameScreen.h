@@ -10,9 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "buraco/BuracoHandEnd.h"
+#include "buraco/BuracoHints.h"
+#include "buraco/BuracoMatchLength.h"
 #include "buraco/BuracoMeldSide.h"
+#include "buraco/BuracoPileGestures.h"
+#include "buraco/BuracoReveal.h"
+#include "buraco/BuracoStaffCommands.h"
+#include "buraco/BuracoTutorial.h"
 #include "graphics/table/GameScreen.h"
-#include "graphics/table/TableTutorial.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
@@ -24,7 +30,6 @@ namespace zt {
 
 class BuracoSystem;
 class Card;
-class BuracoDurationChooser;
 
 /// The one table of the eleven Buraco family game types. The Mano types
 /// seat SOUTH and NORTH; the others seat four players in two partnerships.
@@ -32,10 +37,16 @@ class BuracoDurationChooser;
 /// training room it owns a local `BuracoSystem` that receives the same calls
 /// and calls the table back under the same names (buracoMethods()).
 ///
-/// The definition is spread over files by concern: BuracoGameScreen.cpp
-/// (set-up, state, names, the local engine) and BuracoGameScreenDeal.cpp
-/// (the stock counters and the deal) and BuracoGameScreenPile.cpp (the
-/// stock and table taps, refused plays and the justification tip).
+/// The table owns parts with concerns of their own, each holding a reference
+/// back to it: BuracoTutorial, BuracoReveal (the end of hand's face-up rows
+/// and badges), BuracoHandEnd (the score sheet and the end of the match),
+/// BuracoHints (balloons, meld markers, the justification tip, the counter
+/// blink), BuracoMatchLength (the chooser), BuracoStaffCommands and
+/// BuracoPileGestures. The method table keeps every published name on the
+/// table, which forwards to its part. The rest of the definition is spread
+/// over files by concern: BuracoGameScreen.cpp (set-up, state, names, the
+/// local engine), BuracoGameScreenDeal.cpp (the stock counters and the deal),
+/// BuracoGameScreenPile.cpp (the stock and table taps, refused plays) and so on.
 class BuracoGameScreen : public GameScreen {
   public:
     BuracoGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
@@ -110,10 +121,6 @@ class BuracoGameScreen : public GameScreen {
     /// The selected local card ids, in selection order.
     std::vector<std::string> getSelectedPieces() const;
     void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;
-    /// The justification tip's examples and a card in words ("7 of hearts", "Joker").
-    std::string getSequenciaExemplo(const std::string& value) const;
-    static std::string getTrincaExemplo(const std::string& value);
-    static std::string getCardTextForHumans(const std::string& cardId);
 
     // ---------------------------------------------------------------- card views, hands and moves
     using CardPtr = std::shared_ptr<Card>;
@@ -216,19 +223,9 @@ class BuracoGameScreen : public GameScreen {
     bool hasBoughtThisTurn() const { return boughtThisTurn; }
 
     // pile gestures
-    void onDiscardPress(pf::MouseEvent* e = nullptr);
-    void onDiscardRelease(pf::MouseEvent* e = nullptr);
-    void onDiscardLeave(pf::MouseEvent* e = nullptr);
-    void onPlayerHandPress(pf::MouseEvent* e = nullptr);
-    void showDiscard(bool fromTimer, bool selectCards = false);
-    void putDiscardBack();
-    void putDiscardBackEnd(const CardPtr& card);
-    void selectCardsDiscard(bool execute);
-    void desselectDiscardCards();
+    BuracoPileGestures& pileGestures() { return pileGestures_; }
+    const BuracoPileGestures& pileGestures() const { return pileGestures_; }
     bool isDiscardEmpty() const { return graphicDiscard.empty(); }
-    bool isShowingDiscard() const { return showingDiscard; }
-    void buyFromDiscardDeck(pf::MouseEvent* e = nullptr);
-    void discardPlay(pf::MouseEvent* e = nullptr);
 
     // hand selection, meld taps and discard listeners
     void mouseDownHandler(const CardPtr& card, pf::MouseEvent* e = nullptr);
@@ -236,10 +233,8 @@ class BuracoGameScreen : public GameScreen {
     void mouseUpHandler();
     void selectCardOnSouthHand(const CardPtr& card, bool checkDesselect = true);
     void checkIfDesselectAllOthers(const CardPtr& card);
-    bool isDiscardSelected() const;
     /// A tap on the local team's meld index: the selection joins it.
     void clickedOnMeld(int index, pf::MouseEvent* e = nullptr);
-    void hideCardsOnDiscard();
     void discardCard(const std::string& pos, const std::string& cardId, const std::vector<std::string>& hand,
                      int discardSize);
     void moveCardFromDeckToDiscard(const std::string& cardId, const std::string& topCard);
@@ -282,14 +277,16 @@ class BuracoGameScreen : public GameScreen {
     /// Puts the table clip back in its empty state (construction, each new hand, the match's end).
     void initScreen();
     void deInit() override;
-    void beginConfirmation() override;
+    /// The framework's confirmation goes to the match-length chooser.
+    void beginConfirmation() override { matchLength_.beginConfirmation(); }
     /// The chooser's choice (a tap or the time-out); only the first of an open chooser counts.
-    void gameModeSelected(int mode);
+    void gameModeSelected(int mode) { matchLength_.gameModeSelected(mode); }
+    BuracoMatchLength& matchLength() { return matchLength_; }
+    const BuracoMatchLength& matchLength() const { return matchLength_; }
     /// A seat's hand in a new order; ignored unless a new order is awaited.
     void handSorted(const std::string& pos, const std::vector<std::string>& hand);
     void setWaitingForHandSort(bool waiting) { waitingForHandSort = waiting; }
     bool isWaitingForHandSort() const { return waitingForHandSort; }
-    const std::shared_ptr<BuracoDurationChooser>& getGameDurationSelect() const { return gameDurationSelect; }
 
     // ---------------------------------------------------------------- chat and staff commands
     void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
@@ -335,30 +332,13 @@ class BuracoGameScreen : public GameScreen {
     void addToScoreboardLayer(const pf::DisplayObjectPtr& dialog);
 
     // ---------------------------------------------------------------- the tutorial
-    /// The logic frames a variant shows after frame 1.
-    static const std::vector<int>& getBuracoTutorialLogics(const std::string& gameType);
-    void setShowTutorial(bool show);
-    /// Shows the tutorial when it is due and not yet shown; the engine then waits for it.
-    bool checkShowTutorial();
-    void showTutorial();
-    void nextTutorialFrame();
-    void closeTutorial(bool isFromSkipButton = false);
+    /// The tutorial part; the engine's two calls below go to it.
+    BuracoTutorial& tutorial() { return tutorial_; }
+    const BuracoTutorial& tutorial() const { return tutorial_; }
+    void setShowTutorial(bool show) { tutorial_.setShowTutorial(show); }
+    bool checkShowTutorial() { return tutorial_.checkShowTutorial(); }
     void exitTutorial(pf::Event* e = nullptr) override;
-    /// The player's turn began, or the player's seat took its foot.
-    void checkCurrentPlayerTutorialLogic();
-    /// The player bought from the stock or the pile.
-    void checkBoughtTutorialLogic();
-    /// A card of the player's seat ended its move into a meld.
-    void checkMeldTutorialLogic();
-    int currentTutorialFrame() const;
-    int getTutorialFrameOffset() const;
-    bool isFrameNoButton() const;
-    const pf::MovieClipPtr& getTutorial() const { return tutorial.clip(); }
-    int getTutorialLogicFrame() const { return tutorialLogicFrame; }
-    bool isTutorialEnabled() const { return enableTutorial; }
-    /// The play hints a closing step asks for.
-    enum class TutorialHint { Buy, Meld, Discard };
-    const std::vector<TutorialHint>& getShownTutorialHints() const { return shownTutorialHints; }
+    using TutorialHint = BuracoTutorial::Hint;
     // ---------------------------------------------------------------- melds: views and area
     // (BuracoGameScreenMelds.cpp, ...MeldBoxes.cpp, ...MeldLabels.cpp, ...MeldHelp.cpp,
     // ...Achievements.cpp; the card views a meld needs in ...MeldCards.cpp)
@@ -419,15 +399,7 @@ class BuracoGameScreen : public GameScreen {
     void setUpShowPointsButton();
     /// Centres an extension's points text in its bar, wherever the bar stands.
     static void placeMeldPointsText(pf::MovieClip& extension);
-    /// The meld hint test: false with helps off.
-    bool checkIfCardsAreMeld(const std::vector<CardPtr>& cards) const;
-    bool checkIfCardsAreMeld(const std::vector<std::string>& ids) const;
-    void showNewMeldHelp();
-    bool showSouthMeldHints();
-    void hideMeldsHelp();
     bool checkMergeTrincas(const std::vector<std::string>& cardIds);
-    void setHintsOn(bool on) { hintsOn = on; }
-    bool isHintsOn() const { return hintsOn; }
     void setForceCompactMode(bool on) { forceCompactMode = on; }
     /// The meld labels' bars show each meld's points (from the next labelling on).
     void setShowingMeldsPoints(bool on) { isShowingMeldsPoints = on; }
@@ -512,71 +484,33 @@ class BuracoGameScreen : public GameScreen {
     void setCurrentPlayer(const std::string& position) override;
     void showNewPlayTimeBurraco(int playTime, const std::string& pos);
     void hideTimerAndGlow();
-    void toggleHints(bool on) override;
-    void checkHints();
-    void scheduleHintBuy();
-    void scheduleNextHint();
-    void showHintBuy();
-    void showHintMeld();
-    void showHintDiscard();
-    void showHint(int index);
-    void hideHints(pf::Event* e = nullptr) { hideHintsAll(true); }
-    void hideHintsAll(bool includeBoardHints = true);
-    void killDelayedCallsToHelps();
-    void changeCountColor(uint32_t color);
-    void changeDiscardCountColor(uint32_t color);
-    void resetCountColor();
-    /// The local seat took a card: the balloons and the blink end, the next balloon is planned
-    /// (not after an automatic red-three play).
-    void onSouthTook(bool automaticRedThree);
-    /// A card goes to the pile or a meld: the balloons, markers and planned balloons go.
-    void onCardLeavesForTable();
-    /// The next delay of the balloon ladder 0, 2, 4, 8, then -1 (never).
-    static int nextHintDelay(int t);
-    /// The five balloons, built on the first reset.
-    const std::vector<pf::MovieClipPtr>& getHints() const { return hints; }
-    void buildHints();
+    /// The hints switch goes to the turn's helps.
+    void toggleHints(bool on) override { hints_.toggleHints(on); }
+    void hideHints(pf::Event* e = nullptr) { hints_.hideHintsAll(true); }
+    /// The helps of the turn: balloons, the new-meld marker, the counter blink.
+    BuracoHints& hints() { return hints_; }
+    const BuracoHints& hints() const { return hints_; }
     bool boughtThisTurn = false;
     bool boughtThisTurnDiscard = false;
     bool playedRedThree = false;
-    static constexpr uint32_t tweenColor = 0x14BD3A;
-    static constexpr uint32_t defaultColor = 0x1A6F2D;
 
     // ---------------------------------------------------------------- end of hand and match
-    void endMatch(const pf::MapPtr& gameInfo);
+    /// The engine's end of a hand; the end-of-hand part runs it.
+    void endMatch(const pf::MapPtr& gameInfo) { handEnd_.endMatch(gameInfo); }
     void endGame(const pf::MapPtr& gameInfo) override;
     void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;
     void onMatchEnded() override;
     void onGameEnded() override;
     void clearCards();
-    void showHandsCards();
-    void checkIfGameEnded();
-    void showEndMatchGameScreen();
-    void callMatchGameScreen(const pf::MapPtr& gameInfo, bool flag = false);
-    void endGameScreenComplete(const std::shared_ptr<class BuracoEndGameScreen>& sheet);
-    void endGameBuraco(const pf::MapPtr& gameInfo);
-    void initFinalScreen(const pf::MapPtr& gameInfo);
-    /// A failed end of match still ends it: the framework's end without a map, the table
-    /// cleared 3 s later.
-    void endOfMatchFailed(const std::exception& e);
-    /// Where the staff face-up view lays card `index` of a seat's `handSize` cards (its centre): in
-    /// the seat's row as the reveal lays it, for the size of the seat's hand cards, so that the row
-    /// keeps clear of the avatars, stock, counters, score panel, icons and the own hand.
-    pf::Point getCardFaceUpPlace(const std::string& seat, int index, int handSize) const;
-    /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
-    bool sidesSwapped(const pf::MapPtr& gameInfo) const;
-    /// The revealed points of one card of an ended hand.
-    int revealedCardPoints(const std::string& cardId) const;
-    /// A card's points floating up beside it on the scoreboard layer: yellow while the game
-    /// runs (the two tweens come back paused for the caller's group), negative and red for a
-    /// card left in hand at the end (they run at once and nothing comes back).
-    std::vector<pf::TweenPtr> showCardPoints(const CardPtr& cardDeck, double xC, double yC, int cardIndex,
-                                             const std::string& pos, bool gameRunning = true);
-    pf::MapPtr getGameInfo() const { return gameInfo; }
-    bool isEndMatchShowed() const { return endMatchShowed; }
-    /// Each deal clears it: the next hand gets its own sheet.
-    void setEndMatchShowed(bool showed) { endMatchShowed = showed; }
-    std::shared_ptr<class BuracoEndGameScreen> getEndGameScreen() const { return endGameScreen; }
+    /// The end of hand's reveal and the staff face-up rows.
+    BuracoReveal& reveal() { return reveal_; }
+    const BuracoReveal& reveal() const { return reveal_; }
+    /// The end of hand and match: the totals, the score sheet, the end-of-match screen.
+    BuracoHandEnd& handEnd() { return handEnd_; }
+    const BuracoHandEnd& handEnd() const { return handEnd_; }
+    std::shared_ptr<class BuracoEndGameScreen> getEndGameScreen() const {
+        return handEnd_.getEndGameScreen();
+    }
 
   protected:
     void buildTable() override;
@@ -593,7 +527,6 @@ class BuracoGameScreen : public GameScreen {
                            const std::vector<std::string>& taken, bool firstBuy);
     void showDiscardHelp(bool on);
     void applyPulseRule(size_t count);
-    void cancelHowToBuyMessage();
     void appendGroup(const Tweens& group);
     pf::DisplayObjectPtr seatBase(const std::string& pos) const;
     bool isOnOwnMeld(const CardPtr& card) const { return getCardOnSouthMelds(card) >= 0; }
@@ -609,15 +542,7 @@ class BuracoGameScreen : public GameScreen {
     /// A new view of the id (createCard without the look-up: a dealt card is always a new view,
     /// since hidden hands may all come with the same placeholder id).
     CardPtr makeCardView(const std::string& cardId, const pf::DisplayObjectPtr& place, bool faceDown);
-    void armPileGestures(const pf::DisplayObjectPtr& pile);
     bool isVexaType() const { return gameType == "VEXABURACO" || gameType == "VEXABURACOMANO"; }
-    /// The closed pile's justification tip for a refused play, or "" when none applies.
-    std::string justificationTip(const std::string& msg, bool& handled);
-    /// Colours the last tip's red pieces in the message dialog that shows a long tip.
-    void colourJustificationTip(const std::string& tip);
-    /// The last tip's red pieces: [from, to) in the text's UTF-16 units.
-    std::vector<std::pair<int, int>> justificationRedRanges;
-    static constexpr uint32_t kJustifyRed = 0xCC0000;
     void onSouthCardIncoming();
     void stopCounterPulse();
     template <class T>
@@ -689,14 +614,9 @@ class BuracoGameScreen : public GameScreen {
     std::vector<CardPtr> cards;
     std::vector<CardPtr> graphicDiscard;
     std::vector<CardPtr> selectedCards;
-    Tweens discardTweens;
-    pf::TweenPtr pressTime;
-    pf::TweenPtr howToBuyMessage;
     pf::TweenPtr discardHelpCall;
     pf::TweenPtr pulse;
-    bool showingDiscard = false;
     bool clickedOnTrash = false;
-    bool pressDown = false;
     bool firstBuy = false;
     bool isSelecting = false;
     bool isMyFirstTurn = false;
@@ -716,14 +636,6 @@ class BuracoGameScreen : public GameScreen {
     bool reachedMaxLines = false;
     // set-up: reset, chooser and hand order (BuracoGameScreenSetUp.cpp)
     void recordFootPlacesOnce();
-    int storedMatchLength() const;
-    void startDurationCountdown();
-    void stopDurationTimer();
-    void removeDurationChooser();
-    void sendMatchesChoice(int mode);
-    std::shared_ptr<BuracoDurationChooser> gameDurationSelect;
-    std::unique_ptr<pf::Timer> durationTimer;
-    bool durationSelected = false;
     bool waitingForHandSort = false;
     std::map<std::string, std::vector<std::string>> opponentHands;
     std::array<double, 5> footPlaces{};
@@ -731,80 +643,15 @@ class BuracoGameScreen : public GameScreen {
     static void addScoreMethods(pf::MethodTable& t);
     void setUpScoreDialog();
     void applyScoreText(const std::string& name, int value);
-    void showMeldHelp(bool show);
-    /// Applies the hints switch: with helps on, a selection that makes a meld on the own turn
-    /// after a take shows the new-meld marker; with helps off every balloon and marker goes.
-    void updateHints();
-    bool tutorialHoldsHints() const;
-    /// Each deal: the new hand gets its own sheet.
-    void onNewHandDealt();
     std::vector<int> previousPts;
     pf::MovieClipPtr dialogPts;
     bool dialogPtsArmed = false;
     /// The two sides' melds as card ids, the meld display's lists.
     std::vector<std::vector<std::string>>& southMeldsSystem = southSide.meldsSystem;
     std::vector<std::vector<std::string>>& northMeldsSystem = northSide.meldsSystem;
-    std::vector<pf::MovieClipPtr> hints;
-    bool hintsOn = true;
-    pf::TimelinePtr countTimeline;
-    pf::TaskHandle countColorCall;
-    std::vector<pf::TaskHandle> helpCalls;
-    pf::MapPtr gameInfo;
     std::vector<std::string> westHand, northHand, eastHand;
-    bool endMatchShowed = false;
-    /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
-    int handSerial = 0;
-    pf::TaskHandle sheetFallback;
-    pf::MapPtr mapData;
-    std::string myPointsData;
-    std::shared_ptr<class BuracoEndGameScreen> endGameScreen;
-    std::vector<pf::DisplayObjectPtr> revealedCards;
-    // the reveal (BuracoGameScreenReveal.cpp)
-    /// Lays a seat's remaining cards face up in its row; the views in row order.
-    std::vector<CardPtr> layRevealedRow(const std::string& seat);
-    /// Fits the corner marks of a row's cards, given in order along the row with the uncovered card
-    /// last: each covered card shows its value and suit in the strip left in view.
-    void fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale, bool vertical);
-    /// A card the next one covers from a strip below its top (card units) on: its value and small
-    /// suit go side by side into the strip.
-    static void layCornerInStrip(Card& card, double strip);
     /// A meld card's corner marks: hidden under the next card, shown otherwise (never a joker's).
     static void showMeldCardMarks(Card& card, bool covered);
-    /// Where a seat's revealed row lies: the first and last card's place along the row and the row's
-    /// edge across it, clear of the seat's neighbours on this table (avatars, stock, score panel,
-    /// icons) and leaving room for the badge's last stop.
-    struct RevealRow {
-        double start, end, fixed;
-        bool vertical, centre;
-    };
-    RevealRow revealRow(const std::string& seat) const;
-    /// The same for cards of the given size on the table; badgeRoom keeps room beside the north
-    /// row's start for the reveal's points badge.
-    RevealRow revealRow(const std::string& seat, double cardW, double cardH, bool badgeRoom) const;
-    /// The face-up view's row of a seat: where its hand's cards lie and their corner marks.
-    struct FaceUpRow {
-        RevealRow row;
-        double cardW, cardH, scale;
-        /// Later cards of the hand lie over earlier ones from the row's start (west, south) or from
-        /// its end (north, east, whose hands run the other way).
-        bool reversed;
-    };
-    FaceUpRow faceUpRow(const std::string& seat) const;
-    /// Fits the corner marks of a seat's hand shown face up by the staff view (views in hand order).
-    void fitFaceUpCorners(const std::string& seat, const std::vector<CardPtr>& views);
-    /// A part's box in the table clip's space; empty when the part is missing or hidden.
-    pf::Rectangle boxOnTable(const pf::DisplayObjectPtr& part) const;
-    /// The seat's points badge runs over its cards, the bar growing behind it.
-    void runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views);
-
-    // chat and staff commands (BuracoGameScreenChat.cpp)
-    void runStaffCommands(const std::string& line);
-    /// Runs a named engine operation for a staff command; a name the engine lacks is refused with a log line.
-    bool runEngineOperation(const std::string& word, const std::string& operation,
-                            const std::string& arg = {});
-    static void addCheat(const std::string& word);
-    void copyReplay();
-    void loadReplay();
 
     // card and table styles, players and scaling (BuracoGameScreenStyles.cpp)
     void moveAvatars(const std::string& spotPrefix);
@@ -813,24 +660,20 @@ class BuracoGameScreen : public GameScreen {
     bool isShowingPlayers = false;
     std::vector<std::string> matchmakingTags;
 
-    // the tutorial (BuracoGameScreenTutorial.cpp)
-    std::string tutorialMessageKey(int logicFrame) const;
-    void checkNextTutorialLogic();
-    void checkTutorialArrowPosition();
-    void adjustTutorialY();
-    void updateTutorialButton();
-    void showTutorialHint(TutorialHint hint);
-    bool anyFootTaken() const;
-    std::optional<pf::Point> tutorialCardPlace(const std::string& cardId) const;
-    bool enableTutorial = false;
-    TableTutorial tutorial;
-    std::vector<int> buracoTutorial;
-    int tutorialIndex = 0;
-    int tutorialLogicFrame = 0;
-    pf::DisplayObjectPtr tutorialArrow;
-    bool tutorialButtonsWired = false;
-    std::vector<TutorialHint> shownTutorialHints;
-    std::function<void(TutorialHint)> tutorialHintShower;
+    // The parts the table owns; each reaches back into the table through its reference.
+    friend class BuracoReveal;
+    friend class BuracoHandEnd;
+    friend class BuracoHints;
+    friend class BuracoMatchLength;
+    friend class BuracoStaffCommands;
+    friend class BuracoPileGestures;
+    BuracoReveal reveal_{*this};
+    BuracoHandEnd handEnd_{*this};
+    BuracoHints hints_{*this};
+    BuracoMatchLength matchLength_{*this};
+    BuracoStaffCommands staffCommands_{*this};
+    BuracoPileGestures pileGestures_{*this};
+    BuracoTutorial tutorial_{*this};
 };
 
 }  // namespace zt

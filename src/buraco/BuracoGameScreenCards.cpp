@@ -145,7 +145,7 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnHand(const std::string& pos,
         if (auto c = getCard(id)) views.push_back(c);
     if (pos != "SOUTH") {
         // The other hands show their corners only in the staff face-up view.
-        if (faceUp) fitFaceUpCorners(pos, views);
+        if (faceUp) reveal_.fitFaceUpCorners(pos, views);
         return;
     }
     const bool twoLines = static_cast<int>(hand.size()) > secondLineLimit;
@@ -190,7 +190,7 @@ void BuracoGameScreen::adjustCardsValueAndSuitOnMeldVertical(const std::string& 
         // A strip too short for the value over the suit (a tight column) takes them side by side;
         // a covered card's marks are hidden anyway.
         if (strip < kColumnSuitStrip) {
-            if (!covered) layCornerInStrip(*c, strip);
+            if (!covered) BuracoReveal::layCornerInStrip(*c, strip);
             continue;
         }
         // A face whose suit already lies in the strip (the old face's, right under its value) stays.
@@ -289,7 +289,7 @@ pf::TweenPtr BuracoGameScreen::adjustCardOnHand(const std::string& pos, const Ca
     const double d = getSmallHandSpace(n);
     if (faceUp) {
         setCardToNormal(card);
-        const pf::Point place = getCardFaceUpPlace(pos, i, n);
+        const pf::Point place = reveal_.getCardFaceUpPlace(pos, i, n);
         x = place.x;
         y = place.y;
     } else if (pos == "NORTH" || (isTwoPlayers() && pos == "EAST")) {

@@ -64,7 +64,7 @@ void BuracoGameScreen::beginDistribution() {
 
 void BuracoGameScreen::beginDistribution2(bool refresh) {
     initRefresh = refresh;
-    onNewHandDealt();
+    handEnd_.onNewHandDealt();
     southHandSystem.clear();
     southHandLocks = 0;
     waitingForHandSort = false;
@@ -80,10 +80,11 @@ void BuracoGameScreen::beginDistribution2(bool refresh) {
     discardSize = 0;
     for (auto& [seat, views] : hands) views.clear();
     clearMeldArea();
-    endMatchShowed = false;
+    handEnd_.setEndMatchShowed(false);
     if (hasLocalSystemAchievements()) sendAchievement("onGameStarted");
     boughtThisTurn = boughtThisTurnDiscard = firstBuy = false;
-    showingDiscard = clickedOnTrash = false;
+    pileGestures_.setShowingDiscard(false);
+    clickedOnTrash = false;
     if (auto counter = getObj("count_discard_back")) counter->setVisible(false);
     // The meld layers stay above the cards dealt onto the table clip.
     if (gameScreen) {
@@ -106,7 +107,7 @@ void BuracoGameScreen::distributeBuraco(const std::string& pos, const std::strin
         return;
     }
     const auto hand = pf::ValueTraits<std::vector<std::string>>::fromValue(handValue);
-    endMatchShowed = false;
+    handEnd_.setEndMatchShowed(false);
     auto& list = hands[pos];
     const int index =
         refresh ? static_cast<int>(list.size()) : std::max(0, static_cast<int>(hand.size()) - 1);
@@ -132,7 +133,7 @@ void BuracoGameScreen::distributeBuraco(const std::string& pos, const std::strin
     } else if (faceUp) {
         card->setFliped(false);
         setCardToNormal(card);
-        const pf::Point place = getCardFaceUpPlace(pos, index, 11);
+        const pf::Point place = reveal_.getCardFaceUpPlace(pos, index, 11);
         x = place.x;
         y = place.y;
     } else {
@@ -188,7 +189,8 @@ void BuracoGameScreen::showUI() {
         if (auto strip = getObj("hand_south_event", guiLayer.get());
             strip || (strip = getObj("hand_south_event")))
             strip->on<pf::MouseEvent>(
-                pf::MouseEvent::MOUSE_DOWN, [this](pf::MouseEvent& e) { onPlayerHandPress(&e); }, owner());
+                pf::MouseEvent::MOUSE_DOWN,
+                [this](pf::MouseEvent& e) { pileGestures_.onPlayerHandPress(&e); }, owner());
     }
     if (auto counter = getObj("count_back")) counter->setVisible(deckSize > 0);
     if (auto counter = getObjAs<pf::DisplayObjectContainer>("count_discard_back")) {

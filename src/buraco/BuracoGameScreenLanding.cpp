@@ -27,11 +27,7 @@ void BuracoGameScreen::cardSentToHand(const CardPtr& card, const std::string& po
         southHandLocks = std::max(0, southHandLocks - 1);
         addEventsOnCard(card);
     }
-    if (origin == "discard") {
-        for (const auto& t : discardTweens)
-            if (t && !t->started()) t->kill();
-    }
-    discardTweens.clear();
+    pileGestures_.endDiscardTweens(origin == "discard");
     if (last && pos == "SOUTH" && !load) {
         // The referee hears it once a hand: a second eleventh card (the tutorial's own deal) would
         // otherwise start a turn that the tutorial's first step starts again.
@@ -66,7 +62,7 @@ void BuracoGameScreen::cardSentToMeld(const CardPtr& card, const std::string& po
                                       const std::vector<std::string>& meld, int indexMeld, int cardIndex) {
     (void)meld;
     if (!card || (southMelds.empty() && northMelds.empty())) return;
-    if (pos == myPlayerPos) checkMeldTutorialLogic();
+    if (pos == myPlayerPos) tutorial_.checkMeldTutorialLogic();
     if (auto strip = getObj("errorMessage"); strip && gameScreen) gameScreen->addChild(strip);
     const bool covered = isCardCoveredOnMeld(pos, indexMeld, cardIndex);
     if (card->selected()) card->onSelected();
@@ -80,7 +76,7 @@ void BuracoGameScreen::cardSentToMeld(const CardPtr& card, const std::string& po
 void BuracoGameScreen::cardSentToDiscard(const CardPtr& card, int size, const std::string& pos,
                                          const std::vector<std::string>* hand) {
     if (!card) return;
-    putDiscardBackEnd(card);
+    pileGestures_.putDiscardBackEnd(card);
     setCardToNormal(card, true);
     removeEventsFromCard(card);
     discardSize = std::max(0, size);

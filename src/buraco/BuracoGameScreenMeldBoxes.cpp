@@ -214,7 +214,7 @@ void BuracoGameScreen::placeMeldArrows(const std::string& sideSeat, int i, bool 
         if (relay && !columns) {
             arrow->setX(x);
             arrow->setY(y);
-            if (!endMatchShowed) {
+            if (!handEnd_.isEndMatchShowed()) {
                 arrow->setVisible(true);
                 onTop(false);
             }
@@ -226,7 +226,7 @@ void BuracoGameScreen::placeMeldArrows(const std::string& sideSeat, int i, bool 
                        .onComplete =
                            [this, weak, onTop] {
                                auto a = weak.lock();
-                               if (!a || endMatchShowed) return;
+                               if (!a || handEnd_.isEndMatchShowed()) return;
                                a->setVisible(true);
                                onTop(false);
                            },

@@ -268,7 +268,7 @@ void BuracoGameScreen::showMeldScoreEffect(const std::string& side, int i, const
     pf::TweenVars in{.delay = getCardTime(), .owner = owner()};
     in.onStart = [this, weakEffect, weakExt, text, red, stars, startX, startY, applyState] {
         auto ext = weakExt.lock();
-        if (ext && !endMatchShowed) ext->setVisible(true);
+        if (ext && !handEnd_.isEndMatchShowed()) ext->setVisible(true);
         applyState();
         if (ext)
             if (auto pts = ext->getChild<pf::TextField>("ptsTxt")) {

@@ -49,7 +49,7 @@ pf::TweenPtr BuracoGameScreen::moveCardToHand(const std::string& pos, const Card
         const bool asNorth = pos == "NORTH" || (isTwoPlayers() && pos == "EAST");
         if (faceUp) {
             setCardToNormal(card);
-            const pf::Point place = getCardFaceUpPlace(pos, cardIndex, n);
+            const pf::Point place = reveal_.getCardFaceUpPlace(pos, cardIndex, n);
             x = place.x;
             y = place.y;
         } else if (asNorth) {
@@ -113,7 +113,7 @@ void BuracoGameScreen::onStartMoveToHand(const std::string& pos, const CardPtr& 
         if (std::find(list.begin(), list.end(), card) == list.end()) list.push_back(card);
         card->setVisible(true);
         card->setAlpha(1);
-        if (pos == "SOUTH") showingDiscard = false;
+        if (pos == "SOUTH") pileGestures_.setShowingDiscard(false);
         graphicDiscard.clear();
     } else if (move.origin == "foot") {
         updateFoot(pos, move.footNumber);
@@ -146,7 +146,7 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToMeld(const std::string& pos
     Tweens group;
     if (!card) return group;
     hideLoadingIcon();
-    onCardLeavesForTable();
+    hints_.onCardLeavesForTable();
     hideHandHelps();
     auto base = meldCardBase(pos);
     removeEventsFromCard(card);
@@ -164,8 +164,8 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToMeld(const std::string& pos
         // card, just above its top edge, clear of its own and the next card's corner.
         const bool columns = isMeldsVertical();
         const double halfHeight = 114 * (base ? std::abs(base->scaleY()) : 0.34);
-        auto popup = showCardPoints(card, columns ? x : x - 20, columns ? y : y - halfHeight + 35 - 12,
-                                    cardIndex, pos);
+        auto popup = reveal_.showCardPoints(card, columns ? x : x - 20,
+                                            columns ? y : y - halfHeight + 35 - 12, cardIndex, pos);
         for (const auto& t : popup) t->resume();
         group.insert(group.end(), popup.begin(), popup.end());
     }
@@ -207,7 +207,7 @@ BuracoGameScreen::Tweens BuracoGameScreen::moveCardToDiscard(const std::string& 
     Tweens group;
     if (!card) return group;
     hideLoadingIcon();
-    onCardLeavesForTable();
+    hints_.onCardLeavesForTable();
     TableSound::stopLoop();
     if (card->selected()) card->onSelected();
     removeItem(selectedCards, card);

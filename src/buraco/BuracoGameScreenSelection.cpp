@@ -37,18 +37,18 @@ void BuracoGameScreen::mouseDownHandler(const CardPtr& card, pf::MouseEvent* e) 
     if (!card) return;
     const auto& south = handOf("SOUTH");
     const bool inHand = std::find(south.begin(), south.end(), card) != south.end();
-    if (!graphicDiscard.empty() && !boughtThisTurn && (showingDiscard || isDiscardSelected()) && inHand &&
-        isMyTurn()) {
-        desselectDiscardCards();
-        discardPlay(e);
+    if (!graphicDiscard.empty() && !boughtThisTurn &&
+        (pileGestures_.isShowingDiscard() || pileGestures_.isDiscardSelected()) && inHand && isMyTurn()) {
+        pileGestures_.desselectDiscardCards();
+        pileGestures_.discardPlay(e);
         return;
     }
     for (auto& [seat, views] : hands)
         for (const auto& v : views) v->setVisible(true);
-    putDiscardBack();
+    pileGestures_.putDiscardBack();
     if (!isClosedPile()) removeColorFromCards("SOUTH", southHandSystem);
     if (!isSelecting && southHandLocks == 0 && inHand) {
-        showingDiscard = false;
+        pileGestures_.setShowingDiscard(false);
         selectCardOnSouthHand(card);
         isSelecting = true;
         lastStrokeCard = card;
@@ -79,7 +79,7 @@ void BuracoGameScreen::selectCardOnSouthHand(const CardPtr& card, bool checkDess
     double targetY = card->y();
     const bool isSelected =
         std::find(selectedCards.begin(), selectedCards.end(), card) != selectedCards.end();
-    if (!isSelected && !showingDiscard) {
+    if (!isSelected && !pileGestures_.isShowingDiscard()) {
         if (checkDesselect) checkIfDesselectAllOthers(card);
         selectedCards.push_back(card);
         if (!card->selected()) {
@@ -87,7 +87,7 @@ void BuracoGameScreen::selectCardOnSouthHand(const CardPtr& card, bool checkDess
             card->onSelected();
             targetY = rowY - kRise;
         }
-        if (boughtThisTurn && hintsOn && selectedCards.size() >= 3) {
+        if (boughtThisTurn && hints_.isHintsOn() && selectedCards.size() >= 3) {
             if (isMyFirstTurn) showMyArea();
             if (auto tip = getObj("discard_help"); tip && tip->visible()) tip->setVisible(false);
         }
@@ -102,7 +102,7 @@ void BuracoGameScreen::selectCardOnSouthHand(const CardPtr& card, bool checkDess
     if (boughtThisTurn) {
         if (discardHelpCall) discardHelpCall->kill();
         discardHelpCall.reset();
-        if (hintsOn && selectedCards.size() == 1 && isMyTurn()) {
+        if (hints_.isHintsOn() && selectedCards.size() == 1 && isMyTurn()) {
             pf::OwnerRef alive = owner();
             discardHelpCall = pf::Tween::delayedCall(0.5,
                                                      [this, alive] {
@@ -143,7 +143,8 @@ void BuracoGameScreen::applyPulseRule(size_t count) {
     pf::OwnerRef alive = owner();
     pulse = pf::Tween::delayedCall(kPulseDelay,
                                    [this, alive] {
-                                       if (alive.alive()) changeDiscardCountColor(tweenColor);
+                                       if (alive.alive())
+                                           hints_.changeDiscardCountColor(BuracoHints::tweenColor);
                                    },
                                    {.owner = owner()});
 }
@@ -151,7 +152,7 @@ void BuracoGameScreen::applyPulseRule(size_t count) {
 void BuracoGameScreen::stopCounterPulse() {
     if (pulse) pulse->kill();
     pulse.reset();
-    resetCountColor();
+    hints_.resetCountColor();
 }
 
 void BuracoGameScreen::showDiscardHelp(bool on) {
@@ -210,7 +211,7 @@ void BuracoGameScreen::discardCard(const std::string& pos, const std::string& ca
     pf::OwnerRef alive = owner();
     pf::Tween::delayedCall(1.5,
                            [this, alive] {
-                               if (alive.alive()) hideCardsOnDiscard();
+                               if (alive.alive()) pileGestures_.hideCardsOnDiscard();
                            },
                            {.owner = owner()});
     stopCounterPulse();

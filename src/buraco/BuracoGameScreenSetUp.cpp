@@ -1,12 +1,14 @@
 // The Buraco family table's reset and tear-down, its variant predicates, the
-// match-length chooser and the new hand order.
+// new hand order and the clearing of the table between hands (the
+// match-length chooser is BuracoMatchLength's).
 #include <algorithm>
 
 #include "buraco/BuracoClips.h"
-#include "buraco/BuracoDurationChooser.h"
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/system/BuracoSystem.h"
 #include "game/GameType.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -24,12 +26,6 @@ Logger& setUpLog() {
     static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
     return l;
 }
-
-constexpr const char* kDurationKey = "currentDuration_buraco";
-constexpr const char* kDurationWithDifficulty = "BURACO_DURATION_WITH_DIFFICULTY";
-constexpr int kChooserSeconds = 10;
-/// The length a training table plays when none was ever confirmed: one hand.
-constexpr int kDefaultMatchLength = 1;
 
 void hide(const pf::DisplayObjectPtr& o) {
     if (o) o->setVisible(false);
@@ -189,116 +185,22 @@ void BuracoGameScreen::recordFootPlacesOnce() {
 
 void BuracoGameScreen::deInit() {
     try {
-        if (countTimeline) countTimeline->clear();
-        stopDurationTimer();
+        hints_.stopCountBlink();
+        matchLength_.stopDurationTimer();
         if (animTimeline) animTimeline->clear();
-        if (gameDurationSelect && gameDurationSelect->parent())
-            gameDurationSelect->parent()->removeChild(gameDurationSelect);
-        gameDurationSelect.reset();
+        matchLength_.removeDurationChooser();
         for (const auto& layer : {scoreboardLayer, labelsLayer, cardsOnMeldsLayer})
             if (layer && layer->parent()) layer->parent()->removeChild(layer);
         // Nothing planned for the table may fire after it: balloons, the counter blink, the sheet's fallback.
         clearCards();
-        countColorCall.cancel();
-        resetCountColor();
-        sheetFallback.cancel();
-        killDelayedCallsToHelps();
+        hints_.cancelCountBlinkCall();
+        hints_.resetCountColor();
+        handEnd_.cancelSheetFallback();
+        hints_.killDelayedCallsToHelps();
     } catch (const std::exception& e) {
         setUpLog().exception("Error in BuracoGameScreen.deInit", e);
     }
     GameScreen::deInit();
-}
-
-// ================================================================ the match-length chooser
-
-int BuracoGameScreen::storedMatchLength() const {
-    const pf::Value v = Register::getInstance().get(kDurationKey);
-    const int mode = v.isNullish() ? 0 : v.toInt();
-    if (mode == 1 || mode == 2000 || mode == 3000) return mode;
-    // Sending 0 would end the match after one hand without anybody having chosen that.
-    setUpLog().info("no valid match length stored under " + std::string(kDurationKey) + " (" +
-                    (v.isNullish() ? std::string("missing") : v.toText(40)) + "); playing the default of " +
-                    std::to_string(kDefaultMatchLength));
-    return kDefaultMatchLength;
-}
-
-void BuracoGameScreen::beginConfirmation() {
-    if (roomType != "GALERA" && roomType != "TREINO" && roomType != "FACEBOOK") {
-        GameScreen::beginConfirmation();
-        closeShareDialog();
-        return;
-    }
-    removeDurationChooser();
-    if (roomType == "TREINO" && RemoteConfigFirebase::getString(kDurationWithDifficulty, "true") == "true") {
-        sendMatchesChoice(storedMatchLength());
-        return;
-    }
-    if (roomType == "TREINO" && engine_ && engine_->botSkip) {
-        sendMatchesChoice(1);
-        return;
-    }
-    durationSelected = false;
-    gameDurationSelect =
-        BuracoDurationChooser::make(isLandscape(), [this](int mode) { gameModeSelected(mode); });
-    gameDurationSelect->setAlpha(0);
-    if (gameScreen) gameScreen->addChild(gameDurationSelect);
-    auto fadeIn = pf::Tween::to(*gameDurationSelect, 0.5, {{"alpha", 1}},
-                                {.onComplete = [this] { startDurationCountdown(); }, .owner = owner()});
-    if (animTimeline) animTimeline->append(fadeIn);
-    closeShareDialog();
-}
-
-void BuracoGameScreen::startDurationCountdown() {
-    stopDurationTimer();
-    durationTimer = std::make_unique<pf::Timer>(1000, kChooserSeconds, owner());
-    durationTimer->addEventListener(
-        pf::TimerEvent::TIMER,
-        [this](pf::Event&) {
-            if (!gameDurationSelect || !durationTimer) return;
-            const int left = kChooserSeconds - durationTimer->currentCount();
-            gameDurationSelect->setSecondsText(getString("youHaveToSelect", {std::to_string(left)}));
-        },
-        owner());
-    durationTimer->addEventListener(
-        pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { gameModeSelected(1); }, owner());
-    durationTimer->start();
-}
-
-void BuracoGameScreen::stopDurationTimer() {
-    if (!durationTimer) return;
-    durationTimer->stop();
-    durationTimer.reset();
-}
-
-void BuracoGameScreen::removeDurationChooser() {
-    stopDurationTimer();
-    if (gameDurationSelect && gameDurationSelect->parent())
-        gameDurationSelect->parent()->removeChild(gameDurationSelect);
-    gameDurationSelect.reset();
-}
-
-void BuracoGameScreen::gameModeSelected(int mode) {
-    if (durationSelected || !gameDurationSelect) return;
-    durationSelected = true;
-    // The timer is dropped later, outside its own event.
-    if (durationTimer) durationTimer->stop();
-    sendMatchesChoice(mode);
-    auto chooser = gameDurationSelect;
-    auto fadeOut = pf::Tween::to(*chooser, 0.5, {{"alpha", 0}},
-                                 {.onComplete =
-                                      [this, chooser] {
-                                          if (chooser->parent()) chooser->parent()->removeChild(chooser);
-                                          if (gameDurationSelect == chooser) {
-                                              gameDurationSelect.reset();
-                                              durationTimer.reset();
-                                          }
-                                      },
-                                  .owner = owner()});
-    if (animTimeline) animTimeline->append(fadeOut);
-}
-
-void BuracoGameScreen::sendMatchesChoice(int mode) {
-    propagateMethod("onMatchesChoice", pf::List::make({pf::Value(mode)}));
 }
 
 // ================================================================ the new hand order
@@ -323,6 +225,41 @@ void BuracoGameScreen::handSorted(const std::string& pos, const std::vector<std:
                                                     waitingForHandSort = false;
                                                 },
                                                 {.owner = owner()}));
+}
+
+// ================================================================ clearing the table
+
+void BuracoGameScreen::clearCards() {
+    // Every card view leaves the table with its touch handlers; the meld decorations go with them.
+    auto drop = [this](const CardPtr& card) {
+        if (!card) return;
+        pf::Tween::killTweensOf(*card);
+        if (card->parent()) card->parent()->removeChild(card);
+        removeEventsFromCard(card);
+    };
+    for (auto& [seat, views] : hands) {
+        for (auto& card : views) drop(card);
+        views.clear();
+    }
+    for (auto* side : {&southSide, &northSide})
+        for (auto& meld : side->melds)
+            for (auto& card : meld) drop(card);
+    for (auto& card : graphicDiscard) drop(card);
+    for (auto& card : cards) drop(card);
+    graphicDiscard.clear();
+    cards.clear();
+    selectedCards.clear();
+    clearMeldArea();
+    reveal_.clearRevealedCards();
+    clickedOnTrash = false;
+    if (!gameScreen) return;
+    for (const char* name : {"deck1", "deck2", "foot1", "foot2", "trash", "count_back", "count_discard_back",
+                             "sort_button", "hand_south_fundo", "divisao_central", "divisao_central_new"})
+        if (auto o = gameScreen->getChildByName(name)) o->setVisible(false);
+    for (const char* seat : {"south", "north", "east", "west"})
+        for (const char* n : {"1", "2"})
+            if (auto o = gameScreen->getChildByName(std::string("foot_") + seat + n)) o->setVisible(false);
+    if (scoreboard) scoreboard->setVisible(false);
 }
 
 }  // namespace zt

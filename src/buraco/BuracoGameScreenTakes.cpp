@@ -107,7 +107,8 @@ void BuracoGameScreen::moveFootToHand(const std::string& pos, const std::vector<
     if (pos == myPlayerPos)
         animTimeline->append(pf::Tween::delayedCall(0,
                                                     [this, alive] {
-                                                        if (alive.alive()) checkCurrentPlayerTutorialLogic();
+                                                        if (alive.alive())
+                                                            tutorial_.checkCurrentPlayerTutorialLogic();
                                                     },
                                                     {.owner = owner()}));
 }
@@ -121,10 +122,10 @@ void BuracoGameScreen::boughtDiscardPile(const std::string& pos, const std::vect
     if (pos == "SOUTH") {
         southHandSystem = hand;
         stopCounterPulse();
-        onSouthTook(false);
+        hints_.onSouthTook(false);
     }
     moveDiscardToHand(pos, hand, taken, firstBuy);
-    if (pos == myPlayerPos) checkBoughtTutorialLogic();
+    if (pos == myPlayerPos) tutorial_.checkBoughtTutorialLogic();
 }
 
 void BuracoGameScreen::moveDiscardToHand(const std::string& pos, const std::vector<std::string>& hand,
@@ -155,16 +156,16 @@ void BuracoGameScreen::boughtFromDrawDeck(const std::string& pos, const std::str
     if (!knowsSeat(pos, "boughtFromDrawDeck")) return;
     if (pos == "SOUTH") {
         southHandSystem = hand;
-        if (showingDiscard)
-            putDiscardBack();
+        if (pileGestures_.isShowingDiscard())
+            pileGestures_.putDiscardBack();
         else
-            desselectDiscardCards();
+            pileGestures_.desselectDiscardCards();
     }
     if (!red3Sys) boughtThisTurn = true;
     firstBuy = false;
     if (pos == "SOUTH") {
         stopCounterPulse();
-        onSouthTook(red3Sys);
+        hints_.onSouthTook(red3Sys);
     }
     auto deck = getObj("deck1");
     auto view = createCard(cardId, deck, true);
@@ -189,7 +190,7 @@ void BuracoGameScreen::boughtFromDrawDeck(const std::string& pos, const std::str
     auto& list = hands[pos];
     if (std::find(list.begin(), list.end(), view) == list.end()) list.push_back(view);
     adjustCardsOnHand(pos, hand);
-    if (pos == myPlayerPos && !red3Sys) checkBoughtTutorialLogic();
+    if (pos == myPlayerPos && !red3Sys) tutorial_.checkBoughtTutorialLogic();
 }
 
 void BuracoGameScreen::setBoughtThisTurn(bool bought, bool boughtDiscard) {

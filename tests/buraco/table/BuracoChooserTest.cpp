@@ -72,7 +72,7 @@ TEST_F(BuracoChooserTest, ATrainingTablePlaysTheStoredLengthWithoutAChooser) {
     tell(*t, "beginConfirmation");
     advance(100);
     EXPECT_EQ(t->engine()->currentGameMode, 2000);
-    EXPECT_FALSE(t->getGameDurationSelect());
+    EXPECT_FALSE(t->matchLength().getGameDurationSelect());
 }
 
 TEST_F(BuracoChooserTest, AMissingOrBadStoredLengthPlaysTheDefaultNotNought) {
@@ -102,10 +102,10 @@ TEST_F(BuracoChooserTest, WithTheSwitchOffATutorialPlaysOneHandAndOtherwiseTheCh
     tell(*t, "beginConfirmation");
     advance(100);
     EXPECT_EQ(t->engine()->currentGameMode, 1);
-    EXPECT_FALSE(t->getGameDurationSelect());
+    EXPECT_FALSE(t->matchLength().getGameDurationSelect());
     t->engine()->botSkip = false;
     tell(*t, "beginConfirmation");
-    ASSERT_TRUE(t->getGameDurationSelect());
+    ASSERT_TRUE(t->matchLength().getGameDurationSelect());
     zt::RemoteConfigFirebase::reset();
 }
 
@@ -113,7 +113,7 @@ TEST_F(BuracoChooserTest, TheChooserCountsDownAndPlaysOneHandOnceWhenNobodyChoos
     connect();
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "beginConfirmation");
-    auto chooser = t->getGameDurationSelect();
+    auto chooser = t->matchLength().getGameDurationSelect();
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->alpha(), 0);
     for (int mode : zt::BuracoDurationChooser::MODES)
@@ -132,7 +132,7 @@ TEST_F(BuracoChooserTest, TheChooserCountsDownAndPlaysOneHandOnceWhenNobodyChoos
     zt::test::click(chooser->getChildByName(zt::BuracoDurationChooser::optionName(3000)));
     advance(700);
     EXPECT_FALSE(chooser->parent());
-    EXPECT_FALSE(t->getGameDurationSelect());
+    EXPECT_FALSE(t->matchLength().getGameDurationSelect());
     advance(2000);
     EXPECT_EQ(server.callsOf("BurracoController2.onMatchesChoice").size(), 1u);
 }
@@ -142,7 +142,7 @@ TEST_F(BuracoChooserTest, OnlyTheFirstOfTwoFastTapsIsSent) {
     auto t = openBuraco("TRANCA", "FACEBOOK");
     tell(*t, "beginConfirmation");
     advance(700);
-    auto chooser = t->getGameDurationSelect();
+    auto chooser = t->matchLength().getGameDurationSelect();
     ASSERT_TRUE(chooser);
     zt::test::click(chooser->getChildByName(zt::BuracoDurationChooser::optionName(2000)));
     zt::test::click(chooser->getChildByName(zt::BuracoDurationChooser::optionName(3000)));
@@ -155,13 +155,13 @@ TEST_F(BuracoChooserTest, OnlyTheFirstOfTwoFastTapsIsSent) {
 TEST_F(BuracoChooserTest, AReopenedChooserReplacesTheOpenOneAndARankedRoomShowsNone) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "beginConfirmation");
-    auto first = t->getGameDurationSelect();
+    auto first = t->matchLength().getGameDurationSelect();
     tell(*t, "beginConfirmation");
     EXPECT_FALSE(first->parent());
-    EXPECT_NE(t->getGameDurationSelect(), first);
+    EXPECT_NE(t->matchLength().getGameDurationSelect(), first);
     auto ranked = openBuraco("BURACO", "RANKEADA");
     tell(*ranked, "beginConfirmation");
-    EXPECT_FALSE(ranked->getGameDurationSelect());
+    EXPECT_FALSE(ranked->matchLength().getGameDurationSelect());
 }
 
 TEST_F(BuracoChooserTest, ANewHandOrderIsTakenOnlyWhenAwaited) {

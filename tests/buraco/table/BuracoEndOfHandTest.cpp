@@ -181,22 +181,23 @@ TEST_F(BuracoEndOfHandTest, RevealedCardsCountByTheVariant) {
                  {"BURACO", "p02a00", 10}, {"BURACO", "c01a00", 15},     {"BURACO", "e07b00", 5}};
     for (const auto& c : cases) {
         auto t = openBuraco(c.type, "GALERA", false, false);
-        EXPECT_EQ(t->revealedCardPoints(c.card), c.points) << c.type << " " << c.card;
+        EXPECT_EQ(t->reveal().revealedCardPoints(c.card), c.points) << c.type << " " << c.card;
     }
 }
 
 TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCentred) {
     auto t = openBuraco("BURACO", "GALERA");
     // Two cards lie 30 apart either side of where one lies alone; the north hand runs right to left.
-    const auto one = t->getCardFaceUpPlace("NORTH", 0, 1);
-    const auto a = t->getCardFaceUpPlace("NORTH", 0, 2), b = t->getCardFaceUpPlace("NORTH", 1, 2);
+    const auto one = t->reveal().getCardFaceUpPlace("NORTH", 0, 1);
+    const auto a = t->reveal().getCardFaceUpPlace("NORTH", 0, 2),
+               b = t->reveal().getCardFaceUpPlace("NORTH", 1, 2);
     EXPECT_DOUBLE_EQ(a.x - b.x, 30);
     EXPECT_DOUBLE_EQ(a.y, b.y);
     EXPECT_DOUBLE_EQ((a.x + b.x) / 2, one.x);
     // A long side hand closes up evenly, west downwards and east upwards.
     for (const char* seat : {"WEST", "EAST"}) {
         std::vector<pf::Point> places;
-        for (int i = 0; i < 21; ++i) places.push_back(t->getCardFaceUpPlace(seat, i, 21));
+        for (int i = 0; i < 21; ++i) places.push_back(t->reveal().getCardFaceUpPlace(seat, i, 21));
         const double step = places[1].y - places[0].y;
         EXPECT_LE(std::abs(step), 30) << seat;
         EXPECT_EQ(step > 0, std::string(seat) == "WEST") << seat;

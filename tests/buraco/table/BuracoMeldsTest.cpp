@@ -207,23 +207,23 @@ TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
     auto t = openBuraco("BURACO", "GALERA");
     auto help = t->getObj("new_meld_help");
     ASSERT_TRUE(help);
-    t->showNewMeldHelp();
+    t->hints().showNewMeldHelp();
     auto anchor = t->getObj("meld_south_base");
     EXPECT_DOUBLE_EQ(help->x(), anchor->x() - 34.85);
     EXPECT_DOUBLE_EQ(help->y(), anchor->y() - 47.3);
     EXPECT_TRUE(help->visible());
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meldsRun('c', 3, 4)), ids({"e05a04"})});
     advance(1500);
-    t->showNewMeldHelp();
+    t->hints().showNewMeldHelp();
     const auto& ghost = t->getGhostCard();
     ASSERT_TRUE(ghost);
     EXPECT_NEAR(help->x(), ghost->x() - 34.85 + (help->scaleX() < 0.4 ? 22 : 0), 1e-9);
-    t->hideMeldsHelp();
+    t->hints().hideMeldsHelp();
     EXPECT_FALSE(help->visible());
     // The hint test answers nothing with helps off.
-    EXPECT_TRUE(t->checkIfCardsAreMeld(Ids{"c04a03", "c05a04", "c06a05"}));
-    t->setHintsOn(false);
-    EXPECT_FALSE(t->checkIfCardsAreMeld(Ids{"c04a03", "c05a04", "c06a05"}));
+    EXPECT_TRUE(t->hints().checkIfCardsAreMeld(Ids{"c04a03", "c05a04", "c06a05"}));
+    t->hints().setHintsOn(false);
+    EXPECT_FALSE(t->hints().checkIfCardsAreMeld(Ids{"c04a03", "c05a04", "c06a05"}));
 }
 
 TEST_F(BuracoMeldsTest, OfflineOnlyPlainBuracoReportsAchievementsAndEveryVariantItsFinalBeat) {

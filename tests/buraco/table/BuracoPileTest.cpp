@@ -96,19 +96,19 @@ TEST_F(BuracoPileTest, TheJustificationExamplesAndCardsInWords) {
                  {"10", "9 10 J", "9 10 J", "10 10 10"}, {"11", "10 J Q", "10 J Q", "J J J"},
                  {"12", "J Q K", "J Q K", "Q Q Q"},      {"13", "Q K A", "Q K A", "K K K"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(buraco->getSequenciaExemplo(c.value), c.sequence) << c.value;
-        EXPECT_EQ(tranca->getSequenciaExemplo(c.value), c.trancaSequence) << c.value;
-        EXPECT_EQ(zt::BuracoGameScreen::getTrincaExemplo(c.value), c.trinca) << c.value;
+        EXPECT_EQ(buraco->hints().getSequenciaExemplo(c.value), c.sequence) << c.value;
+        EXPECT_EQ(tranca->hints().getSequenciaExemplo(c.value), c.trancaSequence) << c.value;
+        EXPECT_EQ(zt::BuracoHints::getTrincaExemplo(c.value), c.trinca) << c.value;
     }
     const std::string of = " " + zt::ResourceBundle::get("of") + " ";
-    EXPECT_EQ(zt::BuracoGameScreen::getCardTextForHumans("c07a06"),
+    EXPECT_EQ(zt::BuracoHints::getCardTextForHumans("c07a06"),
               "7" + of + zt::ResourceBundle::get("heartsSuit"));
-    EXPECT_EQ(zt::BuracoGameScreen::getCardTextForHumans("p13b12"),
+    EXPECT_EQ(zt::BuracoHints::getCardTextForHumans("p13b12"),
               "K" + of + zt::ResourceBundle::get("clubsSuit"));
-    EXPECT_EQ(zt::BuracoGameScreen::getCardTextForHumans("x00a00"), "Joker");
+    EXPECT_EQ(zt::BuracoHints::getCardTextForHumans("x00a00"), "Joker");
     // Bad ids from outside come back as they are.
-    EXPECT_EQ(zt::BuracoGameScreen::getCardTextForHumans("z9"), "z9");
-    EXPECT_EQ(zt::BuracoGameScreen::getCardTextForHumans("q05a04"), "q05a04");
+    EXPECT_EQ(zt::BuracoHints::getCardTextForHumans("z9"), "z9");
+    EXPECT_EQ(zt::BuracoHints::getCardTextForHumans("q05a04"), "q05a04");
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ TEST_F(BuracoPileTest, AnOpenPileSpreadsOnATapAndAHandCardThenTakesIt) {
     press(area, pf::MouseEvent::MOUSE_DOWN);
     press(area, pf::MouseEvent::MOUSE_UP);
     advance(600);
-    ASSERT_TRUE(t->isShowingDiscard());
+    ASSERT_TRUE(t->pileGestures().isShowingDiscard());
     auto place = t->getObj("discard");
     const auto& pile = t->getDiscardViews();
     for (size_t i = 0; i < pile.size(); ++i) {
@@ -217,7 +217,7 @@ TEST_F(BuracoPileTest, AClosedPileTellsHowToTakeItAndMarksTheCardToJustify) {
     press(area, pf::MouseEvent::MOUSE_DOWN);
     press(area, pf::MouseEvent::MOUSE_UP);
     advance(600);
-    EXPECT_FALSE(t->isShowingDiscard());
+    EXPECT_FALSE(t->pileGestures().isShowingDiscard());
     // The first take of a closed pile brings the top card, the one to justify.
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
     advance(300);

@@ -144,7 +144,7 @@ TEST_F(BuracoScoreAgreementTest, LabelsDialogAndPanelShowWhatTheHandsScoreCounts
 
         engine->endMatch();
         advance(200);
-        auto sheet = t->getGameInfo();
+        auto sheet = t->handEnd().getGameInfo();
         ASSERT_TRUE(sheet && sheet->hasValue("scores1"));
         for (const auto& [scores, digit, labels, panel] :
              {std::tuple{"scores1", "1", ownLabels, ownPanel},

@@ -356,9 +356,9 @@ TEST_F(BuracoTableLookTest, HintBalloonsComeToRestOnScreenAndClearOfTheSideHands
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         auto t = midHand("BURACO");
         for (int i = 0; i < 5; ++i) {
-            t->showHint(i);
+            t->hints().showHint(i);
             advance(1000);
-            const auto& b = t->getHints()[size_t(i)];
+            const auto& b = t->hints().getHints()[size_t(i)];
             const auto r = rect(*t, b);
             EXPECT_GE(r.left(), 0) << i << " " << show(r);
             EXPECT_LE(r.right(), w) << i << " " << show(r);

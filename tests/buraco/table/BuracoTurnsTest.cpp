@@ -25,13 +25,13 @@ class BuracoTurnsTest : public zt::test::BuracoTableTest {
         tell(*t, "createDeck", {pf::Value(60)});
         return t;
     }
-    static bool shown(BuracoGameScreen& t, int i) { return t.getHints()[i]->visible(); }
+    static bool shown(BuracoGameScreen& t, int i) { return t.hints().getHints()[i]->visible(); }
 };
 
 TEST_F(BuracoTurnsTest, TheDelayLadderClimbsToNever) {
     const std::pair<int, int> cases[] = {{-5, 0}, {-1, 0}, {0, 2}, {1, 2},  {2, 4},
                                          {3, 4},  {4, 8},  {7, 8}, {8, -1}, {20, -1}};
-    for (const auto& [from, to] : cases) EXPECT_EQ(BuracoGameScreen::nextHintDelay(from), to) << from;
+    for (const auto& [from, to] : cases) EXPECT_EQ(zt::BuracoHints::nextHintDelay(from), to) << from;
 }
 
 TEST_F(BuracoTurnsTest, AFreshTableSeedsTheDelaysAndTheHelpsSwitch) {
@@ -40,8 +40,8 @@ TEST_F(BuracoTurnsTest, AFreshTableSeedsTheDelaysAndTheHelpsSwitch) {
     EXPECT_EQ(delay("BURACO_HINT_MELD_TIME"), 2);
     EXPECT_EQ(delay("BURACO_HINT_DISCARD_TIME"), 2);
     EXPECT_TRUE(store().getBoolean("buraco_hintsOn"));
-    EXPECT_TRUE(t->isHintsOn());
-    EXPECT_EQ(t->getHints().size(), 5u);
+    EXPECT_TRUE(t->hints().isHintsOn());
+    EXPECT_EQ(t->hints().getHints().size(), 5u);
     t->toggleHints(false);
     EXPECT_FALSE(store().getBoolean("buraco_hintsOn"));
 }
@@ -55,7 +55,7 @@ TEST_F(BuracoTurnsTest, TheTakeACardBalloonShowsTwoThenFourThenEightSecondsIntoT
         EXPECT_FALSE(shown(*t, 0)) << wait;
         advance(100);
         EXPECT_TRUE(shown(*t, 0) || shown(*t, 3)) << wait;
-        t->hideHintsAll();
+        t->hints().hideHintsAll();
         tell(*t, "setCurrentPlayer", {pf::Value("EAST")});
         advance(200);
     }
@@ -69,7 +69,7 @@ TEST_F(BuracoTurnsTest, TappingATakeACardBalloonTurnsItOffForGood) {
     auto t = botsTable();
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
     advance(2300);
-    auto balloon = shown(*t, 0) ? t->getHints()[0] : t->getHints()[3];
+    auto balloon = shown(*t, 0) ? t->hints().getHints()[0] : t->hints().getHints()[3];
     ASSERT_TRUE(balloon->visible());
     click(balloon);
     EXPECT_EQ(delay("BURACO_HINT_BUY_TIME"), -1);
@@ -86,7 +86,7 @@ TEST_F(BuracoTurnsTest, AfterTakingACardTheShorterDelayPicksTheBalloon) {
         store().setValue("BURACO_HINT_MELD_TIME", c.meld);
         store().setValue("BURACO_HINT_DISCARD_TIME", c.discard);
         t->boughtThisTurn = true;
-        t->scheduleNextHint();
+        t->hints().scheduleNextHint();
         advance(5000);
         for (int i : {1, 2})
             EXPECT_EQ(shown(*t, i), i == c.shows) << c.meld << "/" << c.discard << " balloon " << i;

@@ -22,7 +22,7 @@ class BuracoTutorialTest : public zt::test::BuracoTableTest {
         zt::Register::getInstance().deleteKey("tutorialBURACO");
         auto t = openBuraco("BURACO", "TREINO");
         advance(100);
-        for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
+        for (int i = 0; i < 60 && !t->tutorial().getTutorial(); ++i) advance(100);
         return t;
     }
 };
@@ -36,21 +36,21 @@ bool onDisplay(const pf::MovieClipPtr& o) {
 /// wakes the prepared frame. Ends when the tutorial is finished.
 std::string runTutorial(zt::BuracoGameScreen& t, zt::BuracoSystem& engine) {
     std::string seen;
-    for (int step = 0; step < 200 && t.getTutorial(); ++step) {
-        auto overlay = t.getTutorial();
+    for (int step = 0; step < 200 && t.tutorial().getTutorial(); ++step) {
+        auto overlay = t.tutorial().getTutorial();
         if (onDisplay(overlay)) {
-            seen +=
-                (seen.empty() || seen.back() == '|' ? "" : ",") + std::to_string(t.getTutorialLogicFrame());
+            seen += (seen.empty() || seen.back() == '|' ? "" : ",") +
+                    std::to_string(t.tutorial().getTutorialLogicFrame());
             zt::test::click(overlay->getChildByName("realButton"));
-            if (t.getTutorial() && !onDisplay(t.getTutorial())) seen += "|";
+            if (t.tutorial().getTutorial() && !onDisplay(t.tutorial().getTutorial())) seen += "|";
             continue;
         }
-        t.checkCurrentPlayerTutorialLogic();
-        if (!onDisplay(overlay)) t.checkBoughtTutorialLogic();
-        if (!onDisplay(overlay)) t.checkMeldTutorialLogic();
+        t.tutorial().checkCurrentPlayerTutorialLogic();
+        if (!onDisplay(overlay)) t.tutorial().checkBoughtTutorialLogic();
+        if (!onDisplay(overlay)) t.tutorial().checkMeldTutorialLogic();
         if (!onDisplay(overlay)) {
             engine.numMortoByTeam["NORTH"] = 1;
-            t.checkCurrentPlayerTutorialLogic();
+            t.tutorial().checkCurrentPlayerTutorialLogic();
         }
     }
     return seen;
@@ -78,14 +78,14 @@ TEST_F(BuracoTutorialTest, EveryVariantRunsItsStepsToTheEndAndIsStoredAsSeen) {
         zt::Register::getInstance().deleteKey(std::string("tutorial") + c.type);
         auto t = openBuraco(c.type, "TREINO");
         advance(100);
-        ASSERT_TRUE(t->isTutorialEnabled()) << c.type;
+        ASSERT_TRUE(t->tutorial().isTutorialEnabled()) << c.type;
         // The deal lands, the table reports it is ready and the engine asks for the tutorial.
-        for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
-        ASSERT_TRUE(t->getTutorial()) << c.type;
+        for (int i = 0; i < 60 && !t->tutorial().getTutorial(); ++i) advance(100);
+        ASSERT_TRUE(t->tutorial().getTutorial()) << c.type;
         EXPECT_FALSE(tell(*t, "checkShowTutorial").toBoolean()) << c.type << ": shown once";
         EXPECT_EQ(runTutorial(*t, *t->engine()), c.steps) << c.type;
-        EXPECT_FALSE(t->getTutorial()) << c.type;
-        EXPECT_FALSE(t->isTutorialEnabled()) << c.type;
+        EXPECT_FALSE(t->tutorial().getTutorial()) << c.type;
+        EXPECT_FALSE(t->tutorial().isTutorialEnabled()) << c.type;
         EXPECT_TRUE(zt::Register::getInstance().getBoolean(std::string("tutorial") + c.type)) << c.type;
         t->close(false);
     }
@@ -94,10 +94,10 @@ TEST_F(BuracoTutorialTest, EveryVariantRunsItsStepsToTheEndAndIsStoredAsSeen) {
 TEST_F(BuracoTutorialTest, TheFirstFrameWaitsForNextBeforeTheFirstTurnAndTheHintsFollowTheClosingSteps) {
     auto t = openFirstTutorial();
     auto& engine = *t->engine();
-    auto overlay = t->getTutorial();
+    auto overlay = t->tutorial().getTutorial();
     ASSERT_TRUE(onDisplay(overlay));
     EXPECT_EQ(overlay->currentFrame(), 1);
-    EXPECT_EQ(t->currentTutorialFrame(), 1);
+    EXPECT_EQ(t->tutorial().currentTutorialFrame(), 1);
     EXPECT_EQ(overlay->getChild<pf::TextField>("msg")->text(),
               zt::GameScreen::getString("buracoFamilyTutorial1"));
     advance(3000);
@@ -110,20 +110,20 @@ TEST_F(BuracoTutorialTest, TheFirstFrameWaitsForNextBeforeTheFirstTurnAndTheHint
     advance(100);
     EXPECT_GT(engine.turnCount, 0) << "leaving frame 1 gives the first turn";
     // Buying while the first-turn frame is prepared shows nothing; the turn shows frame 2.
-    t->checkBoughtTutorialLogic();
+    t->tutorial().checkBoughtTutorialLogic();
     EXPECT_FALSE(onDisplay(overlay));
-    t->checkCurrentPlayerTutorialLogic();
+    t->tutorial().checkCurrentPlayerTutorialLogic();
     EXPECT_TRUE(onDisplay(overlay));
-    EXPECT_EQ(t->getTutorialLogicFrame(), 2);
+    EXPECT_EQ(t->tutorial().getTutorialLogicFrame(), 2);
     for (int i = 0; i < 3; ++i) zt::test::click(overlay->getChildByName("realButton"));
-    ASSERT_EQ(t->getShownTutorialHints().size(), 1u);
-    EXPECT_EQ(t->getShownTutorialHints()[0], zt::BuracoGameScreen::TutorialHint::Buy);
-    EXPECT_EQ(t->getTutorialLogicFrame(), 5);
+    ASSERT_EQ(t->tutorial().getShownTutorialHints().size(), 1u);
+    EXPECT_EQ(t->tutorial().getShownTutorialHints()[0], zt::BuracoGameScreen::TutorialHint::Buy);
+    EXPECT_EQ(t->tutorial().getTutorialLogicFrame(), 5);
     // The skip control leaves the tutorial and stores it as seen.
-    t->checkBoughtTutorialLogic();
+    t->tutorial().checkBoughtTutorialLogic();
     ASSERT_TRUE(onDisplay(overlay));
     zt::test::click(overlay->getChildByName("exit"));
-    EXPECT_FALSE(t->getTutorial());
+    EXPECT_FALSE(t->tutorial().getTutorial());
     EXPECT_TRUE(zt::Register::getInstance().getBoolean("tutorialBURACO"));
 }
 
@@ -134,17 +134,17 @@ TEST_F(BuracoTutorialTest, TheFrameFollowsTheScreenLayoutAndTheManoTexts) {
     zt::test::signIn();
     zt::Register::getInstance().deleteKey("tutorialTRANCAMANO");
     auto t = openBuraco("TRANCAMANO", "TREINO");
-    for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
-    ASSERT_TRUE(t->getTutorial());
-    EXPECT_EQ(t->getTutorial()->currentFrame(), 49);
+    for (int i = 0; i < 60 && !t->tutorial().getTutorial(); ++i) advance(100);
+    ASSERT_TRUE(t->tutorial().getTutorial());
+    EXPECT_EQ(t->tutorial().getTutorial()->currentFrame(), 49);
     t->close(false);
     useSize(640, 1137, false);
     zt::Register::getInstance().deleteKey("tutorialBURACOJUSTIFICADOMANO");
     auto j = openBuraco("BURACOJUSTIFICADOMANO", "TREINO");
-    for (int i = 0; i < 60 && !j->getTutorial(); ++i) advance(100);
-    ASSERT_TRUE(j->getTutorial());
-    EXPECT_EQ(j->getTutorial()->currentFrame(), 97);
-    EXPECT_EQ(j->currentTutorialFrame(), 1);
+    for (int i = 0; i < 60 && !j->tutorial().getTutorial(); ++i) advance(100);
+    ASSERT_TRUE(j->tutorial().getTutorial());
+    EXPECT_EQ(j->tutorial().getTutorial()->currentFrame(), 97);
+    EXPECT_EQ(j->tutorial().currentTutorialFrame(), 1);
 }
 
 TEST_F(BuracoTutorialTest, AMeldBoxTakesTouchesOnlyInsideItsHitbox) {
@@ -160,7 +160,7 @@ namespace {
 TEST_F(BuracoTutorialTest, ASecondEleventhCardDuringTheFirstFrameStartsNoTurnOfItsOwn) {
     auto t = openFirstTutorial();
     auto& engine = *t->engine();
-    ASSERT_TRUE(onDisplay(t->getTutorial()));
+    ASSERT_TRUE(onDisplay(t->tutorial().getTutorial()));
     // The eleventh card lands once more while the first frame waits for next.
     const auto hand = t->getSouthHand();
     ASSERT_EQ(hand.size(), 11u);
@@ -170,7 +170,7 @@ TEST_F(BuracoTutorialTest, ASecondEleventhCardDuringTheFirstFrameStartsNoTurnOfI
          {pf::Value("SOUTH"), pf::Value(hand.back()), pf::Value(40), pf::Value(ids), pf::Value("a")});
     advance(3000);
     EXPECT_EQ(engine.turnCount, 0);
-    zt::test::click(t->getTutorial()->getChildByName("realButton"));
+    zt::test::click(t->tutorial().getTutorial()->getChildByName("realButton"));
     advance(100);
     EXPECT_EQ(engine.turnCount, 1) << "the first frame starts the first turn, once";
 }
@@ -190,9 +190,9 @@ TEST_F(BuracoTutorialTest, TheTutorialSpeaksGermanFrenchAndItalian) {
         zt::ResourceBundle::userPreferredLocale = c.locale;
         zt::Register::getInstance().deleteKey("tutorialBURACO");
         auto t = openBuraco("BURACO", "TREINO");
-        for (int i = 0; i < 60 && !t->getTutorial(); ++i) advance(100);
-        ASSERT_TRUE(onDisplay(t->getTutorial())) << c.locale;
-        const std::string msg = t->getTutorial()->getChild<pf::TextField>("msg")->text();
+        for (int i = 0; i < 60 && !t->tutorial().getTutorial(); ++i) advance(100);
+        ASSERT_TRUE(onDisplay(t->tutorial().getTutorial())) << c.locale;
+        const std::string msg = t->tutorial().getTutorial()->getChild<pf::TextField>("msg")->text();
         EXPECT_EQ(msg.rfind(c.opening, 0), 0u) << c.locale << ": " << msg;
         t->close(false);
     }

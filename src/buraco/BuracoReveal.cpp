@@ -9,6 +9,7 @@
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/BuracoMeldRules.h"
+#include "buraco/BuracoReveal.h"
 #include "buraco/BuracoRevealClips.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CardPartArt.h"
@@ -56,8 +57,8 @@ constexpr double kFirstColumnLeft = 88;
 
 /// The last stop of a seat's badge: lastX, firstY and lastY from the top left corners of the first
 /// and last card the badge counted, h a card's height, (tx, ty) the spot one step past the last.
-Rest restOf(const std::string& seat, double lastX, double firstY, double lastY, double h, double tx, double ty,
-            bool besideColumns) {
+Rest restOf(const std::string& seat, double lastX, double firstY, double lastY, double h, double tx,
+            double ty, bool besideColumns) {
     if (seat == "SOUTH") return {tx, ty, tx};
     // Left of the row, where the row leaves it room.
     if (seat == "NORTH") return {lastX - 30, ty, lastX - 30};
@@ -83,7 +84,7 @@ Size sizeOf(const pf::DisplayObject& card) {
 /// A card of a side row that the next card covers from a strip below its top (in card units) on:
 /// the value goes into the strip's left and the small suit beside it, since the suit's own place
 /// lies under the next card. The big suit stays where it is, under the next card too.
-void BuracoGameScreen::layCornerInStrip(Card& card, double strip) {
+void BuracoReveal::layCornerInStrip(Card& card, double strip) {
     auto value = card.valorBuraco();
     auto suit = card.naipeBuraco();
     auto corner = suit ? suit->getChildByName("corner") : nullptr;
@@ -113,49 +114,55 @@ void BuracoGameScreen::layCornerInStrip(Card& card, double strip) {
     corner->setY(kTop + marks.valueHeight * r / 2);
 }
 
-int BuracoGameScreen::revealedCardPoints(const std::string& id) const {
-    // What the score sheet takes off for the card.
-    return cardPointsOf(id);
+void BuracoReveal::clearRevealedCards() {
+    for (auto& card : revealedCards)
+        if (card && card->parent()) card->parent()->removeChild(card);
+    revealedCards.clear();
 }
 
-void BuracoGameScreen::showHandsCards() {
-    if (!gameScreen) return;
-    if (chatIcon) chatIcon->setVisible(false);
-    if (emojiIcon) emojiIcon->setVisible(false);
-    if (isFourPlayers()) {
-        sortCardLayers("WEST", westHand);
-        sortCardLayers("EAST", eastHand);
+int BuracoReveal::revealedCardPoints(const std::string& id) const {
+    // What the score sheet takes off for the card.
+    return table_.cardPointsOf(id);
+}
+
+void BuracoReveal::showHandsCards() {
+    if (!table_.gameScreen) return;
+    if (table_.chatIcon) table_.chatIcon->setVisible(false);
+    if (table_.emojiIcon) table_.emojiIcon->setVisible(false);
+    if (table_.isFourPlayers()) {
+        table_.sortCardLayers("WEST", table_.westHand);
+        table_.sortCardLayers("EAST", table_.eastHand);
     } else {
-        sortCardLayers("NORTH", northHand);
+        table_.sortCardLayers("NORTH", table_.northHand);
     }
-    if (scoreboard) scoreboard->closeScoreboard();
+    if (table_.scoreboard) table_.scoreboard->closeScoreboard();
     const std::vector<std::string> seats =
-        isFourPlayers() ? getDirections() : std::vector<std::string>{"NORTH", "SOUTH"};
+        table_.isFourPlayers() ? table_.getDirections() : std::vector<std::string>{"NORTH", "SOUTH"};
     for (const auto& seat : seats) {
         if (seat == "SOUTH") {
             // The user's cards stay where they are, face up already; a two-line hand gets no badge.
-            if (static_cast<int>(southHandSystem.size()) <= secondLineLimit)
-                runRevealBadge(seat, handOf("SOUTH"));
+            if (static_cast<int>(table_.southHandSystem.size()) <= table_.secondLineLimit)
+                runRevealBadge(seat, table_.handOf("SOUTH"));
             continue;
         }
         runRevealBadge(seat, layRevealedRow(seat));
     }
 }
 
-pf::Rectangle BuracoGameScreen::boxOnTable(const pf::DisplayObjectPtr& part) const {
-    if (!part || !part->visible() || !gameScreen) return {};
+pf::Rectangle BuracoReveal::boxOnTable(const pf::DisplayObjectPtr& part) const {
+    if (!part || !part->visible() || !table_.gameScreen) return {};
     for (auto* p = part->parent(); p; p = p->parent())
         if (!p->visible()) return {};
-    return part->getBounds(gameScreen.get());
+    return part->getBounds(table_.gameScreen.get());
 }
 
-BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat) const {
+BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat) const {
     return revealRow(seat, 160 * kRevealScale, 228 * kRevealScale, true);
 }
 
-BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat, double cardW, double cardH,
-                                                        bool badgeRoom) const {
-    const bool land = isLandscape();
+BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat, double cardW, double cardH,
+                                                bool badgeRoom) const {
+    const bool land = BuracoGameScreen::isLandscape();
     RevealRow r{};
     // The rows as the table's edges give them: a side row's x is its outer edge, the north row's y
     // its top; cards are centred on their origin, so each lies half its size inwards.
@@ -170,13 +177,14 @@ BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat,
         // It keeps above the melds, which stay on the table through the reveal; where they leave
         // less room than that, the icons beside the row shorten it instead.
         if (!land) {
-            for (const auto& part : {getObj("placar"), std::static_pointer_cast<pf::DisplayObject>(menuIcon),
-                                     std::static_pointer_cast<pf::DisplayObject>(itemSelectionIcon)})
+            for (const auto& part :
+                 {table_.getObj("placar"), std::static_pointer_cast<pf::DisplayObject>(table_.menuIcon),
+                  std::static_pointer_cast<pf::DisplayObject>(table_.itemSelectionIcon)})
                 if (const auto b = boxOnTable(part); !b.isEmpty())
                     r.fixed = std::max(r.fixed, b.bottom() + 1);
             double meldTop = 1e9;
-            for (const char* side : {"SOUTH", isTwoPlayers() ? "NORTH" : "EAST"})
-                for (int i = 0; const auto* meld = getMeld(side, i); ++i)
+            for (const char* side : {"SOUTH", table_.isTwoPlayers() ? "NORTH" : "EAST"})
+                for (int i = 0; const auto* meld = table_.getMeld(side, i); ++i)
                     for (const auto& c : *meld)
                         if (c && c->visible())
                             meldTop = std::min(meldTop, c->y() - 114 * std::abs(c->scaleY()));
@@ -187,21 +195,23 @@ BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat,
     // room between the parts before and after it along its way.
     std::vector<pf::Rectangle> parts;
     for (const char* s : {"south", "west", "north", "east"}) {
-        auto avatar =
-            std::dynamic_pointer_cast<pf::DisplayObjectContainer>(getObj(std::string("avatar_hide_") + s));
+        auto avatar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            table_.getObj(std::string("avatar_hide_") + s));
         auto border = avatar ? avatar->getChildByName("border") : nullptr;
         parts.push_back(boxOnTable(border ? border : avatar));
     }
     for (const char* name : {"deck1", "deck2", "count_back", "count_discard_back", "placar"})
-        parts.push_back(boxOnTable(getObj(name)));
-    if (scoreboardLayer) parts.push_back(boxOnTable(scoreboardLayer->getChildByName("discard_area")));
+        parts.push_back(boxOnTable(table_.getObj(name)));
+    if (table_.scoreboardLayer)
+        parts.push_back(boxOnTable(table_.scoreboardLayer->getChildByName("discard_area")));
     // The icons and buttons in view (the reveal hides the chat and emoji icons first).
-    for (const auto& icon : {std::static_pointer_cast<pf::DisplayObject>(menuIcon),
-                             std::static_pointer_cast<pf::DisplayObject>(itemSelectionIcon),
-                             std::static_pointer_cast<pf::DisplayObject>(chatIcon),
-                             std::static_pointer_cast<pf::DisplayObject>(emojiIcon), getObj("showPointsBtn")})
+    for (const auto& icon :
+         {std::static_pointer_cast<pf::DisplayObject>(table_.menuIcon),
+          std::static_pointer_cast<pf::DisplayObject>(table_.itemSelectionIcon),
+          std::static_pointer_cast<pf::DisplayObject>(table_.chatIcon),
+          std::static_pointer_cast<pf::DisplayObject>(table_.emojiIcon), table_.getObj("showPointsBtn")})
         parts.push_back(boxOnTable(icon));
-    for (const auto& c : handOf("SOUTH")) parts.push_back(boxOnTable(c));
+    for (const auto& c : table_.handOf("SOUTH")) parts.push_back(boxOnTable(c));
     constexpr double kGap = 8;
     // Room for the badge's last stop beside the row's end (landscape north: left of the row).
     constexpr double kBadgeRoom = 58;
@@ -231,9 +241,9 @@ BuracoGameScreen::RevealRow BuracoGameScreen::revealRow(const std::string& seat,
     return r;
 }
 
-std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const std::string& seat) {
-    std::vector<std::string> ids = getCardsOnHand(seat);
-    auto& views = hands[seat];
+std::vector<BuracoReveal::CardPtr> BuracoReveal::layRevealedRow(const std::string& seat) {
+    std::vector<std::string> ids = table_.getCardsOnHand(seat);
+    auto& views = table_.hands[seat];
     if (ids.empty())
         for (const auto& v : views)
             if (v && !v->value().empty()) ids.push_back(v->value());
@@ -245,7 +255,7 @@ std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const st
     for (int i = 0; i < n; ++i) {
         CardPtr card = i < static_cast<int>(views.size()) ? views[i] : nullptr;
         if (!card) {
-            card = std::make_shared<Card>(gameType);
+            card = std::make_shared<Card>(table_.gameType);
             revealedCards.push_back(card);
         }
         pf::Tween::killTweensOf(*card);
@@ -269,7 +279,7 @@ std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const st
             card->setX(along + s.w / 2);
             card->setY(fixed + s.h / 2);
         }
-        gameScreen->addChild(card);
+        table_.gameScreen->addChild(card);
         row.push_back(card);
     }
     // Views the seat held beyond the cards it showed go.
@@ -279,32 +289,32 @@ std::vector<BuracoGameScreen::CardPtr> BuracoGameScreen::layRevealedRow(const st
     return row;
 }
 
-void BuracoGameScreen::fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale,
-                                     bool vertical) {
+void BuracoReveal::fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale,
+                                 bool vertical) {
     const size_t n = row.size();
-    if (n < 2 || !isAdjustableCard() || scale <= 0) return;
-    adjustCardValueAndSuitAll(spacing, row, scale, false, true);
+    if (n < 2 || !table_.isAdjustableCard() || scale <= 0) return;
+    table_.adjustCardValueAndSuitAll(spacing, row, scale, false, true);
     // A side row shows each covered card's top strip only: its value and suit go side by side.
     if (vertical)
         for (size_t i = 0; i + 1 < n; ++i)
             if (row[i]) layCornerInStrip(*row[i], spacing / scale);
     // The row's last card lies over the others and shows its whole face: its marks as drawn.
-    adjustCardValueAndSuitAll(spacing, {row.back()}, scale);
+    table_.adjustCardValueAndSuitAll(spacing, {row.back()}, scale);
 }
 
-void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views) {
+void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views) {
     const std::string s = TableText::lowerKey(seat);
-    auto badge = gameScreen->getChild<pf::MovieClip>("pontuacao_final_" + s);
-    auto bar = gameScreen->getChild<pf::MovieClip>("pontuacao_final_bar_" + s);
+    auto badge = table_.gameScreen->getChild<pf::MovieClip>("pontuacao_final_" + s);
+    auto bar = table_.gameScreen->getChild<pf::MovieClip>("pontuacao_final_bar_" + s);
     if (!badge || !bar) return;
     auto mask = bar->getChildByName("mascara");
     const int n = static_cast<int>(views.size());
     badge->setVisible(n > 0);
     bar->setVisible(n > 0);
     if (n == 0) return;
-    moveToTop(bar);
-    moveToTop(badge);
-    const bool land = isLandscape();
+    table_.moveToTop(bar);
+    table_.moveToTop(badge);
+    const bool land = BuracoGameScreen::isLandscape();
     // The cards by their top left corners, in the order the badge passes them.
     struct Spot {
         double x, y;
@@ -322,8 +332,8 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
         return a.y > b.y;
     });
     const Size card = sizeOf(*views.front());
-    auto base = getObj("card_south_base");
-    const double southY = (base ? base->y() : southCardDefaultY) + 40;
+    auto base = table_.getObj("card_south_base");
+    const double southY = (base ? base->y() : table_.southCardDefaultY) + 40;
     const double eastX = land ? 1109.45 : 612.6;
     // A side seat's badge passes along the top strip of the card it counts (the strip each card
     // shows of itself), from a point 40 up and left of the card's corner.
@@ -408,18 +418,18 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
                            .ease = pf::Ease::linear,
                            .onStart =
                                [this, badge, bump, total, writeTotal] {
-                                   moveToTop(badge);
+                                   table_.moveToTop(badge);
                                    if (bump) AnimationPlayer::play(badge, BuracoRevealClips::BADGE_BUMP);
                                    writeTotal(total, true);
                                },
-                           .owner = owner()});
+                           .owner = table_.owner()});
             const CardPtr view = spots[j].card;
             const int index = j;
             double cx, cy;
             if (seat == "SOUTH") {
                 // Over the card's own corner once the points have floated up (they float 25 left,
                 // or 10 right beside column melds).
-                cx = spots[j].x + (isMeldsVertical() ? 20 : 55);
+                cx = spots[j].x + (table_.isMeldsVertical() ? 20 : 55);
                 cy = ty - 80;
             } else if (seat == "NORTH") {
                 // The row's strips are narrower than a card's points: every other one floats a
@@ -433,7 +443,7 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
                 cx = spots[j].x + 50;
                 cy = ty - 75;
             }
-            owner().delayedCall(std::max(0.0, delay - 0.2), [this, view, cx, cy, index, seat] {
+            table_.owner().delayedCall(std::max(0.0, delay - 0.2), [this, view, cx, cy, index, seat] {
                 showCardPoints(view, cx, cy, index, seat, false);
             });
         } else {
@@ -442,7 +452,7 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
             // the room the row leaves it; west and east on the face of the card their row shows
             // whole, below its corner.
             const auto rest = restOf(seat, spots.back().x, spots.front().y, spots.back().y, card.h, tx, ty,
-                                     isMeldsInColumns());
+                                     table_.isMeldsInColumns());
             if (seat == "SOUTH")
                 moveTime = duration * 0.7;
             else if (seat == "NORTH")
@@ -455,7 +465,7 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
             tx = rest.x;
             ty = rest.y;
             pf::Tween::to(*badge, moveTime, {{"x", tx}, {"y", ty}},
-                          {.delay = delay, .ease = pf::Ease::linear, .owner = owner()});
+                          {.delay = delay, .ease = pf::Ease::linear, .owner = table_.owner()});
         }
         if (!mask) continue;
         double width;
@@ -476,27 +486,27 @@ void BuracoGameScreen::runRevealBadge(const std::string& seat, const std::vector
                                badge->gotoAndStop(BuracoRevealClips::BADGE_REST);
                                writeTotal(total, false);
                            },
-                       .owner = owner()});
+                       .owner = table_.owner()});
     }
 }
 
-std::vector<pf::TweenPtr> BuracoGameScreen::showCardPoints(const CardPtr& cardDeck, double xC, double yC,
-                                                           int cardIndex, const std::string& pos,
-                                                           bool gameRunning) {
+std::vector<pf::TweenPtr> BuracoReveal::showCardPoints(const CardPtr& cardDeck, double xC, double yC,
+                                                       int cardIndex, const std::string& pos,
+                                                       bool gameRunning) {
     std::vector<pf::TweenPtr> out;
     if (!cardDeck) return out;
     auto popup = BuracoRevealClips::cardPoints();
     popup->setAlpha(0);
-    popup->setX(xC + (isMeldsVertical() ? 55 : 20));
+    popup->setX(xC + (table_.isMeldsVertical() ? 55 : 20));
     popup->setY(yC - 25);
     const std::string id = cardDeck->value();
     uint32_t colour = gameRunning ? 0xFFCE26 : 0xFF0000;
     // The card's points as the hand's score counts them; a Tranca red three laid while the hand runs
     // brings its 100 with it, or takes them off while the side has no canastra.
-    int points = cardPointsOf(id);
-    if (gameRunning && isTranca() && BuracoMeldRules::countRedThrees({id}) == 1) {
+    int points = table_.cardPointsOf(id);
+    if (gameRunning && table_.isTranca() && BuracoMeldRules::countRedThrees({id}) == 1) {
         bool canastra = false;
-        for (const auto& m : meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
+        for (const auto& m : table_.meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
         points += canastra ? 100 : -100;
         if (!canastra) colour = 0xFF0000;
     }
@@ -523,9 +533,9 @@ std::vector<pf::TweenPtr> BuracoGameScreen::showCardPoints(const CardPtr& cardDe
             ty = yC - 15;
         }
     }
-    scoreboardLayer->addChild(popup);
-    const double start = gameRunning ? getCardTime() : 0;
-    const bool mine = isMyTeam(pos);
+    table_.scoreboardLayer->addChild(popup);
+    const double start = gameRunning ? table_.getCardTime() : 0;
+    const bool mine = table_.isMyTeam(pos);
     std::weak_ptr<pf::MovieClip> weak = popup;
     auto in =
         pf::Tween::to(*popup, 0.2, {{"alpha", 1}, {"x", tx}, {"y", ty}},
@@ -536,7 +546,7 @@ std::vector<pf::TweenPtr> BuracoGameScreen::showCardPoints(const CardPtr& cardDe
                                    TableSound::play(mine ? GameSoundsFiles::PLAY_MANILHA_SFX
                                                          : GameSoundsFiles::BURACO_CANASTRA_OPPONENT_SFX);
                            },
-                       .owner = owner(),
+                       .owner = table_.owner(),
                        .paused = gameRunning});
     auto outTween = pf::Tween::to(*popup, 0.2, {{"alpha", 0}, {"y", ty + 10}},
                                   {.delay = start + (gameRunning ? 1.0 : 1.5),
@@ -545,7 +555,7 @@ std::vector<pf::TweenPtr> BuracoGameScreen::showCardPoints(const CardPtr& cardDe
                                            if (auto p = weak.lock(); p && p->parent())
                                                p->parent()->removeChild(p);
                                        },
-                                   .owner = owner(),
+                                   .owner = table_.owner(),
                                    .paused = gameRunning});
     if (gameRunning) {
         out.push_back(in);
@@ -554,16 +564,16 @@ std::vector<pf::TweenPtr> BuracoGameScreen::showCardPoints(const CardPtr& cardDe
     return out;
 }
 
-BuracoGameScreen::FaceUpRow BuracoGameScreen::faceUpRow(const std::string& seat0) const {
+BuracoReveal::FaceUpRow BuracoReveal::faceUpRow(const std::string& seat0) const {
     // The other seat of a two-seat table sits north, whatever name its hand comes under.
-    const std::string seat = isTwoPlayers() && seat0 == "EAST" ? "NORTH" : seat0;
-    auto base = seatBase(seat);
+    const std::string seat = table_.isTwoPlayers() && seat0 == "EAST" ? "NORTH" : seat0;
+    auto base = table_.seatBase(seat);
     const double scale = base ? std::abs(base->scaleX()) : 0.3;
     const double w = 160 * scale, h = 228 * scale;
     return {revealRow(seat, w, h, false), w, h, scale, seat == "NORTH" || seat == "EAST"};
 }
 
-pf::Point BuracoGameScreen::getCardFaceUpPlace(const std::string& seat, int index, int handSize) const {
+pf::Point BuracoReveal::getCardFaceUpPlace(const std::string& seat, int index, int handSize) const {
     const FaceUpRow f = faceUpRow(seat);
     const RevealRow& r = f.row;
     const int slot = f.reversed ? handSize - 1 - index : index;
@@ -573,7 +583,7 @@ pf::Point BuracoGameScreen::getCardFaceUpPlace(const std::string& seat, int inde
     return {along + f.cardW / 2, r.fixed + f.cardH / 2};
 }
 
-void BuracoGameScreen::fitFaceUpCorners(const std::string& seat, const std::vector<CardPtr>& views) {
+void BuracoReveal::fitFaceUpCorners(const std::string& seat, const std::vector<CardPtr>& views) {
     const int n = static_cast<int>(views.size());
     if (n < 2) return;
     const FaceUpRow f = faceUpRow(seat);

@@ -1,7 +1,6 @@
 // The end of a Buraco hand and match: the reveal of the other seats' cards
-// with their points, the hand's totals, the score sheet (after an advert on
-// the last hand), the end-of-match screen through the framework, and the
-// clearing of the table between hands.
+// with their points (BuracoReveal), the hand's totals, the score sheet (after an advert on
+// the last hand) and the end-of-match screen through the framework.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoEndGameScreen.h"
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoHandEnd.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
@@ -69,8 +69,8 @@ void setAdvertClose(std::function<void()> f) {
 
 }  // namespace
 
-bool BuracoGameScreen::sidesSwapped(const pf::MapPtr& info) const {
-    if (TableText::lowerKey(roomType) == "treino" || !info) return false;
+bool BuracoHandEnd::sidesSwapped(const pf::MapPtr& info) const {
+    if (TableText::lowerKey(table_.roomType) == "treino" || !info) return false;
     const auto user = DIVUUser::getInstance();
     if (!user || user->alias.empty()) return false;
     const auto team1 = idsOf(info->get("team1"));
@@ -79,49 +79,52 @@ bool BuracoGameScreen::sidesSwapped(const pf::MapPtr& info) const {
 
 // ================================================================ the end of a hand
 
-void BuracoGameScreen::endMatch(const pf::MapPtr& info) {
-    achievementsEndMatch(pf::Value(info));
-    gameBegan = false;
+void BuracoHandEnd::endMatch(const pf::MapPtr& info) {
+    table_.achievementsEndMatch(pf::Value(info));
+    table_.gameBegan = false;
     gameInfo = info ? info : pf::Map::make();
     ++handSerial;
     sheetFallback.cancel();
     if (gameInfo->hasValue("WEST")) {
-        westHand = idsOf(gameInfo->get("WEST"));
-        northHand = idsOf(gameInfo->get("NORTH"));
-        eastHand = idsOf(gameInfo->get("EAST"));
+        table_.westHand = idsOf(gameInfo->get("WEST"));
+        table_.northHand = idsOf(gameInfo->get("NORTH"));
+        table_.eastHand = idsOf(gameInfo->get("EAST"));
     } else {
-        westHand.clear();
-        eastHand.clear();
-        northHand = idsOf(gameInfo->get("NORTH"));
+        table_.westHand.clear();
+        table_.eastHand.clear();
+        table_.northHand = idsOf(gameInfo->get("NORTH"));
     }
-    animTimeline->append(pf::Tween::delayedCall(0, [this] { showHandsCards(); }, {.owner = owner()}));
+    table_.animTimeline->append(
+        pf::Tween::delayedCall(0, [this] { table_.reveal_.showHandsCards(); }, {.owner = table_.owner()}));
     const bool swap = sidesSwapped(gameInfo);
     int us = handTotal(mapOf(gameInfo, "scores1")), them = handTotal(mapOf(gameInfo, "scores2"));
     if (swap) std::swap(us, them);
-    if (isTreino() && currentPlayerPosition == "SOUTH" && us > them)
-        animTimeline->append(
-            pf::Tween::delayedCall(0.1, [this] { attemptReactionGoOut(); }, {.owner = owner()}));
-    animTimeline->append(
-        pf::Tween::delayedCall(0.1, [this, us, them] { updateScore(us, them); }, {.owner = owner()}));
-    animTimeline->append(pf::Tween::delayedCall(0.1, [this] { showScore(); }, {.owner = owner()}));
-    animTimeline->append(pf::Tween::delayedCall(5, [this] { checkIfGameEnded(); }, {.owner = owner()}));
-    hideTimerAndGlow();
+    if (table_.isTreino() && table_.currentPlayerPosition == "SOUTH" && us > them)
+        table_.animTimeline->append(pf::Tween::delayedCall(0.1, [this] { table_.attemptReactionGoOut(); },
+                                                           {.owner = table_.owner()}));
+    table_.animTimeline->append(pf::Tween::delayedCall(
+        0.1, [this, us, them] { table_.updateScore(us, them); }, {.owner = table_.owner()}));
+    table_.animTimeline->append(
+        pf::Tween::delayedCall(0.1, [this] { table_.showScore(); }, {.owner = table_.owner()}));
+    table_.animTimeline->append(
+        pf::Tween::delayedCall(5, [this] { checkIfGameEnded(); }, {.owner = table_.owner()}));
+    table_.hideTimerAndGlow();
 }
 
-void BuracoGameScreen::checkIfGameEnded() {
+void BuracoHandEnd::checkIfGameEnded() {
     const bool last = gameInfo && gameInfo->get("canEndGame").toBoolean();
     const bool allowed =
         RemoteConfigFirebase::getString("SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", "true") == "true";
-    if (!last || !allowed || roomType == "TORNEIO") {
+    if (!last || !allowed || table_.roomType == "TORNEIO") {
         showEndMatchGameScreen();
         return;
     }
     // The advert's close and the fallback both carry the hand they were planned for: neither may
     // ever show an earlier hand's sheet over a later hand.
     const int serial = handSerial;
-    pf::OwnerRef alive = owner();
+    pf::OwnerRef alive = table_.owner();
     auto forThisHand = [this, alive, serial] {
-        if (!alive.alive() || serial != handSerial || gameBegan) return;
+        if (!alive.alive() || serial != handSerial || table_.gameBegan) return;
         showEndMatchGameScreen();
     };
     setAdvertClose(forThisHand);
@@ -131,10 +134,11 @@ void BuracoGameScreen::checkIfGameEnded() {
         return;
     }
     if (Screen::notifyTimeLine) Screen::notifyTimeLine->pause();
-    if (roomType != "TREINO" && !isPlayingWithBots()) sheetFallback = owner().delayedCall(15, forThisHand);
+    if (table_.roomType != "TREINO" && !table_.isPlayingWithBots())
+        sheetFallback = table_.owner().delayedCall(15, forThisHand);
 }
 
-void BuracoGameScreen::showEndMatchGameScreen() {
+void BuracoHandEnd::showEndMatchGameScreen() {
     setAdvertClose({});
     sheetFallback.cancel();
     if (endMatchShowed) return;
@@ -142,16 +146,16 @@ void BuracoGameScreen::showEndMatchGameScreen() {
     endMatchShowed = true;
     callMatchGameScreen(gameInfo);
     if (Screen::getMaxH() > 1202) {
-        showBannerAd();
+        table_.showBannerAd();
     } else {
         bannersOff();
     }
 }
 
-void BuracoGameScreen::callMatchGameScreen(const pf::MapPtr& info, bool) {
-    trySave();
-    clearCards();
-    showPoints(false);
+void BuracoHandEnd::callMatchGameScreen(const pf::MapPtr& info, bool) {
+    table_.trySave();
+    table_.clearCards();
+    table_.showPoints(false);
     const bool swap = sidesSwapped(info);
     int total1 = totalOf(info, "T1"), total2 = totalOf(info, "T2");
     pf::MapPtr scores1 = mapOf(info, "scores1"), scores2 = mapOf(info, "scores2");
@@ -160,26 +164,27 @@ void BuracoGameScreen::callMatchGameScreen(const pf::MapPtr& info, bool) {
         std::swap(scores1, scores2);
     }
     auto nick = [this](const char* seat) {
-        return finalScreenNames->hasValue(seat) ? finalScreenNames->get(seat).toText() : std::string();
+        return table_.finalScreenNames->hasValue(seat) ? table_.finalScreenNames->get(seat).toText()
+                                                       : std::string();
     };
     std::vector<std::string> team1, team2;
-    if (isFourPlayers()) {
+    if (table_.isFourPlayers()) {
         team1 = {nick("SOUTH"), nick("NORTH")};
         team2 = {nick("WEST"), nick("EAST")};
     } else {
         team1 = {nick("SOUTH")};
         team2 = {nick("NORTH")};
     }
-    auto self = std::dynamic_pointer_cast<BuracoGameScreen>(this->self());
+    auto self = std::dynamic_pointer_cast<BuracoGameScreen>(table_.self());
     auto sheet = std::make_shared<BuracoEndGameScreen>(team1, team2, scores1, scores2, self, total1, total2,
-                                                       gameType, isLandscape());
+                                                       table_.gameType, BuracoGameScreen::isLandscape());
     sheet->setAlpha(0);
     endGameScreen = sheet;
-    pf::DisplayObjectPtr logo = getGameLogo();
+    pf::DisplayObjectPtr logo = table_.getGameLogo();
     if (logo) {
         const pf::Rectangle b = logo->getBounds(logo.get());
         if (b.height > 0) logo->setScale(120 / b.height);
-        if (isLandscape()) {
+        if (BuracoGameScreen::isLandscape()) {
             logo->setY(15);
             logo->setX((960 - b.width * logo->scaleX()) / 2);
         } else {
@@ -189,50 +194,50 @@ void BuracoGameScreen::callMatchGameScreen(const pf::MapPtr& info, bool) {
         }
     }
     sheet->init(logo);
-    if (logo && !isLandscape()) sheet->addChild(logo);
-    if (isFourPlayers())
-        sheet->setAvatars(getSeatAvatar("SOUTH"), getSeatAvatar("NORTH"), getSeatAvatar("WEST"),
-                          getSeatAvatar("EAST"));
+    if (logo && !BuracoGameScreen::isLandscape()) sheet->addChild(logo);
+    if (table_.isFourPlayers())
+        sheet->setAvatars(table_.getSeatAvatar("SOUTH"), table_.getSeatAvatar("NORTH"),
+                          table_.getSeatAvatar("WEST"), table_.getSeatAvatar("EAST"));
     else
-        sheet->setAvatars(nullptr, getSeatAvatar("SOUTH"), getSeatAvatar("NORTH"), nullptr);
-    sheet->setUserVipAvatar(getUserVipMap(), isFourPlayers());
+        sheet->setAvatars(nullptr, table_.getSeatAvatar("SOUTH"), table_.getSeatAvatar("NORTH"), nullptr);
+    sheet->setUserVipAvatar(table_.getUserVipMap(), table_.isFourPlayers());
     if (adverts().destroyAd) adverts().destroyAd(false);
-    if (auto ad = getObj("default_ad")) ad->setVisible(false);
+    if (auto ad = table_.getObj("default_ad")) ad->setVisible(false);
     std::weak_ptr<BuracoEndGameScreen> weak = sheet;
-    animTimeline->append(pf::Tween::to(*sheet, 0.5, {{"alpha", 1}},
-                                       {.onComplete =
-                                            [this, weak] {
-                                                if (auto s = weak.lock()) endGameScreenComplete(s);
-                                            },
-                                        .owner = owner()}));
+    table_.animTimeline->append(pf::Tween::to(*sheet, 0.5, {{"alpha", 1}},
+                                              {.onComplete =
+                                                   [this, weak] {
+                                                       if (auto s = weak.lock()) endGameScreenComplete(s);
+                                                   },
+                                               .owner = table_.owner()}));
 }
 
-void BuracoGameScreen::endGameScreenComplete(const std::shared_ptr<BuracoEndGameScreen>& sheet) {
+void BuracoHandEnd::endGameScreenComplete(const std::shared_ptr<BuracoEndGameScreen>& sheet) {
     if (!sheet || sheet->isLeft()) return;
-    clearCards();
-    if (scoreboard) scoreboard->setVisible(false);
-    scoreboardLayer->addChild(sheet);
+    table_.clearCards();
+    if (table_.scoreboard) table_.scoreboard->setVisible(false);
+    table_.scoreboardLayer->addChild(sheet);
     if (Screen::getMaxH() < 1202) bannersOff();
 }
 
-void BuracoGameScreen::onMatchEnded() {
-    if (scoreboard) scoreboard->setVisible(true);
+void BuracoHandEnd::onMatchEnded() {
+    if (table_.scoreboard) table_.scoreboard->setVisible(true);
     endGameScreen.reset();
-    GameScreen::onMatchEnded();
+    table_.GameScreen::onMatchEnded();
 }
 
-void BuracoGameScreen::onNewHandDealt() {
+void BuracoHandEnd::onNewHandDealt() {
     // The new hand gets its own sheet; a pending fallback of the last one is dropped.
     endMatchShowed = false;
     sheetFallback.cancel();
-    readyToPlaySent = false;
+    table_.readyToPlaySent = false;
 }
 
 // ================================================================ the end of the match
 
-void BuracoGameScreen::endGame(const pf::MapPtr& info) {
-    gameBegan = false;
-    hideTimerAndGlow();
+void BuracoHandEnd::endGame(const pf::MapPtr& info) {
+    table_.gameBegan = false;
+    table_.hideTimerAndGlow();
     try {
         endGameBuraco(info);
     } catch (const std::exception& e) {
@@ -240,50 +245,50 @@ void BuracoGameScreen::endGame(const pf::MapPtr& info) {
     }
 }
 
-void BuracoGameScreen::endOfMatchFailed(const std::exception& e) {
+void BuracoHandEnd::endOfMatchFailed(const std::exception& e) {
     endLog().exception("the end of the match failed", e);
-    GameScreen::endGame(nullptr);
-    owner().delayedCall(3, [this] { onGameEnded(); });
+    table_.GameScreen::endGame(nullptr);
+    table_.owner().delayedCall(3, [this] { table_.onGameEnded(); });
 }
 
-void BuracoGameScreen::endGameBuraco(const pf::MapPtr& info) {
+void BuracoHandEnd::endGameBuraco(const pf::MapPtr& info) {
     const bool swap = sidesSwapped(info);
     int total1 = totalOf(info, "T1"), total2 = totalOf(info, "T2");
     if (swap) std::swap(total1, total2);
     double wait = 0.1;
-    if (TableText::lowerKey(roomType) == "rankeadapro" && getExtraAnimation()) {
+    if (TableText::lowerKey(table_.roomType) == "rankeadapro" && table_.getExtraAnimation()) {
         auto points = pf::Map::make();
-        points->put(isFourPlayers() ? "TEAM1" : "SOUTH", pf::Value(total1));
-        points->put(isFourPlayers() ? "TEAM2" : "NORTH", pf::Value(total2));
-        rankeadaProCoinsAnimation(points, isTwoPlayers());
+        points->put(table_.isFourPlayers() ? "TEAM1" : "SOUTH", pf::Value(total1));
+        points->put(table_.isFourPlayers() ? "TEAM2" : "NORTH", pf::Value(total2));
+        table_.rankeadaProCoinsAnimation(points, table_.isTwoPlayers());
         // The coins fly to the winners before the end-of-match screen covers the table.
         wait = 5;
     }
     // The framework's end of match opens the end-of-match screen, so it runs with the screen
     // once the table's animations and the wait are over.
-    animTimeline->append(pf::Tween::delayedCall(wait,
-                                                [this, info] {
-                                                    try {
-                                                        initFinalScreen(info);
-                                                    } catch (const std::exception& e) {
-                                                        endOfMatchFailed(e);
-                                                    }
-                                                },
-                                                {.owner = owner()}));
+    table_.animTimeline->append(pf::Tween::delayedCall(wait,
+                                                       [this, info] {
+                                                           try {
+                                                               initFinalScreen(info);
+                                                           } catch (const std::exception& e) {
+                                                               endOfMatchFailed(e);
+                                                           }
+                                                       },
+                                                       {.owner = table_.owner()}));
 }
 
-void BuracoGameScreen::initFinalScreen(const pf::MapPtr& info) {
+void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
     // The framework's end of match opens the end-of-match screen from this map, the user's side first.
     const bool swap = sidesSwapped(info);
     int total1 = totalOf(info, "T1"), total2 = totalOf(info, "T2");
     if (swap) std::swap(total1, total2);
     auto nick = [this](const char* seat) {
-        return pf::Value(finalScreenNames->hasValue(seat) ? finalScreenNames->get(seat).toText()
-                                                          : std::string());
+        return pf::Value(table_.finalScreenNames->hasValue(seat) ? table_.finalScreenNames->get(seat).toText()
+                                                                 : std::string());
     };
     auto names1 = std::make_shared<pf::List>(), names2 = std::make_shared<pf::List>();
     names1->push_back(nick("SOUTH"));
-    if (isFourPlayers()) {
+    if (table_.isFourPlayers()) {
         names1->push_back(nick("NORTH"));
         names2->push_back(nick("WEST"));
         names2->push_back(nick("EAST"));
@@ -298,74 +303,38 @@ void BuracoGameScreen::initFinalScreen(const pf::MapPtr& info) {
     // The seats' own avatar widgets: the end screen copies each player's picture from them.
     auto avatars = std::make_shared<pf::List>();
     for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
-        const bool used = isFourPlayers() || std::string(seat) == "SOUTH" || std::string(seat) == "NORTH";
-        auto widget = used && playersAvatars->hasValue(seat) ? getSeatAvatar(seat) : nullptr;
+        const bool used =
+            table_.isFourPlayers() || std::string(seat) == "SOUTH" || std::string(seat) == "NORTH";
+        auto widget = used && table_.playersAvatars->hasValue(seat) ? table_.getSeatAvatar(seat) : nullptr;
         avatars->push_back(widget ? pf::Value(widget) : pf::Value::null());
     }
     finalInfo->put("AVATARS", pf::Value(avatars));
     if (mapData) finalInfo->put("RANKING_DATA", pf::Value(mapData));
     if (!myPointsData.empty()) finalInfo->put("MY_POINTS", pf::Value(myPointsData));
-    if (scoreboard) scoreboard->setVisible(false);
-    previousPts = {0, 0};
-    GameScreen::endGame(finalInfo);
+    if (table_.scoreboard) table_.scoreboard->setVisible(false);
+    table_.previousPts = {0, 0};
+    table_.GameScreen::endGame(finalInfo);
 }
 
-void BuracoGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
+void BuracoHandEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
     mapData = map;
     myPointsData = points;
-    GameScreen::setFinalScreenRankingData(map, points);
+    table_.GameScreen::setFinalScreenRankingData(map, points);
 }
 
-void BuracoGameScreen::onGameEnded() {
-    if (gameBegan) return;
-    clearCards();
-    GameScreen::onGameEnded();
-    if (!gameScreen) return;
+void BuracoHandEnd::onGameEnded() {
+    if (table_.gameBegan) return;
+    table_.clearCards();
+    table_.GameScreen::onGameEnded();
+    if (!table_.gameScreen) return;
     for (const auto& seat : BuracoClips::seatNames()) {
         const std::string s = TableText::lowerKey(seat);
-        auto avatar = gameScreen->getChildByName("avatar_hide_" + s);
-        auto place = gameScreen->getChildByName("avatar_show_" + s);
+        auto avatar = table_.gameScreen->getChildByName("avatar_hide_" + s);
+        auto place = table_.gameScreen->getChildByName("avatar_show_" + s);
         if (!avatar || !place || !avatar->visible()) continue;
         pf::Tween::to(*avatar, 1, {{"x", place->x()}, {"y", place->y()}, {"scale", place->scaleX()}},
-                      {.owner = owner()});
+                      {.owner = table_.owner()});
     }
-}
-
-// ================================================================ clearing the table
-
-void BuracoGameScreen::clearCards() {
-    // Every card view leaves the table with its touch handlers; the meld decorations go with them.
-    auto drop = [this](const CardPtr& card) {
-        if (!card) return;
-        pf::Tween::killTweensOf(*card);
-        if (card->parent()) card->parent()->removeChild(card);
-        removeEventsFromCard(card);
-    };
-    for (auto& [seat, views] : hands) {
-        for (auto& card : views) drop(card);
-        views.clear();
-    }
-    for (auto* side : {&southSide, &northSide})
-        for (auto& meld : side->melds)
-            for (auto& card : meld) drop(card);
-    for (auto& card : graphicDiscard) drop(card);
-    for (auto& card : cards) drop(card);
-    graphicDiscard.clear();
-    cards.clear();
-    selectedCards.clear();
-    clearMeldArea();
-    for (auto& card : revealedCards)
-        if (card && card->parent()) card->parent()->removeChild(card);
-    revealedCards.clear();
-    clickedOnTrash = false;
-    if (!gameScreen) return;
-    for (const char* name : {"deck1", "deck2", "foot1", "foot2", "trash", "count_back", "count_discard_back",
-                             "sort_button", "hand_south_fundo", "divisao_central", "divisao_central_new"})
-        if (auto o = gameScreen->getChildByName(name)) o->setVisible(false);
-    for (const char* seat : {"south", "north", "east", "west"})
-        for (const char* n : {"1", "2"})
-            if (auto o = gameScreen->getChildByName(std::string("foot_") + seat + n)) o->setVisible(false);
-    if (scoreboard) scoreboard->setVisible(false);
 }
 
 }  // namespace zt

@@ -4,6 +4,8 @@
 // deal's cards and the foot.
 #include <algorithm>
 
+#include "buraco/BuracoTutorial.h"
+
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/BuracoTutorialClips.h"
 #include "buraco/system/BuracoSystem.h"
@@ -45,12 +47,7 @@ void hideObj(const pf::DisplayObjectPtr& o) {
 
 }  // namespace
 
-void BuracoGameScreen::addTutorialMethods(pf::MethodTable& t) {
-    t.add("setShowTutorial", &BuracoGameScreen::setShowTutorial)
-        .add("checkShowTutorial", &BuracoGameScreen::checkShowTutorial);
-}
-
-const std::vector<int>& BuracoGameScreen::getBuracoTutorialLogics(const std::string& gameType) {
+const std::vector<int>& BuracoTutorial::getBuracoTutorialLogics(const std::string& gameType) {
     static const std::vector<int> buraco = {2, 14, 15, 5, 7, 9, 10, 11, 12, 13, 16, 17, 18, 19};
     static const std::vector<int> fechado = {2, 4, 6, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     static const std::vector<int> sujo = {2, 4, 6, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19};
@@ -83,11 +80,11 @@ const std::vector<int>& BuracoGameScreen::getBuracoTutorialLogics(const std::str
 
 // ================================================================ the engine's calls
 
-void BuracoGameScreen::setShowTutorial(bool show) {
+void BuracoTutorial::setShowTutorial(bool show) {
     enableTutorial = show;
 }
 
-bool BuracoGameScreen::checkShowTutorial() {
+bool BuracoTutorial::checkShowTutorial() {
     if (!enableTutorial || tutorial) return false;
     showTutorial();
     return true;
@@ -95,17 +92,17 @@ bool BuracoGameScreen::checkShowTutorial() {
 
 // ================================================================ frames
 
-int BuracoGameScreen::getTutorialFrameOffset() const {
-    if (isLandscape()) return 0;
+int BuracoTutorial::getTutorialFrameOffset() const {
+    if (BuracoGameScreen::isLandscape()) return 0;
     int offset = BuracoTutorialClips::STEPS;
-    if (hasAds()) offset += BuracoTutorialClips::STEPS;
+    if (table_.hasAds()) offset += BuracoTutorialClips::STEPS;
     if (StageMetrics::stageWidth > 0 &&
         static_cast<double>(StageMetrics::stageHeight) / StageMetrics::stageWidth < 2)
         offset += 2 * BuracoTutorialClips::STEPS;
     return offset;
 }
 
-int BuracoGameScreen::currentTutorialFrame() const {
+int BuracoTutorial::currentTutorialFrame() const {
     if (!tutorial) return 0;
     std::string label = tutorial.clip()->currentFrameLabel();
     for (const char* part : {"port", "land", "Ads"})
@@ -118,19 +115,20 @@ int BuracoGameScreen::currentTutorialFrame() const {
     }
 }
 
-std::string BuracoGameScreen::tutorialMessageKey(int logicFrame) const {
+std::string BuracoTutorial::tutorialMessageKey(int logicFrame) const {
     std::string key = "buracoFamilyTutorial" + std::to_string(logicFrame);
     if (logicFrame >= 15 && logicFrame <= 18 &&
-        isAny(gameType, {"BURACOMANO", "TRANCAMANO", "BURACOFECHADOSEMTRINCAMANO", "VEXABURACOMANO"}))
+        isAny(table_.getGameType(),
+              {"BURACOMANO", "TRANCAMANO", "BURACOFECHADOSEMTRINCAMANO", "VEXABURACOMANO"}))
         key += "Mano";
     return key;
 }
 
-bool BuracoGameScreen::isFrameNoButton() const {
+bool BuracoTutorial::isFrameNoButton() const {
     return !tutorial.child("bg");
 }
 
-void BuracoGameScreen::updateTutorialButton() {
+void BuracoTutorial::updateTutorialButton() {
     auto button = tutorial.child("realButton");
     if (!button) return;
     auto bg = tutorial.child("bg");
@@ -144,52 +142,52 @@ void BuracoGameScreen::updateTutorialButton() {
     button->setVisible(true);
 }
 
-void BuracoGameScreen::adjustTutorialY() {
-    if (getOrientationString() != "portrait_ads") return;
-    if (auto ad = getObj("default_ad")) guiLayer->addChild(ad);
+void BuracoTutorial::adjustTutorialY() {
+    if (table_.getOrientationString() != "portrait_ads") return;
+    if (auto ad = table_.getObj("default_ad")) table_.guiLayer->addChild(ad);
 }
 
-void BuracoGameScreen::showTutorial() {
+void BuracoTutorial::showTutorial() {
     if (!enableTutorial) return;
     if (!tutorial) {
         if (!tutorial.open("TutorialBuracoFamily")) {
             tutorialLog().error("the tutorial overlay TutorialBuracoFamily is missing");
             return;
         }
-        buracoTutorial = getBuracoTutorialLogics(gameType);
+        buracoTutorial = getBuracoTutorialLogics(table_.getGameType());
         tutorialIndex = 0;
         tutorialLogicFrame = 1;
         tutorialButtonsWired = false;
-        sendInitTutorialEvent();
+        table_.sendInitTutorialEvent();
     }
     tutorial.goTo(getTutorialFrameOffset() + tutorialLogicFrame);
-    tutorial.setText("msg", getString(tutorialMessageKey(tutorialLogicFrame)));
-    tutorial.setText("btnText", getString("next"));
-    tutorial.putOn(*guiLayer);
+    tutorial.setText("msg", GameScreen::getString(tutorialMessageKey(tutorialLogicFrame)));
+    tutorial.setText("btnText", GameScreen::getString("next"));
+    tutorial.putOn(*table_.guiLayer);
     adjustTutorialY();
     tutorial.show();
     if (!tutorialButtonsWired) {
         tutorialButtonsWired = true;
-        tutorial.tap("exit", owner(), [this](pf::Event& e) { exitTutorial(&e); });
-        tutorial.tap("realButton", owner(), [this](pf::Event&) { nextTutorialFrame(); });
+        tutorial.tap("exit", table_.owner(), [this](pf::Event& e) { table_.exitTutorial(&e); });
+        tutorial.tap("realButton", table_.owner(), [this](pf::Event&) { nextTutorialFrame(); });
     }
     updateTutorialButton();
 }
 
-void BuracoGameScreen::nextTutorialFrame() {
+void BuracoTutorial::nextTutorialFrame() {
     if (!tutorial) return;
     if (tutorialIndex >= static_cast<int>(buracoTutorial.size())) {
-        exitTutorial(nullptr);
+        table_.exitTutorial(nullptr);
         return;
     }
     checkNextTutorialLogic();
     if (!tutorial) return;
     tutorialLogicFrame = buracoTutorial[static_cast<size_t>(tutorialIndex)];
     tutorial.goTo(getTutorialFrameOffset() + tutorialLogicFrame);
-    tutorial.setText("msg", getString(tutorialMessageKey(tutorialLogicFrame)));
-    if (tutorial.child("hint")) tutorial.setText("hint", getString("tutorialSequenceHint"));
+    tutorial.setText("msg", GameScreen::getString(tutorialMessageKey(tutorialLogicFrame)));
+    if (tutorial.child("hint")) tutorial.setText("hint", GameScreen::getString("tutorialSequenceHint"));
     ++tutorialIndex;
-    tutorial.setText("btnText", getString("next"));
+    tutorial.setText("btnText", GameScreen::getString("next"));
     adjustTutorialY();
     updateTutorialButton();
     static const int arrowFrames[] = {5, 6, 7, 8, 14, 15, 16, 18};
@@ -202,8 +200,8 @@ void BuracoGameScreen::nextTutorialFrame() {
     }
 }
 
-void BuracoGameScreen::checkNextTutorialLogic() {
-    const Family f = familyOf(gameType);
+void BuracoTutorial::checkNextTutorialLogic() {
+    const Family f = familyOf(table_.getGameType());
     const bool fechadoLike = f == Family::Fechado || f == Family::FechadoSujo || f == Family::SemTrinca ||
                              f == Family::Justificado;
     switch (tutorialLogicFrame) {
@@ -213,27 +211,27 @@ void BuracoGameScreen::checkNextTutorialLogic() {
         case 3:
             if (f == Family::Vexa) {
                 closeTutorial(false);
-                showTutorialHint(TutorialHint::Buy);
+                showTutorialHint(Hint::Buy);
             }
             break;
         case 4:
             if (fechadoLike) {
                 closeTutorial(false);
-                showTutorialHint(TutorialHint::Buy);
+                showTutorialHint(Hint::Buy);
             }
             break;
         case 7:
             closeTutorial(false);
-            showTutorialHint(TutorialHint::Meld);
+            showTutorialHint(Hint::Meld);
             break;
         case 13:
             closeTutorial(false);
-            showTutorialHint(TutorialHint::Discard);
+            showTutorialHint(Hint::Discard);
             break;
         case 15:
             if (f == Family::Buraco) {
                 closeTutorial(false);
-                showTutorialHint(TutorialHint::Buy);
+                showTutorialHint(Hint::Buy);
             } else if (f != Family::Tranca) {
                 closeTutorial(false);
             }
@@ -241,7 +239,7 @@ void BuracoGameScreen::checkNextTutorialLogic() {
         case 21:
             if (f == Family::Tranca) {
                 closeTutorial(false);
-                showTutorialHint(TutorialHint::Buy);
+                showTutorialHint(Hint::Buy);
             }
             break;
         default:
@@ -249,54 +247,54 @@ void BuracoGameScreen::checkNextTutorialLogic() {
     }
 }
 
-void BuracoGameScreen::closeTutorial(bool isFromSkipButton) {
+void BuracoTutorial::closeTutorial(bool isFromSkipButton) {
     if (!tutorial) return;
     if (isFromSkipButton)
-        sendSkipTutorialEvent();
+        table_.sendSkipTutorialEvent();
     else
-        sendCompleteTutorialEvent();
+        table_.sendCompleteTutorialEvent();
     tutorial.hide();
     tutorial.detach();
     tutorial.untapAll();
     tutorialButtonsWired = false;
-    propagateMethod("continueTutorialMatch", pf::List::make({pf::Value(tutorialLogicFrame)}));
+    table_.propagateMethod("continueTutorialMatch", pf::List::make({pf::Value(tutorialLogicFrame)}));
 }
 
-void BuracoGameScreen::exitTutorial(pf::Event* e) {
+void BuracoTutorial::exitTutorial(pf::Event* e) {
     enableTutorial = false;
     closeTutorial(e != nullptr);
     tutorial.close();
-    GameScreen::exitTutorial(e);
 }
 
-void BuracoGameScreen::showTutorialHint(TutorialHint hint) {
+void BuracoTutorial::showTutorialHint(Hint hint) {
     shownTutorialHints.push_back(hint);
     switch (hint) {
-        case TutorialHint::Buy:
+        case Hint::Buy:
             // Only while the player has not bought this turn.
-            if (!boughtThisTurn) showHintBuy();
+            if (!table_.boughtThisTurn) table_.hints().showHintBuy();
             break;
-        case TutorialHint::Meld:
-            showHintMeld();
+        case Hint::Meld:
+            table_.hints().showHintMeld();
             break;
-        case TutorialHint::Discard:
-            showHintDiscard();
+        case Hint::Discard:
+            table_.hints().showHintDiscard();
             break;
     }
 }
 
 // ================================================================ events that wake a prepared frame
 
-bool BuracoGameScreen::anyFootTaken() const {
-    if (!engine_) return false;
-    for (const auto& [team, n] : engine_->numMortoByTeam)
+bool BuracoTutorial::anyFootTaken() const {
+    const auto engine = table_.engine();
+    if (!engine) return false;
+    for (const auto& [team, n] : engine->numMortoByTeam)
         if (n > 0) return true;
     return false;
 }
 
-void BuracoGameScreen::checkCurrentPlayerTutorialLogic() {
+void BuracoTutorial::checkCurrentPlayerTutorialLogic() {
     if (!tutorial) return;
-    const Family f = familyOf(gameType);
+    const Family f = familyOf(table_.getGameType());
     const int first = f == Family::Vexa ? 3 : 2;
     const int footFrame = f == Family::Tranca ? 14 : 16;
     const int f2 = f == Family::Tranca ? 20 : 14;
@@ -305,20 +303,20 @@ void BuracoGameScreen::checkCurrentPlayerTutorialLogic() {
         showTutorial();
 }
 
-void BuracoGameScreen::checkBoughtTutorialLogic() {
+void BuracoTutorial::checkBoughtTutorialLogic() {
     if (!tutorial) return;
-    const Family f = familyOf(gameType);
+    const Family f = familyOf(table_.getGameType());
     const bool five = f == Family::Buraco || f == Family::SemTrinca || f == Family::Justificado;
     if (tutorialLogicFrame == (five ? 5 : 6)) showTutorial();
 }
 
-void BuracoGameScreen::checkMeldTutorialLogic() {
+void BuracoTutorial::checkMeldTutorialLogic() {
     if (tutorial && tutorialLogicFrame == 9) showTutorial();
 }
 
 // ================================================================ pointers
 
-void BuracoGameScreen::checkTutorialArrowPosition() {
+void BuracoTutorial::checkTutorialArrowPosition() {
     auto first = tutorial.child("arrow");
     if (!first) return;
     first->setVisible(true);
@@ -338,15 +336,15 @@ void BuracoGameScreen::checkTutorialArrowPosition() {
         a->setY(at->y - 100);
     };
     auto onFoot = [this](const pf::DisplayObjectPtr& a) {
-        auto foot = getObj("foot1");
+        auto foot = table_.getObj("foot1");
         if (!foot) {
             a->setVisible(false);
             return;
         }
-        a->setX(isLandscape() ? foot->x() + foot->width() + 50 : foot->x() - 30);
+        a->setX(BuracoGameScreen::isLandscape() ? foot->x() + foot->width() + 50 : foot->x() - 30);
         a->setY(foot->y() + 20);
     };
-    const Family f = familyOf(gameType);
+    const Family f = familyOf(table_.getGameType());
     const int frame = tutorialLogicFrame;
     const bool footFrame =
         frame == 14 || frame == 18 || (f == Family::FechadoSujo && (frame == 15 || frame == 16));
@@ -391,8 +389,16 @@ void BuracoGameScreen::checkTutorialArrowPosition() {
         if (auto second = tutorial.child("arrow2")) onCard(second, *two);
 }
 
-std::optional<pf::Point> BuracoGameScreen::tutorialCardPlace(const std::string& cardId) const {
-    auto card = getCard(cardId);
+bool BuracoTutorial::holdsHints() const {
+    // The table tutorial keeps the balloons back until its own steps have shown them.
+    if (!tutorial) return false;
+    if (table_.getGameType() == GameType::BURACO) return tutorialLogicFrame < 11;
+    if (table_.getGameType() == GameType::TRANCA) return tutorialLogicFrame < 23;
+    return false;
+}
+
+std::optional<pf::Point> BuracoTutorial::tutorialCardPlace(const std::string& cardId) const {
+    auto card = table_.getCard(cardId);
     if (!card) return std::nullopt;
     return pf::Point{card->x(), card->y()};
 }

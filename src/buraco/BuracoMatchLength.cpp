@@ -1,0 +1,129 @@
+// The Buraco family table's match-length chooser: the choice a training or
+// friends' table offers before the first hand, its countdown, and the stored
+// length a training table plays without asking.
+#include "buraco/BuracoMatchLength.h"
+
+#include "buraco/BuracoDurationChooser.h"
+#include "buraco/BuracoGameScreen.h"
+#include "buraco/system/BuracoSystem.h"
+#include "platform/loop/Timer.h"
+#include "platform/tween/Tween.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+
+namespace zt {
+
+namespace {
+
+Logger& matchLengthLog() {
+    static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
+    return l;
+}
+
+constexpr const char* kDurationKey = "currentDuration_buraco";
+constexpr const char* kDurationWithDifficulty = "BURACO_DURATION_WITH_DIFFICULTY";
+constexpr int kChooserSeconds = 10;
+/// The length a training table plays when none was ever confirmed: one hand.
+constexpr int kDefaultMatchLength = 1;
+
+}  // namespace
+
+BuracoMatchLength::BuracoMatchLength(BuracoGameScreen& table) : table_(table) {}
+
+BuracoMatchLength::~BuracoMatchLength() = default;
+
+int BuracoMatchLength::storedMatchLength() const {
+    const pf::Value v = Register::getInstance().get(kDurationKey);
+    const int mode = v.isNullish() ? 0 : v.toInt();
+    if (mode == 1 || mode == 2000 || mode == 3000) return mode;
+    // Sending 0 would end the match after one hand without anybody having chosen that.
+    matchLengthLog().info("no valid match length stored under " + std::string(kDurationKey) + " (" +
+                          (v.isNullish() ? std::string("missing") : v.toText(40)) +
+                          "); playing the default of " + std::to_string(kDefaultMatchLength));
+    return kDefaultMatchLength;
+}
+
+void BuracoMatchLength::beginConfirmation() {
+    if (table_.roomType != "GALERA" && table_.roomType != "TREINO" && table_.roomType != "FACEBOOK") {
+        table_.GameScreen::beginConfirmation();
+        table_.closeShareDialog();
+        return;
+    }
+    removeDurationChooser();
+    if (table_.roomType == "TREINO" &&
+        RemoteConfigFirebase::getString(kDurationWithDifficulty, "true") == "true") {
+        sendMatchesChoice(storedMatchLength());
+        return;
+    }
+    if (table_.roomType == "TREINO" && table_.engine_ && table_.engine_->botSkip) {
+        sendMatchesChoice(1);
+        return;
+    }
+    durationSelected = false;
+    gameDurationSelect = BuracoDurationChooser::make(BuracoGameScreen::isLandscape(),
+                                                     [this](int mode) { gameModeSelected(mode); });
+    gameDurationSelect->setAlpha(0);
+    if (table_.gameScreen) table_.gameScreen->addChild(gameDurationSelect);
+    auto fadeIn =
+        pf::Tween::to(*gameDurationSelect, 0.5, {{"alpha", 1}},
+                      {.onComplete = [this] { startDurationCountdown(); }, .owner = table_.owner()});
+    if (table_.animTimeline) table_.animTimeline->append(fadeIn);
+    table_.closeShareDialog();
+}
+
+void BuracoMatchLength::startDurationCountdown() {
+    stopDurationTimer();
+    durationTimer = std::make_unique<pf::Timer>(1000, kChooserSeconds, table_.owner());
+    durationTimer->addEventListener(
+        pf::TimerEvent::TIMER,
+        [this](pf::Event&) {
+            if (!gameDurationSelect || !durationTimer) return;
+            const int left = kChooserSeconds - durationTimer->currentCount();
+            gameDurationSelect->setSecondsText(
+                GameScreen::getString("youHaveToSelect", {std::to_string(left)}));
+        },
+        table_.owner());
+    durationTimer->addEventListener(
+        pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { gameModeSelected(1); }, table_.owner());
+    durationTimer->start();
+}
+
+void BuracoMatchLength::stopDurationTimer() {
+    if (!durationTimer) return;
+    durationTimer->stop();
+    durationTimer.reset();
+}
+
+void BuracoMatchLength::removeDurationChooser() {
+    stopDurationTimer();
+    if (gameDurationSelect && gameDurationSelect->parent())
+        gameDurationSelect->parent()->removeChild(gameDurationSelect);
+    gameDurationSelect.reset();
+}
+
+void BuracoMatchLength::gameModeSelected(int mode) {
+    if (durationSelected || !gameDurationSelect) return;
+    durationSelected = true;
+    // The timer is dropped later, outside its own event.
+    if (durationTimer) durationTimer->stop();
+    sendMatchesChoice(mode);
+    auto chooser = gameDurationSelect;
+    auto fadeOut = pf::Tween::to(*chooser, 0.5, {{"alpha", 0}},
+                                 {.onComplete =
+                                      [this, chooser] {
+                                          if (chooser->parent()) chooser->parent()->removeChild(chooser);
+                                          if (gameDurationSelect == chooser) {
+                                              gameDurationSelect.reset();
+                                              durationTimer.reset();
+                                          }
+                                      },
+                                  .owner = table_.owner()});
+    if (table_.animTimeline) table_.animTimeline->append(fadeOut);
+}
+
+void BuracoMatchLength::sendMatchesChoice(int mode) {
+    table_.propagateMethod("onMatchesChoice", pf::List::make({pf::Value(mode)}));
+}
+
+}  // namespace zt

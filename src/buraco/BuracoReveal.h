@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
+#include "platform/tween/Tween.h"
+
+namespace zt {
+
+class BuracoGameScreen;
+class Card;
+
+/// The reveal at the end of a Buraco hand: the other seats' cards laid face up in rows, and per
+/// seat a points badge that runs over the cards left in hand, counting them, with a bar growing
+/// behind it and each card's own points floating up beside it. Also the rows of the staff face-up
+/// view. The table owns it; it keeps the views it made for hidden hands.
+class BuracoReveal {
+  public:
+    using CardPtr = std::shared_ptr<Card>;
+
+    explicit BuracoReveal(BuracoGameScreen& table) : table_(table) {}
+    BuracoReveal(const BuracoReveal&) = delete;
+    BuracoReveal& operator=(const BuracoReveal&) = delete;
+
+    /// Lays the other seats' cards face up and runs each seat's badge.
+    void showHandsCards();
+    /// The views the reveal made leave the table.
+    void clearRevealedCards();
+    /// The revealed points of one card of an ended hand.
+    int revealedCardPoints(const std::string& cardId) const;
+    /// A card's points floating up beside it on the scoreboard layer: yellow while the game
+    /// runs (the two tweens come back paused for the caller's group), negative and red for a
+    /// card left in hand at the end (they run at once and nothing comes back).
+    std::vector<pf::TweenPtr> showCardPoints(const CardPtr& cardDeck, double xC, double yC, int cardIndex,
+                                             const std::string& pos, bool gameRunning = true);
+    /// Where the staff face-up view lays card `index` of a seat's `handSize` cards (its centre): in
+    /// the seat's row as the reveal lays it, for the size of the seat's hand cards, so that the row
+    /// keeps clear of the avatars, stock, counters, score panel, icons and the own hand.
+    pf::Point getCardFaceUpPlace(const std::string& seat, int index, int handSize) const;
+    /// Fits the corner marks of a seat's hand shown face up by the staff view (views in hand order).
+    void fitFaceUpCorners(const std::string& seat, const std::vector<CardPtr>& views);
+    /// A card the next one covers from a strip below its top (card units) on: its value and small
+    /// suit go side by side into the strip.
+    static void layCornerInStrip(Card& card, double strip);
+
+  private:
+    /// Lays a seat's remaining cards face up in its row; the views in row order.
+    std::vector<CardPtr> layRevealedRow(const std::string& seat);
+    /// Fits the corner marks of a row's cards, given in order along the row with the uncovered card
+    /// last: each covered card shows its value and suit in the strip left in view.
+    void fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale, bool vertical);
+    /// Where a seat's revealed row lies: the first and last card's place along the row and the row's
+    /// edge across it, clear of the seat's neighbours on this table (avatars, stock, score panel,
+    /// icons) and leaving room for the badge's last stop.
+    struct RevealRow {
+        double start, end, fixed;
+        bool vertical, centre;
+    };
+    RevealRow revealRow(const std::string& seat) const;
+    /// The same for cards of the given size on the table; badgeRoom keeps room beside the north
+    /// row's start for the reveal's points badge.
+    RevealRow revealRow(const std::string& seat, double cardW, double cardH, bool badgeRoom) const;
+    /// The face-up view's row of a seat: where its hand's cards lie and their corner marks.
+    struct FaceUpRow {
+        RevealRow row;
+        double cardW, cardH, scale;
+        /// Later cards of the hand lie over earlier ones from the row's start (west, south) or from
+        /// its end (north, east, whose hands run the other way).
+        bool reversed;
+    };
+    FaceUpRow faceUpRow(const std::string& seat) const;
+    /// A part's box in the table clip's space; empty when the part is missing or hidden.
+    pf::Rectangle boxOnTable(const pf::DisplayObjectPtr& part) const;
+    /// The seat's points badge runs over its cards, the bar growing behind it.
+    void runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views);
+
+    BuracoGameScreen& table_;
+    std::vector<pf::DisplayObjectPtr> revealedCards;
+};
+
+}  // namespace zt
