@@ -178,6 +178,8 @@ Table build() {
         [](GameTraits& t) { t.compactBalloon = true; });
     set({"POKER", "POKERTEXAS"}, [](GameTraits& t) { t.chatLogSwitch = "pokerLog"; });
     set({"SOLITAIRE"}, [](GameTraits& t) { t.hasTableChat = false; });
+    set({"BINGO"}, [](GameTraits& t) { t.chatIsRoomWide = true; });
+    set({"SOLITAIRE"}, [](GameTraits& t) { t.chatReactionsOnly = true; });
     set({"POKER", "POKERTEXAS"}, [](GameTraits& t) { t.emojiBottomLeftInLandscape = true; });
     set({"BACKGAMMON", "SOLITAIRE", "CACHETA"}, [](GameTraits& t) { t.swipeOpensChat = false; });
     set({"BINGO", "SOLITAIRE"}, [](GameTraits& t) { t.offersOrientationIcon = false; });
@@ -227,6 +229,26 @@ Table build() {
         t.paysOwnCoins = true;
         t.sendsTrainingStatsAlways = true;
     });
+
+    // ---------------------------------------------------------------- seats, bots and leaving
+
+    set({"CHESS"}, [](GameTraits& t) { t.refusesBots = true; });
+    set({"SCOPA"}, [](GameTraits& t) { t.trainingTableStartsOwnBots = true; });
+    set({"CONQUIAN"}, [](GameTraits& t) {
+        t.botsWithoutVideo = true;
+        t.ownPeopleBots = true;
+    });
+    set({"BELOTE"}, [](GameTraits& t) { t.avatarStaysOnEnter = true; });
+    set({"PARCHIS", "LUDO"}, [](GameTraits& t) { t.avatarWithoutBorder = true; });
+    set({"SCALA40", "CACHETA"}, [](GameTraits& t) { t.leftSeatKeepsName = true; });
+    set({"BINGO"}, [](GameTraits& t) { t.seatInvites = false; });
+    set({"SKETCH", "MAUMAU"}, [](GameTraits& t) { t.socialMarkInList = true; });
+    set({"SOLITAIRE"}, [](GameTraits& t) {
+        t.keepsTrainingRoomOnLeave = true;
+        t.matchTimeInSystem = true;
+        t.leavingQuitsSingleEdition = true;
+    });
+    set({"SCALA40"}, [](GameTraits& t) { t.autoSavesTraining = false; });
 
     // ---------------------------------------------------------------- the table's menu
 
@@ -314,6 +336,36 @@ Table build() {
     set(chess, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Board; });
     set({"LUDO"}, [](GameTraits& t) { t.logoInset = 25; });
 
+    set({"SKETCH"}, [](GameTraits& t) { t.roomTable = GameTraits::RoomTable::Sketch; });
+    set({"MAUMAU", "POKERTEXAS", "POKER"},
+        [](GameTraits& t) { t.roomTable = GameTraits::RoomTable::MauMau; });
+    set({"POKER", "POKERTEXAS"}, [](GameTraits& t) { t.subscriberTablesColoured = true; });
+    set({"POKERTEXAS", "POKER", "MAUMAU"}, [](GameTraits& t) { t.roomSkipsCreditCheck = true; });
+    set({"POKERTEXAS"}, [](GameTraits& t) { t.stakeWordIsBlind = true; });
+    set({"BINGO"}, [](GameTraits& t) {
+        t.statsVictoryLabel = "Bingos";
+        t.statsDefeatLabel = "Partidas";
+    });
+    set({"SOLITAIRE"}, [](GameTraits& t) {
+        t.offersSavedGame = false;
+        t.firstAccessTutorial = false;
+    });
+    auto drawing = [&set](const Keys& keys, const char* frame) {
+        set(keys, [frame](GameTraits& t) { t.matchmakingTable = frame; });
+    };
+    drawing({"LUDO", "PARCHIS"}, "ludo");
+    drawing({"DAMAS"}, "damas");
+    drawing({"CHESS"}, "xadrez");
+    drawing({"TRILHA"}, "trilha");
+    drawing({"BACKGAMMON"}, "gamao");
+    drawing({"DOMINO", "DOMINOMANO", "DOMINODRAW"}, "domino7");
+    set({"GINRUMMY", "CONQUIAN", "SOLITAIRE"}, [](GameTraits& t) { t.newFlag = true; });
+    set({"POKER", "BINGO", "POKERTEXAS"}, [](GameTraits& t) { t.adultsOnly = true; });
+    set({"BINGO"}, [](GameTraits& t) { t.listAdvert = GameTraits::ListAdvert::Always; });
+    set({"POKER", "POKERTEXAS"}, [](GameTraits& t) { t.listAdvert = GameTraits::ListAdvert::WhenSwitchOn; });
+    set({"BINGO"}, [](GameTraits& t) { t.playNow = GameTraits::PlayNow::Never; });
+    set({"SOLITAIRE"}, [](GameTraits& t) { t.playNow = GameTraits::PlayNow::Always; });
+
     // ---------------------------------------------------------------- the end of a match
 
     set(buraco, [](GameTraits& t) { t.endOfMatchAdverts = false; });
@@ -323,6 +375,9 @@ Table build() {
         t.rankedPerMode = true;
     });
     set(join({{"BINGO"}, poker}), [](GameTraits& t) { t.rankingPointsOnly = true; });
+    set({"POKER", "POKERTEXAS"}, [](GameTraits& t) { t.rankedLevelsEnterDirectly = true; });
+    set({"POKERTEXAS"}, [](GameTraits& t) { t.holdemLevelNames = true; });
+    set({"SOLITAIRE"}, [](GameTraits& t) { t.finalScreenEntrance = false; });
 
     // ---------------------------------------------------------------- editions
 
@@ -331,7 +386,10 @@ Table build() {
         t.editionCountsDailyMissions = false;
         t.editionShowsExitAdvert = false;
         t.editionOrientationAppWide = true;
+        t.editionSignOutToGameChoice = true;
     });
+
+    set({"PARCHIS", "SCALA40"}, [](GameTraits& t) { t.editionLongMatches = true; });
 
     // ---------------------------------------------------------------- sounds and avatars
 

@@ -143,6 +143,12 @@ struct GameTraits {
     bool hasTableChat = true;
     /// In landscape the emoji button and its panel sit at the bottom left.
     bool emojiBottomLeftInLandscape = false;
+    /// The chat is the room's, not a table's: its lines carry the sender's alias, it has no reactions page,
+    /// it stays down when the keyboard opens, and in portrait its interactions panel sits above it.
+    bool chatIsRoomWide = false;
+    /// At the table the interactions panel shows the reactions alone, without tabs, on the reaction
+    /// page's second frame.
+    bool chatReactionsOnly = false;
     /// A swipe opens the chat.
     bool swipeOpensChat = true;
     /// The table offers the orientation button.
@@ -171,6 +177,38 @@ struct GameTraits {
     bool paysOwnCoins = false;
     /// A match lost or drawn reports the training statistics in any room.
     bool sendsTrainingStatsAlways = false;
+
+    // ------------------------------------------------------------ seats, bots and leaving
+
+    /// The game takes no bots in place of people: no bots button in the ranked rooms, no completing a table
+    /// with bots (the table says so) and no fake humans.
+    bool refusesBots = false;
+    /// At a training table the call to begin with bots does nothing: the table starts its bots itself.
+    bool trainingTableStartsOwnBots = false;
+    /// Players not signed in never watch a video to play a training match with bots.
+    bool botsWithoutVideo = false;
+    /// The game's people bots are its own shorter list: the user's display name is drawn from it and the
+    /// offline seats get the ordinary bots.
+    bool ownPeopleBots = false;
+    /// A seated player's avatar stays where it is instead of moving onto its seat's marker.
+    bool avatarStaysOnEnter = false;
+    /// A seated avatar shows no border.
+    bool avatarWithoutBorder = false;
+    /// A player who leaves keeps their seat's name, for the hand that stays on the table.
+    bool leftSeatKeepsName = false;
+    /// The seats offer the invite buttons (outside the rooms that never do).
+    bool seatInvites = true;
+    /// The table's extra arguments are a list whose second item says the table came from the social
+    /// network (otherwise the arguments are that word themselves).
+    bool socialMarkInList = false;
+    /// Leaving a training table keeps the training room chosen.
+    bool keepsTrainingRoomOnLeave = false;
+    /// The match's time is the saved system's own clock ("timeElapsed"), not the scoreboard's.
+    bool matchTimeInSystem = false;
+    /// A training match saves itself as it goes.
+    bool autoSavesTraining = true;
+    /// In the app's one-game edition, leaving the table asks to quit and quits the app.
+    bool leavingQuitsSingleEdition = false;
 
     // ------------------------------------------------------------ the table's menu
 
@@ -249,6 +287,48 @@ struct GameTraits {
     /// How much narrower the logo is drawn in the search results.
     double logoInset = 0;
 
+    /// The widget that draws one table of a room's table list.
+    enum class RoomTable {
+        Chairs,  // the common table with its chairs
+        Sketch,  // SketchTable
+        MauMau,  // MauMauTable, the stack of seats
+    };
+    RoomTable roomTable = RoomTable::Chairs;
+    /// In the subscribers' room the tables take the colour of their page and the strip.
+    bool subscriberTablesColoured = false;
+    /// Sitting at a room's table needs no check of the user's coins.
+    bool roomSkipsCreditCheck = false;
+    /// The room's stake words (the stake, "ANTE", "POT", "BOTE") read "BLIND".
+    bool stakeWordIsBlind = false;
+    /// The room choice's statistics show only the victories and the defeats, under these labels (""
+    /// = every statistic, under the clip's labels).
+    std::string statsVictoryLabel;
+    std::string statsDefeatLabel;
+    /// Choosing training offers to go on with a saved match.
+    bool offersSavedGame = true;
+    /// The play-now screen may show the first-access tutorial.
+    bool firstAccessTutorial = true;
+    /// The drawing of the matchmaking screen's table ("" = the card table, or the two-seat one).
+    std::string matchmakingTable;
+    /// The game list marks the game's tile as new.
+    bool newFlag = false;
+    /// The game is hidden from an underage user's game list.
+    bool adultsOnly = false;
+    /// How the game list shows the game as an advert.
+    enum class ListAdvert {
+        None,
+        WhenSwitchOn,  // in the all-games app, while the remote switch of the advert games is on
+        Always,
+    };
+    ListAdvert listAdvert = ListAdvert::None;
+    /// Whether choosing the game shows the play-now screen.
+    enum class PlayNow {
+        AsConfigured,  // for new users, by the game's remote switch
+        Never,
+        Always,
+    };
+    PlayNow playNow = PlayNow::AsConfigured;
+
     // ------------------------------------------------------------ the end of a match
 
     /// The end of a match may show an interstitial advert (before the final screen, and on leaving a
@@ -262,6 +342,13 @@ struct GameTraits {
     bool rankedPerMode = false;
     /// The ranking shows points only.
     bool rankingPointsOnly = false;
+    /// A ranked level is entered at once: the play-now level skips the pay dialog and the unlimited level
+    /// is a room like the others.
+    bool rankedLevelsEnterDirectly = false;
+    /// The subscribers' levels are named as hold'em's blinds.
+    bool holdemLevelNames = false;
+    /// The final screen plays its entrance.
+    bool finalScreenEntrance = true;
 
     // ------------------------------------------------------------ the app's edition, read with its key
 
@@ -273,6 +360,12 @@ struct GameTraits {
     bool editionShowsExitAdvert = true;
     /// In the edition the orientation chosen at a table is the app's too.
     bool editionOrientationAppWide = false;
+    /// In the app's one-game edition, signing out keeps the screens and opens the game choice rather
+    /// than the game's lobby.
+    bool editionSignOutToGameChoice = false;
+    /// The edition's matches are long: it asks for a rating after fewer of them (two, not three, when the
+    /// store does not say).
+    bool editionLongMatches = false;
 
     // ------------------------------------------------------------ sounds and avatars
 

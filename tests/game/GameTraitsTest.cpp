@@ -251,4 +251,93 @@ TEST(GameTraitsTest, TheRowsThatDecideTheSharedScreens) {
     EXPECT_FALSE(GameTraits::cardFrameOf("nosuchframe"));
 }
 
+/// The rows the table's seats, bots and leaving, the lobby and the end of a match ask.
+const std::vector<Field>& seatLobbyAndEndFields() {
+    static const std::vector<Field> f = {
+        {"bots",
+         [](const GameTraits& t) {
+             return yesNo(t.refusesBots) + yesNo(t.trainingTableStartsOwnBots) + yesNo(t.botsWithoutVideo) +
+                    yesNo(t.ownPeopleBots);
+         },
+         {{"CHESS", "yesnonono"},
+          {"SCOPA", "noyesnono"},
+          {"SCOPONE", "nononono"},
+          {"conquian", "nonoyesyes"},
+          {"NOGAME", "nononono"}}},
+        {"seats",
+         [](const GameTraits& t) {
+             return yesNo(t.avatarStaysOnEnter) + yesNo(t.avatarWithoutBorder) + yesNo(t.leftSeatKeepsName) +
+                    yesNo(t.seatInvites) + yesNo(t.socialMarkInList);
+         },
+         {{"BELOTE", "yesnonoyesno"},
+          {"LUDO", "noyesnoyesno"},
+          {"CACHETA", "nonoyesyesno"},
+          {"BINGO", "nonononono"},
+          {"maumau", "nononoyesyes"},
+          {"NOGAME", "nononoyesno"}}},
+        {"leaving",
+         [](const GameTraits& t) {
+             return yesNo(t.keepsTrainingRoomOnLeave) + yesNo(t.matchTimeInSystem) +
+                    yesNo(t.autoSavesTraining) + yesNo(t.leavingQuitsSingleEdition);
+         },
+         {{"SOLITAIRE", "yesyesyesyes"}, {"SCALA40", "nononono"}, {"NOGAME", "nonoyesno"}}},
+        {"roomTable",
+         [](const GameTraits& t) { return std::to_string(static_cast<int>(t.roomTable)); },
+         {{"sketch", "1"}, {"POKERTEXAS", "2"}, {"MAUMAU", "2"}, {"TRUCO", "0"}}},
+        {"rooms",
+         [](const GameTraits& t) {
+             return yesNo(t.subscriberTablesColoured) + yesNo(t.roomSkipsCreditCheck) +
+                    yesNo(t.stakeWordIsBlind) + yesNo(t.holdemLevelNames) +
+                    yesNo(t.rankedLevelsEnterDirectly);
+         },
+         {{"POKER", "yesyesnonoyes"},
+          {"POKERTEXAS", "yesyesyesyesyes"},
+          {"MAUMAU", "noyesnonono"},
+          {"NOGAME", "nonononono"}}},
+        {"room choice and play-now",
+         [](const GameTraits& t) {
+             return t.statsVictoryLabel + "/" + t.statsDefeatLabel + " " + yesNo(t.offersSavedGame) +
+                    yesNo(t.firstAccessTutorial) + " " + std::to_string(static_cast<int>(t.playNow));
+         },
+         {{"bingo", "Bingos/Partidas yesyes 1"}, {"SOLITAIRE", "/ nono 2"}, {"NOGAME", "/ yesyes 0"}}},
+        {"matchmakingTable, by the exact spelling",
+         [](const GameTraits& t) { return t.matchmakingTable; },
+         {{"PARCHIS", "ludo"},
+          {"CHESS", "xadrez"},
+          {"BACKGAMMON", "gamao"},
+          {"DOMINODRAW", "domino7"},
+          {"chess", ""},
+          {"TRUCO", ""}},
+         &GameTraits::ofExactKey},
+        {"game list",
+         [](const GameTraits& t) {
+             return yesNo(t.adultsOnly) + " " + std::to_string(static_cast<int>(t.listAdvert));
+         },
+         {{"poker", "yes 1"}, {"BINGO", "yes 2"}, {"SKETCH", "no 0"}}},
+        {"newFlag",
+         [](const GameTraits& t) { return yesNo(t.newFlag); },
+         {{"GINRUMMY", "yes"}, {"solitaire", "yes"}, {"TRUCO", "no"}}},
+        {"chat, by the exact spelling",
+         [](const GameTraits& t) { return yesNo(t.chatIsRoomWide) + yesNo(t.chatReactionsOnly); },
+         {{"BINGO", "yesno"}, {"SOLITAIRE", "noyes"}, {"bingo", "nono"}, {"POKER", "nono"}},
+         &GameTraits::ofExactKey},
+        {"end and editions",
+         [](const GameTraits& t) {
+             return yesNo(t.finalScreenEntrance) + yesNo(t.editionSignOutToGameChoice) +
+                    yesNo(t.editionLongMatches);
+         },
+         {{"SOLITAIRE", "noyesno"}, {"parchis", "yesnoyes"}, {"SCALA40", "yesnoyes"}, {"NOGAME", "yesnono"}}},
+    };
+    return f;
+}
+
+TEST(GameTraitsTest, TheRowsThatDecideSeatsLobbyAndEnd) {
+    for (const auto& field : seatLobbyAndEndFields()) {
+        for (const auto& [key, expected] : field.rows) {
+            SCOPED_TRACE(std::string(field.name) + " of " + key);
+            EXPECT_EQ(field.read(field.lookup(key)), expected);
+        }
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/chat/ChatClips.h"
 #include "graphics/chat/ChatInteractions.h"
@@ -588,7 +589,7 @@ void Chat::onPaste() {
 void Chat::lift() {
     auto& s = shared();
     s.keyboardActive = true;
-    if (GameType::getCurrentGame().value_or("") == "BINGO") return;
+    if (GameTraits::ofExactKey(GameType::getCurrentGame().value_or("")).chatIsRoomWide) return;
     s.chatMC = weak_from_this();
     std::weak_ptr<Chat> weak = weak_from_this();
     if (!ownerTable()) {

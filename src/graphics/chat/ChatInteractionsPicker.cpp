@@ -7,6 +7,7 @@
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
@@ -86,7 +87,7 @@ void ChatInteractions::init() {
     currentReactionsReadyToBeSelling = ChatShop::onRotation("reaction");
     currentQuickChatsReadyToBeSelling = ChatShop::onRotation("quickchat");
     Screen* active = Screen::activeScreen();
-    const std::string game = gameType_;
+    const GameTraits& traits = GameTraits::ofExactKey(gameType_);
     auto tabs = clipOf(panel, "tabs");
     std::weak_ptr<ChatInteractions> weak = weak_from_this();
     auto tab = [weak](const std::string& page) {
@@ -95,10 +96,10 @@ void ChatInteractions::init() {
         };
     };
     std::string first;
-    if (active && active->isGameTable() && game != "BINGO") {
+    if (active && active->isGameTable() && !traits.chatIsRoomWide) {
         if (tabs) tabs->gotoAndStop(1);
         first = Register::getInstance().getString("last_interation_type", "reaction");
-        if (game == "SOLITAIRE") {
+        if (traits.chatReactionsOnly) {
             first = "reaction";
             if (tabs) tabs->setVisible(false);
         }
@@ -133,9 +134,11 @@ void ChatInteractions::setPanelPosition(const DisplayObjectPtr& anchor, bool isP
     auto bg = clipOf(panel, "bg");
     auto parent = parent_.lock();
     const bool inChat = parent && parent->name().find("chat") != std::string::npos;
-    const bool bingoPortrait = GameType::getCurrentGame().value_or("") == "BINGO" && !Screen::isLandscape();
+    const bool roomChatPortrait =
+        GameTraits::ofExactKey(GameType::getCurrentGame().value_or("")).chatIsRoomWide &&
+        !Screen::isLandscape();
     const auto bounds = anchor->getBounds(anchor->parent() ? anchor->parent() : anchor.get());
-    if (inChat || bingoPortrait) {
+    if (inChat || roomChatPortrait) {
         if (Screen::isLandscape()) panel->setScale(0.8);
         panel->setX(0);
         panel->setY(bounds.y - 15 - panel->height());
@@ -246,7 +249,8 @@ void ChatInteractions::openPage(const std::string& page) {
 // ================================================================ reactions
 
 void ChatInteractions::setupReactionPage() {
-    if (gameType_ == "SOLITAIRE" && reactionPanel->totalFrames() >= 2) reactionPanel->gotoAndStop(2);
+    if (GameTraits::ofExactKey(gameType_).chatReactionsOnly && reactionPanel->totalFrames() >= 2)
+        reactionPanel->gotoAndStop(2);
     const auto enabled = ChatVocabulary::getReactionList();
     const int pages = static_cast<int>((enabled.size() + REACTIONS_PER_PAGE - 1) / REACTIONS_PER_PAGE);
     auto dots = clipOf(reactionPanel, "pages");

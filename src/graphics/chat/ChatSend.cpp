@@ -9,6 +9,7 @@
 #include "extension/ExtensionManager.h"
 #include "extension/MobileAchievement.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
@@ -40,7 +41,7 @@ std::shared_ptr<DIVUUser> user() {
 }
 
 bool inBingo() {
-    return GameType::getCurrentGame().value_or("") == "BINGO";
+    return GameTraits::ofExactKey(GameType::getCurrentGame().value_or("")).chatIsRoomWide;
 }
 
 void openLogin() {

@@ -6,6 +6,7 @@
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenInternal.h"
@@ -68,7 +69,7 @@ RatingOverlay::RatingOverlay() {
 
 bool RatingOverlay::isLongDurationGameApp() {
     const std::string edition = AppShell::getAppGameType();
-    return edition == "parchis" || edition == "scala40";
+    return GameTraits::of(edition).editionLongMatches;
 }
 
 bool RatingOverlay::landscape() const {

@@ -34,7 +34,7 @@ class RatingOverlay : public pf::MovieClip {
 
     /// The star screen: frame, texts, stars, their animation and the close control.
     void init();
-    /// The "parchis" and "scala40" editions, whose matches are long.
+    /// The app's edition is of a game whose matches are long.
     static bool isLongDurationGameApp();
     /// A feedback ticket went out in this run of the app; later forms send nothing.
     static inline bool alreadySent = false;

@@ -6,6 +6,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/account/AskProfileScreen.h"
 #include "graphics/account/LoginScreen.h"
@@ -76,7 +77,12 @@ bool GameChoiceScreen::hasClassAvailableForInvocation(const std::string& classNa
 }
 
 const std::vector<std::string>& GameChoiceScreen::newGameWithFlag() {
-    static const std::vector<std::string> games = {"ginrummy", "conquian", "solitaire"};
+    static const std::vector<std::string> games = [] {
+        std::vector<std::string> out;
+        for (const auto& key : GameType::ALL())
+            if (GameTraits::ofExactKey(key).newFlag) out.push_back(LobbyText::lower(key));
+        return out;
+    }();
     return games;
 }
 
@@ -103,7 +109,7 @@ void GameChoiceScreen::updateGameList() {
     if (user && user->isUnderage) {
         std::vector<std::string> kept;
         for (const auto& g : LobbyText::splitList(ResourceBundle::unlockedGames))
-            if (g != "poker" && g != "bingo" && g != "pokertexas") kept.push_back(g);
+            if (!GameTraits::of(g).adultsOnly) kept.push_back(g);
         ResourceBundle::unlockedGames = LobbyText::join(kept);
     }
     GameType::refreshAllGamesLists();
@@ -124,18 +130,19 @@ int GameChoiceScreen::isAdGame(const std::string& game) {
     const bool allGames = id.find("zentaro") != std::string::npos;
     if (!allGames && id.find("cardgames") == std::string::npos && id.find("boardgames") == std::string::npos)
         return 0;
-    const std::string key = LobbyText::upper(game);
-    if (key == "BINGO") return 2;
+    const GameTraits::ListAdvert advert = GameTraits::of(game).listAdvert;
+    if (advert == GameTraits::ListAdvert::Always) return 2;
     // The remote switch is read once and kept for the run.
     static const bool pokerAsAdvert = RemoteConfigFirebase::isConfEnabled("SHOW_POKERS_AS_BANNER", true);
-    if (pokerAsAdvert) return (key == "POKER" || key == "POKERTEXAS") && allGames ? 1 : 0;
+    if (pokerAsAdvert) return advert == GameTraits::ListAdvert::WhenSwitchOn && allGames ? 1 : 0;
     return 0;
 }
 
 bool GameChoiceScreen::mustShowPlayNowOverlay(const std::string& game) {
     const std::string key = LobbyText::lower(game);
-    if (key == "bingo") return false;
-    if (key == "solitaire") return true;
+    const GameTraits::PlayNow playNow = GameTraits::of(key).playNow;
+    if (playNow == GameTraits::PlayNow::Never) return false;
+    if (playNow == GameTraits::PlayNow::Always) return true;
     if (Register::getInstance().hasKey("oldUser")) return false;
     auto user = DIVUUser::getInstance();
     if (user && DIVUUser::isLogged() && !user->isNewUser()) return false;
@@ -152,7 +159,7 @@ ScreenPtr GameChoiceScreen::createRoomChoiceOrPlayNow(const std::string& game) {
 
 void GameChoiceScreen::selectGame(const std::string& game) {
     LobbySelection::selectedGameType = game;
-    if (LobbyText::upper(game) == "SOLITAIRE") {
+    if (GameTraits::of(game).opensStraightToTraining) {
         // The table opens at once, from a room choice that is never shown.
         auto rooms = std::make_shared<RoomChoiceScreen>(game);
         rooms->playTreino();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatar/Avatar.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/lobby/MatchmakingClips.h"
 #include "graphics/screen/Screen.h"
@@ -60,23 +61,9 @@ MatchmakingScreen::MatchmakingScreen(GameScreen& table) : random_(std::random_de
     addAds();
     if (frame == "portrait_ultra2") setScaleY(Screen::getMaxH() / 1386.0);
     auto drawing = part("table");
-    const std::string g = gameType;
     const int seats = seatCount();
-    std::string shape = "cards";
-    if (g == "LUDO" || g == "PARCHIS")
-        shape = "ludo";
-    else if (g == "DAMAS")
-        shape = "damas";
-    else if (g == "CHESS")
-        shape = "xadrez";
-    else if (g == "TRILHA")
-        shape = "trilha";
-    else if (g == "BACKGAMMON")
-        shape = "gamao";
-    else if (g == "DOMINO" || g == "DOMINOMANO" || g == "DOMINODRAW")
-        shape = "domino7";
-    else if (seats == 2)
-        shape = "mano";
+    std::string shape = GameTraits::ofExactKey(gameType).matchmakingTable;
+    if (shape.empty()) shape = seats == 2 ? "mano" : "cards";
     if (drawing) {
         drawing->gotoAndStop(shape);
         for (int k = 1; k <= 4; ++k)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/GameTraits.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/lobby/TableRoom.h"
 #include "platform/display/ClipLibrary.h"
@@ -31,7 +32,7 @@ MauMauTable::MauMauTable(int n, TableRoom* room, bool) : TableWidget(n, room, si
     const std::string game = room ? room->getGameType() : std::string();
     auto tarja = clip->getChild<pf::Sprite>("tableTarja");
     bool strip = false;
-    if (room && (game == "poker" || game == "pokertexas") && room->getRoomType() == "ABONADOS") {
+    if (room && GameTraits::of(game).subscriberTablesColoured && room->getRoomType() == "ABONADOS") {
         const unsigned per = std::max(1u, room->getTablesPerPage());
         const int page = (n - 1) / static_cast<int>(per) + 1;
         const std::string color = LobbyTablesHooks::hooks().tableColorOfPage(page);

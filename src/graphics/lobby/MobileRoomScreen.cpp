@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "extension/AdvertsExtension.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
@@ -434,7 +435,7 @@ void MobileRoomScreen::showTableTypeAlert(int oldPage, int newSession) {
     const int stake = stakeOfPage(newSession);
     auto pingo = alert->getChild<pf::TextField>("pingoTable");
     if (pingo) pingo->setText(ResourceBundle::get("tablePingo", ZTStringUtils::formatInt(stake)));
-    if (rs::upper(gameType_) == "POKERTEXAS") {
+    if (GameTraits::of(gameType_).stakeWordIsBlind) {
         auto field = isLandscape() ? pingo : alert->getChild<pf::TextField>("ante");
         if (field) {
             std::string text = field->text();

@@ -1,5 +1,6 @@
 // The play-now screen's half of the first-access tutorial: training, playing online, the other rooms.
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "graphics/lobby/LobbyParts.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/PlayNowOverlay.h"
@@ -31,7 +32,7 @@ void playOnce(const pf::MovieClipPtr& clip, int loops = 1) {
 bool PlayNowOverlay::tutorialDue() const {
     if (!RemoteConfigFirebase::isConfEnabled("SHOW_TUTORIAL_FIRST_ACCESS", Entry::getEnviroment() != "prod"))
         return false;
-    if (LobbyText::upper(gameKey) == "SOLITAIRE") return false;
+    if (!GameTraits::of(gameKey).firstAccessTutorial) return false;
     auto& store = Register::getInstance();
     if (DIVUUser::getInstance()) {
         store.setValue("first_access_tutorial", true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "graphics/component/AsyncImage.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/screen/Screen.h"
@@ -90,9 +91,9 @@ void RoomChoiceScreenFiller::populatePerformancePanel(const pf::Value& data, pf:
             }
         }
     }
-    if (game == "bingo") {
-        setLobbyText(left, "victory", "Bingos");
-        setLobbyText(left, "defeat", "Partidas");
+    if (const GameTraits& traits = GameTraits::of(game); !traits.statsVictoryLabel.empty()) {
+        setLobbyText(left, "victory", traits.statsVictoryLabel);
+        setLobbyText(left, "defeat", traits.statsDefeatLabel);
         if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(left))
             Screen::translateTexts(c.get());
         for (const char* n : {"draw", "rounds", "left", "drawValue", "roundsValue", "leftValue"})

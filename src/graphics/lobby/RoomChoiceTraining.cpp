@@ -1,5 +1,6 @@
 // The room choice: training against bots with the saved game offered, and the player panels.
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/lobby/LobbyParts.h"
 #include "graphics/lobby/LobbyText.h"
@@ -42,7 +43,8 @@ void RoomChoiceScreen::playTreino(pf::Event*) {
     roomType = "TREINO";
     setSelectedRoom("TREINO");
     const std::string key = LobbyText::upper(gameType);
-    if (key != "SOLITAIRE" && SaveGame::hasGameSaved(key) && SaveGame::isSaveGameEnabled(key)) {
+    if (GameTraits::of(key).offersSavedGame && SaveGame::hasGameSaved(key) &&
+        SaveGame::isSaveGameEnabled(key)) {
         showSaveGameDialog();
         return;
     }

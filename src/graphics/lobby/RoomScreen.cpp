@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "connection/DIVUSharedController.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/MauMauTable.h"
@@ -197,9 +198,10 @@ pf::ListPtr RoomScreen::usersOf(int number) const {
 
 TableWidgetPtr RoomScreen::createTable(int n) {
     TableWidgetPtr w;
-    if (gameType_ == "sketch")
+    const GameTraits::RoomTable kind = GameTraits::of(gameType_).roomTable;
+    if (kind == GameTraits::RoomTable::Sketch)
         w = std::make_shared<SketchTable>(n, this);
-    else if (gameType_ == "maumau" || gameType_ == "pokertexas" || gameType_ == "poker")
+    else if (kind == GameTraits::RoomTable::MauMau)
         w = std::make_shared<MauMauTable>(n, this);
     else
         w = std::make_shared<Table>(n, this, GameType::getDefaultNumOfChairs(rs::upper(gameType_)));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "connection/DIVUSharedController.h"
+#include "game/GameTraits.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/lobby/RoomScreen.h"
@@ -93,8 +94,7 @@ void RoomScreen::onEnterFreeChair() {
 }
 
 void RoomScreen::checkCredits(std::function<void()> action) {
-    const std::string g = rs::upper(gameType_);
-    if (rs::hasPass() || g == "POKERTEXAS" || g == "POKER" || g == "MAUMAU") {
+    if (rs::hasPass() || GameTraits::of(gameType_).roomSkipsCreditCheck) {
         action();
         return;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "utils/Logger.h"
 
 namespace zt::detail::room {
@@ -55,8 +56,7 @@ inline std::string upper(std::string s) {
 
 /// The games whose tables come in three sizes (and six to a page).
 inline bool isMultiSize(const std::string& game) {
-    const std::string g = lower(game);
-    return g == "sketch" || g == "maumau" || g == "pokertexas" || g == "poker";
+    return GameTraits::of(game).roomTable != GameTraits::RoomTable::Chairs;
 }
 
 }  // namespace zt::detail::room

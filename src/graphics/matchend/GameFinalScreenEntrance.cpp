@@ -1,10 +1,10 @@
 // The end-of-match screen's entrance: the result layout waits on its first frame and plays in
 // once the screen has settled, or rests on its settled look on a slow device.
+#include "game/GameTraits.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/GameFinalScreenArt.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
-#include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 
 namespace zt {
@@ -13,7 +13,7 @@ bool GameFinalScreen::playsEntrance() const {
     if (ScreenHooks::hooks().fps() < 60) return false;
     auto* t = table();
     return !(t &&
-             (t->screenKind() == ScreenKind::Solitaire || TableText::upperKey(t->gameType) == "SOLITAIRE"));
+             (t->screenKind() == ScreenKind::Solitaire || !GameTraits::of(t->gameType).finalScreenEntrance));
 }
 
 void GameFinalScreen::readyEntrance() {

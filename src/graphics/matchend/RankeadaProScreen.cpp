@@ -5,6 +5,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/matchend/PayGameDialog.h"
@@ -55,9 +56,8 @@ std::string levelNumber(const std::string& name) {
     return at == std::string::npos ? std::string() : name.substr(at + 1);
 }
 
-bool isPoker(const std::string& game) {
-    const std::string g = TableText::upperKey(game);
-    return g == "POKER" || g == "POKERTEXAS";
+bool levelsEnterDirectly(const std::string& game) {
+    return GameTraits::of(game).rankedLevelsEnterDirectly;
 }
 
 std::string selectedGame() {
@@ -403,7 +403,7 @@ std::string RankeadaProScreen::getPlayNowProRoom(unsigned level) {
 
 void RankeadaProScreen::playNowClicked() {
     const unsigned level = getPlayNowLevel(usersOnline);
-    if (isPoker(selectedGame()))
+    if (levelsEnterDirectly(selectedGame()))
         enterRoom(getPlayNowProRoom(level));
     else
         showPayGameDialog(static_cast<int>(level));
@@ -422,7 +422,7 @@ void RankeadaProScreen::showPayGameDialog(int level, const std::optional<std::ve
     if (!clickEnabled_) return;
     const unsigned chosen = level >= 0 ? static_cast<unsigned>(level) : getPlayNowLevel(counts);
     selectedPlayLevel = chosen;
-    if (chosen == 6 && !isPoker(selectedGame())) {
+    if (chosen == 6 && !levelsEnterDirectly(selectedGame())) {
         showSimpleLoading();
         auto* c = DIVUSharedController::getInstance();
         if (!c) return;
@@ -689,7 +689,7 @@ std::string RankeadaProScreen::getTableColor(int page) {
 
 std::string RankeadaProScreen::levelDisplayName(const std::string& room, int index, const std::string& game) {
     if (room == "ABONADOS") {
-        const bool texas = TableText::lowerKey(game) == "pokertexas";
+        const bool texas = GameTraits::of(game).holdemLevelNames;
         static const char* other[] = {"txtPingo50",  "txtPingo50", "txtPingo250",
                                       "txtPingo250", "txtPingo1k", "txtPingo10k"};
         static const char* holdem[] = {"txtPingoTexas50",  "txtPingoTexas50", "txtPingoTexas250",

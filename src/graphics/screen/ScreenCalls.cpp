@@ -3,6 +3,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/LoadingScreen.h"
 #include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -158,7 +159,8 @@ void Screen::onLogout() {
     if (watchVideo) watchVideo->setVisible(false);
     if (!isSingle()) LobbySelection::selectedGameType.reset();
     LobbySelection::selectedRoomType.reset();
-    const bool soloSolitaire = isSingle() && upper(AppShell::getAppGameType()) == "SOLITAIRE";
+    const bool soloSolitaire =
+        isSingle() && GameTraits::of(AppShell::getAppGameType()).editionSignOutToGameChoice;
     Screen* root = rootScreen();
     if (!soloSolitaire && root) root->removeAll();
     ScreenPtr lobby = (isSingle() && !soloSolitaire) ? h.createRoomChoiceOrPlayNow(AppShell::getAppGameType())

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/LoadingScreen.h"
@@ -205,12 +206,12 @@ void Screen::showGoToStoreDialog() {
 pf::DisplayObjectPtr Screen::showRatingOverlay() {
     auto& reg = Register::getInstance();
     const std::string edition = AppShell::getAppGameType();
-    const bool longGames = edition == "parchis" || edition == "scala40";
     const double played = reg.get("rating_playedGames", 0).toNumber();
     const bool rated = reg.getBoolean("ratedApp");
     const bool won = reg.getBoolean("i_won_last_match");
-    const double minimum =
-        reg.get("minimun_playedGames_to_show_rating_overlay", longGames ? 2 : 3).toNumber();
+    const double minimum = reg.get("minimun_playedGames_to_show_rating_overlay",
+                                   GameTraits::of(edition).editionLongMatches ? 2 : 3)
+                               .toNumber();
     const bool offline = hooks().offlineMode(), reconnecting = hooks().inReconnection();
     if (!offline && !reconnecting && played >= minimum && !rated && won) {
         // A screen rebuilt while its prompt is up shows one prompt, not one over the other.

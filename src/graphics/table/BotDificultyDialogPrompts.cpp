@@ -2,6 +2,7 @@
 // check and its gate on the harder levels, the watch-to-play prompt for
 // players who are not signed in and the invitation to ranked play.
 #include "connection/DIVUSharedController.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/screen/Dialog.h"
@@ -116,7 +117,7 @@ void BotDificultyDialog::onAddedToStage() {
     // Players who are not signed in watch a video every few training matches.
     const bool pass = botPromptStore().getBoolean("passportUser");
     if (ScreenHooks::hooks().isRewardedVideoReady() && !LoginScreen::loggedIn && !pass &&
-        upper(game_) != "CONQUIAN") {
+        !GameTraits::of(game_).botsWithoutVideo) {
         const bool due = (t && t->needWatchVideoToPlayWithBot) ||
                          (botPromptStore().hasKey("notLoggedBotPlayCount") &&
                           botPromptStore().getNumber("notLoggedBotPlayCount") == 0);

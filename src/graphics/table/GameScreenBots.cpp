@@ -4,6 +4,7 @@
 
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BotDificultyDialog.h"
@@ -147,7 +148,7 @@ void GameScreen::restartBotsButtonTimerToPlayAgain() {
     if (finalScreen && !finalScreen->deleted) return;
     if (!(playAgain || logoUp) || gameBegan) return;
     const std::string type = tableTypeRankeada;
-    if ((type == "RANKEADAPRO_1" || lower(type) == "green") && upper(gameType) != "CHESS") {
+    if ((type == "RANKEADAPRO_1" || lower(type) == "green") && !GameTraits::of(gameType).refusesBots) {
         const auto& button = ensureBotsButton();
         if (button->parent() && button->visible() && button->alpha() >= 1) {
             showLogoAndWaitingPlayersText();
@@ -206,7 +207,7 @@ void GameScreen::onBeginWithBots() {
     // The dialogs below may outlive the table: the owner's tie guards it.
     pf::OwnerRef alive = owner();
     if (isTreino()) {
-        if (upper(gameType) == "SCOPA") return;
+        if (GameTraits::of(gameType).trainingTableStartsOwnBots) return;
         removeFromParent(botDificultyDialog);
         auto dialog = std::make_shared<BotDificultyDialog>();
         dialog->init([this, alive](int level) {
@@ -247,8 +248,8 @@ void GameScreen::gotoTrainingRoom() {
 
 void GameScreen::completeWithBots() {
     removeFromParent(optionDialogMc);
-    if (upper(gameType) == "CHESS") {
-        showOverlay(getString("bot_not_allowed", {getString("chess")}));
+    if (GameTraits::of(gameType).refusesBots) {
+        showOverlay(getString("bot_not_allowed", {getString(lower(gameType))}));
         return;
     }
     onSelectBotLevel(3);
@@ -282,7 +283,7 @@ bool GameScreen::checkFakeHumanEnabled() const {
 }
 
 void GameScreen::startWithFakeHumans() {
-    if (upper(gameType) == "CHESS") return;
+    if (GameTraits::of(gameType).refusesBots) return;
     const double played = Register::getInstance().getNumber("rating_playedGames", 0);
     const int medium = RemoteConfigFirebase::getInt("FAKE_HUMAN_MEDIUM_PLAYED_TIME", 10);
     const int hard = RemoteConfigFirebase::getInt("FAKE_HUMAN_HARD_PLAYED_TIME", 30);

@@ -11,6 +11,7 @@
 #include "extension/FacebookExtension.h"
 #include "extension/ShareExtension.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
@@ -44,7 +45,7 @@ void GameScreen::addInviteMethods(pf::MethodTable& t) {
 
 bool GameScreen::inviteEnabled() const {
     if (roomType == "TREINO" || roomType == "TORNEIO" || roomType == "RANKEADAPRO") return false;
-    if (TableText::upperKey(gameType) == "BINGO") return false;
+    if (!GameTraits::of(gameType).seatInvites) return false;
     return !gameBegan;
 }
 
@@ -222,8 +223,7 @@ void GameScreen::share(const std::string& socialApp) {
 // ================================================================ the invited friend
 
 bool GameScreen::isFacebookTable() const {
-    const std::string g = TableText::lowerKey(gameType);
-    if (g == "sketch" || g == "maumau") {
+    if (GameTraits::of(gameType).socialMarkInList) {
         if (!extraArgs.isList() || extraArgs.list()->size() < 2) return false;
         return extraArgs.list()->at(1).toText() == "FACEBOOK";
     }

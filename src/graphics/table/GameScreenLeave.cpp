@@ -9,6 +9,7 @@
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -49,7 +50,7 @@ constexpr int64_t MIN_OPEN_MS_FOR_AD = 30000;
 constexpr int64_t INTERSTITIAL_WAIT_MS = 30000;
 
 bool soloSolitaireEdition(const std::string& gameType) {
-    return Screen::isSingle() && upper(gameType) == "SOLITAIRE";
+    return Screen::isSingle() && GameTraits::of(gameType).leavingQuitsSingleEdition;
 }
 
 void stopAllClips(pf::DisplayObject& o) {
@@ -197,7 +198,8 @@ void GameScreen::onExit(pf::Event* e) {
         finalScreen.reset();
         screen->close(false);
     }
-    if (isTreino() && upper(gameType) != "SOLITAIRE") LobbySelection::selectedRoomType.reset();
+    if (isTreino() && !GameTraits::of(gameType).keepsTrainingRoomOnLeave)
+        LobbySelection::selectedRoomType.reset();
 }
 
 void GameScreen::onCancel(pf::Event* e) {
@@ -294,7 +296,7 @@ void GameScreen::deInit() {
     shared.reset();
     if (localSystem) {
         if (SaveGame::isSaveGameEnabled(gameType) && canSave) saveLocalSystem();
-        if (upper(gameType) != "SOLITAIRE")
+        if (GameTraits::of(gameType).reportsOfflinePlay)
             if (auto* c = DIVUSharedController::getInstance())
                 c->propagateMethod("MobileLoginHandler.unregisterUserPlayingOffline",
                                    {pf::Value(upper(gameType))});
@@ -385,7 +387,7 @@ void GameScreen::saveLocalSystem() {
 }
 
 double GameScreen::matchTimeOf(const pf::Value& system) const {
-    if (upper(gameType) == "SOLITAIRE")
+    if (GameTraits::of(gameType).matchTimeInSystem)
         if (auto record = system.record())
             if (const auto* f = record->recordType().findField("timeElapsed"))
                 return f->get(*record).toNumber();
@@ -397,7 +399,8 @@ void GameScreen::trySave() {
 }
 
 void GameScreen::autoSaveStep() {
-    if (!isTreino() || !localSystem || upper(gameType) == "SCALA40" || !saveAllowedNow()) return;
+    if (!isTreino() || !localSystem || !GameTraits::of(gameType).autoSavesTraining || !saveAllowedNow())
+        return;
     const pf::Value system = savableSystem();
     const double elapsed = matchTimeOf(system);
     if (usingWorker && !workerSystemClass.empty() && SimpleWorker::workerRunning() &&

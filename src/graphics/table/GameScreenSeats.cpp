@@ -5,6 +5,7 @@
 #include "avatar/Avatar.h"
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/GameScreen.h"
@@ -82,7 +83,7 @@ void GameScreen::enterPlayer(const std::string& position, const std::string& nic
     auto marker = getObj(target);
     if (!marker) marker = getObj("avatar_show_" + position);
     auto seatAvatar = getObjAs<Avatar>("avatar_hide_" + position);
-    if (marker && seatAvatar && upper(gameType) != "BELOTE") {
+    if (marker && seatAvatar && !GameTraits::of(gameType).avatarStaysOnEnter) {
         pf::TweenProps props = placeOf(*marker);
         props.pop_back();  // position, turn and scale only
         pf::Tween::to(*seatAvatar, enterDuration, props,
@@ -113,7 +114,7 @@ std::vector<std::string> GameScreen::handleBotAndAvatarNicks(const std::string& 
         GameType::hasOffline(LobbySelection::selectedGameType.value_or(""))) {
         // The draw keeps within the list it names: Conquián has fewer names than the people bots.
         Random r(0);
-        if (upper(gameType) == "CONQUIAN")
+        if (GameTraits::of(gameType).ownPeopleBots)
             display = AvatarBotChooser::getBotNick(
                 r.nextIndex(static_cast<int>(AvatarBotChooser::conquianBots().size())), true);
         else
@@ -188,8 +189,8 @@ std::string GameScreen::botPictureNick(const std::string& seat, const std::strin
 pf::MapPtr GameScreen::getMapByPositionOfOfflineBotsIndex(const std::string& gameTypeArg) {
     const std::string game =
         gameTypeArg.empty() ? LobbySelection::selectedGameType.value_or("") : gameTypeArg;
-    const bool people =
-        AvatarBotChooser::FORCE_PEOPLE_BOTS && lower(game) != "conquian" && GameType::hasOffline(game);
+    const bool people = AvatarBotChooser::FORCE_PEOPLE_BOTS && !GameTraits::of(game).ownPeopleBots &&
+                        GameType::hasOffline(game);
     const int n = people ? AvatarBotChooser::getBotsPeopleLength()
                          : static_cast<int>(AvatarBotChooser::ordinaryBots().size());
     // Unseeded: a replayed deal may show other bots, but never two alike.
@@ -251,8 +252,8 @@ void GameScreen::enterPlayerAnim(const std::string& position) {
              [this, weak] {
                  auto a = weak.lock();
                  if (!a) return;
-                 const std::string g = upper(gameType);
-                 if (auto border = a->getChildByName("border"); border && g != "PARCHIS" && g != "LUDO")
+                 if (auto border = a->getChildByName("border");
+                     border && !GameTraits::of(gameType).avatarWithoutBorder)
                      border->setVisible(true);
                  auto picture = a->pictureHolder();
                  auto m = a->getChildByName("avatarMask");
@@ -276,8 +277,7 @@ void GameScreen::enterPlayerAnim(const std::string& position) {
 // ================================================================ a player leaves
 
 void GameScreen::hideHand(const std::string& position) {
-    const std::string g = lower(gameType);
-    if (!hasText(g, "scala40") && !hasText(g, "cacheta")) playerByPosition->removeValue(position);
+    if (!GameTraits::of(gameType).leftSeatKeepsName) playerByPosition->removeValue(position);
     if (std::find(leftSeats.begin(), leftSeats.end(), position) == leftSeats.end())
         leftSeats.push_back(position);
     botPictures->removeValue(position);
