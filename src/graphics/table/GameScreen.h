@@ -11,6 +11,7 @@
 #include "game/GameFactory.h"
 #include "game/GameTraits.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/table/TableVotes.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
@@ -53,7 +54,7 @@ class TableChatPicker;
 /// after their concern: GameScreen.cpp (construction, names, calls,
 /// accessors, messages, keys, music), GameScreenSeats.cpp, GameScreenStart.cpp,
 /// GameScreenTurns.cpp, GameScreenBots.cpp, GameScreenEnd.cpp,
-/// GameScreenVotes.cpp, GameScreenLeave.cpp, GameScreenStakes.cpp,
+/// TableVotes.cpp, GameScreenLeave.cpp, GameScreenStakes.cpp,
 /// GameScreenChat.cpp, GameScreenTools.cpp, GameScreenLooks.cpp,
 /// GameScreenMenu.cpp and GameScreenInvites.cpp.
 class GameScreen : public Screen, public GameFactory::Table, public SystemTable {
@@ -370,6 +371,9 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     static constexpr double END_WITHOUT_FINAL_SCREEN_S = 3;
 
     // ---------------------------------------------------------------- draw offers, friendly end, votes
+    /// The part that runs them; the published calls and the hooks below forward to it.
+    TableVotes& votes() { return votes_; }
+    const TableVotes& votes() const { return votes_; }
     virtual void onEndFriendlyPropose(const std::string& playerId, const pf::MapPtr& playersIdsAlias,
                                       const std::string& myPlayerId, const std::string& playerNick);
     void onEndFriendlyDecision(const std::string& playerId, bool decision);
@@ -379,12 +383,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void onOfferAnulation(pf::Event* e = nullptr);
     virtual void onCancelAnulation(pf::Event* e = nullptr) {}
     void endFriendlyDecision(bool decision);
-    void showConfirmDialog(const std::string& str, Handler yes, Handler no);
-    void closeDialog(pf::Event* e = nullptr);
-    /// The table's confirmation overlay (on its GUI layer); dropped while one is open. option1
-    /// none shows one button.
-    void drawConfirmOverlay(const std::string& alertMsg, const std::optional<std::string>& option1,
-                            const std::string& option2, Handler first, Handler second);
 
     // ---------------------------------------------------------------- leaving, saving and resuming
     void goBack() override;
@@ -676,9 +674,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool dontPayTutorial = false;
 
     // draw offers and votes
+    /// Kept on the table: the game's own buttons read it while a vote runs.
     bool isVotationRunning = false;
-    pf::MovieClipPtr drawDialog;
-    bool askedForDraw = false;
 
     // leaving and saving
     bool closed = false;
@@ -773,6 +770,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     static void addToolMethods(pf::MethodTable& t);
     static void addLookMethods(pf::MethodTable& t);
     static void addInviteMethods(pf::MethodTable& t);
+
+    TableVotes votes_{*this};
 
     /// The autosave before a call to the local system.
     void autoSaveStep();

@@ -481,14 +481,15 @@ TEST_F(RoadTest, AnOnlineMatchRunsFromTheFirstSeatToTheTablesTearDown) {
         send("wannaDraw", {"bia"}),
         check("the draw question",
               [&] {
-                  auto alert =
-                      t->drawDialog ? t->drawDialog->getChild<pf::DisplayObjectContainer>("alert") : nullptr;
+                  auto alert = t->votes().drawDialog
+                                   ? t->votes().drawDialog->getChild<pf::DisplayObjectContainer>("alert")
+                                   : nullptr;
                   return textOf(alert.get(), "msg") == ResourceBundle::get("drawOffered", "bia");
               }),
-        act("the user declines", [&] { test::click(t->drawDialog->getChildByName("option2")); }),
+        act("the user declines", [&] { test::click(t->votes().drawDialog->getChildByName("option2")); }),
         expect("setDrawOffered", {false}),
         expect("drawAccepted", {false}),
-        check("the question went", [&] { return !t->drawDialog; }),
+        check("the question went", [&] { return !t->votes().drawDialog; }),
         send("onEndFriendlyPropose",
              {"P2", pf::Map::make({{"P1", "ana"}, {"P2", "bia"}, {"P3", "caio"}, {"P4", "duda"}}), "P1",
               "bia"}),

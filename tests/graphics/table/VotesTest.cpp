@@ -164,23 +164,23 @@ TEST_F(VotesTest, ADrawIsOfferedOnceOnTheOwnTurnAndAnOfferIsAnswered) {
     EXPECT_EQ(stripText(*t), ResourceBundle::get("canDrawOnYourTurnOnly"));
     t->setCurrentPlayer("SOUTH");
     t->onAskForDraw();
-    ASSERT_TRUE(t->drawDialog);
+    ASSERT_TRUE(t->votes().drawDialog);
     // A second confirmation while one is open is dropped.
-    auto first = t->drawDialog;
-    t->showConfirmDialog(
+    auto first = t->votes().drawDialog;
+    t->votes().showConfirmDialog(
         "again", [] {}, [] {});
-    EXPECT_EQ(t->drawDialog, first);
-    tap(find(*t->drawDialog, "option1"));
+    EXPECT_EQ(t->votes().drawDialog, first);
+    tap(find(*t->votes().drawDialog, "option1"));
     ASSERT_TRUE(waitForCalls("SuecaController.offerDraw"));
-    EXPECT_FALSE(t->drawDialog);
+    EXPECT_FALSE(t->votes().drawDialog);
     t->onAskForDraw();
     EXPECT_EQ(stripText(*t), ResourceBundle::get("alreadyAskedForDraw"));
 
     t->methodTable().invoke(*t, "wannaDraw", {pf::Value("ana")});
-    ASSERT_TRUE(t->drawDialog);
-    auto alert = findAs<pf::TextField>(*t->drawDialog, "msg");
+    ASSERT_TRUE(t->votes().drawDialog);
+    auto alert = findAs<pf::TextField>(*t->votes().drawDialog, "msg");
     EXPECT_EQ(alert->text(), ResourceBundle::get("drawOffered", "ana"));
-    tap(find(*t->drawDialog, "option2"));
+    tap(find(*t->votes().drawDialog, "option2"));
     ASSERT_TRUE(waitForCalls("SuecaController.drawAccepted"));
     EXPECT_EQ(calls("SuecaController.setDrawOffered"), std::vector<std::string>{"false"});
     EXPECT_EQ(calls("SuecaController.drawAccepted"), std::vector<std::string>{"false"});
@@ -189,13 +189,13 @@ TEST_F(VotesTest, ADrawIsOfferedOnceOnTheOwnTurnAndAnOfferIsAnswered) {
 TEST_F(VotesTest, TheTablesConfirmationWithoutAFirstOptionHasOneButton) {
     auto t = table();
     int second = 0;
-    t->drawConfirmOverlay("Sure?", std::nullopt, "a plain label", {}, [&] { ++second; });
+    t->votes().drawConfirmOverlay("Sure?", std::nullopt, "a plain label", {}, [&] { ++second; });
     ASSERT_TRUE(Screen::co);
     EXPECT_EQ(Screen::co->parent(), t->guiLayer.get());
     EXPECT_FALSE(Screen::co->element("cancel")->visible());
     EXPECT_EQ(Screen::co->textField("labelYes")->text(), "a plain label");
     auto first = Screen::co;
-    t->drawConfirmOverlay("Other?", std::string("yes"), "no", {}, {});
+    t->votes().drawConfirmOverlay("Other?", std::string("yes"), "no", {}, {});
     EXPECT_EQ(Screen::co, first);
     tap(Screen::co->element("confirm"));
     EXPECT_EQ(second, 1);
