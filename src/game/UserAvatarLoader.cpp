@@ -117,8 +117,8 @@ void UserAvatarLoader::getUserAvatar(const std::string& name, const TargetPtr& t
     const bool othersKeepTheirs =
         game.devicePictureOnlyForSelf && notLogged && current && current->alias != name;
     const bool onLoginScreen = hooks.activeScreenIsLoginScreen && hooks.activeScreenIsLoginScreen();
-    const bool localPicture =
-        current && current->isPlaceholder() && !avatarContains(name, "bot-") && !onLoginScreen && !othersKeepTheirs;
+    const bool localPicture = current && current->isPlaceholder() && !avatarContains(name, "bot-") &&
+                              !onLoginScreen && !othersKeepTheirs;
 
     // 1. The picture made on the device for the user who is not signed in.
     if (localPicture) {
