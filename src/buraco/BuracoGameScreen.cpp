@@ -15,7 +15,6 @@
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
-#include "savegame/SaveGame.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -230,24 +229,22 @@ void BuracoGameScreen::onAddedToStage() {
 void BuracoGameScreen::checkCreateLocalBot(bool load) {
     if (!autoBot) return;
     try {
-        BuracoSystem::registerSaveClasses();
-        if (load) {
-            auto saved = std::dynamic_pointer_cast<BuracoSystem>(SaveGame::getSaveSystem(gameType).record());
-            if (!saved) {
-                buracoLog().warn("no saved " + gameType + " game to resume");
-                return;
-            }
-            engine_ = saved;
+        const TableEngineLink::Attach<BuracoSystem> attach = [this](const std::shared_ptr<BuracoSystem>& e) {
+            engine_ = e;
             attachEngine();
-            engine_->setGui(tableLink());
+        };
+        if (load) {
             BuracoSystem::setGameType(gameType);
-            setTableSystem(engine_);
-            engine_->refresh();
+            if (!TableEngineLink::restore<BuracoSystem>(*this, attach))
+                buracoLog().warn("no saved " + gameType + " game to resume");
             return;
         }
-        engine_ = std::make_shared<BuracoSystem>(tableLink(), gameType);
-        attachEngine();
-        setTableSystem(engine_);
+        TableEngineLink::create<BuracoSystem>(
+            *this,
+            [this](std::weak_ptr<SystemTable> link) {
+                return std::make_shared<BuracoSystem>(std::move(link), gameType);
+            },
+            attach);
         engine_->init();
         engine_->onBeginConfirmation();
     } catch (const std::exception& e) {

@@ -22,7 +22,6 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "savegame/SaveGame.h"
 #include "sound/GameSoundsFiles.h"
 #include "system/SysContainer2.h"
 #include "truco/TrucoClips.h"
@@ -346,25 +345,25 @@ void TrucoGameScreen::onEndFriendlyFinished(bool sucess) {
 }
 
 void TrucoGameScreen::createLocalSystem() {
-    TrucoGame::registerSaveClasses();
     if (engine) engine->setGui({});
-    engine = std::make_shared<TrucoGame>(tableLink(), variationWord(), isTwoPlayers() ? 2 : 4);
-    attachEngine();
-    setTableSystem(engine);
+    TableEngineLink::create<TrucoGame>(
+        *this,
+        [this](std::weak_ptr<SystemTable> link) {
+            return std::make_shared<TrucoGame>(std::move(link), variationWord(), isTwoPlayers() ? 2 : 4);
+        },
+        [this](const std::shared_ptr<TrucoGame>& made) {
+            engine = made;
+            attachEngine();
+        });
     engine->onBeginConfirmation();
 }
 
 bool TrucoGameScreen::restoreLocalSystem() {
-    TrucoGame::registerSaveClasses();
-    auto saved = std::dynamic_pointer_cast<TrucoGame>(SaveGame::getSaveSystem(gameType).record());
-    if (!saved) return false;
-    engine = saved;
-    attachEngine();
-    engine->setGui(tableLink());
-    engine->setVariation(variationWord(), true);
-    setTableSystem(engine);
-    engine->refresh();
-    return true;
+    return TableEngineLink::restore<TrucoGame>(*this, [this](const std::shared_ptr<TrucoGame>& saved) {
+               engine = saved;
+               attachEngine();
+               engine->setVariation(variationWord(), true);
+           }) != nullptr;
 }
 
 std::weak_ptr<SystemTable> TrucoGameScreen::tableLink() {

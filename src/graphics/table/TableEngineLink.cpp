@@ -2,6 +2,7 @@
 
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableTimers.h"
+#include "savegame/SaveGame.h"
 
 namespace zt {
 
@@ -11,6 +12,14 @@ std::weak_ptr<SystemTable> TableEngineLink::tableOf(GameScreen& table) {
 
 std::shared_ptr<SystemTimers> TableEngineLink::timersOf(GameScreen& table) {
     return std::make_shared<TableTimers>(table.owner());
+}
+
+pf::RecordPtr TableEngineLink::savedRecord(GameScreen& table) {
+    return SaveGame::getSaveSystem(table.getGameType()).record();
+}
+
+void TableEngineLink::install(GameScreen& table, std::shared_ptr<pf::Invocable> engine) {
+    table.setTableSystem(std::move(engine));
 }
 
 }  // namespace zt
