@@ -194,6 +194,8 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     };
     std::vector<Tap> taps_;
     std::vector<std::pair<std::string, std::string>> purchaseParams_;
+    /// The coins shown when the last purchase was asked for (a running game holds the price back).
+    double balanceBeforeBuy_ = -1;
     pf::TaskHandle flagraStart_;
     bool swipeReleaseFollowed_ = false;
     pf::Owner owner_;

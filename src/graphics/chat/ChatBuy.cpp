@@ -227,6 +227,8 @@ void Chat::buy(const std::string& category, int id) {
         }
     }
     Screen::showSimpleLoading(45);
+    // A refusal is told by the balance before the price was held back below.
+    balanceBeforeBuy_ = UserCredit::userCoinsCache;
     // The price is held back from the shown balance while a game runs; the next balance fetch corrects it.
     if (table && table->hasGameBegan()) UserCredit::userCoinsCache -= price;
     purchaseParams_ = {{"item_price", std::to_string(price)},
@@ -307,7 +309,7 @@ void Chat::buyResult(bool bought) {
     } else if (!bought) {
         // A refusal says why: no coins when the balance is short, else that the store refused.
         const int price = category.empty() ? 0 : ChatShop::itemPrice(category, id);
-        const bool short_ = UserCredit::userCoinsCache >= 0 && UserCredit::userCoinsCache < price;
+        const bool short_ = balanceBeforeBuy_ >= 0 && balanceBeforeBuy_ < price;
         Screen::showChoiceOverlay(
             ResourceBundle::get(short_ ? "youDontHaveMoneyToBuyItem" : "chatBuyRefused"), std::nullopt,
             "cancel", [](Event&) { Screen::closeChoiceOverlay(); }, {});

@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/TextField.h"
 #include "platform/display/Utf8.h"
@@ -15,6 +16,13 @@ std::string ChatText::sanitized(const std::string& text, bool* valid) {
     std::string out = pf::Utf8::encode(pf::Utf8::decode(text));
     if (valid) *valid = out == text;
     return out;
+}
+
+double ChatText::sentTime(double time, int64_t nowMs) {
+    constexpr double DAY_MS = 24.0 * 3600 * 1000;
+    const double now = static_cast<double>(nowMs);
+    if (!std::isfinite(time) || time <= 0 || time > now + DAY_MS) return now;
+    return time;
 }
 
 size_t ChatText::length(const std::string& text) {

@@ -192,8 +192,8 @@ void MessageScreen::onPrivateMessage(const std::string& sender, const std::strin
         messageScreenLog().warn("an empty message from {}; dropped", sender);
         return;
     }
-    // The message keeps the moment it was sent; a missing or absurd one is now.
-    if (!std::isfinite(time) || time <= 0) time = static_cast<double>(now());
+    // The message keeps the moment it was sent; one missing or out of range is now.
+    time = ChatText::sentTime(time, now());
     sendMsg(msg, false, formatTime(static_cast<int64_t>(time)));
     if (auto s = store()) {
         s->storeReceived(nick, msg, time);

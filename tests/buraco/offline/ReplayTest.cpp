@@ -98,6 +98,8 @@ TEST_F(BuracoReplayTest, WrappedTextsLoadAlikeWhateverTheirLineEnds) {
         replaced("BEGIN_BURACOREPLAY\n" + log + "END_BURACOREPLAY", "\n", "\r\n"),
         "BEGIN_BURACOREPLAY\n" + body + "END_BURACOREPLAY",  // no line feed after the last turn
         replaced("BEGIN_BURACOREPLAY\n" + log + "END_BURACOREPLAY", "replay:", "12:00:01 log replay:"),
+        // The log's prefix on the end marker's own line is no turn.
+        "12:00:00 log BEGIN_BURACOREPLAY\n" + log + "12:00:02 log END_BURACOREPLAY",
     };
     for (const auto& text : texts) {
         SCOPED_TRACE(text);
@@ -113,6 +115,7 @@ TEST_F(BuracoReplayTest, WrappedTextsLoadAlikeWhateverTheirLineEnds) {
         auto b = r.nextPlayDecision();
         EXPECT_TRUE(a && b);
         EXPECT_EQ(r.getCurrentDiscard()->getCardId().substr(0, 4), "o04a");
+        EXPECT_FALSE(r.hasReplayToPlay());
         EXPECT_FALSE(r.nextPlayDecision());
     }
     BuracoSystem engine;

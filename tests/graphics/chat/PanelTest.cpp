@@ -3,9 +3,11 @@
 #include <ctime>
 
 #include "ChatFixture.h"
+#include "game/GameFactory.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/shell/UserCredit.h"
 
 using namespace zt;
@@ -194,6 +196,7 @@ struct Purchase {
     double balance;
     std::string message;
     bool bought;
+    bool running = false;
 };
 
 TEST_F(Panel, BuyingALockedEmojiOnSaleTellsEachOutcomeItsOwnWay) {
@@ -206,11 +209,22 @@ TEST_F(Panel, BuyingALockedEmojiOnSaleTellsEachOutcomeItsOwnWay) {
         {"bought", pf::Value(true), 9000, "", true},
         {"refused with coins enough", pf::Value(false), 90000, "chatBuyRefused", false},
         {"refused for want of coins", pf::Value(false), 100, "youDontHaveMoneyToBuyItem", false},
+        // A running game holds the price back from the shown balance: the refusal still tells
+        // by the coins the user had.
+        {"refused at a running game with coins enough", pf::Value(false), 9000, "chatBuyRefused", false,
+         true},
+        {"refused at a running game for want of coins", pf::Value(false), 100, "youDontHaveMoneyToBuyItem",
+         false, true},
     };
     auto chat = openPanel();
     for (const auto& c : cases) {
         Register::getInstance().deleteKey("ananew_emoji");
         UserCredit::userCoinsCache = c.balance;
+        table->setGameBegan(c.running);
+        if (c.running)
+            GameFactory::currentGame = table;
+        else
+            GameFactory::currentGame.reset();
         Screen::closeChoiceOverlay();
         server.onCall("MobileLoginHandler.buyItem", [&c](const zt::test::ReceivedCall&) { return c.answer; });
         tap(at(chat->clip(), "bottom/emojiButton"));
@@ -243,10 +257,15 @@ TEST_F(Panel, BuyingALockedEmojiOnSaleTellsEachOutcomeItsOwnWay) {
         EXPECT_EQ(!fresh.empty() && fresh.back() == 42, c.bought) << c.what;
         if (!c.message.empty()) {
             EXPECT_TRUE(Screen::isChoiceOverlayVisible()) << c.what;
+            auto shown =
+                zt::DialogKit::choiceOverlay ? zt::DialogKit::choiceOverlay->textField("desc") : nullptr;
+            ASSERT_TRUE(shown) << c.what;
+            EXPECT_EQ(shown->text(), zt::Dialog::shownText(ResourceBundle::get(c.message))) << c.what;
         }
         chat->closePreviewItem();
         chat->closePanels();
     }
+    GameFactory::currentGame.reset();
 }
 
 TEST_F(Panel, ALockedEmojiNotOnSaleOnlyShowsTheVipNote) {

@@ -5,6 +5,7 @@
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/loop/EventLoop.h"
 #include "support/StandInTable.h"
 #include "utils/NotificationManager.h"
 
@@ -105,6 +106,23 @@ TEST_F(FalatrixAppTest, AMessageIsStoredCountedNotifiedAndSurvivesARestart) {
 
     Falatrix::removeNotifications("bia");
     EXPECT_TRUE(messages().notifications().empty());
+}
+
+TEST_F(FalatrixAppTest, AMessageTimeOutOfRangeIsDatedNow) {
+    const double now = static_cast<double>(pf::EventLoop::current().wallNow());
+    const double dayAhead = now + 23.0 * 3600 * 1000;
+    serverCalls("onPrivateMessage", {Value("bia"), Value("cedo"), Value::number(1e300)});
+    serverCalls("onPrivateMessage",
+                {Value("bia"), Value("depois"), Value::number(now + 3.0 * 24 * 3600 * 1000)});
+    serverCalls("onPrivateMessage", {Value("bia"), Value("quase"), Value::number(dayAhead)});
+    auto h = messages().history("bia");
+    ASSERT_EQ(h.size(), 3u);
+    // Far ahead of the clock is out of range; within a day of it is a skewed clock, kept.
+    EXPECT_GE(h[0].time, now);
+    EXPECT_LT(h[0].time, now + 60000);
+    EXPECT_GE(h[1].time, now);
+    EXPECT_LT(h[1].time, now + 60000);
+    EXPECT_EQ(h[2].time, dayAhead);
 }
 
 TEST_F(FalatrixAppTest, ASilencedSenderIsStoredWithoutANotification) {

@@ -119,6 +119,22 @@ TEST_F(PlayerCardTest, ARefusedToggleLeavesTheLabelAndSaysWhy) {
     EXPECT_TRUE(stageShows(ResourceBundle::get("playerCardActionFailed", "bia")));
 }
 
+TEST_F(PlayerCardTest, AnAnswerWithoutAValueIsDone) {
+    // The server answers these actions with no value when it did them; only false or an error refuses.
+    server.answer("MobileLoginHandler.requestPlayerData", data(3, 1, 1, false, false, 10, false, 88));
+    server.answer("MobileLoginHandler.addFriend", Value());
+    server.answer("MobileLoginHandler.blockUser", Value());
+    auto* card = openCard("bia");
+    ASSERT_TRUE(card);
+    tap(card->part("friendSlot"));
+    ASSERT_TRUE(runUntil([&] { return card->isFriend; }, 3000));
+    EXPECT_TRUE(stageShows(ResourceBundle::get("friendAdded", "bia")));
+    tap(card->part("blockSlot"));
+    ASSERT_TRUE(runUntil([&] { return card->isBlocked; }, 3000));
+    EXPECT_EQ(label(*card, "blockSlot"), upper("unblockUser"));
+    EXPECT_FALSE(stageShows(ResourceBundle::get("playerCardActionFailed", "bia")));
+}
+
 TEST_F(PlayerCardTest, AnErrorOrNoAnswerClosesTheCard) {
     answerWithError("MobileLoginHandler.requestPlayerData");
     ScreenHooks::hooks().openPlayerCard("bia");

@@ -39,21 +39,37 @@ TEST_F(PrivateMessagesTest, AliasesWithJoiningCharactersCannotCollide) {
 }
 
 TEST_F(PrivateMessagesTest, OldEntriesUnderUnescapedKeysReadAsBefore) {
+    // "%" is escaped in new keys but joins nothing, so the old key names one pair only.
     store().setValue(
-        "falatrix_msg_bi_a_ana",
+        "falatrix_msg_bi%a_ana",
         pf::Value::list({pf::Value::list({pf::Value("oi"), pf::Value(false), pf::Value::number(5)})}));
-    store().setValue("unread_messages_ana_bi_a", pf::Value::integer(3));
-    store().setValue("silence_ana-bi_a", pf::Value(true));
-    ASSERT_EQ(ana.history("bi_a").size(), 1u);
-    EXPECT_EQ(ana.history("bi_a")[0].text, "oi");
-    EXPECT_EQ(ana.unread("bi_a"), 3);
-    EXPECT_TRUE(ana.silenced("bi_a"));
+    store().setValue("unread_messages_ana_bi%a", pf::Value::integer(3));
+    store().setValue("silence_ana-bi%a", pf::Value(true));
+    ASSERT_EQ(ana.history("bi%a").size(), 1u);
+    EXPECT_EQ(ana.history("bi%a")[0].text, "oi");
+    EXPECT_EQ(ana.unread("bi%a"), 3);
+    EXPECT_TRUE(ana.silenced("bi%a"));
     // A new message goes on from the old history, under the escaped key.
-    ana.storeReceived("bi_a", "tudo bem?", 6);
-    ana.countUnread("bi_a");
-    EXPECT_EQ(ana.history("bi_a").size(), 2u);
-    EXPECT_EQ(ana.unread("bi_a"), 4);
-    EXPECT_TRUE(store().hasKey(PrivateMessages::historyKey("ana", "bi_a")));
+    ana.storeReceived("bi%a", "tudo bem?", 6);
+    ana.countUnread("bi%a");
+    EXPECT_EQ(ana.history("bi%a").size(), 2u);
+    EXPECT_EQ(ana.unread("bi%a"), 4);
+    EXPECT_TRUE(store().hasKey(PrivateMessages::historyKey("ana", "bi%a")));
+}
+
+TEST_F(PrivateMessagesTest, AnOldEntryTwoPairsCouldOwnIsLeftUnread) {
+    // "falatrix_msg_a_b_c" was "a_b" with account "c", or "a" with account "b_c": neither reads it.
+    store().setValue(
+        "falatrix_msg_a_b_c",
+        pf::Value::list({pf::Value::list({pf::Value("secret"), pf::Value(false), pf::Value::number(5)})}));
+    store().setValue("unread_messages_b_c_a", pf::Value::integer(3));
+    store().setValue("silence_b-c-a", pf::Value(true));
+    EXPECT_TRUE(PrivateMessages(store(), "b_c").history("a").empty());
+    EXPECT_TRUE(PrivateMessages(store(), "c").history("a_b").empty());
+    EXPECT_EQ(PrivateMessages(store(), "b").unread("c_a"), 0);
+    EXPECT_FALSE(PrivateMessages(store(), "b-c").silenced("a"));
+    // The old entry stays where it was.
+    EXPECT_TRUE(store().hasKey("falatrix_msg_a_b_c"));
 }
 
 TEST_F(PrivateMessagesTest, MessagesPartnersAndCountsLiveUnderTheirUser) {

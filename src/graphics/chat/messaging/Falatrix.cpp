@@ -134,8 +134,8 @@ void Falatrix::onPrivateMessage(const std::string& user, const std::string& text
         detail::falatrix::logger().warn("a private message without a sender or a text; dropped");
         return;
     }
-    // The time that came with the message is when it was sent; a missing or absurd one is now.
-    if (!std::isfinite(time) || time <= 0) time = static_cast<double>(pf::EventLoop::current().wallNow());
+    // The time that came with the message is when it was sent; one missing or out of range is now.
+    time = ChatText::sentTime(time, pf::EventLoop::current().wallNow());
     // The server takes the notification's sender from the session; the client names only itself.
     endpoint_->propagateMethod("MobileLoginHandler.sendFalatrixNotification",
                                {pf::Value(me()), pf::Value(msg)});

@@ -531,8 +531,8 @@ void FalatrixScreen::onPrivateMessage(const std::string& sender, const std::stri
         fxscreen::logger().warn("a private message without a sender or a text; dropped");
         return;
     }
-    // The moment the message was sent; a missing or absurd one is now.
-    if (!std::isfinite(time) || time <= 0) time = static_cast<double>(now());
+    // The moment the message was sent; one missing or out of range is now.
+    time = ChatText::sentTime(time, now());
     if (isOnChatList) {
         lists_->onMessage(sender, msg, time);
         reinit();

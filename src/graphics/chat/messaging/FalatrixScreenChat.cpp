@@ -15,6 +15,7 @@
 #include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/FalatrixScreenInternal.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/chat/messaging/ServerAnswer.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -485,21 +486,22 @@ void FalatrixScreen::onUnblock() {
     if (!c) return;
     const std::string partner = chatWith;
     std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
-    c->propagateMethodCallback("MobileLoginHandler.unblockUser",
-                               [weak, partner](const pf::Value& answer) {
-                                   auto s = weak.lock();
-                                   if (!s) return;
-                                   // Only an unblock the server did changes the item and says so.
-                                   if (!answer.toBoolean()) {
-                                       showOverlay(RB::get("unblockUserFailed", partner), true);
-                                       return;
-                                   }
-                                   showOverlay(RB::get("userUnblocked", partner), true);
-                                   if (s->chatWith != partner) return;
-                                   if (auto bar = s->part("addFriendBar")) bar->setVisible(!s->isFriend);
-                                   s->setBlockItem(false);
-                               },
-                               {pf::Value(partner)});
+    auto answered = [weak, partner](const pf::Value& answer) {
+        auto s = weak.lock();
+        if (!s) return;
+        // Only an unblock the server did changes the item and says so.
+        if (!ServerAnswer::agrees(answer)) {
+            showOverlay(RB::get("unblockUserFailed", partner), true);
+            return;
+        }
+        showOverlay(RB::get("userUnblocked", partner), true);
+        if (s->chatWith != partner) return;
+        if (auto bar = s->part("addFriendBar")) bar->setVisible(!s->isFriend);
+        s->setBlockItem(false);
+    };
+    c->propagateMethodWithErrorCallback("MobileLoginHandler.unblockUser", answered,
+                                        ServerAnswer::refusal(answered),
+                                        pf::List::make({pf::Value(partner)}));
 }
 
 void FalatrixScreen::onAddFriendBar() {

@@ -42,6 +42,14 @@ std::vector<std::string> splitFields(const std::string& line) {
     return out;
 }
 
+/// The key an older version kept a pair under (prefix, a, the separator, b, unescaped), or none
+/// when a name holds the separator: such a key could as well be another pair's ("a_b" with "c"
+/// and "a" with "b_c"), and one account must never read another's.
+std::string legacyPairKey(const std::string& prefix, const std::string& a, char sep, const std::string& b) {
+    if (a.find(sep) != std::string::npos || b.find(sep) != std::string::npos) return {};
+    return prefix + a + sep + b;
+}
+
 int32_t parseColour(const std::string& s) {
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
         return static_cast<int32_t>(std::strtol(s.c_str() + 2, nullptr, 16));
@@ -85,7 +93,7 @@ std::string PrivateMessages::notificationsKey(const std::string& me) {
 PrivateMessages::PrivateMessages(Register& store, std::string me) : store_(store), me_(std::move(me)) {}
 
 pf::Value PrivateMessages::read(const std::string& key, const std::string& legacyKey) const {
-    if (store_.hasKey(key) || key == legacyKey) return store_.getValue(key);
+    if (store_.hasKey(key) || legacyKey.empty() || key == legacyKey) return store_.getValue(key);
     return store_.getValue(legacyKey);
 }
 
@@ -103,7 +111,7 @@ void PrivateMessages::write(const std::string& key, pf::Value value, bool save) 
 
 std::vector<MessageRecord> PrivateMessages::history(const std::string& partner) const {
     std::vector<MessageRecord> out;
-    auto list = readList(historyKey(me_, partner), "falatrix_msg_" + partner + "_" + me_);
+    auto list = readList(historyKey(me_, partner), legacyPairKey("falatrix_msg_", partner, '_', me_));
     for (const auto& item : *list) {
         if (!item.isList() || !item.list() || item.list()->size() < 3) continue;
         const auto& r = *item.list();
@@ -115,7 +123,7 @@ std::vector<MessageRecord> PrivateMessages::history(const std::string& partner) 
 void PrivateMessages::appendMessage(const std::string& partner, const std::string& text, bool mine,
                                     double time) {
     const std::string key = historyKey(me_, partner);
-    auto list = std::make_shared<pf::List>(*readList(key, "falatrix_msg_" + partner + "_" + me_));
+    auto list = std::make_shared<pf::List>(*readList(key, legacyPairKey("falatrix_msg_", partner, '_', me_)));
     list->push(pf::Value::list({pf::Value(text), pf::Value(mine), pf::Value::number(time)}));
     write(key, pf::Value(list));
 }
@@ -160,7 +168,7 @@ void PrivateMessages::addPartner(const std::string& partner) {
 // ---------------------------------------------------------------- unread counts and silence
 
 int PrivateMessages::unread(const std::string& partner) const {
-    pf::Value v = read(unreadKey(me_, partner), "unread_messages_" + me_ + "_" + partner);
+    pf::Value v = read(unreadKey(me_, partner), legacyPairKey("unread_messages_", me_, '_', partner));
     return v.isNullish() ? 0 : std::max(0, v.toInt());
 }
 
@@ -173,7 +181,7 @@ void PrivateMessages::resetUnread(const std::string& partner, bool save) {
 }
 
 bool PrivateMessages::silenced(const std::string& partner) const {
-    pf::Value v = read(silenceKey(me_, partner), "silence_" + me_ + "-" + partner);
+    pf::Value v = read(silenceKey(me_, partner), legacyPairKey("silence_", me_, '-', partner));
     return v.kind() == pf::Value::Kind::Bool && v.toBoolean();
 }
 

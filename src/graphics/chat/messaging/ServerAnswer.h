@@ -11,15 +11,13 @@ namespace zt {
 class ServerAnswer {
   public:
     ServerAnswer() = delete;
-    /// An answer that says yes: a server error reaches a callback as no value, a refusal as false.
-    static bool agrees(const pf::Value& answer) {
-        if (answer.isNullish()) return false;
-        return answer.isBool() ? answer.asBool() : true;
-    }
+    /// An answer that says yes: only false is a refusal; an answer without a value is the
+    /// server's plain "done" (errors come through the error handler, see refusal).
+    static bool agrees(const pf::Value& answer) { return !(answer.isBool() && !answer.asBool()); }
     /// The error handler of a call whose answer handler takes refusals: an error is a refusal,
     /// whatever value it carries.
     static ResultCallback refusal(ResultCallback answered) {
-        return [answered = std::move(answered)](const pf::Value&) { answered(pf::Value()); };
+        return [answered = std::move(answered)](const pf::Value&) { answered(pf::Value(false)); };
     }
 };
 
