@@ -2,6 +2,9 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/LobbyParts.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
@@ -39,6 +42,15 @@ constexpr int64_t DAY_MS = 24LL * 60 * 60 * 1000;
 Logger& roomChoiceLog() {
     static Logger& l = Logger::getLogger("RoomChoiceScreen");
     return l;
+}
+
+/// The level of a "LEVEL_n" room: 1 to 99, else 0 (a row the server got wrong).
+int roomLevelOf(const std::string& room) {
+    const std::string digits = room.substr(6);
+    if (digits.empty() || digits.size() > 2 ||
+        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return 0;
+    return std::stoi(digits);
 }
 
 const char* const SLOTS[] = {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton",
@@ -433,6 +445,11 @@ void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
     const std::string arg = row.find(':') == std::string::npos ? "" : row.substr(row.find(':') + 1);
     if (room == "RANKEADA" && withoutRankeadaRoom) return;
     const bool bingoLevel = room.rfind("LEVEL_", 0) == 0;
+    const int level = bingoLevel ? roomLevelOf(room) : 0;
+    if (bingoLevel && level <= 0) {
+        roomChoiceLog().warn("Room of no level: {}", row);
+        return;
+    }
     std::string icon = room == "TREINO"        ? "treino"
                        : room == "RANKEADAPRO" ? (withoutRankeadaRoom ? "rankeada" : "rankeadapro")
                        : room == "RANKEADA"    ? "rankeada"
@@ -464,7 +481,6 @@ void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
             desc->setText(ResourceBundle::get(roomKey + "Desc"));
         }
     }
-    const int level = bingoLevel ? std::stoi(room.substr(6)) : 0;
     b->setMouseChildren(false);
     const bool offlineTraining = room == "TREINO" && Entry::hasOfflineMode(gameType);
     if (Entry::offlineMode && !offlineTraining) {

@@ -21,6 +21,11 @@ namespace rs = detail::room;
 
 namespace {
 
+/// No table of a room costs more; a larger price is the server's fault, not a price.
+constexpr double MAX_TABLE_PRICE = 1e9;
+/// No room has more pages of tables than this.
+constexpr int MAX_PAGES = 1000;
+
 /// Sends the seat request after an interstitial closes, or at once when none shows.
 void afterInterstitial(const std::function<void()>& send) {
     auto& h = ScreenHooks::hooks();
@@ -44,6 +49,10 @@ void RoomScreen::setPages(int count) {
     if (count < 1) {
         rs::log().warn("a room of {} pages is not shown", count);
         return;
+    }
+    if (count > MAX_PAGES) {
+        rs::log().warn("a room of {} pages shows its first {}", count, MAX_PAGES);
+        count = MAX_PAGES;
     }
     maxPages = count;
     if (drag_) drag_->_panelCount = count;
@@ -122,8 +131,15 @@ void RoomScreen::checkCredits(std::function<void()> action) {
                 showOverlay(ResourceBundle::get("serviceOut"));
                 return;
             }
-            me->priceFailed_ = false;
             const double price = answer.toNumber();
+            if (!std::isfinite(price) || price > MAX_TABLE_PRICE) {
+                me->priceFailed_ = true;
+                rs::log().warn("the table price {} is out of range", answer.toText());
+                removeSimpleLoading();
+                showOverlay(ResourceBundle::get("serviceOut"));
+                return;
+            }
+            me->priceFailed_ = false;
             if (price <= 0) {
                 action();
                 return;

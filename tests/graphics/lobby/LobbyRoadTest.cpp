@@ -183,6 +183,21 @@ TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptAndARealOneIs) {
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 2u);
 }
 
+TEST_F(LobbyRoadTest, ABadRoomRowIsSkippedAndTheRestIsDrawn) {
+    ASSERT_TRUE(startSignedIn());
+    answerRooms({Value("TREINO"), Value("LEVEL_x"), Value("GALERA")});
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 3; }, 3000));
+    run(300);
+    EXPECT_TRUE(consoleHas("LEVEL_x"));
+    // The row after the bad one is drawn in its slot and takes its tap.
+    auto galera = roomButton("torneioButton");
+    ASSERT_TRUE(galera);
+    EXPECT_TRUE(galera->visible());
+    EXPECT_EQ(galera->currentLabel(), "galera");
+    EXPECT_FALSE(roomButton("rankeadaProButton")->visible());
+}
+
 TEST_F(LobbyRoadTest, AnOnlineRoomChosenSignedOutWaitsForTheSignIn) {
     answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
     server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser",

@@ -140,6 +140,27 @@ TEST_F(RoomListTest, AFailedPriceQueryEntersNothingAndAPriceAsksForTheFee) {
     ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterTable").empty(); }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[0].args[1].toInt(), 2);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[0].args[2].toInt(), -1);
+
+    // Once the price kept for a minute is old, a price beyond any table's is the server's fault:
+    // nothing is entered and no fee is asked.
+    zt::Screen::removeSimpleLoading();
+    run(61000);
+    price = Value::number(1e300);
+    tap(list->tableWidget(2)->tableMc);
+    ASSERT_TRUE(runUntil([&] { return priceCalls == 3; }, 3000));
+    run(500);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable").size(), 1u);
+    EXPECT_FALSE(list->payGameDialog);
+    EXPECT_TRUE(stageShows(ResourceBundle::get("serviceOut")));
+}
+
+TEST_F(RoomListTest, APageCountBeyondAnyRoomsShowsTheMostAndLogsIt) {
+    signIn();
+    answerRoom(2000000000);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    EXPECT_EQ(list->maxPages, 1000);
+    EXPECT_TRUE(consoleHas("2000000000 pages"));
 }
 
 TEST_F(RoomListTest, PortraitKeepsOnlyTheTablesNearThePageShown) {
