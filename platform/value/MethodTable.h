@@ -67,6 +67,13 @@ class MethodTable {
         return *this;
     }
 
+    /// This table without the named methods (those some callers must not reach).
+    MethodTable without(const std::vector<std::string>& names) const {
+        MethodTable t = *this;
+        for (const auto& n : names) t.methods_.erase(n);
+        return t;
+    }
+
     bool has(const std::string& name) const { return methods_.count(name) != 0; }
     std::vector<std::string> names() const;
     /// Calls the method; throws MethodNotFound, ArgumentError or whatever the method throws.

@@ -56,13 +56,13 @@ void DIVUShared::setListener(SharedListener* listener) {
 
 void DIVUShared::processCall(const std::string& className, const std::string& methodName,
                              const pf::List& arguments) {
-    if (!listener_ || !listener_->methodTable().has(methodName)) {
+    if (!listener_ || !listener_->serverMethodTable().has(methodName)) {
         DIVUSharedController::log("Method not found: " + className + "." + methodName + " on " + toString(),
                                   DIVUSharedController::ERROR);
         return;
     }
     try {
-        listener_->methodTable().invoke(*listener_, methodName, arguments);
+        listener_->serverMethodTable().invoke(*listener_, methodName, arguments);
     } catch (const std::exception& e) {
         DIVUSharedController::log("Error in " + className + "." + methodName + "(" +
                                       CallText::maskedArgs(className + "." + methodName, arguments) +

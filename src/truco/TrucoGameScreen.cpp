@@ -89,6 +89,25 @@ const pf::MethodTable& TrucoGameScreen::trucoMethods() {
     return table;
 }
 
+const std::vector<std::string>& TrucoGameScreen::engineOnlyMethods() {
+    static const std::vector<std::string> names = {"createLocalSystem",
+                                                   "setCanSave",
+                                                   "setTrucoButtonBlockedForTutorial",
+                                                   "setEnvidoAlreadyPlayed",
+                                                   "setOpponentAskTruco",
+                                                   "setScoreboardStart",
+                                                   "ignoreBotLevelSelection",
+                                                   "getMapByPositionOfOfflineBotsIndex",
+                                                   "setShowTutorial",
+                                                   "attemptReactionTrump"};
+    return names;
+}
+
+const pf::MethodTable& TrucoGameScreen::serverMethodTable() const {
+    static const pf::MethodTable table = trucoMethods().without(engineOnlyMethods());
+    return table;
+}
+
 void TrucoGameScreen::addSetUpMethods(pf::MethodTable& t) {
     t.add("createLocalSystem", &TrucoGameScreen::createLocalSystem)
         .add("setCanSave", &TrucoGameScreen::setCanSave)

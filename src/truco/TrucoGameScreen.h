@@ -41,6 +41,10 @@ class TrucoGameScreen : public GameScreen {
     /// What the Truco controller (the server or the local engine) may call on the table.
     static const pf::MethodTable& trucoMethods();
     const pf::MethodTable& methodTable() const override { return trucoMethods(); }
+    /// The calls only a training table's own engine makes (a new engine, the save switch, the
+    /// bot seats, the tutorial and resume steps): the server reaches every other one.
+    static const std::vector<std::string>& engineOnlyMethods();
+    const pf::MethodTable& serverMethodTable() const override;
 
     // ---------------------------------------------------------------- set-up and state
     pf::MovieClipPtr getGameScreen() override;

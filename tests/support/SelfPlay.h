@@ -41,6 +41,8 @@ class SelfPlayGame {
     }
     /// Runs one bot decision and notes its time.
     void timeDecision(const std::function<void()>& decide);
+    /// Notes the time of a decision timed elsewhere (a bot whose search answers through a callback).
+    void noteDecision(double micros) { decisions_.push_back(micros); }
 
     bool finished_ = false;
     std::vector<std::string> violations_;

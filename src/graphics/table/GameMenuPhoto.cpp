@@ -203,7 +203,9 @@ void deletePicture() {
         [](pf::Event&) { Screen::closeChoiceOverlay(); },
         [](pf::Event&) {
             Screen::closeChoiceOverlay();
-            GameMenuSeams::hooks().createRandomAvatar(true);
+            const auto& makeRandom = GameMenuSeams::hooks().createRandomAvatar;
+            if (!makeRandom) return;
+            makeRandom(true);
             photoTrack("click_profile_save_delete");
         });
 }
@@ -242,6 +244,11 @@ pf::MovieClipPtr makeChooser() {
     for (const auto& s : sources) {
         auto item = panel->getChild<pf::MovieClip>(s.name);
         if (!item) continue;
+        // A deletion needs the random avatar that takes the picture's place.
+        if (std::string(s.name) == "item4" && !GameMenuSeams::hooks().createRandomAvatar) {
+            item->setVisible(false);
+            continue;
+        }
         if (auto icon = item->getChild<pf::MovieClip>("icon")) icon->gotoAndStop(s.icon);
         if (auto text = item->getChild<pf::TextField>("texto"))
             text->setText(TableText::upperLabel(ResourceBundle::get(s.key)));

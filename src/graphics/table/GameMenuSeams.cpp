@@ -36,7 +36,8 @@ GameMenuSeams::Hooks GameMenuSeams::defaults() {
     h.showSolitaireRanking = [](GameScreen&) {};
     h.restartSolitaireSameSeed = [](GameScreen&) {};
     h.newAvatarMakerScreen = []() -> ScreenPtr { return nullptr; };
-    h.createRandomAvatar = [](bool) {};
+    // None until the avatar maker gives one: the photo chooser then offers no deletion.
+    h.createRandomAvatar = nullptr;
     // Until the header has its own refresh, its coin count is what it can bring up to date.
     h.refreshProfileHeader = [](Screen& screen) {
         if (auto top = screen.getTopMenu()) top->updateCoins();
@@ -69,7 +70,6 @@ void GameMenuSeams::set(Hooks h) {
     ZT_FILL(showSolitaireRanking)
     ZT_FILL(restartSolitaireSameSeed)
     ZT_FILL(newAvatarMakerScreen)
-    ZT_FILL(createRandomAvatar)
     ZT_FILL(refreshProfileHeader)
     ZT_FILL(giveNextRewardToPhoto)
 #undef ZT_FILL

@@ -58,7 +58,8 @@ class GameMenuSeams {
 
         // --- the avatar maker, the profile header and rewards
         std::function<ScreenPtr()> newAvatarMakerScreen;
-        /// Makes a random avatar-maker avatar and sends it as the user's picture.
+        /// Makes a random avatar-maker avatar and sends it as the user's picture; none where the
+        /// app has no avatar maker (the picture cannot be deleted then).
         std::function<void(bool showFeedback)> createRandomAvatar;
         /// The header of the screen refreshes the user's state, picture and coins.
         std::function<void(Screen& screen)> refreshProfileHeader;

@@ -76,7 +76,9 @@ void BuracoSelfPlay::start(uint32_t seed, std::shared_ptr<ManualSystemTimers> ti
     BuracoReplay::clear();
     SysContainer2::rd() = Random(seed_);
     BuracoSystem::registerSaveClasses();
-    if (config_.makeBot) {
+    if (config_.makeTimedBot) {
+        bot_ = config_.makeTimedBot([this](double micros) { noteDecision(micros); });
+    } else if (config_.makeBot) {
         bot_ = config_.makeBot();
     } else {
         auto legal = std::make_shared<BuracoLegalPlayer>();

@@ -23,6 +23,8 @@ struct BuracoSelfPlayConfig {
     std::string replayText;
     /// The bot of the bot seats; the plain legal-move player when none is given.
     std::function<std::shared_ptr<BuracoSeatBot>()> makeBot;
+    /// The same, for a bot whose decisions the harness times: it gives the bot where to note them.
+    std::function<std::shared_ptr<BuracoSeatBot>(std::function<void(double micros)>)> makeTimedBot;
 };
 
 /// The Buraco engine in the self-play harness: a table double that answers as

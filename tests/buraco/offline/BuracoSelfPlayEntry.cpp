@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "BuracoSelfPlay.h"
+#include "BuracoTimedRunner.h"
 #include "buraco/bot/BuracoBot.h"
 #include "support/SelfPlayRegistry.h"
 #include "system/ZeraruRirfile.h"
@@ -22,7 +23,14 @@ SelfPlayEntry buracoEntry() {
     entry.make = [](const SelfPlayRequest& request) -> std::unique_ptr<SelfPlayGame> {
         const int mode = static_cast<int>(std::atol(request.option("mode", "1").c_str()));
         BuracoSelfPlayConfig config{request.gameType, request.level, mode, request.probes, {}};
-        if (!request.legal) config.makeBot = [seed = request.seed] { return BuracoBot::seeded(seed); };
+        if (!request.legal)
+            config.makeTimedBot = [seed = request.seed](std::function<void(double)> note) {
+                // The seeded bot, its searches timed from request to answer.
+                auto seeded = std::make_shared<BuracoSeededRunner>(seed);
+                const pf::Clock& clock = seeded->clock();
+                return std::make_shared<BuracoBot>(
+                    std::make_shared<BuracoTimedRunner>(seeded, std::move(note)), clock);
+            };
         return std::make_unique<BuracoSelfPlay>(config);
     };
     entry.calls = [](SelfPlayGame& game) {

@@ -85,6 +85,9 @@ TEST(BuracoSelfPlay, TheSelfPlayCommandPlaysTheFamilyAsTheHarnessDoes) {
     EXPECT_TRUE(a.violations.empty()) << report(a);
     EXPECT_EQ(a.result, b.result);
     EXPECT_EQ(static_cast<BuracoSelfPlay&>(*first).hands(), 1);
+    // The bot's decisions are what the command times and reports.
+    EXPECT_GT(a.decisions, 10u);
+    EXPECT_GT(a.maxDecisionMicros, 0);
 }
 
 }  // namespace

@@ -266,4 +266,17 @@ TEST_F(PhotoTest, DeletingAsksThenMakesARandomAvatar) {
     EXPECT_FALSE(GameMenu::choice);
 }
 
+TEST_F(PhotoTest, WithoutARandomAvatarToPutInItsPlaceThePictureIsNotOfferedForDeletion) {
+    signIn();
+    GameMenuSeams::reset();
+    GameMenu::sendPhoto();
+    auto panel =
+        std::dynamic_pointer_cast<pf::MovieClip>(GameMenu::choice)->getChild<pf::MovieClip>("changeAvatar");
+    ASSERT_TRUE(panel);
+    auto item = panel->getChildByName("item4");
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->visible());
+    EXPECT_TRUE(panel->getChildByName("item2")->visible());
+}
+
 }  // namespace

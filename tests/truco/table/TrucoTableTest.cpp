@@ -42,4 +42,30 @@ TEST_F(TrucoSetUpTest, ATrainingTableMakesItsEngineWhichSeatsTheUser) {
     EXPECT_EQ(t->getNick("SOUTH"), "ana");
 }
 
+TEST_F(TrucoSetUpTest, TheServerCannotMakeTheCallsOnlyTheTrainingEngineMakes) {
+    captureConsole();
+    connect();
+    auto t = openTruco("TRUCO", "GALERA");
+    ASSERT_TRUE(t->hasEndpoint());
+    const pf::List noArgs;
+    const pf::List oneFlag{pf::Value(true)};
+    for (const auto& name : TrucoGameScreen::engineOnlyMethods()) {
+        SCOPED_TRACE(name);
+        // Every one of them is still the engine's to call.
+        EXPECT_TRUE(t->methodTable().has(name));
+        console.clear();
+        server.call("TrucoScreenUserInterface." + name,
+                    name.rfind("set", 0) == 0 && name != "setScoreboardStart" ? oneFlag : noArgs);
+        ASSERT_TRUE(
+            ml.pumpUntil([&] { return consoleHas("Method not found: TrucoScreenUserInterface." + name); }));
+    }
+    // The online table keeps its server link and has no engine of its own.
+    EXPECT_TRUE(t->hasEndpoint());
+    EXPECT_FALSE(t->engine);
+    EXPECT_FALSE(t->localSystem);
+    // What the server may call still reaches the table.
+    server.call("TrucoScreenUserInterface.setTableNumber", {7});
+    ASSERT_TRUE(ml.pumpUntil([&] { return t->getTableNumber() == 7; }));
+}
+
 }  // namespace
