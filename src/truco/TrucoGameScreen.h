@@ -168,6 +168,8 @@ class TrucoGameScreen : public GameScreen {
     void flipPressed(pf::MouseEvent& e);
     /// A tap on the pile's top card: plays the selected card face down.
     void onPlayCardFliped(pf::Event* e = nullptr);
+    /// Sends the play of a card with its result callback: a refusal lets the user play again.
+    void sendPlay(const Card& card);
     /// Plays the selected card; true when a play was sent.
     bool onPlayCard(pf::Event* e = nullptr);
     /// A press on an own card while the answer buttons are up.

@@ -703,6 +703,17 @@ void TrucoGameScreen::hideCard(const std::shared_ptr<Card>& card) {
                     pf::List::make({pf::Value(pieceIdOf(*card)), pf::Value(3), pf::Value(true)}));
 }
 
+void TrucoGameScreen::sendPlay(const Card& card) {
+    // The card leaves the hand only with the controller's playPiece; a refusal leaves it there to
+    // be played again, and the spinner of the online play goes.
+    propagateMethod("trucoPlay", pf::List::make({pf::Value(pieceIdOf(card))}),
+                    [this](const pf::Value& accepted) {
+                        if (!accepted.isBool() || accepted.asBool()) return;
+                        hideLoadingIcon();
+                        if (isMyturn) canPlayCard = true;
+                    });
+}
+
 bool TrucoGameScreen::onPlayCard(pf::Event* e) {
     if (!isMyturn || !canPlayCard || waitingElevenHandResponse) return false;
     auto card = getSelectedCard();
@@ -718,7 +729,7 @@ bool TrucoGameScreen::onPlayCard(pf::Event* e) {
             // The tutorial teaches face-up play: its alert replaces the hide request.
             if (!tutorialRefusesHiddenPlay()) hideCard(card);
         }
-        propagateMethod("trucoPlay", pf::List::make({pf::Value(pieceIdOf(*card))}));
+        sendPlay(*card);
         showPlayAndHideHelp(false);
         canPlayCard = false;
         flippedWithFlipButton = false;
@@ -736,7 +747,7 @@ bool TrucoGameScreen::onPlayCard(pf::Event* e) {
         errorMessage("cantplayflipped");
     } else {
         // A truco call is open: the controller decides whether the play stands.
-        propagateMethod("trucoPlay", pf::List::make({pf::Value(pieceIdOf(*card))}));
+        sendPlay(*card);
         showPlayAndHideHelp(false);
     }
     return false;

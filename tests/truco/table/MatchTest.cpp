@@ -163,13 +163,24 @@ TEST_F(MatchTest, AnOnlineHandFollowsTheServersCallsAndSendsThePlaysInTheProtoco
     EXPECT_EQ(t->getScoreboard()->getTeamNames()[0].at(1), "bot-caio");
 
     // Round 1: a tap on the card, a tap on the play area; the card moves when the server says so.
+    // A play the server refuses leaves the card in the hand, to be played again.
     std::vector<zt::test::SessionStep> round1 = {
         act("the user taps the seven and the play area",
             [&] {
                 tap(t->hands["SOUTH"][0]);
                 zt::test::click(t->getObj("playArea"));
             }),
+        expect("trucoPlay", {"c07ac07"}).thenAnswer(pf::Value(false)),
+        wait(300),
+        check("the refused card stays, playable, and the spinner went",
+              [&] { return t->hands["SOUTH"].size() == 3 && t->canPlayCard && !t->isLoadingIconVisible(); }),
+        act("the user plays it again",
+            [&] {
+                tap(t->hands["SOUTH"][0]);
+                zt::test::click(t->getObj("playArea"));
+            }),
         expect("trucoPlay", {"c07ac07"})
+            .thenAnswer(pf::Value(true))
             .thenSend("playPiece", {"c07ac07", seatPlay("SOUTH")})
             .thenSend("setCurrentPlayer", {"WEST"})
             .thenSend("showNewPlayTimeTruco", {20000, "WEST"})
