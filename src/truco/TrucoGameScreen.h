@@ -520,8 +520,10 @@ class TrucoGameScreen : public GameScreen {
     std::map<const Card*, pf::ListenerId> cardPressListeners_;
     std::map<const Card*, pf::ListenerId> dragCheckListeners_;
     std::map<const Card*, pf::ListenerId> flipCardListeners_;
-    pf::ListenerId pileTapListener_ = 0;
-    std::weak_ptr<Card> pileTapCard_;
+    /// The pile's cards take the tap that plays the selected card face down.
+    void armPileTap();
+    void disarmPileTap();
+    std::vector<std::pair<std::weak_ptr<Card>, pf::ListenerId>> pileTaps_;
     pf::ListenerId stageReleaseListener_ = 0;
     pf::ListenerId playAreaTapListener_ = 0;
     pf::TaskHandle pressTime;

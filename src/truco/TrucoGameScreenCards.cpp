@@ -105,9 +105,7 @@ void TrucoGameScreen::clearDeck() {
     for (const auto& c : deck)
         if (c && c->parent()) c->parent()->removeChild(c.get());
     deck.clear();
-    if (auto top = pileTapCard_.lock()) top->removeEventListener(pileTapListener_);
-    pileTapListener_ = 0;
-    pileTapCard_.reset();
+    disarmPileTap();
 }
 
 void TrucoGameScreen::forceSpanishCards() {
@@ -209,6 +207,28 @@ pf::DisplayObjectPtr TrucoGameScreen::handMark(const std::string& seat, size_t n
     return it->second[n];
 }
 
+void TrucoGameScreen::disarmPileTap() {
+    for (auto& [weak, id] : pileTaps_)
+        if (auto c = weak.lock()) {
+            c->removeEventListener(id);
+            c->setMouseEnabled(false);
+        }
+    pileTaps_.clear();
+}
+
+void TrucoGameScreen::armPileTap() {
+    disarmPileTap();
+    // The shuffle leaves only some of the pile's cards shown: whichever is on top where the user
+    // taps takes the tap.
+    for (const auto& c : deck) {
+        if (!c) continue;
+        c->setMouseEnabled(true);
+        pileTaps_.emplace_back(
+            c, c->on<pf::MouseEvent>(
+                   pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onPlayCardFliped(&e); }, owner()));
+    }
+}
+
 void TrucoGameScreen::distribute2(const std::string& pos, const std::string& piece, bool refresh) {
     auto& hand = hands[pos];
     const size_t n = hand.size();
@@ -220,16 +240,7 @@ void TrucoGameScreen::distribute2(const std::string& pos, const std::string& pie
     auto card = deck.back();
     deck.pop_back();
     card->setMouseEnabled(false);
-    if (auto top = pileTapCard_.lock()) top->removeEventListener(pileTapListener_);
-    pileTapListener_ = 0;
-    pileTapCard_.reset();
-    if (!deck.empty()) {
-        auto top = deck.back();
-        top->setMouseEnabled(true);
-        pileTapCard_ = top;
-        pileTapListener_ = top->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onPlayCardFliped(&e); }, owner());
-    }
+    armPileTap();
     const bool mine = pos == myPlayerPos;
     if (target) {
         setPieceId(*card, piece);

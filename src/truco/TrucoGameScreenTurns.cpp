@@ -127,6 +127,8 @@ void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
         else
             disableCardToPlay(c);
     }
+    // The shuffle's steps may have made the pile untouchable since the deal armed it.
+    if (mine) armPileTap();
     if (mine && showingProInfo) {
         showingProInfo = false;
         onShowRankeadaProOptions(nullptr, true);

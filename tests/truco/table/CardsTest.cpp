@@ -132,6 +132,25 @@ TEST_F(CardsTest, AFaceDownCardIsRefusedInTheFirstRoundAndAnnouncedInTheLaterOne
     EXPECT_TRUE(own(*t, 0)->fliped());
 }
 
+TEST_F(CardsTest, ThePileTakesTapsAtItsPlaceOnTheScreenOnTheUsersTurn) {
+    auto t = myTurnAt("TRUCO");
+    advance(3000);  // the shuffle's steps have all run
+    // Nothing selected: the pile says so.
+    ASSERT_TRUE(host.tapObject(*t->deck.back()));
+    EXPECT_EQ(errorShown(*t), ResourceBundle::get("nocardselected"));
+    // In the second round a card tapped, then the pile tapped, goes face down.
+    tell(*t, "updateScoreLigth", {pf::Value::list({"SOUTH"}), 0, false});
+    turnTo(*t, "SOUTH");
+    advance(500);
+    ASSERT_TRUE(host.tapObject(*own(*t, 0)));
+    EXPECT_TRUE(own(*t, 0)->selected());
+    ASSERT_TRUE(host.tapObject(*t->deck.back()));
+    advance(400);
+    ASSERT_GE(rec->calls.size(), 2u);
+    EXPECT_EQ(rec->calls[rec->calls.size() - 2], "onPieceSelection p04ap04,3,true");
+    EXPECT_EQ(rec->calls.back(), "trucoPlay p04ap04");
+}
+
 TEST_F(CardsTest, ThePileTapTurnsAHiddenCardBackOnlyWhileItMayBeUnturned) {
     auto t = myTurnAt("TRUCO");
     t->canPlayCard = false;  // nothing is played by these taps
