@@ -235,9 +235,9 @@ void BuracoGameScreen::checkCreateLocalBot(bool load) {
         };
         if (load) {
             BuracoSystem::setGameType(gameType);
-            if (!TableEngineLink::restore<BuracoSystem>(*this, attach))
-                buracoLog().warn("no saved " + gameType + " game to resume");
-            return;
+            if (TableEngineLink::restore<BuracoSystem>(*this, attach)) return;
+            // No save to resume, or a damaged one set aside: a fresh game instead of an empty table.
+            buracoLog().warn("no saved " + gameType + " game to resume; a new one starts");
         }
         TableEngineLink::create<BuracoSystem>(
             *this,

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
@@ -37,6 +38,10 @@ struct State {
     bool registered = false;
     pf::TaskHandle pending;
     pf::Owner owner;
+    /// The bytes of the last save taken out of the store, by game type: what a damaged one leaves aside.
+    std::map<std::string, pf::Value> lastTaken;
+    /// Game types whose save was set aside and whose table has not said so yet.
+    std::set<std::string> damagedUntold;
 };
 
 // Each thread has its own, as every class-level value of the runtime.
@@ -268,17 +273,38 @@ pf::Value SaveGame::getSaveSystem(const std::string& gameType) {
     const pf::Value stored = (*a.systems)[index];
     removeAt(a, static_cast<size_t>(index));
     r.save();
+    state().lastTaken[upperType] = stored;
     pf::Value system;
     try {
         if (!stored.isBytes()) throw std::runtime_error("not a saved game");
         const auto& b = stored.bytes()->bytes();
         system = decodeSystem(std::string(b.begin(), b.end()));
     } catch (const std::exception& e) {
-        saveGameLog().warn("The saved game of {} cannot be read and is dropped: {}", gameType, e.what());
+        setAside(gameType, e.what());
         return pf::Value::null();
     }
     CoreServices::log("resume saved game of " + gameType, Logger::INFO);
     return system.isNullish() ? pf::Value::null() : system;
+}
+
+void SaveGame::setAside(const std::string& gameType, const std::string& reason) {
+    const std::string upperType = saveGameUpper(gameType);
+    auto& taken = state().lastTaken;
+    const auto it = taken.find(upperType);
+    if (it == taken.end()) return;
+    // Kept under its game type and the time, so that one damaged save never hides another.
+    Register& aside = file(DAMAGED_FILE);
+    const std::string key = upperType + "_" + std::to_string(pf::EventLoop::current().wallNow());
+    aside.setValue(key, it->second);
+    aside.save();
+    taken.erase(it);
+    state().damagedUntold.insert(upperType);
+    saveGameLog().warn("The saved game of {} cannot be played on and is kept aside as {} in {}: {}", gameType,
+                       key, DAMAGED_FILE, reason);
+}
+
+bool SaveGame::takeDamagedNotice(const std::string& gameType) {
+    return state().damagedUntold.erase(saveGameUpper(gameType)) > 0;
 }
 
 bool SaveGame::removeFirst(const std::string& fileName, const std::string& upperGameType) {
@@ -328,6 +354,8 @@ void SaveGame::reset() {
     s.owner.cancelAll();
     s.files.clear();
     s.current = SAVE_FILE;
+    s.lastTaken.clear();
+    s.damagedUntold.clear();
 }
 
 namespace {

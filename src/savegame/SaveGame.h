@@ -22,6 +22,8 @@ class SaveGame {
     static constexpr const char* GAME_TYPE_ARRAY = "gameTypeArray";
     static constexpr const char* SOLITAIRE_MODE = "savedSolitaireMode";
     static constexpr int AUTOSAVE_DELAY_MS = 2000;
+    /// The file that keeps the saves that could not be played on, for a look later.
+    static constexpr const char* DAMAGED_FILE = "DamagedSaveFile";
 
     /// Registers the class aliases of everything a saved system may hold, once per thread.
     static void registerClasses();
@@ -36,8 +38,14 @@ class SaveGame {
     static void autoSaveSystem(const pf::Value& system, const std::string& gameType, double elapsedTime);
     static bool hasGameSaved(const std::string& gameType = "");
     /// Takes the save of the game type out of the store; null when there is none
-    /// or it cannot be read (a damaged save, or one of another version, is dropped).
+    /// or it cannot be read (a damaged save, or one of another version, is set aside).
     static pf::Value getSaveSystem(const std::string& gameType);
+    /// Keeps the last save taken of the game type in DAMAGED_FILE (it could not be read, or its
+    /// game cannot be played on), logged with the reason; the save that was taken is gone from
+    /// the store either way.
+    static void setAside(const std::string& gameType, const std::string& reason);
+    /// Whether a save of the game type was set aside since the last ask (once, so the user is told once).
+    static bool takeDamagedNotice(const std::string& gameType);
     static void deleteSaveGame(const std::string& gameType);
     static void deleteAllSavesFromGametype(const std::string& gameType);
     static void deleteAllSavesFromGametypeNotLoggedUser(const std::string& gameType);

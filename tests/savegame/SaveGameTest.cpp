@@ -193,8 +193,13 @@ TEST_F(SaveGameTest, SavesOfAnotherVersionOrCutShortAreRefused) {
     SaveGame::reset();
     for (const char* game : {"TRUCO", "CACHETA", "BURACO"}) {
         EXPECT_TRUE(SaveGame::getSaveSystem(game).isNull()) << game;
-        EXPECT_FALSE(SaveGame::hasGameSaved(game)) << game;  // the damaged save is dropped
+        EXPECT_FALSE(SaveGame::hasGameSaved(game)) << game;  // the damaged save leaves the store
+        EXPECT_TRUE(SaveGame::takeDamagedNotice(game)) << game;
+        EXPECT_FALSE(SaveGame::takeDamagedNotice(game)) << game;  // told once
     }
+    // Each is kept aside, as it was stored.
+    Register aside(SaveGame::DAMAGED_FILE);
+    EXPECT_EQ(aside.size(), 3u);
     EXPECT_TRUE(logged("saved by another version"));
     EXPECT_TRUE(logged("truncated"));
     EXPECT_THROW(SaveGame::decodeSystem("ZT"), std::runtime_error);

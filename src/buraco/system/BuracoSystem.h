@@ -120,8 +120,11 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     void declineRestrictedPlayer(const pf::Value&) {}
     /// After a restore: resumes the current seat.
     void setBotTurn();
-    /// Redraws the table from a restored engine.
-    void refresh();
+    /// Redraws the table from a restored engine; false, with nothing sent, when the restored
+    /// state cannot be played on (restorable).
+    bool refresh();
+    /// Every seat, hand and pile is there and the bot level is one of the levels.
+    bool restorable() const;
 
     // ------------------------------------------------------------------ turn actions of any seat
     void playerBuyDiscardPile(BuracoPlayer& seat);

@@ -5,8 +5,21 @@ namespace zt {
 
 namespace b = detail::buraco;
 
-void BuracoSystem::refresh() {
+bool BuracoSystem::restorable() const {
+    if (!deck || !discard || players.size() < positions().size() || botLevel < 0 || botLevel > BOT_HARD)
+        return false;
+    for (size_t i = 0; i < positions().size(); ++i)
+        if (!players[i] || !getHand(positions()[i])) return false;
+    return true;
+}
+
+bool BuracoSystem::refresh() {
     relinkSeats();
+    if (!restorable()) {
+        b::log().error(
+            "refresh of a game that cannot be played on: seats, hands or piles missing, or no bot level");
+        return false;
+    }
     refreshing = true;
     tell("setGameBegan", {true});
     for (const auto& seat : positions()) {
@@ -81,6 +94,7 @@ void BuracoSystem::refresh() {
     if (emptyHand || gameEnded) endMatch(true);
     botJustificou = false;
     botJustificouPosition.clear();
+    return true;
 }
 
 void BuracoSystem::setBotTurn() {

@@ -3,6 +3,7 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableTimers.h"
 #include "savegame/SaveGame.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -20,6 +21,16 @@ pf::RecordPtr TableEngineLink::savedRecord(GameScreen& table) {
 
 void TableEngineLink::install(GameScreen& table, std::shared_ptr<pf::Invocable> engine) {
     table.setTableSystem(std::move(engine));
+}
+
+void TableEngineLink::putAside(GameScreen& table, const std::string& reason) {
+    SaveGame::setAside(table.getGameType(), reason);
+}
+
+void TableEngineLink::tellIfDamaged(GameScreen& table) {
+    // On the stage: the table is still being built, under the screen that opens it.
+    if (SaveGame::takeDamagedNotice(table.getGameType()))
+        Screen::showOverlay(ResourceBundle::get("savedGameDamaged"), false, true);
 }
 
 }  // namespace zt

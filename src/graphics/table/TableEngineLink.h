@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/value/MethodTable.h"
 #include "platform/value/Record.h"
@@ -17,7 +18,8 @@ class GameScreen;
 /// calls the table back by name through this link, on the table's timers.
 ///
 /// An engine class works with create and restore when it has registerSaveClasses(),
-/// setGui(std::weak_ptr<SystemTable>) and refresh(), as every training engine does.
+/// setGui(std::weak_ptr<SystemTable>) and a refresh() that says whether the restored game can
+/// be played on, as every training engine does.
 class TableEngineLink {
   public:
     template <class Engine>
@@ -43,17 +45,29 @@ class TableEngineLink {
     }
 
     /// The engine the game type's save holds, attached, linked to the table, made its local
-    /// system and asked to redraw it. Null, with nothing changed, when there is no save or it
-    /// holds another game's engine.
+    /// system and asked to redraw it. Null when there is no save; a save that cannot be read,
+    /// holds another game's engine or cannot be played on is kept aside, the user is told, and
+    /// the table is left without an engine, for a fresh one.
     template <class Engine>
     static std::shared_ptr<Engine> restore(GameScreen& table, const Attach<Engine>& attach) {
         Engine::registerSaveClasses();
-        auto saved = std::dynamic_pointer_cast<Engine>(savedRecord(table));
-        if (!saved) return nullptr;
+        const pf::RecordPtr record = savedRecord(table);
+        auto saved = std::dynamic_pointer_cast<Engine>(record);
+        if (!saved) {
+            if (record) putAside(table, "it holds another game");
+            tellIfDamaged(table);
+            return nullptr;
+        }
         attach(saved);
         saved->setGui(tableOf(table));
         install(table, saved);
-        saved->refresh();
+        if (!saved->refresh()) {
+            saved->setGui({});
+            install(table, nullptr);
+            putAside(table, "its game cannot be played on");
+            tellIfDamaged(table);
+            return nullptr;
+        }
         return saved;
     }
 
@@ -61,6 +75,9 @@ class TableEngineLink {
     /// What the save of the table's game type holds (null without one).
     static pf::RecordPtr savedRecord(GameScreen& table);
     static void install(GameScreen& table, std::shared_ptr<pf::Invocable> engine);
+    static void putAside(GameScreen& table, const std::string& reason);
+    /// Tells the user, once, that the table's saved game was damaged and a new one starts.
+    static void tellIfDamaged(GameScreen& table);
 };
 
 }  // namespace zt

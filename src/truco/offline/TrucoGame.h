@@ -96,8 +96,9 @@ class TrucoGame : public pf::Record, public pf::Invocable {
     /// Sets the variation; with load false it also makes the seats, with load
     /// true (a restore) it keeps the saved ones.
     void setVariation(const std::string& variation, bool load);
-    /// Redraws the table from the saved state and plays on (a restored engine).
-    void refresh();
+    /// Redraws the table from the saved state and plays on (a restored engine); false, with
+    /// nothing sent, when the saved state cannot be played on.
+    bool refresh();
     bool hasGui() const { return !table_.expired(); }
     /// Runs every bot decision through this, so that a harness can time it.
     using DecisionMeter = std::function<void(int seat, const std::function<void()>& decide)>;

@@ -17,15 +17,16 @@ bool isWhole(const TrucoGame& g) {
     for (size_t i = 0; i < g.slots.size(); ++i)
         if (!g.slots[i] || g.slots[i]->idx != static_cast<int>(i)) return false;
     return g.currentSlot >= 0 && g.currentSlot < g.totalPlayers && g.setStartingSlot >= 0 &&
-           g.setStartingSlot < g.totalPlayers;
+           g.setStartingSlot < g.totalPlayers && g.diff >= 1 && g.diff <= 3;
 }
 
 }  // namespace
 
-void TrucoGame::refresh() {
+bool TrucoGame::refresh() {
     if (!hasGui() || !isWhole(*this)) {
-        t::log().error("refresh of a match that cannot be played on: no table, or seats out of place");
-        return;
+        t::log().error(
+            "refresh of a match that cannot be played on: no table, seats out of place or no bot level");
+        return false;
     }
     loading = true;
     tell("setGameBegan", {true});
@@ -100,6 +101,7 @@ void TrucoGame::refresh() {
     }
     if (variation == "mineiro" || isEspanhol()) arm(Step::RefreshManilhas, MANILHAS_REFRESH_DELAY_MS);
     tell("setScoreboardStart", {static_cast<double>(now() - static_cast<int64_t>(elapsedTime))});
+    return true;
 }
 
 }  // namespace zt

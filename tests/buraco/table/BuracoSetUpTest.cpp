@@ -2,9 +2,11 @@
 
 #include "BuracoTableFixture.h"
 #include "buraco/system/BuracoSystem.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
+#include "savegame/SaveGame.h"
 
 namespace {
 
@@ -110,6 +112,27 @@ TEST_F(BuracoSetUpTest, ATrainingTableMakesItsEngineAndNeverAnEndpoint) {
     auto t = openBuraco("BURACOMANO", "TREINO");
     EXPECT_FALSE(t->hasEndpoint());
     EXPECT_TRUE(t->engine());
+}
+
+TEST_F(BuracoSetUpTest, ATableOpenedToContinueWithoutAPlayableSaveStartsAFreshGame) {
+    zt::test::signIn();
+    // No save at all.
+    auto none = openBuraco("BURACO", "TREINO", true);
+    ASSERT_TRUE(none->engine());
+    EXPECT_EQ(none->localSystem.get(), static_cast<pf::Invocable*>(none->engine().get()));
+    none->close(false);
+    // A save whose seats are gone: kept aside, and a fresh game.
+    auto played = openTrainingDealt("BURACO");
+    ASSERT_TRUE(played->engine());
+    played->engine()->players.clear();
+    zt::SaveGame::saveSystem(played->savableSystem(), "BURACO");
+    played->close(false);
+    auto resumed = openBuraco("BURACO", "TREINO", true);
+    ASSERT_TRUE(resumed->engine());
+    EXPECT_NE(resumed->engine(), played->engine());
+    EXPECT_EQ(resumed->localSystem.get(), static_cast<pf::Invocable*>(resumed->engine().get()));
+    EXPECT_FALSE(zt::SaveGame::hasGameSaved("BURACO"));
+    EXPECT_TRUE(zt::DialogKit::msgOverlay && zt::DialogKit::msgOverlay->stage());
 }
 
 TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {

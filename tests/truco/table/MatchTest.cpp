@@ -322,8 +322,17 @@ TEST_F(MatchTest, AnOnlineMatchRaisedToTwelveEndsWithTheEndOfMatchStep) {
         return finalScreen && finalInfo->get("T1").map()->get("GAME_POINTS").toInt() == 12 &&
                finalInfo->get("T2").map()->get("GAME_POINTS").toInt() == 0;
     }));
+    rest.push_back(check("the scoreboard went with the match", [&] {
+        auto board = t->getScoreboard();
+        return board && !board->visible() && board->getScores() == std::array<int, 2>{0, 0};
+    }));
     rest.push_back(act("the user closes the end-of-match screen", [&] { t->closeFinalScreen(); }));
     rest.push_back(expect("onEndGame", pf::List{}));
+    rest.push_back(wait(2000));
+    rest.push_back(check("the scoreboard stays hidden after the end screen", [&] {
+        auto board = t->getScoreboard();
+        return board && !(board->visible() && board->stage());
+    }));
     ASSERT_TRUE(s.run(rest));
 }
 

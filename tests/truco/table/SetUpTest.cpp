@@ -1,7 +1,11 @@
 // The Truco table as built for each game type, seat count and orientation,
 // and its state parts: the envido and flor results, the waiting dialog, the
 // manilha title, the friendly-end hooks, reinit and the support ticket.
+#include <functional>
+
 #include "TrucoPartsFixture.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "savegame/SaveGame.h"
 #include "truco/offline/TrucoGame.h"
@@ -172,6 +176,44 @@ TEST_F(TrucoTableStateTest, ARestoredSpanishMatchKeepsItsVariantAndSeats) {
     ASSERT_TRUE(restored->engine);
     EXPECT_EQ(restored->engine->variation, "espanhol");
     EXPECT_EQ(restored->engine->totalPlayers, 4);
+}
+
+TEST_F(TrucoTableStateTest, ADamagedSaveIsKeptAsideTheUserToldAndAFreshMatchStarts) {
+    test::signIn();
+    const struct {
+        const char* what;
+        std::function<void(TrucoGame&)> damage;
+    } cases[] = {{"a turn seat out of range", [](TrucoGame& g) { g.currentSlot = 9; }},
+                 {"an unknown bot level", [](TrucoGame& g) { g.diff = 7; }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Register(SaveGame::DAMAGED_FILE).close();
+        auto t = openTruco("TRUCO", "TREINO");
+        ASSERT_TRUE(t->engine);
+        t->engine->onFillWithBots(1);
+        advance(100);
+        c.damage(*t->engine);
+        SaveGame::saveSystem(t->savableSystem(), "TRUCO");
+        t->close(false);
+        if (zt::DialogKit::msgOverlay && zt::DialogKit::msgOverlay->parent())
+            zt::DialogKit::msgOverlay->parent()->removeChild(zt::DialogKit::msgOverlay.get());
+
+        auto resumed = openTruco("TRUCO", "TREINO", true);
+        advance(100);
+        // A new engine seats the user again; the damaged save is gone from the saves, kept aside.
+        ASSERT_TRUE(resumed->engine);
+        EXPECT_EQ(resumed->localSystem.get(), static_cast<pf::Invocable*>(resumed->engine.get()));
+        EXPECT_EQ(resumed->engine->currentSlot, 0);
+        EXPECT_EQ(resumed->engine->diff, 1);
+        EXPECT_EQ(resumed->getNick("SOUTH"), "ana");
+        EXPECT_FALSE(SaveGame::hasGameSaved("TRUCO"));
+        EXPECT_GE(Register(SaveGame::DAMAGED_FILE).size(), 1u);
+        EXPECT_TRUE(zt::DialogKit::msgOverlay && zt::DialogKit::msgOverlay->stage());
+        auto text = zt::DialogKit::msgOverlay ? zt::DialogKit::msgOverlay->textField("msg") : nullptr;
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text(), zt::Dialog::shownText(ResourceBundle::get("savedGameDamaged")));
+        resumed->close(false);
+    }
 }
 
 // ---------------------------------------------------------------- envido and flor results
