@@ -98,7 +98,7 @@ void BM_PanelScrollFrame(benchmark::State& state) {
     stage.call(*t, "enterPlayer", {"SOUTH", "ana", "av01"});
     stage.call(*t, "enterPlayer", {"NORTH", "caio", "av03"});
     stage.advance(2000);
-    auto chat = std::dynamic_pointer_cast<Chat>(t->getChatPanel());
+    auto chat = std::dynamic_pointer_cast<Chat>(t->chat().getChatPanel());
     chat->openChat();
     const char* who[] = {"caio", "bia", "duda"};
     for (int i = 0; i < 500; ++i) {

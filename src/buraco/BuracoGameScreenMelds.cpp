@@ -218,7 +218,7 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
     } else {
         if (isTreino() && isMyTurn() && dirtiedCleanCanasta) {
             w.group.push_back(pf::Tween::delayedCall(
-                0.1, [this] { attemptReaction(kOppDirtyReaction, kPartnerDirtyReaction); },
+                0.1, [this] { chat().attemptReaction(kOppDirtyReaction, kPartnerDirtyReaction); },
                 {.owner = owner()}));
         }
         if (animTimeline && !w.group.empty()) animTimeline->appendMultiple(w.group);
@@ -245,7 +245,7 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
 void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
     BuracoMeldSide& side = meldSide(sideSeat);
     const bool played = &side == &meldSide(w.pos);
-    const bool extra = getExtraAnimation();
+    const bool extra = TableLooks::getExtraAnimation();
     for (int i = 0; i < side.count(); ++i) {
         const bool ghost = isGhostMeld(side.melds[static_cast<size_t>(i)]);
         if (!ghost) updateEventBox(sideSeat, i);
@@ -451,7 +451,7 @@ void BuracoGameScreen::animateCanastra(const std::string& sideSeat, int indexMel
                                            {.owner = owner()}));
     if (isTreino() && getCurrentPlayerPosition() == "SOUTH")
         group.push_back(pf::Tween::delayedCall(
-            0.1, [this] { attemptReaction(kOppCanastraReaction, kPartnerCanastraReaction); },
+            0.1, [this] { chat().attemptReaction(kOppCanastraReaction, kPartnerCanastraReaction); },
             {.owner = owner()}));
 }
 

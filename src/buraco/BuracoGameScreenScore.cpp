@@ -302,22 +302,22 @@ void BuracoGameScreen::appendReactionRed() {
 }
 
 void BuracoGameScreen::attemptReactionCanasta() {
-    attemptReaction(oppCanastraReaction, partnerCanastraReaction);
+    chat().attemptReaction(oppCanastraReaction, partnerCanastraReaction);
 }
 void BuracoGameScreen::attemptReactionFoot() {
-    attemptReaction(oppFootReaction, partnerFootReaction);
+    chat().attemptReaction(oppFootReaction, partnerFootReaction);
 }
 void BuracoGameScreen::attemptReactionGoOut() {
-    attemptReaction(oppGoOutReaction, partnerGoOutReaction);
+    chat().attemptReaction(oppGoOutReaction, partnerGoOutReaction);
 }
 void BuracoGameScreen::attemptReactionDirty() {
-    attemptReaction(oppDirtyReaction, partnerDirtyReaction);
+    chat().attemptReaction(oppDirtyReaction, partnerDirtyReaction);
 }
 void BuracoGameScreen::attemptReactionRed() {
-    attemptReaction(oppRedReaction, partnerRedReaction);
+    chat().attemptReaction(oppRedReaction, partnerRedReaction);
 }
 void BuracoGameScreen::attemptReactionBlock() {
-    attemptReaction(oppBlockReaction, partnerBlockReaction);
+    chat().attemptReaction(oppBlockReaction, partnerBlockReaction);
 }
 
 }  // namespace zt

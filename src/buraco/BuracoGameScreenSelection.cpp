@@ -243,7 +243,7 @@ void BuracoGameScreen::moveFootToDeck() {
     auto anim = getObjAs<pf::MovieClip>(first ? "anim_morto_monte1" : "anim_morto_monte2");
     if (anim && isVexaType()) anim->setVisible(false);
     pf::OwnerRef alive = owner();
-    if (getExtraAnimation())
+    if (TableLooks::getExtraAnimation())
         animTimeline->append(pf::Tween::delayedCall(0.5,
                                                     [this, alive, foot, anim] {
                                                         if (!alive.alive()) return;

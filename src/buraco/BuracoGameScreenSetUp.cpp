@@ -86,9 +86,10 @@ void BuracoGameScreen::ballonFade(const pf::MovieClipPtr& ballon, const std::str
         ballon->setVisible(false);
         ballon->setAlpha(1);
     }
-    if (auto it = fadeAnimMap.find(pos); it != fadeAnimMap.end()) {
+    auto& fades = chat().fadeAnimMap;
+    if (auto it = fades.find(pos); it != fades.end()) {
         if (it->second) it->second->kill();
-        fadeAnimMap.erase(it);
+        fades.erase(it);
     }
 }
 

@@ -137,8 +137,8 @@ void BuracoGameScreen::changeCardType(const std::string& style) {
 // ================================================================ felt and divider
 
 void BuracoGameScreen::setTableType(const std::string& type, bool /*useTypeForColor*/) {
-    tableTypeRankeada = type;
-    if (has(type, "RANKEADA")) originalTableTypeRankeada = type;
+    looks().tableTypeRankeada = type;
+    if (has(type, "RANKEADA")) looks().originalTableTypeRankeada = type;
     if (auto felt = getObj("table")) felt->setVisible(true);
     Register& store = Register::getInstance();
     std::string colour = store.getString(looksKey("tableColor_", gameType));
@@ -177,7 +177,7 @@ void BuracoGameScreen::setTableType(const std::string& type, bool /*useTypeForCo
         frame = colour + (land ? "_pattern" : "_pattern_port");
     else
         frame = colour + (land ? "_landscape" : "_portrait");
-    if (cassino) isNewTable = true;
+    if (cassino) looks().isNewTable = true;
     feltFrame = frame;
     if (auto felt = getObjAs<pf::MovieClip>("table")) {
         if (felt->frameOfLabel(frame) > 0)

@@ -256,11 +256,11 @@ void BuracoHandEnd::endGameBuraco(const pf::MapPtr& info) {
     int total1 = totalOf(info, "T1"), total2 = totalOf(info, "T2");
     if (swap) std::swap(total1, total2);
     double wait = 0.1;
-    if (TableText::lowerKey(table_.roomType) == "rankeadapro" && table_.getExtraAnimation()) {
+    if (TableText::lowerKey(table_.roomType) == "rankeadapro" && TableLooks::getExtraAnimation()) {
         auto points = pf::Map::make();
         points->put(table_.isFourPlayers() ? "TEAM1" : "SOUTH", pf::Value(total1));
         points->put(table_.isFourPlayers() ? "TEAM2" : "NORTH", pf::Value(total2));
-        table_.rankeadaProCoinsAnimation(points, table_.isTwoPlayers());
+        table_.stakes().rankeadaProCoinsAnimation(points, table_.isTwoPlayers());
         // The coins fly to the winners before the end-of-match screen covers the table.
         wait = 5;
     }

@@ -127,8 +127,8 @@ int BuracoReveal::revealedCardPoints(const std::string& id) const {
 
 void BuracoReveal::showHandsCards() {
     if (!table_.gameScreen) return;
-    if (table_.chatIcon) table_.chatIcon->setVisible(false);
-    if (table_.emojiIcon) table_.emojiIcon->setVisible(false);
+    if (table_.chat().chatIcon) table_.chat().chatIcon->setVisible(false);
+    if (table_.chat().emojiIcon) table_.chat().emojiIcon->setVisible(false);
     if (table_.isFourPlayers()) {
         table_.sortCardLayers("WEST", table_.westHand);
         table_.sortCardLayers("EAST", table_.eastHand);
@@ -205,11 +205,11 @@ BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat, double 
     if (table_.scoreboardLayer)
         parts.push_back(boxOnTable(table_.scoreboardLayer->getChildByName("discard_area")));
     // The icons and buttons in view (the reveal hides the chat and emoji icons first).
-    for (const auto& icon :
-         {std::static_pointer_cast<pf::DisplayObject>(table_.menuIcon),
-          std::static_pointer_cast<pf::DisplayObject>(table_.itemSelectionIcon),
-          std::static_pointer_cast<pf::DisplayObject>(table_.chatIcon),
-          std::static_pointer_cast<pf::DisplayObject>(table_.emojiIcon), table_.getObj("showPointsBtn")})
+    for (const auto& icon : {std::static_pointer_cast<pf::DisplayObject>(table_.menuIcon),
+                             std::static_pointer_cast<pf::DisplayObject>(table_.itemSelectionIcon),
+                             std::static_pointer_cast<pf::DisplayObject>(table_.chat().chatIcon),
+                             std::static_pointer_cast<pf::DisplayObject>(table_.chat().emojiIcon),
+                             table_.getObj("showPointsBtn")})
         parts.push_back(boxOnTable(icon));
     for (const auto& c : table_.handOf("SOUTH")) parts.push_back(boxOnTable(c));
     constexpr double kGap = 8;

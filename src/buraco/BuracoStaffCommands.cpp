@@ -157,7 +157,7 @@ void BuracoStaffCommands::runStaffCommands(const std::string& line) {
         for (const char* word : {"plovoRunes", "frilpSadex", "worbyK6"}) addCheat(word);
     if (hasWord(line, kShowHandsWord)) {
         table_.turnCardsFaceUp();
-        if (auto panel = table_.getChatPanel()) panel->closeChat();
+        if (auto panel = table_.chat().getChatPanel()) panel->closeChat();
     }
     if (line == "kil_drume_vak_tu") runEngineOperation(line, "botPlaysForUser");
     if (hasWord(line, kCopyWord)) {

@@ -129,9 +129,9 @@ void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
     }
     // The shuffle's steps may have made the pile untouchable since the deal armed it.
     if (mine) armPileTap();
-    if (mine && showingProInfo) {
-        showingProInfo = false;
-        onShowRankeadaProOptions(nullptr, true);
+    if (mine && stakes().showingProInfo) {
+        stakes().showingProInfo = false;
+        stakes().onShowRankeadaProOptions(true);
     }
     const bool iron = isInIronHand();
     for (const auto& c : myCards)
@@ -142,7 +142,7 @@ void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
         if (mine) newCurrentPlayerAnim(avatar, -1, position);
     }
     if (mine) {
-        alreadyBet = false;
+        stakes().alreadyBet = false;
         queueStep(0.1, [this] { vibrateAndSound(); });
         if (isEspanhol() && (canPlayEnvido() || canPlayFlor())) setupCardMark();
         canPlayCard = true;
@@ -730,13 +730,13 @@ void TrucoGameScreen::endGame(const pf::MapPtr& gameInfo) {
     // The tutorial's last page takes the end-of-match screen's place.
     if (tutorialHoldsEndGame()) return;
     double delay = 2;
-    if (roomType == "RANKEADAPRO" && getExtraAnimation()) {
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
         const auto points = boardScores();
         if (isTwoPlayers())
-            rankeadaProCoinsAnimation(
+            stakes().rankeadaProCoinsAnimation(
                 pf::Map::make({{"SOUTH", pf::Value(points[0])}, {"NORTH", pf::Value(points[1])}}), true);
         else
-            rankeadaProCoinsAnimation(
+            stakes().rankeadaProCoinsAnimation(
                 pf::Map::make({{"TEAM1", pf::Value(points[0])}, {"TEAM2", pf::Value(points[1])}}), false);
         delay = 4;
     }

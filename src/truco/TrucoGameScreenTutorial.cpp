@@ -83,15 +83,15 @@ const std::vector<std::string>& TrucoGameScreen::userRunsFromTruco() {
 }
 
 void TrucoGameScreen::attemptReactionRun() {
-    owner().delayedCall(2, [this] { attemptReaction(userRunsFromTruco()); });
+    owner().delayedCall(2, [this] { chat().attemptReaction(userRunsFromTruco()); });
 }
 
 void TrucoGameScreen::attemptReactionTrump() {
-    owner().delayedCall(2, [this] { attemptReaction(oppReactionsTrump(), partnerReactionsTrump()); });
+    owner().delayedCall(2, [this] { chat().attemptReaction(oppReactionsTrump(), partnerReactionsTrump()); });
 }
 
 void TrucoGameScreen::attemptReactionZap() {
-    owner().delayedCall(2, [this] { attemptReaction(oppReactionsZap(), partnerReactionsZap()); });
+    owner().delayedCall(2, [this] { chat().attemptReaction(oppReactionsZap(), partnerReactionsZap()); });
 }
 
 // ================================================================ opening the overlay

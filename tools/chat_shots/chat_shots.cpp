@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         stage.call(*t, "enterPlayer", {"NORTH", "caio", "av03"});
         stage.call(*t, "enterPlayer", {"EAST", "duda", "av04"});
         stage.advance(2000);
-        auto chat = std::dynamic_pointer_cast<Chat>(t->getChatPanel());
+        auto chat = std::dynamic_pointer_cast<Chat>(t->chat().getChatPanel());
         if (!chat) return 1;
         for (int round = 0; round < 3; ++round) history(*t, stage);
         // The invitation dialog of a table that waits for its start is not the chat's.

@@ -404,17 +404,17 @@ std::vector<Shot> shots() {
          [](TableStage& s) {
              LobbySelection::selectedRoomType = "RANKEADAPRO";
              auto table = s.open<test::StandInTable>("SUECA", "RANKEADAPRO");
-             table->proCashBets->put("SOUTH", 100);
+             table->stakes().proCashBets->put("SOUTH", 100);
              auto players = pf::Map::make({{"P1", pf::Value("ana")},
                                            {"P2", pf::Value("rui")},
                                            {"P3", pf::Value("eva")},
                                            {"P4", pf::Value("bia")}});
-             auto vote =
-                 std::make_shared<BetProposeScreen>("P2", players, "P1", table->proCashBets, 100, table);
+             auto vote = std::make_shared<BetProposeScreen>("P2", players, "P1", table->stakes().proCashBets,
+                                                            100, table);
              vote->open();
              vote->onBetProposeDecision("P3", true);
              s.advance(1600);
-             table->betProposeScreen = vote;
+             table->stakes().betProposeScreen = vote;
          }},
         {"training_setup", "the training set-up of Truco: medium selected, the prizes of each level, play",
          [](TableStage& s) { trainingSetup(s, "truco", "medium"); }},

@@ -398,9 +398,9 @@ void Chat::openChat(bool isTexting) {
         });
     }
     if (isTexting) startTyping();
-    if (table && table->interactions) {
-        auto picker = std::move(table->interactions);
-        table->interactions.reset();
+    if (table && table->chat().interactions) {
+        auto picker = std::move(table->chat().interactions);
+        table->chat().interactions.reset();
         picker->closePanel();
     }
     scrollAndBanner();
@@ -413,9 +413,9 @@ void Chat::closeChat() {
         flagraStart_.cancel();
         resetChat();
         closePanels();
-        if (table && table->interactions) {
-            auto picker = std::move(table->interactions);
-            table->interactions.reset();
+        if (table && table->chat().interactions) {
+            auto picker = std::move(table->chat().interactions);
+            table->chat().interactions.reset();
             picker->closePanel();
         }
         animating = true;
@@ -443,7 +443,7 @@ void Chat::closeChat() {
         mc_->dispatchEvent(closed);
         if (Screen::isLandscape()) ExtensionManager::getAds().showAd();
     }
-    if (table) table->setChatAndEmojiIcon();
+    if (table) table->chat().setChatAndEmojiIcon();
     ExtensionManager::getAds().setGlobalBannerEnabled(true);
 }
 
@@ -501,7 +501,7 @@ void Chat::applySwitch() {
     if (auto sw = child("top/offChat")) sw->gotoAndStop(off ? 2 : 1);
     if (auto b = part("bottom")) b->setVisible(!off);
     if (scrollPanel && scrollPanel->_container) scrollPanel->_container->setVisible(!off);
-    if (auto* table = ownerTable()) table->setChatAndEmojiIcon();
+    if (auto* table = ownerTable()) table->chat().setChatAndEmojiIcon();
 }
 
 // ================================================================ typing

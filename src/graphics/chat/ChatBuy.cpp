@@ -216,12 +216,12 @@ void Chat::buy(const std::string& category, int id) {
     const int price = ChatShop::itemPrice(category, id);
     GameScreen* table = openTable();
     if (table && table->getRoomType() == "RANKEADAPRO") {
-        if (!table->hasGameBegan() && UserCredit::userCoinsCache - table->getMinBet() < price) {
+        if (!table->hasGameBegan() && UserCredit::userCoinsCache - table->stakes().getMinBet() < price) {
             Screen::showChoiceOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem2"), std::nullopt,
                                       "cancel", [](Event&) { Screen::closeChoiceOverlay(); }, {});
             return;
         }
-        if (table->isBetProposeScreenVisible()) {
+        if (table->stakes().isBetProposeScreenVisible()) {
             Screen::showOverlay(ResourceBundle::get("youCantBuy"));
             return;
         }
@@ -304,7 +304,7 @@ void Chat::buyResult(bool bought) {
         ExtensionManager::getAnalytics().trackEventObject(e);
         std::shared_ptr<TableChatPicker> picker = chatInteraction;
         if (!picker)
-            if (auto* table = ownerTable()) picker = table->interactions;
+            if (auto* table = ownerTable()) picker = table->chat().interactions;
         if (auto p = std::dynamic_pointer_cast<ChatInteractions>(picker)) p->setNewAfterBuy(category, id);
     } else if (!bought) {
         // A refusal says why: no coins when the balance is short, else that the store refused.

@@ -120,7 +120,7 @@ void ChatInteractions::openPanel() {
 void ChatInteractions::closePanel() {
     if (auto p = parent_.lock(); p && panel && panel->parent()) panel->parent()->removeChild(panel.get());
     if (auto* table = dynamic_cast<GameScreen*>(Screen::activeScreen()))
-        if (table->interactions.get() == this) table->interactions.reset();
+        if (table->chat().interactions.get() == this) table->chat().interactions.reset();
     parent_.reset();
 }
 

@@ -160,7 +160,7 @@ void Chat::sendPremadeMsg(const MovieClipPtr& tile, int id, const std::string& t
         else
             send({Value(code), Value(false)});
         ChatInteractions::removeNewItem("quickchat", id);
-        if (auto* table = ownerTable()) table->interactions.reset();
+        if (auto* table = ownerTable()) table->chat().interactions.reset();
         chatInteraction.reset();
         return;
     }

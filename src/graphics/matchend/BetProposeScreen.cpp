@@ -134,7 +134,7 @@ void BetProposeScreen::open() {
     tap("refuseNextCheck", &BetProposeScreen::refuseNextClicked);
     if (auto* t = table())
         if (auto check = std::dynamic_pointer_cast<MovieClip>(part("refuseNextCheck")))
-            check->gotoAndStop(t->refuseNextBets ? 2 : 1);
+            check->gotoAndStop(t->stakes().refuseNextBets ? 2 : 1);
     Screen* host = Screen::activeScreen();
     if (!host) host = table();
     if (host) host->addChild(dialog_);
@@ -161,7 +161,7 @@ void BetProposeScreen::open() {
         auto user = DIVUUser::getInstance();
         if (self->refused) {
             self->showRefusedState();
-        } else if ((t && t->refuseNextBets) || (user && user->isUnderage)) {
+        } else if ((t && t->stakes().refuseNextBets) || (user && user->isUnderage)) {
             self->decide(false);
         } else if (self->playerId == self->myPlayerId) {
             fadeIn(self->part("waitingPlayers"), 0.3, self->dialog_->owner());
@@ -204,9 +204,10 @@ void BetProposeScreen::decide(bool accept) {
 void BetProposeScreen::refuseNextClicked() {
     auto* t = table();
     if (!t) return;
-    t->refuseNextBets = !t->refuseNextBets;
+    bool& refuse = t->stakes().refuseNextBets;
+    refuse = !refuse;
     if (auto check = std::dynamic_pointer_cast<MovieClip>(part("refuseNextCheck")))
-        check->gotoAndStop(t->refuseNextBets ? 2 : 1);
+        check->gotoAndStop(refuse ? 2 : 1);
 }
 
 void BetProposeScreen::showRefusedState() {
@@ -311,7 +312,7 @@ void BetProposeScreen::tick(int left) {
 void BetProposeScreen::close() {
     auto keep = std::static_pointer_cast<BetProposeScreen>(shared_from_this());
     auto dialog = dialog_;
-    if (auto* t = table()) t->removeBetDialog();
+    if (auto* t = table()) t->stakes().removeBetDialog();
     if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());
 }
 

@@ -75,10 +75,10 @@ GameFinalScreen::GameFinalScreen(Names t1, Names t2, int p1, int p2,
     // waits on its first frame for the entrance the set-up plays.
     readyEntrance();
     if (!isThreePlayer) footerSetup(1);
-    if (auto* t = table(); t && t->earnedCoinsAnimation) {
-        if (t->earnedCoinsAnimation->parent())
-            t->earnedCoinsAnimation->parent()->removeChild(t->earnedCoinsAnimation.get());
-        t->earnedCoinsAnimation.reset();
+    if (auto* t = table(); t && t->stakes().earnedCoinsAnimation) {
+        auto& coins = t->stakes().earnedCoinsAnimation;
+        if (coins->parent()) coins->parent()->removeChild(coins.get());
+        coins.reset();
     }
 }
 

@@ -91,9 +91,9 @@ void GameFinalScreen::setEmoji() {
         panel ? std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("emojiPanel"))
               : nullptr;
     emojisPanel = ExternalMovieClipsLoader::getEmojiFinalScreenMovieClip();
-    if (auto* t = table(); t && t->interactions) {
-        t->interactions->closePanel();
-        t->interactions.reset();
+    if (auto* t = table(); t && t->chat().interactions) {
+        t->chat().interactions->closePanel();
+        t->chat().interactions.reset();
     }
     if (!container) return;
     if (!emojisPanel) {

@@ -330,7 +330,7 @@ void GameFinalScreen::showRake() {
         const bool noCoins = r == "rankeada" || r == "galera" || r == "torneio" || paidTutorial;
         // A reward video doubles up at the first stake levels and in Solitaire.
         auto* t = table();
-        const std::string level = t ? t->tableTypeRankeada : std::string();
+        const std::string level = t ? t->looks().tableTypeRankeada : std::string();
         const bool videoPlace = level == "RANKEADAPRO_1" || level == "RANKEADAPRO_2" ||
                                 level == "RANKEADAPRO_3" || level == "RANKEADAPRO_4" ||
                                 (t && t->gameTraits().prizeVideoAtAnyLevel);

@@ -17,7 +17,7 @@ class BetProposeView {
     virtual pf::DisplayObjectPtr rankeadaBetDialog() const = 0;
     /// Another player's vote.
     virtual void onBetProposeDecision(const std::string& playerId, bool decision) = 0;
-    /// The result: the dialog shows it, closes itself a moment later and calls the table's removeBetDialog.
+    /// The result: the dialog shows it, closes itself a moment later and calls the stakes' removeBetDialog.
     virtual void onBetProposeFinished(bool sucess) = 0;
 };
 

@@ -358,7 +358,8 @@ void BuracoScoreboard::openScoreBoard() {
                 pf::TimerEvent::TIMER, [this](pf::Event&) { writeTournamentTime(); }, owner());
             tournamentTimer_->start();
         }
-        if (gameScreen_ && gameScreen_->showingProInfo) gameScreen_->onShowRankeadaProOptions();
+        if (gameScreen_ && gameScreen_->stakes().showingProInfo)
+            gameScreen_->stakes().onShowRankeadaProOptions();
         showClockFields(true);
         startClockWhenPossible();
     } catch (const std::exception& e) {
@@ -548,7 +549,7 @@ void BuracoScoreboard::onProChip() {
     if (showingTutorial) hideProTutorial();
     // The arrow keeps its one listener, so a tap on it still moves the board by one state.
     if (scoreBoardState == OPEN) closeScoreboard();
-    if (gameScreen_) gameScreen_->onShowRankeadaProOptions();
+    if (gameScreen_) gameScreen_->stakes().onShowRankeadaProOptions();
 }
 
 void BuracoScoreboard::enterPlayerCacheta(const std::string& pos, const std::string& nick) {

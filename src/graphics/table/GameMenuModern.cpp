@@ -536,7 +536,7 @@ void GameMenuModern::onItemClicked(Item item) {
 void GameMenuModern::openRise() {
     if (table_ && table_->matchmakingScreen) return alertWhileMatchmaking();
     if (open) openOrCloseMenu();
-    if (GameScreen* t = activeTable()) t->onShowRankeadaProOptions();
+    if (GameScreen* t = activeTable()) t->stakes().onShowRankeadaProOptions();
 }
 
 void GameMenuModern::openAnular() {

@@ -13,11 +13,11 @@ namespace zt {
 GameMenuSeams::Hooks GameMenuSeams::defaults() {
     Hooks h;
     h.chatOpen = [](GameScreen& table) {
-        auto panel = table.getChatPanel();
+        auto panel = table.chat().getChatPanel();
         return panel && panel->isOpen();
     };
     h.closeChat = [](GameScreen& table) {
-        if (auto panel = table.getChatPanel()) panel->closeChat();
+        if (auto panel = table.chat().getChatPanel()) panel->closeChat();
     };
     h.newConfigScreen = [](const std::string&) -> ScreenPtr { return nullptr; };
     h.newGameRulesScreen = [](const std::string&, bool) -> ScreenPtr { return nullptr; };
@@ -89,7 +89,7 @@ void GameMenuSeams::install() {
     };
     h.closeGameMenuPhotoPreview = [] { return GameMenu::cancelPhoto(); };
     ScreenHooks::set(h);
-    CardServices::setExtraAnimation([] { return GameScreen::getExtraAnimation(); });
+    CardServices::setExtraAnimation([] { return TableLooks::getExtraAnimation(); });
 }
 
 }  // namespace zt

@@ -88,7 +88,7 @@ void GameScreen::build() {
     addChild(animationLayer);
     addChild(guiLayer);
     // The table clip's and the scoreboard's swipes (the chat and the board).
-    attachSwipes();
+    looks_.attachSwipes();
     playBackgroundMusic();
     if (roomType == "RANKEADAPRO") checkStartWithFakeHumans();
     if (roomType != "TREINO")
@@ -104,12 +104,12 @@ void GameScreen::build() {
 }
 
 void GameScreen::initStuff() {
-    isNewTable = RemoteConfigFirebase::getString("SHOW_NEW_TABLE", "false") == "true";
+    looks_.isNewTable = RemoteConfigFirebase::getString("SHOW_NEW_TABLE", "false") == "true";
     if (!gameScreen) return;
     const GameTraits& traits = gameTraits();
     if (!traits.feltChild.empty())
         table = getObj(traits.feltChild);
-    else if (isNewTable && gameHasNewTable())
+    else if (looks_.isNewTable && looks_.gameHasNewTable())
         table = getObj("table_new");
     else
         table = getObj("table");

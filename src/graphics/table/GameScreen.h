@@ -11,6 +11,10 @@
 #include "game/GameFactory.h"
 #include "game/GameTraits.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/table/TableChat.h"
+#include "graphics/table/TableLooks.h"
+#include "graphics/table/TableStakes.h"
+#include "graphics/table/TableTools.h"
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
@@ -29,14 +33,11 @@ class KeyboardEvent;
 namespace zt {
 
 class Avatar;
-class BetProposeView;
 class BuracoScoreboard;
 class Dialog;
 class GameMenuModern;
 class MatchmakingOverlay;
-class RateLimiter;
 class TableChatPanel;
-class TableChatPicker;
 
 /// The base of every game table: it runs a table from the first seat taken
 /// to the end of the match and its tear-down, the same way whether the game
@@ -54,9 +55,12 @@ class TableChatPicker;
 /// after their concern: GameScreen.cpp (construction, names, calls,
 /// accessors, messages, keys, music), GameScreenSeats.cpp, GameScreenStart.cpp,
 /// GameScreenTurns.cpp, GameScreenBots.cpp, GameScreenEnd.cpp,
-/// TableVotes.cpp, GameScreenLeave.cpp, GameScreenStakes.cpp,
-/// GameScreenChat.cpp, GameScreenTools.cpp, GameScreenLooks.cpp,
-/// GameScreenMenu.cpp and GameScreenInvites.cpp.
+/// GameScreenLeave.cpp, GameScreenMenu.cpp and GameScreenInvites.cpp. The
+/// concerns with state of their own are parts the table owns, each reached
+/// through its accessor: votes() (TableVotes), stakes() (TableStakes), chat()
+/// (TableChat), tools() (TableTools) and looks() (TableLooks); a part's file
+/// also holds the table's published calls and hooks of its concern, which
+/// forward to it.
 class GameScreen : public Screen, public GameFactory::Table, public SystemTable {
   public:
     using Handler = std::function<void()>;
@@ -353,8 +357,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void notifyServerGameEnded();
     virtual pf::Point getAchievementIconPos() const { return {220, -300}; }
     virtual pf::Point getAchievmentDialogPos() const { return {0, 0}; }
-    void rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool isSoloGame = true,
-                                   bool winWithLessPoints = false);
     /// Opens the end-of-match screen of this match through the match-end seam (the hook
     /// newFinalScreen); false when none is installed or it gives none. Game tables call it from
     /// their endGame (the base calls it when the table has opened none); without an end screen
@@ -409,6 +411,9 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     pf::Value savableSystem() const;
 
     // ---------------------------------------------------------------- stakes and ranked-pro bets
+    /// The part that runs them; the published calls below forward to it.
+    TableStakes& stakes() { return stakes_; }
+    const TableStakes& stakes() const { return stakes_; }
     void updateBetConfig(double pingo, double max);
     void showInitialBetDialog(double pingo, double max);
     void onBetPropose(const std::string& playerId, const pf::MapPtr& playersIdsAlias,
@@ -420,25 +425,11 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void rankeadaProWon();
     void rankeadaProLost();
     void dontHaveMoney();
-    void canRaiseBet(bool canRaise);
-    void onShowRankeadaProOptions(pf::Event* e = nullptr, bool forceEnable = false);
-    /// The coin animation of an ante or a raise: one seat's coin, or every seat's.
-    void playBetAnimation(const std::string& playerId, int bet, bool needAnimateAllCoins);
-    int getMinBet() const { return static_cast<int>(minBet); }
-    bool isBetProposeScreenVisible() const;
-    /// Called by the bet dialog when it closes: forgets it and plays the raises that waited.
-    void removeBetDialog();
-    /// Refreshes a seat's stake panel.
-    void updateRankeadaProInfo(const std::string& seat);
-    /// The amount shown on the bet slider.
-    int getBetSliderAmount() const;
-    /// The fraction of a bet bar's travel for a bet: 0 at the minimum, 1 at the maximum (0 when
-    /// the range is empty).
-    static double betFraction(double bet, double min, double max);
-    /// The text on a bet coin: thousands with "K" from 10000 on, else the plain integer.
-    static std::string betCoinText(int bet);
 
     // ---------------------------------------------------------------- table chat hooks
+    /// The part that runs the table's chat; the published calls and the hooks below forward to it.
+    TableChat& chat() { return chat_; }
+    const TableChat& chat() const { return chat_; }
     /// A line said at the table (text, emojis, a quick chat or a reaction) shown at the sender's seat.
     virtual void userMessage(const std::string& userName, const std::string& msg, const std::string& pos);
     /// A system line in the chat panel.
@@ -450,29 +441,20 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void setBallonPosition(const pf::DisplayObjectPtr& ballon, const std::string& pos);
     /// Places the balloon's text for one line or for more.
     virtual void adjustBaloonTextY(pf::TextField& msg);
-    /// Perhaps lets a bot react (the remote chance "BOT_REACTION_CHANCE").
-    void attemptReaction(const std::vector<std::string>& oppBotReactions,
-                         const std::vector<std::string>& partnerBotReactions = {});
     bool canOpenChat() const override;
     /// Opens the chat panel and brings it to the front, unless the problem report is open.
     void openChat() override;
-    void openChatClicked(pf::Event* e = nullptr);
-    /// Both icons for chat on or off; the chat panel calls it when it closes.
-    void setChatAndEmojiIcon();
-    /// The table's chat panel, made on first use through TablePanels; none without the chat subsystem.
-    std::shared_ptr<TableChatPanel> getChatPanel();
     virtual std::shared_ptr<TableChatPanel> appendMsgOnChat(const std::string& userName,
                                                             const std::string& msg);
     virtual std::shared_ptr<TableChatPanel> appendEmojisOnChat(const std::string& userName,
                                                                const std::vector<std::string>& emojis);
     virtual std::shared_ptr<TableChatPanel> appendPremadeMsgOnChat(const std::string& userName,
                                                                    const std::string& msg);
-    /// The seat's balloon for now: "msg_waiting_" + seat before the match when the table has it.
-    pf::MovieClipPtr getBallon(const std::string& pos) const;
-    /// Shows a text in the seat's balloon and starts its fade (3 s, then 1 s).
-    void showBallon(const pf::MovieClipPtr& ballon, const std::string& pos, const std::string& text);
 
     // ---------------------------------------------------------------- table tools
+    /// The part that runs them; the published calls and the hooks below forward to it.
+    TableTools& tools() { return tools_; }
+    const TableTools& tools() const { return tools_; }
     /// A support ticket with a screenshot: offline through the screen's ticket, online to the
     /// table's controller.
     void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
@@ -482,15 +464,14 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// Shows the loading icon on top of the stage: at the touch point, at (x, y), or where it was.
     virtual void showLoadingIcon(pf::Event* e = nullptr, double x = 0, double y = 0);
     void hideLoadingIcon();
-    bool isLoadingIconVisible() const;
-    /// The in-game problem report on the GUI layer, against the table clip's offset.
+    /// The in-game problem report on the GUI layer, against the table clip's offset (the screen's
+    /// own report goes on the stage).
     void openBugReport();
-    bool canShowWorldCupCardDialog();
-    void showWorldCupCardDialog();
-    /// The remote values a support ticket carries: the table's own settings, not the whole configuration.
-    static std::string ticketRemoteConfigs(const std::string& gameType);
 
     // ---------------------------------------------------------------- looks and layout
+    /// The part that runs them; the published calls and the hooks below forward to it.
+    TableLooks& looks() { return looks_; }
+    const TableLooks& looks() const { return looks_; }
     virtual void setTableType(const std::string& tableType, bool useTypeForColor = true);
     virtual std::string getTableFrameName(const std::string& type, const std::string& color) const;
     virtual void drawVersionAndSeed();
@@ -504,20 +485,10 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual bool needsUltraWideAdjust() const;
     virtual void showOrientationChangeIcon();
     virtual void clearScoreboard();
-    static bool getExtraAnimation();
-    /// The table clip has the new felt beside the old one.
-    bool gameHasNewTable() const;
     /// The catalogue's facts of this table's game.
     const GameTraits& gameTraits() const;
-    /// The user's felt colour and type for this table, in lower case ("green", "classico" by default).
-    std::string getFeltColor() const;
-    std::string getFeltType() const;
     /// Where a swipe on the table clip may open or close the chat, in table coordinates.
     virtual pf::Rectangle getSwipeRect() const;
-    /// A swipe on the table clip (offsetX +1 to the right, -1 to the left) at a stage point.
-    void onSwipeEvent(int offsetX, double stageX, double stageY);
-    /// A swipe on the scoreboard.
-    void onScoreBoardSwipe(int offsetX);
 
     // ---------------------------------------------------------------- in-game side menu
     /// The menu, chat, emoji and cosmetics buttons and the side menu; drawChat false: no chat and
@@ -689,51 +660,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// on the worker set it with usingWorker).
     std::string workerSystemClass;
 
-    // stakes
-    double minBet = 0;
-    double maxBet = 0;
-    bool alreadyBet = false;
-    std::shared_ptr<BetProposeView> betProposeScreen;
-    pf::MovieClipPtr betSlider;
-    pf::MovieClipPtr blackOverlay;
-    bool showingProInfo = false;
-    bool refuseNextBets = false;
-    pf::MapPtr proCashBets = pf::Map::make();
-    pf::MapPtr proCashInGame = pf::Map::make();
-    pf::MapPtr proCashOutGame = pf::Map::make();
-    std::map<std::string, pf::MovieClipPtr> proInfos;
-    pf::DisplayObjectPtr initialBetDialog;
-    pf::MovieClipPtr earnedCoinsAnimation;
-    std::vector<pf::DisplayObjectPtr> destinyCoinsToAnimate;
-
-    // chat hooks
-    /// The open picker, or none; the chat panel also closes it and clears this.
-    std::shared_ptr<TableChatPicker> interactions;
-    pf::MovieClipPtr emojiIcon;
-    pf::MovieClipPtr chatIcon;
-    std::vector<std::string> reactionAnimationPos;
-    std::map<std::string, std::shared_ptr<RateLimiter>> rateLimiterPerUser;
-    std::map<std::string, pf::TweenPtr> fadeAnimMap;
-    std::shared_ptr<TableChatPanel> chatPanel;
-    /// At most this many reaction names are kept under "lastReactionUsed", newest last.
-    static constexpr size_t LAST_REACTIONS_KEPT = 20;
-    /// At most this many senders keep a flood limiter; idle ones go first.
-    static constexpr size_t RATE_LIMITERS_KEPT = 32;
-
-    // table tools
-    pf::MovieClipPtr loadingIcon;
-    pf::DisplayObjectPtr worldCupCardDialog;
-    bool showedWorldCupCardDialog = false;
-    pf::DisplayObjectPtr itemSelection;
-
-    // looks and layout
-    bool isNewTable = false;
-    std::string tableTypeRankeada;
-    std::string originalTableTypeRankeada;
-    std::shared_ptr<pf::TextField> versionTxt;
-    std::string seedText;
-    pf::MovieClipPtr orientationIcon;
-
     // side menu
     pf::MovieClipPtr menuIcon;
     std::shared_ptr<GameMenuModern> menuModern;
@@ -810,22 +736,9 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool tornDown_ = false;
 
     // ---------------------------------------------------------------- stakes (private)
-    void payAnte();
-    void openStakeOptions(bool forceEnable);
-    void closeStakeOptions();
-    pf::MovieClipPtr stakePanel(const std::string& seat);
-    pf::Point stakePanelRest(const std::string& seat, const pf::DisplayObject& panel) const;
-    pf::Point stakePanelOff(const std::string& seat, const pf::DisplayObject& panel) const;
-    void makeBetSlider();
-    void setBetSliderAmount(double amount);
-    /// The most the local player may bet now: the smaller of the maximum and the coins at stake.
-    double betTop() const;
-    double betTrackLength() const;
-    void onBetButton(pf::Event& e);
-    void dragBetCoin(double stageX);
-    void flyEarnedCoins(const pf::MovieClipPtr& clip, int seated);
-    double betAmount_ = 0;
-    bool draggingBetCoin_ = false;
+    /// The part's raise asks the server and hears the answer only while the table is open (whileOpen).
+    friend class TableStakes;
+    TableStakes stakes_{*this};
 
   private:
     // ---------------------------------------------------------------- turns, timers, time bank, away mode
@@ -853,31 +766,13 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     int barStage_ = 0;
 
     // ---------------------------------------------------------------- looks and layout (private)
-    /// Shows a frame of a felt part when the art has it; a missing frame leaves the felt as it is.
-    static void showFeltFrame(const pf::DisplayObjectPtr& felt, const std::string& frame);
-    /// Follows presses on the table clip and the scoreboard to tell swipes (once, in the build).
-    void attachSwipes();
-    bool swipesAttached_ = false;
-    /// The stage's release listener of the swipes is attached (at the first press).
-    bool swipeReleaseFollowed_ = false;
+    TableLooks looks_{*this};
 
     // ---------------------------------------------------------------- table chat hooks (private)
-    void showEmojiLine(const std::string& userName, const std::string& line, const std::string& pos);
-    void showQuickChat(const std::string& userName, const std::string& code, const std::string& pos);
-    void showReaction(const std::string& userName, const std::string& line, const std::string& pos);
-    void showTextLine(const std::string& userName, const std::string& msg, const std::string& pos);
-    /// Floats one emoji up from the avatar and fades it out.
-    void floatEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar);
-    /// The sender's limiter lets the line pass; idle limiters are forgotten on the way.
-    bool floodAllows(const std::string& userName);
-    void rememberReaction(const std::string& name);
-    std::shared_ptr<pf::MovieClip> floodIconOf(const std::string& userName);
-    std::map<const pf::DisplayObject*, pf::ListenerId> ballonTaps_;
-    std::map<std::string, int64_t> rateLimiterLastUse_;
+    TableChat chat_{*this};
 
     // ---------------------------------------------------------------- table tools (private)
-    /// The loading icon's holder on the stage, fitted like every design-space object.
-    std::shared_ptr<pf::Sprite> loadingHolder_;
+    TableTools tools_{*this};
 
     // ---------------------------------------------------------------- invitations and sharing (private)
     void wireShareDialog();

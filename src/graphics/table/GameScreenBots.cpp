@@ -147,7 +147,7 @@ void GameScreen::restartBotsButtonTimerToPlayAgain() {
     }
     if (finalScreen && !finalScreen->deleted) return;
     if (!(playAgain || logoUp) || gameBegan) return;
-    const std::string type = tableTypeRankeada;
+    const std::string type = looks_.tableTypeRankeada;
     if ((type == "RANKEADAPRO_1" || lower(type) == "green") && !GameTraits::of(gameType).refusesBots) {
         const auto& button = ensureBotsButton();
         if (button->parent() && button->visible() && button->alpha() >= 1) {
@@ -356,7 +356,7 @@ void GameScreen::showMatchmakingScreen() {
     auto* view = matchmakingOverlay();
     initMatchmakingTags({});
     view->updatePlayersForRevanche();
-    if (!tableTypeRankeada.empty()) view->setTableType(tableTypeRankeada);
+    if (!looks_.tableTypeRankeada.empty()) view->setTableType(looks_.tableTypeRankeada);
     if (botsButton && botsButton->visible()) view->showBotsButton(botsButton);
 }
 

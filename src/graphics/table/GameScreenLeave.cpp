@@ -142,7 +142,8 @@ std::shared_ptr<Dialog> GameScreen::exitDialog() {
     dialog->gotoAndStop(isLandscape() ? "choice_landscape" : "choice_portrait");
     if (roomType == "RANKEADAPRO" && gameBegan && !playerBadCon) {
         // Leaving a stake match loses the stake, and the ranking points when the match has some.
-        const std::string stake = ZTStringUtils::formatInt(proCashBets->get(getMyPosition(), 0).toNumber());
+        const std::string stake =
+            ZTStringUtils::formatInt(stakes().proCashBets->get(getMyPosition(), 0).toNumber());
         dialog->setText("title", getString("areYouSureExit2"));
         if (rankingMatchValue > 0)
             dialog->setText(

@@ -31,6 +31,9 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
         if (reAddMenu) guiLayer->addChild(menuIcon);
     }
     if (drawChat) {
+        // The chat's buttons: the chat part keeps them, the menu lays them out.
+        auto& chatIcon = chat_.chatIcon;
+        auto& emojiIcon = chat_.emojiIcon;
         chatIcon = std::dynamic_pointer_cast<pf::MovieClip>(pf::ClipLibrary::create("ChatIcon"));
         if (chatIcon) {
             chatIcon->setName("chatIcon");

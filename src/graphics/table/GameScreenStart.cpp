@@ -375,7 +375,7 @@ void GameScreen::onPay(const std::string& payer, int bet, double oldBetValue) {
     if (playedPayBetAnimation) return;
     playedPayBetAnimation = true;
     // The first payment: the coins of every seat fly with the entry fee.
-    playBetAnimation(payer, bet, true);
+    stakes().playBetAnimation(payer, bet, true);
 }
 
 // ================================================================ dealing begins

@@ -152,9 +152,9 @@ void GameScreen::setCurrentPlayer(const std::string& position) {
     updateBankTimerVisibility(position);
     if (position == myPlayerPos && position != oldPlayer) {
         animTimeline->append(pf::Tween::delayedCall(0.1, [this] { vibrateAndSound(); }, {.owner = owner()}));
-        alreadyBet = false;
+        stakes().alreadyBet = false;
     }
-    if (position == getMyPosition() && showingProInfo) onShowRankeadaProOptions(nullptr, true);
+    if (position == getMyPosition() && stakes().showingProInfo) stakes().onShowRankeadaProOptions(true);
     // A repeated call for the same seat clears the memory, so that the user is alerted on every
     // other call for their seat: the server repeats the call when the turn stays with the user.
     oldPlayer = position == oldPlayer ? std::string() : position;
@@ -199,7 +199,7 @@ void GameScreen::showLight(const pf::MovieClipPtr& light, const std::string& dir
 
 void GameScreen::currentPlayerStarted(const std::string& dir, const pf::MovieClipPtr& light) {
     myTurn = dir == myPlayerPos;
-    if (myTurn) alreadyBet = false;
+    if (myTurn) stakes().alreadyBet = false;
     if (otherPlayersLight) otherPlayersLight->setVisible(false);
     if (otherPlayersLightTimer) otherPlayersLightTimer->stop();
     if (light) {

@@ -22,7 +22,7 @@ class TableChatPanel {
     virtual bool isOpen() const = 0;
     /// Slides the panel open, focusing the input when texting.
     virtual void openChat(bool isTexting = false) = 0;
-    /// Closes the panel and resets it; it then calls the table's setChatAndEmojiIcon.
+    /// Closes the panel and resets it; it then calls setChatAndEmojiIcon on the table's chat.
     virtual void closeChat() = 0;
     /// Brings the panel to the front of its parent.
     virtual void popUp() = 0;
@@ -42,7 +42,7 @@ class TableChatPicker {
     virtual ~TableChatPicker() = default;
     /// Shows the picker on its parent.
     virtual void openPanel() = 0;
-    /// Removes it; it then clears the table's `interactions`.
+    /// Removes it; it then clears the table chat's `interactions`.
     virtual void closePanel() = 0;
     /// Places it by the icon (the poker layout in landscape at poker tables).
     virtual void setPanelPosition(const pf::DisplayObjectPtr& icon, bool pokerLandscape) = 0;

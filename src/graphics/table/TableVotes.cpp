@@ -70,8 +70,8 @@ void TableVotes::onEndFriendlyPropose(const std::string& pid, const pf::MapPtr& 
 
 void TableVotes::onEndFriendlyDecision(const std::string& pid, bool decision) {
     // While the stake-raise dialog is open the votes are its own.
-    if (table_.betProposeScreen) {
-        table_.betProposeScreen->onBetProposeDecision(pid, decision);
+    if (table_.stakes().betProposeScreen) {
+        table_.stakes().betProposeScreen->onBetProposeDecision(pid, decision);
         return;
     }
     GameMenu::onEndFriendlyDecision(pid, decision);
@@ -79,8 +79,8 @@ void TableVotes::onEndFriendlyDecision(const std::string& pid, bool decision) {
 
 void TableVotes::onEndFriendlyFinished(bool sucess) {
     if (sucess) table_.playedPayBetAnimation = false;
-    if (table_.betProposeScreen) {
-        table_.betProposeScreen->onBetProposeFinished(sucess);
+    if (table_.stakes().betProposeScreen) {
+        table_.stakes().betProposeScreen->onBetProposeFinished(sucess);
         return;
     }
     GameMenu::onEndFriendlyFinished(sucess);

@@ -54,9 +54,9 @@ TEST_F(BuracoHintsTest, ACardViewIsOnTheMeldsOnlyWhileInAMeldOfEitherSide) {
 TEST_F(BuracoHintsTest, ABalloonFadedAtOnceIsHiddenAndItsPendingFadeGoes) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "enterPlayer", {pf::Value("NORTH"), pf::Value("bia"), pf::Value("")});
-    auto ballon = t->getBallon("NORTH");
+    auto ballon = t->chat().getBallon("NORTH");
     ASSERT_TRUE(ballon);
-    t->showBallon(ballon, "NORTH", "oi");
+    t->chat().showBallon(ballon, "NORTH", "oi");
     advance(3500);
     ASSERT_LT(ballon->alpha(), 1);
     t->ballonFade(ballon, "NORTH");

@@ -26,7 +26,7 @@ class BuracoReactionsTest : public zt::test::BuracoTableTest {
             tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
             advance(500);
         }
-        t->reactionAnimationPos.clear();
+        t->chat().reactionAnimationPos.clear();
         return t;
     }
     /// Whether a seat shows a reaction at some moment of the next ms.
@@ -34,7 +34,7 @@ class BuracoReactionsTest : public zt::test::BuracoTableTest {
         bool seen = false;
         for (int i = 0; i < ms / 20; ++i) {
             advance(20);
-            seen = seen || !t.reactionAnimationPos.empty();
+            seen = seen || !t.chat().reactionAnimationPos.empty();
         }
         return seen;
     }

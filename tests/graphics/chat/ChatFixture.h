@@ -54,7 +54,7 @@ class ChatTest : public TrucoTableTest {
         return Chat::childAt(from, path);
     }
     static std::shared_ptr<Chat> chatOf(GameScreen& t) {
-        return std::dynamic_pointer_cast<Chat>(t.getChatPanel());
+        return std::dynamic_pointer_cast<Chat>(t.chat().getChatPanel());
     }
     /// An online casual Truco table for two with "ana" at the south and "bia" at the north.
     std::shared_ptr<TrucoGameScreen> onlineTable() {

@@ -184,7 +184,7 @@ TEST_F(Panel, ThePickerPagesAndRemembersTheLastPage) {
     tap(at(chat->clip(), "bottom/emojiButton"));
     EXPECT_FALSE(chat->chatInteraction);
     table->openInteractions(nullptr);
-    auto tablePicker = std::dynamic_pointer_cast<ChatInteractions>(table->interactions);
+    auto tablePicker = std::dynamic_pointer_cast<ChatInteractions>(table->chat().interactions);
     ASSERT_TRUE(tablePicker);
     EXPECT_EQ(tablePicker->pageOnShow(), "msg");
 }

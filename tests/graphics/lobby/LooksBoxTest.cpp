@@ -270,8 +270,8 @@ TEST_F(LooksBoxTest, AnOwnedFeltIsStoredTintsThePreviewAndTheBotTableUsesItAndAS
     // A match with bots is played on it.
     tap(child(playNow()->clip, "playBotLandscape"));
     ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
-    EXPECT_EQ(table()->getFeltType(), "fun");
-    EXPECT_EQ(table()->getFeltColor(), "blue");
+    EXPECT_EQ(table()->looks().getFeltType(), "fun");
+    EXPECT_EQ(table()->looks().getFeltColor(), "blue");
     auto felt = std::dynamic_pointer_cast<MovieClip>(table()->table);
     ASSERT_TRUE(felt);
     EXPECT_EQ(felt->currentLabel(), "blue_pattern");

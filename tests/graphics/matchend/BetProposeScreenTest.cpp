@@ -14,7 +14,7 @@ class BetProposeScreenTest : public MatchEndTest {
         connect();
         LobbySelection::selectedRoomType = "RANKEADAPRO";
         auto t = open("SUECA", "RANKEADAPRO");
-        t->proCashBets->put("SOUTH", 100);
+        t->stakes().proCashBets->put("SOUTH", 100);
         return t;
     }
     static pf::MapPtr players(int n) {
@@ -28,7 +28,7 @@ class BetProposeScreenTest : public MatchEndTest {
         t.methodTable().invoke(
             t, "onBetPropose",
             {pf::Value(proposer), pf::Value(players(n)), pf::Value("P1"), pf::Value(raise)});
-        return std::dynamic_pointer_cast<BetProposeScreen>(t.betProposeScreen);
+        return std::dynamic_pointer_cast<BetProposeScreen>(t.stakes().betProposeScreen);
     }
     std::vector<bool> decisions() {
         ml.pumpFor(50);
@@ -47,7 +47,7 @@ TEST_F(BetProposeScreenTest, TheVoteShowsTheStakesAndAnAcceptedRaiseDoublesTheNe
     auto t = stakeTable();
     auto v = propose(*t, "P2", 4);
     ASSERT_TRUE(v);
-    EXPECT_TRUE(t->isBetProposeScreenVisible());
+    EXPECT_TRUE(t->stakes().isBetProposeScreenVisible());
     EXPECT_EQ(text(*v, "keep"), ResourceBundle::get("rankeadaBetKeep", 100));
     EXPECT_EQ(text(*v, "addBet"), ResourceBundle::get("rankeadaBetRaise", 100));
     EXPECT_EQ(text(*v, "updateValue"), "200");
@@ -60,7 +60,7 @@ TEST_F(BetProposeScreenTest, TheVoteShowsTheStakesAndAnAcceptedRaiseDoublesTheNe
     t->methodTable().invoke(*t, "onBetProposeFinished", {pf::Value(true)});
     EXPECT_EQ(text(*v, "result2"), ResourceBundle::get("resultRaiseBetValue", 400));
     advance(3100);
-    EXPECT_FALSE(t->betProposeScreen);
+    EXPECT_FALSE(t->stakes().betProposeScreen);
     EXPECT_FALSE(v->rankeadaBetDialog()->parent());
     EXPECT_EQ(decisions(), std::vector<bool>{true});
 }
@@ -91,7 +91,7 @@ TEST_F(BetProposeScreenTest, RefusingNextRaisesRefusesTheNextProposalByItself) {
     auto v = propose(*t, "P2", 2);
     advance(1300);
     v->refuseNextClicked();
-    EXPECT_TRUE(t->refuseNextBets);
+    EXPECT_TRUE(t->stakes().refuseNextBets);
     EXPECT_TRUE(decisions().empty());  // the open vote is not decided by the box
     v->refuseClicked();
     // The server's echo of the same refusal changes nothing.
@@ -108,7 +108,7 @@ TEST_F(BetProposeScreenTest, TheProposerWaitsWithoutButtons) {
     auto t = stakeTable();
     t->methodTable().invoke(*t, "onBetPropose",
                             {pf::Value("P1"), pf::Value(players(2)), pf::Value("P1"), pf::Value(50)});
-    auto v = std::dynamic_pointer_cast<BetProposeScreen>(t->betProposeScreen);
+    auto v = std::dynamic_pointer_cast<BetProposeScreen>(t->stakes().betProposeScreen);
     ASSERT_TRUE(v);
     advance(1600);
     auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(v->rankeadaBetDialog());

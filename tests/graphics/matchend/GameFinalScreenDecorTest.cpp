@@ -167,7 +167,7 @@ TEST_F(GameFinalScreenDecorTest, AtTheFirstStakeLevelsTheCoinsPanelOffersAReward
         LobbySelection::selectedRoomType = "RANKEADAPRO";
         signIn();
         auto t = open("TRUCO", "RANKEADAPRO");
-        t->tableTypeRankeada = c.level;
+        t->looks().tableTypeRankeada = c.level;
         auto s = endScreen(t, {"rui"}, 12, 3);
         s->setRankingData(pf::Map::make({{"ana", pf::Value("1/1/200/20/1000/180")},
                                          {"rui", pf::Value("2/2/-200/0/-1000/0")}}),

@@ -49,7 +49,7 @@ class BotsTest : public zt::test::SeatingTableTest {
     std::shared_ptr<SeatingTable> rankedPro(const std::string& level) {
         stakeLevel = level;
         table = openSeating("SUECA", "RANKEADAPRO");
-        table->tableTypeRankeada = level;
+        table->looks().tableTypeRankeada = level;
         return table;
     }
 
@@ -173,7 +173,7 @@ TEST_F(BotsTest, DealingDuringTheCountdownStopsItForGood) {
 
 TEST_F(BotsTest, AGreenTableOffersBotsAtOnceAndHigherStakeLevelsNever) {
     table = openSeating("SUECA", "RANKEADA");
-    table->tableTypeRankeada = "Green";
+    table->looks().tableTypeRankeada = "Green";
     table->enterPlayer("SOUTH", "eu", "");
     EXPECT_TRUE(table->botsButton->visible());
     EXPECT_EQ(table->botsButton->currentFrame(), 1);

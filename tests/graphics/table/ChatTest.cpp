@@ -246,11 +246,11 @@ TEST_F(ChatTest, TheFloodLimitHoldsPerSender) {
 TEST_F(ChatTest, TheLimitersStayFewWhileSendersComeAndGo) {
     auto t = seated();
     for (int i = 0; i < 200; ++i) t->userMessage("visitante" + std::to_string(i), "oi", "NORTH");
-    EXPECT_LE(t->rateLimiterPerUser.size(), GameScreen::RATE_LIMITERS_KEPT);
+    EXPECT_LE(t->chat().rateLimiterPerUser.size(), TableChat::RATE_LIMITERS_KEPT);
     // An idle sender's limiter is forgotten once it would be full again; the line still passes.
     advance(20000);
     t->userMessage("ana", "voltei", "NORTH");
-    EXPECT_EQ(t->rateLimiterPerUser.size(), 1u);
+    EXPECT_EQ(t->chat().rateLimiterPerUser.size(), 1u);
     EXPECT_EQ(balloonText(*t, "north"), "voltei");
 }
 
@@ -289,11 +289,11 @@ TEST_F(ChatTest, WithTheChatSwitchedOffNothingShows) {
     t->userMessage("bia", "/zz", "WEST");
     t->userMessage("caio", "(Y)", "EAST");
     t->userMessage("ana", "/reactionangry", "NORTH");
-    t->attemptReaction({"/reactionangry"}, {"/reactionlove"});
+    t->chat().attemptReaction({"/reactionangry"}, {"/reactionlove"});
     for (const char* seat : {"north", "south", "west", "east"}) EXPECT_FALSE(balloonShown(*t, seat)) << seat;
     EXPECT_TRUE(panel->lines.empty());
     EXPECT_EQ(reactionsShown(*t), 0);
-    EXPECT_TRUE(t->reactionAnimationPos.empty());
+    EXPECT_TRUE(t->chat().reactionAnimationPos.empty());
     // The remote switch gives the default.
     Register::getInstance().setValue("chatDeactivated", pf::Value::null());
     RemoteConfigFirebase::reset();
@@ -434,7 +434,7 @@ TEST_F(ChatTest, AReactionPlaysOnceAtItsSeatAndFreesIt) {
     auto t = seated();
     t->userMessage("ana", "/reactionlove", "NORTH");
     ASSERT_EQ(reactionsShown(*t), 1);
-    EXPECT_EQ(t->reactionAnimationPos, std::vector<std::string>{"NORTH"});
+    EXPECT_EQ(t->chat().reactionAnimationPos, std::vector<std::string>{"NORTH"});
     // A second one at the same seat is dropped; another seat plays at the same time.
     t->userMessage("ana", "/reactionangry", "NORTH");
     t->userMessage("bia", "/reactionangry", "WEST");
@@ -442,7 +442,7 @@ TEST_F(ChatTest, AReactionPlaysOnceAtItsSeatAndFreesIt) {
     EXPECT_TRUE(panel->lines.empty());
     for (int i = 0; i < 40; ++i) advance(34);
     EXPECT_EQ(reactionsShown(*t), 0);
-    EXPECT_TRUE(t->reactionAnimationPos.empty());
+    EXPECT_TRUE(t->chat().reactionAnimationPos.empty());
     t->userMessage("ana", "/reactionangry", "NORTH");
     EXPECT_EQ(reactionsShown(*t), 1);
 }
@@ -479,25 +479,25 @@ TEST_F(ChatTest, TheUsersOwnReactionsAreRememberedWithinBounds) {
         advance(2000);
     }
     kept = Register::getInstance().getValue("lastReactionUsed");
-    EXPECT_EQ(kept.list()->size(), GameScreen::LAST_REACTIONS_KEPT);
+    EXPECT_EQ(kept.list()->size(), TableChat::LAST_REACTIONS_KEPT);
     EXPECT_EQ(kept.list()->back().toText(), "love");
 }
 
 TEST_F(ChatTest, BotsReactAtTheirSeatsByChance) {
     FakeRemoteConfig::start({{"BOT_REACTION_CHANCE", "100"}});
     auto t = seated();
-    t->attemptReaction({}, {});
-    EXPECT_TRUE(t->reactionAnimationPos.empty());
-    t->attemptReaction({"/reactionangry"});
-    ASSERT_EQ(t->reactionAnimationPos.size(), 1u);
-    EXPECT_TRUE(t->reactionAnimationPos[0] == "WEST" || t->reactionAnimationPos[0] == "EAST");
+    t->chat().attemptReaction({}, {});
+    EXPECT_TRUE(t->chat().reactionAnimationPos.empty());
+    t->chat().attemptReaction({"/reactionangry"});
+    ASSERT_EQ(t->chat().reactionAnimationPos.size(), 1u);
+    EXPECT_TRUE(t->chat().reactionAnimationPos[0] == "WEST" || t->chat().reactionAnimationPos[0] == "EAST");
     advance(2000);
     // Over many tries the partner list speaks at the north now and then.
     bool north = false;
     for (int i = 0; i < 40 && !north; ++i) {
-        t->attemptReaction({"/reactionangry"}, {"/reactionlove"});
-        north = std::find(t->reactionAnimationPos.begin(), t->reactionAnimationPos.end(), "NORTH") !=
-                t->reactionAnimationPos.end();
+        t->chat().attemptReaction({"/reactionangry"}, {"/reactionlove"});
+        north = std::find(t->chat().reactionAnimationPos.begin(), t->chat().reactionAnimationPos.end(),
+                          "NORTH") != t->chat().reactionAnimationPos.end();
         advance(2000);
     }
     EXPECT_TRUE(north);
@@ -505,15 +505,15 @@ TEST_F(ChatTest, BotsReactAtTheirSeatsByChance) {
     auto two = open("TRUCOMANO", "GALERA");
     two->directions = {"NORTH", "SOUTH"};
     two->enterPlayer("NORTH", "rival", "");
-    two->attemptReaction({"/reactionangry"});
-    EXPECT_EQ(two->reactionAnimationPos, std::vector<std::string>{"NORTH"});
+    two->chat().attemptReaction({"/reactionangry"});
+    EXPECT_EQ(two->chat().reactionAnimationPos, std::vector<std::string>{"NORTH"});
 }
 
 TEST_F(ChatTest, BotsStayQuietWithoutTheirChance) {
     FakeRemoteConfig::start({{"BOT_REACTION_CHANCE", "0"}});
     auto t = seated();
-    for (int i = 0; i < 20; ++i) t->attemptReaction({"/reactionangry"}, {"/reactionlove"});
-    EXPECT_TRUE(t->reactionAnimationPos.empty());
+    for (int i = 0; i < 20; ++i) t->chat().attemptReaction({"/reactionangry"}, {"/reactionlove"});
+    EXPECT_TRUE(t->chat().reactionAnimationPos.empty());
 }
 
 // ------------------------------------------------------------------ system lines, icons, panel, picker
@@ -529,33 +529,33 @@ TEST_F(ChatTest, PokerSystemLinesWaitForThePokerLog) {
 
 TEST_F(ChatTest, TheIconsFollowTheChatSwitch) {
     auto t = seated();
-    t->chatIcon = std::make_shared<pf::MovieClip>();
-    t->chatIcon->setTotalFrames(2);
-    t->emojiIcon = std::make_shared<pf::MovieClip>();
-    t->emojiIcon->setTotalFrames(3);
+    t->chat().chatIcon = std::make_shared<pf::MovieClip>();
+    t->chat().chatIcon->setTotalFrames(2);
+    t->chat().emojiIcon = std::make_shared<pf::MovieClip>();
+    t->chat().emojiIcon->setTotalFrames(3);
     auto vip = std::make_shared<pf::MovieClip>();
     vip->setName("vip2");
-    t->emojiIcon->addChild(vip);
-    t->setChatAndEmojiIcon();
-    EXPECT_EQ(t->chatIcon->currentFrame(), 1);
-    EXPECT_TRUE(t->emojiIcon->visible());
-    EXPECT_EQ(t->emojiIcon->currentFrame(), 2);
+    t->chat().emojiIcon->addChild(vip);
+    t->chat().setChatAndEmojiIcon();
+    EXPECT_EQ(t->chat().chatIcon->currentFrame(), 1);
+    EXPECT_TRUE(t->chat().emojiIcon->visible());
+    EXPECT_EQ(t->chat().emojiIcon->currentFrame(), 2);
     EXPECT_FALSE(vip->visible());
     Register::getInstance().setValue("chatDeactivated", true);
-    t->setChatAndEmojiIcon();
-    EXPECT_EQ(t->chatIcon->currentFrame(), 2);
-    EXPECT_FALSE(t->emojiIcon->visible());
+    t->chat().setChatAndEmojiIcon();
+    EXPECT_EQ(t->chat().chatIcon->currentFrame(), 2);
+    EXPECT_FALSE(t->chat().emojiIcon->visible());
 }
 
 TEST_F(ChatTest, TheEmojiIconOpensAndClosesThePicker) {
     auto t = seated();
     t->openInteractions();
     EXPECT_EQ(picker->opened, 1);
-    EXPECT_EQ(t->interactions, picker);
+    EXPECT_EQ(t->chat().interactions, picker);
     EXPECT_FALSE(picker->poker);
     t->openInteractions();
     EXPECT_EQ(picker->closed, 1);
-    EXPECT_EQ(t->interactions, nullptr);
+    EXPECT_EQ(t->chat().interactions, nullptr);
     auto poker = open("POKERTEXAS", "GALERA");
     poker->openInteractions();
     EXPECT_TRUE(picker->poker);
@@ -563,7 +563,7 @@ TEST_F(ChatTest, TheEmojiIconOpensAndClosesThePicker) {
 
 TEST_F(ChatTest, TheChatIconOpensThePanelUnlessTheProblemReportIsOpen) {
     auto t = seated();
-    t->openChatClicked();
+    t->chat().openChatClicked();
     EXPECT_EQ(panel->opened, 1);
     EXPECT_GE(panel->popUps, 1);
     class OpenReport : public BugReportPanel {

@@ -542,7 +542,7 @@ TEST_F(IntegrationTest, TheStandardTableKeepsItsSeatsClearOfTheBoardAndInsideThe
             EXPECT_FALSE(open.intersects(l)) << where;
         }
         // The open board leaves the menu and chat buttons free.
-        for (const auto& icon : {t->menuIcon, t->chatIcon}) {
+        for (const auto& icon : {t->menuIcon, t->chat().chatIcon}) {
             ASSERT_TRUE(icon);
             EXPECT_FALSE(open.intersects(icon->getBounds(&stage)))
                 << (landscape ? "landscape " : "portrait ") << icon->name();

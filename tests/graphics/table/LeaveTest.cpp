@@ -71,7 +71,7 @@ TEST_F(LeaveTest, LeavingAStakeMatchSaysWhatIsLost) {
     };
     for (const auto& c : cases) {
         auto t = open("SUECA", "RANKEADAPRO");
-        t->proCashBets->put("SOUTH", 1500);
+        t->stakes().proCashBets->put("SOUTH", 1500);
         t->setGameBegan(c.began);
         t->setRankingMatchValue(c.ranking);
         if (c.badConnection) t->playerBadCon = std::make_shared<Avatar>();

@@ -58,18 +58,18 @@ TEST_F(LooksTest, TheFeltFollowsTheStoredChoiceTheStakeLevelOrGreen) {
     auto truco = open("TRUCO", "RANKEADAPRO");
     truco->setTableType("RANKEADAPRO_5");
     EXPECT_EQ(feltFrame(*truco), "red_landscape");
-    EXPECT_EQ(truco->tableTypeRankeada, "RANKEADAPRO_5");
+    EXPECT_EQ(truco->looks().tableTypeRankeada, "RANKEADAPRO_5");
     // A chooser pick is the table type now; the stake level stays known.
     signIn();
     store("tableColor_TRUCOana", "BLUE");
     store("tableType_TRUCOana", "cassino");
     truco->setTableType("cassino_blue");
-    EXPECT_EQ(truco->tableTypeRankeada, "cassino_blue");
-    EXPECT_EQ(truco->originalTableTypeRankeada, "RANKEADAPRO_5");
+    EXPECT_EQ(truco->looks().tableTypeRankeada, "cassino_blue");
+    EXPECT_EQ(truco->looks().originalTableTypeRankeada, "RANKEADAPRO_5");
     EXPECT_EQ(feltFrame(*truco), "blue_new");
     // A plain colour is no table type.
     truco->setTableType("green");
-    EXPECT_EQ(truco->tableTypeRankeada, "cassino_blue");
+    EXPECT_EQ(truco->looks().tableTypeRankeada, "cassino_blue");
     store("tableType_TRUCOana", "fun");
     truco->setTableType("");
     EXPECT_EQ(feltFrame(*truco), "blue_pattern");
@@ -105,7 +105,7 @@ TEST_F(LooksTest, TheNewBuracoTableShowsItsOwnFeltInTheStoredColour) {
     store("tableColor_BURACOana", "RED");
     auto t = GameScreen::make<NewFeltTable>("BURACO", "GALERA", "p1", pf::Value::null(), false);
     root->addScreen(t);
-    EXPECT_TRUE(t->isNewTable);
+    EXPECT_TRUE(t->looks().isNewTable);
     EXPECT_EQ(feltFrame(*t, "table_new"), "red_portrait_new");
     EXPECT_TRUE(t->getObj("table_new")->visible());
     EXPECT_FALSE(t->getObj("table")->visible());
@@ -166,18 +166,18 @@ TEST_F(LooksTest, FittingCarriesTheTableScaleToTheGuiLayerAndTheMenus) {
 
 TEST_F(LooksTest, TheVersionLineShowsOutsideProductionWithTheSeed) {
     auto prod = open("TRUCO", "TREINO");
-    EXPECT_FALSE(prod->versionTxt);
+    EXPECT_FALSE(prod->looks().versionTxt);
     Entry::FORCE_ENV = "homo";
     auto t = open("TRUCO", "TREINO");
-    ASSERT_TRUE(t->versionTxt);
-    const std::string line = t->versionTxt->text();
+    ASSERT_TRUE(t->looks().versionTxt);
+    const std::string line = t->looks().versionTxt->text();
     EXPECT_EQ(line.rfind("v ", 0), 0u);
     EXPECT_NE(line.find(" - TREINO"), std::string::npos);
     t->setSeedText("123456");
-    EXPECT_EQ(t->versionTxt->text(), line + " - Seed: 123456");
+    EXPECT_EQ(t->looks().versionTxt->text(), line + " - Seed: 123456");
     // Drawn again, it keeps the seed and stays one line.
     t->drawVersionAndSeed();
-    EXPECT_EQ(t->versionTxt->text(), line + " - Seed: 123456");
+    EXPECT_EQ(t->looks().versionTxt->text(), line + " - Seed: 123456");
     int lines = 0;
     for (const auto& c : t->gameScreen->children()) lines += c->name() == "versionTxt";
     EXPECT_EQ(lines, 1);
@@ -187,25 +187,25 @@ TEST_F(LooksTest, TheOrientationIconFadesInAndOutAndRestartsOnASecondTurn) {
     ResourceBundle::portraitGames = "truco,solitaire";
     auto solitaire = open("SOLITAIRE", "TREINO");
     solitaire->showOrientationChangeIcon();
-    EXPECT_FALSE(solitaire->orientationIcon);
+    EXPECT_FALSE(solitaire->looks().orientationIcon);
     auto t = open("TRUCO", "TREINO");
     t->showOrientationChangeIcon();
-    ASSERT_TRUE(t->orientationIcon);
-    EXPECT_EQ(t->orientationIcon->parent(), t->guiLayer.get());
+    ASSERT_TRUE(t->looks().orientationIcon);
+    EXPECT_EQ(t->looks().orientationIcon->parent(), t->guiLayer.get());
     advance(400);
-    EXPECT_NEAR(t->orientationIcon->alpha(), 1, 1e-9);
+    EXPECT_NEAR(t->looks().orientationIcon->alpha(), 1, 1e-9);
     advance(3000);
     t->showOrientationChangeIcon();
-    EXPECT_EQ(t->orientationIcon->alpha(), 0);
+    EXPECT_EQ(t->looks().orientationIcon->alpha(), 0);
     advance(400);
-    EXPECT_NEAR(t->orientationIcon->alpha(), 1, 1e-9);
+    EXPECT_NEAR(t->looks().orientationIcon->alpha(), 1, 1e-9);
     advance(5500);
-    EXPECT_FALSE(t->orientationIcon->visible());
+    EXPECT_FALSE(t->looks().orientationIcon->visible());
     // Not while a dialog of the screens is open.
     auto other = open("TRUCO", "GALERA");
     Screen::showOverlay("hello");
     other->showOrientationChangeIcon();
-    EXPECT_FALSE(other->orientationIcon);
+    EXPECT_FALSE(other->looks().orientationIcon);
 }
 
 TEST_F(LooksTest, ALeftSwipeInTheChatStripOpensTheChatWhereTheGameAllowsIt) {
@@ -247,14 +247,14 @@ TEST_F(LooksTest, ALeftSwipeInTheChatStripOpensTheChatWhereTheGameAllowsIt) {
 TEST_F(LooksTest, ExtraAnimationsFollowTheStoredChoiceFirst) {
     const int api = Entry::apiLevel;
     Entry::apiLevel = 33;  // 60 frames per second
-    EXPECT_TRUE(GameScreen::getExtraAnimation());
+    EXPECT_TRUE(TableLooks::getExtraAnimation());
     Register::getInstance().setValue("extraAnimation", false);
-    EXPECT_FALSE(GameScreen::getExtraAnimation());
+    EXPECT_FALSE(TableLooks::getExtraAnimation());
     Register::getInstance().deleteKey("extraAnimation");
     Entry::apiLevel = 20;
-    EXPECT_FALSE(GameScreen::getExtraAnimation());
+    EXPECT_FALSE(TableLooks::getExtraAnimation());
     remote({{"EXTRA_ANIMATION_ENABLED", "true"}});
-    EXPECT_TRUE(GameScreen::getExtraAnimation());
+    EXPECT_TRUE(TableLooks::getExtraAnimation());
     Entry::apiLevel = api;
 }
 

@@ -240,10 +240,10 @@ TEST_F(MenuTest, WhileTheWaitingOverlayShowsChatTellsTheUserToWait) {
 TEST_F(MenuTest, TheButtonsOfTheTopBar) {
     Register::getInstance().setValue("chatDeactivated", true);
     auto t = openHints("TRUCO", "GALERA", "TrucoScreen");
-    ASSERT_TRUE(t->menuIcon && t->chatIcon && t->emojiIcon);
+    ASSERT_TRUE(t->menuIcon && t->chat().chatIcon && t->chat().emojiIcon);
     EXPECT_EQ(t->menuIcon->parent(), t->guiLayer.get());
-    EXPECT_EQ(t->chatIcon->currentFrame(), 2);
-    EXPECT_LT(t->emojiIcon->x(), t->chatIcon->x());
+    EXPECT_EQ(t->chat().chatIcon->currentFrame(), 2);
+    EXPECT_LT(t->chat().emojiIcon->x(), t->chat().chatIcon->x());
     auto item = t->guiLayer->getChildByName("customItem");
     ASSERT_TRUE(item);
     EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(item)->currentFrameLabel(), "cards");

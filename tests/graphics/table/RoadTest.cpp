@@ -868,9 +868,9 @@ TEST_F(RoadTest, AnEveningAtOneTableKeepsEveryHistoryOfTheTableBounded) {
     const auto sizes = [&] {
         return Sizes{count(host.stage()),
                      static_cast<int>(t->animTimeline->getChildren().size()),
-                     static_cast<int>(t->rateLimiterPerUser.size()),
-                     static_cast<int>(t->fadeAnimMap.size()),
-                     static_cast<int>(t->reactionAnimationPos.size()),
+                     static_cast<int>(t->chat().rateLimiterPerUser.size()),
+                     static_cast<int>(t->chat().fadeAnimMap.size()),
+                     static_cast<int>(t->chat().reactionAnimationPos.size()),
                      static_cast<int>(t->getPlayers()->getKeys().size())};
     };
     match();
@@ -881,13 +881,13 @@ TEST_F(RoadTest, AnEveningAtOneTableKeepsEveryHistoryOfTheTableBounded) {
     const Sizes afterTen = sizes();
     EXPECT_EQ(afterTen.displayed, afterOne.displayed);
     EXPECT_EQ(afterTen.timeline, 0);
-    EXPECT_LE(afterTen.limiters, static_cast<int>(GameScreen::RATE_LIMITERS_KEPT));
+    EXPECT_LE(afterTen.limiters, static_cast<int>(TableChat::RATE_LIMITERS_KEPT));
     EXPECT_EQ(afterTen.fades, 0);
     EXPECT_EQ(afterTen.reactions, 0);
     EXPECT_EQ(afterTen.players, 4);
     auto kept = Register::getInstance().getValue("lastReactionUsed").list();
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->size(), GameScreen::LAST_REACTIONS_KEPT);
+    EXPECT_EQ(kept->size(), TableChat::LAST_REACTIONS_KEPT);
     EXPECT_EQ(afterTen, afterOne) << "displayed " << afterOne.displayed << " -> " << afterTen.displayed;
     EXPECT_TRUE(t->parentScreen());
 }

@@ -33,15 +33,17 @@ class StakesTest : public TableEndTest {
         t->setCurrentPlayer("SOUTH");
         return t;
     }
-    pf::TextFieldPtr amount(GameScreen& t) { return t.betSlider->getChild<pf::TextField>("betValue"); }
-    void press(GameScreen& t, const char* button) { tap(t.betSlider->getChildByName(button)); }
+    pf::TextFieldPtr amount(GameScreen& t) {
+        return t.stakes().betSlider->getChild<pf::TextField>("betValue");
+    }
+    void press(GameScreen& t, const char* button) { tap(t.stakes().betSlider->getChildByName(button)); }
 };
 
 TEST_F(StakesTest, AnOpenTablePaysTheAnteAClosedOneRefusesIt) {
     auto t = stakeTable();
     t->methodTable().invoke(*t, "showInitialBetDialog", {pf::Value(1000), pf::Value(20000)});
     ASSERT_TRUE(waitForCalls("SuecaController.onAcceptPingo"));
-    EXPECT_EQ(t->getMinBet(), 1000);
+    EXPECT_EQ(t->stakes().getMinBet(), 1000);
     auto closedTable = open("SUECA", "RANKEADAPRO");
     closedTable->closed = true;
     closedTable->showInitialBetDialog(500, 5000);
@@ -67,10 +69,10 @@ TEST_F(StakesTest, AnAnteAskedWhileTheEndScreenShowsIsPaidFiveSecondsLater) {
 
 TEST_F(StakesTest, TheAmountStepsByTheMinimumWithGroupingAndIsSentAsANumber) {
     auto t = stakeTable();
-    t->onShowRankeadaProOptions();
-    ASSERT_TRUE(t->showingProInfo);
-    ASSERT_TRUE(t->betSlider);
-    EXPECT_EQ(t->betSlider->currentFrame(), 1);
+    t->stakes().onShowRankeadaProOptions();
+    ASSERT_TRUE(t->stakes().showingProInfo);
+    ASSERT_TRUE(t->stakes().betSlider);
+    EXPECT_EQ(t->stakes().betSlider->currentFrame(), 1);
     EXPECT_EQ(amount(*t)->text(), "500");
     press(*t, "plusButton");
     press(*t, "plusButton");
@@ -81,15 +83,15 @@ TEST_F(StakesTest, TheAmountStepsByTheMinimumWithGroupingAndIsSentAsANumber) {
     press(*t, "plusButton");
     EXPECT_EQ(amount(*t)->text(), "2.000");
     press(*t, "minusButton");
-    EXPECT_EQ(t->getBetSliderAmount(), 1500);
+    EXPECT_EQ(t->stakes().getBetSliderAmount(), 1500);
     server.answer("SuecaController.canRaiseBet", pf::Value(true));
     press(*t, "betButton");
-    EXPECT_FALSE(t->showingProInfo);
+    EXPECT_FALSE(t->stakes().showingProInfo);
     ASSERT_TRUE(waitForCalls("SuecaController.endFriendlyPropose"));
     EXPECT_EQ(calls("SuecaController.canRaiseBet"), std::vector<std::string>{"1500"});
     EXPECT_EQ(calls("SuecaController.endFriendlyPropose"), std::vector<std::string>{"1500"});
     // Once in a turn.
-    t->onShowRankeadaProOptions();
+    t->stakes().onShowRankeadaProOptions();
     press(*t, "betButton");
     EXPECT_EQ(stripText(*t), ResourceBundle::get("youAlreadyBet"));
     ml.pumpFor(50);
@@ -98,40 +100,40 @@ TEST_F(StakesTest, TheAmountStepsByTheMinimumWithGroupingAndIsSentAsANumber) {
 
 TEST_F(StakesTest, PlusStopsAtTheMaximumAndTheCoinsAtStakeMinusAtTheMinimum) {
     auto t = stakeTable(500, 1800, 20000);
-    t->onShowRankeadaProOptions();
+    t->stakes().onShowRankeadaProOptions();
     for (int i = 0; i < 6; ++i) press(*t, "plusButton");
-    EXPECT_EQ(t->getBetSliderAmount(), 1800);
+    EXPECT_EQ(t->stakes().getBetSliderAmount(), 1800);
     for (int i = 0; i < 8; ++i) press(*t, "minusButton");
-    EXPECT_EQ(t->getBetSliderAmount(), 500);
-    t->onShowRankeadaProOptions();
+    EXPECT_EQ(t->stakes().getBetSliderAmount(), 500);
+    t->stakes().onShowRankeadaProOptions();
     auto poor = stakeTable(500, 10000, 1200);
-    poor->onShowRankeadaProOptions();
+    poor->stakes().onShowRankeadaProOptions();
     for (int i = 0; i < 6; ++i) press(*poor, "plusButton");
-    EXPECT_EQ(poor->getBetSliderAmount(), 1200);
+    EXPECT_EQ(poor->stakes().getBetSliderAmount(), 1200);
 }
 
 TEST_F(StakesTest, OutsideTheOwnTurnTheSliderWaitsAndTheBetButtonDoesNothing) {
     auto t = stakeTable();
     t->setCurrentPlayer("EAST");
-    t->onShowRankeadaProOptions();
-    EXPECT_EQ(t->betSlider->currentFrame(), 2);
-    EXPECT_EQ(t->betSlider->getChild<pf::TextField>("waitYourTurn")->text(),
+    t->stakes().onShowRankeadaProOptions();
+    EXPECT_EQ(t->stakes().betSlider->currentFrame(), 2);
+    EXPECT_EQ(t->stakes().betSlider->getChild<pf::TextField>("waitYourTurn")->text(),
               ResourceBundle::get("waitYourTurnToBet"));
     press(*t, "betButton");
     ml.pumpFor(50);
     EXPECT_TRUE(server.callsOf("SuecaController.canRaiseBet").empty());
-    EXPECT_FALSE(t->alreadyBet);
+    EXPECT_FALSE(t->stakes().alreadyBet);
     // Closing and opening with the force flag enables it.
-    t->onShowRankeadaProOptions();
-    t->onShowRankeadaProOptions(nullptr, true);
-    EXPECT_EQ(t->betSlider->currentFrame(), 1);
+    t->stakes().onShowRankeadaProOptions();
+    t->stakes().onShowRankeadaProOptions(true);
+    EXPECT_EQ(t->stakes().betSlider->currentFrame(), 1);
 }
 
 TEST_F(StakesTest, ThePanelsShowEverySeatAndTheBarHandlesAnEmptyRange) {
     auto t = stakeTable(500, 10000, 20000);
     t->methodTable().invoke(*t, "onBet", {pf::Value("NORTH"), pf::Value(5250), pf::Value(14750)});
-    t->onShowRankeadaProOptions();
-    auto north = t->proInfos["NORTH"];
+    t->stakes().onShowRankeadaProOptions();
+    auto north = t->stakes().proInfos["NORTH"];
     ASSERT_TRUE(north);
     EXPECT_TRUE(north->visible());
     EXPECT_EQ(north->getChild<pf::TextField>("nome")->text(), "nick1");
@@ -141,40 +143,40 @@ TEST_F(StakesTest, ThePanelsShowEverySeatAndTheBarHandlesAnEmptyRange) {
     EXPECT_DOUBLE_EQ(north->getChildByName("maskbar")->scaleX(), 0.5);
     // Equal minimum and maximum: no division by zero.
     t->updateBetConfig(500, 500);
-    t->updateRankeadaProInfo("SOUTH");
-    t->updateRankeadaProInfo("NORTH");
+    t->stakes().updateRankeadaProInfo("SOUTH");
+    t->stakes().updateRankeadaProInfo("NORTH");
     for (const char* s : {"SOUTH", "NORTH"}) {
-        const double f = t->proInfos[s]->getChildByName("maskbar")->scaleX();
+        const double f = t->stakes().proInfos[s]->getChildByName("maskbar")->scaleX();
         EXPECT_TRUE(std::isfinite(f));
         EXPECT_GE(f, 0);
         EXPECT_LE(f, 1);
-        EXPECT_TRUE(std::isfinite(t->proInfos[s]->getChildByName("moeda")->x()));
+        EXPECT_TRUE(std::isfinite(t->stakes().proInfos[s]->getChildByName("moeda")->x()));
     }
     struct Case {
         double bet, min, max, fraction;
     };
     for (const Case& c : {Case{500, 500, 500, 1}, Case{750, 500, 1000, 0.5}, Case{100, 500, 1000, 0},
                           Case{500, 500, -1, 0}, Case{5000, 500, 1000, 1}})
-        EXPECT_DOUBLE_EQ(GameScreen::betFraction(c.bet, c.min, c.max), c.fraction);
+        EXPECT_DOUBLE_EQ(TableStakes::betFraction(c.bet, c.min, c.max), c.fraction);
     // Closing slides them away and takes the dimming off.
-    t->onShowRankeadaProOptions();
-    EXPECT_FALSE(t->blackOverlay->parent());
+    t->stakes().onShowRankeadaProOptions();
+    EXPECT_FALSE(t->stakes().blackOverlay->parent());
     advance(600);
-    EXPECT_FALSE(t->betSlider->visible());
+    EXPECT_FALSE(t->stakes().betSlider->visible());
 }
 
 TEST_F(StakesTest, BetCoinsShowThousandsFromTenThousand) {
-    EXPECT_EQ(GameScreen::betCoinText(500), "500");
-    EXPECT_EQ(GameScreen::betCoinText(9999), "9999");
-    EXPECT_EQ(GameScreen::betCoinText(10000), "10K");
-    EXPECT_EQ(GameScreen::betCoinText(12500), "12.5K");
+    EXPECT_EQ(TableStakes::betCoinText(500), "500");
+    EXPECT_EQ(TableStakes::betCoinText(9999), "9999");
+    EXPECT_EQ(TableStakes::betCoinText(10000), "10K");
+    EXPECT_EQ(TableStakes::betCoinText(12500), "12.5K");
 }
 
 TEST_F(StakesTest, RaisesTakenDuringTheBetDialogPlayOnceItCloses) {
     auto t = stakeTable();
     t->betAnimationPosition = {"nick1", "nick2"};
     t->betAnimationValues = {1000, 2000};
-    t->removeBetDialog();
+    t->stakes().removeBetDialog();
     EXPECT_TRUE(t->betAnimationPosition.empty());
     std::vector<std::string> coins;
     for (const auto& c : t->guiLayer->children())
@@ -216,23 +218,24 @@ TEST_F(StakesTest, AnUnderAgeUserNeverSeesTheBetDialog) {
     DIVUUser::setInstance(user);
     auto t = stakeTable();
     t->onBetPropose("P2", pf::Map::make(), "P1", 500);
-    ASSERT_TRUE(t->betProposeScreen);
-    EXPECT_FALSE(t->isBetProposeScreenVisible());
+    ASSERT_TRUE(t->stakes().betProposeScreen);
+    EXPECT_FALSE(t->stakes().isBetProposeScreenVisible());
     // Without an open dialog a result changes nothing.
-    t->removeBetDialog();
+    t->stakes().removeBetDialog();
     t->onBetProposeFinished(true);
 }
 
 TEST_F(StakesTest, TheWinnersCoinsFlyToTheirAvatars) {
     auto t = stakeTable();
     // Four seated players, two winners: 20 coins, ten to each.
-    t->rankeadaProCoinsAnimation(pf::Map::make({{"SOUTH", 30}, {"NORTH", 12}, {"EAST", 30}, {"WEST", 4}}));
-    ASSERT_EQ(t->destinyCoinsToAnimate.size(), 2u);
-    EXPECT_EQ(t->destinyCoinsToAnimate[0], t->getObj("avatar_mini_south"));
-    EXPECT_EQ(t->destinyCoinsToAnimate[1], t->getObj("avatar_mini_east"));
-    ASSERT_TRUE(t->earnedCoinsAnimation);
-    EXPECT_EQ(t->earnedCoinsAnimation->currentFrame(), 1);
-    auto clip = t->earnedCoinsAnimation;
+    t->stakes().rankeadaProCoinsAnimation(
+        pf::Map::make({{"SOUTH", 30}, {"NORTH", 12}, {"EAST", 30}, {"WEST", 4}}));
+    ASSERT_EQ(t->stakes().destinyCoinsToAnimate.size(), 2u);
+    EXPECT_EQ(t->stakes().destinyCoinsToAnimate[0], t->getObj("avatar_mini_south"));
+    EXPECT_EQ(t->stakes().destinyCoinsToAnimate[1], t->getObj("avatar_mini_east"));
+    ASSERT_TRUE(t->stakes().earnedCoinsAnimation);
+    EXPECT_EQ(t->stakes().earnedCoinsAnimation->currentFrame(), 1);
+    auto clip = t->stakes().earnedCoinsAnimation;
     advance(700);   // the burst plays at 30 frames a second
     advance(2000);  // coin 0 flies 0.8 s, coin 11 1.9 s
     auto at = [&](int n) {
@@ -244,14 +247,14 @@ TEST_F(StakesTest, TheWinnersCoinsFlyToTheirAvatars) {
         return std::abs(pa.x - pb.x) < 1 && std::abs(pa.y - pb.y) < 1;
     };
     ASSERT_TRUE(at(1));
-    EXPECT_TRUE(near(at(1), t->destinyCoinsToAnimate[0]));   // coin k = 0
-    EXPECT_TRUE(near(at(16), t->destinyCoinsToAnimate[1]));  // coin k = 10
+    EXPECT_TRUE(near(at(1), t->stakes().destinyCoinsToAnimate[0]));   // coin k = 0
+    EXPECT_TRUE(near(at(16), t->stakes().destinyCoinsToAnimate[1]));  // coin k = 10
     // Team play with equal values: the second team wins.
     auto pairs = stakeTable(500, 10000, 20000, "TRUCO");
-    pairs->rankeadaProCoinsAnimation(pf::Map::make({{"TEAM1", 80}, {"TEAM2", 80}}), false);
-    ASSERT_EQ(pairs->destinyCoinsToAnimate.size(), 2u);
-    EXPECT_EQ(pairs->destinyCoinsToAnimate[0], pairs->getObj("avatar_mini_east"));
-    EXPECT_EQ(pairs->destinyCoinsToAnimate[1], pairs->getObj("avatar_mini_west"));
+    pairs->stakes().rankeadaProCoinsAnimation(pf::Map::make({{"TEAM1", 80}, {"TEAM2", 80}}), false);
+    ASSERT_EQ(pairs->stakes().destinyCoinsToAnimate.size(), 2u);
+    EXPECT_EQ(pairs->stakes().destinyCoinsToAnimate[0], pairs->getObj("avatar_mini_east"));
+    EXPECT_EQ(pairs->stakes().destinyCoinsToAnimate[1], pairs->getObj("avatar_mini_west"));
 }
 
 }  // namespace

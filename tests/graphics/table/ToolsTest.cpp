@@ -68,7 +68,7 @@ TEST_F(ToolsTest, AnOnlineTicketGoesToTheTablesControllerInItsOrder) {
     connect();
     DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "marina"));
     auto t = open("SUECA", "GALERA");
-    t->versionTxt = std::make_shared<pf::TextField>();
+    t->looks().versionTxt = std::make_shared<pf::TextField>();
     server.answer("SuecaController.sendTicket", Value("Recebido, obrigado"));
     std::vector<std::string> answers;
     t->sendTicket(
@@ -93,7 +93,7 @@ TEST_F(ToolsTest, AnOnlineTicketGoesToTheTablesControllerInItsOrder) {
     ASSERT_TRUE(ml.pumpUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<std::string>{"Recebido, obrigado"});
     // In production the version line goes away again after the ticket.
-    EXPECT_FALSE(t->versionTxt->visible());
+    EXPECT_FALSE(t->looks().versionTxt->visible());
 }
 
 TEST_F(ToolsTest, AFailedOnlineTicketSaysSoWithoutTheServersDetails) {
@@ -125,7 +125,7 @@ TEST_F(ToolsTest, AnOfflineTicketLogsTheSeedAndLevelAndTakesOneScreenshot) {
     auto t = open("TRUCO", "TREINO");
     t->setLocalSystem(std::make_shared<RecordingSystem>());
     t->setSeedText("81234");
-    t->versionTxt = std::make_shared<pf::TextField>();
+    t->looks().versionTxt = std::make_shared<pf::TextField>();
     t->sendTicket(
         "Robô jogou errado", std::nullopt, [](const Value&) {}, [](const Value&) {});
     EXPECT_TRUE(consoleHas("GameSeed: 81234"));
@@ -134,51 +134,51 @@ TEST_F(ToolsTest, AnOfflineTicketLogsTheSeedAndLevelAndTakesOneScreenshot) {
     EXPECT_EQ(server.callsOf("MobileLoginHandler.sendTicket")[0].args.size(), 10u);
     EXPECT_TRUE(server.callsOf("TrucoController.sendTicket").empty());
     EXPECT_EQ(encoder->count, 1);
-    EXPECT_TRUE(t->versionTxt->visible());
+    EXPECT_TRUE(t->looks().versionTxt->visible());
 }
 
 TEST_F(ToolsTest, OutsideProductionTheVersionLineStays) {
     Entry::FORCE_ENV = "homo";
     connect();
     auto t = open("SUECA", "GALERA");
-    t->versionTxt = std::make_shared<pf::TextField>();
+    t->looks().versionTxt = std::make_shared<pf::TextField>();
     t->sendTicket(
         "teste", std::nullopt, [](const Value&) {}, [](const Value&) {});
     ASSERT_TRUE(waitForCalls("SuecaController.sendTicket"));
-    EXPECT_TRUE(t->versionTxt->visible());
+    EXPECT_TRUE(t->looks().versionTxt->visible());
 }
 
 // ------------------------------------------------------------------ loading icon
 
 TEST_F(ToolsTest, TheLoadingIconShowsAtTheTouchOrWhereItWas) {
     auto t = open("SUECA", "GALERA");
-    EXPECT_FALSE(t->isLoadingIconVisible());
+    EXPECT_FALSE(t->tools().isLoadingIconVisible());
     t->hideLoadingIcon();  // nothing shown: nothing to do
     t->showLoadingIcon(nullptr, 300, 200);
-    ASSERT_TRUE(t->isLoadingIconVisible());
-    EXPECT_DOUBLE_EQ(t->loadingIcon->x(), 300);
-    EXPECT_DOUBLE_EQ(t->loadingIcon->y(), 200);
-    EXPECT_TRUE(t->loadingIcon->isPlaying());
+    ASSERT_TRUE(t->tools().isLoadingIconVisible());
+    EXPECT_DOUBLE_EQ(t->tools().loadingIcon->x(), 300);
+    EXPECT_DOUBLE_EQ(t->tools().loadingIcon->y(), 200);
+    EXPECT_TRUE(t->tools().loadingIcon->isPlaying());
     // On top of the stage.
     auto& stage = host.stage();
-    EXPECT_EQ(stage.getChildAt(stage.numChildren() - 1).get(), t->loadingIcon->parent());
+    EXPECT_EQ(stage.getChildAt(stage.numChildren() - 1).get(), t->tools().loadingIcon->parent());
     t->hideLoadingIcon();
-    EXPECT_FALSE(t->isLoadingIconVisible());
-    EXPECT_EQ(t->loadingIcon->stage(), nullptr);
+    EXPECT_FALSE(t->tools().isLoadingIconVisible());
+    EXPECT_EQ(t->tools().loadingIcon->stage(), nullptr);
     t->showLoadingIcon();
-    EXPECT_DOUBLE_EQ(t->loadingIcon->x(), 300);
+    EXPECT_DOUBLE_EQ(t->tools().loadingIcon->x(), 300);
     pf::MouseEvent touch(pf::MouseEvent::MOUSE_DOWN);
     touch.stageX = 500;
     touch.stageY = 120;
     t->showLoadingIcon(&touch);
-    EXPECT_DOUBLE_EQ(t->loadingIcon->x(), 500);
-    EXPECT_DOUBLE_EQ(t->loadingIcon->y(), 120);
+    EXPECT_DOUBLE_EQ(t->tools().loadingIcon->x(), 500);
+    EXPECT_DOUBLE_EQ(t->tools().loadingIcon->y(), 120);
     // A local system hides it by name when it has answered; so does a message.
     t->methodTable().invoke(*t, "hideLoadingIcon", {});
-    EXPECT_FALSE(t->isLoadingIconVisible());
+    EXPECT_FALSE(t->tools().isLoadingIconVisible());
     t->showLoadingIcon(nullptr, 10, 10);
     t->errorMessage("cantLeaveTournament");
-    EXPECT_FALSE(t->isLoadingIconVisible());
+    EXPECT_FALSE(t->tools().isLoadingIconVisible());
 }
 
 // ------------------------------------------------------------------ problem report and chat
@@ -205,9 +205,9 @@ TEST_F(ToolsTest, TheCosmeticsDialogShowsOnceForEveryTable) {
     };
     GameMenuSeams::set(menu);
     auto t = open("SUECA", "GALERA");
-    ASSERT_TRUE(t->canShowWorldCupCardDialog());
-    t->showWorldCupCardDialog();
-    auto dialog = std::dynamic_pointer_cast<Dialog>(t->worldCupCardDialog);
+    ASSERT_TRUE(t->tools().canShowWorldCupCardDialog());
+    t->tools().showWorldCupCardDialog();
+    auto dialog = std::dynamic_pointer_cast<Dialog>(t->tools().worldCupCardDialog);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->currentLabel(), "copa_cards_landscape");
     EXPECT_EQ(dialog->parent(), t.get());
@@ -215,18 +215,18 @@ TEST_F(ToolsTest, TheCosmeticsDialogShowsOnceForEveryTable) {
     click(dialog->element("changeButton"));
     EXPECT_EQ(configOpened, 1);
     EXPECT_EQ(dialog->parent(), nullptr);
-    EXPECT_EQ(t->worldCupCardDialog, nullptr);
-    EXPECT_FALSE(t->canShowWorldCupCardDialog());
+    EXPECT_EQ(t->tools().worldCupCardDialog, nullptr);
+    EXPECT_FALSE(t->tools().canShowWorldCupCardDialog());
     auto later = open("TRUCO", "GALERA");
-    EXPECT_FALSE(later->canShowWorldCupCardDialog());
-    EXPECT_TRUE(later->showedWorldCupCardDialog);
+    EXPECT_FALSE(later->tools().canShowWorldCupCardDialog());
+    EXPECT_TRUE(later->tools().showedWorldCupCardDialog);
 }
 
 TEST_F(ToolsTest, TheCosmeticsDialogClosesByItsOtherButtons) {
     auto t = open("SUECA", "GALERA");
     for (const char* button : {"close", "okButton", "overlay"}) {
-        t->showWorldCupCardDialog();
-        auto dialog = std::dynamic_pointer_cast<Dialog>(t->worldCupCardDialog);
+        t->tools().showWorldCupCardDialog();
+        auto dialog = std::dynamic_pointer_cast<Dialog>(t->tools().worldCupCardDialog);
         ASSERT_TRUE(dialog);
         click(dialog->element(button));
         EXPECT_EQ(dialog->parent(), nullptr) << button;
@@ -235,7 +235,7 @@ TEST_F(ToolsTest, TheCosmeticsDialogClosesByItsOtherButtons) {
 
 TEST_F(ToolsTest, GamesWithoutCardStylesNeverOfferTheCosmeticsDialog) {
     for (const char* game : {"DOMINO", "CHINCHON", "SCOPA", "SCOPONE", "CHESS"})
-        EXPECT_FALSE(open(game, "GALERA")->canShowWorldCupCardDialog()) << game;
+        EXPECT_FALSE(open(game, "GALERA")->tools().canShowWorldCupCardDialog()) << game;
 }
 
 TEST_F(ToolsTest, TheItemChooserOpensOnTheGuiLayer) {

@@ -147,14 +147,14 @@ TEST_F(VotesTest, WhileTheStakeRaiseDialogIsOpenTheVotesAreItsOwn) {
     t->isVotationRunning = true;
     t->methodTable().invoke(*t, "onBetPropose",
                             {pf::Value("P2"), pf::Value(players(2)), pf::Value("P1"), pf::Value(500)});
-    EXPECT_TRUE(t->isBetProposeScreenVisible());
+    EXPECT_TRUE(t->stakes().isBetProposeScreenVisible());
     t->methodTable().invoke(*t, "onEndFriendlyDecision", {pf::Value("P2"), pf::Value(true)});
     t->methodTable().invoke(*t, "onEndFriendlyFinished", {pf::Value(false)});
     EXPECT_EQ(dialog->heard, (std::vector<std::string>{"P2 yes", "failed"}));
     EXPECT_FALSE(GameMenu::anulScreen);
     EXPECT_TRUE(t->isVotationRunning);
-    t->removeBetDialog();
-    EXPECT_FALSE(t->betProposeScreen);
+    t->stakes().removeBetDialog();
+    EXPECT_FALSE(t->stakes().betProposeScreen);
     EXPECT_FALSE(dialog->clip->visible());
 }
 

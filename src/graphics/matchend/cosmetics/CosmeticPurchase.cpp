@@ -161,11 +161,11 @@ bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
         return false;
     }
     if (t && t->getRoomType() == "RANKEADAPRO" && !t->hasGameBegan() &&
-        UserCredit::userCoinsCache - t->getMinBet() < price) {
+        UserCredit::userCoinsCache - t->stakes().getMinBet() < price) {
         Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem2"));
         return false;
     }
-    if (t && t->getRoomType() == "RANKEADAPRO" && t->isBetProposeScreenVisible()) {
+    if (t && t->getRoomType() == "RANKEADAPRO" && t->stakes().isBetProposeScreenVisible()) {
         Screen::showOverlay(ResourceBundle::get("youCantBuy"));
         return false;
     }

@@ -1,7 +1,9 @@
-// Table chat hooks: lines, emojis, quick chats and reactions shown at the
-// seats, flood control and the bots' reactions; the chat panel and the
-// picker come from the chat subsystem (TablePanels) and the table works
-// without them.
+// Table chat: lines, emojis, quick chats and reactions shown at the seats,
+// flood control and the bots' reactions; the chat panel and the picker come
+// from the chat subsystem (TablePanels) and the table works without them.
+// The table's published chat calls and hooks forward here.
+#include "graphics/table/TableChat.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -83,9 +85,58 @@ void GameScreen::addChatMethods(pf::MethodTable& t) {
         .add("showProposeChatConfirmation", &GameScreen::showProposeChatConfirmation);
 }
 
+void GameScreen::userMessage(const std::string& userName, const std::string& msg, const std::string& pos) {
+    chat_.userMessage(userName, msg, pos);
+}
+
+void GameScreen::anonymousMessage(const std::string& msg, bool) {
+    chat_.anonymousMessage(msg);
+}
+
+void GameScreen::showFloodIcon(const std::string& userName) {
+    chat_.showFloodIcon(userName);
+}
+
+void GameScreen::showProposeChatConfirmation() {
+    GameMenu::showProposeChatConfirmation();
+}
+
+void GameScreen::setBallonPosition(const pf::DisplayObjectPtr&, const std::string&) {}
+
+void GameScreen::adjustBaloonTextY(pf::TextField& msg) {
+    chat_.adjustBaloonTextY(msg);
+}
+
+bool GameScreen::canOpenChat() const {
+    return Screen::canOpenChat();
+}
+
+void GameScreen::openChat() {
+    chat_.openChat();
+}
+
+void GameScreen::openInteractions(pf::Event*) {
+    chat_.openInteractions();
+}
+
+std::shared_ptr<TableChatPanel> GameScreen::appendMsgOnChat(const std::string& userName,
+                                                            const std::string& msg) {
+    return chat_.appendMsgOnChat(userName, msg);
+}
+
+std::shared_ptr<TableChatPanel> GameScreen::appendEmojisOnChat(const std::string& userName,
+                                                               const std::vector<std::string>& emojis) {
+    return chat_.appendEmojisOnChat(userName, emojis);
+}
+
+std::shared_ptr<TableChatPanel> GameScreen::appendPremadeMsgOnChat(const std::string& userName,
+                                                                   const std::string& msg) {
+    return chat_.appendPremadeMsgOnChat(userName, msg);
+}
+
 // ================================================================ receiving a line
 
-void GameScreen::userMessage(const std::string& userName, const std::string& msg, const std::string& pos) {
+void TableChat::userMessage(const std::string& userName, const std::string& msg, const std::string& pos) {
     // A player who switched the chat off sees nothing of it, bots and own lines included.
     if (ChatVocabulary::chatDeactivated()) return;
     if (ChatVocabulary::isValidEmoji(msg)) {
@@ -101,18 +152,19 @@ void GameScreen::userMessage(const std::string& userName, const std::string& msg
     if (auto panel = getChatPanel()) panel->popUp();
 }
 
-void GameScreen::showEmojiLine(const std::string& userName, const std::string& line, const std::string& pos) {
+void TableChat::showEmojiLine(const std::string& userName, const std::string& line, const std::string& pos) {
     const auto codes = ChatVocabulary::getEmojis(line);
-    if (finalScreen && finalScreen->stage()) {
-        for (const auto& code : codes) TablePanels::hooks().showEmojiFinalScreen(*finalScreen, code, pos);
+    if (table_.finalScreen && table_.finalScreen->stage()) {
+        for (const auto& code : codes)
+            TablePanels::hooks().showEmojiFinalScreen(*table_.finalScreen, code, pos);
         return;
     }
-    if (auto avatar = getObj("avatar_hide_" + TableText::upperKey(pos)))
+    if (auto avatar = table_.getObj("avatar_hide_" + TableText::upperKey(pos)))
         for (const auto& code : codes) floatEmoji(code, avatar);
-    appendEmojisOnChat(userName, codes);
+    table_.appendEmojisOnChat(userName, codes);
 }
 
-void GameScreen::floatEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar) {
+void TableChat::floatEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar) {
     pf::MovieClipPtr emoji = ExternalMovieClipsLoader::getEmojiMovieClip();
     const int frame = ChatVocabulary::emojiFrame(code);
     if (emoji && frame > 0 && frame <= emoji->totalFrames())
@@ -127,7 +179,7 @@ void GameScreen::floatEmoji(const std::string& code, const pf::DisplayObjectPtr&
     double startY = std::trunc(avatar->y());
     const double rise = std::trunc(random.getNext() * ah + 25);
     double x = std::trunc(avatar->x() + random.getNext() * aw - aw / 2 - emoji->width() / 2);
-    const double designW = isLandscape() ? 1137 : 640;
+    const double designW = Screen::isLandscape() ? 1137 : 640;
     if (x < 0)
         x = 0;
     else if (x + emoji->width() > designW)
@@ -139,13 +191,13 @@ void GameScreen::floatEmoji(const std::string& code, const pf::DisplayObjectPtr&
     if (avatar->name().find("north") != std::string::npos || !avatarParent) {
         pf::Point p{x, startY};
         if (avatarParent) {
-            p = globalToLocal(avatarParent->localToGlobal(p));
+            p = table_.globalToLocal(avatarParent->localToGlobal(p));
             emoji->setScaleX(avatarParent->scaleX());
             emoji->setScaleY(avatarParent->scaleY());
         }
         emoji->setX(p.x);
         emoji->setY(p.y);
-        addChild(emoji);
+        table_.addChild(emoji);
     } else {
         emoji->setX(x);
         emoji->setY(startY);
@@ -153,7 +205,7 @@ void GameScreen::floatEmoji(const std::string& code, const pf::DisplayObjectPtr&
     }
     const double endY = emoji->y() - rise * emoji->scaleY();
     std::weak_ptr<pf::MovieClip> weak = emoji;
-    auto ownerRef = owner().ref();
+    auto ownerRef = table_.owner().ref();
     pf::Tween::to(*emoji, 0.6, {{"y", endY}, {"alpha", 1}},
                   {.ease = expoOut,
                    .onStart =
@@ -175,8 +227,8 @@ void GameScreen::floatEmoji(const std::string& code, const pf::DisplayObjectPtr&
                    .owner = ownerRef});
 }
 
-void GameScreen::showQuickChat(const std::string& userName, const std::string& code, const std::string& pos) {
-    appendPremadeMsgOnChat(userName, code);
+void TableChat::showQuickChat(const std::string& userName, const std::string& code, const std::string& pos) {
+    table_.appendPremadeMsgOnChat(userName, code);
     auto balloon = getBallon(pos);
     if (!balloon) return;
     balloon->gotoAndStop(2);
@@ -204,7 +256,7 @@ void GameScreen::showQuickChat(const std::string& userName, const std::string& c
     showBallon(balloon, pos, ChatVocabulary::convertPremadeCodeToMsg(code).value_or(""));
 }
 
-void GameScreen::showReaction(const std::string& userName, const std::string& line, const std::string& pos) {
+void TableChat::showReaction(const std::string& userName, const std::string& line, const std::string& pos) {
     // One reaction at a seat at a time; another one meanwhile is dropped, not queued.
     if (std::find(reactionAnimationPos.begin(), reactionAnimationPos.end(), pos) !=
         reactionAnimationPos.end())
@@ -220,36 +272,36 @@ void GameScreen::showReaction(const std::string& userName, const std::string& li
 
     // At the avatar's centre, kept inside the design space.
     pf::Point centre{75, 75};
-    if (auto avatar = getObj("avatar_hide_" + TableText::upperKey(pos)); avatar && avatar->parent())
-        centre = guiLayer->globalToLocal(avatar->parent()->localToGlobal({avatar->x(), avatar->y()}));
-    const double designW = isLandscape() ? 1137 : 640;
+    if (auto avatar = table_.getObj("avatar_hide_" + TableText::upperKey(pos)); avatar && avatar->parent())
+        centre = table_.guiLayer->globalToLocal(avatar->parent()->localToGlobal({avatar->x(), avatar->y()}));
+    const double designW = Screen::isLandscape() ? 1137 : 640;
     centre.x = std::clamp(centre.x, 75.0, designW - 75);
     centre.y = std::max(centre.y, 75.0);
     if (auto block = clip->getChildByName("vipBlock")) block->setVisible(false);
-    guiLayer->addChild(clip);
+    table_.guiLayer->addChild(clip);
     const pf::Rectangle bounds = clip->getBounds(clip.get());
     clip->setX(centre.x - (bounds.x + bounds.width / 2));
     clip->setY(centre.y - (bounds.y + bounds.height / 2));
 
-    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(table_.self());
     std::weak_ptr<pf::MovieClip> weakClip = clip;
     auto done = [weak, weakClip, pos] {
         removeFromParent(weakClip.lock());
         if (auto t = weak.lock()) {
-            auto& busy = t->reactionAnimationPos;
+            auto& busy = t->chat().reactionAnimationPos;
             busy.erase(std::remove(busy.begin(), busy.end(), pos), busy.end());
         }
     };
     if (auto inner = std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("reaction")))
         AnimationPlayer::play(inner, 2, -1, 30, false, -1, done);
     else
-        owner().delayedCall(1.0, done);
+        table_.owner().delayedCall(1.0, done);
 
     if (auto user = DIVUUser::getInstance(); user && !user->alias.empty() && userName == user->alias)
         rememberReaction(name);
 }
 
-void GameScreen::rememberReaction(const std::string& name) {
+void TableChat::rememberReaction(const std::string& name) {
     // The picker puts the user's latest reactions first; a short history serves it, a
     // list that grows with every reaction ever sent does not.
     auto& store = Register::getInstance();
@@ -263,7 +315,7 @@ void GameScreen::rememberReaction(const std::string& name) {
     store.save();
 }
 
-void GameScreen::showTextLine(const std::string& userName, const std::string& msg, const std::string& pos) {
+void TableChat::showTextLine(const std::string& userName, const std::string& msg, const std::string& pos) {
     if (!floodAllows(userName)) {
         showFloodIcon(userName);
         return;
@@ -273,11 +325,11 @@ void GameScreen::showTextLine(const std::string& userName, const std::string& ms
         balloon->gotoAndStop(1);
         removeFromParent(balloon->getChildByName("emoji"));
     }
-    appendMsgOnChat(userName, msg);
+    table_.appendMsgOnChat(userName, msg);
     if (balloon) showBallon(balloon, pos, msg);
 }
 
-bool GameScreen::floodAllows(const std::string& userName) {
+bool TableChat::floodAllows(const std::string& userName) {
     const double capacity = floodCapacity(), window = floodWindow();
     const int64_t now = wallNow();
     // A limiter left alone long enough is full again: forgetting it changes nothing.
@@ -306,14 +358,14 @@ bool GameScreen::floodAllows(const std::string& userName) {
 
 // ================================================================ balloons
 
-pf::MovieClipPtr GameScreen::getBallon(const std::string& pos) const {
+pf::MovieClipPtr TableChat::getBallon(const std::string& pos) const {
     const std::string seat = TableText::upperKey(pos);
-    if (!gameBegan)
-        if (auto waiting = getObjAs<pf::MovieClip>("msg_waiting_" + seat)) return waiting;
-    return getObjAs<pf::MovieClip>("msg_" + seat);
+    if (!table_.gameBegan)
+        if (auto waiting = table_.getObjAs<pf::MovieClip>("msg_waiting_" + seat)) return waiting;
+    return table_.getObjAs<pf::MovieClip>("msg_" + seat);
 }
 
-void GameScreen::showBallon(const pf::MovieClipPtr& ballon, const std::string& pos, const std::string& text) {
+void TableChat::showBallon(const pf::MovieClipPtr& ballon, const std::string& pos, const std::string& text) {
     if (!ballon) return;
     if (auto it = fadeAnimMap.find(pos); it != fadeAnimMap.end()) {
         if (it->second) it->second->kill();
@@ -323,8 +375,8 @@ void GameScreen::showBallon(const pf::MovieClipPtr& ballon, const std::string& p
     auto msg = std::dynamic_pointer_cast<pf::TextField>(ballon->getChildByName("msg"));
     if (msg) msg->setText(shown);
     ballon->setAlpha(1);
-    if (msg) adjustBaloonTextY(*msg);
-    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+    if (msg) table_.adjustBaloonTextY(*msg);
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(table_.self());
     std::weak_ptr<pf::MovieClip> weakBallon = ballon;
     if (!ballonTaps_.count(ballon.get())) {
         // A tap on the balloon opens the chat panel (the problem report does not hold it back).
@@ -334,41 +386,39 @@ void GameScreen::showBallon(const pf::MovieClipPtr& ballon, const std::string& p
                 auto t = weak.lock();
                 auto b = weakBallon.lock();
                 if (!t || !b) return;
-                if (auto panel = t->getChatPanel()) panel->openChat();
+                if (auto panel = t->chat().getChatPanel()) panel->openChat();
                 b->setVisible(false);
             },
-            owner());
+            table_.owner());
     }
     ballon->setMouseEnabled(true);
-    setBallonPosition(ballon, pos);
+    table_.setBallonPosition(ballon, pos);
     ballon->setVisible(true);
-    moveToTop(ballon);
-    fadeAnimMap[pos] =
-        pf::Tween::to(*ballon, 1.0, {{"alpha", 0}},
-                      {.delay = 3.0,
-                       .onComplete =
-                           [weak, weakBallon, pos] {
-                               auto t = weak.lock();
-                               auto b = weakBallon.lock();
-                               if (!t) return;
-                               if (b) {
-                                   b->setVisible(false);
-                                   b->setAlpha(1);
-                                   b->setMouseEnabled(false);
-                                   if (auto it = t->ballonTaps_.find(b.get()); it != t->ballonTaps_.end()) {
-                                       b->removeEventListener(it->second);
-                                       t->ballonTaps_.erase(it);
-                                   }
-                               }
-                               t->fadeAnimMap.erase(pos);
-                           },
-                       .owner = owner()});
+    table_.moveToTop(ballon);
+    fadeAnimMap[pos] = pf::Tween::to(*ballon, 1.0, {{"alpha", 0}},
+                                     {.delay = 3.0,
+                                      .onComplete =
+                                          [weak, weakBallon, pos] {
+                                              auto t = weak.lock();
+                                              auto b = weakBallon.lock();
+                                              if (!t) return;
+                                              if (b) {
+                                                  b->setVisible(false);
+                                                  b->setAlpha(1);
+                                                  b->setMouseEnabled(false);
+                                                  auto& taps = t->chat().ballonTaps_;
+                                                  if (auto it = taps.find(b.get()); it != taps.end()) {
+                                                      b->removeEventListener(it->second);
+                                                      taps.erase(it);
+                                                  }
+                                              }
+                                              t->chat().fadeAnimMap.erase(pos);
+                                          },
+                                      .owner = table_.owner()});
 }
 
-void GameScreen::setBallonPosition(const pf::DisplayObjectPtr&, const std::string&) {}
-
-void GameScreen::adjustBaloonTextY(pf::TextField& msg) {
-    const bool compact = gameTraits().compactBalloon;
+void TableChat::adjustBaloonTextY(pf::TextField& msg) {
+    const bool compact = table_.gameTraits().compactBalloon;
     const bool oneLine = msg.numLines() <= 1;
     if (compact)
         msg.setY(oneLine ? 7 : -0.5);
@@ -376,16 +426,16 @@ void GameScreen::adjustBaloonTextY(pf::TextField& msg) {
         msg.setY(oneLine ? 13.45 : 3.45);
 }
 
-// ================================================================ system lines, flood icon, votes
+// ================================================================ system lines and the flood icon
 
-void GameScreen::anonymousMessage(const std::string& msg, bool) {
-    const std::string& logSwitch = gameTraits().chatLogSwitch;
+void TableChat::anonymousMessage(const std::string& msg) {
+    const std::string& logSwitch = table_.gameTraits().chatLogSwitch;
     if (!logSwitch.empty() && !Register::getInstance().getBoolean(logSwitch)) return;
     if (auto panel = getChatPanel()) panel->appendSystemMsg(msg);
 }
 
-std::shared_ptr<pf::MovieClip> GameScreen::floodIconOf(const std::string& userName) {
-    auto avatar = getAvatar(userName);
+std::shared_ptr<pf::MovieClip> TableChat::floodIconOf(const std::string& userName) {
+    auto avatar = table_.getAvatar(userName);
     if (!avatar) return nullptr;
     auto icon = std::dynamic_pointer_cast<pf::MovieClip>(avatar->getChildByName("mini_balloon"));
     if (!icon) {
@@ -398,29 +448,25 @@ std::shared_ptr<pf::MovieClip> GameScreen::floodIconOf(const std::string& userNa
     return icon;
 }
 
-void GameScreen::showFloodIcon(const std::string& userName) {
+void TableChat::showFloodIcon(const std::string& userName) {
     auto icon = floodIconOf(userName);
     if (!icon) return;
     icon->setVisible(true);
     std::weak_ptr<pf::MovieClip> weak = icon;
-    owner().delayedCall(2.0, [weak] {
+    table_.owner().delayedCall(2.0, [weak] {
         if (auto i = weak.lock()) i->setVisible(false);
     });
 }
 
-void GameScreen::showProposeChatConfirmation() {
-    GameMenu::showProposeChatConfirmation();
-}
-
 // ================================================================ bots' reactions
 
-void GameScreen::attemptReaction(const std::vector<std::string>& oppBotReactions,
-                                 const std::vector<std::string>& partnerBotReactions) {
+void TableChat::attemptReaction(const std::vector<std::string>& oppBotReactions,
+                                const std::vector<std::string>& partnerBotReactions) {
     Random random(0);
     if (random.getNext() * 100 >= RemoteConfigFirebase::getInt("BOT_REACTION_CHANCE", 15)) return;
     std::string seat;
     const std::vector<std::string>* list = &oppBotReactions;
-    if (getDirections().size() == 2) {
+    if (table_.getDirections().size() == 2) {
         seat = "NORTH";
     } else if (!partnerBotReactions.empty() && random.getNext() < 0.5) {
         seat = "NORTH";
@@ -429,41 +475,37 @@ void GameScreen::attemptReaction(const std::vector<std::string>& oppBotReactions
         seat = random.getNext() < 0.5 ? "WEST" : "EAST";
     }
     if (list->empty()) return;
-    userMessage(getNick(seat), getRandomElement(*list), seat);
+    table_.userMessage(table_.getNick(seat), GameScreen::getRandomElement(*list), seat);
 }
 
 // ================================================================ icons, panel and picker
 
-bool GameScreen::canOpenChat() const {
-    return Screen::canOpenChat();
-}
-
-std::shared_ptr<TableChatPanel> GameScreen::getChatPanel() {
-    if (!chatPanel) chatPanel = TablePanels::hooks().chatPanel(*this);
+std::shared_ptr<TableChatPanel> TableChat::getChatPanel() {
+    if (!chatPanel) chatPanel = TablePanels::hooks().chatPanel(table_);
     return chatPanel;
 }
 
-void GameScreen::openChat() {
-    if (!canOpenChat()) return;
+void TableChat::openChat() {
+    if (!table_.canOpenChat()) return;
     if (auto panel = getChatPanel()) {
         panel->openChat();
         panel->popUp();
         return;
     }
-    Screen::openChat();
+    table_.Screen::openChat();
 }
 
-void GameScreen::openChatClicked(pf::Event*) {
-    openChat();
+void TableChat::openChatClicked() {
+    table_.openChat();
 }
 
-void GameScreen::setChatAndEmojiIcon() {
+void TableChat::setChatAndEmojiIcon() {
     if (ChatVocabulary::chatDeactivated()) {
         if (chatIcon) chatIcon->gotoAndStop(2);
         if (emojiIcon) emojiIcon->setVisible(false);
         return;
     }
-    if (!gameTraits().hasTableChat) return;
+    if (!table_.gameTraits().hasTableChat) return;
     if (chatIcon) chatIcon->gotoAndStop(1);
     if (emojiIcon) {
         emojiIcon->setVisible(true);
@@ -473,36 +515,37 @@ void GameScreen::setChatAndEmojiIcon() {
     }
 }
 
-void GameScreen::openInteractions(pf::Event*) {
+void TableChat::openInteractions() {
     if (interactions) {
         auto open = std::move(interactions);
         interactions.reset();
         open->closePanel();
         return;
     }
-    auto picker = TablePanels::hooks().chatPicker(*this, getChatPanel());
+    auto picker = TablePanels::hooks().chatPicker(table_, getChatPanel());
     if (!picker) return;
     interactions = picker;
     picker->openPanel();
-    picker->setPanelPosition(emojiIcon, gameTraits().emojiBottomLeftInLandscape && isLandscape());
+    picker->setPanelPosition(emojiIcon,
+                             table_.gameTraits().emojiBottomLeftInLandscape && Screen::isLandscape());
 }
 
-std::shared_ptr<TableChatPanel> GameScreen::appendMsgOnChat(const std::string& userName,
-                                                            const std::string& msg) {
+std::shared_ptr<TableChatPanel> TableChat::appendMsgOnChat(const std::string& userName,
+                                                           const std::string& msg) {
     auto panel = getChatPanel();
     if (panel) panel->appendMsg(userName, msg);
     return panel;
 }
 
-std::shared_ptr<TableChatPanel> GameScreen::appendEmojisOnChat(const std::string& userName,
-                                                               const std::vector<std::string>& emojis) {
+std::shared_ptr<TableChatPanel> TableChat::appendEmojisOnChat(const std::string& userName,
+                                                              const std::vector<std::string>& emojis) {
     auto panel = getChatPanel();
     if (panel) panel->appendEmojis(userName, emojis);
     return panel;
 }
 
-std::shared_ptr<TableChatPanel> GameScreen::appendPremadeMsgOnChat(const std::string& userName,
-                                                                   const std::string& msg) {
+std::shared_ptr<TableChatPanel> TableChat::appendPremadeMsgOnChat(const std::string& userName,
+                                                                  const std::string& msg) {
     auto panel = getChatPanel();
     if (panel) panel->appendPremadeMsg(userName, msg);
     return panel;

@@ -1,6 +1,9 @@
 // Table looks and layout: the felt, the version and seed line, the advert
 // strip, the fitting of the table clip, tall portrait screens, the
-// orientation icon, the swipes and the extra-animations switch.
+// orientation icon, the swipes and the extra-animations switch; the table's
+// published look calls and hooks forward here.
+#include "graphics/table/TableLooks.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -57,25 +60,80 @@ void GameScreen::addLookMethods(pf::MethodTable& t) {
         .add("clearScoreboard", &GameScreen::clearScoreboard);
 }
 
-// ================================================================ felt
-
-bool GameScreen::gameHasNewTable() const {
-    return gameTraits().hasNewFelt;
+void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor) {
+    looks_.setTableType(tableType, useTypeForColor);
 }
 
+std::string GameScreen::getTableFrameName(const std::string& type, const std::string& color) const {
+    return looks_.getTableFrameName(type, color);
+}
+
+void GameScreen::drawVersionAndSeed() {
+    looks_.drawVersionAndSeed();
+}
+
+void GameScreen::setSeedText(const std::string& seed) {
+    looks_.setSeedText(seed);
+}
+
+void GameScreen::showBannerAd() {
+    looks_.showBannerAd();
+}
+
+bool GameScreen::hasAds() const {
+    return looks_.hasAds();
+}
+
+void GameScreen::scaleGameScreen() {
+    looks_.scaleGameScreen();
+}
+
+void GameScreen::scale() {
+    Screen::scale();
+    // A resized stage fits the table clip and its layers again.
+    if (addedOnStage_) scaleGameScreen();
+}
+
+void GameScreen::ultraWidePortraitAdjustChildY() {
+    looks_.ultraWidePortraitAdjustChildY();
+}
+
+bool GameScreen::needsUltraWideAdjust() const {
+    return looks_.needsUltraWideAdjust();
+}
+
+void GameScreen::showOrientationChangeIcon() {
+    looks_.showOrientationChangeIcon();
+}
+
+void GameScreen::clearScoreboard() {
+    looks_.clearScoreboard();
+}
+
+pf::Rectangle GameScreen::getSwipeRect() const {
+    return looks_.getSwipeRect();
+}
+
+// The catalogue's facts belong to the table as a whole; every concern reads them.
 const GameTraits& GameScreen::gameTraits() const {
     return GameTraits::of(gameType);
 }
 
-std::string GameScreen::getFeltColor() const {
-    return TableText::lowerKey(CosmeticChoices::getTableColor(gameType, tableTypeRankeada));
+// ================================================================ felt
+
+bool TableLooks::gameHasNewTable() const {
+    return table_.gameTraits().hasNewFelt;
 }
 
-std::string GameScreen::getFeltType() const {
-    return TableText::lowerKey(CosmeticChoices::getTableType(gameType));
+std::string TableLooks::getFeltColor() const {
+    return TableText::lowerKey(CosmeticChoices::getTableColor(table_.gameType, tableTypeRankeada));
 }
 
-void GameScreen::showFeltFrame(const pf::DisplayObjectPtr& felt, const std::string& frame) {
+std::string TableLooks::getFeltType() const {
+    return TableText::lowerKey(CosmeticChoices::getTableType(table_.gameType));
+}
+
+void TableLooks::showFeltFrame(const pf::DisplayObjectPtr& felt, const std::string& frame) {
     auto clip = std::dynamic_pointer_cast<pf::MovieClip>(felt);
     if (!clip || frame.empty()) return;
     const bool number = std::all_of(frame.begin(), frame.end(), [](char c) { return std::isdigit(c); });
@@ -86,21 +144,21 @@ void GameScreen::showFeltFrame(const pf::DisplayObjectPtr& felt, const std::stri
     }
 }
 
-void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor) {
+void TableLooks::setTableType(const std::string& tableType, bool useTypeForColor) {
     if (!tableType.empty() && !isPlainColour(tableType)) {
         tableTypeRankeada = tableType;
         if (tableType.find("RANKEADA") != std::string::npos) originalTableTypeRankeada = tableType;
-        if (auto* overlay = matchmakingOverlay()) overlay->setTableType(tableType);
+        if (auto* overlay = table_.matchmakingOverlay()) overlay->setTableType(tableType);
     }
     const std::string c = getFeltColor();
     const std::string y = getFeltType();
     isNewTable = RemoteConfigFirebase::getString("SHOW_NEW_TABLE", "false") == "true";
-    const GameTraits& traits = gameTraits();
+    const GameTraits& traits = table_.gameTraits();
     const bool twoFelts = gameHasNewTable();
     const bool newTable = twoFelts && isNewTable;
-    const bool land = isLandscape();
-    pf::DisplayObjectPtr oldFelt = getObj("table");
-    pf::DisplayObjectPtr newFelt = getObj("table_new");
+    const bool land = Screen::isLandscape();
+    pf::DisplayObjectPtr oldFelt = table_.getObj("table");
+    pf::DisplayObjectPtr newFelt = table_.getObj("table_new");
     if (twoFelts) {
         if (oldFelt) oldFelt->setVisible(!isNewTable);
         if (newFelt) newFelt->setVisible(isNewTable);
@@ -109,9 +167,9 @@ void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor
     if (newTable)
         showFeltFrame(newFelt, newFrame(c));
     else if (traits.tableDrawsFelt)
-        changeTableType(c);
+        table_.changeTableType(c);
     else
-        showFeltFrame(table, getTableFrameName(y, c));
+        showFeltFrame(table_.table, table_.getTableFrameName(y, c));
 
     // The colour classes: each match shows the frame again, so the last one wins.
     const std::string k = TableText::upperKey(useTypeForColor ? c : tableType);
@@ -120,25 +178,25 @@ void GameScreen::setTableType(const std::string& tableType, bool useTypeForColor
         const std::string& cls = classes[i];
         if (stakeColour(k) != cls && c != cls) continue;
         if (traits.boardFelt)
-            showFeltFrame(table, std::to_string(static_cast<int>(i) + (land ? 5 : 9)));
+            showFeltFrame(table_.table, std::to_string(static_cast<int>(i) + (land ? 5 : 9)));
         else if (newTable)
             showFeltFrame(newFelt, newFrame(cls));
         else if (traits.feltFramesByColour)
-            showFeltFrame(table, c);
+            showFeltFrame(table_.table, c);
         else
-            showFeltFrame(table, getTableFrameName(y, c));
+            showFeltFrame(table_.table, table_.getTableFrameName(y, c));
     }
     if (const std::string& own = traits.greenFeltFrame; !own.empty() && c == "green" && y == "classico")
-        showFeltFrame(table, own + (land ? "_landscape" : "_portrait"));
-    if (Entry::getEnviroment() != "prod") drawVersionAndSeed();
+        showFeltFrame(table_.table, own + (land ? "_landscape" : "_portrait"));
+    if (Entry::getEnviroment() != "prod") table_.drawVersionAndSeed();
 }
 
-std::string GameScreen::getTableFrameName(const std::string& type, const std::string& color) const {
+std::string TableLooks::getTableFrameName(const std::string& type, const std::string& color) const {
     const std::string c = color.empty() ? "green" : TableText::lowerKey(color);
     const std::string y = type.empty() ? "classico" : TableText::lowerKey(type);
-    const bool land = isLandscape();
+    const bool land = Screen::isLandscape();
     if (y == "classico") {
-        if (const std::string& own = gameTraits().greenFeltFrame; !own.empty() && c == "green")
+        if (const std::string& own = table_.gameTraits().greenFeltFrame; !own.empty() && c == "green")
             return own + (land ? "_landscape" : "_portrait");
         return c + (land ? "_landscape" : "_portrait");
     }
@@ -162,38 +220,39 @@ std::string versionLine(const std::string& roomType) {
 
 }  // namespace
 
-void GameScreen::drawVersionAndSeed() {
+void TableLooks::drawVersionAndSeed() {
     if (versionTxt && versionTxt->parent()) versionTxt->parent()->removeChild(versionTxt.get());
-    versionTxt = ClipArt::text("versionTxt", versionLine(roomType), 16, 0xFFFFFF);
+    versionTxt = ClipArt::text("versionTxt", versionLine(table_.roomType), 16, 0xFFFFFF);
     versionTxt->setMouseEnabled(false);
     versionTxt->setAlpha(0.8);
     versionTxt->setX(28);
-    const bool lowerLine = !isLandscape() && gameTraits().versionLineLowInPortrait;
+    const bool lowerLine = !Screen::isLandscape() && table_.gameTraits().versionLineLowInPortrait;
     versionTxt->setY(lowerLine ? 150 : 20);
-    if (gameScreen) gameScreen->addChild(versionTxt);
-    if (!seedText.empty()) setSeedText(seedText);
+    if (table_.gameScreen) table_.gameScreen->addChild(versionTxt);
+    if (!seedText.empty()) table_.setSeedText(seedText);
 }
 
-void GameScreen::setSeedText(const std::string& seed) {
+void TableLooks::setSeedText(const std::string& seed) {
     seedText = seed;
-    if (versionTxt) versionTxt->setText(versionLine(roomType) + (seed.empty() ? "" : " - Seed: " + seed));
+    if (versionTxt)
+        versionTxt->setText(versionLine(table_.roomType) + (seed.empty() ? "" : " - Seed: " + seed));
 }
 
 // ================================================================ advert strip
 
-bool GameScreen::hasAds() const {
+bool TableLooks::hasAds() const {
     auto user = DIVUUser::getInstance();
     return !user || !user->passportUser();
 }
 
-void GameScreen::showBannerAd() {
-    if (!hasAds() || isLandscape() || !adsEnabled || !gameScreen) return;
+void TableLooks::showBannerAd() {
+    if (!table_.hasAds() || Screen::isLandscape() || !table_.adsEnabled || !table_.gameScreen) return;
     // The waiting overlay shows its own adverts.
-    if (matchmakingScreen) return;
-    const int maxH = getMaxH();
-    const double playArea = gameTraits().bannerPlayArea;
-    double h = (getOrientationString() == "portrait_ads" ? 90 : 0) + maxH - playArea;
-    const double scaleY = gameScreen->scaleY() > 0 ? gameScreen->scaleY() : 1;
+    if (table_.matchmakingScreen) return;
+    const int maxH = Screen::getMaxH();
+    const double playArea = table_.gameTraits().bannerPlayArea;
+    double h = (table_.getOrientationString() == "portrait_ads" ? 90 : 0) + maxH - playArea;
+    const double scaleY = table_.gameScreen->scaleY() > 0 ? table_.gameScreen->scaleY() : 1;
     const int stageNow = Entry::getStageHeight();
     if (stageNow < StageMetrics::initH) h -= std::trunc((StageMetrics::initH - stageNow) / scaleY);
     if (h < 40) return;
@@ -201,7 +260,7 @@ void GameScreen::showBannerAd() {
     const int longSide = Entry::getStageHeight(), shortSide = Entry::getStageWidth();
     const AdvertsExtension::Rect strip{0, static_cast<double>(longSide - px), static_cast<double>(shortSide),
                                        static_cast<double>(px)};
-    if (auto placeholder = getObj("default_ad")) placeholder->setVisible(false);
+    if (auto placeholder = table_.getObj("default_ad")) placeholder->setVisible(false);
     auto& ads = ExtensionManager::getAds();
     const std::string scale = pf::Value(scaleY).toText();
     if (RemoteConfigFirebase::isConfEnabled("USE_GAME_NATIVE_AD", false) && ads.isNativeAdSupported(true) &&
@@ -220,76 +279,73 @@ void GameScreen::showBannerAd() {
 
 // ================================================================ fitting
 
-void GameScreen::scaleGameScreen() {
-    if (!gameScreen) return;
-    scaleObj(gameScreen);
-    guiLayer->setScaleX(gameScreen->scaleX());
-    guiLayer->setScaleY(gameScreen->scaleY());
-    guiLayer->setX(gameScreen->x());
-    guiLayer->setY(gameScreen->y());
-    GameMenu::scaleX = gameScreen->scaleX();
-    GameMenu::scaleY = gameScreen->scaleY();
-    if (menuModern && menuModern->gameRulesScreen) menuModern->gameRulesScreen->scale();
+void TableLooks::scaleGameScreen() {
+    if (!table_.gameScreen) return;
+    Screen::scaleObj(table_.gameScreen);
+    table_.guiLayer->setScaleX(table_.gameScreen->scaleX());
+    table_.guiLayer->setScaleY(table_.gameScreen->scaleY());
+    table_.guiLayer->setX(table_.gameScreen->x());
+    table_.guiLayer->setY(table_.gameScreen->y());
+    GameMenu::scaleX = table_.gameScreen->scaleX();
+    GameMenu::scaleY = table_.gameScreen->scaleY();
+    if (table_.menuModern && table_.menuModern->gameRulesScreen) table_.menuModern->gameRulesScreen->scale();
 }
 
-void GameScreen::scale() {
-    Screen::scale();
-    // A resized stage fits the table clip and its layers again.
-    if (addedOnStage_) scaleGameScreen();
+bool TableLooks::needsUltraWideAdjust() const {
+    return !Screen::isLandscape() && !table_.hasAds() && Screen::getMaxH() > Screen::getBaseH();
 }
 
-bool GameScreen::needsUltraWideAdjust() const {
-    return !isLandscape() && !hasAds() && getMaxH() > getBaseH();
-}
-
-void GameScreen::ultraWidePortraitAdjustChildY() {
-    if (!gameScreen || !needsUltraWideAdjust()) return;
-    const double ratio = getMaxH() / 1137.0;
-    for (const auto& child : gameScreen->children()) {
+void TableLooks::ultraWidePortraitAdjustChildY() {
+    if (!table_.gameScreen || !table_.needsUltraWideAdjust()) return;
+    const double ratio = Screen::getMaxH() / 1137.0;
+    for (const auto& child : table_.gameScreen->children()) {
         if (child->y() < 0 || child->name() == "table_big" || child->name() == "table_big_new") continue;
         child->setY(child->y() * ratio);
     }
-    if (table) tableInitPosition = {table->x(), table->y()};
+    if (const auto& felt = table_.table) table_.tableInitPosition = {felt->x(), felt->y()};
 }
 
 // ================================================================ orientation icon
 
-void GameScreen::showOrientationChangeIcon() {
-    if (co && co->parent()) return;
-    if (!gameTraits().offersOrientationIcon || !Entry::isOriantationChangeEnabled(gameType)) return;
+void TableLooks::showOrientationChangeIcon() {
+    if (Screen::co && Screen::co->parent()) return;
+    if (!table_.gameTraits().offersOrientationIcon || !Entry::isOriantationChangeEnabled(table_.gameType))
+        return;
     if (!orientationIcon) {
         orientationIcon =
             std::dynamic_pointer_cast<pf::MovieClip>(pf::ClipLibrary::create("OrientationIcon"));
         if (!orientationIcon) return;
         orientationIcon->setName("orientationIcon");
         // At the top, left of the emoji button.
-        const double emojiX = emojiIcon ? emojiIcon->x() : getBaseW() - 250;
+        const double emojiX =
+            table_.chat().emojiIcon ? table_.chat().emojiIcon->x() : Screen::getBaseW() - 250;
         orientationIcon->setX(emojiX - 60);
         orientationIcon->setY(44);
         orientationIcon->addEventListener(
-            pf::MouseEvent::CLICK, [this](pf::Event& e) { changeGameOrientation(&e); }, owner());
+            pf::MouseEvent::CLICK, [this](pf::Event& e) { table_.changeGameOrientation(&e); },
+            table_.owner());
     }
     pf::Tween::killTweensOf(*orientationIcon);
-    guiLayer->addChild(orientationIcon);
+    table_.guiLayer->addChild(orientationIcon);
     orientationIcon->setVisible(true);
     orientationIcon->setAlpha(0);
     auto icon = orientationIcon;
-    pf::Tween::to(*orientationIcon, 0.3, {{"alpha", 1}}, {.owner = owner()});
+    pf::Tween::to(*orientationIcon, 0.3, {{"alpha", 1}}, {.owner = table_.owner()});
     pf::Tween::to(*orientationIcon, 0.3, {{"alpha", 0}},
                   {.delay = 5.3,
                    .onComplete = [icon] { icon->setVisible(false); },
-                   .owner = owner(),
+                   .owner = table_.owner(),
                    .overwrite = pf::Overwrite::None});
 }
 
 // ================================================================ swipes
 
-pf::Rectangle GameScreen::getSwipeRect() const {
+pf::Rectangle TableLooks::getSwipeRect() const {
     return {860, 0, 100, 500};
 }
 
-void GameScreen::attachSwipes() {
-    if (swipesAttached_ || !gameScreen) return;
+void TableLooks::attachSwipes() {
+    if (swipesAttached_ || !table_.gameScreen) return;
     swipesAttached_ = true;
     auto tableTrack = std::make_shared<SwipeTracker>();
     auto boardTrack = std::make_shared<SwipeTracker>();
@@ -298,7 +354,7 @@ void GameScreen::attachSwipes() {
     // stage after its build, and the first press on it attaches that listener.
     auto followRelease = [this, tableTrack, boardTrack, now] {
         if (swipeReleaseFollowed_) return;
-        auto* stage = getStage();
+        auto* stage = Screen::getStage();
         if (!stage) return;
         swipeReleaseFollowed_ = true;
         stage->on<pf::MouseEvent>(
@@ -308,68 +364,70 @@ void GameScreen::attachSwipes() {
                 if (int dir = tableTrack->release(e.stageX, e.stageY, now())) onSwipeEvent(dir, sx, sy);
                 if (int dir = boardTrack->release(e.stageX, e.stageY, now())) onScoreBoardSwipe(dir);
             },
-            owner());
+            table_.owner());
     };
-    gameScreen->on<pf::MouseEvent>(
+    table_.gameScreen->on<pf::MouseEvent>(
         pf::MouseEvent::MOUSE_DOWN,
         [tableTrack, now, followRelease](pf::MouseEvent& e) {
             tableTrack->press(e.stageX, e.stageY, now());
             followRelease();
         },
-        owner());
+        table_.owner());
     // The scoreboard lies on the GUI layer; a table class may set it after its build, so the press
     // is told by where it lands.
-    guiLayer->on<pf::MouseEvent>(
+    table_.guiLayer->on<pf::MouseEvent>(
         pf::MouseEvent::MOUSE_DOWN,
         [this, boardTrack, now, followRelease](pf::MouseEvent& e) {
             auto* target = dynamic_cast<pf::DisplayObject*>(e.target());
-            if (!scoreboard || !target || (target != scoreboard.get() && !scoreboard->contains(target)))
-                return;
+            const auto& board = table_.scoreboard;
+            if (!board || !target || (target != board.get() && !board->contains(target))) return;
             boardTrack->press(e.stageX, e.stageY, now());
             followRelease();
         },
-        owner());
+        table_.owner());
 }
 
-void GameScreen::onSwipeEvent(int offsetX, double stageX, double stageY) {
-    if (!gameScreen) return;
+void TableLooks::onSwipeEvent(int offsetX, double stageX, double stageY) {
+    if (!table_.gameScreen) return;
     // The point in table units, measured from the table clip's left edge.
-    const double sx = gameScreen->scaleX() > 0 ? gameScreen->scaleX() : 1;
-    const double sy = gameScreen->scaleY() > 0 ? gameScreen->scaleY() : 1;
-    const pf::Point p{(stageX - gameScreen->x()) / sx, stageY / sy};
-    if (!getSwipeRect().contains(p.x, p.y)) return;
+    const double sx = table_.gameScreen->scaleX() > 0 ? table_.gameScreen->scaleX() : 1;
+    const double sy = table_.gameScreen->scaleY() > 0 ? table_.gameScreen->scaleY() : 1;
+    const pf::Point p{(stageX - table_.gameScreen->x()) / sx, stageY / sy};
+    if (!table_.getSwipeRect().contains(p.x, p.y)) return;
     // The chat panel of the table clip; the menu's set-up moves it to the GUI layer.
-    if (!getObj("chat") && !guiLayer->getChildByName("chat")) return;
+    if (!table_.getObj("chat") && !table_.guiLayer->getChildByName("chat")) return;
     auto& chat = GameMenuSeams::hooks();
-    const bool open = chat.chatOpen(*this);
+    const bool open = chat.chatOpen(table_);
     if (offsetX == 1 && open) {
-        chat.closeChat(*this);
-    } else if (offsetX == -1 && !open && gameTraits().swipeOpensChat) {
-        openChat();
+        chat.closeChat(table_);
+    } else if (offsetX == -1 && !open && table_.gameTraits().swipeOpensChat) {
+        table_.openChat();
     }
 }
 
-void GameScreen::onScoreBoardSwipe(int offsetX) {
-    if (!scoreboard) return;
+void TableLooks::onScoreBoardSwipe(int offsetX) {
+    const auto& board = table_.scoreboard;
+    if (!board) return;
     if (offsetX == 1)
-        scoreboard->closeScoreboard();
+        board->closeScoreboard();
     else if (offsetX == -1)
-        scoreboard->openScoreBoard();
+        board->openScoreBoard();
     // The board's own reaction comes last and decides where it ends.
-    scoreboard->onSwipe(offsetX);
+    board->onSwipe(offsetX);
 }
 
-void GameScreen::clearScoreboard() {
-    if (!scoreboard) return;
-    scoreboard->southPlayer.clear();
-    scoreboard->northPlayer.clear();
-    scoreboard->westPlayer.clear();
-    scoreboard->eastPlayer.clear();
+void TableLooks::clearScoreboard() {
+    const auto& board = table_.scoreboard;
+    if (!board) return;
+    board->southPlayer.clear();
+    board->northPlayer.clear();
+    board->westPlayer.clear();
+    board->eastPlayer.clear();
 }
 
 // ================================================================ extra animations
 
-bool GameScreen::getExtraAnimation() {
+bool TableLooks::getExtraAnimation() {
     auto& store = Register::getInstance();
     if (store.hasKey("extraAnimation") && !store.getValue("extraAnimation").isNullish())
         return store.getBoolean("extraAnimation");

@@ -1,5 +1,8 @@
 // Stakes at ranked-pro tables: the ante, the stake options and bet slider,
-// raises put to a vote, and the coins flying to the bets and the winners.
+// raises put to a vote, and the coins flying to the bets and the winners;
+// the table's published stake calls forward here.
+#include "graphics/table/TableStakes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -65,58 +68,30 @@ void GameScreen::addStakeMethods(pf::MethodTable& t) {
         .add("dontHaveMoney", &GameScreen::dontHaveMoney);
 }
 
-// ================================================================ the ante and the balances
-
 void GameScreen::updateBetConfig(double pingo, double max) {
-    minBet = pingo;
-    maxBet = max;
+    stakes_.updateBetConfig(pingo, max);
 }
 
 void GameScreen::showInitialBetDialog(double pingo, double max) {
-    minBet = pingo;
-    maxBet = max;
-    if (auto overlay = DialogKit::msgOverlay; overlay && overlay->parent())
-        overlay->parent()->removeChild(overlay.get());
-    DialogKit::msgOverlay.reset();
-    payAnte();
+    stakes_.showInitialBetDialog(pingo, max);
 }
 
-void GameScreen::payAnte() {
-    // A table that is open pays: the player is never asked.
-    if (closed) {
-        DIVUSharedController::log("Game closed! Skip pay pingo!");
-        propagateMethod("onNotAcceptPingo", pf::List::make({pf::Value(false)}));
-        if (shared) shared->close();
-        shared.reset();
-        return;
-    }
-    if (finalScreen && finalScreen->stage()) {
-        DIVUSharedController::log("initial bet requested but final screen is still being shown");
-        owner().delayedCall(5, [this] {
-            closeFinalScreen();
-            payAnte();
-        });
-        return;
-    }
-    propagateMethod("onAcceptPingo");
-    removeFromParent(initialBetDialog);
-    initialBetDialog.reset();
+void GameScreen::onBetPropose(const std::string& pid, const pf::MapPtr& playersIdsAlias,
+                              const std::string& myPlayerId, int betValue) {
+    stakes_.onBetPropose(pid, playersIdsAlias, myPlayerId, betValue);
+}
+
+void GameScreen::onBetProposeFinished(bool sucess) {
+    stakes_.onBetProposeFinished(sucess);
 }
 
 void GameScreen::setPlayerCash(const std::string& position, double cashInGame, double cashOutGame,
                                double currentBet) {
-    proCashInGame->put(position, cashInGame);
-    proCashOutGame->put(position, cashOutGame);
-    proCashBets->put(position, currentBet);
-    updateRankeadaProInfo(position);
+    stakes_.setPlayerCash(position, cashInGame, cashOutGame, currentBet);
 }
 
 void GameScreen::onBet(const std::string& position, double newBet, double cashInGame) {
-    const double old = proCashBets->get(position, 0).toNumber();
-    proCashBets->put(position, old + newBet);
-    proCashInGame->put(position, cashInGame);
-    updateRankeadaProInfo(position);
-    onPay(getNick(position), static_cast<int>(old + newBet), old);
+    stakes_.onBet(position, newBet, cashInGame);
 }
 
 void GameScreen::rankeadaProWon() {
@@ -128,17 +103,75 @@ void GameScreen::rankeadaProLost() {
 }
 
 void GameScreen::dontHaveMoney() {
-    removeFromParent(shareDialog);
-    shareDialog.reset();
-    showMessage(getString("youDontHaveMoney"));
+    stakes_.dontHaveMoney();
+}
+
+// ================================================================ the ante and the balances
+
+void TableStakes::updateBetConfig(double pingo, double max) {
+    minBet = pingo;
+    maxBet = max;
+}
+
+void TableStakes::showInitialBetDialog(double pingo, double max) {
+    minBet = pingo;
+    maxBet = max;
+    if (auto overlay = DialogKit::msgOverlay; overlay && overlay->parent())
+        overlay->parent()->removeChild(overlay.get());
+    DialogKit::msgOverlay.reset();
+    payAnte();
+}
+
+void TableStakes::payAnte() {
+    // A table that is open pays: the player is never asked.
+    if (table_.closed) {
+        DIVUSharedController::log("Game closed! Skip pay pingo!");
+        table_.propagateMethod("onNotAcceptPingo", pf::List::make({pf::Value(false)}));
+        if (table_.shared) table_.shared->close();
+        table_.shared.reset();
+        return;
+    }
+    if (table_.finalScreen && table_.finalScreen->stage()) {
+        DIVUSharedController::log("initial bet requested but final screen is still being shown");
+        table_.owner().delayedCall(5, [this] {
+            table_.closeFinalScreen();
+            payAnte();
+        });
+        return;
+    }
+    table_.propagateMethod("onAcceptPingo");
+    removeFromParent(initialBetDialog);
+    initialBetDialog.reset();
+}
+
+void TableStakes::setPlayerCash(const std::string& position, double cashInGame, double cashOutGame,
+                                double currentBet) {
+    proCashInGame->put(position, cashInGame);
+    proCashOutGame->put(position, cashOutGame);
+    proCashBets->put(position, currentBet);
+    updateRankeadaProInfo(position);
+}
+
+void TableStakes::onBet(const std::string& position, double newBet, double cashInGame) {
+    const double old = proCashBets->get(position, 0).toNumber();
+    proCashBets->put(position, old + newBet);
+    proCashInGame->put(position, cashInGame);
+    updateRankeadaProInfo(position);
+    table_.onPay(table_.getNick(position), static_cast<int>(old + newBet), old);
+}
+
+void TableStakes::dontHaveMoney() {
+    removeFromParent(table_.shareDialog);
+    table_.shareDialog.reset();
+    table_.showMessage(GameScreen::getString("youDontHaveMoney"));
     TableSound::play(GameSoundsFiles::ERROR_SFX);
 }
 
 // ================================================================ the raise and its vote
 
-void GameScreen::onBetPropose(const std::string& pid, const pf::MapPtr& playersIdsAlias,
-                              const std::string& myPlayerId, int betValue) {
-    auto dialog = ScreenHooks::hooks().newBetProposeScreen(*this, pid, playersIdsAlias, myPlayerId,
+void TableStakes::onBetPropose(const std::string& pid, const pf::MapPtr& playersIdsAlias,
+                               const std::string& myPlayerId, int betValue) {
+    auto dialog = ScreenHooks::hooks().newBetProposeScreen(table_, pid, playersIdsAlias, myPlayerId,
                                                            proCashBets, betValue);
     auto view = std::dynamic_pointer_cast<BetProposeView>(dialog);
     if (!view) return;
@@ -148,41 +181,41 @@ void GameScreen::onBetPropose(const std::string& pid, const pf::MapPtr& playersI
     if (auto clip = view->rankeadaBetDialog(); clip && user && user->isUnderage) clip->setVisible(false);
 }
 
-void GameScreen::onBetProposeFinished(bool sucess) {
+void TableStakes::onBetProposeFinished(bool sucess) {
     if (betProposeScreen) betProposeScreen->onBetProposeFinished(sucess);
 }
 
-bool GameScreen::isBetProposeScreenVisible() const {
+bool TableStakes::isBetProposeScreenVisible() const {
     if (!betProposeScreen) return false;
     auto clip = betProposeScreen->rankeadaBetDialog();
     return clip && clip->visible();
 }
 
-void GameScreen::removeBetDialog() {
+void TableStakes::removeBetDialog() {
     if (betProposeScreen)
         if (auto clip = betProposeScreen->rankeadaBetDialog()) clip->setVisible(false);
     betProposeScreen.reset();
     // The raises taken meanwhile show now, each for its own seat.
-    const auto nicks = std::move(betAnimationPosition);
-    const auto bets = std::move(betAnimationValues);
-    betAnimationPosition.clear();
-    betAnimationValues.clear();
+    const auto nicks = std::move(table_.betAnimationPosition);
+    const auto bets = std::move(table_.betAnimationValues);
+    table_.betAnimationPosition.clear();
+    table_.betAnimationValues.clear();
     for (size_t i = 0; i < nicks.size() && i < bets.size(); ++i)
         playBetAnimation(nicks[i], static_cast<int>(bets[i]), false);
 }
 
 // ================================================================ a seat's stake panel
 
-double GameScreen::betFraction(double bet, double min, double max) {
+double TableStakes::betFraction(double bet, double min, double max) {
     const double range = max - min;
     // An empty range (equal minimum and maximum) has no travel: a bet there stands at its end.
     if (!(range > 0)) return range == 0 && bet >= max ? 1 : 0;
     return std::clamp((bet - min) / range, 0.0, 1.0);
 }
 
-void GameScreen::updateRankeadaProInfo(const std::string& seat) {
+void TableStakes::updateRankeadaProInfo(const std::string& seat) {
     auto it = proInfos.find(seat);
-    if (it == proInfos.end() || !it->second || getNick(seat).empty()) return;
+    if (it == proInfos.end() || !it->second || table_.getNick(seat).empty()) return;
     const auto& panel = it->second;
     if (!proCashOutGame->hasValue(seat)) {
         panel->setVisible(false);
@@ -190,7 +223,7 @@ void GameScreen::updateRankeadaProInfo(const std::string& seat) {
     }
     if (!proCashBets->hasValue(seat)) proCashBets->put(seat, 0);
     const double bet = proCashBets->get(seat, 0).toNumber();
-    setText(panel.get(), "nome", getNick(seat));
+    setText(panel.get(), "nome", table_.getNick(seat));
     setText(panel.get(), "aposta", ZTStringUtils::formatInt(bet));
     setText(panel.get(), "saldo", "V$ " + ZTStringUtils::formatInt(proCashOutGame->get(seat, 0).toNumber()));
     setText(panel.get(), "min", ZTStringUtils::formatIntWithKs(minBet, 10000));
@@ -205,33 +238,33 @@ void GameScreen::updateRankeadaProInfo(const std::string& seat) {
     }
 }
 
-pf::MovieClipPtr GameScreen::stakePanel(const std::string& seat) {
+pf::MovieClipPtr TableStakes::stakePanel(const std::string& seat) {
     auto& panel = proInfos[seat];
     if (!panel) {
         panel = pf::ClipLibrary::createAs<pf::MovieClip>("RankeadaProPlayerInfo");
         if (!panel) return nullptr;
         panel->setName("proInfo_" + lower(seat));
         panel->addEventListener(
-            pf::MouseEvent::CLICK, [this](pf::Event&) { onShowRankeadaProOptions(); }, owner());
+            pf::MouseEvent::CLICK, [this](pf::Event&) { onShowRankeadaProOptions(); }, table_.owner());
     }
     return panel;
 }
 
-pf::Point GameScreen::stakePanelRest(const std::string& seat, const pf::DisplayObject& panel) const {
-    const double w = isLandscape() ? 1137 : 640, h = isLandscape() ? 640 : 1137;
+pf::Point TableStakes::stakePanelRest(const std::string& seat, const pf::DisplayObject& panel) const {
+    const double w = Screen::isLandscape() ? 1137 : 640, h = Screen::isLandscape() ? 640 : 1137;
     const double pw = panel.width(), ph = panel.height();
-    const double vipDrop = !isLandscape() && vipUser() ? 40 : 0;
+    const double vipDrop = !Screen::isLandscape() && vipUser() ? 40 : 0;
     const std::string s = compass(seat);
     if (s == "NORTH") return {(w - pw) / 2, STAKE_EDGE + vipDrop};
     if (s == "EAST") return {w - pw - STAKE_EDGE, (h - ph) / 2 + vipDrop};
     if (s == "WEST") return {STAKE_EDGE, (h - ph) / 2 + vipDrop};
     // Above the slider once the match has begun.
-    const double lift = gameBegan ? (isLandscape() ? 150 : 200) : 0;
+    const double lift = table_.gameBegan ? (Screen::isLandscape() ? 150 : 200) : 0;
     return {(w - pw) / 2, h - ph - STAKE_EDGE - lift + vipDrop};
 }
 
-pf::Point GameScreen::stakePanelOff(const std::string& seat, const pf::DisplayObject& panel) const {
-    const double w = isLandscape() ? 1137 : 640, h = isLandscape() ? 640 : 1137;
+pf::Point TableStakes::stakePanelOff(const std::string& seat, const pf::DisplayObject& panel) const {
+    const double w = Screen::isLandscape() ? 1137 : 640, h = Screen::isLandscape() ? 640 : 1137;
     const pf::Point rest = stakePanelRest(seat, panel);
     const std::string s = compass(seat);
     if (s == "NORTH") return {rest.x, -panel.height() - STAKE_EDGE};
@@ -242,54 +275,54 @@ pf::Point GameScreen::stakePanelOff(const std::string& seat, const pf::DisplayOb
 
 // ================================================================ the stake options
 
-void GameScreen::onShowRankeadaProOptions(pf::Event*, bool forceEnable) {
+void TableStakes::onShowRankeadaProOptions(bool forceEnable) {
     if (showingProInfo)
         closeStakeOptions();
     else
         openStakeOptions(forceEnable);
 }
 
-void GameScreen::openStakeOptions(bool forceEnable) {
-    const bool land = isLandscape();
+void TableStakes::openStakeOptions(bool forceEnable) {
+    const bool land = Screen::isLandscape();
     if (!blackOverlay) {
         blackOverlay = pf::ClipLibrary::createAs<pf::MovieClip>("LightBox");
         if (blackOverlay) {
             blackOverlay->setName("stakeOverlay");
             blackOverlay->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event&) { onShowRankeadaProOptions(); }, owner());
+                pf::MouseEvent::CLICK, [this](pf::Event&) { onShowRankeadaProOptions(); }, table_.owner());
         }
     }
     if (blackOverlay) {
         blackOverlay->gotoAndStop(land ? 2 : 1);
-        gameLayer->addChild(blackOverlay);
-        if (gameScreen) {
-            blackOverlay->setScaleX(gameScreen->scaleX());
-            blackOverlay->setScaleY(gameScreen->scaleY());
-            blackOverlay->setX(gameScreen->x());
-            blackOverlay->setY(gameScreen->y());
+        table_.gameLayer->addChild(blackOverlay);
+        if (table_.gameScreen) {
+            blackOverlay->setScaleX(table_.gameScreen->scaleX());
+            blackOverlay->setScaleY(table_.gameScreen->scaleY());
+            blackOverlay->setX(table_.gameScreen->x());
+            blackOverlay->setY(table_.gameScreen->y());
         }
         blackOverlay->setAlpha(0);
-        pf::Tween::to(*blackOverlay, SLIDE_S, {{"alpha", 0.7}}, {.owner = owner()});
+        pf::Tween::to(*blackOverlay, SLIDE_S, {{"alpha", 0.7}}, {.owner = table_.owner()});
     }
-    for (const auto& seat : getDirections()) {
+    for (const auto& seat : table_.getDirections()) {
         auto panel = stakePanel(seat);
         if (!panel) continue;
-        if (getNick(seat).empty()) {
+        if (table_.getNick(seat).empty()) {
             panel->setVisible(false);
             continue;
         }
         updateRankeadaProInfo(seat);
-        guiLayer->addChild(panel);
+        table_.guiLayer->addChild(panel);
         const pf::Point off = stakePanelOff(seat, *panel), rest = stakePanelRest(seat, *panel);
         panel->setX(off.x);
         panel->setY(off.y);
         panel->setVisible(true);
-        pf::Tween::to(*panel, SLIDE_S, {{"x", rest.x}, {"y", rest.y}}, {.owner = owner()});
-        translateTexts(panel.get());
+        pf::Tween::to(*panel, SLIDE_S, {{"x", rest.x}, {"y", rest.y}}, {.owner = table_.owner()});
+        Screen::translateTexts(panel.get());
     }
-    if (!betSlider && gameBegan) makeBetSlider();
+    if (!betSlider && table_.gameBegan) makeBetSlider();
     if (betSlider) {
-        const bool enabled = myTurn || forceEnable;
+        const bool enabled = table_.myTurn || forceEnable;
         betSlider->setVisible(true);
         betSlider->gotoAndStop((land ? 1 : 3) + (enabled ? 0 : 1));
         auto bet = betSlider->getChild<pf::MovieClip>("betButton");
@@ -300,37 +333,37 @@ void GameScreen::openStakeOptions(bool forceEnable) {
         for (const char* part : {"plusButton", "minusButton", "moeda"})
             if (auto o = betSlider->getChild<pf::InteractiveObject>(part)) o->setMouseEnabled(enabled);
         if (!enabled) {
-            setText(betSlider.get(), "waitYourTurn", getString("waitYourTurnToBet"));
-            if (bet) setText(bet.get(), "betTxt", getString("bet"));
+            setText(betSlider.get(), "waitYourTurn", GameScreen::getString("waitYourTurnToBet"));
+            if (bet) setText(bet.get(), "betTxt", GameScreen::getString("bet"));
         }
         setBetSliderAmount(minBet);
         const double w = land ? 1137 : 640, h = land ? 640 : 1137;
         const double vipDrop = !land && vipUser() ? 40 : 0;
-        guiLayer->addChild(betSlider);
+        table_.guiLayer->addChild(betSlider);
         betSlider->setX((w - betSlider->width()) / 2);
         betSlider->setY(h + STAKE_EDGE);
         pf::Tween::to(*betSlider, SLIDE_S, {{"y", h - betSlider->height() - STAKE_EDGE + vipDrop}},
-                      {.owner = owner()});
-        addButtonFeedback(betSlider.get());
+                      {.owner = table_.owner()});
+        Screen::addButtonFeedback(betSlider.get());
     }
     showingProInfo = true;
 }
 
-void GameScreen::closeStakeOptions() {
+void TableStakes::closeStakeOptions() {
     for (const auto& [seat, panel] : proInfos) {
         if (!panel || !panel->visible() || !panel->parent()) continue;
         const pf::Point off = stakePanelOff(seat, *panel);
-        pf::Tween::to(*panel, SLIDE_S, {{"x", off.x}, {"y", off.y}}, {.owner = owner()});
+        pf::Tween::to(*panel, SLIDE_S, {{"x", off.x}, {"y", off.y}}, {.owner = table_.owner()});
     }
     if (betSlider && betSlider->visible()) {
-        const double h = isLandscape() ? 640 : 1137;
+        const double h = Screen::isLandscape() ? 640 : 1137;
         std::weak_ptr<pf::MovieClip> weak = betSlider;
         pf::Tween::to(*betSlider, SLIDE_S, {{"y", h + STAKE_EDGE}},
                       {.onComplete =
                            [weak] {
                                if (auto s = weak.lock()) s->setVisible(false);
                            },
-                       .owner = owner()});
+                       .owner = table_.owner()});
     }
     removeFromParent(blackOverlay);
     draggingBetCoin_ = false;
@@ -339,15 +372,15 @@ void GameScreen::closeStakeOptions() {
 
 // ================================================================ the bet slider
 
-double GameScreen::betTrackLength() const {
-    return isLandscape() ? 425 : 303;
+double TableStakes::betTrackLength() const {
+    return Screen::isLandscape() ? 425 : 303;
 }
 
-double GameScreen::betTop() const {
-    return std::min(maxBet, proCashInGame->get(getMyPosition(), 0).toNumber());
+double TableStakes::betTop() const {
+    return std::min(maxBet, proCashInGame->get(table_.getMyPosition(), 0).toNumber());
 }
 
-void GameScreen::makeBetSlider() {
+void TableStakes::makeBetSlider() {
     betSlider = pf::ClipLibrary::createAs<pf::MovieClip>("RankeadaProBetSlider");
     if (!betSlider) return;
     betSlider->setName("betSlider");
@@ -356,13 +389,13 @@ void GameScreen::makeBetSlider() {
         betSlider->gotoAndStop(frame);
         auto wire = [this](const std::string& part, std::function<void(pf::Event&)> fn) {
             if (auto o = betSlider->getChildByName(part))
-                o->addEventListener(pf::MouseEvent::CLICK, fn, owner());
+                o->addEventListener(pf::MouseEvent::CLICK, fn, table_.owner());
         };
         wire("plusButton", [this](pf::Event& e) {
             e.stopPropagation();
             double amount = getBetSliderAmount() + minBet;
             if (maxBet > -1) amount = std::min(amount, maxBet);
-            amount = std::min(amount, proCashInGame->get(getMyPosition(), 0).toNumber());
+            amount = std::min(amount, proCashInGame->get(table_.getMyPosition(), 0).toNumber());
             setBetSliderAmount(std::max(amount, minBet));
         });
         wire("minusButton", [this](pf::Event& e) {
@@ -377,22 +410,22 @@ void GameScreen::makeBetSlider() {
                     e.stopPropagation();
                     draggingBetCoin_ = true;
                 },
-                owner());
+                table_.owner());
     }
-    if (auto* stage = getStage()) {
+    if (auto* stage = Screen::getStage()) {
         stage->on<pf::MouseEvent>(
             pf::MouseEvent::MOUSE_MOVE,
             [this](pf::MouseEvent& e) {
                 if (draggingBetCoin_) dragBetCoin(e.stageX);
             },
-            owner());
+            table_.owner());
         stage->on<pf::MouseEvent>(
-            pf::MouseEvent::MOUSE_UP, [this](pf::MouseEvent&) { draggingBetCoin_ = false; }, owner());
+            pf::MouseEvent::MOUSE_UP, [this](pf::MouseEvent&) { draggingBetCoin_ = false; }, table_.owner());
     }
     betSlider->gotoAndStop(1);
 }
 
-int GameScreen::getBetSliderAmount() const {
+int TableStakes::getBetSliderAmount() const {
     if (betSlider)
         if (auto t = betSlider->getChild<pf::TextField>("betValue")) {
             // The amount is read back from its digits alone, whatever the locale's grouping.
@@ -405,7 +438,7 @@ int GameScreen::getBetSliderAmount() const {
     return static_cast<int>(betAmount_);
 }
 
-void GameScreen::setBetSliderAmount(double amount) {
+void TableStakes::setBetSliderAmount(double amount) {
     betAmount_ = std::round(amount);
     if (!betSlider) return;
     setText(betSlider.get(), "betValue", ZTStringUtils::formatInt(betAmount_));
@@ -416,7 +449,7 @@ void GameScreen::setBetSliderAmount(double amount) {
         coin->setX((bar ? bar->x() : 0) + f * betTrackLength());
 }
 
-void GameScreen::dragBetCoin(double stageX) {
+void TableStakes::dragBetCoin(double stageX) {
     if (!betSlider) return;
     const double top = betTop();
     // Without room above the minimum the amount stays there.
@@ -429,54 +462,56 @@ void GameScreen::dragBetCoin(double stageX) {
     if (auto coin = betSlider->getChildByName("moeda")) coin->setX(x);
 }
 
-void GameScreen::onBetButton(pf::Event& e) {
+void TableStakes::onBetButton(pf::Event& e) {
     e.stopPropagation();
     // Only on the local player's turn (the enabled frames 1 and 3).
     if (!betSlider || betSlider->currentFrame() % 2 == 0) return;
     const int amount = getBetSliderAmount();
     onShowRankeadaProOptions();
     if (alreadyBet) {
-        errorMessage("youAlreadyBet");
+        table_.errorMessage("youAlreadyBet");
         return;
     }
     alreadyBet = true;
-    showLoadingIcon(&e);
+    table_.showLoadingIcon(&e);
     betAmount_ = amount;
-    propagateMethod("canRaiseBet", pf::List::make({pf::Value(amount)}),
-                    whileOpen([this](const pf::Value& answer) { canRaiseBet(answer.toBoolean()); }));
+    table_.propagateMethod(
+        "canRaiseBet", pf::List::make({pf::Value(amount)}),
+        table_.whileOpen([this](const pf::Value& answer) { canRaiseBet(answer.toBoolean()); }));
     auto& st = Register::getInstance();
-    st.setValue("showTutorialCount" + getNick(getMyPosition()), 3);
+    st.setValue("showTutorialCount" + table_.getNick(table_.getMyPosition()), 3);
     st.save();
 }
 
-void GameScreen::canRaiseBet(bool canRaise) {
-    hideLoadingIcon();
+void TableStakes::canRaiseBet(bool canRaise) {
+    table_.hideLoadingIcon();
     if (canRaise)
-        propagateMethod("endFriendlyPropose", pf::List::make({pf::Value(static_cast<int>(betAmount_))}));
+        table_.propagateMethod("endFriendlyPropose",
+                               pf::List::make({pf::Value(static_cast<int>(betAmount_))}));
 }
 
 // ================================================================ the coins of bets
 
-std::string GameScreen::betCoinText(int bet) {
+std::string TableStakes::betCoinText(int bet) {
     if (bet >= 10000) return pf::numberToText(bet / 1000.0) + "K";
     return std::to_string(bet);
 }
 
-void GameScreen::playBetAnimation(const std::string& nick, int bet, bool needAnimateAllCoins) {
-    const bool land = isLandscape();
+void TableStakes::playBetAnimation(const std::string& nick, int bet, bool needAnimateAllCoins) {
+    const bool land = Screen::isLandscape();
     auto clip = pf::ClipLibrary::createAs<pf::MovieClip>(land ? "InitialBetAnimationLandscape"
                                                               : "InitialBetAnimationPortrait");
     if (!clip) return;
-    const bool lettered = gameTraits().letteredSeats;
-    const std::string seat = getPosition(nick);
+    const bool lettered = table_.gameTraits().letteredSeats;
+    const std::string seat = table_.getPosition(nick);
     if (needAnimateAllCoins) {
-        const int seated = static_cast<int>(playerByPosition->length());
+        const int seated = static_cast<int>(table_.playerByPosition->length());
         clip->gotoAndStop(lettered ? 8 : seated == 3 ? 2 : seated == 2 ? 3 : 1);
     } else {
         if (seat.empty() || clip->frameOfLabel(seat) == 0) return;
         clip->gotoAndStop(seat);
     }
-    guiLayer->addChild(clip);
+    table_.guiLayer->addChild(clip);
     const std::string text = betCoinText(bet);
     auto writeCoin = [&text](const pf::MovieClipPtr& holder, const std::string& coinName) {
         auto coin = holder ? holder->getChild<pf::DisplayObjectContainer>(coinName) : nullptr;
@@ -496,26 +531,27 @@ void GameScreen::playBetAnimation(const std::string& nick, int bet, bool needAni
     const double removeAfter = southOnly ? 1.2 : needAnimateAllCoins ? 2.2 : 1.35;
     const int fps = land ? 24 : 20;
     std::weak_ptr<pf::MovieClip> weakClip = clip;
-    owner().delayedCall(4, [this, animation, weakClip, fps, removeAfter] {
+    table_.owner().delayedCall(4, [this, animation, weakClip, fps, removeAfter] {
         if (animation && animation->parent()) AnimationPlayer::play(animation, 1, -1, fps, false, -1);
-        animTimeline->append(pf::Tween::delayedCall(removeAfter,
-                                                    [weakClip] {
-                                                        if (auto c = weakClip.lock()) removeFromParent(c);
-                                                    },
-                                                    {.owner = owner()}));
+        table_.animTimeline->append(pf::Tween::delayedCall(removeAfter,
+                                                           [weakClip] {
+                                                               if (auto c = weakClip.lock())
+                                                                   removeFromParent(c);
+                                                           },
+                                                           {.owner = table_.owner()}));
     });
 }
 
 // ================================================================ the coins of the winners
 
-void GameScreen::rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool isSoloGame,
-                                           bool winWithLessPoints) {
+void TableStakes::rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool isSoloGame,
+                                            bool winWithLessPoints) {
     if (!RemoteConfigFirebase::isConfEnabled("DISTRIBUTE_COINS_RANKEADA_ENABLED", true) || !playersPoints)
         return;
     std::vector<std::string> winners;
     if (isSoloGame) {
         std::vector<std::string> seats = {"SOUTH", "NORTH"};
-        if (getDirections().size() > 2) {
+        if (table_.getDirections().size() > 2) {
             if (playersPoints->length() > 2) seats.push_back("EAST");
             if (playersPoints->length() > 3) seats.push_back("WEST");
         }
@@ -537,7 +573,7 @@ void GameScreen::rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool
         winners = team1 > team2 ? std::vector<std::string>{"SOUTH", "NORTH"}
                                 : std::vector<std::string>{"EAST", "WEST"};
     }
-    const GameTraits& traits = gameTraits();
+    const GameTraits& traits = table_.gameTraits();
     auto avatarName = [&](const std::string& seat) {
         std::string s = lower(seat);
         if (traits.letteredSeats) {
@@ -549,15 +585,15 @@ void GameScreen::rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool
     };
     destinyCoinsToAnimate.clear();
     for (const auto& w : winners)
-        if (auto avatar = getObj(avatarName(w))) destinyCoinsToAnimate.push_back(avatar);
+        if (auto avatar = table_.getObj(avatarName(w))) destinyCoinsToAnimate.push_back(avatar);
     if (destinyCoinsToAnimate.empty()) return;
-    const bool land = isLandscape();
+    const bool land = Screen::isLandscape();
     auto clip = pf::ClipLibrary::createAs<pf::MovieClip>(land ? "EarnedCoinsAnimationLandscape"
                                                               : "EarnedCoinsAnimationPortrait");
     if (!clip) return;
-    const int seated = static_cast<int>(playerByPosition->length());
+    const int seated = static_cast<int>(table_.playerByPosition->length());
     clip->gotoAndStop(seated == 3 ? 2 : seated == 2 ? 3 : 1);
-    guiLayer->addChild(clip);
+    table_.guiLayer->addChild(clip);
     earnedCoinsAnimation = clip;
     auto animation = clip->getChild<pf::MovieClip>("animation");
     if (!animation) return;
@@ -567,7 +603,7 @@ void GameScreen::rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, bool
     });
 }
 
-void GameScreen::flyEarnedCoins(const pf::MovieClipPtr& clip, int seated) {
+void TableStakes::flyEarnedCoins(const pf::MovieClipPtr& clip, int seated) {
     auto animation = clip->getChild<pf::MovieClip>("animation");
     if (!animation || destinyCoinsToAnimate.empty()) return;
     // 10 coins for two players, 15 for three, 20 for four.
@@ -586,16 +622,16 @@ void GameScreen::flyEarnedCoins(const pf::MovieClipPtr& clip, int seated) {
         const pf::Point global = target->localToGlobal({0, 0});
         const pf::Point to = animation->globalToLocal(global);
         pf::Tween::to(*coin, 0.8 + k / 10.0, {{"x", to.x}, {"y", to.y}, {"scale", 0}},
-                      {.ease = pf::Ease::quartOut, .owner = owner()});
+                      {.ease = pf::Ease::quartOut, .owner = table_.owner()});
     }
     std::weak_ptr<pf::MovieClip> weak = clip;
-    animTimeline->append(pf::Tween::delayedCall(2.2,
-                                                [this, weak] {
-                                                    if (auto c = weak.lock()) removeFromParent(c);
-                                                    if (earnedCoinsAnimation == weak.lock())
-                                                        earnedCoinsAnimation.reset();
-                                                },
-                                                {.owner = owner()}));
+    table_.animTimeline->append(pf::Tween::delayedCall(2.2,
+                                                       [this, weak] {
+                                                           if (auto c = weak.lock()) removeFromParent(c);
+                                                           if (earnedCoinsAnimation == weak.lock())
+                                                               earnedCoinsAnimation.reset();
+                                                       },
+                                                       {.owner = table_.owner()}));
 }
 
 }  // namespace zt

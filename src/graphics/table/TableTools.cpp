@@ -1,6 +1,8 @@
 // Table tools: support tickets with a screenshot, the in-game problem
 // report, the table's loading icon, the cosmetics chooser and the one-time
-// cosmetics dialog.
+// cosmetics dialog; the table's published tool calls and hooks forward here.
+#include "graphics/table/TableTools.h"
+
 #include <cctype>
 
 #include "connection/DIVUSharedController.h"
@@ -19,6 +21,7 @@
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
 #include "utils/DeviceID.h"
 #include "utils/DiagnosticUtils.h"
 #include "utils/Register.h"
@@ -41,9 +44,35 @@ void GameScreen::addToolMethods(pf::MethodTable& t) {
     t.add("hideLoadingIcon", &GameScreen::hideLoadingIcon);
 }
 
+void GameScreen::sendTicket(const std::string& text, const std::optional<std::string>& eventData,
+                            TicketCallback onOk, TicketCallback onError, pf::DisplayObject* overlay) {
+    tools_.sendTicket(text, eventData, std::move(onOk), std::move(onError), overlay);
+}
+
+void GameScreen::fastScreenshot(pf::DisplayObject* overlay,
+                                std::function<void(pf::ByteArrayPtr)> onComplete) {
+    tools_.fastScreenshot(overlay, std::move(onComplete));
+}
+
+void GameScreen::showLoadingIcon(pf::Event* e, double xIcon, double yIcon) {
+    tools_.showLoadingIcon(e, xIcon, yIcon);
+}
+
+void GameScreen::hideLoadingIcon() {
+    tools_.hideLoadingIcon();
+}
+
+void GameScreen::openBugReport() {
+    tools_.openBugReport();
+}
+
+void GameScreen::openItemSelection(pf::Event*) {
+    tools_.openItemSelection();
+}
+
 // ================================================================ support tickets
 
-std::string GameScreen::ticketRemoteConfigs(const std::string& gameType) {
+std::string TableTools::ticketRemoteConfigs(const std::string& gameType) {
     // What support reads to understand a table's behaviour; the whole remote
     // configuration is large and holds settings of every other part of the app.
     const std::string g = TableText::lowerKey(gameType);
@@ -65,18 +94,18 @@ std::string GameScreen::ticketRemoteConfigs(const std::string& gameType) {
     return values->toJSON();
 }
 
-void GameScreen::sendTicket(const std::string& text, const std::optional<std::string>& eventData,
+void TableTools::sendTicket(const std::string& text, const std::optional<std::string>& eventData,
                             TicketCallback onOk, TicketCallback onError, pf::DisplayObject* overlay) {
     // The screenshot carries the version line.
-    drawVersionAndSeed();
-    if (localSystem) {
-        if (!seedText.empty()) logTicket("GameSeed: " + seedText);
+    table_.drawVersionAndSeed();
+    if (table_.localSystem) {
+        if (const auto& seed = table_.looks().seedText; !seed.empty()) logTicket("GameSeed: " + seed);
         logTicket("Bot Difficulty: " + ScreenServices::ask(ScreenServices::hooks().currentDificultyName,
                                                            std::string("unknown_bot")));
-        Screen::sendTicket(text, eventData, std::move(onOk), std::move(onError), overlay);
+        table_.Screen::sendTicket(text, eventData, std::move(onOk), std::move(onError), overlay);
         return;
     }
-    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(table_.self());
     auto ready = [weak, text, eventData, ok = std::move(onOk),
                   err = std::move(onError)](pf::ByteArrayPtr bytes) {
         auto t = weak.lock();
@@ -94,48 +123,49 @@ void GameScreen::sendTicket(const std::string& text, const std::optional<std::st
             if (err) err(pf::Value(GameScreen::getString("msgCantBeSentToJanitor")));
         };
         t->propagateMethod("sendTicket", args, ok, failed);
-        if (Entry::getEnviroment() == "prod" && t->versionTxt) t->versionTxt->setVisible(false);
+        if (auto& line = t->looks().versionTxt; Entry::getEnviroment() == "prod" && line)
+            line->setVisible(false);
     };
     try {
-        fastScreenshot(overlay, ready);
+        table_.fastScreenshot(overlay, ready);
     } catch (const std::exception& e) {
         logTicket(std::string("Error taking screenshot for ticket: ") + e.what());
         ready(std::make_shared<pf::ByteArray>());
     }
 }
 
-void GameScreen::fastScreenshot(pf::DisplayObject* overlay,
+void TableTools::fastScreenshot(pf::DisplayObject* overlay,
                                 std::function<void(pf::ByteArrayPtr)> onComplete) {
     // The side menu stays out of the picture; the drawing itself happens inside this call.
-    const bool menuShown = menuModern && menuModern->visible() && menuModern->stage();
-    if (menuShown) menuModern->setVisible(false);
+    const bool menuShown = table_.menuModern && table_.menuModern->visible() && table_.menuModern->stage();
+    if (menuShown) table_.menuModern->setVisible(false);
     try {
-        Screen::fastScreenshot(overlay, std::move(onComplete));
+        table_.Screen::fastScreenshot(overlay, std::move(onComplete));
     } catch (...) {
-        if (menuShown) menuModern->setVisible(true);
+        if (menuShown) table_.menuModern->setVisible(true);
         throw;
     }
-    if (menuShown) menuModern->setVisible(true);
+    if (menuShown) table_.menuModern->setVisible(true);
 }
 
 // ================================================================ the problem report
 
-void GameScreen::openBugReport() {
-    bugReport = ScreenHooks::hooks().newBugReport(*this);
-    if (!bugReport) return;
-    if (auto d = bugReport->display()) {
-        guiLayer->addChild(d);
+void TableTools::openBugReport() {
+    table_.bugReport = ScreenHooks::hooks().newBugReport(table_);
+    if (!table_.bugReport) return;
+    if (auto d = table_.bugReport->display()) {
+        table_.guiLayer->addChild(d);
         // Placed at the stage's corner whatever offset the fitting gave the table's layers.
-        const pf::Point corner = guiLayer->globalToLocal({0, 0});
+        const pf::Point corner = table_.guiLayer->globalToLocal({0, 0});
         d->setX(corner.x);
         d->setY(corner.y);
     }
-    bugReport->openReport();
+    table_.bugReport->openReport();
 }
 
 // ================================================================ loading icon
 
-void GameScreen::showLoadingIcon(pf::Event* e, double xIcon, double yIcon) {
+void TableTools::showLoadingIcon(pf::Event* e, double xIcon, double yIcon) {
     if (!loadingIcon) {
         ScreenClips::ensureRegistered();
         loadingIcon = std::dynamic_pointer_cast<pf::MovieClip>(pf::ClipLibrary::create("LoadingAction"));
@@ -147,8 +177,8 @@ void GameScreen::showLoadingIcon(pf::Event* e, double xIcon, double yIcon) {
     }
     loadingIcon->setVisible(true);
     loadingIcon->gotoAndPlay(1);
-    if (auto* stage = getStage()) stage->addChild(loadingHolder_);
-    scaleObj(loadingHolder_);
+    if (auto* stage = Screen::getStage()) stage->addChild(loadingHolder_);
+    Screen::scaleObj(loadingHolder_);
     if (auto* mouse = dynamic_cast<pf::MouseEvent*>(e)) {
         const pf::Point p = loadingHolder_->globalToLocal({mouse->stageX, mouse->stageY});
         loadingIcon->setX(p.x);
@@ -159,32 +189,32 @@ void GameScreen::showLoadingIcon(pf::Event* e, double xIcon, double yIcon) {
     }
 }
 
-void GameScreen::hideLoadingIcon() {
+void TableTools::hideLoadingIcon() {
     if (!loadingIcon) return;
     loadingIcon->stop();
     loadingIcon->setVisible(false);
     removeFromParent(loadingHolder_);
 }
 
-bool GameScreen::isLoadingIconVisible() const {
+bool TableTools::isLoadingIconVisible() const {
     return loadingIcon && loadingIcon->visible() && loadingIcon->stage();
 }
 
 // ================================================================ cosmetics
 
-void GameScreen::openItemSelection(pf::Event*) {
-    pf::DisplayObjectPtr icon = itemSelectionIcon;
-    if (!icon) icon = guiLayer->getChildByName("customItem");
-    auto chooser = TablePanels::hooks().itemSelection(*this, icon);
+void TableTools::openItemSelection() {
+    pf::DisplayObjectPtr icon = table_.itemSelectionIcon;
+    if (!icon) icon = table_.guiLayer->getChildByName("customItem");
+    auto chooser = TablePanels::hooks().itemSelection(table_, icon);
     if (!chooser) return;
     itemSelection = chooser;
-    guiLayer->addChild(chooser);
+    table_.guiLayer->addChild(chooser);
 }
 
-bool GameScreen::canShowWorldCupCardDialog() {
+bool TableTools::canShowWorldCupCardDialog() {
     if (showedWorldCupCardDialog) return false;
-    const std::string g = TableText::upperKey(gameType);
-    if (!GameType::supportCardChange(g) || !gameTraits().offersThemedDeckDialog) return false;
+    const std::string g = TableText::upperKey(table_.gameType);
+    if (!GameType::supportCardChange(g) || !table_.gameTraits().offersThemedDeckDialog) return false;
     if (Register::getInstance().get("showedWorldCupCardDialog", false).toBoolean()) {
         showedWorldCupCardDialog = true;
         return false;
@@ -192,23 +222,25 @@ bool GameScreen::canShowWorldCupCardDialog() {
     return true;
 }
 
-void GameScreen::showWorldCupCardDialog() {
+void TableTools::showWorldCupCardDialog() {
     auto dialog = std::make_shared<Dialog>();
-    dialog->gotoAndStop(isLandscape() ? "copa_cards_landscape" : "copa_cards_portrait");
-    dialog->setText("labelNo", getString("ok"));
-    dialog->setText("labelYes", getString("worldCupCardsChange"));
+    dialog->gotoAndStop(Screen::isLandscape() ? "copa_cards_landscape" : "copa_cards_portrait");
+    dialog->setText("labelNo", GameScreen::getString("ok"));
+    dialog->setText("labelYes", GameScreen::getString("worldCupCardsChange"));
     for (const char* label : {"labelNo", "labelYes"})
         if (auto t = dialog->textField(label)) t->setMouseEnabled(false);
-    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(table_.self());
     auto closeIt = [weak](pf::Event& e) {
         e.stopPropagation();
         auto t = weak.lock();
         if (!t) return;
-        removeFromParent(t->worldCupCardDialog);
-        t->worldCupCardDialog.reset();
+        auto& shown = t->tools().worldCupCardDialog;
+        removeFromParent(shown);
+        shown.reset();
     };
     for (const char* name : {"close", "okButton", "overlay"})
-        if (auto b = dialog->element(name)) b->addEventListener(pf::MouseEvent::CLICK, closeIt, owner());
+        if (auto b = dialog->element(name))
+            b->addEventListener(pf::MouseEvent::CLICK, closeIt, table_.owner());
     if (auto change = dialog->element("changeButton"))
         change->addEventListener(
             pf::MouseEvent::CLICK,
@@ -217,11 +249,11 @@ void GameScreen::showWorldCupCardDialog() {
                 if (auto t = weak.lock(); t && t->menuModern)
                     t->menuModern->openCustomGameConfigWithoutMenu();
             },
-            owner());
+            table_.owner());
     worldCupCardDialog = dialog;
-    addChild(dialog);
-    scaleObj(dialog);
-    translateTexts(dialog.get());
+    table_.addChild(dialog);
+    Screen::scaleObj(dialog);
+    Screen::translateTexts(dialog.get());
     AnimationPlayer::dialogAnimation(*dialog);
     auto& store = Register::getInstance();
     store.setValue("showedWorldCupCardDialog", true);
