@@ -163,10 +163,10 @@ void GameScreen::removeBetDialog() {
         if (auto clip = betProposeScreen->rankeadaBetDialog()) clip->setVisible(false);
     betProposeScreen.reset();
     // The raises taken meanwhile show now, each for its own seat.
-    const auto nicks = std::move(betAnimationPosition);
-    const auto bets = std::move(betAnimationValues);
-    betAnimationPosition.clear();
-    betAnimationValues.clear();
+    const auto nicks = std::move(start().betAnimationPosition);
+    const auto bets = std::move(start().betAnimationValues);
+    start().betAnimationPosition.clear();
+    start().betAnimationValues.clear();
     for (size_t i = 0; i < nicks.size() && i < bets.size(); ++i)
         playBetAnimation(nicks[i], static_cast<int>(bets[i]), false);
 }
@@ -289,7 +289,7 @@ void GameScreen::openStakeOptions(bool forceEnable) {
     }
     if (!betSlider && gameBegan) makeBetSlider();
     if (betSlider) {
-        const bool enabled = myTurn || forceEnable;
+        const bool enabled = turns().myTurn || forceEnable;
         betSlider->setVisible(true);
         betSlider->gotoAndStop((land ? 1 : 3) + (enabled ? 0 : 1));
         auto bet = betSlider->getChild<pf::MovieClip>("betButton");
