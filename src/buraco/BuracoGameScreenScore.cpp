@@ -259,7 +259,7 @@ void BuracoGameScreen::closeDialogPts(pf::Event*) {
 
 void BuracoGameScreen::enterPlayer(const std::string& position, const std::string& nick,
                                    const std::string& avatar) {
-    const auto shown = handleBotAndAvatarNicks(position, nick, avatar);
+    const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
     const std::string& seat = shown[0];
     if (scoreboard) {
         const std::string& who = shown[1];

@@ -39,14 +39,14 @@ void BuracoGameScreen::setCurrentPlayer(const std::string& position) {
                                        if (auto a = getSeatAvatar(seat))
                                            if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
                                    }
-                                   myTurn = position == "SOUTH";
+                                   turns().myTurn = position == "SOUTH";
                                    currentPlayerPosition = position;
-                                   if (!isAutomaticPlayEnabled()) {
+                                   if (!turns().isAutomaticPlayEnabled()) {
                                        auto avatar = getSeatAvatar(position);
                                        if (avatar)
                                            if (auto glow = avatar->getChildByName("glow"))
                                                glow->setVisible(true);
-                                       if (myTurn) {
+                                       if (turns().myTurn) {
                                            if (avatar) newCurrentPlayerAnim(avatar, -1, position, false);
                                            tutorial_.checkCurrentPlayerTutorialLogic();
                                            if (hints_.buyHintDue()) hints_.scheduleHintBuy();
@@ -54,7 +54,8 @@ void BuracoGameScreen::setCurrentPlayer(const std::string& position) {
                                            hints_.killDelayedCallsToHelps();
                                        }
                                    }
-                                   if (myTurn) owner().delayedCall(0.1, [this] { vibrateAndSound(); });
+                                   if (turns().myTurn)
+                                       owner().delayedCall(0.1, [this] { vibrateAndSound(); });
                                },
                                {.owner = owner()}));
     if (position == "SOUTH") {

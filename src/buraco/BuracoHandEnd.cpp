@@ -134,7 +134,7 @@ void BuracoHandEnd::checkIfGameEnded() {
         return;
     }
     if (Screen::notifyTimeLine) Screen::notifyTimeLine->pause();
-    if (table_.roomType != "TREINO" && !table_.isPlayingWithBots())
+    if (table_.roomType != "TREINO" && !table_.turns().isPlayingWithBots())
         sheetFallback = table_.owner().delayedCall(15, forThisHand);
 }
 
@@ -164,8 +164,9 @@ void BuracoHandEnd::callMatchGameScreen(const pf::MapPtr& info, bool) {
         std::swap(scores1, scores2);
     }
     auto nick = [this](const char* seat) {
-        return table_.finalScreenNames->hasValue(seat) ? table_.finalScreenNames->get(seat).toText()
-                                                       : std::string();
+        return table_.seats().finalScreenNames->hasValue(seat)
+                   ? table_.seats().finalScreenNames->get(seat).toText()
+                   : std::string();
     };
     std::vector<std::string> team1, team2;
     if (table_.isFourPlayers()) {
@@ -200,7 +201,7 @@ void BuracoHandEnd::callMatchGameScreen(const pf::MapPtr& info, bool) {
                           table_.getSeatAvatar("WEST"), table_.getSeatAvatar("EAST"));
     else
         sheet->setAvatars(nullptr, table_.getSeatAvatar("SOUTH"), table_.getSeatAvatar("NORTH"), nullptr);
-    sheet->setUserVipAvatar(table_.getUserVipMap(), table_.isFourPlayers());
+    sheet->setUserVipAvatar(table_.seats().getUserVipMap(), table_.isFourPlayers());
     if (adverts().destroyAd) adverts().destroyAd(false);
     if (auto ad = table_.getObj("default_ad")) ad->setVisible(false);
     std::weak_ptr<BuracoEndGameScreen> weak = sheet;
@@ -283,8 +284,9 @@ void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
     int total1 = totalOf(info, "T1"), total2 = totalOf(info, "T2");
     if (swap) std::swap(total1, total2);
     auto nick = [this](const char* seat) {
-        return pf::Value(table_.finalScreenNames->hasValue(seat) ? table_.finalScreenNames->get(seat).toText()
-                                                                 : std::string());
+        return pf::Value(table_.seats().finalScreenNames->hasValue(seat)
+                             ? table_.seats().finalScreenNames->get(seat).toText()
+                             : std::string());
     };
     auto names1 = std::make_shared<pf::List>(), names2 = std::make_shared<pf::List>();
     names1->push_back(nick("SOUTH"));
@@ -305,7 +307,8 @@ void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
     for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
         const bool used =
             table_.isFourPlayers() || std::string(seat) == "SOUTH" || std::string(seat) == "NORTH";
-        auto widget = used && table_.playersAvatars->hasValue(seat) ? table_.getSeatAvatar(seat) : nullptr;
+        auto widget =
+            used && table_.seats().playersAvatars->hasValue(seat) ? table_.getSeatAvatar(seat) : nullptr;
         avatars->push_back(widget ? pf::Value(widget) : pf::Value::null());
     }
     finalInfo->put("AVATARS", pf::Value(avatars));

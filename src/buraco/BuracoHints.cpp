@@ -549,7 +549,7 @@ uint32_t tintOf(const pf::DisplayObject& o) {
 }  // namespace
 
 void BuracoHints::changeCountColor(uint32_t color) {
-    if (!table_.myTurn || table_.boughtThisTurn) return;
+    if (!table_.turns().myTurn || table_.boughtThisTurn) return;
     auto counter = table_.getObjAs<pf::DisplayObjectContainer>("count_back");
     auto back = counter ? counter->getChildByName("back") : nullptr;
     if (!back) return;
@@ -571,7 +571,7 @@ void BuracoHints::changeCountColor(uint32_t color) {
 }
 
 void BuracoHints::changeDiscardCountColor(uint32_t color) {
-    if (!table_.myTurn || table_.selectedCards.size() != 1) return;
+    if (!table_.turns().myTurn || table_.selectedCards.size() != 1) return;
     auto pile = table_.getObjAs<pf::DisplayObjectContainer>("count_discard_back");
     auto back = pile ? pile->getChildByName("back") : nullptr;
     if (!back) return;

@@ -116,10 +116,11 @@ void TrucoGameScreen::addSetUpMethods(pf::MethodTable& t) {
         .add("setOpponentAskTruco", &TrucoGameScreen::setOpponentAskTruco)
         .add("setScoreboardStart", &TrucoGameScreen::setScoreboardStart)
         .add("ignoreBotLevelSelection", &TrucoGameScreen::ignoreBotLevelSelection)
-        .addRaw<TrucoGameScreen>("getMapByPositionOfOfflineBotsIndex",
-                                 [](TrucoGameScreen& t, const pf::List&) {
-                                     return pf::Value(getMapByPositionOfOfflineBotsIndex(t.gameType));
-                                 })
+        .addRaw<TrucoGameScreen>(
+            "getMapByPositionOfOfflineBotsIndex",
+            [](TrucoGameScreen& t, const pf::List&) {
+                return pf::Value(TableSeats::getMapByPositionOfOfflineBotsIndex(t.gameType));
+            })
         .add("acceptEnvidoOrFlor", &TrucoGameScreen::acceptEnvidoOrFlor)
         .add("runawayEnvidoOrFlor", &TrucoGameScreen::runawayEnvidoOrFlor)
         .add("showPlayResults", &TrucoGameScreen::showPlayResults)

@@ -255,7 +255,7 @@ void TrucoGameScreen::showSmallCards() {
 }
 
 void TrucoGameScreen::showAnswerTrucoButtons(const std::string& playerName) {
-    if (otherPlayersLightTimer) otherPlayersLightTimer->stop();
+    if (turns().otherPlayersLightTimer) turns().otherPlayersLightTimer->stop();
     if (isEspanhol())
         updateSpanishDialog(true, true, playerName);
     else
@@ -393,7 +393,7 @@ void TrucoGameScreen::trucoAccepted(int value, bool didMyTeamAskForTruco) {
     inTruco = false;
     askTruco = false;
     changePlayerHandFrameTo("1", false);
-    if (playTimeTween && !isMyTurn()) {
+    if (turns().playTimeTween && !isMyTurn()) {
         gotoMark("card_");
         TableSound::stopLoop();
     }
@@ -642,7 +642,7 @@ void TrucoGameScreen::elevenHandSetup() {
     changePlayerHandFrameTo("2", true);
     showSmallCards();
     // The decision's bar names the seat in lower case: the plain bar, without the user's pulse.
-    showNewPlayTimeTruco(isAway() ? 2000 : 15000, "south");
+    showNewPlayTimeTruco(turns().isAway() ? 2000 : 15000, "south");
 }
 
 void TrucoGameScreen::elevenHandAccepted(bool opponent) {

@@ -166,7 +166,7 @@ void TrucoGameScreen::beginDistribution() {
 
 void TrucoGameScreen::initStuffFirstDist() {
     // The table is complete: the timers go, the scoreboard and the signs open on the first game.
-    toggleCurrentPlayerLights(false);
+    turns().toggleCurrentPlayerLights(false);
     if (firstGame) {
         if (scoreboard) scoreboard->openHalfScoreBoard();
         for (const auto& c : allCards) c->setVisible(true);
@@ -456,7 +456,7 @@ void TrucoGameScreen::hideCardMarks() {
 
 void TrucoGameScreen::showPlayAndHideHelp(bool on) {
     if (!hintsSwitchOn()) return;
-    const bool play = on && myTurn && helpEnabled && canPlayCard;
+    const bool play = on && turns().myTurn && helpEnabled && canPlayCard;
     const bool hide = play && currentTurn != 0 && !isInIronHand() && !isEspanhol();
     auto playHelp = getObjAs<pf::DisplayObjectContainer>("play_help");
     auto hideHelp = getObjAs<pf::DisplayObjectContainer>("hide_help");
@@ -819,7 +819,7 @@ void TrucoGameScreen::changeCardTypeBySelection(const std::string& style) {
 
 void TrucoGameScreen::enterPlayer(const std::string& position, const std::string& nick,
                                   const std::string& avatar) {
-    const auto shown = handleBotAndAvatarNicks(position, nick, avatar);
+    const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
     const std::string& seat = shown[0];
     const std::string& name = shown[1];
     if (scoreboard) {
@@ -851,7 +851,7 @@ void TrucoGameScreen::hideHand(const std::string& position) {
 void TrucoGameScreen::hidePlayTime(const std::string&) {
     // Only the user's own timer is ever hidden here, whatever seat is named.
     auto accept = playerHand ? getObj("accept_button", playerHand.get()) : nullptr;
-    if (!((accept && accept->visible()) || (isMyturn && !isAutomaticPlayEnabled())))
+    if (!((accept && accept->visible()) || (isMyturn && !turns().isAutomaticPlayEnabled())))
         GameScreen::hidePlayTime(myPlayerPos);
     stopPlayTime(myPlayerPos);
 }

@@ -111,14 +111,14 @@ void TrucoGameScreen::setCurrentPlayer(const std::string& position) {
 
 void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
     const bool mine = position == myPlayerPos;
-    myTurn = isMyturn = mine;
-    updateBankTimerVisibility(position);
+    turns().myTurn = isMyturn = mine;
+    turns().updateBankTimerVisibility(position);
     TableSound::stopLoop();
     for (const auto& seat : directions) stopPlayTime(seat);
-    resetPlayerBadConnection();
+    turns().resetPlayerBadConnection();
     removeGameLogo();
     currentPlayerPosition = position;
-    lastChangeCurrentPlayer = static_cast<double>(pf::EventLoop::current().wallNow());
+    turns().lastChangeCurrentPlayer = static_cast<double>(pf::EventLoop::current().wallNow());
     auto& myCards = hands[myPlayerPos];
     const bool elevenDecisionDue = isInElevenHand && waitingElevenHandResponse;
     for (const auto& c : myCards) {
@@ -136,7 +136,7 @@ void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
     const bool iron = isInIronHand();
     for (const auto& c : myCards)
         if (c->fliped() != iron) c->setFliped(iron);
-    if (!isAutomaticPlayEnabled()) {
+    if (!turns().isAutomaticPlayEnabled()) {
         auto avatar = getSeatAvatar(position);
         turnsShow(glowOf(avatar), true);
         if (mine) newCurrentPlayerAnim(avatar, -1, position);
@@ -210,9 +210,9 @@ void TrucoGameScreen::showNewPlayTimeTrucoImpl(int playTime, const std::string& 
     auto light = getPlayerLight(pos);
     auto bar = barOf(light);
     if (bar) pf::Tween::killTweensOf(*bar);
-    if (playTimeTween) {
-        playTimeTween->kill();
-        playTimeTween.reset();
+    if (turns().playTimeTween) {
+        turns().playTimeTween->kill();
+        turns().playTimeTween.reset();
     }
     for (const auto& seat : directions) {
         if (lowerCase(seat) == lowerCase(pos)) continue;
@@ -234,14 +234,14 @@ void TrucoGameScreen::showNewPlayTimeTrucoImpl(int playTime, const std::string& 
         bar->gotoAndStop(1);
         const double start = static_cast<double>(pf::EventLoop::current().now());
         std::weak_ptr<pf::MovieClip> weakBar = bar;
-        playTimeTween = pf::Tween::to(
+        turns().playTimeTween = pf::Tween::to(
             *bar, playTime / 1000.0, {{"x", BAR_EMPTY}},
             {.ease = pf::Ease::linear,
              .onStart =
                  [weakBar] {
                      if (auto b = weakBar.lock()) b->setX(BAR_FULL);
                  },
-             .onUpdate = [this, start, playTime, avatar] { onTimerUpdate(start, playTime, avatar); },
+             .onUpdate = [this, start, playTime, avatar] { turns().onTimerUpdate(start, playTime, avatar); },
              .owner = owner()});
         return;
     }
@@ -273,7 +273,7 @@ void TrucoGameScreen::trucoCalledPlayTimerImpl(bool opponent) {
     for (const auto& seat : calling) stopPlayTime(seat);
     for (const auto& seat : answering) turnsShow(glowOf(getSeatAvatar(seat)), true);
     tutorialOnCallTimer();
-    if (!isAutomaticPlayEnabled()) return;
+    if (!turns().isAutomaticPlayEnabled()) return;
     for (const auto& seat : answering) {
         auto light = getPlayerLight(seat);
         auto bar = barOf(light);
@@ -631,7 +631,7 @@ void TrucoGameScreen::endTurnTied(const pf::ListPtr& positions, bool updateScore
     queueStep(1.2, [] {});
     if (!markerAndLosers.empty()) animTimeline->appendMultiple(markerAndLosers);
     if (!winnersMoves.empty()) animTimeline->appendMultiple(winnersMoves);
-    removePlayerLight();
+    turns().removePlayerLight();
     queueStep(1, [] {});
     discard.clear();
     ++currentTurn;
@@ -742,7 +742,7 @@ void TrucoGameScreen::endGame(const pf::MapPtr& gameInfo) {
     }
     endGameTrucoTask_.cancel();
     endGameTrucoTask_ = owner().delayedCall(delay, [this, gameInfo] { endGameTruco(gameInfo); });
-    if (scoreboard) matchTime = scoreboard->getCurrentMatchTime();
+    if (scoreboard) turns().matchTime = scoreboard->getCurrentMatchTime();
     if (isEspanhol()) updateSpanishDialog(false);
 }
 
@@ -774,16 +774,17 @@ void TrucoGameScreen::endGameTruco(const pf::MapPtr&) {
         isTwoPlayers() ? std::vector<std::string>{"SOUTH"} : std::vector<std::string>{"SOUTH", "NORTH"};
     const std::vector<std::string> team2 =
         isTwoPlayers() ? std::vector<std::string>{"NORTH"} : std::vector<std::string>{"WEST", "EAST"};
-    auto names = [this](const std::vector<std::string>& seats) {
+    const pf::MapPtr& finalNames = seats().finalScreenNames;
+    auto names = [&finalNames](const std::vector<std::string>& seats) {
         auto list = pf::List::make();
         for (const auto& s : seats)
-            list->push_back(finalScreenNames->hasValue(s) ? finalScreenNames->get(s) : pf::Value(""));
+            list->push_back(finalNames->hasValue(s) ? finalNames->get(s) : pf::Value(""));
         return list;
     };
     // The seats' own avatar widgets: the end screen copies each player's picture from them.
     auto avatars = pf::List::make();
     for (const char* s : {"SOUTH", "NORTH", "WEST", "EAST"}) {
-        auto seat = playersAvatars->hasValue(s) ? getSeatAvatar(s) : nullptr;
+        auto seat = seats().playersAvatars->hasValue(s) ? getSeatAvatar(s) : nullptr;
         avatars->push_back(seat ? pf::Value(seat) : pf::Value::null());
     }
     auto info = pf::Map::make({{"T1_NAMES", pf::Value(names(team1))},
@@ -807,7 +808,7 @@ void TrucoGameScreen::onGameEnded() {
     if (gameBegan || !gameScreen) return;
     turnsShow(getObj("flop"), false);
     turnsShow(playerHand, false);
-    toggleCurrentPlayerLights(false);
+    turns().toggleCurrentPlayerLights(false);
     if (scoreboard) scoreboard->setVisible(false);
     turnsShow(getObj("avatar_hide_south"), true);
     for (const auto& seat : directions) turnsShow(getObj("smile_" + seat), false);

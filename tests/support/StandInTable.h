@@ -35,7 +35,7 @@ class StandInGameTable : public StandInTable {
 
     void enterPlayer(const std::string& position, const std::string& nick,
                      const std::string& avatar) override {
-        auto shown = handleBotAndAvatarNicks(position, nick, avatar);
+        auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
         GameScreen::enterPlayer(shown[0], shown[1], shown[2]);
         if (!scoreboard) return;
         if (position == "SOUTH") scoreboard->southPlayer = shown[1];

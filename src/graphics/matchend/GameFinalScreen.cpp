@@ -261,7 +261,7 @@ void GameFinalScreen::initFrame() {
                                     : SCORE_MC_COUPLES_4_PLAYERS_FRAME;
     auto* t = table();
     if (auto end = panel->getChildByName("endtime_txt")) {
-        end->setVisible(t && t->isGameEndedByTime());
+        end->setVisible(t && t->turns().isGameEndedByTime());
         setText(panel.get(), "endtime_txt", ResourceBundle::get("matchTimeout"));
     }
     const bool stake = room() == "rankeadapro";
@@ -295,7 +295,7 @@ void GameFinalScreen::initKickedOutFrame() {
     }
     if (auto end = panel->getChildByName("endtime_txt")) {
         auto* t = table();
-        end->setVisible(t && t->isGameEndedByTime());
+        end->setVisible(t && t->turns().isGameEndedByTime());
         setText(panel.get(), "endtime_txt", ResourceBundle::get("matchTimeout"));
     }
     setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
@@ -363,7 +363,7 @@ bool GameFinalScreen::showInterstitialFirst() {
     // No notification pops up over the advert.
     if (notifyTimeLine) notifyTimeLine->pause();
     setVisible(false);
-    if (TableText::upperKey(t->getRoomType()) != "TREINO" && !t->isPlayingWithBots())
+    if (TableText::upperKey(t->getRoomType()) != "TREINO" && !t->turns().isPlayingWithBots())
         afterAdvert_ = owner().delayedCall(15, [this] { initAfterIntertitial(); });
     t->startTime = now;
     return true;

@@ -77,11 +77,11 @@ void GameFinalScreen::applyAvatars() {
         if (auto w = panelAvatar(i)) fillAvatar(*w, *from, badge);
     };
     place(0, south, user && user->passportUser());
-    place(1, north, t && t->getUserVip("NORTH"));
+    place(1, north, t && t->seats().getUserVip("NORTH"));
     // A game of two has no west and east panels.
     if (team2names.size() >= 2) {
-        place(2, west, t && t->getUserVip("WEST"));
-        place(3, east, t && t->getUserVip("EAST"));
+        place(2, west, t && t->seats().getUserVip("WEST"));
+        place(3, east, t && t->seats().getUserVip("EAST"));
     }
     // The coins panel shows the user as the table did.
     if (auto own = panel ? std::dynamic_pointer_cast<Avatar>(panel->getChildByName("avatar")) : nullptr;
@@ -124,7 +124,7 @@ void GameFinalScreen::setAvatarsThreePlayer(const AvatarPtr& south, const Avatar
         auto plain = panelAvatar(i);
         const bool inClip = framed && winner;
         auto widget = inClip ? winner->avatar() : plain;
-        if (widget) fillAvatar(*widget, *seat.avatar, t && t->getUserVip(seat.seat));
+        if (widget) fillAvatar(*widget, *seat.avatar, t && t->seats().getUserVip(seat.seat));
         if (winner) {
             winner->setVisible(inClip);
             if (inClip && !winner->isPlaying() && winner->loops == 0) winner->start();
@@ -147,7 +147,7 @@ void GameFinalScreen::setAvatarsTournament(const AvatarPtr& south, const AvatarP
     auto place = [&](const std::string& name, const AvatarPtr& from, const std::string& seat) {
         if (!from) return;
         if (auto w = std::dynamic_pointer_cast<Avatar>(stats->getChildByName(name)))
-            fillAvatar(*w, *from, seat == "SOUTH" ? pass : t && t->getUserVip(seat));
+            fillAvatar(*w, *from, seat == "SOUTH" ? pass : t && t->seats().getUserVip(seat));
     };
     if (isThreePlayer) {
         place("avatar0", south, "SOUTH");

@@ -144,7 +144,7 @@ void GameFinalScreen::initTournamentFrame() {
     if (auto stats = part<DisplayObjectContainer>(panel.get(), "stats")) {
         auto* t = table();
         setText(stats.get(), "endtime_txt",
-                t && t->isGameEndedByTime() ? ResourceBundle::get("matchTimeout") : std::string());
+                t && t->turns().isGameEndedByTime() ? ResourceBundle::get("matchTimeout") : std::string());
     }
     if (auto share = panel->getChildByName("fbBtn")) {
         facebook = share;

@@ -81,7 +81,8 @@ void GameScreen::build() {
     }
     initStuff();
     if (background)
-        if (auto divider = background->getChildByName("divisao_central")) translateGameLogoText(divider);
+        if (auto divider = background->getChildByName("divisao_central"))
+            start().translateGameLogoText(divider);
     if (watchVideo) watchVideo->closeWatch();
     if (gameScreen) gameLayer->addChild(gameScreen);
     addChild(gameLayer);

@@ -13,8 +13,11 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableChat.h"
 #include "graphics/table/TableLooks.h"
+#include "graphics/table/TableSeats.h"
 #include "graphics/table/TableStakes.h"
+#include "graphics/table/TableStart.h"
 #include "graphics/table/TableTools.h"
+#include "graphics/table/TableTurns.h"
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
@@ -53,11 +56,12 @@ class TableChatPanel;
 ///
 /// The class is large by nature; its definition is spread over files named
 /// after their concern: GameScreen.cpp (construction, names, calls,
-/// accessors, messages, keys, music), GameScreenSeats.cpp, GameScreenStart.cpp,
-/// GameScreenTurns.cpp, GameScreenBots.cpp, GameScreenEnd.cpp,
+/// accessors, messages, keys, music), GameScreenTweens.cpp (the tweens
+/// every table moves its clips with), GameScreenBots.cpp, GameScreenEnd.cpp,
 /// GameScreenLeave.cpp, GameScreenMenu.cpp and GameScreenInvites.cpp. The
 /// concerns with state of their own are parts the table owns, each reached
-/// through its accessor: votes() (TableVotes), stakes() (TableStakes), chat()
+/// through its accessor: seats() (TableSeats), start() (TableStart), turns()
+/// (TableTurns), votes() (TableVotes), stakes() (TableStakes), chat()
 /// (TableChat), tools() (TableTools) and looks() (TableLooks); a part's file
 /// also holds the table's published calls and hooks of its concern, which
 /// forward to it.
@@ -177,34 +181,27 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void showPlayers() {}
 
     // ---------------------------------------------------------------- seats, players and avatars
+    /// The part that runs them; the published calls and the hooks below forward to it.
+    TableSeats& seats() { return seats_; }
+    const TableSeats& seats() const { return seats_; }
     virtual void enterPlayer(const std::string& position, const std::string& nick, const std::string& avatar);
-    /// Records the seat and loads the avatar; answers [position, display nick, avatar].
-    std::vector<std::string> handleBotAndAvatarNicks(const std::string& position, const std::string& nick,
-                                                     const std::string& avatar);
-    /// Distinct bot indexes for "WEST", "NORTH" and "EAST".
-    static pf::MapPtr getMapByPositionOfOfflineBotsIndex(const std::string& gameType = "");
-    void enterPlayerAnim(const std::string& position);
-    void setEnterDuration(double duration) { enterDuration = duration; }
     virtual void hideHand(const std::string& position);
-    void leavePlayerAnim(const std::string& position);
     virtual void allPlayersLoaded();
     virtual std::string getBeganAvatarEnter(const std::string& pos) const;
     virtual std::string getBeganAvatarExit(const std::string& pos) const;
     virtual std::shared_ptr<Avatar> getAvatar(const std::string& nick) const;
     virtual void setAvatarImg(const std::string& userName, const pf::Value& avatarImg);
     virtual void updatePlayerAvatar();
-    void clearUserAvatar(const std::string& user);
     virtual void setUserVip(const std::string& position, bool isVip);
-    bool getUserVip(const std::string& position) const;
-    const pf::MapPtr& getUserVipMap() const { return vips; }
-    void hideAvatar();
     /// Every seat of the table holds a player.
     bool isBoardFull() const;
-    virtual void moveToTop(const pf::DisplayObjectPtr& obj);
     virtual void moveChairIn(const std::string& position);
     virtual void moveChairOut(const std::string& position);
     virtual void chairIn();
     virtual void chairOut();
+
+    // ---------------------------------------------------------------- table core: tweens, display order
+    virtual void moveToTop(const pf::DisplayObjectPtr& obj);
     using TweenCallback = std::function<void()>;
     void goTo(const pf::DisplayObjectPtr& object, const std::string& frameID, double duration,
               double delay = 0.1, TweenCallback started = {}, TweenCallback completed = {});
@@ -222,6 +219,9 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
                              bool relative = false, double alpha = -1, double addRotation = 0);
 
     // ---------------------------------------------------------------- match start
+    /// The part that runs it; the published calls and the hooks below forward to it.
+    TableStart& start() { return start_; }
+    const TableStart& start() const { return start_; }
     virtual void beginConfirmation();
     void wannaPayForPlay();
     void onPay(const std::string& playerId = "", int bet = 100, double oldBetValue = 100);
@@ -229,24 +229,13 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void showLogoAndWaitingPlayersText();
     void removeGameLogo();
     pf::DisplayObjectPtr getGameLogo() const;
-    void translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentral);
     virtual void begin(const pf::DisplayObjectPtr& button = nullptr);
     virtual double onPayDelay() const { return 0.1; }
-    /// Makes the game logo once and places it over the table.
-    void createGameLogo();
-    /// One step of the waiting line's dots.
-    void onTimerTick();
-    /// The begin button has faded in: the countdown starts and a press begins.
-    void loadConfirm();
-    void okPressed();
-    /// The countdown ran out without a press.
-    void onTimerEnd();
-    /// The pay-to-play button has faded in: a press asks to pay one play credit.
-    void loadWannaPlay();
-    /// One play credit flies into the button's slot, then the match begins.
-    void payToPlay();
 
     // ---------------------------------------------------------------- turns, timers, time bank, away mode
+    /// The part that runs them; the published calls and the hooks below forward to it.
+    TableTurns& turns() { return turns_; }
+    const TableTurns& turns() const { return turns_; }
     virtual void setCurrentPlayer(const std::string& position);
     virtual void showPlayTime(int playTime);
     virtual void hidePlayTime(const std::string& position = "SOUTH");
@@ -255,17 +244,12 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void onAwayMode();
     virtual void confirmSchedulePlay();
     virtual void setGameEndedByTime(bool ended);
-    void setMatchTime(double time) { matchTime = time; }
-    bool isMyTurn() const { return myTurn; }
+    void setMatchTime(double time) { turns_.matchTime = time; }
+    bool isMyTurn() const { return turns_.myTurn; }
     virtual void showNewPlayTime(int playTime, const std::string& pos, const std::shared_ptr<Avatar>& avatar,
                                  bool forceSouthPlayTime = false);
     virtual void newCurrentPlayerAnim(const std::shared_ptr<Avatar>& avatar, int playTime,
                                       const std::string& pos, bool showTimer = true);
-    void updateBankTimerVisibility(const std::string& currentPlayer);
-    void showLight(const pf::MovieClipPtr& light, const std::string& dir);
-    void hideCurrentPlayerLight();
-    void removePlayerLight(const std::string& playerPos = "");
-    void toggleCurrentPlayerLights(bool on);
     virtual void pauseMyPlayTime();
     virtual void vibrateAndSound();
     virtual void currentPlayerStarted(const std::string& dir, const pf::MovieClipPtr& light);
@@ -274,33 +258,21 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void playLightTime();
     virtual int getDefaultPlaytime() const { return 20; }
     virtual void displayTimer(int playTimeMillis, Handler callback = {});
-    void activatePlayerBadConnection();
-    void resetPlayerBadConnection();
-    void closeAwayOverlay();
-    /// The away notice is on screen.
-    bool isAway() const;
-    static bool isTimeBankVisible();
-    bool isPlayingWithBots() const;
-    void setAutomaticPlayWithBots(bool enabled) { automaticPlayWithBots = enabled; }
-    bool isAutomaticPlayEnabled() const;
-    virtual double getCurrentMatchTime() const { return matchTime; }
-    bool isGameEndedByTime() const { return gameEndedByTime; }
-    /// The colour stages of the user's bar, on every step of its slide (startTime and totalDuration in ms).
-    void onTimerUpdate(double startTime, double totalDuration, const std::shared_ptr<Avatar>& avatar);
-    /// Stops the other seats' light stepping, the user's clock, the running bar and the bad-connection
-    /// timer (end of a match, tear-down).
-    void stopTurnTimers();
-    /// A seat's turn light ("current_player_" + seat; the user's own light is "current_player_a" where the
-    /// game keeps it away from the seats).
+    virtual double getCurrentMatchTime() const { return turns_.matchTime; }
+    /// A seat's turn light (see TableTurns::getPlayerLight).
     pf::MovieClipPtr getPlayerLight(const std::string& seat) const;
     /// The avatar clip of a seat, whoever sits there.
     std::shared_ptr<Avatar> getSeatAvatar(const std::string& seat) const;
-    /// The short timer bar serves the user's seat in this game.
-    bool hasSmallTimer() const;
 
     // ---------------------------------------------------------------- bots, fake humans, owner, kicks
     virtual void drawBotsButton(bool add = true);
     void hideBotsButton();
+    /// `botsButton`, made with the first need (the match start takes it for its begin button too).
+    const pf::MovieClipPtr& ensureBotsButton();
+    /// Replaces the button's press handler (none with an empty function).
+    void setBotsButtonPress(std::function<void()> press);
+    /// Hides the button; a running countdown bar stops and the button is back on its 1st frame.
+    void resetBotsButton();
     virtual void onSetOwner(const std::string& owner);
     void onPlayerKicked(const std::string& pos, const std::string& msg = "onPlayerKicked");
     /// Hands the tip tags to the waiting overlay; tables replace the list with their own.
@@ -565,64 +537,17 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     double oldErrorX = 0;
     double oldErrorY = 0;
 
-    // seats
+    // seats (kept on the table: every concern and game reads them)
     std::string myPlayerPos = "SOUTH";
     std::vector<std::string> directions = {"NORTH", "SOUTH", "WEST", "EAST"};
     pf::MapPtr players = pf::Map::make();
     pf::MapPtr playerByPosition = pf::Map::make();
-    pf::MapPtr playersAvatars = pf::Map::make();
-    pf::MapPtr finalScreenNames = pf::Map::make();
-    pf::MapPtr vips = pf::Map::make();
-    double enterDuration = 0.5;
-    double chairDuration = 0.5;
-    double whiteScale = 0;
-    double maskScale = 0;
-    double imageScale = 0;
-    /// The picture holder's rest place in its avatar, read with the rest scales.
-    double imageRestX = 0;
-    double imageRestY = 0;
-    /// Seat to the bot nick whose picture the seat shows.
-    pf::MapPtr botPictures = pf::Map::make();
-    /// Seats whose player left and that nobody took since (some tables keep the leaver's nick).
-    std::vector<std::string> leftSeats;
-
-    // match start
-    pf::DisplayObjectPtr gameLogo;
-    pf::MovieClipPtr waitingText;
-    std::unique_ptr<pf::Timer> watingTextTimer;
-    pf::MovieClipPtr botsButton;
-    pf::DisplayObjectPtr mc;
-    std::unique_ptr<pf::Timer> t;
-    bool playedPayBetAnimation = false;
-    std::vector<std::string> betAnimationPosition;
-    std::vector<double> betAnimationValues;
-    /// The one press handler of `botsButton` (fill with bots, begin or pay).
-    pf::ListenerId botsButtonPress = 0;
-
-    // turns and timers
-    bool myTurn = false;
-    std::string oldPlayer;
-    double lastChangeCurrentPlayer = 0;
-    std::unique_ptr<pf::Timer> playTimer;
-    unsigned secs = 0;
-    double timeCalled = 0;
-    pf::TweenPtr playTimeTween;
-    pf::MovieClipPtr otherPlayersLight;
-    std::unique_ptr<pf::Timer> otherPlayersLightTimer;
-    std::unique_ptr<pf::Timer> badConTimmer;
-    std::shared_ptr<Avatar> playerBadCon;
-    pf::MovieClipPtr checkCon;
-    int timeBankBalance = -1;
-    bool timeBonusAnimeRunning = false;
-    std::shared_ptr<Dialog> awayOverlay;
-    bool automaticPlayWithBots = false;
-    double matchTime = 0;
-    bool gameEndedByTime = false;
-    static inline bool isTimeBankConfVisible = true;
-    /// The time-bonus animation on the user's avatar, while it plays.
-    pf::TimelinePtr timeBonusTimeline;
 
     // bots and owner
+    /// The fill-with-bots button, which the match start also takes for its begin button.
+    pf::MovieClipPtr botsButton;
+    /// The one press handler of `botsButton` (fill with bots, begin or pay).
+    pf::ListenerId botsButtonPress = 0;
     /// The player id of the table's owner as the server names it (`owner`; the name is taken by
     /// the display object's owner token).
     std::string tableOwner;
@@ -742,28 +667,10 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
 
   private:
     // ---------------------------------------------------------------- turns, timers, time bank, away mode
-    /// The user's own light (see getPlayerLight).
-    pf::MovieClipPtr myLight() const;
-    /// Where a seat's bar starts: the long start for the user's seat in a game with the long bar.
-    double barStartFor(const std::string& pos) const;
-    /// Starts the slide of a seat's bar from elapsedMs of totalMs on.
-    void slideBar(const std::string& pos, const std::shared_ptr<Avatar>& avatar, double totalMs,
-                  double elapsedMs);
-    void onPlayTimeChange();
-    void updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, int currentTimeBalance,
-                               int defaultPlayTime);
-    void updateTimeColor(const std::shared_ptr<Avatar>& avatar, int balance, int defaultPlayTime);
-    void awayOverlayClose();
+    TableTurns turns_{*this};
 
-    /// The slide of the running bar: its seat, avatar, length, and where a pause left it.
-    std::string barPos_;
-    std::shared_ptr<Avatar> barAvatar_;
-    double barTotalMs_ = 0;
-    /// When the slide would have begun had it never paused (ms of the loop clock).
-    double barStartMs_ = 0;
-    double barPausedElapsedMs_ = -1;
-    /// The colour stage the user's bar has entered: 0 normal, 1 yellow, 2 red, 3 back to frame 1.
-    int barStage_ = 0;
+    // ---------------------------------------------------------------- match start
+    TableStart start_{*this};
 
     // ---------------------------------------------------------------- looks and layout (private)
     TableLooks looks_{*this};
@@ -780,23 +687,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     pf::MovieClipPtr inviteButtonOf(Avatar& avatar, const std::string& direction);
     std::map<const pf::DisplayObject*, std::string> inviteButtonSeats_;
 
-  private:  // seats, match start and bots
-    /// `botsButton`, made with the first need.
-    const pf::MovieClipPtr& ensureBotsButton();
-    /// Replaces the button's press handler (none with an empty function).
-    void setBotsButtonPress(std::function<void()> press);
-    /// Hides the button; a running countdown bar stops and the button is back on its 1st frame.
-    void resetBotsButton();
-    /// The seats with a player now, but the one given.
-    int seatedCount(const std::string& exceptSeat = {}) const;
-    /// The bot nick whose picture a bot shows: its own, unless another seat shows that one already.
-    std::string botPictureNick(const std::string& seat, const std::string& nick) const;
-    /// Places `botsButton` and makes it the begin button on the frame (label, no fill-with-bots press).
-    const pf::MovieClipPtr& takeButtonForBegin(int frame);
-    /// The press on the pay-to-play button: the player confirms before a credit is taken.
-    void askToPay();
-    void playCoinIntoSlot(const pf::DisplayObjectPtr& credits, const pf::DisplayObjectPtr& slot,
-                          const pf::DisplayObjectPtr& button);
+  private:  // seats
+    TableSeats seats_{*this};
 };
 
 }  // namespace zt

@@ -139,8 +139,8 @@ void GameScreen::addBotsButton() {
 // ================================================================ the waiting check
 
 void GameScreen::restartBotsButtonTimerToPlayAgain() {
-    const bool logoUp = gameLogo && gameLogo->parent();
-    if (seatedCount() >= static_cast<int>(getDirections().size())) {
+    const bool logoUp = start().gameLogo && start().gameLogo->parent();
+    if (seats().seatedCount() >= static_cast<int>(getDirections().size())) {
         if ((playAgain || logoUp) && !gameBegan && (roomType == "RANKEADAPRO" || roomType == "GALERA"))
             showLogoAndWaitingPlayersText();
         return;
@@ -217,7 +217,7 @@ void GameScreen::onBeginWithBots() {
         guiLayer->addChild(dialog);
         return;
     }
-    if (roomType == "GALERA" && seatedCount() <= 1) {
+    if (roomType == "GALERA" && seats().seatedCount() <= 1) {
         showOptionDialog(
             getString("gotoTraining"),
             [this, alive](pf::Event& e) {

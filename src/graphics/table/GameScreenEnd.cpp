@@ -113,15 +113,15 @@ void GameScreen::endGame(const pf::MapPtr& gameInfo) {
     }
     // A match that has ended is never saved again (its saves are gone).
     canSave = false;
-    stopTurnTimers();
+    turns().stopTurnTimers();
     if (auto& chat = GameMenuSeams::hooks(); chat.chatOpen(*this)) chat.closeChat(*this);
     TableSound::stopLoop();
     incrementPlayedGames();
-    closeAwayOverlay();
+    turns().closeAwayOverlay();
     if (!finalScreen && haveEndGameScreen(lower(gameType))) openFinalScreen(gameInfo);
     if (scoreboard) {
         // The time is taken before the scoreboard hands its clock to the end screen and resets it.
-        matchTime = scoreboardMatchTime();
+        turns().matchTime = scoreboardMatchTime();
         scoreboard->setMatchTimerEndScreen(finalScreen.get());
         scoreboard->stopTimers();
     }
@@ -216,7 +216,7 @@ void GameScreen::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameI
         incrementMission("win_training_any", lower(gameType));
     }
     pf::Map winParams;
-    if (ownCoins || (selectedRoom() == "treino" && isPlayingWithBots())) {
+    if (ownCoins || (selectedRoom() == "treino" && turns().isPlayingWithBots())) {
         const int prize = ScreenHooks::hooks().trainingPrize();
         creditTrainingPrize(ownCoins ? solitaireCoins : (getCoins ? prize : 0), gameInfo);
         winParams.put("win_bot_prize", std::to_string(prize));
@@ -326,7 +326,7 @@ void GameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::str
 }
 
 void GameScreen::setCancelPlayAgain() {
-    if (isPlayingWithBots()) playAgain = false;
+    if (turns().isPlayingWithBots()) playAgain = false;
     propagateMethod("setCancelPlayAgain", nullptr,
                     whileOpen([this](const pf::Value&) { playAgain = false; }));
 }
@@ -407,9 +407,9 @@ void GameScreen::onGameEnded() {
 
 void GameScreen::onMatchEnded() {
     propagateMethod("onEndMatch");
-    if (otherPlayersLightTimer && otherPlayersLight) {
-        otherPlayersLightTimer->stop();
-        otherPlayersLightTimer->removeAllEventListeners();
+    if (turns().otherPlayersLightTimer && turns().otherPlayersLight) {
+        turns().otherPlayersLightTimer->stop();
+        turns().otherPlayersLightTimer->removeAllEventListeners();
     }
     owner().delayedCall(5, [this] {
         if (gameTraits().waitsAgainAfterMatch && playerByPosition->length() == 1)

@@ -96,8 +96,8 @@ void GameScreen::goBack() {
         errorMessage("cantLeaveTournament");
         return;
     }
-    if (isAway()) {
-        closeAwayOverlay();
+    if (turns().isAway()) {
+        turns().closeAwayOverlay();
         return;
     }
     if (co) {
@@ -140,7 +140,7 @@ void GameScreen::showTableDialog(const std::shared_ptr<Dialog>& dialog) {
 std::shared_ptr<Dialog> GameScreen::exitDialog() {
     auto dialog = std::make_shared<Dialog>();
     dialog->gotoAndStop(isLandscape() ? "choice_landscape" : "choice_portrait");
-    if (roomType == "RANKEADAPRO" && gameBegan && !playerBadCon) {
+    if (roomType == "RANKEADAPRO" && gameBegan && !turns().playerBadCon) {
         // Leaving a stake match loses the stake, and the ranking points when the match has some.
         const std::string stake =
             ZTStringUtils::formatInt(stakes().proCashBets->get(getMyPosition(), 0).toNumber());
@@ -238,8 +238,8 @@ void GameScreen::forceClose(bool kickedByError) {
     if (GameFactory::currentGame.get() == static_cast<GameFactory::Table*>(this))
         GameFactory::currentGame.reset();
     TableSound::stopLoop();
-    if (otherPlayersLightTimer) otherPlayersLightTimer->stop();
-    otherPlayersLightTimer.reset();
+    if (turns().otherPlayersLightTimer) turns().otherPlayersLightTimer->stop();
+    turns().otherPlayersLightTimer.reset();
     // Nothing this table has scheduled or listens to runs past its closing.
     owner().cancelAll();
 
@@ -287,9 +287,10 @@ void GameScreen::deInit() {
         if (keyUpListener_) stage->removeEventListener(keyUpListener_);
     }
     keyDownListener_ = keyUpListener_ = 0;
-    stopTurnTimers();
+    turns().stopTurnTimers();
     releaseSharedDialogs();
-    for (auto* timer : {&otherPlayersLightTimer, &playTimer, &watingTextTimer, &t, &badConTimmer}) {
+    for (auto* timer : {&turns().otherPlayersLightTimer, &turns().playTimer, &start().watingTextTimer,
+                        &start().t, &turns().badConTimmer}) {
         if (*timer) (*timer)->stop();
         timer->reset();
     }
@@ -341,7 +342,7 @@ void GameScreen::releaseSharedDialogs() {
     // The screens' one dialog slot and the app's one vote screen outlive any table: a dialog or a
     // vote of this table left there would stand over the lobby, swallow the next back press and
     // keep the next table from proposing its own vote.
-    closeAwayOverlay();
+    turns().closeAwayOverlay();
     if (co && (co.get() == static_cast<pf::DisplayObject*>(this) || contains(co.get()))) {
         removeFromParent(co);
         co.reset();

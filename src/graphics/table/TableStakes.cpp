@@ -196,10 +196,10 @@ void TableStakes::removeBetDialog() {
         if (auto clip = betProposeScreen->rankeadaBetDialog()) clip->setVisible(false);
     betProposeScreen.reset();
     // The raises taken meanwhile show now, each for its own seat.
-    const auto nicks = std::move(table_.betAnimationPosition);
-    const auto bets = std::move(table_.betAnimationValues);
-    table_.betAnimationPosition.clear();
-    table_.betAnimationValues.clear();
+    const auto nicks = std::move(table_.start().betAnimationPosition);
+    const auto bets = std::move(table_.start().betAnimationValues);
+    table_.start().betAnimationPosition.clear();
+    table_.start().betAnimationValues.clear();
     for (size_t i = 0; i < nicks.size() && i < bets.size(); ++i)
         playBetAnimation(nicks[i], static_cast<int>(bets[i]), false);
 }
@@ -322,7 +322,7 @@ void TableStakes::openStakeOptions(bool forceEnable) {
     }
     if (!betSlider && table_.gameBegan) makeBetSlider();
     if (betSlider) {
-        const bool enabled = table_.myTurn || forceEnable;
+        const bool enabled = table_.turns().myTurn || forceEnable;
         betSlider->setVisible(true);
         betSlider->gotoAndStop((land ? 1 : 3) + (enabled ? 0 : 1));
         auto bet = betSlider->getChild<pf::MovieClip>("betButton");

@@ -78,7 +78,7 @@ void TableVotes::onEndFriendlyDecision(const std::string& pid, bool decision) {
 }
 
 void TableVotes::onEndFriendlyFinished(bool sucess) {
-    if (sucess) table_.playedPayBetAnimation = false;
+    if (sucess) table_.start().playedPayBetAnimation = false;
     if (table_.stakes().betProposeScreen) {
         table_.stakes().betProposeScreen->onBetProposeFinished(sucess);
         return;

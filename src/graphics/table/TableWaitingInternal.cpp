@@ -9,6 +9,11 @@ bool hasText(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+pf::TweenProps placeOf(const pf::DisplayObject& to) {
+    return {{"x", to.x()},           {"y", to.y()},           {"rotation", to.rotation()},
+            {"scaleX", to.scaleX()}, {"scaleY", to.scaleY()}, {"alpha", to.alpha()}};
+}
+
 void closeDialogOf(pf::Event& e) {
     auto* object = dynamic_cast<pf::DisplayObject*>(e.currentTarget());
     while (object && !dynamic_cast<Dialog*>(object)) object = object->parent();

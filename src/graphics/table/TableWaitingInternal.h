@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers shared by the seat, match-start and bots sources of GameScreen.
+// Helpers shared by the seat, tween, match-start and bots sources of GameScreen.
 
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Event.h"
+#include "platform/tween/Tween.h"
 
 namespace zt::detail::waiting {
 
@@ -24,5 +25,7 @@ void closeDialogOf(pf::Event& e);
 void setLabel(pf::DisplayObjectContainer& clip, const std::string& name, const std::string& text);
 /// The same for a button's label: the font shrinks from `size` until the text fits the field.
 void setButtonLabel(pf::DisplayObjectContainer& clip, const std::string& text, double size = 26);
+/// The tween properties that take an object to another's place: position, turn, scale and opacity.
+pf::TweenProps placeOf(const pf::DisplayObject& to);
 
 }  // namespace zt::detail::waiting

@@ -68,7 +68,7 @@ TEST_F(BotsTest, AtACasualTableTheUsersEntryDrawsTheButtonAndAloneTheyAreOffered
     EXPECT_TRUE(table->alreadyShowedInviteDialog);
     click(table->botsButton);
     EXPECT_FALSE(table->botsButton->visible());
-    EXPECT_FALSE(table->gameLogo->parent());
+    EXPECT_FALSE(table->start().gameLogo->parent());
     ASSERT_TRUE(table->optionDialogMc);
     EXPECT_EQ(table->optionDialogMc->textField("desc")->text(), table->getString("gotoTraining"));
     // No: bots after all, at full strength.
@@ -182,7 +182,7 @@ TEST_F(BotsTest, AGreenTableOffersBotsAtOnceAndHigherStakeLevelsNever) {
     table->enterPlayer("SOUTH", "eu", "");
     advance(50000);
     EXPECT_FALSE(table->botsButton->visible());
-    EXPECT_TRUE(table->waitingText);
+    EXPECT_TRUE(table->start().waitingText);
 }
 
 TEST_F(BotsTest, AFullTableShowsNoButtonAndBringsTheWaitingDisplayBackWhenPlayingAgain) {
@@ -194,8 +194,8 @@ TEST_F(BotsTest, AFullTableShowsNoButtonAndBringsTheWaitingDisplayBackWhenPlayin
     table->setGameBegan(false);
     table->playAgain = true;
     table->restartBotsButtonTimerToPlayAgain();
-    EXPECT_TRUE(table->waitingText);
-    EXPECT_TRUE(table->gameLogo->parent());
+    EXPECT_TRUE(table->start().waitingText);
+    EXPECT_TRUE(table->start().gameLogo->parent());
     EXPECT_FALSE(table->botsButton->visible());
 }
 

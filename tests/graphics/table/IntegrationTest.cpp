@@ -193,7 +193,7 @@ TEST_F(IntegrationTest, TheFirstPaymentFliesEverySeatsCoinsOnce) {
     call(*t, "onPay", {"caio", 500, 500});
     call(*t, "onPay", {"duda", 1000, 500});
     EXPECT_EQ(betCoins(*t), 1);
-    EXPECT_EQ(t->betAnimationPosition, std::vector<std::string>{"duda"});
+    EXPECT_EQ(t->start().betAnimationPosition, std::vector<std::string>{"duda"});
 }
 
 TEST_F(IntegrationTest, AskingToPayDropsTheInvitedFriendsAlertAndTheShareDialog) {
@@ -264,11 +264,11 @@ TEST_F(IntegrationTest, APlayerLeavingPausesTheTurnBar) {
     call(*t, "beginDistribution");
     call(*t, "setCurrentPlayer", {"EAST"});
     advance(3000);
-    ASSERT_TRUE(t->playTimeTween);
-    ASSERT_FALSE(t->playTimeTween->paused());
+    ASSERT_TRUE(t->turns().playTimeTween);
+    ASSERT_FALSE(t->turns().playTimeTween->paused());
     auto bar = t->getPlayerLight("EAST")->getChildByName("bar");
     call(*t, "hideHand", {"EAST"});
-    EXPECT_TRUE(t->playTimeTween->paused());
+    EXPECT_TRUE(t->turns().playTimeTween->paused());
     const double x = bar->x();
     advance(2000);
     EXPECT_DOUBLE_EQ(bar->x(), x);
@@ -320,7 +320,7 @@ TEST_F(IntegrationTest, TheEndOfAMatchStopsTheTimersAndHandsTheClockToTheEndScre
     call(*t, "onAwayMode");
     chat->open = true;
     advance(65000);
-    ASSERT_TRUE(t->isAway());
+    ASSERT_TRUE(t->turns().isAway());
     call(*t, "endGame", {pf::Value::null()});
     ASSERT_TRUE(finalScreen);
     EXPECT_NEAR(t->getCurrentMatchTime(), 65000, 1);
@@ -331,9 +331,9 @@ TEST_F(IntegrationTest, TheEndOfAMatchStopsTheTimersAndHandsTheClockToTheEndScre
     advance(3000);
     EXPECT_EQ(clockText(*board), shown);
     EXPECT_FALSE(board->getChildByName("timer")->visible());
-    EXPECT_FALSE(t->playTimeTween);
-    EXPECT_FALSE(t->otherPlayersLightTimer);
-    EXPECT_FALSE(t->isAway());
+    EXPECT_FALSE(t->turns().playTimeTween);
+    EXPECT_FALSE(t->turns().otherPlayersLightTimer);
+    EXPECT_FALSE(t->turns().isAway());
     EXPECT_FALSE(chat->open);
     EXPECT_EQ(chat->closes, 1);
 }
@@ -398,14 +398,14 @@ TEST_F(IntegrationTest, TheTearDownEndsTheBoardTheTimersAndTheMenuScale) {
     call(*t, "beginDistribution");
     call(*t, "setCurrentPlayer", {"EAST"});
     advance(200);
-    ASSERT_TRUE(t->playTimeTween);
-    auto tween = t->playTimeTween;
+    ASSERT_TRUE(t->turns().playTimeTween);
+    auto tween = t->turns().playTimeTween;
     call(*t, "forceClose");
     advance(100);
     ASSERT_FALSE(t->parentScreen());
     EXPECT_TRUE(tween->killed());
-    EXPECT_FALSE(t->playTimeTween);
-    EXPECT_FALSE(t->otherPlayersLightTimer);
+    EXPECT_FALSE(t->turns().playTimeTween);
+    EXPECT_FALSE(t->turns().otherPlayersLightTimer);
     EXPECT_DOUBLE_EQ(GameMenu::scaleX, 1);
     EXPECT_DOUBLE_EQ(GameMenu::scaleY, 1);
     // The destroyed board no longer takes swipes.

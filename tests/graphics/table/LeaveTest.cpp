@@ -74,7 +74,7 @@ TEST_F(LeaveTest, LeavingAStakeMatchSaysWhatIsLost) {
         t->stakes().proCashBets->put("SOUTH", 1500);
         t->setGameBegan(c.began);
         t->setRankingMatchValue(c.ranking);
-        if (c.badConnection) t->playerBadCon = std::make_shared<Avatar>();
+        if (c.badConnection) t->turns().playerBadCon = std::make_shared<Avatar>();
         t->goBack();
         EXPECT_EQ(desc(), c.text);
         t->onCancel();

@@ -166,7 +166,7 @@ class RoadSystem : public pf::Record, public pf::Invocable {
         heard.push_back("onFillWithBots " + std::to_string(chosen));
         level = chosen;
         tell("hideBotsButton");
-        auto bots = GameScreen::getMapByPositionOfOfflineBotsIndex("SUECA");
+        auto bots = TableSeats::getMapByPositionOfOfflineBotsIndex("SUECA");
         for (int i = 1; i < 4; ++i) {
             if (!seats[i].empty()) continue;
             const int index = bots->get(ORDER[i]).toInt();
@@ -372,7 +372,8 @@ TEST_F(RoadTest, AnOnlineMatchRunsFromTheFirstSeatToTheTablesTearDown) {
     // ---------------------------------------------------------------- the seats fill
     ASSERT_TRUE(s.run({
         expect("setMaxAutomaticPlays", {3}),
-        check("the waiting display", [&] { return t->gameLogo && t->gameLogo->parent() && t->waitingText; }),
+        check("the waiting display",
+              [&] { return t->start().gameLogo && t->start().gameLogo->parent() && t->start().waitingText; }),
         send("enterPlayer", {"SOUTH", "ana", "av01"}),
         send("enterPlayer", {"WEST", "bia", "av02"}),
         send("enterPlayer", {"NORTH", "caio", "av03"}),
@@ -411,8 +412,9 @@ TEST_F(RoadTest, AnOnlineMatchRunsFromTheFirstSeatToTheTablesTearDown) {
         send("beginDistribution"),
         check("the match began",
               [&] {
-                  return t->hasGameBegan() && !t->waitingText && !(t->gameLogo && t->gameLogo->parent()) &&
-                         board->visible() && board->start == dealtAt;
+                  return t->hasGameBegan() && !t->start().waitingText &&
+                         !(t->start().gameLogo && t->start().gameLogo->parent()) && board->visible() &&
+                         board->start == dealtAt;
               }),
         send("setTableNumber", {12}),
         check("the table number on the board",
@@ -445,7 +447,8 @@ TEST_F(RoadTest, AnOnlineMatchRunsFromTheFirstSeatToTheTablesTearDown) {
         check("the user's turn, light and bar",
               [&] {
                   return t->isMyTurn() && !t->getPlayerLight("WEST")->visible() &&
-                         t->getPlayerLight("SOUTH")->visible() && t->playTimeTween && t->playTimer;
+                         t->getPlayerLight("SOUTH")->visible() && t->turns().playTimeTween &&
+                         t->turns().playTimer;
               }),
         wait(12000),
         check("the bar warns as the time runs out", [&] { return myBar->currentFrame() >= 2; }),
@@ -459,7 +462,8 @@ TEST_F(RoadTest, AnOnlineMatchRunsFromTheFirstSeatToTheTablesTearDown) {
         check("the new balance, then the bank goes",
               [&] {
                   auto bank = seatOf("SOUTH")->getChild<pf::MovieClip>("timeBank");
-                  return t->timeBankBalance == 45 && !bank->visible() && !t->timeBonusAnimeRunning;
+                  return t->turns().timeBankBalance == 45 && !bank->visible() &&
+                         !t->turns().timeBonusAnimeRunning;
               }),
         act("the user plays", [&] { t->propagateMethod("standInPlay", pf::List::make({"c01a13"})); }),
         expect("standInPlay", {"c01a13"}).thenSend("updateScore", {10, 4}),
@@ -474,10 +478,10 @@ TEST_F(RoadTest, AnOnlineMatchRunsFromTheFirstSeatToTheTablesTearDown) {
     // ---------------------------------------------------------------- away mode, a draw offer and a vote
     ASSERT_TRUE(s.run({
         send("onAwayMode"),
-        check("the away notice", [&] { return t->isAway(); }),
-        act("the user closes it", [&] { test::click(t->awayOverlay->element("ok")); }),
+        check("the away notice", [&] { return t->turns().isAway(); }),
+        act("the user closes it", [&] { test::click(t->turns().awayOverlay->element("ok")); }),
         expect("disableAwayMode", pf::List{}),
-        check("the notice went", [&] { return !t->isAway(); }),
+        check("the notice went", [&] { return !t->turns().isAway(); }),
         send("wannaDraw", {"bia"}),
         check("the draw question",
               [&] {
@@ -536,7 +540,8 @@ TEST_F(RoadTest, AnOnlineMatchRunsFromTheFirstSeatToTheTablesTearDown) {
         send("endGame", {pf::Value::null()}),
         check("the end stops the turn timers and takes the match time",
               [&] {
-                  return !t->playTimeTween && !t->playTimer && !t->otherPlayersLightTimer &&
+                  return !t->turns().playTimeTween && !t->turns().playTimer &&
+                         !t->turns().otherPlayersLightTimer &&
                          std::abs(t->getCurrentMatchTime() - static_cast<double>(dealtAt)) < 1;
               }),
         wait(2900),

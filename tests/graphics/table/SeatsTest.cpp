@@ -52,7 +52,7 @@ TEST_F(SeatsTest, APlayerWalksToTheSeatAfterASecondAndPopsInWhenThePictureIsRead
     const int64_t entered = ml.now();
     EXPECT_EQ(t->getNick("NORTH"), "ana");
     EXPECT_EQ(t->getPosition("ana"), "NORTH");
-    EXPECT_EQ(t->finalScreenNames->get("NORTH").toText(), "ana");
+    EXPECT_EQ(t->seats().finalScreenNames->get("NORTH").toText(), "ana");
     EXPECT_EQ(north->playerName, "ana");
     EXPECT_EQ(north->currentLabel(), "inGame");
     // No picture for her: the loader gives up at once, and the pop-in starts from an empty disc.
@@ -221,7 +221,7 @@ TEST_F(SeatsTest, ThreeOfflineBotsAlwaysGetThreeDifferentIndexesOfTheirList) {
                           Case{true, "poker", 9}}) {
         AvatarBotChooser::FORCE_PEOPLE_BOTS = c.people;
         for (int round = 0; round < 200; ++round) {
-            auto bots = GameScreen::getMapByPositionOfOfflineBotsIndex(c.game);
+            auto bots = TableSeats::getMapByPositionOfOfflineBotsIndex(c.game);
             std::set<int> seen;
             for (const char* seat : {"WEST", "NORTH", "EAST"}) {
                 const int i = bots->get(seat).toInt();
@@ -238,13 +238,13 @@ TEST_F(SeatsTest, ThreeOfflineBotsAlwaysGetThreeDifferentIndexesOfTheirList) {
     bool beyondRobots = false;
     for (int round = 0; round < 100; ++round)
         for (const char* seat : {"WEST", "NORTH", "EAST"})
-            beyondRobots |= GameScreen::getMapByPositionOfOfflineBotsIndex()->get(seat).toInt() >= 9;
+            beyondRobots |= TableSeats::getMapByPositionOfOfflineBotsIndex()->get(seat).toInt() >= 9;
     EXPECT_TRUE(beyondRobots);
 }
 
 TEST_F(SeatsTest, APeopleBotShowsItsPersonsNameAndTheOwnSeatTakesANameOfItsOwnList) {
     auto t = openSeating("SUECA", "TREINO");
-    auto shown = t->handleBotAndAvatarNicks("NORTH", "people_bot-JamesLee", "");
+    auto shown = t->seats().handleBotAndAvatarNicks("NORTH", "people_bot-JamesLee", "");
     EXPECT_EQ(shown[1], "James Lee");
     EXPECT_EQ(t->getNick("NORTH"), "people_bot-JamesLee");
     // With the people-bots switch, the own seat takes a bot's name; at Conquián one of its own names.
@@ -254,10 +254,10 @@ TEST_F(SeatsTest, APeopleBotShowsItsPersonsNameAndTheOwnSeatTakesANameOfItsOwnLi
     for (const auto& n : AvatarBotChooser::conquianBots()) conquianNames.insert("conquian_bot-" + n);
     for (int round = 0; round < 60; ++round) {
         auto conquian = openSeating("CONQUIAN", "TREINO", false);
-        auto own = conquian->handleBotAndAvatarNicks("SOUTH", "eu", "");
+        auto own = conquian->seats().handleBotAndAvatarNicks("SOUTH", "eu", "");
         EXPECT_TRUE(conquianNames.count(own[1])) << own[1];
         auto sueca = openSeating("SUECA", "TREINO", false);
-        auto person = sueca->handleBotAndAvatarNicks("SOUTH", "eu", "");
+        auto person = sueca->seats().handleBotAndAvatarNicks("SOUTH", "eu", "");
         EXPECT_EQ(person[1].find("people_bot"), std::string::npos);
         EXPECT_FALSE(person[1].empty());
         EXPECT_EQ(sueca->getNick("SOUTH"), "eu");
@@ -269,18 +269,18 @@ TEST_F(SeatsTest, TwoBotsNeverShowTheSamePictureAndTheSearchStaysInItsList) {
     // Two nicks of no known robot share the first picture.
     t->enterPlayer("WEST", "bot-Alfa", "");
     t->enterPlayer("EAST", "bot-Beta", "");
-    const std::string west = t->botPictures->get("WEST").toText();
-    const std::string east = t->botPictures->get("EAST").toText();
+    const std::string west = t->seats().botPictures->get("WEST").toText();
+    const std::string east = t->seats().botPictures->get("EAST").toText();
     EXPECT_EQ(west, "bot-Alfa");
     EXPECT_NE(AvatarBotChooser::getBotAvatarURL(west), AvatarBotChooser::getBotAvatarURL(east));
     // Every robot picture taken: the newcomer keeps its own rather than reading past the list.
     for (int i = 0; i < 9; ++i) {
         const std::string seat = "S" + std::to_string(i);
         t->playerByPosition->put(seat, "x");
-        t->botPictures->put(seat, AvatarBotChooser::getBotNick(i));
+        t->seats().botPictures->put(seat, AvatarBotChooser::getBotNick(i));
     }
     t->enterPlayer("NORTH", "bot-Gama", "");
-    EXPECT_EQ(t->botPictures->get("NORTH").toText(), "bot-Gama");
+    EXPECT_EQ(t->seats().botPictures->get("NORTH").toText(), "bot-Gama");
 }
 
 TEST_F(SeatsTest, TheUserWithThePassIsVipAndABotIsNot) {
@@ -294,12 +294,12 @@ TEST_F(SeatsTest, TheUserWithThePassIsVipAndABotIsNot) {
     t->enterPlayer("SOUTH", "eu", "");
     t->enterPlayer("WEST", AvatarBotChooser::getBotNick(1), "");
     t->enterPlayer("NORTH", "ana", "");
-    EXPECT_TRUE(t->getUserVip("SOUTH"));
-    EXPECT_FALSE(t->getUserVip("WEST"));
-    EXPECT_FALSE(t->getUserVip("NORTH"));
+    EXPECT_TRUE(t->seats().getUserVip("SOUTH"));
+    EXPECT_FALSE(t->seats().getUserVip("WEST"));
+    EXPECT_FALSE(t->seats().getUserVip("NORTH"));
     t->setUserVip("NORTH", true);
     t->hideHand("NORTH");
-    EXPECT_TRUE(t->getUserVipMap()->get("NORTH").toBoolean());
+    EXPECT_TRUE(t->seats().getUserVipMap()->get("NORTH").toBoolean());
 }
 
 TEST_F(SeatsTest, PicturesArriveOnlyForSeatedPlayersAndAReportedOneIsWithdrawn) {
@@ -315,7 +315,7 @@ TEST_F(SeatsTest, PicturesArriveOnlyForSeatedPlayersAndAReportedOneIsWithdrawn) 
     t->setAvatarImg("ana", pf::Value(std::make_shared<pf::ByteArray>(std::vector<uint8_t>{1, 2, 3})));
     EXPECT_EQ(bitmaps(north), 0);
     t->setAvatarImg("ana", pngBytes());
-    t->clearUserAvatar("ana");
+    t->seats().clearUserAvatar("ana");
     EXPECT_EQ(bitmaps(north), 0);
     EXPECT_EQ(north->currentLabel(), "userBlock");
     // A nick that left, or never sat, is ignored.
@@ -324,7 +324,7 @@ TEST_F(SeatsTest, PicturesArriveOnlyForSeatedPlayersAndAReportedOneIsWithdrawn) 
     t->setAvatarImg("ana", pngBytes());
     t->setAvatarImg("zeca", pngBytes());
     EXPECT_EQ(bitmaps(north), 0);
-    t->clearUserAvatar("ana");
+    t->seats().clearUserAvatar("ana");
     EXPECT_EQ(north->currentLabel(), "inGame");
 }
 

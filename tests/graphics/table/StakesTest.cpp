@@ -174,10 +174,10 @@ TEST_F(StakesTest, BetCoinsShowThousandsFromTenThousand) {
 
 TEST_F(StakesTest, RaisesTakenDuringTheBetDialogPlayOnceItCloses) {
     auto t = stakeTable();
-    t->betAnimationPosition = {"nick1", "nick2"};
-    t->betAnimationValues = {1000, 2000};
+    t->start().betAnimationPosition = {"nick1", "nick2"};
+    t->start().betAnimationValues = {1000, 2000};
     t->stakes().removeBetDialog();
-    EXPECT_TRUE(t->betAnimationPosition.empty());
+    EXPECT_TRUE(t->start().betAnimationPosition.empty());
     std::vector<std::string> coins;
     for (const auto& c : t->guiLayer->children())
         if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(c);

@@ -40,7 +40,7 @@ class CreditsTable : public SeatingTable {
 class StartTest : public zt::test::SeatingTableTest {
   protected:
     std::string waitingLine(const std::shared_ptr<SeatingTable>& t) const {
-        auto field = std::dynamic_pointer_cast<pf::TextField>(t->waitingText->getChildByName("text"));
+        auto field = std::dynamic_pointer_cast<pf::TextField>(t->start().waitingText->getChildByName("text"));
         return field ? field->text() : "<none>";
     }
     std::string label(const pf::MovieClipPtr& button) const {
@@ -61,15 +61,15 @@ class StartTest : public zt::test::SeatingTableTest {
 
 TEST_F(StartTest, TheWaitingLineSitsUnderTheLogoAndItsDotsMoveEvery800Ms) {
     auto t = openSeating("SUECA", "GALERA");
-    ASSERT_TRUE(t->gameLogo);
-    EXPECT_EQ(t->gameLogo->parent(), t->gameScreen.get());
+    ASSERT_TRUE(t->start().gameLogo);
+    EXPECT_EQ(t->start().gameLogo->parent(), t->gameScreen.get());
     // Scaled to the logo's box, its proportions kept.
-    EXPECT_LE(t->gameLogo->width(), 300.5);
-    EXPECT_LE(t->gameLogo->height(), 150.5);
-    EXPECT_GT(t->gameLogo->width(), 200);
-    ASSERT_TRUE(t->waitingText);
-    EXPECT_TRUE(t->waitingText->visible());
-    EXPECT_GT(t->waitingText->y(), t->gameLogo->y());
+    EXPECT_LE(t->start().gameLogo->width(), 300.5);
+    EXPECT_LE(t->start().gameLogo->height(), 150.5);
+    EXPECT_GT(t->start().gameLogo->width(), 200);
+    ASSERT_TRUE(t->start().waitingText);
+    EXPECT_TRUE(t->start().waitingText->visible());
+    EXPECT_GT(t->start().waitingText->y(), t->start().gameLogo->y());
     const std::string text = t->getString("waitingOtherPlayers");
     EXPECT_EQ(text, "Aguardando outros jogadores");
     EXPECT_EQ(waitingLine(t), text);
@@ -79,10 +79,10 @@ TEST_F(StartTest, TheWaitingLineSitsUnderTheLogoAndItsDotsMoveEvery800Ms) {
         EXPECT_EQ(waitingLine(t), step);
     }
     // A second call changes nothing and starts no second timer.
-    auto line = t->waitingText;
+    auto line = t->start().waitingText;
     advance(400);
     t->showLogoAndWaitingPlayersText();
-    EXPECT_EQ(t->waitingText, line);
+    EXPECT_EQ(t->start().waitingText, line);
     advance(400);
     EXPECT_EQ(waitingLine(t), text + "..");
     advance(400);
@@ -91,9 +91,9 @@ TEST_F(StartTest, TheWaitingLineSitsUnderTheLogoAndItsDotsMoveEvery800Ms) {
 
 TEST_F(StartTest, ATrainingTableShowsTheLogoAlone) {
     auto t = openSeating("TRUCO", "TREINO");
-    ASSERT_TRUE(t->waitingText);
-    EXPECT_FALSE(t->waitingText->visible());
-    EXPECT_TRUE(t->gameLogo->parent());
+    ASSERT_TRUE(t->start().waitingText);
+    EXPECT_FALSE(t->start().waitingText->visible());
+    EXPECT_TRUE(t->start().gameLogo->parent());
     EXPECT_FALSE(t->botsButton->visible());
 }
 
@@ -103,9 +103,9 @@ TEST_F(StartTest, TheBeginButtonFadesInAndTheCountdownConfirmsTenSecondsLater) {
     for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"})
         t->enterPlayer(seat, std::string("p") + seat, "");
     server.call("SuecaScreenUserInterface.beginConfirmation");
-    ASSERT_TRUE(ml.pumpUntil([&] { return t->mc != nullptr; }));
+    ASSERT_TRUE(ml.pumpUntil([&] { return t->start().mc != nullptr; }));
     auto button = t->botsButton;
-    EXPECT_EQ(t->mc, button);
+    EXPECT_EQ(t->start().mc, button);
     EXPECT_TRUE(button->visible());
     EXPECT_DOUBLE_EQ(button->alpha(), 0);
     EXPECT_EQ(label(button), t->getString("initMatch"));
@@ -213,20 +213,20 @@ TEST_F(StartTest, OnePaidCreditFliesIntoTheSlotAndTheMatchBeginsTwoSecondsLater)
 TEST_F(StartTest, TheEntryFeeAnimatesOncePerTableAndRaisesWaitOnePerPlayer) {
     auto t = openSeating("SUECA", "RANKEADAPRO");
     t->onPay("", 500, 0);
-    EXPECT_FALSE(t->playedPayBetAnimation);
+    EXPECT_FALSE(t->start().playedPayBetAnimation);
     t->onPay("ana", 500, 0);  // a first payment
-    EXPECT_TRUE(t->playedPayBetAnimation);
-    EXPECT_TRUE(t->betAnimationPosition.empty());
+    EXPECT_TRUE(t->start().playedPayBetAnimation);
+    EXPECT_TRUE(t->start().betAnimationPosition.empty());
     t->onPay("bia", 500, 500);  // another first payment: nothing more
-    EXPECT_TRUE(t->betAnimationPosition.empty());
+    EXPECT_TRUE(t->start().betAnimationPosition.empty());
     t->onPay("ana", 1000, 500);
     t->onPay("ana", 2000, 1000);
     t->onPay("bia", 1000, 500);
-    EXPECT_EQ(t->betAnimationPosition, (std::vector<std::string>{"ana", "bia"}));
-    EXPECT_EQ(t->betAnimationValues, (std::vector<double>{1000, 1000}));
+    EXPECT_EQ(t->start().betAnimationPosition, (std::vector<std::string>{"ana", "bia"}));
+    EXPECT_EQ(t->start().betAnimationValues, (std::vector<double>{1000, 1000}));
     t->beginDistribution();
-    EXPECT_TRUE(t->betAnimationPosition.empty());
-    EXPECT_TRUE(t->betAnimationValues.empty());
+    EXPECT_TRUE(t->start().betAnimationPosition.empty());
+    EXPECT_TRUE(t->start().betAnimationValues.empty());
 }
 
 TEST_F(StartTest, DealingClearsTheWaitingStateAndMarksTheMatchBegun) {
@@ -243,22 +243,22 @@ TEST_F(StartTest, DealingClearsTheWaitingStateAndMarksTheMatchBegun) {
     EXPECT_TRUE(t->hasGameBegan());
     EXPECT_TRUE(t->canSave);
     EXPECT_FALSE(t->playAgain);
-    EXPECT_FALSE(t->gameLogo->parent());
-    EXPECT_FALSE(t->waitingText);
+    EXPECT_FALSE(t->start().gameLogo->parent());
+    EXPECT_FALSE(t->start().waitingText);
     EXPECT_FALSE(t->botsButton->visible());
     EXPECT_FALSE(Register::getInstance().getBoolean("first_access_fast_game_config_enable"));
     EXPECT_TRUE(Register::getInstance().hasKey("first_access_fast_game_config_enable"));
     // The logo comes back with the next waiting display.
     t->setGameBegan(false);
     t->showLogoAndWaitingPlayersText();
-    EXPECT_TRUE(t->gameLogo->parent());
+    EXPECT_TRUE(t->start().gameLogo->parent());
 }
 
 TEST_F(StartTest, AFirstTurnClearsTheWaitingDisplayToo) {
     auto t = openSeating("SUECA", "GALERA");
     t->setCurrentPlayer("SOUTH");
-    EXPECT_FALSE(t->gameLogo->parent());
-    EXPECT_FALSE(t->waitingText);
+    EXPECT_FALSE(t->start().gameLogo->parent());
+    EXPECT_FALSE(t->start().waitingText);
     advance(2000);  // no dots timer left running on a gone line
 }
 
@@ -274,11 +274,11 @@ TEST_F(StartTest, TheDividersBrandMarksTakeTheLocalesFrame) {
         mark->gotoAndStop(1);
         divider->addChild(mark);
     }
-    t->translateGameLogoText(divider);
+    t->start().translateGameLogoText(divider);
     for (const char* color : {"green", "red"})
         EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(divider->getChildByName(color))->currentLabel(),
                   "_pt_BR");
-    t->translateGameLogoText(nullptr);
+    t->start().translateGameLogoText(nullptr);
 }
 
 TEST_F(StartTest, TheRankingPolicyCallAndTheBaseDealChangeNothing) {
@@ -286,7 +286,7 @@ TEST_F(StartTest, TheRankingPolicyCallAndTheBaseDealChangeNothing) {
     t->onRequestRankingPolicyPlay("ana", 3);
     t->distribute("SOUTH", "c01a13");
     EXPECT_FALSE(t->hasGameBegan());
-    EXPECT_TRUE(t->gameLogo->parent());
+    EXPECT_TRUE(t->start().gameLogo->parent());
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ class SeatingTable : public StandInTable {
     std::string typeName() const override { return "SeatingTable"; }
     void enterPlayer(const std::string& position, const std::string& nick,
                      const std::string& avatar) override {
-        auto shown = handleBotAndAvatarNicks(position, nick, avatar);
+        auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
         GameScreen::enterPlayer(shown[0], shown[1], shown[2]);
     }
 };

@@ -76,7 +76,7 @@ TEST_F(TurnsTest, TheUserIsAlertedOnTheFirstThirdAndFifthRepeatedCallForTheirSea
     advance(150);
     EXPECT_EQ(t->alerts, 4);
     EXPECT_EQ(t->getCurrentPlayerPosition(), "SOUTH");
-    EXPECT_GT(t->lastChangeCurrentPlayer, 0);
+    EXPECT_GT(t->turns().lastChangeCurrentPlayer, 0);
 }
 
 TEST_F(TurnsTest, TheAlertWaitsForTheAnimationsQueuedBeforeIt) {
@@ -96,43 +96,43 @@ TEST_F(TurnsTest, AnotherSeatsLightRunsForTheTurnLessFiveSecondsThenTheBadConnec
     t->setCurrentPlayer("NORTH");
     auto light = t->getPlayerLight("NORTH");
     ASSERT_TRUE(light);
-    t->showLight(light, "NORTH");
+    t->turns().showLight(light, "NORTH");
     advance(200);
     EXPECT_TRUE(light->visible());
     EXPECT_DOUBLE_EQ(light->alpha(), 1);
     EXPECT_EQ(light->currentFrame(), 1);
-    ASSERT_TRUE(t->otherPlayersLightTimer);
+    ASSERT_TRUE(t->turns().otherPlayersLightTimer);
     advance(14000);
     EXPECT_LT(light->currentFrame(), light->totalFrames());
     advance(1000);  // 15.2 s: the light has run through its frames
     EXPECT_EQ(light->currentFrame(), light->totalFrames());
-    EXPECT_FALSE(t->otherPlayersLightTimer->running());
+    EXPECT_FALSE(t->turns().otherPlayersLightTimer->running());
     auto avatar = t->getSeatAvatar("NORTH");
     auto overlay = avatar->getChildByName("overlay");
     advance(49700);  // 64.9 s
     EXPECT_FALSE(overlay->visible());
     advance(400);  // 65.3 s
     ASSERT_TRUE(overlay->visible());
-    ASSERT_TRUE(t->checkCon);
-    EXPECT_EQ(t->checkCon->parent(), avatar.get());
-    EXPECT_EQ(t->playerBadCon, avatar);
+    ASSERT_TRUE(t->turns().checkCon);
+    EXPECT_EQ(t->turns().checkCon->parent(), avatar.get());
+    EXPECT_EQ(t->turns().playerBadCon, avatar);
     advance(300);
     EXPECT_NEAR(overlay->alpha(), 0.8, 1e-9);
     // The next turn clears the mark.
     t->setCurrentPlayer("SOUTH");
     EXPECT_FALSE(overlay->visible());
-    EXPECT_EQ(t->checkCon->parent(), nullptr);
-    EXPECT_FALSE(t->playerBadCon);
+    EXPECT_EQ(t->turns().checkCon->parent(), nullptr);
+    EXPECT_FALSE(t->turns().playerBadCon);
 }
 
 TEST_F(TurnsTest, TrainingTablesNeverShowTheBadConnectionMark) {
     auto t = table("SUECA", "TREINO");
     t->enterPlayer("NORTH", "bot-ana", "");
     t->setCurrentPlayer("NORTH");
-    t->showLight(t->getPlayerLight("NORTH"), "NORTH");
+    t->turns().showLight(t->getPlayerLight("NORTH"), "NORTH");
     advance(70000);
     EXPECT_FALSE(t->getSeatAvatar("NORTH")->getChildByName("overlay")->visible());
-    EXPECT_FALSE(t->playerBadCon);
+    EXPECT_FALSE(t->turns().playerBadCon);
 }
 
 TEST_F(TurnsTest, TheUsersFrameSteppedClockRunsOutWhenEightSecondsAreLeft) {
@@ -144,14 +144,14 @@ TEST_F(TurnsTest, TheUsersFrameSteppedClockRunsOutWhenEightSecondsAreLeft) {
     light->gotoAndStop(7);
     t->displayTimer(5000, [&] { ++done; });
     EXPECT_EQ(light->currentFrame(), 1);
-    EXPECT_EQ(t->secs, 5u);
+    EXPECT_EQ(t->turns().secs, 5u);
     advance(900);
     EXPECT_LT(light->currentFrame(), light->totalFrames());
     EXPECT_EQ(done, 0);
     advance(150);
     EXPECT_EQ(light->currentFrame(), light->totalFrames());
     EXPECT_EQ(done, 1);
-    EXPECT_FALSE(t->playTimer->running());
+    EXPECT_FALSE(t->turns().playTimer->running());
     // 20 s by the server: the stepping ends (and the warning sounds) after 12 s.
     t->methodTable().invoke(*t, "showPlayTime", {20000});
     EXPECT_EQ(light->currentFrame(), 1);
@@ -159,9 +159,9 @@ TEST_F(TurnsTest, TheUsersFrameSteppedClockRunsOutWhenEightSecondsAreLeft) {
     EXPECT_LT(light->currentFrame(), light->totalFrames());
     advance(600);
     EXPECT_EQ(light->currentFrame(), light->totalFrames());
-    EXPECT_TRUE(t->playTimer->running());
+    EXPECT_TRUE(t->turns().playTimer->running());
     advance(200);
-    EXPECT_FALSE(t->playTimer->running());
+    EXPECT_FALSE(t->turns().playTimer->running());
 }
 
 TEST_F(TurnsTest, AtATrainingTableTheClockOnlyResetsTheLight) {
@@ -170,7 +170,7 @@ TEST_F(TurnsTest, AtATrainingTableTheClockOnlyResetsTheLight) {
     light->gotoAndStop(5);
     t->displayTimer(5000);
     EXPECT_EQ(light->currentFrame(), 1);
-    EXPECT_FALSE(t->playTimer);
+    EXPECT_FALSE(t->turns().playTimer);
     advance(2000);
     EXPECT_EQ(light->currentFrame(), 1);
 }
@@ -179,7 +179,7 @@ TEST_F(TurnsTest, WithATwentySecondTurnTheBarTurnsYellowAtEightRedAtFourAndBackA
     auto t = table("SUECA", "GALERA");
     t->enterPlayer("SOUTH", "me", "");
     t->enterPlayer("NORTH", "ana", "");  // a person: automatic play is on
-    ASSERT_TRUE(t->isAutomaticPlayEnabled());
+    ASSERT_TRUE(t->turns().isAutomaticPlayEnabled());
     t->setCurrentPlayer("SOUTH");
     auto avatar = t->getSeatAvatar("SOUTH");
     auto light = t->getPlayerLight("SOUTH");
@@ -240,7 +240,7 @@ TEST_F(TurnsTest, ATimerStepForASeatThatIsNoLongerCurrentChangesNothing) {
     advance(300);
     EXPECT_FALSE(light->visible());
     EXPECT_FALSE(glowOf(t->getSeatAvatar("WEST"))->visible());
-    EXPECT_FALSE(t->playTimeTween);
+    EXPECT_FALSE(t->turns().playTimeTween);
 }
 
 TEST_F(TurnsTest, APausedBarResumesHalfASecondFurtherOn) {
@@ -278,8 +278,8 @@ TEST_F(TurnsTest, HidingASeatsTimersPutsItsLightBarAndGlowBack) {
     EXPECT_EQ(bar->currentFrame(), 1);
     EXPECT_DOUBLE_EQ(bar->x(), 0);
     EXPECT_FALSE(glowOf(avatar)->visible());
-    EXPECT_FALSE(t->playTimeTween);
-    EXPECT_FALSE(t->playTimer);
+    EXPECT_FALSE(t->turns().playTimeTween);
+    EXPECT_FALSE(t->turns().playTimer);
     advance(1000);
     EXPECT_DOUBLE_EQ(bar->x(), 0);
 }
@@ -293,7 +293,7 @@ TEST_F(TurnsTest, TheUsersFirstBarPulsesTheAvatarBackToItsRestingScale) {
     EXPECT_GT(avatar->scaleX(), 1.2);
     advance(400);
     EXPECT_NEAR(avatar->scaleX(), t->getObj("avatar_off_south")->scaleX(), 1e-9);
-    EXPECT_TRUE(t->playTimeTween);
+    EXPECT_TRUE(t->turns().playTimeTween);
 }
 
 TEST_F(TurnsTest, TheTimeBankShowsTheBonusThenCountsToTheNewBalance) {
@@ -301,7 +301,7 @@ TEST_F(TurnsTest, TheTimeBankShowsTheBonusThenCountsToTheNewBalance) {
     auto avatar = t->getSeatAvatar("SOUTH");
     auto bank = bankOf(avatar);
     t->methodTable().invoke(*t, "onTimeBonus", {5, 47, 20});
-    EXPECT_TRUE(t->timeBonusAnimeRunning);
+    EXPECT_TRUE(t->turns().timeBonusAnimeRunning);
     EXPECT_TRUE(bank->visible());
     EXPECT_EQ(bank->currentLabel(), "bonus");
     EXPECT_EQ(bankText(avatar, "time_bank_calc")->text(), "+5s");
@@ -310,12 +310,12 @@ TEST_F(TurnsTest, TheTimeBankShowsTheBonusThenCountsToTheNewBalance) {
     EXPECT_EQ(bank->currentLabel(), "timeBankResult");
     // The first bonus starts from twice the default turn time.
     EXPECT_EQ(bankText(avatar, "time_bank_result")->text(), "40");
-    EXPECT_EQ(t->timeBankBalance, 47);
+    EXPECT_EQ(t->turns().timeBankBalance, 47);
     advance(1000);
     EXPECT_EQ(bankText(avatar, "time_bank_result")->text(), "47");
     advance(2000);
     EXPECT_FALSE(bank->visible());
-    EXPECT_FALSE(t->timeBonusAnimeRunning);
+    EXPECT_FALSE(t->turns().timeBonusAnimeRunning);
     // A loss shows in red; the next result starts from the last balance.
     t->onTimeBonus(-3, 44, 20);
     EXPECT_EQ(bankText(avatar, "time_bank_calc")->text(), "-3s");
@@ -353,15 +353,15 @@ TEST_F(TurnsTest, TheBalanceColoursAgainstTheDefaultTurnTime) {
 }
 
 TEST_F(TurnsTest, TheTimeBankSwitchedOffOrAtMauMauShowsNothing) {
-    EXPECT_TRUE(GameScreen::isTimeBankVisible());  // the remote default, kept as the user's choice
+    EXPECT_TRUE(TableTurns::isTimeBankVisible());  // the remote default, kept as the user's choice
     EXPECT_TRUE(Register::getInstance().getBoolean("timeBankVisible"));
     auto mau = table("MAUMAU", "GALERA");
     mau->onTimeBonus(5, 45, 20);
-    EXPECT_EQ(mau->timeBankBalance, -1);
+    EXPECT_EQ(mau->turns().timeBankBalance, -1);
     Register::getInstance().setValue("timeBankVisible", false);
     auto t = table("SUECA", "GALERA");
     t->onTimeBonus(5, 45, 20);
-    EXPECT_EQ(t->timeBankBalance, -1);
+    EXPECT_EQ(t->turns().timeBankBalance, -1);
     EXPECT_FALSE(bankOf(t->getSeatAvatar("SOUTH"))->visible());
 }
 
@@ -372,7 +372,7 @@ TEST_F(TurnsTest, AnotherSeatsTurnHidesTheUsersTimeBankUnlessItsAnimationHoldsIt
     t->setCurrentPlayer("NORTH");
     EXPECT_TRUE(bankOf(avatar)->visible());
     glowOf(avatar)->gotoAndStop(3);
-    t->timeBonusAnimeRunning = false;
+    t->turns().timeBonusAnimeRunning = false;
     t->setCurrentPlayer("EAST");
     EXPECT_FALSE(bankOf(avatar)->visible());
     EXPECT_EQ(glowOf(avatar)->currentFrame(), 1);
@@ -383,20 +383,20 @@ TEST_F(TurnsTest, TheAwayNoticeTellsTheServerWhenTheUserClosesIt) {
     auto system = std::make_shared<RecordingSystem>();
     t->setLocalSystem(system);
     t->methodTable().invoke(*t, "onAwayMode", {});
-    ASSERT_TRUE(t->isAway());
-    auto dialog = t->awayOverlay;
+    ASSERT_TRUE(t->turns().isAway());
+    auto dialog = t->turns().awayOverlay;
     EXPECT_EQ(dialog->textField("msg")->text(), ResourceBundle::get("awayMsg"));
     EXPECT_EQ(dialog->textField("label")->text(), ResourceBundle::get("awayOK"));
     click(dialog->element("ok"));
-    EXPECT_FALSE(t->isAway());
+    EXPECT_FALSE(t->turns().isAway());
     EXPECT_EQ(dialog->parent(), nullptr);
     advance(20);
     EXPECT_EQ(system->calls, std::vector<std::string>{"disableAwayMode"});
     // Closed by the table (the end of a match): the server is not told.
     t->onAwayMode();
-    ASSERT_TRUE(t->isAway());
-    t->closeAwayOverlay();
-    EXPECT_FALSE(t->isAway());
+    ASSERT_TRUE(t->turns().isAway());
+    t->turns().closeAwayOverlay();
+    EXPECT_FALSE(t->turns().isAway());
     advance(20);
     EXPECT_EQ(system->calls.size(), 1u);
 }
@@ -428,10 +428,10 @@ TEST_F(TurnsTest, WhoPlaysWithBotsAndWhenAutomaticPlayIsOn) {
         t->enterPlayer("SOUTH", "me", "");
         if (*c.north) t->enterPlayer("NORTH", c.north, "");
         if (*c.west) t->enterPlayer("WEST", c.west, "");
-        EXPECT_EQ(t->isPlayingWithBots(), c.withBots) << c.room << " " << c.north << " " << c.west;
-        EXPECT_EQ(t->isAutomaticPlayEnabled(), !c.withBots) << c.room << " " << c.north;
-        t->setAutomaticPlayWithBots(true);
-        EXPECT_TRUE(t->isAutomaticPlayEnabled());
+        EXPECT_EQ(t->turns().isPlayingWithBots(), c.withBots) << c.room << " " << c.north << " " << c.west;
+        EXPECT_EQ(t->turns().isAutomaticPlayEnabled(), !c.withBots) << c.room << " " << c.north;
+        t->turns().setAutomaticPlayWithBots(true);
+        EXPECT_TRUE(t->turns().isAutomaticPlayEnabled());
     }
 }
 
@@ -447,7 +447,7 @@ TEST_F(TurnsTest, RankedProTurnsShowTheStakeHintThreeTimes) {
     int shown = 0;
     for (int i = 0; i < 4; ++i) {
         board->hideProTutorial();
-        t->showLight(t->getPlayerLight("SOUTH"), "SOUTH");
+        t->turns().showLight(t->getPlayerLight("SOUTH"), "SOUTH");
         advance(200);
         if (hint->visible()) ++shown;
     }
@@ -456,7 +456,7 @@ TEST_F(TurnsTest, RankedProTurnsShowTheStakeHintThreeTimes) {
     // Another seat's turn puts the stake chip back on its first frame.
     auto chip = board->getChild<pf::MovieClip>("pro_ficha");
     chip->gotoAndStop(2);
-    t->showLight(t->getPlayerLight("NORTH"), "NORTH");
+    t->turns().showLight(t->getPlayerLight("NORTH"), "NORTH");
     advance(200);
     EXPECT_EQ(chip->currentFrame(), 1);
 }
@@ -465,38 +465,38 @@ TEST_F(TurnsTest, TheEndOfAMatchStopsEveryTurnTimer) {
     auto t = table("SUECA", "GALERA");
     t->enterPlayer("NORTH", "ana", "");
     t->setCurrentPlayer("NORTH");
-    t->showLight(t->getPlayerLight("NORTH"), "NORTH");
+    t->turns().showLight(t->getPlayerLight("NORTH"), "NORTH");
     t->showNewPlayTime(20000, "NORTH", t->getSeatAvatar("NORTH"));
     t->displayTimer(20000);
     advance(300);
-    ASSERT_TRUE(t->otherPlayersLightTimer && t->playTimer && t->playTimeTween);
-    t->stopTurnTimers();
-    EXPECT_FALSE(t->otherPlayersLightTimer);
-    EXPECT_FALSE(t->playTimer);
-    EXPECT_FALSE(t->playTimeTween);
+    ASSERT_TRUE(t->turns().otherPlayersLightTimer && t->turns().playTimer && t->turns().playTimeTween);
+    t->turns().stopTurnTimers();
+    EXPECT_FALSE(t->turns().otherPlayersLightTimer);
+    EXPECT_FALSE(t->turns().playTimer);
+    EXPECT_FALSE(t->turns().playTimeTween);
     const int frame = t->getPlayerLight("NORTH")->currentFrame();
     advance(5000);
     EXPECT_EQ(t->getPlayerLight("NORTH")->currentFrame(), frame);
     // A light that has run out marks no one once the match is over.
-    t->showLight(t->getPlayerLight("NORTH"), "NORTH");
+    t->turns().showLight(t->getPlayerLight("NORTH"), "NORTH");
     advance(15500);
-    ASSERT_TRUE(t->badConTimmer && t->badConTimmer->running());
-    t->stopTurnTimers();
+    ASSERT_TRUE(t->turns().badConTimmer && t->turns().badConTimmer->running());
+    t->turns().stopTurnTimers();
     advance(60000);
     EXPECT_FALSE(t->getSeatAvatar("NORTH")->getChildByName("overlay")->visible());
 }
 
 TEST_F(TurnsTest, TheSeatLightsShowAndHideTogether) {
     auto t = table("SUECA", "GALERA");
-    t->toggleCurrentPlayerLights(true);
+    t->turns().toggleCurrentPlayerLights(true);
     for (const auto& seat : t->getDirections()) EXPECT_TRUE(t->getPlayerLight(seat)->visible()) << seat;
     t->setCurrentPlayer("EAST");
-    t->removePlayerLight();
+    t->turns().removePlayerLight();
     advance(300);
     EXPECT_FALSE(t->getPlayerLight("EAST")->visible());
     EXPECT_DOUBLE_EQ(t->getPlayerLight("EAST")->alpha(), 1);
     EXPECT_TRUE(t->getPlayerLight("WEST")->visible());
-    t->toggleCurrentPlayerLights(false);
+    t->turns().toggleCurrentPlayerLights(false);
     for (const auto& seat : t->getDirections()) EXPECT_FALSE(t->getPlayerLight(seat)->visible()) << seat;
 }
 

@@ -307,7 +307,7 @@ TEST_F(CardsTest, TheVipBadgeFollowsTheSeatAndLeavesWithIt) {
     ASSERT_TRUE(badge);
     tell(*t, "setUserVip", {"SOUTH", true});
     EXPECT_TRUE(badge->visible());
-    EXPECT_TRUE(t->getUserVip("SOUTH"));
+    EXPECT_TRUE(t->seats().getUserVip("SOUTH"));
     tell(*t, "setUserVip", {"SOUTH", false});
     EXPECT_FALSE(badge->visible());
     tell(*t, "setUserVip", {"SOUTH", true});

@@ -173,7 +173,7 @@ TEST_F(MatchTest, AnOnlineHandFollowsTheServersCallsAndSendsThePlaysInTheProtoco
         expect("trucoPlay", {"c07ac07"}).thenAnswer(pf::Value(false)),
         wait(300),
         check("the refused card stays, playable, and the spinner went",
-              [&] { return t->hands["SOUTH"].size() == 3 && t->canPlayCard && !t->isLoadingIconVisible(); }),
+              [&] { return t->hands["SOUTH"].size() == 3 && t->canPlayCard && !t->tools().isLoadingIconVisible(); }),
         act("the user plays it again",
             [&] {
                 tap(t->hands["SOUTH"][0]);

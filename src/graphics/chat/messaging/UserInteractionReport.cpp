@@ -262,7 +262,7 @@ void UserInteractionScreen::avatarDenounceComplete() {
             Register::getInstance().save();
         }
     }
-    if (auto* table = dynamic_cast<GameScreen*>(parentScreen())) table->clearUserAvatar(userName);
+    if (auto* table = dynamic_cast<GameScreen*>(parentScreen())) table->seats().clearUserAvatar(userName);
     clearAvatars(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part("avatar/image")).get());
 
     const bool land = isLandscape();

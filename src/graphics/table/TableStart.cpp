@@ -1,5 +1,6 @@
 // Match start: the waiting display, the begin confirmation and its
-// countdown, pay to play, the entry-fee animation and the start of dealing.
+// countdown, pay to play, the entry-fee animation and the start of dealing;
+// the table's published start calls and hooks forward here.
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableStart.h"
 #include "graphics/table/TableWaitingInternal.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -77,51 +79,89 @@ void GameScreen::addStartMethods(pf::MethodTable& t) {
         .add("onRequestRankingPolicyPlay", &GameScreen::onRequestRankingPolicyPlay);
 }
 
-// ================================================================ the waiting display
+void GameScreen::beginConfirmation() {
+    start_.beginConfirmation();
+}
+
+void GameScreen::wannaPayForPlay() {
+    start_.wannaPayForPlay();
+}
+
+void GameScreen::onPay(const std::string& payer, int bet, double oldBetValue) {
+    start_.onPay(payer, bet, oldBetValue);
+}
+
+void GameScreen::beginDistribution() {
+    start_.beginDistribution();
+}
+
+void GameScreen::begin(const pf::DisplayObjectPtr& button) {
+    start_.begin(button);
+}
 
 void GameScreen::showLogoAndWaitingPlayersText() {
+    start_.showLogoAndWaitingPlayersText();
+}
+
+void GameScreen::removeGameLogo() {
+    start_.removeGameLogo();
+}
+
+pf::DisplayObjectPtr GameScreen::getGameLogo() const {
+    return start_.getGameLogo();
+}
+
+// ================================================================ the part
+
+TableStart::TableStart(GameScreen& table) : table_(table) {}
+
+TableStart::~TableStart() = default;
+
+// ================================================================ the waiting display
+
+void TableStart::showLogoAndWaitingPlayersText() {
     if (waitingText) return;
-    ensureBotsButton();
+    table_.ensureBotsButton();
     createGameLogo();
-    pf::DisplayObjectContainer* holder = gameScreen
-                                             ? static_cast<pf::DisplayObjectContainer*>(gameScreen.get())
-                                             : static_cast<pf::DisplayObjectContainer*>(gameLayer.get());
-    const bool landscape = isLandscape();
+    pf::DisplayObjectContainer* holder =
+        table_.gameScreen ? static_cast<pf::DisplayObjectContainer*>(table_.gameScreen.get())
+                          : static_cast<pf::DisplayObjectContainer*>(table_.gameLayer.get());
+    const bool landscape = table_.isLandscape();
     waitingText = pf::ClipLibrary::createAs<pf::MovieClip>("WaitingForPlayersText");
     if (!waitingText) return;
     waitingText->setX(logoCentre(landscape).x);
     waitingText->setY(waitingLineY(landscape));
     waitingText->setMouseEnabled(false);
-    if (gameTraits().waitingTextInBox) {
+    if (table_.gameTraits().waitingTextInBox) {
         // The text goes into the table's own box, above the board.
         setLabel(*waitingText, "text", "");
-        if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(getObj("waitingMsg"))) {
-            setLabel(*box, "msg", getString("waitingOtherPlayers"));
-            guiLayer->addChild(std::static_pointer_cast<pf::DisplayObject>(box));
+        if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table_.getObj("waitingMsg"))) {
+            setLabel(*box, "msg", GameScreen::getString("waitingOtherPlayers"));
+            table_.guiLayer->addChild(std::static_pointer_cast<pf::DisplayObject>(box));
             box->setVisible(true);
         }
     } else {
-        setLabel(*waitingText, "text", getString("waitingOtherPlayers"));
+        setLabel(*waitingText, "text", GameScreen::getString("waitingOtherPlayers"));
     }
     holder->addChild(waitingText);
-    if (roomType == "TREINO") waitingText->setVisible(false);
-    showMatchmakingScreen();
+    if (table_.roomType == "TREINO") waitingText->setVisible(false);
+    table_.showMatchmakingScreen();
     if (watingTextTimer) watingTextTimer->stop();
-    watingTextTimer = std::make_unique<pf::Timer>(800, 0, owner());
+    watingTextTimer = std::make_unique<pf::Timer>(800, 0, table_.owner());
     watingTextTimer->addEventListener(
-        pf::TimerEvent::TIMER, [this](pf::Event&) { onTimerTick(); }, owner());
+        pf::TimerEvent::TIMER, [this](pf::Event&) { onTimerTick(); }, table_.owner());
     watingTextTimer->start();
 }
 
-void GameScreen::createGameLogo() {
-    pf::DisplayObjectContainer* holder = gameScreen
-                                             ? static_cast<pf::DisplayObjectContainer*>(gameScreen.get())
-                                             : static_cast<pf::DisplayObjectContainer*>(gameLayer.get());
+void TableStart::createGameLogo() {
+    pf::DisplayObjectContainer* holder =
+        table_.gameScreen ? static_cast<pf::DisplayObjectContainer*>(table_.gameScreen.get())
+                          : static_cast<pf::DisplayObjectContainer*>(table_.gameLayer.get());
     if (!gameLogo) {
         gameLogo = getGameLogo();
         if (!gameLogo) return;
-        const pf::Point c = logoCentre(isLandscape());
-        adjustLogo(*gameLogo, LOGO_WIDTH, LOGO_HEIGHT, nullptr, c.x, c.y);
+        const pf::Point c = logoCentre(table_.isLandscape());
+        Screen::adjustLogo(*gameLogo, LOGO_WIDTH, LOGO_HEIGHT, nullptr, c.x, c.y);
         gameLogo->setCacheAsBitmap(true);
         if (auto clip = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(gameLogo))
             clip->setMouseChildren(false);
@@ -129,7 +169,7 @@ void GameScreen::createGameLogo() {
     if (gameLogo->parent() != holder) holder->addChild(gameLogo);
 }
 
-void GameScreen::onTimerTick() {
+void TableStart::onTimerTick() {
     if (!waitingText) return;
     auto field = std::dynamic_pointer_cast<pf::TextField>(waitingText->getChildByName("text"));
     if (!field) return;
@@ -141,27 +181,27 @@ void GameScreen::onTimerTick() {
     field->setText(text);
 }
 
-void GameScreen::removeGameLogo() {
-    removeFacebookFriendsButton();
+void TableStart::removeGameLogo() {
+    table_.removeFacebookFriendsButton();
     removeFromParent(gameLogo);
     if (watingTextTimer) watingTextTimer->stop();
     removeFromParent(waitingText);
     waitingText.reset();
-    if (gameTraits().waitingTextInBox)
-        if (auto box = getObj("waitingMsg")) box->setVisible(false);
-    resetBotsButton();
-    removeMatchmakingScreen();
-    closeInviteSearch();
+    if (table_.gameTraits().waitingTextInBox)
+        if (auto box = table_.getObj("waitingMsg")) box->setVisible(false);
+    table_.resetBotsButton();
+    table_.removeMatchmakingScreen();
+    table_.closeInviteSearch();
     if (DIVUUser::isLogged())
         if (auto user = DIVUUser::getInstance(); user && UserCredit::userCoinsCache >= 0)
             user->coins = static_cast<int64_t>(UserCredit::userCoinsCache);
 }
 
-pf::DisplayObjectPtr GameScreen::getGameLogo() const {
-    return getGameLogoMovieClip(gameType);
+pf::DisplayObjectPtr TableStart::getGameLogo() const {
+    return Screen::getGameLogoMovieClip(table_.gameType);
 }
 
-void GameScreen::translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentral) {
+void TableStart::translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentral) {
     auto divider = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(divisaoCentral);
     if (!divider) return;
     const std::string frame = ResourceBundle::getLocaleFrame();
@@ -175,113 +215,113 @@ void GameScreen::translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentra
 
 // ================================================================ the begin confirmation
 
-void GameScreen::beginConfirmation() {
-    removeFacebookFriendsButton();
-    if (autoBot) {
-        begin();
+void TableStart::beginConfirmation() {
+    table_.removeFacebookFriendsButton();
+    if (table_.autoBot) {
+        table_.begin();
         return;
     }
     const auto& button = takeButtonForBegin(1);
     button->setAlpha(0);
     // The button comes into view after the animations already queued (players walking in).
-    animTimeline->append(
+    table_.animTimeline->append(
         pf::Tween::to(*button, 0.5, {{"alpha", 1}},
-                      {.delay = 0.1, .onComplete = [this] { loadConfirm(); }, .owner = owner()}));
+                      {.delay = 0.1, .onComplete = [this] { loadConfirm(); }, .owner = table_.owner()}));
 }
 
-void GameScreen::loadConfirm() {
+void TableStart::loadConfirm() {
     if (t) t->stop();
-    t = std::make_unique<pf::Timer>(1000, 10, owner());
+    t = std::make_unique<pf::Timer>(1000, 10, table_.owner());
     t->addEventListener(
-        pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { onTimerEnd(); }, owner());
+        pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { onTimerEnd(); }, table_.owner());
     t->start();
-    if (mc && mc != botsButton) {
+    if (mc && mc != table_.botsButton) {
         // A table's own begin button.
         mc->setVisible(true);
-        moveToTop(mc);
+        table_.moveToTop(mc);
         return;
     }
-    const auto& button = takeButtonForBegin(ensureBotsButton()->currentFrame());
+    const auto& button = takeButtonForBegin(table_.ensureBotsButton()->currentFrame());
     button->setAlpha(1);
-    moveToTop(button);
-    setBotsButtonPress([this] { okPressed(); });
+    table_.moveToTop(button);
+    table_.setBotsButtonPress([this] { okPressed(); });
 }
 
-const pf::MovieClipPtr& GameScreen::takeButtonForBegin(int frame) {
+const pf::MovieClipPtr& TableStart::takeButtonForBegin(int frame) {
     // Placed first: the waiting check that placing runs may draw the fill-with-bots button, and
     // the begin button must come out of it as the begin button, whose press only begins.
-    addBotsButton();
-    const auto& button = ensureBotsButton();
-    if (botsBarTween) {
-        botsBarTween->kill();
-        botsBarTween.reset();
+    table_.addBotsButton();
+    const auto& button = table_.ensureBotsButton();
+    if (table_.botsBarTween) {
+        table_.botsBarTween->kill();
+        table_.botsBarTween.reset();
     }
     pf::Tween::killTweensOf(*button);
     button->gotoAndStop(frame);
     button->setVisible(true);
     button->setMouseEnabled(true);
-    setButtonLabel(*button, getString("initMatch"));
-    setBotsButtonPress({});
+    setButtonLabel(*button, GameScreen::getString("initMatch"));
+    table_.setBotsButtonPress({});
     mc = button;
     return button;
 }
 
-void GameScreen::okPressed() {
-    begin(mc);
+void TableStart::okPressed() {
+    table_.begin(mc);
 }
 
-void GameScreen::onTimerEnd() {
-    begin(mc);
+void TableStart::onTimerEnd() {
+    table_.begin(mc);
 }
 
-void GameScreen::begin(const pf::DisplayObjectPtr& button) {
+void TableStart::begin(const pf::DisplayObjectPtr& button) {
     if (t) t->stop();
     if (button) {
-        if (button == botsButton) setBotsButtonPress({});
+        if (button == table_.botsButton) table_.setBotsButtonPress({});
         button->setVisible(false);
     }
     TableSound::play(GameSoundsFiles::CLICK_SFX);
-    propagateMethod("onBeginConfirmation");
+    table_.propagateMethod("onBeginConfirmation");
 }
 
 // ================================================================ pay to play
 
-void GameScreen::wannaPayForPlay() {
-    dropInvitedFriendAlert();
-    removeFacebookFriendsButton();
-    if (autoBot) {
-        begin();
+void TableStart::wannaPayForPlay() {
+    table_.dropInvitedFriendAlert();
+    table_.removeFacebookFriendsButton();
+    if (table_.autoBot) {
+        table_.begin();
         return;
     }
     const auto& button = takeButtonForBegin(2);
     button->setAlpha(0);
     if (auto bar = button->getChildByName("bar"))
         if (auto mask = button->getChildByName("bar_mask")) mask->setX(bar->x() - mask->width());
-    animTimeline->append(
+    table_.animTimeline->append(
         pf::Tween::to(*button, 0.5, {{"alpha", 1}},
-                      {.delay = 0.1, .onComplete = [this] { loadWannaPlay(); }, .owner = owner()}));
+                      {.delay = 0.1, .onComplete = [this] { loadWannaPlay(); }, .owner = table_.owner()}));
 }
 
-void GameScreen::loadWannaPlay() {
-    if (mc && mc != botsButton) {
+void TableStart::loadWannaPlay() {
+    if (mc && mc != table_.botsButton) {
         mc->setVisible(true);
-        moveToTop(mc);
+        table_.moveToTop(mc);
         return;
     }
-    const auto& button = ensureBotsButton();
+    const auto& button = table_.ensureBotsButton();
     button->setVisible(true);
     button->setAlpha(1);
-    moveToTop(button);
+    table_.moveToTop(button);
     // No countdown: this match never begins by itself.
-    setBotsButtonPress([this] { askToPay(); });
+    table_.setBotsButtonPress([this] { askToPay(); });
 }
 
-void GameScreen::askToPay() {
+void TableStart::askToPay() {
     // The press names the cost and waits for the player's word; nothing is taken before it.
     // The dialog stands on the stage and may outlive the table: the owner's tie guards the table.
-    pf::OwnerRef alive = owner();
-    showOptionDialog(
-        getString("payToPlayAsk"),
+    pf::OwnerRef alive = table_.owner();
+    table_.showOptionDialog(
+        GameScreen::getString("payToPlayAsk"),
         [this, alive](pf::Event& e) {
             e.stopPropagation();
             closeDialogOf(e);
@@ -291,18 +331,19 @@ void GameScreen::askToPay() {
             e.stopPropagation();
             closeDialogOf(e);
         },
-        getString("yes"), getString("no"), "", true);
+        GameScreen::getString("yes"), GameScreen::getString("no"), "", true);
 }
 
-void GameScreen::payToPlay() {
-    setBotsButtonPress({});
-    pf::DisplayObjectPtr button = mc ? mc : pf::DisplayObjectPtr(ensureBotsButton());
-    auto credits = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(getObj("tableCredits"));
-    auto coin = credits ? getObj("coin", credits.get()) : nullptr;
-    auto plays = credits ? std::dynamic_pointer_cast<pf::TextField>(getObj("plays", credits.get())) : nullptr;
+void TableStart::payToPlay() {
+    table_.setBotsButtonPress({});
+    pf::DisplayObjectPtr button = mc ? mc : pf::DisplayObjectPtr(table_.ensureBotsButton());
+    auto credits = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table_.getObj("tableCredits"));
+    auto coin = credits ? table_.getObj("coin", credits.get()) : nullptr;
+    auto plays =
+        credits ? std::dynamic_pointer_cast<pf::TextField>(table_.getObj("plays", credits.get())) : nullptr;
     auto coinSlot = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
-        getObj("coinSlot", dynamic_cast<pf::DisplayObjectContainer*>(button.get())));
-    pf::DisplayObjectPtr slot = coinSlot ? getObj("slot", coinSlot.get()) : nullptr;
+        table_.getObj("coinSlot", dynamic_cast<pf::DisplayObjectContainer*>(button.get())));
+    pf::DisplayObjectPtr slot = coinSlot ? table_.getObj("slot", coinSlot.get()) : nullptr;
     if (!slot) slot = coinSlot ? std::static_pointer_cast<pf::DisplayObject>(coinSlot) : nullptr;
     if (plays) {
         const int left = std::max(0, std::atoi(plays->text().c_str()) - 1);
@@ -310,13 +351,13 @@ void GameScreen::payToPlay() {
     }
     // A table without the credits display or the slot shows no flight and begins at once.
     if (!coin || !slot) {
-        begin(button);
+        table_.begin(button);
         return;
     }
     playCoinIntoSlot(coin, slot, button);
 }
 
-void GameScreen::playCoinIntoSlot(const pf::DisplayObjectPtr& creditsCoin, const pf::DisplayObjectPtr& slot,
+void TableStart::playCoinIntoSlot(const pf::DisplayObjectPtr& creditsCoin, const pf::DisplayObjectPtr& slot,
                                   const pf::DisplayObjectPtr& button) {
     constexpr double R = 20;
     pf::DisplayObjectPtr flying;
@@ -327,11 +368,11 @@ void GameScreen::playCoinIntoSlot(const pf::DisplayObjectPtr& creditsCoin, const
         }
     }
     if (!flying) flying = ClipArt::coin(R);
-    const auto from = creditsCoin->getBounds(animationLayer.get());
-    const auto to = slot->getBounds(animationLayer.get());
+    const auto from = creditsCoin->getBounds(table_.animationLayer.get());
+    const auto to = slot->getBounds(table_.animationLayer.get());
     const auto own = flying->getBounds(flying.get());
     const double w = own.width > 0 ? own.width : 2 * R;
-    animationLayer->addChild(flying);
+    table_.animationLayer->addChild(flying);
     flying->setScale(from.width / w);
     flying->setX(from.x + from.width / 2 - (own.x + own.width / 2) * flying->scaleX());
     flying->setY(from.y + from.height / 2 - (own.y + own.height / 2) * flying->scaleY());
@@ -351,16 +392,16 @@ void GameScreen::playCoinIntoSlot(const pf::DisplayObjectPtr& creditsCoin, const
                                          {.onComplete =
                                               [this, glow, weak, button] {
                                                   if (auto f = weak.lock()) removeFromParent(f);
-                                                  begin(button);
+                                                  table_.begin(button);
                                               },
-                                          .owner = owner()});
+                                          .owner = table_.owner()});
                        },
-                   .owner = owner()});
+                   .owner = table_.owner()});
 }
 
 // ================================================================ the entry fee
 
-void GameScreen::onPay(const std::string& payer, int bet, double oldBetValue) {
+void TableStart::onPay(const std::string& payer, int bet, double oldBetValue) {
     if (oldBetValue == 0) oldBetValue = bet;
     if (payer.empty()) return;
     if (bet > oldBetValue) {
@@ -375,39 +416,39 @@ void GameScreen::onPay(const std::string& payer, int bet, double oldBetValue) {
     if (playedPayBetAnimation) return;
     playedPayBetAnimation = true;
     // The first payment: the coins of every seat fly with the entry fee.
-    stakes().playBetAnimation(payer, bet, true);
+    table_.stakes().playBetAnimation(payer, bet, true);
 }
 
 // ================================================================ dealing begins
 
-void GameScreen::beginDistribution() {
-    if (scoreboard) scoreboard->setVisible(true);
-    gameBegan = true;
-    canSave = true;
-    playAgain = false;
-    resetBotsButton();
-    if (isLandscape() && hasAds()) removeMatchmakingScreen();
+void TableStart::beginDistribution() {
+    if (table_.scoreboard) table_.scoreboard->setVisible(true);
+    table_.gameBegan = true;
+    table_.canSave = true;
+    table_.playAgain = false;
+    table_.resetBotsButton();
+    if (table_.isLandscape() && table_.hasAds()) table_.removeMatchmakingScreen();
     ExtensionManager::getAds().loadRewardedVideo();
     try {
-        const std::string g = upper(gameType);
-        for (const std::string& name :
-             {std::string("start_match"), "play_" + g, "play_" + g + (isLandscape() ? "_land" : "_port")}) {
+        const std::string g = upper(table_.gameType);
+        for (const std::string& name : {std::string("start_match"), "play_" + g,
+                                        "play_" + g + (table_.isLandscape() ? "_land" : "_port")}) {
             EventAnalytics event(name);
             ExtensionManager::getAnalytics().trackEventObject(event);
         }
         ExtensionManager::getAttributionExtension().setRegisterStartMatch(
-            g, roomType, isTreino(), BotDificultyDialog::currentDificultyName());
+            g, table_.roomType, table_.isTreino(), BotDificultyDialog::currentDificultyName());
     } catch (...) {
         // Analytics never stop a deal.
     }
     removeGameLogo();
     // The match starts: nobody is invited any more.
-    removeFacebookFriendsButton();
-    closeInviteSearch();
+    table_.removeFacebookFriendsButton();
+    table_.closeInviteSearch();
     if (mc) mc->setVisible(false);
-    if (!gameTraits().keepsLoopOnDeal) TableSound::stopLoop();
+    if (!table_.gameTraits().keepsLoopOnDeal) TableSound::stopLoop();
     // The match clock starts with the deal.
-    if (scoreboard) scoreboard->startMatchTimer();
+    if (table_.scoreboard) table_.scoreboard->startMatchTimer();
     auto& store = Register::getInstance();
     store.setValue("first_access_fast_game_config_enable", pf::Value(false));
     store.save();

@@ -1,5 +1,6 @@
 // Turns: whose turn it is, the turn alert, the seat lights and timer bars,
-// the bad-connection mark, the time bank, away mode and the scheduled play.
+// the bad-connection mark, the time bank, away mode and the scheduled play;
+// the table's published turn calls and hooks forward here.
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableTurns.h"
 #include "graphics/table/TurnsInternal.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/loop/EventLoop.h"
@@ -114,61 +116,148 @@ void GameScreen::addTurnMethods(pf::MethodTable& t) {
         .add("setMatchTime", &GameScreen::setMatchTime);
 }
 
-bool GameScreen::hasSmallTimer() const {
-    return gameTraits().smallTurnTimer;
+void GameScreen::setCurrentPlayer(const std::string& position) {
+    turns_.setCurrentPlayer(position);
+}
+
+void GameScreen::showPlayTime(int playTime) {
+    turns_.showPlayTime(playTime);
+}
+
+void GameScreen::hidePlayTime(const std::string& position) {
+    turns_.hidePlayTime(position);
+}
+
+void GameScreen::pausePlayTime(const std::string&) {
+    turns_.pausePlayTime();
+}
+
+void GameScreen::onTimeBonus(int bonusTime, int currentTimeBalance, int defaultPlayTime) {
+    turns_.onTimeBonus(bonusTime, currentTimeBalance, defaultPlayTime);
+}
+
+void GameScreen::onAwayMode() {
+    turns_.onAwayMode();
+}
+
+void GameScreen::confirmSchedulePlay() {
+    turns_.confirmSchedulePlay();
+}
+
+void GameScreen::setGameEndedByTime(bool ended) {
+    turns_.gameEndedByTime = ended;
+}
+
+void GameScreen::showNewPlayTime(int playTime, const std::string& pos, const std::shared_ptr<Avatar>& avatar,
+                                 bool forceSouthPlayTime) {
+    turns_.showNewPlayTime(playTime, pos, avatar, forceSouthPlayTime);
+}
+
+void GameScreen::newCurrentPlayerAnim(const std::shared_ptr<Avatar>& avatar, int playTime,
+                                      const std::string& pos, bool) {
+    turns_.newCurrentPlayerAnim(avatar, playTime, pos);
+}
+
+void GameScreen::pauseMyPlayTime() {
+    turns_.pauseMyPlayTime();
+}
+
+void GameScreen::vibrateAndSound() {
+    turns_.vibrateAndSound();
+}
+
+void GameScreen::currentPlayerStarted(const std::string& dir, const pf::MovieClipPtr& light) {
+    turns_.currentPlayerStarted(dir, light);
+}
+
+void GameScreen::onCurrentPlayerAnimEnd(const std::string& position, bool forceShowLight) {
+    turns_.onCurrentPlayerAnimEnd(position, forceShowLight);
+}
+
+void GameScreen::createOtherPlayersTimer() {
+    turns_.createOtherPlayersTimer();
+}
+
+void GameScreen::playLightTime() {
+    turns_.playLightTime();
+}
+
+void GameScreen::displayTimer(int playTimeMillis, Handler callback) {
+    turns_.displayTimer(playTimeMillis, std::move(callback));
 }
 
 pf::MovieClipPtr GameScreen::getPlayerLight(const std::string& seat) const {
-    if (seat.empty()) return nullptr;
-    if (gameTraits().ownLightIsFirst && seat == myPlayerPos)
-        return getObjAs<pf::MovieClip>("current_player_a");
-    return getObjAs<pf::MovieClip>("current_player_" + lower(seat));
-}
-
-pf::MovieClipPtr GameScreen::myLight() const {
-    return getPlayerLight(myPlayerPos);
+    return turns_.getPlayerLight(seat);
 }
 
 std::shared_ptr<Avatar> GameScreen::getSeatAvatar(const std::string& seat) const {
-    if (seat.empty()) return nullptr;
-    const std::string name =
-        playersAvatars->hasValue(seat) ? playersAvatars->get(seat).toText() : "avatar_hide_" + seat;
-    return getObjAs<Avatar>(name);
+    return turns_.getSeatAvatar(seat);
 }
 
-double GameScreen::barStartFor(const std::string& pos) const {
-    return pos == myPlayerPos && !hasSmallTimer() ? BAR_LONG_START : BAR_SHORT_START;
+// ================================================================ the part
+
+TableTurns::TableTurns(GameScreen& table) : table_(table) {}
+
+TableTurns::~TableTurns() = default;
+
+bool TableTurns::hasSmallTimer() const {
+    return table_.gameTraits().smallTurnTimer;
+}
+
+pf::MovieClipPtr TableTurns::getPlayerLight(const std::string& seat) const {
+    if (seat.empty()) return nullptr;
+    if (table_.gameTraits().ownLightIsFirst && seat == table_.myPlayerPos)
+        return table_.getObjAs<pf::MovieClip>("current_player_a");
+    return table_.getObjAs<pf::MovieClip>("current_player_" + lower(seat));
+}
+
+pf::MovieClipPtr TableTurns::myLight() const {
+    return getPlayerLight(table_.myPlayerPos);
+}
+
+std::shared_ptr<Avatar> TableTurns::getSeatAvatar(const std::string& seat) const {
+    if (seat.empty()) return nullptr;
+    const std::string name = table_.seats().playersAvatars->hasValue(seat)
+                                 ? table_.seats().playersAvatars->get(seat).toText()
+                                 : "avatar_hide_" + seat;
+    return table_.getObjAs<Avatar>(name);
+}
+
+double TableTurns::barStartFor(const std::string& pos) const {
+    return pos == table_.myPlayerPos && !hasSmallTimer() ? BAR_LONG_START : BAR_SHORT_START;
 }
 
 // ================================================================ the turn passes
 
-void GameScreen::setCurrentPlayer(const std::string& position) {
+void TableTurns::setCurrentPlayer(const std::string& position) {
     TableSound::stopLoop();
     resetPlayerBadConnection();
-    removeGameLogo();
-    currentPlayerPosition = position;
+    table_.removeGameLogo();
+    table_.currentPlayerPosition = position;
     lastChangeCurrentPlayer = static_cast<double>(pf::EventLoop::current().wallNow());
-    myTurn = position == myPlayerPos;
+    myTurn = position == table_.myPlayerPos;
     updateBankTimerVisibility(position);
-    if (position == myPlayerPos && position != oldPlayer) {
-        animTimeline->append(pf::Tween::delayedCall(0.1, [this] { vibrateAndSound(); }, {.owner = owner()}));
-        stakes().alreadyBet = false;
+    if (position == table_.myPlayerPos && position != oldPlayer_) {
+        table_.animTimeline->append(
+            pf::Tween::delayedCall(0.1, [this] { table_.vibrateAndSound(); }, {.owner = table_.owner()}));
+        table_.stakes().alreadyBet = false;
     }
-    if (position == getMyPosition() && stakes().showingProInfo) stakes().onShowRankeadaProOptions(true);
+    if (position == table_.getMyPosition() && table_.stakes().showingProInfo)
+        table_.stakes().onShowRankeadaProOptions(true);
     // A repeated call for the same seat clears the memory, so that the user is alerted on every
     // other call for their seat: the server repeats the call when the turn stays with the user.
-    oldPlayer = position == oldPlayer ? std::string() : position;
+    oldPlayer_ = position == oldPlayer_ ? std::string() : position;
     // The hook is the table's: only a table that shows its own play time on each turn overrides it.
-    showScale40PlayTime(position);
+    table_.showScale40PlayTime(position);
 }
 
-void GameScreen::updateBankTimerVisibility(const std::string&) {
+void TableTurns::updateBankTimerVisibility(const std::string&) {
     if (myTurn) {
         timeBonusAnimeRunning = false;
         return;
     }
     if (timeBonusAnimeRunning) return;
-    auto avatar = getSeatAvatar(myPlayerPos);
+    auto avatar = getSeatAvatar(table_.myPlayerPos);
     if (auto bank = timeBankOf(avatar)) {
         bank->setVisible(false);
         hideObject(bankPart(bank, "time_bank_result"));
@@ -176,114 +265,115 @@ void GameScreen::updateBankTimerVisibility(const std::string&) {
     if (auto glow = glowOf(avatar)) glow->gotoAndStop(1);
 }
 
-void GameScreen::vibrateAndSound() {
-    vibrate(300);
+void TableTurns::vibrateAndSound() {
+    Screen::vibrate(300);
     TableSound::play(GameSoundsFiles::MY_TURN_SFX);
 }
 
 // ================================================================ seat lights
 
-void GameScreen::showLight(const pf::MovieClipPtr& light, const std::string& dir) {
+void TableTurns::showLight(const pf::MovieClipPtr& light, const std::string& dir) {
     if (!light) return;
     std::weak_ptr<pf::MovieClip> weak = light;
     // The start step runs before the fade reads its start value, so the light fades in from transparent.
-    animTimeline->append(pf::Tween::delayedCall(0,
-                                                [this, weak, dir] {
-                                                    if (auto l = weak.lock()) currentPlayerStarted(dir, l);
-                                                },
-                                                {.owner = owner()}));
-    animTimeline->append(
-        pf::Tween::to(*light, 0.1, {{"alpha", 1}},
-                      {.onComplete = [this, dir] { onCurrentPlayerAnimEnd(dir); }, .owner = owner()}));
+    table_.animTimeline->append(pf::Tween::delayedCall(0,
+                                                       [this, weak, dir] {
+                                                           if (auto l = weak.lock())
+                                                               table_.currentPlayerStarted(dir, l);
+                                                       },
+                                                       {.owner = table_.owner()}));
+    table_.animTimeline->append(pf::Tween::to(
+        *light, 0.1, {{"alpha", 1}},
+        {.onComplete = [this, dir] { table_.onCurrentPlayerAnimEnd(dir); }, .owner = table_.owner()}));
 }
 
-void GameScreen::currentPlayerStarted(const std::string& dir, const pf::MovieClipPtr& light) {
-    myTurn = dir == myPlayerPos;
-    if (myTurn) stakes().alreadyBet = false;
+void TableTurns::currentPlayerStarted(const std::string& dir, const pf::MovieClipPtr& light) {
+    myTurn = dir == table_.myPlayerPos;
+    if (myTurn) table_.stakes().alreadyBet = false;
     if (otherPlayersLight) otherPlayersLight->setVisible(false);
     if (otherPlayersLightTimer) otherPlayersLightTimer->stop();
     if (light) {
         light->setAlpha(0);
         light->setVisible(true);
         light->gotoAndStop(1);
-        if (dir != myPlayerPos) otherPlayersLight = light;
+        if (dir != table_.myPlayerPos) otherPlayersLight = light;
     }
-    if (roomType != "RANKEADAPRO") return;
+    if (table_.roomType != "RANKEADAPRO") return;
     if (myTurn) {
         auto user = DIVUUser::getInstance();
         const std::string key = "showTutorialCount" + (user ? user->alias : std::string());
         auto& store = Register::getInstance();
         const double shown = store.getNumber(key, 0);
         if (shown < 3) {
-            if (scoreboard) scoreboard->showProTutorial();
+            if (table_.scoreboard) table_.scoreboard->showProTutorial();
             store.setValue(key, shown + 1);
             store.save();
         }
-    } else if (scoreboard) {
-        if (auto chip = scoreboard->getChild<pf::MovieClip>("pro_ficha")) chip->gotoAndStop(1);
+    } else if (table_.scoreboard) {
+        if (auto chip = table_.scoreboard->getChild<pf::MovieClip>("pro_ficha")) chip->gotoAndStop(1);
     }
 }
 
-void GameScreen::onCurrentPlayerAnimEnd(const std::string& position, bool forceShowLight) {
-    if (position != myPlayerPos) {
+void TableTurns::onCurrentPlayerAnimEnd(const std::string& position, bool forceShowLight) {
+    if (position != table_.myPlayerPos) {
         if (otherPlayersLightTimer) otherPlayersLightTimer->stop();
         if (otherPlayersLight) {
             otherPlayersLight->setVisible(true);
             otherPlayersLight->setAlpha(1);
             otherPlayersLight->gotoAndStop(1);
         }
-        createOtherPlayersTimer();
+        table_.createOtherPlayersTimer();
     } else if (forceShowLight && !isAutomaticPlayEnabled()) {
-        showLight(myLight(), myPlayerPos);
+        showLight(myLight(), table_.myPlayerPos);
     }
 }
 
-void GameScreen::createOtherPlayersTimer() {
+void TableTurns::createOtherPlayersTimer() {
     if (!otherPlayersLight) return;
     const int frames = std::max(1, otherPlayersLight->totalFrames());
     // The light runs through its frames in the default turn time less 5 s.
-    const double tick = (getDefaultPlaytime() - 5) * 1000.0 / frames;
-    otherPlayersLightTimer = std::make_unique<pf::Timer>(std::max(1.0, tick), frames, owner());
+    const double tick = (table_.getDefaultPlaytime() - 5) * 1000.0 / frames;
+    otherPlayersLightTimer = std::make_unique<pf::Timer>(std::max(1.0, tick), frames, table_.owner());
     otherPlayersLightTimer->addEventListener(
-        pf::TimerEvent::TIMER, [this](pf::Event&) { playLightTime(); }, owner());
+        pf::TimerEvent::TIMER, [this](pf::Event&) { table_.playLightTime(); }, table_.owner());
     otherPlayersLightTimer->start();
 }
 
-void GameScreen::playLightTime() {
+void TableTurns::playLightTime() {
     auto light = otherPlayersLight;
     if (!light) return;
-    if (light->currentFrame() < light->totalFrames() && !gameTraits().turnLightsStill) {
+    if (light->currentFrame() < light->totalFrames() && !table_.gameTraits().turnLightsStill) {
         light->nextFrame();
         return;
     }
     if (otherPlayersLightTimer) otherPlayersLightTimer->stop();
     // The light has run out: a player who still does not play is marked, and again every 50 s.
-    badConTimmer = std::make_unique<pf::Timer>(50000, 0, owner());
+    badConTimmer = std::make_unique<pf::Timer>(50000, 0, table_.owner());
     badConTimmer->addEventListener(
-        pf::TimerEvent::TIMER, [this](pf::Event&) { activatePlayerBadConnection(); }, owner());
+        pf::TimerEvent::TIMER, [this](pf::Event&) { activatePlayerBadConnection(); }, table_.owner());
     badConTimmer->start();
 }
 
-void GameScreen::hideCurrentPlayerLight() {
-    auto light = getPlayerLight(currentPlayerPosition);
+void TableTurns::hideCurrentPlayerLight() {
+    auto light = getPlayerLight(table_.currentPlayerPosition);
     if (!light) return;
     if (light == otherPlayersLight && otherPlayersLightTimer) otherPlayersLightTimer->stop();
     if (light == myLight() && playTimer) playTimer->stop();
-    fadeOutLight(*this, light);
+    fadeOutLight(table_, light);
 }
 
-void GameScreen::removePlayerLight(const std::string& playerPos) {
-    auto light = getPlayerLight(playerPos.empty() ? currentPlayerPosition : playerPos);
+void TableTurns::removePlayerLight(const std::string& playerPos) {
+    auto light = getPlayerLight(playerPos.empty() ? table_.currentPlayerPosition : playerPos);
     if (!light) return;
     light->setMouseEnabled(false);
     light->setMouseChildren(false);
     if (!light->visible()) return;
     if (light == otherPlayersLight && otherPlayersLightTimer) otherPlayersLightTimer->stop();
-    fadeOutLight(*this, light);
+    fadeOutLight(table_, light);
 }
 
-void GameScreen::toggleCurrentPlayerLights(bool on) {
-    for (const auto& seat : getDirections()) {
+void TableTurns::toggleCurrentPlayerLights(bool on) {
+    for (const auto& seat : table_.getDirections()) {
         if (auto light = getPlayerLight(seat)) {
             light->setVisible(on);
             light->setMouseEnabled(false);
@@ -294,9 +384,9 @@ void GameScreen::toggleCurrentPlayerLights(bool on) {
 
 // ================================================================ bad connection
 
-void GameScreen::activatePlayerBadConnection() {
-    auto avatar = getAvatar(getNick(currentPlayerPosition));
-    if (!avatar || isTreino()) return;
+void TableTurns::activatePlayerBadConnection() {
+    auto avatar = table_.getAvatar(table_.getNick(table_.currentPlayerPosition));
+    if (!avatar || table_.isTreino()) return;
     auto overlay = avatar->getChildByName("overlay");
     if (!overlay) return;
     if (!checkCon) checkCon = pf::ClipLibrary::createAs<pf::MovieClip>("CheckConnection");
@@ -309,11 +399,11 @@ void GameScreen::activatePlayerBadConnection() {
     pf::Tween::killTweensOf(*overlay);
     overlay->setVisible(true);
     overlay->setAlpha(0);
-    pf::Tween::to(*overlay, 0.2, {{"alpha", 0.8}}, {.owner = owner()});
+    pf::Tween::to(*overlay, 0.2, {{"alpha", 0.8}}, {.owner = table_.owner()});
     playerBadCon = avatar;
 }
 
-void GameScreen::resetPlayerBadConnection() {
+void TableTurns::resetPlayerBadConnection() {
     if (badConTimmer) {
         badConTimmer->stop();
         badConTimmer.reset();
@@ -330,46 +420,46 @@ void GameScreen::resetPlayerBadConnection() {
 
 // ================================================================ the user's frame-stepped clock
 
-void GameScreen::showPlayTime(int playTime) {
-    displayTimer(playTime);
+void TableTurns::showPlayTime(int playTime) {
+    table_.displayTimer(playTime);
 }
 
-void GameScreen::displayTimer(int playTimeMillis, Handler callback) {
+void TableTurns::displayTimer(int playTimeMillis, Handler callback) {
     auto light = myLight();
     if (light) light->gotoAndStop(1);
     secs = playTimeMillis > 0 ? static_cast<unsigned>(playTimeMillis / 1000) : 0;
     if (playTimer) playTimer->stop();
-    if (isTreino()) return;
+    if (table_.isTreino()) return;
     const int frames = light ? std::max(1, light->totalFrames()) : 1;
     // The light runs out (and the warning sounds) when 8 s of the turn are left.
     const double total = std::max((static_cast<double>(secs) - 8) * 1000, 1000.0);
-    playTimer = std::make_unique<pf::Timer>(total / frames, frames, owner());
+    playTimer = std::make_unique<pf::Timer>(total / frames, frames, table_.owner());
     playTimer->addEventListener(
-        pf::TimerEvent::TIMER, [this](pf::Event&) { onPlayTimeChange(); }, owner());
+        pf::TimerEvent::TIMER, [this](pf::Event&) { onPlayTimeChange(); }, table_.owner());
     if (callback)
         playTimer->addEventListener(
-            pf::TimerEvent::TIMER_COMPLETE, [callback](pf::Event&) { callback(); }, owner());
+            pf::TimerEvent::TIMER_COMPLETE, [callback](pf::Event&) { callback(); }, table_.owner());
     playTimer->start();
 }
 
-void GameScreen::onPlayTimeChange() {
+void TableTurns::onPlayTimeChange() {
     auto light = myLight();
     if (!light) return;
-    if (light->currentFrame() < light->totalFrames() && !gameTraits().turnLightsStill) {
+    if (light->currentFrame() < light->totalFrames() && !table_.gameTraits().turnLightsStill) {
         light->nextFrame();
         return;
     }
     if (playTimer) playTimer->stop();
-    if (currentPlayerPosition == myPlayerPos) TableSound::play(GameSoundsFiles::TIC_TAC_SFX);
+    if (table_.currentPlayerPosition == table_.myPlayerPos) TableSound::play(GameSoundsFiles::TIC_TAC_SFX);
 }
 
-void GameScreen::pauseMyPlayTime() {
+void TableTurns::pauseMyPlayTime() {
     if (playTimer) playTimer->stop();
 }
 
 // ================================================================ timer bars
 
-void GameScreen::hidePlayTime(const std::string& position) {
+void TableTurns::hidePlayTime(const std::string& position) {
     if (playTimeTween) {
         playTimeTween->kill();
         playTimeTween.reset();
@@ -388,29 +478,29 @@ void GameScreen::hidePlayTime(const std::string& position) {
         glow->gotoAndStop(1);
     }
     removePlayerLight(position);
-    if (position == myPlayerPos && playTimer) {
+    if (position == table_.myPlayerPos && playTimer) {
         playTimer->stop();
         playTimer.reset();
     }
 }
 
-void GameScreen::pausePlayTime(const std::string&) {
+void TableTurns::pausePlayTime() {
     if (!playTimeTween || playTimeTween->paused() || playTimeTween->finished() || playTimeTween->killed())
         return;
     barPausedElapsedMs_ = turnNowMs() - barStartMs_;
     playTimeTween->pause();
 }
 
-void GameScreen::showNewPlayTime(int playTime, const std::string& pos, const std::shared_ptr<Avatar>& avatar,
+void TableTurns::showNewPlayTime(int playTime, const std::string& pos, const std::shared_ptr<Avatar>& avatar,
                                  bool forceSouthPlayTime) {
-    if (pos == myPlayerPos && !forceSouthPlayTime) {
+    if (pos == table_.myPlayerPos && !forceSouthPlayTime) {
         auto mine = myLight();
         if (!mine || !mine->visible()) {
-            newCurrentPlayerAnim(avatar, playTime, pos);
+            table_.newCurrentPlayerAnim(avatar, playTime, pos);
             return;
         }
     }
-    timeCalled = turnNowMs();
+    timeCalled_ = turnNowMs();
     if (playTimeTween) {
         if (playTimeTween->paused() && barPausedElapsedMs_ >= 0) {
             // The pause cost the player half a second.
@@ -430,12 +520,13 @@ void GameScreen::showNewPlayTime(int playTime, const std::string& pos, const std
         bar->setX(barStartFor(pos));
     }
     std::weak_ptr<Avatar> weakAvatar = avatar;
-    animTimeline->append(pf::Tween::delayedCall(
+    table_.animTimeline->append(pf::Tween::delayedCall(
         0.1,
         [this, playTime, pos, weakAvatar] {
-            const bool withoutSeat = gameTraits().lightsOutWithoutTurn && currentPlayerPosition.empty();
-            if (!withoutSeat && pos != currentPlayerPosition) return;
-            for (const auto& seat : getDirections()) {
+            const bool withoutSeat =
+                table_.gameTraits().lightsOutWithoutTurn && table_.currentPlayerPosition.empty();
+            if (!withoutSeat && pos != table_.currentPlayerPosition) return;
+            for (const auto& seat : table_.getDirections()) {
                 if (seat == pos) continue;
                 hideObject(getPlayerLight(seat));
                 hideObject(glowOf(getSeatAvatar(seat)));
@@ -450,15 +541,15 @@ void GameScreen::showNewPlayTime(int playTime, const std::string& pos, const std
                 if (auto bar = barOf(seatLight)) bar->gotoAndStop(1);
                 slideBar(pos, av, playTime, 0);
             }
-            if (isAutomaticPlayEnabled() && !isTreino() && seatLight) {
+            if (isAutomaticPlayEnabled() && !table_.isTreino() && seatLight) {
                 seatLight->setAlpha(1);
                 seatLight->setVisible(true);
             }
         },
-        {.owner = owner()}));
+        {.owner = table_.owner()}));
 }
 
-void GameScreen::slideBar(const std::string& pos, const std::shared_ptr<Avatar>& avatar, double totalMs,
+void TableTurns::slideBar(const std::string& pos, const std::shared_ptr<Avatar>& avatar, double totalMs,
                           double elapsedMs) {
     auto bar = barOf(getPlayerLight(pos));
     if (!bar) return;
@@ -470,15 +561,15 @@ void GameScreen::slideBar(const std::string& pos, const std::shared_ptr<Avatar>&
     const double done = totalMs > 0 ? std::clamp(elapsedMs / totalMs, 0.0, 1.0) : 1.0;
     bar->setX(start + (BAR_END - start) * done);
     barStartMs_ = turnNowMs() - elapsedMs;
-    pf::TweenVars vars{.ease = pf::Ease::linear, .owner = owner()};
+    pf::TweenVars vars{.ease = pf::Ease::linear, .owner = table_.owner()};
     // Only the user's bar changes colour as the time runs out.
-    if (pos == myPlayerPos)
+    if (pos == table_.myPlayerPos)
         vars.onUpdate = [this, totalMs] { onTimerUpdate(barStartMs_, totalMs, barAvatar_); };
     playTimeTween = pf::Tween::to(*bar, std::max(0.0, totalMs - std::max(0.0, elapsedMs)) / 1000.0,
                                   {{"x", BAR_END}}, vars);
 }
 
-void GameScreen::onTimerUpdate(double startTime, double totalDuration,
+void TableTurns::onTimerUpdate(double startTime, double totalDuration,
                                const std::shared_ptr<Avatar>& avatar) {
     if (totalDuration <= 0) return;
     const double left = totalDuration - (turnNowMs() - startTime);
@@ -503,14 +594,14 @@ void GameScreen::onTimerUpdate(double startTime, double totalDuration,
                 bank->gotoAndStop("startTimer");
                 bank->setVisible(true);
                 bank->setAlpha(0);
-                pf::Tween::to(*bank, FADE, {{"alpha", 1}}, {.owner = owner()});
+                pf::Tween::to(*bank, FADE, {{"alpha", 1}}, {.owner = table_.owner()});
                 if (auto text = bankText(bank, "time_bank_counter")) text->setTextColor(AMBER);
                 if (auto counter = bankPart(bank, "time_bank_counter")) {
                     counter->setVisible(true);
                     counter->setY(SLIDE);
                     counter->setAlpha(0);
                     pf::Tween::to(*counter, FADE, {{"y", 0}, {"alpha", 1}},
-                                  {.delay = FADE, .owner = owner()});
+                                  {.delay = FADE, .owner = table_.owner()});
                 }
             }
         }
@@ -531,21 +622,21 @@ void GameScreen::onTimerUpdate(double startTime, double totalDuration,
             text->setText(std::to_string(static_cast<int>(std::floor(std::max(0.0, left) / 1000))));
 }
 
-void GameScreen::newCurrentPlayerAnim(const std::shared_ptr<Avatar>& avatar, int playTime,
-                                      const std::string& pos, bool) {
-    showNewPlayTime(playTime, pos, avatar, true);
+void TableTurns::newCurrentPlayerAnim(const std::shared_ptr<Avatar>& avatar, int playTime,
+                                      const std::string& pos) {
+    table_.showNewPlayTime(playTime, pos, avatar, true);
     if (!avatar) return;
     double restX = avatar->scaleX(), restY = avatar->scaleY();
-    if (auto marker = getObj("avatar_off_south")) {
+    if (auto marker = table_.getObj("avatar_off_south")) {
         restX = marker->scaleX();
         restY = marker->scaleY();
     }
-    animTimeline->append(pf::Tween::to(*avatar, 0.2, {{"scale", 2}}, {.owner = owner()}));
-    animTimeline->append(
-        pf::Tween::to(*avatar, 0.2, {{"scaleX", restX}, {"scaleY", restY}}, {.owner = owner()}));
+    table_.animTimeline->append(pf::Tween::to(*avatar, 0.2, {{"scale", 2}}, {.owner = table_.owner()}));
+    table_.animTimeline->append(
+        pf::Tween::to(*avatar, 0.2, {{"scaleX", restX}, {"scaleY", restY}}, {.owner = table_.owner()}));
 }
 
-void GameScreen::stopTurnTimers() {
+void TableTurns::stopTurnTimers() {
     if (otherPlayersLightTimer) {
         otherPlayersLightTimer->stop();
         otherPlayersLightTimer.reset();
@@ -565,24 +656,24 @@ void GameScreen::stopTurnTimers() {
 
 // ================================================================ time bank
 
-bool GameScreen::isTimeBankVisible() {
+bool TableTurns::isTimeBankVisible() {
     auto& store = Register::getInstance();
     if (!store.hasKey("timeBankVisible")) {
         store.setValue("timeBankVisible", RemoteConfigFirebase::isConfEnabled("TIME_BANK_VISIBLE", true));
         store.save();
     }
-    isTimeBankConfVisible = store.getBoolean("timeBankVisible");
-    return isTimeBankConfVisible;
+    isTimeBankConfVisible_ = store.getBoolean("timeBankVisible");
+    return isTimeBankConfVisible_;
 }
 
-void GameScreen::onTimeBonus(int bonusTime, int currentTimeBalance, int defaultPlayTime) {
-    if (!gameTraits().showsTimeBonus || !isTimeBankVisible()) return;
+void TableTurns::onTimeBonus(int bonusTime, int currentTimeBalance, int defaultPlayTime) {
+    if (!table_.gameTraits().showsTimeBonus || !isTimeBankVisible()) return;
     if (timeBankBalance == -1) timeBankBalance = 2 * defaultPlayTime;
-    auto avatar = getSeatAvatar(myPlayerPos);
+    auto avatar = getSeatAvatar(table_.myPlayerPos);
     auto bank = timeBankOf(avatar);
     if (!bank) return;
     timeBonusAnimeRunning = true;
-    if (timeBonusTimeline) timeBonusTimeline->kill();
+    if (timeBonusTimeline_) timeBonusTimeline_->kill();
     pf::Tween::killTweensOf(*bank);
     bank->gotoAndStop("bonus");
     bank->setVisible(true);
@@ -592,30 +683,31 @@ void GameScreen::onTimeBonus(int bonusTime, int currentTimeBalance, int defaultP
         text->setText((bonusTime > 0 ? "+" : "") + std::to_string(bonusTime) + "s");
         text->setTextColor(bonusTime < 0 ? RED : GREEN);
     }
-    timeBonusTimeline = pf::Timeline::create({.owner = owner()});
+    timeBonusTimeline_ = pf::Timeline::create({.owner = table_.owner()});
     auto calc = bankPart(bank, "time_bank_calc");
     if (bonusTime != 0 && calc) {
         pf::Tween::killTweensOf(*calc);
         calc->setVisible(true);
         calc->setY(SLIDE);
         calc->setAlpha(0);
-        timeBonusTimeline->append(pf::Tween::to(*calc, FADE, {{"y", 0}, {"alpha", 1}}, {.owner = owner()}));
-        timeBonusTimeline->append(
-            pf::Tween::to(*calc, FADE, {{"y", -SLIDE}, {"alpha", 0}}, {.delay = 1, .owner = owner()}));
+        timeBonusTimeline_->append(
+            pf::Tween::to(*calc, FADE, {{"y", 0}, {"alpha", 1}}, {.owner = table_.owner()}));
+        timeBonusTimeline_->append(
+            pf::Tween::to(*calc, FADE, {{"y", -SLIDE}, {"alpha", 0}}, {.delay = 1, .owner = table_.owner()}));
         std::weak_ptr<Avatar> weak = avatar;
-        timeBonusTimeline->append(pf::Tween::delayedCall(0,
-                                                         [this, weak, currentTimeBalance, defaultPlayTime] {
-                                                             if (auto a = weak.lock())
-                                                                 updateBankTimerResult(a, currentTimeBalance,
-                                                                                       defaultPlayTime);
-                                                         },
-                                                         {.owner = owner()}));
+        timeBonusTimeline_->append(pf::Tween::delayedCall(0,
+                                                          [this, weak, currentTimeBalance, defaultPlayTime] {
+                                                              if (auto a = weak.lock())
+                                                                  updateBankTimerResult(a, currentTimeBalance,
+                                                                                        defaultPlayTime);
+                                                          },
+                                                          {.owner = table_.owner()}));
     } else {
         updateBankTimerResult(avatar, currentTimeBalance, defaultPlayTime);
     }
 }
 
-void GameScreen::updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, int currentTimeBalance,
+void TableTurns::updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, int currentTimeBalance,
                                        int defaultPlayTime) {
     auto bank = timeBankOf(avatar);
     if (!bank) return;
@@ -631,10 +723,10 @@ void GameScreen::updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, in
     result->setVisible(true);
     result->setY(SLIDE);
     result->setAlpha(0);
-    if (!timeBonusTimeline || timeBonusTimeline->killed())
-        timeBonusTimeline = pf::Timeline::create({.owner = owner()});
-    auto tl = timeBonusTimeline;
-    tl->append(pf::Tween::to(*result, FADE, {{"y", 0}, {"alpha", 1}}, {.owner = owner()}));
+    if (!timeBonusTimeline_ || timeBonusTimeline_->killed())
+        timeBonusTimeline_ = pf::Timeline::create({.owner = table_.owner()});
+    auto tl = timeBonusTimeline_;
+    tl->append(pf::Tween::to(*result, FADE, {{"y", 0}, {"alpha", 1}}, {.owner = table_.owner()}));
     // The result counts from the old balance to the new one in whole numbers.
     auto counted = std::make_shared<CountedValue>(previous);
     std::weak_ptr<Avatar> weak = avatar;
@@ -649,8 +741,8 @@ void GameScreen::updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, in
                                         if (auto a = weak.lock())
                                             updateTimeColor(a, currentTimeBalance, defaultPlayTime);
                                     },
-                                .owner = owner()});
-    auto resultOut = pf::Tween::to(*result, FADE, {{"alpha", 0}}, {.delay = 2, .owner = owner()});
+                                .owner = table_.owner()});
+    auto resultOut = pf::Tween::to(*result, FADE, {{"alpha", 0}}, {.delay = 2, .owner = table_.owner()});
     tl->appendMultiple({count, resultOut});
     std::weak_ptr<pf::MovieClip> weakBank = bank;
     tl->append(pf::Tween::to(*bank, FADE, {{"alpha", 0}},
@@ -663,10 +755,10 @@ void GameScreen::updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, in
                                       // The animation no longer holds the display.
                                       timeBonusAnimeRunning = false;
                                   },
-                              .owner = owner()}));
+                              .owner = table_.owner()}));
 }
 
-void GameScreen::updateTimeColor(const std::shared_ptr<Avatar>& avatar, int balance, int defaultPlayTime) {
+void TableTurns::updateTimeColor(const std::shared_ptr<Avatar>& avatar, int balance, int defaultPlayTime) {
     auto bank = timeBankOf(avatar);
     uint32_t color = GREEN;
     int frame = 1;
@@ -684,25 +776,25 @@ void GameScreen::updateTimeColor(const std::shared_ptr<Avatar>& avatar, int bala
 
 // ================================================================ away mode, scheduled play, match time
 
-void GameScreen::onAwayMode() {
+void TableTurns::onAwayMode() {
     closeAwayOverlay();
     DIVUSharedController::log("onAwayMode received");
-    std::weak_ptr<GameScreen> weak = std::dynamic_pointer_cast<GameScreen>(shared_from_this());
-    awayOverlay = showOverlay(
-        getString("awayMsg"), false, false,
+    std::weak_ptr<GameScreen> weak = std::dynamic_pointer_cast<GameScreen>(table_.shared_from_this());
+    awayOverlay = Screen::showOverlay(
+        GameScreen::getString("awayMsg"), false, false,
         [weak](pf::Event&) {
-            if (auto table = weak.lock()) table->awayOverlayClose();
+            if (auto table = weak.lock()) table->turns().awayOverlayClose();
         },
-        getString("awayOK"));
+        GameScreen::getString("awayOK"));
 }
 
-void GameScreen::awayOverlayClose() {
-    propagateMethod("disableAwayMode");
+void TableTurns::awayOverlayClose() {
+    table_.propagateMethod("disableAwayMode");
     closeAwayOverlay();
     DIVUSharedController::log("onAwayMode removed");
 }
 
-void GameScreen::closeAwayOverlay() {
+void TableTurns::closeAwayOverlay() {
     if (!awayOverlay) return;
     auto dialog = std::move(awayOverlay);
     awayOverlay.reset();
@@ -710,36 +802,32 @@ void GameScreen::closeAwayOverlay() {
     if (dialog->parent()) dialog->parent()->removeChild(dialog.get());
 }
 
-bool GameScreen::isAway() const {
+bool TableTurns::isAway() const {
     return awayOverlay && awayOverlay->parent();
 }
 
-void GameScreen::confirmSchedulePlay() {
+void TableTurns::confirmSchedulePlay() {
     // The answer waits for every animation queued before it, then one frame more.
-    owner().delayedCall(0.1, [this] {
-        animTimeline->append(pf::Tween::delayedCall(
-            0, [this] { owner().delayedFrames(1, [this] { propagateMethod("mobileReady"); }); },
-            {.owner = owner()}));
+    table_.owner().delayedCall(0.1, [this] {
+        table_.animTimeline->append(pf::Tween::delayedCall(
+            0, [this] { table_.owner().delayedFrames(1, [this] { table_.propagateMethod("mobileReady"); }); },
+            {.owner = table_.owner()}));
     });
 }
 
-void GameScreen::setGameEndedByTime(bool ended) {
-    gameEndedByTime = ended;
-}
-
-bool GameScreen::isPlayingWithBots() const {
-    if (isTreino()) return true;
-    for (const auto& seat : getDirections()) {
-        if (seat == myPlayerPos) continue;
-        const std::string nick = getNick(seat);
+bool TableTurns::isPlayingWithBots() const {
+    if (table_.isTreino()) return true;
+    for (const auto& seat : table_.getDirections()) {
+        if (seat == table_.myPlayerPos) continue;
+        const std::string nick = table_.getNick(seat);
         if (!nick.empty() && nick.find("bot_") == std::string::npos && nick.find("bot-") == std::string::npos)
             return false;
     }
     return true;
 }
 
-bool GameScreen::isAutomaticPlayEnabled() const {
-    return automaticPlayWithBots || !isPlayingWithBots();
+bool TableTurns::isAutomaticPlayEnabled() const {
+    return automaticPlayWithBots_ || !isPlayingWithBots();
 }
 
 }  // namespace zt
