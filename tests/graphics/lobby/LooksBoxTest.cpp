@@ -370,6 +370,39 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     EXPECT_EQ(stored("tableColor_", "TRUCO"), onSale.substr(dash + 1));
 }
 
+TEST_F(LooksBoxTest, APurchaseAppliesWhatWasBoughtThoughAnotherFeltIsPreviewedMeanwhile) {
+    signInOwning({});
+    UserCredit::userCoinsCache = 100000;
+    const std::string onSale = dayWithFeltOnSale("TRUCO");
+    ASSERT_FALSE(onSale.empty());
+    ASSERT_NE(onSale, "classico-blue");
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::RIGHT);
+    // The server takes its time to answer.
+    int32_t pending = -1;
+    server.onCall("MobileLoginHandler.buyItem", [&](const zt::test::ReceivedCall& c) {
+        pending = c.callbackId;
+        return std::optional<Value>();
+    });
+    chooser().openPreviewItemDialog(onSale, 0);
+    ASSERT_TRUE(chooser().previewItemDialog);
+    tap(chooser().previewItemDialog->element("buyButton"));
+    ASSERT_TRUE(runUntil([&] { return pending >= 0; }, 3000));
+    // Meanwhile the user closes it and previews another felt.
+    tap(chooser().previewItemDialog->element("close"));
+    while (chooser().currentPage > 0) tap(child(child(root(), "contents"), "previous_page"));
+    tap(itemCard(1));
+    ASSERT_EQ(chooser().tableToBuy, "classico-blue");
+    server.sendResult("MobileLoginHandler.buyItem", Value(true), pending);
+    ASSERT_TRUE(runUntil([&] { return chooser().selectedTable == onSale; }, 3000));
+    EXPECT_EQ(feltPreview(), onSale);
+    const auto dash = onSale.find('-');
+    EXPECT_EQ(stored("tableType_", "TRUCO"), onSale.substr(0, dash));
+    EXPECT_EQ(stored("tableColor_", "TRUCO"), onSale.substr(dash + 1));
+    // The felt still previewed is still to buy.
+    EXPECT_EQ(chooser().tableToBuy, "classico-blue");
+}
+
 TEST_F(LooksBoxTest, TooFewCoinsBuyNothing) {
     signInOwning({});
     UserCredit::userCoinsCache = -1;  // not fetched yet

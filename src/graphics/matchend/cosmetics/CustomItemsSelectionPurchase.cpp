@@ -90,6 +90,7 @@ void CustomItemsSelection::buy(const std::string& category, const std::string& i
     std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
     auto* table = dynamic_cast<GameScreen*>(GameFactory::currentGame.get());
     pendingPurchase = record;
+    pendingEntry_ = item;
     if (!CosmeticPurchase::send(category, id, table, [weak](bool bought) {
             if (auto self = weak.lock()) self->buyResult(bought);
         }))
@@ -99,6 +100,8 @@ void CustomItemsSelection::buy(const std::string& category, const std::string& i
 void CustomItemsSelection::buyResult(bool bought) {
     auto record = pendingPurchase;
     pendingPurchase.reset();
+    const std::string entry = std::move(pendingEntry_);
+    pendingEntry_.clear();
     if (!bought) {
         Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem"));
         return;
@@ -111,21 +114,20 @@ void CustomItemsSelection::buyResult(bool bought) {
     }
     owned.read();
     const std::string kind = record ? record->get("item_type").toText() : std::string();
+    // What was bought is what becomes the user's choice, not what is previewed now.
+    if (entry.empty()) return;
     if (kind == "table") {
-        const std::string entry = tableToBuy;
-        tableToBuy.clear();
+        if (tableToBuy == entry) tableToBuy.clear();
         if (openSide == RIGHT) setItemBought(entry);
         selectedTable = entry;
         onChangeTable();
     } else if (kind == "dominoPiece") {
-        const std::string entry = dominoToBuy;
-        dominoToBuy.clear();
+        if (dominoToBuy == entry) dominoToBuy.clear();
         if (openSide == LEFT) setItemBought(entry);
         selectedDomino = entry;
         onChangeStuff();
     } else if (kind == "card") {
-        const std::string entry = cardToBuy;
-        cardToBuy.clear();
+        if (cardToBuy == entry) cardToBuy.clear();
         if (openSide == LEFT) setItemBought(entry);
         selectedCard = entry;
         onChangeStuff();
