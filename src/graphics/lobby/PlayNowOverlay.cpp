@@ -298,9 +298,9 @@ void PlayNowOverlay::rulesBox() {
         if (at < rules.size()) icon->gotoAndStop(none ? "no_icon" : rules[at]);
         if (auto d = lobbyPart(icon, "darkDesc")) d->setVisible(false);
     }
-    if (auto more = lobbyPart(box, "moreRules"))
-        more->setVisible(!GameType::getSimilarGames(key).empty() &&
-                         !GameTraits::of(AppShell::getAppGameType()).editionHidesSimilarGames);
+    // The button opens the rules overlay of the similar games, which the app does not have yet:
+    // until it does, no button that does nothing.
+    if (auto more = lobbyPart(box, "moreRules")) more->setVisible(false);
 }
 
 pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {

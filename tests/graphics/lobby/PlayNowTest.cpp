@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "game/GameType.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/native/AnalyticsKit.h"
 
@@ -50,6 +51,21 @@ TEST_F(PlayNowTest, TheGameModeSwitchOpensTheOtherModeInTheScreensPlace) {
     ASSERT_EQ(sent.size(), 1u);
     // Back in pairs: the two-player mode shows the switch's other frame.
     EXPECT_EQ(child<pf::MovieClip>(other->clip, "gameModeOption")->currentFrame(), 2);
+}
+
+TEST_F(PlayNowTest, TheRulesBoxOffersNoMoreRulesButtonItCannotOpen) {
+    remote(R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS": "false",
+               "SHOW_PLAYNOW_WITH_GAMEMODE": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("buraco"));
+    ASSERT_TRUE(playNow()->isGameWithMiniRules) << playNow()->layoutLabel();
+    ASSERT_FALSE(zt::GameType::getSimilarGames("buraco").empty());
+    auto box = child<pf::MovieClip>(playNow()->clip, "rulesBox");
+    ASSERT_TRUE(box && box->visible());
+    EXPECT_TRUE(child<pf::MovieClip>(box, "regra1")->visible());
+    auto more = child<pf::DisplayObject>(box, "moreRules");
+    ASSERT_TRUE(more);
+    EXPECT_FALSE(more->visible());
 }
 
 TEST_F(PlayNowTest, ASpecialTournamentShowsItsAlertWhichLeadsToAllRooms) {
