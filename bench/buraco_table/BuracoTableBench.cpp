@@ -119,7 +119,7 @@ void BM_BuracoMidHandFrame(benchmark::State& state) {
     TableStage stage;
     stage.orientation(state.range(0) != 0);
     auto t = midHand(stage);
-    const auto& hand = t->handOf("SOUTH");
+    const auto& hand = t->handView().handOf("SOUTH");
     if (hand.empty()) {
         state.SkipWithError("no hand dealt");
         return;
@@ -134,7 +134,7 @@ void BM_BuracoMidHandFrame(benchmark::State& state) {
         stage.advance(kFrameMs);
         benchmark::DoNotOptimize(stage.host().renderFrame());
     }
-    state.counters["cards"] = static_cast<double>(t->getCards().size());
+    state.counters["cards"] = static_cast<double>(t->handView().getCards().size());
 }
 BENCHMARK(BM_BuracoMidHandFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
 
@@ -146,7 +146,7 @@ void BM_BuracoFadingCardsFrame(benchmark::State& state) {
     auto t = midHand(stage);
     std::vector<CardPtr> fading;
     for (const char* side : {"SOUTH", "NORTH"})
-        for (const auto& meld : t->meldSide(side).melds)
+        for (const auto& meld : t->melds().meldSide(side).melds)
             fading.insert(fading.end(), meld.begin(), meld.end());
     if (fading.empty()) {
         state.SkipWithError("no melds laid");
@@ -297,20 +297,20 @@ void BM_BuracoBotTurnFrames(benchmark::State& state) {
     }
     if (std::getenv("BURACO_BENCH_TRACE"))
         std::fprintf(stderr, "engine %d began %d deck %d\n", t->engine() != nullptr, t->hasGameBegan(),
-                     t->getDeckSize());
+                     t->pileView().getDeckSize());
     double longest = 0, longestDraw = 0;
     int slow = 0;
     bool bought = false;
     for (auto _ : state) {
-        if (t->isMyTurn() && t->getSouthHandLocks() == 0) {
+        if (t->isMyTurn() && t->handView().getSouthHandLocks() == 0) {
             state.PauseTiming();
             if (!bought) {
                 t->propagateMethod("onPlay", pf::List::make({pf::Value("BUY")}));
                 bought = true;
-            } else if (!t->getSouthHand().empty()) {
+            } else if (!t->handView().getSouthHand().empty()) {
                 t->propagateMethod("selectCardsAndPlay",
                                    pf::List::make({pf::Value("DISCARD"), pf::Value::null(),
-                                                   idList({t->getSouthHand().front()})}));
+                                                   idList({t->handView().getSouthHand().front()})}));
                 bought = false;
             }
             state.ResumeTiming();
@@ -327,13 +327,13 @@ void BM_BuracoBotTurnFrames(benchmark::State& state) {
         if (step > 16) ++slow;
         if (std::getenv("BURACO_BENCH_TRACE") && (step > 4 || step + draw > 16))
             std::fprintf(stderr, "frame: step %.1f ms, draw %.1f ms, turn %s, stock %d\n", step, draw,
-                         t->getCurrentPlayerPosition().c_str(), t->getDeckSize());
+                         t->getCurrentPlayerPosition().c_str(), t->pileView().getDeckSize());
     }
     // The loop's step holds the bots' thinking; the drawing is the renderer's, as in any frame.
     state.counters["longest_step_ms"] = longest;
     state.counters["longest_draw_ms"] = longestDraw;
     state.counters["over_16ms"] = slow;
-    state.counters["stock_left"] = t->getDeckSize();
+    state.counters["stock_left"] = t->pileView().getDeckSize();
 }
 BENCHMARK(BM_BuracoBotTurnFrames)
     ->Arg(1)

@@ -1,8 +1,9 @@
 // The Buraco family table's set-up and state: construction for each game
-// type, seat count and orientation, the names toward the server, the hand
-// order, the score panel and the local engine.
+// type, seat count and orientation, the names toward the server, the score
+// panel, the helpers the parts share and the local engine.
 #include "buraco/BuracoGameScreen.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "buraco/BuracoClips.h"
@@ -12,9 +13,11 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -34,32 +37,13 @@ void setText(const std::shared_ptr<pf::DisplayObjectContainer>& parent, const st
 
 }  // namespace
 
-bool BuracoGameScreen::sortBySuit = false;
 std::vector<std::string> BuracoGameScreen::cheats;
-
-int BuracoGameScreen::orderCard(const std::string& a, const std::string& b) {
-    // Ids shorter than suit + value + deck letter sort as they are, so bad input never throws.
-    auto key = [](const std::string& id) {
-        if (id.size() < 4) return id;
-        const std::string suit = id.substr(0, 1), deck = id.substr(3, 1);
-        std::string value = id.substr(1, 2);
-        if (sortBySuit && value == "01") value = "14";
-        return sortBySuit ? suit + value + deck : value + suit + deck;
-    };
-    const std::string ka = key(a), kb = key(b);
-    return ka < kb ? -1 : (ka > kb ? 1 : 0);
-}
 
 BuracoGameScreen::BuracoGameScreen(const std::string& gameType, const std::string& roomType,
                                    const std::string& playerId, const pf::Value& extraArg, bool autoBot,
                                    bool load)
     : GameScreen(gameType, roomType, playerId, extraArg, autoBot), loadGame(load) {
     setName("BuracoGameScreen");
-    // The landscape rows keep their width (855 from the anchor) but start and end 40 further left, so
-    // that the east seat keeps a column of its own right of them.
-    meldLimitHorizontal = isLandscape() ? 1005 : 520;
-    secondLineLimit = isLandscape() ? 25 : 17;
-    sortBySuit = false;
 }
 
 BuracoGameScreen::~BuracoGameScreen() {
@@ -136,7 +120,7 @@ void BuracoGameScreen::buildTable() {
             gameScreen->removeChild(lock);
             scoreboardLayer->addChild(lock);
         }
-    hands = {{"SOUTH", {}}, {"WEST", {}}, {"NORTH", {}}, {"EAST", {}}};
+    handView_.setUpSeats();
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->updateScore(0, 0);
@@ -189,7 +173,8 @@ void BuracoGameScreen::setUpScorePanel() {
     showPoints(false);
     setScores(0, 0);
     if (gameScreen)
-        if (auto base = gameScreen->getChildByName("card_south_base")) southCardDefaultY = base->y();
+        if (auto base = gameScreen->getChildByName("card_south_base"))
+            handView_.setSouthCardDefaultY(base->y());
 }
 
 void BuracoGameScreen::showPoints(bool show) {
@@ -207,6 +192,16 @@ void BuracoGameScreen::setScores(int own, int other) {
     if (scoreboard) scoreboard->updateScore(own, other);
 }
 
+void BuracoGameScreen::playCardSound() {
+    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+}
+
+void BuracoGameScreen::appendGroup(const Tweens& group) {
+    std::vector<pf::AnimationPtr> steps(group.begin(), group.end());
+    steps.erase(std::remove(steps.begin(), steps.end(), nullptr), steps.end());
+    if (!steps.empty() && animTimeline) animTimeline->appendMultiple(steps);
+}
+
 void BuracoGameScreen::onStageChanged(pf::Stage* stage) {
     GameScreen::onStageChanged(stage);
     if (!stage || addedToStage) return;
@@ -215,10 +210,7 @@ void BuracoGameScreen::onStageChanged(pf::Stage* stage) {
 }
 
 void BuracoGameScreen::onAddedToStage() {
-    if (gameScreen) {
-        gameScreen->addChild(cardsOnMeldsLayer);
-        gameScreen->addChild(labelsLayer);
-    }
+    melds_.raiseLayers();
     guiLayer->addChild(scoreboardLayer);
     if (botDificultyDialog && botDificultyDialog->parent() == guiLayer.get())
         guiLayer->addChild(botDificultyDialog);

@@ -1,7 +1,8 @@
-// The Buraco table's achievement events: during offline games of plain
-// Buraco the local engine reports the player's deeds and the table forwards
-// each to the server's achievement handler; online the server sees the plays
-// itself and the table sends nothing.
+// The Buraco table's meld calls: the meld played goes to the meld area, and
+// the achievement events: during offline games of plain Buraco the local
+// engine reports the player's deeds and the table forwards each to the
+// server's achievement handler; online the server sees the plays itself and
+// the table sends nothing.
 #include "buraco/BuracoGameScreen.h"
 #include "connection/DIVUSharedController.h"
 #include "game/GameType.h"
@@ -13,6 +14,27 @@ namespace {
 const std::string kProcessor = "BuracoAchievementsProcessor.";
 
 }  // namespace
+
+void BuracoGameScreen::addMeldMethods(pf::MethodTable& t) {
+    t.add("meldPlayed", &BuracoGameScreen::meldPlayed, {pf::Value(false), pf::Value(false), pf::Value(false)})
+        .add("achievementsMeldPlayed", &BuracoGameScreen::achievementsMeldPlayed,
+             {pf::Value(false), pf::Value(false), pf::Value(false), pf::Value(false)})
+        .add("achievementsEndGame", &BuracoGameScreen::achievementsEndGame)
+        .add("achievementsMoveFootToHand", &BuracoGameScreen::achievementsMoveFootToHand)
+        .add("achievementsFinalBeat", &BuracoGameScreen::achievementsFinalBeat)
+        .add("achievementsDirectBeat", &BuracoGameScreen::achievementsDirectBeat)
+        .add("achievementDoubleBeat", &BuracoGameScreen::achievementDoubleBeat)
+        .add("achievementPlayThousandCanastaVirada", &BuracoGameScreen::achievementPlayThousandCanastaVirada)
+        .add("achievementBoughtCards", &BuracoGameScreen::achievementBoughtCards)
+        .add("achievementPassedJoker", &BuracoGameScreen::achievementPassedJoker)
+        .add("achievementPassedCard", &BuracoGameScreen::achievementPassedCard);
+}
+
+void BuracoGameScreen::meldPlayed(const std::string& pos, int indexMeld, const pf::Value& meld,
+                                  const pf::Value& hand, bool refresh, bool dirtiedCleanCanasta,
+                                  bool playingRedThree) {
+    melds_.meldPlayed(pos, indexMeld, meld, hand, refresh, dirtiedCleanCanasta, playingRedThree);
+}
 
 void BuracoGameScreen::sendAchievement(const std::string& event, pf::ListPtr params) {
     if (achievementSender) {

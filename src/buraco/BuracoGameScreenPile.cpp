@@ -1,16 +1,10 @@
-// The Buraco family table's stock and new-meld taps and its handling of
-// refused plays (the justification tip is BuracoHints').
-#include <array>
-
+// The Buraco family table's stock, pile and deal calls: the variants of the
+// pile, the table surface's tap, refused plays (the justification tip is
+// BuracoHints'), the start of each deal, and the engine's calls by name,
+// which go to the pile view and the hand view.
 #include "buraco/BuracoGameScreen.h"
 #include "game/GameType.h"
-#include "graphics/cards/Card.h"
-#include "graphics/screen/Dialog.h"
-#include "graphics/screen/DialogKit.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/display/Sprite.h"
-#include "platform/display/TextField.h"
-#include "platform/display/TextFormat.h"
 #include "platform/value/Value.h"
 
 namespace zt {
@@ -33,38 +27,11 @@ bool BuracoGameScreen::allowsTrincas(const std::string& t) {
            t == GameType::BURACOFECHADOSUJO || t == GameType::VEXABURACO || t == GameType::VEXABURACOMANO;
 }
 
-void BuracoGameScreen::armStockAndPile() {
-    if (stockArmed || !gameScreen) return;
-    stockArmed = true;
-    if (auto deck = std::dynamic_pointer_cast<pf::Sprite>(gameScreen->getChildByName("deck_area"))) {
-        deck->setButtonMode(true);
-        deck->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onStockTap(&e); }, owner());
-    }
-    if (auto pile = gameScreen->getChildByName("discard_area")) {
-        // Above every card view, so the pile's gestures are never covered.
-        gameScreen->removeChild(pile);
-        scoreboardLayer->addChild(pile);
-        if (auto s = std::dynamic_pointer_cast<pf::Sprite>(pile)) s->setButtonMode(true);
-        pileGestures_.armPileGestures(pile);
-    }
-}
-
-void BuracoGameScreen::onStockTap(pf::MouseEvent* e) {
-    if (!isMyTurn()) {
-        errorMessage(getString("notyourturn"));
-        return;
-    }
-    showLoadingIcon(e, e ? e->stageX : 0, e ? e->stageY : 0);
-    propagateMethod("onPlay", pf::List::make({pf::Value("BUY")}));
-    pileGestures_.cancelHowToBuyMessage();
-}
-
 void BuracoGameScreen::onTableTap(pf::MouseEvent* e) {
     if (!hasGameBegan()) return;
     if (e && e->localY > kTableTapLimitY) return;
     showLoadingIcon(e, e ? e->stageX : 0, e ? e->stageY : 0);
-    onPlayCard();
+    melds_.onPlayCard();
 }
 
 void BuracoGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {
@@ -79,6 +46,137 @@ void BuracoGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr time
     }
     GameScreen::errorMessage(msg);
     pileGestures_.cancelHowToBuyMessage();
+}
+
+// ================================================================ the deal
+
+void BuracoGameScreen::beginDistribution() {
+    GameScreen::beginDistribution();
+    beginDistribution2(false);
+}
+
+void BuracoGameScreen::beginDistribution2(bool refresh) {
+    (void)refresh;
+    handEnd_.onNewHandDealt();
+    handView_.clearForDeal();
+    pileView_.clearForDeal();
+    melds_.clearMeldArea();
+    handEnd_.setEndMatchShowed(false);
+    if (hasLocalSystemAchievements()) sendAchievement("onGameStarted");
+    boughtThisTurn = boughtThisTurnDiscard = false;
+    pileGestures_.setShowingDiscard(false);
+    pileGestures_.forgetPileTouch();
+    // The meld layers stay above the cards dealt onto the table clip.
+    melds_.raiseLayers();
+    pf::OwnerRef alive = owner();
+    pf::Tween::delayedCall(0.8,
+                           [this, alive] {
+                               if (alive.alive()) pileView_.showUI();
+                           },
+                           {.owner = owner()});
+}
+
+void BuracoGameScreen::setBoughtThisTurn(bool bought, bool boughtDiscard) {
+    boughtThisTurn = bought;
+    boughtThisTurnDiscard = boughtDiscard;
+    if (bought) handView_.stopCounterPulse();
+}
+
+// ================================================================ the engine's calls by name
+
+void BuracoGameScreen::addDealMethods(pf::MethodTable& t) {
+    t.add("createDeck", &BuracoGameScreen::createDeck)
+        .add("refreshDiscardSize", &BuracoGameScreen::refreshDiscardSize)
+        .add("beginDistribution2", &BuracoGameScreen::beginDistribution2, {pf::Value(false)})
+        .add("distributeBuraco", &BuracoGameScreen::distributeBuraco, {pf::Value(false), pf::Value(false)});
+    addHandMethods(t);
+}
+
+void BuracoGameScreen::addHandMethods(pf::MethodTable& t) {
+    t.add("boughtFromDrawDeck", &BuracoGameScreen::boughtFromDrawDeck, {pf::Value(-1), pf::Value(false)})
+        .add("boughtDiscardPile", &BuracoGameScreen::boughtDiscardPile)
+        .add("moveFootToHand", &BuracoGameScreen::moveFootToHand)
+        .add("setBoughtThisTurn", &BuracoGameScreen::setBoughtThisTurn, {pf::Value(false)})
+        .add("discardCard", &BuracoGameScreen::discardCard)
+        .add("moveCardFromDeckToDiscard", &BuracoGameScreen::moveCardFromDeckToDiscard)
+        .add("moveFootToDeck", &BuracoGameScreen::moveFootToDeck)
+        .add("sortCardLayers", &BuracoGameScreen::sortCardLayers)
+        .add("updateFoot", &BuracoGameScreen::updateFoot)
+        .add("refreshFoots", &BuracoGameScreen::refreshFoots, {pf::Value(false)})
+        .add("updateTopCard", &BuracoGameScreen::updateTopCard)
+        .add("createCardOnDiscard", &BuracoGameScreen::onCreateCardOnDiscard)
+        .add("adjustCardsOnHand", &BuracoGameScreen::onAdjustCardsOnHand);
+}
+
+void BuracoGameScreen::createDeck(int deckSize) {
+    pileView_.createDeck(deckSize);
+}
+
+void BuracoGameScreen::refreshDiscardSize(int size) {
+    pileView_.refreshDiscardSize(size);
+}
+
+void BuracoGameScreen::distributeBuraco(const std::string& pos, const std::string& piece, int deckSizeParam,
+                                        const pf::Value& hand, const std::string& topCard, bool refresh,
+                                        bool load) {
+    pileView_.distributeBuraco(pos, piece, deckSizeParam, hand, topCard, refresh, load);
+}
+
+void BuracoGameScreen::boughtFromDrawDeck(const std::string& pos, const std::string& cardId,
+                                          const std::vector<std::string>& hand, const std::string& topCard,
+                                          int size, bool red3Sys) {
+    pileView_.boughtFromDrawDeck(pos, cardId, hand, topCard, size, red3Sys);
+}
+
+void BuracoGameScreen::boughtDiscardPile(const std::string& pos, const std::vector<std::string>& hand,
+                                         const std::vector<std::string>& taken) {
+    pileView_.boughtDiscardPile(pos, hand, taken);
+}
+
+void BuracoGameScreen::moveFootToHand(const std::string& pos, const std::vector<std::string>& foot) {
+    pileView_.moveFootToHand(pos, foot);
+}
+
+void BuracoGameScreen::discardCard(const std::string& pos, const std::string& cardId,
+                                   const std::vector<std::string>& hand, int size) {
+    pileView_.discardCard(pos, cardId, hand, size);
+}
+
+void BuracoGameScreen::moveCardFromDeckToDiscard(const std::string& cardId, const std::string& topCard) {
+    pileView_.moveCardFromDeckToDiscard(cardId, topCard);
+}
+
+void BuracoGameScreen::moveFootToDeck() {
+    pileView_.moveFootToDeck();
+}
+
+void BuracoGameScreen::sortCardLayers(const std::string& pos, const std::vector<std::string>& hand) {
+    handView_.sortCardLayers(pos, hand);
+}
+
+void BuracoGameScreen::updateFoot(const std::string& pos, int chosenFootNumber) {
+    pileView_.updateFoot(pos, chosenFootNumber);
+}
+
+void BuracoGameScreen::refreshFoots(bool southFoot, bool northFoot, bool eastFoot, bool westFoot,
+                                    int footsLeft, bool load) {
+    pileView_.refreshFoots(southFoot, northFoot, eastFoot, westFoot, footsLeft, load);
+}
+
+void BuracoGameScreen::updateTopCard(const std::string& topCardDeck) {
+    pileView_.updateTopCard(topCardDeck);
+}
+
+void BuracoGameScreen::onCreateCardOnDiscard(const std::string& cardId, int size) {
+    pileView_.createCardOnDiscard(cardId, size);
+}
+
+void BuracoGameScreen::onAdjustCardsOnHand(const std::string& pos, const std::vector<std::string>& hand) {
+    handView_.adjustCardsOnHand(pos, hand);
+}
+
+void BuracoGameScreen::checkTrancaLockRefresh() {
+    pileView_.checkTrancaLockRefresh();
 }
 
 }  // namespace zt

@@ -3,11 +3,8 @@
 // still to lay down, the stock's back, the score and the Tranca lock, then
 // the local engine resumes the turn.
 #include "buraco/BuracoGameScreen.h"
-#include "graphics/table/TableSound.h"
-#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
-#include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -41,7 +38,7 @@ void BuracoGameScreen::refreshMelds(const pf::Value& south, const pf::Value& oth
         for (size_t i = 0; i < melds.size(); ++i) {
             auto ids = std::make_shared<pf::List>();
             for (const auto& id : melds[i]) ids->push_back(pf::Value(id));
-            meldPlayed(seat, static_cast<int>(i), pf::Value(ids), pf::Value::null(), true);
+            melds_.meldPlayed(seat, static_cast<int>(i), pf::Value(ids), pf::Value::null(), true);
         }
     };
     // The meld display keeps the id lists as it lays each meld out.
@@ -64,68 +61,26 @@ void BuracoGameScreen::finishLoading(const std::string& deckCard) {
     };
     // The hand's cards go to their places as one batch, behind the meld points of both sides.
     Tweens moves;
-    const std::vector<std::string> hand = southHandSystem;
+    const std::vector<std::string> hand = handView_.getSouthHand();
     for (size_t i = 0; i < hand.size(); ++i)
-        if (auto view = getCard(hand[i])) {
-            HandMove m;
+        if (auto view = handView_.getCard(hand[i])) {
+            BuracoHandView::HandMove m;
             m.topCard = deckCard;
-            moves.push_back(moveCardToHand("SOUTH", view, static_cast<int>(i), hand, m));
+            moves.push_back(handView_.moveCardToHand("SOUTH", view, static_cast<int>(i), hand, m));
         }
-    step([this] { showOrHideMeldsPoints("SOUTH", true); });
-    step([this] { showOrHideMeldsPoints("EAST", true); });
+    step([this] { melds_.showOrHideMeldsPoints("SOUTH", true); });
+    step([this] { melds_.showOrHideMeldsPoints("EAST", true); });
     appendGroup(moves);
     step([this, deckCard] {
         // A deck letter, or a card id whose fourth character is the letter; empty for an empty stock.
-        if (!deckCard.empty()) updateTopCard(deckCard);
-        for (auto* side : {&southSide, &northSide})
-            for (auto& pair : side->meldArrows)
-                for (auto& arrow : pair)
-                    if (arrow) {
-                        if (auto p = arrow->parent()) p->addChild(arrow);
-                        arrow->setVisible(true);
-                        arrow->setAlpha(1);
-                    }
+        if (!deckCard.empty()) pileView_.updateTopCard(deckCard);
+        melds_.showMeldArrows();
         updateScore(scores[0], scores[1]);
         showScore();
-        if (hasSortButton()) showSortButton();
-        checkTrancaLockRefresh();
+        if (hasSortButton()) handView_.showSortButton();
+        pileView_.checkTrancaLockRefresh();
     });
     if (engine_) step([this] { propagateMethod("setBotTurn"); });
-}
-
-void BuracoGameScreen::checkTrancaLockRefresh() {
-    if (graphicDiscard.empty()) return;
-    applyTrancaLock(graphicDiscard.back());
-}
-
-void BuracoGameScreen::applyTrancaLock(const CardPtr& top) {
-    if (!top || !isTranca()) return;
-    auto lock = std::dynamic_pointer_cast<pf::MovieClip>(scoreboardLayer->getChildByName("tranca_lock"));
-    if (!lock) return;
-    const bool three = top->getNumber() == "03";
-    if (three) {
-        if (lock->visible()) return;
-        lock->setVisible(true);
-        lock->setAlpha(0);
-        pf::Tween::to(*lock, 0.5, {{"alpha", 1}}, {.owner = owner()});
-        if (lock->totalFrames() >= 7) AnimationPlayer::play(lock, 1, 7, 30, false, 1);
-        TableSound::play(GameSoundsFiles::TRANCA_LOCK_SFX);
-        return;
-    }
-    if (!lock->visible()) return;
-    if (lock->totalFrames() >= 14) AnimationPlayer::play(lock, 8, 14, 30, false, 1);
-    TableSound::play(GameSoundsFiles::TRANCA_LOCK_SFX);
-    std::weak_ptr<pf::MovieClip> weak = lock;
-    pf::Tween::to(*lock, 0.5, {{"alpha", 0}},
-                  {.delay = 0.5,
-                   .onComplete =
-                       [weak] {
-                           if (auto l = weak.lock()) {
-                               l->setVisible(false);
-                               l->setAlpha(1);
-                           }
-                       },
-                   .owner = owner()});
 }
 
 bool BuracoGameScreen::isSmallRatio() const {

@@ -138,17 +138,13 @@ int BuracoGameScreen::calculateMeldPoints(const std::string& side,
     int points = BuracoMeldRules::meldPoints(rules, meld);
     // Tranca's red threes count for the side once it has a canastra and against it until then.
     if (rules.tranca)
-        points += 100 * BuracoMeldRules::countRedThrees(meld) * (anyCanasta(meldIdsOf(side)) ? 1 : -1);
+        points += 100 * BuracoMeldRules::countRedThrees(meld) * (anyCanasta(melds_.meldIdsOf(side)) ? 1 : -1);
     return points;
-}
-
-const std::vector<std::vector<std::string>>& BuracoGameScreen::meldIdsOf(const std::string& side) const {
-    return side == "south" ? southSide.meldsSystem : northSide.meldsSystem;
 }
 
 std::vector<int> BuracoGameScreen::calculateMesaPoints(const std::string& side) const {
     const BuracoVariant rules = BuracoVariant::of(gameType);
-    const auto& melds = meldIdsOf(side);
+    const auto& melds = melds_.meldIdsOf(side);
     int cards = 0, clean = 0, dirty = 0, red = 0, c500 = 0, c1000 = 0;
     for (const auto& meld : melds) {
         const int bonus = BuracoMeldRules::canastraBonus(rules, meld);
@@ -169,7 +165,7 @@ std::vector<int> BuracoGameScreen::calculateMesaPoints(const std::string& side) 
 
 bool BuracoGameScreen::teamHasCanasta(const std::string& seat) const {
     const bool local = seat == "SOUTH" || (!isTwoPlayers() && seat == "NORTH");
-    return anyCanasta(meldIdsOf(local ? "south" : "other"));
+    return anyCanasta(melds_.meldIdsOf(local ? "south" : "other"));
 }
 
 // ================================================================ the points dialog

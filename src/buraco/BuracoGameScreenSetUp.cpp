@@ -1,6 +1,6 @@
-// The Buraco family table's reset and tear-down, its variant predicates, the
-// new hand order and the clearing of the table between hands (the
-// match-length chooser is BuracoMatchLength's).
+// The Buraco family table's reset and tear-down, its variant predicates and
+// the clearing of the table between hands (the match-length chooser is
+// BuracoMatchLength's, the new hand order BuracoHandView's).
 #include <algorithm>
 
 #include "buraco/BuracoClips.h"
@@ -43,6 +43,15 @@ void BuracoGameScreen::addChooserMethods(pf::MethodTable& t) {
         .add("updateOpponentHands", &BuracoGameScreen::updateOpponentHands, {pf::Value::null()});
 }
 
+void BuracoGameScreen::handSorted(const std::string& pos, const std::vector<std::string>& hand) {
+    handView_.handSorted(pos, hand);
+}
+
+void BuracoGameScreen::updateOpponentHands(const pf::Value& west, const pf::Value& north,
+                                           const pf::Value& east) {
+    handView_.updateOpponentHands(west, north, east);
+}
+
 // ================================================================ variant predicates
 
 bool BuracoGameScreen::isBuracoFechadoSemTrinca() const {
@@ -73,14 +82,6 @@ bool BuracoGameScreen::isMyTeam(const std::string& pos) const {
     return pos == "SOUTH" || (isFourPlayers() && pos == "NORTH");
 }
 
-bool BuracoGameScreen::cardIsOnMelds(const CardPtr& card) const {
-    if (!card) return false;
-    for (const auto* side : {&southSide, &northSide})
-        for (const auto& meld : side->melds)
-            if (std::find(meld.begin(), meld.end(), card) != meld.end()) return true;
-    return false;
-}
-
 void BuracoGameScreen::ballonFade(const pf::MovieClipPtr& ballon, const std::string& pos) {
     if (ballon) {
         ballon->setVisible(false);
@@ -91,26 +92,6 @@ void BuracoGameScreen::ballonFade(const pf::MovieClipPtr& ballon, const std::str
         if (it->second) it->second->kill();
         fades.erase(it);
     }
-}
-
-std::vector<std::string> BuracoGameScreen::getCardsOnHand(const std::string& pos) const {
-    if (pos == "WEST") return westHand;
-    if (pos == "NORTH") return northHand;
-    if (pos == "EAST") return eastHand;
-    return {};
-}
-
-void BuracoGameScreen::updateOpponentHands(const pf::Value& west, const pf::Value& north,
-                                           const pf::Value& east) {
-    auto ids = [](const pf::Value& v) {
-        std::vector<std::string> out;
-        if (v.isList())
-            for (const auto& id : *v.list()) out.push_back(id.toText());
-        return out;
-    };
-    northHand = ids(north);
-    if (!west.isNullish()) westHand = ids(west);
-    if (!east.isNullish()) eastHand = ids(east);
 }
 
 // ================================================================ reset and tear-down
@@ -142,8 +123,7 @@ void BuracoGameScreen::initScreen() {
     hide(scoreboardLayer->getChildByName("tranca_lock"));
     if (auto strip = obj("hand_south_event")) strip->setAlpha(0);
     hide(obj("hand_south_fundo"));
-    for (auto& [seat, cards] : hands) cards.clear();
-    for (const auto& seat : getDirections()) hands[seat];
+    handView_.clearHands(getDirections());
     for (const auto& seat : BuracoClips::seatNames()) {
         const std::string s = TableText::lowerKey(seat);
         hide(obj("card_" + s + "_base"));
@@ -164,24 +144,9 @@ void BuracoGameScreen::initScreen() {
         area->setVisible(false);
         untouchable(area);
     }
-    if (!landscape) secondLineLimit = 17;
-    recordFootPlacesOnce();
-    setUpShowPointsButton();
-}
-
-void BuracoGameScreen::recordFootPlacesOnce() {
-    // Portrait tables with the sort button lift the feet above it; the designed places are kept
-    // from the first reset so that later resets do not lift them again.
-    if (isLandscape() || !hasSortButton() || !gameScreen) return;
-    const char* names[5] = {"foot1", "foot2", "anim_morto_monte1", "anim_morto_monte2", "animacao_morto"};
-    auto button = gameScreen->getChildByName("sort_button");
-    const double lift = button ? button->height() : 0;
-    for (int i = 0; i < 5; ++i) {
-        auto o = gameScreen->getChildByName(names[i]);
-        if (!o) continue;
-        if (footPlaces[i] == 0) footPlaces[i] = o->y();
-        o->setY(footPlaces[i] - lift);
-    }
+    if (!landscape) handView_.setSecondLineLimit(17);
+    pileView_.recordFootPlacesOnce();
+    melds_.setUpShowPointsButton();
 }
 
 void BuracoGameScreen::deInit() {
@@ -190,7 +155,7 @@ void BuracoGameScreen::deInit() {
         matchLength_.stopDurationTimer();
         if (animTimeline) animTimeline->clear();
         matchLength_.removeDurationChooser();
-        for (const auto& layer : {scoreboardLayer, labelsLayer, cardsOnMeldsLayer})
+        for (const auto& layer : {scoreboardLayer, melds_.getLabelsLayer(), melds_.getCardsOnMeldsLayer()})
             if (layer && layer->parent()) layer->parent()->removeChild(layer);
         // Nothing planned for the table may fire after it: balloons, the counter blink, the sheet's fallback.
         clearCards();
@@ -204,55 +169,17 @@ void BuracoGameScreen::deInit() {
     GameScreen::deInit();
 }
 
-// ================================================================ the new hand order
-
-void BuracoGameScreen::handSorted(const std::string& pos, const std::vector<std::string>& hand) {
-    if (!waitingForHandSort) return;
-    if (pos == "SOUTH") southHandSystem = hand;
-    Tweens moves;
-    adjustCardsOnHand(pos, hand, true, &moves);
-    // Behind the cards still flying into the hand; otherwise at once.
-    if (southHandLocks == 0) {
-        sortCardLayers(pos, hand);
-        waitingForHandSort = false;
-        return;
-    }
-    appendGroup(moves);
-    pf::OwnerRef alive = owner();
-    animTimeline->append(pf::Tween::delayedCall(0,
-                                                [this, alive, pos, hand] {
-                                                    if (!alive.alive()) return;
-                                                    sortCardLayers(pos, hand);
-                                                    waitingForHandSort = false;
-                                                },
-                                                {.owner = owner()}));
-}
-
 // ================================================================ clearing the table
 
 void BuracoGameScreen::clearCards() {
     // Every card view leaves the table with its touch handlers; the meld decorations go with them.
-    auto drop = [this](const CardPtr& card) {
-        if (!card) return;
-        pf::Tween::killTweensOf(*card);
-        if (card->parent()) card->parent()->removeChild(card);
-        removeEventsFromCard(card);
-    };
-    for (auto& [seat, views] : hands) {
-        for (auto& card : views) drop(card);
-        views.clear();
-    }
-    for (auto* side : {&southSide, &northSide})
-        for (auto& meld : side->melds)
-            for (auto& card : meld) drop(card);
-    for (auto& card : graphicDiscard) drop(card);
-    for (auto& card : cards) drop(card);
-    graphicDiscard.clear();
-    cards.clear();
-    selectedCards.clear();
-    clearMeldArea();
+    for (const auto& card : melds_.meldViews()) handView_.dropView(card);
+    for (const auto& card : pileView_.getDiscardViews()) handView_.dropView(card);
+    handView_.dropViews();
+    pileView_.clearPileViews();
+    melds_.clearMeldArea();
     reveal_.clearRevealedCards();
-    clickedOnTrash = false;
+    pileGestures_.forgetPileTouch();
     if (!gameScreen) return;
     for (const char* name : {"deck1", "deck2", "foot1", "foot2", "trash", "count_back", "count_discard_back",
                              "sort_button", "hand_south_fundo", "divisao_central", "divisao_central_new"})

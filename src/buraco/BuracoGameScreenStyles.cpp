@@ -75,7 +75,7 @@ void restylePile(const pf::DisplayObjectPtr& pile, const std::string& style) {
 std::string BuracoGameScreen::getCardType() const {
     std::string style = "vexa";
     try {
-        for (const auto& c : cards)
+        for (const auto& c : handView_.getCards())
             if (c && !c->cardTypeRegister().empty()) return c->cardTypeRegister();
         style = Register::getInstance().getString(looksKey("cardType_", gameType), "vexa");
         if (style.empty()) style = "vexa";
@@ -108,30 +108,15 @@ void BuracoGameScreen::updateDeckAndFootCardBack() {
 }
 
 void BuracoGameScreen::changeCardType(const std::string& style) {
-    TableCardViews::restyle(cards, style);
+    TableCardViews::restyle(handView_.getCards(), style);
     updateDeckAndFootCardBack();
     // The new faces draw their corner marks at full size: they are fitted again to where the cards
     // lie, the hand at once and the melds in rows once the faces are drawn.
     std::vector<std::string> hand;
-    for (const auto& c : handOf("SOUTH"))
+    for (const auto& c : handView_.handOf("SOUTH"))
         if (c) hand.push_back(c->value());
-    adjustCardsValueAndSuitOnHand("SOUTH", hand);
-    if (isMeldsInColumns()) return;
-    for (const auto* side : {&southSide, &northSide}) {
-        const std::string seat = side == &southSide ? "SOUTH" : isTwoPlayers() ? "NORTH" : "EAST";
-        for (int i = 0; i < side->count(); ++i) {
-            const auto& views = side->melds[static_cast<size_t>(i)];
-            double spacing = side->places.distanceCards;
-            if (!isLandscapeGame() && static_cast<size_t>(i) < side->places.meldsXs.size()) {
-                const auto& xs = side->places.meldsXs[static_cast<size_t>(i)];
-                if (xs.size() > 1) spacing = xs[1] - xs[0];
-            }
-            pf::Tween::delayedCall(
-                0.1,
-                [this, seat, i, views, spacing] { adjustCardsValueAndSuitOnMeld(seat, i, views, spacing); },
-                {.owner = owner()});
-        }
-    }
+    handView_.adjustCardsValueAndSuitOnHand("SOUTH", hand);
+    melds_.refitCornerMarks();
 }
 
 // ================================================================ felt and divider
@@ -281,7 +266,7 @@ void BuracoGameScreen::ultraWidePortraitAdjustChildY() {
             if (auto counter = getObj("count_discard_back")) counter->setY(trash->y() + 66);
         }
     }
-    if (auto base = getObj("card_south_base")) southCardDefaultY = base->y();
+    if (auto base = getObj("card_south_base")) handView_.setSouthCardDefaultY(base->y());
 }
 
 void BuracoGameScreen::scaleGameScreen() {
@@ -304,13 +289,13 @@ void BuracoGameScreen::scaleGameScreen() {
     auto area = scoreboardLayer->getChildByName("discard_area");
     if (!area) area = getObj("discard_area");
     if (area) area->setY(area->y() - shift);
-    southCardDefaultY = newY;
+    handView_.setSouthCardDefaultY(newY);
     std::vector<pf::AnimationPtr> moves;
     auto lift = [&](const CardPtr& card) {
         if (card) moves.push_back(pf::Tween::to(*card, 0, {{"y", card->y() - shift}}, {.owner = owner()}));
     };
-    for (const auto& card : hands["SOUTH"]) lift(card);
-    for (const auto& card : graphicDiscard) lift(card);
+    for (const auto& card : handView_.handOf("SOUTH")) lift(card);
+    for (const auto& card : pileView_.getDiscardViews()) lift(card);
     if (!moves.empty() && animTimeline) animTimeline->appendMultiple(moves);
 }
 

@@ -59,7 +59,7 @@ void BuracoGameScreen::setCurrentPlayer(const std::string& position) {
                                },
                                {.owner = owner()}));
     if (position == "SOUTH") {
-        if (deckSize > 0)
+        if (pileView_.getDeckSize() > 0)
             animTimeline->append(
                 pf::Tween::delayedCall(0.1, [this] { hints_.blinkCountLater(); }, {.owner = owner()}));
         removeGameLogo();

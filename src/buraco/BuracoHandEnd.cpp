@@ -85,17 +85,13 @@ void BuracoHandEnd::endMatch(const pf::MapPtr& info) {
     gameInfo = info ? info : pf::Map::make();
     ++handSerial;
     sheetFallback.cancel();
-    if (gameInfo->hasValue("WEST")) {
-        table_.westHand = idsOf(gameInfo->get("WEST"));
-        table_.northHand = idsOf(gameInfo->get("NORTH"));
-        table_.eastHand = idsOf(gameInfo->get("EAST"));
-    } else {
-        table_.westHand.clear();
-        table_.eastHand.clear();
-        table_.northHand = idsOf(gameInfo->get("NORTH"));
-    }
+    if (gameInfo->hasValue("WEST"))
+        table_.handView().setOpponentHands(idsOf(gameInfo->get("WEST")), idsOf(gameInfo->get("NORTH")),
+                                           idsOf(gameInfo->get("EAST")));
+    else
+        table_.handView().setOpponentHands({}, idsOf(gameInfo->get("NORTH")), {});
     table_.animTimeline->append(
-        pf::Tween::delayedCall(0, [this] { table_.reveal_.showHandsCards(); }, {.owner = table_.owner()}));
+        pf::Tween::delayedCall(0, [this] { table_.reveal().showHandsCards(); }, {.owner = table_.owner()}));
     const bool swap = sidesSwapped(gameInfo);
     int us = handTotal(mapOf(gameInfo, "scores1")), them = handTotal(mapOf(gameInfo, "scores2"));
     if (swap) std::swap(us, them);
@@ -217,7 +213,7 @@ void BuracoHandEnd::endGameScreenComplete(const std::shared_ptr<BuracoEndGameScr
     if (!sheet || sheet->isLeft()) return;
     table_.clearCards();
     if (table_.scoreboard) table_.scoreboard->setVisible(false);
-    table_.scoreboardLayer->addChild(sheet);
+    table_.getScoreboardLayer()->addChild(sheet);
     if (Screen::getMaxH() < 1202) bannersOff();
 }
 
@@ -231,7 +227,6 @@ void BuracoHandEnd::onNewHandDealt() {
     // The new hand gets its own sheet; a pending fallback of the last one is dropped.
     endMatchShowed = false;
     sheetFallback.cancel();
-    table_.readyToPlaySent = false;
 }
 
 // ================================================================ the end of the match
@@ -315,7 +310,7 @@ void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
     if (mapData) finalInfo->put("RANKING_DATA", pf::Value(mapData));
     if (!myPointsData.empty()) finalInfo->put("MY_POINTS", pf::Value(myPointsData));
     if (table_.scoreboard) table_.scoreboard->setVisible(false);
-    table_.previousPts = {0, 0};
+    table_.updatePreviousPoints(0, 0);
     table_.GameScreen::endGame(finalInfo);
 }
 

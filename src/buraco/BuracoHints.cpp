@@ -188,8 +188,8 @@ void BuracoHints::updateHints() {
         return;
     }
     // A selection that could be laid down as a meld of its own gets the new-meld marker.
-    if (table_.isMyTurn() && table_.boughtThisTurn && !table_.selectedCards.empty() &&
-        checkIfCardsAreMeld(table_.selectedCards)) {
+    if (table_.isMyTurn() && table_.boughtThisTurn && !table_.handView().getSelectedCards().empty() &&
+        checkIfCardsAreMeld(table_.handView().getSelectedCards())) {
         showNewMeldHelp();
         return;
     }
@@ -215,11 +215,11 @@ void BuracoHints::scheduleNextHint() {
 
 void BuracoHints::showHintBuy() {
     if (table_.boughtThisTurn) return;
-    auto lock = table_.scoreboardLayer->getChildByName("tranca_lock");
+    auto lock = table_.getScoreboardLayer()->getChildByName("tranca_lock");
     if (table_.isTranca() && lock && lock->visible())
         showHint(4);
     else
-        showHint(table_.graphicDiscard.empty() ? 0 : 3);
+        showHint(table_.pileView().isDiscardEmpty() ? 0 : 3);
     storeDelay(BUY_TIME, nextHintDelay(storedDelay(BUY_TIME)));
 }
 
@@ -241,7 +241,7 @@ void BuracoHints::showHint(int index) {
     buildHints();
     if (index < 0 || index >= static_cast<int>(hints.size())) return;
     auto b = hints[index];
-    table_.scoreboardLayer->addChild(b);
+    table_.getScoreboardLayer()->addChild(b);
     b->setVisible(true);
     auto tip = b->getChild<pf::MovieClip>("tip");
     if (tip) tip->setVisible(true);
@@ -253,10 +253,10 @@ void BuracoHints::showHint(int index) {
         ex = index == 1 ? 770 : 180;
     } else {
         auto divider = table_.getObj("divisao_central_new");
-        auto discard = table_.scoreboardLayer->getChildByName("discard_area");
+        auto discard = table_.getScoreboardLayer()->getChildByName("discard_area");
         if (!discard) discard = table_.getObj("discard_area");
         // The divider's line is drawn inside its clip, so its place is where its drawing lies.
-        const double dividerY = divider ? divider->getBounds(table_.scoreboardLayer.get()).top() : 560;
+        const double dividerY = divider ? divider->getBounds(table_.getScoreboardLayer().get()).top() : 560;
         y = index == 1 ? dividerY + 110 : (discard ? discard->y() : 560) - 25;
         sx = index == 1 ? 840 : -300;
         // Drawn from its left edge, the meld balloon ends before the east seat's hand column.
@@ -324,10 +324,10 @@ bool BuracoHints::checkIfCardsAreMeld(const std::vector<std::string>& ids) const
 void BuracoHints::showNewMeldHelp() {
     auto help = table_.getObj("new_meld_help");
     if (!help) return;
-    const bool columns = table_.isMeldsInColumns();
+    const bool columns = table_.melds().isMeldsInColumns();
     double x = 0, y = 0;
     bool newLine = false;
-    const auto& melds = table_.southSide.melds;
+    const auto& melds = table_.melds().meldSide("SOUTH").melds;
     auto lastOf = [](const std::vector<CardPtr>& m) { return m.back(); };
     if (melds.empty() || melds.back().empty()) {
         auto anchor = table_.getObj(columns ? "meld_north_base" : "meld_south_base");
@@ -363,7 +363,7 @@ void BuracoHints::showNewMeldHelp() {
         help->setScaleY(last->scaleY());
         x = last->x() - kHelpOffsetX + 92;
         y = last->y() - kHelpOffsetY;
-        if (x > table_.meldLimitHorizontal - 40) {
+        if (x > table_.melds().getMeldLimitHorizontal() - 40) {
             auto anchor = table_.getObj("meld_south_base");
             x = (anchor ? anchor->x() : 0) - kHelpOffsetX;
             y += 111;
@@ -379,9 +379,9 @@ void BuracoHints::showNewMeldHelp() {
             y += 10;
         }
     }
-    if (table_.ghostCard && table_.ghostCard->parent()) {
-        x = table_.ghostCard->x() - kHelpOffsetX + (smallMarker ? 22 : 0);
-        y = table_.ghostCard->y() - kHelpOffsetY + (smallMarker ? 10 : 0);
+    if (const auto& ghost = table_.melds().getGhostCard(); ghost && ghost->parent()) {
+        x = ghost->x() - kHelpOffsetX + (smallMarker ? 22 : 0);
+        y = ghost->y() - kHelpOffsetY + (smallMarker ? 10 : 0);
     }
     help->setX(x);
     help->setY(y);
@@ -390,22 +390,23 @@ void BuracoHints::showNewMeldHelp() {
 }
 
 bool BuracoHints::showSouthMeldHints() {
-    if (!table_.isMyTurn() || !hintsOn || table_.selectedCards.empty()) return false;
+    if (!table_.isMyTurn() || !hintsOn || table_.handView().getSelectedCards().empty()) return false;
     bool any = false;
-    for (size_t i = 0; i < table_.southSide.melds.size(); ++i) {
-        std::vector<std::string> ids = table_.getSelectedPieces();
-        const auto& meldIds = table_.southSide.meldsSystem[i];
+    const BuracoMeldSide& own = table_.melds().meldSide("SOUTH");
+    for (size_t i = 0; i < own.melds.size(); ++i) {
+        std::vector<std::string> ids = table_.handView().getSelectedPieces();
+        const auto& meldIds = own.meldsSystem[i];
         ids.insert(ids.end(), meldIds.begin(), meldIds.end());
         const bool fits = checkIfCardsAreMeld(ids);
         any = any || fits;
-        for (const auto& c : table_.southSide.melds[i])
+        for (const auto& c : own.melds[i])
             if (c && c->help()) c->help()->setVisible(fits);
     }
     return any;
 }
 
 void BuracoHints::hideMeldsHelp() {
-    for (const auto& meld : table_.southSide.melds)
+    for (const auto& meld : table_.melds().meldSide("SOUTH").melds)
         for (const auto& c : meld)
             if (c && c->help()) c->help()->setVisible(false);
     if (auto help = table_.getObj("new_meld_help")) help->setVisible(false);
@@ -421,7 +422,7 @@ std::string BuracoHints::justificationTip(const std::string& msg, bool& handled)
     int highlighted = 0;
     std::string toJustify;
     bool hasTwo = false, hasJoker = false;
-    for (const auto& c : table_.handOf("SOUTH")) {
+    for (const auto& c : table_.handView().handOf("SOUTH")) {
         if (!c) continue;
         const std::string v = c->getNumber();
         if (c->highlight3()) {
@@ -560,8 +561,8 @@ void BuracoHints::changeCountColor(uint32_t color) {
     steps.push_back(pf::Tween::to(
         *back, 0.5, {{"tint", static_cast<double>(color)}},
         {.onComplete = [this, nextColor] { changeCountColor(nextColor); }, .owner = table_.owner()}));
-    auto lock = table_.scoreboardLayer->getChildByName("tranca_lock");
-    if (!(lock && lock->visible()) && table_.getDiscardSize() > 0)
+    auto lock = table_.getScoreboardLayer()->getChildByName("tranca_lock");
+    if (!(lock && lock->visible()) && table_.pileView().getDiscardSize() > 0)
         if (auto pile = table_.getObjAs<pf::DisplayObjectContainer>("count_discard_back"))
             if (auto pileBack = pile->getChildByName("back"))
                 steps.push_back(pf::Tween::to(*pileBack, 0.5, {{"tint", static_cast<double>(color)}},
@@ -571,7 +572,7 @@ void BuracoHints::changeCountColor(uint32_t color) {
 }
 
 void BuracoHints::changeDiscardCountColor(uint32_t color) {
-    if (!table_.turns().myTurn || table_.selectedCards.size() != 1) return;
+    if (!table_.turns().myTurn || table_.handView().getSelectedCards().size() != 1) return;
     auto pile = table_.getObjAs<pf::DisplayObjectContainer>("count_discard_back");
     auto back = pile ? pile->getChildByName("back") : nullptr;
     if (!back) return;

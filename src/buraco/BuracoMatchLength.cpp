@@ -56,7 +56,7 @@ void BuracoMatchLength::beginConfirmation() {
         sendMatchesChoice(storedMatchLength());
         return;
     }
-    if (table_.roomType == "TREINO" && table_.engine_ && table_.engine_->botSkip) {
+    if (table_.roomType == "TREINO" && table_.engine() && table_.engine()->botSkip) {
         sendMatchesChoice(1);
         return;
     }

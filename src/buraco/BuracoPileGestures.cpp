@@ -20,6 +20,10 @@ constexpr double kHowToBuyDelay = 1.3;
 
 }  // namespace
 
+const std::vector<BuracoPileGestures::CardPtr>& BuracoPileGestures::discardViews() const {
+    return table_.pileView().getDiscardViews();
+}
+
 void BuracoPileGestures::armPileGestures(const pf::DisplayObjectPtr& pile) {
     if (!pile) return;
     pile->on<pf::MouseEvent>(
@@ -32,7 +36,8 @@ void BuracoPileGestures::armPileGestures(const pf::DisplayObjectPtr& pile) {
 
 void BuracoPileGestures::onDiscardPress(pf::MouseEvent*) {
     pressDown = true;
-    const bool discarding = table_.boughtThisTurn && table_.isMyTurn() && table_.selectedCards.size() == 1;
+    const bool discarding =
+        table_.boughtThisTurn && table_.isMyTurn() && table_.handView().getSelectedCards().size() == 1;
     if (pressTime) pressTime->kill();
     pf::OwnerRef alive = table_.owner();
     pressTime = pf::Tween::delayedCall(discarding ? kLongPressDiscard : kLongPress,
@@ -42,13 +47,13 @@ void BuracoPileGestures::onDiscardPress(pf::MouseEvent*) {
                                            showDiscard(true, false);
                                        },
                                        {.owner = table_.owner()});
-    table_.clickedOnTrash = true;
+    clickedOnTrash = true;
 }
 
 void BuracoPileGestures::onDiscardRelease(pf::MouseEvent* e) {
     pressDown = false;
     const bool running = pressTime && !pressTime->finished() && !pressTime->killed();
-    if (!running || !table_.clickedOnTrash) {
+    if (!running || !clickedOnTrash) {
         if (pressTime) pressTime->kill();
         pressTime.reset();
         putDiscardBack();
@@ -58,7 +63,7 @@ void BuracoPileGestures::onDiscardRelease(pf::MouseEvent* e) {
     pressTime.reset();
     if (table_.isMyTurn() && table_.boughtThisTurn) {
         putDiscardBack();
-        if (table_.selectedCards.empty()) return;
+        if (table_.handView().getSelectedCards().empty()) return;
         discardPlay(e);
         return;
     }
@@ -69,22 +74,22 @@ void BuracoPileGestures::onDiscardRelease(pf::MouseEvent* e) {
 }
 
 void BuracoPileGestures::onDiscardLeave(pf::MouseEvent* e) {
-    if (pressDown && table_.clickedOnTrash) buyFromDiscardDeck(e);
+    if (pressDown && clickedOnTrash) buyFromDiscardDeck(e);
     pressDown = false;
-    if (!table_.isClosedPile()) table_.clickedOnTrash = false;
+    if (!table_.isClosedPile()) clickedOnTrash = false;
 }
 
 void BuracoPileGestures::onPlayerHandPress(pf::MouseEvent* e) {
-    if (showingDiscard || (table_.isClosedPile() && table_.clickedOnTrash)) buyFromDiscardDeck(e);
+    if (showingDiscard || (table_.isClosedPile() && clickedOnTrash)) buyFromDiscardDeck(e);
 }
 
 void BuracoPileGestures::buyFromDiscardDeck(pf::MouseEvent* e) {
-    if (table_.boughtThisTurn || !table_.isMyTurn() || table_.graphicDiscard.empty()) return;
+    if (table_.boughtThisTurn || !table_.isMyTurn() || discardViews().empty()) return;
     discardPlay(e);
 }
 
 void BuracoPileGestures::discardPlay(pf::MouseEvent* e) {
-    const auto ids = table_.getSelectedPieces();
+    const auto ids = table_.handView().getSelectedPieces();
     cancelHowToBuyMessage();
     table_.showLoadingIcon(e, e ? e->stageX : 0, e ? e->stageY : 0);
     auto list = pf::List::make({});
@@ -107,9 +112,8 @@ void BuracoPileGestures::showDiscard(bool fromTimer, bool selectCards) {
             cancelHowToBuyMessage();
             return;
         }
-        const bool topIsThree =
-            !table_.graphicDiscard.empty() && table_.graphicDiscard.back()->getNumber() == "03";
-        const bool due = !(table_.isTranca() && (table_.graphicDiscard.empty() || topIsThree));
+        const bool topIsThree = !discardViews().empty() && discardViews().back()->getNumber() == "03";
+        const bool due = !(table_.isTranca() && (discardViews().empty() || topIsThree));
         if (due && table_.boughtThisTurn) {
             table_.showMessage(GameScreen::getString("alreadybuy"));
             return;
@@ -119,7 +123,7 @@ void BuracoPileGestures::showDiscard(bool fromTimer, bool selectCards) {
             pf::Tween::delayedCall(kHowToBuyDelay,
                                    [this, alive, due] {
                                        if (!alive.alive()) return;
-                                       if (due && !table_.graphicDiscard.empty() && howToBuyMessage)
+                                       if (due && !discardViews().empty() && howToBuyMessage)
                                            table_.showMessage(GameScreen::getString("howToBuyDiscard"));
                                        howToBuyMessage.reset();
                                    },
@@ -132,21 +136,21 @@ void BuracoPileGestures::showDiscard(bool fromTimer, bool selectCards) {
     table_.animTimeline->append(pf::Tween::delayedCall(
         0.1,
         [this, alive, selectCards] {
-            if (!alive.alive() || table_.graphicDiscard.empty()) return;
+            if (!alive.alive() || discardViews().empty()) return;
             auto place = table_.getObj("discard");
             if (!place) return;
-            const double n = static_cast<double>(table_.graphicDiscard.size());
+            const double n = static_cast<double>(discardViews().size());
             double spacing = kSpreadSpacing;
-            if (!BuracoGameScreen::isLandscape() && table_.graphicDiscard.size() > 15)
-                spacing = (table_.meldLimitHorizontal + 75) / n;
-            table_.adjustCardValueAndSuitAll(spacing, table_.graphicDiscard, 0.416, false, false, true);
+            if (!BuracoGameScreen::isLandscape() && discardViews().size() > 15)
+                spacing = (table_.melds().getMeldLimitHorizontal() + 75) / n;
+            table_.handView().adjustCardValueAndSuitAll(spacing, discardViews(), 0.416, false, false, true);
             discardTweens.clear();
-            for (size_t i = 0; i < table_.graphicDiscard.size(); ++i) {
-                auto card = table_.graphicDiscard[i];
+            for (size_t i = 0; i < discardViews().size(); ++i) {
+                auto card = discardViews()[i];
                 card->setVisible(true);
                 if (table_.gameScreen) table_.gameScreen->addChild(card);
                 if (card->selected()) card->onSelected();
-                const bool last = i + 1 == table_.graphicDiscard.size();
+                const bool last = i + 1 == discardViews().size();
                 auto t = pf::Tween::to(*card, 0.2,
                                        {{"x", place->x() + static_cast<double>(i) * spacing},
                                         {"y", place->y() - kSpreadLift},
@@ -181,8 +185,8 @@ void BuracoPileGestures::putDiscardBack() {
             auto place = table_.getObj("discard");
             if (!place) return;
             discardTweens.clear();
-            for (size_t i = 0; i < table_.graphicDiscard.size(); ++i) {
-                auto card = table_.graphicDiscard[i];
+            for (size_t i = 0; i < discardViews().size(); ++i) {
+                auto card = discardViews()[i];
                 discardTweens.push_back(pf::Tween::to(*card, 0.2,
                                                       {{"x", place->x()},
                                                        {"y", place->y()},
@@ -208,13 +212,13 @@ void BuracoPileGestures::putDiscardBack() {
 void BuracoPileGestures::putDiscardBackEnd(const CardPtr& card) {
     if (!card) return;
     if (table_.gameScreen) table_.gameScreen->addChild(card);
-    table_.setCardToNormal(card, true);
+    table_.handView().setCardToNormal(card, true);
     for (const char* n : {"count_discard_back", "discard", "errorMessage"})
         if (auto o = table_.getObj(n); o && table_.gameScreen && o->parent() == table_.gameScreen.get())
             table_.gameScreen->addChild(o);
-    for (const auto& c : table_.graphicDiscard)
+    for (const auto& c : discardViews())
         if (c->selected()) c->onSelected();
-    if (!table_.graphicDiscard.empty() && table_.graphicDiscard.back() == card) hideCardsOnDiscard();
+    if (!discardViews().empty() && discardViews().back() == card) hideCardsOnDiscard();
 }
 
 void BuracoPileGestures::endDiscardTweens(bool killUnstarted) {
@@ -227,24 +231,24 @@ void BuracoPileGestures::endDiscardTweens(bool killUnstarted) {
 
 void BuracoPileGestures::selectCardsDiscard(bool execute) {
     if (!execute) return;
-    for (const auto& c : table_.graphicDiscard) c->onSelected();
+    for (const auto& c : discardViews()) c->onSelected();
 }
 
 void BuracoPileGestures::desselectDiscardCards() {
-    for (const auto& c : table_.graphicDiscard)
+    for (const auto& c : discardViews())
         if (c->selected()) c->onSelected();
 }
 
 bool BuracoPileGestures::isDiscardSelected() const {
-    for (const auto& c : table_.graphicDiscard)
+    for (const auto& c : discardViews())
         if (!c->selected()) return false;
     return true;
 }
 
 void BuracoPileGestures::hideCardsOnDiscard() {
     if (showingDiscard) return;
-    const size_t n = table_.graphicDiscard.size();
-    for (size_t i = 0; i < n; ++i) table_.graphicDiscard[i]->setVisible(i + 2 >= n);
+    const size_t n = discardViews().size();
+    for (size_t i = 0; i < n; ++i) discardViews()[i]->setVisible(i + 2 >= n);
 }
 
 }  // namespace zt

@@ -14,7 +14,7 @@ class Card;
 
 /// The Buraco table's pile gestures: a press, a release or a drag off the pile takes it, discards
 /// onto it or spreads it open for viewing; the spread and its gathering; the message that tells
-/// how to take a closed pile. The table owns it; the pile's views stay the table's.
+/// how to take a closed pile. The table owns it; the pile's views are BuracoPileView's.
 class BuracoPileGestures {
   public:
     using CardPtr = std::shared_ptr<Card>;
@@ -44,14 +44,20 @@ class BuracoPileGestures {
     /// A card landed: the spread's moves are done with (those not started yet are dropped when the
     /// card came from the pile).
     void endDiscardTweens(bool killUnstarted);
+    /// A press that began on the pile is forgotten (a new deal, the table cleared).
+    void forgetPileTouch() { clickedOnTrash = false; }
 
   private:
+    /// The pile's views, the pile view's.
+    const std::vector<CardPtr>& discardViews() const;
     BuracoGameScreen& table_;
     Tweens discardTweens;
     pf::TweenPtr pressTime;
     pf::TweenPtr howToBuyMessage;
     bool showingDiscard = false;
     bool pressDown = false;
+    /// The last press began on the pile.
+    bool clickedOnTrash = false;
 };
 
 }  // namespace zt

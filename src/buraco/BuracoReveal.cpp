@@ -129,11 +129,12 @@ void BuracoReveal::showHandsCards() {
     if (!table_.gameScreen) return;
     if (table_.chat().chatIcon) table_.chat().chatIcon->setVisible(false);
     if (table_.chat().emojiIcon) table_.chat().emojiIcon->setVisible(false);
+    BuracoHandView& hands = table_.handView();
     if (table_.isFourPlayers()) {
-        table_.sortCardLayers("WEST", table_.westHand);
-        table_.sortCardLayers("EAST", table_.eastHand);
+        hands.sortCardLayers("WEST", hands.getCardsOnHand("WEST"));
+        hands.sortCardLayers("EAST", hands.getCardsOnHand("EAST"));
     } else {
-        table_.sortCardLayers("NORTH", table_.northHand);
+        hands.sortCardLayers("NORTH", hands.getCardsOnHand("NORTH"));
     }
     if (table_.scoreboard) table_.scoreboard->closeScoreboard();
     const std::vector<std::string> seats =
@@ -141,8 +142,8 @@ void BuracoReveal::showHandsCards() {
     for (const auto& seat : seats) {
         if (seat == "SOUTH") {
             // The user's cards stay where they are, face up already; a two-line hand gets no badge.
-            if (static_cast<int>(table_.southHandSystem.size()) <= table_.secondLineLimit)
-                runRevealBadge(seat, table_.handOf("SOUTH"));
+            if (static_cast<int>(hands.getSouthHand().size()) <= hands.getSecondLineLimit())
+                runRevealBadge(seat, hands.handOf("SOUTH"));
             continue;
         }
         runRevealBadge(seat, layRevealedRow(seat));
@@ -184,7 +185,7 @@ BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat, double 
                     r.fixed = std::max(r.fixed, b.bottom() + 1);
             double meldTop = 1e9;
             for (const char* side : {"SOUTH", table_.isTwoPlayers() ? "NORTH" : "EAST"})
-                for (int i = 0; const auto* meld = table_.getMeld(side, i); ++i)
+                for (int i = 0; const auto* meld = table_.melds().getMeld(side, i); ++i)
                     for (const auto& c : *meld)
                         if (c && c->visible())
                             meldTop = std::min(meldTop, c->y() - 114 * std::abs(c->scaleY()));
@@ -202,8 +203,8 @@ BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat, double 
     }
     for (const char* name : {"deck1", "deck2", "count_back", "count_discard_back", "placar"})
         parts.push_back(boxOnTable(table_.getObj(name)));
-    if (table_.scoreboardLayer)
-        parts.push_back(boxOnTable(table_.scoreboardLayer->getChildByName("discard_area")));
+    if (table_.getScoreboardLayer())
+        parts.push_back(boxOnTable(table_.getScoreboardLayer()->getChildByName("discard_area")));
     // The icons and buttons in view (the reveal hides the chat and emoji icons first).
     for (const auto& icon : {std::static_pointer_cast<pf::DisplayObject>(table_.menuIcon),
                              std::static_pointer_cast<pf::DisplayObject>(table_.itemSelectionIcon),
@@ -211,7 +212,7 @@ BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat, double 
                              std::static_pointer_cast<pf::DisplayObject>(table_.chat().emojiIcon),
                              table_.getObj("showPointsBtn")})
         parts.push_back(boxOnTable(icon));
-    for (const auto& c : table_.handOf("SOUTH")) parts.push_back(boxOnTable(c));
+    for (const auto& c : table_.handView().handOf("SOUTH")) parts.push_back(boxOnTable(c));
     constexpr double kGap = 8;
     // Room for the badge's last stop beside the row's end (landscape north: left of the row).
     constexpr double kBadgeRoom = 58;
@@ -242,8 +243,8 @@ BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat, double 
 }
 
 std::vector<BuracoReveal::CardPtr> BuracoReveal::layRevealedRow(const std::string& seat) {
-    std::vector<std::string> ids = table_.getCardsOnHand(seat);
-    auto& views = table_.hands[seat];
+    std::vector<std::string> ids = table_.handView().getCardsOnHand(seat);
+    const auto& views = table_.handView().handOf(seat);
     if (ids.empty())
         for (const auto& v : views)
             if (v && !v->value().empty()) ids.push_back(v->value());
@@ -293,13 +294,13 @@ void BuracoReveal::fitRowCorners(const std::vector<CardPtr>& row, double spacing
                                  bool vertical) {
     const size_t n = row.size();
     if (n < 2 || !table_.isAdjustableCard() || scale <= 0) return;
-    table_.adjustCardValueAndSuitAll(spacing, row, scale, false, true);
+    table_.handView().adjustCardValueAndSuitAll(spacing, row, scale, false, true);
     // A side row shows each covered card's top strip only: its value and suit go side by side.
     if (vertical)
         for (size_t i = 0; i + 1 < n; ++i)
             if (row[i]) layCornerInStrip(*row[i], spacing / scale);
     // The row's last card lies over the others and shows its whole face: its marks as drawn.
-    table_.adjustCardValueAndSuitAll(spacing, {row.back()}, scale);
+    table_.handView().adjustCardValueAndSuitAll(spacing, {row.back()}, scale);
 }
 
 void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views) {
@@ -333,7 +334,7 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
     });
     const Size card = sizeOf(*views.front());
     auto base = table_.getObj("card_south_base");
-    const double southY = (base ? base->y() : table_.southCardDefaultY) + 40;
+    const double southY = (base ? base->y() : table_.handView().getSouthCardDefaultY()) + 40;
     const double eastX = land ? 1109.45 : 612.6;
     // A side seat's badge passes along the top strip of the card it counts (the strip each card
     // shows of itself), from a point 40 up and left of the card's corner.
@@ -452,7 +453,7 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
             // the room the row leaves it; west and east on the face of the card their row shows
             // whole, below its corner.
             const auto rest = restOf(seat, spots.back().x, spots.front().y, spots.back().y, card.h, tx, ty,
-                                     table_.isMeldsInColumns());
+                                     table_.melds().isMeldsInColumns());
             if (seat == "SOUTH")
                 moveTime = duration * 0.7;
             else if (seat == "NORTH")
@@ -506,7 +507,7 @@ std::vector<pf::TweenPtr> BuracoReveal::showCardPoints(const CardPtr& cardDeck, 
     int points = table_.cardPointsOf(id);
     if (gameRunning && table_.isTranca() && BuracoMeldRules::countRedThrees({id}) == 1) {
         bool canastra = false;
-        for (const auto& m : table_.meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
+        for (const auto& m : table_.melds().meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
         points += canastra ? 100 : -100;
         if (!canastra) colour = 0xFF0000;
     }
@@ -533,8 +534,8 @@ std::vector<pf::TweenPtr> BuracoReveal::showCardPoints(const CardPtr& cardDeck, 
             ty = yC - 15;
         }
     }
-    table_.scoreboardLayer->addChild(popup);
-    const double start = gameRunning ? table_.getCardTime() : 0;
+    table_.getScoreboardLayer()->addChild(popup);
+    const double start = gameRunning ? BuracoGameScreen::getCardTime() : 0;
     const bool mine = table_.isMyTeam(pos);
     std::weak_ptr<pf::MovieClip> weak = popup;
     auto in =
@@ -567,7 +568,7 @@ std::vector<pf::TweenPtr> BuracoReveal::showCardPoints(const CardPtr& cardDeck, 
 BuracoReveal::FaceUpRow BuracoReveal::faceUpRow(const std::string& seat0) const {
     // The other seat of a two-seat table sits north, whatever name its hand comes under.
     const std::string seat = table_.isTwoPlayers() && seat0 == "EAST" ? "NORTH" : seat0;
-    auto base = table_.seatBase(seat);
+    auto base = table_.handView().seatBase(seat);
     const double scale = base ? std::abs(base->scaleX()) : 0.3;
     const double w = 160 * scale, h = 228 * scale;
     return {revealRow(seat, w, h, false), w, h, scale, seat == "NORTH" || seat == "EAST"};

@@ -98,11 +98,11 @@ bool BuracoStaffCommands::runEngineOperation(const std::string& word, const std:
         staffLog().warn("staff command " + word + " refused: the engine has no operation " + operation);
         return false;
     }
-    if (!table_.engine_) {
+    if (!table_.engine()) {
         staffLog().info("staff command " + word + " needs the local engine; this table has none");
         return false;
     }
-    it->second(*table_.engine_, arg);
+    it->second(*table_.engine(), arg);
     staffLog().info("staff command " + word + ": " + operation + (arg.empty() ? "" : "(" + arg + ")"));
     return true;
 }
@@ -142,21 +142,21 @@ void BuracoStaffCommands::runStaffCommands(const std::string& line) {
     if (hasWord(line, "plunk7RaskiDobinzux"))
         runEngineOperation("plunk7RaskiDobinzux", "premadeRedThreeFoot2");
     if (hasWord(line, "zafrelix")) runEngineOperation("zafrelix", "passiveBots");
+    BuracoMeldArea& melds = table_.melds();
+    const auto& labels = melds.getLabelsLayer();
     if (hasWord(line, "fugtosk"))
-        while (table_.labelsLayer->numChildren() > 0) table_.labelsLayer->removeChildAt(0);
+        while (labels->numChildren() > 0) labels->removeChildAt(0);
     if (hasWord(line, "parwisk"))
-        for (int i = 0; i < table_.labelsLayer->numChildren(); ++i)
-            table_.labelsLayer->getChildAt(i)->setVisible(false);
+        for (int i = 0; i < labels->numChildren(); ++i) labels->getChildAt(i)->setVisible(false);
     if (hasWord(line, "rostiquex"))
-        for (int i = 0; i < table_.labelsLayer->numChildren(); ++i)
-            table_.labelsLayer->getChildAt(i)->setAlpha(0);
-    if (hasWord(line, kCompactWord)) table_.forceCompactMode = !table_.forceCompactMode;
+        for (int i = 0; i < labels->numChildren(); ++i) labels->getChildAt(i)->setAlpha(0);
+    if (hasWord(line, kCompactWord)) melds.setForceCompactMode(!melds.isForceCompactMode());
     for (const char* word : {"7-53", "wemb47", "plovoRunes", "frilpSadex", "worbyK6", "blurn7315", "goryx4"})
         if (hasWord(line, word)) addCheat(word);
     if (hasWord(line, "plimbRost"))
         for (const char* word : {"plovoRunes", "frilpSadex", "worbyK6"}) addCheat(word);
     if (hasWord(line, kShowHandsWord)) {
-        table_.turnCardsFaceUp();
+        table_.handView().turnCardsFaceUp();
         if (auto panel = table_.chat().getChatPanel()) panel->closeChat();
     }
     if (line == "kil_drume_vak_tu") runEngineOperation(line, "botPlaysForUser");
@@ -206,13 +206,13 @@ void BuracoStaffCommands::loadReplay() {
         table_.anonymousMessage("Copie o log do replay e digite " + std::string(kLoadWord) + " de novo.");
         return;
     }
-    if (!table_.engine_) {
+    if (!table_.engine()) {
         staffLog().info("staff command " + std::string(kLoadWord) +
                         " needs the local engine; this table has none");
         return;
     }
     try {
-        table_.engine_->playReplay(text);
+        table_.engine()->playReplay(text);
         table_.anonymousMessage("Log carregado, inicie o jogo para tocar o replay.");
     } catch (const std::exception& e) {
         table_.anonymousMessage(std::string("Log invalido: ") + e.what());

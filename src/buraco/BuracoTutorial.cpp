@@ -398,7 +398,7 @@ bool BuracoTutorial::holdsHints() const {
 }
 
 std::optional<pf::Point> BuracoTutorial::tutorialCardPlace(const std::string& cardId) const {
-    auto card = table_.getCard(cardId);
+    auto card = table_.handView().getCard(cardId);
     if (!card) return std::nullopt;
     return pf::Point{card->x(), card->y()};
 }

@@ -242,7 +242,7 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
          "stock, counters, score panel, icons and the player's hand, every corner readable",
          [twoSeats, vexa](ShotContext& c) {
              melds(c, twoSeats, vexa);
-             if (auto* t = dynamic_cast<BuracoGameScreen*>(&c.table)) t->turnCardsFaceUp();
+             if (auto* t = dynamic_cast<BuracoGameScreen*>(&c.table)) t->handView().turnCardsFaceUp();
              c.advance(500);
          }},
         {"cardpoints", "a meld just laid from the hand: each of its cards' points rising beside it",

@@ -170,20 +170,20 @@ TEST_F(BuracoChatTest, TheFaceUpWordsAndTheLabelWordsChangeTheTable) {
     zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"staff_cheat_words", "olhar,espiar"}}));
     auto t = training("BURACO");
     say(*t, "olhar", "EAST");
-    EXPECT_FALSE(t->isFaceUp());
+    EXPECT_FALSE(t->handView().isFaceUp());
     say(*t, "olhar");
-    EXPECT_TRUE(t->isFaceUp());
-    for (int i = 0; i < 2; ++i) t->getLabelsLayer()->addChild(std::make_shared<pf::Sprite>());
+    EXPECT_TRUE(t->handView().isFaceUp());
+    for (int i = 0; i < 2; ++i) t->melds().getLabelsLayer()->addChild(std::make_shared<pf::Sprite>());
     say(*t, "rostiquex");
-    EXPECT_EQ(t->getLabelsLayer()->getChildAt(0)->alpha(), 0);
+    EXPECT_EQ(t->melds().getLabelsLayer()->getChildAt(0)->alpha(), 0);
     say(*t, "parwisk");
-    EXPECT_FALSE(t->getLabelsLayer()->getChildAt(1)->visible());
+    EXPECT_FALSE(t->melds().getLabelsLayer()->getChildAt(1)->visible());
     say(*t, "fugtosk");
-    EXPECT_EQ(t->getLabelsLayer()->numChildren(), 0);
+    EXPECT_EQ(t->melds().getLabelsLayer()->numChildren(), 0);
     say(*t, "compactar");
-    EXPECT_TRUE(t->isForceCompactMode());
+    EXPECT_TRUE(t->melds().isForceCompactMode());
     say(*t, "compactar");
-    EXPECT_FALSE(t->isForceCompactMode());
+    EXPECT_FALSE(t->melds().isForceCompactMode());
 }
 
 TEST_F(BuracoChatTest, TheReplayIsCopiedAndABadOneIsRefusedInTheChat) {

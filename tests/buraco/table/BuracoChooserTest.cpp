@@ -179,20 +179,20 @@ TEST_F(BuracoChooserTest, ANewHandOrderIsTakenOnlyWhenAwaited) {
     const std::vector<std::string> dealt = {"c05a04", "o02a01"}, sorted = {"o02a01", "c05a04"};
     auto ids = pf::List::make({pf::Value("o02a01"), pf::Value("c05a04")});
     tell(*t, "handSorted", {pf::Value("SOUTH"), pf::Value(ids)});
-    EXPECT_EQ(t->getSouthHand(), dealt);
-    t->setWaitingForHandSort(true);
+    EXPECT_EQ(t->handView().getSouthHand(), dealt);
+    t->handView().setWaitingForHandSort(true);
     tell(*t, "handSorted", {pf::Value("SOUTH"), pf::Value(ids)});
-    EXPECT_EQ(t->getSouthHand(), sorted);
-    EXPECT_FALSE(t->isWaitingForHandSort());
+    EXPECT_EQ(t->handView().getSouthHand(), sorted);
+    EXPECT_FALSE(t->handView().isWaitingForHandSort());
 }
 
 TEST_F(BuracoChooserTest, TheOtherSeatsEndOfHandCardsAreKeptPerSeat) {
     auto t = openBuraco("BURACO", "GALERA");
     auto north = pf::List::make({pf::Value("c05a04")});
     tell(*t, "updateOpponentHands", {pf::Value::null(), pf::Value(north)});
-    EXPECT_EQ(t->getCardsOnHand("NORTH"), (std::vector<std::string>{"c05a04"}));
-    EXPECT_TRUE(t->getCardsOnHand("WEST").empty());
-    EXPECT_TRUE(t->getCardsOnHand("SOUTH").empty());
+    EXPECT_EQ(t->handView().getCardsOnHand("NORTH"), (std::vector<std::string>{"c05a04"}));
+    EXPECT_TRUE(t->handView().getCardsOnHand("WEST").empty());
+    EXPECT_TRUE(t->handView().getCardsOnHand("SOUTH").empty());
 }
 
 }  // namespace

@@ -48,13 +48,13 @@ TEST_F(BuracoFeetTest, AnOnlineRestoreWithBothFeetLeftBringsTheSortButtonBackAft
     EXPECT_FALSE(shown(*t, "sort_button"));
     advance(200);
     EXPECT_TRUE(shown(*t, "sort_button"));
-    EXPECT_TRUE(BuracoGameScreen::sortBySuit);
+    EXPECT_TRUE(zt::BuracoHandView::sortBySuit);
 }
 
 TEST_F(BuracoFeetTest, ThePlayAreaMarkerShowsOncePerDevice) {
     zt::Register::getInstance().deleteKey("showedYourArea");
     auto t = openBuraco("BURACO", "GALERA");
-    t->showMyArea();
+    t->handView().showMyArea();
     auto area = t->getObjAs<pf::MovieClip>("your_area");
     ASSERT_TRUE(area);
     EXPECT_TRUE(area->visible());
@@ -62,7 +62,7 @@ TEST_F(BuracoFeetTest, ThePlayAreaMarkerShowsOncePerDevice) {
     EXPECT_TRUE(zt::Register::getInstance().getBoolean("showedYourArea"));
     area->setVisible(false);
     auto next = openBuraco("BURACO", "GALERA");
-    next->showMyArea();
+    next->handView().showMyArea();
     EXPECT_FALSE(next->getObj("your_area")->visible());
     zt::Register::getInstance().deleteKey("showedYourArea");
 }

@@ -27,17 +27,17 @@ Hands fourHands() {
 
 TEST_F(BuracoHandTest, TheHandSpacingKeepsAnElevenCardWidthInBothOrientations) {
     auto land = openBuraco("BURACO", "GALERA", false, false);
-    EXPECT_EQ(land->getHandSpace(11), 76);
-    EXPECT_NEAR(land->getHandSpace(12), 760.0 / 11, 1e-9);
-    EXPECT_EQ(land->getSmallHandSpace(3), 50);
-    EXPECT_NEAR(land->getSmallHandSpace(4), 100.0 / 3, 1e-9);
-    EXPECT_EQ(land->getSmallHandSpace(11), 10);
+    EXPECT_EQ(land->handView().getHandSpace(11), 76);
+    EXPECT_NEAR(land->handView().getHandSpace(12), 760.0 / 11, 1e-9);
+    EXPECT_EQ(land->handView().getSmallHandSpace(3), 50);
+    EXPECT_NEAR(land->handView().getSmallHandSpace(4), 100.0 / 3, 1e-9);
+    EXPECT_EQ(land->handView().getSmallHandSpace(11), 10);
     portrait();
     auto port = openBuraco("BURACO", "GALERA", false, false);
-    EXPECT_EQ(port->getHandSpace(11), 55);
-    EXPECT_EQ(port->getHandSpace(12), 50);
-    EXPECT_EQ(port->getSmallHandSpace(4), 50);
-    EXPECT_EQ(port->getSmallHandSpace(11), 15);
+    EXPECT_EQ(port->handView().getHandSpace(11), 55);
+    EXPECT_EQ(port->handView().getHandSpace(12), 50);
+    EXPECT_EQ(port->handView().getSmallHandSpace(4), 50);
+    EXPECT_EQ(port->handView().getSmallHandSpace(11), 15);
     const int bx = static_cast<int>(port->getObj("card_south_base")->x());
     const int by = static_cast<int>(port->getObj("card_south_base")->y());
     const struct {
@@ -50,8 +50,8 @@ TEST_F(BuracoHandTest, TheHandSpacingKeepsAnElevenCardWidthInBothOrientations) {
         {10, 19, bx + 56, by + 57},     // ... the second half a spacing right, 57 lower
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(port->getSouthHandPositionX(c.index, c.size), c.x) << c.index << "/" << c.size;
-        EXPECT_EQ(port->getSouthHandPositionY(c.index, c.size), c.y) << c.index << "/" << c.size;
+        EXPECT_EQ(port->handView().getSouthHandPositionX(c.index, c.size), c.x) << c.index << "/" << c.size;
+        EXPECT_EQ(port->handView().getSouthHandPositionY(c.index, c.size), c.y) << c.index << "/" << c.size;
     }
 }
 
@@ -60,19 +60,19 @@ TEST_F(BuracoHandTest, TheDealFliesEveryCardIntoItsHandAndAsksToPlayOnce) {
     auto t = openBuraco("TRANCA", "GALERA");
     deal(*t, fourHands());
     for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})
-        ASSERT_EQ(t->handOf(seat).size(), 11u) << seat;
-    const auto& south = t->handOf("SOUTH");
+        ASSERT_EQ(t->handView().handOf(seat).size(), 11u) << seat;
+    const auto& south = t->handView().handOf("SOUTH");
     auto base = t->getObj("card_south_base");
     for (size_t i = 0; i < south.size(); ++i) {
         EXPECT_FALSE(south[i]->fliped()) << i;
         EXPECT_EQ(south[i]->parent(), base->parent()) << i;
         EXPECT_NEAR(south[i]->scaleX(), base->scaleX(), 1e-9);
     }
-    for (const auto& c : t->handOf("NORTH")) EXPECT_TRUE(c->fliped());
+    for (const auto& c : t->handView().handOf("NORTH")) EXPECT_TRUE(c->fliped());
     // The north hand fans to the left of its base, ten apart for eleven cards.
     auto north = t->getObj("card_north_base");
-    EXPECT_NEAR(t->handOf("NORTH")[3]->x(), north->x() - 30, 1e-6);
-    EXPECT_EQ(t->getSouthHandLocks(), 0);
+    EXPECT_NEAR(t->handView().handOf("NORTH")[3]->x(), north->x() - 30, 1e-6);
+    EXPECT_EQ(t->handView().getSouthHandLocks(), 0);
     ASSERT_TRUE(waitForCalls("BurracoController2.onReadyToPlay"));
     advance(500);
     EXPECT_EQ(server.callsOf("BurracoController2.onReadyToPlay").size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(BuracoHandTest, TheTableAsksToPlayOnceAHandWhateverLandsAfterTheEleventhC
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, fourHands());
     ASSERT_TRUE(waitForCalls("BurracoController2.onReadyToPlay"));
-    const auto hand = t->getSouthHand();
+    const auto hand = t->handView().getSouthHand();
     tell(*t, "distributeBuraco",
          {pf::Value("SOUTH"), pf::Value(hand.back()), pf::Value(42), ids(hand), pf::Value("a")});
     advance(3000);
@@ -102,7 +102,7 @@ TEST_F(BuracoHandTest, TheTableAsksToPlayOnceAHandWhateverLandsAfterTheEleventhC
 TEST_F(BuracoHandTest, OnlyTheVariantsWithSetsShowTheSortButton) {
     for (const char* type : {"BURACO", "TRANCA", "BURACOFECHADOSEMTRINCA", "VEXABURACO"}) {
         auto t = openBuraco(type, "GALERA");
-        t->showSortButton();
+        t->handView().showSortButton();
         EXPECT_EQ(t->getObj("sort_button")->visible(), zt::BuracoGameScreen::allowsTrincas(type)) << type;
     }
 }
@@ -119,34 +119,34 @@ TEST_F(BuracoHandTest, APressWhileCardsFlyIntoTheHandSelectsNothing) {
              {pf::Value("SOUTH"), pf::Value(id), pf::Value(80), ids(sofar), pf::Value("a")});
     }
     advance(1200);
-    ASSERT_GT(t->getSouthHandLocks(), 0);
-    t->mouseDownHandler(t->handOf("SOUTH")[0]);
-    t->mouseUpHandler();
-    EXPECT_TRUE(t->getSelectedCards().empty());
+    ASSERT_GT(t->handView().getSouthHandLocks(), 0);
+    t->handView().mouseDownHandler(t->handView().handOf("SOUTH")[0]);
+    t->handView().mouseUpHandler();
+    EXPECT_TRUE(t->handView().getSelectedCards().empty());
     advance(2000);
-    EXPECT_EQ(t->getSouthHandLocks(), 0);
-    tapCard(t->handOf("SOUTH")[0]);
-    EXPECT_EQ(t->getSelectedPieces(), std::vector<std::string>{"c03a02"});
+    EXPECT_EQ(t->handView().getSouthHandLocks(), 0);
+    tapCard(t->handView().handOf("SOUTH")[0]);
+    EXPECT_EQ(t->handView().getSelectedPieces(), std::vector<std::string>{"c03a02"});
 }
 
 TEST_F(BuracoHandTest, AStrokeAlongTheHandTogglesEveryCardEntered) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", kSouth}});
-    const auto& south = t->handOf("SOUTH");
+    const auto& south = t->handView().handOf("SOUTH");
     press(south[0], pf::MouseEvent::MOUSE_DOWN);
     press(south[1], pf::MouseEvent::ROLL_OVER);
     press(south[2], pf::MouseEvent::ROLL_OVER);
     press(south[1], pf::MouseEvent::ROLL_OVER);
     press(south[2], pf::MouseEvent::MOUSE_UP);
-    EXPECT_EQ(t->getSelectedPieces(), (std::vector<std::string>{"c03a02", "c05a04"}));
+    EXPECT_EQ(t->handView().getSelectedPieces(), (std::vector<std::string>{"c03a02", "c05a04"}));
     // The selected cards rise 10 above the row once the queue reaches them.
     advance(200);
-    const double row = t->getSouthHandPositionY(0, 11);
+    const double row = t->handView().getSouthHandPositionY(0, 11);
     EXPECT_NEAR(south[0]->y(), row - 10, 1e-6);
     EXPECT_NEAR(south[1]->y(), row, 1e-6);
     // Entering cards without a stroke selects nothing.
     press(south[5], pf::MouseEvent::ROLL_OVER);
-    EXPECT_EQ(t->getSelectedCards().size(), 2u);
+    EXPECT_EQ(t->handView().getSelectedCards().size(), 2u);
 }
 
 TEST_F(BuracoHandTest, ASelectionThatCannotFormOneMeldIsClearedByTheNewCard) {
@@ -172,9 +172,9 @@ TEST_F(BuracoHandTest, ASelectionThatCannotFormOneMeldIsClearedByTheNewCard) {
         hand.push_back(c.pressed);
         deal(*t, {{"SOUTH", hand}});
         for (size_t i = 0; i < hand.size(); ++i) {
-            tapCard(t->handOf("SOUTH")[i]);
+            tapCard(t->handView().handOf("SOUTH")[i]);
         }
-        EXPECT_EQ(t->getSelectedPieces(), c.after) << c.type << " " << c.pressed;
+        EXPECT_EQ(t->handView().getSelectedPieces(), c.after) << c.type << " " << c.pressed;
         t->close(false);
     }
 }
@@ -183,11 +183,11 @@ TEST_F(BuracoHandTest, ATapOnAnOwnMeldAddsTheSelectionInItsOrder) {
     connect();
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", kSouth}});
-    t->clickedOnMeld(2);
+    t->melds().clickedOnMeld(2);
     advance(100);
     EXPECT_TRUE(server.callsOf("BurracoController2.selectCardsAndPlay").empty());
-    for (int i : {2, 0, 1}) tapCard(t->handOf("SOUTH")[static_cast<size_t>(i)]);
-    t->clickedOnMeld(2);
+    for (int i : {2, 0, 1}) tapCard(t->handView().handOf("SOUTH")[static_cast<size_t>(i)]);
+    t->melds().clickedOnMeld(2);
     ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
     EXPECT_EQ(server.callsOf("BurracoController2.selectCardsAndPlay")[0].args.join(","),
               "INSERT_MELD,2,c05a04,c03a02,c04a03");
@@ -196,31 +196,31 @@ TEST_F(BuracoHandTest, ATapOnAnOwnMeldAddsTheSelectionInItsOrder) {
 TEST_F(BuracoHandTest, ADiscardLeavesTheHandAndLandsOnThePile) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", kSouth}});
-    auto card = t->handOf("SOUTH")[4];
+    auto card = t->handView().handOf("SOUTH")[4];
     tapCard(card);
     std::vector<std::string> rest = kSouth;
     rest.erase(rest.begin() + 4);
     tell(*t, "discardCard", {pf::Value("SOUTH"), pf::Value("e07a06"), ids(rest), pf::Value(1)});
-    EXPECT_TRUE(t->getSelectedCards().empty());
-    EXPECT_EQ(t->handOf("SOUTH").size(), 10u);
+    EXPECT_TRUE(t->handView().getSelectedCards().empty());
+    EXPECT_EQ(t->handView().handOf("SOUTH").size(), 10u);
     advance(1000);
     auto place = t->getObj("discard");
     EXPECT_NEAR(card->x(), place->x(), 1e-6);
     EXPECT_NEAR(card->y(), place->y(), 1e-6);
     EXPECT_FALSE(card->fliped());
-    ASSERT_EQ(t->getDiscardViews().size(), 1u);
+    ASSERT_EQ(t->pileView().getDiscardViews().size(), 1u);
     EXPECT_EQ(t->getObjAs<pf::DisplayObjectContainer>("count_discard_back")
                   ->getChild<pf::TextField>("size")
                   ->text(),
               "1");
     // The rest of the hand closes up: ten cards at the plain spacing.
-    EXPECT_NEAR(t->handOf("SOUTH")[4]->x(), t->getSouthHandPositionX(4, 10), 1e-6);
+    EXPECT_NEAR(t->handView().handOf("SOUTH")[4]->x(), t->handView().getSouthHandPositionX(4, 10), 1e-6);
 }
 
 TEST_F(BuracoHandTest, GoingOutWaitsASecondBeforeTheLastCardFlies) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", {"c05a04"}}});
-    auto card = t->handOf("SOUTH")[0];
+    auto card = t->handView().handOf("SOUTH")[0];
     const double x0 = card->x();
     tell(*t, "discardCard", {pf::Value("SOUTH"), pf::Value("c05a04"), ids({}), pf::Value(3)});
     advance(900);
@@ -239,11 +239,11 @@ TEST_F(BuracoHandTest, TakesAndDiscardsForASeatTheTableLacksAreDropped) {
         tell(*t, "moveFootToHand", {pf::Value(seat), ids({"e13a12"})});
         tell(*t, "discardCard", {pf::Value(seat), pf::Value("p05a04"), ids({}), pf::Value(1)});
         advance(3000);
-        EXPECT_TRUE(t->handOf(seat).empty()) << seat;
+        EXPECT_TRUE(t->handView().handOf(seat).empty()) << seat;
     }
-    EXPECT_FALSE(t->getCard("e13a12"));
-    EXPECT_TRUE(t->getDiscardViews().empty());
-    EXPECT_EQ(t->handOf("NORTH").size(), 1u);
+    EXPECT_FALSE(t->handView().getCard("e13a12"));
+    EXPECT_TRUE(t->pileView().getDiscardViews().empty());
+    EXPECT_EQ(t->handView().handOf("NORTH").size(), 1u);
 }
 
 TEST_F(BuracoHandTest, AFootTurnedIntoTheStockCountsEleven) {
@@ -251,9 +251,9 @@ TEST_F(BuracoHandTest, AFootTurnedIntoTheStockCountsEleven) {
     tell(*t, "createDeck", {pf::Value(3)});
     tell(*t, "moveFootToDeck");
     advance(1000);
-    EXPECT_EQ(t->getDeckSize(), 3);
+    EXPECT_EQ(t->pileView().getDeckSize(), 3);
     advance(1500);
-    EXPECT_EQ(t->getDeckSize(), 11);
+    EXPECT_EQ(t->pileView().getDeckSize(), 11);
     EXPECT_FALSE(t->getObj("foot1")->visible());
     EXPECT_TRUE(t->getObj("deck1")->visible());
 }
@@ -264,11 +264,11 @@ namespace {
 TEST_F(BuracoHandTest, TheLocalHandStacksFromFirstToLast) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", kSouth}});
-    const auto hand = t->getSouthHand();
+    const auto hand = t->handView().getSouthHand();
     auto parent = t->getObj("card_south_base")->parent();
     int last = -1;
     for (const auto& id : hand) {
-        const int at = parent->getChildIndex(t->getCard(id).get());
+        const int at = parent->getChildIndex(t->handView().getCard(id).get());
         EXPECT_GT(at, last) << id;
         last = at;
     }

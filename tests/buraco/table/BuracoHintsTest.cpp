@@ -17,7 +17,7 @@ TEST_F(BuracoHintsTest, TurningHintsOnShowsTheNewMeldMarkerForASelectionThatMake
     tell(*t, "setBoughtThisTurn", {pf::Value(true)});
     advance(300);
     t->toggleHints(false);
-    for (const char* id : {"c04a03", "c05a04", "c06a05"}) tapCard(t->getCard(id));
+    for (const char* id : {"c04a03", "c05a04", "c06a05"}) tapCard(t->handView().getCard(id));
     auto help = t->getObj("new_meld_help");
     ASSERT_TRUE(help);
     help->setVisible(false);
@@ -29,8 +29,8 @@ TEST_F(BuracoHintsTest, TurningHintsOnShowsTheNewMeldMarkerForASelectionThatMake
     EXPECT_FALSE(help->visible());
     EXPECT_FALSE(t->getObj("your_area")->visible());
     // A selection that makes no meld shows no marker.
-    tapCard(t->getCard("c06a05"));
-    tapCard(t->getCard("p12a11"));
+    tapCard(t->handView().getCard("c06a05"));
+    tapCard(t->handView().getCard("p12a11"));
     t->toggleHints(true);
     EXPECT_FALSE(help->visible());
 }
@@ -38,17 +38,17 @@ TEST_F(BuracoHintsTest, TurningHintsOnShowsTheNewMeldMarkerForASelectionThatMake
 TEST_F(BuracoHintsTest, ACardViewIsOnTheMeldsOnlyWhileInAMeldOfEitherSide) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08"}}, {"NORTH", {"o01b00"}}});
-    auto inHand = t->getCard("e09b08");
-    EXPECT_FALSE(t->cardIsOnMelds(inHand));
+    auto inHand = t->handView().getCard("e09b08");
+    EXPECT_FALSE(t->melds().cardIsOnMelds(inHand));
     tell(*t, "meldPlayed",
          {pf::Value("SOUTH"), pf::Value(0), ids({"c04a03", "c05a04", "c06a05"}), ids({"e09b08"})});
     tell(*t, "meldPlayed",
          {pf::Value("EAST"), pf::Value(0), ids({"o07b06", "o08b07", "o09b08"}), pf::Value::null()});
     advance(3000);
-    EXPECT_TRUE(t->cardIsOnMelds(t->getCard("c05a04")));
-    EXPECT_TRUE(t->cardIsOnMelds(t->getMeld("EAST", 0)->front()));
-    EXPECT_FALSE(t->cardIsOnMelds(inHand));
-    EXPECT_FALSE(t->cardIsOnMelds(nullptr));
+    EXPECT_TRUE(t->melds().cardIsOnMelds(t->handView().getCard("c05a04")));
+    EXPECT_TRUE(t->melds().cardIsOnMelds(t->melds().getMeld("EAST", 0)->front()));
+    EXPECT_FALSE(t->melds().cardIsOnMelds(inHand));
+    EXPECT_FALSE(t->melds().cardIsOnMelds(nullptr));
 }
 
 TEST_F(BuracoHintsTest, ABalloonFadedAtOnceIsHiddenAndItsPendingFadeGoes) {

@@ -33,8 +33,8 @@ TEST_F(BuracoLoadingTest, TheRestoredHandGoesToItsPlacesAfterBothSidesMeldPoints
           pf::Value(std::make_shared<pf::List>())});
     advance(3000);
     // Points are on: the restore shows them on the laid meld's label.
-    t->setShowingMeldsPoints(true);
-    auto first = t->getCard("c05a00");
+    t->melds().setShowingMeldsPoints(true);
+    auto first = t->handView().getCard("c05a00");
     ASSERT_TRUE(first);
     first->setX(-500);
     tell(*t, "finishLoading", {pf::Value("b")});
@@ -42,9 +42,9 @@ TEST_F(BuracoLoadingTest, TheRestoredHandGoesToItsPlacesAfterBothSidesMeldPoints
     advance(150);
     EXPECT_DOUBLE_EQ(first->x(), -500);
     advance(2000);
-    EXPECT_DOUBLE_EQ(first->x(), t->getSouthHandPositionX(0, 3));
-    EXPECT_DOUBLE_EQ(t->getCard("e09b00")->x(), t->getSouthHandPositionX(2, 3));
-    const auto& side = t->meldSide("SOUTH");
+    EXPECT_DOUBLE_EQ(first->x(), t->handView().getSouthHandPositionX(0, 3));
+    EXPECT_DOUBLE_EQ(t->handView().getCard("e09b00")->x(), t->handView().getSouthHandPositionX(2, 3));
+    const auto& side = t->melds().meldSide("SOUTH");
     ASSERT_FALSE(side.labelExtensions.empty());
     ASSERT_TRUE(side.labelExtensions[0]);
     EXPECT_TRUE(side.labelExtensions[0]->visible());

@@ -50,7 +50,7 @@ Bar barOf(const pf::MovieClipPtr& ext) {
 
 std::vector<Bar> bars(BuracoGameScreen& t, const std::string& seat) {
     std::vector<Bar> out;
-    for (const auto& ext : t.meldSide(seat).labelExtensions) out.push_back(barOf(ext));
+    for (const auto& ext : t.melds().meldSide(seat).labelExtensions) out.push_back(barOf(ext));
     return out;
 }
 
@@ -102,10 +102,10 @@ TEST_F(BuracoMeldPointsTest, TheButtonShowsEveryMeldsPointsAndPutsEachBarBackWhe
         EXPECT_FALSE(ownBefore[1].textVisible);
 
         click(b);
-        EXPECT_TRUE(t->getShowingMeldsPoints());
+        EXPECT_TRUE(t->melds().getShowingMeldsPoints());
         EXPECT_EQ(b->currentFrame(), BuracoPointsButton::ON);
         for (const char* seat : {"SOUTH", "EAST"}) {
-            const auto& side = t->meldSide(seat);
+            const auto& side = t->melds().meldSide(seat);
             const auto now = bars(*t, seat);
             for (size_t i = 0; i < now.size(); ++i) {
                 SCOPED_TRACE(std::string(seat) + " meld " + std::to_string(i));

@@ -38,7 +38,7 @@ std::vector<std::string> effects(zt::BuracoGameScreen& t) {
 }
 
 pf::MovieClipPtr label(zt::BuracoGameScreen& t, const std::string& name) {
-    return std::dynamic_pointer_cast<pf::MovieClip>(t.getLabelsLayer()->getChildByName(name));
+    return std::dynamic_pointer_cast<pf::MovieClip>(t.melds().getLabelsLayer()->getChildByName(name));
 }
 
 TEST_F(BuracoMeldsTest, ACleanMeldOfSevenBecomesACanastraWithItsLabelScoreAndStars) {
@@ -47,13 +47,13 @@ TEST_F(BuracoMeldsTest, ACleanMeldOfSevenBecomesACanastraWithItsLabelScoreAndSta
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), ids({"e05a04"})});
     // The canastra's cards fly to the spotlight for 1 s, land at 1.5 s and are restacked at 1.7 s.
     advance(2500);
-    ASSERT_NE(t->getMeld("SOUTH", 0), nullptr);
-    const auto& views = *t->getMeld("SOUTH", 0);
+    ASSERT_NE(t->melds().getMeld("SOUTH", 0), nullptr);
+    const auto& views = *t->melds().getMeld("SOUTH", 0);
     ASSERT_EQ(views.size(), 7u);
     for (size_t j = 0; j < views.size(); ++j) {
         EXPECT_EQ(views[j]->value(), meld[j]);
-        EXPECT_DOUBLE_EQ(views[j]->x(), t->getCardPositionX("SOUTH", 0, static_cast<int>(j)));
-        EXPECT_EQ(views[j]->parent(), t->getCardsOnMeldsLayer().get());
+        EXPECT_DOUBLE_EQ(views[j]->x(), t->melds().getCardPositionX("SOUTH", 0, static_cast<int>(j)));
+        EXPECT_EQ(views[j]->parent(), t->melds().getCardsOnMeldsLayer().get());
     }
     EXPECT_EQ(effects(*t), std::vector<std::string>{"+200"});
     auto l = label(*t, "meld_label_south_0");
@@ -62,9 +62,9 @@ TEST_F(BuracoMeldsTest, ACleanMeldOfSevenBecomesACanastraWithItsLabelScoreAndSta
     EXPECT_EQ(l->getChild<pf::TextField>("size")->text(), "7");
     // The meld takes touches; the ghost card waits where the next meld starts.
     EXPECT_TRUE(t->getScoreboardLayer()->getChildByName("meld_box_south_0"));
-    ASSERT_TRUE(t->getGhostCard());
-    EXPECT_DOUBLE_EQ(t->getGhostCard()->x(), t->getCardPositionX("SOUTH", 0, 6) + 95);
-    EXPECT_FALSE(t->getGhostCard()->visible());
+    ASSERT_TRUE(t->melds().getGhostCard());
+    EXPECT_DOUBLE_EQ(t->melds().getGhostCard()->x(), t->melds().getCardPositionX("SOUTH", 0, 6) + 95);
+    EXPECT_FALSE(t->melds().getGhostCard()->visible());
     advance(4000);
     EXPECT_TRUE(effects(*t).empty());
 }
@@ -96,8 +96,8 @@ TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
     auto east = pf::List::make({ids(meldsRun('p', 5, 8))});
     tell(*t, "refreshMelds", {pf::Value(south), pf::Value(east)});
     advance(3000);
-    EXPECT_EQ(t->getMeld("SOUTH", 1)->size(), 3u);
-    EXPECT_EQ(t->getMeld("EAST", 0)->size(), 8u);
+    EXPECT_EQ(t->melds().getMeld("SOUTH", 1)->size(), 3u);
+    EXPECT_EQ(t->melds().getMeld("EAST", 0)->size(), 8u);
     EXPECT_EQ(label(*t, "meld_label_south_0")->currentLabel(), "limpa");
     EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "limpa");
     EXPECT_TRUE(effects(*t).empty());
@@ -107,22 +107,22 @@ TEST_F(BuracoMeldsTest, APressSpreadsAMeldAndLeavingTheBoxPutsItBack) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 4)), ids({"e05a04"})});
     advance(1500);
-    auto box = t->getMeldEventBox("EAST", 0);
+    auto box = t->melds().getMeldEventBox("EAST", 0);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->name(), "meld_box_north_0");
     bool mine = true;
-    EXPECT_EQ(t->getMeldIndexAt(box->x() + 10, box->y() + 10, mine), 0);
+    EXPECT_EQ(t->melds().getMeldIndexAt(box->x() + 10, box->y() + 10, mine), 0);
     EXPECT_FALSE(mine);
     pf::MouseEvent down(pf::MouseEvent::MOUSE_DOWN);
     box->dispatchEvent(down);
     advance(250);
-    EXPECT_TRUE(t->isShowingMeld());
+    EXPECT_TRUE(t->melds().isShowingMeld());
     pf::MouseEvent out(pf::MouseEvent::MOUSE_OUT);
     box->dispatchEvent(out);
     advance(1000);
-    EXPECT_FALSE(t->isShowingMeld());
-    const auto& views = *t->getMeld("EAST", 0);
-    EXPECT_DOUBLE_EQ(views[3]->x(), t->getCardPositionX("EAST", 0, 3));
+    EXPECT_FALSE(t->melds().isShowingMeld());
+    const auto& views = *t->melds().getMeld("EAST", 0);
+    EXPECT_DOUBLE_EQ(views[3]->x(), t->melds().getCardPositionX("EAST", 0, 3));
 }
 
 TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {
@@ -131,10 +131,10 @@ TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {
     tell(*t, "meldPlayed",
          {pf::Value("SOUTH"), pf::Value(0), ids({"c07a06", "e02a01", "o07a06"}), ids({"e05a04"})});
     advance(1500);
-    const auto& views = *t->getMeld("SOUTH", 0);
+    const auto& views = *t->melds().getMeld("SOUTH", 0);
     EXPECT_EQ(views.back()->value(), "e02a01");
-    EXPECT_FALSE(t->checkMergeTrincas({"p07a06", "o07b06", "p08a07"}));
-    EXPECT_TRUE(t->checkMergeTrincas({"p07a06", "o07b06", "p07b06"}));
+    EXPECT_FALSE(t->melds().checkMergeTrincas({"p07a06", "o07b06", "p08a07"}));
+    EXPECT_TRUE(t->melds().checkMergeTrincas({"p07a06", "o07b06", "p07b06"}));
     ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
     EXPECT_EQ(server.callsOf("BurracoController2.selectCardsAndPlay").front().args.join(","),
               "INSERT_MELD,0,p07a06,o07b06,p07b06");
@@ -142,17 +142,18 @@ TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {
 
 TEST_F(BuracoMeldsTest, VexaInLandscapeStandsItsMeldsInColumnsOnBothSidesOfTheDivider) {
     auto t = openBuraco("VEXABURACOMANO", "GALERA");
-    ASSERT_TRUE(t->isMeldsInColumns());
+    ASSERT_TRUE(t->melds().isMeldsInColumns());
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meldsRun('c', 3, 4)), ids({"e05a04"})});
     tell(*t, "meldPlayed", {pf::Value("NORTH"), pf::Value(0), ids(meldsRun('e', 3, 3)), ids({"e05a04"})});
     advance(1500);
-    const double own = t->getCardPositionX("SOUTH", 0, 0), other = t->getCardPositionX("EAST", 0, 0);
-    EXPECT_LT(own, t->getDivisaoCentralX() + 141.5);
+    const double own = t->melds().getCardPositionX("SOUTH", 0, 0),
+                 other = t->melds().getCardPositionX("EAST", 0, 0);
+    EXPECT_LT(own, t->melds().getDivisaoCentralX() + 141.5);
     EXPECT_GT(other, own);
     // Columns: one x per meld, the cards going down (the played order reversed in portrait only).
-    EXPECT_DOUBLE_EQ(t->getCardPositionX("SOUTH", 0, 3), own);
-    EXPECT_GT(t->getCardPositionY("SOUTH", 0, 3), t->getCardPositionY("SOUTH", 0, 0));
-    EXPECT_EQ((*t->getMeld("SOUTH", 0))[0]->value(), "c03a03");
+    EXPECT_DOUBLE_EQ(t->melds().getCardPositionX("SOUTH", 0, 3), own);
+    EXPECT_GT(t->melds().getCardPositionY("SOUTH", 0, 3), t->melds().getCardPositionY("SOUTH", 0, 0));
+    EXPECT_EQ((*t->melds().getMeld("SOUTH", 0))[0]->value(), "c03a03");
 }
 
 TEST_F(BuracoMeldsTest, AnOnlineTableSendsNoAchievementEvents) {
@@ -169,27 +170,27 @@ TEST_F(BuracoMeldsTest, AMeldCallWithoutAMeldOrWithABadIndexIsLoggedAndNeverBrea
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(-1), ids(meldsRun('c', 3, 3)), ids({})});
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), pf::Value("c03a03"), ids({})});
-    EXPECT_EQ(t->getMeld("SOUTH", 0), nullptr);
+    EXPECT_EQ(t->melds().getMeld("SOUTH", 0), nullptr);
     // An index past the side's melds lays the meld as the next one.
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(5), ids(meldsRun('c', 3, 3)), ids({"e05a04"})});
     advance(1500);
-    ASSERT_NE(t->getMeld("SOUTH", 0), nullptr);
-    EXPECT_EQ(t->getMeld("SOUTH", 0)->size(), 3u);
-    EXPECT_EQ(t->getMeld("SOUTH", 1), nullptr);
+    ASSERT_NE(t->melds().getMeld("SOUTH", 0), nullptr);
+    EXPECT_EQ(t->melds().getMeld("SOUTH", 0)->size(), 3u);
+    EXPECT_EQ(t->melds().getMeld("SOUTH", 1), nullptr);
     // A re-lay of a meld that does not exist does nothing.
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(3), pf::Value::null(), pf::Value::null()});
-    EXPECT_EQ(t->meldSide("SOUTH").count(), 1);
+    EXPECT_EQ(t->melds().meldSide("SOUTH").count(), 1);
 }
 
 TEST_F(BuracoMeldsTest, ACompactMeldStacksItsCardsUnderArrowsAndHidesTheCoveredCorners) {
     auto t = openBuraco("BURACO", "GALERA");
-    t->setForceCompactMode(true);
+    t->melds().setForceCompactMode(true);
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 9)), ids({"e05a04"})});
     advance(6000);
-    const double x0 = t->getCardPositionX("EAST", 0, 0);
-    EXPECT_DOUBLE_EQ(t->getCardPositionX("EAST", 0, 1), x0 + 50);
-    for (int j = 2; j < 9; ++j) EXPECT_DOUBLE_EQ(t->getCardPositionX("EAST", 0, j), x0 + 68.75) << j;
-    const auto& arrows = t->meldSide("EAST").meldArrows;
+    const double x0 = t->melds().getCardPositionX("EAST", 0, 0);
+    EXPECT_DOUBLE_EQ(t->melds().getCardPositionX("EAST", 0, 1), x0 + 50);
+    for (int j = 2; j < 9; ++j) EXPECT_DOUBLE_EQ(t->melds().getCardPositionX("EAST", 0, j), x0 + 68.75) << j;
+    const auto& arrows = t->melds().meldSide("EAST").meldArrows;
     ASSERT_EQ(arrows.size(), 1u);
     ASSERT_TRUE(arrows[0][0]);
     EXPECT_TRUE(arrows[0][0]->visible());
@@ -197,7 +198,7 @@ TEST_F(BuracoMeldsTest, ACompactMeldStacksItsCardsUnderArrowsAndHidesTheCoveredC
     EXPECT_FALSE(arrows[0][1]);
     // The second card lies a peek under the stack: its corners hide; the stacked ones keep theirs
     // (a card exactly on another is covered whole).
-    const auto& views = *t->getMeld("EAST", 0);
+    const auto& views = *t->melds().getMeld("EAST", 0);
     ASSERT_TRUE(views[1]->valorBuraco());
     EXPECT_FALSE(views[1]->valorBuraco()->visible());
     EXPECT_TRUE(views[8]->valorBuraco()->visible());
@@ -215,7 +216,7 @@ TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meldsRun('c', 3, 4)), ids({"e05a04"})});
     advance(1500);
     t->hints().showNewMeldHelp();
-    const auto& ghost = t->getGhostCard();
+    const auto& ghost = t->melds().getGhostCard();
     ASSERT_TRUE(ghost);
     EXPECT_NEAR(help->x(), ghost->x() - 34.85 + (help->scaleX() < 0.4 ? 22 : 0), 1e-9);
     t->hints().hideMeldsHelp();
@@ -308,7 +309,7 @@ TEST_F(BuracoMeldsTest, VexaRowsAscendAndColumnsDescendAsTheEngineLaysTheMelds) 
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         orientation(landscape);
         auto t = openTrainingDealt("VEXABURACO");
-        ASSERT_EQ(t->isMeldsInColumns(), landscape);
+        ASSERT_EQ(t->melds().isMeldsInColumns(), landscape);
         auto area = [&] { return t->getScoreboardLayer()->getChildByName("discard_area"); };
         // The user draws and gives a card away each turn; the bots lay their melds.
         bool drew = false;
@@ -316,23 +317,23 @@ TEST_F(BuracoMeldsTest, VexaRowsAscendAndColumnsDescendAsTheEngineLaysTheMelds) 
         std::vector<std::vector<int>> runs;
         for (int step = 0; step < 6000 && runs.empty(); ++step) {
             advance(100);
-            if (!t->getAnimTimeline()->empty() || t->getSouthHandLocks() > 0) continue;
+            if (!t->getAnimTimeline()->empty() || t->handView().getSouthHandLocks() > 0) continue;
             runs.clear();
             for (const char* side : {"SOUTH", "EAST"})
-                for (int m = 0; const auto* meld = t->getMeld(side, m); ++m)
+                for (int m = 0; const auto* meld = t->melds().getMeld(side, m); ++m)
                     if (auto r = shownRunValues(*meld, landscape); !r.empty()) runs.push_back(r);
             if (!t->isMyTurn()) {
                 drew = false;
                 continue;
             }
-            const auto hand = t->getSouthHand();
+            const auto hand = t->handView().getSouthHand();
             if (!drew) {
                 zt::test::click(t->getObj("deck_area"));
                 drew = true;
                 held = hand.size();
             } else if (hand.size() > held) {
-                for (const auto& c : t->getSelectedCards()) tapCard(c);
-                tapCard(t->getCard(hand.front()));
+                for (const auto& c : t->handView().getSelectedCards()) tapCard(c);
+                tapCard(t->handView().getCard(hand.front()));
                 press(area(), pf::MouseEvent::MOUSE_DOWN);
                 press(area(), pf::MouseEvent::MOUSE_UP);
                 held = hand.size() + 1;

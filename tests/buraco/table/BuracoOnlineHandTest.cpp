@@ -76,8 +76,8 @@ TEST_F(BuracoOnlineHandTest, AWholeHandAgainstTheServersScript) {
     // The deal's cards fly into the hands before the first turn shows.
     script.push_back(wait(10000));
     ASSERT_TRUE(s.run(script));
-    EXPECT_EQ(t->getSouthHand().size(), 11u);
-    EXPECT_EQ(t->handCount("EAST"), 11);
+    EXPECT_EQ(t->handView().getSouthHand().size(), 11u);
+    EXPECT_EQ(t->handView().handCount("EAST"), 11);
 
     ASSERT_TRUE(s.run({
         send("setCurrentPlayer", {"SOUTH"}),

@@ -28,7 +28,7 @@ TEST_F(BuracoPileTest, TheStockCounterTakesTheRestoredPackLessTheFeet) {
     auto t = openBuraco("BURACO", "GALERA");
     for (const auto& [sent, shown] : {std::pair{104, 82}, {108, 108}, {86, 86}, {82, 82}, {-3, 0}}) {
         tell(*t, "createDeck", {pf::Value(sent)});
-        EXPECT_EQ(t->getDeckSize(), shown) << sent;
+        EXPECT_EQ(t->pileView().getDeckSize(), shown) << sent;
         auto counter = t->getObjAs<pf::MovieClip>("count_back");
         ASSERT_TRUE(counter);
         EXPECT_EQ(counter->getChild<pf::TextField>("size")->text(), std::to_string(shown)) << sent;
@@ -159,13 +159,13 @@ TEST_F(BuracoPileTest, ATapOnThePileAfterATakeDiscardsTheOneSelectedCard) {
          {pf::Value("SOUTH"), pf::Value("e13a12"),
           ids({"c03a02", "c04a03", "c05a04", "e07a06", "e13a12", "p12a11"}), pf::Value("b"), pf::Value(41)});
     advance(1500);
-    ASSERT_EQ(t->handOf("SOUTH").size(), 6u);
-    EXPECT_EQ(t->getDeckSize(), 41);
+    ASSERT_EQ(t->handView().handOf("SOUTH").size(), 6u);
+    EXPECT_EQ(t->pileView().getDeckSize(), 41);
     // The drawn card wears the mark of a fresh card and lies in its place in the hand.
-    auto drawn = t->getCard("e13a12");
+    auto drawn = t->handView().getCard("e13a12");
     ASSERT_TRUE(drawn);
     EXPECT_TRUE(drawn->highlight3());
-    EXPECT_NEAR(drawn->x(), t->getSouthHandPositionX(4, 6), 1e-6);
+    EXPECT_NEAR(drawn->x(), t->handView().getSouthHandPositionX(4, 6), 1e-6);
     tapCard(drawn);
     auto area = t->getScoreboardLayer()->getChildByName("discard_area");
     press(area, pf::MouseEvent::MOUSE_DOWN);
@@ -183,7 +183,7 @@ TEST_F(BuracoPileTest, AnOpenPileSpreadsOnATapAndAHandCardThenTakesIt) {
     advance(600);
     ASSERT_TRUE(t->pileGestures().isShowingDiscard());
     auto place = t->getObj("discard");
-    const auto& pile = t->getDiscardViews();
+    const auto& pile = t->pileView().getDiscardViews();
     for (size_t i = 0; i < pile.size(); ++i) {
         EXPECT_NEAR(pile[i]->x(), place->x() + 40.0 * static_cast<double>(i), 1e-6) << i;
         EXPECT_NEAR(pile[i]->y(), place->y() - 100, 1e-6) << i;
@@ -192,7 +192,7 @@ TEST_F(BuracoPileTest, AnOpenPileSpreadsOnATapAndAHandCardThenTakesIt) {
     }
     tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
     advance(300);
-    press(t->handOf("SOUTH")[0], pf::MouseEvent::MOUSE_DOWN);
+    press(t->handView().handOf("SOUTH")[0], pf::MouseEvent::MOUSE_DOWN);
     ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
     EXPECT_EQ(server.callsOf("BurracoController2.selectCardsAndPlay")[0].args.join(","), "DISCARD,,");
     // The answer flies the whole pile into the hand.
@@ -201,9 +201,9 @@ TEST_F(BuracoPileTest, AnOpenPileSpreadsOnATapAndAHandCardThenTakesIt) {
           ids({"c03a02", "c04a03", "c05a04", "e07a06", "o09a08", "o10a09", "o11a10", "p12a11"}),
           ids({"o09a08", "o10a09", "o11a10"})});
     advance(1500);
-    EXPECT_TRUE(t->getDiscardViews().empty());
-    EXPECT_EQ(t->handOf("SOUTH").size(), 8u);
-    EXPECT_NEAR(t->getCard("o10a09")->x(), t->getSouthHandPositionX(5, 8), 1e-6);
+    EXPECT_TRUE(t->pileView().getDiscardViews().empty());
+    EXPECT_EQ(t->handView().handOf("SOUTH").size(), 8u);
+    EXPECT_NEAR(t->handView().getCard("o10a09")->x(), t->handView().getSouthHandPositionX(5, 8), 1e-6);
     EXPECT_EQ(t->getObjAs<pf::DisplayObjectContainer>("count_discard_back")
                   ->getChild<pf::TextField>("size")
                   ->text(),
@@ -225,7 +225,7 @@ TEST_F(BuracoPileTest, AClosedPileTellsHowToTakeItAndMarksTheCardToJustify) {
          {pf::Value("SOUTH"), ids({"c03a02", "c04a03", "c05a04", "e07a06", "o10a09", "p12a11"}),
           ids({"o10a09"})});
     advance(1500);
-    auto taken = t->getCard("o10a09");
+    auto taken = t->handView().getCard("o10a09");
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->highlight3());
     EXPECT_TRUE(t->hasBoughtThisTurn());
@@ -268,16 +268,16 @@ TEST_F(BuracoPileTest, TakingTheFootFliesItsCardsAndMarksTheSeat) {
     advance(700);
     EXPECT_TRUE(t->getObj("foot1")->visible());
     advance(1500);
-    ASSERT_EQ(t->handOf("SOUTH").size(), 12u);
-    EXPECT_EQ(t->getSouthHand(), foot);
+    ASSERT_EQ(t->handView().handOf("SOUTH").size(), 12u);
+    EXPECT_EQ(t->handView().getSouthHand(), foot);
     EXPECT_FALSE(t->getObj("foot1")->visible());
     EXPECT_TRUE(t->getObj("foot_south1")->visible());
     for (size_t i = 0; i < foot.size(); ++i) {
-        auto c = t->getCard(foot[i]);
+        auto c = t->handView().getCard(foot[i]);
         EXPECT_FALSE(c->fliped()) << i;
-        EXPECT_NEAR(c->x(), t->getSouthHandPositionX(static_cast<int>(i), 12), 1e-6) << i;
+        EXPECT_NEAR(c->x(), t->handView().getSouthHandPositionX(static_cast<int>(i), 12), 1e-6) << i;
     }
-    EXPECT_EQ(t->getSouthHandLocks(), 0);
+    EXPECT_EQ(t->handView().getSouthHandLocks(), 0);
 }
 
 }  // namespace

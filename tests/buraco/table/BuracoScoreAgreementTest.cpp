@@ -91,7 +91,7 @@ class BuracoScoreAgreementTest : public zt::test::BuracoTableTest {
     /// The points on the labels of a side's melds.
     static int labelsSum(BuracoGameScreen& t, const std::string& seat) {
         int sum = 0;
-        for (const auto& ext : t.meldSide(seat).labelExtensions) {
+        for (const auto& ext : t.melds().meldSide(seat).labelExtensions) {
             auto text = ext->getChild<pf::TextField>("ptsTxt");
             EXPECT_TRUE(text && !text->text().empty()) << seat;
             if (text && !text->text().empty()) sum += std::stoi(text->text());
@@ -131,8 +131,8 @@ TEST_F(BuracoScoreAgreementTest, LabelsDialogAndPanelShowWhatTheHandsScoreCounts
         ASSERT_TRUE(engine);
         const bool tranca = c.type == std::string("TRANCA") || c.type == std::string("TRANCAMANO");
         const std::string otherSeat = t->isTwoPlayers() ? "NORTH" : "EAST";
-        ASSERT_EQ(t->meldSide("SOUTH").labelExtensions.size(), c.own.size());
-        ASSERT_EQ(t->meldSide(otherSeat).labelExtensions.size(), c.other.size());
+        ASSERT_EQ(t->melds().meldSide("SOUTH").labelExtensions.size(), c.own.size());
+        ASSERT_EQ(t->melds().meldSide(otherSeat).labelExtensions.size(), c.other.size());
         const int ownLabels = labelsSum(*t, "SOUTH"), otherLabels = labelsSum(*t, otherSeat);
 
         click(t->getObj("placar"));

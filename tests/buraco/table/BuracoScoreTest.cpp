@@ -199,8 +199,8 @@ TEST_F(BuracoRefreshTest, FinishingARestoreShowsTheStocksBackAndTheScore) {
 TEST_F(BuracoRefreshTest, EmptyMeldListsRebuildNothing) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "refreshMelds", {melds({}), melds({})});
-    EXPECT_TRUE(t->meldIdsOf("south").empty());
-    EXPECT_TRUE(t->meldIdsOf("other").empty());
+    EXPECT_TRUE(t->melds().meldIdsOf("south").empty());
+    EXPECT_TRUE(t->melds().meldIdsOf("other").empty());
     EXPECT_EQ(t->calculateMesaPoints("south"), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 

@@ -81,21 +81,21 @@ TEST_F(BuracoSetUpTest, TheHandOrderFollowsTheSortSwitch) {
         {true, "c05a04", "c05b04", -1},   // the two decks' copies differ only by deck letter
         {false, "o07a06", "o07a06", 0},
     };
-    const bool before = zt::BuracoGameScreen::sortBySuit;
+    const bool before = zt::BuracoHandView::sortBySuit;
     for (const auto& c : cases) {
-        zt::BuracoGameScreen::sortBySuit = c.bySuit;
-        EXPECT_EQ(zt::BuracoGameScreen::orderCard(c.a, c.b), c.order) << c.a << " " << c.b;
+        zt::BuracoHandView::sortBySuit = c.bySuit;
+        EXPECT_EQ(zt::BuracoHandView::orderCard(c.a, c.b), c.order) << c.a << " " << c.b;
     }
     // A short id from bad input compares as it is and never throws.
-    EXPECT_NO_THROW(zt::BuracoGameScreen::orderCard("c0", "c01a13"));
-    EXPECT_EQ(zt::BuracoGameScreen::orderCard("", ""), 0);
-    zt::BuracoGameScreen::sortBySuit = before;
+    EXPECT_NO_THROW(zt::BuracoHandView::orderCard("c0", "c01a13"));
+    EXPECT_EQ(zt::BuracoHandView::orderCard("", ""), 0);
+    zt::BuracoHandView::sortBySuit = before;
 }
 
 TEST_F(BuracoSetUpTest, EveryConstructionSortsByNumber) {
-    zt::BuracoGameScreen::sortBySuit = true;
+    zt::BuracoHandView::sortBySuit = true;
     openBuraco("BURACO", "GALERA", false, false);
-    EXPECT_FALSE(zt::BuracoGameScreen::sortBySuit);
+    EXPECT_FALSE(zt::BuracoHandView::sortBySuit);
 }
 
 TEST_F(BuracoSetUpTest, ATrainingTableMakesItsEngineAndNeverAnEndpoint) {
@@ -138,7 +138,7 @@ TEST_F(BuracoSetUpTest, ATableOpenedToContinueWithoutAPlayableSaveStartsAFreshGa
 TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "createDeck", {pf::Value(108)});
-    EXPECT_EQ(t->getDeckSize(), 108);
+    EXPECT_EQ(t->pileView().getDeckSize(), 108);
     tell(*t, "beginDistribution2", {});
     const char* seats[] = {"SOUTH", "WEST", "NORTH", "EAST"};
     int left = 108;
@@ -151,12 +151,12 @@ TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
              {pf::Value(seat), pf::Value(dealt[seat].back()), pf::Value(--left),
               pf::ValueTraits<std::vector<std::string>>::toValue(dealt[seat]), pf::Value("a")});
     }
-    EXPECT_EQ(t->getSouthHand(), (std::vector<std::string>{"c01a00", "c02a00"}));
-    EXPECT_NE(t->handOf("EAST").at(0), t->handOf("EAST").at(1));
+    EXPECT_EQ(t->handView().getSouthHand(), (std::vector<std::string>{"c01a00", "c02a00"}));
+    EXPECT_NE(t->handView().handOf("EAST").at(0), t->handView().handOf("EAST").at(1));
     // The stock counter follows the flights, the last one leaving after 1.1 s.
     advance(1700);
-    EXPECT_EQ(t->handCount("EAST"), 2);
-    EXPECT_EQ(t->getDeckSize(), 100);
+    EXPECT_EQ(t->handView().handCount("EAST"), 2);
+    EXPECT_EQ(t->pileView().getDeckSize(), 100);
     auto counter = t->getObjAs<pf::MovieClip>("count_back");
     ASSERT_TRUE(counter);
     EXPECT_EQ(counter->getChild<pf::TextField>("size")->text(), "100");
@@ -164,7 +164,7 @@ TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
     tell(*t, "distributeBuraco",
          {pf::Value("UP"), pf::Value("c03a02"), pf::Value(99), pf::Value::null(), pf::Value("a")});
     advance(1700);
-    EXPECT_EQ(t->getDeckSize(), 100);
+    EXPECT_EQ(t->pileView().getDeckSize(), 100);
 }
 
 }  // namespace

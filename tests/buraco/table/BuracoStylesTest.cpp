@@ -170,9 +170,9 @@ TEST_F(BuracoStylesTest, ANewDeckStyleFitsTheCornerMarksOfTheHandAndTheMeldsAgai
         tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(own), pf::Value::null()});
         tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(other), pf::Value::null()});
         advance(5000);
-        std::vector<zt::CardPtr> views = t->handOf("SOUTH");
+        std::vector<zt::CardPtr> views = t->handView().handOf("SOUTH");
         for (const char* seat : {"SOUTH", "EAST"})
-            for (const auto& c : *t->getMeld(seat, 0)) views.push_back(c);
+            for (const auto& c : *t->melds().getMeld(seat, 0)) views.push_back(c);
         // Marks left at a size no place gives them.
         for (const auto& c : views) {
             ASSERT_TRUE(c && c->valorBuraco() && c->naipeBuraco());

@@ -56,16 +56,17 @@ class BuracoTableLookTest : public BuracoTableTest {
             int from, to;
         };
         const std::vector<Run> runs =
-            crowded ? std::vector<Run>{{'o', 4, 12}, {'p', 4, 10}, {'c', 3, 7}, {'e', 6, 10}, {'o', 1, 3},
-                                       {'p', 11, 13}, {'c', 9, 13}, {'e', 1, 5}}
-                    : std::vector<Run>{{'o', 3, 9}, {'p', 4, 7}, {'o', 10, 13}, {'p', 8, 12}, {'c', 7, 9},
-                                       {'e', 7, 10}};
+            crowded ? std::vector<Run>{{'o', 4, 12}, {'p', 4, 10},  {'c', 3, 7},  {'e', 6, 10},
+                                       {'o', 1, 3},  {'p', 11, 13}, {'c', 9, 13}, {'e', 1, 5}}
+                    : std::vector<Run>{{'o', 3, 9},  {'p', 4, 7}, {'o', 10, 13},
+                                       {'p', 8, 12}, {'c', 7, 9}, {'e', 7, 10}};
         for (int side = 0; side < 2; ++side)
             for (int m = 0; m < static_cast<int>(runs.size()); ++m) {
                 Ids meld;
                 const char deck = side == 0 ? 'b' : 'a';
                 for (int v = runs[m].from; v <= runs[m].to; ++v) meld.push_back(code(runs[m].suit, v, deck));
-                if (crowded && m < 2) meld[meld.size() / 2] = std::string(m == 0 ? "y00" : "x00") + deck + "00";
+                if (crowded && m < 2)
+                    meld[meld.size() / 2] = std::string(m == 0 ? "y00" : "x00") + deck + "00";
                 if (crowded) std::reverse(meld.begin(), meld.end());
                 if (!crowded && side == 1 && m == 0) meld.push_back(std::string("x00") + deck + "00");
                 tell(*t, "meldPlayed",
@@ -89,7 +90,7 @@ class BuracoTableLookTest : public BuracoTableTest {
     std::vector<pf::Rectangle> meldCards(BuracoGameScreen& t, const std::string& seat) {
         std::vector<pf::Rectangle> out;
         for (int i = 0;; ++i) {
-            const auto* meld = t.getMeld(seat, i);
+            const auto* meld = t.melds().getMeld(seat, i);
             if (!meld) break;
             for (const auto& c : *meld)
                 if (c && c->visible()) out.push_back(face(t, c));
@@ -178,12 +179,12 @@ class BuracoTableLookTest : public BuracoTableTest {
         Parts hands, avatars;
         for (const auto& seat : seats) {
             avatars.push_back({seat + " avatar", avatarDisc(*t, TableText::lowerKey(seat))});
-            for (const auto& c : t->handOf(seat))
+            for (const auto& c : t->handView().handOf(seat))
                 hands.push_back({seat + " hand", rect(*t, c, seat + " hand card")});
         }
         ASSERT_EQ(hands.size(), seats.size() * size_t(handSize));
         // The player reads every card of a long hand by its corner.
-        cornersInView(*t, t->handOf("SOUTH"));
+        cornersInView(*t, t->handView().handOf("SOUTH"));
         const auto clear = [](const Parts& a, const Parts& b) {
             for (const auto& [an, ar] : a)
                 for (const auto& [bn, br] : b)
@@ -241,10 +242,10 @@ TEST_F(BuracoTableLookTest, CrowdedColumnsStopAboveTheHandAndKeepTheirCornersRea
     for (int cards : {11, 18}) checkClear("VEXABURACO", true, cards, true);
     orientation(true);
     auto t = midHand("VEXABURACO", 11, true);
-    ASSERT_TRUE(t->isMeldsInColumns());
+    ASSERT_TRUE(t->melds().isMeldsInColumns());
     for (const char* seat : {"SOUTH", "EAST"})
         for (int i = 0;; ++i) {
-            const auto* meld = t->getMeld(seat, i);
+            const auto* meld = t->melds().getMeld(seat, i);
             if (!meld) break;
             SCOPED_TRACE(std::string(seat) + " meld " + std::to_string(i));
             std::vector<CardPtr> readable;
@@ -327,7 +328,7 @@ TEST_F(BuracoTableLookTest, EachCardOfThePlayersHandLiesOverTheOneBeforeIt) {
         }
     // The cards land, then the hand is put in order.
     advance(8000);
-    auto hand = t->handOf("SOUTH");
+    auto hand = t->handView().handOf("SOUTH");
     ASSERT_EQ(hand.size(), 11u);
     // Left to right as the player sees them; each must lie over its left neighbour.
     std::sort(hand.begin(), hand.end(), [](const CardPtr& a, const CardPtr& b) { return a->x() < b->x(); });
@@ -364,7 +365,7 @@ TEST_F(BuracoTableLookTest, HintBalloonsComeToRestOnScreenAndClearOfTheSideHands
             EXPECT_LE(r.right(), w) << i << " " << show(r);
             EXPECT_LE(r.bottom(), h) << i << " " << show(r);
             for (const char* seat : {"WEST", "EAST"})
-                for (const auto& c : t->handOf(seat))
+                for (const auto& c : t->handView().handOf(seat))
                     EXPECT_FALSE(overlaps(r, rect(*t, c)))
                         << "hint " << i << " " << show(r) << " over " << seat;
             b->setVisible(false);
@@ -418,7 +419,7 @@ TEST_F(BuracoTableLookTest, ColumnCardsLiftTheirSuitIntoTheStripLeftInView) {
     for (int v = 3; v <= 7; ++v) meld.push_back(code('c', v, 'b'));
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), pf::Value::null()});
     advance(5000);
-    const auto* cards = t->getMeld("SOUTH", 0);
+    const auto* cards = t->melds().getMeld("SOUTH", 0);
     ASSERT_TRUE(cards);
     ASSERT_EQ(cards->size(), meld.size());
     for (size_t j = 0; j < cards->size(); ++j) {
@@ -443,7 +444,7 @@ TEST_F(BuracoTableLookTest, ColumnCardsLaidFromTheHandLiftTheirSuitIntoTheStripT
     const Ids meld(hand.begin(), hand.begin() + 5), rest(hand.begin() + 5, hand.end());
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), ids(rest)});
     advance(3000);
-    const auto* cards = t->getMeld("SOUTH", 0);
+    const auto* cards = t->melds().getMeld("SOUTH", 0);
     ASSERT_TRUE(cards);
     ASSERT_EQ(cards->size(), meld.size());
     for (size_t j = 0; j + 1 < cards->size(); ++j) {
@@ -480,7 +481,7 @@ TEST_F(BuracoTableLookTest, ADrawnCardShowsWhenItsFlightBegins) {
     Ids west = hands["WEST"];
     west.push_back("e13a12");
     tell(*t, "boughtFromDrawDeck", {pf::Value("WEST"), pf::Value("e13a12"), ids(west), pf::Value("b")});
-    auto drawn = t->getCard("e13a12");
+    auto drawn = t->handView().getCard("e13a12");
     ASSERT_TRUE(drawn);
     const double stockX = t->getObj("deck1")->x(), stockY = t->getObj("deck1")->y();
     // Seen on the stock at the instant its flight starts is fine; seen there twice running is resting.
@@ -491,7 +492,7 @@ TEST_F(BuracoTableLookTest, ADrawnCardShowsWhenItsFlightBegins) {
         if (resting == 2) ADD_FAILURE() << "the drawn card rests on the stock at " << ms << " ms";
     }
     EXPECT_TRUE(drawn->visible());
-    const auto& hand = t->handOf("WEST");
+    const auto& hand = t->handView().handOf("WEST");
     EXPECT_NE(std::find(hand.begin(), hand.end(), drawn), hand.end());
     EXPECT_NE(drawn->x(), stockX);
 }
@@ -508,14 +509,14 @@ namespace {
 TEST_F(BuracoTableLookTest, ACardKeepsItsDecksBackWhereverItComesFrom) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", {"c05a04", "c06b05"}}, {"WEST", {"p05a04", "p06b05"}}});
-    EXPECT_EQ(t->getCard("p05a04")->deckColor(), "a");
-    EXPECT_EQ(t->getCard("p06b05")->deckColor(), "b");
+    EXPECT_EQ(t->handView().getCard("p05a04")->deckColor(), "a");
+    EXPECT_EQ(t->handView().getCard("p06b05")->deckColor(), "b");
     for (const char* drawn : {"e13a12", "e12b11"}) {
         tell(*t, "boughtFromDrawDeck",
              {pf::Value("WEST"), pf::Value(drawn), ids({"p05a04", "p06b05", drawn}), pf::Value("a")});
         advance(2000);
-        ASSERT_TRUE(t->getCard(drawn));
-        EXPECT_EQ(t->getCard(drawn)->deckColor(), std::string(1, drawn[3])) << drawn;
+        ASSERT_TRUE(t->handView().getCard(drawn));
+        EXPECT_EQ(t->handView().getCard(drawn)->deckColor(), std::string(1, drawn[3])) << drawn;
     }
     // The stock shows the next card's deck by the pile of that deck's backs.
     for (const char* pile : {"deck1", "deck2"}) {
@@ -565,7 +566,7 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
         auto sheet = pf::Map::make();
         for (const auto& seat : seats) {
             Ids held;
-            for (const auto& c : t->handOf(seat)) held.push_back(c->value());
+            for (const auto& c : t->handView().handOf(seat)) held.push_back(c->value());
             sheet->put(seat, ids(held));
         }
         sheet->put("team1", ids(two ? Ids{"ana"} : Ids{"ana", "bia"}));
@@ -576,12 +577,13 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
         advance(2500);
         const auto parts = tableParts(*t, two);
         std::vector<pf::Rectangle> user;
-        for (const auto& c : t->handOf("SOUTH")) user.push_back(rect(*t, c));
+        for (const auto& c : t->handView().handOf("SOUTH")) user.push_back(rect(*t, c));
         // The melds stay on the table through the reveal: no revealed card's face lies on a meld's.
         std::vector<pf::Rectangle> meldFaces;
         for (const char* side : {"SOUTH", "NORTH"})
             for (int i = 0;; ++i) {
-                const auto* meld = t->getMeld(std::string(side) == "NORTH" && !two ? "EAST" : side, i);
+                const auto* meld =
+                    t->melds().getMeld(std::string(side) == "NORTH" && !two ? "EAST" : side, i);
                 if (!meld) break;
                 for (const auto& c : *meld)
                     if (c && c->visible()) meldFaces.push_back(face(*t, c));
@@ -602,7 +604,7 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
         std::vector<CardPtr> shown;
         for (const auto& seat : seats) {
             if (seat == "SOUTH") continue;
-            const auto& row = t->handOf(seat);
+            const auto& row = t->handView().handOf(seat);
             ASSERT_EQ(row.size(), size_t(handSize)) << seat;
             for (const auto& c : row) {
                 ASSERT_TRUE(c && c->visible() && !c->fliped()) << seat;
@@ -643,9 +645,8 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
             for (const auto& c : shown) {
                 const auto v = c->valorBuraco()->getBounds(layer);
                 const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(layer);
-                EXPECT_FALSE(overlaps(b, suit))
-                    << "the " << seat << " badge " << show(b) << " over the suit " << show(suit) << " of "
-                    << c->value();
+                EXPECT_FALSE(overlaps(b, suit)) << "the " << seat << " badge " << show(b) << " over the suit "
+                                                << show(suit) << " of " << c->value();
                 EXPECT_FALSE(b.containsPoint({v.x + v.width / 2, v.y + v.height / 2}))
                     << "the " << seat << " badge over the value of " << c->value();
             }
@@ -670,7 +671,7 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLeavesEveryCornerAndPartInView) {
                              std::to_string(cards));
                 auto t = midHand(type, cards);
                 const bool two = t->isTwoPlayers();
-                t->turnCardsFaceUp();
+                t->handView().turnCardsFaceUp();
                 advance(500);
                 auto parts = tableParts(*t, two);
                 for (const char* name : {"chatIcon", "emojiIcon"})
@@ -678,11 +679,12 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLeavesEveryCornerAndPartInView) {
                         parts.push_back({name, rect(*t, icon, name)});
                 if (auto b = t->getObj("showPointsBtn"); b && b->visible())
                     parts.push_back({"show-points button", rect(*t, b)});
-                for (const auto& c : t->handOf("SOUTH")) parts.push_back({"own hand", rect(*t, c)});
+                for (const auto& c : t->handView().handOf("SOUTH"))
+                    parts.push_back({"own hand", rect(*t, c)});
                 for (const char* side : {"SOUTH", "NORTH"})
                     for (int i = 0;; ++i) {
                         const auto* meld =
-                            t->getMeld(std::string(side) == "NORTH" && !two ? "EAST" : side, i);
+                            t->melds().getMeld(std::string(side) == "NORTH" && !two ? "EAST" : side, i);
                         if (!meld) break;
                         for (const auto& c : *meld)
                             if (c && c->visible()) parts.push_back({"meld card", face(*t, c)});
@@ -690,7 +692,7 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLeavesEveryCornerAndPartInView) {
                 const Ids others = two ? Ids{"NORTH"} : Ids{"WEST", "NORTH", "EAST"};
                 std::vector<CardPtr> shown;
                 for (const auto& seat : others) {
-                    const auto& row = t->handOf(seat);
+                    const auto& row = t->handView().handOf(seat);
                     ASSERT_EQ(row.size(), size_t(cards)) << seat;
                     for (const auto& c : row) {
                         ASSERT_TRUE(c && c->visible() && !c->fliped()) << seat;
@@ -709,12 +711,12 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLeavesEveryCornerAndPartInView) {
                 SCOPED_TRACE("after a draw");
                 const std::string drawer = two ? "NORTH" : "WEST";
                 Ids held;
-                for (const auto& c : t->handOf(drawer)) held.push_back(c->value());
+                for (const auto& c : t->handView().handOf(drawer)) held.push_back(c->value());
                 held.push_back("o13b99");
                 tell(*t, "boughtFromDrawDeck",
                      {pf::Value(drawer), pf::Value("o13b99"), ids(held), pf::Value("a")});
                 advance(3000);
-                const auto& row = t->handOf(drawer);
+                const auto& row = t->handView().handOf(drawer);
                 ASSERT_EQ(row.size(), size_t(cards) + 1);
                 for (const auto& c : row) {
                     EXPECT_FALSE(c->fliped()) << c->value();
@@ -763,11 +765,11 @@ TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) 
                 hands[four[k]].push_back(code("opce"[i % 4], i % 13 + 1, k % 2 ? 'b' : 'a').substr(0, 4) +
                                          std::to_string(20 + int(k) * 20 + i));
         deal(*t, hands);
-        cornersInView(*t, t->handOf("SOUTH"));
+        cornersInView(*t, t->handView().handOf("SOUTH"));
         auto sheet = pf::Map::make();
         for (const auto& seat : four) {
             Ids held;
-            for (const auto& c : t->handOf(seat)) held.push_back(c->value());
+            for (const auto& c : t->handView().handOf(seat)) held.push_back(c->value());
             sheet->put(seat, ids(held));
         }
         sheet->put("team1", ids({"ana", "bia"}));
@@ -777,7 +779,7 @@ TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) 
         advance(2500);
         auto* layer = t->gameScreen.get();
         for (const char* seat : {"WEST", "EAST"}) {
-            std::vector<CardPtr> row = t->handOf(seat);
+            std::vector<CardPtr> row = t->handView().handOf(seat);
             ASSERT_EQ(row.size(), 11u) << seat;
             std::sort(row.begin(), row.end(),
                       [](const CardPtr& a, const CardPtr& b) { return a->y() < b->y(); });
@@ -813,7 +815,7 @@ TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) 
                 }
             }
         }
-        cornersInView(*t, t->handOf("NORTH"));
+        cornersInView(*t, t->handView().handOf("NORTH"));
         t->close(false);
 
         // Vexa's columns: a run of five stands with each covered card's suit in its strip.
@@ -827,7 +829,7 @@ TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) 
         for (int k = 9; k >= 5; --k) meld.push_back(code('c', k, 'b'));
         tell(*v, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), pf::Value::null()});
         advance(5000);
-        const auto* column = v->getMeld("SOUTH", 0);
+        const auto* column = v->melds().getMeld("SOUTH", 0);
         ASSERT_TRUE(column && column->size() == meld.size());
         for (size_t j = 0; j + 1 < column->size(); ++j) {
             const auto& c = (*column)[j];

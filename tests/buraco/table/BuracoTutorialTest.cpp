@@ -162,7 +162,7 @@ TEST_F(BuracoTutorialTest, ASecondEleventhCardDuringTheFirstFrameStartsNoTurnOfI
     auto& engine = *t->engine();
     ASSERT_TRUE(onDisplay(t->tutorial().getTutorial()));
     // The eleventh card lands once more while the first frame waits for next.
-    const auto hand = t->getSouthHand();
+    const auto hand = t->handView().getSouthHand();
     ASSERT_EQ(hand.size(), 11u);
     auto ids = std::make_shared<pf::List>();
     for (const auto& id : hand) ids->push_back(pf::Value(id));

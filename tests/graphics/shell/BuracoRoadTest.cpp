@@ -185,7 +185,8 @@ class BuracoRoadTest : public zt::test::AppTest {
         dispatch(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("easy"),
                  pf::MouseEvent::CLICK);
         // The match length comes with the bots' level at a training table: one hand when none was kept.
-        if (!runUntil([&] { return table->hasGameBegan() && table->handOf("SOUTH").size() >= 11; }, 10000)) {
+        if (!runUntil([&] { return table->hasGameBegan() && table->handView().handOf("SOUTH").size() >= 11; },
+                      10000)) {
             ADD_FAILURE() << "no deal";
             return nullptr;
         }
@@ -215,7 +216,7 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     Ids pendingKey;
     size_t pendingSize = 0;
     int pendingWait = 0;
-    const auto south = [&] { return table->getSouthHand(); };
+    const auto south = [&] { return table->handView().getSouthHand(); };
     const auto area = [&] { return table->getScoreboardLayer()->getChildByName("discard_area"); };
     const auto teamFootTaken = [&] {
         for (const char* n : {"foot_south1", "foot_south2", "foot_north1", "foot_north2"})
@@ -223,13 +224,13 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
         return false;
     };
     const auto clearSelection = [&] {
-        const auto selected = table->getSelectedCards();
+        const auto selected = table->handView().getSelectedCards();
         for (const auto& c : selected) tapCard(c);
     };
     const auto select = [&](const Ids& ids) {
         clearSelection();
         for (const auto& id : ids)
-            if (auto c = table->getCard(id)) tapCard(c);
+            if (auto c = table->handView().getCard(id)) tapCard(c);
     };
     for (int step = 0; step < 60000 && !finalStep; ++step) {
         advance(100);
@@ -247,7 +248,7 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
         }
         if (engine->gameEnded) {
             // The hand ended with the user's hand empty: the user went out.
-            if (!handOver) wentOut = table->getSouthHand().empty();
+            if (!handOver) wentOut = table->handView().getSouthHand().empty();
             handOver = true;
             continue;
         }
@@ -255,7 +256,8 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
         // The user's own foot marker shows once the user took the foot.
         for (const char* n : {"foot_south1", "foot_south2"})
             if (auto m = table->getObj(n); m && m->visible()) tookFoot = true;
-        if (!table->isMyTurn() || table->getSouthHandLocks() > 0 || !table->getAnimTimeline()->empty())
+        if (!table->isMyTurn() || table->handView().getSouthHandLocks() > 0 ||
+            !table->getAnimTimeline()->empty())
             continue;
         const Ids hand = south();
         if (!pendingKind.empty()) {
@@ -276,10 +278,11 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
             pendingSize = hand.size();
             pendingWait = 0;
             pendingKind = "take";
-            const auto& pile = table->getDiscardViews();
+            const auto& pile = table->pileView().getDiscardViews();
             const std::string top = pile.empty() ? "" : pile.back()->value();
             if (!pile.empty() && draws >= 1 &&
-                (pileTakes == 0 || Plays::wantsPile(top, hand, table->meldSide("SOUTH").meldsSystem))) {
+                (pileTakes == 0 ||
+                 Plays::wantsPile(top, hand, table->melds().meldSide("SOUTH").meldsSystem))) {
                 // A drag off the pile takes it.
                 dispatch(area(), pf::MouseEvent::MOUSE_DOWN);
                 dispatch(area(), pf::MouseEvent::ROLL_OUT);
@@ -290,7 +293,7 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
             }
             continue;
         }
-        const auto& side = table->meldSide("SOUTH");
+        const auto& side = table->melds().meldSide("SOUTH");
         // Going out needs a clean canastra once the team's foot is gone: without one the hand
         // keeps a card besides the one to discard.
         const bool clean =
@@ -308,7 +311,7 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
         if (auto [id, m] = Plays::extension(hand, side.meldsSystem, refused, clean);
             m >= 0 && hand.size() >= 1 + keep) {
             select({id});
-            auto box = table->getMeldEventBox("SOUTH", m);
+            auto box = table->melds().getMeldEventBox("SOUTH", m);
             dispatch(box, pf::MouseEvent::MOUSE_DOWN);
             dispatch(box, pf::MouseEvent::MOUSE_UP);
             pendingKind = "add";
@@ -354,34 +357,35 @@ TEST_F(BuracoRoadTest, TheShowPointsButtonShowsEachMeldsPointsAsTheEngineCountsT
     bool bought = false;
     size_t handSize = 0;
     const auto meldsOnTable = [&] {
-        return table->meldSide("SOUTH").meldsSystem.size() + table->meldSide("EAST").meldsSystem.size();
+        return table->melds().meldSide("SOUTH").meldsSystem.size() +
+               table->melds().meldSide("EAST").meldsSystem.size();
     };
     for (int step = 0; step < 6000 && !engine->gameEnded; ++step) {
         advance(100);
-        if (!table->getAnimTimeline()->empty() || table->getSouthHandLocks() > 0) continue;
-        if (meldsOnTable() >= 3 && !table->meldSide("SOUTH").meldsSystem.empty() &&
-            !table->meldSide("EAST").meldsSystem.empty())
+        if (!table->getAnimTimeline()->empty() || table->handView().getSouthHandLocks() > 0) continue;
+        if (meldsOnTable() >= 3 && !table->melds().meldSide("SOUTH").meldsSystem.empty() &&
+            !table->melds().meldSide("EAST").meldsSystem.empty())
             break;
         if (!table->isMyTurn()) {
             bought = false;
             continue;
         }
-        const auto hand = table->getSouthHand();
+        const auto hand = table->handView().getSouthHand();
         if (!bought) {
             dispatch(table->getObj("deck_area"), pf::MouseEvent::CLICK);
             bought = true;
             handSize = hand.size();
         } else if (hand.size() > handSize) {
-            for (const auto& c : table->getSelectedCards()) tapCard(c);
-            tapCard(table->getCard(hand.front()));
+            for (const auto& c : table->handView().getSelectedCards()) tapCard(c);
+            tapCard(table->handView().getCard(hand.front()));
             dispatch(area(), pf::MouseEvent::MOUSE_DOWN);
             dispatch(area(), pf::MouseEvent::MOUSE_UP);
             handSize = hand.size() + 1;
         }
     }
     ASSERT_FALSE(engine->gameEnded);
-    ASSERT_FALSE(table->meldSide("SOUTH").meldsSystem.empty());
-    ASSERT_FALSE(table->meldSide("EAST").meldsSystem.empty());
+    ASSERT_FALSE(table->melds().meldSide("SOUTH").meldsSystem.empty());
+    ASSERT_FALSE(table->melds().meldSide("EAST").meldsSystem.empty());
 
     // The engine's points of the meld with the same cards as the table's meld.
     const auto enginePoints = [&](const std::string& team, Ids ids) {
@@ -402,7 +406,7 @@ TEST_F(BuracoRoadTest, TheShowPointsButtonShowsEachMeldsPointsAsTheEngineCountsT
     ASSERT_TRUE(button && button->visible());
     dispatch(button, pf::MouseEvent::CLICK);
     for (const auto& [seat, team] : {std::pair{"SOUTH", "SOUTH"}, std::pair{"EAST", "NORTH"}}) {
-        const auto& side = table->meldSide(seat);
+        const auto& side = table->melds().meldSide(seat);
         ASSERT_EQ(side.labelExtensions.size(), side.meldsSystem.size()) << seat;
         for (size_t i = 0; i < side.meldsSystem.size(); ++i) {
             const auto& ext = side.labelExtensions[i];
@@ -431,7 +435,7 @@ TEST_F(BuracoRoadTest, TheShowPointsButtonShowsEachMeldsPointsAsTheEngineCountsT
     // Off again: the bars keep only the canastas, without their points.
     dispatch(button, pf::MouseEvent::CLICK);
     for (const char* seat : {"SOUTH", "EAST"}) {
-        const auto& side = table->meldSide(seat);
+        const auto& side = table->melds().meldSide(seat);
         for (size_t i = 0; i < side.meldsSystem.size(); ++i) {
             const auto& ext = side.labelExtensions[i];
             EXPECT_EQ(ext->visible(), side.meldsSystem[i].size() >= 7) << seat << " meld " << i;

@@ -1,12 +1,13 @@
-// The Buraco family table's meld labels: each meld's size and state (plain,
-// clean or dirty canastra, canastra of 500 or 1000, Tranca red threes) on a
-// label and the bar under it with the meld's points, and the score effect and
-// stars that greet a new or changed canastra.
+// The meld area's labels: each meld's size and state (plain, clean or dirty
+// canastra, canastra of 500 or 1000, Tranca red threes) on a label and the
+// bar under it with the meld's points, and the score effect and stars that
+// greet a new or changed canastra.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldArea.h"
 #include "buraco/BuracoMeldRules.h"
 #include "game/GameType.h"
 #include "platform/display/ClipLibrary.h"
@@ -96,14 +97,10 @@ double randomIn(double lo, double hi) {
 
 }  // namespace
 
-bool BuracoGameScreen::isRed3Meld(const std::vector<std::string>& meld) {
-    return BuracoMeldRules::isRed3Meld(meld);
-}
-
-std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& pos,
-                                                             const std::vector<CardPtr>& meld, int i,
-                                                             bool refresh, double delay,
-                                                             bool isReturningToPlace) {
+std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& pos,
+                                                           const std::vector<CardPtr>& meld, int i,
+                                                           bool refresh, double delay,
+                                                           bool isReturningToPlace) {
     std::vector<pf::AnimationPtr> tweens;
     if (i < 0 || meld.empty()) return tweens;
     BuracoMeldSide& side = meldSide(pos);
@@ -139,7 +136,8 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
     double labelX = lx - 14, labelY = y + 20;
     if (columns) {
         double baseW = 131.5;
-        if (auto base = getObj("meld_north_base_vertical"); base && base->width() > 0) baseW = base->width();
+        if (auto base = table_.getObj("meld_north_base_vertical"); base && base->width() > 0)
+            baseW = base->width();
         label->setWidth(baseW * 0.48);
         label->setHeight(label->width() * 0.53);
         // Centred under its column: the columns stand closer than the badge is wide.
@@ -156,11 +154,11 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
         // column, so the bar follows it rather than poking out at one side.
         extX = labelX;
         extY = labelY + label->height() - bgHeight + 4;
-    } else if (!isLandscapeGame()) {
+    } else if (!table_.isLandscapeGame()) {
         extX = small ? fx - 27 : fx - 36;
         extY = small ? y + 32.5 : y + 42;
     }
-    const bool upsideDown = isLandscapeGame() && !columns && side.places.lines == 3;
+    const bool upsideDown = table_.isLandscapeGame() && !columns && side.places.lines == 3;
     if (upsideDown) labelY -= 72;
     side.extensionYs[static_cast<size_t>(i)] = extY;
     labelsLayer->addChild(ext);
@@ -168,22 +166,25 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
 
     std::vector<std::string> ids;
     for (const auto& c : meld) ids.push_back(c ? c->value() : "");
-    const bool red3 =
-        gameType == GameType::TRANCA || gameType == GameType::TRANCAMANO ? isRed3Meld(ids) : false;
+    const bool red3 = table_.gameType == GameType::TRANCA || table_.gameType == GameType::TRANCAMANO
+                          ? BuracoMeldRules::isRed3Meld(ids)
+                          : false;
     const bool sideHas7 = std::any_of(side.meldsSystem.begin(), side.meldsSystem.end(),
                                       [](const auto& m) { return m.size() >= 7; });
-    const bool has1000 = gameType != GameType::TRANCA && gameType != GameType::TRANCAMANO &&
-                         gameType != GameType::VEXABURACO && gameType != GameType::VEXABURACOMANO;
+    const bool has1000 = table_.gameType != GameType::TRANCA && table_.gameType != GameType::TRANCAMANO &&
+                         table_.gameType != GameType::VEXABURACO &&
+                         table_.gameType != GameType::VEXABURACOMANO;
     const int prevSize = side.labelSizes[static_cast<size_t>(i)];
     const std::string prevState = side.extensionStates[static_cast<size_t>(i)];
     // Clean or dirty as the hand's score counts the meld, whatever card its layout lays sideways.
     const LabelState state =
-        labelState(meld.size(), isDirtyCanastra(ids), has1000, red3, sideHas7, prevSize, prevState);
+        labelState(meld.size(), table_.isDirtyCanastra(ids), has1000, red3, sideHas7, prevSize, prevState);
     const std::string extState = state.canastra && columns ? state.extension + "_vert" : state.extension;
 
     // The label slides to its place.
     std::weak_ptr<pf::MovieClip> weakLabel = label;
-    tweens.push_back(pf::Tween::to(*label, getCardTime(refresh), {{"x", labelX}, {"y", labelY}},
+    tweens.push_back(pf::Tween::to(*label, BuracoGameScreen::getCardTime(refresh),
+                                   {{"x", labelX}, {"y", labelY}},
                                    {.delay = delay,
                                     .onComplete =
                                         [weakLabel] {
@@ -192,7 +193,7 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
                                                 l->setAlpha(1);
                                             }
                                         },
-                                    .owner = owner()}));
+                                    .owner = table_.owner()}));
     const double extDelay = !ext->visible() && state.canastra ? 0.1 : delay;
     side.labelSizes[static_cast<size_t>(i)] = static_cast<int>(meld.size());
     std::weak_ptr<pf::MovieClip> weakExt = ext;
@@ -209,11 +210,11 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
         }
     };
     // The meld's points as the hand's score counts them.
-    const int points = calculateMeldPoints(&side == &southSide ? "south" : "other", ids);
+    const int points = table_.calculateMeldPoints(&side == &southSide ? "south" : "other", ids);
     const double width = columns ? label->width() : lx - fx + (small ? 31 : 41);
     // Known now, so the effect and the states after it read the meld as shown.
     if (!state.canastra) side.extensionStates[static_cast<size_t>(i)] = extState;
-    pf::TweenVars extVars{.delay = extDelay, .owner = owner()};
+    pf::TweenVars extVars{.delay = extDelay, .owner = table_.owner()};
     extVars.onStart = [this, weakExt, width, points, state, applyState, upsideDown] {
         auto e = weakExt.lock();
         if (!e) return;
@@ -229,7 +230,8 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
         }
         if (!state.canastra) applyState();
         if (text)
-            text->setText(std::to_string(points) + " " + labelsLowerText(getString("pointsAbbreviation")));
+            text->setText(std::to_string(points) + " " +
+                          labelsLowerText(GameScreen::getString("pointsAbbreviation")));
         placeMeldPointsText(*e);
         if (upsideDown) e->setVisible(false);
     };
@@ -245,7 +247,8 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
         placeMeldPointsText(*e);
         moveMeldLabelsToTop();
     };
-    tweens.push_back(pf::Tween::to(*ext, getCardTime(refresh), {{"x", extX}, {"y", extY}}, extVars));
+    tweens.push_back(
+        pf::Tween::to(*ext, BuracoGameScreen::getCardTime(refresh), {{"x", extX}, {"y", extY}}, extVars));
     if (auto size = label->getChild<pf::TextField>("size")) size->setText(std::to_string(meld.size()));
     if (state.canastra)
         showMeldScoreEffect(sideSeat, i, ext, extX, extY, refresh ? "" : state.score, state.red,
@@ -253,9 +256,9 @@ std::vector<pf::AnimationPtr> BuracoGameScreen::showMeldSize(const std::string& 
     return tweens;
 }
 
-void BuracoGameScreen::showMeldScoreEffect(const std::string& side, int i, const pf::MovieClipPtr& extension,
-                                           double x, double y, const std::string& text, bool red, bool stars,
-                                           bool isReturningToPlace, std::function<void()> applyState) {
+void BuracoMeldArea::showMeldScoreEffect(const std::string& side, int i, const pf::MovieClipPtr& extension,
+                                         double x, double y, const std::string& text, bool red, bool stars,
+                                         bool isReturningToPlace, std::function<void()> applyState) {
     (void)side;
     (void)i;
     auto effect = makeClip("CanastraLimpaEffect2");
@@ -265,10 +268,10 @@ void BuracoGameScreen::showMeldScoreEffect(const std::string& side, int i, const
     effect->setY(startY);
     effect->setAlpha(0);
     std::weak_ptr<pf::MovieClip> weakEffect = effect, weakExt = extension;
-    pf::TweenVars in{.delay = getCardTime(), .owner = owner()};
+    pf::TweenVars in{.delay = BuracoGameScreen::getCardTime(), .owner = table_.owner()};
     in.onStart = [this, weakEffect, weakExt, text, red, stars, startX, startY, applyState] {
         auto ext = weakExt.lock();
-        if (ext && !handEnd_.isEndMatchShowed()) ext->setVisible(true);
+        if (ext && !table_.handEnd().isEndMatchShowed()) ext->setVisible(true);
         applyState();
         if (ext)
             if (auto pts = ext->getChild<pf::TextField>("ptsTxt")) {
@@ -283,22 +286,22 @@ void BuracoGameScreen::showMeldScoreEffect(const std::string& side, int i, const
                 t->setText(text);
                 if (red) t->setTextColor(kRed);
             }
-        scoreboardLayer->addChild(e);
+        table_.getScoreboardLayer()->addChild(e);
         if (stars) showCanastraStars(startX, startY);
     };
     auto first = pf::Tween::to(*effect, 0.6, {{"alpha", 1}, {"y", startY - 35}}, in);
     auto second = pf::Tween::to(*effect, 0.3, {{"alpha", 0}, {"y", startY + 10}},
-                                {.delay = getCardTime() + 2.3,
+                                {.delay = BuracoGameScreen::getCardTime() + 2.3,
                                  // Holds the effect until it has played: a tween ends with its target.
                                  .onComplete =
                                      [effect] {
                                          if (effect->parent()) effect->parent()->removeChild(effect);
                                      },
-                                 .owner = owner()});
-    if (isReturningToPlace && animTimeline) animTimeline->appendMultiple({first, second});
+                                 .owner = table_.owner()});
+    if (isReturningToPlace && table_.animTimeline) table_.animTimeline->appendMultiple({first, second});
 }
 
-void BuracoGameScreen::showCanastraStars(double effectsX, double effectsY) {
+void BuracoMeldArea::showCanastraStars(double effectsX, double effectsY) {
     static const double dx[] = {-10, 5, 50, 110, 175, 20, 145, 45, 170};
     static const double dy[] = {50, 5, 10, 30, -20, 30, 5, 65, 45};
     std::vector<std::shared_ptr<pf::MovieClip>> stars;
@@ -311,22 +314,23 @@ void BuracoGameScreen::showCanastraStars(double effectsX, double effectsY) {
         star->setScaleX(0);
         star->setScaleY(0);
         star->setRotation(static_cast<double>(std::rand() % 180));
-        scoreboardLayer->addChild(star);
+        table_.getScoreboardLayer()->addChild(star);
         pf::Tween::to(*star, 0.8, {{"alpha", 1}, {"scale", 1}},
-                      {.delay = randomIn(0, 0.5), .owner = owner()});
-        pf::Tween::to(*star, 0.8, {{"alpha", 0}},
-                      {.delay = randomIn(0.5, 1.5), .owner = owner(), .overwrite = pf::Overwrite::None});
+                      {.delay = randomIn(0, 0.5), .owner = table_.owner()});
+        pf::Tween::to(
+            *star, 0.8, {{"alpha", 0}},
+            {.delay = randomIn(0.5, 1.5), .owner = table_.owner(), .overwrite = pf::Overwrite::None});
         stars.push_back(star);
     }
-    pf::Tween::delayedCall(getCardTime() + 2,
+    pf::Tween::delayedCall(BuracoGameScreen::getCardTime() + 2,
                            [stars] {
                                for (const auto& s : stars)
                                    if (s->parent()) s->parent()->removeChild(s);
                            },
-                           {.owner = owner()});
+                           {.owner = table_.owner()});
 }
 
-void BuracoGameScreen::moveMeldLabelsToTop() {
+void BuracoMeldArea::moveMeldLabelsToTop() {
     for (BuracoMeldSide* side : {&southSide, &northSide})
         for (const auto& l : side->labels)
             if (l && l->parent()) labelsLayer->addChild(l);

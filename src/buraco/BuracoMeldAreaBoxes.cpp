@@ -1,9 +1,10 @@
-// The Buraco family table's meld area: the positions the layout computes for
+// The meld area's geometry and touch: the positions the layout computes for
 // each side and their accessors, the compact tests, the arrows of compact
 // melds, and each meld's invisible touch box with its press, tap and release.
 #include <algorithm>
 
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldArea.h"
 #include "buraco/BuracoMeldRules.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/ClipLibrary.h"
@@ -37,35 +38,35 @@ pf::MovieClipPtr newArrow(bool vertical) {
 
 }  // namespace
 
-BuracoMeldLayout::Rows BuracoGameScreen::rowScreen(bool mine, int lines) const {
+BuracoMeldLayout::Rows BuracoMeldArea::rowScreen(bool mine, int lines) const {
     (void)lines;
     BuracoMeldLayout::Rows r;
-    r.landscape = isLandscapeGame();
-    r.hasAds = hasAds();
-    r.canReach6Lines = !r.landscape && !r.hasAds && needsUltraWideAdjust() &&
+    r.landscape = table_.isLandscapeGame();
+    r.hasAds = table_.hasAds();
+    r.canReach6Lines = !r.landscape && !r.hasAds && table_.needsUltraWideAdjust() &&
                        static_cast<double>(Screen::getMaxH()) / 640.0 > 2.14;
     r.meldLimitHorizontal = meldLimitHorizontal;
     const std::string base = mine ? "meld_south_base" : "meld_north_base";
-    r.base = anchorOf(getObj(base), 120, mine ? 380 : 170);
-    r.baseSmall = anchorOf(getObj(base + "_small"), r.base.x, r.base.y);
+    r.base = anchorOf(table_.getObj(base), 120, mine ? 380 : 170);
+    r.baseSmall = anchorOf(table_.getObj(base + "_small"), r.base.x, r.base.y);
     r.forceCompact = forceCompactMode;
     return r;
 }
 
-BuracoMeldLayout::Columns BuracoGameScreen::columnScreen() const {
+BuracoMeldLayout::Columns BuracoMeldArea::columnScreen() const {
     BuracoMeldLayout::Columns c;
-    if (auto base = getObj("meld_north_base_vertical")) {
+    if (auto base = table_.getObj("meld_north_base_vertical")) {
         c.baseY = base->y();
         if (base->width() > 0) c.baseWidth = base->width();
         if (base->scaleY() > 0) c.cardHeight = 228 * base->scaleY();
     }
     // The columns stand over the player's hand: their stacks and badges stop short of it.
-    if (getObj("card_south_base")) c.bottom = getSouthHandTop() - 4;
+    if (table_.getObj("card_south_base")) c.bottom = table_.handView().getSouthHandTop() - 4;
     return c;
 }
 
-int BuracoGameScreen::calculateAllXYs(const std::string& pos, double distanceCards, int lines) {
-    if (!gameScreen) return 0;
+int BuracoMeldArea::calculateAllXYs(const std::string& pos, double distanceCards, int lines) {
+    if (!table_.gameScreen) return 0;
     BuracoMeldSide& side = meldSide(pos);
     BuracoMeldLayout::Flags flags{side.compactMode, reachedMaxLines};
     const int b = BuracoMeldLayout::calculateAllXYs(rowScreen(&side == &southSide, lines), side.meldsSystem,
@@ -75,39 +76,34 @@ int BuracoGameScreen::calculateAllXYs(const std::string& pos, double distanceCar
     return b;
 }
 
-void BuracoGameScreen::calculateAllXYsVertical(const std::string& pos, double distanceCards) {
-    if (!gameScreen) return;
+void BuracoMeldArea::calculateAllXYsVertical(const std::string& pos, double distanceCards) {
+    if (!table_.gameScreen) return;
     const bool mine = isMeldSideMine(pos);
     BuracoMeldLayout::calculateAllXYsVertical(columnScreen(), southSide.meldsSystem, northSide.meldsSystem,
                                               mine, meldSide(pos).places, distanceCards);
     updateDivisaoCentral();
 }
 
-void BuracoGameScreen::updateDivisaoCentral() {
+void BuracoMeldArea::updateDivisaoCentral() {
     const auto d =
         BuracoMeldLayout::updateDivisaoCentral(columnScreen(), southSide.count(), northSide.count());
-    spaceCardsVertical = d.spaceCardsVertical;
     divisaoCentralX = d.divisaoCentralX;
 }
 
-double BuracoGameScreen::getMeldX(const std::string& seat, int indexMeld, double baseCardX) const {
-    return BuracoMeldLayout::getMeldX(meldSide(seat).places.meldsXs, indexMeld, baseCardX, reachedMaxLines);
-}
-
-double BuracoGameScreen::getMeldY(const std::string& seat, int m) const {
+double BuracoMeldArea::getMeldY(const std::string& seat, int m) const {
     return at(meldSide(seat).places.meldsYs, m, 0);
 }
 
-double BuracoGameScreen::getCardPositionX(const std::string& seat, int m, int j) const {
+double BuracoMeldArea::getCardPositionX(const std::string& seat, int m, int j) const {
     return at(meldSide(seat).places.meldsXs, m, isMeldsInColumns() ? 0 : j);
 }
 
-double BuracoGameScreen::getCardPositionY(const std::string& seat, int m, int j) const {
+double BuracoMeldArea::getCardPositionY(const std::string& seat, int m, int j) const {
     return at(meldSide(seat).places.meldsYs, m, isMeldsInColumns() ? j : 0);
 }
 
-int BuracoGameScreen::getJokerIndexOnMeld(const std::string& seat, int indexMeld,
-                                          const std::vector<CardPtr>* meldCards) const {
+int BuracoMeldArea::getJokerIndexOnMeld(const std::string& seat, int indexMeld,
+                                        const std::vector<CardPtr>* meldCards) const {
     const std::vector<CardPtr>* views = meldCards ? meldCards : getMeld(seat, indexMeld);
     if (!views) return -1;
     std::vector<std::string> ids;
@@ -117,16 +113,16 @@ int BuracoGameScreen::getJokerIndexOnMeld(const std::string& seat, int indexMeld
     return BuracoMeldRules::jokerIndex(ids, isMeldsInColumns());
 }
 
-bool BuracoGameScreen::isCompactMode(const std::string& pos) const {
+bool BuracoMeldArea::isCompactMode(const std::string& pos) const {
     return forceCompactMode || meldSide(pos).compactMode;
 }
 
-bool BuracoGameScreen::isMeldCompact(int index, const std::string& pos, int meldsP, int meldsO) const {
+bool BuracoMeldArea::isMeldCompact(int index, const std::string& pos, int meldsP, int meldsO) const {
     const bool mine = isMeldSideMine(pos);
     return BuracoMeldLayout::isMeldCompact(index, meldSide(pos).meldsSystem, mine ? meldsP : meldsO);
 }
 
-bool BuracoGameScreen::isCardCoveredOnMeld(const std::string& pos, int indexMeld, int cardIndex) const {
+bool BuracoMeldArea::isCardCoveredOnMeld(const std::string& pos, int indexMeld, int cardIndex) const {
     const BuracoMeldSide& side = meldSide(pos);
     if (indexMeld < 0 || indexMeld >= static_cast<int>(side.meldsSystem.size())) return false;
     const int len = static_cast<int>(side.meldsSystem[static_cast<size_t>(indexMeld)].size());
@@ -149,7 +145,7 @@ bool BuracoGameScreen::isCardCoveredOnMeld(const std::string& pos, int indexMeld
            getCardPositionX(pos, indexMeld, cardIndex) + peek;
 }
 
-void BuracoGameScreen::placeMeldArrows(const std::string& sideSeat, int i, bool refresh, bool relay) {
+void BuracoMeldArea::placeMeldArrows(const std::string& sideSeat, int i, bool refresh, bool relay) {
     BuracoMeldSide& side = meldSide(sideSeat);
     const bool columns = isMeldsInColumns();
     bool needs = false;
@@ -198,9 +194,10 @@ void BuracoGameScreen::placeMeldArrows(const std::string& sideSeat, int i, bool 
                               {.delay = 2,
                                .onStart =
                                    [this, weak] {
-                                       if (auto a = weak.lock(); a && gameScreen) gameScreen->addChild(a);
+                                       if (auto a = weak.lock(); a && table_.gameScreen)
+                                           table_.gameScreen->addChild(a);
                                    },
-                               .owner = owner()});
+                               .owner = table_.owner()});
             }
         } else {
             arrow->setVisible(true);
@@ -208,33 +205,44 @@ void BuracoGameScreen::placeMeldArrows(const std::string& sideSeat, int i, bool 
         std::weak_ptr<pf::MovieClip> weak = arrow;
         auto onTop = [this, weak](bool onlyIfVisible) {
             auto a = weak.lock();
-            if (!a || !gameScreen || (onlyIfVisible && !a->visible())) return;
-            gameScreen->addChild(a);
+            if (!a || !table_.gameScreen || (onlyIfVisible && !a->visible())) return;
+            table_.gameScreen->addChild(a);
         };
         if (relay && !columns) {
             arrow->setX(x);
             arrow->setY(y);
-            if (!handEnd_.isEndMatchShowed()) {
+            if (!table_.handEnd().isEndMatchShowed()) {
                 arrow->setVisible(true);
                 onTop(false);
             }
             continue;
         }
-        if (!arrow->parent() && gameScreen) gameScreen->addChild(arrow);
-        pf::Tween::to(*arrow, getCardTime(refresh), {{"x", x}, {"y", y}},
+        if (!arrow->parent() && table_.gameScreen) table_.gameScreen->addChild(arrow);
+        pf::Tween::to(*arrow, BuracoGameScreen::getCardTime(refresh), {{"x", x}, {"y", y}},
                       {.onStart = [onTop] { onTop(true); },
                        .onComplete =
                            [this, weak, onTop] {
                                auto a = weak.lock();
-                               if (!a || handEnd_.isEndMatchShowed()) return;
+                               if (!a || table_.handEnd().isEndMatchShowed()) return;
                                a->setVisible(true);
                                onTop(false);
                            },
-                       .owner = owner()});
+                       .owner = table_.owner()});
     }
 }
 
-void BuracoGameScreen::updateEventBox(const std::string& pos, int indexMeld) {
+void BuracoMeldArea::showMeldArrows() {
+    for (auto* side : {&southSide, &northSide})
+        for (auto& pair : side->meldArrows)
+            for (auto& arrow : pair)
+                if (arrow) {
+                    if (auto p = arrow->parent()) p->addChild(arrow);
+                    arrow->setVisible(true);
+                    arrow->setAlpha(1);
+                }
+}
+
+void BuracoMeldArea::updateEventBox(const std::string& pos, int indexMeld) {
     BuracoMeldSide& side = meldSide(pos);
     const bool mine = &side == &southSide;
     while (static_cast<int>(side.meldEventBoxes.size()) <= indexMeld) side.meldEventBoxes.push_back(nullptr);
@@ -243,11 +251,12 @@ void BuracoGameScreen::updateEventBox(const std::string& pos, int indexMeld) {
         box = pf::ClipLibrary::createAs<pf::Sprite>("MeldEventBox");
         if (!box) box = std::make_shared<pf::Sprite>();
         box->on<pf::MouseEvent>(
-            pf::MouseEvent::MOUSE_DOWN, [this](pf::MouseEvent& e) { meldMouseDownHandler(e); }, owner());
+            pf::MouseEvent::MOUSE_DOWN, [this](pf::MouseEvent& e) { meldMouseDownHandler(e); },
+            table_.owner());
         box->on<pf::MouseEvent>(
-            pf::MouseEvent::MOUSE_UP, [this](pf::MouseEvent& e) { meldMouseUpHandler(e); }, owner());
+            pf::MouseEvent::MOUSE_UP, [this](pf::MouseEvent& e) { meldMouseUpHandler(e); }, table_.owner());
         box->on<pf::MouseEvent>(
-            pf::MouseEvent::MOUSE_OUT, [this](pf::MouseEvent& e) { meldMouseOutHandler(e); }, owner());
+            pf::MouseEvent::MOUSE_OUT, [this](pf::MouseEvent& e) { meldMouseOutHandler(e); }, table_.owner());
     }
     box->setName(std::string(mine ? "meld_box_south_" : "meld_box_north_") + std::to_string(indexMeld));
     double x = 0, y = 0, w = 0, h = 0;
@@ -272,15 +281,15 @@ void BuracoGameScreen::updateEventBox(const std::string& pos, int indexMeld) {
     box->setY(y);
     box->setAlpha(0);
     box->setMouseEnabled(true);
-    scoreboardLayer->addChild(box);
+    table_.getScoreboardLayer()->addChild(box);
 }
 
-std::shared_ptr<pf::Sprite> BuracoGameScreen::getMeldEventBox(const std::string& pos, int index) const {
+std::shared_ptr<pf::Sprite> BuracoMeldArea::getMeldEventBox(const std::string& pos, int index) const {
     const auto& boxes = meldSide(pos).meldEventBoxes;
     return index >= 0 && index < static_cast<int>(boxes.size()) ? boxes[static_cast<size_t>(index)] : nullptr;
 }
 
-int BuracoGameScreen::getMeldIndexAt(double x, double y, bool& mine) const {
+int BuracoMeldArea::getMeldIndexAt(double x, double y, bool& mine) const {
     for (const BuracoMeldSide* side : {&southSide, &northSide}) {
         for (int i = 0; i < static_cast<int>(side->meldEventBoxes.size()) && i < side->count(); ++i) {
             const auto& b = side->meldEventBoxes[static_cast<size_t>(i)];
@@ -294,8 +303,8 @@ int BuracoGameScreen::getMeldIndexAt(double x, double y, bool& mine) const {
     return -1;
 }
 
-void BuracoGameScreen::meldMouseDownHandler(pf::MouseEvent& e) {
-    if (isSelecting) return;
+void BuracoMeldArea::meldMouseDownHandler(pf::MouseEvent& e) {
+    if (table_.handView().isSelecting()) return;
     for (const BuracoMeldSide* side : {&southSide, &northSide}) {
         for (size_t i = 0; i < side->meldEventBoxes.size(); ++i) {
             if (side->meldEventBoxes[i].get() != e.currentTarget()) continue;
@@ -308,13 +317,13 @@ void BuracoGameScreen::meldMouseDownHandler(pf::MouseEvent& e) {
                                                        showMeld(isLastMeldSelectedSouth ? "SOUTH" : "EAST",
                                                                 lastMeldSelectedIndex);
                                                    },
-                                                   {.owner = owner()});
+                                                   {.owner = table_.owner()});
             return;
         }
     }
 }
 
-void BuracoGameScreen::meldMouseUpHandler(pf::MouseEvent& e) {
+void BuracoMeldArea::meldMouseUpHandler(pf::MouseEvent& e) {
     (void)e;
     if (meldPressTime) {
         meldPressTime->kill();
@@ -323,11 +332,11 @@ void BuracoGameScreen::meldMouseUpHandler(pf::MouseEvent& e) {
     } else if (showingMeld) {
         returnMeldToPlace();
     } else {
-        isSelecting = false;
+        table_.handView().setSelecting(false);
     }
 }
 
-void BuracoGameScreen::meldMouseOutHandler(pf::MouseEvent& e) {
+void BuracoMeldArea::meldMouseOutHandler(pf::MouseEvent& e) {
     (void)e;
     if (meldPressTime) {
         meldPressTime->kill();
@@ -336,7 +345,7 @@ void BuracoGameScreen::meldMouseOutHandler(pf::MouseEvent& e) {
     if (showingMeld) returnMeldToPlace();
 }
 
-void BuracoGameScreen::returnMeldToPlace() {
+void BuracoMeldArea::returnMeldToPlace() {
     showingMeld = false;
     const std::string side = isLastMeldSelectedSouth ? "SOUTH" : "EAST";
     if (!isMeldsInColumns() && isCompactMode(side)) {

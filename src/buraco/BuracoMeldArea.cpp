@@ -1,8 +1,10 @@
-// The Buraco family table's melds: the listener `meldPlayed` keeps both
-// sides' melds as ids and views, lays the whole side out again after every
-// play (both sides in the Vexa column layout) and queues one group of moves,
+// The Buraco table's melds: the listener `meldPlayed` keeps both sides'
+// melds as ids and views, lays the whole side out again after every play
+// (both sides in the Vexa column layout) and queues one group of moves,
 // labels, arrows and the canastra and going-out animations on the table's
 // animation timeline.
+#include "buraco/BuracoMeldArea.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +33,14 @@ std::optional<std::vector<std::string>> refereeIdsOf(const pf::Value& v) {
     return ids;
 }
 
+/// The index of the side's meld that holds the view, -1 for none.
+int meldIndexOf(const BuracoMeldSide& side, const CardPtr& card) {
+    for (size_t i = 0; i < side.melds.size(); ++i)
+        if (std::find(side.melds[i].begin(), side.melds[i].end(), card) != side.melds[i].end())
+            return static_cast<int>(i);
+    return -1;
+}
+
 bool isGhostMeld(const std::vector<CardPtr>& meld) {
     return meld.size() == 1 && meld.front() && meld.front()->value() == "x00x00";
 }
@@ -52,7 +62,7 @@ const std::vector<std::string> kPartnerCanastraReaction = {"/reactionwitch", "/r
 }  // namespace
 
 /// What one call of meldPlayed carries through the walk of a side.
-struct BuracoGameScreen::MeldWalk {
+struct BuracoMeldArea::MeldWalk {
     std::string pos;
     int indexMeld = 0;
     bool refresh = false;
@@ -65,51 +75,69 @@ struct BuracoGameScreen::MeldWalk {
     std::string handSeat;
 };
 
-void BuracoGameScreen::addMeldMethods(pf::MethodTable& t) {
-    t.add("meldPlayed", &BuracoGameScreen::meldPlayed, {pf::Value(false), pf::Value(false), pf::Value(false)})
-        .add("achievementsMeldPlayed", &BuracoGameScreen::achievementsMeldPlayed,
-             {pf::Value(false), pf::Value(false), pf::Value(false), pf::Value(false)})
-        .add("achievementsEndGame", &BuracoGameScreen::achievementsEndGame)
-        .add("achievementsMoveFootToHand", &BuracoGameScreen::achievementsMoveFootToHand)
-        .add("achievementsFinalBeat", &BuracoGameScreen::achievementsFinalBeat)
-        .add("achievementsDirectBeat", &BuracoGameScreen::achievementsDirectBeat)
-        .add("achievementDoubleBeat", &BuracoGameScreen::achievementDoubleBeat)
-        .add("achievementPlayThousandCanastaVirada", &BuracoGameScreen::achievementPlayThousandCanastaVirada)
-        .add("achievementBoughtCards", &BuracoGameScreen::achievementBoughtCards)
-        .add("achievementPassedJoker", &BuracoGameScreen::achievementPassedJoker)
-        .add("achievementPassedCard", &BuracoGameScreen::achievementPassedCard);
+BuracoMeldArea::BuracoMeldArea(BuracoGameScreen& table) : table_(table) {
+    // The landscape rows keep their width (855 from the anchor) but start and end 40 further left, so
+    // that the east seat keeps a column of its own right of them.
+    meldLimitHorizontal = BuracoGameScreen::isLandscape() ? 1005 : 520;
 }
 
-bool BuracoGameScreen::isMeldSideMine(const std::string& pos) const {
+bool BuracoMeldArea::isMeldSideMine(const std::string& pos) const {
     if (pos == "SOUTH") return true;
-    return pos == "NORTH" && !isTwoPlayers();
+    return pos == "NORTH" && !table_.isTwoPlayers();
 }
 
-BuracoMeldSide& BuracoGameScreen::meldSide(const std::string& pos) {
+BuracoMeldSide& BuracoMeldArea::meldSide(const std::string& pos) {
     return isMeldSideMine(pos) ? southSide : northSide;
 }
 
-const BuracoMeldSide& BuracoGameScreen::meldSide(const std::string& pos) const {
+const BuracoMeldSide& BuracoMeldArea::meldSide(const std::string& pos) const {
     return isMeldSideMine(pos) ? southSide : northSide;
 }
 
-bool BuracoGameScreen::isMeldsInColumns() const {
-    return (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) && isLandscapeGame();
+bool BuracoMeldArea::isMeldsInColumns() const {
+    return (table_.gameType == GameType::VEXABURACO || table_.gameType == GameType::VEXABURACOMANO) &&
+           table_.isLandscapeGame();
 }
 
-const std::vector<CardPtr>* BuracoGameScreen::getMeld(const std::string& seat, int index) const {
+const std::vector<CardPtr>* BuracoMeldArea::getMeld(const std::string& seat, int index) const {
     return meldSide(seat).meld(index);
 }
 
-void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const pf::Value& meldValue,
-                                  const pf::Value& handValue, bool refresh, bool dirtiedCleanCanasta,
-                                  bool playingRedThree) {
+const std::vector<std::vector<std::string>>& BuracoMeldArea::meldIdsOf(const std::string& side) const {
+    return side == "south" ? southSide.meldsSystem : northSide.meldsSystem;
+}
+
+int BuracoMeldArea::getCardOnSouthMelds(const CardPtr& card) const {
+    return meldIndexOf(southSide, card);
+}
+
+bool BuracoMeldArea::cardIsOnMelds(const CardPtr& card) const {
+    return card && (meldIndexOf(southSide, card) >= 0 || meldIndexOf(northSide, card) >= 0);
+}
+
+std::vector<CardPtr> BuracoMeldArea::meldViews() const {
+    std::vector<CardPtr> views;
+    for (const auto* side : {&southSide, &northSide})
+        for (const auto& meld : side->melds) views.insert(views.end(), meld.begin(), meld.end());
+    return views;
+}
+
+void BuracoMeldArea::raiseLayers() {
+    if (!table_.gameScreen) return;
+    table_.gameScreen->addChild(cardsOnMeldsLayer);
+    table_.gameScreen->addChild(labelsLayer);
+}
+
+void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf::Value& meldValue,
+                                const pf::Value& handValue, bool refresh, bool dirtiedCleanCanasta,
+                                bool playingRedThree) {
     (void)playingRedThree;
-    hideLoadingIcon();
-    if (!gameScreen) return;
+    table_.hideLoadingIcon();
+    if (!table_.gameScreen) return;
+    BuracoHandView& hands = table_.handView();
     MeldWalk w;
     w.columns = isMeldsInColumns();
-    w.pos = w.columns && isTwoPlayers() && pos0 == "NORTH" ? "EAST" : pos0;
+    w.pos = w.columns && table_.isTwoPlayers() && pos0 == "NORTH" ? "EAST" : pos0;
     w.refresh = refresh;
     auto meld = refereeIdsOf(meldValue);
     const auto hand = refereeIdsOf(handValue);
@@ -128,23 +156,24 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
     }
     w.indexMeld = indexMeld;
     if (meld) {
-        const bool vexa = gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO;
-        if (vexa && ((!isLandscapeGame() && !refresh) || (isLandscapeGame() && refresh)))
+        const bool vexa =
+            table_.gameType == GameType::VEXABURACO || table_.gameType == GameType::VEXABURACOMANO;
+        if (vexa && ((!table_.isLandscapeGame() && !refresh) || (table_.isLandscapeGame() && refresh)))
             std::reverse(meld->begin(), meld->end());
-        if (allowsTrincas() && meld->size() > 2) *meld = BuracoMeldRules::send2ToEndOfMeld(*meld);
+        if (table_.allowsTrincas() && meld->size() > 2) *meld = BuracoMeldRules::send2ToEndOfMeld(*meld);
     }
     // 5-6: the seat's hand and the meld as it was.
-    const std::string handSeat = w.pos == "EAST" && isTwoPlayers() ? "NORTH" : w.pos;
+    const std::string handSeat = w.pos == "EAST" && table_.isTwoPlayers() ? "NORTH" : w.pos;
     w.handSeat = handSeat;
     if (const auto* old = side.meld(indexMeld)) w.oldViews = *old;
-    if (isClosedPile()) {
-        for (const auto& c : hands[handSeat])
+    if (table_.isClosedPile()) {
+        for (const auto& c : hands.handOf(handSeat))
             if (c) {
                 c->setHighlight3(false);
                 c->setHighlight4(false);
             }
     }
-    if (w.pos == "SOUTH" && hand) southHandSystem = *hand;
+    if (w.pos == "SOUTH" && hand) hands.setSouthHand(*hand);
     w.goingOut = !refresh && hand && hand->empty();
     // 7: the side's lists.
     if (!w.relay) {
@@ -156,13 +185,13 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
         std::vector<CardPtr> views;
         views.reserve(meld->size());
         for (const auto& id : *meld) {
-            CardPtr v = getCard(id);
+            CardPtr v = hands.getCard(id);
             if (v) {
                 if (!v->selected()) v->setSelected(true);
             } else {
-                v = createCard(id, getObj("deck1"), false);
+                v = hands.createCard(id, table_.getObj("deck1"), false);
                 v->setVisible(false);
-                gameScreen->addChild(v);
+                table_.gameScreen->addChild(v);
             }
             views.push_back(v);
         }
@@ -185,7 +214,7 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
         w.meldsO = northSide.count();
         BuracoMeldLayout::firstRowColumns(w.meldsP, w.meldsO);
     } else {
-        const int lines = isLandscapeGame() ? 2 : hasAds() ? 3 : 4;
+        const int lines = table_.isLandscapeGame() ? 2 : table_.hasAds() ? 3 : 4;
         calculateAllXYs(w.pos, 50, lines);
     }
     // 12: the walk.
@@ -198,30 +227,30 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
     // 13: the rest of the hand closes up, its marks fitted and its layers restacked.
     if (!w.relay && hand) {
         Tweens handMoves;
-        adjustCardsOnHand(handSeat, *hand, false, &handMoves);
+        hands.adjustCardsOnHand(handSeat, *hand, false, &handMoves);
         w.group.insert(w.group.end(), handMoves.begin(), handMoves.end());
         const auto rest = *hand;
-        w.group.push_back(pf::Tween::delayedCall(0.1,
-                                                 [this, handSeat, rest] {
-                                                     adjustCardsValueAndSuitOnHand(handSeat, rest);
-                                                     sortCardLayers(handSeat, rest);
-                                                 },
-                                                 {.owner = owner()}));
+        auto refit = [this, handSeat, rest] {
+            BuracoHandView& held = table_.handView();
+            held.adjustCardsValueAndSuitOnHand(handSeat, rest);
+            held.sortCardLayers(handSeat, rest);
+        };
+        w.group.push_back(pf::Tween::delayedCall(0.1, refit, {.owner = table_.owner()}));
     }
     // 14: a restore runs at once; a play queues its group after the earlier events.
     if (refresh) {
         if (w.columns) {
             updateDivisaoCentral();
             for (const char* name : {"divisao_central", "divisao_central_new"})
-                if (auto d = getObj(name)) d->setX(divisaoCentralX);
+                if (auto d = table_.getObj(name)) d->setX(divisaoCentralX);
         }
     } else {
-        if (isTreino() && isMyTurn() && dirtiedCleanCanasta) {
+        if (table_.isTreino() && table_.isMyTurn() && dirtiedCleanCanasta) {
             w.group.push_back(pf::Tween::delayedCall(
-                0.1, [this] { chat().attemptReaction(kOppDirtyReaction, kPartnerDirtyReaction); },
-                {.owner = owner()}));
+                0.1, [this] { table_.chat().attemptReaction(kOppDirtyReaction, kPartnerDirtyReaction); },
+                {.owner = table_.owner()}));
         }
-        if (animTimeline && !w.group.empty()) animTimeline->appendMultiple(w.group);
+        if (table_.animTimeline && !w.group.empty()) table_.animTimeline->appendMultiple(w.group);
     }
     // 15: the ghost card waits, hidden, where the next meld goes; its meld leaves the lists.
     if (ghostOnSide && !side.melds.empty() && isGhostMeld(side.melds.back())) {
@@ -239,10 +268,10 @@ void BuracoGameScreen::meldPlayed(const std::string& pos0, int indexMeld, const 
         trim(side.places.meldArrowsXs);
         trim(side.places.meldArrowsYs);
     }
-    if (w.pos == "SOUTH") selectedCards.clear();
+    if (w.pos == "SOUTH") hands.clearSelection();
 }
 
-void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
+void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
     BuracoMeldSide& side = meldSide(sideSeat);
     const bool played = &side == &meldSide(w.pos);
     const bool extra = TableLooks::getExtraAnimation();
@@ -276,7 +305,7 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                 const int oldJoker = w.oldViews.empty() ? -1 : getJokerIndexOnMeld(sideSeat, i, &w.oldViews);
                 const bool canastra = BuracoMeldRules::becameCanastra(
                     static_cast<int>(w.oldViews.size()), oldJoker, static_cast<int>(ids.size()),
-                    getJokerIndexOnMeld(sideSeat, i), canasta1000(gameType));
+                    getJokerIndexOnMeld(sideSeat, i), canasta1000(table_.gameType));
                 if ((canastra || w.goingOut) && !w.columns) {
                     delay = 1;
                     if (extra) animateBatida(card, k, newCards, w.group, 1, w.goingOut);
@@ -309,12 +338,12 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                     if (w.refresh || w.relay)
                         show();
                     else
-                        w.group.push_back(pf::Tween::delayedCall(delay, show, {.owner = owner()}));
+                        w.group.push_back(pf::Tween::delayedCall(delay, show, {.owner = table_.owner()}));
                 }
                 if (!w.refresh && !w.relay) w.group.insert(w.group.end(), moves.begin(), moves.end());
             }
             if (suitHidden) card->hideSuitValue();
-            if (!ghost) removeCardOnHand(card->value(), hands[w.handSeat]);
+            if (!ghost) table_.handView().removeFromHand(w.handSeat, card->value());
         }
         if (thisMeld && w.goingOut) {
             const int flown = lastFlown >= 0 ? lastFlown : 0;
@@ -323,16 +352,16 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                 (w.columns ? getCardPositionY(sideSeat, i, flown) : getMeldY(sideSeat, i)) + 153.45;
             w.group.push_back(pf::Tween::delayedCall(1.5,
                                                      [this, bx, by] {
-                                                         auto clip =
-                                                             getObjAs<pf::MovieClip>("animacao_batida");
-                                                         if (!clip || !gameScreen) return;
-                                                         gameScreen->addChild(clip);
+                                                         auto clip = table_.getObjAs<pf::MovieClip>(
+                                                             "animacao_batida");
+                                                         if (!clip || !table_.gameScreen) return;
+                                                         table_.gameScreen->addChild(clip);
                                                          clip->setX(bx);
                                                          clip->setY(by);
                                                          clip->setVisible(true);
                                                          clip->gotoAndPlay(2);
                                                      },
-                                                     {.owner = owner()}));
+                                                     {.owner = table_.owner()}));
         }
         if (restack) {
             w.group.push_back(pf::Tween::delayedCall(1.7,
@@ -340,7 +369,7 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                                                          for (const auto& c : views)
                                                              cardsOnMeldsLayer->addChild(c);
                                                      },
-                                                     {.owner = owner()}));
+                                                     {.owner = table_.owner()}));
         }
         if (!ghost) {
             placeMeldArrows(sideSeat, i, w.refresh, w.relay);
@@ -348,7 +377,7 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
             if (!w.relay && !w.refresh) w.group.insert(w.group.end(), label.begin(), label.end());
             // 12i: the corner marks fit the meld's spacing once the cards have started moving.
             const double spacing =
-                w.columns || isLandscapeGame()
+                w.columns || table_.isLandscapeGame()
                     ? side.places.distanceCards
                     : (ids.size() > 1 ? getCardPositionX(sideSeat, i, 1) - getCardPositionX(sideSeat, i, 0)
                                       : side.places.distanceCards);
@@ -362,7 +391,7 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
             if (w.relay)
                 fit();
             else
-                w.group.push_back(pf::Tween::delayedCall(0.1, fit, {.owner = owner()}));
+                w.group.push_back(pf::Tween::delayedCall(0.1, fit, {.owner = table_.owner()}));
             if (!w.columns && isCompactMode(sideSeat) && i < static_cast<int>(side.meldArrows.size())) {
                 for (auto& a : side.meldArrows[static_cast<size_t>(i)])
                     if (a) {
@@ -374,10 +403,10 @@ void BuracoGameScreen::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
     }
 }
 
-void BuracoGameScreen::animateBatida(const CardPtr& card, int k, int n, std::vector<pf::AnimationPtr>& group,
-                                     double t, bool goingOut) {
+void BuracoMeldArea::animateBatida(const CardPtr& card, int k, int n, std::vector<pf::AnimationPtr>& group,
+                                   double t, bool goingOut) {
     double cx = 575, cy = 280, spacing = 100, centring = (n - 1) * 50.0;
-    if (!isLandscapeGame()) {
+    if (!table_.isLandscapeGame()) {
         cx = 350;
         cy = 500;
         if (n > 6) {
@@ -387,15 +416,15 @@ void BuracoGameScreen::animateBatida(const CardPtr& card, int k, int n, std::vec
     }
     if (goingOut && k == 0)
         group.push_back(pf::Tween::delayedCall(t - 1, [] { TableSound::play("buraco_sfx_bater_b.mp3"); },
-                                               {.owner = owner()}));
+                                               {.owner = table_.owner()}));
     std::weak_ptr<Card> weak = card;
-    pf::TweenVars vars{.ease = pf::Ease::quartOut, .owner = owner()};
+    pf::TweenVars vars{.ease = pf::Ease::quartOut, .owner = table_.owner()};
     vars.onStart = [this, weak] {
         auto c = weak.lock();
         if (!c) return;
         c->setHighlight3(false);
         c->setHighlight4(false);
-        guiLayer->addChild(c);
+        table_.guiLayer->addChild(c);
         c->setVisible(true);
         c->showCard(false);
     };
@@ -405,21 +434,21 @@ void BuracoGameScreen::animateBatida(const CardPtr& card, int k, int n, std::vec
         vars));
 }
 
-void BuracoGameScreen::animateCanastra(const std::string& sideSeat, int indexMeld,
-                                       const std::vector<CardPtr>& views, const std::vector<std::string>& ids,
-                                       std::vector<pf::AnimationPtr>& group) {
+void BuracoMeldArea::animateCanastra(const std::string& sideSeat, int indexMeld,
+                                     const std::vector<CardPtr>& views, const std::vector<std::string>& ids,
+                                     std::vector<pf::AnimationPtr>& group) {
     const int len = static_cast<int>(ids.size());
     const double rowY = getMeldY(sideSeat, indexMeld);
     for (size_t j = 0; j < views.size(); ++j) {
         const double start = 2 + 0.1 * static_cast<double>(j);
         group.push_back(
-            pf::Tween::to(*views[j], 0.2, {{"y", rowY - 12}}, {.delay = start, .owner = owner()}));
+            pf::Tween::to(*views[j], 0.2, {{"y", rowY - 12}}, {.delay = start, .owner = table_.owner()}));
         group.push_back(
-            pf::Tween::to(*views[j], 0.2, {{"y", rowY}}, {.delay = start + 0.2, .owner = owner()}));
+            pf::Tween::to(*views[j], 0.2, {{"y", rowY}}, {.delay = start + 0.2, .owner = table_.owner()}));
     }
     // Clean or dirty as the score and the meld's badge count it, not by which card lies sideways.
-    const bool dirty = isDirtyCanastra(ids);
-    const bool big = canasta1000(gameType) && !dirty;
+    const bool dirty = table_.isDirtyCanastra(ids);
+    const bool big = canasta1000(table_.gameType) && !dirty;
     std::string sound = "buraco_sfx_limpa_b.mp3";
     int j = len - 5;
     if (dirty) {
@@ -432,30 +461,30 @@ void BuracoGameScreen::animateCanastra(const std::string& sideSeat, int indexMel
         sound = "buraco_sfx_500_b.mp3";
         j = len - 7;
     }
-    group.push_back(
-        pf::Tween::delayedCall(2.4 + 0.1 * j, [sound] { TableSound::play(sound); }, {.owner = owner()}));
+    group.push_back(pf::Tween::delayedCall(2.4 + 0.1 * j, [sound] { TableSound::play(sound); },
+                                           {.owner = table_.owner()}));
     const std::string clipName = dirty              ? "anim_canastra_suja"
                                  : big && len >= 13 ? "anim_canastra_1000"
                                                     : "anim_canastra_limpa";
     const double cx = getCardPositionX(sideSeat, indexMeld, len / 2), cy = rowY + 45;
     group.push_back(pf::Tween::delayedCall(2 + 0.1 * len,
                                            [this, clipName, cx, cy] {
-                                               auto clip = getObjAs<pf::MovieClip>(clipName);
-                                               if (!clip || !gameScreen) return;
+                                               auto clip = table_.getObjAs<pf::MovieClip>(clipName);
+                                               if (!clip || !table_.gameScreen) return;
                                                clip->setX(cx);
                                                clip->setY(cy);
-                                               gameScreen->addChild(clip);
+                                               table_.gameScreen->addChild(clip);
                                                clip->setVisible(true);
                                                clip->gotoAndPlay(2);
                                            },
-                                           {.owner = owner()}));
-    if (isTreino() && getCurrentPlayerPosition() == "SOUTH")
+                                           {.owner = table_.owner()}));
+    if (table_.isTreino() && table_.getCurrentPlayerPosition() == "SOUTH")
         group.push_back(pf::Tween::delayedCall(
-            0.1, [this] { chat().attemptReaction(kOppCanastraReaction, kPartnerCanastraReaction); },
-            {.owner = owner()}));
+            0.1, [this] { table_.chat().attemptReaction(kOppCanastraReaction, kPartnerCanastraReaction); },
+            {.owner = table_.owner()}));
 }
 
-void BuracoGameScreen::clearMeldArea() {
+void BuracoMeldArea::clearMeldArea() {
     for (BuracoMeldSide* side : {&southSide, &northSide}) {
         for (auto& pair : side->meldArrows)
             for (auto& a : pair)

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldArea.h"
 #include "buraco/BuracoPointsButton.h"
 #include "game/GameType.h"
 #include "graphics/screen/Screen.h"
@@ -24,15 +25,15 @@ constexpr double kRaise = 26;
 
 }  // namespace
 
-void BuracoGameScreen::setUpShowPointsButton() {
-    auto button = getObjAs<pf::MovieClip>("showPointsBtn");
+void BuracoMeldArea::setUpShowPointsButton() {
+    auto button = table_.getObjAs<pf::MovieClip>("showPointsBtn");
     if (!button) return;
-    if (gameType == GameType::VEXABURACO || gameType == GameType::VEXABURACOMANO) {
+    if (table_.gameType == GameType::VEXABURACO || table_.gameType == GameType::VEXABURACOMANO) {
         button->setVisible(false);
         return;
     }
     button->setVisible(true);
-    std::string caption = getString("pointsAbbreviation");
+    std::string caption = GameScreen::getString("pointsAbbreviation");
     for (auto& c : caption) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const char* name : {"label", "label2"})
         if (auto t = button->getChild<pf::TextField>(name)) t->setText(caption);
@@ -40,21 +41,21 @@ void BuracoGameScreen::setUpShowPointsButton() {
     if (showPointsArmed) return;
     showPointsArmed = true;
     button->on<pf::MouseEvent>(
-        pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { showMeldsPoints(&e); }, owner());
+        pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { showMeldsPoints(&e); }, table_.owner());
     Screen::addFeedback(button.get());
 }
 
-void BuracoGameScreen::showMeldsPoints(pf::Event*) {
+void BuracoMeldArea::showMeldsPoints(pf::Event*) {
     isShowingMeldsPoints = !isShowingMeldsPoints;
-    if (auto button = getObjAs<pf::MovieClip>("showPointsBtn"))
+    if (auto button = table_.getObjAs<pf::MovieClip>("showPointsBtn"))
         button->gotoAndStop(isShowingMeldsPoints ? BuracoPointsButton::ON : BuracoPointsButton::OFF);
     showOrHideMeldsPoints("SOUTH");
     showOrHideMeldsPoints("EAST");
 }
 
-void BuracoGameScreen::showOrHideMeldsPoints(const std::string& sideSeat, bool fromRefresh) {
+void BuracoMeldArea::showOrHideMeldsPoints(const std::string& sideSeat, bool fromRefresh) {
     auto& side = meldSide(sideSeat);
-    const bool tranca = isTranca();
+    const bool tranca = table_.isTranca();
     for (size_t i = 0; i < side.labelExtensions.size(); ++i) {
         const auto& ext = side.labelExtensions[i];
         if (!ext) continue;
@@ -90,7 +91,7 @@ void BuracoGameScreen::showOrHideMeldsPoints(const std::string& sideSeat, bool f
     moveMeldLabelsToTop();
 }
 
-void BuracoGameScreen::placeMeldPointsText(pf::MovieClip& extension) {
+void BuracoMeldArea::placeMeldPointsText(pf::MovieClip& extension) {
     auto bg = extension.getChild<pf::MovieClip>("background");
     auto text = extension.getChild<pf::TextField>("ptsTxt");
     if (!bg || !text) return;

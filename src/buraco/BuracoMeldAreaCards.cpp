@@ -1,0 +1,234 @@
+// The card views of the meld area: a card flying onto a meld and landing
+// there, the corner marks fitted to what of each meld card stays in view, the
+// hidden ghost card that marks where the team's next new meld starts, and a
+// pressed meld spread out for viewing.
+#include <algorithm>
+#include <cmath>
+
+#include "buraco/BuracoGameScreen.h"
+#include "buraco/BuracoMeldArea.h"
+#include "graphics/cards/Card.h"
+#include "graphics/cards/CardPartArt.h"
+#include "platform/tween/Tween.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double kMeldPileScale = 0.416;
+// A column card's strip (in card units) that holds its value and, lifted by kColumnSuitLift, the
+// small suit under it: the face draws that suit's foot 8 units below the middle of the card.
+constexpr double kColumnSuitStrip = 90;
+constexpr double kColumnSuitLift = -15;
+constexpr double kCardTop = -114;
+
+}  // namespace
+
+// ================================================================ onto a meld
+
+pf::DisplayObjectPtr BuracoMeldArea::meldCardBase(const std::string& pos) const {
+    const bool mine = isMeldSideMine(pos);
+    auto base = table_.getObj(mine ? (reachedMaxLines ? "meld_south_base_small" : "meld_south_base")
+                                   : (reachedMaxLines ? "meld_north_base_small" : "meld_north_base"));
+    if (!base) base = table_.getObj(mine ? "meld_south_base" : "meld_north_base");
+    if (!base) base = table_.handView().seatBase("SOUTH");
+    return base;
+}
+
+BuracoMeldArea::Tweens BuracoMeldArea::moveCardToMeld(const std::string& pos, const CardPtr& card,
+                                                      const std::vector<std::string>& meld, int indexMeld,
+                                                      int cardIndex, double x, double y, double delay,
+                                                      bool refresh) {
+    Tweens group;
+    if (!card) return group;
+    table_.hideLoadingIcon();
+    table_.hints().onCardLeavesForTable();
+    table_.handView().hideHandHelps();
+    auto base = meldCardBase(pos);
+    table_.handView().removeEventsFromCard(card);
+    if (refresh && cardsOnMeldsLayer) {
+        cardsOnMeldsLayer->addChild(card);
+        card->setVisible(true);
+        card->setAlpha(0);
+        pf::Tween::to(*card, 1, {{"alpha", 1}}, {.delay = 2, .owner = table_.owner()});
+    }
+    if (card->selected()) {
+        // Every card of the meld just played comes selected: each shows its points as it lands.
+        card->onSelected();
+        // The pop-up's tweens come held for the group; they play with it (at once in a restore).
+        // Our card views stand on their centre: in rows the points come to rest centred over the
+        // card, just above its top edge, clear of its own and the next card's corner.
+        const bool columns = table_.isMeldsVertical();
+        const double halfHeight = 114 * (base ? std::abs(base->scaleY()) : 0.34);
+        auto popup = table_.reveal().showCardPoints(card, columns ? x : x - 20,
+                                                    columns ? y : y - halfHeight + 35 - 12, cardIndex, pos);
+        for (const auto& t : popup) t->resume();
+        group.insert(group.end(), popup.begin(), popup.end());
+    }
+    table_.handView().deselect(card);
+    table_.playedRedThree = table_.isTranca() && pos == "SOUTH" && card->getNumber() == "03";
+    pf::OwnerRef alive = table_.owner();
+    auto move = table_.createTween(
+        card, base, BuracoGameScreen::getCardTime(refresh), x, y, delay,
+        [this, alive, card, indexMeld, cardIndex] {
+            if (!alive.alive()) return;
+            card->setHighlight3(false);
+            card->setHighlight4(false);
+            if (auto n = card->naipeBuraco(); n && !n->visible()) card->hideSuitValue();
+            if (cardIndex == 0 && indexMeld == 0) table_.playCardSound();
+            card->setFliped(false);
+        },
+        [this, alive, card, pos, meld, indexMeld, cardIndex] {
+            if (alive.alive()) cardSentToMeld(card, pos, meld, indexMeld, cardIndex);
+        },
+        false, false, refresh && base ? base->alpha() : 1);
+    group.push_back(move);
+    group.push_back(pf::Tween::to(*card, 0.1, {},
+                                  {.delay = BuracoGameScreen::getCardTime(refresh) + delay + 0.1,
+                                   .onComplete =
+                                       [this, alive, card] {
+                                           if (alive.alive() && cardsOnMeldsLayer)
+                                               cardsOnMeldsLayer->addChild(card);
+                                       },
+                                   .owner = table_.owner()}));
+    if (pos == "SOUTH") table_.handView().setMyFirstTurn(false);
+    table_.handView().showDiscardHelp(false);
+    return group;
+}
+
+void BuracoMeldArea::cardSentToMeld(const CardPtr& card, const std::string& pos,
+                                    const std::vector<std::string>& meld, int indexMeld, int cardIndex) {
+    (void)meld;
+    if (!card || (southSide.melds.empty() && northSide.melds.empty())) return;
+    if (pos == table_.myPlayerPos) table_.tutorial().checkMeldTutorialLogic();
+    if (auto strip = table_.getObj("errorMessage"); strip && table_.gameScreen)
+        table_.gameScreen->addChild(strip);
+    const bool covered = isCardCoveredOnMeld(pos, indexMeld, cardIndex);
+    if (card->selected()) card->onSelected();
+    table_.handView().deselect(card);
+    showMeldCardMarks(*card, covered);
+    if (cardsOnMeldsLayer && cardsOnMeldsLayer->numChildren() > 0 && showingMeld)
+        cardsOnMeldsLayer->addChild(card);
+    table_.showScore();
+}
+
+// ================================================================ corner marks
+
+void BuracoMeldArea::adjustCardsValueAndSuitOnMeld(const std::string&, int meldIndex,
+                                                   const std::vector<CardPtr>& meld, double cardsSpace) {
+    if (meldIndex < 0 || meld.empty() || !table_.isAdjustableCard()) return;
+    auto base = table_.getObj("meld_south_base");
+    table_.handView().adjustCardValueAndSuitAll(cardsSpace, meld, base ? base->scaleX() : kMeldPileScale);
+}
+
+void BuracoMeldArea::adjustCardsValueAndSuitOnMeldVertical(const std::string& pos,
+                                                           const std::vector<CardPtr>& meld, int meldIndex,
+                                                           bool setSuitsVisible) {
+    if (!table_.isAdjustableCard() || meldIndex < 0 || meld.empty()) return;
+    const auto& side = meldSide(pos);
+    if (static_cast<size_t>(meldIndex) >= side.places.meldsYs.size()) return;
+    const auto& ys = side.places.meldsYs[static_cast<size_t>(meldIndex)];
+    const double cardHeight = columnScreen().cardHeight;
+    for (size_t j = 0; j < meld.size(); ++j) {
+        const auto& c = meld[j];
+        if (!c) continue;
+        table_.handView().setCardToNormal(c);
+        const bool covered = isCardCoveredOnMeld(pos, meldIndex, static_cast<int>(j));
+        if (setSuitsVisible) {
+            c->setHighlight3(false);
+            c->setHighlight4(false);
+            // The column may have closed up or opened since the card landed: its marks follow.
+            showMeldCardMarks(*c, covered);
+        }
+        // The next card covers this one from its own top down: what stays in view is the strip
+        // between the two tops, in the card's own units. A strip that holds the value and the small
+        // suit under it gets the suit lifted into it; the last card shows its whole face.
+        // In the meld's own card size: a card still on its way there (from the hand, larger) would
+        // read its strip too short.
+        auto base = meldCardBase(pos);
+        const double scale = std::abs(base ? base->scaleY() : c->scaleY());
+        if (j + 1 >= meld.size() || j + 1 >= ys.size() || scale <= 0) continue;
+        const double strip = BuracoMeldLayout::stripInView(ys, static_cast<int>(j), cardHeight) / scale;
+        // A strip too short for the value over the suit (a tight column) takes them side by side;
+        // a covered card's marks are hidden anyway.
+        if (strip < kColumnSuitStrip) {
+            if (!covered) BuracoReveal::layCornerInStrip(*c, strip);
+            continue;
+        }
+        // A face whose suit already lies in the strip (the old face's, right under its value) stays.
+        if (auto suit = c->naipeBuraco()) {
+            const auto& marks = CardPartArt::cornerMarksOf(*suit);
+            const double foot = marks.suitY + marks.suitSize / 2;
+            suit->setY(std::clamp(kCardTop + strip - 2 - foot, kColumnSuitLift, 0.0));
+        }
+    }
+}
+
+void BuracoMeldArea::refitCornerMarks() {
+    if (isMeldsInColumns()) return;
+    for (const auto* side : {&southSide, &northSide}) {
+        const std::string seat = side == &southSide ? "SOUTH" : table_.isTwoPlayers() ? "NORTH" : "EAST";
+        for (int i = 0; i < side->count(); ++i) {
+            const auto& views = side->melds[static_cast<size_t>(i)];
+            double spacing = side->places.distanceCards;
+            if (!table_.isLandscapeGame() && static_cast<size_t>(i) < side->places.meldsXs.size()) {
+                const auto& xs = side->places.meldsXs[static_cast<size_t>(i)];
+                if (xs.size() > 1) spacing = xs[1] - xs[0];
+            }
+            pf::Tween::delayedCall(
+                0.1,
+                [this, seat, i, views, spacing] { adjustCardsValueAndSuitOnMeld(seat, i, views, spacing); },
+                {.owner = table_.owner()});
+        }
+    }
+}
+
+void BuracoMeldArea::showMeldCardMarks(Card& card, bool covered) {
+    const bool joker = card.getSuit() == "x" || card.getSuit() == "y" || card.getSuit() == "z";
+    if (card.cardTypeRegister() != Card::TARVO_139) {
+        if (auto v = card.valorBuraco()) v->setVisible(!joker && !covered);
+        if (auto n = card.naipeBuraco()) n->setVisible(!joker && !covered);
+    } else if (auto b = card.card()) {
+        if (auto blank = b->getChildByName("branco")) blank->setVisible(covered);
+    }
+}
+
+// ================================================================ the ghost card and the spread
+
+void BuracoMeldArea::ensureGhostCard() {
+    if (ghostCard || !table_.gameScreen) return;
+    // The place holder of the team's next new meld: never shown, never touched.
+    ghostCard = std::make_shared<Card>(table_.gameType);
+    ghostCard->setValue("x00x00");
+    ghostCard->showCard(false);
+    if (auto area = table_.getObj("deck_area")) {
+        ghostCard->setX(area->x());
+        ghostCard->setY(area->y());
+    }
+    ghostCard->setMouseEnabled(false);
+    ghostCard->setMouseChildren(false);
+    ghostCard->setVisible(false);
+    table_.gameScreen->addChild(ghostCard);
+}
+
+void BuracoMeldArea::showMeld(const std::string& pos, int indexMeld) {
+    const auto* meld = getMeld(pos, indexMeld);
+    if (!meld || meld->empty()) return;
+    showingMeld = true;
+    // The pressed meld fans out along its row, every card readable, above the other melds.
+    const bool columns = isMeldsInColumns();
+    const double x0 = getCardPositionX(pos, indexMeld, 0);
+    const double y0 = columns ? getCardPositionY(pos, indexMeld, 0) : getMeldY(pos, indexMeld);
+    const double step = columns ? 28 : 30;
+    for (size_t j = 0; j < meld->size(); ++j) {
+        const auto& c = (*meld)[j];
+        if (!c) continue;
+        cardsOnMeldsLayer->addChild(c);
+        const double k = static_cast<double>(j);
+        pf::Tween::to(*c, 0.2, {{"x", columns ? x0 : x0 + step * k}, {"y", columns ? y0 + step * k : y0}},
+                      {.owner = table_.owner()});
+    }
+    if (table_.gameScreen) table_.gameScreen->addChild(cardsOnMeldsLayer);
+}
+
+}  // namespace zt
