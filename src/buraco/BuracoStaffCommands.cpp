@@ -10,8 +10,6 @@
 #include "buraco/BuracoStaffCommands.h"
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
-#include "buraco/tree/BuracoState.h"
-#include "buraco/tree/NodeCount.h"
 #include "connection/DIVUSharedController.h"
 #include "graphics/cards/Card.h"
 #include "graphics/shell/Entry.h"
@@ -42,7 +40,6 @@ constexpr const char* kCopyWord = "quintobrad";
 constexpr const char* kLoadWord = "carregarlog";
 constexpr const char* kListWords[2] = {"comandos", "listastaff"};
 /// The search's node factor and the time switch of the hard-bots command.
-constexpr int kHardBotsMultiplier = 10000000;
 
 bool hasWord(const std::string& line, const std::string& word) {
     return line.find(word) != std::string::npos;
@@ -76,8 +73,7 @@ const std::map<std::string, EngineOperation>& engineOperations() {
          [](BuracoSystem& e, const std::string&) {
              for (const auto& p : e.players)
                  if (p && p->isIA) p->botLevel = BuracoSystem::BOT_HARD;
-             BuracoState::MULTIPLIER() = kHardBotsMultiplier;
-             NodeCount::USE_TIME() = false;
+             e.hardBotsDebug = true;
          }},
         {"premadeRedThreeDeal", [](BuracoSystem& e, const std::string&) { e.premadeRedThreeDeal = true; }},
         {"premadeRedThreeFoot", [](BuracoSystem& e, const std::string&) { e.premadeRedThreeFoot = true; }},

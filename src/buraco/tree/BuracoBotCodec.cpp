@@ -87,6 +87,7 @@ pf::List BuracoBotCodec::toList(const BotView& view) {
     l.push(view.alreadyJustified);
     l.push(view.mustStock);
     l.push(view.tutorialRestraint);
+    l.push(view.hardSearch);
     return l;
 }
 
@@ -120,6 +121,7 @@ BotView BuracoBotCodec::viewOf(const pf::List& l) {
     view.alreadyJustified = l.at(14).toBoolean();
     view.mustStock = l.at(15).toBoolean();
     view.tutorialRestraint = l.at(16).toBoolean();
+    view.hardSearch = l.size() > 17 && l.at(17).toBoolean();
     return view;
 }
 
@@ -178,9 +180,11 @@ pf::Value searchOver(const char* function, const pf::List& args, Search search) 
     if (args.empty() || !args.at(0).isList()) throw SysError("Bot view expected");
     const pf::List& view = *args.at(0).list();
     const uint32_t seed = args.size() > 1 ? args.at(1).toUInt() : 0;
-    if (seed == 0) return search(BuracoBotCodec::viewOf(view), workerClock(), workerRandom());
+    const BotView v = BuracoBotCodec::viewOf(view);
+    const BotSearchScope settings(v);
+    if (seed == 0) return search(v, workerClock(), workerRandom());
     Random rng = BuracoBotCodec::drawsFor(function, view, seed);
-    return search(BuracoBotCodec::viewOf(view), BuracoBotCodec::stillClock(), rng);
+    return search(v, BuracoBotCodec::stillClock(), rng);
 }
 
 }  // namespace

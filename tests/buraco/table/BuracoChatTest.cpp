@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "buraco/bot/BuracoBot.h"
 #include "buraco/system/BuracoSystem.h"
+#include "buraco/tree/BuracoBotCodec.h"
 #include "buraco/tree/BuracoState.h"
 #include "buraco/tree/NodeCount.h"
 #include "graphics/shell/Entry.h"
@@ -109,15 +111,29 @@ TEST_F(BuracoChatTest, TheSeedWordSeedsTheNextDealAndCombinesWithOtherWords) {
     EXPECT_EQ(zt::SysContainer2::rd().getSeed(), 12345u);
     say(*t, "botsdificeis semente");
     EXPECT_EQ(zt::SysContainer2::rd().getSeed(), 0u);
-    EXPECT_EQ(zt::BuracoState::MULTIPLIER(), 10000000);
-    EXPECT_FALSE(zt::NodeCount::USE_TIME());
+    // The switch is the engine's and travels with every search's view, to whichever thread
+    // runs it; the table's own thread keeps its settings.
+    EXPECT_TRUE(t->engine()->hardBotsDebug);
+    EXPECT_EQ(zt::BuracoState::MULTIPLIER(), 1);
+    EXPECT_TRUE(zt::NodeCount::USE_TIME());
     for (const auto& p : t->engine()->players)
         if (p->isIA) {
             EXPECT_EQ(p->botLevel, zt::BuracoSystem::BOT_HARD) << p->position;
+            const auto view = zt::BuracoBot::viewFor(*t->engine(), *p, false);
+            EXPECT_TRUE(view.hardSearch) << p->position;
+            const auto sent = zt::BuracoBotCodec::viewOf(zt::BuracoBotCodec::toList(view));
+            EXPECT_TRUE(sent.hardSearch) << p->position;
+            {
+                const zt::BotSearchScope settings(sent);
+                EXPECT_EQ(zt::BuracoState::MULTIPLIER(), zt::BotView::HARD_SEARCH_MULTIPLIER);
+                EXPECT_FALSE(zt::NodeCount::USE_TIME());
+                // Lifted caps stay within int instead of wrapping round to negative values.
+                EXPECT_GT(zt::BuracoState::MAX_NODE_GEN_OTHER(), 0);
+                EXPECT_GT(zt::BuracoState::MAX_TOTAL_NODE_GEN(), 0);
+            }
+            EXPECT_EQ(zt::BuracoState::MULTIPLIER(), 1);
+            EXPECT_TRUE(zt::NodeCount::USE_TIME());
         }
-    // Lifted caps stay within int instead of wrapping round to negative values.
-    EXPECT_GT(zt::BuracoState::MAX_NODE_GEN_OTHER(), 0);
-    EXPECT_GT(zt::BuracoState::MAX_TOTAL_NODE_GEN(), 0);
     say(*t, "wubix");
     EXPECT_TRUE(zt::BuracoLogger::DOLOG);
 }
