@@ -44,9 +44,12 @@ std::shared_ptr<PayGameDialog> showFee(int cost, const std::string& game, std::f
 }  // namespace
 
 void LobbyLinks::install() {
-    RoomChoiceScreen::stakeRoomScreen = [](const std::string&, const std::string&) -> ScreenPtr {
+    RoomChoiceScreen::stakeRoomScreen = [](const std::string&, const std::string&,
+                                           bool playNow) -> ScreenPtr {
         // The stake lobby reads the room chosen on the room choice.
-        return std::make_shared<RankeadaProScreen>();
+        auto lobby = std::make_shared<RankeadaProScreen>();
+        lobby->playClicked = playNow;
+        return lobby;
     };
     RankeadaProScreen::openTableList = [](Screen& lobby, const std::string& roomType, int page,
                                           bool freeChair) {

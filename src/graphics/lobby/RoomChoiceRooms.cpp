@@ -67,7 +67,8 @@ void RoomChoiceScreen::jogarClicked(pf::Event*) {
         openLoginScreen();
         return;
     }
-    openRoomScreen("RANKEADAPRO");
+    // The play-now screen's play button: the lobby offers the fee of the play-now level at once.
+    openRoomScreen("RANKEADAPRO", true);
 }
 
 void RoomChoiceScreen::playRankeada(pf::Event*) {
@@ -90,9 +91,12 @@ void RoomChoiceScreen::playRale(pf::Event*) {
     if (commonRoomStart("RALE", false)) openRoomScreen("RALE");
 }
 
-void RoomChoiceScreen::openRoomScreen(const std::string& room) {
-    if (auto list = newRoomScreen(gameType, room)) {
-        addScreen(list);
+void RoomChoiceScreen::openRoomScreen(const std::string& room, bool playNow) {
+    if (auto list = newRoomScreen(gameType, room, playNow)) {
+        // Held hidden by the play-now screen, this one is off the screen stack: the room's screen
+        // goes on the stack, over the screen the user sees.
+        Screen* over = parentScreen() ? this : activeScreen();
+        (over ? over : this)->addScreen(list);
         return;
     }
     roomChoiceRoomsLog().info("The {} room of {} has no screen yet", room, gameType);

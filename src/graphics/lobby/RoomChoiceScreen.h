@@ -109,13 +109,15 @@ class RoomChoiceScreen : public Screen {
     /// The old ranked room is hidden for the game and the user signed in.
     static bool hidesOldRankedRoom(const std::string& game);
     static void openLoginScreen();
-    /// The next screen of an online room (its table list, stake levels or tournaments), over this one.
-    void openRoomScreen(const std::string& room);
+    /// The next screen of an online room (its table list, stake levels or tournaments), over this
+    /// one, or over the screen on top when this one is held hidden (by the play-now screen); playNow:
+    /// the stake lobby offers the fee of the play-now level at once.
+    void openRoomScreen(const std::string& room, bool playNow = false);
     /// That screen, or none while the room's own screen is not part of the app.
-    static ScreenPtr newRoomScreen(const std::string& game, const std::string& room);
+    static ScreenPtr newRoomScreen(const std::string& game, const std::string& room, bool playNow = false);
     /// The screen of a stake room ("RANKEADAPRO", "ABONADOS"): the stake lobby, which sits above the
     /// lobby's library; set where the app is put together, null while unset.
-    static inline std::function<ScreenPtr(const std::string& game, const std::string& room)>
+    static inline std::function<ScreenPtr(const std::string& game, const std::string& room, bool playNow)>
         stakeRoomScreen{};
 
     // ------------------------------------------------------------ training and panels

@@ -75,6 +75,28 @@ TEST_F(LobbyRoadTest, TheStakeRoomOpensTheStakeLobbyWhichAsksTheServerForItsLeve
     EXPECT_EQ(server.callsOf("MobileLoginHandler.initRoom")[0].args.at(3).text(), "RANKEADAPRO");
 }
 
+TEST_F(LobbyRoadTest, PlayOnlineOnThePlayNowScreenOpensTheStakeLobbyOnTheScreenStack) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    // A new account still sees the play-now screen.
+    zt::DIVUUser::getInstance()->newUser = Value(true);
+    Register::getInstance().deleteKey("oldUser");
+    tap(tile("truco"));
+    auto playNow = [&] { return dynamic_cast<zt::PlayNowOverlay*>(active()); };
+    ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 3000));
+    auto* screen = playNow();
+    tap(child(screen->clip, "playRankLandscape"));
+    auto* stakes = dynamic_cast<zt::RankeadaProScreen*>(active());
+    ASSERT_TRUE(stakes);
+    // Over the play-now screen the user sees, not under the room choice it holds hidden; and it
+    // offers the fee of the play-now level as soon as the counts come.
+    EXPECT_EQ(stakes->parentScreen(), screen);
+    EXPECT_TRUE(stakes->playClicked);
+    EXPECT_EQ(stakes->roomType, "RANKEADAPRO");
+    back();
+    EXPECT_EQ(active(), screen);
+}
+
 TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
     // A user the server has seen before goes from the game straight to its rooms.
     Register::getInstance().setValue("oldUser", true);
