@@ -220,8 +220,8 @@ void BuracoGameScreen::onAddedToStage() {
         gameScreen->addChild(labelsLayer);
     }
     guiLayer->addChild(scoreboardLayer);
-    if (botDificultyDialog && botDificultyDialog->parent() == guiLayer.get())
-        guiLayer->addChild(botDificultyDialog);
+    if (bots().botDificultyDialog && bots().botDificultyDialog->parent() == guiLayer.get())
+        guiLayer->addChild(bots().botDificultyDialog);
 }
 
 // ================================================================ the local engine
@@ -267,15 +267,15 @@ void BuracoGameScreen::attachEngine() {
             done(level);
             return;
         }
-        if (botDificultyDialog && botDificultyDialog->parent())
-            botDificultyDialog->parent()->removeChild(botDificultyDialog);
+        if (bots().botDificultyDialog && bots().botDificultyDialog->parent())
+            bots().botDificultyDialog->parent()->removeChild(bots().botDificultyDialog);
         auto dialog = std::make_shared<BotDificultyDialog>();
         dialog->init([this, alive, done](int chosen) {
             if (!alive.alive()) return;
-            botDificultyDialog.reset();
+            bots().botDificultyDialog.reset();
             done(chosen);
         });
-        botDificultyDialog = dialog;
+        bots().botDificultyDialog = dialog;
         guiLayer->addChild(dialog);
     };
     facts.staffMarkers = [] { return BuracoGameScreen::cheats; };
