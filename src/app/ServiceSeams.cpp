@@ -77,7 +77,7 @@ void installScreenServices() {
     };
     h.matchmakingShown = [] {
         auto* table = dynamic_cast<GameScreen*>(Screen::activeScreen());
-        return table && table->isMatchmakingScreenVisible();
+        return table && table->bots().isMatchmakingScreenVisible();
     };
     // The profile photo flow of the in-game menu, after its unlocking video.
     h.videoToUnlockType = [] { return GameMenu::videoToUnlockType; };

@@ -212,8 +212,8 @@ void BuracoGameScreen::onStageChanged(pf::Stage* stage) {
 void BuracoGameScreen::onAddedToStage() {
     melds_.raiseLayers();
     guiLayer->addChild(scoreboardLayer);
-    if (botDificultyDialog && botDificultyDialog->parent() == guiLayer.get())
-        guiLayer->addChild(botDificultyDialog);
+    if (bots().botDificultyDialog && bots().botDificultyDialog->parent() == guiLayer.get())
+        guiLayer->addChild(bots().botDificultyDialog);
 }
 
 // ================================================================ the local engine
@@ -259,15 +259,15 @@ void BuracoGameScreen::attachEngine() {
             done(level);
             return;
         }
-        if (botDificultyDialog && botDificultyDialog->parent())
-            botDificultyDialog->parent()->removeChild(botDificultyDialog);
+        if (bots().botDificultyDialog && bots().botDificultyDialog->parent())
+            bots().botDificultyDialog->parent()->removeChild(bots().botDificultyDialog);
         auto dialog = std::make_shared<BotDificultyDialog>();
         dialog->init([this, alive, done](int chosen) {
             if (!alive.alive()) return;
-            botDificultyDialog.reset();
+            bots().botDificultyDialog.reset();
             done(chosen);
         });
-        botDificultyDialog = dialog;
+        bots().botDificultyDialog = dialog;
         guiLayer->addChild(dialog);
     };
     facts.staffMarkers = [] { return BuracoGameScreen::cheats; };

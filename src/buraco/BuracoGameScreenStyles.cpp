@@ -324,7 +324,7 @@ void BuracoGameScreen::sendTicket(const std::string& text, const std::optional<s
 void BuracoGameScreen::addToScoreboardLayer(const pf::DisplayObjectPtr& dialog) {
     if (!dialog) return;
     scoreboardLayer->addChild(dialog);
-    botDificultyDialog = dialog;
+    bots().botDificultyDialog = dialog;
 }
 
 }  // namespace zt

@@ -792,8 +792,8 @@ void TrucoGameScreen::endGameTruco(const pf::MapPtr&) {
                                {"T2_NAMES", pf::Value(names(team2))},
                                {"T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(points[1])}}))},
                                {"AVATARS", pf::Value(avatars)}});
-    if (rankingData) info->put("RANKING_DATA", pf::Value(rankingData));
-    info->put("MY_POINTS", pf::Value(myPoints));
+    if (matchEnd().rankingData) info->put("RANKING_DATA", pf::Value(matchEnd().rankingData));
+    info->put("MY_POINTS", pf::Value(matchEnd().myPoints));
     gameScreenToCloseAfterInterestial = std::dynamic_pointer_cast<GameScreen>(self());
     for (const auto& seat : directions) stopPlayTime(seat);
     openFinalScreen(info);

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
              t->directions = {"SOUTH", "NORTH"};
              s.push(t);
              auto overlay = std::make_shared<MatchmakingScreen>(*t);
-             t->matchmakingScreen = overlay;
+             t->bots().matchmakingScreen = overlay;
              t->addChild(overlay);
              Screen::scaleObj(overlay);
              t->enterPlayer("SOUTH", "ana", "");

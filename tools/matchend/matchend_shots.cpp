@@ -109,7 +109,7 @@ std::shared_ptr<GameFinalScreen> endScreen(TableStage& stage, const std::string&
     LobbySelection::selectedRoomType = room;
     auto table = stage.open<test::StandInTable>(game, room);
     auto s = std::make_shared<GameFinalScreen>(t1, t2, p1, p2, table);
-    table->finalScreen = s;
+    table->matchEnd().finalScreen = s;
     giveAvatars(*s, t1, t2);
     table->addScreen(s);
     stage.advance(600);
@@ -173,7 +173,7 @@ void tournamentRunning() {
 /// The end screen of a tournament match as the table sets it up.
 void tournamentEnd(TableStage& stage, const std::shared_ptr<GameFinalScreen>& s,
                    const std::shared_ptr<GameScreen>& table) {
-    table->finalScreen = s;
+    table->matchEnd().finalScreen = s;
     s->init();
     if (s->isThreePlayer)
         s->setAvatars(seatAvatar(s->team1names.at(0), "SOUTH"), seatAvatar(s->team2names.at(0), "NORTH"),
@@ -246,7 +246,7 @@ std::vector<Shot> shots() {
              auto points =
                  pf::Map::make({{"SOUTH", pf::Value(6)}, {"NORTH", pf::Value(4)}, {"EAST", pf::Value(10)}});
              auto e = GameFinalScreen::threePlayerGameFinal(names, points, "rui", table);
-             table->finalScreen = e;
+             table->matchEnd().finalScreen = e;
              e->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("conquian_bot-Lia", "NORTH"), nullptr,
                            seatAvatar("rui", "EAST"));
              table->addScreen(e);
@@ -265,7 +265,7 @@ std::vector<Shot> shots() {
                                           {"WEST", pf::Value(61)},
                                           {"EAST", pf::Value(90)}});
              auto e = GameFinalScreen::singleGameFinal(names, points, table);
-             table->finalScreen = e;
+             table->matchEnd().finalScreen = e;
              e->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("rui", "NORTH"), seatAvatar("eva", "WEST"),
                            seatAvatar("bia", "EAST"));
              table->addScreen(e);
@@ -292,7 +292,7 @@ std::vector<Shot> shots() {
              auto e = GameFinalScreen::lostGameScreenPlayerKickedOut(
                  pf::Map::make({{"SOUTH", pf::Value("ana")}}), pf::Map::make({{"SOUTH", pf::Value(87)}}),
                  table);
-             table->finalScreen = e;
+             table->matchEnd().finalScreen = e;
              table->addScreen(e);
              s.advance(600);
          }},

@@ -193,7 +193,7 @@ void MatchmakingScreen::enterPlayer(const std::string& pos, const std::string& a
     if (table && table->isBoardFull()) {
         std::weak_ptr<GameScreen> weak = table;
         owner().delayedCall(0.5, [weak] {
-            if (auto t = weak.lock()) t->removeMatchmakingScreen();
+            if (auto t = weak.lock()) t->bots().removeMatchmakingScreen();
         });
     }
 }
@@ -261,7 +261,7 @@ void MatchmakingScreen::translateAll() {
 
 void MatchmakingScreen::addAds() {
     auto table = gameScreen_.lock();
-    if (!table || !table->hasAds() || table->finalScreen) return;
+    if (!table || !table->hasAds() || table->matchEnd().finalScreen) return;
     // The desktop's advert kit has no native adverts: in portrait the standard banner shows 3 s later,
     // while the overlay is still up; in landscape there is nothing to place.
     if (Screen::isLandscape()) return;

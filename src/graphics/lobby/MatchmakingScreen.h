@@ -17,7 +17,7 @@ class GameScreen;
 /// banner and felt colour for stake tables, a waiting message in the user's
 /// language, a rotating tip, looping music and an advert slot. It asks its
 /// table to remove it once every seat is taken. The table framework keeps
-/// it in GameScreen::matchmakingScreen and lays it over a table that waits
+/// it in the table's bots part (TableBots::matchmakingScreen) and lays it over a table that waits
 /// for players (LobbyTablesSeams gives the table its maker).
 class MatchmakingScreen : public pf::MovieClip, public MatchmakingOverlay {
   public:

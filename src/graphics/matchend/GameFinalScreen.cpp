@@ -152,8 +152,8 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
         };
         s->setAvatars(at(0), at(1), at(2), at(3));
     }
-    MapPtr ranking = table.rankingData;
-    std::string mine = table.myPoints;
+    MapPtr ranking = table.matchEnd().rankingData;
+    std::string mine = table.matchEnd().myPoints;
     if (info && info->hasValue("RANKING_DATA") && info->get("RANKING_DATA").isMap())
         ranking = info->get("RANKING_DATA").map();
     if (info && info->hasValue("MY_POINTS")) mine = info->get("MY_POINTS").toText();

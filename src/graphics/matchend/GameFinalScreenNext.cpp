@@ -67,7 +67,7 @@ void GameFinalScreen::footerSetup(int frame) {
         setText(footer.get(), "button1Label",
                 ResourceBundle::get(treino && !iWon() ? "playAgainFooter" : "continueCaps"));
         setText(footer.get(), "button2Label", ResourceBundle::get("share2"));
-        if (room() == "galera" && t) t->playAgain = true;
+        if (room() == "galera" && t) t->matchEnd().playAgain = true;
     } else if (treino) {
         tapTo(b1, [this] { nextButtonClicked(); });
         setText(footer.get(), "button1Label", ResourceBundle::get("playAgainFooter"));
@@ -78,7 +78,7 @@ void GameFinalScreen::footerSetup(int frame) {
         tapTo(b2, [this] { exitClicked(); });
         setText(footer.get(), "button1Label", ResourceBundle::get("playAgainFooter"));
         setText(footer.get(), "button2Label", ResourceBundle::get("exit"));
-        if (t) t->playAgain = true;
+        if (t) t->matchEnd().playAgain = true;
     }
     startCountdown();
 }
@@ -116,7 +116,7 @@ void GameFinalScreen::playAgainClicked() {
 }
 
 void GameFinalScreen::exitClicked() {
-    if (auto* t = table()) t->playAgain = false;
+    if (auto* t = table()) t->matchEnd().playAgain = false;
     nextScreen();
 }
 
@@ -125,7 +125,7 @@ void GameFinalScreen::exitClicked() {
 void GameFinalScreen::nextButtonClicked() {
     ScreenHooks::hooks().playClickSound();
     auto* t = table();
-    if (room() == "rankeadapro" && !totalPoints && !(t && t->rankedProInvalidMatch)) {
+    if (room() == "rankeadapro" && !totalPoints && !(t && t->matchEnd().rankedProInvalidMatch)) {
         showSimpleLoading(20);
         waitingPointsResultToOpenNextScreen = true;
         return;
@@ -149,7 +149,7 @@ void GameFinalScreen::nextScreen() {
     const std::string label = currentLabel();
     const bool rakeShown = label == (isLandscape() ? "rake_bar" : "rake_bar_portrait");
     const bool treino = room() == "treino";
-    const bool toEnd = rakeShown || (t && t->rankedProInvalidMatch) || room() == "galera" ||
+    const bool toEnd = rakeShown || (t && t->matchEnd().rankedProInvalidMatch) || room() == "galera" ||
                        DIVUUser::isNotLogged() || (treino && !won) || (!treino && noCoins && noPoints);
     if (!toEnd) {
         showRake();
@@ -569,7 +569,7 @@ void GameFinalScreen::videoReward() {
     // The video pays the coins the panel offers; the rewards service credits them.
     WatchVideoButton::forceNextRewardValue = rewardVideoCoins;
     hooks.showRewardedVideo("game_final");
-    if (auto* t = table(); t && !t->playAgain) t->canShowAd = false;
+    if (auto* t = table(); t && !t->matchEnd().playAgain) t->canShowAd = false;
 }
 
 // ================================================================ closing
@@ -600,7 +600,7 @@ void GameFinalScreen::onCloseFinalScreen() {
     if (!tableRef) return;
     ScreenHooks::hooks().stopLoop(false);
     tableRef->setVisible(true);
-    tableRef->rankingData.reset();
+    tableRef->matchEnd().rankingData.reset();
     if (parentScreen() && !deleted) {
         auto keep = self();
         screen.reset();

@@ -110,7 +110,7 @@ void BotDificultyDialog::onAddedToStage() {
     auto* t = table();
     if (t) {
         table_ = t->self();
-        t->botDificultyDialog = std::static_pointer_cast<DisplayObject>(shared_from_this());
+        t->bots().botDificultyDialog = std::static_pointer_cast<DisplayObject>(shared_from_this());
     }
     showRakeadaOverlay();
     if (!connected() && !connectionCheck_) startConnectionCheck();
@@ -118,7 +118,7 @@ void BotDificultyDialog::onAddedToStage() {
     const bool pass = botPromptStore().getBoolean("passportUser");
     if (ScreenHooks::hooks().isRewardedVideoReady() && !LoginScreen::loggedIn && !pass &&
         !GameTraits::of(game_).botsWithoutVideo) {
-        const bool due = (t && t->needWatchVideoToPlayWithBot) ||
+        const bool due = (t && t->matchEnd().needWatchVideoToPlayWithBot) ||
                          (botPromptStore().hasKey("notLoggedBotPlayCount") &&
                           botPromptStore().getNumber("notLoggedBotPlayCount") == 0);
         if (due && !ignoredDialog) watchVideoToPlay();
@@ -225,7 +225,7 @@ void BotDificultyDialog::watchVideoToPlay() {
                 botPromptStore().save();
                 if (weak.lock()) {
                     closeOverlay();
-                    if (auto* t = table()) t->needWatchVideoToPlayWithBot = false;
+                    if (auto* t = table()) t->matchEnd().needWatchVideoToPlayWithBot = false;
                 }
             });
         });

@@ -364,7 +364,7 @@ void GameMenuModern::openOrCloseMenu() {
     auto& ads = ExtensionManager::getAds();
     if (landscape_) {
         // The waiting overlay keeps its own adverts.
-        if (!t || !t->matchmakingScreen) {
+        if (!t || !t->bots().matchmakingScreen) {
             if (!open)
                 ads.destroyAd();
             else
@@ -534,25 +534,25 @@ void GameMenuModern::onItemClicked(Item item) {
 }
 
 void GameMenuModern::openRise() {
-    if (table_ && table_->matchmakingScreen) return alertWhileMatchmaking();
+    if (table_ && table_->bots().matchmakingScreen) return alertWhileMatchmaking();
     if (open) openOrCloseMenu();
     if (GameScreen* t = activeTable()) t->stakes().onShowRankeadaProOptions();
 }
 
 void GameMenuModern::openAnular() {
-    if (table_ && table_->matchmakingScreen) return alertWhileMatchmaking();
+    if (table_ && table_->bots().matchmakingScreen) return alertWhileMatchmaking();
     if (open) openOrCloseMenu();
     if (GameScreen* t = activeTable()) t->onOfferAnulation();
 }
 
 void GameMenuModern::openChatItem() {
-    if (table_ && table_->matchmakingScreen) return alertWhileMatchmaking();
+    if (table_ && table_->bots().matchmakingScreen) return alertWhileMatchmaking();
     if (open) openOrCloseMenu();
     if (Screen* active = Screen::activeScreen()) active->openChat();
 }
 
 void GameMenuModern::openSearch() {
-    const bool waiting = table_ && table_->matchmakingScreen;
+    const bool waiting = table_ && table_->bots().matchmakingScreen;
     const bool invite =
         !waiting && roomType_ != "TREINO" && roomType_ != "RANKEADAPRO" && roomType_ != "TORNEIO";
     // The one player search of the table, as the share dialog opens it, for no seat and no link.

@@ -56,7 +56,7 @@ GameScreen::GameScreen(const std::string& gt, const std::string& rt, const std::
     setName(typeName());
     startTime = pf::EventLoop::currentOrNull() ? pf::EventLoop::current().now() : 0;
     animTimeline = pf::Timeline::create({.owner = owner()});
-    rankedProInvalidMatch = false;
+    end_.rankedProInvalidMatch = false;
     adsEnabled = hasAds();
     if (auto user = DIVUUser::getInstance(); user && UserCredit::userCoinsCache >= 0)
         user->coins = static_cast<int64_t>(UserCredit::userCoinsCache);
@@ -91,7 +91,7 @@ void GameScreen::build() {
     // The table clip's and the scoreboard's swipes (the chat and the board).
     looks_.attachSwipes();
     playBackgroundMusic();
-    if (roomType == "RANKEADAPRO") checkStartWithFakeHumans();
+    if (roomType == "RANKEADAPRO") bots_.checkStartWithFakeHumans();
     if (roomType != "TREINO")
         propagateMethod("setMaxAutomaticPlays",
                         pf::List::make({pf::Value(RemoteConfigFirebase::getInt("MAX_AUTOMATIC_PLAYS", 3))}));
@@ -120,7 +120,7 @@ void GameScreen::initStuff() {
     }
     errorMsg = getObj("errorMessage");
     showLogoAndWaitingPlayersText();
-    addInviteButtons();
+    invites_.addInviteButtons();
     if (errorMsg) {
         if (!traits.keepsMessageStrip) errorMsg->setVisible(false);
         oldErrorX = errorMsg->x();
@@ -167,7 +167,7 @@ void GameScreen::onAddedOnStage() {
     scaleGameScreen();
     showBannerAd();
     // The overlay's tips start once it can be seen.
-    if (matchmakingScreen) initMatchmakingTags({});
+    if (bots_.matchmakingScreen) initMatchmakingTags({});
     auto* stage = getStage();
     if (!stage) return;
     keyDownListener_ = stage->on<pf::KeyboardEvent>(
@@ -385,7 +385,7 @@ void GameScreen::onKeyDown(pf::KeyboardEvent& e) {
 
 void GameScreen::languageChanged() {
     Screen::languageChanged();
-    if (auto* overlay = matchmakingOverlay()) overlay->translateAll();
+    if (auto* overlay = bots_.matchmakingOverlay()) overlay->translateAll();
 }
 
 void GameScreen::playBackgroundMusic() {

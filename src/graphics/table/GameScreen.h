@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +10,10 @@
 #include "game/GameFactory.h"
 #include "game/GameTraits.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/table/TableBots.h"
 #include "graphics/table/TableChat.h"
+#include "graphics/table/TableEnd.h"
+#include "graphics/table/TableInvites.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSeats.h"
 #include "graphics/table/TableStakes.h"
@@ -39,7 +41,6 @@ class Avatar;
 class BuracoScoreboard;
 class Dialog;
 class GameMenuModern;
-class MatchmakingOverlay;
 class TableChatPanel;
 
 /// The base of every game table: it runs a table from the first seat taken
@@ -57,14 +58,14 @@ class TableChatPanel;
 /// The class is large by nature; its definition is spread over files named
 /// after their concern: GameScreen.cpp (construction, names, calls,
 /// accessors, messages, keys, music), GameScreenTweens.cpp (the tweens
-/// every table moves its clips with), GameScreenBots.cpp, GameScreenEnd.cpp,
-/// GameScreenLeave.cpp, GameScreenMenu.cpp and GameScreenInvites.cpp. The
-/// concerns with state of their own are parts the table owns, each reached
-/// through its accessor: seats() (TableSeats), start() (TableStart), turns()
-/// (TableTurns), votes() (TableVotes), stakes() (TableStakes), chat()
-/// (TableChat), tools() (TableTools) and looks() (TableLooks); a part's file
-/// also holds the table's published calls and hooks of its concern, which
-/// forward to it.
+/// every table moves its clips with), GameScreenLeave.cpp and
+/// GameScreenMenu.cpp. The concerns with state of their own are parts the
+/// table owns, each reached through its accessor: seats() (TableSeats),
+/// start() (TableStart), turns() (TableTurns), votes() (TableVotes), stakes()
+/// (TableStakes), chat() (TableChat), tools() (TableTools), looks()
+/// (TableLooks), invites() (TableInvites), bots() (TableBots) and matchEnd()
+/// (TableEnd); a part's file also holds the table's published calls and hooks
+/// of its concern, which forward to it.
 class GameScreen : public Screen, public GameFactory::Table, public SystemTable {
   public:
     using Handler = std::function<void()>;
@@ -265,14 +266,12 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     std::shared_ptr<Avatar> getSeatAvatar(const std::string& seat) const;
 
     // ---------------------------------------------------------------- bots, fake humans, owner, kicks
+    /// The part that runs them and the waiting overlay; the published calls and the hooks below
+    /// forward to it.
+    TableBots& bots() { return bots_; }
+    const TableBots& bots() const { return bots_; }
     virtual void drawBotsButton(bool add = true);
     void hideBotsButton();
-    /// `botsButton`, made with the first need (the match start takes it for its begin button too).
-    const pf::MovieClipPtr& ensureBotsButton();
-    /// Replaces the button's press handler (none with an empty function).
-    void setBotsButtonPress(std::function<void()> press);
-    /// Hides the button; a running countdown bar stops and the button is back on its 1st frame.
-    void resetBotsButton();
     virtual void onSetOwner(const std::string& owner);
     void onPlayerKicked(const std::string& pos, const std::string& msg = "onPlayerKicked");
     /// Hands the tip tags to the waiting overlay; tables replace the list with their own.
@@ -282,36 +281,19 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void restartBotsButtonTimerToPlayAgain();
     virtual void onBeginWithBots();
     virtual void onSelectBotLevel(int level);
-    void checkStartWithFakeHumans();
-    bool checkFakeHumanEnabled() const;
-    bool isOwner() const { return !tableOwner.empty() && playerId == tableOwner; }
-    void removeMatchmakingScreen();
-    bool isMatchmakingScreenVisible() const { return matchmakingScreen != nullptr; }
-    /// The waiting overlay's operations; null while none is set.
-    MatchmakingOverlay* matchmakingOverlay() const;
-    /// A player who took a seat, for the waiting overlay.
-    void enterPlayerMatchmaking(const std::string& position, const std::string& nick);
-    /// Lays the waiting overlay over a table whose seats fill, when the app makes one.
-    void showMatchmakingScreen();
-    /// The fill-with-bots countdown: the button's bar fills over 45 s before it takes a press.
-    void startBotsTimer();
-    void addRankeadaProBotsButton(const std::string& tableType);
-    /// The lone user of a casual table plays a training game instead.
-    void gotoTrainingRoom();
-    /// The lone user of a casual table fills it with bots after all.
-    void completeWithBots();
-    /// Schedules the fake-human request of the user's tier.
-    void startWithFakeHumans();
 
     // ---------------------------------------------------------------- end of game and match
+    /// The part that runs them; the published calls and the hooks below forward to it.
+    TableEnd& matchEnd() { return end_; }
+    const TableEnd& matchEnd() const { return end_; }
     virtual void endGame(const pf::MapPtr& gameInfo);
     void iWon(bool getCoins = true, int solitaireCoins = 0, const pf::MapPtr& gameInfo = nullptr);
     void iLost(bool isLoss = true);
-    void setDontPayTutorial() { dontPayTutorial = true; }
+    void setDontPayTutorial() { end_.dontPayTutorial = true; }
     virtual void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints);
-    void setPlayAgain() { playAgain = true; }
+    void setPlayAgain() { end_.playAgain = true; }
     void setCancelPlayAgain();
-    void warnsInvalidRankedMatch() { rankedProInvalidMatch = true; }
+    void warnsInvalidRankedMatch() { end_.rankedProInvalidMatch = true; }
     void onStreakProgress(const pf::Value& userStreak);
     void onAchievementComplete(const std::string& name, const std::string& desc, const pf::ByteArrayPtr& img,
                                const std::string& url, int achievValueAmount) override;
@@ -322,10 +304,7 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void sendInitTutorialEvent();
     void sendSkipTutorialEvent();
     void sendCompleteTutorialEvent();
-    void sendTrainingStatsToServer(const std::string& result);
     virtual void onServerCallback(const pf::Value& userStreak);
-    static bool haveEndGameScreen(const std::string& gameType);
-    void incrementPlayedGames();
     virtual void notifyServerGameEnded();
     virtual pf::Point getAchievementIconPos() const { return {220, -300}; }
     virtual pf::Point getAchievmentDialogPos() const { return {0, 0}; }
@@ -336,13 +315,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     bool openFinalScreen(const pf::MapPtr& gameInfo = nullptr);
     /// Closes the end-of-match screen when one is open and runs onGameEnded.
     void closeFinalScreen();
-    /// After a table was left: an interstitial, or the banner again (class-level: the table is gone).
-    static void showInteristialAfterGameExit();
-    static void enableBannerAfterExitGame();
-    /// The name of the chosen bot level of training tables ("easy_bot", "medium_bot", "hard_bot").
-    static std::string botLevelName();
-    /// Seconds from the end of a match without an end screen to onGameEnded.
-    static constexpr double END_WITHOUT_FINAL_SCREEN_S = 3;
 
     // ---------------------------------------------------------------- draw offers, friendly end, votes
     /// The part that runs them; the published calls and the hooks below forward to it.
@@ -474,40 +446,12 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void openItemSelection(pf::Event* e = nullptr);
 
     // ---------------------------------------------------------------- invitations and sharing
+    /// The part that runs them; the published call and the share dialog's close forward to it.
+    TableInvites& invites() { return invites_; }
+    const TableInvites& invites() const { return invites_; }
     /// Records a player's social-network id and loads the picture again.
     void setFacebookId(const std::string& nick, const std::string& fbId, const std::string& botRealNick = "");
-    /// Opens the share dialog, for the seat when a seat's invite button opened it.
-    void onInvitePlayersToMyTable(const std::string& seat = "");
-    /// Not in training, tournament or ranked-pro rooms, not at Bingo, and no match being played.
-    bool inviteEnabled() const;
-    /// The set-up's invite buttons: every seat but the own one.
-    void addInviteButtons();
-    void showAvatarInviteButton(const std::shared_ptr<Avatar>& avatar, const std::string& direction);
-    /// Hides an avatar's invite buttons: a seat emptied while inviting is off invites nobody.
-    void hideAvatarInviteButtons(Avatar& avatar);
     void closeShareDialog(pf::Event* e = nullptr);
-    void shareDialogBotsButtonClicked(pf::Event* e = nullptr);
-    /// The tapped app button's target: shares when the app is there, else says it is not.
-    void shareApp(const std::string& label);
-    /// Makes the invitation link and hands it to the target.
-    void share(const std::string& socialApp);
-    /// Closes the share dialog when it is open (the start of a match, the money checks).
-    void removeFacebookFriendsButton();
-    void showFacebookButton() { removeFacebookFriendsButton(); }
-    void showFacebookStuff() {}
-    bool isFacebookTable() const;
-    /// All seats are taken: at a social-network table, asks whether to wait for the invited friend.
-    void checkInvitedFriend();
-    void waitForFriends(pf::Event* e = nullptr);
-    void dontWantWaitFriend(pf::Event* e = nullptr);
-    /// A player took a seat: when it is the invited friend, the alert goes and the friend is forgotten.
-    void onInvitedFriendSeated(const std::string& nick);
-    /// The pay request: the alert goes (if it shows) and the friend is forgotten.
-    void dropInvitedFriendAlert();
-    /// Leaving the table forgets the invited friend.
-    static void forgetInvitedFriend();
-    /// The player search opened from the share dialog, closed at the start of the match.
-    void closeInviteSearch();
 
     // ================================================================ fields
     // table core
@@ -543,32 +487,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     pf::MapPtr players = pf::Map::make();
     pf::MapPtr playerByPosition = pf::Map::make();
 
-    // bots and owner
-    /// The fill-with-bots button, which the match start also takes for its begin button.
-    pf::MovieClipPtr botsButton;
-    /// The one press handler of `botsButton` (fill with bots, begin or pay).
-    pf::ListenerId botsButtonPress = 0;
-    /// The player id of the table's owner as the server names it (`owner`; the name is taken by
-    /// the display object's owner token).
-    std::string tableOwner;
-    bool myPlayerKicked = false;
-    pf::DisplayObjectPtr botDificultyDialog;
-    pf::DisplayObjectPtr matchmakingScreen;
-    /// The countdown bar's tween while it fills.
-    pf::TweenPtr botsBarTween;
-    /// The pending fake-human request.
-    pf::TaskHandle fakeHumansRequest;
-
-    // end of game and match
-    ScreenPtr finalScreen;
-    bool playAgain = false;
-    pf::MapPtr rankingData;
-    std::string myPoints;
-    bool rankedProInvalidMatch = false;
-    pf::Value userStreakToShow;
-    bool needWatchVideoToPlayWithBot = false;
-    bool dontPayTutorial = false;
-
     // draw offers and votes
     /// Kept on the table: the game's own buttons read it while a vote runs.
     bool isVotationRunning = false;
@@ -590,14 +508,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     std::shared_ptr<GameMenuModern> menuModern;
     /// The cosmetics button ("customItem"), when the game has cosmetic choices.
     pf::MovieClipPtr itemSelectionIcon;
-
-    // invitations
-    pf::MovieClipPtr shareDialog;
-    /// The seat the open share dialog was opened for, none when opened otherwise.
-    std::optional<std::string> shareDialogSeat;
-    pf::DisplayObjectPtr searchScreen;
-    pf::MovieClipPtr yourFriendIsNotHereAlert;
-    bool alreadyShowedInviteDialog = false;
 
   protected:
     /// The table class's own construction, after the base's set-up (its local system, scoreboard ...).
@@ -635,15 +545,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     pf::ListenerId keyDownListener_ = 0;
     pf::ListenerId keyUpListener_ = 0;
 
-    // ---------------------------------------------------------------- end of game and match (private)
-    void creditTrainingPrize(int reward, const pf::MapPtr& gameInfo);
-    /// One step of an incremental achievement (tenfold outside production).
-    static void stepAchievement(unsigned index, unsigned totalSteps);
-    /// The scoreboard's running match time in ms (0 without a clock).
-    double scoreboardMatchTime() const;
-    /// A match ended without an end screen and waits for its onGameEnded.
-    bool awaitingEndStep_ = false;
-
     // ---------------------------------------------------------------- leaving, saving and resuming (private)
     /// A callback that runs only while this table is open: never once it is closed or torn down.
     ResultCallback whileOpen(ResultCallback fn);
@@ -665,6 +566,11 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     friend class TableStakes;
     TableStakes stakes_{*this};
 
+    // ---------------------------------------------------------------- end of game and match (private)
+    /// The part's training prize and statistics hear their answers only while the table is open.
+    friend class TableEnd;
+    TableEnd end_{*this};
+
   private:
     // ---------------------------------------------------------------- turns, timers, time bank, away mode
     TableTurns turns_{*this};
@@ -682,10 +588,10 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     TableTools tools_{*this};
 
     // ---------------------------------------------------------------- invitations and sharing (private)
-    void wireShareDialog();
-    /// Which "+" button of the avatar invites to the seat, made when the avatar has none.
-    pf::MovieClipPtr inviteButtonOf(Avatar& avatar, const std::string& direction);
-    std::map<const pf::DisplayObject*, std::string> inviteButtonSeats_;
+    TableInvites invites_{*this};
+
+    // ---------------------------------------------------------------- bots and owner (private)
+    TableBots bots_{*this};
 
   private:  // seats
     TableSeats seats_{*this};

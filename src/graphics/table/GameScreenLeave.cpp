@@ -195,8 +195,8 @@ void GameScreen::onExit(pf::Event* e) {
     co.reset();
     forceClose();
     if (e) e->stopPropagation();
-    if (auto screen = finalScreen) {
-        finalScreen.reset();
+    if (auto screen = end_.finalScreen) {
+        end_.finalScreen.reset();
         screen->close(false);
     }
     if (isTreino() && !GameTraits::of(gameType).keepsTrainingRoomOnLeave)
@@ -215,7 +215,7 @@ bool GameScreen::interstitialAllowed() const {
     auto user = DIVUUser::getInstance();
     const bool pass = user && user->passportUser();
     const int64_t open = pf::EventLoop::current().now() - startTime;
-    return canShowAd && !pass && !myPlayerKicked && open > MIN_OPEN_MS_FOR_AD && roomType != "TORNEIO";
+    return canShowAd && !pass && !bots_.myPlayerKicked && open > MIN_OPEN_MS_FOR_AD && roomType != "TORNEIO";
 }
 
 void GameScreen::forceClose(bool kickedByError) {
@@ -234,7 +234,7 @@ void GameScreen::forceClose(bool kickedByError) {
     } else {
         ResumeRecord::remove(Register::getInstance());
     }
-    forgetInvitedFriend();
+    TableInvites::forgetInvitedFriend();
     if (GameFactory::currentGame.get() == static_cast<GameFactory::Table*>(this))
         GameFactory::currentGame.reset();
     TableSound::stopLoop();
@@ -332,9 +332,9 @@ void GameScreen::deInit() {
         ExtensionManager::getAds().isNativeAdSupported(true))
         ScreenHooks::hooks().destroyAd(false);
     if (interstitialAllowed())
-        pf::EventLoop::current().schedule(1100, [] { showInteristialAfterGameExit(); });
+        pf::EventLoop::current().schedule(1100, [] { TableEnd::showInteristialAfterGameExit(); });
     else
-        pf::EventLoop::current().schedule(1000, [] { enableBannerAfterExitGame(); });
+        pf::EventLoop::current().schedule(1000, [] { TableEnd::enableBannerAfterExitGame(); });
     CoinsManager::forceUpdate = true;
 }
 
@@ -393,7 +393,7 @@ double GameScreen::matchTimeOf(const pf::Value& system) const {
         if (auto record = system.record())
             if (const auto* f = record->recordType().findField("timeElapsed"))
                 return f->get(*record).toNumber();
-    return scoreboardMatchTime();
+    return end_.scoreboardMatchTime();
 }
 
 void GameScreen::trySave() {

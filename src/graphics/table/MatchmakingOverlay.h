@@ -9,7 +9,7 @@ namespace zt {
 
 /// The waiting overlay as the table drives it while its seats fill. The
 /// lobby makes it (TablePanels::Hooks::newMatchmakingScreen); the table keeps
-/// it in GameScreen::matchmakingScreen and passes its seats, tags, stake
+/// it in its bots part (TableBots::matchmakingScreen) and passes its seats, tags, stake
 /// level, language and adverts on through these operations.
 class MatchmakingOverlay {
   public:

@@ -154,9 +154,9 @@ void TableChat::userMessage(const std::string& userName, const std::string& msg,
 
 void TableChat::showEmojiLine(const std::string& userName, const std::string& line, const std::string& pos) {
     const auto codes = ChatVocabulary::getEmojis(line);
-    if (table_.finalScreen && table_.finalScreen->stage()) {
+    if (table_.matchEnd().finalScreen && table_.matchEnd().finalScreen->stage()) {
         for (const auto& code : codes)
-            TablePanels::hooks().showEmojiFinalScreen(*table_.finalScreen, code, pos);
+            TablePanels::hooks().showEmojiFinalScreen(*table_.matchEnd().finalScreen, code, pos);
         return;
     }
     if (auto avatar = table_.getObj("avatar_hide_" + TableText::upperKey(pos)))

@@ -148,7 +148,7 @@ void TableLooks::setTableType(const std::string& tableType, bool useTypeForColor
     if (!tableType.empty() && !isPlainColour(tableType)) {
         tableTypeRankeada = tableType;
         if (tableType.find("RANKEADA") != std::string::npos) originalTableTypeRankeada = tableType;
-        if (auto* overlay = table_.matchmakingOverlay()) overlay->setTableType(tableType);
+        if (auto* overlay = table_.bots().matchmakingOverlay()) overlay->setTableType(tableType);
     }
     const std::string c = getFeltColor();
     const std::string y = getFeltType();
@@ -248,7 +248,7 @@ bool TableLooks::hasAds() const {
 void TableLooks::showBannerAd() {
     if (!table_.hasAds() || Screen::isLandscape() || !table_.adsEnabled || !table_.gameScreen) return;
     // The waiting overlay shows its own adverts.
-    if (table_.matchmakingScreen) return;
+    if (table_.bots().matchmakingScreen) return;
     const int maxH = Screen::getMaxH();
     const double playArea = table_.gameTraits().bannerPlayArea;
     double h = (table_.getOrientationString() == "portrait_ads" ? 90 : 0) + maxH - playArea;

@@ -135,9 +135,9 @@ void TableSeats::enterPlayer(const std::string& position, const std::string& nic
     const std::string target =
         table_.gameBegan ? table_.getBeganAvatarEnter(position) : "avatar_show_" + position;
     if (!table_.gameBegan && !nick.empty() && nick == ownAlias() && table_.roomType != "TREINO" &&
-        !table_.alreadyShowedInviteDialog) {
+        !table_.invites().alreadyShowedInviteDialog) {
         table_.restartBotsButtonTimerToPlayAgain();
-        if (table_.roomType == "GALERA") table_.alreadyShowedInviteDialog = true;
+        if (table_.roomType == "GALERA") table_.invites().alreadyShowedInviteDialog = true;
     }
     auto marker = table_.getObj(target);
     if (!marker) marker = table_.getObj("avatar_show_" + position);
@@ -149,14 +149,14 @@ void TableSeats::enterPlayer(const std::string& position, const std::string& nic
                       {.delay = 1, .ease = pf::Ease::linear, .owner = table_.owner()});
     }
 
-    table_.onInvitedFriendSeated(nick);
+    table_.invites().onInvitedFriendSeated(nick);
 
     auto user = DIVUUser::getInstance();
     if (user && !nick.empty() && nick == user->alias && user->passportUser())
         table_.setUserVip(position, true);
     else if (isBot(nick))
         table_.setUserVip(position, false);
-    table_.enterPlayerMatchmaking(position, nick);
+    table_.bots().enterPlayerMatchmaking(position, nick);
 }
 
 std::vector<std::string> TableSeats::handleBotAndAvatarNicks(const std::string& position,
@@ -357,7 +357,7 @@ void TableSeats::hideHand(const std::string& position) {
     } else {
         leavePlayerAnim(seat);
     }
-    if (auto* overlay = table_.matchmakingOverlay()) overlay->removePlayer(position);
+    if (auto* overlay = table_.bots().matchmakingOverlay()) overlay->removePlayer(position);
     if (!table_.gameBegan) table_.restartBotsButtonTimerToPlayAgain();
     table_.pausePlayTime(seat);
 }
@@ -376,10 +376,10 @@ void TableSeats::leavePlayerAnim(const std::string& position) {
         auto a = weak.lock();
         if (!a || !a->playerName.empty()) return;
         a->gotoAndStop("placeHolder");
-        if (table_.inviteEnabled())
-            table_.showAvatarInviteButton(a, position);
+        if (table_.invites().inviteEnabled())
+            table_.invites().showAvatarInviteButton(a, position);
         else
-            table_.hideAvatarInviteButtons(*a);
+            table_.invites().hideAvatarInviteButtons(*a);
     };
     auto shrinkDisc = [this, weak, finish] {
         auto a = weak.lock();
@@ -403,7 +403,7 @@ void TableSeats::leavePlayerAnim(const std::string& position) {
 }
 
 void TableSeats::allPlayersLoaded() {
-    table_.checkInvitedFriend();
+    table_.invites().checkInvitedFriend();
 }
 
 std::string TableSeats::getBeganAvatarEnter(const std::string& pos) const {

@@ -131,7 +131,7 @@ void TableStakes::payAnte() {
         table_.shared.reset();
         return;
     }
-    if (table_.finalScreen && table_.finalScreen->stage()) {
+    if (table_.matchEnd().finalScreen && table_.matchEnd().finalScreen->stage()) {
         DIVUSharedController::log("initial bet requested but final screen is still being shown");
         table_.owner().delayedCall(5, [this] {
             table_.closeFinalScreen();
@@ -161,8 +161,8 @@ void TableStakes::onBet(const std::string& position, double newBet, double cashI
 }
 
 void TableStakes::dontHaveMoney() {
-    removeFromParent(table_.shareDialog);
-    table_.shareDialog.reset();
+    removeFromParent(table_.invites().shareDialog);
+    table_.invites().shareDialog.reset();
     table_.showMessage(GameScreen::getString("youDontHaveMoney"));
     TableSound::play(GameSoundsFiles::ERROR_SFX);
 }

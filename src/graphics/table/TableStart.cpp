@@ -121,7 +121,7 @@ TableStart::~TableStart() = default;
 
 void TableStart::showLogoAndWaitingPlayersText() {
     if (waitingText) return;
-    table_.ensureBotsButton();
+    table_.bots().ensureBotsButton();
     createGameLogo();
     pf::DisplayObjectContainer* holder =
         table_.gameScreen ? static_cast<pf::DisplayObjectContainer*>(table_.gameScreen.get())
@@ -145,7 +145,7 @@ void TableStart::showLogoAndWaitingPlayersText() {
     }
     holder->addChild(waitingText);
     if (table_.roomType == "TREINO") waitingText->setVisible(false);
-    table_.showMatchmakingScreen();
+    table_.bots().showMatchmakingScreen();
     if (watingTextTimer) watingTextTimer->stop();
     watingTextTimer = std::make_unique<pf::Timer>(800, 0, table_.owner());
     watingTextTimer->addEventListener(
@@ -182,16 +182,16 @@ void TableStart::onTimerTick() {
 }
 
 void TableStart::removeGameLogo() {
-    table_.removeFacebookFriendsButton();
+    table_.invites().removeFacebookFriendsButton();
     removeFromParent(gameLogo);
     if (watingTextTimer) watingTextTimer->stop();
     removeFromParent(waitingText);
     waitingText.reset();
     if (table_.gameTraits().waitingTextInBox)
         if (auto box = table_.getObj("waitingMsg")) box->setVisible(false);
-    table_.resetBotsButton();
-    table_.removeMatchmakingScreen();
-    table_.closeInviteSearch();
+    table_.bots().resetBotsButton();
+    table_.bots().removeMatchmakingScreen();
+    table_.invites().closeInviteSearch();
     if (DIVUUser::isLogged())
         if (auto user = DIVUUser::getInstance(); user && UserCredit::userCoinsCache >= 0)
             user->coins = static_cast<int64_t>(UserCredit::userCoinsCache);
@@ -216,7 +216,7 @@ void TableStart::translateGameLogoText(const pf::DisplayObjectPtr& divisaoCentra
 // ================================================================ the begin confirmation
 
 void TableStart::beginConfirmation() {
-    table_.removeFacebookFriendsButton();
+    table_.invites().removeFacebookFriendsButton();
     if (table_.autoBot) {
         table_.begin();
         return;
@@ -235,33 +235,33 @@ void TableStart::loadConfirm() {
     t->addEventListener(
         pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { onTimerEnd(); }, table_.owner());
     t->start();
-    if (mc && mc != table_.botsButton) {
+    if (mc && mc != table_.bots().botsButton) {
         // A table's own begin button.
         mc->setVisible(true);
         table_.moveToTop(mc);
         return;
     }
-    const auto& button = takeButtonForBegin(table_.ensureBotsButton()->currentFrame());
+    const auto& button = takeButtonForBegin(table_.bots().ensureBotsButton()->currentFrame());
     button->setAlpha(1);
     table_.moveToTop(button);
-    table_.setBotsButtonPress([this] { okPressed(); });
+    table_.bots().setBotsButtonPress([this] { okPressed(); });
 }
 
 const pf::MovieClipPtr& TableStart::takeButtonForBegin(int frame) {
     // Placed first: the waiting check that placing runs may draw the fill-with-bots button, and
     // the begin button must come out of it as the begin button, whose press only begins.
     table_.addBotsButton();
-    const auto& button = table_.ensureBotsButton();
-    if (table_.botsBarTween) {
-        table_.botsBarTween->kill();
-        table_.botsBarTween.reset();
+    const auto& button = table_.bots().ensureBotsButton();
+    if (table_.bots().botsBarTween) {
+        table_.bots().botsBarTween->kill();
+        table_.bots().botsBarTween.reset();
     }
     pf::Tween::killTweensOf(*button);
     button->gotoAndStop(frame);
     button->setVisible(true);
     button->setMouseEnabled(true);
     setButtonLabel(*button, GameScreen::getString("initMatch"));
-    table_.setBotsButtonPress({});
+    table_.bots().setBotsButtonPress({});
     mc = button;
     return button;
 }
@@ -277,7 +277,7 @@ void TableStart::onTimerEnd() {
 void TableStart::begin(const pf::DisplayObjectPtr& button) {
     if (t) t->stop();
     if (button) {
-        if (button == table_.botsButton) table_.setBotsButtonPress({});
+        if (button == table_.bots().botsButton) table_.bots().setBotsButtonPress({});
         button->setVisible(false);
     }
     TableSound::play(GameSoundsFiles::CLICK_SFX);
@@ -287,8 +287,8 @@ void TableStart::begin(const pf::DisplayObjectPtr& button) {
 // ================================================================ pay to play
 
 void TableStart::wannaPayForPlay() {
-    table_.dropInvitedFriendAlert();
-    table_.removeFacebookFriendsButton();
+    table_.invites().dropInvitedFriendAlert();
+    table_.invites().removeFacebookFriendsButton();
     if (table_.autoBot) {
         table_.begin();
         return;
@@ -303,17 +303,17 @@ void TableStart::wannaPayForPlay() {
 }
 
 void TableStart::loadWannaPlay() {
-    if (mc && mc != table_.botsButton) {
+    if (mc && mc != table_.bots().botsButton) {
         mc->setVisible(true);
         table_.moveToTop(mc);
         return;
     }
-    const auto& button = table_.ensureBotsButton();
+    const auto& button = table_.bots().ensureBotsButton();
     button->setVisible(true);
     button->setAlpha(1);
     table_.moveToTop(button);
     // No countdown: this match never begins by itself.
-    table_.setBotsButtonPress([this] { askToPay(); });
+    table_.bots().setBotsButtonPress([this] { askToPay(); });
 }
 
 void TableStart::askToPay() {
@@ -335,8 +335,8 @@ void TableStart::askToPay() {
 }
 
 void TableStart::payToPlay() {
-    table_.setBotsButtonPress({});
-    pf::DisplayObjectPtr button = mc ? mc : pf::DisplayObjectPtr(table_.ensureBotsButton());
+    table_.bots().setBotsButtonPress({});
+    pf::DisplayObjectPtr button = mc ? mc : pf::DisplayObjectPtr(table_.bots().ensureBotsButton());
     auto credits = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table_.getObj("tableCredits"));
     auto coin = credits ? table_.getObj("coin", credits.get()) : nullptr;
     auto plays =
@@ -425,9 +425,9 @@ void TableStart::beginDistribution() {
     if (table_.scoreboard) table_.scoreboard->setVisible(true);
     table_.gameBegan = true;
     table_.canSave = true;
-    table_.playAgain = false;
-    table_.resetBotsButton();
-    if (table_.isLandscape() && table_.hasAds()) table_.removeMatchmakingScreen();
+    table_.matchEnd().playAgain = false;
+    table_.bots().resetBotsButton();
+    if (table_.isLandscape() && table_.hasAds()) table_.bots().removeMatchmakingScreen();
     ExtensionManager::getAds().loadRewardedVideo();
     try {
         const std::string g = upper(table_.gameType);
@@ -443,8 +443,8 @@ void TableStart::beginDistribution() {
     }
     removeGameLogo();
     // The match starts: nobody is invited any more.
-    table_.removeFacebookFriendsButton();
-    table_.closeInviteSearch();
+    table_.invites().removeFacebookFriendsButton();
+    table_.invites().closeInviteSearch();
     if (mc) mc->setVisible(false);
     if (!table_.gameTraits().keepsLoopOnDeal) TableSound::stopLoop();
     // The match clock starts with the deal.

@@ -17,7 +17,7 @@ class GameScreen;
 /// The start of a match: the game logo and the waiting line while the seats fill, the begin
 /// confirmation and its countdown, pay to play, the entry fee and the start of dealing. The table
 /// owns it and keeps the published names and the hooks its classes override, which forward here;
-/// the fill-with-bots button it shows the begin on stays the table's, as the bots code drives it too.
+/// the fill-with-bots button it shows the begin on belongs to the bots part (table.bots()).
 class TableStart {
   public:
     using ObjectPtr = std::shared_ptr<pf::DisplayObject>;

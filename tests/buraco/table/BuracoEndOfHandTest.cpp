@@ -232,7 +232,7 @@ TEST_F(BuracoEndOfHandTest, TheEndOfTheMatchOpensTheFrameworksEndScreenWithTheUs
     end->put("team2", pf::Value(nicks({"ana", "bot-2"})));
     tell(*t, "endGame", {pf::Value(end)});
     advance(200);
-    auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->finalScreen);
+    auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->matchEnd().finalScreen);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->team1points, 1400);
     EXPECT_EQ(screen->team2points, 2100);
@@ -276,7 +276,7 @@ TEST_F(BuracoEndOfHandTest, TheEndScreenShowsEachPlayersFaceAndTheMatchesTime) {
     end->put("team2", pf::Value(nicks({"caio", "duda"})));
     tell(*t, "endGame", {pf::Value(end)});
     advance(200);
-    auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->finalScreen);
+    auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->matchEnd().finalScreen);
     ASSERT_TRUE(screen);
     auto timer = std::dynamic_pointer_cast<pf::TextField>(findNamed(*screen, "timer"));
     ASSERT_TRUE(timer);

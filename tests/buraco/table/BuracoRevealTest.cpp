@@ -128,9 +128,9 @@ TEST_F(BuracoRevealTest, TheEndOfMatchScreenWaitsForTheStakeCoinsInTheStakeRoom)
         end->put("team2", ids({"bot-1", "bot-3"}));
         tell(*t, "endGame", {pf::Value(end)});
         advance(c.before);
-        EXPECT_FALSE(t->finalScreen) << c.room;
+        EXPECT_FALSE(t->matchEnd().finalScreen) << c.room;
         advance(c.after - c.before);
-        EXPECT_TRUE(t->finalScreen) << c.room;
+        EXPECT_TRUE(t->matchEnd().finalScreen) << c.room;
         zt::Register::getInstance().deleteKey("extraAnimation");
     }
 }

@@ -35,7 +35,7 @@ TEST_F(WaitingOverlayTest, ATwoSeatTableUsesTheMiddleTicksAndTheFullBoardClosesT
     auto t = table("TRUCOMANO");
     t->directions = {"SOUTH", "NORTH"};
     auto overlay = std::make_shared<MatchmakingScreen>(*t);
-    t->matchmakingScreen = overlay;
+    t->bots().matchmakingScreen = overlay;
     t->addChild(overlay);
     EXPECT_EQ(overlay->getChild<pf::MovieClip>("table")->currentFrameLabel(), "mano");
     t->enterPlayer("SOUTH", "ana", "");
@@ -48,7 +48,7 @@ TEST_F(WaitingOverlayTest, ATwoSeatTableUsesTheMiddleTicksAndTheFullBoardClosesT
     EXPECT_TRUE(tick(*overlay, 3, "check")->visible());
     EXPECT_TRUE(overlay->getChild<pf::MovieClip>("table")->getChildByName("avatar3")->visible());
     run(600);
-    EXPECT_FALSE(t->matchmakingScreen);
+    EXPECT_FALSE(t->bots().matchmakingScreen);
     EXPECT_FALSE(overlay->parent());
 }
 
@@ -85,7 +85,7 @@ TEST_F(WaitingOverlayTest, AnOnlineTableThatWaitsForPlayersShowsTheOverlayUntilI
     ASSERT_TRUE(t);
     run(100);
     // The overlay stands over the waiting table, with the table's own tips.
-    auto overlay = std::dynamic_pointer_cast<MatchmakingScreen>(t->matchmakingScreen);
+    auto overlay = std::dynamic_pointer_cast<MatchmakingScreen>(t->bots().matchmakingScreen);
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(overlay->stage());
     EXPECT_EQ(overlay->getChild<pf::MovieClip>("table")->currentFrameLabel(), "cards");
@@ -110,7 +110,7 @@ TEST_F(WaitingOverlayTest, AnOnlineTableThatWaitsForPlayersShowsTheOverlayUntilI
     server.call("TrucoScreenUserInterface.enterPlayer", {"EAST", "caio", ""});
     ASSERT_TRUE(runUntil([&] { return tick(*overlay, 4, "check")->visible(); }, 3000));
     // Half a second after the board is full the overlay goes and the scoreboard is back.
-    ASSERT_TRUE(runUntil([&] { return !t->matchmakingScreen; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return !t->bots().matchmakingScreen; }, 3000));
     EXPECT_FALSE(overlay->parent());
 }
 
@@ -119,7 +119,7 @@ TEST_F(WaitingOverlayTest, ATrainingTableShowsNoOverlay) {
     auto training = GameScreen::make<test::StandInGameTable>("TRUCO", "TREINO", "p1", Value::null(), false);
     active()->addScreen(training);
     run(100);
-    EXPECT_FALSE(training->matchmakingScreen);
+    EXPECT_FALSE(training->bots().matchmakingScreen);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(GameFinalScreenAvatarsTest, ThePanelsCopyTheSeatsWidgetsAndTheirBadges) {
     t->setUserVip("WEST", true);
     auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana", "bia"},
                                                GameFinalScreen::Names{"rui", "eva"}, 3, 1, t);
-    t->finalScreen = s;
+    t->matchEnd().finalScreen = s;
     // The table gives its widgets before the screen is set up; the set-up keeps them.
     s->setAvatars(withPhoto("ana", "SOUTH"), seatAvatar("bia", "NORTH"), seatAvatar("rui", "WEST"), nullptr);
     t->addScreen(s);
@@ -69,7 +69,7 @@ TEST_F(GameFinalScreenAvatarsTest, ThePanelsCopyTheSeatsWidgetsAndTheirBadges) {
     // A game of two ignores west and east.
     auto two = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana"}, GameFinalScreen::Names{"rui"},
                                                  12, 4, t);
-    t->finalScreen = two;
+    t->matchEnd().finalScreen = two;
     t->addScreen(two);
     two->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("rui", "NORTH"), seatAvatar("eva", "WEST"),
                     seatAvatar("bia", "EAST"));
@@ -102,7 +102,7 @@ TEST_F(GameFinalScreenAvatarsTest, ThreePlayersFrameTheWinnerWhoeverWon) {
         auto points =
             pf::Map::make({{"SOUTH", pf::Value(6)}, {"NORTH", pf::Value(4)}, {"EAST", pf::Value(9)}});
         auto s = GameFinalScreen::threePlayerGameFinal(names, points, c.winner, t);
-        t->finalScreen = s;
+        t->matchEnd().finalScreen = s;
         t->addScreen(s);
         s->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("conquian_bot-Lia", "NORTH"), nullptr,
                       seatAvatar("rui", "EAST"));

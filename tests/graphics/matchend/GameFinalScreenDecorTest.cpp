@@ -20,7 +20,7 @@ class GameFinalScreenDecorTest : public MatchEndTest {
     std::shared_ptr<GameFinalScreen> endScreen(const std::shared_ptr<GameScreen>& t,
                                                GameFinalScreen::Names t2, int p1, int p2) {
         auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana"}, t2, p1, p2, t);
-        t->finalScreen = s;
+        t->matchEnd().finalScreen = s;
         t->addScreen(s);
         return s;
     }
@@ -182,7 +182,7 @@ TEST_F(GameFinalScreenDecorTest, AtTheFirstStakeLevelsTheCoinsPanelOffersAReward
             EXPECT_EQ(video->currentFrame(), 11);
             EXPECT_EQ(textOf(*video, "value0"), "+" + std::to_string(s->rewardVideoCoins));
             // A table the user leaves shows no advert after the video.
-            t->playAgain = false;
+            t->matchEnd().playAgain = false;
             click(video);
             EXPECT_EQ(shown, std::vector<std::string>{"game_final"});
             EXPECT_EQ(WatchVideoButton::forceNextRewardValue, s->rewardVideoCoins);
@@ -277,7 +277,7 @@ TEST_F(GameFinalScreenDecorTest, TheLayoutPlaysItsEntranceOnlyWhereTheDeviceKeep
         if (c.kickedOut) {
             s = GameFinalScreen::lostGameScreenPlayerKickedOut(pf::Map::make({{"SOUTH", pf::Value("ana")}}),
                                                                pf::Map::make({{"SOUTH", pf::Value(20)}}), t);
-            t->finalScreen = s;
+            t->matchEnd().finalScreen = s;
             t->addScreen(s);
         } else {
             s = endScreen(t, {"rui"}, 3, 1);
@@ -324,7 +324,7 @@ TEST_F(GameFinalScreenDecorTest, InPortraitTheGameLogoStandsUnderTheMatchTimeOnE
         if (kind == "kickedout") {
             s = GameFinalScreen::lostGameScreenPlayerKickedOut(pf::Map::make({{"SOUTH", pf::Value("ana")}}),
                                                                pf::Map::make({{"SOUTH", pf::Value(20)}}), t);
-            t->finalScreen = s;
+            t->matchEnd().finalScreen = s;
             t->addScreen(s);
             s->initKickOutScreen();
         } else {

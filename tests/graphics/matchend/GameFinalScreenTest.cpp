@@ -20,7 +20,7 @@ class GameFinalScreenTest : public MatchEndTest {
                                                GameFinalScreen::Names t1, GameFinalScreen::Names t2, int p1,
                                                int p2) {
         auto s = std::make_shared<GameFinalScreen>(t1, t2, p1, p2, t);
-        t->finalScreen = s;
+        t->matchEnd().finalScreen = s;
         t->addScreen(s);
         return s;
     }
@@ -70,7 +70,7 @@ TEST_F(GameFinalScreenTest, ThreePlayersRankTheResultAndNorthAndEastTiedAboveThe
         auto points = pf::Map::make(
             {{"SOUTH", pf::Value(c.south)}, {"NORTH", pf::Value(c.north)}, {"EAST", pf::Value(c.east)}});
         auto s = GameFinalScreen::threePlayerGameFinal(names, points, "", t);
-        t->finalScreen = s;
+        t->matchEnd().finalScreen = s;
         t->addScreen(s);
         EXPECT_EQ(s->currentLabel(), c.label) << c.south << "/" << c.north << "/" << c.east;
         EXPECT_EQ(textOf(*s, "nick"), c.first);
@@ -86,7 +86,7 @@ TEST_F(GameFinalScreenTest, ThreePlayerRowsShowTheirPlacesPointsArrowsAndCoins) 
         pf::Map::make({{"SOUTH", pf::Value("ana")}, {"NORTH", pf::Value("rui")}, {"EAST", pf::Value("eva")}});
     auto points = pf::Map::make({{"SOUTH", pf::Value(10)}, {"NORTH", pf::Value(8)}, {"EAST", pf::Value(5)}});
     auto s = GameFinalScreen::threePlayerGameFinal(names, points, "", t);
-    t->finalScreen = s;
+    t->matchEnd().finalScreen = s;
     t->addScreen(s);
     // Fields: rank, place, coins won, rake, ranking points, coins with the rake.
     s->setRankingData(pf::Map::make({{"ana", pf::Value("1/1/120/0/3/100")},
@@ -123,7 +123,7 @@ TEST_F(GameFinalScreenTest, TheEliminatedPlayerHearsTheLossWhateverItsPoints) {
     auto t = open("SCALA40", "GALERA");
     auto s = GameFinalScreen::lostGameScreenPlayerKickedOut(pf::Map::make({{"SOUTH", pf::Value("ana")}}),
                                                             pf::Map::make({{"SOUTH", pf::Value(87)}}), t);
-    t->finalScreen = s;
+    t->matchEnd().finalScreen = s;
     t->addScreen(s);
     EXPECT_EQ(s->currentLabel(), "loss_kickedout");
     EXPECT_EQ(s->resultSound(), GameSoundsFiles::GAME_LOST_SFX);
@@ -165,7 +165,7 @@ TEST_F(GameFinalScreenTest, ALostTrainingMatchGoesStraightBackToTheTableAfterIts
         EXPECT_EQ(s->parentScreen() != nullptr, advert);
         advance(3000);
         EXPECT_FALSE(s->parentScreen());
-        EXPECT_FALSE(t->finalScreen);
+        EXPECT_FALSE(t->matchEnd().finalScreen);
         EXPECT_FALSE(t->deleted);  // a training table stays for the next match
     }
 }
@@ -226,14 +226,14 @@ TEST_F(GameFinalScreenTest, TheAppMakesTheEndScreenOfATableFromItsMatchInformati
                                {"T1", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(12)}}))},
                                {"T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(9)}}))}});
     ASSERT_TRUE(t->openFinalScreen(info));
-    auto s = std::dynamic_pointer_cast<GameFinalScreen>(t->finalScreen);
+    auto s = std::dynamic_pointer_cast<GameFinalScreen>(t->matchEnd().finalScreen);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->currentLabel(), "win_solo");
     EXPECT_EQ(textOf(*s, "t1_points"), "12");
     // The countdown of a casual room leads on by itself.
     advance(10500);
     EXPECT_FALSE(s->parentScreen());
-    EXPECT_FALSE(t->finalScreen);
+    EXPECT_FALSE(t->matchEnd().finalScreen);
 }
 
 }  // namespace
@@ -347,7 +347,7 @@ TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
         EXPECT_FALSE(s->onGameFinalScreen);
         // The quiet close is the table's own: the table is not told and forgets the screen itself.
         if (c.road != Road::Quietly) {
-            EXPECT_FALSE(t->finalScreen);
+            EXPECT_FALSE(t->matchEnd().finalScreen);
         }
         EXPECT_TRUE(t->visible());
         t->close(false);

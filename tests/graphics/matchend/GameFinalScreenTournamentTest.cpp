@@ -46,7 +46,7 @@ class GameFinalScreenTournamentTest : public MatchEndTest {
     /// The end screen of a tournament table, set up in the tables' calling order.
     std::shared_ptr<GameFinalScreen> shown(const std::shared_ptr<GameScreen>& t,
                                            std::shared_ptr<GameFinalScreen> s) {
-        t->finalScreen = s;
+        t->matchEnd().finalScreen = s;
         s->init();
         s->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("bia", "NORTH"), seatAvatar("eva", "WEST"),
                       seatAvatar("ivo", "EAST"));
@@ -166,7 +166,7 @@ TEST_F(GameFinalScreenTournamentTest, TheTablesOwnBuilderKeepsWhatItFilledInBefo
                                                             pf::Value::null(), pf::Value::null()})}});
     auto s = std::dynamic_pointer_cast<GameFinalScreen>(ScreenHooks::hooks().newFinalScreen(*t, info));
     ASSERT_TRUE(s);
-    t->finalScreen = s;
+    t->matchEnd().finalScreen = s;
     t->addScreen(s);
     EXPECT_EQ(s->currentLabel(), "torneio");
     EXPECT_EQ(textOf(*stats(*s), "gameScore1"), "12");
@@ -237,7 +237,7 @@ TEST_F(GameFinalScreenTournamentTest, TheFooterSharesOutsideTournamentsToo) {
     LobbySelection::selectedRoomType = "GALERA";
     auto t = open("TRUCO", "GALERA");
     auto s = std::make_shared<GameFinalScreen>(Names{"ana"}, Names{"rui"}, 12, 7, t);
-    t->finalScreen = s;
+    t->matchEnd().finalScreen = s;
     t->addScreen(s);
     click(find(*s, "button2"));
     advance(700);

@@ -50,7 +50,7 @@ class MatchEndRoadTest : public AppTest {
 
     /// Plays the user's cards by taps and accepts every call until the table opens its end screen.
     static std::shared_ptr<GameFinalScreen> endScreenOf(TrucoGameScreen& table) {
-        return std::dynamic_pointer_cast<GameFinalScreen>(table.finalScreen);
+        return std::dynamic_pointer_cast<GameFinalScreen>(table.matchEnd().finalScreen);
     }
     std::shared_ptr<GameFinalScreen> playToTheEnd(TrucoGameScreen& table) {
         auto engine = table.engine;
@@ -84,7 +84,7 @@ class MatchEndRoadTest : public AppTest {
     void expectTableBack(TrucoGameScreen& table, const GameFinalScreen& end) {
         EXPECT_FALSE(end.parentScreen());
         EXPECT_FALSE(end.onGameFinalScreen);
-        EXPECT_FALSE(table.finalScreen);
+        EXPECT_FALSE(table.matchEnd().finalScreen);
         EXPECT_TRUE(table.visible());
         EXPECT_TRUE(table.stage());
         EXPECT_EQ(active(), static_cast<Screen*>(&table));

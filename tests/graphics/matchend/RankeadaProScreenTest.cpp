@@ -212,7 +212,7 @@ class StakeMatchTest : public RankeadaProScreenTest {
         levels->addScreen(t);
         auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana"},
                                                    GameFinalScreen::Names{"rui"}, 12, 5, t);
-        t->finalScreen = s;
+        t->matchEnd().finalScreen = s;
         t->addScreen(s);
         s->setRankingData(pf::Map::make({{"ana", pf::Value("0/1/100/0/40/100")}}), "0/40");
         return {t, s};

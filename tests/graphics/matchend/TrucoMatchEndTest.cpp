@@ -32,7 +32,7 @@ class TrucoMatchEndTest : public TrucoPlayTest {
     std::shared_ptr<GameFinalScreen> playToTheEnd(TrucoGameScreen& t) {
         auto engine = t.engine;
         for (int step = 0; step < 36000; ++step) {
-            if (auto end = std::dynamic_pointer_cast<GameFinalScreen>(t.finalScreen)) return end;
+            if (auto end = std::dynamic_pointer_cast<GameFinalScreen>(t.matchEnd().finalScreen)) return end;
             advance(100);
             auto& mine = t.hands["SOUTH"];
             if (engine->doIHaveToAnswer(engine->slots[0])) {
@@ -90,7 +90,7 @@ TEST_F(TrucoMatchEndTest, ATrainingMatchEndsOnTheEndScreenAndPlaysAgainAtTheSame
         advance(500);
     }
     EXPECT_FALSE(end->parentScreen());
-    EXPECT_FALSE(t->finalScreen);
+    EXPECT_FALSE(t->matchEnd().finalScreen);
     EXPECT_EQ(PromisedCoins::offlineCoinsToGet, prize);
     // The table stays and starts the next match.
     advance(200);

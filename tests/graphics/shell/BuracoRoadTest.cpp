@@ -234,7 +234,7 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     };
     for (int step = 0; step < 60000 && !finalStep; ++step) {
         advance(100);
-        if (table->finalScreen) {
+        if (table->matchEnd().finalScreen) {
             finalStep = true;
             break;
         }

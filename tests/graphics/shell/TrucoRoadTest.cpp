@@ -56,7 +56,7 @@ TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
         if (!engine->isPlayOpen() && engine->started && boardAtTheEnd[0] < 0)
             boardAtTheEnd = table->getScoreboard()->getScores();
         // The end-of-match screen (and its coins panel after a win) goes on with its next button.
-        if (auto end = table->finalScreen) {
+        if (auto end = table->matchEnd().finalScreen) {
             if (auto footer =
                     std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer")))
                 dispatch(footer->getChildByName("button1"), pf::MouseEvent::CLICK);

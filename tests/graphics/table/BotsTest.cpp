@@ -44,7 +44,8 @@ class BotsTest : public zt::test::SeatingTableTest {
         return server.callsOf(method).size();
     }
     std::string label() const {
-        return std::dynamic_pointer_cast<pf::TextField>(table->botsButton->getChildByName("text"))->text();
+        return std::dynamic_pointer_cast<pf::TextField>(table->bots().botsButton->getChildByName("text"))
+            ->text();
     }
     std::shared_ptr<SeatingTable> rankedPro(const std::string& level) {
         stakeLevel = level;
@@ -60,14 +61,14 @@ class BotsTest : public zt::test::SeatingTableTest {
 TEST_F(BotsTest, AtACasualTableTheUsersEntryDrawsTheButtonAndAloneTheyAreOfferedATrainingGame) {
     connect();
     table = openSeating("SUECA", "GALERA");
-    EXPECT_FALSE(table->botsButton->visible());
+    EXPECT_FALSE(table->bots().botsButton->visible());
     table->enterPlayer("SOUTH", "eu", "");
-    ASSERT_TRUE(table->botsButton->visible());
-    EXPECT_EQ(table->botsButton->currentFrame(), 1);
+    ASSERT_TRUE(table->bots().botsButton->visible());
+    EXPECT_EQ(table->bots().botsButton->currentFrame(), 1);
     EXPECT_EQ(label(), table->getString("completeWithBots"));
-    EXPECT_TRUE(table->alreadyShowedInviteDialog);
-    click(table->botsButton);
-    EXPECT_FALSE(table->botsButton->visible());
+    EXPECT_TRUE(table->invites().alreadyShowedInviteDialog);
+    click(table->bots().botsButton);
+    EXPECT_FALSE(table->bots().botsButton->visible());
     EXPECT_FALSE(table->start().gameLogo->parent());
     ASSERT_TRUE(table->optionDialogMc);
     EXPECT_EQ(table->optionDialogMc->textField("desc")->text(), table->getString("gotoTraining"));
@@ -93,7 +94,7 @@ TEST_F(BotsTest, TakingTheTrainingOfferClosesTheTableWithoutAdvertAndTheRoomChoi
     table = openSeating("SUECA", "GALERA", false);
     list->addScreen(table);
     table->enterPlayer("SOUTH", "eu", "");
-    click(table->botsButton);
+    click(table->bots().botsButton);
     click(table->optionDialogMc->element("confirm"));
     advance(100);
     EXPECT_TRUE(table->isClosed());
@@ -106,7 +107,7 @@ TEST_F(BotsTest, ALoneChessPlayerWhoDeclinesTrainingGetsNoBots) {
     table = openSeating("CHESS", "GALERA");
     table->directions = {"NORTH", "SOUTH"};
     table->enterPlayer("SOUTH", "eu", "");
-    click(table->botsButton);
+    click(table->bots().botsButton);
     click(table->optionDialogMc->element("cancel"));
     ASSERT_TRUE(Screen::co);
     EXPECT_EQ(Screen::co->textField("msg")->text(),
@@ -119,7 +120,7 @@ TEST_F(BotsTest, WithSomeoneElseSeatedTheButtonFillsAtOnceWithTheStrongestBots) 
     table = openSeating("SUECA", "GALERA");
     table->enterPlayer("NORTH", "ana", "");
     table->enterPlayer("SOUTH", "eu", "");
-    click(table->botsButton);
+    click(table->bots().botsButton);
     ASSERT_TRUE(waitForCalls("SuecaController.onFillWithBots"));
     EXPECT_EQ(server.callsOf("SuecaController.onFillWithBots")[0].args[0].toInt(), 3);
     EXPECT_FALSE(table->optionDialogMc);
@@ -128,7 +129,7 @@ TEST_F(BotsTest, WithSomeoneElseSeatedTheButtonFillsAtOnceWithTheStrongestBots) 
 TEST_F(BotsTest, AtALevelOneTableTheBarFillsFor45SecondsBeforeTheButtonTakesAPress) {
     rankedPro("RANKEADAPRO_1");
     table->enterPlayer("SOUTH", "eu", "");
-    auto button = table->botsButton;
+    auto button = table->bots().botsButton;
     ASSERT_TRUE(button->visible());
     EXPECT_DOUBLE_EQ(button->alpha(), 1);
     EXPECT_EQ(button->currentFrame(), 2);
@@ -140,14 +141,14 @@ TEST_F(BotsTest, AtALevelOneTableTheBarFillsFor45SecondsBeforeTheButtonTakesAPre
     advance(22500);
     EXPECT_NEAR(mask->x(), bar->x() - mask->width() / 2, 2);
     // A second check while the bar fills starts nothing anew.
-    auto tween = table->botsBarTween;
+    auto tween = table->bots().botsBarTween;
     table->restartBotsButtonTimerToPlayAgain();
-    EXPECT_EQ(table->botsBarTween, tween);
+    EXPECT_EQ(table->bots().botsBarTween, tween);
     // The owner named meanwhile changes nothing but the owner.
-    table->playAgain = true;
+    table->matchEnd().playAgain = true;
     table->onSetOwner("p1");
-    EXPECT_TRUE(table->isOwner());
-    EXPECT_EQ(table->botsBarTween, tween);
+    EXPECT_TRUE(table->bots().isOwner());
+    EXPECT_EQ(table->bots().botsBarTween, tween);
     advance(22600);
     EXPECT_EQ(button->currentFrame(), 1);
     EXPECT_TRUE(button->mouseEnabled());
@@ -159,29 +160,29 @@ TEST_F(BotsTest, DealingDuringTheCountdownStopsItForGood) {
     table->enterPlayer("SOUTH", "eu", "");
     advance(10000);
     table->beginDistribution();
-    EXPECT_FALSE(table->botsButton->visible());
-    EXPECT_EQ(table->botsButton->currentFrame(), 1);
+    EXPECT_FALSE(table->bots().botsButton->visible());
+    EXPECT_EQ(table->bots().botsButton->currentFrame(), 1);
     advance(40000);
-    EXPECT_FALSE(table->botsButton->visible());
+    EXPECT_FALSE(table->bots().botsButton->visible());
     // A turn does the same.
     auto other = rankedPro("RANKEADAPRO_1");
     other->enterPlayer("SOUTH", "eu", "");
     other->setCurrentPlayer("SOUTH");
     advance(46000);
-    EXPECT_FALSE(other->botsButton->visible());
+    EXPECT_FALSE(other->bots().botsButton->visible());
 }
 
 TEST_F(BotsTest, AGreenTableOffersBotsAtOnceAndHigherStakeLevelsNever) {
     table = openSeating("SUECA", "RANKEADA");
     table->looks().tableTypeRankeada = "Green";
     table->enterPlayer("SOUTH", "eu", "");
-    EXPECT_TRUE(table->botsButton->visible());
-    EXPECT_EQ(table->botsButton->currentFrame(), 1);
-    EXPECT_TRUE(table->botsButton->mouseEnabled());
+    EXPECT_TRUE(table->bots().botsButton->visible());
+    EXPECT_EQ(table->bots().botsButton->currentFrame(), 1);
+    EXPECT_TRUE(table->bots().botsButton->mouseEnabled());
     rankedPro("RANKEADAPRO_3");
     table->enterPlayer("SOUTH", "eu", "");
     advance(50000);
-    EXPECT_FALSE(table->botsButton->visible());
+    EXPECT_FALSE(table->bots().botsButton->visible());
     EXPECT_TRUE(table->start().waitingText);
 }
 
@@ -189,24 +190,24 @@ TEST_F(BotsTest, AFullTableShowsNoButtonAndBringsTheWaitingDisplayBackWhenPlayin
     table = openSeating("SUECA", "GALERA");
     for (const char* seat : {"NORTH", "WEST", "EAST"}) table->enterPlayer(seat, std::string("p") + seat, "");
     table->enterPlayer("SOUTH", "eu", "");
-    EXPECT_FALSE(table->botsButton->visible());
+    EXPECT_FALSE(table->bots().botsButton->visible());
     table->beginDistribution();
     table->setGameBegan(false);
-    table->playAgain = true;
+    table->matchEnd().playAgain = true;
     table->restartBotsButtonTimerToPlayAgain();
     EXPECT_TRUE(table->start().waitingText);
     EXPECT_TRUE(table->start().gameLogo->parent());
-    EXPECT_FALSE(table->botsButton->visible());
+    EXPECT_FALSE(table->bots().botsButton->visible());
 }
 
 TEST_F(BotsTest, WhileTheEndOfMatchScreenIsOpenTheWaitingCheckDoesNothing) {
     table = openSeating("SUECA", "GALERA");
-    table->finalScreen = make("GameFinalScreen");
+    table->matchEnd().finalScreen = make("GameFinalScreen");
     table->enterPlayer("SOUTH", "eu", "");
-    EXPECT_FALSE(table->botsButton->visible());
-    table->finalScreen->deleted = true;
+    EXPECT_FALSE(table->bots().botsButton->visible());
+    table->matchEnd().finalScreen->deleted = true;
     table->restartBotsButtonTimerToPlayAgain();
-    EXPECT_TRUE(table->botsButton->visible());
+    EXPECT_TRUE(table->bots().botsButton->visible());
 }
 
 TEST_F(BotsTest, AtATrainingTableTheButtonOpensTheLevelDialogAndTheChoiceFillsTheTable) {
@@ -215,10 +216,10 @@ TEST_F(BotsTest, AtATrainingTableTheButtonOpensTheLevelDialogAndTheChoiceFillsTh
     auto system = std::make_shared<RecordingSystem>();
     t->setLocalSystem(system);
     t->drawBotsButton();
-    auto dialog = std::dynamic_pointer_cast<BotDificultyDialog>(t->botDificultyDialog);
+    auto dialog = std::dynamic_pointer_cast<BotDificultyDialog>(t->bots().botDificultyDialog);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->parent(), t->guiLayer.get());
-    EXPECT_FALSE(t->botsButton->visible());
+    EXPECT_FALSE(t->bots().botsButton->visible());
     // A level tap only selects it; play starts the match.
     click(dialog->getChildByName("medium"));
     EXPECT_TRUE(dialog->parent());
@@ -252,8 +253,8 @@ TEST_F(BotsTest, TheBotLevelNamesFollowTheStoredChoice) {
 TEST_F(BotsTest, AtTheScopaTrainingTableThePressOnlyHidesTheButton) {
     auto t = openSeating("SCOPA", "TREINO");
     t->drawBotsButton();
-    EXPECT_FALSE(t->botDificultyDialog);
-    EXPECT_FALSE(t->botsButton->visible());
+    EXPECT_FALSE(t->bots().botDificultyDialog);
+    EXPECT_FALSE(t->bots().botsButton->visible());
 }
 
 TEST_F(BotsTest, FakeHumansComeAfterTheDelayAndAtTheStrengthOfTheUsersTier) {
@@ -327,13 +328,13 @@ TEST_F(BotsTest, AKickOfAnotherPlayerIsOnlyToldAndAKickOfTheUserClosesTheTable) 
     table->onPlayerKicked("NORTH");
     advance(50);
     EXPECT_EQ(table->toast().text(), table->getString("onPlayerKicked", {"ana"}));
-    EXPECT_FALSE(table->myPlayerKicked);
+    EXPECT_FALSE(table->bots().myPlayerKicked);
     advance(5000);
     EXPECT_FALSE(table->isClosed());
     table->onPlayerKicked("SOUTH", "kickedForFlood");
     advance(50);
     EXPECT_EQ(table->toast().text(), "kickedForFlood");
-    EXPECT_TRUE(table->myPlayerKicked);
+    EXPECT_TRUE(table->bots().myPlayerKicked);
     advance(2850);
     EXPECT_FALSE(table->isClosed());
     advance(200);
@@ -343,16 +344,16 @@ TEST_F(BotsTest, AKickOfAnotherPlayerIsOnlyToldAndAKickOfTheUserClosesTheTable) 
 TEST_F(BotsTest, TheOwnerIsRecordedAndTheButtonTimerCallIsIgnored) {
     table = openSeating("SUECA", "GALERA");
     table->onSetOwner("p2");
-    EXPECT_FALSE(table->isOwner());
+    EXPECT_FALSE(table->bots().isOwner());
     table->onSetOwner("p1");
-    EXPECT_TRUE(table->isOwner());
+    EXPECT_TRUE(table->bots().isOwner());
     table->scheduleBotsButtonTimer(5000);
     advance(6000);
-    EXPECT_FALSE(table->botsButton->visible());
+    EXPECT_FALSE(table->bots().botsButton->visible());
     // Playing again, the owner's naming runs the waiting check.
-    table->playAgain = true;
+    table->matchEnd().playAgain = true;
     table->onSetOwner("p1");
-    EXPECT_TRUE(table->botsButton->visible());
+    EXPECT_TRUE(table->bots().botsButton->visible());
 }
 
 }  // namespace

@@ -420,7 +420,7 @@ TEST_F(ChatTest, BeforeTheMatchAQuickChatUsesTheWaitingBalloon) {
 TEST_F(ChatTest, AnEmojiLineDuringTheEndScreenGoesToThatScreen) {
     auto t = seated();
     auto end = std::make_shared<zt::test::RecordingScreen>("GameFinalScreen", calls);
-    t->finalScreen = end;
+    t->matchEnd().finalScreen = end;
     t->addChild(end);
     t->userMessage("ana", "(Y)<3", "NORTH");
     EXPECT_EQ(finalEmojis, (std::vector<std::string>{"NORTH (Y)", "NORTH <3"}));

@@ -66,7 +66,7 @@ TEST_F(EndTest, TheEndScreenHidesTheTableAndItsClosingRunsTheEndStep) {
     auto t = trainingMatch(system);
     endMatch(*t);
     ASSERT_TRUE(lastFinalScreen);
-    EXPECT_EQ(t->finalScreen, lastFinalScreen);
+    EXPECT_EQ(t->matchEnd().finalScreen, lastFinalScreen);
     EXPECT_TRUE(onStage(*lastFinalScreen));
     EXPECT_FALSE(t->visible());
     advance(5000);
@@ -75,7 +75,7 @@ TEST_F(EndTest, TheEndScreenHidesTheTableAndItsClosingRunsTheEndStep) {
     advance(20);
     EXPECT_EQ(system->calls, std::vector<std::string>{"onEndGame"});
     EXPECT_TRUE(t->visible());
-    EXPECT_FALSE(t->finalScreen);
+    EXPECT_FALSE(t->matchEnd().finalScreen);
     EXPECT_FALSE(onStage(*lastFinalScreen));
 }
 
@@ -111,10 +111,10 @@ TEST_F(EndTest, AUserNotSignedInUsesUpTheFreeTrainingMatches) {
     std::shared_ptr<RecordingSystem> system;
     auto t = trainingMatch(system);
     for (int i = 1; i <= 6; ++i) {
-        t->needWatchVideoToPlayWithBot = false;
+        t->matchEnd().needWatchVideoToPlayWithBot = false;
         endMatch(*t);
         EXPECT_EQ(Register::getInstance().getNumber("notLoggedBotPlayCount"), 5 - i);
-        EXPECT_EQ(t->needWatchVideoToPlayWithBot, i == 5) << "match " << i;
+        EXPECT_EQ(t->matchEnd().needWatchVideoToPlayWithBot, i == 5) << "match " << i;
     }
 }
 

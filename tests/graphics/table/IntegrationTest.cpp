@@ -82,7 +82,7 @@ class IntegrationTest : public TableEndTest {
             if (t->parentScreen()) t->close(false);
         TablePanels::reset();
         GameMenuSeams::reset();
-        GameScreen::forgetInvitedFriend();
+        TableInvites::forgetInvitedFriend();
         GameMenu::scaleX = GameMenu::scaleY = 1;
     }
     template <class T = StandInGameTable>
@@ -126,7 +126,7 @@ class IntegrationTest : public TableEndTest {
     /// A player search standing where the share dialog's falatrix button puts it.
     static std::shared_ptr<pf::Sprite> openSearch(GameScreen& t) {
         auto search = std::make_shared<pf::Sprite>();
-        t.searchScreen = search;
+        t.invites().searchScreen = search;
         t.guiLayer->addChild(search);
         return search;
     }
@@ -165,13 +165,13 @@ TEST_F(IntegrationTest, TheStartOfAMatchAndTheLogosRemovalCloseTheShareDialogAnd
         auto t = game("SUECA", "GALERA");
         seatFour(*t);
         call(*t, "drawBotsButton");
-        ASSERT_TRUE(t->shareDialog) << c.how;
-        auto dialog = t->shareDialog;
+        ASSERT_TRUE(t->invites().shareDialog) << c.how;
+        auto dialog = t->invites().shareDialog;
         auto search = openSearch(*t);
         c.act(*t);
-        EXPECT_FALSE(t->shareDialog) << c.how;
+        EXPECT_FALSE(t->invites().shareDialog) << c.how;
         EXPECT_FALSE(dialog->parent()) << c.how;
-        EXPECT_FALSE(t->searchScreen) << c.how;
+        EXPECT_FALSE(t->invites().searchScreen) << c.how;
         EXPECT_FALSE(search->parent()) << c.how;
         t->forceClose();
     }
@@ -201,15 +201,15 @@ TEST_F(IntegrationTest, AskingToPayDropsTheInvitedFriendsAlertAndTheShareDialog)
     auto t = game("SUECA", "GALERA", pf::Value("FACEBOOK"));
     seatFour(*t);
     call(*t, "allPlayersLoaded");
-    ASSERT_TRUE(t->yourFriendIsNotHereAlert);
-    auto alert = t->yourFriendIsNotHereAlert;
+    ASSERT_TRUE(t->invites().yourFriendIsNotHereAlert);
+    auto alert = t->invites().yourFriendIsNotHereAlert;
     call(*t, "drawBotsButton");
-    ASSERT_TRUE(t->shareDialog);
+    ASSERT_TRUE(t->invites().shareDialog);
     call(*t, "wannaPayForPlay");
-    EXPECT_FALSE(t->yourFriendIsNotHereAlert);
+    EXPECT_FALSE(t->invites().yourFriendIsNotHereAlert);
     EXPECT_FALSE(alert->parent());
     EXPECT_TRUE(FacebookExtension::gameRequestFriendNick.empty());
-    EXPECT_FALSE(t->shareDialog);
+    EXPECT_FALSE(t->invites().shareDialog);
 }
 
 // ================================================================ seats
@@ -219,13 +219,13 @@ TEST_F(IntegrationTest, TheInvitedFriendTakingASeatEndsTheWait) {
     auto t = game("SUECA", "GALERA", pf::Value("FACEBOOK"));
     seat(*t, {{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}});
     call(*t, "allPlayersLoaded");
-    ASSERT_TRUE(t->yourFriendIsNotHereAlert);
+    ASSERT_TRUE(t->invites().yourFriendIsNotHereAlert);
     // Somebody else arriving changes nothing; the friend ends the alert and is forgotten.
     seat(*t, {{"EAST", "duda"}});
-    EXPECT_TRUE(t->yourFriendIsNotHereAlert);
+    EXPECT_TRUE(t->invites().yourFriendIsNotHereAlert);
     call(*t, "hideHand", {"EAST"});
     seat(*t, {{"EAST", "joana"}});
-    EXPECT_FALSE(t->yourFriendIsNotHereAlert);
+    EXPECT_FALSE(t->invites().yourFriendIsNotHereAlert);
     EXPECT_TRUE(FacebookExtension::gameRequestFriendNick.empty());
 }
 
@@ -244,8 +244,8 @@ TEST_F(IntegrationTest, ASeatEmptiedBeforeTheMatchInvitesAgainAndOneEmptiedDurin
     EXPECT_TRUE(plus->visible());
     t->closeShareDialog();
     click(plus);
-    ASSERT_TRUE(t->shareDialog);
-    EXPECT_EQ(t->shareDialogSeat.value_or(""), "west");
+    ASSERT_TRUE(t->invites().shareDialog);
+    EXPECT_EQ(t->invites().shareDialogSeat.value_or(""), "west");
     t->closeShareDialog();
 
     // During a match the emptied seat shows its placeholder and invites nobody.
@@ -286,11 +286,12 @@ TEST_F(IntegrationTest, TheFillWithBotsButtonOpensTheShareDialogWhereInvitingIsO
                           Case{"TORNEIO", false, false}, Case{"RANKEADAPRO", false, false}}) {
         auto t = game("SUECA", c.room);
         call(*t, "drawBotsButton");
-        ASSERT_EQ(t->shareDialog != nullptr, c.dialog) << c.room;
-        EXPECT_TRUE(t->botsButton->visible()) << c.room;
+        ASSERT_EQ(t->invites().shareDialog != nullptr, c.dialog) << c.room;
+        EXPECT_TRUE(t->bots().botsButton->visible()) << c.room;
         if (c.dialog) {
-            EXPECT_FALSE(t->shareDialogSeat) << c.room;
-            EXPECT_EQ(t->shareDialog->getChildByName("btnBots")->visible(), c.botsInDialog) << c.room;
+            EXPECT_FALSE(t->invites().shareDialogSeat) << c.room;
+            EXPECT_EQ(t->invites().shareDialog->getChildByName("btnBots")->visible(), c.botsInDialog)
+                << c.room;
         }
         t->forceClose();
     }
@@ -298,7 +299,7 @@ TEST_F(IntegrationTest, TheFillWithBotsButtonOpensTheShareDialogWhereInvitingIsO
     auto t = game("SUECA", "GALERA");
     call(*t, "setGameBegan", {true});
     call(*t, "drawBotsButton");
-    EXPECT_FALSE(t->shareDialog);
+    EXPECT_FALSE(t->invites().shareDialog);
 }
 
 // ================================================================ the end of a match
@@ -556,7 +557,7 @@ TEST_F(IntegrationTest, TheWaitingOverlayLeavingBringsBackTheBoardAndThePortrait
     useSize(640, 1137, false);
     auto t = game("SUECA", "GALERA");
     auto overlay = std::make_shared<pf::Sprite>();
-    t->matchmakingScreen = overlay;
+    t->bots().matchmakingScreen = overlay;
     t->guiLayer->addChild(overlay);
     t->getScoreboard()->setVisible(false);
     console.clear();
@@ -566,7 +567,7 @@ TEST_F(IntegrationTest, TheWaitingOverlayLeavingBringsBackTheBoardAndThePortrait
     seatFour(*t);
     call(*t, "beginDistribution");
     EXPECT_FALSE(overlay->parent());
-    EXPECT_FALSE(t->matchmakingScreen);
+    EXPECT_FALSE(t->bots().matchmakingScreen);
     EXPECT_TRUE(t->getScoreboard()->visible());
     EXPECT_TRUE(consoleHas("show small game banner"));
 }

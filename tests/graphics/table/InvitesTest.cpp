@@ -48,7 +48,7 @@ class InvitesTest : public TableTest {
         ExtensionManager::reset();
         pf::NativeSettings::setFolder({});
         TablePanels::reset();
-        GameScreen::forgetInvitedFriend();
+        TableInvites::forgetInvitedFriend();
     }
     std::shared_ptr<Avatar> avatarOf(StandInTable& t, const std::string& seat) {
         return t.getObjAs<Avatar>("avatar_hide_" + seat);
@@ -58,7 +58,7 @@ class InvitesTest : public TableTest {
         return a ? a->getChildByName("plus_" + corner) : nullptr;
     }
     pf::DisplayObjectPtr inDialog(StandInTable& t, const std::string& name) {
-        return t.shareDialog ? t.shareDialog->getChildByName(name) : nullptr;
+        return t.invites().shareDialog ? t.invites().shareDialog->getChildByName(name) : nullptr;
     }
     /// Taps the app button of the open share dialog and waits for its link.
     void tapApp(StandInTable& t, const std::string& app) {
@@ -98,14 +98,14 @@ TEST_F(InvitesTest, InvitingIsForCasualRoomsBeforeTheMatch) {
                           Case{"TRUCO", "TREINO", false}, Case{"SUECA", "TORNEIO", false},
                           Case{"SUECA", "RANKEADAPRO", false}, Case{"BINGO", "GALERA", false}}) {
         auto t = open(c.game, c.room);
-        EXPECT_EQ(t->inviteEnabled(), c.enabled) << c.game << " " << c.room;
+        EXPECT_EQ(t->invites().inviteEnabled(), c.enabled) << c.game << " " << c.room;
         const bool shown = plus(*t, "north", "bottom_left") && plus(*t, "north", "bottom_left")->visible();
         EXPECT_EQ(shown, c.enabled) << c.game << " " << c.room;
-        EXPECT_EQ(t->shareDialog, nullptr);
+        EXPECT_EQ(t->invites().shareDialog, nullptr);
     }
     auto t = open("SUECA", "GALERA");
     t->setGameBegan(true);
-    EXPECT_FALSE(t->inviteEnabled());
+    EXPECT_FALSE(t->invites().inviteEnabled());
 }
 
 TEST_F(InvitesTest, EveryFreeSeatButTheOwnShowsItsButton) {
@@ -122,11 +122,11 @@ TEST_F(InvitesTest, EveryFreeSeatButTheOwnShowsItsButton) {
     EXPECT_EQ(plus(*t, "north", "bottom_left"), nullptr);
     // Lettered seats take their corners.
     auto a = std::make_shared<Avatar>();
-    t->showAvatarInviteButton(a, "C");
+    t->invites().showAvatarInviteButton(a, "C");
     EXPECT_TRUE(a->getChildByName("plus_top_right")->visible());
-    t->showAvatarInviteButton(a, "D");
+    t->invites().showAvatarInviteButton(a, "D");
     EXPECT_TRUE(a->getChildByName("plus_bottom_right")->visible());
-    t->showAvatarInviteButton(a, "G");
+    t->invites().showAvatarInviteButton(a, "G");
     EXPECT_TRUE(a->getChildByName("plus_top_left")->visible());
 }
 
@@ -134,10 +134,10 @@ TEST_F(InvitesTest, ASeatsButtonOpensTheShareDialogForThatSeat) {
     auto t = open("SUECA", "GALERA");
     t->setTableNumber(17);
     click(plus(*t, "west", "bottom_right"));
-    ASSERT_TRUE(t->shareDialog);
-    EXPECT_EQ(t->shareDialog->parent(), t->guiLayer.get());
-    EXPECT_EQ(t->shareDialog->currentLabel(), "share-land");
-    EXPECT_EQ(t->shareDialogSeat, std::optional<std::string>("WEST"));
+    ASSERT_TRUE(t->invites().shareDialog);
+    EXPECT_EQ(t->invites().shareDialog->parent(), t->guiLayer.get());
+    EXPECT_EQ(t->invites().shareDialog->currentLabel(), "share-land");
+    EXPECT_EQ(t->invites().shareDialogSeat, std::optional<std::string>("WEST"));
     EXPECT_TRUE(inDialog(*t, "btnBots")->visible());
     const char* targets[] = {"falatrix", "instagram", "whatsapp", "facebook", "messenger", "outros"};
     for (int i = 0; i < 6; ++i) {
@@ -161,17 +161,17 @@ TEST_F(InvitesTest, ASeatsButtonOpensTheShareDialogForThatSeat) {
     EXPECT_EQ(search->parent(), t->guiLayer.get());
     EXPECT_EQ(eventsOf("click_falatrix_invite_players"), 1u);
     // The dialog stays open after a share; its close button closes it.
-    ASSERT_TRUE(t->shareDialog);
+    ASSERT_TRUE(t->invites().shareDialog);
     click(inDialog(*t, "close"));
-    EXPECT_EQ(t->shareDialog, nullptr);
+    EXPECT_EQ(t->invites().shareDialog, nullptr);
     // The search goes when the match starts.
-    t->closeInviteSearch();
+    t->invites().closeInviteSearch();
     EXPECT_EQ(search->parent(), nullptr);
 }
 
 TEST_F(InvitesTest, ASeatEmptiedByALeavingPlayerPassesItsNameAsGiven) {
     auto t = open("SUECA", "GALERA");
-    t->showAvatarInviteButton(avatarOf(*t, "west"), "west");
+    t->invites().showAvatarInviteButton(avatarOf(*t, "west"), "west");
     click(plus(*t, "west", "bottom_right"));
     tapApp(*t, "app1");
     ASSERT_EQ(searches.size(), 1u);
@@ -180,8 +180,8 @@ TEST_F(InvitesTest, ASeatEmptiedByALeavingPlayerPassesItsNameAsGiven) {
 
 TEST_F(InvitesTest, TheDialogOpenedOtherwiseHasNoSeat) {
     auto t = open("SUECA", "GALERA");
-    t->onInvitePlayersToMyTable();
-    EXPECT_FALSE(t->shareDialogSeat);
+    t->invites().onInvitePlayersToMyTable();
+    EXPECT_FALSE(t->invites().shareDialogSeat);
     tapApp(*t, "app1");
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(searches[0].seat, "");
@@ -190,7 +190,7 @@ TEST_F(InvitesTest, TheDialogOpenedOtherwiseHasNoSeat) {
 
 TEST_F(InvitesTest, OutsideAppsShareTheTextAndTheLinkWhenInstalled) {
     auto t = open("SUECA", "GALERA");
-    t->onInvitePlayersToMyTable("NORTH");
+    t->invites().onInvitePlayersToMyTable("NORTH");
     auto& share = pf::ShareKit::instance();
     tapApp(*t, "app3");  // not installed
     EXPECT_TRUE(share.shares.empty());
@@ -210,7 +210,7 @@ TEST_F(InvitesTest, OutsideAppsShareTheTextAndTheLinkWhenInstalled) {
 
 TEST_F(InvitesTest, TheInvitationTextNamesTheGameAndTheBrand) {
     auto t = open("SUECA", "GALERA");
-    t->onInvitePlayersToMyTable();
+    t->invites().onInvitePlayersToMyTable();
     tapApp(*t, "app6");
     auto& share = pf::ShareKit::instance();
     ASSERT_EQ(share.shares.size(), 1u);
@@ -223,22 +223,22 @@ TEST_F(InvitesTest, TheInvitationTextNamesTheGameAndTheBrand) {
 
 TEST_F(InvitesTest, TheBotsButtonClosesTheDialogAndIsNotInRankedRooms) {
     auto t = open("SUECA", "GALERA");
-    t->onInvitePlayersToMyTable();
+    t->invites().onInvitePlayersToMyTable();
     click(inDialog(*t, "btnBots"));
-    EXPECT_EQ(t->shareDialog, nullptr);
+    EXPECT_EQ(t->invites().shareDialog, nullptr);
     auto ranked = open("SUECA", "RANKEADA");
-    ranked->onInvitePlayersToMyTable();
+    ranked->invites().onInvitePlayersToMyTable();
     EXPECT_FALSE(inDialog(*ranked, "btnBots")->visible());
     // The start of the match closes it; the seat buttons stay.
-    ranked->removeFacebookFriendsButton();
-    EXPECT_EQ(ranked->shareDialog, nullptr);
+    ranked->invites().removeFacebookFriendsButton();
+    EXPECT_EQ(ranked->invites().shareDialog, nullptr);
     EXPECT_TRUE(plus(*ranked, "north", "bottom_left")->visible());
     // Opening it again replaces it.
-    ranked->onInvitePlayersToMyTable();
-    auto first = ranked->shareDialog;
-    ranked->onInvitePlayersToMyTable();
+    ranked->invites().onInvitePlayersToMyTable();
+    auto first = ranked->invites().shareDialog;
+    ranked->invites().onInvitePlayersToMyTable();
     EXPECT_EQ(first->parent(), nullptr);
-    EXPECT_NE(ranked->shareDialog, first);
+    EXPECT_NE(ranked->invites().shareDialog, first);
 }
 
 TEST_F(InvitesTest, AnAwaitedFriendCanBeRemindedOrLeft) {
@@ -248,13 +248,13 @@ TEST_F(InvitesTest, AnAwaitedFriendCanBeRemindedOrLeft) {
     auto t = GameScreen::make<StandInTable>("SUECA", "GALERA", "p1", pf::Value("FACEBOOK"), false);
     tables.push_back(t);
     root->addScreen(t);
-    ASSERT_TRUE(t->isFacebookTable());
+    ASSERT_TRUE(t->invites().isFacebookTable());
     for (auto [seat, nick] : {std::pair{"SOUTH", "marina"}, std::pair{"NORTH", "ana"},
                               std::pair{"WEST", "bia"}, std::pair{"EAST", "caio"}})
         t->enterPlayer(seat, nick, "");
     t->methodTable().invoke(*t, "allPlayersLoaded", {});
-    ASSERT_TRUE(t->yourFriendIsNotHereAlert);
-    auto alert = t->yourFriendIsNotHereAlert;
+    ASSERT_TRUE(t->invites().yourFriendIsNotHereAlert);
+    auto alert = t->invites().yourFriendIsNotHereAlert;
     EXPECT_EQ(alert->parent(), t->guiLayer.get());
     auto text = [&](const char* button, const char* field) {
         auto b = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(alert->getChildByName(button));
@@ -270,8 +270,8 @@ TEST_F(InvitesTest, AnAwaitedFriendCanBeRemindedOrLeft) {
     ASSERT_EQ(pf::SocialKit::instance().requests.size(), 1u);
     EXPECT_NE(pf::SocialKit::instance().requests[0].find("sueca"), std::string::npos);
     // Asked again, "no" leaves the table at once.
-    t->checkInvitedFriend();
-    click(t->yourFriendIsNotHereAlert->getChildByName("btn2"));
+    t->invites().checkInvitedFriend();
+    click(t->invites().yourFriendIsNotHereAlert->getChildByName("btn2"));
     EXPECT_TRUE(t->isClosed());
 }
 
@@ -280,31 +280,31 @@ TEST_F(InvitesTest, TheFriendsArrivalOrThePayRequestEndTheWait) {
     auto t = GameScreen::make<StandInTable>("SUECA", "GALERA", "p1", pf::Value("FACEBOOK"), false);
     tables.push_back(t);
     root->addScreen(t);
-    t->checkInvitedFriend();
-    ASSERT_TRUE(t->yourFriendIsNotHereAlert);
-    t->onInvitedFriendSeated("ana");
-    EXPECT_TRUE(t->yourFriendIsNotHereAlert);
-    t->onInvitedFriendSeated("joana");
-    EXPECT_EQ(t->yourFriendIsNotHereAlert, nullptr);
+    t->invites().checkInvitedFriend();
+    ASSERT_TRUE(t->invites().yourFriendIsNotHereAlert);
+    t->invites().onInvitedFriendSeated("ana");
+    EXPECT_TRUE(t->invites().yourFriendIsNotHereAlert);
+    t->invites().onInvitedFriendSeated("joana");
+    EXPECT_EQ(t->invites().yourFriendIsNotHereAlert, nullptr);
     EXPECT_TRUE(FacebookExtension::gameRequestFriendNick.empty());
     FacebookExtension::gameRequestFriendNick = "joana";
-    t->checkInvitedFriend();
-    t->dropInvitedFriendAlert();
-    EXPECT_EQ(t->yourFriendIsNotHereAlert, nullptr);
+    t->invites().checkInvitedFriend();
+    t->invites().dropInvitedFriendAlert();
+    EXPECT_EQ(t->invites().yourFriendIsNotHereAlert, nullptr);
     EXPECT_TRUE(FacebookExtension::gameRequestFriendNick.empty());
     // A friend already seated, or a table that is not the social network's, asks nothing.
     FacebookExtension::gameRequestFriendNick = "joana";
     t->enterPlayer("NORTH", "joana", "");
-    t->checkInvitedFriend();
-    EXPECT_EQ(t->yourFriendIsNotHereAlert, nullptr);
+    t->invites().checkInvitedFriend();
+    EXPECT_EQ(t->invites().yourFriendIsNotHereAlert, nullptr);
     auto plain = open("SUECA", "GALERA");
-    plain->checkInvitedFriend();
-    EXPECT_EQ(plain->yourFriendIsNotHereAlert, nullptr);
+    plain->invites().checkInvitedFriend();
+    EXPECT_EQ(plain->invites().yourFriendIsNotHereAlert, nullptr);
     // Sketch and Mau-Mau tables read the mark second in a list.
     auto maumau =
         GameScreen::make<StandInTable>("MAUMAU", "GALERA", "p1", pf::Value::list({"x", "FACEBOOK"}), false);
     tables.push_back(maumau);
-    EXPECT_TRUE(maumau->isFacebookTable());
+    EXPECT_TRUE(maumau->invites().isFacebookTable());
 }
 
 TEST_F(InvitesTest, SocialNetworkIdsAreRecordedAndSeatedPicturesReloaded) {
@@ -321,13 +321,13 @@ TEST_F(InvitesTest, ALinkThatCouldNotBeMadeSharesNothing) {
     std::ofstream(pf::NativeSettings::pathOf("attribution")) << "{}";
     ExtensionManager::reset();
     auto t = open("SUECA", "GALERA");
-    t->onInvitePlayersToMyTable();
+    t->invites().onInvitePlayersToMyTable();
     tapApp(*t, "app6");
     tapApp(*t, "app1");
     EXPECT_TRUE(pf::ShareKit::instance().shares.empty());
     EXPECT_TRUE(searches.empty());
     EXPECT_EQ(eventsOf("click_outros_invite_players"), 0u);
-    EXPECT_TRUE(t->shareDialog);
+    EXPECT_TRUE(t->invites().shareDialog);
 }
 
 }  // namespace

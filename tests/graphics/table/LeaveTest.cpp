@@ -210,10 +210,10 @@ TEST_F(LeaveTest, NothingOfAClosedTableRunsAfterwards) {
     t->methodTable().invoke(*t, "showInitialBetDialog", {pf::Value(500), pf::Value(5000)});
     ASSERT_TRUE(waitForCalls("SuecaController.onAcceptPingo"));
     t->forceClose();
-    EXPECT_TRUE(t->playAgain);
+    EXPECT_TRUE(t->matchEnd().playAgain);
     server.sendResult("SuecaController.setCancelPlayAgain", pf::Value("ok"), call.callbackId);
     ml.pumpFor(100);
-    EXPECT_TRUE(t->playAgain);  // the answer reached nothing
+    EXPECT_TRUE(t->matchEnd().playAgain);  // the answer reached nothing
     // Timers the table had started are gone with it.
     auto timed = open("SUECA", "GALERA");
     timed->methodTable().invoke(*timed, "endGame", {pf::Value::null()});

@@ -227,12 +227,12 @@ TEST_F(MenuTest, WhileTheWaitingOverlayShowsChatTellsTheUserToWait) {
     };
     ScreenHooks::set(h);
     auto t = openHints("TRUCO", "GALERA", "TrucoScreen");
-    t->matchmakingScreen = std::make_shared<pf::Sprite>();
+    t->bots().matchmakingScreen = std::make_shared<pf::Sprite>();
     click(t->menuModern->itemClip(Item::Chat));
     advance(100);
     EXPECT_EQ(chats, 0);
     EXPECT_EQ(strip(*t), ResourceBundle::get("gameMenuModernMatchmakingAlert"));
-    t->matchmakingScreen.reset();
+    t->bots().matchmakingScreen.reset();
     click(t->menuModern->itemClip(Item::Chat));
     EXPECT_EQ(chats, 1);
 }

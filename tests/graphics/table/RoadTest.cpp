@@ -394,20 +394,20 @@ TEST_F(RoadTest, AnOnlineMatchRunsFromTheFirstSeatToTheTablesTearDown) {
         check("the teams on the board",
               [&] { return board->getTeamNames()[0].size() == 2 && board->getTeamNames()[1].size() == 2; }),
         send("onSetOwner", {"P1"}),
-        check("the user owns the table", [&] { return t->isOwner(); }),
+        check("the user owns the table", [&] { return t->bots().isOwner(); }),
     }));
 
     // ---------------------------------------------------------------- the begin countdown
     ASSERT_TRUE(s.run({
         send("beginConfirmation"),
-        check("no share dialog once the begin is asked", [&] { return !t->shareDialog; }),
+        check("no share dialog once the begin is asked", [&] { return !t->invites().shareDialog; }),
         wait(700),
-        check("the begin button", [&] { return t->botsButton && t->botsButton->visible(); }),
+        check("the begin button", [&] { return t->bots().botsButton && t->bots().botsButton->visible(); }),
         wait(9800),
         expectNo("onBeginConfirmation"),
         wait(200),
         expect("onBeginConfirmation", pf::List{}),
-        check("the button went", [&] { return !t->botsButton->visible(); }),
+        check("the button went", [&] { return !t->bots().botsButton->visible(); }),
         act("the deal starts the clock", [&] { dealtAt = ml.now(); }),
         send("beginDistribution"),
         check("the match began",
@@ -855,7 +855,7 @@ TEST_F(RoadTest, AnEveningAtOneTableKeepsEveryHistoryOfTheTableBounded) {
             call("hidePlayTime", {seat});
         }
         call("endGame", {pf::Value::null()});
-        advance(GameScreen::END_WITHOUT_FINAL_SCREEN_S * 1000 + 100);
+        advance(TableEnd::END_WITHOUT_FINAL_SCREEN_S * 1000 + 100);
     };
     // Every display object under the table and on the stage.
     std::function<int(const pf::DisplayObjectContainer&)> count = [&](const pf::DisplayObjectContainer& c) {

@@ -57,12 +57,12 @@ TEST_F(StakesTest, AnAnteAskedWhileTheEndScreenShowsIsPaidFiveSecondsLater) {
     auto t = stakeTable();
     t->setGameBegan(false);
     t->methodTable().invoke(*t, "endGame", {pf::Value::null()});
-    ASSERT_TRUE(t->finalScreen);
+    ASSERT_TRUE(t->matchEnd().finalScreen);
     t->methodTable().invoke(*t, "showInitialBetDialog", {pf::Value(500), pf::Value(5000)});
     ml.pumpFor(50);
     EXPECT_TRUE(server.callsOf("SuecaController.onAcceptPingo").empty());
     advance(5000);
-    EXPECT_FALSE(t->finalScreen);
+    EXPECT_FALSE(t->matchEnd().finalScreen);
     ASSERT_TRUE(waitForCalls("SuecaController.onEndGame"));
     ASSERT_TRUE(waitForCalls("SuecaController.onAcceptPingo"));
 }

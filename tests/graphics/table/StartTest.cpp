@@ -33,7 +33,7 @@ class CreditsTable : public SeatingTable {
         auto inner = ClipArt::roundRect(30, 8, 4, 0x000000);
         inner->setName("slot");
         slot->addChild(inner);
-        botsButton->addChild(slot);
+        bots().botsButton->addChild(slot);
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(StartTest, ATrainingTableShowsTheLogoAlone) {
     ASSERT_TRUE(t->start().waitingText);
     EXPECT_FALSE(t->start().waitingText->visible());
     EXPECT_TRUE(t->start().gameLogo->parent());
-    EXPECT_FALSE(t->botsButton->visible());
+    EXPECT_FALSE(t->bots().botsButton->visible());
 }
 
 TEST_F(StartTest, TheBeginButtonFadesInAndTheCountdownConfirmsTenSecondsLater) {
@@ -104,7 +104,7 @@ TEST_F(StartTest, TheBeginButtonFadesInAndTheCountdownConfirmsTenSecondsLater) {
         t->enterPlayer(seat, std::string("p") + seat, "");
     server.call("SuecaScreenUserInterface.beginConfirmation");
     ASSERT_TRUE(ml.pumpUntil([&] { return t->start().mc != nullptr; }));
-    auto button = t->botsButton;
+    auto button = t->bots().botsButton;
     EXPECT_EQ(t->start().mc, button);
     EXPECT_TRUE(button->visible());
     EXPECT_DOUBLE_EQ(button->alpha(), 0);
@@ -126,10 +126,10 @@ TEST_F(StartTest, APressBeginsAtOnceAndTheCountdownSendsNothingMore) {
     auto t = openSeating("SUECA", "GALERA");
     t->beginConfirmation();
     advance(650);
-    click(t->botsButton);
+    click(t->bots().botsButton);
     ASSERT_TRUE(waitForCalls("SuecaController.onBeginConfirmation"));
-    EXPECT_FALSE(t->botsButton->visible());
-    click(t->botsButton);
+    EXPECT_FALSE(t->bots().botsButton->visible());
+    click(t->bots().botsButton);
     advance(11000);
     EXPECT_EQ(sent("SuecaController.onBeginConfirmation"), 1u);
 }
@@ -143,13 +143,13 @@ TEST_F(StartTest, ThePressOnABeginButtonThatWasTheBotsButtonOnlyBegins) {
     auto t = openSeating("SUECA", "GALERA");
     t->enterPlayer("SOUTH", "eu", "");
     t->enterPlayer("NORTH", "ana", "");
-    ASSERT_TRUE(t->botsButton->visible());
-    EXPECT_EQ(label(t->botsButton), t->getString("completeWithBots"));
+    ASSERT_TRUE(t->bots().botsButton->visible());
+    EXPECT_EQ(label(t->bots().botsButton), t->getString("completeWithBots"));
     t->enterPlayer("WEST", "bia", "");
     t->enterPlayer("EAST", "caio", "");
     t->beginConfirmation();
     advance(650);
-    click(t->botsButton);
+    click(t->bots().botsButton);
     ASSERT_TRUE(waitForCalls("SuecaController.onBeginConfirmation"));
     EXPECT_EQ(sent("SuecaController.onFillWithBots"), 0u);
 }
@@ -158,11 +158,11 @@ TEST_F(StartTest, AtATrainingTableBothConfirmationsAnswerAtOnceAndShowNothing) {
     std::shared_ptr<RecordingSystem> system;
     auto t = trainingTable(system);
     t->beginConfirmation();
-    EXPECT_FALSE(t->botsButton->visible());
+    EXPECT_FALSE(t->bots().botsButton->visible());
     advance(10);
     EXPECT_EQ(system->calls, std::vector<std::string>{"onBeginConfirmation"});
     t->wannaPayForPlay();
-    EXPECT_FALSE(t->botsButton->visible());
+    EXPECT_FALSE(t->bots().botsButton->visible());
     advance(10);
     EXPECT_EQ(system->calls.size(), 2u);
 }
@@ -172,19 +172,19 @@ TEST_F(StartTest, PayToPlayAsksThePlayerAndNeverBeginsByItself) {
     auto t = openSeating("SUECA", "GALERA");
     t->wannaPayForPlay();
     advance(650);
-    EXPECT_TRUE(t->botsButton->visible());
-    EXPECT_EQ(t->botsButton->currentFrame(), 2);
+    EXPECT_TRUE(t->bots().botsButton->visible());
+    EXPECT_EQ(t->bots().botsButton->currentFrame(), 2);
     advance(30000);
     EXPECT_EQ(sent("SuecaController.onBeginConfirmation"), 0u);
     // The press asks first; saying no pays nothing and keeps the button.
-    click(t->botsButton);
+    click(t->bots().botsButton);
     ASSERT_TRUE(t->optionDialogMc);
     EXPECT_EQ(t->optionDialogMc->textField("desc")->text(), t->getString("payToPlayAsk"));
     click(t->optionDialogMc->element("cancel"));
     EXPECT_FALSE(t->optionDialogMc->parent());
     EXPECT_EQ(sent("SuecaController.onBeginConfirmation"), 0u);
     // Without the credits display and the slot the match begins right after the yes.
-    click(t->botsButton);
+    click(t->bots().botsButton);
     click(t->optionDialogMc->element("confirm"));
     ASSERT_TRUE(waitForCalls("SuecaController.onBeginConfirmation"));
 }
@@ -196,7 +196,7 @@ TEST_F(StartTest, OnePaidCreditFliesIntoTheSlotAndTheMatchBeginsTwoSecondsLater)
     root->addScreen(t);
     t->wannaPayForPlay();
     advance(650);
-    click(t->botsButton);
+    click(t->bots().botsButton);
     click(t->optionDialogMc->element("confirm"));
     auto plays = std::dynamic_pointer_cast<pf::TextField>(
         t->getObj("plays", dynamic_cast<pf::DisplayObjectContainer*>(t->getObj("tableCredits").get())));
@@ -207,7 +207,7 @@ TEST_F(StartTest, OnePaidCreditFliesIntoTheSlotAndTheMatchBeginsTwoSecondsLater)
     advance(150);
     ASSERT_TRUE(waitForCalls("SuecaController.onBeginConfirmation"));
     EXPECT_EQ(t->animationLayer->numChildren(), 0);
-    EXPECT_FALSE(t->botsButton->visible());
+    EXPECT_FALSE(t->bots().botsButton->visible());
 }
 
 TEST_F(StartTest, TheEntryFeeAnimatesOncePerTableAndRaisesWaitOnePerPlayer) {
@@ -231,7 +231,7 @@ TEST_F(StartTest, TheEntryFeeAnimatesOncePerTableAndRaisesWaitOnePerPlayer) {
 
 TEST_F(StartTest, DealingClearsTheWaitingStateAndMarksTheMatchBegun) {
     auto t = openSeating("SUECA", "GALERA");
-    t->playAgain = true;
+    t->matchEnd().playAgain = true;
     t->drawBotsButton();
     Register::getInstance().setValue("first_access_fast_game_config_enable", pf::Value(true));
     advance(5000);
@@ -242,10 +242,10 @@ TEST_F(StartTest, DealingClearsTheWaitingStateAndMarksTheMatchBegun) {
     EXPECT_EQ(t->getScoreboard()->start, ml.now());
     EXPECT_TRUE(t->hasGameBegan());
     EXPECT_TRUE(t->canSave);
-    EXPECT_FALSE(t->playAgain);
+    EXPECT_FALSE(t->matchEnd().playAgain);
     EXPECT_FALSE(t->start().gameLogo->parent());
     EXPECT_FALSE(t->start().waitingText);
-    EXPECT_FALSE(t->botsButton->visible());
+    EXPECT_FALSE(t->bots().botsButton->visible());
     EXPECT_FALSE(Register::getInstance().getBoolean("first_access_fast_game_config_enable"));
     EXPECT_TRUE(Register::getInstance().hasKey("first_access_fast_game_config_enable"));
     // The logo comes back with the next waiting display.

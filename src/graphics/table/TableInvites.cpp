@@ -1,5 +1,6 @@
 // Invitations and sharing at tables: the seats' invite buttons, the share
-// dialog and the invited friend who is awaited.
+// dialog and the invited friend who is awaited; the table's published invite
+// call and the share dialog's close forward here.
 #include <cctype>
 
 #include "avatar/Avatar.h"
@@ -15,6 +16,7 @@
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
+#include "graphics/table/TableInvites.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/ClipLibrary.h"
@@ -41,26 +43,36 @@ void GameScreen::addInviteMethods(pf::MethodTable& t) {
     t.add("setFacebookId", &GameScreen::setFacebookId, {""});
 }
 
-// ================================================================ seat invite buttons
-
-bool GameScreen::inviteEnabled() const {
-    if (roomType == "TREINO" || roomType == "TORNEIO" || roomType == "RANKEADAPRO") return false;
-    if (!GameTraits::of(gameType).seatInvites) return false;
-    return !gameBegan;
+void GameScreen::setFacebookId(const std::string& nick, const std::string& fbId,
+                               const std::string& botRealNick) {
+    invites_.setFacebookId(nick, fbId, botRealNick);
 }
 
-void GameScreen::addInviteButtons() {
+void GameScreen::closeShareDialog(pf::Event*) {
+    invites_.closeShareDialog();
+}
+
+// ================================================================ seat invite buttons
+
+bool TableInvites::inviteEnabled() const {
+    if (table_.roomType == "TREINO" || table_.roomType == "TORNEIO" || table_.roomType == "RANKEADAPRO")
+        return false;
+    if (!GameTraits::of(table_.gameType).seatInvites) return false;
+    return !table_.gameBegan;
+}
+
+void TableInvites::addInviteButtons() {
     if (!inviteEnabled()) return;
-    for (const auto& seat : getDirections()) {
-        if (seat == myPlayerPos) continue;
-        auto avatar = getObjAs<Avatar>("avatar_hide_" + seat);
+    for (const auto& seat : table_.getDirections()) {
+        if (seat == table_.myPlayerPos) continue;
+        auto avatar = table_.getObjAs<Avatar>("avatar_hide_" + seat);
         if (!avatar) continue;
         if (avatar->currentFrame() == 1) avatar->gotoAndStop("placeHolder");
         showAvatarInviteButton(avatar, seat);
     }
 }
 
-pf::MovieClipPtr GameScreen::inviteButtonOf(Avatar& avatar, const std::string& direction) {
+pf::MovieClipPtr TableInvites::inviteButtonOf(Avatar& avatar, const std::string& direction) {
     const std::string d = TableText::upperKey(direction);
     const char* name = "plus_top_left";
     if (d == "NORTH" || d == "EAST" || d == "E" || d == "F")
@@ -80,68 +92,70 @@ pf::MovieClipPtr GameScreen::inviteButtonOf(Avatar& avatar, const std::string& d
     return button;
 }
 
-void GameScreen::showAvatarInviteButton(const std::shared_ptr<Avatar>& avatar, const std::string& direction) {
+void TableInvites::showAvatarInviteButton(const std::shared_ptr<Avatar>& avatar,
+                                          const std::string& direction) {
     if (!avatar || avatar->currentLabel() != "placeHolder" || !inviteEnabled()) return;
     auto button = inviteButtonOf(*avatar, direction);
     const bool wired = inviteButtonSeats_.count(button.get()) > 0;
     inviteButtonSeats_[button.get()] = direction;
     button->setVisible(true);
     if (wired) return;
-    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(table_.self());
     const pf::DisplayObject* key = button.get();
     button->addEventListener(
         pf::MouseEvent::CLICK,
         [weak, key](pf::Event&) {
             auto t = weak.lock();
             if (!t) return;
-            auto it = t->inviteButtonSeats_.find(key);
-            t->onInvitePlayersToMyTable(it == t->inviteButtonSeats_.end() ? std::string() : it->second);
+            auto it = t->invites().inviteButtonSeats_.find(key);
+            t->invites().onInvitePlayersToMyTable(it == t->invites().inviteButtonSeats_.end() ? std::string()
+                                                                                              : it->second);
         },
-        owner());
-    addFeedback(button.get());
+        table_.owner());
+    GameScreen::addFeedback(button.get());
 }
 
-void GameScreen::hideAvatarInviteButtons(Avatar& avatar) {
+void TableInvites::hideAvatarInviteButtons(Avatar& avatar) {
     for (const char* name : {"plus_top_left", "plus_top_right", "plus_bottom_left", "plus_bottom_right"})
         if (auto button = avatar.getChildByName(name)) button->setVisible(false);
 }
 
 // ================================================================ share dialog
 
-void GameScreen::onInvitePlayersToMyTable(const std::string& seat) {
+void TableInvites::onInvitePlayersToMyTable(const std::string& seat) {
     closeShareDialog();
     auto dialog = makeClip("ShareDialog");
     if (!dialog) return;
-    dialog->gotoAndStop(isLandscape() ? "share-land" : "share-port");
-    dialog->setX(getBaseW() / 2.0);
-    dialog->setY(getMaxH() / 2.0);
+    dialog->gotoAndStop(GameScreen::isLandscape() ? "share-land" : "share-port");
+    dialog->setX(GameScreen::getBaseW() / 2.0);
+    dialog->setY(GameScreen::getMaxH() / 2.0);
     shareDialog = dialog;
     if (seat.empty())
         shareDialogSeat.reset();
     else
         shareDialogSeat = seat;
-    guiLayer->addChild(dialog);
+    table_.guiLayer->addChild(dialog);
     wireShareDialog();
-    translateTexts(dialog.get());
+    GameScreen::translateTexts(dialog.get());
 }
 
-void GameScreen::wireShareDialog() {
-    auto on = [this](const pf::DisplayObjectPtr& button, std::function<void(GameScreen&)> action) {
+void TableInvites::wireShareDialog() {
+    auto on = [this](const pf::DisplayObjectPtr& button, std::function<void(TableInvites&)> action) {
         if (!button) return;
-        std::weak_ptr<GameScreen> w = std::static_pointer_cast<GameScreen>(self());
+        std::weak_ptr<GameScreen> w = std::static_pointer_cast<GameScreen>(table_.self());
         button->addEventListener(
             pf::MouseEvent::CLICK,
             [w, action](pf::Event&) {
-                if (auto t = w.lock()) action(*t);
+                if (auto t = w.lock()) action(t->invites());
             },
-            owner());
-        addButtonFeedback(button.get());
+            table_.owner());
+        GameScreen::addButtonFeedback(button.get());
     };
     if (auto bots = shareDialog->getChildByName("btnBots")) {
-        bots->setVisible(roomType != "RANKEADA");
-        on(bots, [](GameScreen& t) { t.shareDialogBotsButtonClicked(); });
+        bots->setVisible(table_.roomType != "RANKEADA");
+        on(bots, [](TableInvites& t) { t.shareDialogBotsButtonClicked(); });
     }
-    on(shareDialog->getChildByName("close"), [](GameScreen& t) { t.closeShareDialog(); });
+    on(shareDialog->getChildByName("close"), [](TableInvites& t) { t.closeShareDialog(); });
     for (int i = 0; i < 6; ++i) {
         auto app = std::dynamic_pointer_cast<pf::MovieClip>(
             shareDialog->getChildByName("app" + std::to_string(i + 1)));
@@ -149,53 +163,55 @@ void GameScreen::wireShareDialog() {
         const std::string target = SHARE_TARGETS[i];
         app->gotoAndStop(target);
         if (auto txt = std::dynamic_pointer_cast<pf::TextField>(app->getChildByName("txt"))) {
-            if (target == "falatrix") txt->setText(TableText::upperLabel(getString("brand")));
-            if (target == "outros") txt->setText(TableText::upperLabel(getString("txtBugReportOpt3")));
+            if (target == "falatrix") txt->setText(TableText::upperLabel(GameScreen::getString("brand")));
+            if (target == "outros")
+                txt->setText(TableText::upperLabel(GameScreen::getString("txtBugReportOpt3")));
         }
-        on(app, [target](GameScreen& t) { t.shareApp(target); });
+        on(app, [target](TableInvites& t) { t.shareApp(target); });
     }
 }
 
-void GameScreen::closeShareDialog(pf::Event*) {
+void TableInvites::closeShareDialog() {
     removeFromParent(shareDialog);
     shareDialog.reset();
     shareDialogSeat.reset();
 }
 
-void GameScreen::shareDialogBotsButtonClicked(pf::Event*) {
+void TableInvites::shareDialogBotsButtonClicked() {
     closeShareDialog();
-    onBeginWithBots();
+    table_.onBeginWithBots();
 }
 
-void GameScreen::removeFacebookFriendsButton() {
+void TableInvites::removeFacebookFriendsButton() {
     if (shareDialog) closeShareDialog();
 }
 
-void GameScreen::closeInviteSearch() {
+void TableInvites::closeInviteSearch() {
     removeFromParent(searchScreen);
     searchScreen.reset();
 }
 
 // ================================================================ sharing
 
-void GameScreen::shareApp(const std::string& label) {
+void TableInvites::shareApp(const std::string& label) {
     if (label == "facebook" || label == "outros" || ExtensionManager::getShare().isAppInstalled(label))
         share(label);
     else
-        showOverlay(getString("appNotInstalled"));
+        GameScreen::showOverlay(GameScreen::getString("appNotInstalled"));
 }
 
-void GameScreen::share(const std::string& socialApp) {
-    const std::string brand = getString("brand");
-    std::string text = getString("facebookWallText", {getRealName(), brand});
+void TableInvites::share(const std::string& socialApp) {
+    const std::string brand = GameScreen::getString("brand");
+    std::string text = GameScreen::getString("facebookWallText", {table_.getRealName(), brand});
     if (auto at = text.find("Facebook"); at != std::string::npos) text.replace(at, 8, brand);
     const std::string seat = shareDialogSeat.value_or("");
     auto user = DIVUUser::getInstance();
-    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(table_.self());
     // Everything else waits for the link; a link that never comes shares nothing.
     ExtensionManager::getAttributionExtension().createDynamicLink(
-        gameType, tableNumber, seat, roomType, user ? user->id : std::string(DIVUUser::PLACEHOLDER_ID),
-        user ? user->alias : std::string(), [weak, socialApp, text, seat](const std::string& link) {
+        table_.gameType, table_.tableNumber, seat, table_.roomType,
+        user ? user->id : std::string(DIVUUser::PLACEHOLDER_ID), user ? user->alias : std::string(),
+        [weak, socialApp, text, seat](const std::string& link) {
             auto t = weak.lock();
             if (!t || t->isClosed()) return;
             // A failed link comes back as the service's error text: nothing is shared with it.
@@ -207,9 +223,9 @@ void GameScreen::share(const std::string& socialApp) {
             if (socialApp == "facebook") {
                 ExtensionManager::getFB().shareLinkContent(link, text);
             } else if (socialApp == "falatrix") {
-                t->closeInviteSearch();
+                t->invites().closeInviteSearch();
                 if (auto search = TablePanels::hooks().playerSearch(*t, true, seat, link)) {
-                    t->searchScreen = search;
+                    t->invites().searchScreen = search;
                     t->guiLayer->addChild(search);
                 }
             } else {
@@ -222,25 +238,25 @@ void GameScreen::share(const std::string& socialApp) {
 
 // ================================================================ the invited friend
 
-bool GameScreen::isFacebookTable() const {
-    if (GameTraits::of(gameType).socialMarkInList) {
-        if (!extraArgs.isList() || extraArgs.list()->size() < 2) return false;
-        return extraArgs.list()->at(1).toText() == "FACEBOOK";
+bool TableInvites::isFacebookTable() const {
+    if (GameTraits::of(table_.gameType).socialMarkInList) {
+        if (!table_.extraArgs.isList() || table_.extraArgs.list()->size() < 2) return false;
+        return table_.extraArgs.list()->at(1).toText() == "FACEBOOK";
     }
-    return extraArgs.isText() && extraArgs.text() == "FACEBOOK";
+    return table_.extraArgs.isText() && table_.extraArgs.text() == "FACEBOOK";
 }
 
-void GameScreen::checkInvitedFriend() {
+void TableInvites::checkInvitedFriend() {
     const std::string friendNick = FacebookExtension::gameRequestFriendNick;
     if (!isFacebookTable() || friendNick.empty()) return;
-    for (const auto& seat : directions)
-        if (getNick(seat) == friendNick) return;
+    for (const auto& seat : table_.directions)
+        if (table_.getNick(seat) == friendNick) return;
     removeFromParent(yourFriendIsNotHereAlert);
     auto alert = makeClip("ConfirmOverlayFacebook");
     if (!alert) return;
     if (auto msg = std::dynamic_pointer_cast<pf::TextField>(alert->getChildByName("message")))
-        msg->setText(getString("yourFriendIsNotHere"));
-    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+        msg->setText(GameScreen::getString("yourFriendIsNotHere"));
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(table_.self());
     int i = 0;
     for (const char* name : {"btn1", "btn2"}) {
         auto btn = std::dynamic_pointer_cast<pf::MovieClip>(alert->getChildByName(name));
@@ -248,42 +264,42 @@ void GameScreen::checkInvitedFriend() {
         if (!btn) continue;
         for (const char* label : {"label", "labelShadow"})
             if (auto t = std::dynamic_pointer_cast<pf::TextField>(btn->getChildByName(label)))
-                t->setText(getString(yes ? "yes" : "no"));
+                t->setText(GameScreen::getString(yes ? "yes" : "no"));
         btn->addEventListener(
             pf::MouseEvent::CLICK,
             [weak, yes](pf::Event&) {
                 auto t = weak.lock();
                 if (!t) return;
                 if (yes)
-                    t->waitForFriends();
+                    t->invites().waitForFriends();
                 else
-                    t->dontWantWaitFriend();
+                    t->invites().dontWantWaitFriend();
             },
-            owner());
-        addButtonFeedback(btn.get());
+            table_.owner());
+        GameScreen::addButtonFeedback(btn.get());
     }
-    alert->setX(getBaseW() / 2.0);
-    alert->setY(getMaxH() / 2.0);
+    alert->setX(GameScreen::getBaseW() / 2.0);
+    alert->setY(GameScreen::getMaxH() / 2.0);
     yourFriendIsNotHereAlert = alert;
-    guiLayer->addChild(alert);
+    table_.guiLayer->addChild(alert);
 }
 
-void GameScreen::waitForFriends(pf::Event*) {
+void TableInvites::waitForFriends() {
     removeFromParent(yourFriendIsNotHereAlert);
     yourFriendIsNotHereAlert.reset();
     ExtensionManager::getFB().sendGameRequest(
-        [](const FacebookExtension::RequestResult*) {}, TableText::lowerKey(gameType), "GALERA", false,
-        getString("imWaitingForYou"), FacebookExtension::gameRequestFriendFacebookId,
+        [](const FacebookExtension::RequestResult*) {}, TableText::lowerKey(table_.gameType), "GALERA", false,
+        GameScreen::getString("imWaitingForYou"), FacebookExtension::gameRequestFriendFacebookId,
         FacebookExtension::gameRequestFriendId);
 }
 
-void GameScreen::dontWantWaitFriend(pf::Event*) {
+void TableInvites::dontWantWaitFriend() {
     removeFromParent(yourFriendIsNotHereAlert);
     yourFriendIsNotHereAlert.reset();
-    forceClose();
+    table_.forceClose();
 }
 
-void GameScreen::onInvitedFriendSeated(const std::string& nick) {
+void TableInvites::onInvitedFriendSeated(const std::string& nick) {
     if (FacebookExtension::gameRequestFriendNick.empty() || nick != FacebookExtension::gameRequestFriendNick)
         return;
     removeFromParent(yourFriendIsNotHereAlert);
@@ -291,14 +307,14 @@ void GameScreen::onInvitedFriendSeated(const std::string& nick) {
     FacebookExtension::gameRequestFriendNick.clear();
 }
 
-void GameScreen::dropInvitedFriendAlert() {
+void TableInvites::dropInvitedFriendAlert() {
     if (!yourFriendIsNotHereAlert || !yourFriendIsNotHereAlert->parent()) return;
     removeFromParent(yourFriendIsNotHereAlert);
     yourFriendIsNotHereAlert.reset();
     FacebookExtension::gameRequestFriendNick.clear();
 }
 
-void GameScreen::forgetInvitedFriend() {
+void TableInvites::forgetInvitedFriend() {
     FacebookExtension::gameRequestFriendNick.clear();
     FacebookExtension::gameRequestFriendFacebookId.clear();
     FacebookExtension::gameRequestFriendId = -1;
@@ -306,13 +322,13 @@ void GameScreen::forgetInvitedFriend() {
 
 // ================================================================ social-network ids
 
-void GameScreen::setFacebookId(const std::string& nick, const std::string& fbId,
-                               const std::string& botRealNick) {
+void TableInvites::setFacebookId(const std::string& nick, const std::string& fbId,
+                                 const std::string& botRealNick) {
     if (botRealNick.empty()) TablePanels::hooks().rememberFacebookId(nick, fbId);
     // Only a player seated here now has a picture to load again.
-    const std::string seat = getPosition(nick);
-    if (seat.empty() || getNick(seat) != nick) return;
-    auto avatar = getAvatar(nick);
+    const std::string seat = table_.getPosition(nick);
+    if (seat.empty() || table_.getNick(seat) != nick) return;
+    auto avatar = table_.getAvatar(nick);
     if (!avatar) return;
     auto image = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(avatar->getChildByName("avatarImage"));
     if (image) DIVUUser::getUserAvatar(botRealNick.empty() ? nick : botRealNick, image);

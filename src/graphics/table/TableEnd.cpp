@@ -1,5 +1,6 @@
 // End of game and match: counters and achievements, training prizes and
-// statistics, the hand-over to the end-of-match screen and what follows it.
+// statistics, the hand-over to the end-of-match screen and what follows it;
+// the table's published end calls and hooks forward here.
 #include <algorithm>
 #include <cctype>
 
@@ -21,6 +22,7 @@
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/MatchmakingOverlay.h"
+#include "graphics/table/TableEnd.h"
 #include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/LobbySelection.h"
@@ -97,11 +99,88 @@ void GameScreen::addEndMethods(pf::MethodTable& t) {
         });
 }
 
+void GameScreen::endGame(const pf::MapPtr& gameInfo) {
+    end_.endGame(gameInfo);
+}
+
+void GameScreen::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInfo) {
+    end_.iWon(getCoins, solitaireCoins, gameInfo);
+}
+
+void GameScreen::iLost(bool isLoss) {
+    end_.iLost(isLoss);
+}
+
+void GameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
+    end_.setFinalScreenRankingData(map, points);
+}
+
+void GameScreen::setCancelPlayAgain() {
+    end_.setCancelPlayAgain();
+}
+
+void GameScreen::onStreakProgress(const pf::Value& userStreak) {
+    end_.onStreakProgress(userStreak);
+}
+
+void GameScreen::onGameEnded() {
+    end_.onGameEnded();
+}
+
+void GameScreen::onMatchEnded() {
+    end_.onMatchEnded();
+}
+
+bool GameScreen::showStreak() {
+    return end_.showStreak();
+}
+
+void GameScreen::exitTutorial(pf::Event* e) {
+    end_.exitTutorial(e);
+}
+
+void GameScreen::sendInitTutorialEvent() {
+    end_.sendInitTutorialEvent();
+}
+
+void GameScreen::sendSkipTutorialEvent() {
+    end_.sendSkipTutorialEvent();
+}
+
+void GameScreen::sendCompleteTutorialEvent() {
+    end_.sendCompleteTutorialEvent();
+}
+
+void GameScreen::onServerCallback(const pf::Value& userStreak) {
+    end_.onServerCallback(userStreak);
+}
+
+void GameScreen::notifyServerGameEnded() {
+    end_.notifyServerGameEnded();
+}
+
+bool GameScreen::openFinalScreen(const pf::MapPtr& gameInfo) {
+    return end_.openFinalScreen(gameInfo);
+}
+
+void GameScreen::closeFinalScreen() {
+    end_.closeFinalScreen();
+}
+
+void GameScreen::onAchievementComplete(const std::string& name, const std::string& desc,
+                                       const pf::ByteArrayPtr& img, const std::string& url, int amount) {
+    // The notice waits behind the table's running animations.
+    animTimeline->append(pf::Tween::delayedCall(
+        0.1,
+        [this, name, desc, img, url, amount] { Screen::onAchievementComplete(name, desc, img, url, amount); },
+        {.owner = owner()}));
+}
+
 // ================================================================ the end of a match
 
-void GameScreen::endGame(const pf::MapPtr& gameInfo) {
-    if (isTreino()) {
-        SaveGame::deleteAllSavesFromGametype(gameType);
+void TableEnd::endGame(const pf::MapPtr& gameInfo) {
+    if (table_.isTreino()) {
+        SaveGame::deleteAllSavesFromGametype(table_.gameType);
         if (DIVUUser::isNotLogged()) {
             const double start = RemoteConfigFirebase::getInt("NEED_LOGIN_TO_PLAY", 5);
             const int left = static_cast<int>(gameEndStore().getNumber("notLoggedBotPlayCount", start)) - 1;
@@ -112,40 +191,40 @@ void GameScreen::endGame(const pf::MapPtr& gameInfo) {
         }
     }
     // A match that has ended is never saved again (its saves are gone).
-    canSave = false;
-    turns().stopTurnTimers();
-    if (auto& chat = GameMenuSeams::hooks(); chat.chatOpen(*this)) chat.closeChat(*this);
+    table_.canSave = false;
+    table_.turns().stopTurnTimers();
+    if (auto& chat = GameMenuSeams::hooks(); chat.chatOpen(table_)) chat.closeChat(table_);
     TableSound::stopLoop();
     incrementPlayedGames();
-    turns().closeAwayOverlay();
-    if (!finalScreen && haveEndGameScreen(lower(gameType))) openFinalScreen(gameInfo);
-    if (scoreboard) {
+    table_.turns().closeAwayOverlay();
+    if (!finalScreen && haveEndGameScreen(lower(table_.gameType))) openFinalScreen(gameInfo);
+    if (table_.scoreboard) {
         // The time is taken before the scoreboard hands its clock to the end screen and resets it.
-        turns().matchTime = scoreboardMatchTime();
-        scoreboard->setMatchTimerEndScreen(finalScreen.get());
-        scoreboard->stopTimers();
+        table_.turns().matchTime = scoreboardMatchTime();
+        table_.scoreboard->setMatchTimerEndScreen(finalScreen.get());
+        table_.scoreboard->stopTimers();
     }
     if (finalScreen && finalScreen->stage() && finalScreen->visible() && finalScreen->alpha() > 0)
-        setVisible(false);
+        table_.setVisible(false);
     if (!gameEndStore().hasKey("firstTimePlayedAGame"))
         gameEndStore().setValue("firstTimePlayedAGame", false);
     gameEndStore().save();
-    alreadyShowedInviteDialog = false;
+    table_.invites().alreadyShowedInviteDialog = false;
     if (!finalScreen) {
         // No end screen to close: the table ends the match by itself, so the next one can start.
-        setVisible(true);
+        table_.setVisible(true);
         awaitingEndStep_ = true;
-        owner().delayedCall(END_WITHOUT_FINAL_SCREEN_S, [this] {
-            if (awaitingEndStep_ && !finalScreen) onGameEnded();
+        table_.owner().delayedCall(END_WITHOUT_FINAL_SCREEN_S, [this] {
+            if (awaitingEndStep_ && !finalScreen) table_.onGameEnded();
         });
     }
 }
 
-bool GameScreen::openFinalScreen(const pf::MapPtr& gameInfo) {
+bool TableEnd::openFinalScreen(const pf::MapPtr& gameInfo) {
     if (finalScreen) return true;
     ScreenPtr screen;
     try {
-        screen = ScreenHooks::hooks().newFinalScreen(*this, gameInfo);
+        screen = ScreenHooks::hooks().newFinalScreen(table_, gameInfo);
     } catch (const std::exception& e) {
         // The match still ends: without its screen.
         gameEndLog().error("The end-of-match screen cannot be built: {}", e.what());
@@ -153,22 +232,22 @@ bool GameScreen::openFinalScreen(const pf::MapPtr& gameInfo) {
     }
     if (!screen) return false;
     finalScreen = screen;
-    addScreen(screen);
+    table_.addScreen(screen);
     return true;
 }
 
-void GameScreen::closeFinalScreen() {
+void TableEnd::closeFinalScreen() {
     if (auto screen = finalScreen) screen->close();
-    onGameEnded();
+    table_.onGameEnded();
 }
 
-double GameScreen::scoreboardMatchTime() const {
+double TableEnd::scoreboardMatchTime() const {
     // A board whose clock never started has no match time: its elapsed time would count from the
     // app's start.
-    return scoreboard && scoreboard->start > 0 ? scoreboard->getCurrentMatchTime() : 0;
+    return table_.scoreboard && table_.scoreboard->start > 0 ? table_.scoreboard->getCurrentMatchTime() : 0;
 }
 
-void GameScreen::incrementPlayedGames() {
+void TableEnd::incrementPlayedGames() {
     const int n = static_cast<int>(gameEndStore().getNumber("rating_playedGames", 0)) + 1;
     gameEndStore().setValue("rating_playedGames", n);
     gameEndStore().save();
@@ -188,13 +267,13 @@ void GameScreen::incrementPlayedGames() {
     stepAchievement(MobileAchievement::LIVING_LEGEND_OF_VEXA, 1000);
 }
 
-void GameScreen::stepAchievement(unsigned index, unsigned totalSteps) {
+void TableEnd::stepAchievement(unsigned index, unsigned totalSteps) {
     // Outside production each step counts ten, so the counters can be tried quickly.
     const int times = AppShell::getEnviroment() == "prod" ? 1 : 10;
     for (int i = 0; i < times; ++i) achievements().incrementAchievement(index, 1, totalSteps);
 }
 
-std::string GameScreen::botLevelName() {
+std::string TableEnd::botLevelName() {
     switch (static_cast<int>(gameEndStore().getNumber("currentDificulty", 1))) {
         case 1:
             return "easy_bot";
@@ -209,14 +288,14 @@ std::string GameScreen::botLevelName() {
 
 // ================================================================ win, loss, draw
 
-void GameScreen::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInfo) {
-    const bool ownCoins = gameTraits().paysOwnCoins;
-    if (localSystem && getCoins && !ownCoins) {
-        incrementMission("win_training", lower(gameType));
-        incrementMission("win_training_any", lower(gameType));
+void TableEnd::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInfo) {
+    const bool ownCoins = table_.gameTraits().paysOwnCoins;
+    if (table_.localSystem && getCoins && !ownCoins) {
+        incrementMission("win_training", lower(table_.gameType));
+        incrementMission("win_training_any", lower(table_.gameType));
     }
     pf::Map winParams;
-    if (ownCoins || (selectedRoom() == "treino" && turns().isPlayingWithBots())) {
+    if (ownCoins || (selectedRoom() == "treino" && table_.turns().isPlayingWithBots())) {
         const int prize = ScreenHooks::hooks().trainingPrize();
         creditTrainingPrize(ownCoins ? solitaireCoins : (getCoins ? prize : 0), gameInfo);
         winParams.put("win_bot_prize", std::to_string(prize));
@@ -249,22 +328,23 @@ void GameScreen::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameI
     gameEndTrack("win_match", std::move(winParams));
     gameEndStore().setValue("i_won_last_match", true);
     gameEndStore().save();
-    ExtensionManager::getAttributionExtension().setRegisterWinMatch(gameType, roomType, isTreino(),
-                                                                    isTreino() ? botLevelName() : "");
-    if (isTreino()) sendTrainingStatsToServer("VICTORY");
+    ExtensionManager::getAttributionExtension().setRegisterWinMatch(
+        table_.gameType, table_.roomType, table_.isTreino(), table_.isTreino() ? botLevelName() : "");
+    if (table_.isTreino()) sendTrainingStatsToServer("VICTORY");
     unlockFirst("firstWin", MobileAchievement::VICTORY_VOUCHER);
     stepAchievement(MobileAchievement::GOLDEN_HAND, 10);
     stepAchievement(MobileAchievement::TABLE_SOVEREIGN, 100);
 }
 
-void GameScreen::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
+void TableEnd::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
     const pf::Value details = gameInfo ? pf::Value(gameInfo) : pf::Value::null();
-    if (!haveEndGameScreen(lower(gameType))) {
+    if (!haveEndGameScreen(lower(table_.gameType))) {
         // Without an end screen the table's own coin dialog shows the amount.
-        CoinsManager::incrementUserCash(whileOpen([this](const pf::Value& answer) {
-                                            if (!answer.isNullish()) onGotCoins(answer.toNumber());
-                                        }),
-                                        reward, pf::Value(gameType), pf::Value(roomType), details);
+        CoinsManager::incrementUserCash(table_.whileOpen([this](const pf::Value& answer) {
+            if (!answer.isNullish()) table_.onGotCoins(answer.toNumber());
+        }),
+                                        reward, pf::Value(table_.gameType), pf::Value(table_.roomType),
+                                        details);
         return;
     }
     // A prize won while the link is down, or before sign-in, waits in the store (not only in
@@ -281,10 +361,10 @@ void GameScreen::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
             auto* ctl = DIVUSharedController::getInstance();
             if (!ctl || !ctl->isConnected()) PromisedCoins::keepOfflineCoins(reward);
         },
-        {pf::Value(reward), pf::Value(gameType), pf::Value(roomType), details}, false);
+        {pf::Value(reward), pf::Value(table_.gameType), pf::Value(table_.roomType), details}, false);
 }
 
-void GameScreen::iLost(bool isLoss) {
+void TableEnd::iLost(bool isLoss) {
     // An end screen tells a draw by its frame: a labelled frame without "loss". A frame without
     // a label says nothing, and the loss stays a loss.
     if (auto screen = finalScreen) {
@@ -294,131 +374,125 @@ void GameScreen::iLost(bool isLoss) {
     gameEndTrack("lost_match");
     gameEndStore().setValue("i_won_last_match", false);
     gameEndStore().save();
-    ExtensionManager::getAttributionExtension().setRegisterLostMatch(gameType, roomType, isTreino(),
-                                                                     isTreino() ? botLevelName() : "");
-    if (isTreino() || gameTraits().sendsTrainingStatsAlways)
+    ExtensionManager::getAttributionExtension().setRegisterLostMatch(
+        table_.gameType, table_.roomType, table_.isTreino(), table_.isTreino() ? botLevelName() : "");
+    if (table_.isTreino() || table_.gameTraits().sendsTrainingStatsAlways)
         sendTrainingStatsToServer(isLoss ? "DEFEAT" : "DRAW");
     unlockFirst("firstLoss", MobileAchievement::NOT_AFRAID_TO_LOSE);
 }
 
-void GameScreen::sendTrainingStatsToServer(const std::string& result) {
+void TableEnd::sendTrainingStatsToServer(const std::string& result) {
     auto* c = DIVUSharedController::getInstance();
     if (!c) return;
     c->propagateMethodWithErrorCallback(
         "MobileLoginHandler.sendTrainingMatchResultToStatsServer",
-        whileOpen([this](const pf::Value& streak) { onServerCallback(streak); }), {},
-        pf::List::make({pf::Value(getNick(getMyPosition())), pf::Value(result),
-                        pf::Value(getCurrentMatchTime()), pf::Value(roomType), pf::Value(gameType)}),
+        table_.whileOpen([this](const pf::Value& streak) { table_.onServerCallback(streak); }), {},
+        pf::List::make({pf::Value(table_.getNick(table_.getMyPosition())), pf::Value(result),
+                        pf::Value(table_.getCurrentMatchTime()), pf::Value(table_.roomType),
+                        pf::Value(table_.gameType)}),
         true);
 }
 
-void GameScreen::onServerCallback(const pf::Value& userStreak) {
+void TableEnd::onServerCallback(const pf::Value& userStreak) {
     userStreakToShow = userStreak;
 }
 
 // ================================================================ other results and flags
 
-void GameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
+void TableEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
     rankingData = map;
     myPoints = points;
     // An end screen already open shows the data at once; a later one gets it when it is built.
     if (auto* view = dynamic_cast<FinalScreenView*>(finalScreen.get())) view->setRankingData(map, points);
 }
 
-void GameScreen::setCancelPlayAgain() {
-    if (turns().isPlayingWithBots()) playAgain = false;
-    propagateMethod("setCancelPlayAgain", nullptr,
-                    whileOpen([this](const pf::Value&) { playAgain = false; }));
+void TableEnd::setCancelPlayAgain() {
+    if (table_.turns().isPlayingWithBots()) playAgain = false;
+    table_.propagateMethod("setCancelPlayAgain", nullptr,
+                           table_.whileOpen([this](const pf::Value&) { playAgain = false; }));
 }
 
-void GameScreen::onStreakProgress(const pf::Value& userStreak) {
+void TableEnd::onStreakProgress(const pf::Value& userStreak) {
     userStreakToShow = userStreak;
 }
 
-bool GameScreen::showStreak() {
+bool TableEnd::showStreak() {
     if (userStreakToShow.isNullish()) return false;
-    Screen* over = activeScreen();
-    if (!ScreenHooks::hooks().showStreakScreen(over ? *over : *this, userStreakToShow)) return false;
+    Screen* over = Screen::activeScreen();
+    if (!ScreenHooks::hooks().showStreakScreen(over ? *over : static_cast<Screen&>(table_), userStreakToShow))
+        return false;
     userStreakToShow = pf::Value::null();
     return true;
 }
 
-void GameScreen::onAchievementComplete(const std::string& name, const std::string& desc,
-                                       const pf::ByteArrayPtr& img, const std::string& url, int amount) {
-    // The notice waits behind the table's running animations.
-    animTimeline->append(pf::Tween::delayedCall(
-        0.1,
-        [this, name, desc, img, url, amount] { Screen::onAchievementComplete(name, desc, img, url, amount); },
-        {.owner = owner()}));
-}
-
 // ================================================================ after the end screen
 
-void GameScreen::onGameEnded() {
+void TableEnd::onGameEnded() {
     awaitingEndStep_ = false;
-    if (!gameScreen) {
+    if (!table_.gameScreen) {
         finalScreen.reset();
         return;
     }
-    setVisible(true);
-    const std::string prized = "treinoPremiado_" + lower(gameType);
-    if (gameEndStore().getBoolean(prized) && isTreino()) {
+    table_.setVisible(true);
+    const std::string prized = "treinoPremiado_" + lower(table_.gameType);
+    if (gameEndStore().getBoolean(prized) && table_.isTreino()) {
         // The prized training pays the video's value, for a lost match as well.
         if (auto* c = DIVUSharedController::getInstance())
             c->propagateMethodCallback("MobileLoginHandler.onAdViwed",
                                        [](const pf::Value& coins) {
-                                           if (Screen* a = activeScreen(); a && !coins.isNullish())
+                                           if (Screen* a = Screen::activeScreen(); a && !coins.isNullish())
                                                a->onGotCoins(coins.toNumber());
                                        },
-                                       {pf::Value(rewardVideoValue())});
+                                       {pf::Value(table_.rewardVideoValue())});
         CoinsManager::forceUpdate = true;
         gameEndStore().setValue(prized, false);
         gameEndStore().save();
     }
-    if (roomType == "GALERA" && GameType::hasClientServer(gameType)) propagateMethod("setPlayAgain");
-    propagateMethod("onEndGame");
-    playBackgroundMusic();
-    gameBegan = false;
-    canSave = false;
-    if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
-    if (auto credits = getObj("tableCredits")) credits->setVisible(true);
+    if (table_.roomType == "GALERA" && GameType::hasClientServer(table_.gameType))
+        table_.propagateMethod("setPlayAgain");
+    table_.propagateMethod("onEndGame");
+    table_.playBackgroundMusic();
+    table_.gameBegan = false;
+    table_.canSave = false;
+    if (table_.isTreino()) SaveGame::deleteAllSavesFromGametype(table_.gameType);
+    if (auto credits = table_.getObj("tableCredits")) credits->setVisible(true);
     if (GameTraits::of(AppShell::getAppGameType()).editionCountsDailyMissions)
         ScreenHooks::hooks().notifyDailyMissionProgress();
     const std::string room = selectedRoom();
     if (room == "rankeadapro" || room == "torneio") {
         // Stake and tournament tables close after each match.
         const bool again = playAgain;
-        if (again) canShowAd = false;
-        auto keep = self();
-        forceClose();
+        if (again) table_.canShowAd = false;
+        auto keep = table_.self();
+        table_.forceClose();
         if (auto screen = finalScreen) {
             finalScreen.reset();
             screen->close(false);
         }
         if (again)
-            if (Screen* a = activeScreen(); a && a->is(ScreenKind::RankeadaPro))
+            if (Screen* a = Screen::activeScreen(); a && a->is(ScreenKind::RankeadaPro))
                 ScreenHooks::hooks().rankeadaProPlayNow(*a);
         return;
     }
     finalScreen.reset();
-    if (auto* overlay = matchmakingOverlay()) overlay->addAds();
-    restartBotsButtonTimerToPlayAgain();
+    if (auto* overlay = table_.bots().matchmakingOverlay()) overlay->addAds();
+    table_.restartBotsButtonTimerToPlayAgain();
 }
 
-void GameScreen::onMatchEnded() {
-    propagateMethod("onEndMatch");
-    if (turns().otherPlayersLightTimer && turns().otherPlayersLight) {
-        turns().otherPlayersLightTimer->stop();
-        turns().otherPlayersLightTimer->removeAllEventListeners();
+void TableEnd::onMatchEnded() {
+    table_.propagateMethod("onEndMatch");
+    if (table_.turns().otherPlayersLightTimer && table_.turns().otherPlayersLight) {
+        table_.turns().otherPlayersLightTimer->stop();
+        table_.turns().otherPlayersLightTimer->removeAllEventListeners();
     }
-    owner().delayedCall(5, [this] {
-        if (gameTraits().waitsAgainAfterMatch && playerByPosition->length() == 1)
-            showLogoAndWaitingPlayersText();
+    table_.owner().delayedCall(5, [this] {
+        if (table_.gameTraits().waitsAgainAfterMatch && table_.playerByPosition->length() == 1)
+            table_.showLogoAndWaitingPlayersText();
     });
 }
 
-void GameScreen::notifyServerGameEnded() {
-    if (auto sys = localSystem) {
+void TableEnd::notifyServerGameEnded() {
+    if (auto sys = table_.localSystem) {
         // The system hears the quit after the table is gone: the call is not the table's to cancel.
         pf::EventLoop::current().schedule(10, [sys] {
             try {
@@ -429,44 +503,44 @@ void GameScreen::notifyServerGameEnded() {
         });
         return;
     }
-    propagateMethod("onPropagableAction", pf::List::make({pf::Value("quit"), pf::Value::null()}));
+    table_.propagateMethod("onPropagableAction", pf::List::make({pf::Value("quit"), pf::Value::null()}));
 }
 
 // ================================================================ tutorials
 
-void GameScreen::exitTutorial(pf::Event* e) {
-    const std::string key = "tutorial" + upper(gameType);
+void TableEnd::exitTutorial(pf::Event* e) {
+    const std::string key = "tutorial" + upper(table_.gameType);
     gameEndStore().setValue(key, true);
     gameEndStore().save();
     if (e) e->stopPropagation();
-    if (gameEndStore().getBoolean(key + "coins")) restartGame();
+    if (gameEndStore().getBoolean(key + "coins")) table_.restartGame();
 }
 
-void GameScreen::sendInitTutorialEvent() {
+void TableEnd::sendInitTutorialEvent() {
     gameEndTrack("tutorial_begin", pf::Map({{"gameType", GameType::getCurrentGame().value_or("")}}));
 }
 
-void GameScreen::sendSkipTutorialEvent() {
+void TableEnd::sendSkipTutorialEvent() {
     gameEndTrack("tutorial_skip", pf::Map({{"gameType", GameType::getCurrentGame().value_or("")}}));
 }
 
-void GameScreen::sendCompleteTutorialEvent() {
+void TableEnd::sendCompleteTutorialEvent() {
     gameEndTrack("tutorial_complete", pf::Map({{"gameType", GameType::getCurrentGame().value_or("")}}));
 }
 
-bool GameScreen::haveEndGameScreen(const std::string& g) {
+bool TableEnd::haveEndGameScreen(const std::string& g) {
     return GameTraits::of(g).hasEndOfMatchScreen;
 }
 
 // ================================================================ the advert after a table was left
 
-void GameScreen::showInteristialAfterGameExit() {
+void TableEnd::showInteristialAfterGameExit() {
     if (!GameTraits::of(AppShell::getAppGameType()).editionShowsExitAdvert) return;
     ScreenHooks::hooks().showAdInterestitial(false);
     enableBannerAfterExitGame();
 }
 
-void GameScreen::enableBannerAfterExitGame() {
+void TableEnd::enableBannerAfterExitGame() {
     if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(true);
     ScreenHooks::hooks().showAd();
 }

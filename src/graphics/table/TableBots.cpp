@@ -1,5 +1,6 @@
 // Bots and owner: the fill-with-bots button and its countdown, the bot
-// level at training tables, fake humans at stake tables, the owner, kicks.
+// level at training tables, fake humans at stake tables, the owner, kicks and
+// the waiting overlay; the table's published bot calls and hooks forward here.
 #include <cctype>
 
 #include "extension/AdvertsExtension.h"
@@ -11,6 +12,7 @@
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/MatchmakingOverlay.h"
+#include "graphics/table/TableBots.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/table/TableSound.h"
@@ -59,9 +61,49 @@ void GameScreen::addBotMethods(pf::MethodTable& t) {
         .add("scheduleBotsButtonTimer", &GameScreen::scheduleBotsButtonTimer);
 }
 
+void GameScreen::drawBotsButton(bool add) {
+    bots_.drawBotsButton(add);
+}
+
+void GameScreen::hideBotsButton() {
+    bots_.resetBotsButton();
+}
+
+void GameScreen::onSetOwner(const std::string& o) {
+    bots_.onSetOwner(o);
+}
+
+void GameScreen::onPlayerKicked(const std::string& pos, const std::string& msg) {
+    bots_.onPlayerKicked(pos, msg);
+}
+
+void GameScreen::initMatchmakingTags(const std::vector<std::string>& tags) {
+    bots_.initMatchmakingTags(tags);
+}
+
+void GameScreen::setBotsButtonPosition() {
+    bots_.setBotsButtonPosition();
+}
+
+void GameScreen::addBotsButton() {
+    bots_.addBotsButton();
+}
+
+void GameScreen::restartBotsButtonTimerToPlayAgain() {
+    bots_.restartBotsButtonTimerToPlayAgain();
+}
+
+void GameScreen::onBeginWithBots() {
+    bots_.onBeginWithBots();
+}
+
+void GameScreen::onSelectBotLevel(int level) {
+    bots_.onSelectBotLevel(level);
+}
+
 // ================================================================ the button
 
-const pf::MovieClipPtr& GameScreen::ensureBotsButton() {
+const pf::MovieClipPtr& TableBots::ensureBotsButton() {
     if (!botsButton) {
         botsButton = pf::ClipLibrary::has("CompleteWithBotsButton")
                          ? pf::ClipLibrary::createAs<pf::MovieClip>("CompleteWithBotsButton")
@@ -72,18 +114,18 @@ const pf::MovieClipPtr& GameScreen::ensureBotsButton() {
     return botsButton;
 }
 
-void GameScreen::setBotsButtonPress(std::function<void()> press) {
+void TableBots::setBotsButtonPress(std::function<void()> press) {
     const auto& button = ensureBotsButton();
-    if (botsButtonPress) {
-        button->removeEventListener(botsButtonPress);
-        botsButtonPress = 0;
+    if (botsButtonPress_) {
+        button->removeEventListener(botsButtonPress_);
+        botsButtonPress_ = 0;
     }
     if (press)
-        botsButtonPress = button->addEventListener(
-            pf::MouseEvent::CLICK, [press = std::move(press)](pf::Event&) { press(); }, owner());
+        botsButtonPress_ = button->addEventListener(
+            pf::MouseEvent::CLICK, [press = std::move(press)](pf::Event&) { press(); }, table_.owner());
 }
 
-void GameScreen::resetBotsButton() {
+void TableBots::resetBotsButton() {
     if (!botsButton) return;
     if (botsBarTween) {
         botsBarTween->kill();
@@ -93,87 +135,84 @@ void GameScreen::resetBotsButton() {
     botsButton->setVisible(false);
 }
 
-void GameScreen::drawBotsButton(bool add) {
+void TableBots::drawBotsButton(bool add) {
     // While inviting is on, the share dialog opens with the button (a table that fills itself
     // with bots asks nobody).
-    if (inviteEnabled() && !autoBot) onInvitePlayersToMyTable();
+    if (table_.invites().inviteEnabled() && !table_.autoBot) table_.invites().onInvitePlayersToMyTable();
     const auto& button = ensureBotsButton();
     if (botsBarTween) {
         botsBarTween->kill();
         botsBarTween.reset();
     }
-    setBotsButtonPress([this] { onBeginWithBots(); });
+    setBotsButtonPress([this] { table_.onBeginWithBots(); });
     button->gotoAndStop(1);
-    addFeedback(button.get());
-    setButtonLabel(*button, getString("completeWithBots"));
+    GameScreen::addFeedback(button.get());
+    setButtonLabel(*button, GameScreen::getString("completeWithBots"));
     button->setVisible(true);
     button->setMouseEnabled(true);
-    if (add) setBotsButtonPosition();
+    if (add) table_.setBotsButtonPosition();
     pf::Tween::killTweensOf(*button);
     button->setAlpha(0);
-    pf::Tween::to(*button, 0.5, {{"alpha", 1}}, {.owner = owner()});
-    if (autoBot) onBeginWithBots();
+    pf::Tween::to(*button, 0.5, {{"alpha", 1}}, {.owner = table_.owner()});
+    if (table_.autoBot) table_.onBeginWithBots();
 }
 
-void GameScreen::hideBotsButton() {
-    resetBotsButton();
-}
-
-void GameScreen::setBotsButtonPosition() {
+void TableBots::setBotsButtonPosition() {
     const auto& button = ensureBotsButton();
-    pf::DisplayObjectContainer* holder = gameScreen
-                                             ? static_cast<pf::DisplayObjectContainer*>(gameScreen.get())
-                                             : static_cast<pf::DisplayObjectContainer*>(gameLayer.get());
+    pf::DisplayObjectContainer* holder =
+        table_.gameScreen ? static_cast<pf::DisplayObjectContainer*>(table_.gameScreen.get())
+                          : static_cast<pf::DisplayObjectContainer*>(table_.gameLayer.get());
     holder->addChild(button);
-    const pf::Point p = botsButtonPlace(isLandscape());
+    const pf::Point p = botsButtonPlace(GameScreen::isLandscape());
     button->setX(p.x);
     button->setY(p.y);
     if (auto* overlay = matchmakingOverlay()) overlay->showBotsButton(button);
 }
 
-void GameScreen::addBotsButton() {
-    setBotsButtonPosition();
-    restartBotsButtonTimerToPlayAgain();
+void TableBots::addBotsButton() {
+    table_.setBotsButtonPosition();
+    table_.restartBotsButtonTimerToPlayAgain();
 }
 
 // ================================================================ the waiting check
 
-void GameScreen::restartBotsButtonTimerToPlayAgain() {
-    const bool logoUp = start().gameLogo && start().gameLogo->parent();
-    if (seats().seatedCount() >= static_cast<int>(getDirections().size())) {
-        if ((playAgain || logoUp) && !gameBegan && (roomType == "RANKEADAPRO" || roomType == "GALERA"))
-            showLogoAndWaitingPlayersText();
+void TableBots::restartBotsButtonTimerToPlayAgain() {
+    const bool logoUp = table_.start().gameLogo && table_.start().gameLogo->parent();
+    if (table_.seats().seatedCount() >= static_cast<int>(table_.getDirections().size())) {
+        if ((table_.matchEnd().playAgain || logoUp) && !table_.gameBegan &&
+            (table_.roomType == "RANKEADAPRO" || table_.roomType == "GALERA"))
+            table_.showLogoAndWaitingPlayersText();
         return;
     }
-    if (finalScreen && !finalScreen->deleted) return;
-    if (!(playAgain || logoUp) || gameBegan) return;
-    const std::string type = looks_.tableTypeRankeada;
-    if ((type == "RANKEADAPRO_1" || lower(type) == "green") && !GameTraits::of(gameType).refusesBots) {
+    if (table_.matchEnd().finalScreen && !table_.matchEnd().finalScreen->deleted) return;
+    if (!(table_.matchEnd().playAgain || logoUp) || table_.gameBegan) return;
+    const std::string type = table_.looks().tableTypeRankeada;
+    if ((type == "RANKEADAPRO_1" || lower(type) == "green") && !GameTraits::of(table_.gameType).refusesBots) {
         const auto& button = ensureBotsButton();
         if (button->parent() && button->visible() && button->alpha() >= 1) {
-            showLogoAndWaitingPlayersText();
+            table_.showLogoAndWaitingPlayersText();
             return;
         }
-        drawBotsButton();
+        table_.drawBotsButton();
         addRankeadaProBotsButton(type);
         startBotsTimer();
-    } else if (roomType == "GALERA") {
-        drawBotsButton();
+    } else if (table_.roomType == "GALERA") {
+        table_.drawBotsButton();
     }
-    showLogoAndWaitingPlayersText();
+    table_.showLogoAndWaitingPlayersText();
     checkStartWithFakeHumans();
 }
 
-void GameScreen::addRankeadaProBotsButton(const std::string& tableType) {
+void TableBots::addRankeadaProBotsButton(const std::string& tableType) {
     if (tableType != "RANKEADAPRO_1") return;
     const auto& button = ensureBotsButton();
     button->setVisible(false);
     button->gotoAndStop(2);
-    setButtonLabel(*button, getString("completeWithBots"));
+    setButtonLabel(*button, GameScreen::getString("completeWithBots"));
 }
 
-void GameScreen::startBotsTimer() {
-    if (gameBegan) return;
+void TableBots::startBotsTimer() {
+    if (table_.gameBegan) return;
     const auto& button = ensureBotsButton();
     pf::Tween::killTweensOf(*button);
     button->setVisible(true);
@@ -187,39 +226,39 @@ void GameScreen::startBotsTimer() {
     button->setMouseEnabled(false);
     if (botsBarTween) botsBarTween->kill();
     std::weak_ptr<pf::MovieClip> weak = button;
-    botsBarTween =
-        pf::Tween::to(*mask, 45, {{"x", bar->x()}},
-                      {.ease = pf::Ease::linear,
-                       .onComplete =
-                           [this, weak] {
-                               auto b = weak.lock();
-                               if (b && b->currentFrame() == 2 && b->visible() && !closed && !deleted)
-                                   drawBotsButton(false);
-                           },
-                       .owner = owner()});
+    botsBarTween = pf::Tween::to(
+        *mask, 45, {{"x", bar->x()}},
+        {.ease = pf::Ease::linear,
+         .onComplete =
+             [this, weak] {
+                 auto b = weak.lock();
+                 if (b && b->currentFrame() == 2 && b->visible() && !table_.closed && !table_.deleted)
+                     table_.drawBotsButton(false);
+             },
+         .owner = table_.owner()});
 }
 
 // ================================================================ asking for bots
 
-void GameScreen::onBeginWithBots() {
-    removeGameLogo();
+void TableBots::onBeginWithBots() {
+    table_.removeGameLogo();
     setBotsButtonPress({});
     // The dialogs below may outlive the table: the owner's tie guards it.
-    pf::OwnerRef alive = owner();
-    if (isTreino()) {
-        if (GameTraits::of(gameType).trainingTableStartsOwnBots) return;
+    pf::OwnerRef alive = table_.owner();
+    if (table_.isTreino()) {
+        if (GameTraits::of(table_.gameType).trainingTableStartsOwnBots) return;
         removeFromParent(botDificultyDialog);
         auto dialog = std::make_shared<BotDificultyDialog>();
         dialog->init([this, alive](int level) {
-            if (alive.alive()) onSelectBotLevel(level);
+            if (alive.alive()) table_.onSelectBotLevel(level);
         });
         botDificultyDialog = dialog;
-        guiLayer->addChild(dialog);
+        table_.guiLayer->addChild(dialog);
         return;
     }
-    if (roomType == "GALERA" && seats().seatedCount() <= 1) {
-        showOptionDialog(
-            getString("gotoTraining"),
+    if (table_.roomType == "GALERA" && table_.seats().seatedCount() <= 1) {
+        table_.showOptionDialog(
+            GameScreen::getString("gotoTraining"),
             [this, alive](pf::Event& e) {
                 e.stopPropagation();
                 closeDialogOf(e);
@@ -230,60 +269,61 @@ void GameScreen::onBeginWithBots() {
                 closeDialogOf(e);
                 if (alive.alive()) completeWithBots();
             },
-            getString("yes"), getString("no"), "", true);
+            GameScreen::getString("yes"), GameScreen::getString("no"), "", true);
         return;
     }
-    onSelectBotLevel(3);
+    table_.onSelectBotLevel(3);
 }
 
-void GameScreen::gotoTrainingRoom() {
-    auto keep = self();
-    removeFromParent(optionDialogMc);
-    canShowAd = false;
-    forceClose();
+void TableBots::gotoTrainingRoom() {
+    auto keep = table_.self();
+    removeFromParent(table_.optionDialogMc);
+    table_.canShowAd = false;
+    table_.forceClose();
     if (Screen* active = Screen::activeScreen()) active->goBack();
     if (Screen* now = Screen::activeScreen(); now && now->is(ScreenKind::RoomChoice))
         ScreenHooks::hooks().playTreino(*now);
 }
 
-void GameScreen::completeWithBots() {
-    removeFromParent(optionDialogMc);
-    if (GameTraits::of(gameType).refusesBots) {
-        showOverlay(getString("bot_not_allowed", {getString(lower(gameType))}));
+void TableBots::completeWithBots() {
+    removeFromParent(table_.optionDialogMc);
+    if (GameTraits::of(table_.gameType).refusesBots) {
+        GameScreen::showOverlay(
+            GameScreen::getString("bot_not_allowed", {GameScreen::getString(lower(table_.gameType))}));
         return;
     }
-    onSelectBotLevel(3);
+    table_.onSelectBotLevel(3);
 }
 
-void GameScreen::onSelectBotLevel(int level) {
+void TableBots::onSelectBotLevel(int level) {
     resetBotsButton();
-    propagateMethod("onFillWithBots", pf::List::make({pf::Value(level)}));
-    if (isTreino()) {
-        gameBegan = true;
-        canSave = true;
+    table_.propagateMethod("onFillWithBots", pf::List::make({pf::Value(level)}));
+    if (table_.isTreino()) {
+        table_.gameBegan = true;
+        table_.canSave = true;
     }
     TableSound::play(GameSoundsFiles::COMPLETE_WITH_BOTS_SFX);
 }
 
 // ================================================================ fake humans
 
-void GameScreen::checkStartWithFakeHumans() {
+void TableBots::checkStartWithFakeHumans() {
     const std::string env = AppShell::getEnviroment();
-    if (!RemoteConfigFirebase::isConfEnabled("USE_FAKE_HUMANS_" + lower(gameType),
+    if (!RemoteConfigFirebase::isConfEnabled("USE_FAKE_HUMANS_" + lower(table_.gameType),
                                              env == "dev" || env == "local"))
         return;
     if (!checkFakeHumanEnabled()) return;
     startWithFakeHumans();
 }
 
-bool GameScreen::checkFakeHumanEnabled() const {
-    if (roomType != "RANKEADAPRO") return false;
+bool TableBots::checkFakeHumanEnabled() const {
+    if (table_.roomType != "RANKEADAPRO") return false;
     const int level = stakeLevelNumber(CoreServices::lastRankeadaProLevel());
     return level >= 0 && level <= RemoteConfigFirebase::getInt("ENABLE_FAKE_HUMAN_ROOM_LEVEL", 6);
 }
 
-void GameScreen::startWithFakeHumans() {
-    if (GameTraits::of(gameType).refusesBots) return;
+void TableBots::startWithFakeHumans() {
+    if (GameTraits::of(table_.gameType).refusesBots) return;
     const double played = Register::getInstance().getNumber("rating_playedGames", 0);
     const int medium = RemoteConfigFirebase::getInt("FAKE_HUMAN_MEDIUM_PLAYED_TIME", 10);
     const int hard = RemoteConfigFirebase::getInt("FAKE_HUMAN_HARD_PLAYED_TIME", 30);
@@ -304,77 +344,82 @@ void GameScreen::startWithFakeHumans() {
     const std::string strength =
         RemoteConfigFirebase::getString("FAKE_HUMAN_" + n + "_DIFICULT", strengths[tier - 1]);
     // A later check starts the delay anew.
-    fakeHumansRequest.cancel();
-    fakeHumansRequest = owner().delayedCall(delay, [this, entry, strength] {
-        propagateMethod("onFillWithFakeHumans", pf::List::make({pf::Value(entry), pf::Value(strength)}));
+    fakeHumansRequest_.cancel();
+    fakeHumansRequest_ = table_.owner().delayedCall(delay, [this, entry, strength] {
+        table_.propagateMethod("onFillWithFakeHumans",
+                               pf::List::make({pf::Value(entry), pf::Value(strength)}));
     });
 }
 
 // ================================================================ owner and kicks
 
-void GameScreen::onSetOwner(const std::string& o) {
-    tableOwner = o;
-    if (gameBegan || isTreino() || !playAgain) return;
+void TableBots::onSetOwner(const std::string& o) {
+    tableOwner_ = o;
+    if (table_.gameBegan || table_.isTreino() || !table_.matchEnd().playAgain) return;
     // A filling countdown bar is left alone.
     if (botsButton && botsButton->currentFrame() == 2 && botsBarTween && !botsBarTween->finished() &&
         !botsBarTween->killed())
         return;
-    restartBotsButtonTimerToPlayAgain();
+    table_.restartBotsButtonTimerToPlayAgain();
 }
 
-void GameScreen::onPlayerKicked(const std::string& pos, const std::string& msg) {
+void TableBots::onPlayerKicked(const std::string& pos, const std::string& msg) {
     // A key without a text arrives as a finished text.
-    const std::string text = getString(msg, {getNick(pos)});
-    errorMessage(text.empty() || text == ResourceBundle::NO_HAVS ? msg : text);
-    if (upper(pos) != upper(myPlayerPos)) return;
+    const std::string text = GameScreen::getString(msg, {table_.getNick(pos)});
+    table_.errorMessage(text.empty() || text == ResourceBundle::NO_HAVS ? msg : text);
+    if (upper(pos) != upper(table_.myPlayerPos)) return;
     myPlayerKicked = true;
-    owner().delayedCall(3, [this] { forceClose(); });
+    table_.owner().delayedCall(3, [this] { table_.forceClose(); });
 }
 
 // ================================================================ the waiting overlay
 
-MatchmakingOverlay* GameScreen::matchmakingOverlay() const {
+bool TableBots::isOwner() const {
+    return !tableOwner_.empty() && table_.playerId == tableOwner_;
+}
+
+MatchmakingOverlay* TableBots::matchmakingOverlay() const {
     return dynamic_cast<MatchmakingOverlay*>(matchmakingScreen.get());
 }
 
-void GameScreen::initMatchmakingTags(const std::vector<std::string>& tags) {
+void TableBots::initMatchmakingTags(const std::vector<std::string>& tags) {
     if (auto* overlay = matchmakingOverlay()) overlay->initTips(tags);
 }
 
-void GameScreen::enterPlayerMatchmaking(const std::string& position, const std::string& nick) {
+void TableBots::enterPlayerMatchmaking(const std::string& position, const std::string& nick) {
     if (auto* overlay = matchmakingOverlay()) overlay->enterPlayer(position, nick);
 }
 
-void GameScreen::showMatchmakingScreen() {
-    if (matchmakingScreen || gameBegan || isTreino() || !guiLayer) return;
-    auto overlay = TablePanels::hooks().newMatchmakingScreen(*this);
+void TableBots::showMatchmakingScreen() {
+    if (matchmakingScreen || table_.gameBegan || table_.isTreino() || !table_.guiLayer) return;
+    auto overlay = TablePanels::hooks().newMatchmakingScreen(table_);
     if (!dynamic_cast<MatchmakingOverlay*>(overlay.get())) return;
     matchmakingScreen = overlay;
     // Under the table's menu and chat icons, which stay usable while the seats fill.
-    guiLayer->addChildAt(overlay, 0);
-    if (scoreboard) scoreboard->setVisible(false);
+    table_.guiLayer->addChildAt(overlay, 0);
+    if (table_.scoreboard) table_.scoreboard->setVisible(false);
     auto* view = matchmakingOverlay();
-    initMatchmakingTags({});
+    table_.initMatchmakingTags({});
     view->updatePlayersForRevanche();
-    if (!looks_.tableTypeRankeada.empty()) view->setTableType(looks_.tableTypeRankeada);
+    if (!table_.looks().tableTypeRankeada.empty()) view->setTableType(table_.looks().tableTypeRankeada);
     if (botsButton && botsButton->visible()) view->showBotsButton(botsButton);
 }
 
-void GameScreen::removeMatchmakingScreen() {
+void TableBots::removeMatchmakingScreen() {
     const bool shown = matchmakingScreen && matchmakingScreen->parent();
     if (shown) {
         removeFromParent(matchmakingScreen);
-        if (scoreboard) scoreboard->setVisible(true);
+        if (table_.scoreboard) table_.scoreboard->setVisible(true);
     }
     matchmakingScreen.reset();
-    if (!hasAds()) return;
-    if (isLandscape()) {
+    if (!table_.hasAds()) return;
+    if (GameScreen::isLandscape()) {
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().setGlobalBannerEnabled(false);
     } else if (shown) {
         // The overlay showed its own advert; the table's strip comes back under the table.
         ExtensionManager::getAds().destroyAd();
-        showBannerAd();
+        table_.showBannerAd();
     }
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/value/Map.h"
+
+namespace pf {
+class Event;
+}
+
+namespace zt {
+
+class GameScreen;
+class Screen;
+
+/// The end of a game and of a match: counters and achievements, training prizes and statistics,
+/// streaks, the hand-over to the end-of-match screen and what follows it, and the tutorials' end
+/// events. The table owns it and keeps the published names and the hooks its classes override,
+/// which forward here.
+class TableEnd {
+  public:
+    explicit TableEnd(GameScreen& table) : table_(table) {}
+    TableEnd(const TableEnd&) = delete;
+    TableEnd& operator=(const TableEnd&) = delete;
+
+    // The bodies of the table's calls and hooks of the same names.
+    void endGame(const pf::MapPtr& gameInfo);
+    void iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInfo);
+    void iLost(bool isLoss);
+    void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints);
+    void setCancelPlayAgain();
+    void onStreakProgress(const pf::Value& userStreak);
+    void onGameEnded();
+    void onMatchEnded();
+    bool showStreak();
+    void exitTutorial(pf::Event* e);
+    void sendInitTutorialEvent();
+    void sendSkipTutorialEvent();
+    void sendCompleteTutorialEvent();
+    void onServerCallback(const pf::Value& userStreak);
+    void notifyServerGameEnded();
+    bool openFinalScreen(const pf::MapPtr& gameInfo);
+    void closeFinalScreen();
+
+    static bool haveEndGameScreen(const std::string& gameType);
+    /// After a table was left: an interstitial, or the banner again (class-level: the table is gone).
+    static void showInteristialAfterGameExit();
+    static void enableBannerAfterExitGame();
+    /// The name of the chosen bot level of training tables ("easy_bot", "medium_bot", "hard_bot").
+    static std::string botLevelName();
+    /// The scoreboard's running match time in ms (0 without a clock).
+    double scoreboardMatchTime() const;
+    /// Seconds from the end of a match without an end screen to onGameEnded.
+    static constexpr double END_WITHOUT_FINAL_SCREEN_S = 3;
+
+    std::shared_ptr<Screen> finalScreen;
+    bool playAgain = false;
+    pf::MapPtr rankingData;
+    std::string myPoints;
+    bool rankedProInvalidMatch = false;
+    pf::Value userStreakToShow;
+    bool needWatchVideoToPlayWithBot = false;
+    bool dontPayTutorial = false;
+
+  private:
+    void incrementPlayedGames();
+    void sendTrainingStatsToServer(const std::string& result);
+    void creditTrainingPrize(int reward, const pf::MapPtr& gameInfo);
+    /// One step of an incremental achievement (tenfold outside production).
+    static void stepAchievement(unsigned index, unsigned totalSteps);
+
+    GameScreen& table_;
+    /// A match ended without an end screen and waits for its onGameEnded.
+    bool awaitingEndStep_ = false;
+};
+
+}  // namespace zt
