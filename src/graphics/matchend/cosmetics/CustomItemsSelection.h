@@ -91,10 +91,10 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     std::shared_ptr<Dialog> previewItemDialog;
     /// The purchase sent and not answered yet: "item_price", "item_id", "item_type", "item_buy_location".
     pf::MapPtr pendingPurchase;
-    /// What the pending purchase buys: applied when it is bought, whatever is previewed meanwhile.
-    std::string pendingEntry_;
 
   private:
+    /// What the pending purchase buys: applied when it is bought, whatever is previewed meanwhile.
+    std::string pendingEntry_;
     void setPreConfig();
     /// Fetches the side's list afresh, orders it and finds the page of the current choice.
     void setCustomItemsPages();
