@@ -1,5 +1,4 @@
 #include "platform/host/WindowHost.h"
-#include "platform/host/WindowPlacement.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -123,14 +122,13 @@ bool WindowHost::open(const Options& options) {
         sdlStarted_ = false;
         return false;
     }
-    fitOnScreen(std::max(1, options.width), std::max(1, options.height), false);
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     stage_->setSize(w, h);
     StageHost host;
     host.requestSize = [this](int nw, int nh) {
         if (!window_) return;
-        fitOnScreen(nw, nh, true);
+        SDL_SetWindowSize(window_, nw, nh);
         int aw = 0, ah = 0;
         SDL_GetWindowSize(window_, &aw, &ah);
         stage_->setSize(aw, ah);
@@ -154,30 +152,6 @@ bool WindowHost::open(const Options& options) {
     needFullPresent_ = true;
     renderer_.invalidateAll();
     return true;
-}
-
-void WindowHost::fitOnScreen(int w, int h, bool keepPlace) {
-    SDL_Rect area;
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    if (SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0) {
-        // No screen to measure: the asked size as it is.
-        SDL_SetWindowSize(window_, w, h);
-        return;
-    }
-    WindowPlacement::Borders borders;
-    // Without a window manager there are none (and SDL says it cannot tell).
-    if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
-        borders = {};
-    WindowPlacement::Rect now;
-    SDL_GetWindowPosition(window_, &now.x, &now.y);
-    SDL_GetWindowSize(window_, &now.w, &now.h);
-    const auto r =
-        WindowPlacement::place(w, h, {area.x, area.y, area.w, area.h}, borders, keepPlace ? &now : nullptr);
-    if (r.w != w || r.h != h)
-        trace("WindowHost: " + std::to_string(w) + "x" + std::to_string(h) + " does not fit the screen; " +
-              std::to_string(r.w) + "x" + std::to_string(r.h));
-    SDL_SetWindowSize(window_, r.w, r.h);
-    SDL_SetWindowPosition(window_, r.x, r.y);
 }
 
 void WindowHost::watchDisplay() {

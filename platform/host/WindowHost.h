@@ -57,9 +57,6 @@ class WindowHost : public Host {
     void present(const std::vector<Rectangle>& rects);
     void setCursor(const std::string& name);
     void watchDisplay();
-    /// Gives the window the asked size, or the largest of its shape that fits the screen's usable
-    /// area, on that area (where it stood, when keepPlace and it still fits there).
-    void fitOnScreen(int w, int h, bool keepPlace);
 
     SDL_Window* window_ = nullptr;
     Renderer renderer_;

@@ -213,27 +213,6 @@ TEST_F(WindowHostTest, EscapeIsTheBackKeyAndTheShapeIsTheOrientation) {
     EXPECT_FALSE(host.isOpen());
 }
 
-TEST_F(WindowHostTest, APortraitWindowFitsTheScreenAndStaysOnItWhenItTurns) {
-    // The display is 1280x800: the design size of portrait does not fit it.
-    WindowHost host;
-    ASSERT_TRUE(host.open({.width = 640, .height = 1137}));
-    auto onScreen = [&] {
-        int x = 0, y = 0, w = 0, h = 0;
-        SDL_GetWindowPosition(host.window(), &x, &y);
-        SDL_GetWindowSize(host.window(), &w, &h);
-        return x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 800;
-    };
-    EXPECT_TRUE(onScreen());
-    EXPECT_LE(host.stage().stageHeight(), 800);
-    EXPECT_EQ(host.stage().aspectRatio(), "portrait");
-    // Turned to landscape (entering a table), it is still whole on the screen.
-    SDL_SetWindowPosition(host.window(), 900, 0);
-    host.stage().setAspectRatio("landscape");
-    EXPECT_EQ(host.stage().aspectRatio(), "landscape");
-    EXPECT_TRUE(onScreen());
-    host.close();
-}
-
 TEST(WindowHostWithoutDisplay, OpeningFailsWithALogLine) {
     zt::test::ManualLoop ml;
     const char* old = getenv("DISPLAY");
