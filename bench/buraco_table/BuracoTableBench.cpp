@@ -3,8 +3,10 @@
 // views in all) with a card in flight; the frames of the deal, while the
 // dealt cards fly from the stock to the four seats; the meld area laid out again after a
 // play (the table's whole re-lay of a side, and the geometry alone at its
-// worst, restarting into compact rows); and the frames of a training table
-// whose bots play their turns on the UI thread, the longest one reported.
+// worst, restarting into compact rows); the frames of a training table
+// whose bots play their turns on the UI thread, the longest step and the
+// longest drawing reported, one drawing per frame pulse as the window host
+// draws; and the first frame a training table draws when it opens.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/BuracoMeldLayout.h"
+#include "graphics/shell/Entry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/value/List.h"
 #include "savegame/SaveGame.h"
@@ -280,6 +283,8 @@ void BM_BuracoBotTurnFrames(benchmark::State& state) {
     // call does not open it (a disk read that would otherwise land in the first measured step).
     SaveGame::hasGameSaved("BURACO");
     auto t = stage.open<BuracoGameScreen>("BURACO", "TREINO");
+    // The frame rate the app runs its screens at.
+    if (auto* s = Screen::getStage()) s->setFrameRate(Entry::getFps());
     for (int i = 0; i < 200; ++i) {
         stage.advance(kFrameMs);
         for (auto* layer : {t->guiLayer.get(), t->getScoreboardLayer().get()}) {
@@ -315,8 +320,11 @@ void BM_BuracoBotTurnFrames(benchmark::State& state) {
             }
             state.ResumeTiming();
         }
+        // One frame as the window host runs it: the loop up to the stage's next frame pulse, then the
+        // drawing.
         const auto start = std::chrono::steady_clock::now();
-        stage.advance(kFrameMs);
+        for (const auto frames = stage.host().framesRun(); stage.host().framesRun() == frames;)
+            stage.advance(1);
         const auto stepped = std::chrono::steady_clock::now();
         stage.host().renderFrame();
         const auto drawn = std::chrono::steady_clock::now();
@@ -341,6 +349,31 @@ BENCHMARK(BM_BuracoBotTurnFrames)
     ->ArgName("level")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3000);
+
+/// The first frame a training table draws once it has opened over the room choice: the felt, the
+/// seats, the stock and the bot level dialog with its shadow; every picture the later frames keep is
+/// made in it.
+void BM_BuracoTableFirstFrame(benchmark::State& state) {
+    TableStage stage;
+    BuracoClips::registerAll();
+    ResourceBundle::offlineGames = "truco,buraco,tranca";
+    SaveGame::hasGameSaved("BURACO");
+    stage.host().renderFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = stage.open<BuracoGameScreen>("BURACO", "TREINO");
+        for (int i = 0; i < 5; ++i) stage.advance(kFrameMs);
+        state.ResumeTiming();
+        stage.host().renderFrame();
+        state.PauseTiming();
+        stage.closeTables();
+        t.reset();
+        stage.advance(kFrameMs);
+        stage.host().renderFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuracoTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

@@ -470,6 +470,61 @@ void Graphics::draw(const RenderContext& ctx) const {
     cairo_restore(cr);
 }
 
+namespace {
+
+// A radial gradient costs pixman a computation per pixel: over a whole felt, most of a frame.
+// Gradients are smooth, so a large one is computed at a quarter of the size and stretched.
+constexpr double kReduceGradientFromPixels = 200.0 * 200.0;
+constexpr int kGradientReduction = 4;
+
+// Fills the current path with the pattern computed on a smaller surface; false when the area is
+// small enough to fill directly (nothing drawn then).
+bool fillSmoothPatternReduced(cairo_t* cr, cairo_pattern_t* pattern) {
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1, y1, x2, y2, cx1, cy1, cx2, cy2;
+    cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+    x1 = std::floor(std::max(x1, cx1));
+    y1 = std::floor(std::max(y1, cy1));
+    x2 = std::ceil(std::min(x2, cx2));
+    y2 = std::ceil(std::min(y2, cy2));
+    if (!(x2 > x1 && y2 > y1) || (x2 - x1) * (y2 - y1) < kReduceGradientFromPixels || (x2 - x1) > 16384 ||
+        (y2 - y1) > 16384) {
+        cairo_restore(cr);
+        return false;
+    }
+    const double k = kGradientReduction;
+    const int w = static_cast<int>(std::ceil((x2 - x1) / k)) + 1,
+              h = static_cast<int>(std::ceil((y2 - y1) / k)) + 1;
+    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* sc = cairo_create(small);
+    cairo_matrix_t toSmall;
+    cairo_matrix_init_scale(&toSmall, 1 / k, 1 / k);
+    cairo_matrix_translate(&toSmall, -x1, -y1);
+    cairo_matrix_t m;
+    cairo_matrix_multiply(&m, &user, &toSmall);
+    cairo_set_matrix(sc, &m);
+    cairo_set_source(sc, pattern);
+    cairo_paint(sc);
+    cairo_destroy(sc);
+    cairo_pattern_t* stretched = cairo_pattern_create_for_surface(small);
+    cairo_pattern_set_matrix(stretched, &toSmall);
+    cairo_pattern_set_filter(stretched, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(stretched, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, stretched);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(stretched);
+    cairo_surface_destroy(small);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    return true;
+}
+
+}  // namespace
+
 void Graphics::drawItems(const RenderContext& ctx) const {
     const auto& list = items();
     cairo_t* cr = ctx.cr;
@@ -519,8 +574,10 @@ void Graphics::drawItems(const RenderContext& ctx) const {
                 cairo_pattern_set_extend(p, f.spread == "reflect"  ? CAIRO_EXTEND_REFLECT
                                             : f.spread == "repeat" ? CAIRO_EXTEND_REPEAT
                                                                    : CAIRO_EXTEND_PAD);
-                cairo_set_source(cr, p);
-                cairo_fill(cr);
+                if (f.kind != Fill::Radial || !fillSmoothPatternReduced(cr, p)) {
+                    cairo_set_source(cr, p);
+                    cairo_fill(cr);
+                }
                 cairo_pattern_destroy(p);
             }
         } else {

@@ -16,6 +16,17 @@ struct Renderer::Options {
     bool smoothing = true;
     /// Device-space area that needs drawing; objects outside it are skipped.
     const Rectangle* cull = nullptr;
+    /// The damaged rectangles inside the cull box: cards flying in opposite corners damage two
+    /// small areas, and what lies between them is not drawn.
+    const std::vector<Rectangle>* areas = nullptr;
+
+    bool touches(const Rectangle& r) const {
+        if (!r.intersects(*cull)) return false;
+        if (!areas) return true;
+        for (const auto& a : *areas)
+            if (r.intersects(a)) return true;
+        return false;
+    }
     /// Drawing a mask: the root is drawn although it is a mask and hidden.
     bool forMask = false;
     /// An opaque object that covers the whole area: what is painted before it is left out.
@@ -193,22 +204,34 @@ void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer
             drawGroup(cr, o, m, ct, alpha, opts);
             return;
         }
-        auto made = std::make_shared<KeptPicture>();
-        made->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
-                                                   static_cast<int>(area.height));
-        made->m = m;
-        made->ct = ct;
-        made->area = area;
-        made->smoothing = opts.smoothing;
-        cairo_t* pc = cairo_create(made->surface);
-        Options inner = opts;
-        inner.cull = nullptr;
-        inner.movedPictures = false;
-        drawInside(pc, o, m.then(Matrix(1, 0, 0, 1, -area.x, -area.y)), ct, inner);
-        cairo_destroy(pc);
-        cairo_surface_flush(made->surface);
-        pic = std::move(made);
+        makePicture(o, m, ct, area, opts, false);
     }
+    paintPicture(cr, o, m, alpha);
+}
+
+void Renderer::makePicture(const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                           const Rectangle& area, const Options& opts, bool filtered) {
+    auto made = std::make_shared<KeptPicture>();
+    made->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
+                                               static_cast<int>(area.height));
+    made->m = m;
+    made->ct = ct;
+    made->area = area;
+    made->smoothing = opts.smoothing;
+    cairo_t* pc = cairo_create(made->surface);
+    Options inner = opts;
+    inner.cull = nullptr;
+    inner.movedPictures = false;
+    drawInside(pc, o, m.then(Matrix(1, 0, 0, 1, -area.x, -area.y)), ct, inner);
+    cairo_destroy(pc);
+    if (filtered)
+        for (const auto& f : o.filters()) FilterEffects::apply(made->surface, *f);
+    cairo_surface_flush(made->surface);
+    o.picture_ = std::move(made);
+}
+
+void Renderer::paintPicture(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha) {
+    auto& pic = o.picture_;
     pic->moved = false;
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -231,6 +254,18 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& ou
         ey += f->extentY();
     }
     area.inflate(ex, ey);
+    const Rectangle whole = roundOut(area, 0);
+    if (opts.keepPictures && !o.mask() && plainBlend(o.blendMode()) && !whole.isEmpty() &&
+        whole.width * whole.height <= kMaxPicturePixels) {
+        // Filters cost most of a frame for a large object (a dialog's shadow over the table): keep
+        // the filtered picture while the object does not change, as any kept picture is kept.
+        if (!o.picture_ || !pictureServes(*o.picture_, m, ct, opts.smoothing)) {
+            o.picture_.reset();
+            makePicture(o, m, ct, whole, opts, true);
+        }
+        paintPicture(cr, o, m, 1);
+        return;
+    }
     double cx1, cy1, cx2, cy2;
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -284,7 +319,7 @@ void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& paren
     const bool asMaskRoot = root && opts.forMask;
     if (!o.visible() && !asMaskRoot) return;
     if (o.isMask() && !asMaskRoot) return;
-    if (opts.cull && o.drawn_ && !o.drawnBounds_.intersects(*opts.cull)) return;
+    if (opts.cull && o.drawn_ && !opts.touches(o.drawnBounds_)) return;
     if (opts.beforeCover && *opts.beforeCover) {
         if (&o == opts.cover) {
             *opts.beforeCover = false;
@@ -528,6 +563,7 @@ Renderer::FrameStats Renderer::renderFrame(Stage& stage) {
     Options opts;
     opts.stage = &stage;
     opts.cull = &box;
+    opts.areas = &lastDamage_;
     opts.keepPictures = true;
     opts.movedPictures = true;
     bool beforeCover = true;

@@ -69,6 +69,11 @@ class Renderer {
                           double alpha, const Options& opts);
     static void drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
                          const ColorTransform& ct, double alpha, const Options& opts);
+    /// Draws the object into a new kept picture of the device area, its filters applied when asked.
+    static void makePicture(const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                            const Rectangle& area, const Options& opts, bool filtered);
+    /// Paints the object's kept picture at the object's place (moved by whole pixels at most).
+    static void paintPicture(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha);
     static void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
                             const Matrix& parent, const ColorTransform& ct, const Options& opts);
     Rectangle walk(DisplayObject& o, const Matrix& parent, bool covered, std::vector<Rectangle>& damage);

@@ -267,6 +267,42 @@ TEST_F(RenderTest, IncrementalFramesMatchFullDrawings) {
     }
 }
 
+// A shadowed or glowing object keeps its filtered picture while it stands still; whatever changes in
+// it, its place, its opacity or its filter, the frame shows what a full drawing does. A small object
+// flying over it, and a gradient wide enough to be computed small and stretched, beside it.
+TEST_F(RenderTest, FilteredObjectsKeptStillShowWhatTheyHold) {
+    auto felt = std::make_shared<Shape>();
+    Matrix box;
+    box.createGradientBox(200, 100, 0, 0, 0);
+    felt->graphics().beginGradientFill("radial", {0x40A060, 0x206030}, {1, 1}, {0, 255}, box);
+    felt->graphics().drawRect(0, 0, 200, 100);
+    stage().addChild(felt);
+    auto panel = std::make_shared<Sprite>();
+    panel->addChild(rect(0, 0, 80, 50, 0x3366CC));
+    auto label = std::make_shared<TextField>();
+    label->setText("1");
+    label->setAutoSize("left");
+    panel->addChild(label);
+    panel->setFilters({std::make_shared<DropShadowFilter>(4, 90, 0x000000, 0.5, 14, 14, 1, 2)});
+    panel->setX(30);
+    panel->setY(20);
+    stage().addChild(panel);
+    auto flyer = rect(0, 0, 10, 10, 0xFF0000);
+    stage().addChild(flyer);
+    host.renderFrame();
+    for (int step = 0; step < 9; ++step) {
+        flyer->setX(step * 23 % 180);
+        flyer->setY(step * 11 % 80);
+        if (step == 2) label->setText("22");
+        if (step == 3) panel->setX(41);
+        if (step == 4) panel->setAlpha(0.6);
+        if (step == 5) panel->setFilters({std::make_shared<GlowFilter>(0xFFCC00, 1, 16, 16, 2)});
+        if (step == 6) panel->setX(41.5);
+        if (step == 7) panel->setAlpha(1);
+        expectFrameMatchesSnapshot();
+    }
+}
+
 // A kept picture must show exactly what drawing the object again would, once
 // the object stands still: after whole-pixel and fractional moves, changes
 // inside, children coming and going, opacity, a turn, and a picture kept
