@@ -77,23 +77,99 @@ BuracoHandView::CardPtr BuracoHandView::makeCardView(const std::string& cardId,
     return card;
 }
 
+std::string BuracoHandView::handKey(const std::string& seat) const {
+    // A two-seat table names its other seat either way: one hand.
+    return table_.isTwoPlayers() && seat == "EAST" ? "NORTH" : seat;
+}
+
 const std::vector<BuracoHandView::CardPtr>& BuracoHandView::handOf(const std::string& seat) const {
     static const std::vector<CardPtr> none;
-    auto it = hands.find(seat);
+    auto it = hands.find(handKey(seat));
     return it == hands.end() ? none : it->second;
 }
 
 void BuracoHandView::addToHand(const std::string& seat, const CardPtr& card) {
-    auto& list = hands[seat];
+    auto& list = hands[handKey(seat)];
     if (std::find(list.begin(), list.end(), card) == list.end()) list.push_back(card);
 }
 
 void BuracoHandView::removeFromHand(const std::string& seat, const std::string& cardId) {
-    removeCardOnHand(cardId, hands[seat]);
+    removeCardOnHand(cardId, hands[handKey(seat)]);
+}
+
+void BuracoHandView::removeViewFromHand(const std::string& seat, const CardPtr& card) {
+    auto it = hands.find(handKey(seat));
+    if (it == hands.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), card), list.end());
+}
+
+std::vector<BuracoHandView::CardPtr> BuracoHandView::viewsOf(const std::string& seat,
+                                                             const std::vector<std::string>& ids) const {
+    const auto& held = handOf(seat);
+    std::vector<bool> used(held.size(), false);
+    std::vector<CardPtr> out(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        for (size_t k = 0; k < held.size() && !out[i]; ++k)
+            if (!used[k] && held[k] && held[k]->value() == ids[i]) {
+                used[k] = true;
+                out[i] = held[k];
+            }
+        if (out[i]) continue;
+        auto free = freeView(ids[i]);
+        if (free && std::find(out.begin(), out.end(), free) == out.end()) out[i] = free;
+    }
+    return out;
+}
+
+BuracoHandView::CardPtr BuracoHandView::freeView(const std::string& cardId) const {
+    for (const auto& c : cards) {
+        if (!c || c->value() != cardId) continue;
+        const bool held = std::any_of(hands.begin(), hands.end(), [&](const auto& seatViews) {
+            return std::find(seatViews.second.begin(), seatViews.second.end(), c) != seatViews.second.end();
+        });
+        if (!held) return c;
+    }
+    return nullptr;
+}
+
+BuracoHandView::CardPtr BuracoHandView::takeFromHand(const std::string& seat, const std::string& cardId,
+                                                     const std::vector<std::string>* handAfter) {
+    auto it = hands.find(handKey(seat));
+    if (it == hands.end()) return freeView(cardId);
+    auto& held = it->second;
+    // Out of the list at once, so that the next card of the same play cannot take the same view.
+    auto take = [&held](size_t k) {
+        CardPtr card = held[k];
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(k));
+        return card;
+    };
+    for (size_t k = 0; k < held.size(); ++k)
+        if (held[k] && held[k]->value() == cardId) return take(k);
+    // A card still on its way into the hand (from the pile) is not in the seat's list yet.
+    if (auto free = freeView(cardId)) return free;
+    // The local hand is always known card by card; only a hidden hand may stand in for the card.
+    if (seat == "SOUTH" || !handAfter) return nullptr;
+    std::vector<bool> kept(held.size(), false);
+    for (const auto& id : *handAfter)
+        for (size_t k = 0; k < held.size(); ++k)
+            if (!kept[k] && held[k] && held[k]->value() == id) {
+                kept[k] = true;
+                break;
+            }
+    for (size_t k = held.size(); k-- > 0;) {
+        if (kept[k] || !held[k]) continue;
+        CardPtr card = take(k);
+        cardsLog().info("a hidden card of " + seat + " shows as " + cardId);
+        if (!card->setValue(cardId)) cardsLog().warn("a card view for a code that is no card: " + cardId);
+        card->setDeckColor(cardId.size() > 3 && cardId[3] == 'b' ? "b" : "a");
+        return card;
+    }
+    return nullptr;
 }
 
 int BuracoHandView::handCount(const std::string& seat) const {
-    auto it = hands.find(seat);
+    auto it = hands.find(handKey(seat));
     return it == hands.end() ? 0 : static_cast<int>(it->second.size());
 }
 
@@ -151,8 +227,8 @@ void BuracoHandView::sortCardLayers(const std::string& pos, const std::vector<st
     // West and south stack from first to last, the others from last to first, so the visible
     // corner of each card is the one the seat's fan leaves open.
     if (pos != "WEST" && pos != "SOUTH") std::reverse(ids.begin(), ids.end());
-    for (const auto& id : ids)
-        if (auto c = getCard(id); c && c->parent() == table_.gameScreen.get()) table_.gameScreen->addChild(c);
+    for (const auto& c : viewsOf(pos, ids))
+        if (c && c->parent() == table_.gameScreen.get()) table_.gameScreen->addChild(c);
     if (pos == "SOUTH")
         for (const char* n : {"foot_south1", "foot_south2"})
             if (auto m = table_.getObj(n)) table_.gameScreen->addChild(m);
@@ -213,9 +289,8 @@ void BuracoHandView::adjustCardValueAndSuitAll(double cardsSpace, const std::vec
 void BuracoHandView::adjustCardsValueAndSuitOnHand(const std::string& pos,
                                                    const std::vector<std::string>& hand) {
     if (hand.empty() || !table_.isAdjustableCard()) return;
-    std::vector<CardPtr> views;
-    for (const auto& id : hand)
-        if (auto c = getCard(id)) views.push_back(c);
+    std::vector<CardPtr> views = viewsOf(pos, hand);
+    views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
     if (pos != "SOUTH") {
         // The other hands show their corners only in the staff face-up view.
         if (faceUp) table_.reveal().fitFaceUpCorners(pos, views);
@@ -225,9 +300,9 @@ void BuracoHandView::adjustCardsValueAndSuitOnHand(const std::string& pos,
     adjustCardValueAndSuitAll(getHandSpace(static_cast<double>(hand.size())), views, kHandScale, twoLines);
 }
 
-void BuracoHandView::removeColorFromCards(const std::string&, const std::vector<std::string>& hand) {
-    for (const auto& id : hand)
-        if (auto c = getCard(id)) {
+void BuracoHandView::removeColorFromCards(const std::string& pos, const std::vector<std::string>& hand) {
+    for (const auto& c : viewsOf(pos, hand))
+        if (c) {
             c->setHighlight3(false);
             c->setHighlight4(false);
         }
@@ -328,8 +403,9 @@ BuracoHandView::Tweens BuracoHandView::adjustCardsOnHand(const std::string& pos,
     Tweens& list = tweens ? *tweens : own;
     const std::string seat = table_.isTwoPlayers() && pos == "EAST" ? "NORTH" : pos;
     const int n = static_cast<int>(ids.size());
+    const auto views = viewsOf(pos, ids);
     for (int i = 0; i < n; ++i) {
-        auto c = getCard(ids[static_cast<size_t>(i)]);
+        const auto& c = views[static_cast<size_t>(i)];
         if (!c || table_.melds().getCardOnSouthMelds(c) >= 0) continue;
         if (auto t = adjustCardOnHand(seat, c, i, n, sorted)) list.push_back(t);
     }

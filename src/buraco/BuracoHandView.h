@@ -63,6 +63,20 @@ class BuracoHandView {
     void addToHand(const std::string& seat, const CardPtr& card);
     /// The view of the id leaves the seat's hand.
     void removeFromHand(const std::string& seat, const std::string& cardId);
+    /// This very view leaves the seat's hand (hidden hands may hold many views of one id).
+    void removeViewFromHand(const std::string& seat, const CardPtr& card);
+    /// The seat's views for the ids, index for index (none where there is no view), each view at
+    /// most once: the seat's own view of each id first, else a view of it that no seat holds (a
+    /// card on its way into the hand). Cards of other seats are never taken, whatever their ids.
+    std::vector<CardPtr> viewsOf(const std::string& seat, const std::vector<std::string>& ids) const;
+    /// A view of the id that no seat's hand holds, or none.
+    CardPtr freeView(const std::string& cardId) const;
+    /// Takes out of the seat's hand the view that its play (a discard, a card to a meld) moves: its
+    /// own view of the id; else a view of the id that no seat holds (a card still flying in); else,
+    /// for a hand the table sees only from the back, one of its views that the hand after the play
+    /// (when given) no longer counts, which then shows the id; else none.
+    CardPtr takeFromHand(const std::string& seat, const std::string& cardId,
+                         const std::vector<std::string>* handAfter);
     /// The number of cards held at each seat as the deal showed it.
     int handCount(const std::string& seat) const;
     /// Every seat starts with an empty hand (the table's build).
@@ -162,6 +176,8 @@ class BuracoHandView {
     bool isFaceUp() const { return faceUp; }
 
   private:
+    /// The key of the seat's hand: the two-seat table's other seat is one hand, "NORTH" or "EAST".
+    std::string handKey(const std::string& seat) const;
     pf::TweenPtr adjustCardOnHand(const std::string& pos, const CardPtr& card, int index, int handSize,
                                   bool sorted = false);
     void addEventsOnCard(const CardPtr& card);

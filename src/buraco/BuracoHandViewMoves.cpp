@@ -258,9 +258,8 @@ void BuracoHandView::turnCardsFaceUp() {
     for (auto& [seat, held] : hands) {
         if (seat == "SOUTH") continue;
         // In the hand's own order, as every later move of the hand lays it out.
-        std::vector<CardPtr> views;
-        for (const auto& id : getCardsOnHand(seat))
-            if (auto c = getCard(id)) views.push_back(c);
+        std::vector<CardPtr> views = viewsOf(seat, getCardsOnHand(seat));
+        views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
         if (views.size() != held.size()) views = held;
         views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
         const int n = static_cast<int>(views.size());

@@ -134,6 +134,8 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
     (void)playingRedThree;
     table_.hideLoadingIcon();
     if (!table_.gameScreen) return;
+    // Both sides and the hands are kept per seat: a name no seat has would land on the other team.
+    if (!table_.pileView().knowsSeat(pos0, "meldPlayed")) return;
     BuracoHandView& hands = table_.handView();
     MeldWalk w;
     w.columns = isMeldsInColumns();
@@ -145,6 +147,11 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
     BuracoMeldSide& side = meldSide(w.pos);
     if (indexMeld < 0 || (!w.relay && !meld)) {
         meldLog().warn("meldPlayed without a meld or with a negative index: " + std::to_string(indexMeld));
+        return;
+    }
+    if (meld && meld->empty()) {
+        // No cards leave nothing to lay out, label or touch; the layouts assume at least one.
+        meldLog().warn("meldPlayed with an empty meld for " + pos0 + " at " + std::to_string(indexMeld));
         return;
     }
     if (w.relay && indexMeld >= side.count()) return;
@@ -185,11 +192,18 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
         std::vector<CardPtr> views;
         views.reserve(meld->size());
         for (const auto& id : *meld) {
-            CardPtr v = hands.getCard(id);
+            // The meld's own card, else the seat's (whatever ids the other hands carry).
+            CardPtr v;
+            for (const auto& old : w.oldViews)
+                if (old && old->value() == id && std::find(views.begin(), views.end(), old) == views.end()) {
+                    v = old;
+                    break;
+                }
+            if (!v) v = hands.takeFromHand(handSeat, id, hand ? &*hand : nullptr);
             if (v) {
                 if (!v->selected()) v->setSelected(true);
             } else {
-                v = hands.createCard(id, table_.getObj("deck1"), false);
+                v = hands.makeCardView(id, table_.getObj("deck1"), false);
                 v->setVisible(false);
                 table_.gameScreen->addChild(v);
             }
@@ -343,7 +357,7 @@ void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                 if (!w.refresh && !w.relay) w.group.insert(w.group.end(), moves.begin(), moves.end());
             }
             if (suitHidden) card->hideSuitValue();
-            if (!ghost) table_.handView().removeFromHand(w.handSeat, card->value());
+            if (!ghost) table_.handView().removeViewFromHand(w.handSeat, card);
         }
         if (thisMeld && w.goingOut) {
             const int flown = lastFlown >= 0 ? lastFlown : 0;

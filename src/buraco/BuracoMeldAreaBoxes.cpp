@@ -2,10 +2,12 @@
 // each side and their accessors, the compact tests, the arrows of compact
 // melds, and each meld's invisible touch box with its press, tap and release.
 #include <algorithm>
+#include <cmath>
 
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/BuracoMeldArea.h"
 #include "buraco/BuracoMeldRules.h"
+#include "graphics/cards/CardArt.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -259,9 +261,11 @@ void BuracoMeldArea::updateEventBox(const std::string& pos, int indexMeld) {
             pf::MouseEvent::MOUSE_OUT, [this](pf::MouseEvent& e) { meldMouseOutHandler(e); }, table_.owner());
     }
     box->setName(std::string(mine ? "meld_box_south_" : "meld_box_north_") + std::to_string(indexMeld));
+    const int n = static_cast<int>(side.meldsSystem[static_cast<size_t>(indexMeld)].size());
+    const int last = n - 1;
+    const bool columns = isMeldsInColumns();
     double x = 0, y = 0, w = 0, h = 0;
-    const int last = static_cast<int>(side.meldsSystem[static_cast<size_t>(indexMeld)].size()) - 1;
-    if (isMeldsInColumns()) {
+    if (columns) {
         x = getCardPositionX(pos, indexMeld, 0) - 35;
         y = getCardPositionY(pos, indexMeld, 0) - 50;
         w = 70;
@@ -272,11 +276,31 @@ void BuracoMeldArea::updateEventBox(const std::string& pos, int indexMeld) {
         w = getCardPositionX(pos, indexMeld, last) - x + 40;
         h = 105;
     }
-    // An invisible fill over the box's area takes the touches.
-    box->graphics().clear();
-    box->graphics().beginFill(0xFFFFFF, 1);
-    box->graphics().drawRect(0, 0, std::max(1.0, w), std::max(1.0, h));
-    box->graphics().endFill();
+    // The box also takes in every card as drawn (centred on its place, at the meld's scale), so a
+    // tap anywhere on a long meld or on its last card's face reaches the meld, not the felt.
+    auto base = meldCardBase(pos);
+    const double halfW = CardArt::W / 2 * (base ? std::abs(base->scaleX()) : 0.34);
+    const double halfH = CardArt::H / 2 * (base ? std::abs(base->scaleY()) : 0.34);
+    double right = x + w, bottom = y + h;
+    for (int j = 0; j < n; ++j) {
+        const double cx = getCardPositionX(pos, indexMeld, j);
+        const double cy = columns ? getCardPositionY(pos, indexMeld, j) : getMeldY(pos, indexMeld);
+        x = std::min(x, cx - halfW);
+        y = std::min(y, cy - halfH);
+        right = std::max(right, cx + halfW);
+        bottom = std::max(bottom, cy + halfH);
+    }
+    w = std::max(1.0, right - x);
+    h = std::max(1.0, bottom - y);
+    auto fill = [w, h](pf::Graphics& g) {
+        g.clear();
+        g.beginFill(0xFFFFFF, 1);
+        g.drawRect(0, 0, w, h);
+        g.endFill();
+    };
+    fill(box->graphics());
+    // The clip's hit box alone takes the touches: it is sized with the box.
+    if (auto hit = box->getChild<pf::Sprite>("hitbox")) fill(hit->graphics());
     box->setX(x);
     box->setY(y);
     box->setAlpha(0);

@@ -79,6 +79,8 @@ class BuracoPileView {
     void moveFootToDeck();
     /// Portrait tables with the sort button lift the feet above it, from the places of the first reset.
     void recordFootPlacesOnce();
+    /// A seat of this table; a listener's call for any other name is dropped with a log line.
+    bool knowsSeat(const std::string& pos, const char* listener) const;
 
   private:
     void armStockAndPile();
@@ -94,8 +96,6 @@ class BuracoPileView {
     void applyTrancaLock(const CardPtr& top);
     void moveDiscardToHand(const std::string& pos, const std::vector<std::string>& hand,
                            const std::vector<std::string>& taken, bool firstBuy);
-    /// A seat of this table; a take or discard for any other name is dropped with a log line.
-    bool knowsSeat(const std::string& pos, const char* listener) const;
 
     BuracoGameScreen& table_;
     std::vector<CardPtr> graphicDiscard;

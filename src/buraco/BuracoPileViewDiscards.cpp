@@ -132,16 +132,16 @@ void BuracoPileView::discardCard(const std::string& pos, const std::string& card
     BuracoHandView& hands = table_.handView();
     if (pos == "SOUTH") hands.setSouthHand(hand);
     hands.removeColorFromCards(pos, hand);
-    auto card = hands.getCard(cardId);
+    // The seat's own card, whatever ids the other hands carry.
+    auto card = hands.takeFromHand(pos, cardId, &hand);
     if (!card) {
         // A discard the table never saw dealt (a restore in between) still lands on the pile.
-        card = hands.createCard(cardId, hands.seatBase(pos), false);
+        card = hands.makeCardView(cardId, hands.seatBase(pos), false);
         if (table_.gameScreen) table_.gameScreen->addChild(card);
     }
     const auto moves = moveCardToDiscard(pos, card, &hand, size);
     group.insert(group.end(), moves.begin(), moves.end());
     hands.deselect(card);
-    hands.removeFromHand(pos, cardId);
     hands.adjustCardsOnHand(pos, hand, false, &group);
     table_.appendGroup(group);
     pf::OwnerRef alive = table_.owner();

@@ -65,10 +65,12 @@ void BuracoPileView::moveFootToHand(const std::string& pos, const std::vector<st
                                                                    table_.handView().setSouthHand(foot);
                                                            },
                                                            {.owner = table_.owner()}));
+    // The seat's cards stay its own; the foot's cards are new views.
+    const auto held = hands.viewsOf(pos, foot);
     for (size_t i = 0; i < foot.size(); ++i) {
-        auto view = hands.getCard(foot[i]);
+        auto view = held[i];
         if (!view) {
-            view = hands.createCard(foot[i], pile, true);
+            view = hands.makeCardView(foot[i], pile, true);
             view->setVisible(false);
             if (table_.gameScreen) table_.gameScreen->addChild(view);
         }
@@ -118,11 +120,20 @@ void BuracoPileView::moveDiscardToHand(const std::string& pos, const std::vector
     Tweens group;
     BuracoHandView& hands = table_.handView();
     table_.hideLoadingIcon();
+    std::vector<CardPtr> fromPile;
     for (size_t n = 0; n < taken.size(); ++n) {
-        auto view = hands.getCard(taken[n]);
+        // The pile's own view of the card first: a hand may hold a card of the same id.
+        CardPtr view;
+        for (const auto& c : graphicDiscard)
+            if (c && c->value() == taken[n] &&
+                std::find(fromPile.begin(), fromPile.end(), c) == fromPile.end()) {
+                view = c;
+                break;
+            }
+        if (!view) view = hands.freeView(taken[n]);
         if (!view) {
             // A pile card the table never showed (a restore in between): it comes from the pile's place.
-            view = hands.createCard(taken[n], table_.getObj("discard"), false);
+            view = hands.makeCardView(taken[n], table_.getObj("discard"), false);
             if (table_.gameScreen) table_.gameScreen->addChild(view);
         }
         BuracoHandView::HandMove m;
@@ -131,6 +142,7 @@ void BuracoPileView::moveDiscardToHand(const std::string& pos, const std::vector
         m.discardSize = static_cast<int>(taken.size());
         m.firstBuy = first;
         group.push_back(hands.moveCardToHand(pos, view, indexIn(hand, taken[n]), hand, m));
+        fromPile.push_back(view);
     }
     table_.appendGroup(group);
     hands.adjustCardsOnHand(pos, hand);
@@ -155,7 +167,8 @@ void BuracoPileView::boughtFromDrawDeck(const std::string& pos, const std::strin
         table_.hints().onSouthTook(red3Sys);
     }
     auto deck = table_.getObj("deck1");
-    auto view = hands.createCard(cardId, deck, true);
+    // A drawn card is a new card: hidden hands may carry its placeholder id already.
+    auto view = hands.makeCardView(cardId, deck, true);
     view->setScaleX(view->scaleX() * 0.6);
     view->setScaleY(view->scaleY() * 0.6);
     BuracoHandView::HandMove m;

@@ -10,6 +10,7 @@
 #include "graphics/cards/Card.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "support/StderrFile.h"
 
 namespace {
 
@@ -113,13 +114,15 @@ TEST_F(BuracoMeldsTest, APressSpreadsAMeldAndLeavingTheBoxPutsItBack) {
     bool mine = true;
     EXPECT_EQ(t->melds().getMeldIndexAt(box->x() + 10, box->y() + 10, mine), 0);
     EXPECT_FALSE(mine);
-    pf::MouseEvent down(pf::MouseEvent::MOUSE_DOWN);
-    box->dispatchEvent(down);
+    // A finger held on the meld's third card spreads it; sliding off the meld puts it back.
+    const pf::Point on = t->gameScreen->localToGlobal(
+        {t->melds().getCardPositionX("EAST", 0, 2), t->melds().getCardPositionY("EAST", 0, 2)});
+    host.pointerDown(on.x, on.y);
     advance(250);
     EXPECT_TRUE(t->melds().isShowingMeld());
-    pf::MouseEvent out(pf::MouseEvent::MOUSE_OUT);
-    box->dispatchEvent(out);
+    host.pointerMove(on.x, on.y + 300);
     advance(1000);
+    host.pointerUp(on.x, on.y + 300);
     EXPECT_FALSE(t->melds().isShowingMeld());
     const auto& views = *t->melds().getMeld("EAST", 0);
     EXPECT_DOUBLE_EQ(views[3]->x(), t->melds().getCardPositionX("EAST", 0, 3));
@@ -349,3 +352,44 @@ TEST_F(BuracoMeldsTest, VexaRowsAscendAndColumnsDescendAsTheEngineLaysTheMelds) 
         t->close(false);
     }
 }
+
+namespace {
+
+using BuracoBadMeldsTest = zt::test::BuracoTableTest;
+
+// An empty meld or a meld for a seat the table lacks, from a hostile or broken server: logged and
+// dropped, the melds on the table as they were, in rows and in columns.
+TEST_F(BuracoBadMeldsTest, AnEmptyMeldOrOneForAnUnknownSeatIsDroppedInRowsAndColumns) {
+    struct Case {
+        const char* type;
+        bool landscape;
+    };
+    for (const Case& c : {Case{"VEXABURACOMANO", true}, Case{"VEXABURACO", true}, Case{"BURACO", true},
+                          Case{"BURACO", false}}) {
+        SCOPED_TRACE(std::string(c.type) + (c.landscape ? " landscape" : " portrait"));
+        orientation(c.landscape);
+        auto t = openBuraco(c.type, "GALERA");
+        const Ids own = meldsRun('c', 3, 4), other = meldsRun('e', 3, 3);
+        tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(own), ids({"e05a04"})});
+        tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(other), ids({"e05a04"})});
+        advance(3000);
+        zt::test::StderrFile console;
+        // A new empty meld, an existing meld emptied, and melds for seats no table has.
+        tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(1), ids({}), ids({"e05a04"})});
+        tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids({}), ids({"e05a04"})});
+        tell(*t, "meldPlayed", {pf::Value("MOON"), pf::Value(0), ids(meldsRun('o', 3, 3)), ids({})});
+        tell(*t, "meldPlayed", {pf::Value(""), pf::Value(1), ids(meldsRun('o', 3, 3)), ids({})});
+        advance(3000);
+        EXPECT_NE(console.written().find("an empty meld"), std::string::npos) << console.written();
+        EXPECT_NE(console.written().find("a seat this table lacks: MOON"), std::string::npos);
+        for (const char* seat : {"SOUTH", "EAST"}) {
+            const auto& side = t->melds().meldSide(seat);
+            ASSERT_EQ(side.count(), 1) << seat;
+            const Ids& expected = std::string(seat) == "SOUTH" ? own : other;
+            EXPECT_EQ(side.melds[0].size(), expected.size()) << seat;
+        }
+        t->close(false);
+    }
+}
+
+}  // namespace

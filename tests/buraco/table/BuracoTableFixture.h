@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CardArt.h"
 #include "platform/display/MouseEvent.h"
 #include "support/SeededBuracoBots.h"
 #include "support/TrainingSetup.h"
@@ -70,6 +72,15 @@ class BuracoTableTest : public TableTest {
         else
             portrait();
     }
+    /// Cards of one suit from a value on, of the first deck ("c03a03", "c04a04", ...).
+    static std::vector<std::string> suitRun(char suit, int from, int count) {
+        std::vector<std::string> out;
+        for (int v = from; v < from + count; ++v) {
+            const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+            out.push_back(std::string(1, suit) + d + "a" + d);
+        }
+        return out;
+    }
     static pf::Value ids(const std::vector<std::string>& list) {
         auto l = pf::List::make();
         for (const auto& id : list) l->push_back(pf::Value(id));
@@ -103,6 +114,19 @@ class BuracoTableTest : public TableTest {
     static void tapCard(const pf::DisplayObjectPtr& card) {
         press(card, pf::MouseEvent::MOUSE_DOWN);
         press(card, pf::MouseEvent::MOUSE_UP);
+    }
+    /// Press and release at a point of the table clip, on the stage, through its hit test.
+    void tapOnTable(BuracoGameScreen& t, double x, double y) {
+        const pf::Point p = t.gameScreen->localToGlobal({x, y});
+        host.tap(p.x, p.y);
+    }
+    /// Taps a card of the local hand, at its screen place, on the strip the next card leaves open.
+    void tapHandCard(BuracoGameScreen& t, const std::string& id) {
+        const auto& hand = t.handView().handOf("SOUTH");
+        auto it =
+            std::find_if(hand.begin(), hand.end(), [&](const CardPtr& c) { return c && c->value() == id; });
+        ASSERT_NE(it, hand.end()) << id;
+        tapOnTable(t, (*it)->x() - CardArt::W / 2 * std::abs((*it)->scaleX()) + 6, (*it)->y());
     }
 
     std::vector<std::shared_ptr<BuracoGameScreen>> buracoTables;
