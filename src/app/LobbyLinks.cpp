@@ -51,6 +51,14 @@ void LobbyLinks::install() {
         lobby->playClicked = playNow;
         return lobby;
     };
+    RoomChoiceScreen::stakeRoomPlay = [](Screen& lobby, const std::string& level) {
+        auto* stakes = dynamic_cast<RankeadaProScreen*>(&lobby);
+        if (!stakes) return;
+        if (level.empty())
+            stakes->playNow();
+        else
+            stakes->enterRoom(level);
+    };
     RankeadaProScreen::openTableList = [](Screen& lobby, const std::string& roomType, int page,
                                           bool freeChair) {
         auto list = std::make_shared<MobileRoomScreen>(LobbySelection::selectedGameType.value_or(""),

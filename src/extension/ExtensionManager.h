@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "utils/InFlightRequest.h"
+#include "extension/DeviceRegistration.h"
 
 namespace zt {
 
@@ -99,8 +99,8 @@ class ExtensionManager {
     AttributionExtension& getAttributionExtensionImpl();
 
     bool signInInitialized() const { return googleSigninInitialized_; }
-    /// The platform user registration of the sign-in wrappers, one at a time.
-    InFlightRequest& registration() { return registration_; }
+    /// The device's account registration, one at a time whichever road asks.
+    DeviceRegistration& registration() { return registration_; }
 
   private:
     void onSignInResult(bool success);
@@ -121,7 +121,7 @@ class ExtensionManager {
     std::shared_ptr<ShareExtension> share_;
     bool googleSigninInitialized_ = false;
     std::vector<std::shared_ptr<void>> retired_;
-    InFlightRequest registration_{REGISTRATION_WAIT_MS};
+    DeviceRegistration registration_{REGISTRATION_WAIT_MS};
 };
 
 }  // namespace zt

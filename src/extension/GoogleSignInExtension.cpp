@@ -1,8 +1,6 @@
 #include "extension/GoogleSignInExtension.h"
 
-#include "connection/DIVUSharedController.h"
 #include "extension/ExtensionManager.h"
-#include "utils/InFlightRequest.h"
 
 namespace zt {
 
@@ -50,29 +48,12 @@ void GoogleSignInExtension::registerGoogleGamesGuestUser(ProfileCreated, ErrorCa
 
 void GoogleSignInExtension::sendRegistration(const pf::List& args, ProfileCreated profileCreated,
                                              ErrorCallback errorCallback) {
-    auto* c = DIVUSharedController::getInstance();
-    if (!c) return;
-    InFlightRequest::Answer ok;
+    DeviceRegistration::Answer ok;
     if (profileCreated) ok = [profileCreated](const pf::Value& user) { profileCreated(user); };
-    InFlightRequest::Answer err;
+    DeviceRegistration::Answer err;
     if (errorCallback) err = [errorCallback](const pf::Value& e) { errorCallback(e.toText()); };
     // Two roads of one sign-in may ask at the same moment: the server would make two accounts.
-    auto& registration = ExtensionManager::getInstance().registration();
-    if (!registration.join(std::move(ok), std::move(err))) {
-        ExtensionManager::log(
-            "GoogleSignInExtension: a registration is in flight; this one waits for its answer");
-        return;
-    }
-    auto answer = [](const pf::Value& user) {
-        if (ExtensionManager::hasInitialized()) ExtensionManager::getInstance().registration().answer(user);
-    };
-    auto fail = [](const pf::Value& e) {
-        if (ExtensionManager::hasInitialized()) ExtensionManager::getInstance().registration().fail(e);
-    };
-    if (!c->propagateMethodWithErrorCallback(REGISTER_METHOD, answer, fail, std::make_shared<pf::List>(args)))
-        registration.drop();
-    else
-        registration.droppedOn(*c, DIVUSharedController::ERROR_EVENT);
+    ExtensionManager::getInstance().registration().send(REGISTER_METHOD, args, std::move(ok), std::move(err));
 }
 
 }  // namespace zt

@@ -1,6 +1,5 @@
 #include "graphics/account/AskProfileScreen.h"
 
-#include "connection/DIVUSharedController.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "extension/GoogleSignInExtension.h"
@@ -70,17 +69,15 @@ void AskProfileScreen::registerGuestUser() {
 }
 
 void AskProfileScreen::simpleGuestRegister() {
-    auto* c = DIVUSharedController::getInstance();
-    if (!c) return;
     std::weak_ptr<AskProfileScreen> weak = std::static_pointer_cast<AskProfileScreen>(self());
+    // The guest button joins whatever registration serves this device now: one account per device.
     // An error answer or a dropped call ends the spinner, so the user can try again.
-    const bool sent = c->propagateMethodWithErrorCallback(
-        "MobileLoginHandler.registerGuestUser",
+    const bool sent = ExtensionManager::getInstance().registration().send(
+        "MobileLoginHandler.registerGuestUser", pf::List{DeviceID::getDeviceID(), DeviceID::getDeviceOS()},
         [weak](const pf::Value& user) {
             if (auto me = weak.lock()) me->profileCreated(user.recordAs<DIVUUser>());
         },
-        [](const pf::Value&) { removeSimpleLoading(); },
-        pf::List::make({DeviceID::getDeviceID(), DeviceID::getDeviceOS()}));
+        [](const pf::Value&) { removeSimpleLoading(); });
     if (!sent) removeSimpleLoading();
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/lobby/RoomScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
@@ -57,7 +58,32 @@ bool RoomChoiceScreen::commonRoomStart(const std::string& room, bool checkWhiteD
 
 void RoomChoiceScreen::playRankeadaPro(pf::Event*) {
     if (!commonRoomStart("RANKEADAPRO", true, false)) return;
-    openRoomScreen("RANKEADAPRO");
+    // A new stake match starts: no table of the lists is the user's any more.
+    RoomScreen::lastSelectedTableNumber = 0;
+    if (rankedProSelectionEnabled()) {
+        openRoomScreen("RANKEADAPRO");
+        return;
+    }
+    playStakeRoomUnseen("");
+}
+
+void RoomChoiceScreen::playStakeRoomUnseen(const std::string& level) {
+    // Without the level screen the stake lobby plays at once, unseen: its set-up joins the stake
+    // lobby on the server.
+    if (!rankedScreen) {
+        rankedScreen = newRoomScreen(gameType, "RANKEADAPRO");
+        if (rankedScreen) rankedScreen->init();
+    }
+    if (!rankedScreen || !stakeRoomPlay) {
+        roomChoiceRoomsLog().info("The stake room of {} has no direct play yet", gameType);
+        showMessage(ResourceBundle::get("roomSoon"));
+        return;
+    }
+    showSimpleLoading();
+    std::weak_ptr<Screen> stakes = rankedScreen;
+    layoutOwner_.delayedCall(0.5, [stakes, level] {
+        if (auto s = stakes.lock(); s && stakeRoomPlay) stakeRoomPlay(*s, level);
+    });
 }
 
 void RoomChoiceScreen::jogarClicked(pf::Event*) {
@@ -65,6 +91,10 @@ void RoomChoiceScreen::jogarClicked(pf::Event*) {
     if (!DIVUUser::isLogged()) {
         roomAfterLogin = "RANKEADAPRO";
         openLoginScreen();
+        return;
+    }
+    if (!rankedProSelectionEnabled()) {
+        playStakeRoomUnseen("RANKEADAPRO_1");
         return;
     }
     // The play-now screen's play button: the lobby offers the fee of the play-now level at once.

@@ -218,6 +218,14 @@ void RoomChoiceScreen::goBack() {
         optionDialogMc.reset();
         return;
     }
+    // In an edition of one game this is the home screen: back asks whether to leave the app.
+    if (isSingle() && !dynamic_cast<PlayNowOverlay*>(parentScreen())) {
+        std::weak_ptr<Screen> weak = self();
+        showOptionDialog(ResourceBundle::get("areYouSureExit"), [weak](pf::Event& e) {
+            if (auto me = weak.lock()) me->exit(&e);
+        });
+        return;
+    }
     close();
 }
 

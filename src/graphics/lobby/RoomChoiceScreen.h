@@ -70,6 +70,8 @@ class RoomChoiceScreen : public Screen {
     bool playNowShowing = false;
     std::string roomType;
     std::shared_ptr<Dialog> saveDialog;
+    /// The stake lobby used without being shown, for direct play; made on first need.
+    ScreenPtr rankedScreen;
     bool playerDataLoaded = false;
     bool isGameWithAchievement = false;
     std::string rankingTypeString = "week";
@@ -119,6 +121,10 @@ class RoomChoiceScreen : public Screen {
     /// lobby's library; set where the app is put together, null while unset.
     static inline std::function<ScreenPtr(const std::string& game, const std::string& room, bool playNow)>
         stakeRoomScreen{};
+    /// Direct play on a stake lobby that is not shown: it enters the level, or with none picks the
+    /// level from the balance and the players online, and asks the server for a seat. Set where the
+    /// app is put together.
+    static inline std::function<void(Screen& stakeLobby, const std::string& level)> stakeRoomPlay{};
 
     // ------------------------------------------------------------ training and panels
     /// The saved-game dialog: continue the saved training match (after a video for users without the
@@ -148,6 +154,9 @@ class RoomChoiceScreen : public Screen {
     void drawRoom(size_t slot, const std::string& row);
     void onRoomClicked(const std::string& room, int bingoLevel);
     bool commonRoomStart(const std::string& room, bool checkWhiteDoor, bool leaveStake = true);
+    /// Plays a stake level (none: the play-now level) on the unseen stake lobby, 0.5 s later behind
+    /// the spinner; the lobby is made and set up on first need.
+    void playStakeRoomUnseen(const std::string& level);
     void showUnavailableRoom();
     void postLogin();
     void initPlayerData(bool cached = true);

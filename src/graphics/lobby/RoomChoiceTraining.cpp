@@ -6,6 +6,7 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomChoiceScreenFiller.h"
+#include "graphics/lobby/RoomScreen.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/RewardVideoButton.h"
@@ -42,6 +43,7 @@ void RoomChoiceScreen::playTreino(pf::Event*) {
         ScreenHooks::hooks().playClickSound();
     roomType = "TREINO";
     setSelectedRoom("TREINO");
+    RoomScreen::lastSelectedTableNumber = 0;
     const std::string key = LobbyText::upper(gameType);
     if (GameTraits::of(key).offersSavedGame && SaveGame::hasGameSaved(key) &&
         SaveGame::isSaveGameEnabled(key)) {

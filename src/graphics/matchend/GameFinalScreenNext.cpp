@@ -10,6 +10,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/GameFinalScreenPlayerInfo.h"
+#include "graphics/matchend/PayGameDialog.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/PromisedCoins.h"
@@ -39,6 +40,12 @@ namespace {
 
 bool giveCoinsOffline() {
     return RemoteConfigFirebase::isConfEnabled("GIVE_COINS_OFFLINE", AppShell::getEnviroment() != "prod");
+}
+
+/// In a four-player free-for-all the raked amount is the pure amount less a third, plus the rake's
+/// own part: pure - pure / 3 + (withRake - pure), cut toward zero.
+int freeForAllRaked(int withRake, int pure) {
+    return static_cast<int>(std::trunc(pure - pure / 3.0 + (withRake - pure)));
 }
 
 }  // namespace
@@ -156,7 +163,9 @@ void GameFinalScreen::nextScreen() {
         return;
     }
     if (won && giveCoinsOffline()) {
-        const int coins = getRakeInfo().second;
+        // A training table promised its prize itself: the dialog tells that amount, not the
+        // level's prize with the pass that the user may not have.
+        const int coins = treino ? (t ? t->matchEnd().promisedTrainingPrize : 0) : getRakeInfo().second;
         // A training table keeps its prize itself when it cannot pay it: the promise is made once.
         auto promise = [this, treino](int c) {
             if (!treino) PromisedCoins::keepOfflineCoins(c);
@@ -388,8 +397,13 @@ void GameFinalScreen::showRake() {
             addFeedback(v.get());
         }
     }
-    const int shown = room() == "treino" && vip ? pure : withRake;
-    if (box) setText(box.get(), "player_got_coins", shown > 0 ? "+" + ZTStringUtils::formatInt(shown) : "");
+    // Where the rake part is not offered back, the panel shows the amount without it.
+    int shownAmount = withRake;
+    if (withRake > pure && !PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(0))
+        shownAmount = single ? freeForAllRaked(withRake, pure) : withRake - pure;
+    const int shown = room() == "treino" && vip ? pure : shownAmount;
+    if (box)
+        setText(box.get(), "player_got_coins", shownAmount > 0 ? "+" + ZTStringUtils::formatInt(shown) : "");
     const std::string frame = credits ? credits->currentLabel() : std::string();
     if (frame.rfind("gain_coins", 0) == 0) {
         if (box)
@@ -412,9 +426,19 @@ void GameFinalScreen::makeBarAnimation() {
         std::dynamic_pointer_cast<DisplayObjectContainer>(credits->getChildByName("coins_text_init"));
     auto user = DIVUUser::getInstance();
     const bool vip = user && user->passportUser();
-    const auto [withRake, pure] = getRakeInfo();
+    auto [withRake, pure] = getRakeInfo();
     const bool treino = room() == "treino";
-    const bool rake = treino ? (pure > withRake && !vip) : pure > withRake - pure && withRake > pure;
+    bool rake = false;
+    if (treino) {
+        rake = pure > withRake && !vip;
+    } else if (withRake > pure) {
+        if (single) {
+            withRake = freeForAllRaked(withRake, pure);
+            rake = pure > withRake;
+        } else {
+            rake = pure > withRake - pure;
+        }
+    }
     const double W = withRake, C = pure;
     auto green = credits->getChildByName("green_bar");
     auto fill = credits->getChildByName("barFill");

@@ -289,6 +289,7 @@ std::string TableEnd::botLevelName() {
 // ================================================================ win, loss, draw
 
 void TableEnd::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInfo) {
+    promisedTrainingPrize = 0;
     const bool ownCoins = table_.gameTraits().paysOwnCoins;
     if (table_.localSystem && getCoins && !ownCoins) {
         incrementMission("win_training", lower(table_.gameType));
@@ -337,6 +338,7 @@ void TableEnd::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInf
 }
 
 void TableEnd::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
+    promisedTrainingPrize = 0;
     const pf::Value details = gameInfo ? pf::Value(gameInfo) : pf::Value::null();
     if (!haveEndGameScreen(lower(table_.gameType))) {
         // Without an end screen the table's own coin dialog shows the amount.
@@ -352,6 +354,7 @@ void TableEnd::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
     auto* c = DIVUSharedController::getInstance();
     if (!c || !c->isConnected() || DIVUUser::isNotLogged()) {
         PromisedCoins::keepOfflineCoins(reward);
+        promisedTrainingPrize = std::max(0, reward);
         return;
     }
     CoinsManager::incrementUserCashWithErrorCallback(
@@ -365,6 +368,7 @@ void TableEnd::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
 }
 
 void TableEnd::iLost(bool isLoss) {
+    promisedTrainingPrize = 0;
     // An end screen tells a draw by its frame: a labelled frame without "loss". A frame without
     // a label says nothing, and the loss stays a loss.
     if (auto screen = finalScreen) {

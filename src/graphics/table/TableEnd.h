@@ -62,6 +62,9 @@ class TableEnd {
     pf::Value userStreakToShow;
     bool needWatchVideoToPlayWithBot = false;
     bool dontPayTutorial = false;
+    /// The training prize this match's win left in the promise (0 when it was paid or not won):
+    /// the end screen offers exactly this amount.
+    int promisedTrainingPrize = 0;
 
   private:
     void incrementPlayedGames();

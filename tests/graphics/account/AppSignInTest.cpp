@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "../matchend/FindChild.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "platform/native/IdentityKit.h"
 
 namespace {
 
@@ -41,6 +44,45 @@ TEST_F(AppSignInTest, ANewUsersStartRegistersOnceAndSignsInOnce) {
     EXPECT_EQ(sent("setFalatrixStatus"), 1u);
     EXPECT_EQ(sent("checkDailyBonus"), 1u);
     EXPECT_EQ(DIVUUser::getInstance()->alias, "guest501");
+}
+
+TEST_F(AppSignInTest, EveryRoadThatAsksForARegistrationRightAfterTheAccountWasMadeGetsThatAccount) {
+    registerGuests();
+    server.onCall("MobileLoginHandler.registerGuestUser", [this](const zt::test::ReceivedCall&) {
+        ++accountsMade;
+        return std::optional<Value>(Value(record("502", "guest502", "g2", "x502@guest.example.com")));
+    });
+    // The sign-in with the new account takes its time: the answer comes when the test says so.
+    std::vector<zt::test::ReceivedCall> held;
+    server.onCall("MobileLoginHandler.login", [&](const zt::test::ReceivedCall& c) {
+        held.push_back(c);
+        return std::optional<Value>();
+    });
+    start();
+    ASSERT_TRUE(runUntil([&] { return !held.empty(); }, 40000));
+    ASSERT_EQ(accountsMade, 1);
+    // Right after the answer, before the sign-in ends, the other roads ask: the platform's sign-in
+    // comes again with a fresh token, and the guest button is pressed.
+    auto& identity = pf::IdentityKit::instance();
+    identity.account.idToken = "refreshed-id-token";
+    identity.signIn();
+    run(10);
+    zt::GameChoiceScreen::openSignIn();
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "AskProfileScreen"; }, 3000));
+    auto button = zt::test::findChild(*active(), "dontHave");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(host.tapObject(*button));
+    run(3000);
+    EXPECT_EQ(accountsMade, 1);
+    EXPECT_EQ(sent("registerGoogleGamesGuestUser") + sent("registerGuestUser"), 1u);
+    // The sign-in with the one account ends the start.
+    for (const auto& c : held)
+        if (c.args.at(0).toText() == "guest501")
+            server.call("DIVULoginListener.onLoginOk",
+                        {Value(record("501", "guest501", "g-secret", "x501@guest.example.com"))});
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 10000));
+    EXPECT_EQ(DIVUUser::getInstance()->alias, "guest501");
+    EXPECT_EQ(accountsMade, 1);
 }
 
 TEST_F(AppSignInTest, ASignInAskedWhileOneIsInFlightWaitsForItsAnswer) {

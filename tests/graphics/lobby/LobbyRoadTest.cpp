@@ -5,11 +5,13 @@
 #include "graphics/account/LoginScreen.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/RewardBtn.h"
+#include "graphics/lobby/RoomScreen.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/InteractiveObject.h"
+#include "platform/display/Keyboard.h"
 #include "savegame/SaveGame.h"
 #include "support/TrainingSetup.h"
 
@@ -20,7 +22,23 @@ using zt::Entry;
 using zt::Register;
 using zt::RoomChoiceScreen;
 
-class LobbyRoadTest : public zt::test::RoomsTest {};
+class LobbyRoadTest : public zt::test::RoomsTest {
+  protected:
+    /// A new account signs in, opens Truco's play-now screen and presses its play-online button.
+    zt::PlayNowOverlay* pressPlayOnline() {
+        answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("GALERA")});
+        if (!startSignedIn()) return nullptr;
+        // A new account still sees the play-now screen.
+        zt::DIVUUser::getInstance()->newUser = Value(true);
+        Register::getInstance().deleteKey("oldUser");
+        tap(tile("truco"));
+        auto playNow = [&] { return dynamic_cast<zt::PlayNowOverlay*>(active()); };
+        if (!runUntil([&] { return playNow() != nullptr; }, 3000)) return nullptr;
+        auto* screen = playNow();
+        tap(child(screen->clip, "playRankLandscape"));
+        return screen;
+    }
+};
 
 TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndTheCasualRoomToItsTableList) {
     answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
@@ -75,17 +93,81 @@ TEST_F(LobbyRoadTest, TheStakeRoomOpensTheStakeLobbyWhichAsksTheServerForItsLeve
     EXPECT_EQ(server.callsOf("MobileLoginHandler.initRoom")[0].args.at(3).text(), "RANKEADAPRO");
 }
 
-TEST_F(LobbyRoadTest, PlayOnlineOnThePlayNowScreenOpensTheStakeLobbyOnTheScreenStack) {
+TEST_F(LobbyRoadTest, WithTheLevelScreenSwitchedOffTheStakeRoomPlaysAtOnceAndForgetsTheLastTable) {
+    writeNative("remoteconfig", R"({"SHOW_RANKPRO_LEVEL_SCREEN": "false"})");
     answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("GALERA")});
+    // A user who has seen the room tutorial: the room buttons are the top of the screen.
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
     ASSERT_TRUE(startSignedIn());
-    // A new account still sees the play-now screen.
-    zt::DIVUUser::getInstance()->newUser = Value(true);
-    Register::getInstance().deleteKey("oldUser");
-    tap(tile("truco"));
-    auto playNow = [&] { return dynamic_cast<zt::PlayNowOverlay*>(active()); };
-    ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 3000));
-    auto* screen = playNow();
-    tap(child(screen->clip, "playRankLandscape"));
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 3; }, 3000));
+    auto* choice = rooms();
+    zt::RoomScreen::lastSelectedTableNumber = 12;  // the table the user sat at before
+    auto button = roomButton("rankeadaProButton");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(host.tapObject(*button));
+    EXPECT_EQ(zt::RoomScreen::lastSelectedTableNumber, 0);
+    // No level screen: the stake lobby joins the server unseen and half a second later asks for a seat.
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.initRoom").empty(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.initRoom")[0].args.at(3).text(), "RANKEADAPRO");
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.enterRankeadaPro").empty(); }, 3000));
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
+    EXPECT_FALSE(dynamic_cast<zt::RankeadaProScreen*>(active()));
+    EXPECT_EQ(zt::RankeadaProScreen::lastRankeadaProLevel.rfind("RANKEADAPRO_", 0), 0u);
+}
+
+TEST_F(LobbyRoadTest, TheTrainingRoomForgetsTheLastTableOfTheLists) {
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    // A user who has seen the room tutorial: the room buttons are the top of the screen.
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
+    zt::RoomScreen::lastSelectedTableNumber = 12;
+    zt::test::showTrainingSetup("truco");
+    auto button = roomButton("treinoButton");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(host.tapObject(*button));
+    EXPECT_EQ(zt::RoomScreen::lastSelectedTableNumber, 0);
+}
+
+TEST_F(LobbyRoadTest, InAnEditionOfOneGameTheBackKeyOnItsRoomChoiceAsksWhetherToLeaveTheApp) {
+    struct Edition {
+        Edition() {
+            Entry::Descriptor d;
+            d.id = "br.com.truco.mobile";
+            Entry::setDescriptor(d);
+        }
+        ~Edition() { Entry::setDescriptor({}); }
+    } edition;
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    // A user the server knows: the edition opens its room choice.
+    Register::getInstance().setValue("oldUser", true);
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    storeAccount("ana", "segredo");
+    acceptLogin("ana", "segredo");
+    start();
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen; }, 40000));
+    ASSERT_TRUE(zt::Screen::isSingle());
+    auto* choice = rooms();
+    auto asked = [&] { return choice->optionDialogMc && choice->optionDialogMc->parent(); };
+    host.pressKey(pf::Keyboard::BACK);
+    run(100);
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
+    ASSERT_TRUE(asked());
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::get("areYouSureExit")));
+    // Back again takes the question away; the rooms stay.
+    host.pressKey(pf::Keyboard::BACK);
+    run(100);
+    EXPECT_FALSE(asked());
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
+}
+
+TEST_F(LobbyRoadTest, PlayOnlineOnThePlayNowScreenOpensTheStakeLobbyOnTheScreenStack) {
+    auto* screen = pressPlayOnline();
+    ASSERT_TRUE(screen);
     auto* stakes = dynamic_cast<zt::RankeadaProScreen*>(active());
     ASSERT_TRUE(stakes);
     // Over the play-now screen the user sees, not under the room choice it holds hidden; and it
@@ -95,6 +177,17 @@ TEST_F(LobbyRoadTest, PlayOnlineOnThePlayNowScreenOpensTheStakeLobbyOnTheScreenS
     EXPECT_EQ(stakes->roomType, "RANKEADAPRO");
     back();
     EXPECT_EQ(active(), screen);
+}
+
+TEST_F(LobbyRoadTest, WithTheLevelScreenSwitchedOffPlayOnlineEntersTheFirstStakeLevelUnseen) {
+    writeNative("remoteconfig", R"({"SHOW_RANKPRO_LEVEL_SCREEN": "false"})");
+    auto* screen = pressPlayOnline();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(screen));
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.enterRankeadaPro").empty(); }, 3000));
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(screen));
+    EXPECT_EQ(zt::RankeadaProScreen::lastRankeadaProLevel, "RANKEADAPRO_1");
 }
 
 TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {

@@ -6,6 +6,7 @@
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/PromisedCoins.h"
+#include "graphics/table/BotDificultyDialog.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/ZTStringUtils.h"
 
@@ -170,26 +171,51 @@ TEST_F(GameFinalScreenTest, ALostTrainingMatchGoesStraightBackToTheTableAfterIts
     }
 }
 
-TEST_F(GameFinalScreenTest, AWinnerWhoIsNotSignedInIsPromisedTheCoinsAndKeepsThem) {
+TEST_F(GameFinalScreenTest, AWinnerWhoIsSignedOutOrOfflineIsOfferedThePrizeTheTablePromised) {
     remote({{"GIVE_COINS_OFFLINE", "true"}});
-    auto h = ScreenHooks::hooks();
-    h.showAdInterestitial = [](bool) { return false; };
-    ScreenHooks::set(h);
-    LobbySelection::selectedRoomType = "TREINO";
-    auto t = open("TRUCO", "TREINO");
-    // The table keeps the prize it could not pay, as it does at the end of a training win.
-    PromisedCoins::keepOfflineCoins(60);
-    auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
-    click(find(*s, "button1"));
-    ASSERT_TRUE(s->coinDialog);
-    // The dialog offers the pass prize of the easy level, promised once.
-    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 60);
-    EXPECT_EQ(Register::getInstance().getNumber(PromisedCoins::OFFLINE_COINS_KEY, 0), 60);
-    click(s->coinDialog->element("ok"));
-    ASSERT_TRUE(s->offlineDialog);
-    click(s->offlineDialog->element("cancel"));
-    advance(200);
-    EXPECT_FALSE(s->parentScreen());
+    MatchEndSeams::install();
+    for (bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "signed out");
+        PromisedCoins::offlineCoinsToGet = 0;
+        Register::getInstance().setValue(PromisedCoins::OFFLINE_COINS_KEY, pf::Value::null());
+        auto h = ScreenHooks::hooks();
+        h.showAdInterestitial = [](bool) { return false; };
+        h.offlineMode = [offline] { return offline; };
+        ScreenHooks::set(h);
+        if (offline)
+            signIn();
+        else
+            DIVUUser::setInstance(nullptr);
+        LobbySelection::selectedRoomType = "TREINO";
+        auto t = open("TRUCO", "TREINO");
+        // The table's own end call of a won match keeps the prize it cannot pay: the easy level's,
+        // without the pass (whose prize is higher).
+        t->methodTable().invoke(*t, "iWon", {});
+        const int promised = PromisedCoins::offlineCoinsToGet;
+        EXPECT_EQ(promised, BotDificultyDialog::prizeValues[0]);
+        EXPECT_NE(promised, BotDificultyDialog::prizeValuesWithPassport[0]);
+        auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
+        click(find(*s, "button1"));
+        if (offline) {
+            // A signed-in winner sees the coins panel first.
+            advance(4000);
+            click(find(*s, "button1"));
+        }
+        ASSERT_TRUE(s->coinDialog);
+        // The dialog tells what is promised, and the promise is made once.
+        EXPECT_EQ(s->coinDialog->coins, promised);
+        EXPECT_EQ(textOf(*s->coinDialog, "you_win_text"),
+                  ResourceBundle::get("youWonCoins", ZTStringUtils::formatInt(promised)));
+        EXPECT_EQ(PromisedCoins::offlineCoinsToGet, promised);
+        EXPECT_EQ(Register::getInstance().getNumber(PromisedCoins::OFFLINE_COINS_KEY, 0), promised);
+        click(s->coinDialog->element("ok"));
+        ASSERT_TRUE(s->offlineDialog);
+        click(s->offlineDialog->element("cancel"));
+        advance(200);
+        EXPECT_FALSE(s->parentScreen());
+        t->forceClose();
+        advance(100);
+    }
 }
 
 TEST_F(GameFinalScreenTest, TheCoinsPanelCountsThePrizePaidIntoTheBalance) {
@@ -214,6 +240,53 @@ TEST_F(GameFinalScreenTest, TheCoinsPanelCountsThePrizePaidIntoTheBalance) {
         EXPECT_EQ(UserCredit::userCoinsCache, 1000 + c.paid);
         EXPECT_EQ(textOf(*s, "player_coins"), ZTStringUtils::formatInt(1000 + c.paid));
         s->closeQuietly();
+    }
+}
+
+TEST_F(GameFinalScreenTest, TheCoinsPanelShowsTheStakePrizeWithoutTheRakeWhereItIsNotOfferedBack) {
+    struct Case {
+        bool freeForAll, moreOptions;
+        int pure, withRake;
+        const char* shown;
+        const char* bar;
+    };
+    const Case cases[] = {
+        {false, false, 100, 180, "+80", "180"},
+        {false, true, 100, 180, "+180", "180"},
+        // A four-player free-for-all keeps two thirds of the pure amount and the rake's part.
+        {true, false, 300, 360, "+260", "260"},
+        {true, true, 300, 360, "+360", "260"},
+        {true, false, 100, 150, "+116", "116"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pure) + "/" + std::to_string(c.withRake) +
+                     (c.freeForAll ? " ffa" : "") + (c.moreOptions ? " more options" : ""));
+        // The earlier case's values (and what was read of them) end before this case's begin.
+        config.reset();
+        RemoteConfigFirebase::reset();
+        remote({{"RANKEADA_PRO_DIALOG_MORE_OPTIONS", c.moreOptions ? "true" : "false"}});
+        LobbySelection::selectedRoomType = "RANKEADAPRO";
+        signIn()->coins = 1000;
+        UserCredit::userCoinsCache = 1000;
+        auto t = open("TRUCO", "RANKEADAPRO");
+        const GameFinalScreen::Names mine = {"ana"}, theirs = {"rui", "eva", "bia"};
+        auto s = std::make_shared<GameFinalScreen>(mine, theirs, 12, 3, t, c.freeForAll);
+        t->matchEnd().finalScreen = s;
+        t->addScreen(s);
+        const std::string own = "0/1/" + std::to_string(c.pure) + "/0/1000/" + std::to_string(c.withRake);
+        s->setRankingData(pf::Map::make({{"ana", pf::Value(own)}, {"rui", pf::Value("0/2/0/0/-1000/0")}}),
+                          "0/1000");
+        click(find(*s, "button1"));
+        // (Closing an earlier case's table may have turned the stage to the lobby's portrait.)
+        ASSERT_EQ(s->currentLabel().rfind("rake_bar", 0), 0u) << s->currentLabel();
+        EXPECT_EQ(textOf(*s, "player_got_coins"), c.shown);
+        advance(1600);
+        // The bar stops at the middle mark with the raked amount: the pure amount is above it.
+        EXPECT_EQ(textOf(*s, "coins_text"), c.bar);
+        EXPECT_EQ(s->bonus, c.pure - std::stoi(c.bar));
+        s->closeQuietly();
+        t->forceClose();
+        advance(100);
     }
 }
 
@@ -277,6 +350,7 @@ TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
         h.interestialOnCloseCallBack = [&advertClosed](std::function<void()> f) {
             advertClosed = std::move(f);
         };
+        h.trainingPrize = [] { return 30; };
         ScreenHooks::set(h);
         LobbySelection::selectedRoomType = c.room;
         if (c.road == Road::CoinDialogClosed || c.road == Road::BackKeyOverThePrizePrompt)
@@ -285,6 +359,8 @@ TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
             signIn();
         auto t = open("TRUCO", c.room);
         t->canShowAd = false;
+        // A training table's won match: the table promises the prize it cannot pay.
+        if (std::string(c.room) == "TREINO") t->methodTable().invoke(*t, "iWon", {});
         advance(31000);  // the advert before the screen waits for a table open longer than 30 s
         auto s = endScreen(t, {"ana"}, {"rui"}, 12, 3);
         if (c.road == Road::BackKeyWhileTheAdvertShows) {

@@ -3,6 +3,7 @@
 #include "../AppFixture.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
@@ -106,6 +107,24 @@ TEST_F(FalatrixAppTest, AMessageIsStoredCountedNotifiedAndSurvivesARestart) {
 
     Falatrix::removeNotifications("bia");
     EXPECT_TRUE(messages().notifications().empty());
+}
+
+TEST_F(FalatrixAppTest, AMessageThatAddsANotificationRefreshesTheTopBarsBadge) {
+    auto bar = std::dynamic_pointer_cast<zt::TopMenu>(active()->getTopMenu());
+    ASSERT_TRUE(bar);
+    run(500);
+    auto count = [&] {
+        const std::string t = bar->notificationText();
+        return t.empty() ? 0 : std::stoi(t);
+    };
+    const int before = count();
+    serverCalls("onPrivateMessage", {Value("bia"), Value("oi, ana!"), Value::number(1700000000000.0)});
+    EXPECT_EQ(count(), before + 1);
+    serverCalls("onPrivateMessage", {Value("rui"), Value("ola"), Value::number(1700000000000.0)});
+    EXPECT_EQ(count(), before + 2);
+    // A second message of a sender adds no notification: the count stays.
+    serverCalls("onPrivateMessage", {Value("rui"), Value("?"), Value::number(1700000000000.0)});
+    EXPECT_EQ(count(), before + 2);
 }
 
 TEST_F(FalatrixAppTest, AMessageTimeOutOfRangeIsDatedNow) {

@@ -1,10 +1,13 @@
 // A whole Truco training match in the app, as a user plays it: the game
 // choice, the Truco tile, its training room, the bots' level, then every card and every answer by
-// taps on the table's named parts, to the end of the match and the next one.
+// taps at screen positions, each chosen from what the table shows, to the end of the match and the
+// next one.
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
+#include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/MouseEvent.h"
@@ -23,6 +26,8 @@ using TrucoRoadTest = zt::test::AppTest;
 TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfTheMatch) {
     acceptLogin("ana", "segredo");
     storeAccount("ana", "segredo");
+    // A user who has seen the room tutorial: the room buttons are the top of the screen.
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
     server.answer(
         "MobileLoginHandler.getAvaibleRooms",
         pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
@@ -30,64 +35,107 @@ TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
     auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
     ASSERT_TRUE(lobby && lobby->panelContent());
-    dispatch(lobby->panelContent()->getChildByName("truco"), pf::MouseEvent::CLICK);
+    auto tile = lobby->panelContent()->getChildByName("truco");
+    ASSERT_TRUE(tile);
+    ASSERT_TRUE(host.tapObject(*tile));
     // The Truco tile leads to its rooms, and the training room to the table.
     ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
     auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
     ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
     zt::test::showTrainingSetup("truco");
-    dispatch(rooms->content->getChildByName("treinoButton"), pf::MouseEvent::CLICK);
+    auto training = rooms->content->getChildByName("treinoButton");
+    ASSERT_TRUE(training);
+    ASSERT_TRUE(host.tapObject(*training));
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
     auto* table = dynamic_cast<TrucoGameScreen*>(active());
     ASSERT_TRUE(table);
     std::shared_ptr<pf::DisplayObject> dialog;
     ASSERT_TRUE(runUntil(
         [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    zt::test::playTrainingLevel(dialog, "easy");
+    auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
+    ASSERT_TRUE(levels);
+    for (const char* button : {"easy", "playButton"}) {
+        auto b = levels->getChildByName(button);
+        ASSERT_TRUE(b) << button;
+        ASSERT_TRUE(host.tapObject(*b)) << button;
+        run(100);
+    }
     ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
 
-    int plays = 0, answers = 0;
+    // What the user sees: a part on the stage with every holder shown.
+    auto shown = [](const pf::DisplayObjectPtr& o) {
+        if (!o || !o->stage()) return false;
+        for (const pf::DisplayObject* p = o.get(); p; p = p->parent())
+            if (!p->visible()) return false;
+        return true;
+    };
+    // The hand panel's accept button stands in view while a call waits for the user's answer;
+    // otherwise it waits at its parking place.
+    auto acceptInView = [&]() -> pf::DisplayObjectPtr {
+        auto b = table->playerHand ? table->getObj("real_accept_button", table->playerHand.get()) : nullptr;
+        return b && shown(b) && (b->x() != table->realButtonsX || b->y() != table->realButtonsY) ? b
+                                                                                                 : nullptr;
+    };
+    // The user's turn: the glow around the user's picture.
+    auto myTurnShown = [&] {
+        auto avatar = table->getSeatAvatar("SOUTH");
+        return avatar && shown(avatar->getChildByName("glow"));
+    };
+    auto cardInHand = [&]() -> pf::DisplayObjectPtr {
+        for (const auto& c : table->hands["SOUTH"])
+            if (shown(c)) return c;
+        return nullptr;
+    };
+    int plays = 0, answers = 0, ends = 0;
+    bool endShown = false;
     std::array<int, 2> boardAtTheEnd{-1, -1};
-    // A match of easy bots takes a few minutes of the table's clock; an hour is the limit.
-    for (int step = 0; step < 36000 && table->engine == engine; ++step) {
+    // A match of easy bots takes a few minutes of the table's clock; an hour is the limit. It is
+    // over when the end-of-match screen was left.
+    for (int step = 0; step < 36000 && ends == 0; ++step) {
         advance(100);
-        if (!engine->isPlayOpen() && engine->started && boardAtTheEnd[0] < 0)
-            boardAtTheEnd = table->getScoreboard()->getScores();
         // The end-of-match screen (and its coins panel after a win) goes on with its next button.
         if (auto end = table->matchEnd().finalScreen) {
+            endShown = true;
             if (auto footer =
                     std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer")))
-                dispatch(footer->getChildByName("button1"), pf::MouseEvent::CLICK);
+                if (auto next = footer->getChildByName("button1"); shown(next)) host.tapObject(*next);
             continue;
         }
-        if (engine->doIHaveToAnswer(engine->slots[0])) {
-            // The accept button of the hand panel, once the call is shown and the button wired.
-            if (auto accept = table->getObj("real_accept_button", table->playerHand.get())) {
-                dispatch(accept, pf::MouseEvent::CLICK);
-                if (!engine->doIHaveToAnswer(engine->slots[0])) ++answers;
-            }
+        if (endShown) {
+            endShown = false;
+            ++ends;
             continue;
         }
-        auto& mine = table->hands["SOUTH"];
-        if (table->isMyturn && table->canPlayCard && !table->distributing && !mine.empty() &&
-            engine->doIHaveToPlay(engine->slots[0])) {
-            tapCard(mine.front());
-            dispatch(table->getObj("playArea"), pf::MouseEvent::CLICK);
+        if (auto board = table->getScoreboard(); board && shown(board)) boardAtTheEnd = board->getScores();
+        if (auto accept = acceptInView()) {
+            ASSERT_TRUE(host.tapObject(*accept));
+            ++answers;
+            advance(400);
+            continue;
+        }
+        if (!myTurnShown()) continue;
+        if (auto card = cardInHand()) {
+            // The card goes up at a tap and onto the table at a tap on the table.
+            ASSERT_TRUE(host.tapObject(*card));
+            if (auto area = table->getObj("playArea")) host.tapObject(*area);
             ++plays;
+            advance(400);
         }
     }
     // The match ended: a team reached twelve, the board showed the final points, and the end step
     // gave the table a new engine for the next match.
-    ASSERT_NE(table->engine, engine) << "plays " << plays << ", answers " << answers << ", score "
-                                     << engine->scores[0] << ":" << engine->scores[1];
+    ASSERT_EQ(ends, 1) << "plays " << plays << ", answers " << answers << ", score " << engine->scores[0]
+                       << ":" << engine->scores[1];
     EXPECT_GE(std::max(engine->scores[0], engine->scores[1]), 12);
     EXPECT_EQ(boardAtTheEnd[0], engine->scores[0]);
     EXPECT_EQ(boardAtTheEnd[1], engine->scores[1]);
     EXPECT_GT(plays, 0);
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+    run(1000);
     ASSERT_TRUE(table->engine);
+    EXPECT_NE(table->engine, engine);
 }
 
 }  // namespace

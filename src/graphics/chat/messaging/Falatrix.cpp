@@ -9,6 +9,7 @@
 #include "graphics/chat/messaging/FalatrixInternal.h"
 #include "graphics/chat/messaging/MessagingView.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "platform/loop/EventLoop.h"
@@ -145,6 +146,9 @@ void Falatrix::onPrivateMessage(const std::string& user, const std::string& text
     if (messages->silenced(user) || messages->hasNotificationOf(user)) return;
     messages->addNotification({ResourceBundle::get("userSentYouAMessage", user), PrivateMessages::COLOUR,
                                PrivateMessages::LINK, user, PrivateMessages::CATEGORY});
+    // The bar on screen recounts its notifications, so its badge shows the new one.
+    if (Screen* active = Screen::activeScreen())
+        if (auto bar = std::dynamic_pointer_cast<TopMenu>(active->getTopMenu())) bar->checkifIsLogedin();
 }
 
 void Falatrix::removeNotifications(const std::string& senderName) {
