@@ -56,8 +56,13 @@ void BuracoGameScreen::beginDistribution() {
 }
 
 void BuracoGameScreen::beginDistribution2(bool refresh) {
-    (void)refresh;
     handEnd_.onNewHandDealt();
+    // A new hand starts with no melds: the last hand's totals leave the score panel. A restored
+    // hand gets its own scores right after.
+    if (!refresh && gameScreen && gameScreen->getChild<pf::MovieClip>("placar")) {
+        updateScore(0, 0);
+        showScore();
+    }
     handView_.clearForDeal();
     pileView_.clearForDeal();
     melds_.clearMeldArea();

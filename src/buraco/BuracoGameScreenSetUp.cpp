@@ -9,6 +9,7 @@
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/ChatVocabulary.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -145,6 +146,9 @@ void BuracoGameScreen::initScreen() {
         untouchable(area);
     }
     if (!landscape) handView_.setSecondLineLimit(17);
+    // The reveal of the last hand hid them; the emoji icon stays hidden while the chat is off.
+    if (chat().chatIcon) chat().chatIcon->setVisible(true);
+    if (chat().emojiIcon) chat().emojiIcon->setVisible(!ChatVocabulary::chatDeactivated());
     pileView_.recordFootPlacesOnce();
     melds_.setUpShowPointsButton();
 }

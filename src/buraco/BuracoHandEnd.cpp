@@ -151,6 +151,8 @@ void BuracoHandEnd::showEndMatchGameScreen() {
 void BuracoHandEnd::callMatchGameScreen(const pf::MapPtr& info, bool) {
     table_.trySave();
     table_.clearCards();
+    // The reveal's badges and bars, and the icons it hid, go with the table's reset.
+    table_.initScreen();
     table_.showPoints(false);
     const bool swap = sidesSwapped(info);
     int total1 = totalOf(info, "T1"), total2 = totalOf(info, "T2");
@@ -176,6 +178,7 @@ void BuracoHandEnd::callMatchGameScreen(const pf::MapPtr& info, bool) {
     auto sheet = std::make_shared<BuracoEndGameScreen>(team1, team2, scores1, scores2, self, total1, total2,
                                                        table_.gameType, BuracoGameScreen::isLandscape());
     sheet->setAlpha(0);
+    sheet->setLastHand(info && info->get("canEndGame").toBoolean());
     endGameScreen = sheet;
     pf::DisplayObjectPtr logo = table_.getGameLogo();
     if (logo) {
@@ -212,6 +215,7 @@ void BuracoHandEnd::callMatchGameScreen(const pf::MapPtr& info, bool) {
 void BuracoHandEnd::endGameScreenComplete(const std::shared_ptr<BuracoEndGameScreen>& sheet) {
     if (!sheet || sheet->isLeft()) return;
     table_.clearCards();
+    table_.initScreen();
     if (table_.scoreboard) table_.scoreboard->setVisible(false);
     table_.getScoreboardLayer()->addChild(sheet);
     if (Screen::getMaxH() < 1202) bannersOff();

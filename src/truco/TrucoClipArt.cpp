@@ -191,7 +191,7 @@ Rectangle playZone(Layout l) {
 
 PileSpots pileSpots(Layout l) {
     if (isLand(l))
-        return {{300, 246}, {372, 246}, 0.5, {226, 160, 222, 176}, {256, 14}, {300, 186}, {660, 448}};
+        return {{300, 246}, {372, 246}, 0.5, {226, 160, 222, 176}, {250, 14}, {300, 186}, {660, 448}};
     const double up = l == Layout::PortraitAds ? -50 : 0;
     const double low = l == Layout::PortraitAds ? -80 : 0;
     return {{96, 300 + up}, {170, 300 + up}, 0.5, {26, 214 + up, 222, 172}, {398, 214},

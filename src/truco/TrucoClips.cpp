@@ -214,7 +214,8 @@ MovieClipPtr TrucoClips::trucoScreen(bool twoPlayers, bool landscape) {
 // ================================================================ the manilha panel
 
 MovieClipPtr TrucoClips::manilhasPanel() {
-    constexpr double W = 236, H = 96, HEAD = 28, SLOT = 52;
+    // Narrow enough to lie wholly under the open scoreboard, so that no edge of it shows beside it.
+    constexpr double W = 224, H = 96, HEAD = 28, SLOT = 49;
     auto mc = symbol("TrucoManilhasPanel", 2);
     mc->setName("manilhas_panel");
     mc->addLabel("landscape", 1);

@@ -606,7 +606,7 @@ void TrucoGameScreen::hideSpanishDialog() {
 void TrucoGameScreen::showSpanishDialog() {
     if (!spanishDialog) return;
     pf::Tween::killTweensOf(*spanishDialog);
-    moveToTop(playerHand);
+    raiseHandPanel();
     if (!spanishDialog->visible() || spanishDialog->y() != spanishDialogOriginalY) {
         spanishDialog->setVisible(true);
         spanishDialog->setY(spanishDialog->y() + kDialogSlideY);

@@ -224,6 +224,8 @@ class TrucoGameScreen : public GameScreen {
     pf::MovieClipPtr getSmilePanel();
     /// Opens the signs panel when it is closed and closes it when it is open.
     void smilePanelClicked(const pf::DisplayObjectPtr& closeButton = nullptr);
+    /// The hand panel to the front, with the user's cards still above its tray.
+    void raiseHandPanel();
     /// The call animations raise the stage's frame rate to this while they play.
     static constexpr double CALL_ANIMATION_FPS = 30;
     /// How long a truco, envido or flor call clip shows.

@@ -457,9 +457,12 @@ void TrucoGameScreen::clearAcceptAnim() {
 
 void TrucoGameScreen::trucoRunAnim(bool didMyTeamAskForTruco) {
     auto banner = replaceBanner(trucoRunAnimMC, "TrucoRun");
+    // At four seats the text names the team that ran: the other one when the user's team called.
     const std::string text =
-        getString(isTwoPlayers() ? (didMyTeamAskForTruco ? "opponent_runaway_bet" : "you_runaway_bet")
-                                 : "team_runaway_bet");
+        isTwoPlayers()
+            ? getString(didMyTeamAskForTruco ? "opponent_runaway_bet" : "you_runaway_bet")
+            : getString("team_runaway_bet",
+                        {getString(didMyTeamAskForTruco ? "team_runaway_theirs" : "team_runaway_yours")});
     auto texto = childClip(banner->getChild<pf::MovieClip>("anim"), "texto");
     if (auto label = childText(texto, "label")) label->setText(text);
     if (auto shadow = childText(texto, "shadow_label")) shadow->setText(text);
@@ -701,10 +704,21 @@ void TrucoGameScreen::smilePanelClicked(const pf::DisplayObjectPtr&) {
         to = {{"x", smilePanelInitPos.x}, {"y", smilePanelInitPos.y}};
     }
     pf::Tween::to(*panel, 0.8, to, {.owner = owner()});
-    if (playerHand) moveToTop(playerHand);
+    raiseHandPanel();
     if (!isLandscape())
         if (auto ad = getObj("default_ad")) moveToTop(ad);
     smilePanelOpen = !smilePanelOpen;
+}
+
+void TrucoGameScreen::raiseHandPanel() {
+    if (!playerHand) return;
+    moveToTop(playerHand);
+    // The panel's tray lies under the user's cards: they come back above it, in their order, or they
+    // stay dimmed behind it for the rest of the hand.
+    auto it = hands.find("SOUTH");
+    if (it == hands.end()) return;
+    for (const auto& card : it->second)
+        if (card && card->parent() == playerHand->parent()) moveToTop(card);
 }
 
 void TrucoGameScreen::signsMappingAcquired(const pf::ListPtr& signs) {

@@ -318,7 +318,9 @@ void GameFinalScreen::showLikePanel() {
     const bool shown = t && TableText::upperKey(t->getRoomType()) == "TREINO" && !single;
     like->setVisible(shown);
     if (!shown) return;
-    setText(like.get(), "text", ResourceBundle::get("feedbackPanelText"));
+    // One against one the bot sat across as the opponent, not as a partner.
+    setText(like.get(), "text",
+            ResourceBundle::get(isASoloGame ? "feedbackPanelTextOpponent" : "feedbackPanelText"));
     if (auto up = like->getChildByName("likeButton"))
         up->addEventListener(
             MouseEvent::CLICK, [this](Event&) { likeButtonClicked(); }, owner());

@@ -13,6 +13,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TurnsInternal.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
@@ -46,6 +47,19 @@ void show(const pf::DisplayObjectPtr& o, bool v) {
 
 void write(const std::shared_ptr<pf::TextField>& t, const std::string& text) {
     if (t) t->setText(text);
+}
+
+void writeTeamName(const std::shared_ptr<pf::TextField>& field, const std::string& names) {
+    if (!field) return;
+    // From the full size again, so that shorter names after a change of seats are not left small.
+    pf::TextFormat full;
+    full.size = BuracoScoreboard::TEAM_NAME_SIZE;
+    auto standard = field->defaultTextFormat();
+    standard.size = BuracoScoreboard::TEAM_NAME_SIZE;
+    field->setDefaultTextFormat(standard);
+    field->setText(names);
+    field->setTextFormat(full);
+    ClipArt::fitToWidth(*field);
 }
 
 /// The first text field of that name under the container, depth first.
@@ -474,8 +488,8 @@ void BuracoScoreboard::updateTeamNames() {
         std::string team1 = southPlayer, team2 = eastPlayer;
         if (!northPlayer.empty()) team1 += " | " + northPlayer;
         if (!westPlayer.empty()) team2 += " | " + westPlayer;
-        write(bottomText("team1"), team1);
-        write(bottomText("team2"), team2);
+        writeTeamName(bottomText("team1"), team1);
+        writeTeamName(bottomText("team2"), team2);
     } catch (const std::exception& e) {
         DIVUSharedController::log(std::string("BuracoScoreboard.updateTeamNames: ") + e.what(),
                                   DIVUSharedController::ERROR);

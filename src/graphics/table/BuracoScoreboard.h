@@ -42,6 +42,8 @@ class BuracoScoreboard : public pf::MovieClip {
     static constexpr unsigned CLOSED = 0;
     static constexpr unsigned HALF_OPEN = 1;
     static constexpr unsigned OPEN = 2;
+    /// The team names' text size; a longer pair of names is set smaller to fit its row.
+    static constexpr double TEAM_NAME_SIZE = 19;
 
     /// What the board shows of the running tournament. The tournament screens fill it once they
     /// exist; until then no round, no time and no position are known.

@@ -194,8 +194,8 @@ void addTableNumber(MovieClip& bottom, double left) {
 void addTeamRows(MovieClip& bottom, double left, double namesRight) {
     for (int team = 1; team <= 2; ++team) {
         const double y = team == 1 ? 52 : 82;
-        bottom.addChild(textAt("team" + std::to_string(team), "", 19, SCOREBOARD_WHITE, true, "left",
-                               left + 120, y, namesRight - (left + 120), 28));
+        bottom.addChild(textAt("team" + std::to_string(team), "", BuracoScoreboard::TEAM_NAME_SIZE,
+                               SCOREBOARD_WHITE, true, "left", left + 120, y, namesRight - (left + 120), 28));
         bottom.addChild(textAt("team" + std::to_string(team) + "_points", "0", 22, GOLD, true, "right",
                                POINTS_X, y - 2, POINTS_W, 30));
     }

@@ -386,7 +386,8 @@ void copaCards(Layout& l) {
 }
 
 void saveGame(Layout& l) {
-    twoActions(l, "sairButton", "continueButton", pf::Palette::DANGER);
+    // Its leave button looks as the plain leave question's does: the table says the same thing twice.
+    twoActions(l, "sairButton", "continueButton", ClipArt::POSITIVE);
 }
 
 void whiteDoor(Layout& l) {

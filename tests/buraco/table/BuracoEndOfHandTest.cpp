@@ -295,3 +295,86 @@ TEST_F(BuracoEndOfHandTest, TheEndScreenShowsEachPlayersFaceAndTheMatchesTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The last hand's reveal leaves nothing behind: once its sheet shows, the points badges and bars
+// are gone and the chat and emoji icons are back, for the next hand and for a new match.
+TEST_F(BuracoEndOfHandTest, TheSheetClearsTheRevealsBadgesAndBringsBackTheChatAndEmojiIcons) {
+    adverts(false);
+    for (const char* type : {"BURACO", "TRANCA"}) {
+        SCOPED_TRACE(type);
+        auto t = openBuraco(type, "GALERA");
+        const auto badges = [&] {
+            int shown = 0;
+            for (const char* seat : {"south", "north", "west", "east"})
+                for (const std::string prefix : {"pontuacao_final_", "pontuacao_final_bar_"})
+                    if (auto o = t->getObj(prefix + seat); o && o->visible()) ++shown;
+            return shown;
+        };
+        ASSERT_TRUE(t->chat().chatIcon && t->chat().emojiIcon);
+        tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
+        advance(300);
+        // The reveal: the other seats' cards counted, the icons out of the way.
+        EXPECT_GT(badges(), 0);
+        EXPECT_FALSE(t->chat().chatIcon->visible());
+        advance(5600);
+        auto sheet = t->getEndGameScreen();
+        ASSERT_TRUE(sheet && sheet->parent());
+        EXPECT_EQ(badges(), 0);
+        EXPECT_TRUE(t->chat().chatIcon->visible());
+        EXPECT_TRUE(t->chat().emojiIcon->visible());
+        ASSERT_TRUE(host.tapObject(*sheet->getChild<pf::MovieClip>("footer")->getChildByName("button1")));
+        advance(500);
+        EXPECT_FALSE(sheet->parent());
+        EXPECT_EQ(badges(), 0);
+        EXPECT_TRUE(t->chat().chatIcon->visible());
+        t->close(false);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A match's last sheet says the match is over; the sheets before it lead on to the next hand.
+TEST_F(BuracoEndOfHandTest, TheLastHandsSheetSaysTheMatchIsOver) {
+    adverts(false);
+    const struct {
+        bool last;
+        const char *button, *total, *leaders;
+    } cases[] = {{false, "buracoSheetNext", "buracoRowGameTotal", "buracoLeaders"},
+                 {true, "buracoSheetResult", "buracoRowFinalTotal", "buracoWinners"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last ? "last hand" : "a hand before");
+        auto t = openBuraco("BURACO", "GALERA");
+        tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, c.last))});
+        advance(6000);
+        auto sheet = t->getEndGameScreen();
+        ASSERT_TRUE(sheet && sheet->parent());
+        auto footer = sheet->getChild<pf::MovieClip>("footer");
+        EXPECT_EQ(footer->getChild<pf::TextField>("button1Label")->text(), zt::ResourceBundle::get(c.button));
+        EXPECT_EQ(sheet->getChild<pf::TextField>("lbl_buracoRowGameTotal")->text(),
+                  zt::ResourceBundle::get(c.total));
+        EXPECT_EQ(sheet->getChild<pf::MovieClip>("winners1")->getChild<pf::TextField>("winners")->text(),
+                  zt::ResourceBundle::get(c.leaders));
+        t->close(false);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The next hand, or a new match, starts with the score panel at nought, not at the last hand's totals.
+TEST_F(BuracoEndOfHandTest, ANewDealClearsTheLastHandsTotalsFromTheScorePanel) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
+    advance(300);
+    ASSERT_EQ(panel(*t, "nos_pts"), "420");
+    tell(*t, "beginDistribution");
+    EXPECT_EQ(panel(*t, "nos_pts"), "0");
+    EXPECT_EQ(panel(*t, "eles_pts"), "0");
+}
+
+}  // namespace

@@ -147,6 +147,27 @@ TEST_F(GameFinalScreenDecorTest, TheTrainingLikePanelTakesOneVote) {
     EXPECT_FALSE(s2->panel->getChildByName("likePanel")->visible());
 }
 
+TEST_F(GameFinalScreenDecorTest, TheTrainingLikePanelAsksAboutThePartnerOrOneAgainstOneTheOpponent) {
+    LobbySelection::selectedRoomType = "TREINO";
+    const struct {
+        const char* type;
+        std::vector<std::string> opponents;
+        const char* question;
+    } cases[] = {{"TRUCO", {"bot-rui", "bot-ana"}, "feedbackPanelText"},
+                 {"TRUCOMANO", {"bot-rui"}, "feedbackPanelTextOpponent"}};
+    for (const auto& c : cases) {
+        auto t = open(c.type, "TREINO");
+        auto s = endScreen(t, c.opponents, 12, 3);
+        auto like =
+            std::dynamic_pointer_cast<pf::DisplayObjectContainer>(s->panel->getChildByName("likePanel"));
+        ASSERT_TRUE(like && like->visible()) << c.type;
+        EXPECT_EQ(std::dynamic_pointer_cast<pf::TextField>(like->getChildByName("text"))->text(),
+                  ResourceBundle::get(c.question))
+            << c.type;
+    }
+    LobbySelection::selectedRoomType = "GALERA";
+}
+
 TEST_F(GameFinalScreenDecorTest, AtTheFirstStakeLevelsTheCoinsPanelOffersARewardVideo) {
     std::vector<std::string> shown;
     bool ready = true;

@@ -3,6 +3,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ResumeRecord.h"
+#include "platform/display/BitmapData.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -120,6 +121,35 @@ TEST_F(LeaveTest, ATrainingGameSavedOnExitIsContinuedFromItsSave) {
     EXPECT_EQ(resumed->moves, 3);
     // Taking the save used it up.
     EXPECT_FALSE(SaveGame::hasGameSaved("TRUCO"));
+}
+
+// Both questions before leaving a training table, saved or not, show their leave button alike.
+TEST_F(LeaveTest, TheLeaveButtonLooksTheSameWhetherTheGameIsSavedOrNot) {
+    auto t = openResuming("TRUCO");
+    auto system = std::make_shared<SavableSystem>();
+    t->setLocalSystem(system);
+    const auto leaveColour = [&](const char* button) {
+        auto b = dialog() ? dialog()->element(button) : nullptr;
+        if (!b) return 0u;
+        const pf::Rectangle r = b->getBounds(&host.stage());
+        pf::BitmapData shot(1137, 640, false, 0xFF000000);
+        shot.draw(host.stage());
+        return shot.getPixel(static_cast<int>(r.x + 12), static_cast<int>(r.y + r.height / 2));
+    };
+    // Before the deal the plain question, after the plays the one that keeps the game.
+    t->goBack();
+    ASSERT_EQ(dialog()->currentLabel(), "choice_landscape");
+    const uint32_t plain = leaveColour("confirm");
+    t->onCancel();
+    t->methodTable().invoke(*t, "beginDistribution", {});
+    t->propagateMethod("trucoPlay");
+    advance(20);
+    t->goBack();
+    ASSERT_EQ(dialog()->currentLabel(), "savegame_landscape");
+    const uint32_t saved = leaveColour("sairButton");
+    EXPECT_NE(plain, 0u);
+    EXPECT_EQ(saved, plain);
+    t->onCancel();
 }
 
 TEST_F(LeaveTest, CallsToTheSystemAreAutosavedTwoSecondsAfterTheLast) {

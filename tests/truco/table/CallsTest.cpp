@@ -281,11 +281,12 @@ TEST_F(TrucoCallsTest, TheAcceptedAndRunAwayBannersSayWhoDid) {
         bool myTeamAsked;
         const char* accepted;
         const char* ranAway;
+        const char* team = nullptr;  // at four seats, the team that ran
     } cases[] = {
         {"TRUCOMANO", true, "opponent_accepted_bet", "opponent_runaway_bet"},
         {"TRUCOMANO", false, "you_accepted_bet", "you_runaway_bet"},
-        {"TRUCO", true, "team_accepted_bet", "team_runaway_bet"},
-        {"TRUCO", false, "team_accepted_bet", "team_runaway_bet"},
+        {"TRUCO", true, "team_accepted_bet", "team_runaway_bet", "team_runaway_theirs"},
+        {"TRUCO", false, "team_accepted_bet", "team_runaway_bet", "team_runaway_yours"},
     };
     for (const auto& c : cases) {
         auto t = table(c.type);
@@ -301,9 +302,13 @@ TEST_F(TrucoCallsTest, TheAcceptedAndRunAwayBannersSayWhoDid) {
         tell(*t, "trucoRunAnim", {pf::Value(c.myTeamAsked)});
         ASSERT_TRUE(t->trucoRunAnimMC);
         auto texto = t->trucoRunAnimMC->getChild<pf::MovieClip>("anim")->getChild<pf::MovieClip>("texto");
-        EXPECT_EQ(texto->getChild<pf::TextField>("label")->text(), GameScreen::getString(c.ranAway))
-            << c.type;
-        EXPECT_EQ(texto->getChild<pf::TextField>("shadow_label")->text(), GameScreen::getString(c.ranAway));
+        const std::string ran = c.team ? GameScreen::getString(c.ranAway, {GameScreen::getString(c.team)})
+                                       : GameScreen::getString(c.ranAway);
+        EXPECT_EQ(texto->getChild<pf::TextField>("label")->text(), ran) << c.type;
+        EXPECT_EQ(texto->getChild<pf::TextField>("shadow_label")->text(), ran);
+        if (c.team) {
+            EXPECT_NE(ran.find(GameScreen::getString(c.team)), std::string::npos) << c.type;
+        }
     }
 }
 
