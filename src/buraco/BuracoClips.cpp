@@ -3,7 +3,9 @@
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoTutorialClips.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "buraco/BuracoLockClip.h"
 #include "buraco/BuracoMeldClips.h"
@@ -54,6 +56,53 @@ std::shared_ptr<Sprite> touchStrip(const std::string& name, double x, double y, 
     s->graphics().endFill();
     s->setMouseEnabled(true);
     return s;
+}
+
+/// Each seat's resting place in play ("avatar_off_", where the seat is), its enlarged place
+/// ("avatar_show_", larger and nearer the middle, where a player waits for the deal and shows when
+/// asked) and, under that, the name banner with its two texts (a shadow and the name), which wait
+/// behind the table art.
+void addPlayerSpots(MovieClip& mc, bool landscape) {
+    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+    constexpr double kInwards = 70, kEnlarge = 1.5, kAvatarSize = 96, kBannerW = 170, kBannerH = 46;
+    for (const char* s : {"south", "north", "east", "west"}) {
+        auto show = mc.getChildByName(std::string("avatar_show_") + s);
+        if (!show) continue;
+        auto off = mc.getChildByName(std::string("avatar_off_") + s);
+        if (!off) {
+            off = marker(std::string("avatar_off_") + s, 0, 0);
+            mc.addChild(off);
+        }
+        off->setX(show->x());
+        off->setY(show->y());
+        off->setScale(show->scaleX());
+        const double dx = w / 2 - show->x(), dy = h / 2 - show->y();
+        const double len = std::max(1.0, std::hypot(dx, dy));
+        show->setX(show->x() + dx / len * kInwards);
+        show->setY(show->y() + dy / len * kInwards);
+        show->setScale(show->scaleX() * kEnlarge);
+        const double top = show->y() + kAvatarSize * show->scaleX() / 2 + 4;
+        const double left = std::clamp(show->x() - kBannerW / 2, 4.0, w - kBannerW - 4);
+        auto back = std::make_shared<Sprite>();
+        back->setName(std::string("fundo_nome_") + s);
+        back->addChild(ClipArt::roundRect(kBannerW, kBannerH, 12, kPanel, 0.85, 2, kClipsWhite));
+        back->setX(left);
+        back->setY(std::min(top, h - kBannerH - 4));
+        back->setVisible(false);
+        back->setMouseEnabled(false);
+        back->setMouseChildren(false);
+        mc.addChild(back);
+        // The texts go to the bottom of the table clip, behind the felt, until the banners show.
+        for (const std::string& suffix : {std::string("NameTxt2"), std::string("NameTxt")}) {
+            const bool shade = suffix == "NameTxt2";
+            auto t = ClipArt::text(s + suffix, "", 15, shade ? 0x000000 : kClipsWhite, true, "center",
+                                   kBannerW, kBannerH, true);
+            t->setX(back->x() + (shade ? 1 : 0));
+            t->setY(back->y() + 2 + (shade ? 1 : 0));
+            t->setMouseEnabled(false);
+            mc.addChildAt(t, 0);
+        }
+    }
 }
 
 /// The score panel: the two sides' captions over their points.
@@ -267,8 +316,8 @@ void BuracoClips::placeSeatsBesideColumns(MovieClip& table) {
         for (const std::string& name :
              {"avatar_show_" + s, "avatar_mini_" + s, "avatar_hide_" + s, "avatar_hide_" + s + "2",
               "chair_hide_" + s, "chair_hide_" + s + "2", "chair_show_" + s, "current_player_" + s,
-              "msg_" + s, "card_" + s + "_base", "foot_" + s + "1", "foot_" + s + "2",
-              "hand_" + s + "_event"})
+              "msg_" + s, "card_" + s + "_base", "foot_" + s + "1", "foot_" + s + "2", "hand_" + s + "_event",
+              "avatar_off_" + s, "fundo_nome_" + s, s + "NameTxt", s + "NameTxt2"})
             if (auto o = table.getChildByName(name)) o->setX(o->x() + dx);
     }
     // The sort button keeps to the west rail too, under its hand and over the stock: the first
@@ -291,6 +340,7 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
         for (const std::string prefix : {"avatar_show_", "avatar_mini_", "avatar_hide_"})
             if (auto o = mc->getChildByName(prefix + clipsLower(seat))) o->setScale(kSideAvatarScale);
     }
+    addPlayerSpots(*mc, landscape);
     // The cards' resting markers: the local hand along the bottom, the others in their seats' places
     // (north to the left from its base, east upwards, west downwards in landscape and upwards in
     // portrait).

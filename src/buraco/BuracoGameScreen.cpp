@@ -10,6 +10,7 @@
 #include "buraco/bot/BuracoBotSeams.h"
 #include "buraco/system/BuracoSystem.h"
 #include "game/GameType.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
@@ -271,6 +272,18 @@ void BuracoGameScreen::attachEngine() {
         guiLayer->addChild(dialog);
     };
     facts.staffMarkers = [] { return BuracoGameScreen::cheats; };
+    // The engine's pacing asks for an in-game advert; the advert service applies its own switches
+    // and interval. Its close may come after the table left: it then reaches nothing.
+    facts.showInterstitial = [alive](std::function<void()> onClose) {
+        if (!alive.alive()) return false;
+        auto& hooks = ScreenHooks::hooks();
+        hooks.interestialOnCloseCallBack([alive, onClose] {
+            if (alive.alive() && onClose) onClose();
+        });
+        if (hooks.showAdInterestitial(true)) return true;
+        hooks.interestialOnCloseCallBack({});
+        return false;
+    };
     engine_->setFacts(std::move(facts));
 }
 

@@ -223,6 +223,20 @@ class BuracoGameScreen : public GameScreen {
     void showPlayers() override;
     void hidePlayers();
     bool isShowingPlayersNow() const { return isShowingPlayers; }
+    // the players once the deal has begun (BuracoGameScreenPlayers.cpp)
+    /// The avatars go to their seats, the other hands' taps are armed, the teams' divider shows.
+    void onTableCompleted();
+    /// The enlarged avatars with the name banners, and back.
+    void showPlayersAndNames();
+    void hidePlayersAndNames();
+    /// A press while the enlarged players show only hides them: true when it did.
+    bool hidePlayersIfShown();
+    void showNames();
+    void hideNames();
+    void updateNameTexts();
+    void eraseNameTexts();
+    /// The line between the teams' melds in the table's look (upright between the columns).
+    void showDivider();
     /// Portrait meld rows use the small anchors at this many lines.
     bool isReducedCards(int lines) const;
     /// Portrait melds may take a sixth line on a tall screen.
@@ -337,6 +351,7 @@ class BuracoGameScreen : public GameScreen {
     void onStageChanged(pf::Stage* stage) override;
 
   private:
+    void armPlayerStrips();
     static void addSetUpMethods(pf::MethodTable& t);
     static void addDealMethods(pf::MethodTable& t);
     static void addHandMethods(pf::MethodTable& t);
@@ -369,6 +384,8 @@ class BuracoGameScreen : public GameScreen {
     std::string tableColor = "green";
     std::string feltFrame, dividerFrame;
     bool isShowingPlayers = false;
+    bool playerStripsArmed = false;
+    pf::TweenPtr namesCall;
     std::vector<std::string> matchmakingTags;
 
     // The parts the table owns; each reaches back into the table through its public interface.

@@ -28,7 +28,7 @@ bool BuracoGameScreen::allowsTrincas(const std::string& t) {
 }
 
 void BuracoGameScreen::onTableTap(pf::MouseEvent* e) {
-    if (!hasGameBegan()) return;
+    if (!hasGameBegan() || hidePlayersIfShown()) return;
     if (e && e->localY > kTableTapLimitY) return;
     showLoadingIcon(e, e ? e->stageX : 0, e ? e->stageY : 0);
     melds_.onPlayCard();
@@ -76,7 +76,7 @@ void BuracoGameScreen::beginDistribution2(bool refresh) {
     pf::OwnerRef alive = owner();
     pf::Tween::delayedCall(0.8,
                            [this, alive] {
-                               if (alive.alive()) pileView_.showUI();
+                               if (alive.alive()) onTableCompleted();
                            },
                            {.owner = owner()});
 }

@@ -2,6 +2,8 @@
 // game, or the server's table after a reconnection): the melds, the card
 // still to lay down, the stock's back, the score and the Tranca lock, then
 // the local engine resumes the turn.
+#include <algorithm>
+
 #include "buraco/BuracoGameScreen.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
@@ -47,12 +49,15 @@ void BuracoGameScreen::refreshMelds(const pf::Value& south, const pf::Value& oth
 }
 
 void BuracoGameScreen::refreshCardToJustify(const std::string& cardId) {
-    auto card = getObjAs<pf::DisplayObjectContainer>(cardId);
-    if (!card) {
-        refreshLog().info("the card to justify is not on the table: " + cardId);
+    // The restored hand's view of the card, marked as a fresh take marks it: the closed pile's tip
+    // reads the mark to name the card still to lay down.
+    const auto& hand = handView_.handOf("SOUTH");
+    auto card = handView_.getCard(cardId);
+    if (!card || std::find(hand.begin(), hand.end(), card) == hand.end()) {
+        refreshLog().warn("the card to justify is not in the hand: " + cardId);
         return;
     }
-    if (auto mark = card->getChildByName("highlight3")) mark->setVisible(true);
+    card->setHighlight3(true);
 }
 
 void BuracoGameScreen::finishLoading(const std::string& deckCard) {

@@ -65,6 +65,7 @@ void BuracoGameScreen::addScoreMethods(pf::MethodTable& t) {
         .add("appendReactionRed", &BuracoGameScreen::appendReactionRed)
         .add("refreshMelds", &BuracoGameScreen::refreshMelds)
         .add("refreshCardToJustify", &BuracoGameScreen::refreshCardToJustify)
+        .add("showPlayers", &BuracoGameScreen::showPlayers)
         .add("finishLoading", &BuracoGameScreen::finishLoading, {std::string()})
         .add("checkTrancaLockRefresh", &BuracoGameScreen::checkTrancaLockRefresh)
         .add("showNewPlayTimeBurraco", &BuracoGameScreen::showNewPlayTimeBurraco)

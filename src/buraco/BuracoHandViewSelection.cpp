@@ -16,7 +16,6 @@ namespace zt {
 
 namespace {
 
-constexpr double kSecondRowDrop = 57;
 constexpr double kRise = 10;
 constexpr double kPulseDelay = 4;
 
@@ -40,7 +39,7 @@ void BuracoHandView::deselect(const CardPtr& card) {
 }
 
 void BuracoHandView::mouseDownHandler(const CardPtr& card, pf::MouseEvent* e) {
-    if (!card) return;
+    if (!card || table_.hidePlayersIfShown()) return;
     const auto& south = handOf("SOUTH");
     const bool inHand = std::find(south.begin(), south.end(), card) != south.end();
     if (!table_.pileView().isDiscardEmpty() && !table_.boughtThisTurn &&
@@ -80,9 +79,8 @@ void BuracoHandView::selectCardOnSouthHand(const CardPtr& card, bool checkDessel
     const int n = static_cast<int>(southHandSystem.size());
     auto at = std::find(southHandSystem.begin(), southHandSystem.end(), card->value());
     const int index = at == southHandSystem.end() ? 0 : static_cast<int>(at - southHandSystem.begin());
-    const bool secondRow = n > 25 && index >= (n + 1) / 2;
-    const double firstRowY = getSouthHandPositionY(0, n);
-    const double rowY = secondRow ? firstRowY + kSecondRowDrop : firstRowY;
+    // The card's own line, as the hand is laid (two lines above the orientation's limit).
+    const double rowY = getSouthHandPositionY(index, n);
     double targetY = card->y();
     const bool isSelected =
         std::find(selectedCards.begin(), selectedCards.end(), card) != selectedCards.end();

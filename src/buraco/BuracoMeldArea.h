@@ -70,6 +70,8 @@ class BuracoMeldArea {
     /// The rows reached their last allowed line: the meld cards are small.
     bool getReachedMaxLines() const { return reachedMaxLines; }
     double getDivisaoCentralX() const { return divisaoCentralX; }
+    /// The divider's x for the column layout of the melds now on the table.
+    void updateDivisaoCentral();
     /// Where the rows end on the right (the pile's spread takes the same room).
     double getMeldLimitHorizontal() const { return meldLimitHorizontal; }
     /// Both sides are drawn compact whatever their room.
@@ -119,7 +121,6 @@ class BuracoMeldArea {
     /// Both sides' positions (the Vexa column layout) or the side's rows.
     int calculateAllXYs(const std::string& pos, double distanceCards = 50, int lines = 2);
     void calculateAllXYsVertical(const std::string& pos, double distanceCards = 36);
-    void updateDivisaoCentral();
     BuracoMeldLayout::Rows rowScreen(bool mine, int lines) const;
     /// The facts of the column layout, read from the table clip.
     BuracoMeldLayout::Columns columnScreen() const;

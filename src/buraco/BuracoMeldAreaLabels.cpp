@@ -201,9 +201,13 @@ std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& po
         auto l = weakLabel.lock();
         auto e = weakExt.lock();
         if (!l || !e) return;
-        l->gotoAndStop(upsideDown ? state.upsideFrame : state.frame);
         BuracoMeldSide& s = meldSide(sideSeat);
-        auto& known = s.extensionStates[static_cast<size_t>(i)];
+        // A new deal empties the lists while an effect still waits: the label is no longer the meld's.
+        const auto at = static_cast<size_t>(i);
+        if (at >= s.labelExtensions.size() || s.labelExtensions[at] != e || at >= s.extensionStates.size())
+            return;
+        l->gotoAndStop(upsideDown ? state.upsideFrame : state.frame);
+        auto& known = s.extensionStates[at];
         if (known != extState) {
             known = extState;
             if (auto bg = e->getChild<pf::MovieClip>("background")) bg->gotoAndStop(extState);

@@ -143,6 +143,30 @@ MovieClipPtr hiddenClip(const std::string& name) {
     return mc;
 }
 
+std::shared_ptr<Shape> faintBar(const char* name, double x, double y, double w, double h, double alpha) {
+    auto bar = rounded(w, h, 3, 0xFFFFFF, alpha);
+    bar->setName(name);
+    bar->setX(x);
+    bar->setY(y);
+    return bar;
+}
+
+/// The line between the two teams' melds: across the table between the rows, or, for melds in
+/// columns, upright in the middle of the clip, which the layout moves to the gap between the teams.
+MovieClipPtr teamsDivider(const std::string& name, bool landscape, double alpha) {
+    auto mc = hiddenClip(name);
+    mc->setMouseChildren(false);
+    if (landscape) {
+        // Just above the local team's first row (350), in the gap the other team's second row leaves.
+        mc->addChild(faintBar("rows", 150, 306, 890, 3, alpha));
+        mc->addChild(faintBar("columns", 140, 150, 3, 355, alpha));
+    } else {
+        // In the gap the fullest rows of the two sides leave.
+        mc->addChild(faintBar("rows", 110, 612, 440, 3, alpha));
+    }
+    return mc;
+}
+
 }  // namespace
 
 void BuracoMeldClips::registerAll() {
@@ -186,19 +210,13 @@ void BuracoMeldClips::addMeldAnchors(MovieClip& table, bool landscape) {
         table.addChild(anchor("meld_north_base_small", 125, 296, kMeldSmallScale));
         table.addChild(anchor("meld_south_base_small", 125, 653, kMeldSmallScale));
         table.addChild(anchor("meld_north_base_vertical", 0, 300, kMeldScale));
-        // A faint line between the two sides' rows, in the gap their fullest rows leave.
-        auto divider = std::make_shared<Shape>();
-        divider->setName("meld_sides_divider");
-        divider->graphics().beginFill(0xFFFFFF, 0.22);
-        divider->graphics().drawRoundRect(0, 0, 440, 3, 3);
-        divider->graphics().endFill();
-        divider->setX(110);
-        divider->setY(612);
-        table.addChild(divider);
     }
-    for (const char* name : {"animacao_batida", "anim_canastra_limpa", "anim_canastra_suja",
-                             "anim_canastra_1000", "divisao_central", "divisao_central_new"})
+    for (const char* name :
+         {"animacao_batida", "anim_canastra_limpa", "anim_canastra_suja", "anim_canastra_1000"})
         table.addChild(hiddenClip(name));
+    // The classic look's line and the new look's brighter one; the table shows one once the deal began.
+    table.addChild(teamsDivider("divisao_central", landscape, 0.22));
+    table.addChild(teamsDivider("divisao_central_new", landscape, 0.4));
 }
 
 }  // namespace zt

@@ -35,6 +35,7 @@ void BuracoPileGestures::armPileGestures(const pf::DisplayObjectPtr& pile) {
 }
 
 void BuracoPileGestures::onDiscardPress(pf::MouseEvent*) {
+    if (table_.hidePlayersIfShown()) return;
     pressDown = true;
     const bool discarding =
         table_.boughtThisTurn && table_.isMyTurn() && table_.handView().getSelectedCards().size() == 1;

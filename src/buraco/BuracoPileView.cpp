@@ -181,6 +181,7 @@ void BuracoPileView::armStockAndPile() {
 }
 
 void BuracoPileView::onStockTap(pf::MouseEvent* e) {
+    if (table_.hidePlayersIfShown()) return;
     if (!table_.isMyTurn()) {
         table_.errorMessage(GameScreen::getString("notyourturn"));
         return;

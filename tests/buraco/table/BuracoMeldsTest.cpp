@@ -104,6 +104,28 @@ TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
     EXPECT_TRUE(effects(*t).empty());
 }
 
+TEST_F(BuracoMeldsTest, ACanastrasLabelStillToComeLeavesTheMeldsOfANewDealAlone) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "refreshMelds",
+         {pf::Value(pf::List::make({ids(meldsRun('c', 3, 7))})), pf::Value(pf::List::make())});
+    advance(100);
+    // The canastra's label takes its look a card time later; a new deal comes first, while the old
+    // label and its bar are still held (a running tween or the renderer may hold them).
+    const auto& side = t->melds().meldSide("SOUTH");
+    ASSERT_EQ(side.labelExtensions.size(), 1u);
+    const auto oldLabel = label(*t, "meld_label_south_0");
+    const auto oldBar = side.labelExtensions[0];
+    tell(*t, "beginDistribution2", {});
+    tell(*t, "refreshMelds",
+         {pf::Value(pf::List::make({ids(meldsRun('e', 4, 3))})), pf::Value(pf::List::make())});
+    advance(4000);
+    ASSERT_EQ(side.extensionStates.size(), 1u);
+    EXPECT_EQ(side.extensionStates[0], "normal");
+    EXPECT_EQ(label(*t, "meld_label_south_0")->currentLabel(), "normal");
+    EXPECT_NE(side.labelExtensions[0], oldBar);
+    EXPECT_TRUE(oldLabel);
+}
+
 TEST_F(BuracoMeldsTest, APressSpreadsAMeldAndLeavingTheBoxPutsItBack) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 4)), ids({"e05a04"})});
