@@ -5,10 +5,11 @@
 
 BUILD   ?= build
 # The sanitizer build: the app and the tests that close it, with AddressSanitizer
-# and UndefinedBehaviorSanitizer, in a folder of its own.
+# and UndefinedBehaviorSanitizer, in a folder of its own; with them, the advert service's
+# work that would reach it after it is gone.
 ASAN_BUILD ?= build-asan
-ASAN_TARGETS := ztgames test_app test_connection test_platform_net test_platform_loop
-ASAN_TESTS := ^(App|AppClose|ConnectionTest|CallTextAtExit|SocketTest|SocketWithoutLoop|SignalWatchTest)\.
+ASAN_TARGETS := ztgames test_app test_connection test_platform_net test_platform_loop test_extension
+ASAN_TESTS := ^((App|AppClose|ConnectionTest|CallTextAtExit|SocketTest|SocketWithoutLoop|SignalWatchTest)\.|AdvertObjectsTest\.ABannerViewThatArrivesAfter)
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

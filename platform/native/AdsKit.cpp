@@ -98,9 +98,16 @@ void AdsKit::openAdInspector() {
     trace("[advert] ad inspector opened");
 }
 
-void AdsKit::createBannerView(std::function<void(std::shared_ptr<AdBannerView>)> callback) {
+void AdsKit::createBannerView(OwnerRef caller, std::function<void(std::shared_ptr<AdBannerView>)> callback) {
     ++bannerViews_;
-    EventLoop::current().post([callback] { callback(std::make_shared<AdBannerView>()); }, owner_);
+    // The kit outlives its callers: a caller that went meanwhile gets nothing.
+    EventLoop::current().post(
+        [this, caller, callback] {
+            if (!caller.alive()) return;
+            ++bannerViewsHanded_;
+            callback(std::make_shared<AdBannerView>());
+        },
+        owner_);
 }
 
 std::shared_ptr<FullScreenAd> AdsKit::createInterstitial(const std::string& unitId) {

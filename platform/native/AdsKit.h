@@ -75,13 +75,15 @@ class AdsKit {
     void openAdInspector();
     int inspectorOpened() const { return inspectorOpened_; }
 
-    /// Hands a new banner view to the callback on a later turn.
-    void createBannerView(std::function<void(std::shared_ptr<AdBannerView>)> callback);
+    /// Hands a new banner view to the callback on a later turn, unless the caller has gone by then.
+    void createBannerView(OwnerRef caller, std::function<void(std::shared_ptr<AdBannerView>)> callback);
     std::shared_ptr<FullScreenAd> createInterstitial(const std::string& unitId);
     std::shared_ptr<FullScreenAd> createRewarded(const std::string& unitId);
     std::shared_ptr<FullScreenAd> createRewardedInterstitial(const std::string& unitId);
     std::shared_ptr<NativeAd> createNativeAd(const std::string& unitId);
     int bannerViewsCreated() const { return bannerViews_; }
+    /// The views made and handed to callers that were still there.
+    int bannerViewsHandedOver() const { return bannerViewsHanded_; }
 
     AdPresenter& presenter();
     void setPresenter(std::shared_ptr<AdPresenter> p) { presenter_ = std::move(p); }
@@ -99,6 +101,7 @@ class AdsKit {
     double appVolume_ = 1;
     int inspectorOpened_ = 0;
     int bannerViews_ = 0;
+    int bannerViewsHanded_ = 0;
     std::shared_ptr<AdPresenter> presenter_;
     Owner owner_;
 };

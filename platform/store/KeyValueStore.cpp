@@ -170,7 +170,16 @@ bool KeyValueStore::deniedByRights() const {
 
 void KeyValueStore::open() {
     std::string error;
-    if (tryLoad(error)) return;
+    if (tryLoad(error)) {
+        // SQLite falls back to reading a file it may not write (read-only, immutable): the entries are
+        // there, only no save can reach the file.
+        readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+        if (readOnly_)
+            trace("Store file " + path_ +
+                  " cannot be written (read-only or immutable); it is left as it is, and this run keeps "
+                  "its changes in memory");
+        return;
+    }
     if (deniedByRights()) {
         trace("Store file " + path_ + " cannot be opened: permission denied (" + error +
               "); it is left as it is, and this run keeps its store in memory");
@@ -182,8 +191,11 @@ void KeyValueStore::open() {
 
 void KeyValueStore::writeAll(const std::unordered_map<std::string, std::string>& entries) {
     if (!db_) throw StoreError("store: " + path_ + " is closed");
-    exec("BEGIN IMMEDIATE");
+    if (readOnly_) throw StorePermissionError("store: " + path_ + " cannot be written");
+    bool begun = false;
     try {
+        exec("BEGIN IMMEDIATE");
+        begun = true;
         Statement del(db_, "DELETE FROM entries WHERE key = ?1");
         for (const auto& [k, v] : saved_) {
             if (entries.count(k)) continue;
@@ -203,8 +215,11 @@ void KeyValueStore::writeAll(const std::unordered_map<std::string, std::string>&
             sqlite3_reset(put.get());
         }
         exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    } catch (const std::exception& e) {
+        if (begun) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Said here, where the file is known, whatever the caller does with the error.
+        trace("Store file " + path_ + " could not be written (" + e.what() +
+              "); it keeps its earlier contents");
         throw;
     }
     saved_ = entries;

@@ -48,6 +48,9 @@ class KeyValueStore {
     void writeAll(const std::unordered_map<std::string, std::string>& entries);
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    /// Opened for reading only: the file may be read but not written (read-only or immutable), said so on
+    /// the console once; writeAll then fails with StorePermissionError and leaves the file alone.
+    bool readOnly() const { return readOnly_; }
     const std::string& path() const { return path_; }
     /// The file set aside when this store was opened, or empty.
     const std::string& setAsidePath() const { return setAside_; }
@@ -73,6 +76,7 @@ class KeyValueStore {
     std::string path_;
     std::string setAside_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
     std::unordered_map<std::string, std::string> saved_;
 };
 

@@ -44,11 +44,14 @@ void NatixAdvertsExtension::configureView(const std::shared_ptr<pf::AdBannerView
     else
         view->setAdSize(false);
     std::weak_ptr<pf::AdBannerView> weak = view;
-    view->addEventListener(pf::AdEvents::OPENED, [this](pf::Event&) { bannerOpenedHandler(); });
-    view->addEventListener(pf::AdEvents::LOADED, [this](pf::Event&) { bannerLoadedHandler(); });
-    view->on<pf::AdErrorEvent>(pf::AdEvents::ERROR,
-                               [this](pf::AdErrorEvent& e) { bannerErrorHandler(e.code); });
-    view->on<pf::AdPaidEvent>(pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); });
+    view->addEventListener(
+        pf::AdEvents::OPENED, [this](pf::Event&) { bannerOpenedHandler(); }, owner_);
+    view->addEventListener(
+        pf::AdEvents::LOADED, [this](pf::Event&) { bannerLoadedHandler(); }, owner_);
+    view->on<pf::AdErrorEvent>(
+        pf::AdEvents::ERROR, [this](pf::AdErrorEvent& e) { bannerErrorHandler(e.code); }, owner_);
+    view->on<pf::AdPaidEvent>(
+        pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); }, owner_);
     if (inGame) {
         adInGameSize = view->adSize();
         adInGameIsDefaultSize = !size.has_value();
@@ -76,7 +79,8 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
             }
             creatingAdView = true;
             ExtensionManager::log("NatixAdvertsExtension() creating adView");
-            ads().createBannerView([this](std::shared_ptr<pf::AdBannerView> v) { initAdView(std::move(v)); });
+            ads().createBannerView(owner_,
+                                   [this](std::shared_ptr<pf::AdBannerView> v) { initAdView(std::move(v)); });
         } else {
             ExtensionManager::log("NatixAdvertsExtension() reuse adView");
             if (!bannerVisibleOutOfGame) {
@@ -100,7 +104,7 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
             creatingAdViewInGame = true;
             ExtensionManager::log("NatixAdvertsExtension() creating adViewInGame");
             ads().createBannerView(
-                [this](std::shared_ptr<pf::AdBannerView> v) { initInGameAdView(std::move(v)); });
+                owner_, [this](std::shared_ptr<pf::AdBannerView> v) { initInGameAdView(std::move(v)); });
         } else {
             const bool wantDefault = !customSize.has_value();
             const bool heightChanged =
@@ -112,7 +116,7 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
                     flag(wantDefault));
                 clearAdViewInGame();
                 ads().createBannerView(
-                    [this](std::shared_ptr<pf::AdBannerView> v) { initInGameAdView(std::move(v)); });
+                    owner_, [this](std::shared_ptr<pf::AdBannerView> v) { initInGameAdView(std::move(v)); });
             } else {
                 ExtensionManager::log("NatixAdvertsExtension() reuse adViewInGame");
                 if (!bannerVisibleInGame) {
@@ -267,12 +271,15 @@ void NatixAdvertsExtension::showNativeAdImpl(const Rect& size) {
     nativeBannerSize = size;
     if (!nativeAd) {
         nativeAd = ads().createNativeAd(getNativeAdBannerUnitId());
-        nativeAd->addEventListener(pf::AdEvents::LOADED, [this](pf::Event&) { nativeAdLoadedHandler(); });
+        nativeAd->addEventListener(
+            pf::AdEvents::LOADED, [this](pf::Event&) { nativeAdLoadedHandler(); }, owner_);
         nativeAd->on<pf::AdErrorEvent>(
-            pf::AdEvents::ERROR, [this](pf::AdErrorEvent& e) { nativeAdErrorHandler(e.code, e.message); });
+            pf::AdEvents::ERROR, [this](pf::AdErrorEvent& e) { nativeAdErrorHandler(e.code, e.message); },
+            owner_);
         nativeAd->addEventListener(pf::AdEvents::CLOSED,
                                    [](pf::Event&) { vlog("AdvertsExtension.nativeAdClosedHandler"); });
-        nativeAd->on<pf::AdPaidEvent>(pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); });
+        nativeAd->on<pf::AdPaidEvent>(
+            pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); }, owner_);
     }
     nativeAd->load(createAdRequest());
 }

@@ -58,6 +58,9 @@ Register::Register(const std::string& name) : name_(name) {
                                       e.what());
             }
         }
+        // Read, but not ours to write (the store said so on the console): this run's changes stay in memory
+        // rather than failing at every save.
+        if (file_->readOnly()) inMemoryOnly_ = true;
         if (moved) save();
     } catch (const pf::StorePermissionError& e) {
         // The user's file, only not ours to open: kept out of reach for the whole run.

@@ -71,6 +71,12 @@ bool closeWindowOf(const std::string& display, pid_t pid) {
     return sent;
 }
 
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 /// One run of the app in a window against a fake server of its own, from a fresh store.
 struct WindowRun {
     WindowRun(zt::test::ManualLoop& ml, const std::string& display) {
@@ -130,6 +136,31 @@ TEST_F(AppClose, ClosingTheWindowWhileOnlineTwentyTimesInARow) {
             EXPECT_EQ(r->server.closeBytesReceived(), 1);  // the connection said goodbye
         }
         if (HasFailure()) return;
+    }
+}
+
+TEST_F(AppClose, ClosingTheWindowAtOnlineTablesOpenedOverTheBanner) {
+    // The server opens the tables over the game choice and its banner: once, and several in a row (each
+    // replaces the one open); then the window closes at the table.
+    for (int tables : {1, 3}) {
+        SCOPED_TRACE(std::to_string(tables) + " tables");
+        WindowRun r(ml, xvfb.name());
+        ASSERT_TRUE(r.waitOnline()) << r.tail();
+        for (int i = 0; i < tables; ++i)
+            r.server.call("GameChoiceScreen.showGameUserInterface", {"TRUCO", "p77", pf::Value::null()});
+        ASSERT_TRUE(r.app->waitFor(
+            [&] {
+                return r.app->printed("of [object TrucoGameScreen]") &&
+                       occurrences(r.app->output(),
+                                   "<< Method receive: GameChoiceScreen.showGameUserInterface") == tables;
+            },
+            kStartMs))
+            << r.tail();
+        ml.pumpFor(1500);  // the table settles, its timers going
+        ASSERT_TRUE(closeWindowOf(xvfb.name(), r.app->pid()));
+        EXPECT_EQ(r.app->waitExit(kEndMs), 0) << r.tail();
+        EXPECT_TRUE(r.app->sanitizersQuiet()) << r.tail();
+        EXPECT_TRUE(r.storeSaved());
     }
 }
 

@@ -273,6 +273,24 @@ TEST_F(AdvertObjectsTest, ARequestWhileTheViewIsBeingCreatedMakesNoSecondView) {
     EXPECT_TRUE(consoleHas("ignore createAdView due is already creating adview"));
 }
 
+TEST_F(AdvertObjectsTest, ABannerViewThatArrivesAfterTheServiceWasDroppedReachesNothing) {
+    for (bool table : {false, true}) {
+        SCOPED_TRACE(table ? "at a table" : "out of tables");
+        auto& a = start();
+        screens.table = table;
+        a.destroyAd(true);
+        a.showAdImpl(std::nullopt);  // the view is made on a later turn
+        const int lines = static_cast<int>(console.size());
+        const int handed = pf::AdsKit::instance().bannerViewsHandedOver();
+        ExtensionManager::reset();  // as the app's shutdown does, with the view still on its way
+        advance(3000);
+        EXPECT_EQ(pf::AdsKit::instance().bannerViewsHandedOver(), handed);
+        for (size_t i = lines; i < console.size(); ++i)
+            EXPECT_EQ(console[i].find("[advert] banner"), std::string::npos) << console[i];
+        screens.table = false;
+    }
+}
+
 TEST_F(AdvertObjectsTest, TheInGameViewIsMadeAgainWhenTheAskedHeightChanges) {
     auto& a = start();
     screens.table = true;

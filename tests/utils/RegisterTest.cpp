@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/loop/Trace.h"
 #include "platform/value/ByteArray.h"
 #include "platform/value/List.h"
 #include "platform/value/Map.h"
+#include "support/ImmutableFile.h"
 #include "support/OtherUser.h"
 #include "support/TempDir.h"
 #include "utils/CoreServices.h"
@@ -210,6 +212,38 @@ TEST_F(RegisterTest, AStoreThisUserMayNotOpenIsLeftAloneAndTheRunKeepsItsStoreIn
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
     EXPECT_EQ(std::filesystem::file_size(path), before);
+    Register again;
+    EXPECT_EQ(again.getNumber("coins"), 1200);
+    EXPECT_FALSE(again.hasKey("played"));
+}
+
+TEST_F(RegisterTest, AnImmutableStoreIsReadSaidOnTheConsoleAndTheRunKeepsItsChangesInMemory) {
+    {
+        Register r;
+        r.setValue("coins", 1200);
+        r.save();
+    }
+    const std::string path = folder.path() + "/dedevavi.ztreg";
+    zt::test::ImmutableScope locked(path);
+    if (!locked.ok()) GTEST_SKIP() << "no immutable files here";
+    std::vector<std::string> console, errors;
+    auto old = pf::setTraceSink([&](const std::string& l) { console.push_back(l); });
+    zt::CoreServices::hooks().log = [&](const std::string& t, int) { errors.push_back(t); };
+    {
+        Register r;
+        EXPECT_EQ(r.getNumber("coins"), 1200);  // what the user had is there
+        EXPECT_TRUE(r.inMemoryOnly());
+        r.setValue("played", 3);
+        r.save();
+        r.save();
+        EXPECT_EQ(r.getNumber("played"), 3);
+    }
+    pf::setTraceSink(old);
+    zt::CoreServices::hooks().log = nullptr;
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_NE(console[0].find(path + " cannot be written"), std::string::npos) << console[0];
+    EXPECT_TRUE(errors.empty());  // one line, not one per save
+    locked.release();
     Register again;
     EXPECT_EQ(again.getNumber("coins"), 1200);
     EXPECT_FALSE(again.hasKey("played"));

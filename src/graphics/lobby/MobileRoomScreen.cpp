@@ -134,8 +134,10 @@ void MobileRoomScreen::initBg() {
     if (view) {
         if (rs::isMultiSize(gameType_))
             view->setVisible(false);
-        else
-            tap(view, layoutOwner_, [this, view] { changeViewMode(view); });
+        else  // held weakly: a listener of the button that held the button would keep it for ever
+            tap(view, layoutOwner_, [this, weak = std::weak_ptr<pf::MovieClip>(view)] {
+                if (auto v = weak.lock()) changeViewMode(v);
+            });
     }
     RoomScreen::initBg();
     roomBg->setY(land ? 113 : 150);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/loop/Trace.h"
+#include "platform/native/AdBannerView.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/AttributionKit.h"
 #include "platform/native/AudioMixer.h"
@@ -165,6 +166,20 @@ TEST_F(NativeKitsTest, AFullScreenAdvertLoadsAfterTheDelayAndGrantsItsReward) {
     EXPECT_TRUE(ad->show());
     advance(5000);
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "shown", "paid", "reward", "dismissed"}));
+}
+
+TEST_F(NativeKitsTest, ABannerViewAskedForByACallerThatWentIsNeverHandedOver) {
+    int handed = 0;
+    auto caller = std::make_unique<pf::Owner>();
+    pf::AdsKit::instance().createBannerView(*caller,
+                                            [&handed](std::shared_ptr<pf::AdBannerView>) { ++handed; });
+    pf::Owner stays;
+    pf::AdsKit::instance().createBannerView(stays, [&handed](std::shared_ptr<pf::AdBannerView> v) {
+        if (v) handed += 10;
+    });
+    caller.reset();  // the service that asked is freed before the view is made
+    advance(1);
+    EXPECT_EQ(handed, 10);
 }
 
 }  // namespace

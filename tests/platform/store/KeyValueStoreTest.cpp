@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/loop/Trace.h"
+#include "support/ImmutableFile.h"
 #include "support/OtherUser.h"
 #include "support/TempDir.h"
 
@@ -159,6 +160,48 @@ TEST(KeyValueStore, AFileThisUserMayNotOpenIsLeftWhereItIs) {
     EXPECT_EQ(fs::file_size(path), before);
     KeyValueStore again("mine.ztreg", dir.path());
     EXPECT_EQ(again.entries().at("coins"), "1200");
+}
+
+TEST(KeyValueStore, AFileThatCannotBeWrittenSaysSoAndKeepsItsContents) {
+    // Immutable before the store opens it, and after (then the save finds out).
+    for (bool beforeOpening : {true, false}) {
+        SCOPED_TRACE(beforeOpening ? "before opening" : "after opening");
+        zt::test::TempDir dir;
+        {
+            KeyValueStore s("mine.ztreg", dir.path());
+            s.writeAll({{"coins", "1200"}});
+        }
+        const std::string path = dir.file("mine.ztreg");
+        std::unique_ptr<zt::test::ImmutableScope> locked;
+        if (beforeOpening) locked = std::make_unique<zt::test::ImmutableScope>(path);
+        if (locked && !locked->ok()) GTEST_SKIP() << "no immutable files here";
+        std::vector<std::string> lines;
+        auto old = pf::setTraceSink([&](const std::string& l) { lines.push_back(l); });
+        {
+            KeyValueStore s("mine.ztreg", dir.path());
+            EXPECT_EQ(s.entries().at("coins"), "1200");  // what is there is read
+            EXPECT_EQ(s.readOnly(), beforeOpening);
+            // A save goes to the write-ahead log first: that is the file that refuses it.
+            if (!locked) locked = std::make_unique<zt::test::ImmutableScope>(path + "-wal");
+            if (!locked->ok()) {
+                pf::setTraceSink(old);
+                GTEST_SKIP() << "no immutable files here";
+            }
+            EXPECT_THROW(s.writeAll({{"coins", "5"}, {"gems", "1"}}), pf::StoreError);
+            EXPECT_EQ(s.entries().at("coins"), "1200");
+        }
+        pf::setTraceSink(old);
+        locked->release();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(beforeOpening ? "cannot be written" : "could not be written"),
+                  std::string::npos)
+            << lines[0];
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+        KeyValueStore again("mine.ztreg", dir.path());
+        EXPECT_EQ(again.entries(), (std::unordered_map<std::string, std::string>{{"coins", "1200"}}));
+    }
 }
 
 }  // namespace
