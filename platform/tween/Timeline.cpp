@@ -20,7 +20,10 @@ std::shared_ptr<Timeline> Timeline::create(TimelineVars vars) {
 }
 
 Timeline::Timeline(TimelineVars vars)
-    : autoRemove_(vars.autoRemoveChildren), onComplete_(std::move(vars.onComplete)) {
+    : autoRemove_(vars.autoRemoveChildren),
+      onComplete_(std::move(vars.onComplete)),
+      maxSteps_(vars.maxSteps),
+      maxBacklog_(vars.maxBacklog) {
     owner_ = vars.owner;
 }
 
@@ -46,10 +49,11 @@ void Timeline::adopt(const AnimationPtr& step, double position) {
     step->position_ = position;
     // A step paused before it was placed keeps its pause from its own start.
     if (step->paused_) step->pausedAt_ = 0;
-    children_.push_back(step);
-    std::stable_sort(children_.begin(), children_.end(), [](const AnimationPtr& a, const AnimationPtr& b) {
-        return a->position_ < b->position_;
-    });
+    // After every step placed at or before the same time: the queue stays in order without a sort
+    // of all of it per step.
+    auto at = std::upper_bound(children_.begin(), children_.end(), position,
+                               [](double p, const AnimationPtr& c) { return p < c->position_; });
+    children_.insert(at, step);
     double stepEnd = position + step->delay_ + step->duration();
     end_ = std::max(end_, stepEnd);
     killed_ = false;
@@ -62,11 +66,32 @@ void Timeline::adopt(const AnimationPtr& step, double position) {
     }
 }
 
+void Timeline::keepBounds() {
+    if (rendering_ || paused_ || parent_) return;
+    const bool tooMany = maxSteps_ > 0 && children_.size() >= maxSteps_;
+    const bool tooLong = maxBacklog_ > 0 && end_ - currentTime() > maxBacklog_;
+    if (!tooMany && !tooLong) return;
+    trace("Timeline: " + std::to_string(children_.size()) + " steps queued, " +
+          std::to_string(end_ - currentTime()) + " s ahead: played to their end at once");
+    ++catchUps_;
+    catchUp();
+}
+
+void Timeline::catchUp() {
+    if (rendering_ || paused_ || killed_ || parent_ || children_.empty()) return;
+    // The timeline's clock moves to the queue's end; the steps run there in their order.
+    const double shift = end_ - currentTime();
+    if (shift > 0) position_ -= shift;
+    renderAt(currentTime());
+}
+
 void Timeline::append(const AnimationPtr& step, double offset) {
+    keepBounds();
     adopt(step, std::max(end_, currentTime()) + offset);
 }
 
 void Timeline::appendMultiple(const std::vector<AnimationPtr>& steps, double offset, double stagger) {
+    keepBounds();
     double base = std::max(end_, currentTime()) + offset;
     for (size_t i = 0; i < steps.size(); ++i) adopt(steps[i], base + static_cast<double>(i) * stagger);
 }
@@ -129,6 +154,15 @@ void Timeline::renderAt(double t) {
         return;
     }
     std::shared_ptr<Animation> keep = shared_from_this();
+    const bool outer = !rendering_;
+    rendering_ = true;
+    struct Done {
+        bool& flag;
+        bool outer;
+        ~Done() {
+            if (outer) flag = false;
+        }
+    } done{rendering_, outer};
     std::vector<AnimationPtr> snapshot = children_;
     for (auto& child : snapshot) {
         if (killed_ || paused_) break;

@@ -17,6 +17,11 @@ struct TimelineVars {
     bool autoRemoveChildren = true;
     /// Called each time the timeline runs out of steps.
     std::function<void()> onComplete{};
+    /// Bounds on the queue (0: none): a step appended while more steps than maxSteps wait, or
+    /// while the queue reaches more than maxBacklog seconds ahead, first plays the queue to its
+    /// end at once (catchUp), so a flood of steps never waits minutes nor grows without bound.
+    size_t maxSteps = 0;
+    double maxBacklog = 0;
 };
 
 /// A sequence of tweens, delayed calls and nested timelines. An appended
@@ -52,6 +57,13 @@ class Timeline : public Animation {
     /// The steps still waiting or playing.
     std::vector<AnimationPtr> getChildren() const;
     bool empty() const { return children_.empty(); }
+    /// The step placed last (the latest to start), or none.
+    AnimationPtr lastStep() const { return children_.empty() ? nullptr : children_.back(); }
+    /// Plays every step to its end now, in order, as if their time had passed (not while paused,
+    /// nor from inside the timeline's own steps); steps placed meanwhile run in their own time.
+    void catchUp();
+    /// How many times a bound made the timeline catch up.
+    int catchUps() const { return catchUps_; }
 
     /// The timeline's own clock, in seconds from its start.
     double currentTime() const;
@@ -65,6 +77,8 @@ class Timeline : public Animation {
 
   private:
     void adopt(const AnimationPtr& step, double position);
+    /// Catches up when a bound is passed, before a step is appended.
+    void keepBounds();
 
     std::vector<AnimationPtr> children_;
     std::map<std::string, double> labels_;
@@ -72,6 +86,10 @@ class Timeline : public Animation {
     bool autoRemove_;
     bool hadChildren_ = false;
     std::function<void()> onComplete_;
+    size_t maxSteps_ = 0;
+    double maxBacklog_ = 0;
+    bool rendering_ = false;
+    int catchUps_ = 0;
 };
 
 using TimelinePtr = std::shared_ptr<Timeline>;

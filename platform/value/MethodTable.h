@@ -61,6 +61,18 @@ class MethodTable {
         };
         return *this;
     }
+    /// A test run before a method already in the table; the method runs only when it passes
+    /// (a refused call answers undefined).
+    using Guard = std::function<bool(Invocable& self, const List& args)>;
+    MethodTable& guard(const std::string& name, Guard passes) {
+        auto it = methods_.find(name);
+        if (it == methods_.end()) throw std::logic_error("no method " + name + " to guard");
+        it->second = [inner = std::move(it->second), passes = std::move(passes)](Invocable& self,
+                                                                                 const List& args) {
+            return passes(self, args) ? inner(self, args) : Value();
+        };
+        return *this;
+    }
     /// Takes every method of another table (a base class's).
     MethodTable& extend(const MethodTable& base) {
         for (const auto& [k, v] : base.methods_) methods_.try_emplace(k, v);

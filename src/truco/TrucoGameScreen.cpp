@@ -6,6 +6,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "connection/DIVUSharedController.h"
 #include "extension/AdvertsExtension.h"
@@ -666,6 +667,8 @@ bool TrucoGameScreen::isPlayerHandPortraitAdFrame() const {
 }
 
 void TrucoGameScreen::setScoreboardStart(double startMs) {
+    // A time from a saved game is checked before it is made an integer.
+    if (!(std::fabs(startMs) < 1e15)) return;
     if (scoreboard) scoreboard->start = static_cast<int64_t>(startMs);
 }
 

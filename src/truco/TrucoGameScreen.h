@@ -204,6 +204,8 @@ class TrucoGameScreen : public GameScreen {
     void runawayTruco(bool didMyTeamAskForTruco = false);
     void updateScore(int team1, int team2, int handValue);
     void showVira(const std::string& card);
+    /// Whether the text is a card's code of the Truco decks.
+    static bool isCardCode(const std::string& code);
     void updateManilhasTruco();
     void updateManilhasTrucoMineiro();
     void refreshManilhasTrucoMineiro();
@@ -508,6 +510,16 @@ class TrucoGameScreen : public GameScreen {
     bool overPile(const Card& card, bool withDeckArea) const;
     /// A delayed step on the table queue, dropped with the table.
     void queueStep(double delay, std::function<void()> fn);
+    /// queueStep for a call that states something anew (a turn, a timer, a call shown): while
+    /// the step of the same kind waits last in the queue, the new one takes its place instead.
+    void queueLatest(const std::string& kind, double delay, std::function<void()> fn);
+    struct LatestStep {
+        std::weak_ptr<pf::Animation> step;
+        std::shared_ptr<std::function<void()>> run;
+    };
+    std::map<std::string, LatestStep> latestSteps_;
+    /// Whether the step of that kind has not started and nothing was queued after it.
+    bool waitsLast(const std::string& kind) const;
     void highlightWinnerCard(const std::vector<std::shared_ptr<Card>>& cards);
     bool isMyTeam(const std::string& seat) const;
     std::shared_ptr<Card> takeFromHand(const std::string& seat, const std::string& pieceId);
@@ -582,6 +594,8 @@ class TrucoGameScreen : public GameScreen {
     /// The hints switch as stored for the game type.
     bool storedHintsOn() const;
     void smileClicked(int panel);
+    /// Shows sign n on its frame n + 1; false (logged) for a sign the clip has no frame for.
+    static bool showSign(pf::MovieClip& clip, int sign);
     void disableOwnCards();
     void enableOwnCards();
     /// Places a tap handler on a clip, replacing the one this concern put there before.

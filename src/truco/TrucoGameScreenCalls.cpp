@@ -2,8 +2,11 @@
 // voices, answers, the hand of eleven, envido and flor calls, the vira and
 // the manilha panel, and the partners' signs.
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <string_view>
 
+#include "connection/CallText.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
@@ -180,8 +183,11 @@ void TrucoGameScreen::showCallClip(const pf::MovieClipPtr& clip, std::function<v
 
 void TrucoGameScreen::trucoCalled(int level, bool opponent, const std::string& nick, int callId) {
     askTruco = true;
-    queueCallStep(
-        0.1, [this, level, opponent, nick, callId] { trucoCalledTimeline(level, opponent, nick, callId); });
+    // A caller without a seat shows nothing: its step sets the call's fields at once, queueing nothing.
+    if (getPosition(nick).empty()) return trucoCalledTimeline(level, opponent, nick, callId);
+    queueLatest("trucoCall", 0.1, [this, level, opponent, nick, callId] {
+        trucoCalledTimeline(level, opponent, nick, callId);
+    });
 }
 
 void TrucoGameScreen::trucoCalledTimeline(int level, bool opponent, const std::string& nick, int callId) {
@@ -268,7 +274,8 @@ void TrucoGameScreen::showAnswerTrucoButtons(const std::string& playerName) {
 // ================================================================ envido and flor calls
 
 void TrucoGameScreen::envidoCalled(int level, bool calledByOponent, const std::string& nick, int points) {
-    queueCallStep(0.1, [this, level, calledByOponent, nick, points] {
+    if (getPosition(nick).empty()) return envidoCalledTimeline(level, calledByOponent, nick, points);
+    queueLatest("envidoCall", 0.1, [this, level, calledByOponent, nick, points] {
         envidoCalledTimeline(level, calledByOponent, nick, points);
     });
 }
@@ -279,7 +286,8 @@ void TrucoGameScreen::envidoCalledTimeline(int level, bool calledByOponent, cons
 }
 
 void TrucoGameScreen::florCalled(int level, bool calledByOponent, const std::string& nick, int points) {
-    queueCallStep(0.1, [this, level, calledByOponent, nick, points] {
+    if (getPosition(nick).empty()) return florCalledTimeline(level, calledByOponent, nick, points);
+    queueLatest("florCall", 0.1, [this, level, calledByOponent, nick, points] {
         florCalledTimeline(level, calledByOponent, nick, points);
     });
 }
@@ -346,27 +354,37 @@ void TrucoGameScreen::trucoAnswered(const std::string& answer, const std::string
         isTrucoRaise = true;
         return;
     }
-    if (!seat.empty() && !isTwoPlayers()) showAnswerBallon(seat, answer == "RUNAWAY" ? 2 : 1);
-    if (!seat.empty() && answer == "RUNAWAY" && seat == "SOUTH") changePlayerHandFrameTo("1", false);
+    if (seat.empty()) {
+        callsLog().info("truco answered by {}, who has no seat", CallText::argsToString(pf::Value(nick)));
+        return;
+    }
+    if (!isTwoPlayers()) showAnswerBallon(seat, answer == "RUNAWAY" ? 2 : 1);
+    if (answer == "RUNAWAY" && seat == "SOUTH") changePlayerHandFrameTo("1", false);
     if (const auto sound = answerSound(answer, seat); !sound.empty()) TableSound::play(sound);
-    if (!seat.empty()) stopPlayTime(seat);
+    stopPlayTime(seat);
 }
 
 void TrucoGameScreen::envidoOrFlorAnswered(const std::string& answer, const std::string& nick) {
     if (nick.empty()) return;
     const std::string seat = getPosition(nick);
-    if (!seat.empty()) {
-        showAnswerBallon(seat, answer == "RUNAWAY" ? 2 : 1);
-        if (answer == "RUNAWAY" && seat == "SOUTH") updateSpanishDialog(false);
+    if (seat.empty()) {
+        callsLog().info("envido or flor answered by {}, who has no seat",
+                        CallText::argsToString(pf::Value(nick)));
+        return;
     }
+    showAnswerBallon(seat, answer == "RUNAWAY" ? 2 : 1);
+    if (answer == "RUNAWAY" && seat == "SOUTH") updateSpanishDialog(false);
     if (const auto sound = answerSound(answer, seat); !sound.empty()) TableSound::play(sound);
-    if (!seat.empty()) stopPlayTime(seat);
+    stopPlayTime(seat);
 }
 
 void TrucoGameScreen::showAnswerBallon(const std::string& seat, int frame) {
     auto ballon = std::dynamic_pointer_cast<pf::MovieClip>(getObj("ballon_" + seat));
     if (!ballon) return;
+    // The seat's balloon still waiting last in the queue shows the newer answer instead.
+    const std::string kind = "ballon_" + seat;
     ballon->gotoAndStop(frame);
+    if (waitsLast(kind)) return;
     if (auto sign = ballon->getChild<pf::MovieClip>(frame == 1 ? "accept" : "run")) sign->gotoAndPlay(1);
     ballon->setAlpha(0);
     ballon->setVisible(true);
@@ -379,7 +397,9 @@ void TrucoGameScreen::showAnswerBallon(const std::string& seat, int frame) {
             pf::Tween::to(*b, 0.4, {{"alpha", 0}},
                           {.delay = 1, .owner = owner(), .overwrite = pf::Overwrite::None});
     };
-    animTimeline->append(pf::Tween::to(*ballon, 0.4, {{"alpha", 1}}, in));
+    auto fadeIn = pf::Tween::to(*ballon, 0.4, {{"alpha", 1}}, in);
+    latestSteps_[kind].step = fadeIn;
+    animTimeline->append(fadeIn);
 }
 
 // ================================================================ accepted and refused
@@ -501,6 +521,11 @@ void TrucoGameScreen::updateScore(int team1, int team2, int handValue) {
 // ================================================================ the vira and the manilhas
 
 void TrucoGameScreen::showVira(const std::string& cardCode) {
+    if (!isCardCode(cardCode)) {
+        callsLog().warn("showVira of {}, which is no card: dropped",
+                        CallText::argsToString(pf::Value(cardCode)));
+        return;
+    }
     auto flop = getObj("flop");
     auto deckPlace = getObj("deck");
     if (auto flopCard = std::dynamic_pointer_cast<Card>(flop)) {
@@ -538,7 +563,23 @@ void TrucoGameScreen::showVira(const std::string& cardCode) {
         card->setVisible(true);
         if (isPaulista()) updateManilhasTruco();
     };
-    if (animTimeline) animTimeline->append(pf::Tween::to(*viraCard, 0.4, {{"x", toX}, {"y", toY}}, vars));
+    if (!animTimeline) return;
+    // A vira still waiting last in the queue shows the newer card: no second move is queued.
+    if (waitsLast("vira")) return;
+    auto move = pf::Tween::to(*viraCard, 0.4, {{"x", toX}, {"y", toY}}, vars);
+    latestSteps_["vira"].step = move;
+    animTimeline->append(move);
+}
+
+bool TrucoGameScreen::isCardCode(const std::string& code) {
+    // A suit letter and a two-digit value of 1 to 13, maybe followed by the deck letter and the
+    // same again ("o01ao01").
+    if (code.size() < 3 || std::string_view("ceop").find(code[0]) == std::string_view::npos) return false;
+    if (!std::isdigit(static_cast<unsigned char>(code[1])) ||
+        !std::isdigit(static_cast<unsigned char>(code[2])))
+        return false;
+    const int value = (code[1] - '0') * 10 + (code[2] - '0');
+    return value >= 1 && value <= 13;
 }
 
 bool TrucoGameScreen::storedHintsOn() const {
@@ -741,7 +782,7 @@ void TrucoGameScreen::signsMappingAcquired(const pf::ListPtr& signs) {
         }
         if (auto face = sign->getChild<pf::MovieClip>("smile");
             face && static_cast<size_t>(i) < signs->size())
-            face->gotoAndStop(signs->at(static_cast<size_t>(i)).toInt() + 1);
+            showSign(*face, signs->at(static_cast<size_t>(i)).toInt());
         onTap(sign, [this, i](pf::Event&) { smileClicked(i); });
         sign->setVisible(true);
     }
@@ -767,8 +808,7 @@ void TrucoGameScreen::smileClicked(int panelIndex) {
 void TrucoGameScreen::playerSign(const std::string& position, int sign) {
     if (isTwoPlayers()) return;
     auto bubble = std::dynamic_pointer_cast<pf::MovieClip>(getObj("smile_" + position));
-    if (!bubble) return;
-    bubble->gotoAndStop(sign + 1);
+    if (!bubble || !showSign(*bubble, sign)) return;
     pf::Tween::killTweensOf(*bubble);
     const pf::CallKey key{bubble.get(), "signReset"};
     pf::Tween::killDelayedCallsTo(key);
@@ -781,6 +821,16 @@ void TrucoGameScreen::playerSign(const std::string& position, int sign) {
 }
 
 // ================================================================ small helpers
+
+bool TrucoGameScreen::showSign(pf::MovieClip& clip, int sign) {
+    // Sign n is frame n + 1: a number from the wire is checked against the frames before adding.
+    if (sign < 0 || sign >= clip.totalFrames()) {
+        callsLog().warn("sign {} has no frame: not shown", sign);
+        return false;
+    }
+    clip.gotoAndStop(sign + 1);
+    return true;
+}
 
 bool TrucoGameScreen::isUserTeamSeat(const std::string& seat) const {
     return seat == "SOUTH" || (!isTwoPlayers() && seat == "NORTH");

@@ -71,6 +71,29 @@ void TrucoGameScreen::queueStep(double delay, std::function<void()> fn) {
     animTimeline->append(pf::Tween::delayedCall(delay, std::move(fn), {.owner = owner()}));
 }
 
+bool TrucoGameScreen::waitsLast(const std::string& kind) const {
+    auto it = latestSteps_.find(kind);
+    if (it == latestSteps_.end()) return false;
+    auto waiting = it->second.step.lock();
+    return waiting && !waiting->started() && !waiting->killed() && waiting == animTimeline->lastStep();
+}
+
+void TrucoGameScreen::queueLatest(const std::string& kind, double delay, std::function<void()> fn) {
+    auto& latest = latestSteps_[kind];
+    if (waitsLast(kind) && latest.run) {
+        *latest.run = std::move(fn);
+        return;
+    }
+    auto run = std::make_shared<std::function<void()>>(std::move(fn));
+    auto step = pf::Tween::delayedCall(delay,
+                                       [run] {
+                                           if (*run) (*run)();
+                                       },
+                                       {.owner = owner()});
+    latest = {step, run};
+    animTimeline->append(step);
+}
+
 // ================================================================ the pile
 
 void TrucoGameScreen::createDeck(bool refresh) {
@@ -230,6 +253,7 @@ void TrucoGameScreen::armPileTap() {
 }
 
 void TrucoGameScreen::distribute2(const std::string& pos, const std::string& piece, bool refresh) {
+    if (!seats().acceptsSeat("distribute", pos)) return;
     auto& hand = hands[pos];
     const size_t n = hand.size();
     auto target = handMark(pos, n);

@@ -106,7 +106,7 @@ bool TrucoGameScreen::isLandscape() const {
 void TrucoGameScreen::setCurrentPlayer(const std::string& position) {
     // The training game is saved before the user's next call, unless the user's team called truco.
     if (position == myPlayerPos && !isTrucoCalledByMyTeam) canSave = true;
-    queueStep(0.1, [this, position] { setCurrentPlayerImpl(position); });
+    queueLatest("turn", 0.1, [this, position] { setCurrentPlayerImpl(position); });
 }
 
 void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
@@ -201,7 +201,8 @@ void TrucoGameScreen::stopPlayTime(const std::string& pos) {
 }
 
 void TrucoGameScreen::showNewPlayTimeTruco(int playTime, const std::string& pos) {
-    queueStep(0.1, [this, playTime, pos] { showNewPlayTimeTrucoImpl(playTime, pos); });
+    if (!seats().acceptsSeat("showNewPlayTimeTruco", pos)) return;
+    queueLatest("timer", 0.1, [this, playTime, pos] { showNewPlayTimeTrucoImpl(playTime, pos); });
 }
 
 void TrucoGameScreen::showNewPlayTimeTrucoImpl(int playTime, const std::string& pos) {
@@ -334,9 +335,10 @@ std::shared_ptr<Card> TrucoGameScreen::takeFromHand(const std::string& seat, con
 }
 
 void TrucoGameScreen::playPiece(const std::string& pieceId, const pf::ListPtr& info) {
+    const std::string seat = info && !info->empty() ? (*info)[0].toText() : std::string();
+    if (!seats().acceptsSeat("playPiece", seat)) return;
     hideLoadingIcon();
     TableSound::stopLoop();
-    const std::string seat = info && !info->empty() ? (*info)[0].toText() : std::string();
     bool faceDown = info && info->size() > 1 && (*info)[1].toBoolean();
     const bool iron = isInIronHand();
     if (iron) faceDown = false;
@@ -638,8 +640,13 @@ void TrucoGameScreen::endTurnTied(const pf::ListPtr& positions, bool updateScore
 }
 
 void TrucoGameScreen::updateScoreLigth(const pf::ListPtr& positions, int turn, bool reenter) {
+    // A hand has three rounds; any other index from the wire would only wrap the round count.
+    if (turn < 0 || turn > 2) {
+        turnsLog().warn("updateScoreLigth for round {}, which a hand has not got: dropped", turn);
+        return;
+    }
     const auto seats = seatsOf(positions);
-    const unsigned round = static_cast<unsigned>(std::max(0, turn));
+    const unsigned round = static_cast<unsigned>(turn);
     if (scoreboard) {
         if (seats.size() >= 2) {
             scoreboard->updateTurnLigth({0, 1}, round, 4);

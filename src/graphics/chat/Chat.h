@@ -44,6 +44,8 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     static constexpr int unlockedEmojis = 10;
     static constexpr int unlockedReactions = 2;
     static constexpr size_t MAX_ENTRIES = 30;
+    /// The lines (and the writers) the report keeps; the oldest go past it.
+    static constexpr size_t MAX_REPORT_LINES = 200;
     static constexpr const char* CHAT_SFX = "sfx_chat.mp3";
     static constexpr const char* CLICK_SFX = "scopa_sfx_select.mp3";
     static constexpr const char* SFX_OPEN_DIALOG_STORE = "sfx-table-item-dialog.mp3";
@@ -103,6 +105,8 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void onLobbyMessage(const std::string& nick, const std::string& text) override;
     /// The entries of the list, oldest first.
     std::vector<pf::DisplayObjectPtr> entries() const;
+    /// The lines waiting for the first opening.
+    size_t queuedLines() const { return appendOnInit_.size(); }
     /// Opens the report dialog for everyone who wrote here.
     void openReport();
 
@@ -174,6 +178,9 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void addBubble(const std::string& sender, const std::string& text, const std::vector<std::string>& emojis,
                    bool system);
     void rememberSender(const std::string& sender);
+    /// Keeps a line for the panel's first opening, the oldest dropped past MAX_ENTRIES.
+    void queueUntilInit(std::function<void()> add);
+    void keepReportLine(std::string line);
     bool mine(const std::string& sender) const;
     std::string safeLine(const std::string& what, const std::string& text) const;
     // ChatBuy.cpp

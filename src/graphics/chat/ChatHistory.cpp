@@ -48,7 +48,20 @@ bool Chat::mine(const std::string& sender) const {
 
 void Chat::rememberSender(const std::string& sender) {
     if (sender.empty() || mine(sender)) return;
-    if (std::find(userList.begin(), userList.end(), sender) == userList.end()) userList.push_back(sender);
+    if (std::find(userList.begin(), userList.end(), sender) != userList.end()) return;
+    if (userList.size() >= MAX_REPORT_LINES) userList.erase(userList.begin());
+    userList.push_back(sender);
+}
+
+void Chat::queueUntilInit(std::function<void()> add) {
+    // The queue keeps what the history would show: a user who never opens the chat keeps no more.
+    if (appendOnInit_.size() >= MAX_ENTRIES) appendOnInit_.erase(appendOnInit_.begin());
+    appendOnInit_.push_back(std::move(add));
+}
+
+void Chat::keepReportLine(std::string line) {
+    if (chatText.size() >= MAX_REPORT_LINES) chatText.erase(chatText.begin());
+    chatText.push_back(std::move(line));
 }
 
 std::vector<DisplayObjectPtr> Chat::entries() const {
@@ -58,7 +71,7 @@ std::vector<DisplayObjectPtr> Chat::entries() const {
 void Chat::appendMsg(const std::string& rawSender, const std::string& rawText) {
     if (!inited) {
         std::weak_ptr<Chat> weak = weak_from_this();
-        appendOnInit_.push_back([weak, rawSender, rawText] {
+        queueUntilInit([weak, rawSender, rawText] {
             if (auto c = weak.lock()) c->appendMsg(rawSender, rawText);
         });
         return;
@@ -70,14 +83,14 @@ void Chat::appendMsg(const std::string& rawSender, const std::string& rawText) {
         return;
     }
     addBubble(sender, text, {}, false);
-    chatText.push_back(ChatText::trim(sender) + ": " + ChatText::cut(text));
+    keepReportLine(ChatText::trim(sender) + ": " + ChatText::cut(text));
     rememberSender(sender);
 }
 
 void Chat::appendEmojis(const std::string& rawSender, const std::vector<std::string>& codes) {
     if (!inited) {
         std::weak_ptr<Chat> weak = weak_from_this();
-        appendOnInit_.push_back([weak, rawSender, codes] {
+        queueUntilInit([weak, rawSender, codes] {
             if (auto c = weak.lock()) c->appendEmojis(rawSender, codes);
         });
         return;
@@ -97,7 +110,7 @@ void Chat::appendEmojis(const std::string& rawSender, const std::vector<std::str
 void Chat::appendPremadeMsg(const std::string& rawSender, const std::string& code) {
     if (!inited) {
         std::weak_ptr<Chat> weak = weak_from_this();
-        appendOnInit_.push_back([weak, rawSender, code] {
+        queueUntilInit([weak, rawSender, code] {
             if (auto c = weak.lock()) c->appendPremadeMsg(rawSender, code);
         });
         return;
@@ -117,7 +130,7 @@ void Chat::appendPremadeMsg(const std::string& rawSender, const std::string& cod
 void Chat::appendSystemMsg(const std::string& rawText) {
     if (!inited) {
         std::weak_ptr<Chat> weak = weak_from_this();
-        appendOnInit_.push_back([weak, rawText] {
+        queueUntilInit([weak, rawText] {
             if (auto c = weak.lock()) c->appendSystemMsg(rawText);
         });
         return;

@@ -31,6 +31,15 @@ int64_t scoreboardNowMs() {
     return pf::EventLoop::current().now();
 }
 
+/// The longest match time the board counts with, in ms (a year): times from the wire or a saved
+/// game beyond it are taken as it, so no arithmetic on them overflows.
+constexpr double MAX_MATCH_MS = 365.0 * 24 * 3600 * 1000;
+
+int64_t boundedMs(double ms) {
+    if (!(ms > 0)) return 0;  // NaN too
+    return static_cast<int64_t>(std::min(ms, MAX_MATCH_MS));
+}
+
 /// The game's board shows the hand's stake and the trick lights.
 bool stakeAndLights(const std::string& g) {
     return GameTraits::of(g).scoreboard == GameTraits::Scoreboard::TricksAndStake;
@@ -425,7 +434,7 @@ void BuracoScoreboard::writeTournamentTime() {
 }
 
 void BuracoScoreboard::refreshMatchTimer(double matchTimer) {
-    if (start == 0) start = scoreboardNowMs() - static_cast<int64_t>(matchTimer);
+    if (start == 0) start = scoreboardNowMs() - boundedMs(matchTimer);
     startClockWhenPossible();
 }
 
@@ -453,15 +462,16 @@ void BuracoScoreboard::destroy() {
 }
 
 double BuracoScoreboard::getCurrentMatchTime() const {
-    return static_cast<double>(scoreboardNowMs() - start);
+    return static_cast<double>(getGameTime());
 }
 
 int64_t BuracoScoreboard::getGameTime() const {
-    return scoreboardNowMs() - start;
+    // In doubles: a start set from outside may lie anywhere in the 64-bit range.
+    return boundedMs(static_cast<double>(scoreboardNowMs()) - static_cast<double>(start));
 }
 
 std::string BuracoScoreboard::formatElapsed(double ms) {
-    const int64_t e = ms > 0 ? static_cast<int64_t>(ms) : 0;
+    const int64_t e = boundedMs(ms);
     const int64_t hours = e / 3600000, minutes = (e % 3600000) / 60000, seconds = (e / 1000) % 60;
     char buf[48];
     if (hours > 0)

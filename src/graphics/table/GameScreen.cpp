@@ -55,7 +55,8 @@ GameScreen::GameScreen(const std::string& gt, const std::string& rt, const std::
     : gameType(gt), roomType(upperText(rt)), playerId(pid), extraArgs(extraArg), autoBot(bot) {
     setName(typeName());
     startTime = pf::EventLoop::currentOrNull() ? pf::EventLoop::current().now() : 0;
-    animTimeline = pf::Timeline::create({.owner = owner()});
+    animTimeline = pf::Timeline::create(
+        {.owner = owner(), .maxSteps = MAX_QUEUED_ANIMATIONS, .maxBacklog = MAX_ANIMATION_BACKLOG_S});
     end_.rankedProInvalidMatch = false;
     adsEnabled = hasAds();
     if (auto user = DIVUUser::getInstance(); user && UserCredit::userCoinsCache >= 0)

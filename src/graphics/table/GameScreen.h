@@ -85,6 +85,11 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     std::string typeName() const override { return "GameScreen"; }
     bool isGameTable() const override { return true; }
 
+    /// The bounds of the table's animation queue: past them the queue plays to its end at once,
+    /// so a flood of calls never leaves the table (and its answers) minutes behind.
+    static constexpr size_t MAX_QUEUED_ANIMATIONS = 256;
+    static constexpr double MAX_ANIMATION_BACKLOG_S = 30;
+
     // ---------------------------------------------------------------- table core: construction
     /// The set-up steps that call the table's overrides; once, right after construction.
     void build();

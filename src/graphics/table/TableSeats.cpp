@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "avatar/Avatar.h"
+#include "connection/CallText.h"
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
@@ -18,6 +19,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/tween/Ease.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/Logger.h"
 #include "utils/Random.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
@@ -38,6 +40,10 @@ std::string ownAlias() {
     return user ? user->alias : std::string();
 }
 
+Logger& seatsLog() {
+    return Logger::getLogger("graphics::GameScreen");
+}
+
 /// A message key's text, or the key itself when the bundle has none.
 std::string textOrKey(const std::string& key) {
     const std::string text = ResourceBundle::get(key);
@@ -53,6 +59,12 @@ void GameScreen::addSeatMethods(pf::MethodTable& t) {
         .add("handChanged", &GameScreen::handChanged)
         .add("setAvatarImg", &GameScreen::setAvatarImg)
         .add("setUserVip", &GameScreen::setUserVip);
+    // A seat the table has not got is refused before any table's override keeps something of it.
+    for (const char* name : {"enterPlayer", "hideHand", "handChanged", "setUserVip"})
+        t.guard(name, [name](pf::Invocable& self, const pf::List& args) {
+            auto* table = dynamic_cast<GameScreen*>(&self);
+            return !table || args.empty() || table->seats().acceptsSeat(name, args[0].toText());
+        });
 }
 
 void GameScreen::enterPlayer(const std::string& position, const std::string& nick,
@@ -126,8 +138,7 @@ void TableSeats::enterPlayer(const std::string& position, const std::string& nic
         removeFromParent(Screen::co);
         Screen::co.reset();
     }
-    table_.players->put(nick, position);
-    table_.playerByPosition->put(position, nick);
+    recordNick(position, nick);
     playersAvatars->put(position, "avatar_hide_" + position);
     finalScreenNames->put(position, nick);
     std::erase(leftSeats_, position);
@@ -163,8 +174,7 @@ std::vector<std::string> TableSeats::handleBotAndAvatarNicks(const std::string& 
                                                              const std::string& nick,
                                                              const std::string& avatar) {
     const bool bot = isBot(nick);
-    table_.players->put(nick, position);
-    table_.playerByPosition->put(position, nick);
+    recordNick(position, nick);
     playersAvatars->put(position, "avatar_hide_" + position);
     std::erase(leftSeats_, position);
 
@@ -263,6 +273,35 @@ pf::MapPtr TableSeats::getMapByPositionOfOfflineBotsIndex(const std::string& gam
         result->put(seat, i);
     }
     return result;
+}
+
+bool TableSeats::hasSeat(const std::string& seat) const {
+    const auto seats = table_.getDirections();
+    return std::find(seats.begin(), seats.end(), seat) != seats.end();
+}
+
+bool TableSeats::acceptsSeat(const std::string& call, const std::string& seat) const {
+    if (hasSeat(seat)) return true;
+    seatsLog().warn("{} for seat {}, which this table has not got: dropped", call,
+                    CallText::argsToString(pf::Value(seat)));
+    return false;
+}
+
+void TableSeats::recordNick(const std::string& position, const std::string& nick) {
+    if (!table_.players->hasValue(nick) || table_.players->get(nick).toText() != position) {
+        // A server that seats nick after nick on one seat must not grow the map for ever.
+        table_.players->removeValue(nick);
+        int former = 0;
+        std::string oldest;
+        for (const auto& other : table_.players->getKeys()) {
+            if (table_.players->get(other).toText() != position || other == table_.getNick(position))
+                continue;
+            if (former++ == 0) oldest = other;
+        }
+        if (former >= MAX_FORMER_NICKS_PER_SEAT) table_.players->removeValue(oldest);
+    }
+    table_.players->put(nick, position);
+    table_.playerByPosition->put(position, nick);
 }
 
 int TableSeats::seatedCount(const std::string& exceptSeat) const {

@@ -49,6 +49,13 @@ class TableSeats {
     void hideAvatar();
     /// Every seat of the table holds a player.
     bool isBoardFull() const;
+    /// Whether the seat is one of this table's (getDirections): a call may fill an empty seat, never
+    /// make up one beyond the table's count.
+    bool hasSeat(const std::string& seat) const;
+    /// hasSeat; a seat the table has not got is logged under the call's name.
+    bool acceptsSeat(const std::string& call, const std::string& seat) const;
+    /// Former nicks a seat keeps in `players` beside its present one: the oldest goes past this.
+    static constexpr int MAX_FORMER_NICKS_PER_SEAT = 8;
     /// The seats with a player now, but the one given.
     int seatedCount(const std::string& exceptSeat = {}) const;
 
@@ -60,6 +67,8 @@ class TableSeats {
     pf::MapPtr botPictures = pf::Map::make();
 
   private:
+    /// Records nick to seat and seat to nick; a seat keeps at most MAX_FORMER_NICKS_PER_SEAT others.
+    void recordNick(const std::string& position, const std::string& nick);
     void enterPlayerAnim(const std::string& position);
     void leavePlayerAnim(const std::string& position);
     /// The bot nick whose picture a bot shows: its own, unless another seat shows that one already.

@@ -82,6 +82,34 @@ TEST_F(TableChat, LinesFromTheServerArriveAsBubblesAndAtTheSeats) {
     EXPECT_TRUE(balloon->visible());
 }
 
+TEST_F(TableChat, LinesWhileTheUserNeverOpensTheChatKeepOnlyWhatTheHistoryShows) {
+    auto t = onlineTable();
+    // Each line from a writer of its own: the table's flood limit counts lines per writer.
+    const auto flood = [&](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            server.call("TrucoScreenUserInterface.userMessage",
+                        {pf::Value("p" + std::to_string(i)), pf::Value("linha " + std::to_string(i)),
+                         pf::Value("NORTH")});
+        ASSERT_TRUE(zt::test::TableSession::roundTrip(server, ml));
+    };
+    flood(1, 400);
+    auto chat = chatOf(*t);
+    ASSERT_TRUE(chat);
+    EXPECT_LE(chat->queuedLines(), Chat::MAX_ENTRIES);
+    // The user opens the chat by its button: the newest lines are there, in order.
+    tap(t->chat().chatIcon);
+    EXPECT_EQ(chat->queuedLines(), 0u);
+    auto all = bubbles(*chat);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back()->bubbleMessage, "linha 400");
+    for (size_t i = 1; i < all.size(); ++i) EXPECT_GT(all[i]->y(), all[i - 1]->y());
+    // With the panel open the report keeps its own bound.
+    flood(401, 700);
+    EXPECT_EQ(chat->chatText.size(), Chat::MAX_REPORT_LINES);
+    EXPECT_EQ(chat->chatText.back(), "p700: linha 700");
+    EXPECT_LE(chat->userList.size(), Chat::MAX_REPORT_LINES);
+}
+
 TEST_F(TableChat, TheFloodLimitLetsTenEmojisGoAtOnceThenAboutOneASecond) {
     auto t = onlineTable();
     auto chat = chatOf(*t);

@@ -43,6 +43,27 @@ TEST_F(TimelineTest, AppendedStepsRunOneAfterAnother) {
     EXPECT_EQ(log, expected);
 }
 
+TEST_F(TimelineTest, ABoundedQueuePlaysItsBacklogAtOnceInOrderBeforeTakingMore) {
+    struct Case {
+        size_t maxSteps;
+        double maxBacklog;
+    };
+    for (const Case c : {Case{3, 0}, Case{0, 0.25}}) {
+        log.clear();
+        auto tl = Timeline::create({.maxSteps = c.maxSteps, .maxBacklog = c.maxBacklog});
+        for (const char* name : {"a", "b", "c"}) tl->append(call(name, 0.1));
+        EXPECT_TRUE(log.empty());
+        // The fourth step finds the bound passed: the three run now, in their order.
+        tl->append(call("d", 0.1));
+        const std::string now = "@" + std::to_string(ml.now());
+        EXPECT_EQ(log, (std::vector<std::string>{"a" + now, "b" + now, "c" + now}));
+        EXPECT_EQ(tl->getChildren().size(), 1u);
+        EXPECT_EQ(tl->catchUps(), 1);
+        advance(100);
+        EXPECT_EQ(log.back(), "d@" + std::to_string(ml.now()));
+    }
+}
+
 TEST_F(TimelineTest, GroupsStartTogetherAndTheQueueWaitsForTheLongest) {
     auto tl = Timeline::create();
     tl->append(step("first", 0.1));
