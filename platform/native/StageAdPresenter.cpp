@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TextFormat.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Trace.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/FullScreenAd.h"
 
@@ -49,6 +50,7 @@ std::shared_ptr<Sprite> StageAdPresenter::panel(const std::string& name, const A
     s->addChild(t);
     stage->addChild(s);
     shown_[name] = s;
+    keepOnTop(*stage);
     return s;
 }
 
@@ -57,6 +59,13 @@ void StageAdPresenter::remove(const std::string& name) {
     if (it == shown_.end()) return;
     if (auto* parent = it->second->parent()) parent->removeChild(it->second);
     shown_.erase(it);
+    if (shown_.empty()) {
+        if (auto stage = stage_.lock(); stage && onTopListener_) stage->removeEventListener(onTopListener_);
+        onTopListener_ = 0;
+        if (auto* loop = EventLoop::currentOrNull(); loop && onTopFrame_)
+            loop->removeFrameListener(onTopFrame_);
+        onTopFrame_ = 0;
+    }
 }
 
 void StageAdPresenter::showBanner(const std::string& unitId, const AdRect& rect) {
@@ -90,6 +99,14 @@ void StageAdPresenter::showFullScreen(const std::shared_ptr<FullScreenAd>& ad) {
         AdPresenter::showFullScreen(ad);
         return;
     }
+    // One full-screen advert at a time: a second one asked while the first is up ends at once, so
+    // that its caller goes on, and the first stays as it is.
+    if (auto up = fullScreenAd_.lock(); up && up != ad && up->onScreen() && shown_.count(FULL_SCREEN)) {
+        trace("[advert] " + ad->kindName() + " while another full-screen advert is up: closed at once");
+        ad->userClose();
+        return;
+    }
+    fullScreenAd_ = ad;
     const double w = stage->stageWidth(), h = stage->stageHeight();
     const bool rewarded = ad->kind() != FullScreenAd::Kind::INTERSTITIAL;
     auto screen =
@@ -126,6 +143,33 @@ void StageAdPresenter::showFullScreen(const std::shared_ptr<FullScreenAd>& ad) {
             },
             owner_);
     }
+}
+
+void StageAdPresenter::keepOnTop(Stage& stage) {
+    // As the phone's advert views: over the app's content, the full-screen one over everything.
+    auto raise = [this](const EventDispatcher* added) {
+        auto stage = stage_.lock();
+        if (!stage) return;
+        size_t top = stage->children().size();
+        for (const char* name : {FULL_SCREEN, NATIVE, BANNER}) {
+            auto it = shown_.find(name);
+            if (it == shown_.end() || it->second->parent() != stage.get()) continue;
+            if (added == it->second.get()) return;  // being raised here
+            if (top == 0 || stage->children()[top - 1] != it->second) {
+                for (const char* n : {BANNER, NATIVE, FULL_SCREEN})
+                    if (auto p = shown_.find(n); p != shown_.end() && p->second->parent() == stage.get())
+                        stage->addChild(p->second);
+                return;
+            }
+            --top;
+        }
+    };
+    if (onTopListener_) stage.removeEventListener(onTopListener_);
+    // At once when something joins the stage; each frame for what was only moved up (no event then).
+    onTopListener_ = stage.addEventListener(
+        Event::ADDED, [raise](Event& e) { raise(e.target()); }, owner_);
+    auto* loop = EventLoop::currentOrNull();
+    if (loop && !onTopFrame_) onTopFrame_ = loop->addFrameListener([raise] { raise(nullptr); }, owner_);
 }
 
 }  // namespace pf

@@ -15,7 +15,9 @@ class Stage;
 /// Draws the stand-in's adverts on the stage as simple panels of ours: a
 /// banner strip, a native card, and a full-screen panel with a close
 /// button. A rewarded advert grants its reward once it has been on screen
-/// for the kit's showSeconds; closing earlier grants nothing.
+/// for the kit's showSeconds; closing earlier grants nothing. A full-screen
+/// advert stays on top of whatever the app adds to the stage after it (a
+/// banner too, under it), and only one is up at a time.
 class StageAdPresenter : public AdPresenter {
   public:
     static constexpr const char* BANNER = "advertBanner";
@@ -35,7 +37,12 @@ class StageAdPresenter : public AdPresenter {
     std::shared_ptr<Sprite> panel(const std::string& name, const AdRect& r, uint32_t fill,
                                   const std::string& label, uint32_t textColor = 0x1F2933);
     void remove(const std::string& name);
+    /// Brings the panels back on top (the full-screen one last) when something else joins the stage.
+    void keepOnTop(Stage& stage);
     std::weak_ptr<Stage> stage_;
+    std::weak_ptr<FullScreenAd> fullScreenAd_;
+    ListenerId onTopListener_ = 0;
+    uint64_t onTopFrame_ = 0;
     std::map<std::string, std::shared_ptr<Sprite>> shown_;
     Owner owner_;
 };

@@ -15,7 +15,7 @@ std::unique_ptr<WebViewKit>& webViewKitSlot() {
 
 void WebView::loadURL(const std::string& url) {
     url_ = url;
-    if (WebViewKit::instance().openInBrowser) UrlOpener::open(url);
+    openedInBrowser_ = WebViewKit::instance().openInBrowser && UrlOpener::open(url);
     EventLoop::current().schedule(
         WebViewKit::instance().completeDelayMs, [this] { dispatchEvent(Event::COMPLETE); }, owner_);
 }

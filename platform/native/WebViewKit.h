@@ -31,6 +31,8 @@ class WebView : public EventDispatcher {
     explicit WebView(AdRect viewport, bool debugging) : viewport_(viewport), debugging_(debugging) {}
     void loadURL(const std::string& url);
     const std::string& url() const { return url_; }
+    /// Whether the desktop's browser took the last page loaded (false when none could be started).
+    bool openedInBrowser() const { return openedInBrowser_; }
     void setViewport(const AdRect& r) { viewport_ = r; }
     const AdRect& viewport() const { return viewport_; }
     void setVisible(bool v) { visible_ = v; }
@@ -48,6 +50,7 @@ class WebView : public EventDispatcher {
     std::string url_;
     bool visible_ = false;
     bool disposed_ = false;
+    bool openedInBrowser_ = false;
     Owner owner_;
 };
 

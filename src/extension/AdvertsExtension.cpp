@@ -527,4 +527,21 @@ void AdvertsExtension::loadRewardedVideo(bool forceLoad) {
     }
 }
 
+bool AdvertsExtension::showLoadGameVideo(const std::string& buttonLocation) {
+    loadGameVideoAsked = true;
+    if (watchVideo) watchVideo->isLoadGameReward = true;
+    if (isRewardedVideoReady()) showRewardedVideo(buttonLocation, {});
+    if (isRewardedVideoOnScreen()) return true;
+    ExtensionManager::log(
+        "AdvertsExtension.showLoadGameVideo(), no video shown: the saved game loads without one");
+    return false;
+}
+
+bool AdvertsExtension::takeLoadGameVideo() {
+    const bool asked = loadGameVideoAsked || (watchVideo && watchVideo->isLoadGameReward);
+    loadGameVideoAsked = false;
+    if (watchVideo) watchVideo->isLoadGameReward = false;
+    return asked;
+}
+
 }  // namespace zt

@@ -82,6 +82,12 @@ class AdvertsExtension {
     void loadInterstititalToUseLater(bool inGame = false);
     bool isInterstitialVisible() const { return interstitialVisible; }
     void loadRewardedVideo(bool forceLoad = false);
+    /// Shows a rewarded video whose reward resumes the saved training match once it closes. The
+    /// service keeps that purpose itself, so the road needs no floating button. False when no
+    /// video went on screen: the caller then loads the match without one.
+    bool showLoadGameVideo(const std::string& buttonLocation);
+    /// Whether a load-game video was asked for since the last training start; clears the mark.
+    bool takeLoadGameVideo();
     void interstititalLoadedHandler();
     void interestitialOpenedHandler();
     void interestitialClosedHandler();
@@ -120,6 +126,7 @@ class AdvertsExtension {
     virtual void addVideoRewardedListener(std::function<void()>) {}
     virtual void addVideoClosedListener(std::function<void()>) {}
     virtual bool isRewardedVideoReady() { return false; }
+    virtual bool isRewardedVideoOnScreen() { return false; }
     virtual void recreateInterstitial() {}
     virtual void showAdInspector() {}
 
@@ -132,6 +139,8 @@ class AdvertsExtension {
     bool interstitialVisible = false;
     double lastInsterstitialShow = 0;
     std::function<void()> callBackFunction;
+    /// The next rewarded video resumes the saved training match (kept until the next training start).
+    bool loadGameVideoAsked = false;
     std::unique_ptr<GrayLine> grayline;
     std::string admobAndroid, admobInGameAndroid, admobAndroidinterstitital,
         admobAndroidRewardedInterstitital, admobAndroidRewards;

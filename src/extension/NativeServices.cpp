@@ -49,6 +49,7 @@ class KitView : public WebViewerExtension::View {
     void setVisible(bool v) override { view_->setVisible(v); }
     bool visible() const override { return view_->visible(); }
     void dispose() override { view_->dispose(); }
+    bool openedInBrowser() const override { return view_->openedInBrowser(); }
 
   private:
     std::shared_ptr<pf::WebView> view_;

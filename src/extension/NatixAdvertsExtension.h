@@ -72,12 +72,14 @@ class NatixAdvertsExtension : public AdvertsExtension {
     void showRewardedInterestitialImpl() override;
     void loadRewardedVideoImpl(const std::string& androidId, const std::string& iosId) override;
     bool isRewardedVideoReady() override;
+    bool isRewardedVideoOnScreen() override { return rewardedVideoVisible; }
     void showRewardedVideo(const std::string& buttonLocation, std::function<void()> callback) override;
     void addVideoStartedListener(std::function<void()> listener) override;
     void addVideoRewardedListener(std::function<void()> listener) override;
     void addVideoClosedListener(std::function<void()> listener) override;
     void rewardHandler();
     void rewardedCloseHandler();
+    void rewardedFailedToShowHandler();
 
     State state = State::STARTING;
     std::shared_ptr<pf::AdBannerView> adView_;

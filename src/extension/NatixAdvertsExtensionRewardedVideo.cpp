@@ -35,7 +35,7 @@ void NatixAdvertsExtension::wireRewardedVideo() {
     r.addEventListener(
         pf::AdEvents::DISMISSED, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
     r.addEventListener(
-        pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
+        pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { rewardedFailedToShowHandler(); }, owner_);
     r.on<pf::AdPaidEvent>(
         pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); }, owner_);
 }
@@ -72,13 +72,8 @@ void NatixAdvertsExtension::rewardedLoadedHandler() {
         pf::trace("rewardedLimited");
         return;
     }
-    if (!watchVideo) {
-        ExtensionManager::log(
-            "----> EXCEPTION: NatixAdvertsExtension.rewardedLoadedHandler(), e: no video button\n" +
-            Logger::stackTrace());
-        return;
-    }
-    watchVideo->onAdPlayable();
+    // Without a floating button the screens that offer a video ask isRewardedVideoReady themselves.
+    if (watchVideo) watchVideo->onAdPlayable();
 }
 
 bool NatixAdvertsExtension::isRewardedVideoReady() {
@@ -163,15 +158,14 @@ void NatixAdvertsExtension::rewardHandler() {
         return;
     }
     auto w = watchVideo;
-    if (!w) {
-        ExtensionManager::log("NatixAdvertsExtension.rewardHandler without a video button");
-        return;
-    }
-    if (w->isChoosePhotoVideo) {
+    if (w && w->isChoosePhotoVideo) {
         choosePhotoVideoWatched = true;
         w->isChoosePhotoVideo = false;
-    } else if (w->isLoadGameReward) {
+    } else if (loadGameVideoAsked || (w && w->isLoadGameReward)) {
+        // The service keeps this purpose itself: the saved match needs no button on screen.
         loadGameRewardWatched = true;
+    } else if (!w) {
+        ExtensionManager::log("NatixAdvertsExtension.rewardHandler without a video button");
     } else if (w->isSubscriptionReward) {
         subscriptionWatched = true;
         w->isSubscriptionReward = false;
@@ -213,11 +207,19 @@ void NatixAdvertsExtension::rewardedCloseHandler() {
             loadImage();
     } else if (loadGameRewardWatched) {
         loadGameRewardWatched = false;
-        ScreenServices::ask(ui().playWithBotsLoad, false);
+        if (!ScreenServices::ask(ui().playWithBotsLoad, false))
+            ExtensionManager::log(
+                "NatixAdvertsExtension.rewardedCloseHandler(), no room choice to load the saved game");
     } else if (subscriptionWatched) {
         ScreenServices::run(ui().subscribeRewarded);
         subscriptionWatched = false;
     }
+}
+
+void NatixAdvertsExtension::rewardedFailedToShowHandler() {
+    // A video that could not play still opens the saved match it was asked for.
+    if (loadGameVideoAsked) loadGameRewardWatched = true;
+    rewardedCloseHandler();
 }
 
 void NatixAdvertsExtension::loadImage() {

@@ -192,6 +192,8 @@ void WebViewer::webViewComplete() {
         bar_->onStage = true;
         bar_->x = 0;
         bar_->scaleY = ScreenServices::ask(ui().designScaleY, 1.0);
+        bar_->address = url_;
+        bar_->browserStarted = !webView_ || webView_->openedInBrowser();
         if (webView_) {
             webView_->setViewport(viewport());
             webView_->setVisible(true);

@@ -31,6 +31,9 @@ class WebViewer : public std::enable_shared_from_this<WebViewer> {
         bool onStage = false;
         double x = 0, y = 2;
         double scaleY = 1;
+        /// The page's address, and whether a browser took it: the bar says so and offers the address.
+        std::string address;
+        bool browserStarted = true;
     };
 
     /// Opens the page in a new viewer, closing the current one.

@@ -28,6 +28,8 @@ class WebViewerExtension {
         virtual void setVisible(bool visible) = 0;
         virtual bool visible() const = 0;
         virtual void dispose() = 0;
+        /// Whether the desktop's browser took the page (the view itself shows none then).
+        virtual bool openedInBrowser() const { return true; }
     };
     class Native {
       public:

@@ -49,6 +49,8 @@ std::string sampleFor(const std::string& name) {
     if (name == "labelYes") return "Sim";
     if (name == "labelNo") return "Não";
     if (name == "labelleave") return "Sair";
+    // The saved-game dialog's video button carries its caption in four fields, one shown.
+    if (name == "txt1" || name == "txt2" || name == "txt3" || name == "txt4") return "Assistir e continuar";
     if (name == "buttonLabel" || name == "btnText") return "Continuar";
     if (name == "rememberButtonText") return "Lembrar";
     if (name == "congrats") return "Parabéns!";
@@ -79,7 +81,11 @@ std::string sampleFor(const std::string& name) {
 void fillSamples(pf::DisplayObjectContainer& c) {
     for (const auto& child : c.children()) {
         if (auto tf = std::dynamic_pointer_cast<pf::TextField>(child)) {
-            if (tf->text().empty() && !tf->isInput()) tf->setText(sampleFor(tf->name()));
+            if (tf->text().empty() && !tf->isInput()) {
+                tf->setText(sampleFor(tf->name()));
+                // The screen fits the video button's caption to the button; so does the picture.
+                if (tf->name().rfind("txt", 0) == 0 && !tf->multiline()) ClipArt::fitToWidth(*tf);
+            }
         } else if (auto sub = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child)) {
             fillSamples(*sub);
         }

@@ -84,6 +84,17 @@ void DragableObject::addListeners() {
         pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { onPress(); }, owner_);
 }
 
+double DragableObject::windowHeight() const {
+    const double covered = coveredBottom ? std::clamp(coveredBottom(), 0.0, _panelBounds.height) : 0;
+    return _panelBounds.height - covered;
+}
+
+double DragableObject::contentHeight() const {
+    if (!contentFromOrigin) return _container->height();
+    const auto b = _container->getBounds(_container.get());
+    return std::max(b.height, b.y + b.height);
+}
+
 double DragableObject::pointerX() const {
     auto* stage = Screen::getStage();
     return stage ? stage->mouseX() : 0;

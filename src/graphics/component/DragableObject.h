@@ -59,6 +59,12 @@ class DragableObject {
     int _panelCount = 0;
     int _currentPanelIndex = 0;
     std::function<void()> scrolledAllCallback;
+    /// The height at the foot of the viewport that something on top covers (a banner), in the
+    /// host's units: the content scrolls clear of it.
+    std::function<double()> coveredBottom;
+    /// The content's height counts from the container's origin, so that content starting lower down
+    /// (under a status bar) still scrolls all the way to its last row.
+    bool contentFromOrigin = false;
     bool enabled = true;
 
   private:
@@ -68,8 +74,8 @@ class DragableObject {
     void onWheel(pf::MouseEvent& e);
     void glideY(double y, double seconds, std::function<void()> done = {});
     void glideX(double x, double seconds);
-    double windowHeight() const { return _panelBounds.height; }
-    double contentHeight() const { return _container->height(); }
+    double windowHeight() const;
+    double contentHeight() const;
     double pointerX() const;
     double pointerY() const;
     static int64_t now();

@@ -10,6 +10,7 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/news/NewsLoader.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/ClipArt.h"
@@ -134,6 +135,8 @@ void GameChoiceScreen::loadGames() {
     dragObj_ = std::make_unique<DragableObject>(
         logoContainer_, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, w, h),
         felt ? -1 : DragableObject::BACKGROUND_GAME_CHOICE_COLOR, !felt);
+    dragObj_->coveredBottom = [] { return ScreenHooks::hooks().bannerCover(); };
+    dragObj_->contentFromOrigin = true;
     double y = land ? 68 : 100;
     if (Entry::offlineMode) {
         drawStatusBar();
@@ -219,10 +222,9 @@ void GameChoiceScreen::drawCard(double& y) {
         if (static_cast<size_t>(i) < last.size()) {
             fillCardTile(tile, last[i]);
         } else {
-            if (auto grid = lobbyPart(tile, "bgGrid")) grid->setVisible(false);
-            for (const char* n : {"gameNameTxt", "online", "onlinePerson", "newFlag", "nameBar", "brandLogo"})
-                if (auto p = lobbyPart(tile, n)) p->setVisible(false);
-            if (auto bg = lobbyPart(tile, "bg")) bg->setAlpha(0.35);
+            // A slot without a game keeps its place but shows nothing: an empty grey tile reads as a
+            // game that failed to load.
+            tile->setVisible(false);
         }
     }
     // Filters: only with the filter flag, which lowers the enlarged-tile threshold.
@@ -510,7 +512,8 @@ void GameChoiceScreen::updateOnlineUsers() {
 
 void GameChoiceScreen::drawStatusBar() {
     // Right under the top bar, with no strip of page between them; the games keep their place below.
-    placeOfflineStatusBar(*dragObj_->_container, isLandscape(), TopMenu::barHeight(isLandscape()), layoutOwner_);
+    placeOfflineStatusBar(*dragObj_->_container, isLandscape(), TopMenu::barHeight(isLandscape()),
+                          layoutOwner_);
 }
 
 void GameChoiceScreen::enterRoom(const std::string& game) {

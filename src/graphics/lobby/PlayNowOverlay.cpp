@@ -1,5 +1,6 @@
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/LobbyParts.h"
+#include "graphics/screen/ScreenHooks.h"
 
 #include <ctime>
 
@@ -390,6 +391,12 @@ void PlayNowOverlay::playWithBotsLoad() {
     roomChoice_->playWithBotsLoad();
 }
 
+void PlayNowOverlay::liftStatusBar() {
+    auto bar = Screen::topBarStatus;
+    if (!bar || !clip || bar->parent() != clip.get()) return;
+    bar->setY((isLandscape() ? 594 : getMaxH() - 46) - ScreenHooks::hooks().bannerCover());
+}
+
 void PlayNowOverlay::drawTopStatus() {
     if (Screen::topBarStatus && Screen::topBarStatus->parent()) {
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
@@ -397,6 +404,7 @@ void PlayNowOverlay::drawTopStatus() {
     }
     if (!Entry::offlineMode || !clip || tutorial) return;
     placeOfflineStatusBar(*clip, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
+    liftStatusBar();
     // Offline the bar stays up with the status bar, so that the visitor finds its enter button.
     if (topMenu) onMenu();
 }

@@ -39,6 +39,8 @@ class PlayNowOverlay : public Screen {
     /// The game-mode switch: the game's other mode (pairs or single) opens in this screen's place.
     void switchGameMode();
     void drawTopStatus();
+    /// Keeps the offline status bar at the foot of the screen above the banner, when one shows.
+    void liftStatusBar();
     /// The menu icon: shows the top menu.
     void onMenu();
     /// Hides the top menu and gives the screen back its own back button and menu icon.

@@ -80,10 +80,8 @@ void RoomChoiceScreen::showSaveGameDialog() {
             ShellLayout::onClick(reward, layoutOwner_, [this] {
                 if (Screen::watchVideo) Screen::watchVideo->setLoadGameReward(true);
                 onCancelSaveDialog();
-                if (ScreenHooks::hooks().isRewardedVideoReady())
-                    ScreenHooks::hooks().showRewardedVideo("room_choice");
-                else
-                    showOverlay(ResourceBundle::get("yourAdFailed"));
+                // A saved match is never lost to an advert that cannot be shown: it goes on without one.
+                if (!ScreenHooks::hooks().showLoadGameVideo("room_choice")) playWithBotsLoad();
             });
         }
         dialog->setText("desc", ResourceBundle::get("saveGameLoadDescricaoVideo"));

@@ -339,7 +339,7 @@ DisplayObjectPtr removeBannerButton() {
         tab->addChild(strike);
         tab->setX(x);
         tab->setY(y);
-        tab->setMouseEnabled(false);
+        // The tab takes its own taps, so that none reaches what lies beneath it.
         tab->setMouseChildren(false);
         mc->placeChild(tab, f, f);
         auto mark = ClipArt::closeCross("fechar", 14);

@@ -38,10 +38,13 @@ void Screen::playWithBots(bool loadGame, bool restarting, bool noLoading) {
     withoutLoading = noLoading;
     gameType = LobbySelection::selectedGameType.value_or("buraco");
     loadSavedGame = loadGame;
-    if (watchVideo && watchVideo->isLoadGameReward()) {
+    const bool videoUnlocked = h.takeLoadGameVideo();
+    if (videoUnlocked || (watchVideo && watchVideo->isLoadGameReward())) {
         startPlayWithBots(withoutLoading);
-        watchVideo->setLoadGameReward(false);
-        watchVideo->setVisible(false);
+        if (watchVideo) {
+            watchVideo->setLoadGameReward(false);
+            watchVideo->setVisible(false);
+        }
     } else if (!withoutLoading && ResourceBundle::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_ENTER_TABLE") &&
                GameTraits::of(gameType).advertBeforeTable) {
         if (h.isCloseCallbackPending()) {

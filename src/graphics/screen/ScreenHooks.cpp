@@ -91,6 +91,18 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.showRewardedVideo = [](const std::string& location) {
         if (servicesUp()) ExtensionManager::getAds().showRewardedVideo(location, {});
     };
+    h.showLoadGameVideo = [](const std::string& location) {
+        return servicesUp() && ExtensionManager::getAds().showLoadGameVideo(location);
+    };
+    h.bannerCover = [] {
+        if (!servicesUp()) return 0.0;
+        auto& ads = ExtensionManager::getAds();
+        if (!ads.isBannerVisible() || !ads.isGlobalBannerEnabled()) return 0.0;
+        auto d = ads.getBannerDimension();
+        const double scale = DesignSpace::getAppScale();
+        return d && d->height > 0 && scale > 0 ? d->height / scale : 0.0;
+    };
+    h.takeLoadGameVideo = [] { return servicesUp() && ExtensionManager::getAds().takeLoadGameVideo(); };
     h.trackScreenView = [](const std::string& name) {
         if (servicesUp()) ExtensionManager::getAnalytics().trackScreenView(name);
     };
@@ -227,6 +239,9 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(isRewardedVideoReady)
     ZT_FILL(loadRewardedVideo)
     ZT_FILL(showRewardedVideo)
+    ZT_FILL(showLoadGameVideo)
+    ZT_FILL(takeLoadGameVideo)
+    ZT_FILL(bannerCover)
     ZT_FILL(trackScreenView)
     ZT_FILL(signInLogout)
     ZT_FILL(unsetAttributionUserId)

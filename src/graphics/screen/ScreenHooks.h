@@ -38,6 +38,12 @@ class ScreenHooks {
         std::function<bool()> isRewardedVideoReady;
         std::function<void()> loadRewardedVideo;
         std::function<void(const std::string& buttonLocation)> showRewardedVideo;
+        /// A video to resume the saved training match; false when none went on screen.
+        std::function<bool(const std::string& buttonLocation)> showLoadGameVideo;
+        /// The design height of the banner over the foot of a screen outside tables; 0 when none.
+        std::function<double()> bannerCover;
+        /// Whether a load-game video unlocked this training start; clears the mark.
+        std::function<bool()> takeLoadGameVideo;
         std::function<void(const std::string& name)> trackScreenView;
         std::function<void()> signInLogout;
         std::function<void()> unsetAttributionUserId;

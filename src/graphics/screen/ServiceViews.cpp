@@ -4,12 +4,16 @@
 
 #include "extension/AdvertsExtension.h"
 #include "extension/RemoveBannerButton.h"
+#include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenInternal.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
+#include "utils/ResourceBundle.h"
 #include "utils/WebViewer.h"
 
 namespace zt {
@@ -18,8 +22,27 @@ using detail::screen::removeFromParent;
 
 namespace {
 
+/// What the white page says: the desktop shows no page of its own, so the bar tells where the page
+/// went (or that no browser could be started) and offers the address to copy.
+void addPageNote(pf::Sprite& bar, const WebViewer::Bar& state, double width) {
+    const double left = 60, textWidth = std::max(200.0, width - 2 * left);
+    auto note = ClipArt::text(
+        "pageNote", ResourceBundle::get(state.browserStarted ? "webViewOpenedInBrowser" : "webViewNoBrowser"),
+        26, pf::Palette::TEXT, true, "center", textWidth, 0, true);
+    note->setX(left);
+    note->setY(WebViewer::BAR_HEIGHT + 90);
+    bar.addChild(note);
+    auto address = ClipArt::text("pageAddress", state.address, 22, pf::Palette::PRIMARY, false, "center",
+                                 textWidth, 0, true);
+    address->setSelectable(true);
+    address->setX(left);
+    address->setY(note->y() + note->height() + 24);
+    bar.addChild(address);
+}
+
 /// The web viewer's bar: white over the whole screen behind the page, with the back button.
-std::shared_ptr<pf::Sprite> makeBar(double shortSide, double longSide) {
+std::shared_ptr<pf::Sprite> makeBar(double shortSide, double longSide, const WebViewer::Bar& state,
+                                    double stageWidth) {
     auto bar = std::make_shared<pf::Sprite>();
     bar->setName("webViewBar");
     bar->graphics().beginFill(0xFFFFFF);
@@ -35,8 +58,12 @@ std::shared_ptr<pf::Sprite> makeBar(double shortSide, double longSide) {
         back->setName("backButton");
         back->setX(12);
         back->setY(-5);
+        if (auto label = std::dynamic_pointer_cast<pf::TextField>(
+                std::static_pointer_cast<pf::DisplayObjectContainer>(back)->getChildByName("backTxt")))
+            label->setText(ResourceBundle::get("back"));
         bar->addChild(back);
     }
+    addPageNote(*bar, state, stageWidth);
     return bar;
 }
 
@@ -120,7 +147,7 @@ void ServiceViews::syncWebViewBar() {
     if (!bar_) {
         const double shortSide = std::min(stage->stageWidth(), stage->stageHeight());
         const double longSide = std::max(stage->stageWidth(), stage->stageHeight());
-        bar_ = makeBar(shortSide, longSide);
+        bar_ = makeBar(shortSide, longSide, *state, DesignSpace::isLandscape() ? 1137 : 640);
         barViewer_ = viewer;
         std::weak_ptr<WebViewer> weak = viewer;
         if (auto back = bar_->getChildByName("backButton"))

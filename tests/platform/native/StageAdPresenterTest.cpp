@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/loop/Trace.h"
@@ -76,6 +77,74 @@ TEST_F(StageAdPresenterTest, ABannerIsAStripAtTheBottomOfTheStage) {
     EXPECT_EQ(banner->x(), (1137 - 728) / 2.0);
     presenter->hideBanner("unit");
     EXPECT_FALSE(child(pf::StageAdPresenter::BANNER));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageAdPresenterTest, AFullScreenAdvertStaysOnTopOfWhatJoinsTheStageAfterIt) {
+    auto ad = shownAd(pf::FullScreenAd::Kind::INTERSTITIAL);
+    auto* panel = child(pf::StageAdPresenter::FULL_SCREEN);
+    ASSERT_TRUE(panel);
+    // A screen the app puts on the stage while the advert is up, and one more inside it.
+    auto screen = std::make_shared<pf::Sprite>();
+    screen->graphics().beginFill(0x00FF00);
+    screen->graphics().drawRect(0, 0, 1137, 640);
+    screen->graphics().endFill();
+    host.stage().addChild(screen);
+    screen->addChild(std::make_shared<pf::Sprite>());
+    EXPECT_EQ(host.stage().children().back().get(), panel);
+    // A screen only moved up above it (no joining): back under the advert by the next frame.
+    host.stage().addChild(std::make_shared<pf::Sprite>());
+    host.stage().setChildIndex(screen.get(), host.stage().numChildren() - 1);
+    advance(100);
+    EXPECT_EQ(host.stage().children().back().get(), panel);
+    auto close =
+        dynamic_cast<pf::DisplayObjectContainer*>(panel)->getChildByName(pf::StageAdPresenter::CLOSE);
+    ASSERT_TRUE(close);
+    const auto c = pf::HeadlessHost::centerOf(*close);
+    EXPECT_EQ(host.stage().input().hitTarget(c.x, c.y), close.get());
+    host.tap(c.x, c.y);
+    EXPECT_EQ(events, std::vector<std::string>{"dismissed"});
+    EXPECT_FALSE(child(pf::StageAdPresenter::FULL_SCREEN));
+    // Once it is gone, what the app adds keeps its own place.
+    host.stage().addChild(std::make_shared<pf::Sprite>());
+    EXPECT_EQ(host.stage().children().size(), 3u);
+}
+
+TEST_F(StageAdPresenterTest, ASecondFullScreenAdvertWhileOneIsUpEndsAtOnceAndTheFirstStays) {
+    auto first = shownAd(pf::FullScreenAd::Kind::INTERSTITIAL);
+    auto* panel = child(pf::StageAdPresenter::FULL_SCREEN);
+    ASSERT_TRUE(panel);
+    auto second = shownAd(pf::FullScreenAd::Kind::REWARDED);
+    EXPECT_EQ(events, std::vector<std::string>{"dismissed"});
+    EXPECT_FALSE(second->onScreen());
+    EXPECT_TRUE(first->onScreen());
+    int panels = 0;
+    for (const auto& c : host.stage().children()) panels += c->name() == pf::StageAdPresenter::FULL_SCREEN;
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(child(pf::StageAdPresenter::FULL_SCREEN), panel);
+    advance(10000);  // the second one grants nothing later either
+    EXPECT_EQ(events, std::vector<std::string>{"dismissed"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageAdPresenterTest, ABannerStaysOverScreensAddedAfterItAndUnderAFullScreenAdvert) {
+    presenter->showBanner("unit", {0, 0, 728, 90});
+    auto* banner = child(pf::StageAdPresenter::BANNER);
+    ASSERT_TRUE(banner);
+    host.stage().addChild(std::make_shared<pf::Sprite>());  // a screen opened after the banner
+    EXPECT_EQ(host.stage().children().back().get(), banner);
+    auto ad = shownAd(pf::FullScreenAd::Kind::INTERSTITIAL);
+    host.stage().addChild(std::make_shared<pf::Sprite>());
+    const auto& kids = host.stage().children();
+    ASSERT_GE(kids.size(), 2u);
+    EXPECT_EQ(kids[kids.size() - 1].get(), child(pf::StageAdPresenter::FULL_SCREEN));
+    EXPECT_EQ(kids[kids.size() - 2].get(), banner);
 }
 
 }  // namespace

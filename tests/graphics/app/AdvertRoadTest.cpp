@@ -1,0 +1,248 @@
+// Adverts on the user's road through the app: the stand-in draws them on the stage as the window
+// does, and the user reaches everything by taps at screen positions.
+#include <gtest/gtest.h>
+
+#include "AppServicesFixture.h"
+#include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "platform/display/Keyboard.h"
+#include "platform/native/StageAdPresenter.h"
+#include "support/TrainingSetup.h"
+
+namespace {
+
+using pf::StageAdPresenter;
+using zt::Entry;
+using zt::ExtensionManager;
+using zt::Register;
+
+class AdvertRoadTest : public zt::test::AppServicesTest {
+  protected:
+    AdvertRoadTest() {
+        pf::AdsKit::instance().setPresenter(std::make_shared<StageAdPresenter>(host.stagePtr()));
+        Register::getInstance().setValue("guided_tutorial", true);
+    }
+    /// The stage's child of that name, when the stand-in shows it.
+    pf::DisplayObjectPtr shownAdvert(const std::string& name) const {
+        for (const auto& c : const_cast<pf::HeadlessHost&>(host).stage().children())
+            if (c->name() == name) return c;
+        return nullptr;
+    }
+    int advertsNamed(const std::string& name) const {
+        int n = 0;
+        for (const auto& c : const_cast<pf::HeadlessHost&>(host).stage().children()) n += c->name() == name;
+        return n;
+    }
+    void tapOn(const pf::DisplayObjectPtr& o) {
+        ASSERT_TRUE(o);
+        ASSERT_TRUE(host.tapObject(*o)) << o->name();
+        run(100);
+    }
+    zt::PlayNowOverlay* playNow() const { return dynamic_cast<zt::PlayNowOverlay*>(active()); }
+    /// The room choice behind the play-now screen, which holds the saved-game dialog.
+    zt::RoomChoiceScreen* rooms() const { return playNow() ? playNow()->getRoomChoiceScreen() : nullptr; }
+    zt::GameScreen* table() const { return dynamic_cast<zt::GameScreen*>(active()); }
+    static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& in, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
+        if (!c) return nullptr;
+        for (const auto& ch : c->children()) {
+            if (ch->name() == name) return ch;
+            if (auto f = find(ch, name)) return f;
+        }
+        return nullptr;
+    }
+    /// From the game choice to the game's play-now screen, by a tap on its tile.
+    void openPlayNow(const std::string& game) {
+        auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+        ASSERT_TRUE(lobby && lobby->panelContent());
+        tapOn(lobby->panelContent()->getChildByName(game));
+        ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 5000));
+        run(1500);
+    }
+    /// The play-now screen's play-with-bots button.
+    void tapPlayWithBots() {
+        auto button = find(playNow()->clip, "playBotLandscape");
+        tapOn(button ? button : find(playNow()->clip, "playBot"));
+    }
+    /// A Truco training match under way, left: the match is saved and the play-now screen is back.
+    std::string saveATrainingMatch() {
+        openPlayNow("truco");
+        if (!playNow()) return {};
+        zt::test::showTrainingSetup("truco");
+        tapPlayWithBots();
+        EXPECT_TRUE(runUntil([&] { return table() != nullptr; }, 40000));
+        if (!table()) return {};
+        std::shared_ptr<pf::DisplayObject> dialog;
+        EXPECT_TRUE(runUntil(
+            [&] { return (dialog = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+            5000));
+        zt::test::playTrainingLevel(dialog, "medium");
+        EXPECT_TRUE(runUntil([&] { return table()->isBoardFull() && table()->hasGameBegan(); }, 10000));
+        const std::string west = table()->getNick("WEST");
+        run(3000);
+        table()->onExit();
+        EXPECT_TRUE(
+            runUntil([&] { return playNow() && !shownAdvert(StageAdPresenter::FULL_SCREEN); }, 40000));
+        EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
+        return west;
+    }
+};
+
+TEST_F(AdvertRoadTest, AVideoWatchedToTheEndResumesTheSavedMatchWithoutAFloatingButton) {
+    ASSERT_TRUE(startOffline());
+    ASSERT_FALSE(zt::AdvertsExtension::watchVideo);
+    const std::string west = saveATrainingMatch();
+    ASSERT_FALSE(west.empty());
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    tapPlayWithBots();
+    ASSERT_TRUE(rooms() && rooms()->saveDialog);
+    auto video = rooms()->saveDialog->element("rewardVideo");
+    ASSERT_TRUE(video && video->visible());
+    // The video button says what it does, readable inside the button.
+    auto label = std::dynamic_pointer_cast<pf::TextField>(find(video, "txt1"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), zt::ResourceBundle::get("watchToLoadGame"));
+    EXPECT_TRUE(label->visible());
+    const auto box = label->getBounds(&host.stage()), button = video->getBounds(&host.stage());
+    EXPECT_GT(box.height, 10);
+    EXPECT_GE(box.x, button.x);
+    EXPECT_LE(box.x + box.width, button.x + button.width + 1);
+    tapOn(video);
+    EXPECT_FALSE(rooms()->saveDialog);
+    ASSERT_TRUE(shownAdvert(StageAdPresenter::FULL_SCREEN));
+    run(static_cast<int64_t>(pf::AdsKit::instance().options.showSeconds * 1000) + 200);
+    auto ad =
+        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
+    ASSERT_TRUE(ad);
+    tapOn(ad->getChildByName(StageAdPresenter::CLOSE));
+    // The saved match goes on at once: the same bots, begun, no level asked, no interstitial first.
+    ASSERT_TRUE(runUntil([&] { return table() && table()->hasGameBegan(); }, 10000));
+    EXPECT_EQ(table()->getNick("WEST"), west);
+    EXPECT_FALSE(table()->guiLayer->getChildByName("BotDificultyDialog"));
+    EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
+}
+
+TEST_F(AdvertRoadTest, WhenNoVideoCanBeShownTheSavedMatchIsLoadedWithoutOne) {
+    // A video is ready, but the service may not show one.
+    writeNative("remoteconfig", R"({"SHOW_REWARDED_VIDEO": "false"})");
+    ASSERT_TRUE(startOffline());
+    const std::string west = saveATrainingMatch();
+    ASSERT_FALSE(west.empty());
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    tapPlayWithBots();
+    ASSERT_TRUE(rooms() && rooms()->saveDialog);
+    tapOn(rooms()->saveDialog->element("rewardVideo"));
+    EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
+    ASSERT_TRUE(runUntil([&] { return table() && table()->hasGameBegan(); }, 40000));
+    EXPECT_EQ(table()->getNick("WEST"), west);
+}
+
+TEST_F(AdvertRoadTest, LeavingATableShowsOneInterstitialOnTopOfEverythingAndItsCloseButtonReleasesIt) {
+    ASSERT_TRUE(startOffline());
+    openPlayNow("truco");
+    ASSERT_TRUE(playNow());
+    zt::test::showTrainingSetup("truco");
+    tapPlayWithBots();
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 40000));
+    std::shared_ptr<pf::DisplayObject> level;
+    ASSERT_TRUE(runUntil(
+        [&] { return (level = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    zt::test::playTrainingLevel(level, "easy");
+    ASSERT_TRUE(runUntil([&] { return table()->hasGameBegan(); }, 10000));
+    run(40000);  // long enough at the table for an advert on leaving
+    ASSERT_TRUE(table());
+    // Leave: the back key, then the leave button of the dialog that says the match is kept.
+    host.pressKey(pf::Keyboard::BACK);
+    run(300);
+    auto leave = find(host.stagePtr(), "sairButton");
+    ASSERT_TRUE(leave);
+    tapOn(leave);
+    run(2000);
+    ASSERT_EQ(advertsNamed(StageAdPresenter::FULL_SCREEN), 1);
+    auto ad =
+        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
+    EXPECT_EQ(host.stage().children().back(), ad);
+    auto close = ad->getChildByName(StageAdPresenter::CLOSE);
+    ASSERT_TRUE(close);
+    const auto c = pf::HeadlessHost::centerOf(*close);
+    EXPECT_EQ(host.stage().input().hitTarget(c.x, c.y), close.get());
+    tapOn(close);
+    ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 3000));
+    EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
+    // Nothing more follows: no second advert over the screen that came back.
+    run(15000);
+    EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
+    EXPECT_TRUE(playNow());
+}
+
+TEST_F(AdvertRoadTest, ATapOnTheRemoveBannerButtonNeverReachesTheGameBeneathIt) {
+    ASSERT_TRUE(startOffline());
+    pf::DisplayObjectPtr button;
+    ASSERT_TRUE(
+        runUntil([&] { return (button = shownAdvert("removeBannerButton")) && button->visible(); }, 10000));
+    run(500);
+    // The middle of the tab, away from its close mark.
+    auto clip = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(button);
+    ASSERT_TRUE(clip);
+    auto ad = find(button, "ad");
+    ASSERT_TRUE(ad);
+    const auto c = pf::HeadlessHost::centerOf(*ad);
+    auto* hit = host.stage().input().hitTarget(c.x, c.y);
+    bool onButton = false;
+    for (auto* o = hit; o; o = o->parent()) onButton = onButton || o == button.get();
+    EXPECT_TRUE(onButton) << (hit ? hit->name() : std::string("nothing"));
+    host.tap(c.x, c.y);
+    run(1500);
+    EXPECT_TRUE(lobbyShown());
+    EXPECT_FALSE(playNow());
+}
+
+TEST_F(AdvertRoadTest, TheGameChoicesLastRowScrollsClearOfTheBanner) {
+    ASSERT_TRUE(startOffline());
+    pf::DisplayObjectPtr banner;
+    ASSERT_TRUE(runUntil([&] { return (banner = shownAdvert(StageAdPresenter::BANNER)) != nullptr; }, 10000));
+    run(500);
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby && lobby->panelContent());
+    // Flicks up to the end of the list, by finger.
+    for (int flick = 0; flick < 4; ++flick) {
+        host.pointerDown(560, 500);
+        for (int y = 480; y >= 100; y -= 40) {
+            host.pointerMove(560, y);
+            advance(33);
+        }
+        host.pointerUp(560, 100);
+        run(3000);
+    }
+    double lowest = 0;
+    for (const auto& tile : lobby->panelContent()->children()) {
+        if (!tile->visible()) continue;
+        const auto b = tile->getBounds(&host.stage());
+        lowest = std::max(lowest, b.y + b.height);
+    }
+    const double bannerTop = banner->getBounds(&host.stage()).y;
+    EXPECT_GT(lowest, 0);
+    EXPECT_LE(lowest, bannerTop + 1) << "the last row ends under the banner";
+}
+
+TEST_F(AdvertRoadTest, TheOfflineBarStaysReadableAboveTheBannerOnTheGamesScreen) {
+    ASSERT_TRUE(startOffline());
+    openPlayNow("truco");
+    ASSERT_TRUE(playNow());
+    pf::DisplayObjectPtr banner;
+    ASSERT_TRUE(runUntil([&] { return (banner = shownAdvert(StageAdPresenter::BANNER)) != nullptr; }, 10000));
+    run(500);
+    auto status = find(playNow()->clip, "topBarStatus");
+    ASSERT_TRUE(status && status->visible());
+    auto text = find(status, "msg");
+    ASSERT_TRUE(text);
+    const auto box = text->getBounds(&host.stage());
+    EXPECT_LE(box.y + box.height, banner->getBounds(&host.stage()).y + 1);
+    // Without the banner it goes back to the foot of the screen.
+    ExtensionManager::getAds().destroyAd();
+    run(100);
+    EXPECT_GT(text->getBounds(&host.stage()).y, box.y);
+}
+
+}  // namespace
