@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/AppStart.h"
+#include "app/ConsoleSetup.h"
 #include "connection/DIVUSharedController.h"
 #include "graphics/account/LoginScreen.h"
-#include "app/AppStart.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/MainApp.h"
@@ -42,6 +43,7 @@ struct Options {
     std::string show = "lobby";  // splash, login or lobby
     std::string orientation;
     bool report = false;
+    bool verbose = false;
     int timeoutSeconds = 60;
 };
 
@@ -50,7 +52,10 @@ int usage() {
         stderr,
         "usage: ztgames [--server host:port] [--env prod|homo|dev|local] [--orientation landscape|portrait]\n"
         "               [--headless [--screenshot FILE] [--show splash|login|lobby] [--timeout SECONDS]]\n"
-        "               [--report [--show splash|login|lobby] [--timeout SECONDS]]\n");
+        "               [--report [--show splash|login|lobby] [--timeout SECONDS]] [--verbose]\n"
+        "  --verbose  every console line on standard error; the log file %s in the store folder\n"
+        "             has them all in any case\n",
+        zt::ConsoleSetup::LOG_FILE);
     return USAGE;
 }
 
@@ -103,6 +108,8 @@ class Watch {
         : end_(std::move(end)), o_(o), capture_(capture) {}
 
     void onFrame() {
+        // Once settled, a later visit to the game choice is no news.
+        if (settled_) return;
         if (!firstFrameSeen_) {
             firstFrameSeen_ = true;
             firstFrameMs_ = msSinceProcessStart();
@@ -206,12 +213,15 @@ int main(int argc, char** argv) {
             o.timeoutSeconds = std::atoi(v);
         } else if (a == "--report") {
             o.report = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else {
             return usage();
         }
     }
     if (!o.screenshot.empty() && !o.headless) return usage();
 
+    zt::ConsoleSetup::apply(o.verbose);
     pf::EventLoop loop;
     loop.makeCurrent();
     // Every way to end goes one way: the app shuts down in its own order while

@@ -1,8 +1,10 @@
 #include "platform/host/WindowHost.h"
+#include "platform/host/WindowPlacement.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/display/InputManager.h"
@@ -122,16 +124,10 @@ bool WindowHost::open(const Options& options) {
         sdlStarted_ = false;
         return false;
     }
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    stage_->setSize(w, h);
+    fitOnScreen(std::max(1, options.width), std::max(1, options.height), false);
     StageHost host;
     host.requestSize = [this](int nw, int nh) {
-        if (!window_) return;
-        SDL_SetWindowSize(window_, nw, nh);
-        int aw = 0, ah = 0;
-        SDL_GetWindowSize(window_, &aw, &ah);
-        stage_->setSize(aw, ah);
+        if (window_) fitOnScreen(nw, nh, true);
     };
     host.textInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
     host.getClipboard = [] {
@@ -152,6 +148,41 @@ bool WindowHost::open(const Options& options) {
     needFullPresent_ = true;
     renderer_.invalidateAll();
     return true;
+}
+
+void WindowHost::fitOnScreen(int w, int h, bool keepPlace) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    SDL_Rect area;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    WindowPlacement::Rect r{0, 0, w, h};
+    if (SDL_GetDisplayUsableBounds(display, &area) == 0 || SDL_GetDisplayBounds(display, &area) == 0) {
+        WindowPlacement::Borders borders;
+        // Without a window manager there are none (and SDL says it cannot tell).
+        if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom, &borders.right) !=
+            0)
+            borders = {};
+        WindowPlacement::Rect now;
+        SDL_GetWindowPosition(window_, &now.x, &now.y);
+        SDL_GetWindowSize(window_, &now.w, &now.h);
+        r = WindowPlacement::place(w, h, {area.x, area.y, area.w, area.h}, borders,
+                                   keepPlace ? &now : nullptr);
+    }
+    // The window's size is known here; reading it back from SDL can give the size before this
+    // request while the window system has not answered yet.
+    viewScale_ = std::min({1.0, static_cast<double>(r.w) / w, static_cast<double>(r.h) / h});
+    placedW_ = r.w;
+    placedH_ = r.h;
+    askedW_ = w;
+    askedH_ = h;
+    if (r.w != w || r.h != h)
+        trace("WindowHost: " + std::to_string(w) + "x" + std::to_string(h) +
+                  " does not fit the screen; shown at " + std::to_string(r.w) + "x" + std::to_string(r.h),
+              TraceLevel::Info);
+    SDL_SetWindowSize(window_, r.w, r.h);
+    SDL_SetWindowPosition(window_, r.x, r.y);
+    needFullPresent_ = true;
+    stage_->setSize(w, h);
 }
 
 void WindowHost::watchDisplay() {
@@ -180,6 +211,9 @@ void WindowHost::close() {
     }
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    if (scaled_) cairo_surface_destroy(scaled_);
+    scaled_ = nullptr;
+    viewScale_ = 1;
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     sdlStarted_ = false;
 }
@@ -215,7 +249,19 @@ void WindowHost::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    stage_->setSize(e.window.data1, e.window.data2);
+                    needFullPresent_ = true;
+                    // The size placed for the stage: the stage has the size it asked for (again, after
+                    // a late answer to an earlier placement).
+                    if (e.window.data1 == placedW_ && e.window.data2 == placedH_) {
+                        stage_->setSize(askedW_, askedH_);
+                        break;
+                    }
+                    // The user's (or the window manager's) size: the stage follows at the same scale.
+                    placedW_ = e.window.data1;
+                    placedH_ = e.window.data2;
+                    askedW_ = static_cast<int>(std::lround(e.window.data1 / viewScale_));
+                    askedH_ = static_cast<int>(std::lround(e.window.data2 / viewScale_));
+                    stage_->setSize(askedW_, askedH_);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     needFullPresent_ = true;
@@ -237,20 +283,20 @@ void WindowHost::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            in.pointerDown(e.button.x, e.button.y, 0, true);
+            in.pointerDown(e.button.x / viewScale_, e.button.y / viewScale_, 0, true);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            in.pointerUp(e.button.x, e.button.y, 0, true);
+            in.pointerUp(e.button.x / viewScale_, e.button.y / viewScale_, 0, true);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            in.pointerMove(e.motion.x, e.motion.y, 0, true);
+            in.pointerMove(e.motion.x / viewScale_, e.motion.y / viewScale_, 0, true);
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            in.wheel(x, y, e.wheel.y * 3);
+            in.wheel(x / viewScale_, y / viewScale_, e.wheel.y * 3);
             break;
         }
         case SDL_FINGERDOWN:
@@ -300,9 +346,44 @@ void WindowHost::afterFrame() {
     }
 }
 
-void WindowHost::present(const std::vector<Rectangle>& rects) {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
+cairo_surface_t* WindowHost::windowPicture(std::vector<Rectangle>& rects) {
     cairo_surface_t* src = renderer_.surface();
+    if (!src || viewScale_ >= 1) return src;
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return nullptr;
+    if (scaled_ && (cairo_image_surface_get_width(scaled_) != target->w ||
+                    cairo_image_surface_get_height(scaled_) != target->h)) {
+        cairo_surface_destroy(scaled_);
+        scaled_ = nullptr;
+    }
+    if (!scaled_) scaled_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, target->w, target->h);
+    cairo_surface_flush(src);
+    cairo_t* cr = cairo_create(scaled_);
+    for (auto& r : rects) {
+        // In window pixels, widened by one for the filter's reach into the neighbours.
+        const double x0 = std::floor(r.x * viewScale_) - 1, y0 = std::floor(r.y * viewScale_) - 1;
+        const double x1 = std::ceil(r.right() * viewScale_) + 1, y1 = std::ceil(r.bottom() * viewScale_) + 1;
+        r = Rectangle(x0, y0, x1 - x0, y1 - y0);
+        cairo_save(cr);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_clip(cr);
+        cairo_scale(cr, viewScale_, viewScale_);
+        cairo_set_source_surface(cr, src, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(scaled_);
+    return scaled_;
+}
+
+void WindowHost::present(const std::vector<Rectangle>& stageRects) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    std::vector<Rectangle> rects = stageRects;
+    cairo_surface_t* src = target ? windowPicture(rects) : nullptr;
     if (!target || !src) return;
     cairo_surface_flush(src);
     const int sw = cairo_image_surface_get_width(src), sh = cairo_image_surface_get_height(src);

@@ -1,8 +1,10 @@
 #include "platform/loop/Trace.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -19,7 +21,13 @@ struct Console {
     std::function<void(const std::string&)> sink;
     std::atomic<bool> hasSink{false};
     std::atomic<bool> enabled{true};
+    std::atomic<int> consoleLevel{static_cast<int>(TraceLevel::Detail)};
+    std::atomic<bool> hasFile{false};
+    std::FILE* file = nullptr;
+    std::string filePath;
+    size_t fileBytes = 0;
     std::string pending;
+    std::string pendingFile;
     // The loop whose timer will write what is pending; none when no timer is set. A loop that
     // ends before its timer fires leaves this empty-handed, and the next line sets a new one.
     std::weak_ptr<LoopPoster> flushLoop;
@@ -50,7 +58,7 @@ bool needsFlushNow(Console& c) {
         c.exitHookSet = true;
         std::atexit(flushAtExit);
     }
-    if (c.pending.size() >= TRACE_BUFFER_BYTES) return true;
+    if (c.pending.size() >= TRACE_BUFFER_BYTES || c.pendingFile.size() >= TRACE_BUFFER_BYTES) return true;
     if (c.flushScheduled) {
         auto poster = c.flushLoop.lock();
         if (poster && poster->loop()) return false;
@@ -66,44 +74,95 @@ bool needsFlushNow(Console& c) {
 }  // namespace
 
 bool traceEnabled() {
-    return console().hasSink || console().enabled;
+    return console().hasSink || console().enabled || console().hasFile;
 }
 
 void setTraceEnabled(bool on) {
     console().enabled = on;
 }
 
-void trace(const std::string& line) {
+void setTraceConsoleLevel(TraceLevel level) {
+    console().consoleLevel = static_cast<int>(level);
+}
+
+TraceLevel traceConsoleLevel() {
+    return static_cast<TraceLevel>(console().consoleLevel.load());
+}
+
+bool setTraceLogFile(const std::string& path) {
+    traceFlush();
     auto& c = console();
-    if (!c.hasSink && !c.enabled) return;
+    std::FILE* file = nullptr;
+    int error = 0;
+    if (!path.empty()) {
+        std::rename(path.c_str(), (path + ".1").c_str());
+        file = std::fopen(path.c_str(), "w");
+        error = errno;
+    }
+    {
+        std::lock_guard lock(c.mutex);
+        if (c.file) std::fclose(c.file);
+        c.file = file;
+        c.filePath = file ? path : std::string();
+        c.fileBytes = 0;
+        c.hasFile = file != nullptr;
+    }
+    if (path.empty() || file) return true;
+    trace("cannot write the log file " + path + ": " + std::strerror(error), TraceLevel::Warning);
+    return false;
+}
+
+void trace(const std::string& line) {
+    trace(line, TraceLevel::Notice);
+}
+
+void trace(const std::string& line, TraceLevel level) {
+    auto& c = console();
+    const bool toConsole = c.enabled && static_cast<int>(level) >= c.consoleLevel;
+    if (!c.hasSink && !toConsole && !c.hasFile) return;
     std::function<void(const std::string&)> sink;
     bool now = false;
     {
         std::lock_guard lock(c.mutex);
         sink = c.sink;
-        if (!sink) {
+        if (c.file) {
+            c.pendingFile.append(line);
+            c.pendingFile.push_back('\n');
+        }
+        if (!sink && toConsole) {
             c.pending.append(line);
             c.pending.push_back('\n');
-            now = needsFlushNow(c);
         }
+        if (c.file || (!sink && toConsole)) now = needsFlushNow(c);
     }
-    if (sink) {
-        sink(line);
-        return;
-    }
+    if (sink) sink(line);
     if (now) traceFlush();
 }
 
 void traceFlush() {
     auto& c = console();
-    std::string out;
+    std::string out, toFile;
     {
         std::lock_guard lock(c.mutex);
         out.swap(c.pending);
+        toFile.swap(c.pendingFile);
         c.flushScheduled = false;
         c.flushLoop.reset();
         // Written under the lock, so that lines of two threads keep their order.
         writeOut(out);
+        if (c.file && !toFile.empty()) {
+            std::fwrite(toFile.data(), 1, toFile.size(), c.file);
+            std::fflush(c.file);
+            c.fileBytes += toFile.size();
+            // A run of days does not fill the disk: the file turns over, keeping one before it.
+            if (c.fileBytes >= TRACE_LOG_FILE_BYTES) {
+                std::fclose(c.file);
+                std::rename(c.filePath.c_str(), (c.filePath + ".1").c_str());
+                c.file = std::fopen(c.filePath.c_str(), "w");
+                c.fileBytes = 0;
+                c.hasFile = c.file != nullptr;
+            }
+        }
     }
 }
 

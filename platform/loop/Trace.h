@@ -11,13 +11,29 @@ namespace pf {
 constexpr int64_t TRACE_FLUSH_MS = 100;
 /// How much console text may wait before it is written at once.
 constexpr size_t TRACE_BUFFER_BYTES = 64 * 1024;
+/// How large the log file grows before it turns over (to the name with ".1" added).
+constexpr size_t TRACE_LOG_FILE_BYTES = 8 * 1024 * 1024;
+
+/// How much a console line matters to the person at the desktop. A bare line
+/// is a notice; the chatter of services and stand-ins is detail.
+enum class TraceLevel { Detail = 0, Info = 1, Notice = 2, Warning = 3, Error = 4 };
 
 /// The runtime's debug console. Lines go to standard error unless a sink is
 /// set (tests capture them; the app may mirror them). Standard error gets them
 /// in batches: a line waits at most TRACE_FLUSH_MS on the writing thread's
 /// loop (at once on a thread without a loop), and what waits is written when
-/// the process exits normally and whenever traceFlush is called.
+/// the process exits normally and whenever traceFlush is called. Standard
+/// error shows only the lines at or above the console level; the log file,
+/// when one is set, gets every line.
 void trace(const std::string& line);
+void trace(const std::string& line, TraceLevel level);
+/// The least level standard error shows (Detail, every line, until set).
+void setTraceConsoleLevel(TraceLevel level);
+TraceLevel traceConsoleLevel();
+/// Every console line also goes to this file, which is started anew (the one
+/// before kept beside it with ".1" added); false, with a console line, when it
+/// cannot be written. An empty path stops the file.
+bool setTraceLogFile(const std::string& path);
 /// Writes the console lines that wait, now (after an error line, before a
 /// direct write to standard error).
 void traceFlush();

@@ -15,20 +15,20 @@ std::string rectText(const AdRect& r) {
 }  // namespace
 
 void AdPresenter::showBanner(const std::string& unitId, const AdRect& rect) {
-    trace("[advert] banner " + unitId + " at " + rectText(rect));
+    trace("[advert] banner " + unitId + " at " + rectText(rect), TraceLevel::Detail);
 }
 void AdPresenter::hideBanner(const std::string& unitId) {
-    trace("[advert] banner " + unitId + " hidden");
+    trace("[advert] banner " + unitId + " hidden", TraceLevel::Detail);
 }
 void AdPresenter::showNative(const std::string& unitId, const AdRect& rect, const std::string& templ) {
-    trace("[advert] native " + templ + " " + unitId + " at " + rectText(rect));
+    trace("[advert] native " + templ + " " + unitId + " at " + rectText(rect), TraceLevel::Detail);
 }
 void AdPresenter::hideNative(const std::string& unitId) {
-    trace("[advert] native " + unitId + " hidden");
+    trace("[advert] native " + unitId + " hidden", TraceLevel::Detail);
 }
 
 void AdPresenter::showFullScreen(const std::shared_ptr<FullScreenAd>& ad) {
-    trace("[advert] full screen " + ad->kindName() + " " + ad->unitId());
+    trace("[advert] full screen " + ad->kindName() + " " + ad->unitId(), TraceLevel::Detail);
     auto* loop = EventLoop::currentOrNull();
     if (!loop) return;
     std::weak_ptr<FullScreenAd> weak = ad;

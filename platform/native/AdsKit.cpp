@@ -65,7 +65,7 @@ void AdsKit::readSettings() {
 }
 
 void AdsKit::setup() {
-    trace("[advert] service set up for the desktop stand-in");
+    trace("[advert] service set up for the desktop stand-in", TraceLevel::Detail);
 }
 
 void AdsKit::initialise() {
@@ -95,7 +95,7 @@ void AdsKit::requestAdvertisingId() {
 
 void AdsKit::openAdInspector() {
     ++inspectorOpened_;
-    trace("[advert] ad inspector opened");
+    trace("[advert] ad inspector opened", TraceLevel::Detail);
 }
 
 void AdsKit::createBannerView(OwnerRef caller, std::function<void(std::shared_ptr<AdBannerView>)> callback) {

@@ -79,12 +79,12 @@ void ConsentKit::loadForm() {
 void ConsentKit::showForm() {
     ++formsShown;
     if (answered_) {
-        trace("[consent] form on screen, waiting for the answer");
+        trace("[consent] form on screen, waiting for the answer", TraceLevel::Detail);
         waiting_ = true;
         return;
     }
     answered_ = true;
-    trace("[consent] form answered from the stored answer: " + answer);
+    trace("[consent] form answered from the stored answer: " + answer, TraceLevel::Detail);
     EventLoop::current().post([this] { answerForm(answer == "accept"); }, owner_);
 }
 

@@ -11,12 +11,12 @@ bool awake = false;
 }
 
 void DeviceKit::vibrate(int ms) {
-    trace("vibrate " + std::to_string(ms) + " ms");
+    trace("vibrate " + std::to_string(ms) + " ms", TraceLevel::Detail);
 }
 
 void DeviceKit::setKeepAwake(bool on) {
     awake = on;
-    trace(std::string("keep awake ") + (on ? "on" : "off"));
+    trace(std::string("keep awake ") + (on ? "on" : "off"), TraceLevel::Detail);
 }
 
 bool DeviceKit::keepAwake() {

@@ -27,20 +27,20 @@ void MediationKit::reset() {
 
 void MediationKit::unitySetConsent(bool c) {
     unityConsent = c;
-    trace(std::string("[mediation] Unity Ads consent: ") + yesNo(c));
+    trace(std::string("[mediation] Unity Ads consent: ") + yesNo(c), TraceLevel::Detail);
 }
 void MediationKit::appLovinSetHasUserConsent(bool c) {
     appLovinConsent = c;
-    trace(std::string("[mediation] AppLovin consent: ") + yesNo(c));
+    trace(std::string("[mediation] AppLovin consent: ") + yesNo(c), TraceLevel::Detail);
 }
 void MediationKit::appLovinSetIsAgeRestrictedUser(bool r) {
     appLovinAgeRestricted = r;
-    trace(std::string("[mediation] AppLovin age restricted: ") + yesNo(r));
+    trace(std::string("[mediation] AppLovin age restricted: ") + yesNo(r), TraceLevel::Detail);
 }
 void MediationKit::vungleSetGdprStatus(bool c, const std::string& v) {
     vungleConsent = c;
     vungleMessageVersion = v;
-    trace(std::string("[mediation] Vungle GDPR consent: ") + yesNo(c) + " " + v);
+    trace(std::string("[mediation] Vungle GDPR consent: ") + yesNo(c) + " " + v, TraceLevel::Detail);
 }
 
 }  // namespace pf

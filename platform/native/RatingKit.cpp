@@ -40,7 +40,7 @@ void RatingKit::configure(const std::string& package, bool autoPromptOn, bool de
 void RatingKit::requestReview(std::function<void(bool)> onAnswer) {
     ++reviewRequests;
     const bool shown = reviewSupported && !reviewFails;
-    trace(std::string("[rating] review dialog ") + (shown ? "shown" : "not available"));
+    trace(std::string("[rating] review dialog ") + (shown ? "shown" : "not available"), TraceLevel::Info);
     EventLoop::current().post(
         [onAnswer = std::move(onAnswer), shown] {
             if (onAnswer) onAnswer(shown);
@@ -55,7 +55,7 @@ std::string RatingKit::ratingPageAddress() const {
 bool RatingKit::openRatingPage() {
     const std::string url = ratingPageAddress();
     pagesOpened.push_back(url);
-    trace("[rating] rating page " + url);
+    trace("[rating] rating page " + url, TraceLevel::Info);
     return UrlOpener::open(url);
 }
 

@@ -71,7 +71,7 @@ void ShareKit::socialPost(const std::string& network, const std::string& text,
 bool ShareKit::launchApp(const std::string& launchLink) {
     if (!installedApps.count(launchLink)) return false;
     launched.push_back(launchLink);
-    trace("[share] launching " + launchLink);
+    trace("[share] launching " + launchLink, TraceLevel::Info);
     return true;
 }
 

@@ -181,6 +181,9 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     /// sender (a screen being built, the shell taking up a connection) is still on
     /// the stack. Dropped when the connection changed in between.
     void raiseConnectionErrorLater();
+    /// A call dropped for want of a connection: an error, unless the connection was already
+    /// known to be down (offline mode goes on without one), when it is only noted.
+    void logSkippedSend(const std::string& method, const pf::ListPtr& arguments);
 
     // reading
     void readMessages();

@@ -34,7 +34,7 @@ std::string cutUnits(const std::string& s, size_t n, bool& cut) {
 
 void DIVUSharedController::log(const std::string& text, int level, bool print) {
     addLog(text);
-    if (print) pf::trace(text);
+    if (print) pf::trace(text, Logger::traceLevel(level));
     bool cut = false;
     std::string line = cutUnits(text, MAX_SERVER_LOG_CHARS, cut);
     if (cut) line += "...(truncated)";

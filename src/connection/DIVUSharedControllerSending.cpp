@@ -16,6 +16,14 @@ std::string DIVUSharedController::argText(const std::string& method, const pf::L
     return args ? CallText::maskedArgs(method, *args) : std::string();
 }
 
+void DIVUSharedController::logSkippedSend(const std::string& method, const pf::ListPtr& arguments) {
+    const std::string line = ">> not connected! Skip send " + method + "(" + argText(method, arguments) + ")";
+    if (errorSent || ignoreConnectionErrors)
+        logger_.info(line);
+    else
+        logger_.error(line);
+}
+
 bool DIVUSharedController::propagateMethod(const std::string& method, pf::List arguments) {
     return propagateMethodWithErrorCallback(method, {}, {}, std::make_shared<pf::List>(std::move(arguments)));
 }
@@ -66,12 +74,12 @@ bool DIVUSharedController::propagateMethodWithErrorCallback(
             return false;
         }
         if (callback || errorCallback) {
-            logger_.error(">> not connected! Skip send " + method + "(" + argText(method, arguments) + ")");
+            logSkippedSend(method, arguments);
             raiseConnectionErrorLater();
             return false;
         }
         if (!isLog) {
-            logger_.error(">> not connected! Skip send " + method + "(" + argText(method, arguments) + ")");
+            logSkippedSend(method, arguments);
             return false;
         }
     }

@@ -514,7 +514,7 @@ void AdvertsExtension::loadInterstititalToUseLater(bool inGame) {
 void AdvertsExtension::loadRewardedVideo(bool forceLoad) {
     if (!forceLoad && lastRewardVideoLoadRequest > 0 &&
         now() - lastRewardVideoLoadRequest < REWARD_LOAD_WAIT_MS) {
-        pf::trace("loadRewardedVideo already called");
+        pf::trace("loadRewardedVideo already called", pf::TraceLevel::Detail);
         return;
     }
     lastRewardVideoLoadRequest = now();

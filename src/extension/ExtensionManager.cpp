@@ -141,7 +141,7 @@ void ExtensionManager::log(const std::string& text, bool forceLogOnServer) {
     if (!AppShell::isONLINE() || forceLogOnServer)
         DIVUSharedController::log(text);
     else
-        pf::trace("log: " + text);
+        pf::trace("log: " + text, pf::TraceLevel::Detail);
 }
 
 bool ExtensionManager::isVerboseLog() {

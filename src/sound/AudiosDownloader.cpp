@@ -1,5 +1,7 @@
 #include "sound/AudiosDownloader.h"
 
+#include <memory>
+
 #include "platform/native/Sound.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
@@ -44,12 +46,26 @@ AudiosDownloader::AudiosDownloader() {
 
 void AudiosDownloader::download() {
     if (audiosToDownload.empty()) return;
+    // One console line for the files that failed, once every file has answered.
+    struct Tally {
+        size_t answered = 0, failed = 0;
+    };
+    auto tally = std::make_shared<Tally>();
+    const size_t total = audiosToDownload.size();
+    auto answered = [tally, total](bool ok) {
+        if (!ok) ++tally->failed;
+        if (++tally->answered == total && tally->failed > 0)
+            downloaderLog().warn("sounds: {} files not downloaded, will retry",
+                                 static_cast<int>(tally->failed));
+    };
     try {
         ExtendedResource::getInstance(EXTERNAL_PATH)
             .loadResourceListAsAudio(
-                audiosToDownload, [](const std::string&, const pf::Value&, double) {},
-                [](const std::string& name, double) {
+                audiosToDownload,
+                [answered](const std::string&, const pf::Value&, double) { answered(true); },
+                [answered](const std::string& name, double) {
                     downloaderLog().debug("sound not downloaded: {}", name);
+                    answered(false);
                 },
                 [this](const pf::Map& sounds, double) {
                     // Only decoded sounds count; a file that is not MP3 has no entry.

@@ -142,7 +142,8 @@ void ExtendedResource::finishHead(bool success, const pf::ByteArrayPtr& bytes) {
         done.store->setValue(done.name, bytes);
     } else {
         done.store->setValue(done.name, FAILED_TO_DOWNLOAD);
-        pf::trace("binary file download error, filename: " + done.name);
+        // Those who asked for the file report failures as a group; the line is for the log.
+        pf::trace("binary file download error, filename: " + done.name, pf::TraceLevel::Detail);
     }
     done.store->save();
     done.store->close();

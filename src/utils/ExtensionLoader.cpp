@@ -24,7 +24,7 @@ void ExtensionLoader::registerExtension(const std::string& identifier, std::func
 }
 
 bool ExtensionLoader::loadExtension(const std::string& identifier) {
-    pf::trace("ExtensionLoader.loadExtension extension:" + identifier);
+    pf::trace("ExtensionLoader.loadExtension extension:" + identifier, pf::TraceLevel::Detail);
     auto& r = registry();
     auto it = r.packages.find(identifier);
     try {

@@ -64,7 +64,7 @@ void InternetChecker::onStatusAnswer(const std::string& body) {
 
 void InternetChecker::onStatusFailure() {
     internetOk = false;
-    pf::trace("internet error");
+    pf::trace("internet error", pf::TraceLevel::Info);
 }
 
 void InternetChecker::reset() {

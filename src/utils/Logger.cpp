@@ -134,6 +134,12 @@ const char* Logger::levelName(int level) {
     }
 }
 
+pf::TraceLevel Logger::traceLevel(int level) {
+    if (level >= ERROR) return pf::TraceLevel::Error;
+    if (level == WARN) return pf::TraceLevel::Warning;
+    return level == INFO ? pf::TraceLevel::Info : pf::TraceLevel::Detail;
+}
+
 void Logger::configure(Config config) {
     auto& s = loggerState();
     std::lock_guard lock(s.mutex);
@@ -266,7 +272,7 @@ void Logger::write(int level, const LogMessage& m, std::vector<pf::Value> args) 
             timeBase(wall, mono);
             line = timeStamp(wall + mono) + " " + line;
         }
-        pf::trace(line);
+        pf::trace(line, traceLevel(level));
         // An error line reaches the console at once, with what waited before it: it may be the last.
         if (level >= ERROR) pf::traceFlush();
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/loop/Trace.h"
 #include "platform/value/List.h"
 #include "platform/value/Value.h"
 
@@ -106,6 +107,8 @@ class Logger {
     /// Level number of a name ("DEBUG" -> 1); unknown names give 0.
     static int levelOf(const std::string& name);
     static const char* levelName(int level);
+    /// How much a line of this level matters on the console: below INFO it is detail.
+    static pf::TraceLevel traceLevel(int level);
     /// Fixes both levels (tests, and the first line after remote configuration started).
     static void fixLevels(int console, int server);
     /// Forgets fixed levels and the time base, so they are read again.

@@ -81,7 +81,8 @@ int32_t RemoteConfigFirebase::getInt(const std::string& key, int32_t def) {
     try {
         auto v = static_cast<int32_t>(s.service->getInt(key));
         if (v == 0 && s.service->getString(key).empty()) {
-            pf::trace("firebase config " + key + " using default value " + std::to_string(def));
+            pf::trace("firebase config " + key + " using default value " + std::to_string(def),
+                      pf::TraceLevel::Detail);
             return def;
         }
         s.cache[key] = v;

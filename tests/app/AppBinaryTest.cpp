@@ -54,6 +54,10 @@ TEST(App, ANewUserWithNoServerReachesOfflineMode) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(has(r.output, "settled: offline")) << r.output;
     EXPECT_TRUE(has(r.output, "first frame:")) << r.output;
+    // The services' chatter goes to the log file, not to the console.
+    for (const char* chatter : {"ExtensionLoader.loadExtension", "firebase config", "[INFO]", "keep awake"})
+        EXPECT_FALSE(has(r.output, chatter)) << chatter << "\n" << r.output;
+    EXPECT_EQ(access((store.path() + "/ztgames.log").c_str(), R_OK), 0);
     // The splash settles long before offline mode: no server answered, so it is not online.
     r = runApp(ml, {"--headless", "--server", nowhere, "--show", "splash", "--timeout", "50"}, store.path());
     EXPECT_EQ(r.status, 0) << r.output;

@@ -83,8 +83,9 @@ struct WindowRun {
         server.answer("MobileLoginHandler.checkAppVersion", true);
         app = std::make_unique<AppProcess>(
             ml,
-            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(server.port()), "--env",
-                                     "dev"},
+            // Verbose: the advert stand-in's lines tell when the banner is up.
+            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(server.port()), "--env", "dev",
+                                     "--verbose"},
             std::map<std::string, std::string>{{"DISPLAY", display},
                                                {"ZT_STORE_DIR", store.path()},
                                                {"ZT_NATIVE_DIR", native.path()},

@@ -5,7 +5,9 @@
 #include "DemoScene.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/SharedClips.h"
+#include "platform/display/Sprite.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/WindowHost.h"
 #include "platform/loop/Trace.h"
@@ -211,6 +213,76 @@ TEST_F(WindowHostTest, EscapeIsTheBackKeyAndTheShapeIsTheOrientation) {
     ASSERT_TRUE(pumpUntil([&] { return host.presentedFrames() > 0; }, 20000));
     host.close();
     EXPECT_FALSE(host.isOpen());
+}
+
+TEST_F(WindowHostTest, APortraitStageLargerThanTheScreenIsShownScaledIntoAWindowThatFitsIt) {
+    // The display is 1280x800: the portrait design size does not fit it.
+    WindowHost host;
+    ASSERT_TRUE(host.open({.width = 640, .height = 1137}));
+    auto onScreen = [&] {
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(host.window(), &x, &y);
+        SDL_GetWindowSize(host.window(), &w, &h);
+        return x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 800;
+    };
+    EXPECT_TRUE(onScreen());
+    // The screens keep the size they were drawn for; the window shows it smaller.
+    EXPECT_EQ(host.stage().stageWidth(), 640);
+    EXPECT_EQ(host.stage().stageHeight(), 1137);
+    const double k = host.viewScale();
+    EXPECT_LT(k, 1.0);
+    EXPECT_NEAR(k, 800.0 / 1137, 0.01);
+
+    // A button in the bottom right corner of the stage is drawn and clicked where the window shows it.
+    auto button = std::make_shared<Sprite>();
+    button->graphics().beginFill(0xFF0000);
+    button->graphics().drawRect(0, 0, 100, 100);
+    button->setX(520);
+    button->setY(1020);
+    int clicks = 0;
+    button->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+    host.stage().addChild(button);
+    advance(200);
+    ASSERT_TRUE(pumpUntil([&] { return host.presentedFrames() > 0; }, 20000));
+    const int cx = static_cast<int>(570 * k), cy = static_cast<int>(1070 * k);
+    auto shown = host.presented();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getPixel32(cx, cy) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shown->getPixel32(static_cast<int>(400 * k), cy) & 0xFFFFFF, 0xFFFFFFu);
+#if defined(ZT_HAVE_X11)
+    XWindow x(xvfb.name(), host.window());
+    ASSERT_TRUE(x.ok());
+    auto pointerSeen = [&] {
+        return std::abs(host.stage().mouseX() - 570) < 2 && std::abs(host.stage().mouseY() - 1070) < 2;
+    };
+    for (int attempt = 0; attempt < 100 && !pointerSeen(); ++attempt) {
+        x.send(MotionNotify, cx, cy);
+        pumpUntil(pointerSeen, 200);
+    }
+    ASSERT_TRUE(pointerSeen()) << "the pointer reached the stage at " << host.stage().mouseX() << ","
+                               << host.stage().mouseY();
+    x.send(ButtonPress, cx, cy);
+    x.send(ButtonRelease, cx, cy);
+    EXPECT_TRUE(pumpUntil([&] { return clicks == 1; }, 20000)) << "the click did not reach the button";
+#endif
+
+    // Turned to landscape (entering a table) from the right of the screen, it is still whole on it,
+    // and the landscape design size fits as it is.
+    SDL_SetWindowPosition(host.window(), 900, 0);
+    host.stage().setAspectRatio("landscape");
+    EXPECT_EQ(host.stage().aspectRatio(), "landscape");
+    EXPECT_EQ(host.stage().stageWidth(), 1137);
+    EXPECT_EQ(host.stage().stageHeight(), 640);
+    EXPECT_EQ(host.viewScale(), 1.0);
+    EXPECT_TRUE(onScreen());
+    // Back to portrait: the stage is the design size again, whatever the window system answers late.
+    host.stage().setAspectRatio("portrait");
+    advance(200);
+    ml.pumpFor(50);
+    EXPECT_EQ(host.stage().stageWidth(), 640);
+    EXPECT_EQ(host.stage().stageHeight(), 1137);
+    EXPECT_TRUE(onScreen());
+    host.close();
 }
 
 TEST(WindowHostWithoutDisplay, OpeningFailsWithALogLine) {

@@ -8,6 +8,10 @@
 #include "platform/loop/Trace.h"
 #include "support/ManualLoop.h"
 #include "support/StderrFile.h"
+#include "support/TempDir.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -47,6 +51,48 @@ TEST_F(ConsoleTest, LinesWaitForTheShortTimerAndGoOutTogether) {
     EXPECT_EQ(written(), "first\nsecond\n");
     advance(pf::TRACE_FLUSH_MS);
     EXPECT_EQ(written(), "first\nsecond\nthird\n");
+}
+
+TEST_F(ConsoleTest, TheConsoleShowsWhatPassesItsLevelAndTheLogFileKeepsEveryLine) {
+    zt::test::TempDir dir;
+    const std::string path = dir.file("run.log");
+    {
+        std::ofstream before(path);
+        before << "the run before\n";
+    }
+    ASSERT_TRUE(pf::setTraceLogFile(path));
+    pf::setTraceConsoleLevel(pf::TraceLevel::Notice);
+    pf::trace("chatter", pf::TraceLevel::Detail);
+    pf::trace("an info line", pf::TraceLevel::Info);
+    pf::trace("a bare line");
+    pf::trace("a warning", pf::TraceLevel::Warning);
+    advance(pf::TRACE_FLUSH_MS);
+    auto read = [](const std::string& p) {
+        std::ifstream in(p);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    EXPECT_EQ(written(), "a bare line\na warning\n");
+    EXPECT_EQ(read(path), "chatter\nan info line\na bare line\na warning\n");
+    EXPECT_EQ(read(path + ".1"), "the run before\n");
+    // A long run's file turns over instead of growing without end.
+    const std::string line(999, 'x');
+    for (size_t sent = 0; sent <= pf::TRACE_LOG_FILE_BYTES; sent += line.size() + 1)
+        pf::trace(line, pf::TraceLevel::Detail);
+    pf::traceFlush();
+    pf::trace("after the turn", pf::TraceLevel::Detail);
+    pf::traceFlush();
+    pf::setTraceConsoleLevel(pf::TraceLevel::Detail);
+    ASSERT_TRUE(pf::setTraceLogFile(""));
+    EXPECT_EQ(written(), "a bare line\na warning\n");
+    EXPECT_GE(read(path + ".1").size(), pf::TRACE_LOG_FILE_BYTES);
+    EXPECT_LT(read(path).size(), pf::TRACE_LOG_FILE_BYTES);
+    EXPECT_NE(read(path).find("after the turn"), std::string::npos);
+    // A file that cannot be written says so on the console and changes nothing else.
+    EXPECT_FALSE(pf::setTraceLogFile(dir.file("missing/folder/run.log")));
+    pf::traceFlush();
+    EXPECT_NE(written().find("cannot write the log file"), std::string::npos);
 }
 
 TEST_F(ConsoleTest, AFlushWritesAtOnce) {

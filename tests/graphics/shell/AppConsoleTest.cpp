@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "../AppFixture.h"
+#include "app/ConsoleSetup.h"
+#include "platform/loop/Trace.h"
+#include "support/StderrFile.h"
+#include "utils/Logger.h"
+#include "utils/ResourceBundle.h"
+
+namespace {
+
+using zt::Entry;
+
+/// The app as a new user starts it, with the console as the executable sets it up and standard
+/// error kept.
+class AppConsoleTest : public zt::test::AppTest {
+  protected:
+    AppConsoleTest() {
+        // The console as it is outside tests: no sink, the configured levels.
+        oldSink_ = pf::setTraceSink({});
+        zt::Logger::resetLevels();
+    }
+    ~AppConsoleTest() override {
+        pf::traceFlush();
+        pf::setTraceLogFile("");
+        pf::setTraceConsoleLevel(pf::TraceLevel::Detail);
+        pf::setTraceSink(oldSink_);
+    }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+    static size_t count(const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+        return n;
+    }
+    std::function<void(const std::string&)> oldSink_;
+};
+
+TEST_F(AppConsoleTest, OfflineTheConsoleShowsWhatNeedsAttentionAndTheLogFileKeepsTheRest) {
+    zt::test::StderrFile err;
+    // No game server, and the sound files are not on the site.
+    server.stop();
+    zt::ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"path_url_sounds_bundle_prod", site.base() + "/no-sounds"}}));
+    zt::ConsoleSetup::apply(false);
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 40000));
+    // Every sound file has been asked for and answered.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pf::traceFlush();
+            return err.written().find("will retry") != std::string::npos;
+        },
+        120000))
+        << count(read(zt::ConsoleSetup::logPath()), "binary file download error") << "\n"
+        << err.written();
+    run(5000);
+    pf::traceFlush();
+    const std::string console = err.written();
+    const std::string log = read(zt::ConsoleSetup::logPath());
+
+    // The services' chatter and the phone's facts are in the log file only.
+    for (const char* chatter :
+         {"binary file download error", "firebase config", "ExtensionLoader.loadExtension", "keep awake",
+          "API Level", "[INFO]", "[DEBUG]", "log: ", "[advert]", "[mediation]", "not connected! Skip send"}) {
+        SCOPED_TRACE(chatter);
+        EXPECT_EQ(console.find(chatter), std::string::npos) << console;
+        if (std::string(chatter) != "[DEBUG]") {
+            EXPECT_NE(log.find(chatter), std::string::npos);
+        }
+    }
+    // One line for the sounds that failed, not one per file.
+    EXPECT_EQ(count(console, "files not downloaded, will retry"), 1u) << console;
+    EXPECT_NE(console.find("sounds: "), std::string::npos);
+    EXPECT_GT(count(log, "binary file download error"), 10u);
+    // Nothing on the console comes with a stack.
+    EXPECT_EQ(console.find("\tat "), std::string::npos) << console;
+    EXPECT_LT(count(console, "\n"), 10u) << console;
+}
+
+}  // namespace
