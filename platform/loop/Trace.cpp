@@ -71,6 +71,15 @@ bool needsFlushNow(Console& c) {
     return false;
 }
 
+/// What the console shows of a line: where every line also goes to the log file and the console
+/// is not showing detail, a call stack stays in the file (the console keeps the line's message).
+std::string consoleText(const Console& c, const std::string& line) {
+    if (!c.file || c.consoleLevel <= static_cast<int>(TraceLevel::Detail)) return line;
+    const auto stack = line.find("\n\tat ");
+    if (stack == std::string::npos) return line;
+    return line.substr(0, stack) + " (call stack in " + c.filePath + ")";
+}
+
 }  // namespace
 
 bool traceEnabled() {
@@ -130,7 +139,7 @@ void trace(const std::string& line, TraceLevel level) {
             c.pendingFile.push_back('\n');
         }
         if (!sink && toConsole) {
-            c.pending.append(line);
+            c.pending.append(consoleText(c, line));
             c.pending.push_back('\n');
         }
         if (c.file || (!sink && toConsole)) now = needsFlushNow(c);

@@ -95,6 +95,24 @@ TEST_F(ConsoleTest, TheConsoleShowsWhatPassesItsLevelAndTheLogFileKeepsEveryLine
     EXPECT_NE(written().find("cannot write the log file"), std::string::npos);
 }
 
+TEST_F(ConsoleTest, ACallStackStaysInTheLogFileUnlessTheConsoleShowsDetail) {
+    zt::test::TempDir dir;
+    const std::string path = dir.file("run.log");
+    const std::string line = "Socked already opening: \n\tat zt::Entry::getConnection\n\tat main";
+    ASSERT_TRUE(pf::setTraceLogFile(path));
+    pf::setTraceConsoleLevel(pf::TraceLevel::Notice);
+    pf::trace(line, pf::TraceLevel::Error);
+    pf::setTraceConsoleLevel(pf::TraceLevel::Detail);
+    pf::trace(line, pf::TraceLevel::Error);
+    pf::traceFlush();
+    ASSERT_TRUE(pf::setTraceLogFile(""));
+    EXPECT_EQ(written(), "Socked already opening:  (call stack in " + path + ")\n" + line + "\n");
+    std::ifstream in(path);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), line + "\n" + line + "\n");
+}
+
 TEST_F(ConsoleTest, AFlushWritesAtOnce) {
     pf::trace("before an error");
     pf::traceFlush();
