@@ -287,6 +287,9 @@ void BM_BuracoBotTurnFrames(benchmark::State& state) {
     if (auto* s = Screen::getStage()) s->setFrameRate(Entry::getFps());
     for (int i = 0; i < 200; ++i) {
         stage.advance(kFrameMs);
+        // Drawn as the window draws while the user picks a level, so the first measured frame is a
+        // frame of play, not every picture the table needs at once.
+        stage.host().renderFrame();
         for (auto* layer : {t->guiLayer.get(), t->getScoreboardLayer().get()}) {
             auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
                 layer->getChildByName("BotDificultyDialog"));
