@@ -54,11 +54,15 @@ std::string hintsKey(const std::string& gameType) {
     return TableText::lowerKey(gameType) + "_hintsOn";
 }
 
+constexpr double kBalloonHeight = 86;
+// Where the landscape table draws the line between the teams' melds.
+constexpr double kLandscapeDividerY = 307;
+
 /// A hint balloon: a rounded panel with a pointer, its message and the animated child "tip".
 pf::MovieClipPtr hintBalloon(const std::string& name, const std::string& textKey) {
     auto b = std::make_shared<pf::MovieClip>();
     b->setName(name);
-    b->addChild(ClipArt::roundRect(260, 86, 20, 0xFFFFFF, 0.97, 3, ClipArt::GOLD));
+    b->addChild(ClipArt::roundRect(260, kBalloonHeight, 20, 0xFFFFFF, 0.97, 3, ClipArt::GOLD));
     auto text = ClipArt::text("lbl_" + textKey, "", 18, pf::Palette::TEXT, true, "center", 220, 70, true);
     text->setX(20);
     text->setY(12);
@@ -245,22 +249,35 @@ void BuracoHints::showHint(int index) {
     b->setVisible(true);
     auto tip = b->getChild<pf::MovieClip>("tip");
     if (tip) tip->setVisible(true);
+    // The balloons stand in the other team's half: the own melds fill the half below the teams'
+    // divider (in columns, the half left of it), and the pile spreads over the table from its
+    // corner when pressed.
     double sx, ex, y;
-    if (BuracoGameScreen::isLandscape()) {
-        y = index == 1 ? 250 : 370;
+    if (BuracoGameScreen::isLandscape() && table_.melds().isMeldsInColumns()) {
+        // Right of the divider and above the spread pile's row, one balloon over the other.
+        y = index == 1 ? 150 : 260;
+        sx = index == 1 ? 1275 : -220;
+        ex = 770;
+    } else if (BuracoGameScreen::isLandscape()) {
+        // Just above the divider's line.
+        y = kLandscapeDividerY - kBalloonHeight - 10;
         sx = index == 1 ? 1275 : -220;
         // The meld balloon is drawn from its left edge: it stops short of the east seat's hand column.
         ex = index == 1 ? 770 : 180;
-    } else {
+    } else if (index == 1) {
         auto divider = table_.getObj("divisao_central_new");
-        auto discard = table_.getScoreboardLayer()->getChildByName("discard_area");
-        if (!discard) discard = table_.getObj("discard_area");
         // The divider's line is drawn inside its clip, so its place is where its drawing lies.
-        const double dividerY = divider ? divider->getBounds(table_.getScoreboardLayer().get()).top() : 560;
-        y = index == 1 ? dividerY + 110 : (discard ? discard->y() : 560) - 25;
-        sx = index == 1 ? 840 : -300;
+        const double dividerY = divider ? divider->getBounds(table_.getScoreboardLayer().get()).top() : 612;
+        y = dividerY - kBalloonHeight - 10;
+        sx = 840;
         // Drawn from its left edge, the meld balloon ends before the east seat's hand column.
-        ex = index == 1 ? 300 : 100;
+        ex = 300;
+    } else {
+        // Right of the pile at rest and under the pile spread, which rises above its place.
+        auto place = table_.getObj("discard");
+        y = (place ? place->y() : 310) - 40;
+        sx = -300;
+        ex = 100;
     }
     b->setX(sx);
     b->setY(y);

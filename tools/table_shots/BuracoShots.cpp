@@ -114,6 +114,29 @@ void melds(ShotContext& c, bool twoSeats, bool highestFirst, bool wilds = false)
     if (auto share = c.find("ShareDialog")) share->setVisible(false);
 }
 
+/// Mid-hand with a fanned pile of five cards west threw and one meld of the user's: the take
+/// balloon, the meld balloon and the discard balloon shown at once, to see that none covers them.
+void hintsOverPile(ShotContext& c, bool twoSeats) {
+    deal(c, twoSeats);
+    const std::string thrower = twoSeats ? "NORTH" : "WEST";
+    const std::vector<std::string> pile = {card('o', 9, 'b'), card('p', 5, 'b'), card('o', 12, 'b'),
+                                           card('p', 7, 'b'), card('o', 4, 'b')};
+    for (size_t i = 0; i < pile.size(); ++i)
+        c.call("discardCard", {thrower, pile[i], idList({}), int(i + 1)});
+    c.advance(8000);
+    c.call("meldPlayed", {"SOUTH", 0, idList(runCards({'o', 5, 8}, 'a')), pf::Value::null()});
+    c.advance(6000);
+    if (auto share = c.find("ShareDialog")) share->setVisible(false);
+    if (auto* t = dynamic_cast<BuracoGameScreen*>(&c.table)) {
+        // The pile spread open, as a press on it shows it.
+        t->pileGestures().showDiscard(false, false);
+        c.advance(1000);
+        t->hints().setHintsOn(true);
+        for (int i : {3, 1, 2}) t->hints().showHint(i);
+    }
+    c.advance(1000);
+}
+
 /// Eight melds a side of 5 to 9 cards, a joker inside two of them: in columns the last two stand
 /// under the first two, which stack their middle cards behind the arrows.
 void crowdedMelds(ShotContext& c, bool twoSeats, bool highestFirst) {
@@ -261,6 +284,10 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
              c.call("beginConfirmation");
              c.advance(3200);
          }},
+        {"hints",
+         "a fanned pile and the user's meld with the take, meld and discard balloons shown: no balloon "
+         "covers the pile or the meld",
+         [twoSeats](ShotContext& c) { hintsOverPile(c, twoSeats); }},
         {"tutorial", "the tutorial's first step over the dealt table: the coach panel, next and skip",
          [twoSeats](ShotContext& c) {
              deal(c, twoSeats);

@@ -6,6 +6,7 @@
 #include "graphics/table/ChatVocabulary.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TablePanels.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/ClipLibrary.h"
@@ -80,7 +81,9 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
     guiLayer->addChild(menuModern);
     const bool showChooser = RemoteConfigFirebase::isConfEnabled("SHOW_CUSTOM_ITEMS_SELECTION", true) ||
                              Entry::getEnviroment() != "prod";
-    if (GameType::supportCardChange(gameType) && showChooser && gameTraits().hasLooksChooser) {
+    // No icon while no chooser is installed to open from it.
+    if (GameType::supportCardChange(gameType) && showChooser && gameTraits().hasLooksChooser &&
+        TablePanels::hooks().itemSelection) {
         itemSelectionIcon =
             std::dynamic_pointer_cast<pf::MovieClip>(pf::ClipLibrary::create("ItemSelectionIcon"));
         if (itemSelectionIcon) {

@@ -15,9 +15,6 @@ TablePanels::Hooks TablePanels::defaults() {
     h.playerSearch = [](GameScreen&, bool, const std::string&, const std::string&) -> pf::DisplayObjectPtr {
         return nullptr;
     };
-    h.itemSelection = [](GameScreen&, const pf::DisplayObjectPtr&) -> pf::DisplayObjectPtr {
-        return nullptr;
-    };
     h.showEmojiFinalScreen = [](Screen&, const std::string&, const std::string&) {};
     h.rememberFacebookId = [](const std::string&, const std::string&) {};
     h.newMatchmakingScreen = [](GameScreen&) -> pf::DisplayObjectPtr { return nullptr; };
@@ -35,7 +32,6 @@ void TablePanels::set(Hooks given) {
     if (!given.chatPicker) given.chatPicker = d.chatPicker;
     if (!given.lobbyChatPanel) given.lobbyChatPanel = d.lobbyChatPanel;
     if (!given.playerSearch) given.playerSearch = d.playerSearch;
-    if (!given.itemSelection) given.itemSelection = d.itemSelection;
     if (!given.showEmojiFinalScreen) given.showEmojiFinalScreen = d.showEmojiFinalScreen;
     if (!given.rememberFacebookId) given.rememberFacebookId = d.rememberFacebookId;
     if (!given.newMatchmakingScreen) given.newMatchmakingScreen = d.newMatchmakingScreen;

@@ -75,7 +75,8 @@ class TablePanels {
                                            const std::string& link)>
             playerSearch;
         /// The deck, table and domino-set chooser inside the game, anchored to the icon; the
-        /// table puts the answer on its GUI layer.
+        /// table puts the answer on its GUI layer. Left empty until a chooser is installed: the
+        /// table then offers no icon for it, rather than one that does nothing.
         std::function<pf::DisplayObjectPtr(GameScreen& table, const pf::DisplayObjectPtr& icon)>
             itemSelection;
         /// Floats an emoji over the seat's player on the end-of-match screen.

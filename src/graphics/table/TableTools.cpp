@@ -205,7 +205,9 @@ bool TableTools::isLoadingIconVisible() const {
 void TableTools::openItemSelection() {
     pf::DisplayObjectPtr icon = table_.itemSelectionIcon;
     if (!icon) icon = table_.guiLayer->getChildByName("customItem");
-    auto chooser = TablePanels::hooks().itemSelection(table_, icon);
+    const auto& open = TablePanels::hooks().itemSelection;
+    if (!open) return;
+    auto chooser = open(table_, icon);
     if (!chooser) return;
     itemSelection = chooser;
     table_.guiLayer->addChild(chooser);

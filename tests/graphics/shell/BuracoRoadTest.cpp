@@ -14,6 +14,7 @@
 #include "buraco/system/BuracoSystem.h"
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/table/GameMenuModern.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "system/BuracoUtils.h"
@@ -311,9 +312,11 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
         if (auto [id, m] = Plays::extension(hand, side.meldsSystem, refused, clean);
             m >= 0 && hand.size() >= 1 + keep) {
             select({id});
+            // A tap where the meld is drawn, through the stage's hit test.
             auto box = table->melds().getMeldEventBox("SOUTH", m);
-            dispatch(box, pf::MouseEvent::MOUSE_DOWN);
-            dispatch(box, pf::MouseEvent::MOUSE_UP);
+            ASSERT_TRUE(box && box->stage());
+            const pf::Point on = pf::HeadlessHost::centerOf(*box);
+            host.tap(on.x, on.y);
             pendingKind = "add";
             pendingKey = {id, std::to_string(m)};
             continue;
@@ -342,6 +345,22 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     EXPECT_TRUE(wentOut) << played;
     // The shared shuffle goes back to drawing its own seeds.
     zt::SysContainer2::rd() = zt::Random(0);
+}
+
+// Under the menu button the app's Buraco table offers no looks icon while no chooser can open from
+// it: a tap there reaches the felt, and nothing opens on the table's top layer.
+TEST_F(BuracoRoadTest, TheTableOffersNoLooksIconThatOpensNothing) {
+    auto* table = openTrainingTable(99);
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->itemSelectionIcon);
+    EXPECT_FALSE(table->guiLayer->getChildByName("customItem"));
+    ASSERT_TRUE(table->menuIcon);
+    const int layers = table->guiLayer->numChildren();
+    const pf::Point below = table->guiLayer->localToGlobal({table->menuIcon->x(), table->menuIcon->y() + 80});
+    host.tap(below.x, below.y);
+    advance(500);
+    EXPECT_EQ(table->guiLayer->numChildren(), layers);
+    EXPECT_FALSE(table->menuModern && table->menuModern->visible());
 }
 
 // The show-points button of a training table in play: once both sides have laid melds, a tap on it

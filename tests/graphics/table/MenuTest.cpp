@@ -3,6 +3,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameMenuSeams.h"
+#include "graphics/table/TablePanels.h"
 #include "graphics/util/SymbolClip.h"
 #include "utils/Register.h"
 
@@ -48,6 +49,7 @@ class MenuTest : public TableTest {
             if (t->parentScreen()) t->close(false);
         GameMenuSeams::reset();
         LobbySelection::reset();
+        TablePanels::reset();
     }
     std::shared_ptr<HintsTable> openHints(const std::string& game, const std::string& room,
                                           const std::string& clip = "BuracoScreen") {
@@ -244,6 +246,14 @@ TEST_F(MenuTest, TheButtonsOfTheTopBar) {
     EXPECT_EQ(t->menuIcon->parent(), t->guiLayer.get());
     EXPECT_EQ(t->chat().chatIcon->currentFrame(), 2);
     EXPECT_LT(t->chat().emojiIcon->x(), t->chat().chatIcon->x());
+    // No looks icon while no chooser is installed to open from it.
+    EXPECT_FALSE(t->guiLayer->getChildByName("customItem"));
+    TablePanels::Hooks panels = TablePanels::hooks();
+    panels.itemSelection = [](GameScreen&, const pf::DisplayObjectPtr&) -> pf::DisplayObjectPtr {
+        return std::make_shared<pf::Sprite>();
+    };
+    TablePanels::set(panels);
+    t = openHints("TRUCO", "GALERA", "TrucoScreen");
     auto item = t->guiLayer->getChildByName("customItem");
     ASSERT_TRUE(item);
     EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(item)->currentFrameLabel(), "cards");
