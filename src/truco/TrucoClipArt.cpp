@@ -226,7 +226,8 @@ HandSpots handSpots(Layout l) {
         h.prompt = P(568.5, 146);
         h.parking = P(506, 700);
         h.signs = P(0, 46);
-        h.dialog = P(472, 86);
+        // Between the third card (its right edge near 477) and the user's seat (its light from 956).
+        h.dialog = P(484, 86);
         return h;
     }
     // Portrait: the panel stands at the table's origin, so that a place's own position is also

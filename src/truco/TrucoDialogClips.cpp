@@ -250,7 +250,9 @@ struct DialogGeometry {
 };
 
 DialogGeometry geometry(bool landscape) {
-    if (landscape) return {490, 206, 62, 62, 50, 124, 356, 10, 16, 32, 28, 76, 17, 128, 114, 70, 8};
+    // Landscape: narrow enough to stand between the user's third card and the user's seat, whose
+    // avatar and timer bar must stay in view; the four calls still fit on one row.
+    if (landscape) return {462, 206, 58, 62, 48, 116, 338, 10, 16, 32, 28, 76, 17, 128, 108, 70, 6};
     return {600, 178, 52, 50, 44, 108, 480, 4, 15, 26, 26, 64, 16, 100, 140, 70, 8};
 }
 

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "avatar/Avatar.h"
 #include "connection/DIVUSharedController.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
@@ -44,6 +45,7 @@ constexpr double kResultsShownS = 7;
 constexpr double kDialogSlideS = 0.266;
 constexpr double kDialogSlideY = 200;
 constexpr int kTurnRestartMs = 20000;
+constexpr double kBeginButtonGap = 24;  // between the side seats and the begin button under them
 
 Logger& trucoLog() {
     static Logger& l = Logger::getLogger("truco::TrucoGameScreen");
@@ -327,6 +329,23 @@ void TrucoGameScreen::reinit() {
         panel->gotoAndStop(Screen::isLandscape() ? "landscape" : "portrait");
         wireSignsPanelClose(panel);
     }
+}
+
+void TrucoGameScreen::setBotsButtonPosition() {
+    GameScreen::setBotsButtonPosition();
+    // In a four-seat portrait table the side seats stand at the button's height: the button goes
+    // just under them rather than squeezed in between.
+    if (Screen::isLandscape() || isTwoPlayers()) return;
+    const auto& button = bots().botsButton;
+    if (!button || !button->parent()) return;
+    double below = button->y();
+    for (const char* seat : {"WEST", "EAST"})
+        if (auto avatar = getSeatAvatar(seat)) {
+            const pf::Rectangle a = avatar->getBounds(button->parent());
+            if (a.width > 0 && a.y < below + button->height())
+                below = std::max(below, a.bottom() + kBeginButtonGap);
+        }
+    button->setY(below);
 }
 
 void TrucoGameScreen::ultraWidePortraitAdjustChildY() {

@@ -55,6 +55,7 @@ class TrucoGameScreen : public GameScreen {
     pf::Point getAchievementIconPos() const override { return {750, 0}; }
     pf::Point getAchievmentDialogPos() const override { return {960, 640}; }
     void ultraWidePortraitAdjustChildY() override;
+    void setBotsButtonPosition() override;
     void setTableType(const std::string& tableType, bool useTypeForColor = true) override;
     void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
                     TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;

@@ -286,9 +286,10 @@ MovieClipPtr TrucoClips::handPanel() {
             tray->graphics().drawRoundRectComplex(0, h.signs.y - 8, 490, LAND_H - h.panel.y - h.signs.y + 8,
                                                   0, 34, 0, 0);
         } else {
-            const double top = h.card[0].y - 118;
+            // From just left of the first card: the user's seat, left of the cards, stays clear.
+            const double top = h.card[0].y - 118, left = h.card[0].x - 80 * h.cardScale - 6;
             tray->graphics().beginFill(0x000000, 0.2);
-            tray->graphics().drawRoundRectComplex(0, top, PORT_W, PORT_H - top, 34, 34, 0, 0);
+            tray->graphics().drawRoundRectComplex(left, top, PORT_W - left, PORT_H - top, 34, 0, 0, 0);
         }
         tray->graphics().endFill();
         mc->placeChild(tray, first, last);

@@ -27,6 +27,14 @@ class BoardAndSignsTest : public TrucoPlayTest {
         advance(2000);
         return t;
     }
+    /// A Spanish training table on the user's turn, the dialog offering the calls (dialog up).
+    std::shared_ptr<TrucoGameScreen> spanishCallsOffered() {
+        auto t = dealtTraining("TRUCOESPANHOL");
+        if (!t) return nullptr;
+        for (int i = 0; i < 600 && !(t->spanishDialog && t->spanishDialog->visible()); ++i) advance(100);
+        advance(1000);
+        return t->spanishDialog ? t : nullptr;
+    }
     /// Taps the clip where it shows on the screen, through the stage's hit test.
     void tapOnScreen(const pf::DisplayObjectPtr& o, int settleMs = 1200) {
         ASSERT_TRUE(o);
@@ -100,14 +108,31 @@ TEST_F(BoardAndSignsTest, TheSignsDrawerLeavesTheUsersCardsInFrontAndASignShowsO
 }
 
 TEST_F(BoardAndSignsTest, TheSpanishCallDialogLeavesTheUsersCardsInFront) {
-    auto t = dealtTraining("TRUCOESPANHOL");
-    ASSERT_TRUE(t);
-    // On the user's turn the dialog offers the calls.
-    for (int i = 0; i < 600 && !(t->spanishDialog && t->spanishDialog->visible()); ++i) advance(100);
-    advance(1000);
-    ASSERT_TRUE(t->spanishDialog && t->spanishDialog->visible());
+    auto t = spanishCallsOffered();
+    ASSERT_TRUE(t && t->spanishDialog->visible());
     ASSERT_FALSE(t->hands["SOUTH"].empty());
     for (const auto& card : t->hands["SOUTH"]) EXPECT_TRUE(above(*card, *t->playerHand));
+}
+
+TEST_F(BoardAndSignsTest, TheSpanishCallDialogClearsTheUsersCardsAvatarAndTimer) {
+    auto t = spanishCallsOffered();
+    ASSERT_TRUE(t && t->spanishDialog->visible());
+    ASSERT_EQ(t->hands["SOUTH"].size(), 3u);
+    auto light = t->getPlayerLight("SOUTH");
+    auto avatar = t->getSeatAvatar("SOUTH");
+    ASSERT_TRUE(light && avatar);
+    // The seat's picture and its turn light, whose timer bar runs under it; and the user's cards.
+    std::vector<std::pair<std::string, pf::Rectangle>> others = {{"avatar", avatar->getBounds(&host.stage())},
+                                                                 {"light", light->getBounds(&host.stage())}};
+    for (const auto& card : t->hands["SOUTH"]) others.push_back({"card", card->getBounds(&host.stage())});
+    // The calls offered on the user's turn, then the widest layout: the answers to a call.
+    for (const char* layout : {"4_buttons", "4_buttons_answer"}) {
+        t->spanishDialog->gotoAndStop(layout);
+        const pf::Rectangle d = t->spanishDialog->getBounds(&host.stage());
+        for (const auto& [name, r] : others)
+            EXPECT_FALSE(d.intersects(r)) << layout << " " << name << " " << r.x << "," << r.width
+                                          << " dialog " << d.x << "," << d.width;
+    }
 }
 
 }  // namespace

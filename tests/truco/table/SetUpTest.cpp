@@ -25,6 +25,15 @@ class TrucoTableSetUpTest : public TrucoPartsTest {
     static pf::Value seatResult(int score, const pf::Value& team) {
         return pf::Value(pf::Map::make({{"score", score}, {"team", team}}));
     }
+    static constexpr const char* kFourSeats[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+    /// A four-seat online table on a portrait screen, every seat taken.
+    std::shared_ptr<TrucoGameScreen> seatedPortrait() {
+        portrait();
+        auto t = online("TRUCO");
+        for (const char* s : kFourSeats) tell(*t, "enterPlayer", {s, std::string("n") + s, ""});
+        tell(*t, "allPlayersLoaded");
+        return t;
+    }
 };
 
 TEST_F(TrucoTableSetUpTest, TwoSeatTablesKeepTwoSeatsNameThemMeAndHimAndHideTheSigns) {
@@ -154,6 +163,48 @@ TEST_F(TrucoTableSetUpTest, TwoSeatPortraitTablesDrawThePileAndPanelsLarger) {
     EXPECT_TRUE(four->smilePanelOpen);
     EXPECT_EQ(four->getSmilePanel()->name(),
               four->orientationString == "portrait_ads" ? "smilePanel_portrait_ads" : "smilePanel_portrait");
+}
+
+TEST_F(TrucoTableSetUpTest, InPortraitTheBeginButtonStandsUnderTheSideSeats) {
+    auto t = seatedPortrait();
+    advance(2000);
+    tell(*t, "beginConfirmation");
+    advance(1000);
+    auto button = t->bots().botsButton;
+    ASSERT_TRUE(button && button->visible());
+    const pf::Rectangle b = button->getBounds(&host.stage());
+    for (const char* seat : {"WEST", "EAST"}) {
+        auto avatar = t->getSeatAvatar(seat);
+        ASSERT_TRUE(avatar) << seat;
+        const pf::Rectangle a = avatar->getBounds(&host.stage());
+        // Not squeezed into the seats' row: below both, and still on the table.
+        EXPECT_GE(b.y, a.bottom()) << seat;
+    }
+    EXPECT_LE(b.bottom(), 1137);
+}
+
+TEST_F(TrucoTableSetUpTest, InPortraitTheSignsTrayLeavesTheUsersSeatUncovered) {
+    auto t = seatedPortrait();
+    tell(*t, "createDeck");
+    tell(*t, "beginDistribution");
+    for (int round = 0; round < 3; ++round)
+        for (const char* s : kFourSeats) tell(*t, "distribute", {s, "o05ao05"});
+    advance(8000);
+    auto tray = t->getObj("black_rectangle", t->playerHand.get());
+    // In play the user's seat stands left of the cards.
+    auto avatar = t->getSeatAvatar("SOUTH");
+    ASSERT_TRUE(tray && avatar);
+    ASSERT_TRUE(tray->visible() && t->playerHand->visible() && avatar->visible());
+    // The seat's picture with its ring, and its turn light with the timer bar under it.
+    auto ring = avatar->getChildByName("border");
+    auto light = t->getPlayerLight("SOUTH");
+    ASSERT_TRUE(ring && light);
+    const pf::Rectangle r = tray->getBounds(&host.stage());
+    for (const pf::DisplayObject* o : {ring.get(), static_cast<pf::DisplayObject*>(light.get())}) {
+        const pf::Rectangle a = o->getBounds(&host.stage());
+        EXPECT_FALSE(r.intersects(a))
+            << o->name() << " " << a.x << "," << a.y << " " << a.width << " tray " << r.x << "," << r.y;
+    }
 }
 
 TEST_F(TrucoTableStateTest, ATrainingTableAsksWhetherTheIronHandLessonIsDue) {
