@@ -157,8 +157,9 @@ MovieClipPtr teamsDivider(const std::string& name, bool landscape, double alpha)
     auto mc = hiddenClip(name);
     mc->setMouseChildren(false);
     if (landscape) {
-        // Just above the local team's first row (350), in the gap the other team's second row leaves.
-        mc->addChild(faintBar("rows", 150, 306, 890, 3, alpha));
+        // Halfway between the other team's second row (its badges end near 309) and the local
+        // team's first row (its tops near 317): the rows of the two teams keep a gap around it.
+        mc->addChild(faintBar("rows", 150, 311, 890, 3, alpha));
         mc->addChild(faintBar("columns", 140, 150, 3, 355, alpha));
     } else {
         // In the gap the fullest rows of the two sides leave.
@@ -197,11 +198,13 @@ void BuracoMeldClips::registerAll() {
 void BuracoMeldClips::addMeldAnchors(MovieClip& table, bool landscape) {
     // Melds of the other team fill the upper half, the local team's the lower half, above the hand.
     if (landscape) {
-        // The rows start right of the west seat's column and end (at the row limit) left of the east one.
-        table.addChild(anchor("meld_north_base", 150, 155, kMeldScale));
-        table.addChild(anchor("meld_south_base", 150, 350, kMeldScale));
-        table.addChild(anchor("meld_north_base_small", 140, 151, kMeldSmallScale));
-        table.addChild(anchor("meld_south_base_small", 140, 346, kMeldSmallScale));
+        // The rows start right of the west seat's column and end (at the row limit) left of the east one;
+        // the other team's rows sit just under the north seat's cards, the local team's just over the hand,
+        // so that the two teams' rows leave a gap between them.
+        table.addChild(anchor("meld_north_base", 150, 150, kMeldScale));
+        table.addChild(anchor("meld_south_base", 150, 356, kMeldScale));
+        table.addChild(anchor("meld_north_base_small", 140, 146, kMeldSmallScale));
+        table.addChild(anchor("meld_south_base_small", 140, 352, kMeldSmallScale));
         // The columns' tops stay under the north seat's avatar and hand.
         table.addChild(anchor("meld_north_base_vertical", 0, 152, kMeldScale));
     } else {

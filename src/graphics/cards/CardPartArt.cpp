@@ -305,11 +305,14 @@ CardArtClipPtr CardPartArt::joker() {
 
 void CardPartArt::finishJoker(const CardArtClipPtr& joker) {
     if (!joker || joker->getChildByName("jokerTxt")) return;
-    auto title = CardArt::text("jokerTxt", 24, 0x9B51E0, true, "center", -72, -108, 144, 36);
+    // The letters stand one under another down the left edge, where the value of any other card
+    // sits: a joker laid in a meld under the next card still shows its whole word.
+    auto title = CardArt::text("jokerTxt", 23, 0x9B51E0, true, "center", -79, -112, 30, 130);
     auto fmt = title->defaultTextFormat();
-    fmt.letterSpacing = 3;
+    fmt.leading = -8;
     title->setDefaultTextFormat(fmt);
-    title->setText("JOKER");
+    title->setMultiline(true);
+    title->setText("J\nO\nK\nE\nR");
     joker->addChildAt(title, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "BuracoTableFixture.h"
 #include "game/DIVUUser.h"
@@ -148,6 +149,17 @@ class BuracoTableLookTest : public BuracoTableTest {
         }
     }
 
+    /// The crowded four-seat table in rows, in each orientation: `check` looks at it, then it closes.
+    void crowdedRowsBothWays(const std::function<void(const std::shared_ptr<BuracoGameScreen>&)>& check) {
+        for (bool landscape : {true, false}) {
+            orientation(landscape);
+            SCOPED_TRACE(landscape ? "landscape" : "portrait");
+            auto t = midHand("BURACO", 11, true);
+            check(t);
+            t->close(false);
+        }
+    }
+
     /// Once a hand is well under way (every hand of `handSize` cards, six melds a side) nothing a player
     /// reads or taps lies under another part, and all is on the screen.
     void checkClear(const std::string& gameType, bool landscape, int handSize = 11, bool crowded = false) {
@@ -277,6 +289,72 @@ TEST_F(BuracoTableLookTest, CrowdedColumnsStopAboveTheHandAndKeepTheirCornersRea
             EXPECT_EQ(hidden, i == 0 || i == 1 || i == 6 || i == 7);
         }
     t->close(false);
+}
+
+// Eight melds a side in rows: the other team's last row, badges and all, ends well above the
+// local team's first row, and the line between the teams runs in that gap.
+TEST_F(BuracoTableLookTest, CrowdedRowsOfTheTwoTeamsKeepAGapWithTheLineInIt) {
+    crowdedRowsBothWays([&](const std::shared_ptr<BuracoGameScreen>& t) {
+        ASSERT_FALSE(t->melds().isMeldsInColumns());
+        const auto south = meldCards(*t, "SOUTH"), north = meldCards(*t, "EAST");
+        ASSERT_FALSE(south.empty() || north.empty());
+        double southTop = south.front().top(), northBottom = north.front().bottom();
+        for (const auto& s : south) southTop = std::min(southTop, s.top());
+        for (const auto& n : north) northBottom = std::max(northBottom, n.bottom());
+        // The badges under the other team's last row count as part of it.
+        auto* layer = t->gameScreen.get();
+        const auto& labels = t->melds().getLabelsLayer();
+        for (int i = 0; i < labels->numChildren(); ++i) {
+            auto label = labels->getChildAt(i);
+            if (!label || !label->visible()) continue;
+            const auto b = label->getBounds(layer);
+            if (b.height > 0 && b.top() < southTop) northBottom = std::max(northBottom, b.bottom());
+        }
+        // A badge's bounds reach a few pixels past its drawn plate.
+        constexpr double kGap = 8;
+        EXPECT_GE(southTop - northBottom, kGap)
+            << "the teams' melds meet: " << northBottom << " " << southTop;
+        for (const char* name : {"divisao_central", "divisao_central_new"}) {
+            auto line = t->getObjAs<pf::MovieClip>(name);
+            ASSERT_TRUE(line) << name;
+            auto bar = line->getChildByName("rows");
+            ASSERT_TRUE(bar) << name;
+            const auto b = bar->getBounds(layer);
+            EXPECT_GE(b.top(), northBottom + 2) << name << show(b);
+            EXPECT_LE(b.bottom(), southTop - 2) << name << show(b);
+        }
+    });
+}
+
+// A joker laid inside a crowded row keeps its whole word in the strip the next cards leave.
+TEST_F(BuracoTableLookTest, AJokerInsideACrowdedRowShowsItsWholeWord) {
+    crowdedRowsBothWays([&](const std::shared_ptr<BuracoGameScreen>& t) {
+        auto* layer = t->gameScreen.get();
+        int jokers = 0;
+        for (const char* seat : {"SOUTH", "EAST"})
+            for (int i = 0;; ++i) {
+                const auto* meld = t->melds().getMeld(seat, i);
+                if (!meld) break;
+                for (const auto& c : *meld) {
+                    if (c->getSuit() != "x" && c->getSuit() != "y") continue;
+                    ++jokers;
+                    ASSERT_TRUE(c->joker() && c->joker()->visible());
+                    auto word = c->joker()->getChildByName("jokerTxt");
+                    ASSERT_TRUE(word && word->visible());
+                    const auto w = word->getBounds(layer);
+                    EXPECT_TRUE(face(*t, c).containsRect(w)) << show(w);
+                    for (const auto& other : *meld) {
+                        auto* parent = c->parent();
+                        if (other == c || other->parent() != parent ||
+                            parent->getChildIndex(other.get()) < parent->getChildIndex(c.get()))
+                            continue;
+                        EXPECT_FALSE(overlaps(w, face(*t, other)))
+                            << seat << " meld " << i << ": " << other->value() << " covers the joker's word";
+                    }
+                }
+            }
+        EXPECT_EQ(jokers, 4);
+    });
 }
 
 TEST_F(BuracoTableLookTest, PortraitMeldRowsStayClearOfStockPileAndHands) {
