@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../utils/CoreFixture.h"
+#include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
 #include "game/UserAvatarLoader.h"
 #include "game/WebRequest.h"
@@ -242,6 +243,23 @@ TEST_F(UserAvatarTest, CleaningKeepsOnlyTheLastLayer) {
     t->addChild(std::make_shared<pf::Sprite>());
     DIVUUser::cleanAvatars(t.get());
     EXPECT_EQ(t->numChildren(), 1);
+}
+
+TEST_F(UserAvatarTest, EveryBotTheChooserNamesHasItsPackagedPicture) {
+    using zt::AvatarBotChooser;
+    std::vector<std::string> nicks = {"bot_12_3", "avBot11"};
+    for (size_t i = 0; i < AvatarBotChooser::ordinaryBots().size(); ++i)
+        nicks.push_back(AvatarBotChooser::getBotNick(static_cast<int>(i)));
+    for (size_t i = 0; i < AvatarBotChooser::conquianBots().size(); ++i)
+        nicks.push_back(AvatarBotChooser::getBotNick(static_cast<int>(i), true));
+    for (int i = 0; i < AvatarBotChooser::getBotsPeopleLength(); ++i)
+        nicks.push_back(AvatarBotChooser::getBotNick(i, false, true));
+    for (const auto& nick : nicks) {
+        auto t = target();
+        EXPECT_TRUE(request(nick, t)) << nick;
+        EXPECT_EQ(bitmaps(*t), 1) << nick << " shows no picture";
+        EXPECT_EQ(zt::WebRequest::running(), 0u) << nick << " was asked of the web";
+    }
 }
 
 }  // namespace
