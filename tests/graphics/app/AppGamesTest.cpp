@@ -7,6 +7,7 @@
 #include "app/AppStart.h"
 #include "game/GameFactory.h"
 #include "game/GameType.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt::test {
 namespace {
@@ -33,8 +34,15 @@ TEST_F(AppGamesTest, EveryRegisteredKeyHasOneTableOfItsFamily) {
     EXPECT_FALSE(GameFactory::rowFor("truco"));
     for (const auto& game : AppGames::all()) {
         EXPECT_TRUE(game.makeTable && game.registerClips) << game.screen;
-        EXPECT_TRUE(game.playsOffline) << game.screen;
         for (const auto& k : game.keys) {
+            // A game the configuration offers offline has a local engine; a server-run one need not.
+            std::string lower = k;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            const std::string offline = "," + ResourceBundle::getConf("offline_games") + ",";
+            if (offline.find("," + lower + ",") != std::string::npos) {
+                EXPECT_TRUE(game.playsOffline) << k;
+            }
             EXPECT_TRUE(std::count(GameType::ALL().begin(), GameType::ALL().end(), k)) << k;
             if (game.family == "truco") {
                 EXPECT_TRUE(GameType::isTrucoFamily(k)) << k;
