@@ -8,7 +8,9 @@ version check), noread (answers the version check, then never reads),
 flood (calls of an unknown method at full speed), beats (heart beats at full
 speed), hugetext (sign-in errors of a 70 KB word and of a 100 000-element list,
 every three seconds),
-renames (class renames without end). With --after, the server behaves
+renames (class renames without end), sketch (a well-behaved server that runs one
+round of the drawing game when the user enters its training room: the user
+draws). With --after, the server behaves
 normally for that many seconds first (the app connects and settles), then
 turns to the mode on the connections it holds. After --for seconds of the mode
 (default: for ever) the server behaves normally again. Each line it prints says what a client did.
@@ -144,8 +146,32 @@ class Client:
             return
         if mode == "silent":
             return
+        if mode == "sketch":
+            self.sketch(method)
         if cb != -1 and method in ANSWERS:
             self.send(result(method, ANSWERS[method], cb))
+
+    def sketch(self, method):
+        """One round of the drawing game, the user the one who draws."""
+        ui = "SketchScreenUserInterface."
+        if method == "MobileLoginHandler.initRoom":
+            self.send(frame("DIVURoomSystemListener.showGameUserInterface", ["SKETCH", "p77", 4]))
+            for seat, nick, avatar in (("A", "you", "av01"), ("B", "bot-bia", "avBot4"),
+                                       ("C", "caio", "av03"), ("E", "bot-duda", "avBot6")):
+                self.send(frame(ui + "enterPlayer", [seat, nick, avatar]))
+            self.send(frame(ui + "setCurrentPlayer", ["A"]))
+            self.send(frame(ui + "showChooseWordDialog", ["casa", "gato", "bicicleta"]))
+        elif method == "SketchController.chooseWordMobile":
+            self.send(frame(ui + "beginMatch"))
+            self.send(frame(ui + "showTip", ["c _ _ _"]))
+        elif method == "SketchController.onPaintEventsFromGUI":
+            self.strokes = getattr(self, "strokes", 0) + 1
+            if self.strokes == 3:
+                self.send(frame(ui + "showAsWinner", ["C"]))
+                self.send(frame(ui + "updateScore", [["you", "caio"], [60, 80]]))
+            if self.strokes == 6:
+                self.send(frame(ui + "endMatch", [["caio", "you", "bot-bia"], [80, 60, 0], "casa"]))
+        print(f"{time.strftime('%H:%M:%S')} {method}", flush=True)
 
     def send(self, b):
         self.out += b
@@ -285,7 +311,7 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--port", type=int, default=8443)
     p.add_argument("--mode", default="normal",
-                   choices=["normal", "silent", "drop", "noread", "flood", "beats", "hugetext", "renames"])
+                   choices=["normal", "silent", "drop", "noread", "flood", "beats", "hugetext", "renames", "sketch"])
     p.add_argument("--after", type=float, default=0)
     p.add_argument("--for", dest="seconds", type=float, default=0)
     a = p.parse_args()
