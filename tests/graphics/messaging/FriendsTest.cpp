@@ -94,6 +94,13 @@ TEST_F(FriendsTest, TheListShowsFriendsThenPartnersWithTheirLastMessages) {
     EXPECT_EQ(text(duda, "time"), MessageScreen::formatTime(1700000000000));
     EXPECT_EQ(std::static_pointer_cast<pf::MovieClip>(duda->getChildByName("status"))->currentFrame(), 2);
     EXPECT_FALSE(list->part("noFriends")->visible());
+    if (Screen::isLandscape()) {
+        // Until a row is chosen, the conversation's side says what to do.
+        auto pick = list->part("pickFriend");
+        ASSERT_TRUE(pick && pick->visible());
+        EXPECT_EQ(text(std::dynamic_pointer_cast<pf::MovieClip>(pick), "txt"),
+                  ResourceBundle::get("friendListPickFriend"));
+    }
 
     // Locations are cut to the width of the orientation.
     const bool land = Screen::isLandscape();
@@ -150,6 +157,9 @@ TEST_F(FriendsTest, NoFriendsOffersThePlayerSearch) {
     server.answer("MobileLoginHandler.getFalatrixFriends", lists({}, {}));
     auto list = openList();
     EXPECT_TRUE(list->part("noFriends")->visible());
+    if (auto pick = list->part("pickFriend")) {
+        EXPECT_FALSE(pick->visible());
+    }
     ASSERT_TRUE(list->part("invite")->visible());
     tap(list->part("invite"));
     EXPECT_EQ(searches, 1);

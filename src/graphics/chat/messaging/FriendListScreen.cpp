@@ -189,6 +189,8 @@ void FriendListScreen::initList() {
         t->setText(ResourceBundle::get("gameMenuModernSearchPlayer"));
     if (auto t = std::dynamic_pointer_cast<pf::TextField>(part("noFriends")))
         t->setText(ResourceBundle::get("noFriends"));
+    if (auto t = std::dynamic_pointer_cast<pf::TextField>(part("pickFriend/txt")))
+        t->setText(ResourceBundle::get("friendListPickFriend"));
 
     loadingDue_ = true;
     owner().delayedCall(0.1, [this] {
@@ -256,6 +258,8 @@ void FriendListScreen::onGotFriends(const pf::Value& answer) {
     populateFriendList(friendListOffline, false);
     if (friendListOnline.empty() && friendListOffline.empty()) {
         part("noFriends")->setVisible(true);
+        // With nobody to choose, the conversation's side has nothing to offer.
+        if (auto pick = part("pickFriend")) pick->setVisible(false);
         auto invite = part("invite");
         invite->setVisible(true);
         invite->removeEventListeners(pf::MouseEvent::CLICK);

@@ -469,6 +469,27 @@ MovieClipPtr FriendsClips::friendListBackground(bool landscape) {
     auto none = ClipArt::text("noFriends", "", 24, Palette::TEXT_MUTED, false, "center", 420, 110, true);
     mc->placeChild(at(none, 110, 330), 1, 1);
     mc->placeChild(at(none, 25, 260), 2, 2);
+    // Landscape: until a friend is chosen the conversation's side says what to do.
+    auto pick = friendsClip("pickFriend");
+    const double paneW = 1137 - listWidth(true);
+    auto bubble = std::make_shared<Shape>();
+    bubble->graphics().beginFill(0x2A3B55);
+    bubble->graphics().drawRoundRect(paneW / 2 - 60, 0, 120, 84, 36);
+    bubble->graphics().moveTo(paneW / 2 - 30, 80);
+    bubble->graphics().lineTo(paneW / 2 - 44, 108);
+    bubble->graphics().lineTo(paneW / 2 - 8, 82);
+    bubble->graphics().endFill();
+    for (int i = -1; i <= 1; ++i) {
+        bubble->graphics().beginFill(0x8FA3C4);
+        bubble->graphics().drawCircle(paneW / 2 + i * 28, 42, 8);
+        bubble->graphics().endFill();
+    }
+    pick->addChild(bubble);
+    pick->addChild(
+        at(ClipArt::text("txt", "", 22, 0xC9D3E3, false, "center", paneW - 80, 70, true), 40, 130));
+    pick->setMouseChildren(false);
+    pick->setMouseEnabled(false);
+    mc->placeChild(at(pick, listWidth(true), 230), 2, 2);
     auto invite = ClipArt::button("invite", 300, 64, Palette::PRIMARY);
     auto inviteText = ClipArt::text("txt", "", 22, 0xFFFFFF, true, "center", 280, 32);
     inviteText->setMouseEnabled(false);
