@@ -343,6 +343,23 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     EXPECT_TRUE(tookFoot) << played;
     EXPECT_GE(sheets, 1) << played;
     EXPECT_TRUE(wentOut) << played;
+
+    // Escape on the end screen leads to a new match that starts clean: no totals of the last
+    // match in the score panel, the chat icon back.
+    advance(3000);
+    host.pressKey(27);
+    bool dealt = false;
+    for (int i = 0; i < 400 && !dealt; ++i) {
+        advance(100);
+        // The same table plays the next match.
+        ASSERT_EQ(dynamic_cast<zt::GameScreen*>(zt::GameFactory::currentGame.get()), table);
+        dealt = !table->matchEnd().finalScreen && table->handView().getSouthHand().size() == 11;
+    }
+    ASSERT_TRUE(dealt) << "no new deal after Escape";
+    auto placar = table->getObjAs<pf::MovieClip>("placar");
+    ASSERT_TRUE(placar);
+    EXPECT_EQ(placar->getChild<pf::TextField>("nos_pts")->text(), "0");
+    EXPECT_EQ(placar->getChild<pf::TextField>("eles_pts")->text(), "0");
     // The shared shuffle goes back to drawing its own seeds.
     zt::SysContainer2::rd() = zt::Random(0);
 }
