@@ -12,6 +12,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/FocusEvent.h"
 #include "platform/display/KeyboardEvent.h"
@@ -234,21 +235,22 @@ void GameSearchScreen::initFilter(const std::string& name, const std::string& ti
     const double tw = (W - 48 - (columns - 1) * 16.0) / columns, th = 120;
     auto tile = std::make_shared<pf::MovieClip>();
     tile->setName(name);
-    auto face = K::roundRect(tw, th, 22, labelColor(color));
+    const uint32_t fill = labelColor(color), ink = ClipArt::textColourOn(fill, K::INK);
+    auto face = K::roundRect(tw, th, 22, fill);
     face->setName("color");
     tile->addChild(face);
     auto iconClip = std::make_shared<pf::MovieClip>();
     iconClip->setName("icon");
     iconClip->addLabel(icon, 1);
     tile->addChild(iconClip);
-    auto title = K::text("title", RB::get(titleKey), 22, 0xFFFFFF, true, "left", tw - 32);
+    auto title = K::text("title", RB::get(titleKey), 22, ink, true, "left", tw - 32);
     title->setX(16);
     title->setY(18);
     tile->addChild(title);
     int sum = 0;
     for (const auto& g : games) sum += onlineOf(g);
-    auto online = K::text("onlineUsers", RB::get("playersOnline", ZTStringUtils::formatInt(sum)), 17,
-                          0xFFFFFF, false, "left", tw - 32);
+    auto online = K::text("onlineUsers", RB::get("playersOnline", ZTStringUtils::formatInt(sum)), 17, ink,
+                          false, "left", tw - 32);
     online->setX(16);
     online->setY(th - 38);
     tile->addChild(online);
@@ -323,9 +325,14 @@ void GameSearchScreen::showSearchResults(const std::vector<std::string>& list, c
         pill->setTotalFrames(2);
         pill->placeChild(K::roundRect(170, 46, 23, 0xFFFFFF, 0.2), 1, 1);
         pill->placeChild(K::roundRect(170, 46, 23, K::GOLD), 2, 2);
+        // The chosen pill is gold: its label is dark there.
         auto label = K::text("title", capitalised(key), 19, 0xFFFFFF, true, "center", 170);
         label->setY(11);
-        pill->placeChild(label, 1, 2);
+        pill->placeChild(label, 1, 1);
+        auto chosen = K::text("title", capitalised(key), 19, ClipArt::textColourOn(K::GOLD, K::INK), true,
+                              "center", 170);
+        chosen->setY(11);
+        pill->placeChild(chosen, 2, 2);
         pill->gotoAndStop(name == "allFilter" ? 2 : 1);
         pill->setX(x);
         pill->setY(240);

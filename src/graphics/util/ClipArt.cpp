@@ -23,6 +23,18 @@ void ClipArt::dominoPips(pf::Graphics& g, int n, double x, double y, double s, u
     g.endFill();
 }
 
+uint32_t ClipArt::textColourOn(uint32_t fill, uint32_t dark, uint32_t light) {
+    // Relative luminance of the sRGB colour: above about 0.3 dark text has the better contrast
+    // (oranges, yellows, light greens), below it white.
+    const auto channel = [](uint32_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * channel((fill >> 16) & 0xFF) + 0.7152 * channel((fill >> 8) & 0xFF) +
+                     0.0722 * channel(fill & 0xFF);
+    return l > 0.3 ? dark : light;
+}
+
 uint32_t ClipArt::shade(uint32_t rgb, double f) {
     auto ch = [&](int shift) {
         double v = ((rgb >> shift) & 0xFF) * f;

@@ -67,6 +67,9 @@ class ClipArt {
     /// Spinner arcs centred on the origin.
     static std::shared_ptr<pf::Sprite> spinner(double radius, uint32_t color = pf::Palette::PRIMARY);
     static uint32_t shade(uint32_t rgb, double factor);
+    /// The text colour that reads on a fill: dark ink on light fills (yellows, light greens),
+    /// white on the others.
+    static uint32_t textColourOn(uint32_t fill, uint32_t dark = 0x2D3142, uint32_t light = 0xFFFFFF);
     /// The pips of one half of a domino tile (0 to 6) in the square of side s at x, y.
     static void dominoPips(pf::Graphics& g, int n, double x, double y, double s, uint32_t color);
     /// Centres the field's box horizontally on cx.

@@ -83,4 +83,20 @@ TEST(BalancedLines, ALoneLastWordIsBroughtBackWithoutAddingLinesAndTheCentreStay
     EXPECT_DOUBLE_EQ(single->width(), 294);
 }
 
+TEST(TextColourOn, LightFillsGetDarkTextAndDarkFillsWhite) {
+    const uint32_t ink = 0x2D3142;
+    const std::vector<std::pair<uint32_t, uint32_t>> cases = {{0xF4D03F, ink},       // yellow
+                                                              {0xF5B731, ink},       // gold
+                                                              {0x58D68D, ink},       // light green
+                                                              {0xE67E22, ink},       // orange
+                                                              {0xFFFFFF, ink},       // white
+                                                              {0x3498DB, 0xFFFFFF},  // blue
+                                                              {0xE74C3C, 0xFFFFFF},  // red
+                                                              {0x1E8449, 0xFFFFFF},  // dark green
+                                                              {0x8E44AD, 0xFFFFFF},  // purple
+                                                              {0x000000, 0xFFFFFF}};
+    for (const auto& [fill, text] : cases)
+        EXPECT_EQ(zt::ClipArt::textColourOn(fill, ink), text) << std::hex << fill;
+}
+
 }  // namespace
