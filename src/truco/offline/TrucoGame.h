@@ -351,7 +351,7 @@ class TrucoGame : public pf::Record, public pf::Invocable {
 
     // TrucoGameStaff.cpp
     void applyStaffCommand(const std::string& text);
-    std::vector<TrucoCardPtr> allFlorDeck() const;
+    std::vector<TrucoCardPtr> allFlorDeck();
     void addFlorToSlot(const TrucoSlotPtr& slot);
     void staffReply(const std::string& text);
 

@@ -35,7 +35,7 @@ bool numberAfter(const std::string& text, size_t at, long& out) {
 //   "noshuffle"     the deck is dealt in its order   (switch)
 //   "team0 N"       the points of team 0 (below the target)
 //   "team1 N"       the points of team 1 (below the target)
-//   "florall"       every seat is dealt a flor       (switch)
+//   "florall"       every seat is dealt a flor       (switch; not in Mineiro)
 //   "flor SEAT"     the seat is dealt a flor         (switch; "flor south" ...)
 void TrucoGame::applyStaffCommand(const std::string& text) {
     long n = 0;
@@ -62,6 +62,12 @@ void TrucoGame::applyStaffCommand(const std::string& text) {
         scores[text[4] == '0' ? 0 : 1] = points;
         notifyScore();
     } else if (startsWith(text, "florall")) {
+        // Mineiro has no vira: with the same figures in every hand every round ties, and once no
+        // call is left to decide a hand the match would never end.
+        if (variation == "mineiro" && !allPlayersFlor) {
+            staffReply("No flor in this game");
+            return;
+        }
         toggle(allPlayersFlor, "All players will have flor", "Remove players flor");
     } else if (startsWith(text, "flor ")) {
         std::string seat = text.substr(5);
@@ -83,7 +89,7 @@ void TrucoGame::staffReply(const std::string& text) {
     tell("userMessage", {"cheat", text, "SOUTH"});
 }
 
-std::vector<TrucoCardPtr> TrucoGame::allFlorDeck() const {
+std::vector<TrucoCardPtr> TrucoGame::allFlorDeck() {
     // The figures go to the back of a whole deck, in the order the deal takes
     // them: each pass (kings, jacks, queens) gives every seat one card of its
     // own suit (clubs, hearts, spades, diamonds). Every seat gets a flor, and
@@ -98,6 +104,10 @@ std::vector<TrucoCardPtr> TrucoGame::allFlorDeck() const {
             std::any_of(taken.begin(), taken.end(), [&](const TrucoCardPtr& x) { return x->id == c->id; });
         if (!isTaken) deckOut.push_back(c);
     }
+    // The rest is shuffled like any deck, so the vira changes from hand to hand: with the same
+    // figures in every hand, a vira that never changed could tie every round of every hand, and
+    // a game without flor would never end.
+    if (!noShuffle) deckOut = util_.drawWithoutReplacement(std::move(deckOut));
     deckOut.insert(deckOut.end(), taken.rbegin(), taken.rend());
     return deckOut;
 }

@@ -348,6 +348,17 @@ TEST_F(TrucoFlowTest, ChatAndStaffCommands) {
     send("onUserMessage", {"seed 5", true});
     EXPECT_EQ(table->names(), (Names{"userMessage"}));
     EXPECT_EQ(game->fixedSeed, 1234);
+    // Mineiro has no vira: the all-flor deck would tie every hand for ever, so the aid is refused.
+    for (const char* mineiro : {"TRUCOMINEIRO", "TRUCOMINEIROMANO"}) {
+        game = make(mineiro);
+        game->setFacts(testFacts());
+        game->onBeginConfirmation();
+        table->clear();
+        send("onUserMessage", {"florall", true});
+        EXPECT_FALSE(game->allPlayersFlor) << mineiro;
+        EXPECT_EQ(table->texts("userMessage").back(), "userMessage(cheat,No flor in this game,SOUTH)")
+            << mineiro;
+    }
 }
 
 TEST_F(TrucoFlowTest, ADetachedEngineMakesNoFurtherMove) {
