@@ -9,7 +9,7 @@ BUILD   ?= build
 # work that would reach it after it is gone.
 ASAN_BUILD ?= build-asan
 ASAN_TARGETS := ztgames test_app test_connection test_platform_net test_platform_loop test_extension
-ASAN_TESTS := ^((App|AppClose|ConnectionTest|CallTextAtExit|SocketTest|SocketWithoutLoop|SignalWatchTest)\.|AdvertObjectsTest\.ABannerViewThatArrivesAfter)
+ASAN_TESTS := ^((App|AppClose|ConnectionTest|CallTextAtExit|SocketTest|SocketWithoutLoop|SignalWatchTest)\.|AdvertObjectsTest\.(ABannerViewThatArrivesAfter|TheRepeatingBannerCheck))
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -61,6 +61,8 @@ class NatixAdvertsExtension : public AdvertsExtension {
     bool isNativeBannerVisible() override;
     void refreshBanner();
     void checkBanner();
+    /// The banner check again in interval seconds, and so on while the service lives.
+    void scheduleBannerCheck(int interval);
     void bannerErrorHandler(int code);
 
     // Full-screen adverts.

@@ -210,14 +210,18 @@ void NatixAdvertsExtension::initAfterConsent(bool resetForm) {
         pf::EventLoop::current().schedule(
             300, [this] { setAppMuted(true); }, owner_);
     int interval = RemoteConfigFirebase::getInt("CHECK_BANNER_INTERVAL", 0);
-    if (interval > 0) {
-        auto tick = std::make_shared<std::function<void()>>();
-        *tick = [this, interval, tick] {
+    if (interval > 0) scheduleBannerCheck(interval);
+}
+
+void NatixAdvertsExtension::scheduleBannerCheck(int interval) {
+    // Each check schedules the next: nothing holds itself, so nothing outlives the service.
+    pf::EventLoop::current().schedule(
+        interval * 1000LL,
+        [this, interval] {
             checkBanner();
-            pf::EventLoop::current().schedule(interval * 1000LL, *tick, owner_);
-        };
-        pf::EventLoop::current().schedule(interval * 1000LL, *tick, owner_);
-    }
+            scheduleBannerCheck(interval);
+        },
+        owner_);
 }
 
 void NatixAdvertsExtension::initMediationNetworks() {

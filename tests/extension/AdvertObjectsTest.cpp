@@ -291,6 +291,23 @@ TEST_F(AdvertObjectsTest, ABannerViewThatArrivesAfterTheServiceWasDroppedReaches
     }
 }
 
+// The remote banner check brings a removed banner back, again and again, and ends with the
+// service: in the sanitizer stage a check that held itself would be reported as a leak at exit.
+TEST_F(AdvertObjectsTest, TheRepeatingBannerCheckBringsTheBannerBackAndEndsWithTheService) {
+    auto& a = start(R"({"CHECK_BANNER_INTERVAL": 5})");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        a.destroyAd(true);
+        advance(1);
+        ASSERT_FALSE(a.isBannerVisible());
+        advance(21000);  // past the 15 s since the last banner, at a check
+        EXPECT_TRUE(a.isBannerVisible());
+    }
+    a.destroyAd(true);
+    ExtensionManager::reset();
+    advance(30000);
+}
+
 TEST_F(AdvertObjectsTest, TheInGameViewIsMadeAgainWhenTheAskedHeightChanges) {
     auto& a = start();
     screens.table = true;
