@@ -104,6 +104,12 @@ void SimpleWorker::addInstanceClass(const std::string& classFullName, InstanceFa
     t.factories[classFullName] = std::move(factory);
 }
 
+void SimpleWorker::addInstanceReuse(const std::string& classFullName, InstanceReuse reuse) {
+    Tables& t = tables();
+    std::lock_guard lock(t.mutex);
+    t.reuses[classFullName] = std::move(reuse);
+}
+
 SimpleWorker& SimpleWorker::workerManager() {
     thread_local SimpleWorker manager;
     bridge();

@@ -52,6 +52,10 @@ class SimpleWorker {
     static void addCallableClass(const std::string& className, FunctionTable functions);
     /// How the worker makes an instance of a class full name (its record alias).
     static void addInstanceClass(const std::string& classFullName, InstanceFactory factory);
+    /// Gives a saved instance handed to the worker (reuseInstance) what a made one gets from its
+    /// factory (its links on the worker), on the worker, before any call reaches it.
+    using InstanceReuse = std::function<void(const pf::Value& instance)>;
+    static void addInstanceReuse(const std::string& classFullName, InstanceReuse reuse);
 
     /// This thread's bridge object.
     static SimpleWorker& workerManager();

@@ -31,6 +31,7 @@ struct Tables {
     std::mutex mutex;
     std::map<std::string, SimpleWorker::FunctionTable> callable;
     std::map<std::string, SimpleWorker::InstanceFactory> factories;
+    std::map<std::string, SimpleWorker::InstanceReuse> reuses;
 };
 
 /// The one set of tables, with the built-in classes added on first use.

@@ -214,6 +214,20 @@ void SimpleWorker::handleWorkerMessage(const pf::List& m) {
                 b.instanceMap[name] = system;
             else
                 b.instanceMap.erase(name);
+            if (b.instanceMap.count(name)) {
+                InstanceReuse reuse;
+                {
+                    Tables& t = tables();
+                    std::lock_guard lock(t.mutex);
+                    auto it = t.reuses.find(name);
+                    if (it != t.reuses.end()) reuse = it->second;
+                }
+                try {
+                    if (reuse) reuse(system);
+                } catch (const std::exception& e) {
+                    log().error("The worker could not take up the saved " + name + ": " + e.what());
+                }
+            }
             callDebug("reuseInstance:" + name + " for " + m.at(2).toText());
             callDebug(std::string("reuseInstance kept: ") + (b.instanceMap.count(name) ? "yes" : "no"));
             return;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backgammon/system/BackgammonSystem.h"
+#include "support/RecordingTable.h"
+#include "support/SelfPlay.h"
+#include "utils/Random.h"
+
+namespace zt::test {
+
+struct BackgammonSelfPlayConfig {
+    int level = 1;
+    /// Wrong calls sent beside the user's own, each of which must change nothing.
+    bool probes = true;
+};
+
+/// The backgammon referee in the self-play harness: the user's seat is played through the table's
+/// calls by the move-scoring search (level 2's, which reads the board from either side) at every
+/// level, so the levels of the bot at "NORTH" meet the same opponent; and after every step the board must
+/// hold fifteen pieces a side, each once, with no point shared; a wrong call changes nothing; the borne-off
+/// counts never fall; the match ends.
+class BackgammonSelfPlay : public SelfPlayGame {
+  public:
+    explicit BackgammonSelfPlay(BackgammonSelfPlayConfig config) : config_(config) {}
+    ~BackgammonSelfPlay() override;
+
+    void start(uint32_t seed, std::shared_ptr<ManualSystemTimers> timers) override;
+    std::vector<std::string> check() override;
+    void saveAndRestore() override;
+    std::string result() const override;
+
+    const RecordingTable& table() const { return *table_; }
+    const BackgammonSystemPtr& referee() const { return referee_; }
+    static constexpr int64_t USER_PAUSE_MS = 700;
+
+  private:
+    void attach(BackgammonSystem& referee);
+    void onTableCall(const RecordingTable::Call& call);
+    void armUser();
+    void userStep();
+    void probe();
+    pf::Value send(const std::string& method, pf::List args = {});
+    std::string snapshot() const;
+
+    BackgammonSelfPlayConfig config_;
+    std::shared_ptr<RecordingTable> table_ = std::make_shared<RecordingTable>();
+    std::shared_ptr<ManualSystemTimers> timers_;
+    BackgammonSystemPtr referee_;
+    std::unique_ptr<Random> random_;
+    bool armed_ = false;
+    bool ended_ = false;
+    int lastSouthOff_ = 0;
+    int lastNorthOff_ = 0;
+    int userMoves_ = 0;
+    std::string endText_;
+};
+
+}  // namespace zt::test
