@@ -1,0 +1,94 @@
+// Independent checks with a full solver: the easy seeds can be won, and the lock check never
+// calls a deal locked that can still be won.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "SolitaireEasyDeals.h"
+#include "SolitaireSelfPlay.h"
+#include "SolitaireSolver.h"
+#include "solitaire/system/SolitaireBotSystem.h"
+#include "solitaire/system/SolitaireSeed.h"
+#include "system/SysContainer2.h"
+
+namespace zt::test {
+
+namespace {
+
+TEST(SolitaireSolverTest, EveryEasySeedDealsADealTheSolverWins) {
+    for (int mode : {1, 3}) {
+        for (uint32_t seed : mode == 1 ? SolitaireSeed::seedMode1() : SolitaireSeed::seedMode3()) {
+            SolitaireSolver solver(mode, 400000);
+            EXPECT_EQ(solver.solve(dealOfSeed(seed, mode)), SolitaireSolver::Answer::WON)
+                << "seed " << seed << " mode " << mode;
+        }
+    }
+}
+
+TEST(SolitaireSolverTest, TheEasySeedTablesHoldDistinctNonZeroSeedsOfBothHalves) {
+    std::set<uint32_t> all;
+    int high = 0;
+    for (const auto* table : {&SolitaireSeed::seedMode1(), &SolitaireSeed::seedMode3()})
+        for (uint32_t s : *table) {
+            EXPECT_NE(s, 0u);
+            EXPECT_TRUE(all.insert(s).second) << s;
+            high += s >= 2147483648u ? 1 : 0;
+        }
+    EXPECT_EQ(SolitaireSeed::seedMode1().size(), 801u);
+    EXPECT_EQ(SolitaireSeed::seedMode3().size(), 153u);
+    EXPECT_GT(high, 300);
+}
+
+// Plays the bot's plain moves over many deals; every position the lock check calls locked is
+// handed to the solver, which must not win it.
+TEST(SolitaireSolverTest, TheLockCheckNeverCallsAWinnableDealLocked) {
+    int locked = 0;
+    for (int mode : {1, 3}) {
+        for (uint32_t seed = 1; seed <= 120; ++seed) {
+            auto dealt = botDealtFrom(seed * 2654435761u, mode);
+            SolitaireBotSystem& bot = *dealt;
+            for (int step = 0; step < 600 && bot.getTotalFoundationCards() < 52 && bot.buySeq <= 24; ++step) {
+                const SolitaireDeal d = bot.snapshot();
+                if (SolitaireSystem::checkLocked(d, mode)) {
+                    ++locked;
+                    SolitaireSolver solver(mode, 100000);
+                    EXPECT_NE(solver.solve(d), SolitaireSolver::Answer::WON)
+                        << "seed " << seed << " mode " << mode;
+                    break;
+                }
+                bot.playBot();
+            }
+        }
+    }
+    EXPECT_GT(locked, 0);
+}
+
+// The same over the positions of random legal play, undos and unlocks included.
+TEST(SolitaireSolverTest, TheLockCheckAgreesWithTheSolverAlongRandomPlay) {
+    int locked = 0;
+    for (const char* key : {"SOLITAIRE1", "SOLITAIRE3"}) {
+        for (uint32_t seed = 1; seed <= 25; ++seed) {
+            SolitaireSelfPlayConfig config;
+            config.gameType = key;
+            config.legal = true;
+            config.probes = false;
+            std::optional<SolitaireDeal> last;
+            config.watch = [&](const SolitaireDeal& d, int mode) {
+                if (last == d || !SolitaireSystem::checkLocked(d, mode)) return;
+                last = d;
+                ++locked;
+                SolitaireSolver solver(mode, 50000);
+                EXPECT_NE(solver.solve(d), SolitaireSolver::Answer::WON) << key << " seed " << seed;
+            };
+            SolitaireSelfPlay game(config);
+            SelfPlayOptions options;
+            options.seed = seed;
+            runSelfPlay(game, options);
+        }
+    }
+    EXPECT_GT(locked, 0);
+}
+
+}  // namespace
+
+}  // namespace zt::test
