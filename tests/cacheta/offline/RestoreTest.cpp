@@ -1,0 +1,122 @@
+// Leaving the table, and a saved engine put back on a new table.
+#include <gtest/gtest.h>
+
+#include "CachetaFixture.h"
+#include "platform/value/Convert.h"
+
+namespace zt::test {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+/// The rig's engine saved and read back onto a fresh table and clock of `into`.
+void restoreInto(const CachetaRig& from, CachetaRig& into, const std::string& gameType) {
+    into.marks = from.marks;
+    into.engine = restoredCopy(from);
+    ASSERT_TRUE(into.engine);
+    into.engine->setTimers(into.timers);
+    into.engine->setFacts(into.facts());
+    into.engine->setGui(into.table);
+    into.engine->setGameType(gameType);
+}
+
+TEST(CachetaRestoreTest, NothingReachesATableThatQuit) {
+    CachetaRig rig;
+    rig.start("CACHETA");
+    rig.engine->onReadyToPlay();  // the user plays first: no bot is due yet
+    ASSERT_TRUE(rig.user(kBuy).toBoolean());
+    ASSERT_TRUE(rig.user(kTrash, {rig.engine->handIds("SOUTH").front()}).toBoolean());
+    rig.callEngine("onPropagableAction", {"quit", pf::Value::null()});
+    rig.table->clear();
+    rig.timers->advance(60000);
+    EXPECT_TRUE(rig.table->calls.empty());
+    EXPECT_EQ(rig.engine->pendingSteps(), 0u);
+}
+
+TEST(CachetaRestoreTest, RefreshRedrawsTheMatch) {
+    CachetaRig rig;
+    rig.start("CHINCHON");
+    ASSERT_TRUE(rig.user(kBuy).toBoolean());
+    CachetaRig again;
+    restoreInto(rig, again, "CHINCHON");
+    ASSERT_TRUE(again.engine->refresh());
+    EXPECT_EQ(again.table->names({"hideBotsButton", "enterPlayer", "beginDistributionCacheta",
+                                  "distributeCardsCacheta", "setCurrentPlayer", "setPlayersOnGood"}),
+              (Ids{"hideBotsButton", "enterPlayer", "enterPlayer", "beginDistributionCacheta",
+                   "distributeCardsCacheta", "setCurrentPlayer", "setPlayersOnGood"}));
+    const auto deal = again.table->last("distributeCardsCacheta").args;
+    EXPECT_EQ(deal.at(0).toInt(), 40 - 1) << "the cards outside the discard pile";
+    EXPECT_TRUE(deal.at(6).toBoolean());
+    EXPECT_EQ(again.engine->handOf("SOUTH")->getLenght(), 8);
+    again.timers->advance(CachetaSystem::REFRESH_RESUME_MS);
+    EXPECT_EQ(again.table->last("setBuying").text(), "setBuying(false)") << "the user has drawn already";
+    // The user plays on where the match was.
+    EXPECT_TRUE(again.user(kTrash, {again.engine->handIds("SOUTH").front()}).toBoolean());
+}
+
+TEST(CachetaRestoreTest, ABotSavedAfterItsDiscardPassesTheTurnAndPlaysOnce) {
+    CachetaRig rig;
+    rig.start("PIFPAF");
+    auto& e = *rig.engine;
+    rig.setTurn("NORTH");
+    ASSERT_TRUE(e.play(kBuy, {}).toBoolean());
+    ASSERT_TRUE(e.play(kTrash, {e.handIds("NORTH").front()}).toBoolean());
+    ASSERT_TRUE(e.turnPassPending);
+    CachetaRig again;
+    restoreInto(rig, again, "PIFPAF");
+    ASSERT_TRUE(again.engine->refresh());
+    again.engine->onReadyToPlay();
+    again.timers->advance(CachetaSystem::REFRESH_RESUME_MS + 10);
+    EXPECT_EQ(again.engine->currentPlayer, "SOUTH");
+    EXPECT_EQ(again.table->count("boughtFromDrawDeck") + again.table->count("boughtDiscardPile"), 0u)
+        << "the bot does not play its turn twice";
+}
+
+TEST(CachetaRestoreTest, ABotSavedBeforeItsDrawMovesOnce) {
+    CachetaRig rig;
+    rig.start("CACHETA");
+    rig.setTurn("WEST");
+    CachetaRig again;
+    restoreInto(rig, again, "CACHETA");
+    ASSERT_TRUE(again.engine->refresh());
+    again.engine->onReadyToPlay();  // the table's answer to the redrawn deal
+    again.timers->advance(CachetaSystem::READY_BOT_DELAY_MS + CachetaSystem::BOT_STEP_MS + 100);
+    EXPECT_EQ(again.table->count("boughtFromDrawDeck") + again.table->count("boughtDiscardPile"), 1u);
+    EXPECT_EQ(again.table->count("discardCard"), 1u);
+}
+
+TEST(CachetaRestoreTest, AnEndedMatchEndsAgainAfterARestore) {
+    CachetaRig rig;
+    rig.start("CACHETA");
+    auto& e = *rig.engine;
+    e.currentJokerNumber = -1;
+    e.currentJokerSuits.clear();
+    rig.setTurn("SOUTH");
+    e.buying = false;
+    const Ids hand = {"c02a01", "c03a02", "c04a03", "p05a04", "p06a05",
+                      "p07a06", "e09a08", "e10a09", "e11a10", "e12a11"};
+    rig.setHand("SOUTH", hand);
+    ASSERT_TRUE(rig.user(kTrash, hand).toBoolean());
+    CachetaRig again;
+    restoreInto(rig, again, "CACHETA");
+    ASSERT_TRUE(again.engine->refresh());
+    again.timers->advance(CachetaSystem::REFRESH_RESUME_MS);
+    EXPECT_EQ(again.table->count("updatePoints"), 1u);
+    again.timers->advance(CachetaSystem::REFRESH_END_MATCH_MS);
+    EXPECT_FALSE(again.engine->matchEnded) << "the next match is dealt";
+    EXPECT_EQ(again.engine->playersPoints["WEST"], 8);
+    EXPECT_EQ(again.engine->currentPlayer, "WEST");
+}
+
+TEST(CachetaRestoreTest, ADamagedSaveIsRefused) {
+    CachetaRig rig;
+    rig.start("GINRUMMY");
+    rig.engine->hands.erase("NORTH");
+    CachetaRig again;
+    restoreInto(rig, again, "GINRUMMY");
+    EXPECT_FALSE(again.engine->refresh());
+    EXPECT_TRUE(again.table->calls.empty());
+}
+
+}  // namespace
+}  // namespace zt::test
