@@ -76,7 +76,7 @@ using namespace detail::worker;
 const std::vector<std::string>& SimpleWorker::CALLABLE_CLASSES() {
     static const std::vector<std::string> classes = {"CachetaSystem",   "MeldsHandler", "Scala40System",
                                                      "SolitaireSystem", "SimpleWorker", "SaveGame",
-                                                     "BuracoBot"};
+                                                     "BuracoBot",       "ChessBot"};
     return classes;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/value/List.h"
+#include "platform/value/Value.h"
+
+namespace zt {
+
+class Board;
+
+/// One bot decision as plain values, so that it can run on the background
+/// worker: the request carries the game (layout and the moves made, in
+/// coordinate text), the level, the seed, the book and the budget; the answer
+/// is the move text, or "" when the side to move has no move.
+class ChessBotCodec {
+  public:
+    /// [user is white, level, [moves...], seed, book text, budget ms, node cap, start position].
+    static pf::List request(const Board& board, int level, uint32_t seed, const std::string& book,
+                            int maxTimeMs, int64_t maxNodes);
+    /// The worker's function: the bot's move for a request. A seed other than 0
+    /// makes the search end by its depth and node cap only (the same answer on
+    /// any machine). Throws std::invalid_argument for a request that does not
+    /// replay (a damaged game).
+    static pf::Value think(const pf::List& args);
+};
+
+}  // namespace zt

@@ -1,0 +1,245 @@
+#include "chess/system/ChessSystem.h"
+#include "utils/Logger.h"
+#include "utils/Random.h"
+
+namespace zt {
+
+namespace {}  // namespace
+
+// ---------------------------------------------------------------------- set-up
+
+void ChessSystem::onBeginConfirmation() {
+    cancelSteps();
+    timerPerPlayer = {{"WHITE", 0.0}, {"BLACK", 0.0}};
+    notations.clear();
+    currentSelectedPosition_ = -1;
+    pendingPlay_.reset();
+    // The table opens the training setup; its choice comes back as onFillWithBots.
+    tell("drawBotsButton");
+}
+
+void ChessSystem::onFillWithBots(int difficulty) {
+    if (difficulty < 1 || difficulty > 3) {
+        log().warn("onFillWithBots refused: unknown difficulty {}", difficulty);
+        return;
+    }
+    level = difficulty;
+    tell("hideBotsButton");
+    tell("beginConfirmation");
+}
+
+void ChessSystem::initGameWithColorPiecesChoosed(bool choosedWhitePieces, bool) {
+    if (!random_) return;
+    cancelSteps();
+    // A new board starts its own notation, whatever came before it.
+    notations.clear();
+    board = std::make_shared<Board>();
+    board->initBoard(choosedWhitePieces, *random_);
+    board->gen();
+    currentSelectedPosition_ = -1;
+    colourSetUp(choosedWhitePieces, true);
+    tell("setColor", {pf::Value(choosedWhitePieces)});
+    if (!choosedWhitePieces) after(FIRST_BOT_MOVE_DELAY_MS, [this] { playBot(); });
+}
+
+void ChessSystem::colourSetUp(bool userWhite, bool announce) {
+    const bool first = nickPerColor.empty();
+    if (first) {
+        nickPerPosition["SOUTH"] = facts_.alias();
+        tell("enterPlayer", {pf::Value("SOUTH"), pf::Value(facts_.alias()), pf::Value(facts_.avatar())});
+    }
+    currentColor = "WHITE";
+    currentPosition = userWhite ? "SOUTH" : "NORTH";
+    botColor = userWhite ? "BLACK" : "WHITE";
+    // The bot of this table keeps its nick and picture from game to game and across a restore.
+    nickPerPosition["NORTH"] = botNick();
+    if (first && gamePlayed == 0)
+        tell("enterPlayer",
+             {pf::Value("NORTH"), pf::Value(botNick()), pf::Value(facts_.botPicture(BOT_INDEX))});
+    if (announce) tell("setCurrentPlayer2", {pf::Value(currentPosition), pf::Value(PLAYER_MAX_TIME)});
+    nickPerColor[otherColor(botColor)] = facts_.alias();
+    nickPerColor[botColor] = botNick();
+}
+
+void ChessSystem::playerInitTime() {
+    initPlayTime_ = timers_ ? double(timers_->now()) : 0;
+}
+
+void ChessSystem::enterPlayer(const std::string& seat, const std::string& nick, const pf::Value&) {
+    if (seat == "SOUTH" || seat == "NORTH") nickPerPosition[seat] = nick;
+}
+
+void ChessSystem::onUserMessage(const std::string& text, bool) {
+    tell("userMessage", {pf::Value(facts_.alias()), pf::Value(text), pf::Value("SOUTH")});
+}
+
+// ---------------------------------------------------------------------- turns
+
+double ChessSystem::remaining(const std::string& colour) const {
+    const auto it = timerPerPlayer.find(colour);
+    const double used = it == timerPerPlayer.end() ? 0 : it->second;
+    return used >= PLAYER_MAX_TIME ? 0 : PLAYER_MAX_TIME - used;
+}
+
+void ChessSystem::nextPlayer() {
+    const double now = timers_ ? double(timers_->now()) : 0;
+    timerPerPlayer[currentColor] += now - initPlayTime_;
+    if (checkEndGame()) return;
+    if (board->in_check(board->side)) tell("check", {pf::Value(false)});
+    currentColor = otherColor(currentColor);
+    currentPosition = currentPosition == "SOUTH" ? "NORTH" : "SOUTH";
+    tell("setCurrentPlayer2", {pf::Value(currentPosition), pf::Value(remaining(currentColor))});
+    initPlayTime_ = now;
+    if (currentColor == botColor) after(BOT_MOVE_DELAY_MS, [this] { playBot(); });
+}
+
+// ---------------------------------------------------------------------- the end
+
+pf::MapPtr ChessSystem::endRecord(const std::string& type, const std::string& winner,
+                                  const std::string& looser, const std::string* cause) {
+    auto r = pf::Map::make();
+    r->put("END_TYPE", pf::Value(type));
+    r->put("WINNER", pf::Value(winner));
+    if (type != "MATE") r->put("LOOSER", pf::Value(looser));
+    if (cause) r->put("CAUSE", pf::Value(*cause));
+    r->put("BLACK_TIME", pf::Value(remaining("BLACK")));
+    r->put("WHITE_TIME", pf::Value(remaining("WHITE")));
+    return r;
+}
+
+pf::MapPtr ChessSystem::getStatus() {
+    const std::string none;
+    if (forceDraw_) {
+        forceDraw_ = false;
+        return endRecord("DRAW", "", "", &none);
+    }
+    if (!board) return nullptr;
+    const std::string status = board->getStatus();
+    if (status.empty()) return nullptr;
+    const size_t brace = status.find(" {");
+    const std::string result = status.substr(0, brace);
+    const std::string cause =
+        brace == std::string::npos ? std::string() : status.substr(brace + 2, status.size() - brace - 3);
+    if (result == "0-1" || result == "1-0") {
+        winnerColor_ = result == "0-1" ? "BLACK" : "WHITE";
+        return endRecord("MATE", nickPerColor[winnerColor_], "", nullptr);
+    }
+    return endRecord("DRAW", "", "", &cause);
+}
+
+pf::MapPtr ChessSystem::abandonRecord() {
+    const std::string cause = "abandon";
+    return endRecord("ABANDON", nickPerColor[otherColor(currentColor)], nickPerColor[currentColor], &cause);
+}
+
+bool ChessSystem::checkEndGame() {
+    board->ply = 0;
+    board->gen();
+    winnerColor_.clear();
+    const pf::MapPtr record = getStatus();
+    if (!record) return false;
+    // The user's result goes by colour, never by name: a user whose nick is the bot's
+    // (or has "bot" in it) wins and loses as himself.
+    const bool userWon = !winnerColor_.empty() && winnerColor_ != botColor;
+    if (userWon)
+        tell("iWon");
+    else
+        tell("iLost", {pf::Value(record->get("END_TYPE").toText() != "DRAW")});
+    tell("setEndedMatch", {pf::Value(true)});
+    after(END_PANEL_DELAY_MS, [this, record] { tell("endMatch", {pf::Value(record)}); });
+    return true;
+}
+
+void ChessSystem::onNeedEndGame() {
+    pf::MapPtr record = getStatus();
+    if (!record) record = abandonRecord();
+    ++gamePlayed;
+    tell("setEndedMatch", {pf::Value(false)});
+    tell("endGame", {pf::Value(record)});
+}
+
+void ChessSystem::fallenKing() {
+    if (!board) return;
+    cancelSteps();
+    const pf::MapPtr record = abandonRecord();
+    tell("iLost", {pf::Value(true)});
+    tell("endMatch", {pf::Value(record)});
+}
+
+void ChessSystem::offerDraw() {
+    if (!board) return;
+    if (facts_.env() == "prod") {
+        const std::string nick = nickPerColor[otherColor(currentColor)];
+        const pf::Value text = tell("getString", {pf::Value("drawRejected"), pf::Value(nick)});
+        const std::string shown = text.isText() && !text.text().empty() ? text.text() : "drawRejected";
+        tell("errorMessage", {pf::Value(shown)});
+        return;
+    }
+    cancelSteps();
+    // The record is shown now; the flag reports the draw again when the panel closes.
+    forceDraw_ = true;
+    const std::string none;
+    tell("iLost", {pf::Value(false)});
+    tell("endMatch", {pf::Value(endRecord("DRAW", "", "", &none))});
+}
+
+void ChessSystem::onEndGame() {
+    onBeginConfirmation();
+}
+
+void ChessSystem::onPropagableAction(const std::string& action, const pf::Value&) {
+    if (action == "quit") {
+        cancelSteps();
+        board.reset();
+    } else if (action == "onEndGame") {
+        onBeginConfirmation();
+    }
+}
+
+// ---------------------------------------------------------------------- resuming
+
+bool ChessSystem::refresh() {
+    if (!board || !board->isSound() || botColor.empty()) {
+        log().warn("The saved chess game cannot be played on");
+        return false;
+    }
+    const std::string position = currentPosition;
+    const std::string colour = currentColor;
+    tell("setGameBegan", {pf::Value(true)});
+    tell("enterPlayer",
+         {pf::Value("SOUTH"), pf::Value(nickPerPosition["SOUTH"]), pf::Value(facts_.avatar())});
+    tell("enterPlayer", {pf::Value("NORTH"), pf::Value(botNick()), pf::Value(facts_.botPicture(BOT_INDEX))});
+    tell("allPlayersLoaded");
+    colourSetUp(userIsWhite(), false);
+    tell("setColor", {pf::Value(userIsWhite())});
+    tell("setMatchStartTime", {pf::Value((timers_ ? double(timers_->now()) : 0) - elapsedTime)});
+
+    tell("cleanPieces");
+    std::map<char, int> left = {{'P', 8}, {'R', 2}, {'N', 2}, {'B', 2}, {'Q', 1}, {'K', 1},
+                                {'p', 8}, {'r', 2}, {'n', 2}, {'b', 2}, {'q', 1}, {'k', 1}};
+    for (int s = 0; s < 64; ++s) {
+        const std::string letter = board->getPieceAt(s);
+        if (letter.empty()) continue;
+        tell("refreshBoard", {pf::Value(letter), pf::Value(s)});
+        if (left[letter[0]] > 0) --left[letter[0]];
+    }
+    for (const char* set : {"PRNBQK", "prnbqk"})
+        for (const char* c = set; *c; ++c)
+            for (int i = 0; i < left[*c]; ++i) tell("refreshCaptured", {pf::Value(std::string(1, *c))});
+
+    currentPosition = position;
+    currentColor = colour;
+    for (const std::string& n : notations) tell("onMoveNotation", {pf::Value(n)});
+    board->ply = 0;
+    board->gen();
+    // A game saved after its last move ends again: its end panel was still to come.
+    if (!board->getStatus().empty()) {
+        checkEndGame();
+        return true;
+    }
+    tell("setCurrentPlayer2", {pf::Value(currentPosition), pf::Value(remaining(currentColor))});
+    if (currentPosition == "NORTH") after(RESTORED_BOT_MOVE_DELAY_MS, [this] { playBot(); });
+    return true;
+}
+
+}  // namespace zt
