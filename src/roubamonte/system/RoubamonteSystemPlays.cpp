@@ -1,0 +1,188 @@
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "roubamonte/system/RoubamonteSystem.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+Logger& playsLog() {
+    static Logger& l = Logger::getLogger("roubamonte::RoubamonteSystem");
+    return l;
+}
+
+/// The cards of these codes in a list, each found once (a code named twice is not found twice); none
+/// when one is not there.
+std::optional<SysCardList> findAll(const SysCardList& cards, const std::vector<std::string>& codes) {
+    SysCardList left = cards;
+    SysCardList out;
+    for (const auto& code : codes) {
+        auto found = SeatedCards::find(left, code);
+        if (!found) return std::nullopt;
+        left.erase(std::find(left.begin(), left.end(), found));
+        out.push_back(found);
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------- the user's play
+
+void RoubamonteSystem::onPlayMobile(const std::string& playType,
+                                    const std::vector<std::string>& selectedCards,
+                                    const std::string& idSelectedCard,
+                                    const pf::Value& pileToCapturePosition) {
+    if (!handInPlay() || currentPlayer != myPlayer || turnPending) {
+        tell("errorMessage", {"notyourturn"});
+        return;
+    }
+    const auto p = readPlay(playType, selectedCards, idSelectedCard, pileToCapturePosition);
+    if (!p.card || !play(p)) {
+        playsLog().warn("Refused: {} of {} with [{}] from {}", playType, idSelectedCard,
+                        SeatedCards::textsValue(selectedCards).toText(), pileToCapturePosition.toText());
+        tell("errorMessage", {"invalidPlay"});
+        return;
+    }
+    afterPlay();
+}
+
+RoubamontePlay RoubamonteSystem::readPlay(const std::string& type, const std::vector<std::string>& cards,
+                                          const std::string& card, const pf::Value& robbed) const {
+    RoubamontePlay p;
+    p.type = type;
+    auto hand = hands.find(currentPlayer);
+    if (hand == hands.end()) return {};
+    p.card = SeatedCards::find(SeatedCards::list(hand->second), card);
+    std::optional<SysCardList> found;
+    if (type == RoubamontePlay::CAPTURE) {
+        found = findAll(SeatedCards::list(comunityCardsList), cards);
+    } else if (type == RoubamontePlay::CAPTURE_FROM_PLAYER) {
+        p.robbed = robbed.isText() ? robbed.text() : std::string();
+        auto pile = capturedCards.find(p.robbed);
+        if (pile != capturedCards.end() && p.robbed != currentPlayer)
+            found = findAll(SeatedCards::list(pile->second), cards);
+    } else if (type == RoubamontePlay::DISCART) {
+        found = SysCardList{};
+    }
+    // A play of an unknown kind, or one naming cards that lie elsewhere, is no play.
+    if (!found) return {};
+    p.cards = *found;
+    return p;
+}
+
+bool RoubamonteSystem::play(const RoubamontePlay& p) {
+    const std::string seat = currentPlayer;
+    auto hand = hands[seat];
+    auto pile = capturedCards[seat];
+    const std::string code = p.card->getCardId();
+    if (p.type == RoubamontePlay::CAPTURE) {
+        // Every table card of the card's value, and only those.
+        const auto same = RoubamonteBot::sameValue(SeatedCards::list(comunityCardsList), p.card->getValue());
+        if (p.cards.empty() || p.cards.size() != same.size()) return false;
+        for (const auto& c : p.cards)
+            if (c->getValue() != p.card->getValue()) return false;
+        for (const auto& c : same) {
+            comunityCardsList->removeCard(c);
+            pile->addCard(c);
+        }
+        hand->removeCard(p.card);
+        pile->addCard(p.card);
+        tell("onCapture", {code, SeatedCards::codesValue(pile), seat, pf::Value::null(),
+                           SeatedCards::codesValue(comunityCardsList)});
+        return true;
+    }
+    if (p.type == RoubamontePlay::CAPTURE_FROM_PLAYER) {
+        // The robbed seat's whole pile, whose top card has the card's value; it keeps its order.
+        auto robbed = capturedCards[p.robbed];
+        if (robbed->getLenght() == 0 || static_cast<int>(p.cards.size()) != robbed->getLenght() ||
+            robbed->getTopCard()->getValue() != p.card->getValue())
+            return false;
+        pile->addCards(SeatedCards::list(robbed));
+        robbed->clear();
+        hand->removeCard(p.card);
+        pile->addCard(p.card);
+        tell("onCaptureFromPlayer", {code, pf::Value::null(), p.robbed, seat});
+        return true;
+    }
+    if (p.type == RoubamontePlay::DISCART) {
+        hand->removeCard(p.card);
+        comunityCardsList->addCard(p.card);
+        tell("onDiscart", {code, seat, SeatedCards::codesValue(comunityCardsList)});
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------- the bots
+
+void RoubamonteSystem::botChoose() {
+    if (!handInPlay() || !isBotSeat(currentPlayer) || turnPending) return;
+    const std::string seat = currentPlayer;
+    const SysCardList hand = SeatedCards::list(hands[seat]);
+    if (hand.empty()) return;
+    RoubamontePlay choice;
+    const auto decide = [&] {
+        choice = RoubamonteBot::choose(botLevel, seat, hand, SeatedCards::list(comunityCardsList), positions,
+                                       capturedCards);
+    };
+    link_.decide(decide);
+    later(BOT_PLAY_MS, [this, seat, choice] {
+        if (!handInPlay() || currentPlayer != seat || turnPending) return;
+        if (!play(choice)) {
+            // A bot's play the rules refuse still ends its turn: it lays its last card.
+            playsLog().warn("The bot's {} at {} was refused: it lays its last card", choice.type, seat);
+            play({RoubamontePlay::DISCART, SeatedCards::list(hands[seat]).back(), {}, ""});
+        }
+        afterPlay();
+    });
+}
+
+// ---------------------------------------------------------------------- a restored match
+
+bool RoubamonteSystem::refresh() {
+    // What a save must hold to be played on: the four seats with their hands and piles, the turn, and
+    // the 52 cards each exactly once. A match that had ended when saved starts anew instead.
+    const bool ok = positions.size() == 4 && deck && comunityCardsList && !matchEnded &&
+                    SeatedCards::complete(positions, {&hands, &capturedCards}) && currentPlayerIndex >= 0 &&
+                    currentPlayerIndex < 4 && SeatedCards::eachOnce(allCards(), DECK_SIZE);
+    if (!ok) {
+        playsLog().warn("The saved Rouba-Monte match cannot be played on");
+        return false;
+    }
+    currentPlayer = positions[currentPlayerIndex];
+    tell("setGameBegan", {true});
+    for (const auto& seat : positions) {
+        const bool user = seat == myPlayer;
+        const int bot = botsToUse.count(seat) ? botsToUse.at(seat) : 0;
+        const std::string nick = user ? facts_.alias() : facts_.nick(bot);
+        tell("enterPlayer", {seat, nick, user ? facts_.avatar() : facts_.botPicture(bot)});
+        nickPerPosition[seat] = nick;
+    }
+    tell("allPlayersLoaded");
+    tell("beginDistribution");
+    tell("createDeck", {deck->getLenght()});
+    auto top = deck->getTopCard();
+    tell("distributeCards",
+         {SeatedCards::seatMap(positions, hands), pf::Value::null(),
+          top ? pf::Value(top->getCardId()) : pf::Value::null(), currentPlayer,
+          SeatedCards::lengthMap(positions, capturedCards), SeatedCards::codesValue(comunityCardsList),
+          SeatedCards::seatMap(positions, capturedCards), true});
+    tell("setCurrentPlayer", {currentPlayer});
+    if (turnPending)
+        later(TURN_DELAY_MS, [this] { nextPlayer(); });
+    else if (isBotSeat(currentPlayer))
+        // A match saved while a bot was to play goes on with that bot's turn.
+        scheduleBot(0);
+    try {
+        facts_.setMatchClock(elapsedTime);
+    } catch (const std::exception& e) {
+        playsLog().info("The match clock was not set again: {}", e.what());
+    }
+    return true;
+}
+
+}  // namespace zt

@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include "scopa/system/ScopaCaptureOptions.h"
+#include "scopa/system/ScopaCards.h"
+#include "scopa/system/ScopaInternal.h"
+#include "scopa/system/ScopaSystem.h"
+
+namespace zt {
+
+namespace sc = detail::scopa;
+
+// ---------------------------------------------------------------------- the user's plays
+
+void ScopaSystem::onPlayMobile(const std::string& handCard, const pf::Value& tableCard) {
+    if (!handInPlay() || currentPlayer != myPlayer || turnPending) {
+        tell("errorMessage", {"notyourturn"});
+        return;
+    }
+    if (!tableCard.isNullish()) {
+        refuse("a discard that names a table card (" + tableCard.toText() + ")", "invalidPlay");
+        return;
+    }
+    auto card = SeatedCards::find(SeatedCards::list(hands[myPlayer]), handCard);
+    if (card && !ScopaCaptureOptions::of(card, SeatedCards::list(communityCardsList)).empty()) {
+        // A card that can take something is played as a capture, never laid on the table.
+        refuse("a discard of " + handCard + ", which can capture", "invalidPlay");
+        return;
+    }
+    if (!discard(myPlayer, handCard)) refuse("Didn't find the cardId: " + handCard, "invalidPlay");
+}
+
+void ScopaSystem::onCaptureOption(const std::string& handCard, const std::vector<std::string>& tableCards) {
+    // The turn is checked before anything moves, so a capture sent out of turn (or twice) is no play.
+    if (!handInPlay() || currentPlayer != myPlayer || turnPending) {
+        tell("errorMessage", {"notyourturn"});
+        return;
+    }
+    if (!capture(myPlayer, handCard, tableCards))
+        refuse("a capture of " + handCard + " with [" + SeatedCards::textsValue(tableCards).toText() + "]",
+               "invalidPlay");
+}
+
+void ScopaSystem::refuse(const std::string& why, const std::string& messageKey) {
+    sc::log().warn("Refused: {}", why);
+    tell("errorMessage", {messageKey});
+}
+
+// ---------------------------------------------------------------------- applying a play
+
+bool ScopaSystem::discard(const std::string& seat, const std::string& code) {
+    auto hand = hands[seat];
+    auto card = SeatedCards::find(SeatedCards::list(hand), code);
+    if (!card) return false;
+    hand->removeCard(card);
+    communityCardsList->addCard(card);
+    tell("distributeToBoard", {code, SeatedCards::codesValue(communityCardsList)});
+    lastPlayer = seat;
+    turnPending = true;
+    later(TURN_DELAY_MS, [this] { nextPlayer(); });
+    return true;
+}
+
+bool ScopaSystem::capture(const std::string& seat, const std::string& code,
+                          const std::vector<std::string>& taken) {
+    auto hand = hands[seat];
+    auto card = SeatedCards::find(SeatedCards::list(hand), code);
+    if (!card || taken.empty()) return false;
+    // Every named table card is looked up before anything moves; a card named twice is found once.
+    SysCardList table = SeatedCards::list(communityCardsList);
+    SysCardList left = table;
+    SysCardList takenCards;
+    for (const auto& t : taken) {
+        auto found = SeatedCards::find(left, t);
+        if (!found) return false;
+        left.erase(std::find(left.begin(), left.end(), found));
+        takenCards.push_back(found);
+    }
+    if (!ScopaCaptureOptions::isOption(card, table, takenCards)) return false;
+
+    auto pile = capturedCards[seat];
+    for (const auto& c : takenCards) {
+        communityCardsList->removeCard(c);
+        pile->addCard(c);
+    }
+    const bool sweep = communityCardsList->getLenght() == 0;
+    if (sweep) {
+        ++(teamOf(seat) == 1 ? matchPoints1 : matchPoints2)[ScopaCount::SCOPAS];
+        scopaCards[seat]->addCard(card);
+    }
+    hand->removeCard(card);
+    pile->addCard(card);
+    tell("capture", {seat, code, SeatedCards::textsValue(SeatedCards::codes(takenCards)), sweep});
+    lastPlayerCapture = seat;
+    lastPlayer = seat;
+    turnPending = true;
+    later(TURN_DELAY_MS, [this] { nextPlayer(); });
+    return true;
+}
+
+// ---------------------------------------------------------------------- the bots
+
+void ScopaSystem::playBot() {
+    if (!handInPlay() || !isBotSeat(currentPlayer) || turnPending) return;
+    const std::string seat = currentPlayer;
+    const SysCardList hand = SeatedCards::list(hands[seat]);
+    if (hand.empty()) return;
+    if (!bot) bot = std::make_shared<ScopaBot>(botLevel > 0 ? botLevel : ScopaBot::EASY);
+    ScopaBotPlay play;
+    const auto decide = [&] {
+        play = bot->playBot(hand, SeatedCards::list(communityCardsList), teamPile(seat));
+    };
+    link_.decide(decide);
+    const std::string code = play.handCard ? play.handCard->getCardId() : std::string();
+    const bool done = play.cardsToCapture.empty()
+                          ? discard(seat, code)
+                          : capture(seat, code, SeatedCards::codes(play.cardsToCapture));
+    if (done) return;
+    // A bot's play the rules refuse still ends its turn: its first card goes down, so no seat waits.
+    sc::log().warn("The bot's play of {} at {} was refused: it plays its first card", code, seat);
+    const auto& first = hand.front();
+    const auto options = ScopaCaptureOptions::of(first, SeatedCards::list(communityCardsList));
+    if (options.empty())
+        discard(seat, first->getCardId());
+    else
+        capture(seat, first->getCardId(), SeatedCards::codes(options.front()));
+}
+
+}  // namespace zt

@@ -1,0 +1,91 @@
+#include <exception>
+
+#include "scopa/system/ScopaCards.h"
+#include "scopa/system/ScopaInternal.h"
+#include "scopa/system/ScopaSystem.h"
+
+namespace zt {
+
+namespace sc = detail::scopa;
+
+namespace {
+
+bool knownSeat(const std::vector<std::string>& positions, const std::string& seat) {
+    for (const auto& p : positions)
+        if (p == seat) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ScopaSystem::refresh() {
+    // What a save must hold to be played on: the seats, every container of every seat, the turn, and
+    // the 40 cards each exactly once. A game that was over when saved starts anew instead.
+    const bool seatsOk = (positions.size() == 2 || positions.size() == 4) && knownSeat(positions, myPlayer);
+    if (seatsOk && !deck && !gameOver) return refreshSeated();
+    const bool containersOk = seatsOk && deck && communityCardsList &&
+                              SeatedCards::complete(positions, {&hands, &capturedCards, &scopaCards});
+    if (!containersOk || gameOver || currentPlayerIndex < 0 ||
+        currentPlayerIndex >= static_cast<int>(positions.size())) {
+        sc::log().warn("The saved Scopa game cannot be played on");
+        return false;
+    }
+    // Every card built again from its suit and value, so that a saved card without a weight gets one.
+    deck = ScopaCards::rebuilt(deck);
+    communityCardsList = ScopaCards::rebuilt(communityCardsList);
+    for (const auto& seat : positions) {
+        hands[seat] = ScopaCards::rebuilt(hands[seat]);
+        capturedCards[seat] = ScopaCards::rebuilt(capturedCards[seat]);
+        scopaCards[seat] = ScopaCards::rebuilt(scopaCards[seat]);
+    }
+    if (!SeatedCards::eachOnce(allCards(), ScopaCards::DECK_SIZE)) {
+        sc::log().warn("The saved Scopa game does not hold the 40 cards each once: it cannot be played on");
+        return false;
+    }
+    currentPlayer = positions[currentPlayerIndex];
+    // The bot plays at the level the game was set up with.
+    bot = std::make_shared<ScopaBot>(botLevel > 0 ? botLevel : ScopaBot::EASY);
+
+    if (mano) tell("initMano");
+    tell("setGameBegan", {true});
+    seatPlayers();
+    tell("allPlayersLoaded");
+    tell("beginDistribution");
+    auto top = deck->getTopCard();
+    tell("createDeck", {deck->getLenght()});
+    tell("distributeCards",
+         {SeatedCards::seatMap(positions, hands), pf::Value::null(),
+          top ? pf::Value(top->getCardId()) : pf::Value::null(), currentPlayer,
+          SeatedCards::codesValue(communityCardsList), SeatedCards::seatMap(positions, capturedCards), true,
+          cardsPerPlayer, SeatedCards::seatMap(positions, scopaCards)});
+    tell("setCurrentPlayer", {currentPlayer});
+    tell("refreshScopas", {matchPoints1[ScopaCount::SCOPAS], matchPoints2[ScopaCount::SCOPAS]});
+    if (matchEnded) {
+        // Saved during the count: the same count again, the totals unchanged.
+        endMatch(true);
+    } else if (turnPending) {
+        later(TURN_DELAY_MS, [this] { nextPlayer(); });
+    } else if (isBotSeat(currentPlayer)) {
+        // A game saved while a bot was to play goes on with that bot's turn.
+        scheduleBotTurn(BOT_DELAY_MS);
+    }
+    try {
+        facts_.setMatchClock(elapsedTime);
+    } catch (const std::exception& e) {
+        sc::log().info("The match clock was not set again: {}", e.what());
+    }
+    return true;
+}
+
+bool ScopaSystem::refreshSeated() {
+    // Saved once the players were seated and before the first deal: seated again, the table is asked for
+    // the game's length once more.
+    bot = std::make_shared<ScopaBot>(botLevel > 0 ? botLevel : ScopaBot::EASY);
+    if (mano) tell("initMano");
+    seatPlayers();
+    tell("allPlayersLoaded");
+    tell(gameType == "SCOPA" ? "propagateMatchChoice" : "beginConfirmation");
+    return true;
+}
+
+}  // namespace zt

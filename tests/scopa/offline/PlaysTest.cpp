@@ -1,0 +1,152 @@
+// The user's plays: what is taken, and every wrong play refused with nothing changed.
+
+#include <gtest/gtest.h>
+
+#include "ScopaFixture.h"
+
+namespace zt::test {
+namespace {
+
+using ScopaPlays = ScopaEngineTest;
+
+struct RefusedCase {
+    const char* name;
+    std::string turn;
+    std::string method;
+    pf::List args;
+    std::string message;
+};
+
+TEST_F(ScopaPlays, RefusesEveryWrongPlayAndChangesNothing) {
+    // Table 2, 5, 1, 4 of several suits; SOUTH holds a 7, a 3 and a king.
+    const std::vector<std::string> onTable = {"e02a02", "p05a05", "c01a01", "o04a04"};
+    const std::map<std::string, std::vector<std::string>> hands = {{"SOUTH", {"c07a07", "o03a03", "p13a10"}},
+                                                                   {"EAST", {"e07a07", "e03a03", "e13a10"}},
+                                                                   {"NORTH", {"p07a07", "p03a03", "c13a10"}},
+                                                                   {"WEST", {"o07a07", "c03a03", "o13a10"}}};
+    const auto codes = [](std::vector<std::string> c) { return scopaCodes(c); };
+    const std::vector<RefusedCase> cases = {
+        {"a discard out of turn", "EAST", "onPlayMobile", {"c07a07", pf::Value::null()}, "notyourturn"},
+        {"a capture out of turn",
+         "EAST",
+         "onCaptureOption",
+         {"c07a07", codes({"e02a02", "p05a05"})},
+         "notyourturn"},
+        {"a capture of the wrong sum",
+         "SOUTH",
+         "onCaptureOption",
+         {"c07a07", codes({"e02a02", "c01a01"})},
+         "invalidPlay"},
+        {"a capture of more cards than the fewest",
+         "SOUTH",
+         "onCaptureOption",
+         {"c07a07", codes({"e02a02", "c01a01", "o04a04"})},
+         "invalidPlay"},
+        {"a capture with a card not in the hand",
+         "SOUTH",
+         "onCaptureOption",
+         {"e07a07", codes({"e02a02", "p05a05"})},
+         "invalidPlay"},
+        {"a capture of a card not on the table",
+         "SOUTH",
+         "onCaptureOption",
+         {"o03a03", codes({"e03a03"})},
+         "invalidPlay"},
+        {"a capture that names a table card twice",
+         "SOUTH",
+         "onCaptureOption",
+         {"p13a10", codes({"p05a05", "p05a05"})},
+         "invalidPlay"},
+        {"a capture of nothing", "SOUTH", "onCaptureOption", {"c07a07", codes({})}, "invalidPlay"},
+        {"a capture of an unknown card",
+         "SOUTH",
+         "onCaptureOption",
+         {"zz", codes({"e02a02"})},
+         "invalidPlay"},
+        {"a discard of a card that can capture",
+         "SOUTH",
+         "onPlayMobile",
+         {"o03a03", pf::Value::null()},
+         "invalidPlay"},
+        {"a discard that names a table card", "SOUTH", "onPlayMobile", {"p13a10", "e02a02"}, "invalidPlay"},
+        {"a discard of a card not in the hand",
+         "SOUTH",
+         "onPlayMobile",
+         {"o13a10", pf::Value::null()},
+         "invalidPlay"},
+    };
+    make("SCOPA", false, 11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lay(onTable, hands, c.turn);
+        const auto before = fingerprint();
+        call(c.method, c.args);
+        EXPECT_EQ(fingerprint(), before);
+        EXPECT_EQ(table->names(), (std::vector<std::string>{"errorMessage"}));
+        EXPECT_EQ(table->last("errorMessage").args.at(0).toText(), c.message);
+    }
+}
+
+TEST_F(ScopaPlays, ASecondPlayBeforeTheTurnPassesIsRefused) {
+    make("SCOPA", false, 11);
+    lay({"e13a10"}, {{"SOUTH", {"c01a01", "c02a02"}}, {"EAST", {"e05a05", "e06a06"}}});
+    call("onPlayMobile", {"c01a01", pf::Value::null()});
+    const auto before = fingerprint();
+    call("onPlayMobile", {"c02a02", pf::Value::null()});
+    EXPECT_EQ(fingerprint(), before);
+    EXPECT_EQ(table->last("errorMessage").args.at(0).toText(), "notyourturn");
+}
+
+TEST_F(ScopaPlays, ACaptureMovesTheCardsAndPassesTheTurnAFrameLater) {
+    make("SCOPA", false, 11);
+    lay({"e02a02", "p05a05", "c11a08"}, {{"SOUTH", {"c07a07"}}, {"EAST", {"e13a10"}}});
+    call("onCaptureOption", {"c07a07", scopaCodes({"p05a05", "e02a02"})});
+    ASSERT_EQ(table->names(), (std::vector<std::string>{"capture"}));
+    const auto args = table->last("capture").args;
+    EXPECT_EQ(args.at(0).toText(), "SOUTH");
+    EXPECT_EQ(args.at(1).toText(), "c07a07");
+    EXPECT_EQ(args.at(2).list()->size(), 2u);
+    EXPECT_FALSE(args.at(3).toBoolean());
+    EXPECT_EQ(SeatedCards::codes(engine->communityCardsList), (std::vector<std::string>{"c11a08"}));
+    EXPECT_EQ(engine->capturedCards["SOUTH"]->getLenght(), 3);
+    EXPECT_EQ(engine->lastPlayerCapture, "SOUTH");
+    timers->advance(ScopaSystem::TURN_DELAY_MS - 1);
+    EXPECT_EQ(table->count("setCurrentPlayer"), 0u);
+    timers->advance(1);
+    EXPECT_EQ(table->last("setCurrentPlayer").args.at(0).toText(), "EAST");
+    // EAST's bot plays its king a tenth of a second later.
+    timers->advance(ScopaSystem::BOT_DELAY_MS);
+    EXPECT_EQ(table->last("distributeToBoard").args.at(0).toText(), "e13a10");
+}
+
+TEST_F(ScopaPlays, AfterQuitTheEngineCallsTheTableNoMore) {
+    make("SCOPA", false, 11);
+    lay({"e13a10"}, {{"SOUTH", {"c01a01"}}, {"EAST", {"e05a05"}}});
+    call("onPlayMobile", {"c01a01", pf::Value::null()});
+    call("onPropagableAction", {"quit", pf::Value::null()});
+    table->clear();
+    timers->advance(5000);
+    EXPECT_TRUE(table->calls.empty());
+}
+
+TEST_F(ScopaPlays, ALateLevelDoesNotSeatTheBotsAgainMidHand) {
+    make("SCOPA", false, 11);
+    const auto seats = engine->botsToUse;
+    const auto before = fingerprint();
+    table->clear();
+    call("onFillWithBots", {3});
+    EXPECT_EQ(fingerprint(), before);
+    EXPECT_EQ(table->count("enterPlayer"), 0u);
+    EXPECT_EQ(engine->botsToUse, seats);
+    EXPECT_EQ(engine->bot->botDifficulty, 3);
+}
+
+TEST_F(ScopaPlays, TheUsersChatShowsAtTheUsersSeat) {
+    make("SCOPA", false, 11);
+    table->clear();
+    call("onUserMessage", {"ciao", true});
+    EXPECT_EQ(table->last("userMessage").text(), "userMessage(me,ciao,SOUTH)");
+}
+
+}  // namespace
+}  // namespace zt::test
