@@ -21,6 +21,8 @@
 #include "graphics/lobby/LobbyTableClips.h"
 #include "graphics/lobby/LobbyTablesSeams.h"
 #include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/menu/NotificationClips.h"
+#include "graphics/profile/ProfileClips.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -42,6 +44,8 @@ void AppStart::registerClips() {
         LobbyClips::registerAll();
         LobbyTableClips::registerAll();
         TableClips::registerAll();
+        ProfileClips::registerAll();
+        NotificationClips::registerAll();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;

@@ -1,8 +1,14 @@
 #include "app/MenuAppSeams.h"
 
+#include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/SearchScreen.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuSeams.h"
+#include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/GameMenuSeams.h"
+#include "utils/ScreenServices.h"
 
 namespace zt {
 
@@ -20,7 +26,23 @@ void MenuAppSeams::install() {
             search.parent()->removeChild(&search);
     };
     h.forgetOnlineCounts = [] { GameChoiceScreen::onlineMap.reset(); };
+    h.removeMessageNotices = [](const std::string& sender) { Falatrix::removeNotifications(sender); };
+    h.confirmFriend = [](const std::string& sender) { Falatrix::showConfirmFriendDialog(sender); };
     MenuSeams::set(std::move(h));
+    // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.
+    auto& menu = GameMenuSeams::hooks();
+    menu.openWebViewer = [](const std::string& url) {
+        BottomBar::openWebViewer(url);
+        return true;
+    };
+    menu.openRules = [] {
+        BottomBar::openRules();
+        return true;
+    };
+    ScreenServices::hooks().openWebViewer = [](const std::string& url) { BottomBar::openWebViewer(url); };
+    ScreenHooks::hooks().newProfileDataScreen = []() -> ScreenPtr {
+        return std::make_shared<ProfileDataScreen>();
+    };
 }
 
 }  // namespace zt

@@ -50,4 +50,32 @@ std::vector<std::string> MenuNotifications::withLocal(const pf::Value& serverLis
     return out;
 }
 
+std::vector<std::string> MenuNotifications::forProfileMenu(const pf::Value& serverList) {
+    std::vector<std::string> out;
+    if (serverList.isList())
+        for (const auto& n : *serverList.list())
+            if (n.isText()) out.push_back(n.toText());
+    auto user = DIVUUser::getInstance();
+    if (!user) return out;
+    if (user->name.empty() || user->sex.empty() || user->birthDate == 0 ||
+        user->email.find("@guest") != std::string::npos)
+        out.push_back(ResourceBundle::get("completeYourProfile") + ";0xFF0000;app//profile;Zentaro;user");
+    auto* loop = pf::EventLoop::currentOrNull();
+    if (recapAvailable())
+        out.push_back(ResourceBundle::get("recap", std::to_string(yearOf(loop ? loop->wallNow() : 0))) +
+                      ";0xFF0000;app//recap;Zentaro");
+    auto stored = Register::getInstance().get("local_notification_" + user->alias, pf::Value());
+    if (stored.isList())
+        for (const auto& n : *stored.list()) {
+            if (!n.isList() || n.list()->size() < 4) continue;
+            std::string entry;
+            for (size_t i = 0; i < 5; ++i) {
+                if (i) entry += ";";
+                entry += i < n.list()->size() ? n.list()->at(i).toText() : std::string("social");
+            }
+            out.push_back(entry);
+        }
+    return out;
+}
+
 }  // namespace zt

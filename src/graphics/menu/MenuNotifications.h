@@ -18,6 +18,9 @@ class MenuNotifications {
                                                               bool withRecap = true);
     /// The server's list (none counts as empty) followed by the local entries, each joined by ";".
     static std::vector<std::string> withLocal(const pf::Value& serverList, bool withRecap = true);
+    /// The profile menu's list: the server's records, the incomplete-profile entry (category "user"),
+    /// the year recap and the stored local notifications with their five fields.
+    static std::vector<std::string> forProfileMenu(const pf::Value& serverList);
     /// The calendar year of the moment (UTC).
     static int yearOf(int64_t wallNowMs);
     /// Whether the year recap may be offered now; false while the recap screen does not exist.

@@ -1,6 +1,7 @@
 #include "graphics/menu/MenuSeams.h"
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "utils/Logger.h"
 
 namespace zt {
 
@@ -13,6 +14,10 @@ MenuSeams::Hooks defaults() {
         if (search.parent()) search.parent()->removeChild(&search);
     };
     h.forgetOnlineCounts = [] {};
+    h.removeMessageNotices = [](const std::string&) {};
+    h.confirmFriend = [](const std::string&) {};
+    h.openItemStore = [] { Logger::getLogger("MenuSeams").info("The item store is not in this build"); };
+    h.openYearRecap = [] { Logger::getLogger("MenuSeams").info("The year recap is not in this build"); };
     return h;
 }
 
@@ -28,6 +33,10 @@ void MenuSeams::set(Hooks given) {
     if (!given.newSearchScreen) given.newSearchScreen = d.newSearchScreen;
     if (!given.closeSearchScreen) given.closeSearchScreen = d.closeSearchScreen;
     if (!given.forgetOnlineCounts) given.forgetOnlineCounts = d.forgetOnlineCounts;
+    if (!given.removeMessageNotices) given.removeMessageNotices = d.removeMessageNotices;
+    if (!given.confirmFriend) given.confirmFriend = d.confirmFriend;
+    if (!given.openItemStore) given.openItemStore = d.openItemStore;
+    if (!given.openYearRecap) given.openYearRecap = d.openYearRecap;
     hooks() = std::move(given);
 }
 

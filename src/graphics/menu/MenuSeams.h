@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/display/DisplayObject.h"
 
@@ -19,6 +20,13 @@ class MenuSeams {
         std::function<void(pf::DisplayObject& search)> closeSearchScreen;
         /// Forgets the players online per game that the home screen keeps (the staff menu's restart).
         std::function<void()> forgetOnlineCounts;
+        /// The messaging service: forgets the local notices of a sender; asks whether to accept a
+        /// sender's friend request.
+        std::function<void(const std::string& sender)> removeMessageNotices;
+        std::function<void(const std::string& sender)> confirmFriend;
+        /// The item store on its items tab, and the year recap; none in this build until they exist.
+        std::function<void()> openItemStore;
+        std::function<void()> openYearRecap;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

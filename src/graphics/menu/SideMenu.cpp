@@ -200,6 +200,19 @@ void SideMenu::openServerPage(const std::string& method, const std::vector<pf::V
         cacheMs, list);
 }
 
+void SideMenu::askSignOut() {
+    Screen::showChoiceOverlay(
+        ResourceBundle::get("sideMenuDisconnectText"), std::string("no"), "yes",
+        [](pf::Event& e) {
+            e.stopPropagation();
+            Screen::closeChoiceOverlay(&e);
+        },
+        [](pf::Event& e) {
+            Screen::closeChoiceOverlay(&e);
+            if (Screen* a = Screen::activeScreen()) a->logout();
+        });
+}
+
 void SideMenu::finishRows() {
     const auto& m = TableMenuLayout::of(landscape_);
     std::string version;

@@ -61,6 +61,8 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     /// answer is logged and opens nothing.
     static void openServerPage(const std::string& method, const std::vector<pf::Value>& args, int cacheMs,
                                std::function<std::string(const std::string&)> address = nullptr);
+    /// The sign-out question ("sideMenuDisconnectText", no / yes); yes signs out through the active screen.
+    static void askSignOut();
     /// The version row and the list's measures; the last step of a menu's building.
     void finishRows();
     /// The header's title text (the menu's name).

@@ -5,6 +5,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuNotifications.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/screen/Screen.h"
@@ -94,11 +95,15 @@ void SideMenuHome::buildRows() {
     if (signedIn) {
         addRow("sideMenuHelp", "help", [this] { onHelp(); });
         addRow("gameMenuModernBugReport", "bug", [] {
-            if (Screen* a = Screen::activeScreen()) a->openBugReport();
+            Screen* a = Screen::activeScreen();
+            if (!a) return;
+            a->openBugReport();
+            // Until the problem report is in the app, the row says so instead of doing nothing.
+            if (!a->bugReport) Screen::showOverlay(ResourceBundle::get("gameMenuModernComingSoon"));
         });
     }
-    addRow("privacyPolitics", "termos", [] { WebViewer::open(WebViewer::addAppParam(termsAddress())); });
-    addRow("sideMenuPrivacy", "privacy", [] { WebViewer::open(WebViewer::addAppParam(privacyAddress())); });
+    addRow("privacyPolitics", "termos", [] { BottomBar::openWebViewer(termsAddress()); });
+    addRow("sideMenuPrivacy", "privacy", [] { BottomBar::openWebViewer(privacyAddress()); });
     if (signedIn && !GameFactory::currentGame)
         addRow("sideMenuDisconnect", "disconnect", [this] { onDisconnect(); });
     finishRows();
@@ -198,6 +203,7 @@ std::string SideMenuHome::privacyAddress() {
 }
 
 void SideMenuHome::onRules() {
+    BottomBar::closeWebViewer();
     WebViewer::closeWebView();
     std::string game = LobbySelection::selectedGameType.value_or("");
     if (game.empty()) game = Entry::getAppGameType();
@@ -213,22 +219,13 @@ void SideMenuHome::onHelp() {
             Logger::getLogger("SideMenuHome").warn("Support link: no address in the answer");
             return;
         }
-        WebViewer::open(WebViewer::addAppParam(link));
+        BottomBar::openWebViewer(link);
     });
 }
 
 void SideMenuHome::onDisconnect() {
     toggle(true);
-    Screen::showChoiceOverlay(
-        ResourceBundle::get("sideMenuDisconnectText"), std::string("no"), "yes",
-        [](pf::Event& e) {
-            e.stopPropagation();
-            Screen::closeChoiceOverlay(&e);
-        },
-        [](pf::Event& e) {
-            Screen::closeChoiceOverlay(&e);
-            if (Screen* a = Screen::activeScreen()) a->logout();
-        });
+    askSignOut();
 }
 
 }  // namespace zt

@@ -2,6 +2,8 @@
 
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/NotificationScreen.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
@@ -10,6 +12,7 @@
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Palette.h"
+#include "utils/NotificationManager.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -74,12 +77,16 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
             Screen::showSimpleLoading();
         });
+    notification_ = addRow("notifications", "chat", [this] {
+        if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
+        openNotificationBox();
+    });
     addRow("rankingUpper", "ranking",
            [] { openServerPage(RANKING_LINK, {pf::Value(rankingGame())}, HOUR_MS); });
     if (!GameFactory::currentGame)
         addRow("sideMenuDisconnect", "disconnect", [this] {
             toggle(true);
-            if (Screen* a = Screen::activeScreen()) a->logout();
+            askSignOut();
         });
     finishRows();
 }
@@ -89,6 +96,45 @@ std::string SideMenuProfile::rankingGame() {
     const std::string game = LobbySelection::selectedGameType.value_or("");
     if (game.empty() || (a && a->is(ScreenKind::GameChoice))) return "APP";
     return game;
+}
+
+void SideMenuProfile::askNotifications() {
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    NotificationManager::getNotifications([weak](const pf::Value& list) {
+        if (auto me = std::static_pointer_cast<SideMenuProfile>(weak.lock()))
+            me->onGotNotificationsProfile(list);
+    });
+}
+
+void SideMenuProfile::onGotNotificationsProfile(const pf::Value& notifications) {
+    gotNotifications_ = true;
+    auto list = pf::List::make();
+    for (const auto& entry : MenuNotifications::forProfileMenu(notifications)) list->push(pf::Value(entry));
+    notificationData = list;
+    auto promo = notification_ ? notification_->getChild<pf::Sprite>("promo") : nullptr;
+    if (!promo || list->empty()) return;
+    auto count = promo->getChild<pf::TextField>("quantityOfNotifications");
+    if (!count) {
+        count = ClipArt::text("quantityOfNotifications", "", 16, 0xFFFFFF, true, "center", 56, 24);
+        count->setY(1);
+        promo->addChild(count);
+    }
+    count->setText(list->size() > 9 ? std::string("+9") : std::to_string(list->size()));
+    promo->setVisible(true);
+}
+
+std::string SideMenuProfile::notificationCountText() const {
+    auto promo = notification_ ? notification_->getChild<pf::Sprite>("promo") : nullptr;
+    auto count = promo ? promo->getChild<pf::TextField>("quantityOfNotifications") : nullptr;
+    return promo && promo->visible() && count ? count->text() : std::string();
+}
+
+void SideMenuProfile::openNotificationBox() {
+    Screen* root = Screen::rootScreen();
+    if (!root) return;
+    auto screen = std::make_shared<NotificationScreen>();
+    root->addScreen(screen);
+    screen->setNotificationPanel(notificationData);
 }
 
 }  // namespace zt

@@ -4,6 +4,7 @@
 
 #include "graphics/menu/SideMenu.h"
 #include "platform/display/TextField.h"
+#include "platform/value/List.h"
 #include "platform/value/Value.h"
 
 namespace zt {
@@ -34,6 +35,15 @@ class SideMenuProfile : public SideMenu {
     double progressWidth() const;
     static constexpr double PROGRESS_W = 196;
 
+    /// The server's notifications and the app's own, counted on the notifications row's badge; the
+    /// list the notification screen gets.
+    void onGotNotificationsProfile(const pf::Value& notifications);
+    /// Opens the notification screen above every screen, with the list last assembled.
+    void openNotificationBox();
+    /// The badge's text now ("" while hidden).
+    std::string notificationCountText() const;
+    pf::ListPtr notificationData = pf::List::make();
+
   private:
     void beforeToggle(bool opening) override;
     /// The level line under the VIP status: the gem, "level N" and the progress bar.
@@ -43,11 +53,14 @@ class SideMenuProfile : public SideMenu {
     void setCounterLabels();
     void askLevel();
     void askData();
+    void askNotifications();
     pf::TextFieldPtr field(const std::string& name) const;
 
     pf::SpritePtr levelInfo_;
     pf::SpritePtr bar_;
     bool askedLevel_ = false;
+    bool gotNotifications_ = false;
+    pf::MovieClipPtr notification_;
 };
 
 }  // namespace zt

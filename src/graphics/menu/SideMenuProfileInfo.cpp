@@ -120,6 +120,7 @@ void SideMenuProfile::beforeToggle(bool opening) {
     }
     setCounterLabels();
     askData();
+    askNotifications();
 }
 
 void SideMenuProfile::askLevel() {

@@ -269,8 +269,9 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     bar().openMenuPerfil(false);
     auto menu = bar().profileMenu();
     ASSERT_TRUE(menu);
-    // The app has no profile screen: no row leads to one.
-    const std::vector<std::string> rows = {"sideMenuChangeAvatar", "rankingUpper", "sideMenuDisconnect"};
+    // The rows of the screens the app has, in the menu's order.
+    const std::vector<std::string> rows = {"sideMenuChangeAvatar", "sideMenuEditProfile", "notifications",
+                                           "rankingUpper", "sideMenuDisconnect"};
     EXPECT_EQ(menu->rowKeys(), rows);
     EXPECT_EQ(textOf(menu->row("sideMenuChangeAvatar"), "itemText"),
               TableText::upperLabel(ResourceBundle::get("sideMenuChangeAvatar")));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "graphics/shell/StaffOverrides.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Keyboard.h"
 
@@ -53,10 +54,10 @@ TEST_F(EntryRoadTest, TheTimedChainStartsOnceWhateverTheBundlesReport) {
 TEST_F(EntryRoadTest, AStoredProductionAddressIsUsed) {
     Entry::commandLineServer.reset();
     auto& store = Register::getInstance();
-    store.setValue("ENV", "prod");
-    store.setValue("IP", "127.0.0.1");
-    zt::ResourceBundle::getConfig()->mergeOverrides(
-        pf::Map({{"server_port_prod", pf::Value(server.port())}}));
+    // The staff menu's choice of one of the staff's endpoints, as it stores it.
+    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map(
+        {{"server_port_prod", pf::Value(server.port())}, {"staff_servers", pf::Value("Local|127.0.0.1")}}));
+    zt::StaffOverrides::store(store, std::string("prod"), std::string("127.0.0.1"));
     startToLobby();
     EXPECT_EQ(Entry::FORCE_SERVER_IP, "127.0.0.1");
     EXPECT_EQ(server.clientsAccepted(), 1);
@@ -66,8 +67,8 @@ TEST_F(EntryRoadTest, AStoredProductionAddressIsUsed) {
 TEST_F(EntryRoadTest, AStagingEnvironmentIgnoresTheStoredAddress) {
     Entry::commandLineServer.reset();
     auto& store = Register::getInstance();
-    store.setValue("ENV", "homo");
     store.setValue("IP", "10.1.2.3");
+    zt::StaffOverrides::store(store, std::string("homo"), std::nullopt);
     start();
     ASSERT_TRUE(runUntil([&] { return Entry::appInitialized; }, 20000));
     EXPECT_FALSE(Entry::FORCE_SERVER_IP.has_value());

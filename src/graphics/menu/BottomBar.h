@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/value/Value.h"
+
+namespace zt {
+
+class WebViewer;
+
+/// The app's opener of the platform's web pages: it asks the game server
+/// for a page's address (most are personal, handed out signed in) and shows
+/// it in the in-app web viewer, which it holds, or in the device's browser;
+/// and the way back to the lobby. Only web addresses open: any other answer
+/// is logged and opens nothing.
+class BottomBar {
+  public:
+    static constexpr int LINK_CACHE_MS = 60000;
+    static constexpr int REPORT_CACHE_MS = 3600000;
+
+    /// The in-app viewer last opened here, or by a caller that keeps its own here.
+    static std::shared_ptr<WebViewer> webViewer;
+    /// The stored sign-in flag "havePassport", or the user record's VIP flag.
+    static bool havePassport;
+
+    static void openUrl(const std::string& url);
+    /// Closes the held viewer, then opens the address with "app=true" in a new one. A page of the site
+    /// goes over https whenever the site is configured with it.
+    static void openWebViewer(const std::string& url);
+    static std::shared_ptr<WebViewer> getCurrentWebViewer();
+    static void closeWebViewer();
+    /// The rules page of the selected game (or of the edition's), in the viewer.
+    static void openRules();
+    static std::string rulesAddress(const std::string& game);
+    static void openCoinExtract();
+    static void openCreditsReportWebView() { openCoinExtract(); }
+    /// Without a user record the sign-in screen; else the match report of the selected game.
+    static void openMatchReport();
+    static void openMatchReportWebView();
+    static void openPerformance();
+    static void openEditAvatarPage();
+    static void openLastWinners();
+    static void openGameRanking();
+    static void openAchievementsLink();
+    static void openTournamentLandingPage();
+    /// Back to the lobby's home screen (a single-game edition's room choice); from a tournament round
+    /// only after the user confirms.
+    static void gotoMainMenu();
+    /// Re-reads havePassport.
+    static void checkPassport();
+
+  private:
+    /// The server's page address: cached for cacheMs (0: asked every time), then opened by open.
+    static void askPage(const std::string& method, const std::vector<pf::Value>& args, int cacheMs,
+                        std::function<void(const std::string&)> open);
+    static std::string selectedGame();
+};
+
+}  // namespace zt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zt {
+
+/// The birth date of the profile form: the order and placeholders of its
+/// three fields by locale, and the reading of what was typed into a moment.
+/// Only a real calendar date is read: day 32, month 13, 31 February or a
+/// two-digit year are refused instead of rolling over into another date.
+class BirthDate {
+  public:
+    enum class Part { Day, Month, Year };
+    /// The three places of the fields, in design units.
+    static constexpr std::array<double, 3> PLACES = {73.8, 263.2, 455.4};
+    static constexpr int FIRST_YEAR = 1900;
+
+    /// The fields from left to right: month, day, year for "_en_US"; day, month, year otherwise.
+    static std::array<Part, 3> order(const std::string& locale);
+    /// The field that comes after this one in the order, if any.
+    static bool next(const std::string& locale, Part part, Part& out);
+    static std::string placeholder(const std::string& locale, Part part);
+    static const char* name(Part part);
+
+    /// Only the digits of the text.
+    static std::string digits(const std::string& text);
+
+    /// What the three fields hold: nothing (all empty or placeholders), a date, or something that is none.
+    enum class Reading { Empty, Valid, Invalid };
+    struct Read {
+        Reading reading = Reading::Empty;
+        /// The moment: that local date at the local time of day of nowMs, in ms since 1970.
+        double ms = 0;
+    };
+    /// Reads the fields' texts at the moment nowMs (placeholders count as empty).
+    static Read read(const std::string& locale, const std::string& day, const std::string& month,
+                     const std::string& year, int64_t nowMs);
+
+    /// A stored date shown in the device's time zone: day and month with two digits, the year in full.
+    struct Shown {
+        std::string day, month, year;
+    };
+    static Shown show(double ms);
+    static int daysInMonth(int year, int month);
+};
+
+}  // namespace zt

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace zt {
+
+/// Keeps the sign-ins saved on the device in line with the account after
+/// the server accepted a change: a new nick, a new password. A password is
+/// written only where the entry already keeps one (the user chose to stay
+/// signed in); the credential store holds the values.
+class ProfileSignIns {
+  public:
+    /// Every saved entry of the old nick, and the automatic sign-in, take the new nick.
+    static void renameAlias(const std::string& oldAlias, const std::string& newAlias);
+    /// Every saved entry of the nick that keeps a password, and the automatic sign-in of that nick
+    /// where it keeps one, take the new password.
+    static void storePassword(const std::string& alias, const std::string& password);
+};
+
+}  // namespace zt

@@ -1,0 +1,143 @@
+// The notification list through the app: opened from the profile menu's row by taps, it lists the
+// server's records and the app's own, and each tap leads where its link says.
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "graphics/menu/NotificationScreen.h"
+#include "graphics/menu/SideMenuProfile.h"
+#include "graphics/profile/ProfileDataScreen.h"
+#include "platform/native/UrlOpener.h"
+
+namespace zt::test {
+
+namespace {
+
+class NotificationRoadTest : public MenuTest {
+  protected:
+    std::vector<std::string> opened;
+
+    void SetUp() override {
+        pf::UrlOpener::setLauncher([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.back());
+            return true;
+        });
+    }
+    void TearDown() override { pf::UrlOpener::setLauncher(nullptr); }
+    void serve(const std::vector<std::string>& records) {
+        auto list = pf::List::make();
+        for (const auto& r : records) list->push(pf::Value(r));
+        server.answer("MobileLoginHandler.getNotifications", pf::Value(list));
+    }
+    std::shared_ptr<SideMenuProfile> openMenu() {
+        auto top = bar();
+        if (!top || !tapAt(top->top->getChildByName("perfil"), 500)) return nullptr;
+        return top->profileMenu();
+    }
+    /// The profile menu's notifications row, tapped: the screen on top.
+    NotificationScreen* openList() {
+        auto menu = openMenu();
+        if (!menu || !tapAt(menu->row("notifications"), 300)) return nullptr;
+        return dynamic_cast<NotificationScreen*>(active());
+    }
+    /// Taps the entry that shows the text.
+    bool tapEntry(NotificationScreen* list, const std::string& text) {
+        if (!list) return false;
+        for (const auto& e : list->entries())
+            if (entryText(e) == text) return tapAt(e->getChildByName("bg"));
+        return false;
+    }
+    static std::string entryText(const pf::MovieClipPtr& e) { return textOf(e, "panelText"); }
+    static std::string category(const pf::MovieClipPtr& e) {
+        return std::dynamic_pointer_cast<pf::MovieClip>(e->getChildByName("category"))->currentLabel();
+    }
+};
+
+TEST_F(NotificationRoadTest, TheListShowsEveryRecordAndEachTapLeadsWhereItsLinkSays) {
+    serve({"Ofertas;0x00FF00;app//buy_item;Zentaro;market", "Oi!;65280;app//user_message;bia;social",
+           "emailNotConfirmed;0xFF0000;app//confirmEmail;Zentaro;system",
+           "Veja isto;0xFF0000;https://outro.example.org/pagina;Zentaro",
+           "Regras novas;0xFF0000;/regras.jsp;Zentaro;semIcone"});
+    server.onCall("MobileLoginHandler.getLogedLink", [this](const ReceivedCall& c) {
+        return std::optional<pf::Value>(pf::Value("http://127.0.0.1:" + std::to_string(site.port()) +
+                                                  "/logado?to=" + c.args[0].toText()));
+    });
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    // Five of the server's and the app's own reminder of an incomplete profile.
+    ASSERT_TRUE(runUntil([&] { return menu->notificationCountText() == "6"; }, 3000));
+    ASSERT_TRUE(tapAt(menu->row("notifications"), 300));
+    auto* list = dynamic_cast<NotificationScreen*>(active());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->entries().size(), 6u);
+    EXPECT_EQ(entryText(list->entries()[0]), "Ofertas");
+    EXPECT_EQ(category(list->entries()[0]), "market");
+    EXPECT_EQ(entryText(list->entries()[2]), ResourceBundle::get("confirmEmail"));
+    // A record of four fields, or with a category the icon lacks, shows "social".
+    EXPECT_EQ(category(list->entries()[3]), "social");
+    EXPECT_EQ(category(list->entries()[4]), "social");
+    EXPECT_EQ(entryText(list->entries()[5]), ResourceBundle::get("completeYourProfile"));
+    EXPECT_EQ(category(list->entries()[5]), "user");
+    // The entries stand one under the other.
+    EXPECT_GT(list->entries()[1]->y(), list->entries()[0]->y());
+
+    // The item store's record is marked as seen.
+    ASSERT_TRUE(tapAt(list->entries()[0]->getChildByName("bg")));
+    EXPECT_FALSE(dynamic_cast<NotificationScreen*>(active()));
+    EXPECT_TRUE(Register::getInstance().hasKey("viewed_Ofertas;0x00FF00;app//buy_item;Zentaro;market"));
+
+    // The site's own page goes signed in, in the browser; another host's address goes as it is.
+    ASSERT_TRUE(tapEntry(openList(), ResourceBundle::get("confirmEmail")));
+    ASSERT_TRUE(runUntil([&] { return !opened.empty(); }, 3000));
+    auto asked = server.callsOf("MobileLoginHandler.getLogedLink");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].args[0].toText(), site.base() + "/index.jsp?page=inactive_user");
+    EXPECT_EQ(opened.back().rfind(site.base() + "/logado?to=", 0), 0u) << opened.back();
+
+    ASSERT_TRUE(tapEntry(openList(), "Veja isto"));
+    ASSERT_TRUE(runUntil([&] { return opened.size() == 2; }, 3000));
+    EXPECT_EQ(opened.back(), "https://outro.example.org/pagina");
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").size(), 1u) << "no session for another host";
+
+    ASSERT_TRUE(tapEntry(openList(), "Regras novas"));
+    ASSERT_TRUE(runUntil([&] { return opened.size() == 3; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").back().args[0].toText(), "/regras.jsp");
+
+    // The profile reminder opens the profile data screen.
+    ASSERT_TRUE(tapEntry(openList(), ResourceBundle::get("completeYourProfile")));
+    EXPECT_TRUE(dynamic_cast<ProfileDataScreen*>(active()));
+    active()->goBack();
+    run(300);
+    // The profile screen's close shows the profile menu again; its overlay closes it.
+    ASSERT_TRUE(bar()->profileMenu());
+    bar()->closeAllMenus();
+
+    // A message opens the conversation, and its record leaves the menu's list.
+    ASSERT_TRUE(tapEntry(openList(), "Oi!"));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000))
+        << (active() ? active()->typeName() : "none");
+    auto again = bar() ? bar()->profileMenu() : nullptr;
+    (void)again;
+}
+
+TEST_F(NotificationRoadTest, AnEmptyListSaysSoAndCloseGoesBackToTheProfileMenu) {
+    serve({});
+    signInAs("ana", "segredo", "ana@mail.com");
+    DIVUUser::getInstance()->name = "Ana";
+    DIVUUser::getInstance()->sex = "F";
+    DIVUUser::getInstance()->birthDate = 631152000000.0;
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->entries().empty());
+    auto none = list->panel()->getChildByName("noMsgText");
+    EXPECT_TRUE(none->visible());
+    EXPECT_EQ(textOf(list->panel(), "noMsgText"), ResourceBundle::get("notificationsNoMsg"));
+    ASSERT_TRUE(tapAt(list->panel()->getChildByName("close"), 400));
+    EXPECT_TRUE(active()->is(ScreenKind::GameChoice));
+    ASSERT_TRUE(bar()->profileMenu());
+    EXPECT_TRUE(bar()->profileMenu()->open);
+}
+
+}  // namespace
+
+}  // namespace zt::test

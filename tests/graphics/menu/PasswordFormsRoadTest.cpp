@@ -1,0 +1,147 @@
+// The password forms of the profile data screen through the app: a user's change, a guest's first
+// password. A password goes only when typed and confirmed, and the device keeps it where it kept one.
+#include <gtest/gtest.h>
+
+#include "ProfileFixture.h"
+
+namespace zt::test {
+
+namespace {
+
+class PasswordFormsRoadTest : public ProfileTest {
+  protected:
+    /// Taps the password field and types into it.
+    void typePassword(ProfileDataScreen& s, const std::string& field, const std::string& text) {
+        ASSERT_TRUE(tapAt(s.control(field)));
+        ASSERT_EQ(host.stage().focus(), s.fieldText(field).get());
+        s.fieldText(field)->setText("");
+        host.typeText(text);
+        run(50);
+    }
+    void fill(ProfileDataScreen& s, const std::string& atual, const std::string& nova,
+              const std::string& confirma) {
+        if (s.control("atual")) typePassword(s, "atual", atual);
+        typePassword(s, "nova", nova);
+        typePassword(s, "confirma", confirma);
+        leaveFocus();
+    }
+};
+
+TEST_F(PasswordFormsRoadTest, AChangeAsksForTheCurrentPasswordAndTheDeviceKeepsTheNewOneWhereItKeptOne) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = open();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(tapAt(s->control("senha")));
+    ASSERT_EQ(s->form(), ProfileDataScreen::Form::Change);
+    // Whatever the stored password, the current one is asked for.
+    ASSERT_TRUE(s->control("atual"));
+
+    // The eye shows frame 6 while masked and 5 while the text shows.
+    auto atual = std::dynamic_pointer_cast<pf::MovieClip>(s->control("atual"));
+    auto eye = std::dynamic_pointer_cast<pf::MovieClip>(atual->getChildByName("hidePass"));
+    ASSERT_TRUE(tapAt(atual));
+    EXPECT_TRUE(s->fieldText("atual")->displayAsPassword());
+    EXPECT_EQ(eye->currentFrame(), 6);
+    ASSERT_TRUE(tapAt(eye));
+    EXPECT_FALSE(s->fieldText("atual")->displayAsPassword());
+    EXPECT_EQ(eye->currentFrame(), 5);
+
+    // Leaving the confirmation with another text than the new one shows the mismatch.
+    typePassword(*s, "nova", "abcdef1");
+    typePassword(*s, "confirma", "abcdef2");
+    leaveFocus();
+    EXPECT_TRUE(s->control("notify")->visible());
+    // A 37th character is cut at once.
+    typePassword(*s, "nova", std::string(37, 'x'));
+    EXPECT_EQ(s->fieldText("nova")->text().size(), 36u);
+
+    struct Case {
+        const char *atual, *nova, *confirma, *notice;
+    };
+    const std::string longOne(36, 'y');
+    const Case cases[] = {
+        {"", "abcdef1", "abcdef1", "invalidPassword"},
+        {"segredo", "", "abcdef1", "insertPasswordText"},
+        {"segredo", "abcdef1", "", "confirmPasswordText"},
+        {"segredo", "abcdef1", "abcdef2", "differentPasswordsText"},
+        {"segredo", "abcde", "abcde", "invalidPasswordText"},
+        {"segredo", longOne.c_str(), longOne.c_str(), "invalidPasswordText"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        fill(*s, c.atual, c.nova, c.confirma);
+        ASSERT_TRUE(tapAt(s->control("atualizar")));
+        EXPECT_EQ(dialogText(), ResourceBundle::get(c.notice));
+        ASSERT_TRUE(closeDialog());
+    }
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.changePass").empty());
+
+    // The server refuses: nothing is stored and the form stays.
+    server.answer("MobileLoginHandler.changePass", pf::Value(false));
+    fill(*s, "errada1", "novaSenha1", "novaSenha1");
+    ASSERT_TRUE(tapAt(s->control("atualizar")));
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("uxPassError"); }, 3000));
+    ASSERT_TRUE(closeDialog());
+    EXPECT_EQ(active(), s);
+    EXPECT_EQ(stored("lastPassword"), "segredo");
+
+    server.answer("MobileLoginHandler.changePass", pf::Value(true));
+    fill(*s, "segredo", "novaSenha1", "novaSenha1");
+    ASSERT_TRUE(tapAt(s->control("atualizar")));
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
+    auto call = server.callsOf("MobileLoginHandler.changePass").back();
+    ASSERT_EQ(call.args.size(), 3u);
+    EXPECT_EQ(call.args[0].toText(), "segredo");
+    EXPECT_EQ(call.args[1].toText(), "novaSenha1");
+    EXPECT_EQ(call.args[2].toText(), "ana");
+    EXPECT_EQ(stored("lastPassword"), "novaSenha1");
+    EXPECT_EQ(stored("savedUser1Password"), "novaSenha1");
+    // The user record does not keep it.
+    EXPECT_EQ(DIVUUser::getInstance()->password, "segredo");
+    ASSERT_TRUE(closeDialog());
+    // No nick change: closing the notice signs nobody in again.
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.logout").empty());
+}
+
+TEST_F(PasswordFormsRoadTest, AGuestGivesAnAddressThenAFirstPasswordOfAFairLength) {
+    signInAs("convidado7", "gsenha", "convidado7@guest.com");
+    auto* s = open();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->control("senha")->visible());
+    // Without an address nothing goes.
+    ASSERT_TRUE(tapAt(s->control("atualizar")));
+    EXPECT_EQ(dialogText(), ResourceBundle::get("toYourSafenessInputEmail"));
+    ASSERT_TRUE(closeDialog());
+
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
+    ASSERT_TRUE(tapAt(s->control("email")));
+    typeInto(s->fieldText("email"), "gi@mail.com ");
+    leaveFocus();
+    ASSERT_TRUE(tapAt(s->control("atualizar")));
+    ASSERT_TRUE(runUntil([&] { return s->form() == ProfileDataScreen::Form::Create; }, 3000));
+    auto data = server.callsOf("MobileLoginHandler.updateUserData").back();
+    EXPECT_EQ(data.args[3].toText(), "gi@mail.com");
+    EXPECT_TRUE(data.args[2].isNullish()) << "the data update carries no password";
+    EXPECT_FALSE(s->control("atual"));
+
+    // The creation form checks lengths too.
+    fill(*s, "", "abc", "abc");
+    ASSERT_TRUE(tapAt(s->control("atualizar")));
+    EXPECT_EQ(dialogText(), ResourceBundle::get("invalidPasswordText"));
+    ASSERT_TRUE(closeDialog());
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData").size(), 1u);
+
+    fill(*s, "", "segura1", "segura1");
+    ASSERT_TRUE(tapAt(s->control("atualizar")));
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
+    auto create = server.callsOf("MobileLoginHandler.updateUserData").back();
+    ASSERT_EQ(create.args.size(), 6u);
+    EXPECT_EQ(create.args[2].toText(), "segura1");
+    EXPECT_EQ(create.args[3].toText(), "gi@mail.com");
+    EXPECT_EQ(stored("lastPassword"), "segura1");
+    EXPECT_EQ(DIVUUser::getInstance()->email, "gi@mail.com");
+}
+
+}  // namespace
+
+}  // namespace zt::test

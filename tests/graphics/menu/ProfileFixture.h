@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "MenuFixture.h"
+#include "graphics/profile/ProfileDataScreen.h"
+
+namespace zt::test {
+
+/// The profile data screen reached by taps: the nick-change question answered "firstTime", and the
+/// loopback site that finds "BiaNova" free and every other nick taken.
+class ProfileTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        server.answer("MobileLoginHandler.getNotifications", pf::Value(pf::List::make()));
+        server.answer("MobileLoginHandler.canChangeNick", pf::Value("firstTime"));
+        site.on("/ajax/check_nick.jsp", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_param_value("nick") == "BiaNova" ? "<ok>" : "", "text/plain");
+        });
+    }
+    /// Opens the screen as a user does: the avatar of the top bar, then the profile menu's row.
+    ProfileDataScreen* open() {
+        auto top = bar();
+        if (!top || !tapAt(top->top->getChildByName("perfil"), 500)) return nullptr;
+        auto menu = top->profileMenu();
+        if (!menu || !tapAt(menu->row("sideMenuEditProfile"), 300)) return nullptr;
+        runUntil([&] { return dynamic_cast<ProfileDataScreen*>(active()) != nullptr; }, 3000);
+        run(300);
+        return dynamic_cast<ProfileDataScreen*>(active());
+    }
+    /// Types a date into the birth fields in the order the form asks for them.
+    void typeBirth(ProfileDataScreen& s, const std::string& d, const std::string& m, const std::string& y) {
+        auto birth = s.control("birth");
+        ASSERT_TRUE(tapAt(std::dynamic_pointer_cast<pf::MovieClip>(birth)->getChildByName("hit")));
+        host.typeText(d);
+        host.typeText(m);
+        host.typeText(y);
+        run(50);
+    }
+    /// Waits until the site's answer on the nick shows on the change label.
+    bool availability(ProfileDataScreen& s, bool available) {
+        const std::string word = available ? "DISPONÍVEL" : "INDISPONÍVEL";
+        return runUntil([&] { return textOf(s.control("change"), "label") == word; }, 3000);
+    }
+    ReceivedCall lastCall(const std::string& method) {
+        auto calls = server.callsOf(method);
+        return calls.empty() ? ReceivedCall{} : calls.back();
+    }
+};
+
+}  // namespace zt::test

@@ -1,0 +1,179 @@
+// Renders the lobby chrome to PNG files, in both orientations: the top bar of a signed-in user and of
+// a visitor, the home, profile and credits side menus, the profile data screen with its two password
+// forms, the notification screen with records and without, and a performance pie of stacked slices.
+//
+//   zt-menu-shots OUTPUT_FOLDER [NAME_FILTER]
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/AppStart.h"
+#include "game/DIVUUser.h"
+#include "graphics/menu/NotificationScreen.h"
+#include "graphics/menu/SideMenuCredits.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/SideMenuProfile.h"
+#include "graphics/menu/TopMenu.h"
+#include "graphics/profile/PerformancePieSlice.h"
+#include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/util/StageMetrics.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/value/List.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+
+namespace {
+
+bool wanted(const std::string& name, const std::string& filter) {
+    return filter.empty() || name.find(filter) != std::string::npos;
+}
+
+class Shots {
+  public:
+    explicit Shots(std::string out) : out_(std::move(out)), host_(1137, 640) {
+        loop_.makeCurrent();
+        clock_->setWallStart(1798520000000);
+        ResourceBundle::userPreferredLocale = "_pt_BR";
+        std::filesystem::create_directories(out_);
+        AppStart::registerClips();
+        AppStart::installSeams();
+        Screen::setStage(host_.stagePtr());
+        host_.stage().setColor(0xD9DEE6);
+    }
+
+    void orientation(bool landscape) {
+        const int w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+        host_.resize(w, h);
+        StageMetrics::initW = 640;
+        StageMetrics::initH = 1137;
+        StageMetrics::stageWidth = w;
+        StageMetrics::stageHeight = h;
+        DesignSpace::setLandscape(landscape);
+        // A fresh root for every picture: nothing of the last one stays on the stack.
+        auto& stage = host_.stage();
+        for (int i = stage.numChildren() - 1; i >= 0; --i) stage.removeChildAt(i);
+        root_ = std::make_shared<Screen>();
+        Screen::setRootScreen(root_);
+        stage.addChild(root_);
+    }
+
+    void shot(const std::string& name, int settleMs = 600) {
+        loop_.advance(settleMs);
+        const std::string path = out_ + "/" + name + ".png";
+        if (host_.saveScreenshot(path)) std::cout << path << "\n";
+    }
+
+    const std::shared_ptr<Screen>& root() { return root_; }
+    pf::EventLoop& loop() { return loop_; }
+
+  private:
+    std::string out_;
+    std::shared_ptr<pf::ManualClock> clock_ = std::make_shared<pf::ManualClock>();
+    pf::EventLoop loop_{clock_};
+    pf::HeadlessHost host_;
+    std::shared_ptr<Screen> root_;
+};
+
+std::shared_ptr<DIVUUser> sampleUser(bool guest) {
+    auto u = std::make_shared<DIVUUser>(
+        "77", guest ? "convidado7" : "ana", "segredo", guest ? "convidado7@guest.com" : "ana@mail.com",
+        guest ? "" : "Ana Lima", guest ? "" : "F", guest ? 0 : 631152000000.0);
+    u->coins = 12500;
+    return u;
+}
+
+pf::ListPtr sampleNotifications() {
+    auto list = pf::List::make();
+    for (const char* r : {"Novos itens na loja esta semana!;0x00FF00;app//buy_item;Zentaro;market",
+                          "bia te mandou uma mensagem;65280;app//user_message;bia;social",
+                          "emailNotConfirmed;0xFF0000;app//confirmEmail;Zentaro;system",
+                          "Complete seu perfil;0xFF0000;app//profile;Zentaro;user",
+                          "Leia as novas regras do torneio de Truco;0xFF0000;/regras.jsp;Zentaro"})
+        list->push(pf::Value(r));
+    return list;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: zt-menu-shots OUTPUT_FOLDER [NAME_FILTER]\n";
+        return 2;
+    }
+    const std::string filter = argc > 2 ? argv[2] : "";
+    Shots s(argv[1]);
+    for (bool landscape : {true, false}) {
+        const std::string o = landscape ? "_landscape" : "_portrait";
+        for (const char* menu : {"top_bar", "home_menu", "profile_menu", "credits_menu", "visitor_bar"}) {
+            const std::string name = std::string(menu) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(name.rfind("visitor", 0) == 0 ? nullptr : sampleUser(false));
+            auto bar = TopMenu::create();
+            s.root()->addChild(bar);
+            bar->checkifIsLogedin();
+            UserCredit::userCoinsCache = 12500;
+            bar->onGotUserCoins(pf::Value(12500));
+            bar->onGotNotifications(pf::Value(sampleNotifications()));
+            if (name.rfind("home", 0) == 0) bar->openMenuConfigurations(false);
+            if (name.rfind("profile", 0) == 0) {
+                bar->openMenuPerfil(false);
+                if (auto p = bar->profileMenu())
+                    p->onGotNotificationsProfile(pf::Value(sampleNotifications()));
+            }
+            if (name.rfind("credits", 0) == 0) bar->openMenuCredits(false);
+            s.shot(name);
+        }
+        for (const char* form :
+             {"profile_data", "profile_data_guest", "profile_password_change", "profile_password_create"}) {
+            const std::string name = std::string(form) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            const bool guest =
+                name.find("guest") != std::string::npos || name.find("create") != std::string::npos;
+            DIVUUser::setInstance(sampleUser(guest));
+            auto screen = std::make_shared<ProfileDataScreen>();
+            s.root()->addScreen(screen);
+            if (name.find("change") != std::string::npos) screen->onChangePass();
+            if (name.find("create") != std::string::npos) screen->insertPass();
+            s.shot(name);
+        }
+        for (const char* list : {"notifications", "notifications_empty"}) {
+            const std::string name = std::string(list) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto screen = std::make_shared<NotificationScreen>();
+            s.root()->addScreen(screen);
+            screen->setNotificationPanel(name.find("empty") != std::string::npos ? pf::List::make()
+                                                                                 : sampleNotifications());
+            s.shot(name);
+        }
+        if (wanted("pie" + o, filter)) {
+            s.orientation(landscape);
+            // Victories, defeats and draws stacked, each from where the one before ends.
+            double start = 0;
+            const std::pair<uint32_t, double> shares[] = {{0x2E86DE, 0.5}, {0xE04848, 0.3}, {0x9AA3B2, 0.2}};
+            for (const auto& [color, share] : shares) {
+                auto slice = std::make_shared<PerformancePieSlice>(color, 240);
+                slice->setX(landscape ? 448 : 200);
+                slice->setY(landscape ? 200 : 448);
+                slice->setStartAngle(start);
+                slice->setCurPieStep(start + share * 360);
+                start += share * 360;
+                s.root()->addChild(slice);
+            }
+            s.shot("pie" + o);
+        }
+    }
+    DIVUUser::setInstance(nullptr);
+    return 0;
+}
