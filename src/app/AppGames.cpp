@@ -1,6 +1,7 @@
 #include "app/AppGames.h"
 
 #include "buraco/BuracoRegistration.h"
+#include "sueca/SuecaRegistration.h"
 #include "truco/TrucoRegistration.h"
 
 namespace zt {
@@ -9,6 +10,7 @@ std::vector<GameRegistration> AppGames::all() {
     return {
         TrucoRegistration::make(),
         BuracoRegistration::make(),
+        SuecaRegistration::make(),
     };
 }
 
