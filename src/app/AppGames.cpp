@@ -2,6 +2,7 @@
 
 #include "buraco/BuracoRegistration.h"
 #include "sketch/SketchRegistration.h"
+#include "sueca/SuecaRegistration.h"
 #include "truco/TrucoRegistration.h"
 
 namespace zt {
@@ -11,6 +12,7 @@ std::vector<GameRegistration> AppGames::all() {
         TrucoRegistration::make(),
         BuracoRegistration::make(),
         SketchRegistration::make(),
+        SuecaRegistration::make(),
     };
 }
 

@@ -215,8 +215,8 @@ TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
 TEST_F(LobbyRoadTest, TrainingAtAGameWithoutATableSaysTheGameIsComing) {
     Register::getInstance().setValue("oldUser", true);
     ASSERT_TRUE(startOffline());
-    ASSERT_FALSE(zt::GameFactory::hasTable("SUECA"));
-    ASSERT_TRUE(openRooms("sueca"));
+    ASSERT_FALSE(zt::GameFactory::hasTable("TRILHA"));
+    ASSERT_TRUE(openRooms("trilha"));
     tap(roomButton("treinoButton"));
     ASSERT_TRUE(runUntil([&] { return stageShows(zt::ResourceBundle::get("gameTableSoon")); }, 15000));
     EXPECT_FALSE(table());

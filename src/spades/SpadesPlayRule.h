@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sueca/trick/TrickPlayRule.h"
+
+namespace zt {
+
+/// The Spades table's check of South's plays: a hand of only spades plays anything; no spade led before
+/// spades are broken; then follow suit (a void may trump). Whether a card would win plays no part.
+class SpadesPlayRule : public TrickPlayRule {
+  public:
+    PlayCheck check(const TrickView& view, const std::string& card) const override;
+};
+
+}  // namespace zt

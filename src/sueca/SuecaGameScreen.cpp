@@ -1,0 +1,168 @@
+#include "sueca/SuecaGameScreen.h"
+
+#include "graphics/shell/Entry.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableSeats.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/TextField.h"
+#include "sueca/SuecaClips.h"
+#include "sueca/system/SuecaSystem.h"
+#include "system/SysContainer2.h"
+#include "utils/AppShell.h"
+#include "utils/RemoteConfigFirebase.h"
+
+namespace zt {
+
+SuecaGameScreen::SuecaGameScreen(const std::string& gameType, const std::string& roomType,
+                                 const std::string& playerId, const pf::Value& extraArg, bool autoBot,
+                                 bool load)
+    : TrickGameScreen(gameType, roomType, playerId, extraArg, autoBot), loadGame_(load) {
+    setName("SuecaGameScreen");
+}
+
+SuecaGameScreen::~SuecaGameScreen() {
+    if (engine) engine->setGui({});
+}
+
+const pf::MethodTable& SuecaGameScreen::suecaMethods() {
+    static const pf::MethodTable table = [] {
+        auto t = pf::MethodTable::of<SuecaGameScreen>();
+        t.extend(GameScreen::tableMethods());
+        TrickGameScreen::addTrickMethods(t);
+        addSuecaMethods(t);
+        return t;
+    }();
+    return table;
+}
+
+void SuecaGameScreen::addSuecaMethods(pf::MethodTable& t) {
+    t.add("distributeSueca", &SuecaGameScreen::distributeSueca)
+        .add("distributeTrunfo", &SuecaGameScreen::distributeTrunfo)
+        .add("onLessThanTenPoints", &SuecaGameScreen::onLessThanTenPoints)
+        .add("updateFirstCardPlayed", &SuecaGameScreen::updateFirstCardPlayed)
+        .add("showNewPlayTimeSueca", &SuecaGameScreen::showNewPlayTimeSueca)
+        .add("setMatchPointsValue", &SuecaGameScreen::setMatchPointsValue)
+        .add("showPoints", &SuecaGameScreen::showPoints)
+        .add("updateScoreboard", &SuecaGameScreen::updateScoreboard)
+        .add("refreshTrunfo", &SuecaGameScreen::refreshTrunfo)
+        .add("setBandeirada", &SuecaGameScreen::setBandeirada)
+        .add("endMatch", &SuecaGameScreen::endMatch)
+        .add("setCanSave", &SuecaGameScreen::setCanSave)
+        .add("ignoreBotLevelSelection", &SuecaGameScreen::ignoreBotLevelSelection)
+        .add("getTutorialStep", &SuecaGameScreen::getTutorialStep)
+        .add("hideCardPoints", &SuecaGameScreen::hideCardPoints)
+        .add("setScoreboardStart", &SuecaGameScreen::setScoreboardStart)
+        .addRaw<SuecaGameScreen>(
+            "getMapByPositionOfOfflineBotsIndex", [](SuecaGameScreen& s, const pf::List&) {
+                return pf::Value(TableSeats::getMapByPositionOfOfflineBotsIndex(s.gameType));
+            });
+}
+
+const std::vector<std::string>& SuecaGameScreen::engineOnlyMethods() {
+    static const std::vector<std::string> names = {
+        "setCanSave",     "ignoreBotLevelSelection", "getTutorialStep",
+        "hideCardPoints", "setScoreboardStart",      "getMapByPositionOfOfflineBotsIndex"};
+    return names;
+}
+
+const pf::MethodTable& SuecaGameScreen::serverMethodTable() const {
+    static const pf::MethodTable table = suecaMethods().without(engineOnlyMethods());
+    return table;
+}
+
+pf::MovieClipPtr SuecaGameScreen::getGameScreen() {
+    return SuecaClips::suecaScreen(isLandscape());
+}
+
+void SuecaGameScreen::buildTable() {
+    southHandCardSpacing = isLandscape() ? 60 : 57;
+    TrickGameScreen::buildTable();
+    setText("nos_txt", getString("us"));
+    setText("eles_txt", getString("them"));
+    showPoints(false);
+    // The engine seats the players at once, before the first frame.
+    if (isTreino() && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
+}
+
+// ---------------------------------------------------------------------- layout
+
+double SuecaGameScreen::getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const {
+    const bool land = isLandscape();
+    if (seat == "SOUTH") {
+        if (land) return index * 60;
+        if (isDistribution) return index * 57;
+        // In portrait the shrinking hand stays centred.
+        return static_cast<int>(index * 57 + (10 - static_cast<int>(southHandList.size())) * 28.5 + 3);
+    }
+    if (seat == "NORTH") return land ? index * -25 : index * 25;
+    return 0;
+}
+
+double SuecaGameScreen::getOffsetYOnHand(const std::string& seat, int index) const {
+    const bool land = isLandscape();
+    if (seat == "EAST") return land ? index * -23 : index * 20;
+    if (seat == "WEST") return land ? index * 23 : index * 20;
+    return 0;
+}
+
+std::vector<CardPtr>& SuecaGameScreen::getCapturedCards(const std::string& seat) {
+    if (isLandscape()) return TrickGameScreen::getCapturedCards(seat);
+    // Upright, each side shares one pile.
+    return seat == "SOUTH" || seat == "NORTH" ? capturedNorth : capturedWest;
+}
+
+std::string SuecaGameScreen::getPlayerArea(const std::string& seat) const {
+    if (isLandscape()) return TrickGameScreen::getPlayerArea(seat);
+    return seat == "SOUTH" || seat == "NORTH" ? "captured_north" : "captured_west";
+}
+
+bool SuecaGameScreen::autoPlaysLastCard() const {
+    return RemoteConfigFirebase::isConfEnabled("SUECA_AUTO_PLAY_LAST_CARD",
+                                               AppShell::getEnviroment() != "prod");
+}
+
+void SuecaGameScreen::setText(const std::string& name, const std::string& text) {
+    if (auto t = getObjAs<pf::TextField>(name)) t->setText(text);
+}
+
+// ---------------------------------------------------------------------- the local engine
+
+void SuecaGameScreen::createLocalSystem() {
+    if (engine) engine->setGui({});
+    TableEngineLink::create<SuecaSystem>(
+        *this, [](std::weak_ptr<SystemTable> link) { return std::make_shared<SuecaSystem>(std::move(link)); },
+        [this](const std::shared_ptr<SuecaSystem>& made) {
+            engine = made;
+            attachEngine();
+        });
+    // The guided first game needs its table steps, which this table does not run yet: every match
+    // starts as a normal one.
+    engine->onBeginConfirmation();
+}
+
+bool SuecaGameScreen::restoreLocalSystem() {
+    return TableEngineLink::restore<SuecaSystem>(*this, [this](const std::shared_ptr<SuecaSystem>& saved) {
+               engine = saved;
+               attachEngine();
+           }) != nullptr;
+}
+
+void SuecaGameScreen::attachEngine() {
+    engine->setTimers(TableEngineLink::timersOf(*this));
+    SuecaFacts facts = SuecaFacts::fromApp();
+    facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
+    engine->setFacts(std::move(facts));
+}
+
+void SuecaGameScreen::ignoreBotLevelSelection() {
+    BotDificultyDialog::ignoreSelection();
+}
+
+void SuecaGameScreen::setScoreboardStart(double startMs) {
+    if (!(startMs > -1e15 && startMs < 1e15)) return;
+    if (scoreboard) scoreboard->start = static_cast<int64_t>(startMs);
+}
+
+}  // namespace zt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/OfflineGameFacts.h"
+
+namespace zt {
+
+/// What the Sueca engine reads from the app around it beyond every offline game's facts: the staff
+/// check, the tutorial's remote switch (whose default depends on the environment) and the store
+/// key it clears. A hook left empty answers a neutral default (no staff commands, no tutorial).
+struct SuecaFacts : OfflineGameFacts {
+    /// The environment's staff check (outside production, or a staff account).
+    std::function<bool()> cheatAllowed;
+    /// The remote switch "SUECA_TUTORIAL_ENABLED", read with its default.
+    std::function<bool()> tutorialSwitch;
+    /// Writes null under the key of the local store.
+    std::function<void(const std::string& key)> clearStoreKey;
+    /// Removes the saved Sueca games (a match that ends is never resumed).
+    std::function<void()> deleteSaves;
+
+    /// The app's facts: the signed-in user, the environment, remote configuration, the local store
+    /// and the bot chooser. The staff check is left empty (off): the table passes it in.
+    static SuecaFacts fromApp();
+
+    bool cheats() const { return cheatAllowed && cheatAllowed(); }
+    bool tutorialOn() const { return tutorialSwitch && tutorialSwitch(); }
+    void dropSaves() const {
+        if (deleteSaves) deleteSaves();
+    }
+    void clearKey(const std::string& key) const {
+        if (clearStoreKey) clearStoreKey(key);
+    }
+};
+
+}  // namespace zt

@@ -1,0 +1,54 @@
+#include <cstdlib>
+#include <sstream>
+
+#include "sueca/system/SuecaSystem.h"
+#include "sueca/system/SuecaSystemLog.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace s = detail::sueca;
+
+void SuecaSystem::onUserMessage(const std::string& text, bool) {
+    staffCommand(text);
+    tell("userMessage", {facts_.alias(), text, myPlayer});
+}
+
+bool SuecaSystem::staffCommand(const std::string& text) {
+    // Staff commands only where the environment's staff check allows them.
+    if (!facts_.cheats()) return false;
+    if (text.find("seed") != std::string::npos) {
+        std::istringstream words(text);
+        std::string first, second;
+        words >> first >> second;
+        char* end = nullptr;
+        const unsigned long seed = std::strtoul(second.c_str(), &end, 10);
+        if (second.empty() || *end != '\0' || seed == 0 || seed > 0xFFFFFFFFul) {
+            s::log().info("staff seed ignored: '{}' is no seed", second);
+            return false;
+        }
+        cheatSeed = static_cast<uint32_t>(seed);
+        return true;
+    }
+    if (text.find(STAFF_DEAL_WORD) != std::string::npos) {
+        if (!botSystem) return false;  // no match has started yet
+        fixedDeal_ = true;
+        for (int i = 0; i < 4; ++i) tell("hideCards", {seatOf(i)});
+        tell("hideDiscards");
+        tell("hideScreen");
+        discard = std::vector<std::string>(4);
+        trickLeader = -1;
+        botSystem->endTurn();
+        isStartedGame = awaitingEndMatch = false;
+        startGame(botLevel);
+        return true;
+    }
+    return false;
+}
+
+void SuecaSystem::onPropagableAction(const std::string& action, const pf::Value&) {
+    // The user left: no table call from now on, pending steps included.
+    if (action == "quit") setGui({});
+}
+
+}  // namespace zt

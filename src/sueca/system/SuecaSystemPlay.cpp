@@ -1,0 +1,150 @@
+#include "sueca/system/SuecaRules.h"
+#include "sueca/system/SuecaSystem.h"
+#include "sueca/system/SuecaSystemLog.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace s = detail::sueca;
+
+void SuecaSystem::onReadyToPlay() {
+    // Only at the start of a hand: a repeated call must not make a bot play twice.
+    const bool atStart = isStartedGame && dealAccepted && matchCounter == 1 && trickLeader < 0 &&
+                         hands[static_cast<size_t>(indexOf(firstPlayer))]->getLenght() == cardsPerPlayer;
+    if (!atStart) {
+        s::log().info("onReadyToPlay ignored: the hand is not at its start");
+        return;
+    }
+    tell("setCurrentPlayer", {currentPlayer});
+    tell("showNewPlayTimeSueca", {-1, currentPlayer});
+    if (currentPlayer != myPlayer) botPlay();
+}
+
+bool SuecaSystem::onUserPlay(const std::string& cardValue) {
+    if (currentPlayer != myPlayer) {
+        s::log().warn("onPlay refused: {} is not the user's to play now ({} is)", cardValue, currentPlayer);
+        return false;
+    }
+    if (onPlay(cardValue)) return true;
+    if (isStartedGame && dealAccepted && discard[static_cast<size_t>(currentPlayerIndex)].empty()) {
+        // A refused card still answers: the user is told and given the turn again, so the table never waits.
+        tell("errorMessage", {"firstsuit"});
+        tell("setCurrentPlayer", {myPlayer});
+        tell("showNewPlayTimeSueca", {-1, myPlayer});
+    }
+    return false;
+}
+
+bool SuecaSystem::onPlay(const std::string& cardValue) {
+    if (!isStartedGame || !dealAccepted) {
+        s::log().warn("onPlay refused: no hand is in play ({})", cardValue);
+        return false;
+    }
+    const size_t idx = static_cast<size_t>(currentPlayerIndex);
+    if (!discard[idx].empty()) {
+        s::log().warn("onPlay refused: {} has a card on the table already", currentPlayer);
+        return false;
+    }
+    const auto held = handCodes(currentPlayer);
+    if (!SuecaRules::canPlay(held, cardValue, firstSuitPlayed)) {
+        // Checked on every play, so that a restored match refuses a renege as a fresh one does.
+        s::log().warn("onPlay refused: {} may not play {} (led suit '{}')", currentPlayer, cardValue,
+                      firstSuitPlayed);
+        return false;
+    }
+    if (trickLeader < 0) {
+        firstSuitPlayed = SuecaRules::suitOf(cardValue);
+        trickLeader = currentPlayerIndex;
+    }
+    if (tutorial && currentPlayer == myPlayer && tutorialStep() == 8) tell("nextTutorialFrame");
+    tell("updateFirstCardPlayed", {firstSuitPlayed});
+    tell("playPiece", {currentPlayer, cardValue});
+    discard[idx] = cardValue;
+    hands[idx]->removeCardWithId(cardValue);
+    if (teamOf(currentPlayer) == 1)
+        playPts1 += SuecaRules::cardPoints(cardValue);
+    else
+        playPts2 += SuecaRules::cardPoints(cardValue);
+    if (trickInOrder().size() < 4)
+        passTurn();
+    else
+        completeTrick();
+    return true;
+}
+
+void SuecaSystem::passTurn() {
+    currentPlayerIndex = (currentPlayerIndex + 1) % 4;
+    currentPlayer = seatOf(currentPlayerIndex);
+    tell("setCurrentPlayer", {currentPlayer});
+    tell("showNewPlayTimeSueca", {-1, currentPlayer});
+    if (currentPlayer != myPlayer) botPlay();
+}
+
+void SuecaSystem::completeTrick() {
+    const std::string best = getHighestCardOnBoard(trickInOrder());
+    int winner = 0;
+    for (int i = 0; i < 4; ++i)
+        if (discard[static_cast<size_t>(i)] == best) winner = i;
+    const std::string winnerSeat = seatOf(winner);
+    if (teamOf(winnerSeat) == 1) {
+        team1WinThisRound = true;
+        team1Pts += playPts1 + playPts2;
+    } else {
+        team2WinThisRound = true;
+        team2Pts += playPts1 + playPts2;
+    }
+    tell("endTurn", {winnerSeat, team2Pts, team1Pts});
+    auto& pile = capturedCards[static_cast<size_t>(winner)];
+    for (const auto& c : trickInOrder()) pile.push_back(c);
+    if (tutorial && tutorialStep() == 9) {
+        // The tutorial shows the trick before it lets the engine go on.
+        winnerPlayerTutorial = winnerSeat;
+        return;
+    }
+    nextRound(winnerSeat);
+}
+
+void SuecaSystem::nextRound(const std::string& winnerPos) {
+    if (trickInOrder().size() < 4) {
+        s::log().warn("nextRound ignored: the trick on the table is not complete");
+        return;
+    }
+    tell("setCurrentPlayer", {winnerPos});
+    tell("showNewPlayTimeSueca", {-1, winnerPos});
+    playPts1 = playPts2 = 0;
+    discard = std::vector<std::string>(4);
+    firstSuitPlayed.clear();
+    trickLeader = -1;
+    currentPlayerIndex = indexOf(winnerPos);
+    currentPlayer = seatOf(currentPlayerIndex);
+    if (botSystem) botSystem->endTurn();
+    if (matchCounter < SuecaRules::CARDS_PER_PLAYER) {
+        ++matchCounter;
+        if (currentPlayer != myPlayer) botPlay();
+        return;
+    }
+    endHand();
+}
+
+void SuecaSystem::botPlay() {
+    if (lockBotPlays || !botSystem || !isStartedGame || !dealAccepted) return;
+    if (currentPlayer == myPlayer) return;  // the user's seat is the user's
+    relinkBot();
+    const bool forcedAce = tutorial && tutorialStep() == 5;
+    if (forcedAce) lockBotPlays = true;
+    std::string code;
+    const std::string seat = currentPlayer;
+    auto decide = [&] { code = botSystem->choose(seat, firstSuitPlayed, forcedAce); };
+    if (decisionMeter_)
+        decisionMeter_(decide);
+    else
+        decide();
+    botSystem->commit(seat, code);
+    if (forcedAce) tell("continueTutorial");
+}
+
+int SuecaSystem::tutorialStep() {
+    return tell("getTutorialStep").toInt();
+}
+
+}  // namespace zt

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/table/GameScreen.h"
+#include "sueca/trick/TrickPlayRule.h"
+
+namespace zt {
+
+class Card;
+using CardPtr = std::shared_ptr<Card>;
+
+/// The skeleton every trick table stands on (Sueca, Belote, Hearts, Spades): the four hands, the deck,
+/// the trick spots and the won-trick piles as card clips on the table clip, the seats, the animated deal,
+/// the sorted hand, turns held back during the deal, the tap that raises a card and the tap on the table
+/// that plays it after the game's local check, a played card's flight, the collection of a trick, the
+/// end-of-hand clean-up and the restore after a reconnection or from a saved game. Each game's table
+/// overrides the few hooks where it differs (offsets, pile layout, its play rule, its deal call).
+///
+/// Markers on the table clip (looked up in lower case): "deck", "hand_" / "discard_" / "captured_" /
+/// "avatar_game_" + seat, the drop zone `playArea` and the tap surface `clickArea`.
+///
+/// Files by concern: TrickGameScreen.cpp (making, calls, seats, lists), TrickGameScreenDeal.cpp (deck,
+/// deal and sort), TrickGameScreenPlay.cpp (turns, selection, plays, tricks, end of hand) and
+/// TrickGameScreenRefresh.cpp (the restore and the card style).
+class TrickGameScreen : public GameScreen {
+  public:
+    static constexpr double TAP_SLOP = 15;
+    static constexpr double RAISE_Y = 20;
+
+    TrickGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+                    const pf::Value& extraArg, bool autoBot = false);
+    ~TrickGameScreen() override;
+
+    /// The calls the server (or the local engine) may make on every trick table.
+    static void addTrickMethods(pf::MethodTable& t);
+
+    // ---------------------------------------------------------------- seats
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    void setUserVip(const std::string& position, bool isVip) override;
+    void hideHand(const std::string& position) override;
+    std::string getBeganAvatarEnter(const std::string& pos) const override;
+
+    // ---------------------------------------------------------------- deal
+    void beginDistribution() override;
+    void createDeck(int size);
+    void handSorted(const std::string& seat, const std::vector<std::string>& codes);
+    void turnFaceDown() { faceUp = false; }
+
+    // ---------------------------------------------------------------- turns and plays
+    void setCurrentPlayer(const std::string& position) override;
+    void playPiece(const std::string& seat, const std::string& code);
+    void endTurn(const std::string& winner, int theirPoints, int ourPoints);
+    void hideScreen();
+    void hideCards(const std::string& seat);
+    void hideDiscards();
+    void onSelectCard(const CardPtr& card);
+    void onClickedBoard();
+    bool isValidPlay(const CardPtr& card, bool showMessage = false);
+    void setCardsSelectable(bool selectable);
+    /// What the local check sees now.
+    TrickView trickView() const;
+
+    // ---------------------------------------------------------------- restore and looks
+    void beginRefresh();
+    void refreshHand(const std::string& seat, const std::vector<std::string>& codes);
+    void refreshMeld(const std::string& seat, const std::string& code);
+    void refreshCaptured(const std::string& seat, const std::vector<std::string>& codes, int theirPoints,
+                         int ourPoints);
+    void endRefresh();
+    void changeCardType(const std::string& cardType) override;
+
+    // ---------------------------------------------------------------- lists
+    /// The clip of the code in the hands (SOUTH, NORTH, WEST, EAST); null when no hand holds it.
+    CardPtr getCard(const std::string& code) const;
+    /// A new face-down clip of the table's game with the code (the game's placeholder when empty).
+    CardPtr createCard(const std::string& code = "");
+    std::vector<CardPtr>& getHandList(const std::string& seat);
+    const std::vector<CardPtr>& getHandList(const std::string& seat) const;
+    CardPtr getCardOnDiscard(const std::string& seat) const;
+    void setDiscardCard(const std::string& seat, const CardPtr& card);
+    /// Every clip of the hands, the piles and the trick off the table; all lists emptied.
+    void clearLists();
+    bool isLandscape() const;
+
+    std::vector<CardPtr> southHandList, westHandList, northHandList, eastHandList;
+    std::vector<CardPtr> deckList;
+    CardPtr discardSouth, discardNorth, discardEast, discardWest;
+    std::vector<CardPtr> capturedSouth, capturedNorth, capturedEast, capturedWest;
+    CardPtr selectedCard;
+    bool isCardsSelectable = false;
+    bool isFirstCurrentPlayerSet = false;
+    std::string firstCurrentPlayer;
+    bool faceUp = false;
+    double southHandCardSpacing = 60;
+    int deckSize = 0;
+    double delayOnRefresh = 7;
+    std::string firstPos;
+    std::string firstSuit;
+
+  protected:
+    void buildTable() override;
+
+    // ---------------------------------------------------------------- the games' hooks
+    /// Where a card of a seat's hand stands, from the seat's "hand_" marker.
+    virtual double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const = 0;
+    virtual double getOffsetYOnHand(const std::string& seat, int index) const = 0;
+    /// The won-trick pile of a seat and its marker.
+    virtual std::vector<CardPtr>& getCapturedCards(const std::string& seat);
+    virtual std::string getPlayerArea(const std::string& seat) const;
+    /// The game's check of South's plays (the follow-suit rule by default).
+    virtual const TrickPlayRule& playRule() const;
+    /// The code a deck clip carries until it is dealt.
+    virtual std::string placeholderCode() const { return "o01"; }
+    /// The game's per-hand flags at the start of a deal, and its own clips at set-up.
+    virtual void resetHandFlags() {}
+    virtual void hideGameClips() {}
+    /// The points of both sides after a trick (-1: none given).
+    virtual void showTrickPoints(int theirPoints, int ourPoints) {}
+    /// The game's hints for South's hand at South's turn.
+    virtual void refreshHints() {}
+    /// A remote switch of the game: the user's last card plays itself.
+    virtual bool autoPlaysLastCard() const { return false; }
+
+    /// Deals the codes to the seat from the deck, 0.1 s apart after the seats before it; with
+    /// `keepLast` the deck's last clip is never dealt (a game's trump step deals it).
+    void dealCards(const std::string& seat, const std::vector<std::string>& codes, bool keepLast);
+    /// Asks the server for South's sorted hand (the last step of a deal).
+    void sortHand();
+    void setCurrentPlayerFirstTime();
+    void desselectAllSouthHand();
+    void layOutSouthHand(double duration, bool queued);
+    void updateSouthHandLayers();
+    void updateScoreboardIndex();
+    void playCardSound();
+    /// The marker's place of the card at index i of the seat's hand.
+    pf::Point handPlace(const std::string& seat, int index, bool isDistribution) const;
+    pf::DisplayObjectPtr marker(const std::string& name) const;
+    void putOnTable(const CardPtr& card);
+    void takeOffTable(const CardPtr& card);
+    void sendPlay(const CardPtr& card);
+
+  private:
+    void showTurn(const std::string& seat);
+    void enableCardToPlay(const CardPtr& card, bool enable);
+    void endDistribution(const std::vector<std::string>& codes);
+    std::vector<pf::ListenerId> stageListeners_;
+    bool distributionEnded_ = false;
+};
+
+}  // namespace zt

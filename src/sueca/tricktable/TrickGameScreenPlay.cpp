@@ -1,0 +1,309 @@
+#include <algorithm>
+
+#include "avatar/Avatar.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/tween/Tween.h"
+#include "sound/GameSoundsFiles.h"
+#include "sueca/tricktable/TrickGameScreen.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double TURN_DELAY_S = 0.1;
+constexpr double PLAY_MOVE_S = 0.5;
+constexpr double RAISE_MOVE_S = 0.3;
+constexpr double WINNER_SHOWN_S = 1;
+constexpr double PILE_MOVE_S = 0.5;
+constexpr double LAST_CARD_DELAY_S = 0.2;
+
+const char* const SEATS[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+
+}  // namespace
+
+// ---------------------------------------------------------------------- turns
+
+void TrickGameScreen::setCurrentPlayer(const std::string& position) {
+    if (position.empty()) return;
+    turns().myTurn = position == myPlayerPos;
+    if (!isFirstCurrentPlayerSet) {
+        // The deal is still on the table: the turn shows once the sorted hand is laid out.
+        firstCurrentPlayer = position;
+        return;
+    }
+    std::vector<pf::AnimationPtr> steps;
+    steps.push_back(pf::Tween::delayedCall(
+        TURN_DELAY_S,
+        [this, position] {
+            for (const char* seat : SEATS) {
+                if (seat == position) continue;
+                if (auto light = getObj(std::string("current_player_") + TableText::lowerKey(seat)))
+                    light->setVisible(false);
+                if (auto a = getSeatAvatar(seat))
+                    if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+            }
+        },
+        {.owner = owner()}));
+    steps.push_back(
+        pf::Tween::delayedCall(TURN_DELAY_S, [this, position] { showTurn(position); }, {.owner = owner()}));
+    animTimeline->appendMultiple(steps);
+}
+
+void TrickGameScreen::showTurn(const std::string& seat) {
+    currentPlayerPosition = seat;
+    if (turns().isPlayingWithBots())
+        if (auto a = getSeatAvatar(seat))
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
+    if (seat != myPlayerPos) {
+        setCardsSelectable(false);
+        return;
+    }
+    animTimeline->append(
+        pf::Tween::delayedCall(TURN_DELAY_S, [this] { vibrateAndSound(); }, {.owner = owner()}));
+    refreshHints();
+    if (autoPlaysLastCard() && southHandList.size() == 1) {
+        setCardsSelectable(false);
+        animTimeline->append(pf::Tween::delayedCall(
+            LAST_CARD_DELAY_S,
+            [this] {
+                if (!southHandList.empty())
+                    propagateMethod("onPlay", pf::List::make({pf::Value(southHandList.front()->value())}));
+            },
+            {.owner = owner()}));
+        return;
+    }
+    setCardsSelectable(true);
+}
+
+void TrickGameScreen::setCardsSelectable(bool selectable) {
+    for (const auto& c : southHandList) enableCardToPlay(c, selectable);
+    isCardsSelectable = selectable;
+}
+
+void TrickGameScreen::enableCardToPlay(const CardPtr& card, bool enable) {
+    card->removeEventListeners(pf::MouseEvent::CLICK);
+    if (enable) {
+        std::weak_ptr<Card> weak = card;
+        card->addEventListener(
+            pf::MouseEvent::CLICK,
+            [this, weak](pf::Event&) {
+                if (auto c = weak.lock()) onSelectCard(c);
+            },
+            owner());
+    }
+    card->setMouseEnabled(enable);
+    card->setMouseChildren(enable);
+}
+
+// ---------------------------------------------------------------------- selecting and playing
+
+void TrickGameScreen::onSelectCard(const CardPtr& card) {
+    if (!isCardsSelectable ||
+        std::find(southHandList.begin(), southHandList.end(), card) == southHandList.end())
+        return;
+    auto m = marker("hand_south");
+    const double baseY = m ? m->y() : card->y();
+    if (card->selected()) {
+        selectedCard = nullptr;
+    } else {
+        desselectAllSouthHand();
+        selectedCard = card;
+    }
+    card->setSelected(!card->selected());
+    card->onSelected();
+    card->setSelected(selectedCard == card);
+    playCardSound();
+    pf::Tween::killTweensOf(*card);
+    pf::Tween::to(*card, RAISE_MOVE_S, {{"y", selectedCard == card ? baseY - RAISE_Y : baseY}},
+                  {.owner = owner()});
+}
+
+void TrickGameScreen::desselectAllSouthHand() {
+    auto m = marker("hand_south");
+    for (const auto& c : southHandList) {
+        if (!c->selected()) continue;
+        c->setSelected(false);
+        c->onSelected();
+        c->setSelected(false);
+        if (m) pf::Tween::to(*c, RAISE_MOVE_S, {{"y", m->y()}}, {.owner = owner()});
+    }
+    selectedCard = nullptr;
+}
+
+void TrickGameScreen::onClickedBoard() {
+    if (!selectedCard || currentPlayerPosition != myPlayerPos) return;
+    if (!isValidPlay(selectedCard, true)) return;
+    sendPlay(selectedCard);
+}
+
+void TrickGameScreen::sendPlay(const CardPtr& card) {
+    showLoadingIcon();
+    setCardsSelectable(false);
+    propagateMethod("onPlay", pf::List::make({pf::Value(card->value())}));
+}
+
+TrickView TrickGameScreen::trickView() const {
+    TrickView v;
+    v.myTurn = isMyTurn();
+    for (const auto& c : southHandList) v.southHand.push_back(c->value());
+    for (const char* seat : SEATS) v.handSizes.push_back(static_cast<int>(getHandList(seat).size()));
+    for (const char* seat : {"SOUTH", "NORTH", "EAST", "WEST"})
+        if (auto c = getCardOnDiscard(seat)) v.table.push_back({seat, c->value()});
+    v.firstSuit = firstSuit;
+    return v;
+}
+
+bool TrickGameScreen::isValidPlay(const CardPtr& card, bool showMessage) {
+    if (!card) return false;
+    const PlayCheck check = playRule().check(trickView(), card->value());
+    if (!check.allowed && showMessage && !check.message.empty()) errorMessage(check.message);
+    return check.allowed;
+}
+
+void TrickGameScreen::playPiece(const std::string& seat, const std::string& code) {
+    hideLoadingIcon();
+    isCardsSelectable = false;
+    auto card = getCard(code);
+    if (!card) return;
+    auto& hand = getHandList(seat);
+    const auto at = std::find(hand.begin(), hand.end(), card);
+    if (at == hand.end()) return;  // another seat's card: the call is wrong, the hands stay whole
+    hand.erase(at);
+    if (seat == myPlayerPos) {
+        selectedCard = nullptr;
+        setCardsSelectable(false);
+    }
+    setDiscardCard(seat, card);
+    std::vector<pf::AnimationPtr> moves;
+    if (auto spot = marker("discard_" + TableText::lowerKey(seat))) {
+        std::weak_ptr<Card> weak = card;
+        moves.push_back(pf::Tween::to(*card, PLAY_MOVE_S,
+                                      {{"x", spot->x()},
+                                       {"y", spot->y()},
+                                       {"scaleX", spot->scaleX()},
+                                       {"scaleY", spot->scaleX()},
+                                       {"rotation", spot->rotation()}},
+                                      {.onStart =
+                                           [this, weak] {
+                                               auto c = weak.lock();
+                                               if (!c) return;
+                                               if (c->selected()) {
+                                                   c->setSelected(false);
+                                                   c->onSelected();
+                                                   c->setSelected(false);
+                                               }
+                                               moveToTop(c);
+                                               playCardSound();
+                                               c->setFliped(false);
+                                           },
+                                       .owner = owner()}));
+    }
+    if (!faceUp) {
+        auto m = marker("hand_" + TableText::lowerKey(seat));
+        for (size_t i = 0; i < hand.size(); ++i) {
+            const pf::Point to = handPlace(seat, static_cast<int>(i), false);
+            moves.push_back(pf::Tween::to(
+                *hand[i], PLAY_MOVE_S,
+                {{"x", to.x}, {"y", m ? m->y() + getOffsetYOnHand(seat, static_cast<int>(i)) : to.y}},
+                {.owner = owner()}));
+        }
+    }
+    animTimeline->appendMultiple(moves);
+}
+
+// ---------------------------------------------------------------------- tricks
+
+void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ourPoints) {
+    auto winning = getCardOnDiscard(winner);
+    if (!winning) return;  // the trick stays on the table
+    auto& pile = getCapturedCards(winner);
+    auto area = marker(getPlayerArea(winner));
+    const size_t n = pile.size();
+    std::vector<CardPtr> trick;
+    for (const char* seat : {"SOUTH", "NORTH", "EAST", "WEST"}) trick.push_back(getCardOnDiscard(seat));
+    discardSouth = discardNorth = discardEast = discardWest = nullptr;
+    // The led suit ends with the trick at once: the next trick's lead may arrive before the collection
+    // shows, and the check of South's next card must see that lead, not lose it.
+    firstSuit.clear();
+    std::vector<pf::AnimationPtr> steps;
+    const bool ours = winner == "SOUTH" || winner == "NORTH";
+    std::weak_ptr<Card> weakWinner = winning;
+    steps.push_back(pf::Tween::delayedCall(
+        WINNER_SHOWN_S, [] {},
+        {.onStart =
+             [this, weakWinner, ours] {
+                 if (auto c = weakWinner.lock()) {
+                     moveToTop(c);
+                     c->setHighlightVazaWinnerManilha(true);
+                 }
+                 TableSound::play(ours ? GameSoundsFiles::VAZA_WINNER_SFX : GameSoundsFiles::VAZA_LOSER_SFX);
+                 if (auto mark = marker("first_suit"); mark && firstSuit.empty()) mark->setVisible(false);
+             },
+         .owner = owner()}));
+    int i = 0;
+    for (const auto& card : trick) {
+        if (!card) continue;
+        const int place = static_cast<int>(n) + i;
+        const double x = area ? static_cast<int>(area->x() - place / 2.0) : card->x();
+        const double y = area ? static_cast<int>(area->y() - place / 4.0) : card->y();
+        const double scale = area ? area->scaleX() : card->scaleX();
+        std::weak_ptr<Card> weak = card;
+        const int index = i;
+        steps.push_back(pf::Tween::to(*card, PILE_MOVE_S,
+                                      {{"x", x},
+                                       {"y", y},
+                                       {"scaleX", scale},
+                                       {"scaleY", scale},
+                                       {"rotation", area ? area->rotation() : 0}},
+                                      {.delay = WINNER_SHOWN_S,
+                                       .onStart =
+                                           [this, weak] {
+                                               auto c = weak.lock();
+                                               if (!c) return;
+                                               moveToTop(c);
+                                               c->setHighlight2(false);
+                                               c->setSelected(false);
+                                               c->setFliped(true);
+                                               c->showBelotePts(false);
+                                               updateScoreboardIndex();
+                                           },
+                                       .onComplete =
+                                           [weak, drawn = (n + 2 * static_cast<size_t>(index)) % 8 == 0] {
+                                               // The pile then holds n + i cards: one in eight is drawn.
+                                               if (auto c = weak.lock()) c->setVisible(drawn);
+                                           },
+                                       .owner = owner()}));
+        pile.push_back(card);
+        ++i;
+    }
+    if (theirPoints != -1)
+        steps.push_back(pf::Tween::delayedCall(
+            0.1, [this, theirPoints, ourPoints] { showTrickPoints(theirPoints, ourPoints); },
+            {.owner = owner()}));
+    animTimeline->appendMultiple(steps);
+}
+
+void TrickGameScreen::hideScreen() {
+    for (const char* seat : SEATS) {
+        for (const auto& c : getCapturedCards(seat)) takeOffTable(c);
+        if (auto light = getObj(std::string("current_player_") + TableText::lowerKey(seat)))
+            light->setVisible(false);
+        if (auto a = getSeatAvatar(seat))
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+    }
+    hideGameClips();
+}
+
+void TrickGameScreen::hideCards(const std::string& seat) {
+    for (const auto& c : getHandList(seat)) takeOffTable(c);
+}
+
+void TrickGameScreen::hideDiscards() {
+    for (const char* seat : SEATS) takeOffTable(getCardOnDiscard(seat));
+}
+
+}  // namespace zt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "sueca/system/SuecaFacts.h"
+
+namespace zt::test {
+
+/// The app around the engine as a test sets it: the user "me", no remote switch, marks and cleared
+/// keys kept in memory, the staff check as asked.
+struct SuecaTestWorld {
+    bool staff = false;
+    bool tutorialSwitch = false;
+    std::set<std::string> marks;
+    std::set<std::string> clearedKeys;
+    int savesDropped = 0;
+};
+
+SuecaFacts suecaTestFacts(const std::shared_ptr<SuecaTestWorld>& world);
+
+}  // namespace zt::test

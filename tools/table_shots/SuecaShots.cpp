@@ -1,0 +1,90 @@
+// The Sueca table in its states, driven from a fresh online table through its published methods as the
+// server drives it: the deal with the trump shown, a crowded trick in the middle of a hand, and the
+// end-of-hand panel.
+#include "TableShots.h"
+#include "sueca/SuecaClips.h"
+#include "sueca/SuecaGameScreen.h"
+#include "sueca/system/SuecaRules.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt::tools {
+
+namespace {
+
+constexpr int kSettleMs = 2000;
+
+/// A deal of the whole deck, SOUTH, WEST, NORTH and EAST in turn taking every fourth card; EAST's
+/// last card is the trump card.
+const std::vector<std::vector<std::string>>& hands() {
+    static const std::vector<std::vector<std::string>> h = [] {
+        std::vector<std::vector<std::string>> out(4);
+        const auto deck = SuecaRules::deckCodes();
+        for (size_t i = 0; i < deck.size(); ++i) out[i % 4].push_back(deck[i]);
+        return out;
+    }();
+    return h;
+}
+
+void seatAndDeal(ShotContext& c) {
+    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
+    c.call("enterPlayer", {"WEST", "bia", "av02"});
+    c.call("enterPlayer", {"NORTH", "caio", "av03"});
+    c.call("enterPlayer", {"EAST", "duda", "av04"});
+    c.advance(kSettleMs);
+    c.call("beginDistribution");
+    c.call("setMatchPointsValue", {0});
+    c.call("createDeck", {40});
+    const char* seats[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+    for (int i = 0; i < 4; ++i)
+        c.call("distributeSueca", {seats[i], pf::toValue(hands()[static_cast<size_t>(i)])});
+    c.call("distributeTrunfo", {"EAST", hands()[3].back()});
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.advance(9000);
+    c.call("handSorted", {"SOUTH", pf::toValue(SuecaRules::sortedHand(hands()[0]))});
+    c.advance(2000);
+}
+
+TableShots suecaShots() {
+    TableShots s;
+    s.table = "sueca";
+    s.open = [](TableStage& stage) {
+        SuecaClips::registerAll();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",sueca";
+        return stage.open<SuecaGameScreen>("SUECA", "GALERA");
+    };
+    s.shots = {
+        {"deal", "four seats, the user's ten cards sorted along the bottom, the others' backs, the trump box",
+         [](ShotContext& c) { seatAndDeal(c); }},
+        {"trick", "a trick of four cards in the middle, the led suit, the hand's points",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             c.call("updateFirstCardPlayed", {"o"});
+             c.call("playPiece", {"WEST", "o02a03"});
+             c.call("playPiece", {"NORTH", "o07a12"});
+             c.call("playPiece", {"EAST", "o04a05"});
+             c.call("playPiece", {"SOUTH", "o01a13"});
+             c.call("endTurn", {"SOUTH", 0, 21});
+             c.call("updateFirstCardPlayed", {"e"});
+             c.call("playPiece", {"SOUTH", "e07a12"});
+             c.call("playPiece", {"WEST", "e04a05"});
+             c.call("playPiece", {"NORTH", "e01a13"});
+             c.call("setCurrentPlayer", {"EAST"});
+             c.advance(5000);
+         }},
+        {"endOfHand", "the end-of-hand panel with both sides' points and the match score",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             c.call("endMatch",
+                    {pf::Map::make({{"TEAM1", 71}, {"TEAM2", 49}, {"TOTAL1", 1}, {"TOTAL2", 0}})});
+             c.advance(2500);
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar suecaPictures(TableShotsRegistrar::GAME,
+                                        [] { return std::vector<TableShots>{suecaShots()}; });
+
+}  // namespace
+
+}  // namespace zt::tools
