@@ -1,0 +1,153 @@
+#include "scala40/system/Scala40System.h"
+
+#include <algorithm>
+
+#include "platform/value/Convert.h"
+#include "platform/value/Map.h"
+#include "system/LocalEngineCalls.h"
+#include "system/SysError.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+Logger& scala40Log() {
+    static Logger& l = Logger::getLogger("scala40::Scala40System");
+    return l;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Scala40System::allSeats() {
+    static const std::vector<std::string> seats{"SOUTH", "WEST", "NORTH", "EAST"};
+    return seats;
+}
+
+Scala40System::Scala40System(std::weak_ptr<SystemTable> table, std::string gameTypeKey)
+    : gameType(std::move(gameTypeKey)), table_(std::move(table)) {}
+
+Scala40System::~Scala40System() {
+    cancelBotMoves();
+    if (timers_)
+        for (auto id : steps_) timers_->cancel(id);
+}
+
+void Scala40System::setTimers(std::shared_ptr<SystemTimers> timers) {
+    timers_ = std::move(timers);
+    animTimeline_.setTimers(timers_);
+}
+
+// ---------------------------------------------------------------------- the calls both ways
+
+pf::Value Scala40System::tell(const std::string& method, pf::List args) {
+    return LocalEngineCalls::tell(table_, method, args, scala40Log());
+}
+
+const pf::MethodTable& Scala40System::callsTable() {
+    static const pf::MethodTable table =
+        pf::MethodTable::of<Scala40System>()
+            .add("onBeginConfirmation", &Scala40System::onBeginConfirmation)
+            .add("onFillWithBots", &Scala40System::onFillWithBots, {pf::Value(EASY)})
+            .add("selectBotLevel", &Scala40System::selectBotLevel, {pf::Value(EASY)})
+            .add("enterPlayer", &Scala40System::enterPlayer, {pf::Value(""), pf::Value::null()})
+            .add("onReadyToPlay", &Scala40System::onReadyToPlay)
+            .add("startLockedMatch", &Scala40System::startLockedMatch)
+            .add("onPropagableAction", &Scala40System::onPropagableAction, {pf::Value::null()})
+            .add("onUserMessage", &Scala40System::onUserMessage, {pf::Value(true)});
+    return table;
+}
+
+const pf::MethodTable& Scala40System::methodTable() const {
+    // Every published call goes through answerCall, so that nothing the table
+    // sends ends in an error that escapes the engine.
+    static const pf::MethodTable table = LocalEngineCalls::published<Scala40System>(
+        callsTable(), [](Scala40System& s, const std::string& name, const pf::List& args) {
+            return s.answerCall(name, args);
+        });
+    return table;
+}
+
+pf::Value Scala40System::answerCall(const std::string& name, const pf::List& args) {
+    return LocalEngineCalls::answer(*this, callsTable(), name, args, scala40Log(), "Scala40System",
+                                    pf::Value(false));
+}
+
+SystemTimers::Id Scala40System::later(int64_t ms, std::function<void()> fn) {
+    if (!timers_) {
+        scala40Log().warn("No timers: a delayed step of {} ms is dropped", ms);
+        return 0;
+    }
+    std::weak_ptr<Scala40System> self = weak_from_this();
+    auto id = std::make_shared<SystemTimers::Id>(0);
+    *id = timers_->schedule(ms, [this, self, id, fn = std::move(fn)] {
+        auto keep = self.lock();
+        if (!keep) return;
+        std::erase(steps_, *id);
+        fn();
+    });
+    steps_.push_back(*id);
+    return *id;
+}
+
+void Scala40System::showMsgOnScreen(const std::string& key) {
+    if (hasGui()) tell("errorMessage", {key});
+}
+
+// ---------------------------------------------------------------------- small calls of the table
+
+void Scala40System::enterPlayer(const std::string& seat, const std::string& nick, const pf::Value&) {
+    if (std::find(allSeats().begin(), allSeats().end(), seat) == allSeats().end()) {
+        scala40Log().warn("enterPlayer for an unknown seat \"{}\" is ignored", seat);
+        return;
+    }
+    nickPerPosition[seat] = nick;
+}
+
+void Scala40System::onPropagableAction(const std::string& action, const pf::Value&) {
+    if (action != "quit") return;
+    // After quit nothing may reach the table: drop it and every delayed call.
+    table_.reset();
+    animTimeline_.clear();
+    cancelBotMoves();
+    if (timers_)
+        for (auto id : steps_) timers_->cancel(id);
+    steps_.clear();
+}
+
+void Scala40System::onUserMessage(const std::string& text, bool) {
+    tell("userMessage", {facts_.alias(), text, myPlayer});
+}
+
+// ---------------------------------------------------------------------- cards
+
+const SysContainerPtr& Scala40System::hand(const std::string& seat) const {
+    static const SysContainerPtr none;
+    auto it = hands.find(seat);
+    return it == hands.end() ? none : it->second;
+}
+
+void Scala40System::removeCardFromSysContainer(const std::string& card, const SysContainerPtr& container) {
+    if (!container || !container->removeCardWithId(card))
+        throw SysError("Scala40System.removeCardFromSysContainer, Could not remove card: " + card);
+}
+
+void Scala40System::moveDeckCardToHand(const std::string& card, const SysContainerPtr& container) {
+    auto c = deck->getCardById(card);
+    removeCardFromSysContainer(card, deck);
+    container->addCard(c);
+}
+
+pf::Value Scala40System::handsValue() const {
+    auto m = pf::Map::make();
+    for (const auto& seat : positions) m->put(seat, pf::toValue(hand(seat)->getCardsId()));
+    return pf::Value(m);
+}
+
+pf::Value Scala40System::pointsValue() const {
+    auto m = pf::Map::make();
+    for (const auto& [seat, points] : playersPoints) m->put(seat, pf::Value(points));
+    return pf::Value(m);
+}
+
+}  // namespace zt
