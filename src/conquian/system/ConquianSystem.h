@@ -1,0 +1,178 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conquian/system/ConquianBotDriver.h"
+#include "conquian/system/ConquianRules.h"
+#include "game/OfflineGameFacts.h"
+#include "platform/value/MethodTable.h"
+#include "platform/value/Record.h"
+#include "system/SystemTable.h"
+#include "system/SystemTimers.h"
+
+namespace zt {
+
+/// The offline rules engine of Conquián for three seats: the user at "SOUTH", bots at "EAST" and
+/// "NORTH". It takes the calls the table sends by name (methodTable), drives the bots' driver and
+/// calls the table back by name. It holds the whole game: deck, hands, melds on the table, the
+/// offered card and whose move and turn it is.
+///
+/// Every call of the table is checked before it changes anything: it must come on the user's move,
+/// in the phase it belongs to, with cards the user holds; anything else is logged and ignored.
+///
+/// Definitions by concern: ConquianSystem.cpp (making, the table's calls, start, deal, exchange),
+/// ConquianSystemTurns.cpp (draw, pass, quiero, pay, force and the move cycle) and
+/// ConquianSystemMelds.cpp (meld plays, buttons, going out and scoring).
+class ConquianSystem : public pf::Record, public pf::Invocable {
+  public:
+    static constexpr const char* ALIAS = "com.nordel.mobile.conquian.system.ConquianSystem";
+    using Ids = ConquianRules::Ids;
+    using Melds = ConquianRules::Melds;
+    using OptionalId = ConquianRules::OptionalId;
+
+    static constexpr int64_t FORCED_TAKE_MS = 500;
+    static constexpr int64_t TURN_PASS_MS = 1000;
+
+    ConquianSystem() = default;
+    ConquianSystem(std::weak_ptr<SystemTable> table, std::shared_ptr<SystemTimers> timers, bool tutorial);
+
+    void setGui(std::weak_ptr<SystemTable> table) { gui_ = std::move(table); }
+    void setTimers(std::shared_ptr<SystemTimers> timers) { timers_ = std::move(timers); }
+    void setFacts(OfflineGameFacts facts) { facts_ = std::move(facts); }
+    void setBot(std::shared_ptr<ConquianBotDriver> bot) { botSystem_ = std::move(bot); }
+    /// The staff switches: a fixed test deal, and a fixed seed for every deal (0: none).
+    void setStaffSwitches(bool cheatEnabled, int cheatSeed);
+    bool hasGui() const { return !gui_.expired(); }
+
+    /// The saved form: every field below but the table link and the tutorial flag.
+    const pf::RecordType& recordType() const override { return type(); }
+    static const pf::RecordType& type();
+    /// Registers the record of a saved game with the saved games (idempotent).
+    static void registerSaveClasses();
+    /// Every seat, hand and meld is there and the 40 cards are each held once.
+    bool restorable() const;
+    /// Redraws the table from a restored engine and resumes the game; false, with nothing sent,
+    /// when the restored state cannot be played on.
+    bool refresh();
+
+    // ------------------------------------------------------------------ the table's calls
+    const pf::MethodTable& methodTable() const override;
+    void onBeginConfirmation();
+    void onFillWithBots(int level);
+    void onReadyToPlay();
+    void onPlayMobile(const std::string& action, const pf::Value& card, const pf::Value& cards);
+    void deckBuyingCall();
+    void closeTutorial() { isTutorial = false; }
+    void nextPlayerTutorial();
+    void onEndGame();
+    void onPropagableAction(const std::string& action, const pf::Value& other);
+    void onUserMessage(const std::string& text, bool fromPanel);
+
+    // ------------------------------------------------------------------ the bots' operations (current
+    // player)
+    void deckBuying();
+    void pasarPlay();
+    void pagarPlay(std::string card);
+    void forzarPlay(OptionalId card);
+    /// A bot's complete new melds; ignored when they drop a card of the seat's melds.
+    void agruparBotPlay(const Melds& melds);
+    void cortarBotPlay();
+
+    // ------------------------------------------------------------------ rules the bots and tests read
+    /// The user's button set for the current position (and the quiero meld).
+    ConquianRules::Buttons checkMeldsToShowButtons() const;
+    /// The offered card fits a meld of "EAST" or "NORTH".
+    bool offeredForceable() const;
+    /// The seat's cards: its hand, the offered card and its meld cards.
+    Ids seatCards(const std::string& seat) const;
+    const Ids& hand(const std::string& seat) const;
+    const Melds& melds(const std::string& seat) const;
+    /// Every card of the game, each once: deck, hands, melds and the discard pile.
+    Ids allCards() const;
+    /// The points of the finished game, empty before the end.
+    const std::map<std::string, int>& points() const { return finalPoints; }
+    bool ended() const { return gameEnded; }
+    /// The points of the finished game, kept so that a game saved after its end comes back with them.
+    std::map<std::string, int> finalPoints;
+
+    // ------------------------------------------------------------------ state
+    bool isTutorial = false;
+    int cheatSeed = 0;
+    bool cheatEnabled = false;
+    std::string myPlayer = "SOUTH";
+    Ids positions;
+    std::map<std::string, int> botsToUse{{"EAST", 0}, {"NORTH", 1}};
+    int botLevel = 1;
+    std::string currentPlayer;
+    std::string turnOwner;
+    OptionalId currentPlayerPlay;
+    OptionalId positionForzarPlay;
+    Melds meldForzarPlay;
+    OptionalId cardToShowForzarMark;
+    OptionalId discardCard;
+    OptionalId oldDiscardCard;
+    /// The cards under the offered cards on the discard pile, bottom first.
+    Ids discardPile;
+    Ids meldsToSelect;
+    bool needCambiar = false;
+    bool needDiscard = false;
+    bool alreadyQuiero = false;
+    Ids deck;
+    std::map<std::string, Ids> hands;
+    std::map<std::string, Melds> meldsInBoard;
+    std::map<std::string, std::string> nickPerPosition;
+    std::map<std::string, std::string> playerActionMap;
+    std::map<std::string, std::string> playersAlreadyCambiarPlayed;
+    int64_t elapsedTime = 0;
+    /// The game has ended (going out or the empty deck); the engine waits for onEndGame.
+    bool gameEnded = false;
+    /// The seat named at the end ("" when the empty deck gave no single winner) and how it ended.
+    std::string winner;
+    bool deckRanOut = false;
+
+  private:
+    pf::Value tell(const std::string& method, pf::List args = {});
+    void after(int64_t ms, std::function<void()> step);
+    void startGame(int level);
+    void deal();
+    void dealFixed(const std::vector<Ids>& seatsCards, const Ids& topBottomFirst);
+    void recordCambiar(const std::string& giver, std::string code);
+    void cambiarPlay(std::string code);
+    void quieroPlay();
+    void userAgruparPlay(const Ids& selection);
+    void cortarPlay();
+    void nextPlayer();
+    void newTurn();
+    void usingDiscardToMeld(const Melds& melds);
+    bool checkForzarPlay(const std::string& card);
+    void showUserButtons();
+    void moveMeldToBoard(const std::string& seat, const Melds& melds, bool goingOut,
+                         const OptionalId& forcedCard = std::nullopt, bool forcedTake = false);
+    void removeFromHand(const std::string& seat, const Ids& cards);
+    void giveBotHand(const std::string& seat);
+    void setDriverDiscard();
+    void driverSetCurrentPlayer();
+    void showBalloon(const std::string& action, const std::string& seat);
+    void finish(const std::string& outSeat, const std::string& named, bool ranOut);
+    /// The points with `outSeat` going out (10) and the others at 8 less their hands, sent to the table.
+    void sendPoints(const std::string& outSeat);
+    void verifyWinner();
+    void refreshSeats();
+    void refreshPlay();
+    bool userMove(const std::string& what) const;
+    bool isBot(const std::string& seat) const { return seat != myPlayer; }
+
+    std::weak_ptr<SystemTable> gui_;
+    std::shared_ptr<SystemTimers> timers_;
+    std::shared_ptr<ConquianBotDriver> botSystem_;
+    OfflineGameFacts facts_;
+};
+
+using ConquianSystemPtr = std::shared_ptr<ConquianSystem>;
+
+}  // namespace zt

@@ -1,0 +1,237 @@
+#include "conquian/system/ConquianLog.h"
+#include "conquian/system/ConquianSystem.h"
+#include "conquian/system/ConquianValues.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+void ConquianSystem::deckBuying() {
+    if (gameEnded) return;
+    // The move cycle ends the game before a draw from an empty deck; this only guards it.
+    if (deck.empty()) {
+        verifyWinner();
+        return;
+    }
+    const std::string card = deck.back();
+    deck.pop_back();
+    tell("moveCardFromDeckToTrash", {card});
+    discardCard = card;
+    setDriverDiscard();
+    if (turnOwner == myPlayer && currentPlayer == myPlayer) {
+        showUserButtons();
+        tell("addActionButtons");
+    }
+}
+
+void ConquianSystem::showBalloon(const std::string& action, const std::string& seat) {
+    tell("showActionBalloon", {action, seat});
+}
+
+void ConquianSystem::pasarPlay() {
+    if (gameEnded) return;
+    showBalloon("pasar", currentPlayer);
+    playerActionMap[currentPlayer] = "pasar";
+    alreadyQuiero = false;
+    // After a quiero the offered card was shown in the hand: it goes back on the pile.
+    if (discardCard && currentPlayer == myPlayer)
+        tell("moveCardFromHandToTrash", {myPlayer, *discardCard, false});
+    nextPlayer();
+}
+
+void ConquianSystem::quieroPlay() {
+    if (!discardCard || alreadyQuiero || needDiscard) {
+        conquianLog().warn("Ignored QUIERO_PLAY: no card on offer to take");
+        return;
+    }
+    alreadyQuiero = true;
+    showBalloon("quiero", currentPlayer);
+    playerActionMap[currentPlayer] = "quiero";
+    std::vector<pf::Value> meld(meldsToSelect.begin(), meldsToSelect.end());
+    tell("moveCardFromTrashToHand", {currentPlayer, pf::Value::list(std::move(meld))});
+}
+
+void ConquianSystem::pagarPlay(std::string card) {
+    // Taken by value: a caller may pass a reference into the hand this removes it from.
+    if (gameEnded || !ConquianRules::contains(hands[currentPlayer], card)) {
+        conquianLog().warn("Ignored a pay with a card not in the hand: " + card);
+        return;
+    }
+    playerActionMap.clear();
+    playerActionMap[currentPlayer] = "pagar";
+    tell("moveCardFromHandToTrash", {currentPlayer, card, true, false});
+    removeFromHand(currentPlayer, {card});
+    if (discardCard) discardPile.push_back(*discardCard);
+    discardCard = card;
+    setDriverDiscard();
+    needDiscard = false;
+    positionForzarPlay.reset();
+    alreadyQuiero = false;
+    cardToShowForzarMark.reset();
+    currentPlayerPlay = currentPlayer;
+    tell("setCurrentPlayerPlay", {currentPlayer});
+    tell("setCurrentPlayerForzar", {pf::Value::null()});
+    if (isBot(currentPlayer)) giveBotHand(currentPlayer);
+    nextPlayer();
+}
+
+bool ConquianSystem::checkForzarPlay(const std::string& card) {
+    for (const auto& seat : ConquianRules::seats()) {
+        if (seat == currentPlayer || melds(seat).empty()) continue;
+        const int index = ConquianRules::fittingMeld(melds(seat), card);
+        if (index < 0) continue;
+        positionForzarPlay = seat;
+        tell("setCurrentPlayerForzar", {seat});
+        meldForzarPlay = melds(seat);
+        meldForzarPlay[static_cast<size_t>(index)].push_back(card);
+        playerActionMap[currentPlayer] = "forzar";
+        return true;
+    }
+    return false;
+}
+
+void ConquianSystem::forzarPlay(OptionalId card) {
+    if (gameEnded) return;
+    if (positionForzarPlay) {
+        // Supports the pending forcing play; otherwise a pass.
+        showBalloon("forzar", currentPlayer);
+        playerActionMap[currentPlayer] = "forzar";
+        nextPlayer();
+        return;
+    }
+    if (!card || card->empty()) {
+        bool couldForce = false;
+        for (const auto& c : hand(myPlayer))
+            for (const auto& seat : ConquianRules::seats())
+                if (seat != currentPlayer && ConquianRules::fittingMeld(melds(seat), c) >= 0)
+                    couldForce = true;
+        tell("showMessage", {couldForce ? "conquianNoCardToForzar" : "conquianCantForzar"});
+        return;
+    }
+    const bool offered = discardCard && *discardCard == *card;
+    if (!offered && !ConquianRules::contains(hand(currentPlayer), *card)) {
+        conquianLog().warn("Ignored a forcing play with a card the seat does not hold: " + *card);
+        return;
+    }
+    if (!checkForzarPlay(*card)) {
+        tell("showMessage", {"conquianForzarWrongCard"});
+        return;
+    }
+    alreadyQuiero = false;
+    cardToShowForzarMark = *card;
+    if (offered) {
+        showBalloon("forzar", currentPlayer);
+    } else {
+        tell("moveCardFromHandToTrash", {currentPlayer, *card, true, true});
+        removeFromHand(currentPlayer, {*card});
+        if (discardCard) discardPile.push_back(*discardCard);
+        discardCard = *card;
+        setDriverDiscard();
+        needDiscard = false;
+        if (isBot(currentPlayer)) giveBotHand(currentPlayer);
+    }
+    // In the tutorial the table's script passes the move on later.
+    if (!isTutorial) nextPlayer();
+}
+
+void ConquianSystem::nextPlayer() {
+    if (gameEnded) return;
+    currentPlayer = ConquianRules::nextSeat(currentPlayer);
+    const std::string seat = currentPlayer;
+    auto moveTo = [this, seat] {
+        driverSetCurrentPlayer();
+        if (isBot(seat)) {
+            if (botSystem_) botSystem_->onBotPlay();
+        } else {
+            showUserButtons();
+        }
+        tell("setCurrentPlayer", {seat});
+    };
+    if (positionForzarPlay && *positionForzarPlay == seat) {
+        after(FORCED_TAKE_MS, [this, seat] {
+            // The forced card joins the seat's melds with the take, so it is never in two places.
+            meldsInBoard[seat] = meldForzarPlay;
+            meldForzarPlay.clear();
+            tell("setMeldInGame", {seat, ConquianValues::melds(melds(seat))});
+            discardCard.reset();
+            setDriverDiscard();
+            positionForzarPlay.reset();
+            alreadyQuiero = true;
+            currentPlayerPlay = seat;
+            tell("setCurrentPlayerPlay", {seat});
+            tell("setCurrentPlayerForzar", {pf::Value::null()});
+            if (hand(seat).empty()) {
+                moveMeldToBoard(seat, melds(seat), true);
+                finish(seat, seat, false);
+                return;
+            }
+            moveMeldToBoard(seat, melds(seat), false, cardToShowForzarMark, true);
+            driverSetCurrentPlayer();
+            if (isBot(seat)) {
+                if (botSystem_) botSystem_->onBotForzar();
+            } else {
+                const auto best = ConquianRules::bestArrangement(seatCards(seat));
+                if (static_cast<int>(ConquianRules::cardsOf(best).size()) == ConquianRules::CARDS_TO_GO_OUT) {
+                    tell("setCanGoOut", {true});
+                    tell("showActionButtons", {"cortar"});
+                } else {
+                    needDiscard = true;
+                    tell("showActionButtons", {"agrupar_forzar_pagar"});
+                }
+            }
+            tell("setCurrentPlayer", {seat});
+        });
+        return;
+    }
+    if (positionForzarPlay) {
+        tell("setCurrentPlayerForzar", {*positionForzarPlay});
+        after(FORCED_TAKE_MS, moveTo);
+        return;
+    }
+    if (currentPlayerPlay && *currentPlayerPlay == seat) {
+        after(TURN_PASS_MS, [this] {
+            if (deck.empty()) {
+                verifyWinner();
+                return;
+            }
+            currentPlayerPlay.reset();
+            tell("setCurrentPlayerPlay", {pf::Value::null()});
+            newTurn();
+        });
+        return;
+    }
+    if (!currentPlayerPlay && seat == turnOwner) {
+        if (deck.empty()) {
+            verifyWinner();
+            return;
+        }
+        after(TURN_PASS_MS, [this] { newTurn(); });
+        return;
+    }
+    moveTo();
+}
+
+void ConquianSystem::newTurn() {
+    if (discardCard) {
+        discardPile.push_back(*discardCard);
+        oldDiscardCard = discardCard;
+        discardCard.reset();
+    }
+    setDriverDiscard();
+    tell("hideActionBalloon");
+    playerActionMap.clear();
+    alreadyQuiero = false;
+    needDiscard = false;
+    turnOwner = ConquianRules::nextSeat(turnOwner);
+    currentPlayer = turnOwner;
+    tell("setCurrentTurnOwner", {turnOwner});
+    tell("setCurrentPlayer", {currentPlayer});
+    driverSetCurrentPlayer();
+    if (isBot(currentPlayer) && botSystem_) botSystem_->onBotBuy();
+}
+
+void ConquianSystem::nextPlayerTutorial() {
+    isTutorial = false;
+    if (!positions.empty() && !gameEnded) nextPlayer();
+}
+
+}  // namespace zt

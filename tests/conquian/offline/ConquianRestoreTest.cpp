@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "conquian/system/ConquianSystem.h"
+#include "savegame/SaveGame.h"
+#include "support/ManualSystemTimers.h"
+#include "support/RecordingTable.h"
+#include "system/SysContainer2.h"
+
+namespace zt::test {
+namespace {
+
+/// Records what the engine tells the bots; the bots themselves make no move.
+class WatchingBots : public ConquianBotDriver {
+  public:
+    void setBotHand(const std::string&, const std::vector<std::string>&) override {}
+    std::string onCambiarPlay(const std::string&) override { return {}; }
+    void onBotPlay() override { told.push_back("onBotPlay"); }
+    void onBotBuy() override { told.push_back("onBotBuy"); }
+    void onBotForzar() override { told.push_back("onBotForzar"); }
+    void setCurrentPlayer(const std::string&) override {}
+    void setDiscardCard(const std::optional<std::string>&) override {}
+    std::vector<std::string> told;
+};
+
+class ConquianRestoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SysContainer2::rd() = Random(99);
+        engine = std::make_shared<ConquianSystem>(table, timers, false);
+        engine->setBot(bots);
+        send("onFillWithBots", {3});
+        send("onReadyToPlay");
+        send("onPlayMobile", {"CAMBIAR_PLAY", engine->hand("SOUTH").front(), pf::Value::list({})});
+    }
+    pf::Value send(const std::string& method, pf::List args = {}) {
+        return engine->methodTable().invoke(*engine, method, args);
+    }
+    /// Saves the engine, reads it back onto the same table and clock and redraws the table.
+    bool saveAndRefresh() {
+        ConquianSystem::registerSaveClasses();
+        const std::string bytes =
+            SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine)));
+        auto loaded = SaveGame::decodeSystem(bytes).recordAs<ConquianSystem>();
+        if (!loaded) {
+            ADD_FAILURE() << "the save reads back as no engine";
+            return false;
+        }
+        saved = engine;
+        engine = loaded;
+        engine->setGui(table);
+        engine->setTimers(timers);
+        engine->setBot(bots);
+        table->clear();
+        return engine->refresh();
+    }
+
+    std::shared_ptr<RecordingTable> table = std::make_shared<RecordingTable>();
+    std::shared_ptr<ManualSystemTimers> timers = std::make_shared<ManualSystemTimers>();
+    std::shared_ptr<WatchingBots> bots = std::make_shared<WatchingBots>();
+    ConquianSystemPtr engine;
+    ConquianSystemPtr saved;
+};
+
+TEST_F(ConquianRestoreTest, TheUserAsTurnOwnerCanDrawAfterARestore) {
+    ASSERT_TRUE(saveAndRefresh());
+    EXPECT_EQ(engine->hands, saved->hands);
+    EXPECT_EQ(engine->deck, saved->deck);
+    EXPECT_EQ(table->names({"beginDistribution", "clearLists", "refreshCardsInGame", "refreshDeckList",
+                            "refreshCurrentPlayer", "refreshEnded"}),
+              (std::vector<std::string>{"beginDistribution", "clearLists", "refreshCardsInGame",
+                                        "refreshDeckList", "refreshCurrentPlayer", "refreshEnded"}));
+    // No button set: the table asks the user to draw, and the draw is taken.
+    EXPECT_TRUE(table->last("refreshCurrentPlayer").args.at(5).isNull());
+    send("deckBuying");
+    EXPECT_EQ(engine->deck.size(), 15u);
+    EXPECT_EQ(table->count("moveCardFromDeckToTrash"), 1u);
+}
+
+TEST_F(ConquianRestoreTest, ABotToMoveResumesAtOnce) {
+    send("deckBuying");
+    send("onPlayMobile", {"PASAR_PLAY", pf::Value::null(), pf::Value::null()});
+    ASSERT_EQ(engine->currentPlayer, "EAST");
+    bots->told.clear();
+    ASSERT_TRUE(saveAndRefresh());
+    EXPECT_EQ(bots->told, (std::vector<std::string>{"onBotPlay"}));
+    EXPECT_EQ(table->texts("showActionBalloon"),
+              (std::vector<std::string>{"showActionBalloon(pasar,SOUTH)"}));
+}
+
+TEST_F(ConquianRestoreTest, ASaveBetweenACardComingBackAndTheNextTurnPassesTheTurn) {
+    send("deckBuying");
+    send("onPlayMobile", {"PASAR_PLAY", pf::Value::null(), pf::Value::null()});
+    engine->pasarPlay();  // "EAST"
+    engine->pasarPlay();  // "NORTH": the card is back with "SOUTH", the turn passes in 1 s
+    ASSERT_EQ(engine->currentPlayer, "SOUTH");
+    bots->told.clear();
+    ASSERT_TRUE(saveAndRefresh());
+    saved.reset();
+    timers->advance(5000);
+    EXPECT_EQ(engine->turnOwner, "EAST");
+    EXPECT_EQ(bots->told.back(), "onBotBuy");
+}
+
+TEST_F(ConquianRestoreTest, AGameSavedAfterItsEndComesBackWithItsPoints) {
+    while (!engine->deck.empty()) {
+        engine->discardPile.push_back(engine->deck.back());
+        engine->deck.pop_back();
+    }
+    engine->deckBuying();
+    ASSERT_TRUE(engine->ended());
+    ASSERT_TRUE(saveAndRefresh());
+    EXPECT_EQ(engine->points(), saved->points());
+    EXPECT_EQ(table->names({"setPlayerPoints", "cortarPlay"}),
+              (std::vector<std::string>{"setPlayerPoints", "cortarPlay"}));
+    EXPECT_EQ(table->last("cortarPlay").args.at(1).toBoolean(), true);
+}
+
+TEST_F(ConquianRestoreTest, ADamagedSaveIsRefusedWithNothingSent) {
+    engine->hands["EAST"].push_back(engine->hands["SOUTH"].front());  // a card twice
+    ASSERT_FALSE(saveAndRefresh());
+    EXPECT_TRUE(table->calls.empty());
+}
+
+}  // namespace
+}  // namespace zt::test
