@@ -19,10 +19,12 @@ std::vector<BackgammonMovePtr> BackgammonSystem::getPossibleRandomMoves() {
     if (!gameInProgress()) return candidates;
     auto values = getAvailableDiceNumbers();
     if (values.empty()) return candidates;
+    const auto left = values;
     if (isEveryDiceEqual()) values.resize(1);
     const std::string side = sideToMove();
     for (int value : values)
-        if (auto move = table->getRandomMove(side, value, draw())) candidates.push_back(std::move(move));
+        if (auto move = table->getRandomAllowedMove(side, left, value, draw()))
+            candidates.push_back(std::move(move));
     return candidates;
 }
 
@@ -54,8 +56,14 @@ void BackgammonSystem::callAI() {
     } catch (const std::exception& e) {
         // A failed search still answers: the bot plays a random legal move instead.
         botLog().exception(LogMessage("BackgammonSystem: the bot's search failed"), e);
-        const auto candidates = getPossibleRandomMoves();
-        if (!candidates.empty()) move = candidates.front();
+        try {
+            const auto candidates = getPossibleRandomMoves();
+            if (!candidates.empty()) move = candidates.front();
+        } catch (const std::exception& again) {
+            // Not even the throw's moves can be judged on this board: the bot's turn ends.
+            botLog().exception(LogMessage("BackgammonSystem: the bot has no move it can judge"), again);
+            return passTurn();
+        }
     }
     if (!move) return nextCurrentPlayer();
     BackGammonLogger::detail([&] { return "bot plays " + move->toString(); });

@@ -33,6 +33,14 @@ pf::Value BackgammonSelfPlay::send(const std::string& method, pf::List args) {
 }
 
 void BackgammonSelfPlay::onTableCall(const RecordingTable::Call& call) {
+    if (call.method == "rollBothDices") openThrow(call);
+    if (call.method == "movePiece" || call.method == "bearOffPiece" || call.method == "rescuePiece")
+        throwMove(call);
+    if (call.method == "setCurrentPlayer" && throw_ && !call.args.empty() &&
+        call.args.front().text() != throw_->side)
+        judgeThrow();
+    // A game may end with dice of its last throw left.
+    if (call.method == "endGameBackgammon") throw_.reset();
     if (call.method == "endGameBackgammon") endText_ = call.text();
     if (call.method == "endGame") {
         ended_ = true;
@@ -75,6 +83,41 @@ void BackgammonSelfPlay::userStep() {
         send("onBearOffPieceMobile", {source, *move->bearOffTo});
     else
         send("onMoveMobile", {source, move->to});
+}
+
+void BackgammonSelfPlay::openThrow(const RecordingTable::Call& call) {
+    if (throw_) judgeThrow();
+    if (!referee_->table || call.args.size() < 2) return;
+    const int a = static_cast<int>(call.args[0].asInt());
+    const int b = static_cast<int>(call.args[1].asInt());
+    throw_ = Throw{referee_->table->getClone(),
+                   referee_->sideToMove(),
+                   a == b ? std::vector<int>{a, a, a, a} : std::vector<int>{a, b},
+                   {}};
+}
+
+void BackgammonSelfPlay::throwMove(const RecordingTable::Call& call) {
+    if (!throw_ || call.args.empty()) return;
+    // The last argument names the die (1 or 2; a double's dice are 1, 1, 2, 2).
+    const auto id = call.args.back().asInt();
+    throw_->played.push_back(id == 2 ? throw_->values[1] : throw_->values[0]);
+}
+
+void BackgammonSelfPlay::judgeThrow() {
+    const Throw t = std::move(*throw_);
+    throw_.reset();
+    const int most = t.board->mostDicePlayable(t.side, t.values);
+    const std::string dice = std::to_string(t.values[0]) + "-" + std::to_string(t.values[1]);
+    if (static_cast<int>(t.played.size()) != most)
+        fail(t.side + "'s " + dice + " played " + std::to_string(t.played.size()) + " dice where " +
+             std::to_string(most) + " could be played");
+    if (most != 1 || t.values.size() != 2 || t.played.size() != 1) return;
+    int higher = 0;
+    for (int value : t.values)
+        if (value > higher && !t.board->getPossibleMoves(t.side, value).empty()) higher = value;
+    if (t.played.front() != higher)
+        fail(t.side + "'s " + dice + " played the " + std::to_string(t.played.front()) + " where only the " +
+             std::to_string(higher) + " was allowed");
 }
 
 std::string BackgammonSelfPlay::snapshot() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct BackgammonSelfPlayConfig {
 /// calls by the move-scoring search (level 2's, which reads the board from either side) at every
 /// level, so the levels of the bot at "NORTH" meet the same opponent; and after every step the board must
 /// hold fifteen pieces a side, each once, with no point shared; a wrong call changes nothing; the borne-off
-/// counts never fall; the match ends.
+/// counts never fall; every throw plays as many of its dice as it can, the higher when only one of two
+/// can be played; the match ends.
 class BackgammonSelfPlay : public SelfPlayGame {
   public:
     explicit BackgammonSelfPlay(BackgammonSelfPlayConfig config) : config_(config) {}
@@ -44,6 +46,17 @@ class BackgammonSelfPlay : public SelfPlayGame {
     void probe();
     pf::Value send(const std::string& method, pf::List args = {});
     std::string snapshot() const;
+    /// The throw being played: the board it was thrown on, its dice and the dice played so far.
+    struct Throw {
+        BackgammonTablePtr board;
+        std::string side;
+        std::vector<int> values;
+        std::vector<int> played;
+    };
+    void openThrow(const RecordingTable::Call& call);
+    void throwMove(const RecordingTable::Call& call);
+    /// The throw is over: it must have played the dice its rules ask for.
+    void judgeThrow();
 
     BackgammonSelfPlayConfig config_;
     std::shared_ptr<RecordingTable> table_ = std::make_shared<RecordingTable>();
@@ -56,6 +69,7 @@ class BackgammonSelfPlay : public SelfPlayGame {
     int lastNorthOff_ = 0;
     int userMoves_ = 0;
     std::string endText_;
+    std::optional<Throw> throw_;
 };
 
 }  // namespace zt::test

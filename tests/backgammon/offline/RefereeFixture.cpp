@@ -75,8 +75,9 @@ bool RefereeTest::step() {
         send("rollDices");
         return true;
     }
-    for (int value : referee->getAvailableDiceNumbers()) {
-        const auto moves = referee->table->getPossibleMoves("SOUTH", value);
+    const auto values = referee->getAvailableDiceNumbers();
+    for (int value : values) {
+        const auto moves = referee->table->getAllowedMoves("SOUTH", values, value);
         if (moves.empty()) continue;
         const auto& m = moves.front();
         const int source = m->from == -1 ? 25 : m->from;

@@ -30,7 +30,7 @@ class RefereeTest : public ::testing::Test {
                      std::vector<bool> used = {});
     pf::Value send(const std::string& method, pf::List args = {});
     void run(int64_t ms) { timers->advance(ms); }
-    /// The user's side plays the first legal move of its first die with one (or throws); the bot's
+    /// The user's side plays the first move the throw allows of its first die with one (or throws); the bot's
     /// steps run on the clock. One step at a time; false once the game is over.
     bool step();
     /// Saves the referee, drops it and reads it back, attached to the same table and clock.

@@ -86,10 +86,11 @@ TEST_F(RefereeTest, DoublesArePlayedFourTimesWithDiceIdsOneOneTwoTwo) {
 }
 
 TEST_F(RefereeTest, ADieLeftWithoutAMovePassesTheTurnAfterOneMove) {
-    // After 13>8 with the 5 the 6 has no move: 8>2 is blocked and SOUTH is not home yet.
+    // After 13>7 with the 6 the 5 has no move: 7>2 is blocked and SOUTH is not home yet (and the 5
+    // first would leave the 6 without one, so the higher die is the one played).
     setPosition(makeBoard({{13, 1}, {1, 14}}, {{2, 2}, {24, 13}}), "SOUTH", {6, 5});
-    send("onMoveMobile", {13, 8});
-    EXPECT_EQ(texts("movePiece"), Texts{"movePiece(13,8,2)"});
+    send("onMoveMobile", {13, 7});
+    EXPECT_EQ(texts("movePiece"), Texts{"movePiece(13,7,1)"});
     EXPECT_EQ(texts("setCurrentPlayer"), Texts{"setCurrentPlayer(NORTH)"});
 }
 
