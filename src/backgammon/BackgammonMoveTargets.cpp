@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backgammon/BackgammonDiceRule.h"
+
 namespace zt {
 
 std::vector<int> BackgammonMoveTargets::unusedDice() const {
@@ -111,7 +113,38 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
         }
         out.push_back(t);
     }
+    refuseWhatTheDiceForbid(point, out);
     return out;
+}
+
+std::vector<int> BackgammonMoveTargets::diceLeft() const {
+    auto entries = unusedDice();
+    if (dice_.isDouble()) return std::vector<int>(entries.size(), dice_.rolled1);
+    // A plain throw's entries end with the sum while both dice are left.
+    if (entries.size() == 3) entries.pop_back();
+    return entries;
+}
+
+void BackgammonMoveTargets::refuseWhatTheDiceForbid(int point, std::vector<Target>& targets) const {
+    const BackgammonDiceRule rule(board_, diceLeft(), downward_);
+    for (auto& t : targets) {
+        if (t.kind == Kind::Invalid) continue;
+        std::vector<int> steps;
+        if (dice_.isDouble()) {
+            steps.assign(static_cast<size_t>(t.entry), dice_.rolled1);
+        } else if (targets.size() == 3 && t.entry == 3) {
+            // The sum goes the way stepsForEntry sends it: through the smaller die while it stays open.
+            const bool viaSmaller = targets[0].kind != Kind::Invalid;
+            steps = viaSmaller ? std::vector{targets[0].value, targets[1].value}
+                               : std::vector{targets[1].value, targets[0].value};
+        } else {
+            steps = {t.value};
+        }
+        if (!rule.allows(point, steps)) {
+            t.kind = Kind::Invalid;
+            t.hasTile = false;
+        }
+    }
 }
 
 std::vector<std::string> BackgammonMoveTargets::resultList(const std::vector<Target>& targets) {
