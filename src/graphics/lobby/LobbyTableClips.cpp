@@ -344,19 +344,36 @@ MovieClipPtr LobbyTableClips::roomScreenSketch() {
 }
 
 MovieClipPtr LobbyTableClips::sessionButton() {
-    // Frame 1 a page, frame 2 the selected page; `fill` marks how full the page is.
+    // One plain and one "-selected" frame per stake colour; `room` shows the page number,
+    // `border` (portrait) and `borderLight` (landscape) how full the page is.
+    static const char* const COLORS[] = {"blue", "green", "red", "black"};
     auto mc = std::make_shared<MovieClip>();
-    mc->setTotalFrames(2);
-    mc->placeChild(K::roundRect(52, 44, 12, 0xFFFFFF, 0.14, 1.5, 0xFFFFFF), 1, 1);
-    mc->placeChild(K::roundRect(52, 44, 12, K::GOLD), 2, 2);
-    auto fill = K::rect(44, 4, 0x7CFC9A);
-    fill->setName("fill");
-    fill->setX(4);
-    fill->setY(36);
-    mc->placeChild(fill, 1, 2);
-    auto t = K::text("txt", "", 18, 0xFFFFFF, true, "center", 52);
+    mc->setTotalFrames(8);
+    int frame = 1;
+    for (const char* color : COLORS) {
+        const uint32_t felt = feltOf(color);
+        mc->addLabel(color, frame);
+        mc->placeChild(K::roundRect(52, 44, 12, felt, 0.55, 1.5, 0xFFFFFF), frame, frame);
+        mc->addLabel(std::string(color) + "-selected", frame + 1);
+        mc->placeChild(K::roundRect(52, 44, 12, K::GOLD, 1, 3, felt), frame + 1, frame + 1);
+        frame += 2;
+    }
+    // Frames 2 to 18 run from an empty page to a full one; frame 1 shows nothing.
+    auto fullnessBar = [](const std::string& name, uint32_t color) {
+        auto bar = std::make_shared<MovieClip>();
+        bar->setName(name);
+        bar->setTotalFrames(18);
+        for (int f = 3; f <= 18; ++f) bar->placeChild(K::rect(44.0 * (f - 2) / 16, 4, color), f, f);
+        bar->setX(4);
+        bar->setY(36);
+        bar->gotoAndStop(1);
+        return bar;
+    };
+    mc->placeChild(fullnessBar("border", 0x7CFC9A), 1, 8);
+    mc->placeChild(fullnessBar("borderLight", 0xC8FFD6), 1, 8);
+    auto t = K::text("room", "", 18, 0xFFFFFF, true, "center", 52);
     t->setY(8);
-    mc->placeChild(t, 1, 2);
+    mc->placeChild(t, 1, 8);
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
     mc->gotoAndStop(1);

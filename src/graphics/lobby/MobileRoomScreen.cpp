@@ -148,7 +148,7 @@ void MobileRoomScreen::initBg() {
 
     sessions_ = std::make_shared<SessionsBar>();
     sessions_->gotoAndStop(land ? 3 : 1);
-    sessions_->maxSessions = maxPages;
+    sessions_->setMaxSessions(maxPages);
     sessions_->roomType = roomType;
     sessions_->canChangeSession = [this] { return canChangeSession; };
     sessions_->listener = [this](int page, int previous) { changeSession(page, previous); };
@@ -320,7 +320,7 @@ void MobileRoomScreen::setPages(int count) {
     RoomScreen::setPages(count);
     if (count < 1) return;
     if (sessions_) {
-        sessions_->maxSessions = count;
+        sessions_->setMaxSessions(count);
         sessions_->changeSessionSelection(std::min(currentPage, count));
     }
     currentPage = std::min(currentPage, count);
@@ -366,7 +366,7 @@ void MobileRoomScreen::changeSession(int newSession, int oldSession) {
             previousPageCallback(false);
         }
         if (drag_) drag_->setCurrentPanelIndex(currentPage - 1);
-        if (sessions_) sessions_->setSelectedPage(newSession);
+        if (sessions_) sessions_->changeSessionSelection(newSession);
     } else {
         if (auto* c = content()) {
             pf::Tween::killTweensOf(*c);

@@ -1,9 +1,10 @@
 #include "graphics/lobby/SessionsBar.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "graphics/lobby/LobbyTableClips.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -13,98 +14,147 @@ namespace zt {
 using K = ShellClipKit;
 
 namespace {
-constexpr double BUTTON_W = 52, GAP = 6, BAR_H = 70;
+constexpr double SESSION_BUTTON_W = 52, SESSION_GAP = 6, SESSION_BAR_H = 70;
 }
 
 SessionsBar::SessionsBar() {
     setName("sessions");
-    // Frames 1 and 2 the portrait look, frame 3 the landscape one.
+    // Frame 1 the portrait look, frame 2 the trophy panel's, frame 3 the landscape one.
     setTotalFrames(3);
     // The band reaches down past the bar, over whatever lies below it.
-    placeChild(K::rect(640, BAR_H + 200, 0x0E2235), 1, 2);
-    placeChild(K::rect(1137, BAR_H + 200, 0x0E2235), 3, 3);
+    placeChild(K::rect(640, SESSION_BAR_H + 200, 0x0E2235), 1, 2);
+    placeChild(K::rect(1137, SESSION_BAR_H + 200, 0x0E2235), 3, 3);
     placeChild(K::rect(1137, 3, K::GOLD, 0.9), 1, 3);
     buttons_ = std::make_shared<pf::Sprite>();
     buttons_->setName("buttons");
     buttons_->setY(13);
     addChild(buttons_);
+    back_ = K::button("back", "<", SESSION_BUTTON_W, 44, K::BRAND);
+    next_ = K::button("next", ">", SESSION_BUTTON_W, 44, K::BRAND);
+    updateEventButtons();
     gotoAndStop(1);
 }
 
 int SessionsBar::groupSize() const {
-    return currentFrame() == 3 ? 20 : 6;
+    return currentFrame() == 3 ? LANDSCAPE_GROUP : PORTRAIT_GROUP;
+}
+
+void SessionsBar::setMaxSessions(int count) {
+    maxSessions_ = count;
+    const int size = Screen::isLandscape() ? LANDSCAPE_GROUP : PORTRAIT_GROUP;
+    maxPage = count > 0 ? (count + size - 1) / size : 0;
+}
+
+void SessionsBar::updateEventButtons() {
+    back_->removeEventListeners(pf::MouseEvent::CLICK);
+    next_->removeEventListeners(pf::MouseEvent::CLICK);
+    back_->addEventListener(
+        pf::MouseEvent::CLICK, [this](pf::Event&) { backGroup(); }, owner());
+    next_->addEventListener(
+        pf::MouseEvent::CLICK, [this](pf::Event&) { nextGroup(); }, owner());
+}
+
+std::string SessionsBar::colorOf(int page) const {
+    if (roomType != "ABONADOS") return "blue";
+    const auto& level = LobbyTablesHooks::hooks().tableColorOfPage;
+    const std::string color = level ? level(page) : std::string();
+    return color.empty() ? "blue" : color;
+}
+
+void SessionsBar::showFullness(pf::MovieClip& button, int page) const {
+    auto border = button.getChild<pf::MovieClip>("border");
+    auto light = button.getChild<pf::MovieClip>("borderLight");
+    if (border) border->setVisible(false);
+    if (light) light->setVisible(false);
+    if (fullness.empty()) return;
+    auto shown = currentFrame() == 3 ? light : border;
+    if (!shown) return;
+    const auto index = static_cast<size_t>(page - 1);
+    const double f = index < fullness.size() ? std::clamp(fullness[index], 0.0, 1.0) : 0.0;
+    shown->gotoAndStop(static_cast<int>(std::floor(f * 16 + 2)));
+    shown->setVisible(true);
+}
+
+pf::MovieClipPtr SessionsBar::pageButton(int page) const {
+    auto b = pf::ClipLibrary::createAs<pf::MovieClip>("SessionButton");
+    if (!b) return nullptr;
+    b->gotoAndStop(colorOf(page) + (page == selectedPage ? "-selected" : ""));
+    // After the frame change, which may bring the text anew.
+    if (auto t = b->getChild<pf::TextField>("room")) t->setText(std::to_string(page));
+    showFullness(*b, page);
+    return b;
 }
 
 void SessionsBar::updateSession() {
+    updateEventButtons();
     buttons_->removeChildren();
     const int size = groupSize();
-    firstOfGroup_ = std::max(1, firstOfGroup_);
-    const int last = std::min(maxSessions, firstOfGroup_ + size - 1);
+    const int first = (group - 1) * size + 1;
+    const int last = std::min(maxSessions_, first + size - 1);
+    const int shown = std::max(0, last - first + 1);
     const double width = currentFrame() == 3 ? 1137 : 640;
-    const int shown = last - firstOfGroup_ + 1;
-    const double total = shown * BUTTON_W + (shown - 1) * GAP + 2 * (BUTTON_W + GAP);
+    const double total = (shown + 2) * SESSION_BUTTON_W + (shown + 1) * SESSION_GAP;
     double x = (width - total) / 2;
-    auto arrow = [&](const std::string& name, const std::string& label, bool enabled, int target) {
-        auto b = K::button(name, label, BUTTON_W, 44, enabled ? K::BRAND : 0x2A3B4D);
-        b->setX(x);
-        b->setAlpha(enabled ? 1 : 0.4);
-        if (enabled)
-            b->addEventListener(
-                pf::MouseEvent::CLICK,
-                [this, target](pf::Event&) {
-                    firstOfGroup_ = target;
-                    updateSession();
-                },
-                owner());
-        buttons_->addChild(b);
-        x += BUTTON_W + GAP;
+    auto place = [&](const pf::DisplayObjectPtr& child) {
+        child->setX(x);
+        buttons_->addChild(child);
+        x += SESSION_BUTTON_W + SESSION_GAP;
     };
-    arrow("previousGroup", "<", firstOfGroup_ > 1, std::max(1, firstOfGroup_ - size));
-    for (int p = firstOfGroup_; p <= last; ++p) {
-        auto b = pf::ClipLibrary::createAs<pf::MovieClip>("SessionButton");
+    // The arrows are always there; dimmed where they would do nothing.
+    back_->setAlpha(group > 1 ? 1 : 0.4);
+    next_->setAlpha(group + 1 <= maxPage ? 1 : 0.4);
+    place(back_);
+    for (int i = 0; i < shown; ++i) {
+        const int page = first + i;
+        auto b = pageButton(page);
         if (!b) continue;
-        b->setName("page" + std::to_string(p));
-        b->gotoAndStop(p == selectedPage ? 2 : 1);
-        if (auto t = b->getChild<pf::TextField>("txt")) t->setText(std::to_string(p));
-        if (auto fill = b->getChildByName("fill")) {
-            const double f =
-                p - 1 < static_cast<int>(fullness.size()) ? fullness[static_cast<size_t>(p - 1)] : 0;
-            fill->setScaleX(std::clamp(f, 0.0, 1.0));
-            fill->setVisible(f > 0);
-        }
-        if (roomType == "ABONADOS") {
-            const std::string color = LobbyTablesHooks::hooks().tableColorOfPage(p);
-            if (!color.empty()) {
-                auto face = K::roundRect(BUTTON_W, 6, 3, LobbyTableClips::feltOf(color));
-                face->setY(-2);
-                b->addChildAt(face, 0);
-            }
-        }
-        b->setX(x);
+        b->setName("bt" + std::to_string(i + 1));
         b->addEventListener(
-            pf::MouseEvent::CLICK, [this, p](pf::Event&) { tapped(p); }, owner());
-        buttons_->addChild(b);
-        x += BUTTON_W + GAP;
+            pf::MouseEvent::CLICK, [this, page](pf::Event&) { tapped(page); }, owner());
+        place(b);
     }
-    arrow("nextGroup", ">", last < maxSessions, last + 1);
+    place(next_);
+}
+
+void SessionsBar::nextGroup() {
+    if (group + 1 > maxPage) return;
+    ++group;
+    updateSession();
+}
+
+void SessionsBar::backGroup() {
+    if (group <= 1) return;
+    --group;
+    updateSession();
+}
+
+void SessionsBar::markSelected(int page) {
+    selectedPage = page;
+    updateSession();
 }
 
 void SessionsBar::tapped(int page) {
     if (canChangeSession && !canChangeSession()) return;
-    const int previous = selectedPage;
-    if (listener) listener(page, previous);
+    const int old = selectedPage;
+    markSelected(page);
+    if (listener) listener(page, old);
 }
 
 void SessionsBar::setSelectedPage(int page) {
-    selectedPage = std::clamp(page, 1, std::max(1, maxSessions));
-    updateSession();
+    selectedPage = page;
 }
 
 void SessionsBar::changeSessionSelection(int page) {
     const int size = groupSize();
-    page = std::clamp(page, 1, std::max(1, maxSessions));
-    firstOfGroup_ = ((page - 1) / size) * size + 1;
-    setSelectedPage(page);
+    auto position = [&] { return page - (group - 1) * size - 1; };
+    if (position() >= size)
+        nextGroup();
+    else if (position() < 0)
+        backGroup();
+    const int k = position();
+    // Only a button the group shows can be selected: the page must exist and lie in it.
+    if (k < 0 || k >= size || page > maxSessions_) return;
+    markSelected(page);
 }
 
 }  // namespace zt

@@ -13,6 +13,7 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/ResumeRecord.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/TextField.h"
 
 namespace {
 
@@ -22,6 +23,19 @@ using pf::Value;
 class RoomListTest : public test::LobbyTest {
   protected:
     ~RoomListTest() override { LobbyTablesHooks::reset(); }
+    /// The page bar's button at a position of its group, or one of its arrows ("back", "next").
+    static pf::DisplayObjectPtr barChild(MobileRoomScreen& list, const std::string& name) {
+        auto row = list.sessions()->getChild<pf::Sprite>("buttons");
+        return row ? row->getChildByName(name) : nullptr;
+    }
+    static pf::DisplayObjectPtr pageButton(MobileRoomScreen& list, int position) {
+        return barChild(list, "bt" + std::to_string(position));
+    }
+    static std::string pageShown(MobileRoomScreen& list, int position) {
+        auto b = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(pageButton(list, position));
+        auto t = b ? std::dynamic_pointer_cast<pf::TextField>(b->getChildByName("room")) : nullptr;
+        return t ? t->text() : std::string();
+    }
 };
 
 TEST_F(RoomListTest, ATableListFollowsTheSeatsTheServerAnnouncesAndAFreeChairOpensTheTable) {
@@ -35,7 +49,7 @@ TEST_F(RoomListTest, ATableListFollowsTheSeatsTheServerAnnouncesAndAFreeChairOpe
     EXPECT_EQ(init[0].args[2].text(), "truco");
     EXPECT_EQ(init[0].args[3].text(), "GALERA");
     EXPECT_EQ(list->maxPages, 5);
-    EXPECT_EQ(list->sessions()->maxSessions, 5);
+    EXPECT_EQ(list->sessions()->maxSessions(), 5);
     // The first page's nine tables are on the list, seated as the server said.
     for (int n = 1; n <= 9; ++n) {
         auto w = list->tableWidget(n);
@@ -90,11 +104,10 @@ TEST_F(RoomListTest, TheFreeChairButtonAsksForAnyChairAndPagesComeWithThePageBar
     EXPECT_EQ(server.callsOf("MobileLoginHandler.enterFreeChair")[0].args[0].text(), "ana");
     zt::Screen::removeSimpleLoading();
     // Landscape: page 2 from the page bar slides in over a second, with its seats asked for.
-    auto page2 = list->sessions()->getChild<pf::Sprite>("buttons")->getChildByName("page2");
-    tap(page2);
+    ASSERT_TRUE(host.tapObject(*pageButton(*list, 2)));
     run(300);
     EXPECT_FALSE(list->canChangeSession);
-    tap(list->sessions()->getChild<pf::Sprite>("buttons")->getChildByName("page3"));  // ignored while sliding
+    ASSERT_TRUE(host.tapObject(*pageButton(*list, 3)));  // ignored while sliding
     ASSERT_TRUE(runUntil([&] { return list->canChangeSession; }, 3000));
     EXPECT_EQ(list->currentPage, 2);
     auto asked = server.callsOf("MobileLoginHandler.requestRoomTableUses");
@@ -104,6 +117,44 @@ TEST_F(RoomListTest, TheFreeChairButtonAsksForAnyChairAndPagesComeWithThePageBar
     EXPECT_EQ(list->tableWidget(10)->parent(), list->content());
     EXPECT_NE(list->tableWidget(1)->parent(), list->content());
     EXPECT_EQ(list->sessions()->selectedPage, 2);
+}
+
+TEST_F(RoomListTest, ThePageBarBrowsesGroupsByItsArrowsAndATapInTheNextGroupSlidesThere) {
+    signIn();
+    answerRoom(45);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    auto bar = list->sessions();
+    EXPECT_EQ(bar->maxSessions(), 45);
+    EXPECT_EQ(bar->maxPage, 3);
+    EXPECT_EQ(pageShown(*list, 1), "1");
+    EXPECT_EQ(pageShown(*list, 20), "20");
+    // Back on the first group does nothing; next shows 21 to 40, the selection kept on page 1.
+    ASSERT_TRUE(host.tapObject(*barChild(*list, "back")));
+    EXPECT_EQ(bar->group, 1);
+    ASSERT_TRUE(host.tapObject(*barChild(*list, "next")));
+    run(50);
+    EXPECT_EQ(bar->group, 2);
+    EXPECT_EQ(pageShown(*list, 1), "21");
+    EXPECT_EQ(bar->selectedPage, 1);
+    EXPECT_EQ(list->currentPage, 1);
+    ASSERT_TRUE(host.tapObject(*pageButton(*list, 1)));
+    ASSERT_TRUE(runUntil([&] { return list->canChangeSession && list->currentPage == 21; }, 5000));
+    EXPECT_EQ(bar->selectedPage, 21);
+    auto selected = std::dynamic_pointer_cast<pf::MovieClip>(pageButton(*list, 1));
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->currentLabel(), "blue-selected");
+    auto asked = server.callsOf("MobileLoginHandler.requestRoomTableUses");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().args[1].toInt(), 21);
+    // The last group is short and the next arrow stops there.
+    ASSERT_TRUE(host.tapObject(*barChild(*list, "next")));
+    ASSERT_TRUE(host.tapObject(*barChild(*list, "next")));
+    run(50);
+    EXPECT_EQ(bar->group, 3);
+    EXPECT_EQ(pageShown(*list, 5), "45");
+    EXPECT_FALSE(pageButton(*list, 6));
+    EXPECT_EQ(list->currentPage, 21);
 }
 
 TEST_F(RoomListTest, AFailedPriceQueryEntersNothingAndAPriceAsksForTheFee) {
@@ -272,6 +323,35 @@ TEST_F(RoomListTest, AStakeRoomShowsItsLevelAlertWhenThePageChangesColour) {
     ASSERT_TRUE(alert()->visible());
     EXPECT_EQ(alert()->currentFrameLabel(), "red");
     EXPECT_NE(alert()->getChild<pf::TextField>("pingoTable")->text().find("10.000"), std::string::npos);
+}
+
+TEST_F(RoomListTest, InPortraitAStakeRoomsBarShowsSixLevelColouredPagesAndATapScrollsToOne) {
+    LobbyTablesHooks::Hooks h;
+    h.tableColorOfPage = [](int page) { return std::string(page <= 4 ? "green" : "blue"); };
+    signIn();
+    LobbyTablesHooks::set(h);
+    orientation(false);
+    answerRoom(13);
+    auto list = openList("truco", "ABONADOS");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    auto bar = list->sessions();
+    EXPECT_EQ(bar->maxPage, 3);
+    EXPECT_EQ(pageShown(*list, 6), "6");
+    EXPECT_FALSE(pageButton(*list, 7));
+    auto label = [&](int position) {
+        auto b = std::dynamic_pointer_cast<pf::MovieClip>(pageButton(*list, position));
+        return b ? b->currentLabel() : std::string();
+    };
+    EXPECT_EQ(label(1), "green-selected");
+    EXPECT_EQ(label(5), "blue");
+    ASSERT_TRUE(host.tapObject(*pageButton(*list, 5)));
+    run(300);
+    EXPECT_EQ(bar->selectedPage, 5);
+    EXPECT_EQ(label(5), "blue-selected");
+    EXPECT_EQ(label(1), "green");
+    EXPECT_EQ(list->getDragContainerY(), -list->pageHeight() * 4);
+    ASSERT_TRUE(list->tableLimitAlert()->visible());
+    EXPECT_EQ(list->tableLimitAlert()->currentFrameLabel(), "blue");
 }
 
 TEST_F(RoomListTest, EscapeClosesTheOpenChatFirstAndThenLeavesTheList) {
