@@ -201,25 +201,7 @@ void SuecaGameScreen::closeMatchScreen() {
 
 void SuecaGameScreen::endGame(const pf::MapPtr& gameInfo) {
     const auto points = scoreboard ? scoreboard->getScores() : std::array<int, 2>{0, 0};
-    const pf::MapPtr& finalNames = seats().finalScreenNames;
-    auto names = [&finalNames](std::initializer_list<const char*> seatList) {
-        auto list = pf::List::make();
-        for (const char* s : seatList)
-            list->push_back(finalNames->hasValue(s) ? finalNames->get(s) : pf::Value(""));
-        return list;
-    };
-    auto avatars = pf::List::make();
-    for (const char* s : {"SOUTH", "NORTH", "WEST", "EAST"}) {
-        auto seat = seats().playersAvatars->hasValue(s) ? getSeatAvatar(s) : nullptr;
-        avatars->push_back(seat ? pf::Value(seat) : pf::Value::null());
-    }
-    auto info = pf::Map::make({{"T1_NAMES", pf::Value(names({"SOUTH", "NORTH"}))},
-                               {"T1", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(points[0])}}))},
-                               {"T2_NAMES", pf::Value(names({"WEST", "EAST"}))},
-                               {"T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(points[1])}}))},
-                               {"AVATARS", pf::Value(avatars)}});
-    if (matchEnd().rankingData) info->put("RANKING_DATA", pf::Value(matchEnd().rankingData));
-    info->put("MY_POINTS", pf::Value(matchEnd().myPoints));
+    auto info = matchEnd().teamsFinalInfo({"SOUTH", "NORTH"}, {"WEST", "EAST"}, points);
     closeMatchScreen();
     clearLists();
     hideGameClips();

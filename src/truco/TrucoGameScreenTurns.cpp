@@ -781,26 +781,7 @@ void TrucoGameScreen::endGameTruco(const pf::MapPtr&) {
         isTwoPlayers() ? std::vector<std::string>{"SOUTH"} : std::vector<std::string>{"SOUTH", "NORTH"};
     const std::vector<std::string> team2 =
         isTwoPlayers() ? std::vector<std::string>{"NORTH"} : std::vector<std::string>{"WEST", "EAST"};
-    const pf::MapPtr& finalNames = seats().finalScreenNames;
-    auto names = [&finalNames](const std::vector<std::string>& seats) {
-        auto list = pf::List::make();
-        for (const auto& s : seats)
-            list->push_back(finalNames->hasValue(s) ? finalNames->get(s) : pf::Value(""));
-        return list;
-    };
-    // The seats' own avatar widgets: the end screen copies each player's picture from them.
-    auto avatars = pf::List::make();
-    for (const char* s : {"SOUTH", "NORTH", "WEST", "EAST"}) {
-        auto seat = seats().playersAvatars->hasValue(s) ? getSeatAvatar(s) : nullptr;
-        avatars->push_back(seat ? pf::Value(seat) : pf::Value::null());
-    }
-    auto info = pf::Map::make({{"T1_NAMES", pf::Value(names(team1))},
-                               {"T1", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(points[0])}}))},
-                               {"T2_NAMES", pf::Value(names(team2))},
-                               {"T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(points[1])}}))},
-                               {"AVATARS", pf::Value(avatars)}});
-    if (matchEnd().rankingData) info->put("RANKING_DATA", pf::Value(matchEnd().rankingData));
-    info->put("MY_POINTS", pf::Value(matchEnd().myPoints));
+    auto info = matchEnd().teamsFinalInfo(team1, team2, points);
     gameScreenToCloseAfterInterestial = std::dynamic_pointer_cast<GameScreen>(self());
     for (const auto& seat : directions) stopPlayTime(seat);
     openFinalScreen(info);

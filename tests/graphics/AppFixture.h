@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "app/AppStart.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
@@ -14,8 +15,9 @@
 #include "game/WebRequest.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/account/TermsDialog.h"
-#include "app/AppStart.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/GuidedTutorial.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
@@ -27,6 +29,7 @@
 #include "savegame/SaveGame.h"
 #include "support/HttpServer.h"
 #include "support/SeededBuracoBots.h"
+#include "support/TrainingSetup.h"
 #include "utils/RemoteConfigFirebase.h"
 
 namespace zt::test {
@@ -158,6 +161,55 @@ class AppTest : public ShellTest {
     bool stageShows(const std::string& text) const {
         auto all = textsOnStage();
         return std::find(all.begin(), all.end(), text) != all.end();
+    }
+
+    /// The road of a user who has seen the room tutorial, from the app's start to a game's training
+    /// table by taps: sign-in by the stored account, the game choice, the game's tile, its rooms,
+    /// the training room, then the bots' level ("easy", "medium", "hard") and play. `table` is the
+    /// table once its game has begun.
+    template <class Table>
+    void tapIntoTrainingTable(const std::string& game, const std::string& level, Table*& table) {
+        table = nullptr;
+        acceptLogin("ana", "segredo");
+        storeAccount("ana", "segredo");
+        // The room buttons are the top of the screen.
+        Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+        server.answer(
+            "MobileLoginHandler.getAvaibleRooms",
+            pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
+        start();
+        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+        auto* lobby = dynamic_cast<GameChoiceScreen*>(active());
+        ASSERT_TRUE(lobby && lobby->panelContent());
+        auto tile = lobby->panelContent()->getChildByName(game);
+        ASSERT_TRUE(tile) << game;
+        ASSERT_TRUE(host.tapObject(*tile));
+        // The tile leads to the game's rooms, and the training room to the table.
+        ASSERT_TRUE(runUntil([&] { return active() && active()->is(ScreenKind::RoomChoice); }, 3000));
+        auto* rooms = dynamic_cast<RoomChoiceScreen*>(active());
+        ASSERT_TRUE(rooms);
+        ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+        showTrainingSetup(game);
+        auto training = rooms->content->getChildByName("treinoButton");
+        ASSERT_TRUE(training);
+        ASSERT_TRUE(host.tapObject(*training));
+        ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+        auto* opened = dynamic_cast<Table*>(active());
+        ASSERT_TRUE(opened);
+        std::shared_ptr<pf::DisplayObject> dialog;
+        ASSERT_TRUE(runUntil(
+            [&] { return (dialog = opened->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+            5000));
+        auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
+        ASSERT_TRUE(levels);
+        for (const std::string& button : {level, std::string("playButton")}) {
+            auto b = levels->getChildByName(button);
+            ASSERT_TRUE(b) << button;
+            ASSERT_TRUE(host.tapObject(*b)) << button;
+            run(100);
+        }
+        ASSERT_TRUE(runUntil([&] { return opened->hasGameBegan(); }, 10000));
+        table = opened;
     }
 
     std::shared_ptr<MainApp> main_;

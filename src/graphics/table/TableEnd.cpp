@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "avatar/Avatar.h"
 #include "connection/DIVUSharedController.h"
 #include "extension/AchievementExtension.h"
 #include "extension/AdvertsExtension.h"
@@ -234,6 +235,31 @@ bool TableEnd::openFinalScreen(const pf::MapPtr& gameInfo) {
     finalScreen = screen;
     table_.addScreen(screen);
     return true;
+}
+
+pf::MapPtr TableEnd::teamsFinalInfo(const std::vector<std::string>& team1,
+                                    const std::vector<std::string>& team2,
+                                    const std::array<int, 2>& points) const {
+    const pf::MapPtr& finalNames = table_.seats().finalScreenNames;
+    auto names = [&finalNames](const std::vector<std::string>& seats) {
+        auto list = pf::List::make();
+        for (const auto& s : seats)
+            list->push_back(finalNames->hasValue(s) ? finalNames->get(s) : pf::Value(""));
+        return list;
+    };
+    auto avatars = pf::List::make();
+    for (const char* s : {"SOUTH", "NORTH", "WEST", "EAST"}) {
+        auto seat = table_.seats().playersAvatars->hasValue(s) ? table_.getSeatAvatar(s) : nullptr;
+        avatars->push_back(seat ? pf::Value(seat) : pf::Value::null());
+    }
+    auto info = pf::Map::make({{"T1_NAMES", pf::Value(names(team1))},
+                               {"T1", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(points[0])}}))},
+                               {"T2_NAMES", pf::Value(names(team2))},
+                               {"T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(points[1])}}))},
+                               {"AVATARS", pf::Value(avatars)}});
+    if (rankingData) info->put("RANKING_DATA", pf::Value(rankingData));
+    info->put("MY_POINTS", pf::Value(myPoints));
+    return info;
 }
 
 void TableEnd::closeFinalScreen() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/value/Map.h"
 
@@ -41,6 +43,11 @@ class TableEnd {
     void onServerCallback(const pf::Value& userStreak);
     void notifyServerGameEnded();
     bool openFinalScreen(const pf::MapPtr& gameInfo);
+    /// What a two-team table hands to the end-of-match screen: each team's names by seat (empty
+    /// for a seat without one), its points, every seat's avatar widget (the screen copies the
+    /// pictures from them), and the ranking data and points the server sent for this match.
+    pf::MapPtr teamsFinalInfo(const std::vector<std::string>& team1, const std::vector<std::string>& team2,
+                              const std::array<int, 2>& points) const;
     void closeFinalScreen();
 
     static bool haveEndGameScreen(const std::string& gameType);

@@ -6,58 +6,20 @@
 #include "../AppFixture.h"
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
-#include "graphics/lobby/GuidedTutorial.h"
-#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaSystem.h"
 #include "sueca/trick/TrickPlayRule.h"
-#include "support/TrainingSetup.h"
 
 namespace {
 
-using zt::DIVUUser;
-using zt::Register;
 using zt::SuecaGameScreen;
 
 using SuecaRoadTest = zt::test::AppTest;
 
 TEST_F(SuecaRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfTheMatch) {
-    acceptLogin("ana", "segredo");
-    storeAccount("ana", "segredo");
-    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
-    server.answer(
-        "MobileLoginHandler.getAvaibleRooms",
-        pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
-    start();
-    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
-    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
-    ASSERT_TRUE(lobby && lobby->panelContent());
-    auto tile = lobby->panelContent()->getChildByName("sueca");
-    ASSERT_TRUE(tile);
-    ASSERT_TRUE(host.tapObject(*tile));
-    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
-    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
-    ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
-    zt::test::showTrainingSetup("sueca");
-    auto training = rooms->content->getChildByName("treinoButton");
-    ASSERT_TRUE(training);
-    ASSERT_TRUE(host.tapObject(*training));
-    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
-    auto* table = dynamic_cast<SuecaGameScreen*>(active());
-    ASSERT_TRUE(table);
-    std::shared_ptr<pf::DisplayObject> dialog;
-    ASSERT_TRUE(runUntil(
-        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
-    ASSERT_TRUE(levels);
-    for (const char* button : {"hard", "playButton"}) {
-        auto b = levels->getChildByName(button);
-        ASSERT_TRUE(b) << button;
-        ASSERT_TRUE(host.tapObject(*b)) << button;
-        run(100);
-    }
-    ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
+    SuecaGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("sueca", "hard", table));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
     EXPECT_EQ(engine->botLevel, 3);  // the chosen level is the level played

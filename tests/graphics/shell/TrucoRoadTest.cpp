@@ -7,60 +7,20 @@
 #include "../AppFixture.h"
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
-#include "graphics/lobby/GuidedTutorial.h"
-#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/MouseEvent.h"
-#include "support/TrainingSetup.h"
 #include "truco/TrucoGameScreen.h"
 #include "truco/offline/TrucoGame.h"
 
 namespace {
 
-using zt::DIVUUser;
-using zt::Register;
 using zt::TrucoGameScreen;
 
 using TrucoRoadTest = zt::test::AppTest;
 
 TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfTheMatch) {
-    acceptLogin("ana", "segredo");
-    storeAccount("ana", "segredo");
-    // A user who has seen the room tutorial: the room buttons are the top of the screen.
-    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
-    server.answer(
-        "MobileLoginHandler.getAvaibleRooms",
-        pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
-    start();
-    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
-    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
-    ASSERT_TRUE(lobby && lobby->panelContent());
-    auto tile = lobby->panelContent()->getChildByName("truco");
-    ASSERT_TRUE(tile);
-    ASSERT_TRUE(host.tapObject(*tile));
-    // The Truco tile leads to its rooms, and the training room to the table.
-    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000));
-    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
-    ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
-    zt::test::showTrainingSetup("truco");
-    auto training = rooms->content->getChildByName("treinoButton");
-    ASSERT_TRUE(training);
-    ASSERT_TRUE(host.tapObject(*training));
-    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
-    auto* table = dynamic_cast<TrucoGameScreen*>(active());
-    ASSERT_TRUE(table);
-    std::shared_ptr<pf::DisplayObject> dialog;
-    ASSERT_TRUE(runUntil(
-        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
-    ASSERT_TRUE(levels);
-    for (const char* button : {"easy", "playButton"}) {
-        auto b = levels->getChildByName(button);
-        ASSERT_TRUE(b) << button;
-        ASSERT_TRUE(host.tapObject(*b)) << button;
-        run(100);
-    }
-    ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
+    TrucoGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
 
