@@ -11,6 +11,7 @@
 #include "sketch/SketchClips.h"
 #include "sketch/SketchGameScreen.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -27,12 +28,6 @@ std::string upper(std::string s) {
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
-}
-
-std::string capitalised(const std::string& s) {
-    std::string out = lower(s);
-    if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
-    return out;
 }
 
 void setText(const pf::MovieClipPtr& parent, const std::string& name, const std::string& text) {
@@ -123,7 +118,7 @@ void SketchRound::showChooseWordDialog(const std::vector<std::string>& words) {
         if (auto star = overlay->getChild<pf::MovieClip>("star" + std::to_string(s))) star->gotoAndStop(2);
     for (int i = 0; i < 3; ++i)
         setText(overlay->getChild<pf::MovieClip>("word" + std::to_string(i + 1)), "word",
-                capitalised(words_[i]));
+                ZTStringUtils::capitalize(words_[i]));
     countdown_.cancel();
     countdownTick(CHOICE_SECONDS);
     prepareDrawing();
