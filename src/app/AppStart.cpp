@@ -24,6 +24,7 @@
 #include "graphics/menu/NotificationClips.h"
 #include "graphics/profile/ProfileClips.h"
 #include "graphics/screen/ServiceViews.h"
+#include "graphics/settings/ConfigClips.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
 #include "graphics/shell/ShellClips.h"
@@ -46,6 +47,7 @@ void AppStart::registerClips() {
         TableClips::registerAll();
         ProfileClips::registerAll();
         NotificationClips::registerAll();
+        ConfigClips::registerAll();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;

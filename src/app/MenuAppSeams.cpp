@@ -7,6 +7,7 @@
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "utils/ScreenServices.h"
 
@@ -28,12 +29,18 @@ void MenuAppSeams::install() {
     h.forgetOnlineCounts = [] { GameChoiceScreen::onlineMap.reset(); };
     h.removeMessageNotices = [](const std::string& sender) { Falatrix::removeNotifications(sender); };
     h.confirmFriend = [](const std::string& sender) { Falatrix::showConfirmFriendDialog(sender); };
+    h.newConfigScreen = [](const std::string& game) -> ScreenPtr {
+        return std::make_shared<ConfigScreen>(game);
+    };
     MenuSeams::set(std::move(h));
     // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.
     auto& menu = GameMenuSeams::hooks();
     menu.openWebViewer = [](const std::string& url) {
         BottomBar::openWebViewer(url);
         return true;
+    };
+    menu.newConfigScreen = [](const std::string& game) -> ScreenPtr {
+        return std::make_shared<ConfigScreen>(game);
     };
     menu.openRules = [] {
         BottomBar::openRules();

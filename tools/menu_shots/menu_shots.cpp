@@ -12,6 +12,7 @@
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
 #include "graphics/menu/NotificationScreen.h"
+#include "graphics/settings/ConfigScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
@@ -156,6 +157,14 @@ int main(int argc, char** argv) {
             screen->setNotificationPanel(name.find("empty") != std::string::npos ? pf::List::make()
                                                                                  : sampleNotifications());
             s.shot(name);
+        }
+        if (wanted("settings" + o, filter)) {
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto lobby = TopMenu::create();
+            s.root()->addChild(lobby);
+            s.root()->addScreen(std::make_shared<ConfigScreen>(), true);
+            s.shot("settings" + o);
         }
         if (wanted("pie" + o, filter)) {
             s.orientation(landscape);

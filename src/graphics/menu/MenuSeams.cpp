@@ -18,6 +18,7 @@ MenuSeams::Hooks defaults() {
     h.confirmFriend = [](const std::string&) {};
     h.openItemStore = [] { Logger::getLogger("MenuSeams").info("The item store is not in this build"); };
     h.openYearRecap = [] { Logger::getLogger("MenuSeams").info("The year recap is not in this build"); };
+    h.newConfigScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     return h;
 }
 
@@ -37,6 +38,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.confirmFriend) given.confirmFriend = d.confirmFriend;
     if (!given.openItemStore) given.openItemStore = d.openItemStore;
     if (!given.openYearRecap) given.openYearRecap = d.openYearRecap;
+    if (!given.newConfigScreen) given.newConfigScreen = d.newConfigScreen;
     hooks() = std::move(given);
 }
 

@@ -6,6 +6,10 @@
 #include "platform/display/DisplayObject.h"
 
 namespace zt {
+class Screen;
+}
+
+namespace zt {
 
 /// What the side menus open that lives in libraries above them (the player
 /// search of the lobby). Set where the app is put together; until then
@@ -27,6 +31,8 @@ class MenuSeams {
         /// The item store on its items tab, and the year recap; none in this build until they exist.
         std::function<void()> openItemStore;
         std::function<void()> openYearRecap;
+        /// A new settings screen for the upper-case game key (or none), not yet on the stack.
+        std::function<std::shared_ptr<Screen>(const std::string& gameType)> newConfigScreen;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

@@ -90,6 +90,7 @@ void SideMenuHome::buildRows() {
     }
     const bool gameSelected =
         LobbySelection::selectedGameType.has_value() && !LobbySelection::selectedGameType->empty();
+    addRow("txtConfig", "config", [this, gameSelected] { onConfig(gameSelected); });
     if (type != "GameChoiceScreen" && type != "AvatarMakerScreen" && gameSelected)
         addRow("gameMenuModernGameRules", "rules", [this] { onRules(); });
     if (signedIn) {
@@ -184,6 +185,17 @@ void SideMenuHome::onSearch() {
     if (!search) return;
     if (auto* stage = Screen::getStage()) stage->addChild(search);
     searchScreen = search;
+}
+
+void SideMenuHome::onConfig(bool gameSelected) {
+    Screen* a = Screen::activeScreen();
+    std::string game = gameSelected ? *LobbySelection::selectedGameType : std::string();
+    for (char& ch : game) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    auto screen = MenuSeams::hooks().newConfigScreen(game);
+    if (!a || !screen) return;
+    configScreen = screen;
+    // The menu stays open beneath, and the lobby on view.
+    a->addScreen(screen, true);
 }
 
 std::string SideMenuHome::rulesAddress(const std::string& given) {

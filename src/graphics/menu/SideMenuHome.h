@@ -13,6 +13,8 @@ namespace zt {
 /// problem report, the terms and privacy pages, sign-out and the version
 /// row. A new one is made for every opening and shows the state of that
 /// moment.
+class Screen;
+
 class SideMenuHome : public SideMenu {
   public:
     SideMenuHome();
@@ -27,6 +29,8 @@ class SideMenuHome : public SideMenu {
 
     /// The player search opened from the menu, or null.
     pf::DisplayObjectPtr searchScreen;
+    /// The settings screen opened from the menu.
+    std::shared_ptr<Screen> configScreen;
 
     /// The address of the rules page of the game, the terms and the privacy page.
     static std::string rulesAddress(const std::string& game);
@@ -39,6 +43,7 @@ class SideMenuHome : public SideMenu {
     void onChat();
     void onMessaging();
     void onSearch();
+    void onConfig(bool gameSelected);
     void onRules();
     void onHelp();
     void onDisconnect();

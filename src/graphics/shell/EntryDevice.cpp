@@ -47,6 +47,8 @@ void Entry::changeOri(bool forceChange) {
         keyboardActive = false;
         if (auto* s = getStage()) s->setFocus(nullptr);
         initScreenSize();
+        // The settings list is laid out for one orientation: it closes on a rotation.
+        if (Screen* a = getActiveScreen(); a && a->typeName() == "ConfigScreen") a->goBack();
         if (Screen* a = getActiveScreen()) {
             a->reinit();
             a->checkPassport();

@@ -22,17 +22,8 @@ namespace {
 constexpr uint32_t MENU_WHITE = 0xFFFFFF;
 constexpr double PI = std::numbers::pi;
 
-/// An arc of a circle as a polyline (angles in radians, clockwise from the x axis).
 void arc(Graphics& g, double cx, double cy, double r, double from, double to, bool move = true) {
-    const int steps = std::max(4, static_cast<int>(std::abs(to - from) / (PI / 18)));
-    for (int i = 0; i <= steps; ++i) {
-        const double a = from + (to - from) * i / steps;
-        const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-        if (i == 0 && move)
-            g.moveTo(x, y);
-        else
-            g.lineTo(x, y);
-    }
+    ClipArt::arc(g, cx, cy, r, from, to, move);
 }
 
 void line(Graphics& g, double x1, double y1, double x2, double y2) {

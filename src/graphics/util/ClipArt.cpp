@@ -321,4 +321,16 @@ void ClipArt::fitToWidth(pf::TextField& field) {
     field.setY(cy - field.height() / 2);
 }
 
+void ClipArt::arc(pf::Graphics& g, double cx, double cy, double r, double from, double to, bool move) {
+    const int steps = std::max(4, static_cast<int>(std::abs(to - from) / (std::numbers::pi / 18)));
+    for (int i = 0; i <= steps; ++i) {
+        const double a = from + (to - from) * i / steps;
+        const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+        if (i == 0 && move)
+            g.moveTo(x, y);
+        else
+            g.lineTo(x, y);
+    }
+}
+
 }  // namespace zt

@@ -32,6 +32,10 @@ class ClipArt {
     static std::shared_ptr<pf::Shape> chevron(double thickness, uint32_t color, double x1, double y1,
                                               double x2, double y2, double x3, double y3);
     /// The "play" mark of video buttons: a filled triangle pointing right, w wide and h high.
+    /// An arc of a circle as a polyline (angles in radians, clockwise from the x axis); with move it
+    /// starts a new line at the arc's first point, else it goes on from the pen.
+    static void arc(pf::Graphics& g, double cx, double cy, double r, double from, double to,
+                    bool move = true);
     static std::shared_ptr<pf::Shape> playTriangle(double w, double h, uint32_t color = 0xFFFFFF);
     /// A white rounded panel with a soft shadow.
     static std::shared_ptr<pf::Sprite> panel(double w, double h, uint32_t color = pf::Palette::PANEL,

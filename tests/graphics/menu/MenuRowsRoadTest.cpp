@@ -72,6 +72,7 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
              return bar()->homeMenu() && bar()->homeMenu()->searchScreen &&
                     bar()->homeMenu()->searchScreen->stage();
          }},
+        {"menu", "txtConfig", [&] { return active() && active()->typeName() == "ConfigScreen"; }},
         {"menu", "sideMenuHelp", [&] { return pageUrl() == site.base() + "/suporte?app=true"; }},
         {"menu", "gameMenuModernBugReport",
          [&] {

@@ -1,0 +1,235 @@
+#include "graphics/settings/ConfigScreen.h"
+
+#include "extension/AnalyticsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
+#include "graphics/component/DragableObject.h"
+#include "graphics/menu/MenuTap.h"
+#include "graphics/menu/TopMenu.h"
+#include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/ScreenTopMenu.h"
+#include "graphics/settings/ConfigClips.h"
+#include "graphics/settings/ConfigEffects.h"
+#include "graphics/settings/ConfigLanguage.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/GameMenuModern.h"
+#include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/TextField.h"
+#include "utils/AppShell.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+Logger& configLog() {
+    static Logger& log = Logger::getLogger("ConfigScreen");
+    return log;
+}
+
+pf::MovieClipPtr childClip(const pf::MovieClipPtr& parent, const char* name) {
+    return parent ? parent->getChild<pf::MovieClip>(name) : nullptr;
+}
+
+void show(const pf::MovieClipPtr& parent, const char* name, bool visible) {
+    if (auto c = parent ? parent->getChildByName(name) : nullptr) c->setVisible(visible);
+}
+
+}  // namespace
+
+ConfigScreen::ConfigScreen(std::string gameType) : gameType_(std::move(gameType)) {
+    setName("ConfigScreen");
+    // The rows are decided once, against the screen that opens the list.
+    Screen* opener = activeScreen();
+    atTable_ = opener && opener->isGameTable();
+    context_.gameType = gameType_;
+    context_.userRecord = DIVUUser::getInstance() != nullptr;
+    context_.openerIsTable = atTable_;
+    Screen* parentOfOpener = opener ? opener->parentScreen() : nullptr;
+    context_.openerParentIsTable = parentOfOpener && parentOfOpener->isGameTable();
+    context_.tableMayRotate = atTable_ && Entry::isOriantationChangeEnabled(gameType_);
+    context_.edition = AppShell::getAppGameType();
+    rows_ = ConfigRows::rowsFor(context_);
+    if (atTable_)
+        rowSymbol_ =
+            context_.tableMayRotate && !isLandscape() ? "configItemIngamePort" : "configItemIngameLand";
+    else
+        rowSymbol_ = isLandscape() ? "configItemLand" : "configItemIngamePort";
+}
+
+ConfigScreen::~ConfigScreen() = default;
+
+pf::MovieClipPtr ConfigScreen::panel() const {
+    return background ? background->getChild<pf::MovieClip>("configScreen") : nullptr;
+}
+
+pf::MovieClipPtr ConfigScreen::rowClip(ConfigRow row) const {
+    for (size_t i = 0; i < rows_.size() && i < rowClips_.size(); ++i)
+        if (rows_[i] == row) return rowClips_[i];
+    return nullptr;
+}
+
+void ConfigScreen::init() {
+    Screen::init();
+    if (!background) {
+        background = pf::ClipLibrary::createAs<pf::MovieClip>("ConfigScreen");
+        if (!background) {
+            configLog().error("The settings screen has no clip");
+            return;
+        }
+        addChild(background);
+    }
+    build();
+    scaleObj(this);
+}
+
+void ConfigScreen::build() {
+    chromeOwner_.cancelAll();
+    rowOwner_.cancelAll();
+    const bool land = isLandscape();
+    const std::string frame = atTable_ ? (land ? "configIngameLand" : "configIngamePort")
+                                       : (land ? "configLand" : "configIngamePort");
+    background->gotoAndStop(frame);
+    auto p = panel();
+    if (!p) return;
+    p->gotoAndStop(frame);
+    std::weak_ptr<Screen> weak = self();
+    auto closeFn = [weak] {
+        if (auto me = std::static_pointer_cast<ConfigScreen>(weak.lock())) me->onClose();
+    };
+    menuTap(p->getChildByName("back"), chromeOwner_, closeFn);
+    menuTap(p->getChildByName("overlay"), chromeOwner_, closeFn);
+    menuTap(p->getChildByName("closeConfig"), chromeOwner_, [weak] {
+        if (auto me = std::static_pointer_cast<ConfigScreen>(weak.lock())) me->onCloseAll();
+    });
+    auto topo = childClip(p, "topo");
+    if (auto icon = childClip(topo, "icon")) icon->gotoAndStop("config");
+    if (auto title = topo ? topo->getChild<pf::TextField>("title") : nullptr)
+        title->setText(TableText::upperLabel(ResourceBundle::get("txtConfig")));
+
+    auto sc = childClip(p, "sc");
+    if (!sc) return;
+    rowClips_.clear();
+    drag_ = std::make_unique<DragableObject>(
+        sc, nullptr, nullptr, [sc](pf::Event*) { sc->setMouseChildren(true); },
+        [sc](pf::Event*) { sc->setMouseChildren(false); }, false, false, std::nullopt, -1, true);
+    const double rowH = ConfigClips::rowHeight(rowSymbol_);
+    double y = 0;
+    for (ConfigRow row : rows_) {
+        auto clip = pf::ClipLibrary::createAs<pf::MovieClip>(rowSymbol_);
+        if (!clip) continue;
+        const auto& spec = ConfigRows::spec(row);
+        if (auto icon = childClip(clip, "icon")) icon->gotoAndStop(spec.iconFrame);
+        if (auto text = clip->getChild<pf::TextField>("itemText")) {
+            const std::string label = ResourceBundle::get(spec.labelKey);
+            text->setText(spec.upperLabel ? TableText::upperLabel(label) : label);
+        }
+        const bool orientationRow = row == ConfigRow::LobbyOrientation || row == ConfigRow::TableOrientation;
+        show(clip, "flag", row == ConfigRow::Language);
+        show(clip, "orientation", orientationRow);
+        show(clip, "itemSwitch", ConfigRows::isSwitch(row));
+        menuTap(clip->getChildByName("bg"), rowOwner_, [weak, row] {
+            if (auto me = std::static_pointer_cast<ConfigScreen>(weak.lock())) me->onRow(row);
+        });
+        clip->setY(y);
+        y += rowH;
+        drag_->_container->addChild(clip);
+        rowClips_.push_back(clip);
+    }
+    // The spacer row closes the list, so the last row can be scrolled clear of the panel's edge.
+    if (auto spacer = pf::ClipLibrary::createAs<pf::MovieClip>(rowSymbol_)) {
+        for (const char* name : {"icon", "itemText", "itemSwitch", "orientation", "flag", "bg"})
+            show(spacer, name, false);
+        spacer->setY(y);
+        spacer->setMouseEnabled(false);
+        spacer->setMouseChildren(false);
+        drag_->_container->addChild(spacer);
+    }
+    const double height = land ? 400 : (isPortraitUltraWide() ? 1386 : getMaxH() - 200);
+    drag_->setPanelBounds(pf::Rectangle(0, 0, ConfigClips::rowWidth(rowSymbol_), height));
+    setRowsFromStore();
+}
+
+void ConfigScreen::setRowsFromStore() {
+    for (size_t i = 0; i < rows_.size() && i < rowClips_.size(); ++i) {
+        const ConfigRow row = rows_[i];
+        const auto& clip = rowClips_[i];
+        if (ConfigRows::isSwitch(row)) {
+            if (auto sw = childClip(clip, "itemSwitch")) sw->gotoAndStop(ConfigRows::switchOn(row) ? 1 : 2);
+            if (row == ConfigRow::Vibration) vibrationEnabled = ConfigRows::switchOn(row);
+        } else if (row == ConfigRow::LobbyOrientation) {
+            const bool landStored = Register::getInstance().getString("preferredOrientation") == "landscape";
+            if (auto o = childClip(clip, "orientation")) o->gotoAndStop(landStored ? 2 : 1);
+        } else if (row == ConfigRow::TableOrientation) {
+            if (auto o = childClip(clip, "orientation"))
+                o->gotoAndStop(Entry::isPortraitGameEnabled() ? 1 : 2);
+        } else if (row == ConfigRow::Language) {
+            auto flag = childClip(clip, "flag");
+            const std::string locale = ResourceBundle::getUserPreferredLocale();
+            if (flag && flag->frameOfLabel(locale) > 0) flag->gotoAndStop(locale);
+        }
+    }
+}
+
+void ConfigScreen::onRow(ConfigRow row) {
+    if (ConfigRows::isSwitch(row)) {
+        flipSwitch(row);
+    } else if (row == ConfigRow::LobbyOrientation) {
+        changeLobbyOrientation();
+    } else if (row == ConfigRow::TableOrientation) {
+        changeTableOrientation();
+    } else if (row == ConfigRow::Language) {
+        ConfigLanguage::openChooser(self(), effectOwner_);
+    }
+}
+
+void ConfigScreen::flipSwitch(ConfigRow row) {
+    auto sw = childClip(rowClip(row), "itemSwitch");
+    if (!sw) return;
+    const bool on = sw->currentFrame() != 1;
+    sw->gotoAndStop(on ? 1 : 2);
+    ConfigRows::storeSwitch(row, on);
+    ConfigEffects::apply(row, on, effectOwner_);
+}
+
+void ConfigScreen::changeLobbyOrientation() {
+    if (auto o = childClip(rowClip(ConfigRow::LobbyOrientation), "orientation"))
+        o->gotoAndStop(o->currentFrame() == 1 ? 2 : 1);
+    auto keep = self();
+    onCloseAll();
+    DesignSpace::setLandscape(!isLandscape());
+    if (Entry* entry = Entry::getInstance()) entry->changeOri();
+    ExtensionManager::getAnalytics().setFirebaseUserProperty("orientation_app",
+                                                             isLandscape() ? "landscape" : "portrait");
+}
+
+void ConfigScreen::changeTableOrientation() {
+    if (auto o = childClip(rowClip(ConfigRow::TableOrientation), "orientation"))
+        o->gotoAndStop(o->currentFrame() == 1 ? 2 : 1);
+    if (Screen* active = activeScreen()) active->changeGameOrientation();
+    ExtensionManager::getAnalytics().setFirebaseUserProperty(
+        "orientation_game", Entry::isPortraitGameEnabled() ? "portrait" : "landscape");
+}
+
+void ConfigScreen::onClose() {
+    auto keep = self();
+    close();
+    if (Screen* a = activeScreen())
+        if (auto top = std::dynamic_pointer_cast<TopMenu>(a->getTopMenu()))
+            top->openMenuConfigurations(false);
+}
+
+void ConfigScreen::onCloseAll() {
+    auto keep = self();
+    if (Screen* a = activeScreen())
+        if (auto top = a->getTopMenu()) top->closeAllMenus();
+    close();
+    if (auto* table = dynamic_cast<GameScreen*>(activeScreen()))
+        if (table->menuModern && table->menuModern->open) table->menuModern->openOrCloseMenu();
+}
+
+}  // namespace zt

@@ -1,0 +1,255 @@
+// The settings list through the app: opened by taps from the home side menu (and a table's menu),
+// every row stored at once and applied at once.
+#include <gtest/gtest.h>
+
+#include "../menu/MenuFixture.h"
+#include "graphics/component/ComboBox.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/settings/ConfigScreen.h"
+#include "graphics/settings/VibrationIcon.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/GameMenuModern.h"
+#include "sound/SoundMananger.h"
+#include "truco/TrucoGameScreen.h"
+
+namespace zt::test {
+
+namespace {
+
+class ConfigRoadTest : public MenuTest {
+  protected:
+    std::vector<unsigned> vibrations;
+
+    void SetUp() override {
+        server.answer("MobileLoginHandler.getNotifications", pf::Value(pf::List::make()));
+        ScreenHooks::hooks().vibrate = [this](unsigned ms) { vibrations.push_back(ms); };
+    }
+    /// The home side menu's settings row, tapped: the settings on top.
+    ConfigScreen* openSettings() {
+        auto top = bar();
+        if (!top || !tapAt(top->top->getChildByName("menu"), 500)) return nullptr;
+        auto home = top->homeMenu();
+        if (!home || !tapAt(home->row("txtConfig"), 300)) return nullptr;
+        return dynamic_cast<ConfigScreen*>(active());
+    }
+    static int switchFrame(ConfigScreen* s, ConfigRow row) {
+        auto clip = s ? s->rowClip(row) : nullptr;
+        auto sw = clip ? clip->getChild<pf::MovieClip>("itemSwitch") : nullptr;
+        return sw ? sw->currentFrame() : 0;
+    }
+    /// Drags the list up, as a finger does, until the row is wholly inside the list's area.
+    void bringIntoView(ConfigScreen* s, ConfigRow row) {
+        auto sc = s->panel()->getChild<pf::MovieClip>("sc");
+        auto clip = s->rowClip(row);
+        if (!sc || !clip) return;
+        const auto area = sc->getChildAt(0)->getBounds(&host.stage());
+        for (int i = 0; i < 8; ++i) {
+            const auto r = clip->getBounds(&host.stage());
+            if (r.y >= area.y - 1 && r.y + r.height <= area.y + area.height + 1) return;
+            const double x = area.x + area.width / 2, from = area.y + area.height - 20;
+            const double to = std::max(area.y + 20, from - (r.y + r.height - (area.y + area.height)) - 10);
+            host.pointerDown(x, from);
+            for (int step = 1; step <= 6; ++step) {
+                host.pointerMove(x, from + (to - from) * step / 6);
+                run(16);
+            }
+            host.pointerUp(x, to);
+            run(800);
+        }
+    }
+    bool tapRow(ConfigScreen* s, ConfigRow row, int64_t settle = 200) {
+        auto clip = s ? s->rowClip(row) : nullptr;
+        if (!clip) return false;
+        bringIntoView(s, row);
+        return tapAt(clip->getChildByName("bg"), settle);
+    }
+    std::shared_ptr<ComboBox> languageList() {
+        for (const auto& c : host.stage().children())
+            if (auto box = std::dynamic_pointer_cast<ComboBox>(c)) return box;
+        return nullptr;
+    }
+};
+
+TEST_F(ConfigRoadTest, ANewUserSeesTheDefaultsAndTwoTapsOnEverySwitchBringItBack) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openSettings();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->parentScreen() && s->parentScreen()->stage()) << "the lobby stays on view";
+    const std::vector<ConfigRow> expected = {ConfigRow::Sound,
+                                             ConfigRow::Music,
+                                             ConfigRow::Vibration,
+                                             ConfigRow::Notifications,
+                                             ConfigRow::StayConnected,
+                                             ConfigRow::ExtraAnimation,
+                                             ConfigRow::LobbyOrientation,
+                                             ConfigRow::TableOrientation,
+                                             ConfigRow::TimeBank,
+                                             ConfigRow::Language};
+    EXPECT_EQ(s->rows(), expected);
+    struct Case {
+        ConfigRow row;
+        const char* key;
+        int frame;            // what a new user sees: 1 on, 2 off
+        bool storedAfterTap;  // the stored value after one tap
+    };
+    const std::vector<Case> cases = {
+        {ConfigRow::Sound, "soundDisabled", 1, true},
+        {ConfigRow::Music, "musicEnabled", 1, false},
+        {ConfigRow::Vibration, "vibrationDisabled", 1, true},
+        {ConfigRow::Notifications, "notificationsDisabled", 1, true},
+        {ConfigRow::StayConnected, "notKeepConnected", 1, true},
+        {ConfigRow::TimeBank, "timeBankVisible", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(switchFrame(s, c.row), c.frame);
+        ASSERT_TRUE(tapRow(s, c.row));
+        EXPECT_EQ(switchFrame(s, c.row), c.frame == 1 ? 2 : 1);
+        EXPECT_EQ(Register::getInstance().getBoolean(c.key), c.storedAfterTap);
+        ASSERT_TRUE(tapRow(s, c.row));
+        EXPECT_EQ(switchFrame(s, c.row), c.frame);
+        EXPECT_EQ(Register::getInstance().getBoolean(c.key), !c.storedAfterTap);
+    }
+    // The stored values survive: a new list shows them.
+    ASSERT_TRUE(tapRow(s, ConfigRow::Music));
+    s->onClose();
+    run(300);
+    auto* again = openSettings();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(switchFrame(again, ConfigRow::Music), 2);
+}
+
+TEST_F(ConfigRoadTest, SoundVibrationAndNotificationsTakeEffectAtOnce) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openSettings();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(SoundMananger::enabled);
+    ASSERT_TRUE(tapRow(s, ConfigRow::Sound, 50));
+    EXPECT_TRUE(SoundMananger::enabled) << "the sound changes 100 ms after the tap";
+    run(100);
+    EXPECT_FALSE(SoundMananger::enabled);
+    ASSERT_TRUE(tapRow(s, ConfigRow::Sound));
+    EXPECT_TRUE(SoundMananger::enabled);
+
+    ASSERT_TRUE(tapRow(s, ConfigRow::Vibration));
+    EXPECT_FALSE(Screen::vibrationEnabled);
+    EXPECT_TRUE(vibrations.empty()) << "turning vibration off does not vibrate";
+    ASSERT_TRUE(tapRow(s, ConfigRow::Vibration));
+    EXPECT_TRUE(Screen::vibrationEnabled);
+    EXPECT_EQ(vibrations, std::vector<unsigned>{300});
+
+    ASSERT_TRUE(tapRow(s, ConfigRow::Notifications));
+    ASSERT_TRUE(runUntil(
+        [&] { return !server.callsOf("MobileLoginHandler.setPushNotificationEnabled").empty(); }, 2000));
+    auto calls = server.callsOf("MobileLoginHandler.setPushNotificationEnabled");
+    ASSERT_EQ(calls.back().args.size(), 1u);
+    EXPECT_FALSE(calls.back().args[0].toBoolean());
+}
+
+TEST_F(ConfigRoadTest, BackReturnsToTheHomeMenuAndCloseClosesEveryMenu) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openSettings();
+    ASSERT_TRUE(s);
+    auto panel = s->panel();
+    ASSERT_TRUE(tapAt(panel->getChildByName("back"), 600));
+    EXPECT_TRUE(active() && active()->is(ScreenKind::GameChoice));
+    ASSERT_TRUE(bar()->homeMenu());
+    EXPECT_TRUE(bar()->homeMenu()->open) << "back leads to the menu the settings came from";
+
+    s = openSettings();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(tapAt(s->panel()->getChildByName("closeConfig"), 600));
+    EXPECT_TRUE(active() && active()->is(ScreenKind::GameChoice));
+    EXPECT_FALSE(bar()->menuIsOpen());
+}
+
+TEST_F(ConfigRoadTest, ChoosingALanguageClosesTheListAndTranslatesWhatIsOnView) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openSettings();
+    ASSERT_TRUE(s);
+    const std::string before = textOf(s->rowClip(ConfigRow::Sound), "itemText");
+    ASSERT_TRUE(tapRow(s, ConfigRow::Language));
+    auto list = languageList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->itens.size(), 6u);
+    ASSERT_TRUE(tapAt(list->itens[4], 100));  // "english"
+    EXPECT_FALSE(languageList());
+    EXPECT_FALSE(dynamic_cast<ConfigScreen*>(active()));
+    run(700);
+    EXPECT_EQ(ResourceBundle::getUserPreferredLocale(), "_en_US");
+    EXPECT_EQ(Register::getInstance().getString("userPreferredLocale"), "_en_US");
+    // A list opened again speaks the new language.
+    auto open = openSettings();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(textOf(open->rowClip(ConfigRow::Sound), "itemText"),
+              TableText::upperLabel(ResourceBundle::get("sound")));
+    auto flag = open->rowClip(ConfigRow::Language)->getChild<pf::MovieClip>("flag");
+    EXPECT_EQ(flag->currentLabel(), "_en_US");
+}
+
+TEST_F(ConfigRoadTest, TheLobbyOrientationRowTurnsTheLobby) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    const bool wasLand = Screen::isLandscape();
+    auto* s = openSettings();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(tapRow(s, ConfigRow::LobbyOrientation, 1000));
+    EXPECT_NE(Screen::isLandscape(), wasLand);
+    EXPECT_EQ(Register::getInstance().getString("preferredOrientation"), wasLand ? "portrait" : "landscape");
+    EXPECT_FALSE(dynamic_cast<ConfigScreen*>(active())) << "the list closes with the rotation";
+}
+
+// From a table's in-game menu: no lobby orientation, the table orientation only where the game may
+// turn; closing all closes the in-game menu too, and the table plays on beneath.
+TEST_F(ConfigRoadTest, OpenedAtATableTheListLeavesOutTheLobbyRowsAndClosesTheTablesMenu) {
+    TrucoGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
+    ASSERT_TRUE(table->menuIcon);
+    ASSERT_TRUE(tapAt(table->menuIcon, 600));
+    ASSERT_TRUE(table->menuModern && table->menuModern->open);
+    ASSERT_TRUE(tapAt(table->menuModern->itemClip(GameMenuModern::Item::Config), 300));
+    auto* s = dynamic_cast<ConfigScreen*>(active());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->gameType(), table->getGameType());
+    const auto& rows = s->rows();
+    auto has = [&](ConfigRow r) { return std::find(rows.begin(), rows.end(), r) != rows.end(); };
+    EXPECT_FALSE(has(ConfigRow::LobbyOrientation));
+    EXPECT_EQ(has(ConfigRow::TableOrientation), Entry::isOriantationChangeEnabled(table->getGameType()));
+    EXPECT_TRUE(table->stage()) << "the table stays on view";
+    ASSERT_TRUE(tapAt(s->panel()->getChildByName("closeConfig"), 600));
+    EXPECT_EQ(active(), table);
+    EXPECT_FALSE(table->menuModern->open);
+}
+
+// The vibration switch other clips carry shares the setting: it shows it when it reaches the stage,
+// and a tap on its hit box turns it on (with one 300 ms vibration) or off, stored at once.
+TEST_F(ConfigRoadTest, TheVibrationSwitchSharesTheStoredSetting) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    Register::getInstance().setValue("vibrationDisabled", true);
+    auto icon = std::make_shared<VibrationIcon>();
+    icon->setX(300);
+    icon->setY(300);
+    host.stage().addChild(icon);
+    run(50);
+    EXPECT_FALSE(icon->on());
+    EXPECT_FALSE(Screen::vibrationEnabled);
+    ASSERT_TRUE(tapAt(icon->getChildByName("hitbox")));
+    EXPECT_TRUE(icon->on());
+    EXPECT_TRUE(Screen::vibrationEnabled);
+    EXPECT_FALSE(Register::getInstance().getBoolean("vibrationDisabled"));
+    EXPECT_EQ(vibrations, std::vector<unsigned>{300});
+    run(500);
+    EXPECT_TRUE(icon->on()) << "the on state keeps playing within its frames";
+    ASSERT_TRUE(tapAt(icon->getChildByName("hitbox")));
+    EXPECT_FALSE(icon->on());
+    EXPECT_TRUE(Register::getInstance().getBoolean("vibrationDisabled"));
+    EXPECT_EQ(vibrations.size(), 1u);
+    // The settings list shows the same.
+    auto* s = openSettings();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(switchFrame(s, ConfigRow::Vibration), 2);
+}
+
+}  // namespace
+
+}  // namespace zt::test
