@@ -24,6 +24,7 @@
 #include "graphics/menu/NotificationClips.h"
 #include "graphics/profile/ProfileClips.h"
 #include "graphics/screen/ServiceViews.h"
+#include "graphics/report/ReportClips.h"
 #include "graphics/settings/ConfigClips.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -48,6 +49,7 @@ void AppStart::registerClips() {
         ProfileClips::registerAll();
         NotificationClips::registerAll();
         ConfigClips::registerAll();
+        ReportClips::registerAll();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;

@@ -6,6 +6,8 @@
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/report/BugReport.h"
+#include "graphics/report/BugReportScreen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuSeams.h"
@@ -32,6 +34,7 @@ void MenuAppSeams::install() {
     h.newConfigScreen = [](const std::string& game) -> ScreenPtr {
         return std::make_shared<ConfigScreen>(game);
     };
+    h.startBugReport = []() -> pf::DisplayObjectPtr { return BugReportScreen::start()->dialog; };
     MenuSeams::set(std::move(h));
     // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.
     auto& menu = GameMenuSeams::hooks();
@@ -41,6 +44,16 @@ void MenuAppSeams::install() {
     };
     menu.newConfigScreen = [](const std::string& game) -> ScreenPtr {
         return std::make_shared<ConfigScreen>(game);
+    };
+    menu.newBugReportScreen = [](std::function<void()> onDone) -> pf::DisplayObjectPtr {
+        auto report = BugReportScreen::start();
+        if (!report->dialog) return nullptr;
+        if (onDone) report->dialog->addEventListener(pf::Event::COMPLETE, [onDone](pf::Event&) { onDone(); });
+        return report->dialog;
+    };
+    ScreenHooks::hooks().closeBugReportScreenLayer = [] { return BugReportScreen::closeOnBack(); };
+    ScreenHooks::hooks().newBugReport = [](Screen& screen) -> std::shared_ptr<BugReportPanel> {
+        return std::make_shared<BugReport>(screen);
     };
     menu.openRules = [] {
         BottomBar::openRules();

@@ -12,6 +12,8 @@
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
 #include "graphics/menu/NotificationScreen.h"
+#include "graphics/report/BugReport.h"
+#include "graphics/report/BugReportScreen.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
@@ -165,6 +167,30 @@ int main(int argc, char** argv) {
             s.root()->addChild(lobby);
             s.root()->addScreen(std::make_shared<ConfigScreen>(), true);
             s.shot("settings" + o);
+        }
+        for (const char* step : {"report_kinds", "report_dialog", "report_popup"}) {
+            const std::string name = std::string(step) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto lobby = TopMenu::create();
+            s.root()->addChild(lobby);
+            if (name.rfind("report_popup", 0) == 0) {
+                auto popup = std::make_shared<BugReport>(*s.root());
+                s.root()->addChild(popup->display());
+                popup->openReport();
+                s.shot(name, 1500);
+                continue;
+            }
+            auto report = BugReportScreen::start();
+            if (auto* stage = Screen::getStage()) {
+                stage->addChild(report->dialog);
+                Screen::scaleObj(report->dialog.get());
+            }
+            if (name.rfind("report_dialog", 0) == 0) report->choose(BugReportKinds::Kind::Written);
+            s.shot(name);
+            report->closeOverlay();
+            Screen::removeSimpleLoading();
         }
         if (wanted("pie" + o, filter)) {
             s.orientation(landscape);

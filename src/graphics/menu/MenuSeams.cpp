@@ -19,6 +19,7 @@ MenuSeams::Hooks defaults() {
     h.openItemStore = [] { Logger::getLogger("MenuSeams").info("The item store is not in this build"); };
     h.openYearRecap = [] { Logger::getLogger("MenuSeams").info("The year recap is not in this build"); };
     h.newConfigScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
+    h.startBugReport = [] { return pf::DisplayObjectPtr(); };
     return h;
 }
 
@@ -39,6 +40,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.openItemStore) given.openItemStore = d.openItemStore;
     if (!given.openYearRecap) given.openYearRecap = d.openYearRecap;
     if (!given.newConfigScreen) given.newConfigScreen = d.newConfigScreen;
+    if (!given.startBugReport) given.startBugReport = d.startBugReport;
     hooks() = std::move(given);
 }
 

@@ -33,6 +33,8 @@ class MenuSeams {
         std::function<void()> openYearRecap;
         /// A new settings screen for the upper-case game key (or none), not yet on the stack.
         std::function<std::shared_ptr<Screen>(const std::string& gameType)> newConfigScreen;
+        /// Starts a problem report and gives its text dialog, not yet placed; none when the app has none.
+        std::function<pf::DisplayObjectPtr()> startBugReport;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

@@ -96,11 +96,11 @@ void SideMenuHome::buildRows() {
     if (signedIn) {
         addRow("sideMenuHelp", "help", [this] { onHelp(); });
         addRow("gameMenuModernBugReport", "bug", [] {
-            Screen* a = Screen::activeScreen();
-            if (!a) return;
-            a->openBugReport();
-            // Until the problem report is in the app, the row says so instead of doing nothing.
-            if (!a->bugReport) Screen::showOverlay(ResourceBundle::get("gameMenuModernComingSoon"));
+            auto dialog = MenuSeams::hooks().startBugReport();
+            auto* stage = Screen::getStage();
+            if (!dialog || !stage) return;
+            stage->addChild(dialog);
+            Screen::scaleObj(dialog.get());
         });
     }
     addRow("privacyPolitics", "termos", [] { BottomBar::openWebViewer(termsAddress()); });

@@ -7,6 +7,7 @@
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/report/BugReportScreen.h"
 #include "graphics/table/GameMenu.h"
 #include "utils/WebViewer.h"
 
@@ -34,6 +35,7 @@ class MenuRowsRoadTest : public MenuTest {
     }
     /// Back to the bare game choice: no page, question, chooser, screen or menu left open.
     void settle() {
+        if (BugReportScreen::currentInstance) BugReportScreen::currentInstance->closeOverlay();
         BottomBar::closeWebViewer();
         WebViewer::closeWebView();
         Screen::closeChoiceOverlay();
@@ -75,10 +77,7 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
         {"menu", "txtConfig", [&] { return active() && active()->typeName() == "ConfigScreen"; }},
         {"menu", "sideMenuHelp", [&] { return pageUrl() == site.base() + "/suporte?app=true"; }},
         {"menu", "gameMenuModernBugReport",
-         [&] {
-             return (active() && active()->bugReport) ||
-                    stageShows(ResourceBundle::get("gameMenuModernComingSoon"));
-         }},
+         [&] { return BugReportScreen::currentInstance && BugReportScreen::currentInstance->comboBox; }},
         {"menu", "privacyPolitics", [&] { return pageUrl() == SideMenuHome::termsAddress(); }},
         {"menu", "sideMenuPrivacy", [&] { return pageUrl() == SideMenuHome::privacyAddress(); }},
         {"menu", "sideMenuDisconnect",
