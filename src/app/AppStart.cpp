@@ -25,6 +25,7 @@
 #include "graphics/profile/ProfileClips.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/report/ReportClips.h"
+#include "graphics/rules/RulesClips.h"
 #include "graphics/settings/ConfigClips.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
@@ -50,6 +51,7 @@ void AppStart::registerClips() {
         NotificationClips::registerAll();
         ConfigClips::registerAll();
         ReportClips::registerAll();
+        RulesClips::registerAll();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;

@@ -8,6 +8,7 @@
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
+#include "graphics/rules/GameRulesScreen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuSeams.h"
@@ -35,6 +36,9 @@ void MenuAppSeams::install() {
         return std::make_shared<ConfigScreen>(game);
     };
     h.startBugReport = []() -> pf::DisplayObjectPtr { return BugReportScreen::start()->dialog; };
+    h.newGameRulesScreen = [](const std::string& game) -> ScreenPtr {
+        return std::make_shared<GameRulesScreen>(game);
+    };
     MenuSeams::set(std::move(h));
     // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.
     auto& menu = GameMenuSeams::hooks();
@@ -55,6 +59,11 @@ void MenuAppSeams::install() {
     ScreenHooks::hooks().newBugReport = [](Screen& screen) -> std::shared_ptr<BugReportPanel> {
         return std::make_shared<BugReport>(screen);
     };
+    menu.newGameRulesScreen = [](const std::string& game, bool onGame) -> ScreenPtr {
+        return std::make_shared<GameRulesScreen>(game, onGame);
+    };
+    menu.tutorialForced = [] { return GameRulesScreen::forceTutorial; };
+    menu.clearTutorialForced = [] { GameRulesScreen::forceTutorial = false; };
     menu.openRules = [] {
         BottomBar::openRules();
         return true;

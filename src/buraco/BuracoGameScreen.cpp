@@ -13,6 +13,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -253,6 +254,8 @@ void BuracoGameScreen::attachEngine() {
     engine_->setTimers(TableEngineLink::timersOf(*this));
     engine_->setBot(BuracoBotSeams::makeTableBot());
     BuracoFacts facts = BuracoFacts::fromApp();
+    facts.forceTutorial = [] { return GameMenuSeams::hooks().tutorialForced(); };
+    facts.clearForceTutorial = [] { GameMenuSeams::hooks().clearTutorialForced(); };
     pf::OwnerRef alive = owner();
     facts.chooseDifficulty = [this, alive](bool skip, int level, std::function<void(int)> done) {
         if (!alive.alive()) return;

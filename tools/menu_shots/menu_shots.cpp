@@ -12,18 +12,20 @@
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
 #include "graphics/menu/NotificationScreen.h"
-#include "graphics/report/BugReport.h"
-#include "graphics/report/BugReportScreen.h"
-#include "graphics/settings/ConfigScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/report/BugReport.h"
+#include "graphics/report/BugReportScreen.h"
+#include "graphics/rules/GameRulesScreen.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/settings/ConfigScreen.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/loop/Clock.h"
@@ -191,6 +193,17 @@ int main(int argc, char** argv) {
             s.shot(name);
             report->closeOverlay();
             Screen::removeSimpleLoading();
+        }
+        for (const char* game : {"buraco", "scopa", "truco"}) {
+            const std::string name = std::string("rules_") + game + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            LobbySelection::selectedGameType = game;
+            auto lobby = TopMenu::create();
+            s.root()->addChild(lobby);
+            s.root()->addScreen(std::make_shared<GameRulesScreen>(game), true);
+            s.shot(name);
         }
         if (wanted("pie" + o, filter)) {
             s.orientation(landscape);

@@ -656,6 +656,15 @@ std::vector<Shot> shots() {
              Screen::rootScreen()->addScreen(playNow);
              return playNow;
          }},
+        {"play_now_scopa", "the play-now screen of Scopa, whose rules are told in words on their cards",
+         [] {
+             Entry::offlineMode = false;
+             GameChoiceScreen::onlineMap = pf::Map::make({{"scopa", 640}});
+             LobbySelection::selectedGameType = "scopa";
+             auto playNow = std::make_shared<PlayNowOverlay>();
+             Screen::rootScreen()->addScreen(playNow);
+             return playNow;
+         }},
         {"play_now_looks_decks",
          "the play-now screen of Truco with the looks box opened on its decks: six deck cards, the first "
          "selected, free, priced and pass marks, the page dots and the next arrow",

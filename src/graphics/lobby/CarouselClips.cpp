@@ -156,6 +156,22 @@ MovieClipPtr LobbyClips::ruleIcon(const std::string& name) {
         const int f = static_cast<int>(i) + 1;
         auto s = std::make_shared<Shape>();
         auto& g = s->graphics();
+        if (keys[i] == "no_icon") {
+            // A rule told in words: a plain card for the text its screen writes on it.
+            g.beginFill(K::WHITE, 0.95);
+            g.drawRoundRect(-26, 0, 140, 150, 24);
+            g.endFill();
+            mc->placeChild(s, f, f);
+            for (const char* name : {"darkDesc", "lightDesc"}) {
+                auto t = K::text(name, "", 17, name[0] == 'd' ? K::WHITE : K::INK, true, "center", 130);
+                t->setX(-21);
+                t->setY(20);  // the rules screen lifts it 20 onto the card
+                t->setWordWrap(true);
+                t->setHeight(150);
+                mc->placeChild(t, f, f);
+            }
+            continue;
+        }
         g.beginFill(K::WHITE, 0.95);
         g.drawCircle(44, 44, 44);
         g.endFill();

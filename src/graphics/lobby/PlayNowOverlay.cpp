@@ -298,6 +298,10 @@ void PlayNowOverlay::rulesBox() {
         icon->setVisible(at < rules.size());
         if (at < rules.size()) icon->gotoAndStop(none ? "no_icon" : rules[at]);
         if (auto d = lobbyPart(icon, "darkDesc")) d->setVisible(false);
+        // A game drawn without icons tells each rule in words on its card.
+        if (none && at < rules.size())
+            if (auto l = lobbyPart<pf::TextField>(icon, "lightDesc"))
+                l->setText(ResourceBundle::get(rules[at]));
     }
     // The button opens the rules overlay of the similar games, which the app does not have yet:
     // until it does, no button that does nothing.

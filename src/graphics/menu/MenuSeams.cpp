@@ -20,6 +20,7 @@ MenuSeams::Hooks defaults() {
     h.openYearRecap = [] { Logger::getLogger("MenuSeams").info("The year recap is not in this build"); };
     h.newConfigScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.startBugReport = [] { return pf::DisplayObjectPtr(); };
+    h.newGameRulesScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     return h;
 }
 
@@ -41,6 +42,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.openYearRecap) given.openYearRecap = d.openYearRecap;
     if (!given.newConfigScreen) given.newConfigScreen = d.newConfigScreen;
     if (!given.startBugReport) given.startBugReport = d.startBugReport;
+    if (!given.newGameRulesScreen) given.newGameRulesScreen = d.newGameRulesScreen;
     hooks() = std::move(given);
 }
 

@@ -35,6 +35,8 @@ class MenuSeams {
         std::function<std::shared_ptr<Screen>(const std::string& gameType)> newConfigScreen;
         /// Starts a problem report and gives its text dialog, not yet placed; none when the app has none.
         std::function<pf::DisplayObjectPtr()> startBugReport;
+        /// A new compact rules screen of the upper-case game key; none when the app has none.
+        std::function<std::shared_ptr<Screen>(const std::string& gameType)> newGameRulesScreen;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

@@ -5,6 +5,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "game/GameType.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuNotifications.h"
 #include "graphics/menu/MenuSeams.h"
@@ -92,7 +93,8 @@ void SideMenuHome::buildRows() {
         LobbySelection::selectedGameType.has_value() && !LobbySelection::selectedGameType->empty();
     addRow("txtConfig", "config", [this, gameSelected] { onConfig(gameSelected); });
     if (type != "GameChoiceScreen" && type != "AvatarMakerScreen" && gameSelected)
-        addRow("gameMenuModernGameRules", "rules", [this] { onRules(); });
+        addRow("gameMenuModernGameRules", "rules",
+               [this, mini = GameType::hasMiniRules(rulesGame())] { onRules(mini); });
     if (signedIn) {
         addRow("sideMenuHelp", "help", [this] { onHelp(); });
         addRow("gameMenuModernBugReport", "bug", [] {
@@ -214,7 +216,32 @@ std::string SideMenuHome::privacyAddress() {
     return siteAddress() + "/download/privacy" + ResourceBundle::getLocaleFrame() + ".jsp?app=true";
 }
 
-void SideMenuHome::onRules() {
+std::string SideMenuHome::rulesGame() {
+    std::string game =
+        Screen::isSingle() ? Entry::getAppGameType() : LobbySelection::selectedGameType.value_or("");
+    for (char& ch : game) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return game;
+}
+
+bool SideMenuHome::closeGameRulesScreen() {
+    auto rules = gameRulesScreen;
+    gameRulesScreen.reset();
+    if (!rules || !rules->stage()) return false;
+    rules->goBack();
+    return true;
+}
+
+void SideMenuHome::onRules(bool miniRules) {
+    if (miniRules) {
+        Screen* a = Screen::activeScreen();
+        auto rules = MenuSeams::hooks().newGameRulesScreen(rulesGame());
+        if (a && rules) {
+            gameRulesScreen = rules;
+            // Over the lobby, which stays on view, with the menu open beneath.
+            a->addScreen(rules, true);
+            return;
+        }
+    }
     BottomBar::closeWebViewer();
     WebViewer::closeWebView();
     std::string game = LobbySelection::selectedGameType.value_or("");

@@ -22,7 +22,7 @@ class SideMenuHome : public SideMenu {
 
     /// With isOpeningConfigScreen the landscape banner stays hidden even as the menu closes.
     void openMenu(bool isOpeningConfigScreen, bool slideAnimationEnabled);
-    bool closeGameRulesScreen() override { return false; }
+    bool closeGameRulesScreen() override;
     bool closeSearchScreen() override;
     /// Counts the user-message entries on the messaging row's badge.
     void onGotNotificationsProfile(const pf::Value& notifications);
@@ -31,6 +31,8 @@ class SideMenuHome : public SideMenu {
     pf::DisplayObjectPtr searchScreen;
     /// The settings screen opened from the menu.
     std::shared_ptr<Screen> configScreen;
+    /// The compact rules opened from the menu.
+    std::shared_ptr<Screen> gameRulesScreen;
 
     /// The address of the rules page of the game, the terms and the privacy page.
     static std::string rulesAddress(const std::string& game);
@@ -44,7 +46,9 @@ class SideMenuHome : public SideMenu {
     void onMessaging();
     void onSearch();
     void onConfig(bool gameSelected);
-    void onRules();
+    void onRules(bool miniRules);
+    /// The game whose rules the row shows: the edition's in a single-game edition, else the selected one.
+    static std::string rulesGame();
     void onHelp();
     void onDisconnect();
 

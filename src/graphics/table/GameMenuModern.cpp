@@ -679,10 +679,9 @@ void GameMenuModern::openTutorialDialog() {
     auto dialog = std::make_shared<Dialog>();
     dialog->gotoAndStop(landscape_ ? "tutorial_landscape" : "tutorial_portrait");
     const std::string game = gameType_;
-    if (Register::getInstance().hasKey("tutorial" + game + "coins")) {
-        for (const char* name : {"desc", "texto"})
-            dialog->setText(name, ResourceBundle::get("tutorialMessageNoCoins"));
-    }
+    const bool paid = Register::getInstance().hasKey("tutorial" + game + "coins");
+    for (const char* name : {"desc", "texto"})
+        dialog->setText(name, ResourceBundle::get(paid ? "tutorialMessageNoCoins" : "tutorialMessage"));
     for (const char* name : {"labelNo", "labelYes", "title", "desc", "texto"})
         if (auto t = dialog->element<pf::InteractiveObject>(name)) t->setMouseEnabled(false);
     std::weak_ptr<Dialog> weak = dialog;

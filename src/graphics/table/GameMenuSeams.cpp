@@ -21,6 +21,8 @@ GameMenuSeams::Hooks GameMenuSeams::defaults() {
     };
     h.newConfigScreen = [](const std::string&) -> ScreenPtr { return nullptr; };
     h.newGameRulesScreen = [](const std::string&, bool) -> ScreenPtr { return nullptr; };
+    h.tutorialForced = [] { return false; };
+    h.clearTutorialForced = [] {};
     h.openRules = [] { return false; };
     h.openWebViewer = [](const std::string&) { return false; };
     h.newBugReportScreen = [](std::function<void()>) -> pf::DisplayObjectPtr { return nullptr; };
@@ -59,6 +61,8 @@ void GameMenuSeams::set(Hooks h) {
     ZT_FILL(closeChat)
     ZT_FILL(newConfigScreen)
     ZT_FILL(newGameRulesScreen)
+    ZT_FILL(tutorialForced)
+    ZT_FILL(clearTutorialForced)
     ZT_FILL(openRules)
     ZT_FILL(openWebViewer)
     ZT_FILL(newBugReportScreen)

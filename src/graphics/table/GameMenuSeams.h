@@ -32,6 +32,10 @@ class GameMenuSeams {
         std::function<ScreenPtr(const std::string& gameType)> newConfigScreen;
         /// The mini-rules screen for the game, in table mode when onGame.
         std::function<ScreenPtr(const std::string& gameType, bool onGame)> newGameRulesScreen;
+        /// The rules screen's request that the next deal be the tutorial, and its clearing by the engine
+        /// that takes it.
+        std::function<bool()> tutorialForced;
+        std::function<void()> clearTutorialForced;
         /// The rules web page of the lobby's game; false when it cannot open.
         std::function<bool()> openRules;
         /// An address in the in-app web viewer; false when it cannot open.

@@ -97,6 +97,16 @@ void drawGlyph(Graphics& g, const std::string& kind, double s) {
     } else if (kind == "rules" || kind == "termos") {
         g.drawRoundRect(P(-0.22), P(-0.3), P(0.44), P(0.6), P(0.08));
         for (double y : {-0.14, 0.0, 0.14}) line(g, P(-0.12), P(y), P(0.12), P(y));
+    } else if (kind == "completeRules") {
+        // An open book.
+        g.moveTo(0, P(-0.2));
+        g.lineTo(P(-0.3), P(-0.26));
+        g.lineTo(P(-0.3), P(0.22));
+        g.lineTo(0, P(0.28));
+        g.lineTo(P(0.3), P(0.22));
+        g.lineTo(P(0.3), P(-0.26));
+        g.lineTo(0, P(-0.2));
+        line(g, 0, P(-0.2), 0, P(0.28));
     } else if (kind == "bug") {
         g.drawEllipse(P(-0.15), P(-0.16), P(0.3), P(0.42));
         line(g, 0, P(-0.06), 0, P(0.24));
@@ -232,9 +242,10 @@ class IconClip : public SymbolClip {
 
 const std::vector<std::string>& menuIconKinds() {
     static const std::vector<std::string> k = {
-        "rise",    "anular",      "chat",      "trofeu",   "search", "edit",    "config",   "gameConfig",
-        "restart", "repeatMatch", "hintsOn",   "hintsOff", "rules",  "bug",     "tutorial", "termos",
-        "privacy", "disconnect",  "closeGame", "falatrix", "help",   "extrato", "video",    "avatar"};
+        "rise",       "anular",  "chat",        "trofeu",       "search",    "edit",     "config",
+        "gameConfig", "restart", "repeatMatch", "hintsOn",      "hintsOff",  "rules",    "bug",
+        "tutorial",   "termos",  "privacy",     "disconnect",   "closeGame", "falatrix", "help",
+        "extrato",    "video",   "avatar",      "completeRules"};
     return k;
 }
 

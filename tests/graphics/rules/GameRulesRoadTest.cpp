@@ -1,0 +1,121 @@
+// The compact rules of a game through the app: opened from a table's menu and from the lobby's home
+// menu by taps, its rule icons or texts, the complete rules page and the tutorial.
+#include <gtest/gtest.h>
+
+#include "../menu/MenuFixture.h"
+#include "buraco/BuracoGameScreen.h"
+#include "buraco/system/BuracoSystem.h"
+#include "game/GameType.h"
+#include "graphics/menu/BottomBar.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/rules/GameRulesScreen.h"
+#include "graphics/table/GameMenuModern.h"
+#include "utils/WebViewer.h"
+
+namespace zt::test {
+
+namespace {
+
+class GameRulesRoadTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        server.answer("MobileLoginHandler.getNotifications", pf::Value(pf::List::make()));
+        GameRulesScreen::forceTutorial = false;
+    }
+    GameRulesScreen* rulesOnTop() { return dynamic_cast<GameRulesScreen*>(active()); }
+    /// The rules from the home menu of a room's table list of the game.
+    GameRulesScreen* openFromLobby(const std::string& game, const std::string& room = "GALERA") {
+        signInAs("ana", "segredo", "ana@mail.com");
+        openList(game, room);
+        auto top = bar();
+        if (!top || !tapAt(top->top->getChildByName("menu"), 500)) return nullptr;
+        auto home = top->homeMenu();
+        if (!home || !tapAt(home->row("gameMenuModernGameRules"), 300)) return nullptr;
+        return rulesOnTop();
+    }
+    static std::string ruleText(const pf::MovieClipPtr& rule) { return textOf(rule, "lightDesc"); }
+};
+
+TEST_F(GameRulesRoadTest, FromATablesMenuTheRulesShowTheGamesIconsThePageAndTheTutorial) {
+    BuracoGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("buraco", "easy", table));
+    ASSERT_TRUE(tapAt(table->menuIcon, 600));
+    ASSERT_TRUE(tapAt(table->menuModern->itemClip(GameMenuModern::Item::Rules), 300));
+    auto* rules = rulesOnTop();
+    ASSERT_TRUE(rules);
+    const auto keys = GameType::getGameRules("BURACO");
+    ASSERT_EQ(rules->rules().size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(rules->rules()[i]->currentLabel(), keys[i]);
+    ASSERT_TRUE(tapAt(rules->completeRulesItem(), 200));
+    auto page = WebViewer::current();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->url(), BottomBar::rulesAddress("buraco"));
+    BottomBar::closeWebViewer();
+    WebViewer::closeWebView();
+    run(100);  // the page's bar leaves with the next frame
+    // At a table the tutorial asks before the table is given up.
+    ASSERT_TRUE(rules->tutorialItem());
+    ASSERT_TRUE(tapAt(rules->tutorialItem(), 300));
+    ASSERT_EQ(rulesOnTop(), rules);
+    auto ask = rules->tutorialDialog();
+    ASSERT_TRUE(ask && ask->stage());
+    EXPECT_EQ(textOf(ask, "texto"), ResourceBundle::get("tutorialMessage"));
+    ASSERT_TRUE(tapAt(ask->element("confirm"), 600));
+    EXPECT_FALSE(rulesOnTop());
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable() && active() != table; }, 5000))
+        << "the table starts again";
+    auto* again = dynamic_cast<BuracoGameScreen*>(active());
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(runUntil([&] { return again->engine() && again->engine()->tutorial; }, 10000))
+        << "and its referee deals the tutorial";
+    EXPECT_FALSE(GameRulesScreen::forceTutorial) << "the referee took the request";
+}
+
+TEST_F(GameRulesRoadTest, GamesWithoutIconsShowTheirRulesAsTextsAndSevenRulesShowSix) {
+    auto* rules = openFromLobby("scopa");
+    ASSERT_TRUE(rules);
+    EXPECT_TRUE(rules->parentScreen() && rules->parentScreen()->stage()) << "the lobby stays on view";
+    const auto keys = GameType::getGameRules("SCOPA");
+    ASSERT_EQ(rules->rules().size(), std::min<size_t>(6, keys.size()));
+    for (size_t i = 0; i < rules->rules().size(); ++i) {
+        EXPECT_EQ(rules->rules()[i]->currentLabel(), "no_icon");
+        EXPECT_NE(ruleText(rules->rules()[i]).find(ResourceBundle::get(keys[i])), std::string::npos);
+    }
+    ASSERT_TRUE(tapAt(rules->panel()->getChildByName("back"), 300));
+    EXPECT_FALSE(rulesOnTop());
+    ASSERT_GT(GameType::getGameRules("BURACOFECHADOSEMTRINCAMANO").size(), 6u);
+    auto seven = std::make_shared<GameRulesScreen>("buracofechadosemtrincamano");
+    active()->addScreen(seven, true);
+    EXPECT_EQ(seven->rules().size(), 6u);
+    seven->onClose();
+}
+
+TEST_F(GameRulesRoadTest, TheTutorialIsOfferedOutsideTournamentsAndFromTheLobbyAsksOnlyOnceItsCoinsWerePaid) {
+    ASSERT_TRUE(GameType::gameHasTutorial("BURACO"));
+    auto* rules = openFromLobby("buraco", "TORNEIO");
+    ASSERT_TRUE(rules);
+    EXPECT_FALSE(rules->tutorialItem()) << "no tutorial in a tournament room";
+    rules->onClose();
+    run(300);
+    bar()->closeAllMenus();
+    run(300);
+    active()->close();
+    run(300);
+    Register::getInstance().setValue("tutorialBURACOcoins", true);
+    openList("buraco", "GALERA");
+    ASSERT_TRUE(tapAt(bar()->top->getChildByName("menu"), 500));
+    ASSERT_TRUE(tapAt(bar()->homeMenu()->row("gameMenuModernGameRules"), 300));
+    rules = rulesOnTop();
+    ASSERT_TRUE(rules && rules->tutorialItem());
+    ASSERT_TRUE(tapAt(rules->tutorialItem(), 300));
+    auto ask = rules->tutorialDialog();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(textOf(ask, "texto"), ResourceBundle::get("tutorialMessageNoCoins"));
+    ASSERT_TRUE(tapAt(ask->element("back"), 300));
+    EXPECT_FALSE(ask->stage());
+    EXPECT_TRUE(rulesOnTop()) << "closing the question keeps the rules";
+}
+
+}  // namespace
+
+}  // namespace zt::test
