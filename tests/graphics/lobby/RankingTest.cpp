@@ -272,6 +272,13 @@ TEST_F(RankingTest, TheStoredPositionIsWrittenAgainOnlyOnceItIsOlderThanItsRefre
     choose(2, 1);  // the week again
     ASSERT_TRUE(runUntil([&] { return nickOf(1) == "ana" && textOf(part("card1"), "pos") == "27"; }, 3000));
     EXPECT_EQ(store.getValue(key).toInt(), 28);  // fresh: kept
+    // Twelve hours, not the 43.2 minutes that 60 x 60 x 60 x 12 ms would give.
+    store.setValue(key + "_lastUpdateTime",
+                   Value(static_cast<double>(pf::EventLoop::current().wallNow() - 2592000 - 1)));
+    mine = 30;
+    choose(2, 1);
+    ASSERT_TRUE(runUntil([&] { return textOf(part("card1"), "pos") == "30"; }, 3000));
+    EXPECT_EQ(store.getValue(key).toInt(), 28);
     store.setValue(key + "_lastUpdateTime", Value(static_cast<double>(pf::EventLoop::current().wallNow() -
                                                                       RankingPanel::RECORD_REFRESH_MS - 1)));
     mine = 29;
