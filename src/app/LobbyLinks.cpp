@@ -12,6 +12,7 @@
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/rules/RulesOverlay.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Logger.h"
@@ -86,6 +87,9 @@ void LobbyLinks::install() {
     tables.onlineCount = [](const std::string& game) {
         const auto& map = GameChoiceScreen::onlineMap;
         return map && map->hasValue(game) ? static_cast<int>(map->get(game, 0).toNumber()) : 0;
+    };
+    tables.newRulesOverlay = []() -> pf::DisplayObjectPtr {
+        return std::make_shared<RulesOverlay>(Screen::activeScreen());
     };
     LobbyTablesHooks::set(std::move(tables));
 

@@ -11,6 +11,7 @@
 
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
+#include "game/GameType.h"
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
@@ -21,6 +22,7 @@
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/rules/GameRulesScreen.h"
+#include "graphics/rules/RulesOverlay.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/settings/ConfigScreen.h"
@@ -203,6 +205,14 @@ int main(int argc, char** argv) {
             auto lobby = TopMenu::create();
             s.root()->addChild(lobby);
             s.root()->addScreen(std::make_shared<GameRulesScreen>(game), true);
+            s.shot(name);
+        }
+        for (const char* game : {"BURACO", "TRUCOMANO"}) {
+            const std::string name = std::string("rules_overlay_") + game + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            GameType::setCurrentGame(game);
+            s.root()->addChild(std::make_shared<RulesOverlay>());
             s.shot(name);
         }
         if (wanted("pie" + o, filter)) {

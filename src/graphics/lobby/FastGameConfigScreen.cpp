@@ -1,5 +1,7 @@
 #include "graphics/lobby/FastGameConfigScreen.h"
+
 #include "graphics/lobby/LobbyParts.h"
+#include "graphics/lobby/LobbyTablesHooks.h"
 
 #include <algorithm>
 
@@ -152,6 +154,10 @@ void FastGameConfigScreen::nextGame() {
 
 void FastGameConfigScreen::showMoreRules() {
     GameType::setCurrentGame(LobbyText::upper(gameType));
+    auto overlay = LobbyTablesHooks::hooks().newRulesOverlay();
+    if (!overlay) return;
+    if (isLandscape()) overlay->setY(overlay->y() + 50);
+    addChild(overlay);
 }
 
 void FastGameConfigScreen::startGame() {

@@ -24,6 +24,7 @@ LobbyTablesHooks::Hooks defaults() {
             });
     };
     h.onlineCount = [](const std::string&) { return 0; };
+    h.newRulesOverlay = [] { return pf::DisplayObjectPtr(); };
     return h;
 }
 
@@ -43,6 +44,7 @@ void LobbyTablesHooks::set(Hooks h) {
     if (!h.tableColorOfPage) h.tableColorOfPage = d.tableColorOfPage;
     if (!h.openPayGameDialog) h.openPayGameDialog = d.openPayGameDialog;
     if (!h.onlineCount) h.onlineCount = d.onlineCount;
+    if (!h.newRulesOverlay) h.newRulesOverlay = d.newRulesOverlay;
     current() = std::move(h);
 }
 

@@ -23,6 +23,9 @@ struct LobbyTablesHooks {
             openPayGameDialog;
         /// The players online in a game (lower-case key), as the home screen last heard; 0 when unknown.
         std::function<int(const std::string& game)> onlineCount;
+        /// The overlay comparing the current game's family (the current game set first), not yet placed;
+        /// none until the rules views are in the app.
+        std::function<pf::DisplayObjectPtr()> newRulesOverlay;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

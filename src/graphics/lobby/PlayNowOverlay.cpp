@@ -1,5 +1,7 @@
 #include "graphics/lobby/PlayNowOverlay.h"
+
 #include "graphics/lobby/LobbyParts.h"
+#include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/screen/ScreenHooks.h"
 
 #include <ctime>
@@ -303,9 +305,16 @@ void PlayNowOverlay::rulesBox() {
             if (auto l = lobbyPart<pf::TextField>(icon, "lightDesc"))
                 l->setText(ResourceBundle::get(rules[at]));
     }
-    // The button opens the rules overlay of the similar games, which the app does not have yet:
-    // until it does, no button that does nothing.
-    if (auto more = lobbyPart(box, "moreRules")) more->setVisible(false);
+    // The more-rules button opens the family's comparison over this screen.
+    if (auto more = lobbyPart(box, "moreRules")) {
+        const bool family = !GameType::getSimilarGames(key).empty();
+        more->setVisible(family);
+        if (family)
+            ShellLayout::onClick(more, layoutOwner_, [this, key] {
+                GameType::setCurrentGame(key);
+                if (auto overlay = LobbyTablesHooks::hooks().newRulesOverlay()) addChild(overlay);
+            });
+    }
 }
 
 pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {

@@ -5,6 +5,7 @@
 
 #include "RoomsFixture.h"
 #include "game/GameType.h"
+#include "graphics/rules/RulesOverlay.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/native/AnalyticsKit.h"
 
@@ -53,19 +54,48 @@ TEST_F(PlayNowTest, TheGameModeSwitchOpensTheOtherModeInTheScreensPlace) {
     EXPECT_EQ(child<pf::MovieClip>(other->clip, "gameModeOption")->currentFrame(), 2);
 }
 
-TEST_F(PlayNowTest, TheRulesBoxOffersNoMoreRulesButtonItCannotOpen) {
+// The rules box's more-rules button compares the family: Buraco, a team game, shows the six team
+// variants first; the side switch shows the five one-against-one variants; a card starts its game.
+TEST_F(PlayNowTest, MoreRulesComparesTheFamilysVariantsAndACardStartsOne) {
     remote(R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS": "false",
                "SHOW_PLAYNOW_WITH_GAMEMODE": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
     ASSERT_TRUE(startOffline());
     ASSERT_TRUE(openPlayNow("buraco"));
     ASSERT_TRUE(playNow()->isGameWithMiniRules) << playNow()->layoutLabel();
-    ASSERT_FALSE(zt::GameType::getSimilarGames("buraco").empty());
     auto box = child<pf::MovieClip>(playNow()->clip, "rulesBox");
     ASSERT_TRUE(box && box->visible());
-    EXPECT_TRUE(child<pf::MovieClip>(box, "regra1")->visible());
     auto more = child<pf::DisplayObject>(box, "moreRules");
-    ASSERT_TRUE(more);
-    EXPECT_FALSE(more->visible());
+    ASSERT_TRUE(more && more->visible());
+    tap(more);
+    run(100);
+    std::shared_ptr<zt::RulesOverlay> overlay;
+    for (const auto& c : playNow()->children())
+        if (auto o = std::dynamic_pointer_cast<zt::RulesOverlay>(c)) overlay = o;
+    ASSERT_TRUE(overlay);
+    auto shownCards = [&] {
+        std::vector<std::string> logos;
+        for (int i = 1; i <= 7; ++i)
+            if (auto card = overlay->part("gameRules" + std::to_string(i)); card && card->visible())
+                logos.push_back(card->name());
+        return logos.size();
+    };
+    EXPECT_FALSE(overlay->showingSolo());
+    EXPECT_EQ(overlay->clip()->currentLabel(), "landscape_7_gameTypes");
+    EXPECT_EQ(shownCards(), 6u);
+    // Buraco has no trio and an open trash; the closed Buraco has both marks the other way.
+    auto card1 = overlay->part("gameRules1");
+    EXPECT_EQ(child<pf::MovieClip>(card1, "check1")->currentFrame(), 2);  // clean
+    EXPECT_EQ(child<pf::MovieClip>(card1, "check2")->currentFrame(), 1);  // trio
+    EXPECT_EQ(child<pf::MovieClip>(card1, "check3")->currentFrame(), 2);  // trash open
+    tap(child(overlay->part("gameModeOption"), "solo"));
+    run(500);
+    EXPECT_TRUE(overlay->showingSolo());
+    EXPECT_EQ(shownCards(), 5u);
+    tap(child(overlay->part("gameRules2"), "goToGameButton"));
+    EXPECT_FALSE(overlay->parent()) << "the overlay goes as its game starts";
+    EXPECT_EQ(zt::LobbySelection::selectedGameType.value_or(""), "trancamano");
+    EXPECT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000))
+        << "a training game of it";
 }
 
 TEST_F(PlayNowTest, ASpecialTournamentShowsItsAlertWhichLeadsToAllRooms) {
