@@ -22,6 +22,7 @@
 #include "graphics/lobby/LobbyTablesSeams.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/menu/NotificationClips.h"
+#include "graphics/performance/PerformanceClips.h"
 #include "graphics/profile/ProfileClips.h"
 #include "graphics/report/ReportClips.h"
 #include "graphics/rules/RulesClips.h"
@@ -52,6 +53,7 @@ void AppStart::registerClips() {
         ConfigClips::registerAll();
         ReportClips::registerAll();
         RulesClips::registerAll();
+        PerformanceClips::registerAll();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;

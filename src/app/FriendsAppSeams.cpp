@@ -1,7 +1,9 @@
 #include "app/FriendsAppSeams.h"
 
 #include "graphics/chat/messaging/FriendListScreen.h"
+#include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/lobby/SearchScreen.h"
+#include "graphics/performance/DesemprenhoScreen.h"
 #include "platform/display/Stage.h"
 
 namespace zt {
@@ -16,6 +18,12 @@ void FriendsAppSeams::install() {
         stage->addChild(panel);
     };
     FriendListScreen::setRoad(std::move(r));
+    // The player card's performance button shows the nick on the card.
+    UserInteractionScreen::Road card;
+    card.openPerformance = [](Screen& from, const std::string& nick) {
+        from.addScreen(std::make_shared<DesemprenhoScreen>(nick));
+    };
+    UserInteractionScreen::setRoad(std::move(card));
 }
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuSeams.h"
+#include "graphics/performance/DesemprenhoScreen.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
@@ -38,6 +39,9 @@ void MenuAppSeams::install() {
     h.startBugReport = []() -> pf::DisplayObjectPtr { return BugReportScreen::start()->dialog; };
     h.newGameRulesScreen = [](const std::string& game) -> ScreenPtr {
         return std::make_shared<GameRulesScreen>(game);
+    };
+    h.newPerformanceScreen = [](const std::string& nick) -> ScreenPtr {
+        return std::make_shared<DesemprenhoScreen>(nick);
     };
     MenuSeams::set(std::move(h));
     // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.

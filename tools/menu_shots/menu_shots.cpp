@@ -17,6 +17,7 @@
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/performance/DesemprenhoScreen.h"
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/report/BugReport.h"
@@ -213,6 +214,24 @@ int main(int argc, char** argv) {
             s.orientation(landscape);
             GameType::setCurrentGame(game);
             s.root()->addChild(std::make_shared<RulesOverlay>());
+            s.shot(name);
+        }
+        for (const char* step : {"performance_form", "performance_result"}) {
+            const std::string name = std::string(step) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto screen = std::make_shared<DesemprenhoScreen>("ana");
+            s.root()->addScreen(screen);
+            if (name.rfind("performance_result", 0) == 0) {
+                auto record = pf::List::make();
+                for (const pf::Value& v :
+                     {pf::Value(42), pf::Value(30), pf::Value(6), pf::Value(80), pf::Value(2),
+                      pf::Value("31h 12m"), pf::Value(26), pf::Value(15400), pf::Value(7),
+                      pf::Value("creation:1577836800000")})
+                    record->push(v);
+                screen->onGetPerformance(pf::Value(record));
+            }
             s.shot(name);
         }
         if (wanted("pie" + o, filter)) {

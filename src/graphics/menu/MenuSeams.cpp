@@ -21,6 +21,7 @@ MenuSeams::Hooks defaults() {
     h.newConfigScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.startBugReport = [] { return pf::DisplayObjectPtr(); };
     h.newGameRulesScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
+    h.newPerformanceScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     return h;
 }
 
@@ -43,6 +44,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.newConfigScreen) given.newConfigScreen = d.newConfigScreen;
     if (!given.startBugReport) given.startBugReport = d.startBugReport;
     if (!given.newGameRulesScreen) given.newGameRulesScreen = d.newGameRulesScreen;
+    if (!given.newPerformanceScreen) given.newPerformanceScreen = d.newPerformanceScreen;
     hooks() = std::move(given);
 }
 

@@ -37,6 +37,8 @@ class MenuSeams {
         std::function<pf::DisplayObjectPtr()> startBugReport;
         /// A new compact rules screen of the upper-case game key; none when the app has none.
         std::function<std::shared_ptr<Screen>(const std::string& gameType)> newGameRulesScreen;
+        /// A new performance screen of the player; none when the app has none.
+        std::function<std::shared_ptr<Screen>(const std::string& nick)> newPerformanceScreen;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

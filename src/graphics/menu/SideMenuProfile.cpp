@@ -1,5 +1,7 @@
 #include "graphics/menu/SideMenuProfile.h"
 
+#include "graphics/menu/MenuSeams.h"
+
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/menu/MenuNotifications.h"
@@ -81,6 +83,13 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
         if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
         openNotificationBox();
     });
+    if (user && MenuSeams::hooks().newPerformanceScreen(user->alias))
+        addRow("performanceUpper", "desempenho", [this] {
+            auto u = DIVUUser::getInstance();
+            auto screen = u ? MenuSeams::hooks().newPerformanceScreen(u->alias) : nullptr;
+            removeNow();
+            if (Screen* a = Screen::activeScreen(); a && screen) a->addScreen(screen);
+        });
     addRow("rankingUpper", "ranking",
            [] { openServerPage(RANKING_LINK, {pf::Value(rankingGame())}, HOUR_MS); });
     if (!GameFactory::currentGame)

@@ -85,6 +85,8 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
         {"perfil", "sideMenuEditProfile",
          [&] { return dynamic_cast<ProfileDataScreen*>(active()) != nullptr; }},
         {"perfil", "notifications", [&] { return dynamic_cast<NotificationScreen*>(active()) != nullptr; }},
+        {"perfil", "performanceUpper",
+         [&] { return active() && active()->typeName() == "DesemprenhoScreen"; }},
         {"perfil", "rankingUpper", [&] { return pageUrl() == site.base() + "/ranking?g=APP"; }},
         {"perfil", "sideMenuDisconnect",
          [&] { return stageShows(ResourceBundle::get("sideMenuDisconnectText")); }},
