@@ -21,7 +21,8 @@ void FriendsAppSeams::install() {
     // The player card's performance button shows the nick on the card.
     UserInteractionScreen::Road card;
     card.openPerformance = [](Screen& from, const std::string& nick) {
-        from.addScreen(std::make_shared<DesemprenhoScreen>(nick));
+        // On top of the card, which stays as it is beneath.
+        from.addScreen(std::make_shared<DesemprenhoScreen>(nick), true);
     };
     UserInteractionScreen::setRoad(std::move(card));
 }

@@ -207,9 +207,17 @@ TEST_F(PlayerCardTest, TheOwnCardsStatementPerformanceAndAchievementsLeadSomewhe
     ASSERT_TRUE(runUntil([&] { return zt::WebViewer::isOpen(); }, 3000));
     EXPECT_EQ(zt::WebViewer::current()->url(), "https://www.example.com/extrato?u=77&app=true");
     zt::WebViewer::closeWebView();
-    // Screens this version lacks say so instead of doing nothing.
+    // The performance of the nick on the card.
     tap(own->part("performanceButton"));
-    EXPECT_TRUE(stageShows(ResourceBundle::get("playerCardPerformanceSoon")));
+    run(300);
+    ASSERT_TRUE(active() && active()->typeName() == "DesemprenhoScreen");
+    EXPECT_EQ(active()->parentScreen(), own) << "on top of the card";
+    // The card is laid out again on the way back, which closes it, as a rotation does.
+    active()->close();
+    run(300);
+    own = openCard("ana");
+    ASSERT_TRUE(own);
+    // Screens this version lacks say so instead of doing nothing.
     tap(own->part("achievementsBox"));
     EXPECT_TRUE(stageShows(ResourceBundle::get("playerCardAchievementsSoon")));
 }
