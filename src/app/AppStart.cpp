@@ -34,6 +34,7 @@
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TableEndSeams.h"
+#include "graphics/trophies/TrophyClips.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
 
@@ -54,6 +55,7 @@ void AppStart::registerClips() {
         ReportClips::registerAll();
         RulesClips::registerAll();
         PerformanceClips::registerAll();
+        TrophyClips::registerAll();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;

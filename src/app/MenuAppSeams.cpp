@@ -13,6 +13,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuSeams.h"
+#include "graphics/trophies/TrophyScreen.h"
 #include "utils/ScreenServices.h"
 
 namespace zt {
@@ -43,6 +44,7 @@ void MenuAppSeams::install() {
     h.newPerformanceScreen = [](const std::string& nick) -> ScreenPtr {
         return std::make_shared<DesemprenhoScreen>(nick);
     };
+    h.newTrophyScreen = []() -> ScreenPtr { return std::make_shared<TrophyScreen>(); };
     MenuSeams::set(std::move(h));
     // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.
     auto& menu = GameMenuSeams::hooks();

@@ -28,6 +28,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/trophies/TrophyScreen.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/host/HeadlessHost.h"
@@ -233,6 +234,14 @@ int main(int argc, char** argv) {
                 screen->onGetPerformance(pf::Value(record));
             }
             s.shot(name);
+        }
+        if (wanted("trophies_empty" + o, filter)) {
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto screen = std::make_shared<TrophyScreen>();
+            s.root()->addScreen(screen);
+            screen->onGotTrophies(pf::Value(pf::List::make()));
+            s.shot("trophies_empty" + o, 1600);
         }
         if (wanted("pie" + o, filter)) {
             s.orientation(landscape);

@@ -22,6 +22,8 @@ MenuSeams::Hooks defaults() {
     h.startBugReport = [] { return pf::DisplayObjectPtr(); };
     h.newGameRulesScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.newPerformanceScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
+    h.newTrophyScreen = [] { return std::shared_ptr<Screen>(); };
+    h.newTournamentChoiceScreen = [] { return std::shared_ptr<Screen>(); };
     return h;
 }
 
@@ -45,6 +47,8 @@ void MenuSeams::set(Hooks given) {
     if (!given.startBugReport) given.startBugReport = d.startBugReport;
     if (!given.newGameRulesScreen) given.newGameRulesScreen = d.newGameRulesScreen;
     if (!given.newPerformanceScreen) given.newPerformanceScreen = d.newPerformanceScreen;
+    if (!given.newTrophyScreen) given.newTrophyScreen = d.newTrophyScreen;
+    if (!given.newTournamentChoiceScreen) given.newTournamentChoiceScreen = d.newTournamentChoiceScreen;
     hooks() = std::move(given);
 }
 

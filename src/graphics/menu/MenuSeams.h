@@ -39,6 +39,9 @@ class MenuSeams {
         std::function<std::shared_ptr<Screen>(const std::string& gameType)> newGameRulesScreen;
         /// A new performance screen of the player; none when the app has none.
         std::function<std::shared_ptr<Screen>(const std::string& nick)> newPerformanceScreen;
+        /// A new trophy screen, and a new tournament list; none when the app has none.
+        std::function<std::shared_ptr<Screen>()> newTrophyScreen;
+        std::function<std::shared_ptr<Screen>()> newTournamentChoiceScreen;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

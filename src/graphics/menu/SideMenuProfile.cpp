@@ -83,6 +83,12 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
         if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
         openNotificationBox();
     });
+    if (MenuSeams::hooks().newTrophyScreen())
+        addRow("trophyUpper", "trofeu", [this] {
+            auto screen = MenuSeams::hooks().newTrophyScreen();
+            removeNow();
+            if (Screen* a = Screen::activeScreen(); a && screen) a->addScreen(screen);
+        });
     if (user && MenuSeams::hooks().newPerformanceScreen(user->alias))
         addRow("performanceUpper", "desempenho", [this] {
             auto u = DIVUUser::getInstance();

@@ -85,6 +85,7 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
         {"perfil", "sideMenuEditProfile",
          [&] { return dynamic_cast<ProfileDataScreen*>(active()) != nullptr; }},
         {"perfil", "notifications", [&] { return dynamic_cast<NotificationScreen*>(active()) != nullptr; }},
+        {"perfil", "trophyUpper", [&] { return active() && active()->typeName() == "TrophyScreen"; }},
         {"perfil", "performanceUpper",
          [&] { return active() && active()->typeName() == "DesemprenhoScreen"; }},
         {"perfil", "rankingUpper", [&] { return pageUrl() == site.base() + "/ranking?g=APP"; }},

@@ -1,0 +1,72 @@
+#include "graphics/trophies/TrophyPictures.h"
+
+#include "platform/loop/Event.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+Logger& picturesLog() {
+    static Logger& log = Logger::getLogger("TrophyScreen");
+    return log;
+}
+
+}  // namespace
+
+pf::ByteArrayPtr TrophyPictures::bytes(const std::string& address) const {
+    auto it = cache_.find(address);
+    return it == cache_.end() ? nullptr : it->second;
+}
+
+void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::function<void(bool)> done) {
+    ++generation_;
+    loading_.clear();
+    done_ = std::move(done);
+    failed_ = false;
+    std::vector<std::string> missing;
+    for (const auto& a : addresses)
+        if (!cache_.count(a)) missing.push_back(a);
+    pending_ = missing.size();
+    if (missing.empty()) {
+        if (done_) done_(true);
+        return;
+    }
+    const int generation = generation_;
+    for (const auto& address : missing) {
+        auto loader = std::make_unique<pf::URLLoader>();
+        loader->dataFormat = pf::URLLoader::DataFormat::BINARY;
+        pf::URLLoader* raw = loader.get();
+        raw->addEventListener(pf::Event::COMPLETE, [this, raw, address, generation](pf::Event&) {
+            if (generation == generation_) settle(address, raw->bytes());
+        });
+        raw->addEventListener("ioError", [this, address, generation](pf::Event&) {
+            if (generation != generation_) return;
+            picturesLog().warn("The trophy picture {} did not arrive", address);
+            settle(address, nullptr);
+        });
+        loading_[address] = std::move(loader);
+        ++downloads_;
+        try {
+            raw->load(pf::URLRequest(address));
+        } catch (const std::exception& e) {
+            picturesLog().warn("The trophy picture {} cannot be fetched: {}", address, e.what());
+            settle(address, nullptr);
+        }
+    }
+}
+
+void TrophyPictures::settle(const std::string& address, pf::ByteArrayPtr bytes) {
+    if (bytes)
+        cache_[address] = std::move(bytes);
+    else
+        failed_ = true;
+    if (pending_ > 0) --pending_;
+    if (pending_ == 0 && done_) {
+        auto done = std::move(done_);
+        done_ = nullptr;
+        done(!failed_);
+    }
+}
+
+}  // namespace zt

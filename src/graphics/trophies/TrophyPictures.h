@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/URLLoader.h"
+#include "platform/value/ByteArray.h"
+
+namespace zt {
+
+/// The trophies' pictures, fetched once per address and kept as bytes for the
+/// screen's life, so trophies that share a picture and later filters cost
+/// nothing more.
+class TrophyPictures {
+  public:
+    /// Fetches what the cache lacks of the addresses; done(allArrived) once every one is settled.
+    void fetch(const std::vector<std::string>& addresses, std::function<void(bool allArrived)> done);
+    pf::ByteArrayPtr bytes(const std::string& address) const;
+    size_t downloads() const { return downloads_; }
+
+  private:
+    void settle(const std::string& address, pf::ByteArrayPtr bytes);
+
+    std::map<std::string, pf::ByteArrayPtr> cache_;
+    std::map<std::string, std::unique_ptr<pf::URLLoader>> loading_;
+    std::function<void(bool)> done_;
+    size_t pending_ = 0;
+    bool failed_ = false;
+    size_t downloads_ = 0;
+    // Ends the answers of a fetch that a newer one replaced.
+    int generation_ = 0;
+};
+
+}  // namespace zt

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/screen/Screen.h"
+#include "graphics/trophies/TrophyPictures.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/loop/Owner.h"
+
+namespace zt {
+
+class DragableObject;
+class SessionsBar;
+
+/// The signed-in player's trophies, all or of rankings or tournaments, a
+/// picture and its description each, a hundred to a page.
+class TrophyScreen : public Screen {
+  public:
+    static constexpr size_t PER_PAGE = 100;
+
+    TrophyScreen();
+    ~TrophyScreen() override;
+    std::string typeName() const override { return "TrophyScreen"; }
+
+    void init() override;
+    void reinit() override;
+    void goBack() override;
+    void onBack();
+    /// The page bar's listener.
+    void changeSession(int page, int previousPage);
+    void onGotTrophies(const pf::Value& answer);
+
+    bool isFromTournamentButton = false;
+    pf::MovieClipPtr trophy() const;
+    int page() const { return page_; }
+    size_t trophyCount() const { return trophies_.size(); }
+    /// The description fields of the page shown, in order.
+    std::vector<std::string> pageTexts() const;
+    std::shared_ptr<SessionsBar> pageBar() const { return bar_; }
+    const TrophyPictures& pictures() const { return pictures_; }
+
+  private:
+    struct Trophy {
+        std::string picture;
+        std::string description;
+    };
+    void open();
+    void request(const std::string& word);
+    void showEmpty();
+    void onPicturesLoaded(bool allArrived);
+    std::shared_ptr<pf::Sprite> buildPage(int page) const;
+    void wireFilter();
+    void choose(const std::string& optionName);
+    void clearPage();
+
+    std::vector<Trophy> trophies_;
+    TrophyPictures pictures_;
+    int page_ = 1;
+    std::unique_ptr<DragableObject> drag_;
+    std::shared_ptr<pf::Sprite> pageClip_;
+    std::shared_ptr<SessionsBar> bar_;
+    pf::Owner owner_;
+    pf::Owner requestOwner_;
+};
+
+}  // namespace zt

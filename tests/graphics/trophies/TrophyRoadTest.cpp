@@ -1,0 +1,118 @@
+// The trophy screen through the app: opened by taps from the profile menu, its pictures fetched once
+// per address, pages of a hundred with their bar, the filter switch and the empty collection.
+#include <gtest/gtest.h>
+
+#include "../menu/MenuFixture.h"
+#include "graphics/lobby/SessionsBar.h"
+#include "graphics/trophies/TrophyScreen.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/PNGCodec.h"
+
+namespace zt::test {
+
+namespace {
+
+class TrophyRoadTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        server.answer("MobileLoginHandler.getNotifications", pf::Value(pf::List::make()));
+        auto bitmap = std::make_shared<pf::BitmapData>(60, 60, false, 0xFFD7A020);
+        const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 60, 60));
+        const std::string body(png.begin(), png.end());
+        for (int i = 0; i < 4; ++i) site.serve("/cup" + std::to_string(i) + ".png", 200, body, "image/png");
+    }
+    /// count trophies over the given number of pictures.
+    pf::Value trophies(int count, int pictures, const std::string& prefix = "Taça") {
+        auto list = pf::List::make();
+        for (int i = 1; i <= count; ++i)
+            list->push(pf::Value(
+                pf::List::make({pf::Value(site.base() + "/cup" + std::to_string(i % pictures) + ".png"),
+                                pf::Value(prefix + " " + std::to_string(i))})));
+        return pf::Value(list);
+    }
+    TrophyScreen* openTrophies() {
+        auto top = bar();
+        if (!top || !tapAt(top->top->getChildByName("perfil"), 500)) return nullptr;
+        auto menu = top->profileMenu();
+        if (!menu || !tapAt(menu->row("trophyUpper"), 400)) return nullptr;
+        return dynamic_cast<TrophyScreen*>(active());
+    }
+    int pictureHits() {
+        int n = 0;
+        for (int i = 0; i < 4; ++i) n += site.hits("/cup" + std::to_string(i) + ".png");
+        return n;
+    }
+};
+
+TEST_F(TrophyRoadTest, PagesOfAHundredWithTheirBarAndEachPictureFetchedOnce) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    std::string asked;
+    server.onCall("MobileLoginHandler.requestMyTrophies", [&](const ReceivedCall& c) {
+        asked = c.args[0].toText();
+        return std::optional<pf::Value>(asked == "All" ? trophies(250, 4) : trophies(30, 4, "Torneio"));
+    });
+    auto* s = openTrophies();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(runUntil([&] { return !s->pageTexts().empty(); }, 5000));
+    EXPECT_EQ(asked, "All");
+    EXPECT_EQ(s->trophyCount(), 250u);
+    auto texts = s->pageTexts();
+    ASSERT_EQ(texts.size(), 100u);
+    EXPECT_EQ(texts.front(), "Taça 1");
+    EXPECT_EQ(texts.back(), "Taça 100");
+    EXPECT_EQ(pictureHits(), 4) << "four addresses, four downloads";
+    auto pages = s->pageBar();
+    ASSERT_TRUE(pages && pages->stage());
+    EXPECT_EQ(pages->maxSessions(), 3);
+    s->changeSession(3, 1);
+    run(1200);
+    texts = s->pageTexts();
+    ASSERT_EQ(texts.size(), 50u);
+    EXPECT_EQ(texts.front(), "Taça 201");
+    // The filter switch: opened, its tournaments option asks for tournaments; the pictures are kept.
+    auto box = std::dynamic_pointer_cast<pf::MovieClip>(
+        std::dynamic_pointer_cast<pf::MovieClip>(s->trophy()->getChildByName("top"))
+            ->getChildByName("combobox"));
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(tapAt(box->getChildByName("a"), 200));
+    EXPECT_EQ(box->currentFrame(), 2);
+    ASSERT_TRUE(tapAt(box->getChildByName("c"), 200));
+    ASSERT_TRUE(
+        runUntil([&] { return !s->pageTexts().empty() && s->pageTexts().front() == "Torneio 1"; }, 5000));
+    EXPECT_EQ(asked, "Tournament");
+    EXPECT_EQ(textOf(box->getChildByName("a"), "text"), ResourceBundle::get("tournament"));
+    EXPECT_EQ(pictureHits(), 4) << "the same pictures, nothing fetched again";
+    EXPECT_FALSE(s->pageBar() && s->pageBar()->stage()) << "thirty trophies: one page";
+}
+
+TEST_F(TrophyRoadTest, NoTrophiesPlayTheEmptyCollectionAndAFailedPictureStillShowsTheList) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    server.answer("MobileLoginHandler.requestMyTrophies", pf::Value(pf::List::make()));
+    auto* s = openTrophies();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(runUntil([&] { return s->trophy()->getChildByName("emptyAnimation")->visible(); }, 3000));
+    EXPECT_TRUE(s->trophy()->getChildByName("noMsgText")->visible());
+    run(1500);
+    // With no game chosen, the empty collection's button leaves the screen.
+    LobbySelection::selectedGameType.reset();
+    auto empty = std::dynamic_pointer_cast<pf::MovieClip>(s->trophy()->getChildByName("emptyAnimation"));
+    ASSERT_TRUE(tapAt(empty->getChildByName("tournamentButton"), 600));
+    EXPECT_FALSE(dynamic_cast<TrophyScreen*>(active()));
+    ASSERT_TRUE(bar()->profileMenu() && bar()->profileMenu()->open) << "back to the profile menu";
+
+    server.answer(
+        "MobileLoginHandler.requestMyTrophies",
+        pf::Value(pf::List::make(
+            {pf::Value(pf::List::make({pf::Value(site.base() + "/missing.png"), pf::Value("Perdida")})),
+             pf::Value(pf::List::make({pf::Value(site.base() + "/cup1.png"), pf::Value("Achada")}))})));
+    bar()->closeAllMenus();
+    run(400);
+    s = openTrophies();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("trophyError")); }, 5000));
+    EXPECT_EQ(s->pageTexts(), (std::vector<std::string>{"Perdida", "Achada"}));
+}
+
+}  // namespace
+
+}  // namespace zt::test
