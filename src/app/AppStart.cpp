@@ -13,6 +13,7 @@
 #include "graphics/account/AccountClips.h"
 #include "graphics/account/AccountSeams.h"
 #include "graphics/account/LoginClips.h"
+#include "graphics/achievements/AchievementClips.h"
 #include "graphics/chat/ChatSeams.h"
 #include "graphics/chat/messaging/FriendsSeams.h"
 #include "graphics/chat/messaging/MessagingSeams.h"
@@ -56,6 +57,7 @@ void AppStart::registerClips() {
         RulesClips::registerAll();
         PerformanceClips::registerAll();
         TrophyClips::registerAll();
+        AchievementClips::registerAll();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;

@@ -1,5 +1,6 @@
 #include "app/FriendsAppSeams.h"
 
+#include "graphics/achievements/AchievementScreen.h"
 #include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/lobby/SearchScreen.h"
@@ -23,6 +24,10 @@ void FriendsAppSeams::install() {
     card.openPerformance = [](Screen& from, const std::string& nick) {
         // On top of the card, which stays as it is beneath.
         from.addScreen(std::make_shared<DesemprenhoScreen>(nick), true);
+    };
+    card.openAchievements = [](const std::string& game) {
+        if (Screen* a = Screen::activeScreen())
+            a->addScreen(std::make_shared<AchievementScreen>(game.empty() ? "APP" : game));
     };
     UserInteractionScreen::setRoad(std::move(card));
 }

@@ -1,5 +1,6 @@
 #include "app/MenuAppSeams.h"
 
+#include "graphics/achievements/AchievementScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/SearchScreen.h"
@@ -45,6 +46,9 @@ void MenuAppSeams::install() {
         return std::make_shared<DesemprenhoScreen>(nick);
     };
     h.newTrophyScreen = []() -> ScreenPtr { return std::make_shared<TrophyScreen>(); };
+    h.newAchievementScreen = [](const std::string& game) -> ScreenPtr {
+        return std::make_shared<AchievementScreen>(game);
+    };
     MenuSeams::set(std::move(h));
     // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.
     auto& menu = GameMenuSeams::hooks();

@@ -23,6 +23,7 @@ MenuSeams::Hooks defaults() {
     h.newGameRulesScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.newPerformanceScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.newTrophyScreen = [] { return std::shared_ptr<Screen>(); };
+    h.newAchievementScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.newTournamentChoiceScreen = [] { return std::shared_ptr<Screen>(); };
     return h;
 }
@@ -48,6 +49,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.newGameRulesScreen) given.newGameRulesScreen = d.newGameRulesScreen;
     if (!given.newPerformanceScreen) given.newPerformanceScreen = d.newPerformanceScreen;
     if (!given.newTrophyScreen) given.newTrophyScreen = d.newTrophyScreen;
+    if (!given.newAchievementScreen) given.newAchievementScreen = d.newAchievementScreen;
     if (!given.newTournamentChoiceScreen) given.newTournamentChoiceScreen = d.newTournamentChoiceScreen;
     hooks() = std::move(given);
 }

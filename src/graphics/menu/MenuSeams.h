@@ -41,6 +41,8 @@ class MenuSeams {
         std::function<std::shared_ptr<Screen>(const std::string& nick)> newPerformanceScreen;
         /// A new trophy screen, and a new tournament list; none when the app has none.
         std::function<std::shared_ptr<Screen>()> newTrophyScreen;
+        /// A new achievements screen of a game key ("APP" for all games); none when the app has none.
+        std::function<std::shared_ptr<Screen>(const std::string& game)> newAchievementScreen;
         std::function<std::shared_ptr<Screen>()> newTournamentChoiceScreen;
     };
     static Hooks& hooks();

@@ -83,6 +83,13 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
         if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
         openNotificationBox();
     });
+    if (MenuSeams::hooks().newAchievementScreen("APP"))
+        addRow("achievementsUpper", "achiev", [this] {
+            const std::string game = LobbySelection::selectedGameType.value_or("");
+            auto screen = MenuSeams::hooks().newAchievementScreen(game.empty() ? "APP" : game);
+            removeNow();
+            if (Screen* a = Screen::activeScreen(); a && screen) a->addScreen(screen);
+        });
     if (MenuSeams::hooks().newTrophyScreen())
         addRow("trophyUpper", "trofeu", [this] {
             auto screen = MenuSeams::hooks().newTrophyScreen();

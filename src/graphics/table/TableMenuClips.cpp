@@ -97,6 +97,11 @@ void drawGlyph(Graphics& g, const std::string& kind, double s) {
     } else if (kind == "rules" || kind == "termos") {
         g.drawRoundRect(P(-0.22), P(-0.3), P(0.44), P(0.6), P(0.08));
         for (double y : {-0.14, 0.0, 0.14}) line(g, P(-0.12), P(y), P(0.12), P(y));
+    } else if (kind == "achiev") {
+        // A medal on its ribbon.
+        arc(g, 0, P(0.08), P(0.17), 0, 2 * PI);
+        line(g, P(-0.1), P(-0.08), P(-0.18), P(-0.3));
+        line(g, P(0.1), P(-0.08), P(0.18), P(-0.3));
     } else if (kind == "desempenho") {
         // A ring chart with a slice out.
         arc(g, 0, 0, P(0.26), -PI / 2, PI);

@@ -27,8 +27,9 @@ MovieClipPtr option(const std::string& name, double w, double h, uint32_t fill) 
     return o;
 }
 
-/// The empty collection: an empty shelf whose cup rises and fades in over its frames.
-MovieClipPtr emptyAnimation(double w) {
+}  // namespace
+
+MovieClipPtr TrophyClips::emptyAnimation(double w, const std::string& buttonName) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("emptyAnimation");
     const int frames = 30;
@@ -53,7 +54,7 @@ MovieClipPtr emptyAnimation(double w) {
         g.endFill();
         mc->placeChild(s, f, f);
     }
-    auto button = K::button("tournamentButton", "", 300, 60, K::GREEN);
+    auto button = K::button(buttonName, "", 300, 60, K::GREEN);
     auto label = K::text("text", "", 22, K::WHITE, true, "center", 300);
     label->setY(16);
     label->setMouseEnabled(false);
@@ -64,8 +65,6 @@ MovieClipPtr emptyAnimation(double w) {
     mc->gotoAndStop(1);
     return mc;
 }
-
-}  // namespace
 
 MovieClipPtr TrophyClips::screen() {
     auto mc = K::labelled({"land", "port"});
@@ -81,7 +80,7 @@ MovieClipPtr TrophyClips::screen() {
         none->setX(40);
         none->setY(bar + 60);
         trophy->addChild(none);
-        auto empty = emptyAnimation(w);
+        auto empty = emptyAnimation(w, "tournamentButton");
         empty->setY(bar + 110);
         trophy->addChild(empty);
         auto top = std::make_shared<MovieClip>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/display/MovieClip.h"
 
 namespace zt {
@@ -13,6 +15,9 @@ class TrophyClips {
   public:
     static void registerAll();
     static pf::MovieClipPtr screen();
+    /// The empty collection: an empty shelf whose cup rises into view over its frames, with a button
+    /// (`text`) of the given name below it; w wide.
+    static pf::MovieClipPtr emptyAnimation(double w, const std::string& buttonName);
     static double headerHeight(bool landscape) { return landscape ? 90 : 110; }
 };
 

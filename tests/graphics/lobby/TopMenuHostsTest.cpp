@@ -271,8 +271,8 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     ASSERT_TRUE(menu);
     // The rows of the screens the app has, in the menu's order.
     const std::vector<std::string> rows = {"sideMenuChangeAvatar", "sideMenuEditProfile", "notifications",
-                                           "trophyUpper",          "performanceUpper",    "rankingUpper",
-                                           "sideMenuDisconnect"};
+                                           "achievementsUpper",    "trophyUpper",         "performanceUpper",
+                                           "rankingUpper",         "sideMenuDisconnect"};
     EXPECT_EQ(menu->rowKeys(), rows);
     EXPECT_EQ(textOf(menu->row("sideMenuChangeAvatar"), "itemText"),
               TableText::upperLabel(ResourceBundle::get("sideMenuChangeAvatar")));

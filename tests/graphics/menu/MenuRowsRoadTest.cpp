@@ -85,6 +85,8 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
         {"perfil", "sideMenuEditProfile",
          [&] { return dynamic_cast<ProfileDataScreen*>(active()) != nullptr; }},
         {"perfil", "notifications", [&] { return dynamic_cast<NotificationScreen*>(active()) != nullptr; }},
+        {"perfil", "achievementsUpper",
+         [&] { return active() && active()->typeName() == "AchievementScreen"; }},
         {"perfil", "trophyUpper", [&] { return active() && active()->typeName() == "TrophyScreen"; }},
         {"perfil", "performanceUpper",
          [&] { return active() && active()->typeName() == "DesemprenhoScreen"; }},

@@ -217,9 +217,10 @@ TEST_F(PlayerCardTest, TheOwnCardsStatementPerformanceAndAchievementsLeadSomewhe
     run(300);
     own = openCard("ana");
     ASSERT_TRUE(own);
-    // Screens this version lacks say so instead of doing nothing.
+    // The own card's achievements.
     tap(own->part("achievementsBox"));
-    EXPECT_TRUE(stageShows(ResourceBundle::get("playerCardAchievementsSoon")));
+    run(300);
+    EXPECT_TRUE(active() && active()->typeName() == "AchievementScreen");
 }
 
 TEST_F(PlayerCardTest, TheCardAndTheMessagingScreenOpenEachOther) {

@@ -1,0 +1,159 @@
+// The achievements screen through the app: opened by taps from the profile menu, its first list, the
+// batches of twenty, the filter rules, the ranking and its switch.
+#include <gtest/gtest.h>
+
+#include "../menu/MenuFixture.h"
+#include "graphics/achievements/AchievementScreen.h"
+#include "graphics/component/ComboBox.h"
+
+namespace zt::test {
+
+namespace {
+
+class AchievementRoadTest : public MenuTest {
+  protected:
+    std::vector<std::pair<std::string, std::string>> asked;
+    int rows = 45;
+    int rankingRows = 10;
+
+    void SetUp() override {
+        server.answer("MobileLoginHandler.getNotifications", pf::Value(pf::List::make()));
+        server.answer(
+            "MobileLoginHandler.getGamesWithAchievements",
+            pf::Value(pf::List::make({pf::Value("truco"), pf::Value("buraco"), pf::Value("nogame")})));
+        server.answer("MobileLoginHandler.getMyAchievementRanking",
+                      pf::Value(pf::List::make({pf::Value(5), pf::Value(12), pf::Value(340)})));
+        server.onCall("MobileLoginHandler.getMyAchievements", [this](const ReceivedCall& c) {
+            asked.emplace_back(c.args[0].toText(), c.args[1].toText());
+            auto list = pf::List::make();
+            for (int i = 1; i <= rows; ++i)
+                list->push(pf::Value(
+                    pf::List::make({pf::Value("Conquista " + std::to_string(i)), pf::Value("/a.png"),
+                                    pf::Value("Faça algo"), pf::Value(10), pf::Value(0.5), pf::Value(1),
+                                    pf::Value(2), pf::Value(i % 2), pf::Value(0.123456)})));
+            return std::optional<pf::Value>(pf::Value(list));
+        });
+        server.onCall("MobileLoginHandler.getAchievementRanking", [this](const ReceivedCall&) {
+            auto list = pf::List::make();
+            for (int i = 1; i <= rankingRows; ++i)
+                list->push(pf::Value(pf::List::make({pf::Value(i), pf::Value("p" + std::to_string(i)),
+                                                     pf::Value(100 - i), pf::Value(20 - i)})));
+            return std::optional<pf::Value>(pf::Value(list));
+        });
+    }
+    AchievementScreen* openAchievements() {
+        auto top = bar();
+        if (!top || !tapAt(top->top->getChildByName("perfil"), 500)) return nullptr;
+        auto menu = top->profileMenu();
+        if (!menu || !tapAt(menu->row("achievementsUpper"), 400)) return nullptr;
+        return dynamic_cast<AchievementScreen*>(active());
+    }
+    pf::MovieClipPtr headerPart(AchievementScreen* s, const char* name) {
+        return std::dynamic_pointer_cast<pf::MovieClip>(s->header()->getChildByName(name));
+    }
+    /// Drags the list up by most of its height, as a finger does, to reach its end.
+    void dragListUp(AchievementScreen* s) {
+        auto sc = s->achiev()->getChildByName("sc");
+        const auto area = sc->getBounds(&host.stage());
+        const double x = area.x + area.width / 2, from = area.y + 150, to = area.y - 150;
+        host.pointerDown(x, from);
+        for (int step = 1; step < 10; ++step) {
+            host.pointerMove(x, from + (to - from) * step / 10);
+            run(16);
+        }
+        // Let go while still moving, as a flick does.
+        host.pointerMove(x, to);
+        host.pointerUp(x, to);
+        run(1500);
+    }
+    std::shared_ptr<ComboBox> list(AchievementScreen* s) {
+        for (const auto& c : s->children())
+            if (auto box = std::dynamic_pointer_cast<ComboBox>(c); box && box->stage()) return box;
+        return nullptr;
+    }
+};
+
+TEST_F(AchievementRoadTest, TheFirstListIsAllGamesNotObtainedInBatchesOfTwenty) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    Register::getInstance().deleteKey(AchievementScreen::GAME_KEY);
+    Register::getInstance().deleteKey(AchievementScreen::FILTER_KEY);
+    LobbySelection::selectedGameType.reset();
+    auto* s = openAchievements();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(runUntil([&] { return s->rows().size() == 20; }, 3000));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), (std::pair<std::string, std::string>{"notHave", "APP"}));
+    EXPECT_EQ(textOf(s->header(), "pos"), "4");
+    EXPECT_EQ(textOf(s->header(), "total"), "12");
+    EXPECT_EQ(textOf(s->header(), "score"), "340");
+    auto first = s->rows()[0];
+    EXPECT_EQ(first->currentFrame(), 2) << "a gift of 1";
+    EXPECT_EQ(s->rows()[1]->currentFrame(), 3) << "no gift";
+    EXPECT_EQ(textOf(first, "point"), "10 pts");
+    EXPECT_EQ(textOf(first, "progress"), "1/2");
+    EXPECT_NE(textOf(first, "rare").find("12"), std::string::npos);
+    dragListUp(s);
+    EXPECT_EQ(s->rows().size(), 40u);
+    dragListUp(s);
+    EXPECT_EQ(s->rows().size(), 45u);
+    dragListUp(s);
+    EXPECT_EQ(s->rows().size(), 45u) << "nothing past the end";
+}
+
+TEST_F(AchievementRoadTest, ChoosingAGameOrAFilterFollowsTheFilterRulesAndIsKept) {
+    rows = 3;
+    signInAs("ana", "segredo", "ana@mail.com");
+    Register::getInstance().deleteKey(AchievementScreen::GAME_KEY);
+    Register::getInstance().deleteKey(AchievementScreen::FILTER_KEY);
+    LobbySelection::selectedGameType.reset();
+    auto* s = openAchievements();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(runUntil([&] { return !s->rows().empty(); }, 3000));
+    // A game with nothing stored: the filter becomes all.
+    ASSERT_TRUE(tapAt(headerPart(s, "gameList"), 200));
+    auto l = list(s);
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->itens.size(), 3u) << "all games, then the server's games the app has";
+    ASSERT_TRUE(tapAt(l->itens[1], 300));
+    ASSERT_TRUE(runUntil([&] { return asked.back().second == "truco"; }, 3000));
+    EXPECT_EQ(asked.back().first, "all");
+    EXPECT_EQ(Register::getInstance().getString(AchievementScreen::GAME_KEY), "truco");
+    // All games while the filter is all: not obtained.
+    ASSERT_TRUE(tapAt(headerPart(s, "gameList"), 200));
+    ASSERT_TRUE(tapAt(list(s)->itens[0], 300));
+    ASSERT_TRUE(runUntil([&] { return asked.back().second == "APP"; }, 3000));
+    EXPECT_EQ(asked.back().first, "notHave");
+    // The filter list: obtained, kept for the next opening.
+    ASSERT_TRUE(tapAt(headerPart(s, "combobox"), 200));
+    ASSERT_TRUE(tapAt(list(s)->itens[1], 300));
+    ASSERT_TRUE(runUntil([&] { return asked.back().first == "have"; }, 3000));
+    EXPECT_EQ(Register::getInstance().getString(AchievementScreen::FILTER_KEY), "achiev_obtained");
+}
+
+TEST_F(AchievementRoadTest, TheRankingOfTenStandsStillAndOfElevenScrolls) {
+    rows = 3;
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openAchievements();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(runUntil([&] { return !s->rows().empty(); }, 3000));
+    ASSERT_TRUE(tapAt(headerPart(s, "ranking"), 300));
+    ASSERT_TRUE(runUntil([&] { return s->rankingRows() == 10; }, 3000));
+    EXPECT_EQ(s->header()->currentFrame(), 2);
+    EXPECT_TRUE(s->rows().empty());
+    rankingRows = 11;
+    auto sw = headerPart(s, "combobox2");
+    ASSERT_TRUE(tapAt(sw->getChildByName("a"), 200));
+    EXPECT_EQ(sw->currentFrame(), 2);
+    ASSERT_TRUE(tapAt(sw->getChildByName("b"), 300));
+    ASSERT_TRUE(runUntil([&] { return s->rankingRows() == 11; }, 3000));
+    const auto calls = server.callsOf("MobileLoginHandler.getAchievementRanking");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args[0].toText(), "top 100");
+    EXPECT_EQ(calls[1].args[0].toText(), "friends");
+    ASSERT_TRUE(tapAt(headerPart(s, "back"), 600));
+    EXPECT_FALSE(dynamic_cast<AchievementScreen*>(active()));
+}
+
+}  // namespace
+
+}  // namespace zt::test
