@@ -54,7 +54,11 @@ const pf::MethodTable& Scala40System::callsTable() {
             .add("onReadyToPlay", &Scala40System::onReadyToPlay)
             .add("startLockedMatch", &Scala40System::startLockedMatch)
             .add("onPropagableAction", &Scala40System::onPropagableAction, {pf::Value::null()})
-            .add("onUserMessage", &Scala40System::onUserMessage, {pf::Value(true)});
+            .add("onUserMessage", &Scala40System::onUserMessage, {pf::Value(true)})
+            .add("onPlayMobile", &Scala40System::onPlayMobile, {pf::Value::list({}), pf::Value(-1)})
+            .add("saveHand", &Scala40System::saveHand)
+            .add("onEndMatch", &Scala40System::onEndMatch)
+            .add("onEndGame", &Scala40System::onEndGame);
     return table;
 }
 
@@ -78,7 +82,7 @@ SystemTimers::Id Scala40System::later(int64_t ms, std::function<void()> fn) {
         scala40Log().warn("No timers: a delayed step of {} ms is dropped", ms);
         return 0;
     }
-    std::weak_ptr<Scala40System> self = weak_from_this();
+    std::weak_ptr<pf::Record> self = weak_from_this();
     auto id = std::make_shared<SystemTimers::Id>(0);
     *id = timers_->schedule(ms, [this, self, id, fn = std::move(fn)] {
         auto keep = self.lock();
@@ -88,6 +92,58 @@ SystemTimers::Id Scala40System::later(int64_t ms, std::function<void()> fn) {
     });
     steps_.push_back(*id);
     return *id;
+}
+
+void Scala40System::queue(std::function<void()> fn) {
+    std::weak_ptr<pf::Record> self = weak_from_this();
+    animTimeline_.append(TABLE_STEP_MS, [self, fn = std::move(fn)] {
+        if (self.lock()) fn();
+    });
+}
+
+void Scala40System::queueTell(const std::string& method, pf::List args) {
+    queue([this, method, args = std::move(args)] { tell(method, args); });
+}
+
+void Scala40System::scheduleNextPlayer() {
+    if (timers_ && nextPlayerStep_) timers_->cancel(nextPlayerStep_);
+    nextPlayerCallScheduled = true;
+    nextPlayerStep_ = later(NEXT_PLAYER_MS, [this] {
+        nextPlayerStep_ = 0;
+        nextPlayer();
+    });
+}
+
+void Scala40System::searchMelds(const std::vector<std::string>& cards,
+                                const std::optional<std::string>& required, bool botPlay,
+                                std::function<void(const std::vector<Meld>&)> done,
+                                std::function<void()> stale) {
+    const uint64_t serial = turnSerial_;
+    std::weak_ptr<pf::Record> self = weak_from_this();
+    // The answer may come later, from the worker: it counts only for the turn that asked.
+    auto deliver = [this, self, serial, done, stale](const std::vector<Meld>& melds) {
+        auto keep = self.lock();
+        if (!keep) return;
+        if (turnSerial_ != serial || matchEnded) {
+            if (stale) stale();
+            return;
+        }
+        done(melds);
+    };
+    pf::List args{pf::toValue(cards), required ? pf::Value(*required) : pf::Value::null(), botPlay};
+    facts_.runSearch(
+        "getBestMelds", args,
+        [deliver](const pf::Value& result) { deliver(pf::fromValue<std::vector<Meld>>(result)); },
+        [deliver](const std::string& error) {
+            // A failed search answers as one that found nothing, so no seat waits for ever.
+            scala40Log().warn("A meld search failed ({}); it counts as finding no meld", error);
+            deliver({});
+        });
+}
+
+std::optional<std::string>& Scala40System::forceReplay() {
+    static std::optional<std::string> text;
+    return text;
 }
 
 void Scala40System::showMsgOnScreen(const std::string& key) {

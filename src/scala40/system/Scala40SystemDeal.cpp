@@ -5,7 +5,9 @@
 #include "scala40/system/Scala40System.h"
 #include "system/LocalSystemSeedManager.h"
 #include "system/SysCardFactory.h"
+#include "system/SysContainer2.h"
 #include "utils/Logger.h"
+#include "utils/Random.h"
 
 namespace zt {
 
@@ -28,11 +30,12 @@ const FixedHands& tutorialHands() {
     return hands;
 }
 
-// Every hand is sets of four, or cards that make them, so a locked end comes within a few turns.
+// Every hand is three sets of four of values that make no run, and one more card: each seat
+// opens at its first turn with its three sets, so the game locks when the first round is over.
 const FixedHands& lockedHands() {
     static const FixedHands hands{{"SOUTH",
-                                   {"o06a00", "o07a00", "o08a00", "e06a00", "e07a00", "e08a00", "c06a00",
-                                    "c07a00", "c08a00", "p06a00", "p07a00", "p08a00", "o09a00"}},
+                                   {"o06a00", "e06a00", "c06a00", "p06a00", "o09a00", "e09a00", "c09a00",
+                                    "p09a00", "o12a00", "e12a00", "c12a00", "p12a00", "p13b00"}},
                                   {"NORTH",
                                    {"o01b00", "e01b00", "c01b00", "p01b00", "o05b00", "e05b00", "c05b00",
                                     "p05b00", "o03b00", "e03b00", "c03b00", "p03b00", "e13a00"}},
@@ -40,8 +43,8 @@ const FixedHands& lockedHands() {
                                    {"o02b00", "e02b00", "c02b00", "p02b00", "o04b00", "e04b00", "c04b00",
                                     "p04b00", "o10b00", "e10b00", "c10b00", "p10b00", "c12b00"}},
                                   {"WEST",
-                                   {"o10a00", "e10a00", "c10a00", "p10a00", "o11a00", "e11a00", "c11a00",
-                                    "p11a00", "o12a00", "e12a00", "c12a00", "p12a00", "o13a00"}}};
+                                   {"o02a00", "e02a00", "c02a00", "p02a00", "o04a00", "e04a00", "c04a00",
+                                    "p04a00", "o10a00", "e10a00", "c10a00", "p10a00", "e13b00"}}};
     return hands;
 }
 
@@ -64,9 +67,9 @@ void Scala40System::onBeginConfirmation() {
         later(TUTORIAL_START_MS, [this] { startGame(EASY); });
         return;
     }
-    std::weak_ptr<Scala40System> self = weak_from_this();
-    facts_.askLevel([self](int level) {
-        if (auto s = self.lock()) s->startGame(level);
+    std::weak_ptr<pf::Record> self = weak_from_this();
+    facts_.askLevel([this, self](int level) {
+        if (self.lock()) startGame(level);
     });
 }
 
@@ -75,6 +78,9 @@ void Scala40System::onFillWithBots(int level) {
 }
 
 void Scala40System::startGame(int level) {
+    replaySystem = forceReplay() ? std::make_shared<Scala40ReplaySystem>(*forceReplay())
+                                 : std::make_shared<Scala40ReplaySystem>();
+    forceReplay().reset();
     if (level < EASY || level > HARD) {
         scala40DealLog().warn("Bot level {} is not a level; the easy bots play", level);
         level = EASY;
@@ -92,6 +98,7 @@ void Scala40System::startGame(int level) {
         nickPerPosition[seat] = nick;
     }
     currentPlayerIndex = -1;
+    gameFirstPlayerIndex = -1;
     playersPoints.clear();
     for (const auto& seat : positions) playersPoints[seat] = initialPoints;
     for (const auto& seat : positionsToRemoveByCheat) {
@@ -119,21 +126,37 @@ void Scala40System::startMatch(bool locked) {
     if (positions.empty()) return;
     if (!locked) {
         if (isInFirstRound) return;
-        ++currentPlayerIndex;
+        // The turn index has moved with the game: the next game starts one seat on from this one's start.
+        currentPlayerIndex = gameFirstPlayerIndex + 1;
         if (currentPlayerIndex >= static_cast<int>(positions.size())) currentPlayerIndex = 0;
     } else {
         currentPlayerIndex = 0;
     }
+    ++turnSerial_;
+    playPending_ = false;
+    if (timers_ && nextPlayerStep_) timers_->cancel(nextPlayerStep_);
+    nextPlayerStep_ = 0;
+    animTimeline_.clear();
     firstPlayer = currentPlayerIndex;
     isInFirstRound = true;
     matchEnded = false;
+    gameScored = false;
     hadToShowTutorial = false;
     alreadyDiscarded = false;
     discarded = false;
     nextPlayerCallScheduled = false;
     cancelBotMoves();
 
-    tell("setSeedText", {std::to_string(LocalSystemSeedManager::prepareSeed())});
+    if (!replaySystem) replaySystem = std::make_shared<Scala40ReplaySystem>();
+    const bool replaying = replaySystem->hasReplayToPlay();
+    if (replaying) {
+        const uint32_t seed = Scala40ReplaySystem::toState(replaySystem->gameSeed);
+        SysContainer2::rd() = Random(seed);
+        tell("setSeedText", {std::to_string(seed)});
+    } else {
+        tell("setSeedText", {std::to_string(LocalSystemSeedManager::prepareSeed())});
+        replaySystem->startMatch(SysContainer2::rd().getSeed(), needShowTutorial(gameType, facts_));
+    }
 
     deck = SysCardFactory::createSysContainer(sysContainerType);
     for (const char* letter : {"a", "b"})
@@ -151,7 +174,7 @@ void Scala40System::startMatch(bool locked) {
 
     if (locked) {
         dealLocked();
-    } else if (needShowTutorial(gameType, facts_)) {
+    } else if (needShowTutorial(gameType, facts_) || (replaying && replaySystem->tutorialEnabled)) {
         dealTutorial();
         hadToShowTutorial = true;
         tell("setShowTutorial", {true});
@@ -168,6 +191,7 @@ void Scala40System::startMatch(bool locked) {
     submitedMeldsInWaiting.clear();
     lastCardDraw.reset();
 
+    gameFirstPlayerIndex = currentPlayerIndex;
     currentPlayer = positions[currentPlayerIndex];
     buying = true;
 

@@ -1,10 +1,30 @@
 #include <algorithm>
 
+#include "platform/value/Convert.h"
 #include "scala40/system/Scala40MeldsUtils.h"
 #include "scala40/system/Scala40System.h"
 #include "system/MeldsHandler.h"
 
 namespace zt {
+
+namespace {
+
+// getBestMelds(hand, required card or null, bot play flag).
+pf::Value workerBestMelds(const pf::List& a) {
+    const auto hand =
+        a.size() > 0 ? pf::fromValue<std::vector<std::string>>(a[0]) : std::vector<std::string>{};
+    const std::optional<std::string> required =
+        a.size() > 1 && a[1].isText() ? std::optional<std::string>(a[1].text()) : std::nullopt;
+    const bool bot = a.size() > 2 && a[2].toBoolean();
+    return pf::toValue(Scala40System::getBestMelds(hand, required, bot));
+}
+
+}  // namespace
+
+const WorkerSearch::Functions& Scala40System::workerFunctions() {
+    static const WorkerSearch::Functions table = {{"getBestMelds", &workerBestMelds}};
+    return table;
+}
 
 int Scala40System::meldLimit(const std::vector<std::string>& hand, bool botPlay) {
     if (!botPlay) return 0;

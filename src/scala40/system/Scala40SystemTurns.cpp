@@ -1,23 +1,18 @@
 #include <algorithm>
 
 #include "scala40/system/Scala40System.h"
-#include "utils/Logger.h"
 
 namespace zt {
 
-namespace {
-
-Logger& scala40TurnLog() {
-    static Logger& l = Logger::getLogger("scala40::Scala40System");
-    return l;
-}
-
-}  // namespace
-
 void Scala40System::onReadyToPlay() {
+    if (replaySystem && replaySystem->hasReplayToPlay() && !matchEnded) {
+        scheduleReplayTurn(REPLAY_FIRST_MS);
+        return;
+    }
     if (needShowTutorial(gameType, facts_) || matchEnded || currentPlayer.empty()) return;
     discarded = false;
-    botBought = false;
+    if (!resumeKeepsDraw_) botBought = false;
+    resumeKeepsDraw_ = false;
     if (seatPlaysItself(currentPlayer) && !nextPlayerCallScheduled) {
         cancelBotMoves();
         scheduleBotOnQueue(FIRST_BOT_DELAY_MS);
@@ -26,7 +21,11 @@ void Scala40System::onReadyToPlay() {
 
 void Scala40System::nextPlayer() {
     nextPlayerCallScheduled = false;
+    if (timers_ && nextPlayerStep_) timers_->cancel(nextPlayerStep_);
+    nextPlayerStep_ = 0;
     if (matchEnded || positions.empty()) return;
+    ++turnSerial_;
+    playPending_ = false;
     ++currentPlayerIndex;
     if (currentPlayerIndex >= static_cast<int>(positions.size())) currentPlayerIndex = 0;
     if (currentPlayerIndex == firstPlayer) {
@@ -40,9 +39,15 @@ void Scala40System::nextPlayer() {
     isOpeningAndKnocking =
         !isInFirstRound && !playersAchieved40points[currentPlayer] && h && h->getLenght() == cardsPerPlayer;
     lastCardDraw.reset();
-    lastMeldWithJokerReplaced = -1;
     // A bot move still waiting belongs to the turn that is over, whoever is in turn now.
     cancelBotMoves();
+    if (replaySystem && replaySystem->hasReplayToPlay()) {
+        scheduleReplayTurn(REPLAY_NEXT_MS);
+        discarded = false;
+        alreadyDiscarded = false;
+        return;
+    }
+    lastMeldWithJokerReplaced = -1;
     if (seatPlaysItself(currentPlayer)) {
         discarded = false;
         botBought = false;
@@ -52,14 +57,17 @@ void Scala40System::nextPlayer() {
         buying = true;
         saveBuyCheck = false;
     }
+    if (!isInFirstRound) verifyLockedGame();
     discarded = false;
     alreadyDiscarded = false;
+    // A change of turn is a safe point: nothing is half done.
+    if (!matchEnded) tell("trySave");
 }
 
 // ---------------------------------------------------------------------- bot moves
 
 void Scala40System::scheduleBotOnQueue(int64_t ms) {
-    std::weak_ptr<Scala40System> self = weak_from_this();
+    std::weak_ptr<pf::Record> self = weak_from_this();
     botQueueStep_ = animTimeline_.append(ms, [this, self] {
         auto keep = self.lock();
         if (!keep) return;
@@ -77,6 +85,17 @@ void Scala40System::scheduleBotOnTimers(int64_t ms) {
     if (*id) botSteps_.push_back(*id);
 }
 
+void Scala40System::scheduleReplayTurn(int64_t ms) {
+    // Replay turns, as bot turns, come after the table's queued animations.
+    cancelBotMoves();
+    auto id = std::make_shared<SystemTimers::Id>(0);
+    *id = later(ms, [this, id] {
+        std::erase(botSteps_, *id);
+        playReplay();
+    });
+    if (*id) botSteps_.push_back(*id);
+}
+
 void Scala40System::cancelBotMoves() {
     if (timers_)
         for (auto id : botSteps_) timers_->cancel(id);
@@ -87,11 +106,10 @@ void Scala40System::cancelBotMoves() {
 
 void Scala40System::runBotMove() {
     if (matchEnded) return;
-    if (!botMove_) {
-        scala40TurnLog().warn("No bot plays {}: the seat waits", currentPlayer);
-        return;
-    }
-    botMove_();
+    if (botMove_)
+        botMove_();
+    else
+        playBot();
 }
 
 }  // namespace zt

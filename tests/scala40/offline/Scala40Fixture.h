@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "scala40/system/Scala40MeldsUtils.h"
 #include "scala40/system/Scala40System.h"
 #include "support/ManualSystemTimers.h"
 #include "support/RecordingTable.h"
 #include "system/SysContainer2.h"
+#include "utils/Future.h"
 #include "utils/Logger.h"
 #include "utils/Random.h"
 
@@ -53,7 +55,8 @@ class Scala40EngineTest : public ::testing::Test {
         engine = std::make_shared<Scala40System>(table, "SCALA40");
         engine->setTimers(timers);
         engine->setFacts(facts());
-        engine->setBotMove([this] { botMoves.push_back(engine->currentPlayer); });
+        engine->setChanceSeed(SEED);
+        if (!realBots) engine->setBotMove([this] { botMoves.push_back(engine->currentPlayer); });
     }
 
     /// A new engine with its first match dealt at the given level.
@@ -73,6 +76,68 @@ class Scala40EngineTest : public ::testing::Test {
 
     std::vector<std::string> handOf(const std::string& seat) { return engine->hand(seat)->getCardsId(); }
 
+    /// Gives the seat exactly these cards, in this order: its old cards go back to
+    /// the draw pile, and a card another seat or the discard pile holds is swapped
+    /// there for a draw-pile card, so that every card stays once.
+    void setHand(const std::string& seat, const std::vector<std::string>& cards) {
+        const auto& h = engine->hand(seat);
+        for (const auto& c : h->getCardsId()) engine->deck->addCardFirst(h->getCardById(c));
+        h->clear();
+        const std::set<std::string> wanted(cards.begin(), cards.end());
+        for (const auto& card : cards) fetch(card, wanted, h);
+    }
+    /// Puts the card on top of the discard pile, by the same swaps.
+    void setDiscardTop(const std::string& card) { fetch(card, {card}, engine->discard); }
+    /// A turn of the user after the first round, with the draw done.
+    void userTurnDrawn() {
+        endFirstRound();
+        while (engine->currentPlayer != "SOUTH") engine->nextPlayer();
+        engine->buying = false;
+        engine->isFirstBuy = false;
+    }
+    /// "SOUTH" in turn after the first round, not opened, with a hand that opens only
+    /// with the discard pile's top card (the queen c12a00: its run and the fives make 45);
+    /// answers the take of that card.
+    pf::Value takeTopToOpen() {
+        start();
+        endFirstRound();
+        while (engine->currentPlayer != "SOUTH") engine->nextPlayer();
+        setHand("SOUTH", {"c10a00", "c11a00", "e05a00", "o05a00", "p05a00", "p02a00", "o13b00", "e09b00",
+                          "c03a00", "c04b00", "o07a00", "e08a00", "p06b00"});
+        setDiscardTop("c12a00");
+        auto take = call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::Value::list({}), -1});
+        settle();
+        return take;
+    }
+    /// The calls of the engine's queued table steps arrive.
+    void settle() { timers->advance(300); }
+
+    void fetch(const std::string& card, const std::set<std::string>& wanted, const SysContainerPtr& to) {
+        auto take = [&](const SysContainerPtr& from) {
+            auto ids = from->getCardsId();
+            if (std::find(ids.begin(), ids.end(), card) == ids.end()) return false;
+            auto c = from->getCardById(card);
+            from->removeCardWithId(card);
+            if (from != engine->deck) {
+                // The other container gets a draw-pile card that nobody asked for.
+                for (const auto& spare : engine->deck->getCardsId())
+                    if (!wanted.count(spare)) {
+                        from->addCard(engine->deck->getCardById(spare));
+                        engine->deck->removeCardWithId(spare);
+                        break;
+                    }
+            }
+            to->addCard(c);
+            return true;
+        };
+        if (take(engine->deck)) return;
+        for (const auto& [seat, h] : engine->hands)
+            if (h != to && take(h)) return;
+        if (engine->discard != to && take(engine->discard)) return;
+        if (engine->submittedMeldsContainer && take(engine->submittedMeldsContainer)) return;
+        ADD_FAILURE() << "no card " << card << " to fetch";
+    }
+
     /// Every card of the two decks, each once, across piles and hands.
     std::multiset<std::string> allCards() {
         std::multiset<std::string> out;
@@ -80,9 +145,12 @@ class Scala40EngineTest : public ::testing::Test {
         for (const auto& c : engine->discard->getCardsId()) out.insert(c);
         for (const auto& [seat, h] : engine->hands)
             for (const auto& c : h->getCardsId()) out.insert(c);
+        if (engine->submittedMeldsContainer)
+            for (const auto& c : engine->submittedMeldsContainer->getCardsId()) out.insert(c);
         return out;
     }
 
+    bool realBots = false;
     std::set<std::string> marks;
     int chosenLevel = Scala40System::MEDIUM;
     int dialogs = 0;

@@ -1,0 +1,140 @@
+#include "Scala40Fixture.h"
+#include "Scala40SelfPlay.h"
+#include "platform/value/Convert.h"
+#include "savegame/SaveGame.h"
+
+namespace zt::test {
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+}  // namespace
+
+/// The engine saved as the app saves it, given back to a new table and refreshed.
+class Scala40RestoreTest : public Scala40EngineTest {
+  protected:
+    void restore() {
+        SaveGame::registerClasses();
+        Scala40System::registerSaveClasses();
+        const auto bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine)));
+        engine->onPropagableAction("quit", {});
+        engine = SaveGame::decodeSystem(bytes).recordAs<Scala40System>();
+        ASSERT_TRUE(engine);
+        table = std::make_shared<RecordingTable>();
+        engine->setTimers(timers);
+        engine->setFacts(facts());
+        engine->setBotMove([this] { botMoves.push_back(engine->currentPlayer); });
+        engine->setGui(table);
+        engine->setGameType("SCALA40");
+        engine->refresh();
+    }
+};
+
+TEST_F(Scala40RestoreTest, ARefreshRebuildsTheTableInItsOrder) {
+    start();
+    userTurnDrawn();
+    setHand("SOUTH", {"c05a00", "e05a00", "x00a00", "p05a00", "c09a00", "c10a00", "c11a00", "o02a00"});
+    engine->playersAchieved40points["SOUTH"] = true;
+    ASSERT_TRUE(
+        engine->doPlayMeldsToTable(engine->hand("SOUTH"), {{"c05a00", "e05a00", "x00a00", "p05a00"}}));
+    settle();
+    engine->jokerSuitByMeldId[0] = "e";  // a suit a complete set cannot hold is put right
+    const auto south = handOf("SOUTH");
+    restore();
+    EXPECT_EQ(
+        table->names(),
+        (std::vector<std::string>{
+            "enterPlayer", "enterPlayer", "enterPlayer", "enterPlayer", "allPlayersLoaded", "setGameBegan",
+            "beginDistributionScala40", "updateScore", "distributeCardsScala40", "moveMeldToBoard",
+            "setSuitReplace", "updateScore", "setCurrentPlayer", "finishLoading", "endRefresh"}));
+    EXPECT_EQ(table->last("setSuitReplace").text(), "setSuitReplace(x00a00,o)");
+    EXPECT_EQ(table->last("moveMeldToBoard").args.at(2).toInt(), -1);
+    EXPECT_EQ(table->last("beginDistributionScala40").args.at(2).toBoolean(), true);
+    EXPECT_EQ(handOf("SOUTH"), south);
+    EXPECT_EQ(allCards().size(), 108u);
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    EXPECT_FALSE(engine->buying);
+    EXPECT_TRUE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"o02a00"}), -1}).toBoolean());
+}
+
+TEST_F(Scala40RestoreTest, AMeldWaitingForItsJokerSuitComesBackToTheHandAndIsAskedAgain) {
+    start();
+    userTurnDrawn();
+    setHand("SOUTH", {"c09a00", "c10a00", "c11a00", "c12a00", "c05a00", "e05a00", "x00a00", "p12b00"});
+    ASSERT_TRUE(call("onPlayMobile", {"PLAY_MELDS",
+                                      pf::toValue(std::vector<Ids>{{"c09a00", "c10a00", "c11a00", "c12a00"},
+                                                                   {"c05a00", "e05a00", "x00a00"}}),
+                                      -1})
+                    .toBoolean());
+    settle();
+    restore();
+    const auto shown =
+        pf::fromValue<Ids>(table->last("distributeCardsScala40").args.at(2).map()->get("SOUTH"));
+    EXPECT_EQ(shown, (Ids{"p12b00", "c05a00", "e05a00", "x00a00"}));
+    timers->advance(2999);
+    EXPECT_EQ(table->count("showChooseSuitDialog"), 0u);
+    timers->advance(1);
+    EXPECT_EQ(table->last("showChooseSuitDialog").text(),
+              "showChooseSuitDialog([o,p],[c05a00,e05a00,x00a00])");
+    EXPECT_TRUE(
+        call("onPlayMobile", {"CHOOSE_SUIT", pf::Value::list({pf::Value("p"), pf::Value::list({})}), -1})
+            .toBoolean());
+    EXPECT_EQ(engine->submittedMelds.size(), 2u);
+}
+
+TEST_F(Scala40RestoreTest, ATakenDiscardCardMustStillBeLaidAfterARestore) {
+    ASSERT_TRUE(takeTopToOpen().objectAs<Future>()->result().toBoolean());
+    restore();
+    EXPECT_EQ(table->last("refreshCardToJustify").text(), "refreshCardToJustify(c12a00)");
+    EXPECT_FALSE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"p02a00"}), -1}).toBoolean());
+    EXPECT_EQ(table->last("errorMessage").text(), "errorMessage(needJustifyBuy)");
+}
+
+TEST_F(Scala40RestoreTest, AGameSavedAfterItsLastDiscardEndsOnceDuringTheRefresh) {
+    start();
+    userTurnDrawn();
+    setHand("SOUTH", {"c05a00"});
+    ASSERT_TRUE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"c05a00"}), -1}).toBoolean());
+    // Saved before the queued end ran.
+    restore();
+    EXPECT_EQ(table->count("endMatch"), 1u);
+    const auto points = engine->playersPoints;
+    restore();
+    EXPECT_EQ(table->count("endMatch"), 1u);
+    EXPECT_EQ(engine->playersPoints, points);
+}
+
+TEST_F(Scala40RestoreTest, AChangeOfTurnPendingAtTheSaveHappensAfterTheRefresh) {
+    start();
+    userTurnDrawn();
+    ASSERT_TRUE(
+        call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{handOf("SOUTH")[0]}), -1}).toBoolean());
+    marks.clear();
+    restore();
+    // A restored match never shows the tutorial.
+    EXPECT_TRUE(marks.count("tutorialSCALA40"));
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    timers->advance(1000);
+    EXPECT_EQ(engine->currentPlayer, "WEST");
+}
+
+TEST(Scala40SaveEverywhere, AMatchSavedAtAnyStepEndsAsThePlayedThroughOne) {
+    Logger::fixLevels(Logger::ERROR, Logger::FATAL);
+    Scala40SelfPlay through(Scala40System::HARD, false);
+    SelfPlayOptions options;
+    options.seed = 21;
+    const auto played = runSelfPlay(through, options);
+    ASSERT_TRUE(played.finished);
+    for (int64_t step : std::vector<int64_t>{3, 40, played.steps / 2, played.steps - 5}) {
+        Scala40SelfPlay saved(Scala40System::HARD, false);
+        options.saveAtStep = step;
+        const auto report = runSelfPlay(saved, options);
+        EXPECT_TRUE(report.violations.empty()) << step << ::testing::PrintToString(report.violations);
+        EXPECT_EQ(report.result, played.result) << "saved at step " << step;
+    }
+    SysContainer2::rd() = Random(0);
+    Logger::resetLevels();
+}
+
+}  // namespace zt::test
