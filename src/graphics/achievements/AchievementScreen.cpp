@@ -27,6 +27,9 @@ namespace zt {
 
 namespace {
 
+// The list's own colour behind its rows, which also lets a mouse wheel scroll it on a desktop.
+constexpr int64_t kListBackground = 0xF2F5FA;
+
 Logger& achievLog() {
     static Logger& log = Logger::getLogger("AchievementScreen");
     return log;
@@ -191,7 +194,7 @@ void AchievementScreen::onList(const pf::Value& rows) {
     drag_ = std::make_unique<DragableObject>(
         sc, nullptr, nullptr, [sc](pf::Event*) { sc->setMouseChildren(true); },
         [sc](pf::Event*) { sc->setMouseChildren(false); }, false, true,
-        pf::Rectangle(0, 0, land ? 1137 : 640, h), -1, true);
+        pf::Rectangle(0, 0, land ? 1137 : 640, h), kListBackground, true);
     if (rows.isNullish()) {
         showEmpty();
     } else {

@@ -24,6 +24,9 @@ namespace zt {
 
 namespace {
 
+// The list's own colour behind its rows, which also lets a mouse wheel scroll it on a desktop.
+constexpr int64_t kListBackground = 0xF2F5FA;
+
 Logger& performanceLog() {
     static Logger& log = Logger::getLogger("DesemprenhoScreen");
     return log;
@@ -241,7 +244,8 @@ void DesemprenhoScreen::onGetPerformance(const pf::Value& answer) {
         if (sc && result_) {
             drag_ = std::make_unique<DragableObject>(
                 sc, nullptr, nullptr, [sc](pf::Event*) { sc->setMouseChildren(true); },
-                [sc](pf::Event*) { sc->setMouseChildren(false); }, false, false, std::nullopt, -1, true);
+                [sc](pf::Event*) { sc->setMouseChildren(false); }, false, false, std::nullopt,
+                kListBackground, true);
             drag_->_container->addChild(result_);
             drag_->setPanelBounds(pf::Rectangle(0, 0, sc->width(), 200));
         }

@@ -26,6 +26,9 @@ namespace zt {
 
 namespace {
 
+// The list's own colour behind its rows, which also lets a mouse wheel scroll it on a desktop.
+constexpr int64_t kListBackground = 0xF2F5FA;
+
 Logger& configLog() {
     static Logger& log = Logger::getLogger("ConfigScreen");
     return log;
@@ -116,7 +119,7 @@ void ConfigScreen::build() {
     rowClips_.clear();
     drag_ = std::make_unique<DragableObject>(
         sc, nullptr, nullptr, [sc](pf::Event*) { sc->setMouseChildren(true); },
-        [sc](pf::Event*) { sc->setMouseChildren(false); }, false, false, std::nullopt, -1, true);
+        [sc](pf::Event*) { sc->setMouseChildren(false); }, false, false, std::nullopt, kListBackground, true);
     const double rowH = ConfigClips::rowHeight(rowSymbol_);
     double y = 0;
     for (ConfigRow row : rows_) {

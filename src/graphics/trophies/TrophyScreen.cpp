@@ -32,6 +32,9 @@ namespace zt {
 
 namespace {
 
+// The list's own colour behind its rows, which also lets a mouse wheel scroll it on a desktop.
+constexpr int64_t kListBackground = 0xF2F5FA;
+
 Logger& trophyLog() {
     static Logger& log = Logger::getLogger("TrophyScreen");
     return log;
@@ -229,7 +232,7 @@ void TrophyScreen::onGotTrophies(const pf::Value& answer) {
     drag_ = std::make_unique<DragableObject>(
         t, nullptr, nullptr, [t](pf::Event*) { t->setMouseChildren(true); },
         [t](pf::Event*) { t->setMouseChildren(false); }, false, true,
-        pf::Rectangle(0, TrophyClips::headerHeight(land), land ? 1137 : 640, h), -1, true);
+        pf::Rectangle(0, TrophyClips::headerHeight(land), land ? 1137 : 640, h), kListBackground, true);
     page_ = 1;
     if (bar_ && bar_->parent()) bar_->parent()->removeChild(bar_.get());
     std::vector<std::string> addresses;
