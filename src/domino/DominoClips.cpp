@@ -1,0 +1,422 @@
+#include "domino/DominoClips.h"
+
+#include <cmath>
+
+#include "domino/DominoPiece.h"
+#include "graphics/cards/CardArtClip.h"
+#include "graphics/cards/PieceDominoArt.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/table/TableClipAssembly.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/ClipArt.h"
+#include "graphics/util/SymbolClip.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+/// Where the parts of a seat stand: its picture, its hand's reference tile (place and rotation) and
+/// the balloon over it.
+struct DominoSeat {
+    Point avatar, hand;
+    double handRotation;
+    Point balloon;
+};
+
+DominoSeat dominoSeat(const std::string& seat, bool landscape) {
+    if (landscape) {
+        if (seat == "SOUTH") return {{150, 566}, {300, 558}, 0, {150, 470}};
+        if (seat == "NORTH") return {{330, 58}, {458, 52}, 180, {330, 150}};
+        if (seat == "WEST") return {{66, 470}, {150, 150}, 90, {190, 470}};
+        return {{1071, 470}, {987, 150}, 90, {950, 470}};
+    }
+    if (seat == "SOUTH") return {{62, 1062}, {165, 1052}, 0, {62, 960}};
+    if (seat == "NORTH") return {{110, 160}, {211, 150}, 180, {110, 250}};
+    if (seat == "WEST") return {{56, 262}, {130, 340}, 90, {150, 262}};
+    return {{584, 262}, {510, 340}, -90, {490, 262}};
+}
+
+std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t fill, double alpha,
+                            double r = 12) {
+    auto s = ClipArt::roundRect(w, h, r, fill, alpha);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+DisplayObjectPtr marker(const std::string& name, double x, double y) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->setX(x);
+    s->setY(y);
+    s->setMouseEnabled(false);
+    s->setVisible(false);
+    return s;
+}
+
+/// A hidden tile that only gives a place, a size and a rotation.
+std::shared_ptr<DominoPiece> referenceTile(const std::string& name, Point p, double rotation,
+                                           double scale = 1) {
+    auto t = std::make_shared<DominoPiece>();
+    t->setName(name);
+    t->setX(p.x);
+    t->setY(p.y);
+    t->setRotation(rotation);
+    t->setScale(scale);
+    t->setFlipped(true);
+    t->setVisible(false);
+    t->setMouseEnabled(false);
+    t->setMouseChildren(false);
+    return t;
+}
+
+/// A tile outline at the end of the line: dimmed, or lit while a dragged tile would go there.
+MovieClipPtr preview(const std::string& name) {
+    constexpr double W = PieceDominoArt::WIDTH, H = PieceDominoArt::HEIGHT;
+    auto p = std::make_shared<CardArtClip>(
+        2, std::vector<FrameLabel>{{"dimmed", 1}, {"lit", 2}}, [](CardArtClip& c, int f) {
+            auto& g = c.graphics();
+            g.clear();
+            g.lineStyle(3, f == 2 ? 0xFFE066 : 0xFFFFFF, f == 2 ? 1 : 0.55);
+            g.beginFill(0xFFFFFF, f == 2 ? 0.35 : 0.15);
+            g.drawRoundRect(-W / 2, -H / 2, W, H, 8);
+            g.endFill();
+        });
+    p->setName(name);
+    p->setMouseEnabled(false);
+    p->setMouseChildren(false);
+    return p;
+}
+
+/// A gold disc with a count in the middle.
+MovieClipPtr countDisc(const std::string& name, const std::string& textName, double radius) {
+    auto ball = std::make_shared<MovieClip>();
+    ball->setName(name);
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xF2C94C);
+    disc->graphics().drawCircle(0, 0, radius);
+    disc->graphics().endFill();
+    ball->addChild(disc);
+    auto count = ClipArt::text(textName, "0", radius + 1, 0x24344D, true, "center", 2 * radius, radius * 1.5);
+    count->setX(-radius);
+    count->setY(-radius * 0.75);
+    ball->addChild(count);
+    return ball;
+}
+
+MovieClipPtr handArea(const std::string& name, double x, double y, double w, double h, Point counter) {
+    auto a = std::make_shared<MovieClip>();
+    a->setName(name);
+    a->addChild(rect(0, 0, w, h, 0x000000, 0.18, 16));
+    auto ball = countDisc("counterBall", "counter", 15);
+    ball->setX(counter.x);
+    ball->setY(counter.y);
+    a->addChild(ball);
+    a->setX(x);
+    a->setY(y);
+    a->setMouseEnabled(false);
+    a->setMouseChildren(false);
+    a->setVisible(false);
+    return a;
+}
+
+MovieClipPtr passButton(bool landscape) {
+    constexpr double W = 200, H = 56;
+    auto b = std::make_shared<CardArtClip>(3, std::vector<FrameLabel>{}, [](CardArtClip& c, int f) {
+        auto& g = c.graphics();
+        g.clear();
+        g.beginFill(f == 1 ? 0x1E8E5A : f == 2 ? 0x17724A : 0x24A06B);
+        g.drawRoundRect(-W / 2, -H / 2, W, H, H);
+        g.endFill();
+    });
+    b->setName("dominoPassButton");
+    auto caption = ClipArt::text("label", "", 19, 0xFFFFFF, true, "center", W - 16, 28);
+    caption->setX(-W / 2 + 8);
+    caption->setY(-14);
+    caption->setMouseEnabled(false);
+    b->addChild(caption);
+    b->setMouseChildren(false);
+    b->setX(landscape ? 1026 : 530);
+    b->setY(landscape ? 606 : 930);
+    return b;
+}
+
+/// One box of slots: face-down tiles in a row (two rows for fourteen) and the counter.
+MovieClipPtr boneyardBox(const std::string& name, int slots, bool landscape) {
+    const int perRow = slots > 8 ? 7 : 8;
+    const double step = 24, rowStep = 46, scale = 0.42;
+    const double w = perRow * step + 60, h = (slots > 8 ? 2 : 1) * rowStep + 14;
+    auto box = std::make_shared<CardArtClip>(25, std::vector<FrameLabel>{{"open", 2}, {"close", 18}},
+                                             [w, h](CardArtClip& c, int f) {
+                                                 auto& g = c.graphics();
+                                                 g.clear();
+                                                 const bool open = f >= 2 && f <= 17;
+                                                 g.lineStyle(open ? 3 : 0, 0xF2C94C, open ? 1 : 0);
+                                                 g.beginFill(0x10281E, open ? 0.85 : 0.55);
+                                                 g.drawRoundRect(0, 0, w, h, 18);
+                                                 g.endFill();
+                                             });
+    box->setName(name);
+    for (int i = 1; i <= slots; ++i) {
+        auto tile = std::make_shared<DominoPiece>();
+        tile->setName("piece_" + std::to_string(i));
+        tile->setFlipped(true);
+        tile->setScale(scale);
+        tile->setX(24 + ((i - 1) % perRow) * step);
+        tile->setY(h / 2 + (slots > 8 ? ((i - 1) / perRow - 0.5) * rowStep : 0));
+        tile->setMouseChildren(false);
+        tile->setMouseEnabled(false);
+        box->addChild(tile);
+    }
+    auto total = countDisc("total_pieces", "buy_text", 17);
+    total->setX(w - 22);
+    total->setY(h / 2);
+    total->setMouseEnabled(false);
+    total->setMouseChildren(false);
+    box->addChild(total);
+    (void)landscape;
+    return box;
+}
+
+MovieClipPtr buyBox(bool landscape) {
+    auto holder = std::make_shared<MovieClip>();
+    holder->setName("buy_box");
+    holder->setTotalFrames(2);
+    holder->addLabel("buyBoxDraw", 1);
+    holder->addLabel("buyBoxMano", 2);
+    holder->addChild(boneyardBox("draw", 8, landscape));
+    holder->addChild(boneyardBox("mano", 14, landscape));
+    // Between the top hand and the menu buttons.
+    holder->setX(landscape ? 722 : 130);
+    holder->setY(landscape ? 6 : 2);
+    holder->setVisible(false);
+    return holder;
+}
+
+MovieClipPtr actionBalloon(const std::string& seat, Point p) {
+    auto b = std::make_shared<MovieClip>();
+    b->setName("action_balloon_" + seat);
+    b->setTotalFrames(12);
+    b->addLabel("first", 1);
+    b->addLabel("first_stop", 6);
+    b->addLabel("end", 12);
+    auto colour = std::make_shared<CardArtClip>(2, std::vector<FrameLabel>{{"green", 1}, {"red", 2}},
+                                                [](CardArtClip& c, int f) {
+                                                    auto& g = c.graphics();
+                                                    g.clear();
+                                                    g.beginFill(f == 1 ? 0x2E9E5B : 0xC0392B, 0.92);
+                                                    g.drawRoundRect(-70, -22, 140, 44, 22);
+                                                    g.endFill();
+                                                });
+    colour->setName("balloonColor");
+    b->addChild(colour);
+    auto text = ClipArt::text("balloonTxt", "", 18, 0xFFFFFF, true, "center", 136, 26);
+    text->setX(-68);
+    text->setY(-13);
+    b->addChild(text);
+    b->setX(p.x);
+    b->setY(p.y);
+    b->setMouseEnabled(false);
+    b->setMouseChildren(false);
+    b->setVisible(false);
+    return b;
+}
+
+/// The "passed" mark over a seat: a ring that grows and fades over 35 frames.
+MovieClipPtr passAnimation(const std::string& name, Point p) {
+    auto a = std::make_shared<CardArtClip>(35, std::vector<FrameLabel>{}, [](CardArtClip& c, int f) {
+        auto& g = c.graphics();
+        g.clear();
+        if (f < 2) return;
+        const double k = (f - 2) / 33.0;
+        g.lineStyle(6, 0xE74C3C, 1 - k);
+        g.drawCircle(0, 0, 40 + 30 * k);
+        g.moveTo(-28, -28);
+        g.lineTo(28, 28);
+    });
+    a->setName(name);
+    a->setX(p.x);
+    a->setY(p.y);
+    a->setMouseEnabled(false);
+    a->setVisible(false);
+    return a;
+}
+
+}  // namespace
+
+void DominoClips::registerAll() {
+    static const bool done = [] {
+        ClipLibrary::registerSymbol("DominoScreen",
+                                    [] { return dominoScreen(Screen::isLandscape(), false); });
+        ClipLibrary::registerSymbol("DominoMatchScreen", [] { return matchScreen(Screen::isLandscape()); });
+        ClipLibrary::registerSymbol("DominoTrancado", [] { return trancado(Screen::isLandscape()); });
+        ClipLibrary::registerSymbol("DominoShine", [] { return shine(); });
+        return true;
+    }();
+    (void)done;
+}
+
+MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
+    const std::vector<std::string> seats = twoSeats
+                                               ? std::vector<std::string>{"NORTH", "SOUTH"}
+                                               : std::vector<std::string>{"NORTH", "SOUTH", "WEST", "EAST"};
+    auto mc = std::make_shared<SymbolClip>("DominoScreen");
+    mc->setName("DominoScreen");
+    TableClipAssembly::fill(*mc, seats, landscape, [landscape](const std::string& seat) {
+        return dominoSeat(seat, landscape).avatar;
+    });
+    const double w = landscape ? 1137 : 640;
+    // The line's area: its centre, and the marks of its corners (also the band where a drop counts).
+    const Point centre = landscape ? Point{568, 300} : Point{320, 560};
+    const Point bottomLeft = landscape ? Point{150, 492} : Point{96, 900};
+    const Point topRight = landscape ? Point{986, 110} : Point{544, 230};
+    mc->addChild(marker("bottomLeftMark", bottomLeft.x, bottomLeft.y));
+    mc->addChild(marker("topRightMark", topRight.x, topRight.y));
+    mc->addChild(referenceTile("centerPieceReference", centre, 0));
+    for (const char* name : {"leftPiecePreview", "rightPiecePreview"}) {
+        auto p = preview(name);
+        p->setX(centre.x);
+        p->setY(centre.y);
+        mc->addChild(p);
+    }
+    // The other seats' hands: behind the tiles, with their counters.
+    const double step = 0.8 * PieceDominoArt::WIDTH * (landscape ? 1.1 : 1);
+    const DominoSeat north = dominoSeat("NORTH", landscape);
+    mc->addChild(handArea("handAreaNorth", north.hand.x - 30, north.hand.y - 44, 7 * step + 60, 88, {0, 44}));
+    mc->addChild(marker("beginNorthHandAreaLimit", north.hand.x - 10, north.hand.y));
+    mc->addChild(marker("endNorthHandAreaLimit", north.hand.x + 7 * step + 10, north.hand.y));
+    for (const char* seat : {"WEST", "EAST"}) {
+        const DominoSeat s = dominoSeat(seat, landscape);
+        const double x = s.hand.x + (std::string(seat) == "EAST" ? 90 : -90);
+        mc->addChild(handArea(std::string("handArea") + (std::string(seat) == "EAST" ? "East" : "West"),
+                              x - 46, s.hand.y - 30, 92, 7 * step + 60,
+                              {46, landscape ? -4 : 7 * step + 64}));
+    }
+    const DominoSeat west = dominoSeat("WEST", landscape);
+    mc->addChild(marker("beginSideHandAreaLimit", west.hand.x, west.hand.y - 10));
+    mc->addChild(marker("endSideHandAreaLimit", west.hand.x, west.hand.y + 7 * step + 10));
+    for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
+        const DominoSeat s = dominoSeat(seat, landscape);
+        std::string title = seat;
+        for (size_t i = 1; i < title.size(); ++i) title[i] = static_cast<char>(std::tolower(title[i]));
+        mc->addChild(referenceTile("centralPiece" + title, s.hand, s.handRotation));
+    }
+    mc->addChild(
+        referenceTile("centralPieceTrash", landscape ? Point{w - 140, 200} : Point{w - 100, 120}, 90));
+    mc->addChild(passButton(landscape));
+    mc->addChild(buyBox(landscape));
+    for (const auto& seat : seats) {
+        const std::string s = TableText::lowerKey(seat);
+        const DominoSeat d = dominoSeat(seat, landscape);
+        mc->addChild(passAnimation("pass_turn_anim_" + s, d.avatar));
+        mc->addChild(passAnimation("new_pass_turn_anim_" + s, d.avatar));
+        mc->addChild(actionBalloon(s, d.balloon));
+    }
+    return mc;
+}
+
+MovieClipPtr DominoClips::matchScreen(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("DominoMatchScreen");
+    mc->setName("DominoMatchScreen");
+    mc->setTotalFrames(2);
+    mc->addLabel("land", 1);
+    mc->addLabel("port", 2);
+    const double w = landscape ? 600 : 560, h = 340;
+    auto bg = ClipArt::panel(w, h);
+    bg->setX(-w / 2);
+    bg->setY(-h / 2);
+    mc->addChild(bg);
+    auto put = [&](const std::string& name, double x, double y, double size, double width,
+                   uint32_t colour = 0x24344D) {
+        auto t = ClipArt::text(name, "", size, colour, true, "center", width, size * 1.6);
+        t->setX(x - width / 2);
+        t->setY(y);
+        t->setMouseEnabled(false);
+        mc->addChild(t);
+    };
+    put("winText", 0, -h / 2 + 14, 28, w - 40, 0x1E8E5A);
+    put("matchPtsText", -w / 2 + 90, -44, 16, 150);
+    put("totalText", -w / 2 + 90, 26, 16, 150);
+    put("t1Current", -20, -54, 34, 150);
+    put("t2Current", w / 2 - 110, -54, 34, 150);
+    put("t1Total", -20, 18, 28, 150);
+    put("t2Total", w / 2 - 110, 18, 28, 150);
+    put("missingPoints", 0, h / 2 - 52, 18, w - 40);
+    // The seats' names above the two columns (team 1 left, team 2 right).
+    const std::vector<std::pair<std::string, Point>> slots = {{"north", {-20, -96}},
+                                                              {"south", {-20, -118}},
+                                                              {"east", {w / 2 - 110, -96}},
+                                                              {"west", {w / 2 - 110, -118}}};
+    for (const auto& [slot, p] : slots) {
+        auto holder = std::make_shared<Sprite>();
+        holder->setName(slot + "Player");
+        auto name = ClipArt::text("playerName", "", 15, 0x5A6478, true, "center", 170, 22);
+        name->setX(-85);
+        holder->addChild(name);
+        holder->setX(p.x);
+        holder->setY(p.y);
+        holder->setMouseEnabled(false);
+        holder->setMouseChildren(false);
+        mc->addChild(holder);
+    }
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+MovieClipPtr DominoClips::trancado(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("DominoTrancado");
+    mc->setName("DominoTrancado");
+    mc->setTotalFrames(2);
+    mc->addLabel("landscape", 1);
+    mc->addLabel("portrait", 2);
+    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+    auto anim = std::make_shared<CardArtClip>(45, std::vector<FrameLabel>{}, [w, h](CardArtClip& c, int f) {
+        auto& g = c.graphics();
+        g.clear();
+        const double k = f < 10 ? f / 10.0 : f > 35 ? (45 - f) / 10.0 : 1;
+        g.beginFill(0x000000, 0.45 * k);
+        g.drawRect(0, h / 2 - 70, w, 140);
+        g.endFill();
+    });
+    anim->setName("anim");
+    auto text = ClipArt::text("title", "", 44, 0xFFFFFF, true, "center", w, 60);
+    text->setY(h / 2 - 30);
+    anim->addChild(text);
+    mc->addChild(anim);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+MovieClipPtr DominoClips::shine() {
+    auto mc = std::make_shared<SymbolClip>("DominoShine");
+    mc->setName("DominoShine");
+    // A soft glow whose sparks turn around the tile.
+    auto stars = std::make_shared<CardArtClip>(24, std::vector<FrameLabel>{}, [](CardArtClip& c, int f) {
+        auto& g = c.graphics();
+        g.clear();
+        g.beginFill(0xFFE066, 0.18);
+        g.drawCircle(0, 0, 40);
+        g.endFill();
+        for (int k = 0; k < 6; ++k) {
+            const double a = (k * 60 + f * 15) * 3.14159265358979 / 180;
+            g.beginFill(0xFFF3B0, 0.9);
+            g.drawCircle(34 * std::cos(a), 34 * std::sin(a), k % 2 ? 3 : 4.5);
+            g.endFill();
+        }
+    });
+    stars->setName("stars");
+    mc->addChild(stars);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+}  // namespace zt

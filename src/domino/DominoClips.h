@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/display/MovieClip.h"
+
+namespace zt {
+
+/// The domino table's clips, drawn in code in the design space (1137 × 640, 640 × 1137 upright):
+/// - the table clip `DominoScreen`: the standard table with the line's reference tile
+///   `centerPieceReference`, the drop previews `leftPiecePreview` and `rightPiecePreview` (frames
+///   "dimmed" and "lit"), the play band's marks `bottomLeftMark` and `topRightMark`, the other seats'
+///   hand areas `handAreaNorth`, `handAreaWest`, `handAreaEast` (each with `counterBall` and its
+///   `counter`), the hand limits, the hands' reference tiles `centralPieceSouth` … `centralPieceTrash`,
+///   the pass button `dominoPassButton` (three frames), the boneyard box "buy_box" (frames
+///   "buyBoxDraw" and "buyBoxMano", boxes `draw` and `mano` with their slots `piece_N`, the counter
+///   `total_pieces` with `buy_text`, frame 1 closed, "open" to 17, "close" to the end), and per seat
+///   the action balloon "action_balloon_" (labels "first", "first_stop", "end"; `balloonColor` with
+///   "green" and "red", `balloonTxt`) and the pass animations "pass_turn_anim_" and
+///   "new_pass_turn_anim_";
+/// - the end-of-hand panel `DominoMatchScreen` (frames "land" and "port": `totalText`,
+///   `matchPtsText`, `t1Current`, `t2Current`, `t1Total`, `t2Total`, `winText`, `missingPoints`, per
+///   seat slot a holder slot + "Player" with `playerName`);
+/// - the locked-game overlay `DominoTrancado` (frames "landscape" and "portrait", an animated `anim`);
+/// - the last-tile shine `DominoShine` with its looping `stars`.
+class DominoClips {
+  public:
+    static void registerAll();
+    static pf::MovieClipPtr dominoScreen(bool landscape, bool twoSeats);
+    static pf::MovieClipPtr matchScreen(bool landscape);
+    static pf::MovieClipPtr trancado(bool landscape);
+    static pf::MovieClipPtr shine();
+};
+
+}  // namespace zt

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/MovieClip.h"
+
+namespace zt {
+
+/// The end-of-hand panel: the points each team made in the hand (the new totals
+/// less the last ones shown), the totals, who won the hand, the points the
+/// user's team still needs for the target, and the seats' names.
+class DominoGameMatchScreen {
+  public:
+    DominoGameMatchScreen(bool dominoMano, bool dominoDraw, bool landscape);
+
+    const pf::MovieClipPtr& clip() const { return matchScreen; }
+    void updatePointsAfterRefresh(int points1, int points2);
+    void updateScore(int total1, int total2);
+    void setPlayerNick(const std::string& position, const std::string& nick);
+    void setDominoMano(bool mano);
+    void setTotalMatchPoints(int totalPoints) { totalMatchPoints = totalPoints; }
+
+    pf::MovieClipPtr matchScreen;
+    int t1Points = 0;
+    int t2Points = 0;
+    bool dominoMano = false;
+    bool isDominoDraw = false;
+    int totalMatchPoints = 0;
+
+  private:
+    void setText(const std::string& name, const std::string& text) const;
+    /// The slot a seat's name goes to: with two seats the user shows in the north slot and the
+    /// opponent in the east one.
+    std::string slotOf(const std::string& position) const;
+    bool landscape_ = true;
+};
+
+}  // namespace zt

@@ -1,0 +1,228 @@
+// The end of a hand and of a game at the domino table: the reveal of the tiles
+// left with their pip totals, the end-of-hand panel, the locked-game overlay,
+// and the hand-over to the end-of-match screen.
+#include "avatar/Avatar.h"
+#include "connection/DIVUSharedController.h"
+#include "domino/DominoAchievements.h"
+#include "domino/DominoClips.h"
+#include "domino/DominoGameScreen.h"
+#include "graphics/cards/PieceDominoArt.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "graphics/util/ClipArt.h"
+#include "platform/display/TextField.h"
+#include "savegame/SaveGame.h"
+
+namespace zt {
+
+void DominoGameScreen::refreshScoreboard(int total1, int total2) {
+    if (scoreboard) scoreboard->updateScore(total1, total2);
+    if (matchScreen) matchScreen->updatePointsAfterRefresh(total1, total2);
+}
+
+void DominoGameScreen::updateMatchCount(int count) {
+    matchCount = std::max(count, 1);
+}
+
+void DominoGameScreen::updateScore(int total1, int total2, bool, const std::string& methodToPropagate,
+                                   bool refresh) {
+    buyBox.hide();
+    appendDelayed(0.1, [=, this] {
+        appendDelayed(0.1, [=, this] {
+            if (scoreboard && !refresh) scoreboard->updateScore(total1, total2);
+            turns().toggleCurrentPlayerLights(false);
+            std::vector<pf::AnimationPtr> reveal;
+            std::vector<DominoPiecePtr> revealed;
+            for (const auto& seat : directions) {
+                if (auto avatar = getObj("avatar_hide_" + TableText::lowerKey(seat)))
+                    reveal.push_back(pf::Tween::to(*avatar, 0.2, {{"alpha", 0}}, {.owner = owner()}));
+                double dx = 0, dy = 0;
+                if (seat == "WEST") dx = 70;
+                if (seat == "EAST") dx = -70;
+                if (seat == "NORTH" && isLandscapeTable()) dy = 50;
+                for (const auto& tile : hands[seat]) {
+                    revealed.push_back(tile);
+                    std::weak_ptr<DominoPiece> weak = tile;
+                    const pf::Point at{tile->x() + dx, tile->y() + dy};
+                    reveal.push_back(pf::Tween::to(*tile, 0.5, {{"x", at.x}, {"y", at.y}},
+                                                   {.onStart =
+                                                        [this, weak, seat, at] {
+                                                            auto p = weak.lock();
+                                                            if (!p) return;
+                                                            p->setFlipped(false);
+                                                            if (gameScreen)
+                                                                gameScreen->setChildIndex(
+                                                                    p, gameScreen->numChildren() - 1);
+                                                            showPipTotal(*p, seat, at);
+                                                        },
+                                                    .owner = owner()}));
+                }
+            }
+            if (!reveal.empty()) animTimeline->appendMultiple(reveal);
+            animTimeline->append(pf::Tween::delayedCall(1.5, [] {}, {.owner = owner()}));
+            if (matchScreen && gameScreen) {
+                auto panel = matchScreen->clip();
+                std::weak_ptr<pf::MovieClip> weak = panel;
+                const bool landscape = isLandscapeTable();
+                animTimeline->appendMultiple({pf::Tween::to(*panel, 0.5, {{"alpha", 1}},
+                                                            {.onStart =
+                                                                 [=, this] {
+                                                                     auto p = weak.lock();
+                                                                     if (!p || !gameScreen) return;
+                                                                     gameScreen->addChild(p);
+                                                                     p->setX(landscape ? 568 : 320);
+                                                                     p->setY(landscape ? 320 : 560);
+                                                                     p->setAlpha(0);
+                                                                     p->setVisible(true);
+                                                                     removeALLDominoPieces(&revealed, false);
+                                                                     matchScreen->updateScore(total1, total2);
+                                                                 },
+                                                             .owner = owner()}),
+                                              pf::Tween::to(*panel, 1, {{"alpha", 0}},
+                                                            {.delay = 5,
+                                                             .onComplete =
+                                                                 [weak] {
+                                                                     if (auto p = weak.lock())
+                                                                         p->setVisible(false);
+                                                                 },
+                                                             .owner = owner(),
+                                                             .overwrite = pf::Overwrite::None})});
+            }
+            if (!methodToPropagate.empty())
+                appendDelayed(0.1, [this, methodToPropagate] { propagateMethod(methodToPropagate); });
+        });
+    });
+}
+
+void DominoGameScreen::showPipTotal(const DominoPiece& tile, const std::string& seat, pf::Point at) {
+    if (!gameScreen) return;
+    // Upright beside the tile, on the table's side of it, whatever way the hand's tiles lie.
+    const double half = 0.5 * PieceDominoArt::HEIGHT * tile.scaleY();
+    double x = at.x - 30, y = at.y - 15;
+    if (seat == "NORTH") y = at.y + 30;
+    if (seat == "SOUTH") y = at.y - half - 34;
+    if (seat == "WEST") x = at.x + half - 4;
+    if (seat == "EAST") x = at.x - half - 56;
+    auto label = ClipArt::text("pipTotal", std::to_string(tile.getFirstNumber() + tile.getSecondNumber()), 24,
+                               0xFFE066, true, "center", 60, 32);
+    label->setX(x);
+    label->setY(y + 20);
+    label->setMouseEnabled(false);
+    gameScreen->addChild(label);
+    pipLabels_.push_back(label);
+    pf::Tween::to(*label, 1.2, {{"y", y}}, {.ease = pf::Ease::backOut, .owner = owner()});
+}
+
+void DominoGameScreen::removePipTotals() {
+    for (const auto& label : pipLabels_)
+        if (label->parent()) label->parent()->removeChild(label.get());
+    pipLabels_.clear();
+}
+
+void DominoGameScreen::endMatch() {
+    removeShineLastHandPiece();
+    if (auto a = getSeatAvatar(currentPlayerPosition))
+        if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+    if (passButton) passButton->setVisible(false);
+    hideLoadingIcon();
+    appendDelayed(0.01, [this] { endMatchTimeLine(); });
+}
+
+void DominoGameScreen::endMatchTimeLine() {
+    endedMatch = true;
+    theGameHasBegan = false;
+    ++matchCount;
+    for (const auto& tile : hands[TRASH]) {
+        tile->removeEventListeners(pf::MouseEvent::CLICK);
+        if (tile->parent()) tile->parent()->removeChild(tile.get());
+    }
+    hands[TRASH].clear();
+    piecesInGame.clear();
+}
+
+void DominoGameScreen::jogoTrancado() {
+    std::vector<pf::AnimationPtr> moves;
+    for (const auto& seat : directions)
+        for (const auto& m : reorganizeHand(seat)) moves.push_back(m);
+    if (!moves.empty()) animTimeline->appendMultiple(moves);
+    const bool landscape = isLandscapeTable();
+    trancado = DominoClips::trancado(landscape);
+    trancado->gotoAndStop(landscape ? "landscape" : "portrait");
+    if (auto anim = trancado->getChild<pf::MovieClip>("anim"))
+        if (auto title = anim->getChild<pf::TextField>("title")) title->setText(getString("dominoLocked"));
+    addChild(trancado);
+    if (auto anim = trancado->getChild<pf::MovieClip>("anim")) {
+        std::weak_ptr<pf::MovieClip> weak = trancado;
+        AnimationPlayer::play(anim, 1, -1, 30, false, 1, [this, weak] {
+            auto t = weak.lock();
+            if (t && t->parent()) t->parent()->removeChild(t.get());
+            if (trancado == t) trancado.reset();
+        });
+    }
+    if (!isTreino()) return;
+    const auto report = DominoAchievements::trancada(currentPlayerPosition);
+    if (auto* c = DIVUSharedController::getInstance())
+        c->propagateMethodWithErrorCallback(report.method, nullptr, nullptr,
+                                            std::make_shared<pf::List>(report.args), true);
+}
+
+void DominoGameScreen::endGame(const pf::MapPtr& gameInfo) {
+    theGameHasBegan = false;
+    if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
+    hideLoadingIcon();
+    if (passButton) passButton->setVisible(false);
+    isRefresh = false;
+    appendDelayed(0.1, [this] { cleanPieces(); });
+    appendDelayed(0.3, [this, gameInfo] { endGameTimeLine(gameInfo); });
+    if (scoreboard) {
+        setMatchTime(getCurrentMatchTime());
+        scoreboard->stopTimers();
+    }
+}
+
+void DominoGameScreen::endGameTimeLine(const pf::MapPtr& gameInfo) {
+    if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
+    canSave = false;
+    matchCount = 1;
+    const auto points = scoreboard ? scoreboard->getScores() : std::array<int, 2>{0, 0};
+    for (const auto& seat : directions)
+        if (auto a = getSeatAvatar(seat))
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+    turns().toggleCurrentPlayerLights(false);
+    const std::vector<std::string> team1 =
+        isDominoMano() ? std::vector<std::string>{"SOUTH"} : std::vector<std::string>{"SOUTH", "NORTH"};
+    const std::vector<std::string> team2 =
+        isDominoMano() ? std::vector<std::string>{"NORTH"} : std::vector<std::string>{"WEST", "EAST"};
+    auto info = matchEnd().teamsFinalInfo(team1, team2, points);
+    (void)gameInfo;
+    if (scoreboard) scoreboard->setVisible(false);
+    if (buyBox.isOpen()) buyBox.close();
+    showHandAreas(false);
+    openFinalScreen(info);
+    GameScreen::endGame(info);
+}
+
+void DominoGameScreen::onGameEnded() {
+    if (scoreboard) scoreboard->setVisible(false);
+    if (theGameHasBegan) return;
+    if (auto south = getObj("avatar_hide_south")) south->setVisible(true);
+    std::vector<pf::AnimationPtr> moves;
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        auto avatar = getObj("avatar_hide_" + s), shownAt = getObj("avatar_show_" + s);
+        if (!avatar || !shownAt) continue;
+        moves.push_back(pf::Tween::to(*avatar, 1,
+                                      {{"x", shownAt->x()},
+                                       {"y", shownAt->y()},
+                                       {"scaleX", shownAt->scaleX()},
+                                       {"scaleY", shownAt->scaleY()},
+                                       {"alpha", 1}},
+                                      {.owner = owner()}));
+    }
+    if (!moves.empty()) animTimeline->appendMultiple(moves);
+    if (scoreboard) scoreboard->updateScore(0, 0);
+    GameScreen::onGameEnded();
+}
+
+}  // namespace zt

@@ -1,0 +1,492 @@
+// The domino table against a scripted server: the deal, the first tile of a game, tiles laid by a tap
+// and by a drag and sent in the protocol's words, the other seats' plays (a line tile sent larger digit
+// first), the connection test on both ends, the state check that rebuilds the table from the server's
+// lists, a purchase from the boneyard box, the end of a hand, and rebuilds that never tell the server
+// the deal is over again. Also the training table's start without a tutorial it cannot show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../../graphics/table/TableFixture.h"
+#include "domino/DominoClips.h"
+#include "domino/DominoGameScreen.h"
+#include "domino/DominoGestures.h"
+#include "domino/system/DominoSystem.h"
+#include "platform/value/Convert.h"
+#include "support/TrainingSetup.h"
+#include "utils/Register.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+using Codes = std::vector<std::string>;
+
+pf::Value codes(const Codes& c) {
+    return pf::toValue(c);
+}
+
+class DominoGameScreenTest : public zt::test::TableTest {
+  protected:
+    DominoGameScreenTest() {
+        DominoClips::registerAll();
+        ResourceBundle::offlineGames = "domino,dominodraw,dominomano";
+    }
+    std::shared_ptr<DominoGameScreen> open(const std::string& gameType, const std::string& roomType) {
+        table = GameScreen::make<DominoGameScreen>(gameType, roomType, "p1", pf::Value::null(),
+                                                   roomType == "TREINO");
+        root->addScreen(table);
+        return table;
+    }
+    DominoPiecePtr south(const std::string& code) { return table->getHandPiece("SOUTH", code); }
+    pf::Point lineCentre() {
+        auto top = table->getObj("topRightMark"), bottom = table->getObj("bottomLeftMark");
+        return table->gameScreen->localToGlobal({(top->x() + bottom->x()) / 2, (top->y() + bottom->y()) / 2});
+    }
+    void tapThenTable(const std::string& code) {
+        auto tile = south(code);
+        ASSERT_TRUE(tile) << code;
+        ASSERT_TRUE(host.tapObject(*tile));
+        advance(300);
+        ASSERT_TRUE(tile->isSelected()) << code;
+        const auto at = lineCentre();
+        host.tap(at.x, at.y);
+    }
+    void drag(const std::string& code) {
+        auto tile = south(code);
+        ASSERT_TRUE(tile) << code;
+        zt::test::dragOnStage(
+            host, [this](int64_t ms) { advance(ms); }, pf::HeadlessHost::centerOf(*tile), lineCentre());
+    }
+    /// The hand's tiles that take touches on the user's turn (the others are shaded).
+    Codes offered() {
+        Codes out;
+        for (const auto& t : table->hands["SOUTH"])
+            if (t->mouseEnabled()) out.push_back(t->getID());
+        return out;
+    }
+    std::vector<zt::test::SessionStep> seatAndDeal(const std::vector<std::pair<std::string, Codes>>& deal) {
+        std::vector<zt::test::SessionStep> s;
+        for (const auto& [seat, hand] : deal) s.push_back(send("enterPlayer", {seat, "p" + seat, "av01"}));
+        s.push_back(send("updateMatchCount", {1}));
+        s.push_back(send("beginDistribution"));
+        for (const auto& [seat, hand] : deal)
+            for (const auto& code : hand) s.push_back(send("distribute", {seat, code}));
+        s.push_back(wait(5000));
+        s.push_back(expect("onReadyToPlay"));
+        return s;
+    }
+    std::shared_ptr<DominoGameScreen> table;
+};
+
+const std::vector<std::pair<std::string, Codes>> kFourSeats = {
+    {"SOUTH", {"66", "01", "02", "03", "04", "05", "06"}},
+    {"EAST", {"56", "11", "12", "13", "14", "15", "16"}},
+    {"NORTH", {"55", "22", "23", "24", "25", "26", "33"}},
+    {"WEST", {"46", "34", "35", "36", "44", "45", "00"}},
+};
+
+TEST_F(DominoGameScreenTest, AnOnlineHandIsDealtPlayedByTapAndDragCheckedAndRebuiltFromTheServersLists) {
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    const pf::Value none;
+    std::vector<zt::test::SessionStep> hand = seatAndDeal(kFourSeats);
+    const std::vector<zt::test::SessionStep> play = {
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(1500),
+        // The first tile of a game is the 6-6: every other tile is shaded.
+        check("only the 6-6 is offered", [&] { return offered() == Codes{"66"}; }),
+        act("the user taps the 6-6 and the table", [&] { tapThenTable("66"); }),
+        expect("onPieceSelection", {"66", 1, false}),
+        expect("onPlay", pf::List{pf::Value(0)})
+            .thenSend("playPiece", {"66", 0, codes({"66"}), codes({"01", "02", "03", "04", "05", "06"}),
+                                    codes(kFourSeats[2].second), codes(kFourSeats[1].second),
+                                    codes(kFourSeats[3].second), none, "66"})
+            .thenSend("setCurrentPlayer", {"EAST"}),
+        wait(1500),
+        // The server writes the line's tiles in the order they lie.
+        send("playPiece", {"56", 1, codes({"66", "65"}), codes({"01", "02", "03", "04", "05", "06"}),
+                           codes(kFourSeats[2].second), codes({"11", "12", "13", "14", "15", "16"}),
+                           codes(kFourSeats[3].second), none, "66"}),
+        send("setCurrentPlayer", {"NORTH"}),
+        wait(1500),
+        send("onPass"),
+        send("setCurrentPlayer", {"WEST"}),
+        wait(1500),
+        send("playPiece", {"46", 0, codes({"46", "66", "65"}), codes({"01", "02", "03", "04", "05", "06"}),
+                           codes(kFourSeats[2].second), codes({"11", "12", "13", "14", "15", "16"}),
+                           codes({"34", "35", "36", "44", "45", "00"}), none, "66"}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(2000),
+        check("no rebuild so far: the tiles went where the server put them",
+              [&] { return t->getHandPiece("EAST", "11") && t->line.chain().getLength() == 3; }),
+        check("the line 4-6, 6-6, 6-5 and the user's tiles for 4 and 5 offered",
+              [&] {
+                  return t->line.chain().getLength() == 3 && t->line.chain().getFreeNumberOfSide(0) == 4 &&
+                         t->line.chain().getFreeNumberOfSide(1) == 5 && offered() == Codes{"04", "05"};
+              }),
+    };
+    hand.insert(hand.end(), play.begin(), play.end());
+    ASSERT_TRUE(s.run(hand));
+    // The connection test on both ends, for the tiles the user holds.
+    struct Case {
+        const char* tile;
+        bool left, right;
+    };
+    for (const Case& c : {Case{"04", true, false}, Case{"05", false, true}, Case{"06", false, false},
+                          Case{"01", false, false}, Case{"03", false, false}}) {
+        EXPECT_EQ(t->checkValidPlay(south(c.tile), DominoGameScreen::LEFT_SIDE, false), c.left) << c.tile;
+        EXPECT_EQ(t->checkValidPlay(south(c.tile), DominoGameScreen::RIGHT_SIDE, false), c.right) << c.tile;
+    }
+    const std::vector<zt::test::SessionStep> rebuild = {
+        // Dragged onto the middle of the line, the 0-5 goes to the only end it fits.
+        act("the user drags the 0-5 onto the line", [&] { drag("05"); }),
+        expect("onPieceSelection", {"05", 1, false}),
+        // The server's lists put East's 1-1 in North's hand: the table takes the server's word.
+        expect("onPlay", pf::List{pf::Value(1)})
+            .thenSend("playPiece",
+                      {"05", 1, codes({"46", "66", "65", "50"}), codes({"01", "02", "03", "04", "06"}),
+                       codes({"55", "22", "23", "24", "25", "26", "33", "11"}),
+                       codes({"12", "13", "14", "15", "16"}), codes({"34", "35", "36", "44", "45", "00"}),
+                       none, "66"})
+            .thenSend("setCurrentPlayer", {"EAST"}),
+        wait(3000),
+        check("the table rebuilt from the lists",
+              [&] {
+                  return t->line.chain().getLength() == 4 && t->getHandPiece("NORTH", "11") &&
+                         !t->getHandPiece("EAST", "11") && t->hands["SOUTH"].size() == 5 &&
+                         t->line.chain().getFreeNumberOfSide(1) == 0;
+              }),
+        expectNo("onReadyToPlay", 200),
+        send("errorMessage", {"Jogo trancado"}),
+        send("updateScore", {0, 21}),
+        send("endMatch"),
+        wait(9000),
+        expect("onEndMatch"),
+    };
+    ASSERT_TRUE(s.run(rebuild));
+}
+
+TEST_F(DominoGameScreenTest, AFullRefreshAndAStateRebuildNeverSendTheEndOfTheDealAgain) {
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    std::vector<zt::test::SessionStep> steps;
+    for (const auto& [seat, hand] : kFourSeats)
+        steps.push_back(send("enterPlayer", {seat, "p" + seat, "av01"}));
+    const std::vector<zt::test::SessionStep> refresh = {
+        send("setGameBegan", {true}),
+        send("refreshScoreboard", {12, 30}),
+        // A rejoin before the first tile: all 28 tiles in the hands, the count of a whole deal.
+        send("refreshFull", {codes({}), codes(kFourSeats[0].second), codes(kFourSeats[2].second),
+                             codes(kFourSeats[1].second), codes(kFourSeats[3].second), pf::Value()}),
+        send("updateMatchCount", {2}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(4000),
+        expectNo("onReadyToPlay", 200),
+        // From the second hand, and after a rebuild, any tile opens the line.
+        check("every hand shown, every tile of the user's offered",
+              [&] { return t->hands["NORTH"].size() == 7 && offered().size() == 7 && t->isRefresh; }),
+    };
+    steps.insert(steps.end(), refresh.begin(), refresh.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(DominoGameScreenTest, TheBoneyardBoxOpensWhenTheUserMustBuyAndATapBuysTheServersTile) {
+    connect();
+    auto t = open("DOMINOMANO", "GALERA");
+    auto s = session(*t, 9);
+    const std::vector<std::pair<std::string, Codes>> deal = {
+        {"SOUTH", {"00", "01", "02", "03", "11", "12", "13"}},
+        {"NORTH", {"66", "56", "55", "45", "44", "46", "36"}},
+    };
+    const Codes boneyard = {"04", "05", "06", "14", "15", "16", "22",
+                            "23", "24", "25", "26", "33", "34", "35"};
+    std::vector<zt::test::SessionStep> steps = seatAndDeal(deal);
+    const std::vector<zt::test::SessionStep> buy = {
+        check("fourteen tiles in the boneyard box", [&] { return t->hands["TRASH"].size() == 14; }),
+        send("setCurrentPlayer", {"NORTH"}),
+        send("playPiece",
+             {"66", 0, codes({"66"}), codes(deal[0].second), codes({"56", "55", "45", "44", "46", "36"}),
+              pf::Value(), pf::Value(), codes(boneyard), "66"}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(3000),
+        check(
+            "nothing fits: the box is open and no tile is offered",
+            [&] { return t->buyBox.isOpen() && t->buyBox.box()->currentFrame() == 17 && offered().empty(); }),
+        act("the user taps a tile of the box",
+            [&] {
+                for (int i = 1; i <= t->buyBox.maxTrashPieces(); ++i)
+                    if (auto slot = t->buyBox.slot(i); slot && slot->visible() && slot->mouseEnabled()) {
+                        ASSERT_TRUE(host.tapObject(*slot));
+                        return;
+                    }
+                FAIL() << "no tile of the box takes a tap";
+            }),
+        expect("onPass").thenAnswer(pf::Value(true)).thenSend("distribute", {"SOUTH", "06"}),
+        wait(2500),
+        check("the bought 0-6 in the user's hand, offered; the box closed with thirteen",
+              [&] {
+                  return t->hands["SOUTH"].size() == 8 && t->hands["TRASH"].size() == 13 &&
+                         !t->buyBox.isOpen() && offered() == Codes{"06"};
+              }),
+        act("the user taps the 0-6 and the table", [&] { tapThenTable("06"); }),
+        expect("onPieceSelection", {"06", 1, false}),
+        // The server's lists put a boneyard tile in North's hand: the table is rebuilt from them, and a
+        // rebuild of this size (every tile placed again) does not tell the server the deal is over.
+        expect("onPlay", pf::List{pf::Value(0)})
+            .thenSend("playPiece",
+                      {"06", 0, codes({"60", "66"}), codes(deal[0].second),
+                       codes({"56", "55", "45", "44", "46", "36", "35"}), pf::Value(), pf::Value(),
+                       codes({"04", "05", "14", "15", "16", "22", "23", "24", "25", "26", "33", "34"}), "66"})
+            .thenSend("setCurrentPlayer", {"NORTH"}),
+        wait(2500),
+        check("the table rebuilt: North holds the 3-5, twelve in the boneyard box",
+              [&] {
+                  return t->getHandPiece("NORTH", "35") && t->hands["TRASH"].size() == 12 &&
+                         t->line.chain().getLength() == 2 && t->hands["SOUTH"].size() == 7;
+              }),
+        expectNo("onReadyToPlay", 200),
+    };
+    steps.insert(steps.end(), buy.begin(), buy.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(DominoGameScreenTest, ATrainingTableWithoutItsTutorialStartsAtTheLevelChoiceAndKeepsTheMarkUnset) {
+    zt::test::signIn();
+    zt::test::showTrainingSetup("domino");
+    Register::getInstance().setValue("tutorialDOMINO", pf::Value::null());
+    auto t = open("DOMINO", "TREINO");
+    ASSERT_TRUE(t->engine);
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+        advance(100);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(t->engine->isTutorial);
+    EXPECT_FALSE(t->enableTutorial);
+    EXPECT_TRUE(Register::getInstance().getValue("tutorialDOMINO").isNullish());
+}
+
+}  // namespace
+
+namespace {
+
+class DominoTrainingTest : public DominoGameScreenTest {};
+
+TEST_F(DominoTrainingTest, AGameLeftMidHandComesBackWhereItWasWithTheSameTiles) {
+    zt::test::signIn();
+    zt::test::showTrainingSetup("domino");
+    auto t = open("DOMINO", "TREINO");
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+        advance(100);
+    ASSERT_TRUE(dialog);
+    zt::test::playTrainingLevel(dialog, "easy");
+    auto engine = t->engine;
+    // Until the user has laid a tile and the bots have answered.
+    bool played = false;
+    for (int step = 0; step < 3000 && !(played && engine->isMyTurn() && engine->tablePieces.size() >= 3);
+         ++step) {
+        advance(100);
+        const auto& queue = t->getAnimTimeline();
+        if (played || !engine->isMyTurn() || t->currentPlayerPosition != "SOUTH" || t->isPlayProcessing ||
+            queue->currentTime() < queue->endTime())
+            continue;
+        const Codes mine = offered();
+        if (mine.empty()) continue;
+        tapThenTable(mine.front());
+        advance(200);
+        played = t->isPlayProcessing;
+    }
+    ASSERT_TRUE(played);
+    advance(3000);
+    const auto line = engine->tablePieces;
+    const auto hand = engine->playerAt("SOUTH")->hand;
+    ASSERT_GE(line.size(), 3u);
+    t->close(false);
+    advance(500);
+    table = GameScreen::make<DominoGameScreen>("DOMINO", "TREINO", "p1", pf::Value::null(), true, true);
+    root->addScreen(table);
+    advance(6000);
+    ASSERT_TRUE(table->engine);
+    EXPECT_NE(table->engine, engine);
+    EXPECT_EQ(table->engine->tablePieces, line);
+    Codes shown;
+    for (const auto& tile : table->hands["SOUTH"]) shown.push_back(tile->getID());
+    std::sort(shown.begin(), shown.end());
+    Codes held = hand;
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(shown, held);
+    EXPECT_EQ(table->line.chain().getLength(), static_cast<int>(line.size()));
+    EXPECT_TRUE(table->isRefresh);
+    EXPECT_EQ(table->currentPlayerPosition, "SOUTH");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DominoGameScreenTest, TheHintSwitchOffStoresHintsOffForTheGameAndALaterTableKeepsThem) {
+    struct Case {
+        const char* remote;  // "DOMINO_PIECE_HINT"
+        bool expected;       // the table's hints and what the store holds after it opened
+    };
+    Register::getInstance().setValue("dominodraw_hintsOn", pf::Value::null());
+    // In order: unset and on stores true; the switch off stores false; back on, the stored false holds.
+    for (const Case& c : {Case{"true", true}, Case{"false", false}, Case{"true", false}}) {
+        zt::test::FakeRemoteConfig::start({{"DOMINO_PIECE_HINT", c.remote}});
+        auto t = open("DOMINODRAW", "GALERA");
+        EXPECT_EQ(t->helpEnabled, c.expected) << c.remote;
+        EXPECT_EQ(Register::getInstance().getValue("dominodraw_hintsOn").toBoolean(), c.expected) << c.remote;
+        t->close(false);
+        RemoteConfigFirebase::reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// Every tile once, each touching the next.
+const Codes kWholeLine = {"66", "56", "55", "45", "44", "46", "36", "35", "25", "24", "34", "33", "23", "22",
+                          "26", "16", "15", "05", "04", "14", "13", "03", "02", "12", "11", "01", "00", "06"};
+
+class DominoLongLineTest : public DominoGameScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DominoLongLineTest, AllTwentyEightTilesStayOnTheTableFaceUpEachTouchingTheNextAndNoneOverAnother) {
+    const bool landscape = GetParam();
+    ResourceBundle::portraitGames = "domino";
+    if (!landscape) useSize(640, 1137, false);
+    auto t = open("DOMINO", "GALERA");
+    ASSERT_EQ(t->line.geometry().landscape, landscape);
+    const char* seats[] = {"SOUTH", "EAST", "NORTH", "WEST"};
+    for (const char* seat : seats) t->call("enterPlayer", {seat, std::string("p") + seat, "av01"});
+    t->call("updateMatchCount", {2});
+    t->call("beginDistribution");
+    for (size_t i = 0; i < kWholeLine.size(); ++i) t->call("distribute", {seats[i % 4], kWholeLine[i]});
+    advance(5000);
+    // Laid from the middle outward, one to each side in turn, each by its holder.
+    size_t lo = kWholeLine.size() / 2, hi = lo;
+    const auto play = [&](size_t i, int side) {
+        t->call("setCurrentPlayer", {seats[i % 4]});
+        advance(600);
+        t->call("playPiece", {kWholeLine[i], side});
+        advance(900);
+    };
+    play(lo, DominoGameScreen::RIGHT_SIDE);
+    while (lo > 0 || hi + 1 < kWholeLine.size()) {
+        if (lo > 0 && (hi + 1 >= kWholeLine.size() || (lo + hi) % 2 == 0))
+            play(--lo, DominoGameScreen::LEFT_SIDE);
+        else
+            play(++hi, DominoGameScreen::RIGHT_SIDE);
+    }
+    advance(3000);
+    const auto tiles = t->line.chain().getPiecesAsArray();
+    ASSERT_EQ(tiles.size(), 28u);
+    const pf::Rectangle table = t->table->getBounds(&host.stage());
+    std::vector<pf::Rectangle> boxes;
+    for (const auto& tile : tiles) {
+        // The tile's body: its pip halves, without the effect clips around it.
+        const auto body = tile->part("pedra");
+        ASSERT_TRUE(body);
+        const pf::Rectangle b = body->getBounds(&host.stage());
+        EXPECT_GE(b.x, table.x) << tile->getID();
+        EXPECT_GE(b.y, table.y) << tile->getID();
+        EXPECT_LE(b.x + b.width, table.x + table.width) << tile->getID();
+        EXPECT_LE(b.y + b.height, table.y + table.height) << tile->getID();
+        EXPECT_FALSE(tile->isFlipped()) << tile->getID();
+        boxes.push_back(b);
+    }
+    // Neighbours on the line touch: no gap between a tile and the next.
+    for (size_t i = 0; i + 1 < boxes.size(); ++i) {
+        const pf::Rectangle &a = boxes[i], &b = boxes[i + 1];
+        const double gapX = std::max(a.x, b.x) - std::min(a.x + a.width, b.x + b.width);
+        const double gapY = std::max(a.y, b.y) - std::min(a.y + a.height, b.y + b.height);
+        EXPECT_TRUE(gapX <= 10 && gapY <= 10)
+            << tiles[i]->getID() << " and " << tiles[i + 1]->getID() << " apart by " << gapX << ", " << gapY;
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const double w = std::min(boxes[i].x + boxes[i].width, boxes[j].x + boxes[j].width) -
+                             std::max(boxes[i].x, boxes[j].x);
+            const double h = std::min(boxes[i].y + boxes[i].height, boxes[j].y + boxes[j].height) -
+                             std::max(boxes[i].y, boxes[j].y);
+            // Neighbours touch; a few units of overlap are the tiles' rounded corners.
+            EXPECT_FALSE(w > 6 && h > 6) << tiles[i]->getID() << " over " << tiles[j]->getID();
+        }
+    ResourceBundle::portraitGames.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, DominoLongLineTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "landscape" : "portrait"); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(DominoGameScreenTest, APlayTheRefereeRefusesComesBackToTheHandAndTheUserPlaysAgain) {
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    std::vector<zt::test::SessionStep> steps = seatAndDeal(kFourSeats);
+    const std::vector<zt::test::SessionStep> play = {
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(1500),
+        act("the user taps the 6-6 and the table", [&] { tapThenTable("66"); }),
+        expect("onPlay", pf::List{pf::Value(0)}),
+        // A referee that refuses what the table let through: the turn must not stay blocked.
+        act("the refusal", [&] { t->call("showErrorMessage", {"pieceNotConnect"}); }),
+        // The message holds the table's queue for its entry and a moment more.
+        wait(3000),
+        check("the 6-6 is back in the hand and offered, nothing in progress",
+              [&] {
+                  auto tile = south("66");
+                  return tile && !t->isPlayProcessing && !tile->isSelected() && offered() == Codes{"66"} &&
+                         t->line.chain().isEmpty();
+              }),
+        act("the user taps the 6-6 and the table again", [&] { tapThenTable("66"); }),
+        expect("onPieceSelection", {"66", 1, false}),
+        expect("onPlay", pf::List{pf::Value(0)}),
+    };
+    steps.insert(steps.end(), play.begin(), play.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DominoGameScreenTest, TheUsersLastTileShinesWhereTheSwitchAllowsItUntilItIsPressed) {
+    for (const bool allowed : {true, false}) {
+        zt::test::FakeRemoteConfig::start({{"ENABLE_NEW_ANIMATIONS_DOMINO", allowed ? "true" : "false"}});
+        auto t = open("DOMINO", "GALERA");
+        for (const char* seat : {"SOUTH", "EAST", "NORTH", "WEST"})
+            t->call("enterPlayer", {seat, seat, "av01"});
+        t->call("refreshFull", {codes({"66", "65"}), codes({"05", "16"}), codes({"11"}), codes({"22"}),
+                                codes({"33"}), "66"});
+        t->call("setCurrentPlayer", {"SOUTH"});
+        advance(3000);
+        tapThenTable("05");
+        advance(300);
+        t->call("playPiece", {"05", 1});
+        advance(2000);
+        EXPECT_EQ(t->shineAnim != nullptr, allowed);
+        if (allowed) {
+            EXPECT_TRUE(t->shineAnim && t->shineAnim->parent());
+        }
+        // The next press on the last tile takes the shine away.
+        t->call("setCurrentPlayer", {"SOUTH"});
+        advance(1500);
+        const auto at = pf::HeadlessHost::centerOf(*south("16"));
+        host.pointerDown(at.x, at.y);
+        EXPECT_FALSE(t->shineAnim);
+        host.pointerUp(at.x, at.y);
+        advance(500);
+        t->close(false);
+        RemoteConfigFirebase::reset();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The domino tables in their states, driven from a fresh online table through its published methods as
+// the server drives it: the deal, a crowded line, all 28 tiles down with the doubles across, the
+// boneyard box open for a purchase in the two-seat game, a locked game and the end-of-hand panel.
+#include "DominoDrive.h"
+#include "TableShots.h"
+#include "domino/DominoClips.h"
+#include "domino/DominoGameScreen.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt::tools {
+
+namespace {
+
+DominoDrive drive(ShotContext& c) {
+    return {[&c](const std::string& method, const pf::List& args) { c.call(method, args); },
+            [&c](int64_t ms) { c.advance(ms); }};
+}
+
+TableShots dominoShots(const std::string& table, const std::string& gameType, int seats, int perSeat) {
+    TableShots s;
+    s.table = table;
+    s.open = [gameType](TableStage& stage) {
+        DominoClips::registerAll();
+        ResourceBundle::portraitGames =
+            ResourceBundle::getConf("portrait_games") + ",domino,dominodraw,dominomano";
+        return stage.open<DominoGameScreen>(gameType, "GALERA");
+    };
+    s.shots = {
+        {"deal", "the user's tiles face up along the bottom, the others' backs with their counters",
+         [seats, perSeat](ShotContext& c) {
+             drive(c).deal(seats, perSeat);
+             c.call("setCurrentPlayer", {"SOUTH"});
+             c.advance(2000);
+         }},
+        {"midGame", "a line of a dozen tiles turning at the table's edge, the user's turn with shaded tiles",
+         [seats, perSeat](ShotContext& c) {
+             drive(c).deal(seats, perSeat);
+             drive(c).playLine(seats, static_cast<size_t>(std::min(12, seats * perSeat - 2)));
+             c.call("setCurrentPlayer", {"SOUTH"});
+             c.advance(2000);
+         }},
+        {"endOfHand", "the tiles left revealed with their pip totals and the end-of-hand panel",
+         [seats, perSeat](ShotContext& c) {
+             drive(c).deal(seats, perSeat);
+             drive(c).playLine(seats, 5);
+             c.call("updateScore", {23, 0, true, ""});
+             c.call("endMatch");
+             c.advance(2600);
+         }},
+    };
+    if (seats == 4 && perSeat == 7)
+        s.shots.push_back({"wholeLine", "all 28 tiles on the line, doubles across, every tile on the table",
+                           [](ShotContext& c) {
+                               drive(c).deal(4, 7);
+                               drive(c).playLine(4, 28);
+                           }});
+    if (seats == 2)
+        s.shots.push_back({"boneyard", "the user cannot play: the boneyard box open with its face-down tiles",
+                           [](ShotContext& c) {
+                               const DominoDrive d = drive(c);
+                               d.seat(2);
+                               d.call("updateMatchCount", {1});
+                               d.call("beginDistribution", {});
+                               // The user holds nothing for a 6-6 lead.
+                               for (const char* t : {"00", "01", "02", "03", "11", "12", "13"})
+                                   d.call("distribute", {"SOUTH", t});
+                               for (const char* t : {"66", "56", "55", "45", "44", "46", "36"})
+                                   d.call("distribute", {"NORTH", t});
+                               d.advance(5000);
+                               d.call("setCurrentPlayer", {"NORTH"});
+                               d.advance(600);
+                               d.call("playPiece", {"66", 0});
+                               d.advance(800);
+                               d.call("setCurrentPlayer", {"SOUTH"});
+                               c.advance(3000);
+                           }});
+    return s;
+}
+
+const TableShotsRegistrar dominoPictures(TableShotsRegistrar::GAME, [] {
+    return std::vector<TableShots>{dominoShots("domino", "DOMINO", 4, 7),
+                                   dominoShots("dominomano", "DOMINOMANO", 2, 7),
+                                   dominoShots("dominodraw", "DOMINODRAW", 4, 5)};
+});
+
+}  // namespace
+
+}  // namespace zt::tools
