@@ -2,6 +2,7 @@
 
 #include "buraco/BuracoRegistration.h"
 #include "sketch/SketchRegistration.h"
+#include "solitaire/SolitaireRegistration.h"
 #include "sueca/SuecaRegistration.h"
 #include "truco/TrucoRegistration.h"
 
@@ -13,6 +14,7 @@ std::vector<GameRegistration> AppGames::all() {
         BuracoRegistration::make(),
         SketchRegistration::make(),
         SuecaRegistration::make(),
+        SolitaireRegistration::make(),
     };
 }
 
