@@ -3,6 +3,7 @@
 #include "buraco/BuracoRegistration.h"
 #include "domino/DominoRegistration.h"
 #include "sketch/SketchRegistration.h"
+#include "solitaire/SolitaireRegistration.h"
 #include "sueca/SuecaRegistration.h"
 #include "truco/TrucoRegistration.h"
 
@@ -15,6 +16,7 @@ std::vector<GameRegistration> AppGames::all() {
         SketchRegistration::make(),
         SuecaRegistration::make(),
         DominoRegistration::make(),
+        SolitaireRegistration::make(),
     };
 }
 

@@ -318,6 +318,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// their endGame (the base calls it when the table has opened none); without an end screen
     /// the base goes on to onGameEnded by itself, so a match always ends.
     bool openFinalScreen(const pf::MapPtr& gameInfo = nullptr);
+    /// A table that shows its own result at the end of a game (the base opens no end screen then).
+    virtual bool endsWithOwnResult() const { return false; }
     /// Closes the end-of-match screen when one is open and runs onGameEnded.
     void closeFinalScreen();
 

@@ -198,7 +198,8 @@ void TableEnd::endGame(const pf::MapPtr& gameInfo) {
     TableSound::stopLoop();
     incrementPlayedGames();
     table_.turns().closeAwayOverlay();
-    if (!finalScreen && haveEndGameScreen(lower(table_.gameType))) openFinalScreen(gameInfo);
+    if (!finalScreen && haveEndGameScreen(lower(table_.gameType)) && !table_.endsWithOwnResult())
+        openFinalScreen(gameInfo);
     if (table_.scoreboard) {
         // The time is taken before the scoreboard hands its clock to the end screen and resets it.
         table_.turns().matchTime = scoreboardMatchTime();

@@ -1,0 +1,623 @@
+#include "solitaire/SolitaireClips.h"
+
+#include "avatar/Avatar.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/table/TableClipAssembly.h"
+#include "graphics/util/ClipArt.h"
+#include "graphics/util/SymbolClip.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+// The card clip is drawn 160 × 228 around its centre.
+constexpr double CARD_W = 160;
+constexpr double CARD_H = 228;
+const char* const SUITS[] = {"e", "p", "c", "o"};
+
+/// Puts a part on its place at its scale; the parts of the felt take no touches.
+template <class T>
+std::shared_ptr<T> placed(std::shared_ptr<T> o, Point p, double scale) {
+    o->setX(p.x);
+    o->setY(p.y);
+    o->setScale(scale);
+    o->setMouseEnabled(false);
+    return o;
+}
+
+/// A hidden position mark: its place, scale and turn are where the pile's cards lie.
+std::shared_ptr<Sprite> mark(const std::string& name, Point p, double scale) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(0xFFFFFF, 0.15);
+    s->graphics().drawRoundRect(-CARD_W / 2, -CARD_H / 2, CARD_W, CARD_H, 14);
+    s->graphics().endFill();
+    return placed(s, p, scale);
+}
+
+/// An empty pile's slot on the felt: a light outline where the cards go.
+std::shared_ptr<Sprite> slot(const std::string& name, Point p, double scale, uint32_t color = 0xFFFFFF) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().lineStyle(4, color, 0.55);
+    s->graphics().beginFill(0x000000, 0.12);
+    s->graphics().drawRoundRect(-CARD_W / 2, -CARD_H / 2, CARD_W, CARD_H, 14);
+    s->graphics().endFill();
+    return placed(s, p, scale);
+}
+
+/// A drop zone: transparent, compared by its bounds at a release.
+std::shared_ptr<Sprite> zone(const std::string& name, double x, double y, double w, double h) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(0xFFFFFF, 0);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    s->setX(x);
+    s->setY(y);
+    s->setMouseEnabled(false);
+    return s;
+}
+
+std::shared_ptr<TextField> label(const std::string& name, const std::string& content, double size, double x,
+                                 double y, double w, uint32_t color = 0xFFFFFF,
+                                 const std::string& align = "center") {
+    auto t = ClipArt::text(name, content, size, color, true, align, w, size * 1.5);
+    t->setX(x);
+    t->setY(y);
+    t->setMouseEnabled(false);
+    return t;
+}
+
+/// A foundation's slot art: frame 1 normal, frame 2 lit (a card may go there).
+MovieClipPtr house(const std::string& suit, Point p, double scale) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("house" + suit);
+    mc->setTotalFrames(2);
+    auto normal = slot("normal", {0, 0}, 1);
+    auto lit = slot("lit", {0, 0}, 1, 0xFFE082);
+    mc->placeChild(normal, 1, 1);
+    mc->placeChild(lit, 2, 2);
+    static const std::map<std::string, std::string> glyphs = {
+        {"e", "\u2660"}, {"p", "\u2663"}, {"c", "\u2665"}, {"o", "\u2666"}};
+    auto g = ClipArt::text("suit", glyphs.at(suit), 90, 0xFFFFFF, true, "center", CARD_W, 120);
+    g->setX(-CARD_W / 2);
+    g->setY(-60);
+    g->setAlpha(0.35);
+    mc->addChild(g);
+    mc->gotoAndStop(1);
+    mc->setMouseChildren(false);
+    return placed(mc, p, scale);
+}
+
+/// A highlight frame around a card place (tips and the tutorial), hidden.
+std::shared_ptr<Sprite> glow(const std::string& name, Point p, double scale, uint32_t color) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().lineStyle(10, color, 0.9);
+    s->graphics().drawRoundRect(-CARD_W / 2 - 6, -CARD_H / 2 - 6, CARD_W + 12, CARD_H + 12, 18);
+    s->setVisible(false);
+    return placed(s, p, scale);
+}
+
+/// The burst a completed move to a foundation plays: a few frames of a growing ring.
+MovieClipPtr star(const std::string& suit, Point p, double scale) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("star" + suit);
+    const int frames = 12;
+    mc->setTotalFrames(frames);
+    for (int f = 2; f <= frames; ++f) {
+        auto ring = std::make_shared<Shape>();
+        const double r = 40 + 8 * f;
+        ring->graphics().lineStyle(6, 0xFFE082, 1.0 - static_cast<double>(f) / frames);
+        ring->graphics().drawCircle(0, 0, r);
+        mc->placeChild(ring, f, f);
+    }
+    mc->addFrameScript(frames, [raw = mc.get()] { raw->gotoAndStop(1); });
+    mc->gotoAndStop(1);
+    mc->setMouseChildren(false);
+    return placed(mc, p, scale);
+}
+
+/// A power-up button with its label, video, coin, pass and counter marks.
+MovieClipPtr powerup(const std::string& name, const std::string& caption, uint32_t color, Point p) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    const double w = 110, h = 72;
+    auto bg = ClipArt::roundRect(w, h, 18, color, 1, 3, 0xFFFFFF);
+    bg->setX(-w / 2);
+    bg->setY(-h / 2);
+    mc->addChild(bg);
+    auto content = std::make_shared<MovieClip>();
+    content->setName("content");
+    content->addChild(label("text", caption, 18, -w / 2, -14, w));
+    mc->addChild(content);
+    auto ad = std::make_shared<MovieClip>();
+    ad->setName("ad_mark");
+    ad->addChild(ClipArt::playTriangle(16, 18));
+    ad->setX(w / 2 - 22);
+    ad->setY(-h / 2 - 4);
+    mc->addChild(ad);
+    auto cash = std::make_shared<MovieClip>();
+    cash->setName("cash_bg");
+    auto pill = ClipArt::roundRect(60, 24, 12, ClipArt::GOLD);
+    pill->setX(-30);
+    cash->addChild(pill);
+    cash->addChild(label("coins", "", 15, -30, 1, 60, 0x24344D));
+    cash->setY(h / 2 - 6);
+    mc->addChild(cash);
+    auto vip = std::make_shared<MovieClip>();
+    vip->setName("vip");
+    vip->addChild(label("text", "VIP", 14, -24, 0, 48, ClipArt::GOLD));
+    vip->setX(-w / 2 + 20);
+    vip->setY(-h / 2 - 8);
+    mc->addChild(vip);
+    auto counter = std::make_shared<MovieClip>();
+    counter->setName("counter");
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xE53935);
+    disc->graphics().drawCircle(0, 0, 15);
+    disc->graphics().endFill();
+    counter->addChild(disc);
+    counter->addChild(label("num", "", 16, -15, -12, 30));
+    counter->setX(w / 2 - 6);
+    counter->setY(-h / 2 + 4);
+    mc->addChild(counter);
+    if (name == "unlock") {
+        auto help = std::make_shared<Sprite>();
+        help->setName("help_unlock");
+        help->graphics().lineStyle(6, 0xFFE082, 1);
+        help->graphics().drawRoundRect(-w / 2 - 6, -h / 2 - 6, w + 12, h + 12, 22);
+        help->setVisible(false);
+        help->setMouseEnabled(false);
+        mc->addChild(help);
+    }
+    mc->setX(p.x);
+    mc->setY(p.y);
+    mc->setMouseChildren(false);
+    mc->setButtonMode(true);
+    return mc;
+}
+
+/// The info bar: errors, time, moves and points with their captions.
+MovieClipPtr infoBar(bool landscape) {
+    auto bar = std::make_shared<MovieClip>();
+    bar->setName("bar");
+    const double w = landscape ? 640 : 600, h = 54;
+    auto bg = ClipArt::roundRect(w, h, 16, 0x000000, 0.35);
+    bar->addChild(bg);
+    const double cell = w / 4;
+    const char* values[] = {"mistakes", "timer", "moves", "pts"};
+    const char* captions[] = {"mistakes_txt", "time_txt", "play_txt", ""};
+    for (int i = 0; i < 4; ++i) {
+        const double x = cell * i;
+        if (*captions[i]) {
+            bar->addChild(label(captions[i], "", 13, x, 3, cell, 0xDDE6D5));
+            auto dark = label(std::string(captions[i]) + "_dark", "", 13, x, 3, cell, 0x24344D);
+            dark->setVisible(false);
+            bar->addChild(dark);
+        }
+        bar->addChild(label(values[i], i == 1 ? "00:00" : "0", 20, x, 22, cell));
+    }
+    // The floating figures: a points deduction and the extra undo.
+    auto a1 = label("pts_anim1", "", 20, cell * 3, 50, cell, 0xFF8A80);
+    auto a2 = label("pts_anim2", "", 20, cell * 3, 50, cell, 0xFF8A80);
+    auto m = label("moves_anim", "+1", 20, cell * 2, 50, cell, 0xB9F6CA);
+    bar->addChild(a1);
+    bar->addChild(a2);
+    bar->addChild(m);
+    bar->setX(landscape ? 250 : 20);
+    bar->setY(landscape ? 6 : 96);
+    bar->setMouseChildren(false);
+    return bar;
+}
+
+/// The own picture, as every table's avatar widget.
+std::shared_ptr<Avatar> ownAvatar(Point p, double scale) {
+    auto a = std::make_shared<Avatar>();
+    a->setName("avatar_img");
+    a->setX(p.x);
+    a->setY(p.y);
+    a->setScale(scale);
+    return a;
+}
+
+}  // namespace
+
+Point SolitaireClips::columnPoint(int column, bool landscape) {
+    const int i = column - 1;
+    return landscape ? Point{318.0 + 100 * i, 122} : Point{50.0 + 90 * i, 380};
+}
+
+Point SolitaireClips::foundationPoint(const std::string& suit, bool landscape) {
+    int i = 0;
+    for (int k = 0; k < 4; ++k)
+        if (suit == SUITS[k]) i = k;
+    return landscape ? Point{1050, 160.0 + 130 * i} : Point{50.0 + 90 * i, 230};
+}
+
+void SolitaireClips::registerAll() {
+    static const bool done = [] {
+        ClipLibrary::registerSymbol("SolitaireScreen", [] { return solitaireScreen(Screen::isLandscape()); });
+        ClipLibrary::registerSymbol("SolitaireLobby", [] { return lobby(Screen::isLandscape()); });
+        ClipLibrary::registerSymbol("SolitaireEndScreen", [] { return endScreen(Screen::isLandscape()); });
+        ClipLibrary::registerSymbol("HandTip", [] { return handTip(); });
+        return true;
+    }();
+    (void)done;
+}
+
+MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("SolitaireScreen");
+    mc->setName("SolitaireScreen");
+    TableClipAssembly::fill(*mc, {}, landscape);
+    // One player and no match score: the figures are in the info bar.
+    if (auto board = mc->getChildByName("scoreboard")) mc->removeChild(board.get());
+    const double scale = cardScale(landscape);
+    mc->addChild(infoBar(landscape));
+
+    const Point deck = landscape ? Point{96, 122} : Point{590, 230};
+    const Point waste = landscape ? Point{60, 286} : Point{410, 230};
+    mc->addChild(slot("deck_slot", deck, scale));
+    mc->addChild(mark("posdeck", deck, scale));
+    mc->addChild(mark("posdiscard", waste, scale));
+    auto area = ClipArt::hitbox(CARD_W * scale + 16, CARD_H * scale + 16, "deck_area");
+    area->setX(deck.x - CARD_W * scale / 2 - 8);
+    area->setY(deck.y - CARD_H * scale / 2 - 8);
+    mc->addChild(area);
+    auto count = std::make_shared<MovieClip>();
+    count->setName("deckmark");
+    auto chip = ClipArt::roundRect(44, 26, 13, 0x000000, 0.55);
+    chip->setX(-22);
+    count->addChild(chip);
+    count->addChild(label("text", "", 15, -22, 2, 44));
+    count->setX(deck.x + (landscape ? 0 : -10));
+    count->setY(deck.y + CARD_H * scale / 2 + 4);
+    count->setMouseEnabled(false);
+    count->setMouseChildren(false);
+    mc->addChild(count);
+    mc->addChild(glow("help_deck", deck, scale, 0xFFE082));
+
+    const double top = landscape ? 60 : 314;
+    const double bottom = landscape ? 640 : 1040;
+    for (int c = 1; c <= 7; ++c) {
+        const Point p = columnPoint(c, landscape);
+        mc->addChild(slot("column" + std::to_string(c), p, scale));
+        mc->addChild(mark("pos" + std::to_string(c), p, scale));
+        const double half = landscape ? 50 : 45;
+        mc->addChild(zone("hitbox" + std::to_string(c), p.x - half, top, 2 * half, bottom - top));
+    }
+    for (const char* suit : SUITS) {
+        const Point p = foundationPoint(suit, landscape);
+        mc->addChild(house(suit, p, scale));
+        mc->addChild(mark(std::string("pos") + suit, p, scale));
+        mc->addChild(glow(std::string("help") + suit, p, scale, 0xFFE082));
+        mc->addChild(glow(std::string("tutorial") + suit, p, scale, 0x80D8FF));
+        mc->addChild(star(suit, p, scale));
+    }
+    // The foundations' drop zone covers the four slots.
+    if (landscape)
+        mc->addChild(zone("hitbox8", 980, 90, 140, 540));
+    else
+        mc->addChild(zone("hitbox8", 5, 165, 360, 140));
+    auto columnHelp = glow("column_help", {0, 0}, scale, 0xFFE082);
+    mc->addChild(columnHelp);
+
+    const Point buttons[] = {
+        landscape ? Point{60, 440} : Point{110, 1075}, landscape ? Point{176, 440} : Point{250, 1075},
+        landscape ? Point{60, 540} : Point{390, 1075}, landscape ? Point{176, 540} : Point{530, 1075}};
+    mc->addChild(powerup("undo", "undo", 0x3C7DD9, buttons[0]));
+    mc->addChild(powerup("restart", "restart", 0x8E5BD0, buttons[1]));
+    mc->addChild(powerup("dica", "tip", 0x2E9E6A, buttons[2]));
+    mc->addChild(powerup("unlock", "unlock", 0xE08A1E, buttons[3]));
+
+    auto complete = std::make_shared<MovieClip>();
+    complete->setName("complete");
+    complete->setTotalFrames(2);
+    auto body = ClipArt::roundRect(170, 56, 28, ClipArt::POSITIVE, 1, 3, 0xFFFFFF);
+    body->setX(-85);
+    body->setY(-28);
+    complete->addChild(body);
+    auto content = std::make_shared<MovieClip>();
+    content->setName("content");
+    content->setTotalFrames(20);
+    content->addChild(label("text", "complete", 20, -85, -15, 170));
+    content->gotoAndStop(1);
+    complete->addChild(content);
+    complete->gotoAndStop(1);
+    complete->setX(landscape ? 568 : 320);
+    complete->setY(landscape ? 604 : 990);
+    complete->setMouseChildren(false);
+    complete->setButtonMode(true);
+    mc->addChild(complete);
+
+    auto cards = std::make_shared<MovieClip>();
+    cards->setName("btncards");
+    mc->addChild(cards);
+    mc->addChild(ownAvatar(landscape ? Point{36, 32} : Point{40, 58}, 0.5));
+    auto nick = label("nick", "", 16, 66, landscape ? 20 : 46, 180, 0xFFFFFF, "left");
+    mc->addChild(nick);
+    return mc;
+}
+
+MovieClipPtr SolitaireClips::lobby(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("SolitaireLobby");
+    mc->setName("SolitaireLobby");
+    mc->setTotalFrames(2);
+    mc->gotoAndStop(landscape ? 2 : 1);
+    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+    auto felt = std::make_shared<MovieClip>();
+    felt->setName("table_big");
+    auto feltBg = ClipArt::roundRect(w, h, 0, 0x1E6B3A);
+    felt->addChild(feltBg);
+    felt->setMouseEnabled(false);
+    felt->setMouseChildren(false);
+    mc->addChild(felt);
+    mc->addChild(label("lobbylogo", "Solitaire", 44, 0, landscape ? 24 : 120, w));
+
+    // The mode cards: duel left, draw one centre, draw three right (the carousel's start).
+    const double step = landscape ? 315.55 : 389.55;
+    const double cx = w / 2, cy = landscape ? 330 : 560;
+    struct Mode {
+        const char* name;
+        const char* img;
+        uint32_t color;
+    };
+    const Mode modes[] = {{"containerduel", "imgduel", 0xC0392B},
+                          {"container1", "img1", 0x2E7D32},
+                          {"container3", "img3", 0x1565C0}};
+    for (int i = 0; i < 3; ++i) {
+        auto card = std::make_shared<MovieClip>();
+        card->setName(modes[i].name);
+        const double cw = 260, ch = 300;
+        auto bg = ClipArt::roundRect(cw, ch, 24, 0xFFFFFF, 1, 4, modes[i].color);
+        bg->setX(-cw / 2);
+        bg->setY(-ch / 2);
+        card->addChild(bg);
+        for (const char* img : {"img1", "img3", "imgduel"}) {
+            auto pic = std::make_shared<Sprite>();
+            pic->setName(img);
+            const uint32_t color = std::string(img) == "img1"   ? 0x2E7D32
+                                   : std::string(img) == "img3" ? 0x1565C0
+                                                                : 0xC0392B;
+            pic->graphics().beginFill(color);
+            pic->graphics().drawRoundRect(-90, -120, 180, 150, 16);
+            pic->graphics().endFill();
+            pic->setVisible(std::string(img) == modes[i].img);
+            card->addChild(pic);
+        }
+        card->addChild(label("classic", "", 26, -cw / 2, 40, cw, 0x24344D));
+        card->addChild(label("modelabel", "", 18, -cw / 2, 80, cw, 0x5A6478));
+        card->addChild(label("online", "", 15, -cw / 2, 112, cw, 0x2E9E6A));
+        auto ribbon = std::make_shared<MovieClip>();
+        ribbon->setName("ribbon");
+        ribbon->addChild(label("text", "NEW", 16, -cw / 2 + 10, -ch / 2 + 8, 60, 0xC0392B));
+        card->addChild(ribbon);
+        card->setX(cx + step * (i - 1));
+        card->setY(cy);
+        card->setAlpha(i == 1 ? 1 : 0.05);
+        card->setMouseChildren(false);
+        mc->addChild(card);
+    }
+    auto arrow = [&](const std::string& name, double x, bool left) {
+        auto a = std::make_shared<MovieClip>();
+        a->setName(name);
+        auto disc = std::make_shared<Shape>();
+        disc->graphics().beginFill(0x000000, 0.35);
+        disc->graphics().drawCircle(0, 0, 34);
+        disc->graphics().endFill();
+        a->addChild(disc);
+        a->addChild(left ? ClipArt::chevron(6, 0xFFFFFF, 8, -16, -8, 0, 8, 16)
+                         : ClipArt::chevron(6, 0xFFFFFF, -8, -16, 8, 0, -8, 16));
+        a->setX(x);
+        a->setY(cy);
+        a->setMouseChildren(false);
+        a->setButtonMode(true);
+        mc->addChild(a);
+    };
+    arrow("leftarrow", cx - 190, true);
+    arrow("rightarrow", cx + 190, false);
+    const char* balls[] = {"ballduel", "ball1", "ball3"};
+    for (int i = 0; i < 3; ++i) {
+        auto ball = std::make_shared<MovieClip>();
+        ball->setName(balls[i]);
+        ball->setTotalFrames(2);
+        auto off = std::make_shared<Shape>();
+        off->graphics().beginFill(0xFFFFFF, 0.4);
+        off->graphics().drawCircle(0, 0, 8);
+        off->graphics().endFill();
+        auto on = std::make_shared<Shape>();
+        on->graphics().beginFill(0xFFFFFF, 1);
+        on->graphics().drawCircle(0, 0, 10);
+        on->graphics().endFill();
+        ball->placeChild(off, 1, 1);
+        ball->placeChild(on, 2, 2);
+        ball->gotoAndStop(1);
+        ball->setX(cx + 30 * (i - 1));
+        ball->setY(cy + 180);
+        ball->setMouseEnabled(false);
+        mc->addChild(ball);
+    }
+    auto banner = std::make_shared<MovieClip>();
+    banner->setName("highscoreBanner");
+    banner->setTotalFrames(2);
+    banner->addLabel("1", 1);
+    banner->addLabel("3", 2);
+    auto bannerBg = ClipArt::roundRect(300, 64, 18, 0x000000, 0.35);
+    bannerBg->setX(-150);
+    banner->addChild(bannerBg);
+    banner->addChild(label("title", "", 15, -150, 4, 300));
+    banner->addChild(label("points", "", 24, -150, 26, 300, ClipArt::GOLD));
+    auto topRanking = std::make_shared<MovieClip>();
+    topRanking->setName("topRanking");
+    banner->addChild(topRanking);
+    banner->setX(cx);
+    banner->setY(landscape ? 96 : 250);
+    banner->setMouseChildren(false);
+    banner->setVisible(false);
+    mc->addChild(banner);
+
+    auto play = ClipArt::button("playButton", 260, 76, ClipArt::POSITIVE, "PLAY", 30);
+    play->setX(cx - 130);
+    play->setY(landscape ? 545 : 850);
+    mc->addChild(play);
+
+    auto header = std::make_shared<MovieClip>();
+    header->setName("header");
+    header->setTotalFrames(2);
+    auto enter = label("text", "", 18, 0, 10, 160, 0xFFFFFF, "left");
+    header->placeChild(enter, 1, 1);
+    auto avatar = std::make_shared<Avatar>();
+    avatar->setName("avatar");
+    avatar->setScale(0.5);
+    avatar->setX(30);
+    avatar->setY(28);
+    header->placeChild(avatar, 2, 2);
+    header->gotoAndStop(1);
+    header->setX(landscape ? 20 : 20);
+    header->setY(landscape ? 14 : 30);
+    header->setMouseChildren(false);
+    mc->addChild(header);
+    auto coins = std::make_shared<MovieClip>();
+    coins->setName("coinsHeader");
+    coins->addChild(label("coinText", "...", 18, 0, 0, 120, ClipArt::GOLD, "left"));
+    coins->setX(landscape ? 110 : 110);
+    coins->setY(landscape ? 26 : 42);
+    mc->addChild(coins);
+    auto ranking = std::make_shared<MovieClip>();
+    ranking->setName("rankingHitbox");
+    auto rbg = ClipArt::roundRect(140, 44, 22, 0x000000, 0.35);
+    ranking->addChild(rbg);
+    ranking->addChild(label("label", "", 17, 0, 10, 140));
+    ranking->setX(w - 160);
+    ranking->setY(landscape ? 16 : 32);
+    ranking->setMouseChildren(false);
+    mc->addChild(ranking);
+    auto menu = std::make_shared<MovieClip>();
+    menu->setName("menu");
+    mc->addChild(menu);
+    auto leave = ClipArt::closeCross("leave", 22);
+    leave->setX(w - 190);
+    leave->setY(landscape ? 38 : 54);
+    mc->addChild(leave);
+    auto rankingBanner = std::make_shared<MovieClip>();
+    rankingBanner->setName("rankingBanner");
+    rankingBanner->setVisible(false);
+    mc->addChild(rankingBanner);
+    return mc;
+}
+
+MovieClipPtr SolitaireClips::endScreen(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("SolitaireEndScreen");
+    mc->setName("SolitaireEndScreen");
+    mc->setTotalFrames(2);
+    mc->gotoAndStop(landscape ? 2 : 1);
+    const double w = landscape ? 620 : 560, h = landscape ? 560 : 700;
+    auto bg = ClipArt::panel(w, h);
+    bg->setX(-w / 2);
+    bg->setY(-h / 2);
+    mc->addChild(bg);
+    auto anim = std::make_shared<MovieClip>();
+    anim->setName("anim");
+    auto animText = std::make_shared<MovieClip>();
+    animText->setName("text");
+    animText->addChild(label("caption", "", 30, -w / 2, 0, w, ClipArt::POSITIVE));
+    anim->addChild(animText);
+    anim->setY(-h / 2 + 20);
+    mc->addChild(anim);
+    mc->addChild(label("score", "", 20, -w / 2, -h / 2 + 70, w, ClipArt::HEADER));
+    mc->addChild(label("points", "", 40, -w / 2, -h / 2 + 100, w, ClipArt::HEADER));
+    const char* rows[][2] = {{"moves", "moves_qtd"},       {"time", "time_qtd"},
+                             {"mistakes", "mistakes_qtd"}, {"undo", "undo_qtd"},
+                             {"unlock", "unlock_qtd"},     {"tip", "tips_qtd"},
+                             {"restart", "restart_qtd"},   {"ranking", "ranking_qtd"}};
+    double y = -h / 2 + 170;
+    for (const auto& row : rows) {
+        mc->addChild(label(row[0], "", 18, -w / 2 + 40, y, w / 2 - 40, 0x5A6478, "left"));
+        mc->addChild(label(row[1], "", 18, 0, y, w / 2 - 40, ClipArt::HEADER, "right"));
+        y += 34;
+    }
+    auto rankingLabel = std::make_shared<MovieClip>();
+    rankingLabel->setName("ranking_label");
+    mc->addChild(rankingLabel);
+    auto desc = label("desc", "", 15, -w / 2 + 20, y + 4, w - 40, 0x5A6478);
+    mc->addChild(desc);
+    const double by = h / 2 - 70;
+    auto join = ClipArt::button("join_bt", 160, 54, ClipArt::INFO, "", 0);
+    auto joinLabel = label("label", "", 18, 0, 14, 160);
+    join->addChild(joinLabel);
+    join->setX(-w / 2 + 30);
+    join->setY(by);
+    mc->addChild(join);
+    auto share = ClipArt::button("share", 150, 54, ClipArt::SPECIAL, "Share", 20);
+    share->setX(-75);
+    share->setY(by);
+    mc->addChild(share);
+    auto ok = ClipArt::button("ok", 150, 54, ClipArt::POSITIVE, "OK", 22);
+    ok->setX(w / 2 - 180);
+    ok->setY(by);
+    mc->addChild(ok);
+    return mc;
+}
+
+MovieClipPtr SolitaireClips::creditsDialog(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("SolitaireDialogs");
+    mc->setName("SolitaireDialogs");
+    const double w = landscape ? 560 : 520, h = 320;
+    auto bg = ClipArt::panel(w, h);
+    bg->setX(-w / 2);
+    bg->setY(-h / 2);
+    mc->addChild(bg);
+    mc->addChild(label("saldoTitle", "", 24, -w / 2, -h / 2 + 40, w, ClipArt::HEADER));
+    mc->addChild(label("matchValueTitle", "", 18, -w / 2, -h / 2 + 84, w, 0x5A6478));
+    auto coins = ClipArt::coin(30);
+    coins->setName("coins1");
+    coins->setY(-10);
+    mc->addChild(coins);
+    auto newgame = ClipArt::button("newgame", 200, 60, ClipArt::POSITIVE, "", 0);
+    newgame->setX(20);
+    newgame->setY(h / 2 - 90);
+    newgame->addChild(label("newgametxt", "", 20, 0, 16, 200));
+    mc->addChild(newgame);
+    auto leave = ClipArt::button("leave", 200, 60, ClipArt::NEGATIVE, "", 0);
+    leave->setX(-220);
+    leave->setY(h / 2 - 90);
+    leave->addChild(label("leavetxt", "", 20, 0, 16, 200));
+    mc->addChild(leave);
+    auto close = ClipArt::closeCross("close", 22);
+    close->setX(w / 2 - 30);
+    close->setY(-h / 2 + 30);
+    mc->addChild(close);
+    return mc;
+}
+
+MovieClipPtr SolitaireClips::handTip() {
+    auto mc = std::make_shared<SymbolClip>("HandTip");
+    mc->setName("HandTip");
+    const int frames = 16;
+    mc->setTotalFrames(frames);
+    for (int f = 1; f <= frames; ++f) {
+        auto hand = std::make_shared<Shape>();
+        const double dy = f == 1 ? 0 : 10 * std::abs(std::sin(f * 3.14159 / 8));
+        hand->graphics().beginFill(0xFFFFFF, 0.95);
+        hand->graphics().drawCircle(0, dy, 26);
+        hand->graphics().endFill();
+        hand->graphics().beginFill(0xFFFFFF, 0.95);
+        hand->graphics().drawRoundRect(-10, dy - 70, 20, 60, 10);
+        hand->graphics().endFill();
+        mc->placeChild(hand, f, f);
+    }
+    mc->addFrameScript(1, [raw = mc.get()] { raw->stop(); });
+    mc->gotoAndStop(1);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+}  // namespace zt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Point.h"
+
+namespace zt {
+
+/// The solitaire screen's clips, drawn in code in the design space (1137 × 640, 640 × 1137 upright):
+/// - the table clip `SolitaireScreen`: the standard felt and message strip, the info bar "bar", the
+///   position marks of the stock ("posdeck"), the waste ("posdiscard"), the seven columns ("pos1" to
+///   "pos7") and the four foundations ("pos" + suit letter) with their slot art, the drop zones
+///   "hitbox1" to "hitbox8", the stock count and tap area, the tip marks, the power-up buttons
+///   "undo", "restart", "dica" and "unlock", the finish button "complete", "btncards" and the own
+///   avatar "avatar_img";
+/// - the mode lobby `SolitaireLobby` (frame 1 upright, frame 2 lying): the three mode cards, the
+///   arrows, the selection dots, the highscore banner, the header, the ranking entry and play;
+/// - the result panel `SolitaireEndScreen`, the hand marker `HandTip`.
+class SolitaireClips {
+  public:
+    static void registerAll();
+    static pf::MovieClipPtr solitaireScreen(bool landscape);
+    static pf::MovieClipPtr lobby(bool landscape);
+    static pf::MovieClipPtr endScreen(bool landscape);
+    static pf::MovieClipPtr handTip();
+    /// The end-of-deal dialog: the coins won, a new deal, leave, close.
+    static pf::MovieClipPtr creditsDialog(bool landscape);
+
+    /// The scale of a card clip on the table of the orientation.
+    static double cardScale(bool landscape) { return landscape ? 0.55 : 0.5; }
+    /// Where the first card of a column lies.
+    static pf::Point columnPoint(int column, bool landscape);
+    /// Where a foundation lies, by suit letter.
+    static pf::Point foundationPoint(const std::string& suit, bool landscape);
+};
+
+}  // namespace zt

@@ -1,0 +1,461 @@
+#include "solitaire/SolitaireGameScreen.h"
+
+#include "avatar/Avatar.h"
+#include "connection/DIVUSharedController.h"
+#include "extension/AnalyticsExtension.h"
+#include "extension/EventAnalytics.h"
+#include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "savegame/SaveGame.h"
+#include "solitaire/SolitaireClips.h"
+#include "solitaire/SolitaireDuelText.h"
+#include "solitaire/system/SolitaireLockWorker.h"
+#include "solitaire/system/SolitaireSystem.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+
+namespace zt {
+
+namespace {
+
+Logger& tableLog() {
+    static Logger& log = Logger::getLogger("solitaire::SolitaireGameScreen");
+    return log;
+}
+
+void sendToServer(const std::string& method, pf::List args = {}) {
+    if (auto* c = DIVUSharedController::getInstance()) c->propagateMethod(method, std::move(args));
+}
+
+}  // namespace
+
+SolitaireGameScreen::SolitaireGameScreen(const std::string& gameType, const std::string& roomType,
+                                         const std::string& playerId, const pf::Value& extraArg, bool autoBot,
+                                         bool load)
+    : GameScreen(gameType, roomType, playerId, extraArg, autoBot), loadGame_(load) {
+    setName("SolitaireGameScreen");
+}
+
+SolitaireGameScreen::~SolitaireGameScreen() {
+    if (engine_) engine_->setGui({});
+}
+
+const pf::MethodTable& SolitaireGameScreen::solitaireMethods() {
+    static const pf::MethodTable table = [] {
+        auto t = pf::MethodTable::of<SolitaireGameScreen>();
+        t.extend(GameScreen::tableMethods());
+        addSolitaireMethods(t);
+        return t;
+    }();
+    return table;
+}
+
+void SolitaireGameScreen::addSolitaireMethods(pf::MethodTable& t) {
+    using S = SolitaireGameScreen;
+    const pf::Value no(false);
+    t.add("enterPlayer", &S::enterPlayer)
+        .add("beginDistribution", &S::beginDistribution)
+        .add("addPowerupListeners", &S::addPowerupListeners)
+        .add("createDeck", &S::createDeck)
+        .add("distributeColumns", &S::distributeColumns, {no, pf::Value::null()})
+        .add("refreshFoundations", &S::refreshFoundations)
+        .add("removeCards", &S::removeCards)
+        .add("setGameModeRefresh", &S::setGameModeRefresh)
+        .add("setPreventPause", &S::setPreventPause)
+        .add("setReward", &S::setReward)
+        .add("buyCards", &S::buyCards)
+        .add("unbuyCards", &S::unbuyCards)
+        .add("discardToDeck", &S::discardToDeck)
+        .add("moveToColumn", &S::moveToColumn, {no, no, no})
+        .add("moveToFoundation", &S::moveToFoundation, {no, no, no, no})
+        .add("moveToDiscard", &S::moveToDiscard)
+        .add("returnToOriginalPosition", &S::returnToOriginalPosition, {pf::Value(0.3), no})
+        .add("enableCard", &S::enableCard, {no})
+        .add("playCompleteSound", &S::playCompleteSound)
+        .add("stopLoop", &S::stopLoop)
+        .add("setTime", &S::setTime)
+        .add("setMoves", &S::setMoves)
+        .add("setRedMoves", &S::setRedMoves)
+        .add("setPoints", &S::setPoints, {pf::Value(0)})
+        .add("setMistakes", &S::setMistakes)
+        .add("setUndoMark", &S::setUndoMark)
+        .add("toSetUndo", &S::toSetUndo)
+        .add("animateUndoText", &S::animateUndoText)
+        .add("animateElementsVisibility", &S::animateElementsVisibility, {pf::Value(true), no})
+        .add("enableUnlock", &S::enableUnlock)
+        .add("blockUnlockButton", &S::blockUnlockButton)
+        .add("unblockUnlockButton", &S::unblockUnlockButton)
+        .add("powerupCdAnimation", &S::powerupCdAnimation)
+        .add("undoCdAnimation", &S::undoCdAnimation)
+        .add("tipCdAnimation", &S::tipCdAnimation)
+        .add("highlightTipToFoundation", &S::highlightTipToFoundation)
+        .add("highlightTipToColumn", &S::highlightTipToColumn)
+        .add("highlightTipDeck", &S::highlightTipDeck)
+        .add("highlightTipUnlock", &S::highlightTipUnlock)
+        .add("shouldBuyPowerup", &S::shouldBuyPowerup)
+        .add("buyUndo", &S::buyUndo)
+        .add("buyPowerOffline", &S::buyPowerOffline)
+        .add("activateFinishButton", &S::activateFinishButton)
+        .add("disableFinishButton", &S::disableFinishButton)
+        .add("endGame", &S::endGame)
+        .add("refreshRanking", &S::refreshRanking)
+        .add("onServerCallback", &S::onServerCallback)
+        .add("sendDuelPlay", &S::sendDuelPlay)
+        .add("propagateReaction", &S::propagateReaction)
+        .add("sendRequestInfo", &S::sendRequestInfo)
+        .add("duelMyWin", &S::duelMyWin)
+        .add("endDuelGame", &S::endDuelGame, {no})
+        .add("callInitEndScreen", &S::callInitEndScreen)
+        .add("updateDuelFoundation", &S::updateDuelFoundation)
+        .add("updateProgressBar", &S::updateProgressBar, {no});
+}
+
+pf::MovieClipPtr SolitaireGameScreen::getGameScreen() {
+    return SolitaireClips::solitaireScreen(isLandscape());
+}
+
+void SolitaireGameScreen::buildTable() {
+    // One player and no match score: the table's figures are in its own info bar.
+    if (scoreboard) scoreboard->setVisible(false);
+    initScreen();
+    initAutobot(loadGame_);
+    Entry::lockOrientationChange();
+}
+
+// ---------------------------------------------------------------------- building the table
+
+void SolitaireGameScreen::initScreen() {
+    if (isLandscape()) {
+        offsetY = 34;
+    } else {
+        if (table) tableInitSize = {table->width(), table->height()};
+        offsetYFlipped = 20;
+    }
+    if (errorMsg) errorMsg->setVisible(false);
+    discardList.clear();
+    cardsOnColumns.clear();
+    for (const char* name : {"posdiscard", "posdeck", "deckmark"})
+        if (auto o = getObj(name)) o->setVisible(false);
+    if (auto mark = getObjAs<pf::InteractiveObject>("deckmark")) mark->setMouseEnabled(false);
+    if (auto bar = getObjAs<pf::DisplayObjectContainer>("bar"))
+        for (const char* name : {"pts_anim1", "pts_anim2", "moves_anim"})
+            if (auto o = bar->getChildByName(name)) o->setAlpha(0);
+    hideMarks("undo", {"ad_mark", "cash_bg", "vip"});
+    hideMarks("unlock", {"ad_mark", "cash_bg", "vip", "counter"});
+    hideMarks("dica", {"ad_mark", "counter"});
+    // The restart is free, and a pass changes no price but the ones it marks.
+    hideMarks("restart", {"ad_mark", "cash_bg", "vip", "counter"});
+    if (auto user = DIVUUser::getInstance(); !user || !user->passportUser()) hideMarks("dica", {"vip"});
+    if (auto unlock = getObjAs<pf::DisplayObjectContainer>("unlock"))
+        if (auto help = unlock->getChildByName("help_unlock")) help->setVisible(false);
+    auto writeCost = [this](const std::string& button, int cost) {
+        if (auto b = getObjAs<pf::DisplayObjectContainer>(button))
+            if (auto cash =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(b->getChildByName("cash_bg")))
+                if (auto coins = std::dynamic_pointer_cast<pf::TextField>(cash->getChildByName("coins")))
+                    coins->setText("-" + std::to_string(cost));
+    };
+    writeCost("undo", undoCost);
+    writeCost("dica", SolitaireSystem::bleedTip);
+    writeCost("unlock", unlockCost);
+    if (auto user = DIVUUser::getInstance(); user && user->passportUser()) hideMarks("undo", {"counter"});
+    for (int c = 1; c <= 7; ++c) {
+        cardsOnColumns[c] = {};
+        if (auto o = getObj("pos" + std::to_string(c))) o->setVisible(false);
+    }
+    for (const auto& s : suits) {
+        foundations[s] = {};
+        for (const char* mark : {"pos", "help", "tutorial"})
+            if (auto o = getObj(mark + s)) o->setVisible(false);
+    }
+    for (const char* name : {"column_help", "help_deck"})
+        if (auto o = getObjAs<pf::InteractiveObject>(name)) {
+            o->setVisible(false);
+            o->setMouseEnabled(false);
+        }
+    elementsInvisible();
+    if (auto complete = getObj("complete")) complete->setAlpha(0);
+    setTexts();
+    setMistakes(0);
+}
+
+void SolitaireGameScreen::hideMarks(const std::string& button, const std::vector<std::string>& marks) {
+    auto b = getObjAs<pf::DisplayObjectContainer>(button);
+    if (!b) return;
+    for (const auto& m : marks)
+        if (auto o = b->getChildByName(m)) o->setVisible(false);
+}
+
+void SolitaireGameScreen::setTexts() {
+    auto write = [this](const std::string& button, const std::string& key) {
+        auto b = getObjAs<pf::DisplayObjectContainer>(button);
+        if (!b) return;
+        if (auto content =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(b->getChildByName("content")))
+            if (auto text = std::dynamic_pointer_cast<pf::TextField>(content->getChildByName("text")))
+                text->setText(TableText::lowerKey(getString(key)));
+    };
+    write("unlock", "unlock");
+    write("dica", "tipButton");
+    write("undo", "undo");
+    write("restart", "restart");
+    write("complete", "complete");
+    write("surrender", "surrender");
+    if (auto bar = getObjAs<pf::DisplayObjectContainer>("bar")) {
+        const std::pair<const char*, const char*> captions[] = {
+            {"mistakes_txt", "mistakes"}, {"time_txt", "time"}, {"play_txt", "plays"}};
+        for (const auto& [name, key] : captions)
+            for (const std::string suffix : {"", "_dark"})
+                if (auto t = std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(name + suffix)))
+                    t->setText(TableText::lowerKey(getString(key)));
+    }
+}
+
+void SolitaireGameScreen::elementsInvisible() {
+    for (const std::string name :
+         {"bar", "btncards", "undo", "restart", "surrender", "dica", "unlock", "avatar_img"})
+        if (auto o = getObj(name)) o->setAlpha(0);
+    for (const auto& s : suits)
+        if (auto o = getObj("house" + s)) o->setAlpha(0);
+}
+
+// ---------------------------------------------------------------------- the engine
+
+void SolitaireGameScreen::initAutobot(bool loadGame) {
+    if (loadGame) {
+        auto saved = TableEngineLink::restore<SolitaireSystem>(
+            *this, [this](const std::shared_ptr<SolitaireSystem>& e) { attachEngine(e); });
+        if (saved) return;
+    }
+    TableEngineLink::create<SolitaireSystem>(
+        *this, [](std::weak_ptr<SystemTable>) { return std::make_shared<SolitaireSystem>(); },
+        [this](const std::shared_ptr<SolitaireSystem>& e) { attachEngine(e); });
+    engine_->setGui(TableEngineLink::tableOf(*this));
+    enableTutorial = false;
+    canSave = false;
+    lobby_.createLobby();
+}
+
+void SolitaireGameScreen::attachEngine(const std::shared_ptr<SolitaireSystem>& engine) {
+    engine_ = engine;
+    engine_->setTimers(TableEngineLink::timersOf(*this));
+    SolitaireFacts facts = SolitaireFacts::fromApp();
+    // The guided first deal needs the tutorial's steps, which this table does not run yet: the
+    // engine deals every deal as a normal one, and the tutorial stays due for when it comes.
+    facts.readStore = [read = facts.readStore](const std::string& key) {
+        return key == "tutorialSOLITAIRE" ? pf::Value(true) : read(key);
+    };
+    // A power-up's video only ever refills on its reward: the buttons' cool-down never waits on a
+    // video, so a video closed without a reward leaves nothing blocked.
+    facts.rewardedVideoReady = [] {
+        const auto& ready = ScreenHooks::hooks().isRewardedVideoReady;
+        return ready && ready();
+    };
+    facts.showRewardedVideo = [](const std::string& placement, std::function<void()> onReward) {
+        if (const auto& show = ScreenHooks::hooks().showRewardedVideoThen)
+            show(placement, std::move(onReward));
+    };
+    engine_->setFacts(std::move(facts));
+    engine_->setLockRunner(SolitaireLockWorker::runner());
+}
+
+// ---------------------------------------------------------------------- the start of a deal
+
+void SolitaireGameScreen::enterPlayer(const std::string& position, const std::string& nick,
+                                      const std::string& avatar) {
+    if (!isDuel)
+        if (auto widget = getObjAs<Avatar>("avatar_img")) {
+            widget->setClickFeedback(false);
+            auto user = DIVUUser::getInstance();
+            widget->loadAvatar(nick, user && user->alias == nick ? user->avatar : pf::Value(avatar));
+            widget->playerName = nick;
+            if (auto corner = widget->getChildByName("bottom_left"))
+                corner->setVisible(user && user->passportUser());
+        }
+    if (auto t = getObjAs<pf::TextField>("nick")) t->setText(nick);
+    GameScreen::enterPlayer(position, nick, avatar);
+}
+
+void SolitaireGameScreen::beginDistribution() {
+    canSave = true;
+    animateElementsVisibility();
+    setMistakes(mistakesBar);
+    setTime(timeBar);
+    setMoves(movesBar);
+    setPoints(pointsBar, 0);
+    // The emoji icon serves duels only; the table has no chat.
+    if (auto& icon = chat().emojiIcon) icon->setVisible(isDuel);
+    if (auto& icon = chat().chatIcon) icon->setVisible(false);
+    addPowerupListeners();
+    try {
+        const std::string suffix = isDuel ? "_DUEL" : std::to_string(selectedMode);
+        EventAnalytics event("play_" + TableText::upperKey(gameType) + suffix);
+        ExtensionManager::getAnalytics().trackEventObject(event);
+    } catch (const std::exception& e) {
+        tableLog().warn("The play event was not sent: {}", e.what());
+    }
+    GameScreen::beginDistribution();
+}
+
+void SolitaireGameScreen::setGameModeRefresh(int mode) {
+    gameMode = mode == 3 ? 3 : 1;
+}
+
+void SolitaireGameScreen::startNewGame(int dealSeed) {
+    if (!engine_) return;
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    if (isDuel && isLocalDuel) engine_->startBotSystem();
+    engine_->startGame(gameMode, false, isDuel, isLocalDuel, dealSeed);
+    lobby_.close();
+    closeSaveDialog();
+    if (auto* c = DIVUSharedController::getInstance())
+        c->propagateMethodCallback(
+            "MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings", [](const pf::Value&) {},
+            pf::List{pf::Value(TableText::upperKey(gameType) + std::to_string(gameMode)), pf::Value(false)});
+}
+
+void SolitaireGameScreen::startChosenMode() {
+    const bool offer = SaveGame::hasGameSaved(gameType) && SaveGame::isSaveGameEnabled(gameType) &&
+                       Register::getInstance().getValue(SaveGame::SOLITAIRE_MODE).toInt() == selectedMode &&
+                       !(engine_ && engine_->needShowTutorial());
+    if (offer)
+        askSaveGame();
+    else
+        startNewGame();
+}
+
+void SolitaireGameScreen::closeSaveDialog() {
+    if (!saveDialog) return;
+    if (saveDialog->parent()) saveDialog->parent()->removeChild(saveDialog.get());
+    saveDialog.reset();
+}
+
+void SolitaireGameScreen::restartMatch() {
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    if (isDuel) sendToServer("SolitaireManager.close");
+    if (engine_) engine_->killBot();
+    // The whole screen is made again: it opens on the mode lobby, the left deal saved.
+    restartGame();
+}
+
+void SolitaireGameScreen::goBack() {
+    if (isDuel) sendToServer("SolitaireManager.close");
+    if (lobby_.shown()) {
+        GameScreen::goBack();
+        return;
+    }
+    initSaveDialog();
+}
+
+void SolitaireGameScreen::initSaveDialog() {
+    closeQuitOverlay();
+    auto prompt = saveGameDialog();
+    // The table's leave dialog, with its own ends: the deal goes on, or is left for the lobby (saved).
+    prompt->removeEventListeners(pf::MouseEvent::CLICK);
+    auto keepPlaying = [this](pf::MouseEvent& e) {
+        e.stopPropagation();
+        closeQuitOverlay();
+    };
+    for (const char* name : {"continueButton", "close"})
+        if (auto b = prompt->getChildByName(name)) {
+            b->removeEventListeners(pf::MouseEvent::CLICK);
+            b->on<pf::MouseEvent>(pf::MouseEvent::CLICK, keepPlaying, owner());
+        }
+    if (auto b = prompt->getChildByName("sairButton")) {
+        b->removeEventListeners(pf::MouseEvent::CLICK);
+        b->on<pf::MouseEvent>(
+            pf::MouseEvent::CLICK,
+            [this](pf::MouseEvent& e) {
+                e.stopPropagation();
+                closeQuitOverlay();
+                restartMatch();
+            },
+            owner());
+    }
+    prompt->on<pf::MouseEvent>(pf::MouseEvent::CLICK, keepPlaying, owner());
+    quitOverlay = prompt;
+    guiLayer->addChild(prompt);
+    AnimationPlayer::dialogAnimation(*prompt);
+    TableSound::play(GameSoundsFiles::ERROR_SFX);
+}
+
+void SolitaireGameScreen::closeQuitOverlay() {
+    if (!quitOverlay) return;
+    if (quitOverlay->parent()) quitOverlay->parent()->removeChild(quitOverlay.get());
+    quitOverlay.reset();
+}
+
+void SolitaireGameScreen::pauseGame() {
+    GameScreen::pauseGame();
+    if (engine_ && !preventPause) engine_->pauseGame();
+}
+
+void SolitaireGameScreen::unpauseGame(pf::Event* e) {
+    GameScreen::unpauseGame(e);
+    if (engine_ && engine_->paused) engine_->unpauseGame();
+}
+
+void SolitaireGameScreen::deInit() {
+    sendToServer("MobileLoginHandler.unregisterUserPlayingOffline",
+                 {pf::Value(gameMode == 3 ? "SOLITAIRE3" : "SOLITAIRE1")});
+    if (engine_) {
+        engine_->killBot();
+        if (engine_->paused == false) engine_->pauseGame();
+    }
+    removeAnims();
+    if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());
+    Entry::unlockOrientationChange();
+    GameScreen::deInit();
+}
+
+// ---------------------------------------------------------------------- duels (the header comes with the
+// duel table)
+
+void SolitaireGameScreen::sendDuelPlay(const pf::MapPtr& foundationsMap, int progress) {
+    if (!isDuel || isLocalDuel || !foundationsMap) return;
+    sendToServer("SolitaireManager.sendSolitaireGameAction",
+                 {pf::Value(gameId), pf::Value(SolitaireDuelText::join(
+                                         {"sendPlay", foundationsMap->toJSON(), std::to_string(progress)}))});
+}
+
+void SolitaireGameScreen::propagateReaction(const std::string& reaction) {
+    if (!isDuel || isLocalDuel) return;
+    // A reaction is the user's text: a ";" in it must not split the message.
+    sendToServer("SolitaireManager.sendSolitaireGameAction",
+                 {pf::Value(gameId), pf::Value(SolitaireDuelText::join({"reaction", reaction}))});
+}
+
+void SolitaireGameScreen::sendRequestInfo() {
+    if (!isDuel || isLocalDuel) return;
+    sendToServer("SolitaireManager.sendSolitaireGameAction", {pf::Value(gameId), pf::Value("requestInfo")});
+}
+
+void SolitaireGameScreen::duelMyWin(const pf::MapPtr&) {
+    tableLog().info("A duel win is only shown once the duel table is there");
+}
+
+void SolitaireGameScreen::endDuelGame(const pf::MapPtr&, const pf::MapPtr&, bool) {
+    if (isDuel) sendToServer("SolitaireManager.close");
+}
+
+void SolitaireGameScreen::callInitEndScreen() {}
+
+void SolitaireGameScreen::updateDuelFoundation(const pf::MapPtr&) {}
+
+void SolitaireGameScreen::updateProgressBar(int progress, bool own) {
+    if (!own) redProg = progress;
+}
+
+}  // namespace zt

@@ -1,0 +1,299 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/cards/Card.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/value/Map.h"
+#include "solitaire/SolitaireModeLobby.h"
+
+namespace zt {
+
+class SolitaireSystem;
+
+/// The Klondike table: it always plays against its local engine `SolitaireSystem`, which owns the
+/// rules and the true card positions; the table shows them and turns the player's presses and
+/// releases into requests by name ("onBuy", "checkPossiblePlay", "playOnColumn",
+/// "foundationPlayCheck"). The engine answers by calling the table's published methods, exactly
+/// as a server would. Places are numbered as the engine numbers them: 0 the waste (or the stock
+/// where a call says `fromDeck`), 1 to 7 the columns, 8 the foundations, -1 nowhere.
+///
+/// Files by concern: SolitaireGameScreen.cpp (making, calls, the engine, the start of a deal),
+/// SolitaireGameScreenDeal.cpp (card clips, the stock, dealing, touch rules),
+/// SolitaireGameScreenPiles.cpp (stock, waste and foundations), SolitaireGameScreenMoves.cpp
+/// (moves to columns, returns and the invalid-play feedback), SolitaireGameScreenInput.cpp (press,
+/// release and drop places), SolitaireGameScreenBar.cpp (figures and fades),
+/// SolitaireGameScreenPowerups.cpp (undo, tip, unlock, restart) and SolitaireGameScreenEnd.cpp (the
+/// finish button, the end of a deal, the result panel). The mode lobby is the part
+/// SolitaireModeLobby.
+class SolitaireGameScreen : public GameScreen {
+  public:
+    static constexpr int WASTE = 0;
+    static constexpr int FOUNDATION = 8;
+    static constexpr int NOWHERE = -1;
+    static constexpr int offsetX = 37;
+    static constexpr int frameOffset = 14;
+    static constexpr double MOVE_S = 0.3;
+    static constexpr double DEAL_STEP_S = 0.05;
+    static constexpr int64_t TAP_MS = 500;
+    static constexpr int64_t SAFETY_MS = 2000;
+
+    SolitaireGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+                        const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);
+    ~SolitaireGameScreen() override;
+    std::string typeName() const override { return "SolitaireGameScreen"; }
+    std::string getGameName() const override { return "Solitaire"; }
+    ScreenKind screenKind() const override { return ScreenKind::Solitaire; }
+
+    static const pf::MethodTable& solitaireMethods();
+    const pf::MethodTable& methodTable() const override { return solitaireMethods(); }
+    pf::MovieClipPtr getGameScreen() override;
+    bool endsWithOwnResult() const override { return !isDuel; }
+
+    // ---------------------------------------------------------------- the engine's calls: dealing
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    void beginDistribution() override;
+    void addPowerupListeners();
+    void createDeck(int deckSize);
+    void distributeColumns(const pf::MapPtr& columns, bool refresh = false,
+                           const pf::MapPtr& flipped = nullptr);
+    void refreshFoundations(const pf::MapPtr& map);
+    void removeCards();
+    void setGameModeRefresh(int mode);
+    void setPreventPause(bool prevent) { preventPause = prevent; }
+    void setReward(int coins) { reward = coins; }
+
+    // ---------------------------------------------------------------- the engine's calls: moves
+    void buyCards(const std::vector<std::string>& cards);
+    void unbuyCards(const std::vector<std::string>& cards);
+    void discardToDeck();
+    void moveToColumn(int column, const std::vector<std::string>& cards, int selectedCol,
+                      bool undoFlip = false, bool unlocking = false, bool fromDeck = false);
+    void moveToFoundation(int column, const std::string& code, bool fromDeck = false, bool unlocking = false,
+                          bool completing = false, bool lastCard = false);
+    void moveToDiscard(int from, const std::string& code);
+    void returnToOriginalPosition(const std::vector<std::string>& cards, int column, double duration = 0.3,
+                                  bool invalidPlayAnimation = false);
+    void enableCard(const pf::Value& card, bool force = false);
+    void playCompleteSound();
+    void stopLoop();
+
+    // ---------------------------------------------------------------- the engine's calls: figures
+    void setTime(const std::string& time);
+    void setMoves(int count);
+    void setRedMoves(int count);
+    void setPoints(int points, int changeQuantity);
+    void setMistakes(int count);
+    void setUndoMark(int count);
+    void toSetUndo(int count) { pendingUndoMark = count; }
+    void animateUndoText();
+    void animateElementsVisibility(bool visible = true, bool endGame = false);
+
+    // ---------------------------------------------------------------- the engine's calls: power-ups
+    void enableUnlock(bool enable);
+    void blockUnlockButton() { cooldown = false; }
+    void unblockUnlockButton() { cooldown = true; }
+    void powerupCdAnimation() {}
+    void undoCdAnimation() {}
+    void tipCdAnimation() {}
+    void highlightTipToFoundation(const std::string& code, int column);
+    void highlightTipToColumn(const std::string& code, int from, int to);
+    void highlightTipDeck();
+    void highlightTipUnlock();
+    bool shouldBuyPowerup(int cost);
+    void buyUndo();
+    void buyPowerOffline();
+
+    // ---------------------------------------------------------------- the engine's calls: the end
+    void activateFinishButton();
+    void disableFinishButton();
+    void endGame(const pf::MapPtr& gameInfo) override;
+    void refreshRanking();
+    void onServerCallback(const pf::Value& userStreak) override;
+
+    // ---------------------------------------------------------------- the engine's calls: duels
+    void sendDuelPlay(const pf::MapPtr& foundations, int progress);
+    void propagateReaction(const std::string& reaction);
+    void sendRequestInfo();
+    void duelMyWin(const pf::MapPtr& record);
+    void endDuelGame(const pf::MapPtr& gameInfo, const pf::MapPtr& duelInfo, bool playerWon = false);
+    void callInitEndScreen();
+    void updateDuelFoundation(const pf::MapPtr& duelFoundation);
+    void updateProgressBar(int progress, bool own = false);
+
+    // ---------------------------------------------------------------- starting deals
+    /// A deal of the current kind: the engine's startGame, the lobby faded out.
+    void startNewGame(int seed = 0);
+    /// Offers the saved deal of the chosen mode, or starts a new one.
+    void startChosenMode();
+    void askSaveGame();
+    void startLoadGame();
+    /// Leaves the deal for a rebuilt screen, which opens on the mode lobby.
+    void restartMatch();
+    void goBack() override;
+    /// The leave prompt of a solo deal: go on, or leave the deal (kept saved) for the lobby.
+    void initSaveDialog();
+    void closeQuitOverlay();
+    pf::DisplayObjectPtr leavePrompt() const { return quitOverlay; }
+    void deInit() override;
+    void pauseGame() override;
+    void unpauseGame(pf::Event* e = nullptr) override;
+
+    // ---------------------------------------------------------------- the player's gestures
+    void mouseDownHandler(pf::MouseEvent& e) override;
+    void mouseUpHandler(pf::MouseEvent& e) override;
+    void clickDeckHandler();
+    void finishGame();
+    void undoPlay();
+    void getTip();
+    void getUnlock();
+    void restart();
+
+    // ---------------------------------------------------------------- what the other parts read
+    std::shared_ptr<SolitaireSystem> engine() const { return engine_; }
+    SolitaireModeLobby& lobby() { return lobby_; }
+    CardPtr getLastCardOnColumn(int column) const;
+    int getCardColumn(const CardPtr& card) const;
+    int checkIntersects(const CardPtr& card) const;
+    CardPtr createCard(const std::string& code = "o01");
+    pf::DisplayObjectPtr part(const std::string& name) const { return getObj(name); }
+    pf::MovieClipPtr resultPanel() const { return finalScreenSolitaire; }
+    pf::MovieClipPtr endOfDealDialog() const { return dialog; }
+    pf::MovieClipPtr savePrompt() const { return saveDialog; }
+
+    // Piles: index 0 is the bottom.
+    std::vector<CardPtr> deckList;
+    std::vector<CardPtr> discardList;
+    std::map<int, std::vector<CardPtr>> cardsOnColumns;
+    std::map<std::string, std::vector<CardPtr>> foundations;
+    const std::vector<std::string> suits = {"e", "p", "c", "o"};
+
+    int offsetY = 40;
+    int offsetYFlipped = 7;
+    int undoCost = 25;
+    int unlockCost = 50;
+    int reward = 40;
+    int selectedMode = 0;
+    int gameMode = 1;
+    bool isDuel = false;
+    bool isLocalDuel = false;
+    bool enableTips = false;
+    bool enableTutorial = false;
+    bool gameFinished = false;
+    bool cooldown = true;
+    bool unlockEnabled = false;
+    bool preventPause = true;
+    int mistakesBar = 0;
+    int movesBar = 0;
+    int pointsBar = 0;
+    std::string timeBar = "00:00";
+    int redMoves = 0;
+    int redProg = 0;
+    int pendingUndoMark = -1;
+    int duelMistakes = 0;
+    int finalPoints = 0;
+    double seed = 0;
+    int gameId = 0;
+
+    // The gesture under way.
+    int selectedColumn = NOWHERE;
+    int selectedCardIndex = -1;
+    int64_t clickTime = 0;
+    std::vector<CardPtr> draggedCards;
+    std::shared_ptr<pf::Sprite> draggedMc;
+    bool highlightedFoundation = false;
+    bool movedDragToTop = false;
+    std::vector<CardPtr> highlightedUnlock;
+    CardPtr highlightedErrorCard;
+    bool helpHighlight = false;
+    pf::DisplayObjectPtr highlighted;
+    CardPtr highlightedCard;
+    pf::MovieClipPtr highlightedHandTip;
+
+  protected:
+    void buildTable() override;
+
+  private:
+    static void addSolitaireMethods(pf::MethodTable& t);
+    friend class SolitaireModeLobby;
+
+    // SolitaireGameScreen.cpp
+    void initScreen();
+    void initAutobot(bool loadGame);
+    void attachEngine(const std::shared_ptr<SolitaireSystem>& engine);
+    void elementsInvisible();
+    void setTexts();
+    void hideMarks(const std::string& button, const std::vector<std::string>& marks);
+    void wireButton(const std::string& name, void (SolitaireGameScreen::*action)());
+    void unwireButton(const std::string& name);
+    void closeSaveDialog();
+
+    // SolitaireGameScreenDeal.cpp
+    void placeStockCard(const CardPtr& card, size_t index, bool undoOffset = false);
+    void refreshDeckQuantity(int size = -1);
+    void showStockClips();
+    void enableClip(const CardPtr& card, bool force = false);
+    void disableCard(const CardPtr& card);
+    void enableColumn(int column, bool force = false);
+    void disableColumn(int column, bool force = false);
+    void enableLastColumnCard(std::vector<CardPtr>& cards);
+    void addDeckListener();
+    void removeDeckListener();
+    void putOnTable(const CardPtr& card);
+    pf::Point markPoint(const std::string& name) const;
+    double markScale(const std::string& name) const;
+
+    // SolitaireGameScreenPiles.cpp
+    void reorganizeDiscard(bool invalidPlay = false);
+    void adjustFoundationClicks(std::vector<CardPtr>& list);
+    void adjustFoundationVisibility(std::vector<CardPtr>& list);
+    void playCardSound();
+
+    // SolitaireGameScreenMoves.cpp
+    void adjustColumn(int column, bool unlocking = false);
+    void landRun(const CardPtr& card, int column, int source, bool unlocking,
+                 const std::shared_ptr<pf::Sprite>& carrier, const std::vector<CardPtr>& riders);
+    void dissolveCarrier(const CardPtr& card);
+    void duelErrorHighlight(const CardPtr& card);
+    void animateInvalidPlay(const CardPtr& card, int column);
+
+    // SolitaireGameScreenInput.cpp
+    void checkHighlight(const CardPtr& card);
+    void checkDrag(const CardPtr& card);
+    void stopWatching();
+    void unhighlightError();
+    void clearTipHighlight();
+    void restartSafetyTimer();
+    bool overlaps(const pf::DisplayObjectPtr& zone, const CardPtr& card) const;
+
+    // SolitaireGameScreenEnd.cpp
+    void initFinalScreen(const pf::MapPtr& record);
+    void closeFinalScreenSolitaire();
+    void openEndOfDealDialog();
+    void closeFinalScreenNewGame();
+    void removeAnims();
+
+    std::shared_ptr<SolitaireSystem> engine_;
+    SolitaireModeLobby lobby_{*this};
+    bool loadGame_ = false;
+    bool finishArmed_ = false;
+    bool deckListening_ = false;
+    bool wired_ = false;
+    int animToUse_ = 1;
+    CardPtr held_;
+    uint64_t frameListener_ = 0;
+    pf::TaskHandle safetyTimer_;
+    pf::TaskHandle tipsAllowed_;
+    pf::MovieClipPtr finalScreenSolitaire;
+    pf::MovieClipPtr dialog;
+    pf::MovieClipPtr saveDialog;
+    pf::DisplayObjectPtr quitOverlay;
+    std::vector<std::string> wiredButtons_;
+};
+
+}  // namespace zt

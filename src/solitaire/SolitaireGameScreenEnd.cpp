@@ -1,0 +1,236 @@
+// The solitaire table's finish button, the save prompt, the end of a deal and the result panel.
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+#include "savegame/SaveGame.h"
+#include "solitaire/SolitaireClips.h"
+#include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/system/SolitaireSystem.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Register.h"
+
+namespace zt {
+
+namespace {
+
+void onClick(const pf::DisplayObjectPtr& o, pf::OwnerRef owner, std::function<void()> fn) {
+    if (!o) return;
+    o->on<pf::MouseEvent>(
+        pf::MouseEvent::CLICK,
+        [fn = std::move(fn)](pf::MouseEvent& e) {
+            e.stopPropagation();
+            fn();
+        },
+        owner);
+}
+
+void write(const pf::MovieClipPtr& panel, const std::string& name, const std::string& text) {
+    if (!panel) return;
+    if (auto t = std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName(name))) t->setText(text);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------- the finish button
+
+void SolitaireGameScreen::activateFinishButton() {
+    if (finishArmed_) return;
+    auto complete = getObj("complete");
+    if (!complete) return;
+    finishArmed_ = true;
+    moveToTop(complete);
+    pf::Tween::to(*complete, 0.4, {{"alpha", 1}}, {.owner = owner()});
+    wireButton("complete", &SolitaireGameScreen::finishGame);
+}
+
+void SolitaireGameScreen::disableFinishButton() {
+    finishArmed_ = false;
+    unwireButton("complete");
+    if (auto complete = getObj("complete")) pf::Tween::to(*complete, 0.4, {{"alpha", 0}}, {.owner = owner()});
+}
+
+void SolitaireGameScreen::finishGame() {
+    if (auto complete = getObjAs<pf::MovieClip>("complete")) complete->gotoAndStop(2);
+    gameFinished = true;
+    TableSound::play(GameSoundsFiles::EMOJI_SFX);
+    for (const std::string name : {"undo", "dica", "unlock", isDuel ? "surrender" : "restart"})
+        unwireButton(name);
+    for (int c = 1; c <= 7; ++c) disableColumn(c, true);
+    if (SaveGame::hasGameSaved(gameType)) SaveGame::deleteSaveGame(TableText::upperKey(gameType));
+    canSave = false;
+    propagateMethod("finishGame", std::make_shared<pf::List>());
+}
+
+void SolitaireGameScreen::removeAnims() {
+    if (auto unlock = getObj("unlock")) pf::Tween::killTweensOf(*unlock);
+    if (auto complete = getObj("complete")) pf::Tween::killTweensOf(*complete);
+}
+
+// ---------------------------------------------------------------------- the save prompt
+
+void SolitaireGameScreen::askSaveGame() {
+    auto prompt = std::make_shared<Dialog>();
+    prompt->gotoAndStop(isLandscape() ? "load_savegame_landscape" : "load_savegame_portrait");
+    prompt->setText("title", getString("saveGameLoad"));
+    prompt->setText("desc", getString("saveGameLoadDescricao"));
+    prompt->setText("labelNo", getString("newGame"));
+    prompt->setText("labelYes", TableText::upperLabel(getString("loadGame")));
+    if (auto video = prompt->getChildByName("rewardVideo")) video->setVisible(false);
+    onClick(prompt->getChildByName("loadButton"), owner(), [this] { startLoadGame(); });
+    onClick(prompt->getChildByName("newGameButton"), owner(), [this] { startNewGame(); });
+    onClick(prompt->getChildByName("close"), owner(), [this] { startNewGame(); });
+    saveDialog = prompt;
+    guiLayer->addChild(prompt);
+    AnimationPlayer::dialogAnimation(*prompt);
+}
+
+void SolitaireGameScreen::startLoadGame() {
+    auto fresh = engine_;
+    if (fresh) fresh->setGui({});
+    auto saved = TableEngineLink::restore<SolitaireSystem>(
+        *this, [this](const std::shared_ptr<SolitaireSystem>& e) { attachEngine(e); });
+    if (!saved) {
+        // The save could not be played on: the fresh engine deals a new game instead.
+        engine_ = fresh;
+        setTableSystem(fresh);
+        if (fresh) fresh->setGui(TableEngineLink::tableOf(*this));
+        startNewGame();
+        return;
+    }
+    lobby_.close();
+    closeSaveDialog();
+}
+
+// ---------------------------------------------------------------------- the end of a deal
+
+void SolitaireGameScreen::endGame(const pf::MapPtr& gameInfo) {
+    if (SaveGame::hasGameSaved(gameType)) SaveGame::deleteSaveGame(TableText::upperKey(gameType));
+    canSave = false;
+    removeAnims();
+    clearTipHighlight();
+    Register::getInstance().deleteKey("changeOri");
+    disableFinishButton();
+    animateElementsVisibility(false, true);
+    if (!isDuel) initFinalScreen(gameInfo ? gameInfo : pf::Map::make());
+    GameScreen::endGame(gameInfo);
+    onGameEnded();
+}
+
+void SolitaireGameScreen::initFinalScreen(const pf::MapPtr& record) {
+    if (finalScreenSolitaire && finalScreenSolitaire->parent())
+        finalScreenSolitaire->parent()->removeChild(finalScreenSolitaire.get());
+    auto panel = SolitaireClips::endScreen(isLandscape());
+    finalScreenSolitaire = panel;
+    preventPause = true;
+    const int mode = record->get("mode", gameMode).toInt();
+    write(panel, "moves_qtd", record->get("moves", 0).toText());
+    write(panel, "time_qtd", record->get("timeElapsed", "00:00").toText());
+    finalPoints = record->get("points", 0).toInt();
+    write(panel, "points", std::to_string(finalPoints));
+    const std::pair<const char*, const char*> figures[] = {{"undo_qtd", "undo"},
+                                                           {"mistakes_qtd", "errors"},
+                                                           {"unlock_qtd", "unlocks"},
+                                                           {"tips_qtd", "tips"},
+                                                           {"restart_qtd", "restarts"}};
+    for (const auto& [field, key] : figures) {
+        auto t = std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName(field));
+        if (!t) continue;
+        const bool known = record->hasValue(key);
+        t->setText(known ? record->get(key).toText() : "-");
+        t->setTextColor(known ? 0xFF5368 : 0x35404A);
+    }
+    const std::pair<const char*, const char*> labels[] = {
+        {"moves", "plays"},   {"time", "time"},     {"ranking", "ranking"}, {"mistakes", "mistakes"},
+        {"unlock", "unlock"}, {"tip", "tipButton"}, {"undo", "undo"},       {"restart", "restart"}};
+    for (const auto& [field, key] : labels) write(panel, field, TableText::lowerKey(getString(key)));
+    write(panel, "score",
+          getString("score") + " " + TableText::upperLabel(getString("turn")) + " " + std::to_string(mode));
+    if (auto label = panel->getChildByName("ranking_label")) label->setVisible(false);
+    auto user = DIVUUser::getInstance();
+    const bool guest = !user || user->id == "-1";
+    if (auto join = std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("join_bt"))) {
+        join->setVisible(guest);
+        write(join, "label", TableText::lowerKey(getString("joinRankingSmall")));
+        onClick(join, owner(), [this] { lobby_.openLogin(); });
+    }
+    if (guest) {
+        Register::getInstance().setValue(mode == 1 ? "localPointsSolitaire1" : "localPointsSolitaire3",
+                                         finalPoints);
+        Register::getInstance().save();
+    } else if (auto* c = DIVUSharedController::getInstance()) {
+        const std::string ranking = "SOLITAIRE" + std::to_string(mode);
+        c->propagateMethod("MobileLoginHandler.updateHighscoreRankingPoints",
+                           {pf::Value(ranking), pf::Value(user->alias), pf::Value(finalPoints)});
+        c->propagateMethodCallback("MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings",
+                                   [](const pf::Value&) {}, {pf::Value(ranking), pf::Value(false)});
+    }
+    onClick(panel->getChildByName("ok"), owner(), [this] { closeFinalScreenSolitaire(); });
+    const double w = isLandscape() ? 1137 : 640, h = isLandscape() ? 640 : 1137;
+    panel->setX(w / 2);
+    panel->setY(h / 2);
+    guiLayer->addChild(panel);
+    animTimeline->append(pf::Tween::delayedCall(
+        0.05, [] { TableSound::play(GameSoundsFiles::SOLITAIRE_END); }, {.owner = owner()}));
+}
+
+void SolitaireGameScreen::closeFinalScreenSolitaire() {
+    DIVUSharedController::restoreNetwork();
+    gameFinished = false;
+    if (finalScreenSolitaire && finalScreenSolitaire->parent())
+        finalScreenSolitaire->parent()->removeChild(finalScreenSolitaire.get());
+    finalScreenSolitaire.reset();
+    auto user = DIVUUser::getInstance();
+    if (!user || user->id == "-1") {
+        closeFinalScreenNewGame();
+        return;
+    }
+    openEndOfDealDialog();
+}
+
+void SolitaireGameScreen::openEndOfDealDialog() {
+    auto d = SolitaireClips::creditsDialog(isLandscape());
+    dialog = d;
+    write(d, "saldoTitle", getString("solitaireWonCredits", {std::to_string(reward)}));
+    write(std::dynamic_pointer_cast<pf::MovieClip>(d->getChildByName("newgame")), "newgametxt",
+          getString("newGame"));
+    write(std::dynamic_pointer_cast<pf::MovieClip>(d->getChildByName("leave")), "leavetxt",
+          getString("gameMenuModernCloseGame"));
+    TableSound::play(GameSoundsFiles::COINS_PRIZE);
+    onClick(d->getChildByName("newgame"), owner(), [this] { closeFinalScreenNewGame(); });
+    onClick(d->getChildByName("close"), owner(), [this] { closeFinalScreenNewGame(); });
+    onClick(d->getChildByName("leave"), owner(), [this] { restartMatch(); });
+    const double w = isLandscape() ? 1137 : 640, h = isLandscape() ? 640 : 1137;
+    d->setX(w / 2);
+    d->setY(h / 2);
+    guiLayer->addChild(d);
+}
+
+void SolitaireGameScreen::closeFinalScreenNewGame() {
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());
+    dialog.reset();
+    gameFinished = false;
+    finishArmed_ = false;
+    if (auto complete = getObjAs<pf::MovieClip>("complete")) complete->gotoAndStop(1);
+    propagateMethod("newGame", std::make_shared<pf::List>(pf::List{pf::Value(false)}));
+}
+
+void SolitaireGameScreen::refreshRanking() {
+    if (auto* c = DIVUSharedController::getInstance())
+        c->propagateMethodCallback("MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings",
+                                   [](const pf::Value&) {},
+                                   {pf::Value("SOLITAIRE" + std::to_string(gameMode)), pf::Value(false)});
+}
+
+void SolitaireGameScreen::onServerCallback(const pf::Value& userStreak) {
+    GameScreen::onServerCallback(userStreak);
+}
+
+}  // namespace zt

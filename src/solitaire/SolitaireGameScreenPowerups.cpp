@@ -1,0 +1,177 @@
+// The solitaire table's power-up buttons (undo, tip, unlock, restart) and the tip marks.
+#include <algorithm>
+
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "graphics/shell/UserCredit.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/tween/Tween.h"
+#include "solitaire/SolitaireClips.h"
+#include "solitaire/SolitaireGameScreen.h"
+
+namespace zt {
+
+void SolitaireGameScreen::wireButton(const std::string& name, void (SolitaireGameScreen::*action)()) {
+    if (std::find(wiredButtons_.begin(), wiredButtons_.end(), name) != wiredButtons_.end()) return;
+    auto button = getObjAs<pf::InteractiveObject>(name);
+    if (!button) return;
+    wiredButtons_.push_back(name);
+    button->setMouseEnabled(true);
+    button->on<pf::MouseEvent>(
+        pf::MouseEvent::CLICK, [this, action](pf::MouseEvent&) { (this->*action)(); }, owner());
+}
+
+void SolitaireGameScreen::unwireButton(const std::string& name) {
+    auto it = std::find(wiredButtons_.begin(), wiredButtons_.end(), name);
+    if (it == wiredButtons_.end()) return;
+    wiredButtons_.erase(it);
+    if (auto button = getObj(name)) button->removeEventListeners(pf::MouseEvent::CLICK);
+}
+
+void SolitaireGameScreen::addPowerupListeners() {
+    wireButton("undo", &SolitaireGameScreen::undoPlay);
+    wireButton(isDuel ? "surrender" : "restart", &SolitaireGameScreen::restart);
+    wireButton("dica", &SolitaireGameScreen::getTip);
+    wireButton("unlock", &SolitaireGameScreen::getUnlock);
+}
+
+void SolitaireGameScreen::undoPlay() {
+    if (!cooldown || gameFinished) return;
+    clearTipHighlight();
+    propagateMethod("undoMove", std::make_shared<pf::List>());
+}
+
+void SolitaireGameScreen::getTip() {
+    if (!enableTips || gameFinished) return;
+    clearTipHighlight();
+    propagateMethod("getTip", std::make_shared<pf::List>());
+}
+
+void SolitaireGameScreen::getUnlock() {
+    if (!cooldown || !unlockEnabled || gameFinished) return;
+    clearTipHighlight();
+    propagateMethod("unlockGame", std::make_shared<pf::List>());
+}
+
+void SolitaireGameScreen::restart() {
+    if (gameFinished) return;
+    if (isDuel) {
+        propagateMethod("surrender", std::make_shared<pf::List>());
+        return;
+    }
+    // A new deal of the same mode; the left deal counts toward the easy deals.
+    propagateMethod("newGame", std::make_shared<pf::List>(pf::List{pf::Value(false)}));
+}
+
+void SolitaireGameScreen::enableUnlock(bool enable) {
+    unlockEnabled = enable;
+    auto unlock = getObjAs<pf::DisplayObjectContainer>("unlock");
+    if (!unlock) return;
+    pf::Tween::killTweensOf(*unlock);
+    unlock->setScale(1);
+    const bool pass = [] {
+        auto u = DIVUUser::getInstance();
+        return u && u->passportUser();
+    }();
+    const bool coins = shouldBuyPowerup(unlockCost);
+    if (auto cash = unlock->getChildByName("cash_bg")) cash->setVisible(enable && coins);
+    if (auto vip = unlock->getChildByName("vip")) vip->setVisible(enable && pass);
+    if (auto ad = unlock->getChildByName("ad_mark")) ad->setVisible(enable && !coins && !pass);
+    unlock->setAlpha(enable ? 1 : 0.6);
+    if (enable && !gameFinished)
+        pf::Tween::to(*unlock, 0.4, {{"scaleX", 1.08}, {"scaleY", 1.08}},
+                      {.delay = 0.4, .owner = owner(), .repeat = -1, .yoyo = true});
+}
+
+void SolitaireGameScreen::highlightTipToFoundation(const std::string& code, int column) {
+    CardPtr card =
+        column == WASTE ? (discardList.empty() ? nullptr : discardList.back()) : getLastCardOnColumn(column);
+    if (!card || card->value() != code) return;
+    clearTipHighlight();
+    card->setHighlight(true);
+    card->onSelected();
+    highlightedCard = card;
+    highlighted = getObj("help" + code.substr(0, 1));
+    if (highlighted) {
+        highlighted->setVisible(true);
+        moveToTop(highlighted);
+    }
+    helpHighlight = true;
+    auto hand = SolitaireClips::handTip();
+    hand->setScale(0.5);
+    hand->setX(card->x());
+    hand->setY(card->y());
+    if (gameScreen) gameScreen->addChild(hand);
+    hand->gotoAndPlay(2);
+    highlightedHandTip = hand;
+}
+
+void SolitaireGameScreen::highlightTipToColumn(const std::string& code, int from, int to) {
+    std::vector<CardPtr> source = from == WASTE ? discardList : cardsOnColumns[from];
+    auto it =
+        std::find_if(source.begin(), source.end(), [&](const CardPtr& c) { return c->value() == code; });
+    if (it == source.end()) return;
+    clearTipHighlight();
+    (*it)->setHighlight(true);
+    (*it)->onSelected();
+    highlightedCard = *it;
+    highlighted = getObj("column_help");
+    if (highlighted) {
+        auto last = getLastCardOnColumn(to);
+        const pf::Point anchor = markPoint("pos" + std::to_string(to));
+        highlighted->setX(anchor.x);
+        highlighted->setY(last ? last->y() + offsetY : anchor.y);
+        highlighted->setVisible(true);
+        moveToTop(highlighted);
+    }
+    helpHighlight = true;
+}
+
+void SolitaireGameScreen::highlightTipDeck() {
+    clearTipHighlight();
+    highlighted = getObj("help_deck");
+    if (highlighted) {
+        highlighted->setVisible(true);
+        moveToTop(highlighted);
+    }
+    helpHighlight = true;
+}
+
+void SolitaireGameScreen::highlightTipUnlock() {
+    clearTipHighlight();
+    if (auto unlock = getObjAs<pf::DisplayObjectContainer>("unlock"))
+        highlighted = unlock->getChildByName("help_unlock");
+    if (highlighted) highlighted->setVisible(true);
+    helpHighlight = true;
+}
+
+bool SolitaireGameScreen::shouldBuyPowerup(int cost) {
+    auto user = DIVUUser::getInstance();
+    if (!user) return false;
+    return user->id != "-1" && !user->passportUser() && UserCredit::userCoinsCache > cost && !isDuel;
+}
+
+void SolitaireGameScreen::buyUndo() {
+    auto* c = DIVUSharedController::getInstance();
+    if (!c || !c->isConnected()) {
+        buyPowerOffline();
+        return;
+    }
+    std::weak_ptr<Screen> weak = self();
+    c->propagateMethodCallback("MobileLoginHandler.buyPowerup",
+                               [weak](const pf::Value& ok) {
+                                   auto table = std::dynamic_pointer_cast<SolitaireGameScreen>(weak.lock());
+                                   if (!table || !ok.toBoolean() || !table->engine()) return;
+                                   if (!table->engine()->gameRunning) return;
+                                   UserCredit::userCoinsCache -= table->undoCost;
+                                   table->propagateMethod("refillUndos", std::make_shared<pf::List>());
+                               },
+                               {pf::Value(undoCost)});
+}
+
+void SolitaireGameScreen::buyPowerOffline() {
+    errorMessage("getOnlineToUsePowerups");
+}
+
+}  // namespace zt

@@ -1,0 +1,389 @@
+#include "solitaire/SolitaireModeLobby.h"
+
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+#include "solitaire/SolitaireClips.h"
+#include "solitaire/SolitaireGameScreen.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+
+namespace zt {
+
+namespace {
+
+void setText(const pf::DisplayObjectPtr& parent, const std::string& name, const std::string& text) {
+    auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(parent);
+    if (!c) return;
+    if (auto t = std::dynamic_pointer_cast<pf::TextField>(c->getChildByName(name))) t->setText(text);
+}
+
+void send(const std::string& method, pf::List args) {
+    if (auto* c = DIVUSharedController::getInstance()) c->propagateMethod(method, std::move(args));
+}
+
+bool loggedOnline() {
+    auto user = DIVUUser::getInstance();
+    return user && user->id != "-1" && DIVUUser::isLogged() && !Entry::offlineMode;
+}
+
+}  // namespace
+
+pf::MovieClipPtr SolitaireModeLobby::card(const std::string& name) const {
+    return buyConfig_ ? std::dynamic_pointer_cast<pf::MovieClip>(buyConfig_->getChildByName(name)) : nullptr;
+}
+
+void SolitaireModeLobby::hook(const std::string& name, void (SolitaireModeLobby::*action)(), bool onPress) {
+    auto o = buyConfig_ ? buyConfig_->getChildByName(name) : nullptr;
+    if (!o) return;
+    const char* type = onPress ? pf::MouseEvent::MOUSE_DOWN : pf::MouseEvent::CLICK;
+    o->removeEventListeners(type);
+    o->on<pf::MouseEvent>(
+        type,
+        [this, action](pf::MouseEvent& e) {
+            e.stopPropagation();
+            (this->*action)();
+        },
+        table_.owner());
+}
+
+void SolitaireModeLobby::createLobby(bool refresh) {
+    send("MobileLoginHandler.registerUserPlayingOffline", {pf::Value("SOLITAIRE1")});
+    table_.roomType = "TREINO";
+    table_.isDuel = false;
+    table_.isLocalDuel = false;
+    DIVUSharedController::restoreNetwork();
+    if (!refresh || !buyConfig_) {
+        const int last = Register::getInstance().getValue("lastSelectedMode").isNullish()
+                             ? 2
+                             : Register::getInstance().getValue("lastSelectedMode").toInt();
+        table_.selectedMode = last;
+        buyConfig_ = SolitaireClips::lobby(Screen::isLandscape());
+        started_ = false;
+    }
+    if (!DIVUUser::getInstance()) DIVUUser::setInstance(std::make_shared<DIVUUser>("-1", "", "", ""));
+    if (auto banner = buyConfig_->getChildByName("highscoreBanner")) banner->setVisible(false);
+    const bool online = loggedOnline();
+    if (online) {
+        for (int mode : {1, 3})
+            if (auto* c = DIVUSharedController::getInstance())
+                c->propagateMethodCallback(
+                    "MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings",
+                    [this, mode](const pf::Value& v) { gotPreRanking(mode, v.toText()); },
+                    {pf::Value("SOLITAIRE" + std::to_string(mode)), pf::Value(false)});
+    }
+    auto header = std::dynamic_pointer_cast<pf::MovieClip>(buyConfig_->getChildByName("header"));
+    if (header) {
+        header->gotoAndStop(online ? 2 : 1);
+        setText(header, "text", TableText::lowerKey(GameScreen::getString("enter")));
+        header->removeEventListeners(pf::MouseEvent::CLICK);
+        if (!online) hook("header", &SolitaireModeLobby::openLogin);
+    }
+    if (auto coins = buyConfig_->getChildByName("coinsHeader")) coins->setVisible(online);
+    if (!buyConfig_->parent()) table_.guiLayer->addChild(buyConfig_);
+    hook("playButton", &SolitaireModeLobby::selectGameMode);
+    auto* c = DIVUSharedController::getInstance();
+    if (auto ranking = buyConfig_->getChildByName("rankingHitbox")) {
+        ranking->setVisible(c && c->isConnected());
+        setText(ranking, "label", TableText::lowerKey(GameScreen::getString("ranking")));
+    }
+    struct Texts {
+        const char* card;
+        const char* img;
+        const char* title;
+        const char* draw;
+    };
+    for (const Texts& t :
+         {Texts{"container1", "img1", "classic", " 1"}, Texts{"container3", "img3", "classic", " 3"},
+          Texts{"containerduel", "imgduel", "duel", " 1"}}) {
+        auto m = card(t.card);
+        if (!m) continue;
+        for (const char* img : {"img1", "img3", "imgduel"})
+            if (auto o = m->getChildByName(img)) o->setVisible(std::string(img) == t.img);
+        if (auto o = m->getChildByName("online")) o->setVisible(false);
+        setText(m, "classic", GameScreen::getString(t.title));
+        setText(m, "modelabel", GameScreen::getString("turn") + t.draw);
+        if (auto ribbon = m->getChildByName("ribbon"))
+            ribbon->setVisible(std::string(t.card) == "containerduel" &&
+                               RemoteConfigFirebase::isConfEnabled("enable_solitaire_duel_new_ribbon", true));
+    }
+    if (!refresh) arrange();
+    hook("leftarrow", &SolitaireModeLobby::changeLeftMode, true);
+    hook("rightarrow", &SolitaireModeLobby::changeRightMode, true);
+    setGameLogo();
+    setHighscoreBanner();
+    setSelectionBall();
+    table_.enableTips = false;
+    if (auto leave = buyConfig_->getChildByName("leave")) {
+        leave->setVisible(!Screen::isSingle());
+        leave->removeEventListeners(pf::MouseEvent::CLICK);
+        leave->on<pf::MouseEvent>(
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { table_.onExit(); }, table_.owner());
+    }
+    if (c) {
+        c->propagateMethodCallback("MobileLoginHandler.getOnlineDuelPlayerCount",
+                                   [this](const pf::Value& v) { setOnlineDuelPlayerCount(v.toInt()); }, {});
+        c->propagateMethodCallback("MobileLoginHandler.getBingoUserOnline",
+                                   [this](const pf::Value& v) { updateUsersOnline(v.map(), false); },
+                                   {pf::Value("SOLITAIRE1")});
+        c->propagateMethodCallback("MobileLoginHandler.getBingoUserOnline",
+                                   [this](const pf::Value& v) { updateUsersOnline(v.map(), true); },
+                                   {pf::Value("SOLITAIRE3")});
+    }
+}
+
+void SolitaireModeLobby::arrange() {
+    auto duel = card("containerduel"), one = card("container1"), three = card("container3");
+    if (!duel || !one || !three) return;
+    modeList_ = {duel, one, three};
+    const double xl = duel->x(), xc = one->x(), xr = three->x();
+    if (table_.selectedMode == 3) {
+        three->setX(xc);
+        one->setX(xl);
+        duel->setX(xr);
+        three->setAlpha(1);
+        one->setAlpha(0.05);
+        duel->setAlpha(0.05);
+        modeList_ = {one, three, duel};
+    } else if (table_.selectedMode == 2) {
+        duel->setX(xc);
+        one->setX(xr);
+        three->setX(xl);
+        duel->setAlpha(1);
+        one->setAlpha(0.05);
+        three->setAlpha(0.05);
+        modeList_ = {three, duel, one};
+    }
+}
+
+std::string SolitaireModeLobby::getMode() const {
+    if (modeList_.size() != 3) return "1";
+    const std::string name = modeList_[1]->name();
+    if (name == "container3") return "3";
+    if (name == "containerduel") return "duel";
+    return "1";
+}
+
+void SolitaireModeLobby::changeLeftMode() {
+    if (animating_ || modeList_.size() != 3) return;
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    animating_ = true;
+    const bool land = Screen::isLandscape();
+    const double step = land ? 315.55 : 389.55;
+    const double p = land ? 109.85 : -245.55;
+    auto left = modeList_[0], centre = modeList_[1], right = modeList_[2];
+    pf::Tween::to(*left, MOVE_S, {{"x", left->x() + step}, {"alpha", 1}}, {.owner = table_.owner()});
+    pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() + step}, {"alpha", 0.05}}, {.owner = table_.owner()});
+    const double t = 100 * MOVE_S / step;
+    std::weak_ptr<pf::MovieClip> weak = right;
+    pf::Tween::to(*right, t, {{"x", right->x() + 100}, {"alpha", 0.05}},
+                  {.onComplete =
+                       [this, weak, p, step, t] {
+                           auto r = weak.lock();
+                           if (!r) return;
+                           r->setX(p - step / 2);
+                           pf::Tween::to(*r, MOVE_S - t, {{"x", p}},
+                                         {.onComplete = [this] { moveDone(); }, .owner = table_.owner()});
+                       },
+                   .owner = table_.owner()});
+    modeList_ = {right, left, centre};
+    setGameLogo();
+    setSelectionBall();
+    if (auto banner = buyConfig_->getChildByName("highscoreBanner")) banner->setVisible(false);
+}
+
+void SolitaireModeLobby::changeRightMode() {
+    if (animating_ || modeList_.size() != 3) return;
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    animating_ = true;
+    const bool land = Screen::isLandscape();
+    const double step = land ? 315.55 : 389.55;
+    const double q = land ? 740.85 : 533.55;
+    auto left = modeList_[0], centre = modeList_[1], right = modeList_[2];
+    pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() - step}, {"alpha", 0.05}}, {.owner = table_.owner()});
+    pf::Tween::to(*right, MOVE_S, {{"x", right->x() - step}, {"alpha", 1}}, {.owner = table_.owner()});
+    const double t = 110 * MOVE_S / step;
+    std::weak_ptr<pf::MovieClip> weak = left;
+    pf::Tween::to(*left, t, {{"x", left->x() - 110}, {"alpha", 0.05}},
+                  {.onComplete =
+                       [this, weak, q, step, t] {
+                           auto l = weak.lock();
+                           if (!l) return;
+                           l->setX(q + step - 110);
+                           pf::Tween::to(*l, MOVE_S - t, {{"x", q}},
+                                         {.onComplete = [this] { moveDone(); }, .owner = table_.owner()});
+                       },
+                   .owner = table_.owner()});
+    modeList_ = {centre, right, left};
+    setGameLogo();
+    setSelectionBall();
+    if (auto banner = buyConfig_->getChildByName("highscoreBanner")) banner->setVisible(false);
+}
+
+void SolitaireModeLobby::moveDone() {
+    animating_ = false;
+    setHighscoreBanner();
+}
+
+void SolitaireModeLobby::setSelectionBall() {
+    if (!buyConfig_) return;
+    const std::string mode = getMode();
+    for (const std::string name : {"1", "3", "duel"})
+        if (auto ball = std::dynamic_pointer_cast<pf::MovieClip>(buyConfig_->getChildByName("ball" + name)))
+            ball->gotoAndStop(name == mode ? 2 : 1);
+}
+
+void SolitaireModeLobby::setGameLogo() {
+    if (!buyConfig_) return;
+    const std::string mode = getMode();
+    setText(buyConfig_, "lobbylogo",
+            mode == "duel" ? GameScreen::getString("duel")
+                           : "Solitaire " + GameScreen::getString("turn") + " " + mode);
+}
+
+void SolitaireModeLobby::setHighscoreBanner() {
+    if (!buyConfig_) return;
+    auto banner = std::dynamic_pointer_cast<pf::MovieClip>(buyConfig_->getChildByName("highscoreBanner"));
+    if (!banner) return;
+    const std::string mode = getMode();
+    setText(banner, "title", GameScreen::getString("record"));
+    if (mode == "duel") {
+        banner->setVisible(false);
+        return;
+    }
+    int points = 0;
+    auto user = DIVUUser::getInstance();
+    if (user && user->id != "-1") {
+        const auto& info = mode == "3" ? myInfo3_ : myInfo1_;
+        if (info.size() < 5) return;
+        const auto dash = info[4].find('-');
+        points = dash == std::string::npos ? 0 : std::atoi(info[4].c_str() + dash + 1);
+    } else {
+        points = Register::getInstance().getValue("localPointsSolitaire" + mode).toInt();
+    }
+    banner->gotoAndStop(mode);
+    if (points <= 0) {
+        banner->setVisible(false);
+        return;
+    }
+    banner->setVisible(true);
+    banner->setAlpha(0);
+    pf::Tween::to(*banner, 0.3, {{"alpha", 1}}, {.owner = table_.owner()});
+    setText(banner, "points", std::to_string(points));
+}
+
+void SolitaireModeLobby::gotPreRanking(int mode, const std::string& summary) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= summary.size()) {
+        const size_t end = summary.find(':', start);
+        parts.push_back(summary.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    (mode == 3 ? myInfo3_ : myInfo1_) = parts;
+    if (getMode() == std::to_string(mode)) setHighscoreBanner();
+}
+
+void SolitaireModeLobby::updateUsersOnline(const pf::MapPtr& count, bool drawThree) {
+    auto m = card(drawThree ? "container3" : "container1");
+    if (!m || !count) return;
+    const int n = count->get(drawThree ? "treino_solitaire3" : "treino_solitaire1", 0).toInt();
+    if (auto o = m->getChildByName("online")) o->setVisible(true);
+    setText(m, "online", std::to_string(n) + " online");
+}
+
+void SolitaireModeLobby::setOnlineDuelPlayerCount(int count) {
+    auto m = card("containerduel");
+    if (!m) return;
+    if (auto o = m->getChildByName("online")) o->setVisible(true);
+    setText(m, "online", std::to_string(count) + " online");
+}
+
+void SolitaireModeLobby::selectGameMode() {
+    if (started_ || !buyConfig_) return;
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    const std::string mode = getMode();
+    if (mode == "duel") {
+        if (!RemoteConfigFirebase::isConfEnabled("solitaire_duel_enabled", true)) {
+            showWhiteDoorDialog();
+            return;
+        }
+        auto user = DIVUUser::getInstance();
+        if (!user || user->id == "-1" || Entry::offlineMode) {
+            table_.errorMessage("needLoginToPlayDuel");
+            return;
+        }
+        // Duels need the matchmaking of the duel table, which this table does not run yet.
+        showWhiteDoorDialog();
+        return;
+    }
+    if (mode == "3") {
+        send("MobileLoginHandler.unregisterUserPlayingOffline", {pf::Value("SOLITAIRE1")});
+        send("MobileLoginHandler.registerUserPlayingOffline", {pf::Value("SOLITAIRE3")});
+    }
+    DIVUSharedController::setNetworkInIdleMode();
+    table_.selectedMode = mode == "3" ? 3 : 1;
+    table_.isDuel = false;
+    table_.isLocalDuel = false;
+    table_.gameMode = table_.selectedMode;
+    Register::getInstance().setValue("lastSelectedMode", table_.selectedMode);
+    Register::getInstance().save();
+    started_ = true;
+    table_.startChosenMode();
+}
+
+void SolitaireModeLobby::close(bool fade) {
+    if (!buyConfig_) return;
+    auto clip = buyConfig_;
+    buyConfig_.reset();
+    modeList_.clear();
+    if (!fade) {
+        if (clip->parent()) clip->parent()->removeChild(clip.get());
+        return;
+    }
+    clip->setMouseChildren(false);
+    std::weak_ptr<pf::MovieClip> weak = clip;
+    pf::Tween::to(*clip, MOVE_S, {{"alpha", 0}},
+                  {.onComplete =
+                       [weak] {
+                           if (auto c = weak.lock(); c && c->parent()) c->parent()->removeChild(c.get());
+                       },
+                   .owner = table_.owner()});
+}
+
+void SolitaireModeLobby::showWhiteDoorDialog() {
+    auto d = std::make_shared<Dialog>();
+    d->gotoAndStop(Screen::isLandscape() ? "white_door_landscape" : "white_door_portrait");
+    d->setText("title", GameScreen::getString("whiteDoorTitle"));
+    d->setText("msg", GameScreen::getString("whiteDoorDesc"));
+    std::weak_ptr<Dialog> weak = d;
+    for (const char* name : {"okButton", "close"})
+        if (auto b = d->getChildByName(name))
+            b->on<pf::MouseEvent>(
+                pf::MouseEvent::CLICK,
+                [weak](pf::MouseEvent& e) {
+                    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+                    if (auto dd = weak.lock(); dd && dd->parent()) dd->parent()->removeChild(dd.get());
+                    e.stopPropagation();
+                },
+                table_.owner());
+    table_.guiLayer->addChild(d);
+    AnimationPlayer::dialogAnimation(*d);
+}
+
+void SolitaireModeLobby::openLogin() {
+    LoginScreen::clearInstance();
+    if (Screen* active = Screen::activeScreen()) active->addScreen(LoginScreen::getInstance(true, true));
+}
+
+}  // namespace zt

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/value/Map.h"
+
+namespace zt {
+
+class SolitaireGameScreen;
+
+/// The mode lobby the solitaire table lays over itself: a carousel of three mode cards (duel, draw
+/// one, draw three), the header, the highscore banner, the online counts and the play button. The
+/// centre card is the choice; play starts its deal (or offers the saved one) on the table.
+class SolitaireModeLobby {
+  public:
+    static constexpr double MOVE_S = 0.5;
+
+    explicit SolitaireModeLobby(SolitaireGameScreen& table) : table_(table) {}
+
+    /// Builds a new lobby (refresh false) or refreshes the one shown in place.
+    void createLobby(bool refresh = false);
+    /// The lobby clip while shown (the spec's `buyConfig`); null otherwise.
+    const pf::MovieClipPtr& clip() const { return buyConfig_; }
+    bool shown() const { return buyConfig_ != nullptr; }
+    /// Fades the lobby out and removes it.
+    void close(bool fade = true);
+    /// The centre card's mode: "1", "3" or "duel".
+    std::string getMode() const;
+    void changeLeftMode();
+    void changeRightMode();
+    void selectGameMode();
+    void setSelectionBall();
+    void setGameLogo();
+    void setHighscoreBanner();
+    void updateUsersOnline(const pf::MapPtr& count, bool drawThree);
+    void setOnlineDuelPlayerCount(int count);
+    /// The ranking summaries of draw one and three ("position-points" of five periods, joined by ":").
+    void gotPreRanking(int mode, const std::string& summary);
+    bool animating() const { return animating_; }
+    void openLogin();
+
+  private:
+    pf::MovieClipPtr card(const std::string& name) const;
+    void hook(const std::string& name, void (SolitaireModeLobby::*action)(), bool onPress = false);
+    void arrange();
+    void showWhiteDoorDialog();
+    void moveDone();
+
+    SolitaireGameScreen& table_;
+    pf::MovieClipPtr buyConfig_;
+    /// The mode cards in screen order: left, centre, right.
+    std::vector<pf::MovieClipPtr> modeList_;
+    bool animating_ = false;
+    bool started_ = false;
+    std::vector<std::string> myInfo1_, myInfo3_;
+};
+
+}  // namespace zt

@@ -1,0 +1,184 @@
+// The solitaire table at the training room with its own engine, driven by taps and drags at screen
+// positions: the deal's stock count and column layout, the waste's fan, a tap against a hold, the
+// drop places of a released card.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "graphics/cards/Card.h"
+#include "platform/display/TextField.h"
+#include "solitaire/SolitaireClips.h"
+#include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/system/SolitaireSystem.h"
+#include "utils/Register.h"
+
+using namespace zt;
+
+namespace {
+
+class SolitaireTableTest : public zt::test::TableTest {
+  protected:
+    SolitaireTableTest() {
+        SolitaireClips::registerAll();
+        ResourceBundle::offlineGames = "solitaire";
+        auto& store = Register::getInstance();
+        store.setValue("lastSelectedMode", 1);
+        // Past the easy deals: the deal follows the seeded shuffle of the test.
+        store.setValue("solitaire_matches", 50);
+    }
+    ~SolitaireTableTest() override {
+        if (table && table->parentScreen()) table->close(false);
+    }
+    void openAndDeal() {
+        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        advance(100);
+        ASSERT_TRUE(table->lobby().shown());
+        ASSERT_EQ(table->lobby().getMode(), "1");
+        ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
+        advance(50);
+    }
+    std::string deckCount() const {
+        auto mark = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("deckmark"));
+        auto text = mark ? std::dynamic_pointer_cast<pf::TextField>(mark->getChildByName("text")) : nullptr;
+        return text ? text->text() : "";
+    }
+    std::string barValue(const std::string& name) const {
+        auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("bar"));
+        auto text = bar ? std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(name)) : nullptr;
+        return text ? text->text() : "";
+    }
+    pf::Point top(const CardPtr& c) const {
+        const pf::Rectangle r = c->getBounds(c->stage());
+        return {r.x + r.width / 2, r.y + 12};
+    }
+    /// A face-up column card with no legal place, and its column; none when the deal has none.
+    std::pair<CardPtr, int> unplayable() const {
+        for (int c = 1; c <= 7; ++c) {
+            auto card = table->getLastCardOnColumn(c);
+            if (card && !table->engine()->checkPossiblePlay(c, card->value(), false)) return {card, c};
+        }
+        return {nullptr, 0};
+    }
+    std::shared_ptr<SolitaireGameScreen> table;
+};
+
+TEST_F(SolitaireTableTest, ADealCountsTheStockDownAndLaysTheColumnsOnTheirSteps) {
+    openAndDeal();
+    EXPECT_EQ(deckCount(), "52");
+    EXPECT_EQ(table->deckList.size(), 52u);
+    advance(1200);
+    // The cards fly one after the other; the count follows them down.
+    advance(400);
+    const int midway = std::stoi(deckCount());
+    EXPECT_LT(midway, 52);
+    EXPECT_GT(midway, 24);
+    advance(3000);
+    EXPECT_EQ(deckCount(), "24");
+    EXPECT_EQ(table->deckList.size(), 24u);
+    const auto anchor = table->part("pos7");
+    ASSERT_TRUE(anchor);
+    const auto& seventh = table->cardsOnColumns.at(7);
+    ASSERT_EQ(seventh.size(), 7u);
+    for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(seventh[i]->fliped()) << i;
+    EXPECT_FALSE(seventh[6]->fliped());
+    // Six face-down cards below the exposed one, 7 units apart lying down.
+    EXPECT_DOUBLE_EQ(seventh[6]->y() - anchor->y(), 6 * 7);
+    EXPECT_DOUBLE_EQ(seventh[6]->x(), anchor->x());
+}
+
+TEST_F(SolitaireTableTest, TheWasteFansItsLastThreeCardsAndShowsOnlyItsLastSix) {
+    openAndDeal();
+    advance(4000);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+        advance(400);
+    }
+    ASSERT_EQ(table->discardList.size(), 10u);
+    EXPECT_EQ(deckCount(), "14");
+    const auto mark = table->part("posdiscard");
+    const double x0 = mark->x();
+    for (size_t i = 0; i < 10; ++i) {
+        const double step = i < 8 ? 0 : (i == 8 ? 37 : 74);
+        EXPECT_DOUBLE_EQ(table->discardList[i]->x(), x0 + step) << i;
+        EXPECT_EQ(table->discardList[i]->visible(), i > 3) << i;
+        EXPECT_FALSE(table->discardList[i]->fliped()) << i;
+    }
+    // Only the playable card takes touches.
+    for (size_t i = 0; i + 1 < 10; ++i) EXPECT_FALSE(table->discardList[i]->mouseEnabled()) << i;
+    EXPECT_TRUE(table->discardList.back()->mouseEnabled());
+}
+
+TEST_F(SolitaireTableTest, AQuickReleaseOnItsOwnColumnIsATapAndALongerHoldSendsTheCardBack) {
+    openAndDeal();
+    advance(4000);
+    const auto [card, column] = unplayable();
+    ASSERT_TRUE(card) << "the seeded deal has an unplayable exposed card";
+    const double x = card->x(), y = card->y();
+    const pf::Point p = top(card);
+    // Held 501 ms: not a tap; the card goes back and nothing is counted.
+    host.pointerDown(p.x, p.y);
+    advance(501);
+    host.pointerUp(p.x, p.y);
+    advance(600);
+    EXPECT_EQ(barValue("mistakes"), "0");
+    EXPECT_DOUBLE_EQ(card->x(), x);
+    EXPECT_DOUBLE_EQ(card->y(), y);
+    // Released within 500 ms: a tap; the card has nowhere to go, so it is one mistake and 25 points.
+    host.pointerDown(p.x, p.y);
+    advance(500);
+    host.pointerUp(p.x, p.y);
+    advance(800);
+    EXPECT_EQ(barValue("mistakes"), "1");
+    EXPECT_EQ(table->engine()->errors, 1);
+    EXPECT_EQ(table->cardsOnColumns.at(column).back(), card);
+    EXPECT_DOUBLE_EQ(card->x(), x);
+}
+
+TEST_F(SolitaireTableTest, AReleasedCardIsOfferedToTheFirstPlaceItOverlaps) {
+    openAndDeal();
+    advance(4000);
+    auto card = table->getLastCardOnColumn(1);
+    ASSERT_TRUE(card);
+    const auto p3 = table->part("pos3"), p4 = table->part("pos4"), f = table->part("hitbox8");
+    struct Case {
+        const char* name;
+        double x, y;
+        int place;
+    };
+    const double between = (p3->x() + p4->x()) / 2;
+    const pf::Rectangle home = f->getBounds(f->parent());
+    const Case cases[] = {
+        {"over column 3 alone", p3->x(), p3->y() + 200, 3},
+        {"where columns 3 and 4 overlap", between, p3->y() + 200, 3},
+        {"over the foundations", home.x + home.width / 2, home.y + home.height / 2, 8},
+        {"over the stock, no place", table->part("posdeck")->x(), table->part("posdeck")->y(), 0},
+    };
+    for (const auto& c : cases) {
+        card->setX(c.x);
+        card->setY(c.y);
+        EXPECT_EQ(table->checkIntersects(card), c.place) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SolitaireTableTest, TheBackKeyInADealAsksBeforeLeavingAndContinueKeepsTheDeal) {
+    openAndDeal();
+    advance(4000);
+    ASSERT_FALSE(table->leavePrompt());
+    host.pressKey(27);
+    advance(100);
+    auto prompt = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->leavePrompt());
+    ASSERT_TRUE(prompt);
+    auto go = prompt->getChildByName("continueButton");
+    ASSERT_TRUE(go);
+    ASSERT_TRUE(host.tapObject(*go));
+    advance(100);
+    EXPECT_FALSE(table->leavePrompt());
+    EXPECT_TRUE(table->parentScreen());
+    EXPECT_EQ(table->cardsOnColumns.at(7).size(), 7u);
+}
+
+}  // namespace
