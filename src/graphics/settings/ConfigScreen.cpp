@@ -3,10 +3,12 @@
 #include "extension/AnalyticsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/menu/MenuTap.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/settings/ConfigClips.h"
 #include "graphics/settings/ConfigEffects.h"
@@ -21,6 +23,7 @@
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ScreenServices.h"
 
 namespace zt {
 
@@ -216,6 +219,12 @@ void ConfigScreen::changeTableOrientation() {
     if (Screen* active = activeScreen()) active->changeGameOrientation();
     ExtensionManager::getAnalytics().setFirebaseUserProperty(
         "orientation_game", Entry::isPortraitGameEnabled() ? "portrait" : "landscape");
+    // The solitaire table's own lobby is laid out again for the new orientation.
+    auto& services = ScreenServices::hooks();
+    if (gameType_ == "SOLITAIRE" && ScreenServices::ask(services.currentTableIsSolitaire, false) &&
+        ScreenServices::ask(services.solitaireLobbyShown, false))
+        if (auto table = std::dynamic_pointer_cast<Screen>(GameFactory::currentGame))
+            ScreenHooks::hooks().restartSolitaireMatch(*table);
 }
 
 void ConfigScreen::onClose() {
