@@ -2,6 +2,7 @@
 
 #include "buraco/BuracoRegistration.h"
 #include "domino/DominoRegistration.h"
+#include "scopa/ScopaRegistration.h"
 #include "sketch/SketchRegistration.h"
 #include "solitaire/SolitaireRegistration.h"
 #include "sueca/SuecaRegistration.h"
@@ -17,6 +18,7 @@ std::vector<GameRegistration> AppGames::all() {
         SuecaRegistration::make(),
         DominoRegistration::make(),
         SolitaireRegistration::make(),
+        ScopaRegistration::make(),
     };
 }
 

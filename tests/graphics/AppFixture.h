@@ -166,9 +166,12 @@ class AppTest : public ShellTest {
     /// The road of a user who has seen the room tutorial, from the app's start to a game's training
     /// table by taps: sign-in by the stored account, the game choice, the game's tile, its rooms,
     /// the training room, then the bots' level ("easy", "medium", "hard") and play. `table` is the
-    /// table once its game has begun.
+    /// table once its game has begun. `setUp`, when given, runs on the opened table before the level
+    /// is chosen (a game's own set-up dialog); an empty level chooses none (a match that starts by
+    /// itself, as a guided first match).
     template <class Table>
-    void tapIntoTrainingTable(const std::string& game, const std::string& level, Table*& table) {
+    void tapIntoTrainingTable(const std::string& game, const std::string& level, Table*& table,
+                              const std::function<void(Table&)>& setUp = {}) {
         table = nullptr;
         acceptLogin("ana", "segredo");
         storeAccount("ana", "segredo");
@@ -183,6 +186,18 @@ class AppTest : public ShellTest {
         ASSERT_TRUE(lobby && lobby->panelContent());
         auto tile = lobby->panelContent()->getChildByName(game);
         ASSERT_TRUE(tile) << game;
+        // A tile below the screen's edge is brought up by dragging the list, as a user scrolls.
+        const double bottom = host.stage().stageHeight() - 80.0;
+        for (int drag = 0; drag < 10 && pf::HeadlessHost::centerOf(*tile).y > bottom; ++drag) {
+            const double x = host.stage().stageWidth() / 2.0;
+            host.pointerDown(x, bottom);
+            for (int k = 1; k <= 10; ++k) {
+                host.pointerMove(x, bottom - 30.0 * k);
+                run(16);
+            }
+            host.pointerUp(x, bottom - 300);
+            run(1000);
+        }
         ASSERT_TRUE(host.tapObject(*tile));
         // The tile leads to the game's rooms, and the training room to the table.
         ASSERT_TRUE(runUntil([&] { return active() && active()->is(ScreenKind::RoomChoice); }, 3000));
@@ -196,17 +211,23 @@ class AppTest : public ShellTest {
         ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
         auto* opened = dynamic_cast<Table*>(active());
         ASSERT_TRUE(opened);
-        std::shared_ptr<pf::DisplayObject> dialog;
-        ASSERT_TRUE(runUntil(
-            [&] { return (dialog = opened->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
-            5000));
-        auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
-        ASSERT_TRUE(levels);
-        for (const std::string& button : {level, std::string("playButton")}) {
-            auto b = levels->getChildByName(button);
-            ASSERT_TRUE(b) << button;
-            ASSERT_TRUE(host.tapObject(*b)) << button;
-            run(100);
+        if (setUp) {
+            setUp(*opened);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        if (!level.empty()) {
+            std::shared_ptr<pf::DisplayObject> dialog;
+            ASSERT_TRUE(runUntil(
+                [&] { return (dialog = opened->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+                5000));
+            auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
+            ASSERT_TRUE(levels);
+            for (const std::string& button : {level, std::string("playButton")}) {
+                auto b = levels->getChildByName(button);
+                ASSERT_TRUE(b) << button;
+                ASSERT_TRUE(host.tapObject(*b)) << button;
+                run(100);
+            }
         }
         ASSERT_TRUE(runUntil([&] { return opened->hasGameBegan(); }, 10000));
         table = opened;

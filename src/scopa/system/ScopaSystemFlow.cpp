@@ -25,7 +25,7 @@ bool ScopaSystem::thrownIn(const SysCardList& table) {
 
 void ScopaSystem::onBeginConfirmation() {
     if (gameType == "SCOPA" && !scopaStart) return;
-    if (needShowTutorial(gameType, facts_)) {
+    if (needShowTutorial(gameType, facts_) && !facts_.tutorialSwitchedOff()) {
         // The tutorial game: Napolitan cards, easy bots and no level dialog.
         if (facts_.useTutorialDeck) facts_.useTutorialDeck();
         startGame(ScopaBot::EASY);

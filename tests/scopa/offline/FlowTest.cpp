@@ -40,6 +40,30 @@ TEST_F(ScopaFlow, SeatsThePlayersAndStartsTheHandInTheProtocolsOrder) {
     EXPECT_EQ(table->last("setCurrentPlayer").args.at(0).toText(), "SOUTH");
 }
 
+TEST_F(ScopaFlow, AFirstGameIsTheTutorialGameOnlyWhileTheTableRunsTheTutorial) {
+    marks.clear();  // the tutorial has not been seen
+    chosenLevel = 3;
+    bool off = true;
+    auto newGame = [&] {
+        engine = std::make_shared<ScopaSystem>(table);
+        auto f = facts();
+        f.tutorialOff = [&off] { return off; };
+        engine->setFacts(f);
+        engine->setTimers(timers);
+        engine->setGameType("SCOPA");
+        engine->setStartScopa();
+        engine->onBeginConfirmation();
+        return engine->botLevel;
+    };
+    // The table runs no tutorial (switched off): the user gets the level choice, and every game is a
+    // normal one, however often one starts.
+    EXPECT_EQ(newGame(), 3);
+    EXPECT_EQ(newGame(), 3);
+    // Switched on, the first game is the tutorial game: easy bots, no level choice.
+    off = false;
+    EXPECT_EQ(newGame(), 1);
+}
+
 struct DealsCase {
     const char* gameType;
     bool mano;

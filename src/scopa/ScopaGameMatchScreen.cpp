@@ -1,0 +1,114 @@
+#include "scopa/ScopaGameMatchScreen.h"
+
+#include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/TextField.h"
+#include "scopa/ScopaClips.h"
+
+namespace zt {
+
+ScopaGameMatchScreen::ScopaGameMatchScreen(bool isLandscape, bool) : landscape(isLandscape) {
+    matchScreen = ScopaClips::matchScreen();
+    matchScreen->gotoAndStop(landscape ? 1 : 2);
+    if (auto logo = matchScreen->getChildByName("logo")) logo->setVisible(false);
+    placeNicks(false);
+    translateTexts();
+}
+
+void ScopaGameMatchScreen::changeToMano() {
+    matchScreen->gotoAndStop(landscape ? 3 : 4);
+    placeNicks(true);
+}
+
+void ScopaGameMatchScreen::unchangeFromMano() {
+    matchScreen->gotoAndStop(landscape ? 1 : 2);
+    placeNicks(false);
+}
+
+void ScopaGameMatchScreen::placeNicks(bool mano) {
+    // Each side's nicks head its column: one seat a side in one against one, two in pairs.
+    auto t1 = matchScreen->getChildByName("t1Scopa");
+    auto t2 = matchScreen->getChildByName("t2Scopa");
+    if (!t1 || !t2) return;
+    const double top = t1->y() - 44;
+    const struct {
+        const char* name;
+        bool ours;
+        int line;
+    } seats[] = {{"southPlayer", true, 0},
+                 {"northPlayer", !mano, mano ? 0 : 1},
+                 {"westPlayer", false, 0},
+                 {"eastPlayer", false, 1}};
+    for (const auto& seat : seats) {
+        auto p = matchScreen->getChildByName(seat.name);
+        if (!p) continue;
+        const auto& column = seat.ours ? t1 : t2;
+        p->setX(column->x() + column->width() / 2);
+        p->setY(top + seat.line * 18);
+        p->setVisible(!mano || std::string(seat.name) == "southPlayer" ||
+                      std::string(seat.name) == "northPlayer");
+    }
+}
+
+void ScopaGameMatchScreen::translateTexts() {
+    set("totalText", GameScreen::getString("total"));
+    set("winText", GameScreen::getString("matchPoints"));
+    set("scopaText", "Scopas");
+    set("diamondsText", GameScreen::getString("moreDiamonds"));
+    set("settebelloText", "Sette Bello");
+    set("cardsText", GameScreen::getString("moreCards"));
+    set("primieraText", "Primiera");
+    set("rodadaText", GameScreen::getString("totalRound"));
+}
+
+void ScopaGameMatchScreen::setLogo(const pf::DisplayObjectPtr& logo) {
+    auto spot = matchScreen->getChildByName("logo");
+    if (!logo || !spot) return;
+    logo->setX(spot->x());
+    logo->setY(spot->y());
+    logo->setVisible(true);
+    matchScreen->addChild(logo);
+}
+
+void ScopaGameMatchScreen::updateScore(int total1, int total2, const pf::MapPtr& pointsTeam1,
+                                       const pf::MapPtr& pointsTeam2, bool team1, bool treino,
+                                       int maxPoints) {
+    translateTexts();
+    pf::MapPtr ours = pointsTeam1, theirs = pointsTeam2;
+    if (!treino && !team1) {
+        std::swap(ours, theirs);
+        std::swap(total1, total2);
+    }
+    auto value = [](const pf::MapPtr& m, const char* key) {
+        if (!m || !m->hasValue(key)) return std::string("0");
+        return std::to_string(m->get(key).toInt());
+    };
+    const std::string limit = maxPoints != 1 ? "/" + std::to_string(maxPoints) : "";
+    const std::pair<const char*, const char*> rows[] = {
+        {"Scopa", "SCOPAS"},     {"Diamonds", "DIAMONDS"}, {"Settebello", "SETTEBELLO"},
+        {"Cards", "MORE_CARDS"}, {"Primiera", "PRIMIERA"}, {"Rodada", "TOTAL"}};
+    for (const auto& [field, key] : rows) {
+        set(std::string("t1") + field, value(ours, key));
+        set(std::string("t2") + field, value(theirs, key));
+    }
+    set("t1Total", std::to_string(total1) + limit);
+    set("t2Total", std::to_string(total2) + limit);
+}
+
+void ScopaGameMatchScreen::setPlayerNick(const std::string& position, const std::string& nick) {
+    auto seat = std::dynamic_pointer_cast<pf::MovieClip>(
+        matchScreen->getChildByName(TableText::lowerKey(position) + "Player"));
+    if (!seat) return;
+    if (auto name = seat->getChild<pf::TextField>("playerName")) name->setText(nick);
+}
+
+std::string ScopaGameMatchScreen::text(const std::string& field) const {
+    auto t = matchScreen->getChild<pf::TextField>(field);
+    return t ? t->text() : std::string();
+}
+
+void ScopaGameMatchScreen::set(const std::string& field, const std::string& value) {
+    if (auto t = matchScreen->getChild<pf::TextField>(field)) t->setText(value);
+}
+
+}  // namespace zt

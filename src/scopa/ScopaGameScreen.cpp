@@ -1,0 +1,451 @@
+#include "scopa/ScopaGameScreen.h"
+
+#include <algorithm>
+
+#include "avatar/Avatar.h"
+#include "graphics/cards/Card.h"
+#include "graphics/cards/CosmeticChoices.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableSeats.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
+#include "scopa/ScopaClips.h"
+#include "scopa/ScopaGameMatchScreen.h"
+#include "scopa/system/ScopaSystem.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double TURN_STEP_S = 0.1;
+
+}  // namespace
+
+ScopaGameScreen::ScopaGameScreen(const std::string& gameType, const std::string& roomType,
+                                 const std::string& playerId, const pf::Value& extraArg, bool autoBot,
+                                 bool load)
+    : GameScreen(gameType, roomType, playerId, extraArg, autoBot), loadGame_(load) {
+    setName("ScopaGameScreen");
+    // Online Scopa is always one against one.
+    manoChoice = !isTreino() && gameType == "SCOPA";
+    variation = TableText::lowerKey(gameType);
+    directions = {"NORTH", "SOUTH", "WEST", "EAST"};
+    cardsType = CosmeticChoices::getCardType(gameType);
+    if (cardsType.empty()) cardsType = Card::NAPOLITAN;
+    for (const auto& seat : directions) handCards[seat] = {};
+}
+
+ScopaGameScreen::~ScopaGameScreen() {
+    if (engine) engine->setGui({});
+}
+
+const pf::MethodTable& ScopaGameScreen::scopaMethods() {
+    static const pf::MethodTable table = [] {
+        auto t = pf::MethodTable::of<ScopaGameScreen>();
+        t.extend(GameScreen::tableMethods());
+        addScopaMethods(t);
+        return t;
+    }();
+    return table;
+}
+
+void ScopaGameScreen::addScopaMethods(pf::MethodTable& t) {
+    // What the server (or the training engine) calls beyond the table's own calls (seats, turns,
+    // the start and the end, which reach this table's overrides through the base's entries and guards).
+    t.add("showNewPlayTimeScopa", &ScopaGameScreen::showNewPlayTimeScopa)
+        .add("createDeck", &ScopaGameScreen::createDeck)
+        .add("distributeCards", &ScopaGameScreen::distributeCards,
+             {pf::Value(false), pf::Value(3), pf::Value::null()})
+        .add("distributeToBoard", &ScopaGameScreen::distributeToBoard)
+        .add("capture", &ScopaGameScreen::capture, {pf::Value(false)})
+        .add("captureRemaining", &ScopaGameScreen::captureRemaining)
+        .add("refreshScopas", &ScopaGameScreen::refreshScopas)
+        .add("initMano", &ScopaGameScreen::initMano)
+        .add("propagateMatchChoice", &ScopaGameScreen::propagateMatchChoice)
+        .add("showModeSelected", &ScopaGameScreen::showModeSelected)
+        .add("endMatch", &ScopaGameScreen::endMatch)
+        // A seat named in lower case is the same seat: it is checked, and left, in upper case.
+        .addRaw<ScopaGameScreen>("hideHand", [](ScopaGameScreen& s, const pf::List& args) {
+            const std::string seat = TableText::upperKey(args.at(0).toText());
+            if (s.seats().acceptsSeat("hideHand", seat)) s.hideHand(seat);
+            return pf::Value();
+        });
+}
+
+pf::MovieClipPtr ScopaGameScreen::getGameScreen() {
+    return ScopaClips::scopaScreen(landscape());
+}
+
+bool ScopaGameScreen::landscape() const {
+    return !Entry::isPortraitGameEnabled(gameType) || Screen::isLandscape();
+}
+
+void ScopaGameScreen::buildTable() {
+    initScreen();
+    if (isTreino()) {
+        if (isScopone() || loadGame_) initAutobot(loadGame_);
+        // A restore that finds no engine to play on starts a new training match.
+        if (!isScopone() && !engine) createManoChoiceScreen();
+    } else if (gameType == "SCOPA") {
+        initMano();
+    }
+}
+
+// ---------------------------------------------------------------------- the table clip
+
+void ScopaGameScreen::initScreen() {
+    scopaAnimation = getObjAs<pf::MovieClip>("scopa_animation");
+    hideLoadingIcon();
+    if (landscape()) {
+        hide("community_card_compact");
+        hide("community_card_compact_lower");
+    }
+    if (scoreboard) {
+        scoreboard->init(gameType, this);
+        scoreboard->closeScoreboard();
+        scoreboard->setGameLogo(getGameLogo(), gameType);
+        scoreboard->setVisible(false);
+    }
+    matchScreen = std::make_shared<ScopaGameMatchScreen>(landscape(), isScopone());
+    for (const auto& seat : directions)
+        if (auto f = getObjAs<pf::MovieClip>("capture_" + TableText::lowerKey(seat) + "_frame"))
+            f->gotoAndStop(1);
+    if (auto f = getObjAs<pf::MovieClip>("capture_south_frame")) f->gotoAndStop(2);
+    if (auto strip = part("errorMessage")) {
+        errorMsg = strip;
+        strip->setVisible(false);
+    }
+    adjustVariation();
+    hideElements();
+    if (auto tips = getObjAs<pf::MovieClip>("tips")) tips->gotoAndStop(isNapolitanCard() ? 1 : 3);
+    startScores();
+    if (auto zone = part("community_cards_position"))
+        zone->addEventListener(
+            pf::MouseEvent::CLICK, [this](pf::Event& e) { onCommunityCardPanelClicked(&e); }, owner());
+    for (const auto& seat : directions) pileCards[seat] = {};
+    for (const auto& seat : directions)
+        if (auto a = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(seat)))
+            a->gotoAndStop("placeHolder");
+    hide("deck_scopone");
+    translateScores();
+    hide("sort_button");
+}
+
+void ScopaGameScreen::adjustVariation() {
+    if (!isScopone()) return;
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        for (const std::string& name :
+             {"capture_" + s, "capture_" + s + "_frame", "capture_" + s + "_quantity"})
+            if (auto o = part(name))
+                if (auto to = part(name.substr(0, name.size()) + "_scopone")) {
+                    o->setX(to->x());
+                    o->setY(to->y());
+                }
+        if (seat == "SOUTH" || seat == "NORTH")
+            for (const std::string& name : {"hand_" + s, "avatar_mini_" + s, "current_player_" + s})
+                if (auto o = part(name))
+                    if (auto to = part(name + "_scopone")) {
+                        o->setX(to->x());
+                        o->setY(to->y());
+                    }
+    }
+    xPlayerHandOffset = 65;
+    xHandOffset = 25;
+    yHandOffset = 25;
+}
+
+void ScopaGameScreen::hideElements() {
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        for (const std::string& name :
+             {"avatar_show_" + s, "avatar_hide_" + s + "2", "avatar_mini_" + s, "hand_" + s, "capture_" + s,
+              "capture_" + s + "_quantity", "current_player_" + s, "capture_" + s + "_frame",
+              "capture_" + s + "_scopone", "capture_" + s + "_frame_scopone",
+              "capture_" + s + "_quantity_scopone", "current_player_" + s + "_scopone",
+              "avatar_mini_" + s + "_scopone", "hand_" + s + "_scopone"})
+            hide(name);
+    }
+    for (const char* name : {"community_card_lower", "hand_to_capture", "tips", "scores", "community_card",
+                             "deck", "deck_quantity", "carpet", "left_placeholder", "right_placeholder",
+                             "line_0_placeholder", "line_1_placeholder", "line_2_placeholder"})
+        hide(name);
+    for (const char* name : {"cards_marker", "diamonds_marker", "settebello_marker"})
+        if (auto m = part(name)) {
+            m->setVisible(false);
+            m->setAlpha(0);
+        }
+    if (scopaAnimation) {
+        scopaAnimation->gotoAndStop(1);
+        scopaAnimation->setAlpha(0);
+    }
+}
+
+void ScopaGameScreen::hide(const std::string& name) {
+    if (auto o = part(name)) o->setVisible(false);
+}
+
+void ScopaGameScreen::setText(const std::string& name, const std::string& text,
+                              pf::DisplayObjectContainer* parent) {
+    if (auto t = getObjAs<pf::TextField>(name, parent)) t->setText(text);
+}
+
+void ScopaGameScreen::translateScores() {
+    auto shortLabel = [](std::string t) { return t.size() > 5 ? t.substr(0, 3) + "." : t; };
+    auto block = getObjAs<pf::MovieClip>("scores");
+    if (!block) return;
+    setText("us", shortLabel(getString(manoChoice ? "me" : "we")), block.get());
+    setText("them", shortLabel(getString(manoChoice ? "him" : "they")), block.get());
+}
+
+// ---------------------------------------------------------------------- seats
+
+void ScopaGameScreen::enterPlayer(const std::string& position, const std::string& nick,
+                                  const std::string& avatar) {
+    const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
+    const std::string& seat = shown[0];
+    const std::string& who = shown[1];
+    if (matchScreen) matchScreen->setPlayerNick(seat, who);
+    if (scoreboard) {
+        // One against one, the opponent shows as the second team.
+        std::string* name = seat == "SOUTH" ? &scoreboard->southPlayer
+                            : seat == "NORTH"
+                                ? (manoChoice ? &scoreboard->eastPlayer : &scoreboard->northPlayer)
+                            : seat == "EAST" ? &scoreboard->eastPlayer
+                            : seat == "WEST" ? &scoreboard->westPlayer
+                                             : nullptr;
+        if (name) *name = who;
+        scoreboard->updateTeamNames();
+    }
+    if (auto picture = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(seat)))
+        picture->gotoAndStop("inGame");
+    GameScreen::enterPlayer(seat, who, shown[2]);
+}
+
+void ScopaGameScreen::setUserVip(const std::string& position, bool isVip) {
+    GameScreen::setUserVip(position, isVip);
+    if (auto a = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(position)))
+        if (auto b = a->getChildByName(position == "WEST" ? "bottom_right" : "bottom_left"))
+            b->setVisible(isVip);
+}
+
+void ScopaGameScreen::hideHand(const std::string& position) {
+    // Seats are kept in upper case: a lower-case name would leave its player seated.
+    GameScreen::hideHand(TableText::upperKey(position));
+}
+
+void ScopaGameScreen::showAvatars() {
+    for (const auto& seat : directions)
+        if (!getNickByPosition(seat).empty())
+            if (auto a = part("avatar_hide_" + TableText::lowerKey(seat))) {
+                a->setVisible(true);
+                a->setAlpha(1);
+            }
+}
+
+void ScopaGameScreen::initMatchmakingTags(const std::vector<std::string>&) {
+    GameScreen::initMatchmakingTags({"geral", "cartas", "scopa"});
+}
+
+// ---------------------------------------------------------------------- turns
+
+void ScopaGameScreen::setCurrentPlayer(const std::string& position) {
+    if (position.empty()) return;
+    lastCurrentPlayerAlreadyReceived = position;
+    ++pendingTurns;
+    animTimeline->append(pf::Tween::delayedCall(TURN_STEP_S,
+                                                [this, position] {
+                                                    if (pendingTurns > 0) --pendingTurns;
+                                                    setCurrentPlayerTimeline(position);
+                                                },
+                                                {.owner = owner()}));
+}
+
+void ScopaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
+    if (auto before = getSeatAvatar(currentPlayerPosition))
+        if (auto glow = before->getChildByName("glow")) glow->setVisible(false);
+    createWeights();
+    GameScreen::setCurrentPlayer(position);
+    auto avatar = getSeatAvatar(position);
+    if (avatar)
+        if (auto glow = avatar->getChildByName("glow")) glow->setVisible(true);
+    if (position == myPlayerPos && turns().isPlayingWithBots() && avatar)
+        newCurrentPlayerAnim(avatar, -1, position, false);
+    const bool mine = position == myPlayerPos;
+    isMyTurnToPlay = mine;
+    clickedCard = nullptr;
+    draggingOptions.clear();
+    for (const auto& c : getHandList(myPlayerPos)) {
+        c->setSelected(false);
+        if (mine) {
+            enableCardToPlay(c);
+            checkBelotePts(c);
+        } else {
+            c->showBelotePts(!c->fliped(), c->getWeight(), false);
+        }
+        c->showCard(false);
+    }
+    if (communityCards.size() == 4) firstDistribution = false;
+}
+
+void ScopaGameScreen::showNewPlayTimeScopa(int playTime, const std::string& pos) {
+    auto avatar = getSeatAvatar(pos);
+    if (!avatar) return;
+    if (pos == myPlayerPos)
+        newCurrentPlayerAnim(avatar, playTime, pos);
+    else
+        showNewPlayTime(playTime, pos, avatar);
+}
+
+void ScopaGameScreen::beginConfirmation() {
+    if (roomType == "GALERA" || roomType == "TREINO" || roomType == "FACEBOOK") {
+        closeGameModeSelect();
+        if (landscape()) adjustLandscape();
+        if (!(gameType == "SCOPA" && isTreino())) createGameDurationScreen();
+        return;
+    }
+    GameScreen::beginConfirmation();
+}
+
+// ---------------------------------------------------------------------- looks
+
+bool ScopaGameScreen::isNapolitanCard() const {
+    std::string style = cardsType;
+    if (!style.empty() && std::string("abAB").find(style.back()) != std::string::npos) style.pop_back();
+    return TableText::upperKey(style) == Card::NAPOLITAN;
+}
+
+void ScopaGameScreen::changeCardType(const std::string& cardType) {
+    cardsType = cardType;
+    auto restyle = [this](const CardPtr& c) {
+        if (!c) return;
+        c->changeCardType(cardsType);
+    };
+    for (auto& [seat, hand] : handCards)
+        for (const auto& c : hand) restyle(c);
+    for (auto& [seat, pile] : pileCards)
+        for (const auto& c : pile) restyle(c);
+    for (const auto& c : communityCards) restyle(c);
+    for (const auto& c : deckList) restyle(c);
+    if (auto tips = getObjAs<pf::MovieClip>("tips")) tips->gotoAndStop(isNapolitanCard() ? 1 : 3);
+}
+
+int ScopaGameScreen::carpetFrame() const {
+    const std::string level = looks().tableTypeRankeada;
+    const std::string colour = CosmeticChoices::getTableColor(gameType, level);
+    if (level == "RANKEADAPRO_3" || level == "RANKEADAPRO_4" || colour == "blue") return 2;
+    if (level == "RANKEADAPRO_5" || level == "RANKEADAPRO_6" || colour == "red") return 3;
+    if (level == "RANKEADAPRO_7" || colour == "black") return 4;
+    return 1;
+}
+
+void ScopaGameScreen::setLogoVexaCarpet() {
+    auto carpet = getObjAs<pf::MovieClip>("carpet");
+    if (!carpet) return;
+    if (auto logo = getObjAs<pf::MovieClip>("logo", carpet.get()))
+        logo->gotoAndStop(ResourceBundle::getLocaleFrame());
+}
+
+void ScopaGameScreen::languageChanged() {
+    GameScreen::languageChanged();
+    setLogoVexaCarpet();
+    translateScores();
+    if (matchScreen) matchScreen->translateTexts();
+    if (gameManoChoice) {
+        setText("title", TableText::upperKey(getString("gameMode")), gameManoChoice.get());
+        if (auto start = getObjAs<pf::MovieClip>("gameStart", gameManoChoice.get()))
+            setText("buttonText", TableText::upperKey(getString("initMatch")), start.get());
+        if (auto options = getObjAs<pf::MovieClip>("options", gameManoChoice.get()))
+            setText("button1Txt", "1 " + TableText::lowerKey(getString("match")), options.get());
+    }
+}
+
+// ---------------------------------------------------------------------- the training engine
+
+void ScopaGameScreen::initAutobot(bool loadGame) {
+    if (loadGame) {
+        TableEngineLink::restore<ScopaSystem>(*this, [this](const std::shared_ptr<ScopaSystem>& saved) {
+            engine = saved;
+            attachEngine();
+            engine->setGameType(gameType);
+        });
+        enableTutorial = false;
+        return;
+    }
+    if (engine) engine->setGui({});
+    TableEngineLink::create<ScopaSystem>(
+        *this, [](std::weak_ptr<SystemTable> link) { return std::make_shared<ScopaSystem>(std::move(link)); },
+        [this](const std::shared_ptr<ScopaSystem>& made) {
+            engine = made;
+            if (manoChoice) engine->mano = true;
+            attachEngine();
+            engine->setGameType(gameType);
+        });
+    engine->setStartScopa();
+    engine->onBeginConfirmation();
+    enableTutorial = tutorialDue();
+}
+
+bool ScopaGameScreen::tutorialDue() const {
+    return gameType == "SCOPA" && isTreino() &&
+           ScopaSystem::needShowTutorial(gameType, ScopaFacts::fromApp()) &&
+           RemoteConfigFirebase::getString("SHOW_SCOPA_TUTORIAL", "true") == "true";
+}
+
+void ScopaGameScreen::attachEngine() {
+    engine->setTimers(TableEngineLink::timersOf(*this));
+    ScopaFacts facts = ScopaFacts::fromApp();
+    const std::string game = gameType;
+    std::weak_ptr<ScopaGameScreen> self = std::static_pointer_cast<ScopaGameScreen>(shared_from_this());
+    facts.drawBots = [game] {
+        auto map = TableSeats::getMapByPositionOfOfflineBotsIndex(game);
+        return std::vector<int>{map->get("WEST").toInt(), map->get("NORTH").toInt(),
+                                map->get("EAST").toInt()};
+    };
+    facts.chooseLevel = [self](std::function<void(int)> done) {
+        auto table = self.lock();
+        if (!table) return;
+        auto dialog = std::make_shared<BotDificultyDialog>();
+        dialog->setName("BotDificultyDialog");
+        pf::OwnerRef alive = table->owner();
+        dialog->init([alive, done](int level) {
+            if (alive.alive()) done(level);
+        });
+        table->bots().botDificultyDialog = dialog;
+        table->guiLayer->addChild(dialog);
+    };
+    facts.restoreMatchClock = [self](double elapsedMs) {
+        if (auto table = self.lock())
+            if (table->scoreboard)
+                table->scoreboard->start = pf::EventLoop::current().now() - static_cast<int64_t>(elapsedMs);
+    };
+    facts.skipLevelChoice = [] { BotDificultyDialog::ignoreSelection(); };
+    facts.useTutorialDeck = [] { CosmeticChoices::setCardType("SCOPA", std::string(Card::NAPOLITAN) + "a"); };
+    facts.tutorialOff = [self] {
+        auto table = self.lock();
+        return !table || !table->tutorialDue();
+    };
+    engine->setFacts(std::move(facts));
+}
+
+Logger& ScopaGameScreen::log() {
+    static Logger& l = Logger::getLogger("ScopaGameScreen");
+    return l;
+}
+
+// ---------------------------------------------------------------------- teardown
+
+void ScopaGameScreen::deInit() {
+    if (durationTimer) durationTimer->stop();
+    if (captureTimer) captureTimer->stop();
+    GameScreen::deInit();
+}
+
+}  // namespace zt

@@ -1,0 +1,525 @@
+// The Scopa table against a scripted server: the length dialog and what its buttons send, a deal, the
+// user's captures by taps on a choice panel and by a drag onto the table, the capture shown into the
+// pile and counted, every capture option on a panel of its own, and calls the table refuses.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "../../graphics/table/TableFixture.h"
+#include "graphics/cards/Card.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/TextField.h"
+#include "platform/value/Convert.h"
+#include "savegame/SaveGame.h"
+#include "scopa/ScopaClips.h"
+#include "scopa/ScopaGameMatchScreen.h"
+#include "scopa/ScopaGameScreen.h"
+#include "scopa/system/ScopaSystem.h"
+#include "support/TrainingSetup.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+using Codes = std::vector<std::string>;
+
+class ScopaTableTest : public zt::test::TableTest {
+  protected:
+    ScopaTableTest() {
+        ScopaClips::registerAll();
+        ResourceBundle::offlineGames = "scopa,scopone";
+        SaveGame::deleteAllSavesFromGametype("SCOPA");
+        // The guided first match has been seen: training tables start from their set-up.
+        Register::getInstance().setValue("tutorialSCOPA", true);
+    }
+    ~ScopaTableTest() override {
+        GameFactory::currentGame.reset();
+        LobbySelection::selectedGameType.reset();
+        if (table && table->parentScreen()) table->close(false);
+    }
+    std::shared_ptr<ScopaGameScreen> open(const std::string& gameType, const std::string& roomType,
+                                          bool load = false) {
+        table = GameScreen::make<ScopaGameScreen>(gameType, roomType, "p1", pf::Value::null(),
+                                                  roomType == "TREINO", load);
+        // The table on screen, as the factory records it (the level dialog asks it for its game).
+        GameFactory::currentGame = table;
+        root->addScreen(table);
+        return table;
+    }
+    /// A one-against-one deal: SOUTH's and NORTH's three cards and the four table cards, SOUTH to play.
+    std::vector<zt::test::SessionStep> deal(const Codes& south, const Codes& north, const Codes& board) {
+        auto hands = pf::Map::make({{"SOUTH", pf::toValue(south)}, {"NORTH", pf::toValue(north)}});
+        auto piles = pf::Map::make({{"SOUTH", pf::toValue(Codes{})}, {"NORTH", pf::toValue(Codes{})}});
+        std::vector<zt::test::SessionStep> s = {
+            send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"NORTH", "bia", "av02"}),
+            send("beginDistribution"), send("createDeck", {40}),
+            send("distributeCards", {pf::Value(hands), "SOUTH", "p13a10", "SOUTH", pf::toValue(board),
+                                     pf::Value(piles), false, 3})};
+        for (const auto& code : board) s.push_back(send("distributeToBoard", {code, pf::toValue(board)}));
+        s.push_back(send("setCurrentPlayer", {"SOUTH"}));
+        s.push_back(wait(6000));
+        s.push_back(expect("onReadyToPlay"));
+        s.push_back(wait(3000));
+        return s;
+    }
+    /// The usual deal: the seven of coins in the user's hand over 3, 4, 2 and 5.
+    std::vector<zt::test::SessionStep> standardDeal() {
+        return deal({"o07a07", "c03a03", "e11a08"}, {"p01a01", "c05a05", "e06a06"},
+                    {"e03a03", "p04a04", "c02a02", "o05a05"});
+    }
+    /// Taps a level of the training level dialog, then play.
+    void chooseLevel(ScopaGameScreen& t, const std::string& level) {
+        auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            t.guiLayer->getChildByName("BotDificultyDialog"));
+        ASSERT_TRUE(levels);
+        for (const std::string& button : {level, std::string("playButton")}) {
+            auto b = levels->getChildByName(button);
+            ASSERT_TRUE(b) << button;
+            ASSERT_TRUE(host.tapObject(*b)) << button;
+            ml.advance(100);
+        }
+    }
+    CardPtr south(const std::string& code) {
+        return ScopaGameScreen::findCard(code, table->getHandList("SOUTH"));
+    }
+    std::string scoreText(const std::string& field) {
+        auto block = table->getObjAs<pf::MovieClip>("scores");
+        auto t = block ? block->getChild<pf::TextField>(field) : nullptr;
+        return t ? t->text() : "";
+    }
+    /// The codes each choice panel shows, in panel order.
+    std::vector<std::set<std::string>> panelCodes() const {
+        std::vector<std::set<std::string>> out;
+        for (const auto& p : table->panels) {
+            std::set<std::string> codes;
+            for (const auto& c : p.optionCards) codes.insert(c->value());
+            out.push_back(codes);
+        }
+        return out;
+    }
+    std::shared_ptr<ScopaGameScreen> table;
+};
+
+TEST_F(ScopaTableTest, AnOnlineHandIsDealtAndTheUserCapturesByAPanelAndByADrop) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    EXPECT_TRUE(t->isMano());
+    EXPECT_EQ(t->directions, (std::vector<std::string>{"NORTH", "SOUTH"}));
+    auto s = session(*t, 7);
+    // Nobody taps the length dialog: after its ten seconds the table sends a single hand.
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    EXPECT_EQ(t->getHandList("SOUTH").size(), 3u);
+    EXPECT_EQ(t->communityCards.size(), 4u);
+    EXPECT_TRUE(t->isMyTurnToPlay);
+    EXPECT_EQ(t->deckNumber, 30);  // 40, less six in the hands and four on the table
+    std::vector<zt::test::SessionStep> play = {
+        act("the user taps the seven of coins: two panels, 2+5 before 3+4",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("o07a07")));
+                ml.advance(500);
+                ASSERT_EQ(panelCodes(),
+                          (std::vector<std::set<std::string>>{{"c02a02", "o05a05"}, {"e03a03", "p04a04"}}));
+                ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
+            }),
+        expect("onCaptureOption", "the seven and the panel's cards",
+               [](const pf::List& a) {
+                   return a.at(0).text() == "o07a07" && a.at(1).isList() && a.at(1).list()->size() == 2 &&
+                          a.at(1).list()->at(0).text() == "c02a02" &&
+                          a.at(1).list()->at(1).text() == "o05a05";
+               }),
+        send("capture", {"SOUTH", "o07a07", pf::toValue(Codes{"c02a02", "o05a05"}), false}),
+        send("setCurrentPlayer", {"NORTH"}),
+        wait(4000),
+        check("the three cards lie on the user's pile and are counted",
+              [&] {
+                  return t->pileCards["SOUTH"].size() == 3 && t->communityCards.size() == 2 &&
+                         scoreText("our_cards") == "3" && scoreText("our_diamonds") == "2" &&
+                         scoreText("our_settebello") == "1" && scoreText("our_primiera") == "33";
+              }),
+        send("distributeToBoard", {"p01a01", pf::toValue(Codes{"e03a03", "p04a04", "p01a01"})}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(3000),
+        act("the user drags the three of cups onto the table",
+            [&] {
+                auto card = south("c03a03");
+                ASSERT_TRUE(card);
+                const auto from = pf::HeadlessHost::centerOf(*card);
+                const auto to = pf::HeadlessHost::centerOf(*t->getObj("community_cards_position"));
+                host.pointerDown(from.x, from.y);
+                for (int k = 1; k <= 10; ++k) {
+                    host.pointerMove(from.x + (to.x - from.x) * k / 10, from.y + (to.y - from.y) * k / 10);
+                    ml.advance(16);
+                }
+                host.pointerUp(to.x, to.y);
+            }),
+        expect("onCaptureOption", "the three and the table's three",
+               [](const pf::List& a) {
+                   return a.at(0).text() == "c03a03" && a.at(1).list()->size() == 1 &&
+                          a.at(1).list()->at(0).text() == "e03a03";
+               }),
+    };
+    ASSERT_TRUE(s.run(play));
+    EXPECT_EQ(t->getHandList("NORTH").size(), 2u);
+    // A tap on the live score opens the score guide; a tap on the guide closes it.
+    ASSERT_TRUE(host.tapObject(*t->getObj("scores")));
+    ASSERT_TRUE(t->scoreGuide && t->scoreGuide->stage());
+    ASSERT_TRUE(host.tapObject(*t->scoreGuide->getChildByName("okBtn")));
+    EXPECT_FALSE(t->scoreGuide);
+}
+
+TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMatch) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("showModeSelected", {1})}));
+    ASSERT_TRUE(s.run(deal({"o07a07"}, {"c05a05"}, {"e03a03", "p04a04", "c02a02", "o01a01"})));
+    auto side = [](int scopas, int cards, int diamonds, int sette, int prim) {
+        return pf::Value(pf::Map::make({{"SCOPAS", scopas},
+                                        {"MORE_CARDS", cards},
+                                        {"DIAMONDS", diamonds},
+                                        {"SETTEBELLO", sette},
+                                        {"PRIMIERA", prim},
+                                        {"TOTAL", scopas + cards + diamonds + sette + prim}}));
+    };
+    // The user sits in "team1": the panel's first column is the user's.
+    auto count = pf::Map::make({{"T1", side(0, 1, 1, 1, 1)},
+                                {"T2", side(0, 0, 0, 0, 0)},
+                                {"gamePoints1", pf::Map::make({{"GAME_POINTS", 4}})},
+                                {"gamePoints2", pf::Map::make({{"GAME_POINTS", 0}})},
+                                {"team1", "ana"}});
+    std::vector<zt::test::SessionStep> hand = {
+        act("the user taps the seven and its one panel",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("o07a07")));
+                ml.advance(300);
+                ASSERT_EQ(t->panels.size(), 1u);
+                ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
+            }),
+        expect("onCaptureOption")
+            .thenSend("capture", {"SOUTH", "o07a07", pf::toValue(Codes{"e03a03", "p04a04"}), false})
+            .thenSend("setCurrentPlayer", {"NORTH"})
+            .thenSend("distributeToBoard", {"c05a05", pf::toValue(Codes{"c02a02", "o01a01", "c05a05"})})
+            .thenSend("setCurrentPlayer", {"SOUTH"})
+            .thenSend("captureRemaining", {"SOUTH", pf::toValue(Codes{"c02a02", "o01a01", "c05a05"})})
+            .thenSend("endMatch", {pf::Value(count)}),
+        wait(5000),
+        check("the last cards lie on the user's pile",
+              [&] { return t->pileCards["SOUTH"].size() == 6 && t->communityCards.empty(); }),
+        wait(4000),
+        check("the panel shows the hand, the user's side first",
+              [&] {
+                  return t->matchScreen->matchScreen->parent() && t->matchScreen->text("t1Rodada") == "4" &&
+                         t->matchScreen->text("t2Rodada") == "0" && t->matchScreen->text("t1Total") == "4";
+              }),
+        wait(8000),
+        expect("onEndMatch").thenSend("iWon").thenSend("endGame", {pf::Value(count)}),
+        wait(1000),
+        // (The end-of-match screen itself comes through the app's seam, which this table has not got.)
+        check("the match is over: the panel is gone, the game no longer begun",
+              [&] { return !t->hasGameBegan() && !t->matchScreen->matchScreen->parent(); }),
+    };
+    ASSERT_TRUE(s.run(hand));
+}
+
+TEST_F(ScopaTableTest, ACardWithSeveralCapturesWaitsAtTheCaptureSpotWithHintsUntilAPanelIsTapped) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    std::vector<zt::test::SessionStep> play = {
+        act("the user taps the seven, then the table",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("o07a07")));
+                ml.advance(300);
+                ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position")));
+                ml.advance(1000);
+            }),
+        check("the seven waits at the capture spot over its two panels",
+              [&] {
+                  auto spot = t->getObj("hand_to_capture");
+                  return t->capturingCard && t->capturingCard->value() == "o07a07" &&
+                         t->capturingCard->x() == spot->x() && t->panels.size() == 2 && t->hintArrows.empty();
+              }),
+        act("six seconds go by", [&] { ml.advance(6500); }),
+        check("an arrow over each panel", [&] { return t->showHint && t->hintArrows.size() == 2; }),
+        act("the user taps the table again: no card is selected any more",
+            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position"))); }),
+        expectNo("onCaptureOption", 200),
+        act("the user taps the second panel", [&] { ASSERT_TRUE(host.tapObject(*t->panels.at(1).clip)); }),
+        expect("onCaptureOption", "the seven with 3+4",
+               [](const pf::List& a) {
+                   return a.at(0).text() == "o07a07" && a.at(1).list()->size() == 2 &&
+                          a.at(1).list()->at(0).text() == "e03a03";
+               }),
+        check("the hints and panels are gone", [&] { return t->hintArrows.empty() && t->panels.empty(); }),
+    };
+    ASSERT_TRUE(s.run(play));
+}
+
+TEST_F(ScopaTableTest, EveryCaptureOptionOfTheFewestCardsGetsItsOwnPanel) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    // Two aces, two sixes, a two and a five on the table.
+    const Codes board = {"o01a01", "c01a01", "e06a06", "p06a06", "c02a02", "e05a05"};
+    auto hands = pf::Map::make({{"SOUTH", pf::toValue(Codes{"o07a07", "c11a08", "p12a09"})},
+                                {"NORTH", pf::toValue(Codes{"p01a01", "c05a05", "e07a07"})}});
+    auto piles = pf::Map::make({{"SOUTH", pf::toValue(Codes{})}, {"NORTH", pf::toValue(Codes{})}});
+    ASSERT_TRUE(
+        s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"NORTH", "bia", "av02"}),
+               send("beginDistribution"), send("createDeck", {32}),
+               send("distributeCards", {pf::Value(hands), pf::Value::null(), "p13a10", "SOUTH",
+                                        pf::toValue(board), pf::Value(piles), true, 3}),
+               wait(4000)}));
+    ASSERT_EQ(t->communityCards.size(), 6u);
+    struct Case {
+        std::string hand;
+        size_t panels;
+        size_t cardsEach;
+    };
+    const Case cases[] = {
+        {"o07a07", 5, 2},  // 1+6 four ways and 2+5: more than four panels
+        {"c11a08", 2, 2},  // 2+6 twice
+        {"p12a09", 4, 3},  // 1+2+6 four ways; no pair makes nine
+    };
+    for (const auto& c : cases) {
+        auto card = south(c.hand);
+        ASSERT_TRUE(card) << c.hand;
+        ASSERT_TRUE(host.tapObject(*card)) << c.hand;
+        ml.advance(500);
+        ASSERT_EQ(t->panels.size(), c.panels) << c.hand;
+        std::set<std::set<std::string>> distinct;
+        for (const auto& codes : panelCodes()) {
+            EXPECT_EQ(codes.size(), c.cardsEach) << c.hand;
+            distinct.insert(codes);
+        }
+        EXPECT_EQ(distinct.size(), c.panels) << c.hand << ": each option once";
+        // Every panel is on the screen, and none covers another.
+        for (size_t i = 0; i < t->panels.size(); ++i) {
+            const auto bi = t->panels[i].clip->getBounds(t->gameScreen.get());
+            EXPECT_GE(bi.x, 0) << c.hand;
+            EXPECT_LE(bi.x + bi.width, 1137) << c.hand;
+            for (size_t j = i + 1; j < t->panels.size(); ++j)
+                EXPECT_FALSE(bi.intersects(t->panels[j].clip->getBounds(t->gameScreen.get()))) << c.hand;
+        }
+    }
+}
+
+TEST_F(ScopaTableTest, TheLengthButtonsSendTheLengthsTheyShow) {
+    connect();
+    struct Case {
+        std::string game;
+        std::string button;
+        int sent;
+    };
+    const Case cases[] = {{"SCOPA", "button11", 1},
+                          {"SCOPA", "button16", 11},
+                          {"SCOPA", "button21", 16},
+                          {"SCOPONE", "button11", 11},
+                          {"SCOPONE", "button21", 21}};
+    for (const auto& c : cases) {
+        auto t = open(c.game, "GALERA");
+        auto s = session(*t, 7);
+        ASSERT_TRUE(s.run({send("beginConfirmation"), wait(1000),
+                           act("the user taps " + c.button,
+                               [&] {
+                                   ASSERT_TRUE(t->gameDurationSelect);
+                                   auto b = t->getObj(c.button, t->gameDurationSelect.get());
+                                   ASSERT_TRUE(b);
+                                   ASSERT_TRUE(host.tapObject(*b));
+                               }),
+                           expect("onMatchesChoice", {c.sent})}))
+            << c.game << " " << c.button;
+        EXPECT_EQ(t->pointsLimit, c.sent);
+        t->close(false);
+    }
+}
+
+TEST_F(ScopaTableTest, TheServerReachesOnlyTheProtocolAndBadCallsChangeNothing) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    for (const char* inner : {"clearCards", "gameStart", "createCard", "cleanChoices", "toggleSortMode",
+                              "hideScreen", "initAutobot", "createManoChoiceScreen"})
+        EXPECT_FALSE(t->methodTable().has(inner)) << inner;
+    ASSERT_TRUE(s.run({
+        // A capture of a card that does not lie on the table, a hand card another seat holds, a seat
+        // that does not play, and a card laid twice.
+        send("capture", {"SOUTH", "o07a07", pf::toValue(Codes{"o01a01"}), false}),
+        send("capture", {"SOUTH", "p01a01", pf::toValue(Codes{"e03a03"}), false}),
+        send("capture", {"WEST", "o07a07", pf::toValue(Codes{"e03a03", "p04a04"}), false}),
+        send("distributeToBoard", {"e03a03", pf::toValue(Codes{"e03a03", "p04a04", "c02a02", "o05a05"})}),
+        send("clearCards"),
+        wait(3000),
+        check("nothing moved",
+              [&] {
+                  return t->getHandList("SOUTH").size() == 3 && t->getHandList("NORTH").size() == 3 &&
+                         t->communityCards.size() == 4 && t->pileCards["SOUTH"].empty();
+              }),
+        // A seat named in lower case still leaves.
+        send("hideHand", {"north"}),
+        check("north has left", [&] { return !t->getPlayersByPosition()->hasValue("NORTH"); }),
+    }));
+}
+
+TEST_F(ScopaTableTest, ARefreshRebuildsHandsTableAndPilesOnceWithTheSweepsAcross) {
+    connect();
+    auto t = open("SCOPONE", "GALERA");
+    auto s = session(*t, 7);
+    auto map = [](const std::vector<std::pair<std::string, Codes>>& seats) {
+        auto m = pf::Map::make();
+        for (const auto& [seat, codes] : seats) m->put(seat, pf::toValue(codes));
+        return pf::Value(m);
+    };
+    const Codes board = {"o13a10", "c13a10", "e11a08", "p11a08", "c06a06", "o06a06", "e07a07"};
+    ASSERT_TRUE(s.run({
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"EAST", "bia", "av02"}),
+        send("enterPlayer", {"NORTH", "caio", "av03"}),
+        send("enterPlayer", {"WEST", "duda", "av04"}),
+        send("beginDistribution"),
+        send("createDeck", {0}),
+        send("distributeCards", {map({{"SOUTH", {"o01a01", "o02a02", "o03a03", "c04a04", "c05a05", "e06a06"}},
+                                      {"EAST", {"c01a01", "c02a02", "c03a03", "o04a04", "o05a05", "p06a06"}},
+                                      {"NORTH", {"e01a01", "e02a02", "e03a03", "p04a04", "p05a05"}},
+                                      {"WEST", {"p01a01", "p02a02", "p03a03", "e04a04", "e05a05"}}}),
+                                 pf::Value::null(), pf::Value::null(), "SOUTH", pf::toValue(board),
+                                 map({{"SOUTH", {"o07a07", "c07a07", "o11a08"}},
+                                      {"NORTH", {"c11a08", "e12a09"}},
+                                      {"EAST", {"p07a07", "o12a09", "c12a09", "p12a09"}},
+                                      {"WEST", {"e13a10", "p13a10"}}}),
+                                 true, 9, map({{"SOUTH", {"o07a07"}}})}),
+        send("refreshScopas", {1, 0}),
+        wait(12000),
+    }));
+    const std::pair<const char*, size_t> hands[] = {{"SOUTH", 6}, {"EAST", 6}, {"NORTH", 5}, {"WEST", 5}};
+    for (const auto& [seat, n] : hands) EXPECT_EQ(t->getHandList(seat).size(), n) << seat;
+    const std::pair<const char*, size_t> piles[] = {{"SOUTH", 3}, {"NORTH", 2}, {"EAST", 4}, {"WEST", 2}};
+    std::set<std::string> all;
+    for (const auto& [seat, n] : piles) {
+        ASSERT_EQ(t->pileCards[seat].size(), n) << seat;
+        for (const auto& c : t->pileCards[seat]) {
+            EXPECT_TRUE(c->visible() && c->stage()) << seat << " " << c->value();
+            all.insert(c->value());
+        }
+    }
+    for (const auto& seat : t->directions)
+        for (const auto& c : t->getHandList(seat)) all.insert(c->value());
+    for (const auto& c : t->communityCards) all.insert(c->value());
+    EXPECT_EQ(all.size(), 40u) << "every card once";
+    EXPECT_EQ(t->communityCards.size(), board.size());
+    // The sweep card lies face up across the pile; the others face down.
+    for (const auto& c : t->pileCards["SOUTH"]) EXPECT_EQ(c->fliped(), c->value() != "o07a07") << c->value();
+    EXPECT_EQ(scoreText("our_scopa"), "+1");
+    EXPECT_EQ(scoreText("our_primiera"), "52");
+    EXPECT_EQ(t->currentPlayerPosition, "SOUTH");
+    EXPECT_TRUE(t->isMyTurnToPlay);
+}
+
+TEST_F(ScopaTableTest, ATrainingMatchLeftMidHandComesBackWhereItWas) {
+    connect();  // the harder levels ask for a connection
+    zt::test::showTrainingSetup("scopa");
+    auto t = open("SCOPA", "TREINO");
+    ml.advance(1000);
+    ASSERT_TRUE(t->gameManoChoice);
+    ASSERT_TRUE(host.tapObject(*t->getObj("gameStart", t->gameManoChoice.get())));
+    ml.advance(1000);
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(*t, "hard"));
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(100);
+        return t->isMyTurnToPlay && t->animTimeline->empty();
+    }));
+    auto engine = t->engine;
+    ASSERT_TRUE(engine);
+    const int level = engine->botLevel;
+    EXPECT_EQ(level, 3) << "the level tapped";
+    const auto cards = engine->allCards();
+    Codes hand;
+    for (const auto& c : t->getHandList("SOUTH")) hand.push_back(c->value());
+    // The user leaves the table: the match is saved as it stands.
+    t->close(false);
+    ml.advance(500);
+    auto back = open("SCOPA", "TREINO", true);
+    ASSERT_TRUE(back->engine);
+    EXPECT_NE(back->engine, engine);
+    EXPECT_EQ(back->engine->botLevel, level);
+    ASSERT_TRUE(back->engine->bot);
+    EXPECT_EQ(back->engine->bot->botDifficulty, level) << "the restored bot keeps its level";
+    EXPECT_EQ(back->engine->allCards(), cards);
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(100);
+        return back->isMyTurnToPlay && back->animTimeline->empty();
+    }));
+    Codes shown;
+    for (const auto& c : back->getHandList("SOUTH")) shown.push_back(c->value());
+    EXPECT_EQ(shown, hand);
+    EXPECT_EQ(back->communityCards.size(), engine->communityCardsList->getLenght());
+    EXPECT_FALSE(back->gameManoChoice) << "a restored match opens no set-up";
+}
+
+TEST_F(ScopaTableTest, ATrainingScoponeTableAsksTheLevelThenTheLengthAndDealsNineCardsASeat) {
+    connect();
+    zt::test::showTrainingSetup("scopone");
+    LobbySelection::selectedGameType = "scopone";  // the game the lobby's tile chose
+    auto t = open("SCOPONE", "TREINO");
+    ASSERT_TRUE(t->engine) << "Scopone's engine is made with the table";
+    ml.advance(1000);
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(*t, "medium"));
+    // In training the length dialog waits for a tap: no countdown.
+    ml.advance(12000);
+    ASSERT_TRUE(t->gameDurationSelect);
+    ASSERT_TRUE(host.tapObject(*t->getObj("button16", t->gameDurationSelect.get())));
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(100);
+        return t->isMyTurnToPlay && t->animTimeline->empty();
+    }));
+    EXPECT_EQ(t->engine->botLevel, 2);
+    EXPECT_EQ(t->engine->limitMatchPoints, 16);
+    for (const char* seat : {"SOUTH", "EAST", "NORTH", "WEST"})
+        EXPECT_EQ(t->getHandList(seat).size(), 9u) << seat;
+    EXPECT_EQ(t->communityCards.size(), 4u);
+    EXPECT_FALSE(t->getObj("deck_quantity")->visible()) << "Scopone's deck counter never shows";
+    EXPECT_TRUE(t->getObj("sort_button")->visible());
+    // The sort button orders the hand by suit, then by number.
+    ASSERT_TRUE(host.tapObject(*t->getObj("sort_button")));
+    Codes sorted;
+    for (const auto& c : t->getHandList("SOUTH")) sorted.push_back(c->value().substr(0, 3));
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+}
+
+TEST_F(ScopaTableTest, TheTutorialsExitClosesItForGoodWhileTheGuidedMatchGoesOn) {
+    Register::getInstance().setValue("tutorialSCOPA", false);
+    auto t = open("SCOPA", "TREINO");
+    // The guided first match starts at once: one against one, one hand, easy bots.
+    ASSERT_TRUE(t->engine);
+    EXPECT_FALSE(t->guiLayer->getChildByName("ConfigsDialog")) << "no set-up shows";
+    EXPECT_EQ(t->engine->botLevel, 1);
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(100);
+        return t->tutorial != nullptr;
+    }));
+    auto exit = t->getObj("exit", t->tutorial.get());
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(host.tapObject(*exit));
+    EXPECT_FALSE(t->tutorial);
+    EXPECT_FALSE(t->enableTutorial);
+    EXPECT_TRUE(Register::getInstance().getBoolean("tutorialSCOPA"));
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(100);
+        return t->isMyTurnToPlay && t->animTimeline->empty();
+    }));
+}
+
+TEST_F(ScopaTableTest, ATrainingRestoreWithoutASavedGameStartsANewMatch) {
+    auto t = open("SCOPA", "TREINO", true);
+    ml.advance(1000);
+    EXPECT_FALSE(t->engine);
+    EXPECT_TRUE(t->guiLayer->getChildByName("ConfigsDialog"));
+}
+
+}  // namespace
