@@ -183,6 +183,17 @@ class AppTest : public ShellTest {
         ASSERT_TRUE(lobby && lobby->panelContent());
         auto tile = lobby->panelContent()->getChildByName(game);
         ASSERT_TRUE(tile) << game;
+        // A tile further down the list is brought up by dragging the list, as a user does.
+        const double lowest = host.stage().stageHeight() - 80;
+        for (int drag = 0; drag < 8 && pf::HeadlessHost::centerOf(*tile).y > lowest; ++drag) {
+            host.pointerDown(host.stage().stageWidth() / 2.0, lowest);
+            for (double y = lowest; y >= lowest - 300; y -= 30) {
+                host.pointerMove(host.stage().stageWidth() / 2.0, y);
+                run(33);
+            }
+            host.pointerUp(host.stage().stageWidth() / 2.0, lowest - 300);
+            run(1500);
+        }
         ASSERT_TRUE(host.tapObject(*tile));
         // The tile leads to the game's rooms, and the training room to the table.
         ASSERT_TRUE(runUntil([&] { return active() && active()->is(ScreenKind::RoomChoice); }, 3000));
