@@ -3,6 +3,7 @@
 #include "buraco/BuracoRegistration.h"
 #include "domino/DominoRegistration.h"
 #include "scopa/ScopaRegistration.h"
+#include "chess/ChessRegistration.h"
 #include "sketch/SketchRegistration.h"
 #include "solitaire/SolitaireRegistration.h"
 #include "sueca/SuecaRegistration.h"
@@ -19,6 +20,7 @@ std::vector<GameRegistration> AppGames::all() {
         DominoRegistration::make(),
         SolitaireRegistration::make(),
         ScopaRegistration::make(),
+        ChessRegistration::make(),
     };
 }
 

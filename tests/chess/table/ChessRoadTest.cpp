@@ -1,0 +1,171 @@
+// Chess training games in the app, as a user plays them: the game choice, the chess tile, its training
+// room, the bot's level, the colour choice, then moves by taps at the board's squares against the real
+// bot, each chosen from the hint marks the table shows for a tapped piece; a game ended by resigning
+// through the actions panel, and a game ended by the user's mate from a set-up position, each to the
+// end-of-match panel, the end screen and the next game's set-up.
+#include <gtest/gtest.h>
+
+#include "../../graphics/AppFixture.h"
+#include "ChessBoardTaps.h"
+#include "avatar/Avatar.h"
+#include "chess/ChessBoardGeometry.h"
+#include "chess/ChessGameScreen.h"
+#include "chess/system/Board.h"
+#include "chess/system/BoardSetup.h"
+#include "chess/system/ChessSystem.h"
+#include "graphics/table/TableVotes.h"
+#include "system/SysContainer2.h"
+
+namespace {
+
+using zt::ChessGameScreen;
+using Geo = zt::ChessBoardGeometry;
+
+class ChessRoadTest : public zt::test::AppTest {
+  protected:
+    static bool shown(const pf::DisplayObjectPtr& o) {
+        if (!o || !o->stage()) return false;
+        for (const pf::DisplayObject* p = o.get(); p; p = p->parent())
+            if (!p->visible()) return false;
+        return true;
+    }
+    /// The stage point of a square's middle, read from the board clip.
+    pf::Point squarePoint(int square) const { return zt::test::chessSquarePoint(*table, square); }
+    void tapSquare(int square) {
+        const pf::Point p = squarePoint(square);
+        host.tap(p.x, p.y);
+    }
+    /// Opens the training table, chooses the level and taps the colour.
+    void openGame(const std::string& level, bool white) {
+        ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("chess", level, table));
+        ASSERT_TRUE(table->engine);
+        std::shared_ptr<pf::DisplayObject> option;
+        ASSERT_TRUE(runUntil([&] { return table->pieceColorSelect != nullptr; }, 5000));
+        option = table->pieceColorSelect->getChildByName(white ? "option2" : "option1");
+        ASSERT_TRUE(shown(option));
+        ASSERT_TRUE(host.tapObject(*option));
+        ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
+        run(3000);
+    }
+    bool myTurnShown() const {
+        auto avatar = table->getSeatAvatar("SOUTH");
+        return table->currentPlayerPosition == "SOUTH" && avatar && shown(avatar->getChildByName("glow")) &&
+               !table->endedMatch;
+    }
+    /// One move by taps: own pieces are tapped in turn until one shows hint marks, then a marked square
+    /// is tapped (a capture when one is marked). False when no piece shows a move.
+    bool playOneMoveByTaps(int seed) {
+        std::vector<int> own;
+        for (int s = 0; s < 64; ++s)
+            if (auto p = table->getPieceAt(s); p && p->myPiece) own.push_back(s);
+        for (size_t i = 0; i < own.size(); ++i) {
+            const int from = own[(i + static_cast<size_t>(seed)) % own.size()];
+            tapSquare(from);
+            run(200);
+            if (table->squareBorders.empty()) continue;
+            int target = table->squareBorders.front()->boardPos;
+            for (const auto& mark : table->squareBorders)
+                if (mark->currentLabel() == "blue2") target = mark->boardPos;
+            tapSquare(target);
+            run(300);
+            if (table->promotionChooser) {
+                run(2000);
+                auto queen = table->promotionChooser->getChildByName("rainha");
+                for (const auto& c : table->promotionChooser->children())
+                    if (auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c))
+                        if (auto q = panel->getChildByName("queenSelect")) queen = q;
+                if (queen) host.tapObject(*queen);
+                run(300);
+            }
+            return true;
+        }
+        return false;
+    }
+    /// The end panel's Next, then the end screen's button: the next game's set-up opens.
+    void finishToNextGame() {
+        ASSERT_TRUE(
+            runUntil([&] { return table->endMatchMc != nullptr && table->endMatchMc->alpha() > 0.9; }, 8000));
+        auto next = table->endMatchMc->getChildByName("nextBtn");
+        ASSERT_TRUE(shown(next));
+        ASSERT_TRUE(host.tapObject(*next));
+        ASSERT_TRUE(runUntil([&] { return table->matchEnd().finalScreen != nullptr; }, 5000));
+        // A won game shows its coins after the first button; the button goes on to the next game.
+        auto end = table->matchEnd().finalScreen;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (table->guiLayer->getChildByName("BotDificultyDialog")) return true;
+                auto footer =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer"));
+                auto b = footer ? footer->getChildByName("button1") : nullptr;
+                if (shown(b)) {
+                    host.tapObject(*b);
+                    run(1500);
+                }
+                return false;
+            },
+            30000));
+        EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+    }
+
+    ChessGameScreen* table = nullptr;
+};
+
+TEST_F(ChessRoadTest, AGameAgainstTheBotIsPlayedByTapsAndResignedThroughTheActionsPanel) {
+    ASSERT_NO_FATAL_FAILURE(openGame("easy", true));
+    EXPECT_EQ(table->engine->level, 1);  // the chosen level is the level played
+    EXPECT_TRUE(table->myColorIsWhite);
+    int moves = 0;
+    for (int step = 0; step < 600 && moves < 12; ++step) {
+        run(100);
+        if (!myTurnShown() || table->animTimeline->getChildren().size() > 0) continue;
+        const size_t before = table->engine->notations.size();
+        ASSERT_TRUE(playOneMoveByTaps(moves * 7));
+        ASSERT_TRUE(runUntil([&] { return table->engine->notations.size() > before; }, 3000))
+            << "move " << moves << " not made";
+        ++moves;
+    }
+    ASSERT_EQ(moves, 12);
+    // The bot answered each move, and the list shows them numbered.
+    EXPECT_GE(table->engine->notations.size(), 23u);
+    EXPECT_EQ(table->notation().text().rfind(" 1.", 0), 0u) << table->notation().text();
+    ASSERT_TRUE(runUntil([&] { return myTurnShown(); }, 8000));
+    // The actions panel slid closed at the start: its tab opens it, then the user resigns.
+    auto actions = table->getObjAs<pf::DisplayObjectContainer>("gameActions");
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(host.tapObject(*actions->getChildByName("close")));
+    run(1200);
+    ASSERT_TRUE(host.tapObject(*actions->getChildByName("abandon")));
+    run(100);
+    auto dialog = table->votes().drawDialog;
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(host.tapObject(*dialog->getChildByName("option1")));
+    ASSERT_TRUE(runUntil([&] { return table->endMatchMc != nullptr; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+}
+
+TEST_F(ChessRoadTest, TheUserMatesByTapsFromASetUpPosition) {
+    ASSERT_NO_FATAL_FAILURE(openGame("hard", true));
+    ASSERT_TRUE(runUntil([&] { return myTurnShown(); }, 8000));
+    // A back-rank mate in one for white: the rook from a1 to a8.
+    auto& engine = *table->engine;
+    ASSERT_TRUE(zt::BoardSetup::fromFen(*engine.board, "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1", false,
+                                        zt::SysContainer2::rd()));
+    ASSERT_TRUE(engine.refresh());
+    run(3000);
+    ASSERT_TRUE(table->getPieceAt(0));
+    ASSERT_TRUE(myTurnShown());
+    tapSquare(0);
+    run(300);
+    bool a8Marked = false;
+    for (const auto& m : table->squareBorders) a8Marked = a8Marked || m->boardPos == 56;
+    EXPECT_TRUE(a8Marked);
+    tapSquare(56);
+    ASSERT_TRUE(runUntil([&] { return table->endMatchMc != nullptr; }, 5000));
+    EXPECT_EQ(engine.notations.back(), "Ra8");
+    auto cause = table->endMatchMc->getChild<pf::TextField>("cause");
+    ASSERT_TRUE(cause);
+    EXPECT_NE(cause->text().find("ana"), std::string::npos) << cause->text();  // the winner's name
+    ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+}
+
+}  // namespace
