@@ -1,5 +1,6 @@
 #include "app/AppGames.h"
 
+#include "backgammon/BackgammonRegistration.h"
 #include "buraco/BuracoRegistration.h"
 #include "sketch/SketchRegistration.h"
 #include "sueca/SuecaRegistration.h"
@@ -13,6 +14,7 @@ std::vector<GameRegistration> AppGames::all() {
         BuracoRegistration::make(),
         SketchRegistration::make(),
         SuecaRegistration::make(),
+        BackgammonRegistration::make(),
     };
 }
 
