@@ -1,5 +1,6 @@
 #include "app/AppGames.h"
 
+#include "backgammon/BackgammonRegistration.h"
 #include "buraco/BuracoRegistration.h"
 #include "domino/DominoRegistration.h"
 #include "scopa/ScopaRegistration.h"
@@ -21,6 +22,7 @@ std::vector<GameRegistration> AppGames::all() {
         SolitaireRegistration::make(),
         ScopaRegistration::make(),
         ChessRegistration::make(),
+        BackgammonRegistration::make(),
     };
 }
 

@@ -25,6 +25,9 @@ void BackgammonWorker::install() {
 void BackgammonWorker::attach(BackgammonSystem& referee, const pf::Value& user) {
     referee.setOwnedGui(std::make_shared<BackgammonScreenProxy>(SCREEN_CLASS));
     referee.setTimers(std::make_shared<BackgammonWorkerTimers>());
+    // The save lives on the UI thread: the board screen asks for it at every safe point.
+    referee.setSafePointListener(
+        [] { SimpleWorker::callMainInstanceMethod(SCREEN_CLASS, "onRefereeSafePoint"); });
     BackgammonFacts facts;
     const auto record = user.recordAs<DIVUUser>();
     const std::string alias = record ? record->alias : std::string();

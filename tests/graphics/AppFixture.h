@@ -186,18 +186,7 @@ class AppTest : public ShellTest {
         ASSERT_TRUE(lobby && lobby->panelContent());
         auto tile = lobby->panelContent()->getChildByName(game);
         ASSERT_TRUE(tile) << game;
-        // A tile below the screen's edge is brought up by dragging the list, as a user scrolls.
-        const double bottom = host.stage().stageHeight() - 80.0;
-        for (int drag = 0; drag < 10 && pf::HeadlessHost::centerOf(*tile).y > bottom; ++drag) {
-            const double x = host.stage().stageWidth() / 2.0;
-            host.pointerDown(x, bottom);
-            for (int k = 1; k <= 10; ++k) {
-                host.pointerMove(x, bottom - 30.0 * k);
-                run(16);
-            }
-            host.pointerUp(x, bottom - 300);
-            run(1000);
-        }
+        scrollIntoView(*tile);
         ASSERT_TRUE(host.tapObject(*tile));
         // The tile leads to the game's rooms, and the training room to the table.
         ASSERT_TRUE(runUntil([&] { return active() && active()->is(ScreenKind::RoomChoice); }, 3000));
@@ -231,6 +220,23 @@ class AppTest : public ShellTest {
         }
         ASSERT_TRUE(runUntil([&] { return opened->hasGameBegan(); }, 10000));
         table = opened;
+    }
+
+    /// Drags a scrolling list by its middle until the object stands wholly on the screen.
+    void scrollIntoView(const pf::DisplayObject& object) {
+        const double w = host.stage().stageWidth(), h = host.stage().stageHeight();
+        for (int i = 0; i < 20; ++i) {
+            const auto b = object.getBounds(&host.stage());
+            if (b.y >= 0 && b.y + b.height <= h) return;
+            const double from = h / 2, to = b.y + b.height > h ? from - h / 3 : from + h / 3;
+            host.pointerDown(w / 2, from);
+            for (int s = 1; s <= 5; ++s) {
+                host.pointerMove(w / 2, from + (to - from) * s / 5);
+                advance(33);
+            }
+            host.pointerUp(w / 2, to);
+            run(1000);
+        }
     }
 
     std::shared_ptr<MainApp> main_;

@@ -1,0 +1,593 @@
+#include "backgammon/BackgammonGameScreen.h"
+
+#include "avatar/Avatar.h"
+#include "backgammon/BackgammonClips.h"
+#include "backgammon/BackgammonWorker.h"
+#include "backgammon/system/BackGammonLogger.h"
+#include "backgammon/system/BackgammonSystem.h"
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/GameMenuModern.h"
+#include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "savegame/SaveGame.h"
+#include "savegame/SimpleWorker.h"
+#include "sound/GameSoundsFiles.h"
+#include "system/SysContainer2.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+Logger& screenLog() {
+    static Logger& l = Logger::getLogger("backgammon::BackgammonGameScreen");
+    return l;
+}
+const std::vector<std::string> SEATS = {"SOUTH", "NORTH"};
+}  // namespace
+
+BackgammonGameScreen::BackgammonGameScreen(const std::string& gameTypeP, const std::string& roomTypeP,
+                                           const std::string& playerIdP, const pf::Value& extraArg,
+                                           bool autoBotP, bool load)
+    : GameScreen(gameTypeP, roomTypeP, playerIdP, extraArg, autoBotP), loadGame_(load) {
+    setName("BackgammonGameScreen");
+}
+
+BackgammonGameScreen::~BackgammonGameScreen() {
+    if (referee) referee->stop();
+}
+
+// ---------------------------------------------------------------------- the published calls
+
+const pf::MethodTable& BackgammonGameScreen::backgammonMethods() {
+    static const pf::MethodTable table = [] {
+        auto t = pf::MethodTable::of<BackgammonGameScreen>();
+        t.extend(GameScreen::tableMethods());
+        addBackgammonMethods(t);
+        return t;
+    }();
+    return table;
+}
+
+void BackgammonGameScreen::addBackgammonMethods(pf::MethodTable& t) {
+    const pf::Value yes(true), none("");
+    t.add("createBotDifficultyDialog", &BackgammonGameScreen::createBotDifficultyDialog)
+        .add("enterMyPlayer", &BackgammonGameScreen::enterMyPlayer)
+        .add("beginDistribution2", &BackgammonGameScreen::beginDistribution2)
+        .add("refreshCurrentPlayer", &BackgammonGameScreen::refreshCurrentPlayer)
+        .add("showNewPlayTimeBackgammon", &BackgammonGameScreen::showNewPlayTimeBackgammon)
+        .add("refreshStuff", &BackgammonGameScreen::refreshStuff, {pf::Value(false)})
+        .add("endGameBackgammon", &BackgammonGameScreen::endGameBackgammon)
+        .add("showBoardNumbers", &BackgammonGameScreen::showBoardNumbers, {yes})
+        .add("createPiece", &BackgammonGameScreen::createPiece)
+        .add("movePiece", &BackgammonGameScreen::movePiece, {none, yes})
+        .add("bearOffPiece", &BackgammonGameScreen::bearOffPiece, {yes})
+        .add("rescuePiece", &BackgammonGameScreen::rescuePiece)
+        .add("capturePiece", &BackgammonGameScreen::capturePiece)
+        .add("noLegalMoves", &BackgammonGameScreen::noLegalMoves, {none})
+        .add("finishLoading", &BackgammonGameScreen::finishLoading, {pf::Value(false)})
+        .add("clearHighlights", &BackgammonGameScreen::clearHighlights)
+        .add("sweepstakePlayer", &BackgammonGameScreen::sweepstakePlayer)
+        .add("rollDiceSweepstake", &BackgammonGameScreen::rollDiceSweepstake, {yes})
+        .add("playerSweepstaked", &BackgammonGameScreen::playerSweepstaked)
+        .add("rollBothDices", &BackgammonGameScreen::rollBothDices, {yes})
+        .add("refreshDices", &BackgammonGameScreen::refreshDices, {pf::Value(false)})
+        .add("onRefereeSafePoint", &BackgammonGameScreen::onRefereeSafePoint);
+}
+
+const pf::MethodTable& BackgammonGameScreen::serverMethodTable() const {
+    static const pf::MethodTable table = backgammonMethods().without({"onRefereeSafePoint"});
+    return table;
+}
+
+pf::MovieClipPtr BackgammonGameScreen::getGameScreen() {
+    BackgammonClips::registerAll();
+    return BackgammonClips::backgammonScreen(isLandscape());
+}
+
+bool BackgammonGameScreen::workerMode() const {
+    return usingWorker && localSystem && SimpleWorker::workerRunning();
+}
+
+void BackgammonGameScreen::propagateMethod(const std::string& method, pf::ListPtr param,
+                                           ResultCallback callback, ResultCallback errorCallBack) {
+    if (!workerMode()) {
+        GameScreen::propagateMethod(method, std::move(param), std::move(callback), std::move(errorCallBack));
+        return;
+    }
+    const pf::List args = param ? *param : pf::List{};
+    WorkerCallback answer;
+    if (callback)
+        answer = [callback](const pf::List& result) { callback(result.empty() ? pf::Value() : result[0]); };
+    // An error of the worker's referee is logged and answered: the user's checkers come back, so
+    // the table never waits for an echo that will not come.
+    pf::OwnerRef alive = owner();
+    SimpleWorker::callInstanceMethod(
+        BackgammonSystem::ALIAS, method, args, answer, std::nullopt,
+        [this, alive, method](const std::string& error) {
+            screenLog().error("Error in BackgammonSystem." + method + ": " + error);
+            if (!alive.alive()) return;
+            errorMessage(BackgammonSystem::INVALID_PLAY);
+            hideLoadingIcon();
+            waitingMovements = 0;
+            if (isMyTurn()) enableSouthPieces();
+        });
+}
+
+void BackgammonGameScreen::deInit() {
+    const bool onWorker = workerMode();
+    GameScreen::deInit();
+    // No step of this match may land on the next table: the referee stops once the match is saved.
+    if (onWorker)
+        SimpleWorker::callInstanceMethod(BackgammonSystem::ALIAS, "onPropagableAction",
+                                         {pf::Value("quit"), pf::Value::null()});
+    if (referee) referee->stop();
+}
+
+// ---------------------------------------------------------------------- set-up
+
+void BackgammonGameScreen::buildTable() {
+    initScreen();
+    chooseReferee();
+}
+
+void BackgammonGameScreen::initScreen() {
+    if (auto* stage = getStage()) stage->setFrameRate(30);
+    hideLoadingIcon();
+    if (scoreboard) {
+        scoreboard->init(gameType, this);
+        scoreboard->closeScoreboard();
+        scoreboard->setGameLogo(getGameLogo(), gameType);
+        scoreboard->setVisible(false);
+    }
+    if (errorMsg) errorMsg->setVisible(false);
+    directions = SEATS;
+    for (const auto& seat : SEATS) {
+        const std::string s = TableText::lowerKey(seat);
+        for (const std::string& name : {"avatar_game_" + s, "avatar_hide_" + s + "2", "current_player_" + s,
+                                        "dado_ref_" + s, "dado_ref_" + s + "2"})
+            if (auto o = getObj(name)) o->setVisible(false);
+        if (auto avatar = getObjAs<pf::MovieClip>("avatar_hide_" + s)) avatar->gotoAndStop("placeHolder");
+        if (auto nick = getObjAs<pf::TextField>("player_name_" + s)) nick->setText("");
+    }
+    for (const char* name : {"selected", "icon_south", "icon_north"})
+        if (auto o = getObj(name)) o->setVisible(false);
+    auto& store = Register::getInstance();
+    if (store.hasKey(COLOR_KEY)) pieceColors = store.getNumber(COLOR_KEY) == 1 ? 1 : 0;
+    if (store.hasKey(SPEED_KEY)) gameSpeed = store.getNumber(SPEED_KEY) == 2 ? 2 : 1;
+    for (int n = 1; n <= 10; ++n)
+        if (auto ref = getObj("piece" + std::to_string(n) + "ref")) ref->setVisible(false);
+    // Added again in turns, the checkers stand above the board.
+    for (int n = 1; n <= 15; ++n)
+        for (const char* side : {"peca_south", "peca_north"})
+            if (auto piece = getObj(side + std::to_string(n)); piece && gameScreen) {
+                gameScreen->addChild(piece);
+                piece->setVisible(false);
+            }
+    for (int k = 1; k <= 25; ++k)
+        if (auto zone = getObj("clique" + std::to_string(k))) {
+            zone->setAlpha(0);
+            zone->setVisible(false);
+        }
+    for (int n = 1; n <= 4; ++n)
+        for (const char* kind : {"highlight", "captura", "invalido"})
+            if (auto m = getObj(kind + std::to_string(n))) m->setVisible(false);
+    for (const char* name :
+         {"dado1", "dado2", "dice_uses_1", "dice_uses_2", "dado_ref", "numbers", "equal_dice_message"})
+        if (auto o = getObj(name)) o->setVisible(false);
+    if (auto stars = getObjAs<pf::MovieClip>("stars")) stars->gotoAndStop("invisible");
+    pf::OwnerRef alive = owner();
+    auto button = [this, alive](const char* name, int frame, std::function<void()> onClick) {
+        auto b = getObjAs<pf::MovieClip>(name);
+        if (!b) return;
+        b->gotoAndStop(frame);
+        b->addEventListener(
+            pf::MouseEvent::CLICK,
+            [alive, onClick](pf::Event&) {
+                if (alive.alive()) onClick();
+            },
+            owner());
+        addFeedback(b.get());
+    };
+    button("botao_cor", pieceColors + 1, [this] { buttonColorClicked(); });
+    button("botao_speed", gameSpeed, [this] { buttonSpeedClicked(); });
+    if (auto speed = getObjAs<pf::MovieClip>("botao_speed"))
+        if (auto hit = std::dynamic_pointer_cast<pf::Sprite>(speed->getChildByName("hitarea")))
+            speed->setHitArea(hit);
+    if ((sorteioMsg = getObjAs<pf::MovieClip>("sorteio_msg"))) {
+        guiLayer->addChild(sorteioMsg);
+        sorteioMsg->setVisible(false);
+    }
+    const std::string locale = ResourceBundle::getLocaleFrame();
+    for (const char* name : {"marca_south", "marca_north"})
+        if (auto mark = getObjAs<pf::MovieClip>(name); mark && mark->frameOfLabel(locale) > 0)
+            mark->gotoAndStop(locale);
+    checkHints();
+    button("hint_button",
+           Register::getInstance().getBoolean(TableText::lowerKey(gameType) + "_hintsOn") ? 1 : 2,
+           [this] { hintsClicked(); });
+    if (auto* stage = getStage())
+        stageUp_ = stage->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_UP,
+            [this, alive](pf::MouseEvent& e) {
+                if (alive.alive()) onStageMouseUp(e);
+            },
+            owner());
+    initPiecesOnBoardMap();
+}
+
+void BackgammonGameScreen::chooseReferee() {
+    if (!autoBot || !GameType::hasOffline(gameType)) return;
+    auto user = DIVUUser::getInstance();
+    const pf::Value userValue =
+        user ? pf::Value(std::static_pointer_cast<pf::Record>(user)) : pf::Value::null();
+    // The place is chosen once: a worker that answers later changes nothing for this table.
+    if (SimpleWorker::workerRunning() && isWorkerGameType(gameType)) {
+        SimpleWorker::registerInstance(
+            BackgammonWorker::SCREEN_CLASS,
+            std::shared_ptr<pf::Invocable>(self(), static_cast<SharedListener*>(this)));
+        const bool resume = loadGame_ && SaveGame::hasGameSaved(gameType);
+        if (resume)
+            SimpleWorker::reuseInstance(BackgammonSystem::ALIAS, gameType);
+        else
+            SimpleWorker::createInstance(BackgammonSystem::ALIAS, {pf::Value(gameType), userValue});
+        setTableSystem(std::make_shared<BackgammonSystem>());
+        usingWorker = true;
+        workerSystemClass = BackgammonSystem::ALIAS;
+        if (resume) {
+            gameBegan = true;
+            canSave = true;
+            SimpleWorker::callInstanceMethod(BackgammonSystem::ALIAS, "refresh", {userValue});
+        } else {
+            SimpleWorker::callInstanceMethod(BackgammonSystem::ALIAS, "onBeginConfirmation");
+        }
+        return;
+    }
+    usingWorker = false;
+    auto attach = [this](const std::shared_ptr<BackgammonSystem>& made) {
+        referee = made;
+        attachReferee(*made);
+    };
+    if (loadGame_ && TableEngineLink::restore<BackgammonSystem>(*this, attach)) {
+        gameBegan = true;
+        canSave = true;
+        return;
+    }
+    TableEngineLink::create<BackgammonSystem>(
+        *this,
+        [this](std::weak_ptr<SystemTable> link) {
+            return std::make_shared<BackgammonSystem>(gameType, std::move(link));
+        },
+        attach);
+    referee->onBeginConfirmation();
+}
+
+void BackgammonGameScreen::attachReferee(BackgammonSystem& made) {
+    made.setGameType(gameType);
+    made.setTimers(TableEngineLink::timersOf(*this));
+    // The dice come from the local games' shared generator, so a seed replays a match.
+    made.setRandomSource(&SysContainer2::rd());
+    BackgammonFacts facts = BackgammonFacts::fromApp();
+    facts.drawBot = [] {
+        return TableSeats::getMapByPositionOfOfflineBotsIndex("BACKGAMMON")->get("NORTH").toInt();
+    };
+    made.setFacts(std::move(facts));
+    pf::OwnerRef alive = owner();
+    made.setSafePointListener([this, alive] {
+        if (alive.alive()) saveAtSafePoint();
+    });
+}
+
+void BackgammonGameScreen::onRefereeSafePoint() {
+    saveAtSafePoint();
+}
+
+void BackgammonGameScreen::saveAtSafePoint() {
+    // A crash never loses more than the last step: every safe point is saved (after the 2 s the
+    // saved games wait for a calm moment), until the match has ended.
+    if (!isTreino() || !canSave || endPending_ || !localSystem || !SaveGame::isSaveGameEnabled(gameType))
+        return;
+    const double elapsed = matchEnd().scoreboardMatchTime();
+    if (workerMode()) {
+        SimpleWorker::callAutoSave(BackgammonSystem::ALIAS, gameType, elapsed);
+        return;
+    }
+    const pf::Value system = savableSystem();
+    if (!system.isNullish()) SaveGame::autoSaveSystem(system, gameType, elapsed);
+}
+
+// ---------------------------------------------------------------------- players
+
+void BackgammonGameScreen::createBotDifficultyDialog() {
+    if (auto old = bots().botDificultyDialog; old && old->parent()) old->parent()->removeChild(old.get());
+    auto dialog = std::make_shared<BotDificultyDialog>();
+    pf::OwnerRef alive = owner();
+    dialog->init([this, alive](int level) {
+        if (!alive.alive()) return;
+        bots().botDificultyDialog.reset();
+        // The choice reaches the referee at once, not 10 ms later.
+        if (workerMode())
+            SimpleWorker::callInstanceMethod(BackgammonSystem::ALIAS, "onFillWithBots", {pf::Value(level)});
+        else if (localSystem)
+            localSystem->methodTable().invoke(*localSystem, "onFillWithBots", {pf::Value(level)});
+    });
+    bots().botDificultyDialog = dialog;
+    guiLayer->addChild(dialog);
+}
+
+void BackgammonGameScreen::onSelectBotLevel(int level) {
+    propagateMethod("onFillWithBots", pf::List::make({pf::Value(level)}));
+}
+
+void BackgammonGameScreen::enterPlayer(const std::string& seat, const std::string& nick,
+                                       const std::string& avatar) {
+    const auto handled = seats().handleBotAndAvatarNicks(seat, nick, avatar);
+    const std::string s = handled.size() > 0 ? handled[0] : seat;
+    const std::string n = handled.size() > 1 ? handled[1] : nick;
+    const std::string a = handled.size() > 2 ? handled[2] : avatar;
+    if (scoreboard) scoreboard->enterPlayerCacheta(s == "SOUTH" ? "EAST" : "NORTH", n);
+    if (auto text = getObjAs<pf::TextField>("player_name_" + TableText::lowerKey(s))) text->setText(n);
+    GameScreen::enterPlayer(s, n, a);
+}
+
+void BackgammonGameScreen::enterMyPlayer() {
+    auto user = DIVUUser::getInstance();
+    enterPlayer("SOUTH", user ? user->alias : "", user ? user->avatar : "");
+}
+
+void BackgammonGameScreen::setUserVip(const std::string& seat, bool isVip) {
+    GameScreen::setUserVip(seat, isVip);
+    if (auto avatar = getSeatAvatar(seat))
+        if (auto badge = avatar->getChildByName("bottom_left")) badge->setVisible(isVip);
+}
+
+void BackgammonGameScreen::hideHand(const std::string& seat) {
+    if (auto text = getObjAs<pf::TextField>("player_name_" + TableText::lowerKey(seat))) text->setText("");
+    if (scoreboard) scoreboard->exitPlayerCacheta(seat == "SOUTH" ? "EAST" : "NORTH");
+    if (auto avatar = getSeatAvatar(seat))
+        if (auto badge = avatar->getChildByName("bottom_left")) badge->setVisible(false);
+    GameScreen::hideHand(seat);
+}
+
+// ---------------------------------------------------------------------- the match and its turns
+
+void BackgammonGameScreen::beginDistribution2() {
+    if (scoreboard) scoreboard->setVisible(true);
+    endPending_ = false;
+    beginDistribution();
+    canSave = false;
+    const auto ref = getObj("piece1ref");
+    for (const auto& piece : checkers()) {
+        if (ref) piece->setX(ref->x());
+        updatePieceFrame(piece, sideOf(piece), false);
+        piece->setVisible(true);
+    }
+    if (auto ref0 = getObj("dado_ref")) {
+        if (auto d = dice(1)) {
+            d->setX(ref0->x() - 10);
+            d->setY(ref0->y() + 25);
+            d->setVisible(true);
+        }
+        if (auto d = dice(2)) {
+            d->setX(ref0->x() + 10);
+            d->setY(ref0->y() - 25);
+            d->setVisible(true);
+        }
+    }
+    playersOnSweepstake = 2;
+}
+
+void BackgammonGameScreen::setCurrentPlayer(const std::string& seat) {
+    if (auto ring = getObj("selected")) ring->setVisible(false);
+    turnCalled = seat;
+    if (seat != "SOUTH") {
+        // The user's turn is over now, though its last steps still play: nothing more can be chosen.
+        disableSouthPieces();
+        clearHighlights();
+    }
+    const bool carried = afterSweepstake;
+    pf::OwnerRef alive = owner();
+    animTimeline->append(pf::Tween::delayedCall(
+        0.1,
+        [this, seat, carried] {
+            hideLoadingIcon();
+            propagateMethod("onReadyToPlay");
+            const bool mine = seat == "SOUTH";
+            turns().myTurn = mine;
+            currentPlayerPosition = seat;
+            if (!oldCurrentPlayer.empty() && oldCurrentPlayer != seat)
+                for (const auto& s : SEATS) {
+                    if (auto light = getObj("current_player_" + TableText::lowerKey(s)))
+                        light->setVisible(false);
+                    if (auto avatar = getSeatAvatar(s))
+                        if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+                }
+            oldCurrentPlayer = seat;
+            if (turns().isPlayingWithBots() || isTreino())
+                if (auto avatar = getSeatAvatar(seat)) {
+                    if (auto glow = avatar->getChildByName("glow")) glow->setVisible(true);
+                    if (mine) newCurrentPlayerAnim(avatar, -1, seat);
+                }
+            if (mine) {
+                animTimeline->append(
+                    pf::Tween::delayedCall(0.1, [this] { vibrateAndSound(); }, {.owner = owner()}));
+            } else {
+                clearHighlights();
+                if (auto ring = getObj("selected")) ring->setVisible(false);
+                for (const auto& piece : piecesSouth) {
+                    piece->stopDrag();
+                    returnPieceToPlace(piece);
+                }
+            }
+            serverRolled1 = serverRolled2 = 0;
+            disableSouthPieces();
+            if (playersOnSweepstake == 0 && !isRefreshing && !carried)
+                prepareDicesForPlay(seat);
+            else if (mine && (carried || isRefreshing))
+                enableSouthPieces();
+            else if (auto ring = getObj("selected"))
+                ring->setVisible(false);
+            if (!isRefreshing) usedDice1 = usedDice2 = halfUsedDice1 = halfUsedDice2 = false;
+            isRefreshing = false;
+        },
+        {.owner = alive}));
+}
+
+void BackgammonGameScreen::refreshCurrentPlayer(const std::string& seat) {
+    turnCalled = seat;
+    animTimeline->append(pf::Tween::delayedCall(0.1,
+                                                [this, seat] {
+                                                    turns().myTurn = seat == "SOUTH";
+                                                    currentPlayerPosition = seat;
+                                                },
+                                                {.owner = owner()}));
+}
+
+void BackgammonGameScreen::showNewPlayTimeBackgammon(int playTime, const std::string& seat) {
+    owner().delayedCall(0.1, [this, playTime, seat] {
+        for (const auto& s : SEATS)
+            if (auto avatar = getSeatAvatar(s))
+                if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+        showNewPlayTime(playTime, seat, getSeatAvatar(seat));
+    });
+}
+
+void BackgammonGameScreen::refreshStuff(bool sweepstake) {
+    playersOnSweepstake = sweepstake ? 2 : 0;
+    initPiecesOnBoardMap();
+    isRefreshing = true;
+    afterSweepstake = false;
+    // A resync answers every awaited echo: the whole board comes again, each checker handed out anew.
+    waitingMovements = 0;
+    piecesSouth.clear();
+    piecesNorth.clear();
+    lastMovedPiece.reset();
+    selectedPiece.reset();
+}
+
+// ---------------------------------------------------------------------- buttons
+
+void BackgammonGameScreen::checkHints() {
+    auto& store = Register::getInstance();
+    const std::string key = TableText::lowerKey(gameType) + "_hintsOn";
+    if (!store.hasKey(key)) store.setValue(key, true);
+    const bool on = store.getBoolean(key);
+    for (int n = 1; n <= 4; ++n)
+        for (const char* kind : {"captura", "highlight", "invalido"})
+            if (auto m = getObj(kind + std::to_string(n))) m->setAlpha(on ? 1 : 0);
+    if (auto b = getObjAs<pf::MovieClip>("hint_button")) b->gotoAndStop(on ? 1 : 2);
+}
+
+void BackgammonGameScreen::toggleHints(bool) {
+    checkHints();
+}
+
+void BackgammonGameScreen::hintsClicked() {
+    auto& store = Register::getInstance();
+    const std::string key = TableText::lowerKey(gameType) + "_hintsOn";
+    const bool on = !store.getBoolean(key);
+    store.setValue(key, on);
+    store.save();
+    toggleHints(on);
+    checkHints();
+    errorMessage(on ? "userMessageHintsOn" : "userMessageHintsOff");
+}
+
+void BackgammonGameScreen::buttonColorClicked() {
+    TableSound::play(GameSoundsFiles::POKER_BUTTON_SFX);
+    const int before = pieceColors;
+    pieceColors = 1 - pieceColors;
+    for (const auto& piece : checkers()) {
+        // The old palette names the flip child the orientation is read from.
+        const std::string oldColour = colourOf(sideOf(piece), before);
+        bool top = piece->currentFrame() > 4;
+        if (top)
+            if (auto flip =
+                    std::dynamic_pointer_cast<pf::MovieClip>(piece->getChildByName("peca_" + oldColour)))
+                top = flip->currentFrame() == 1;
+        updatePieceFrame(piece, sideOf(piece), top, true);
+    }
+    for (const char* icon : {"icon_south", "icon_north"})
+        if (auto clip = getObjAs<pf::MovieClip>(icon))
+            clip->gotoAndStop(getPieceColor(icon[5] == 's' ? "SOUTH" : "NORTH") + "_cima");
+    if (auto b = getObjAs<pf::MovieClip>("botao_cor")) b->gotoAndStop(pieceColors + 1);
+    Register::getInstance().setValue(COLOR_KEY, pieceColors);
+}
+
+void BackgammonGameScreen::buttonSpeedClicked() {
+    TableSound::play(GameSoundsFiles::POKER_BUTTON_SFX);
+    gameSpeed = gameSpeed == 1 ? 2 : 1;
+    if (auto b = getObjAs<pf::MovieClip>("botao_speed")) b->gotoAndStop(gameSpeed);
+    Register::getInstance().setValue(SPEED_KEY, gameSpeed);
+}
+
+// ---------------------------------------------------------------------- the end of a match
+
+void BackgammonGameScreen::endGameBackgammon(int pointsSouth, int pointsNorth) {
+    endPending_ = true;
+    // The match is over: nothing of it is saved again, and its save goes now.
+    canSave = false;
+    if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
+    double delay = 0.1;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        stakes().rankeadaProCoinsAnimation(
+            pf::Map::make({{"SOUTH", pf::Value(pointsSouth)}, {"NORTH", pf::Value(pointsNorth)}}));
+        delay = 2.1;
+    }
+    animTimeline->append(pf::Tween::delayedCall(
+        delay, [this, pointsSouth, pointsNorth] { initFinalScreen(pointsSouth, pointsNorth); },
+        {.owner = owner()}));
+}
+
+void BackgammonGameScreen::initFinalScreen(int pointsSouth, int pointsNorth) {
+    if (scoreboard) scoreboard->setVisible(false);
+    owner().delayedCall(pointsSouth > pointsNorth ? 3 : 6, [this, pointsSouth, pointsNorth] {
+        hideLoadingIcon();
+        clearHighlights();
+        auto info = matchEnd().teamsFinalInfo({"SOUTH"}, {"NORTH"}, {pointsSouth, pointsNorth});
+        endPending_ = false;
+        openFinalScreen(info);
+        GameScreen::endGame(info);
+        restartScreen();
+    });
+}
+
+void BackgammonGameScreen::endGame(const pf::MapPtr& gameInfo) {
+    // The referee's end comes 2 s after its points; the final screen follows the points (above).
+    if (endPending_) {
+        BackGammonLogger::log("endGame: the final screen follows endGameBackgammon");
+        return;
+    }
+    GameScreen::endGame(gameInfo);
+}
+
+void BackgammonGameScreen::restartScreen() {
+    for (const auto& s : SEATS)
+        if (auto light = getObj("current_player_" + TableText::lowerKey(s))) light->setVisible(false);
+    for (const char* name :
+         {"selected", "dado1", "dado2", "dice_uses_1", "dice_uses_2", "icon_south", "icon_north"})
+        if (auto o = getObj(name)) o->setVisible(false);
+    for (const auto& piece : checkers()) {
+        disablePiece(piece);
+        piece->setVisible(false);
+    }
+    initPiecesOnBoardMap();
+    piecesSouth.clear();
+    piecesNorth.clear();
+}
+
+void BackgammonGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) {
+    mapData = map;
+    myPointsData = myPoints;
+    GameScreen::setFinalScreenRankingData(map, myPoints);
+}
+
+}  // namespace zt

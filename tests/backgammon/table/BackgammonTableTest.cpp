@@ -1,0 +1,292 @@
+// The backgammon table against a scripted server: the roll-off and a turn thrown and played by taps
+// and a drag at screen positions, each move sent in the protocol's words and drawn only from the
+// server's echo; a hit; a bear-off sent with the from point alone; and the table rebuilt from the
+// server's refresh.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "backgammon/BackgammonClips.h"
+#include "backgammon/BackgammonGameScreen.h"
+#include "backgammon/system/BackgammonSystem.h"
+#include "support/TrainingSetup.h"
+#include "utils/Register.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+const std::vector<int> WHITE_START = {24, 24, 13, 13, 13, 13, 13, 8, 8, 8, 6, 6, 6, 6, 6};
+const std::vector<int> BLACK_START = {1, 1, 12, 12, 12, 12, 12, 17, 17, 17, 19, 19, 19, 19, 19};
+
+class BackgammonTableTest : public zt::test::TableTest {
+  protected:
+    BackgammonTableTest() { BackgammonClips::registerAll(); }
+    ~BackgammonTableTest() override {
+        if (table && table->parentScreen()) table->close(false);
+    }
+    std::shared_ptr<BackgammonGameScreen> open() {
+        table =
+            GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "GALERA", "p1", pf::Value::null(), false);
+        root->addScreen(table);
+        return table;
+    }
+    /// The checkers of a layout by colour: 1 to 24 points, 25 and 0 the bars, 30 the tray.
+    static std::vector<zt::test::SessionStep> pieces(const std::vector<int>& white,
+                                                     const std::vector<int>& black) {
+        std::vector<zt::test::SessionStep> s;
+        for (int p : white) s.push_back(send("createPiece", {"WHITE", p, "WHITE"}));
+        for (int p : black) s.push_back(send("createPiece", {"BLACK", p, "WHITE"}));
+        return s;
+    }
+    static void append(std::vector<zt::test::SessionStep>& to,
+                       const std::vector<zt::test::SessionStep>& more) {
+        to.insert(to.end(), more.begin(), more.end());
+    }
+    /// A match rebuilt by the server's refresh at its start position, the user to play a thrown a and b.
+    std::vector<zt::test::SessionStep> restored(int a, int b) {
+        std::vector<zt::test::SessionStep> s = {
+            send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"NORTH", "caio", "av03"}),
+            send("showBoardNumbers", {true}), send("refreshStuff", {false})};
+        append(s, pieces(WHITE_START, BLACK_START));
+        append(s, {send("refreshCurrentPlayer", {"SOUTH"}), send("setCurrentPlayer", {"SOUTH"}),
+                   send("refreshDices", {true, a, b, false, false, false, false, "WHITE", true}),
+                   send("finishLoading", {false}), wait(2000)});
+        return s;
+    }
+    pf::DisplayObjectPtr top(int column) const {
+        const auto& list = table->piecesOnBoard[static_cast<size_t>(column)];
+        return list.empty() ? nullptr : list.back();
+    }
+    /// The marker of an entry as the board shows it.
+    pf::DisplayObjectPtr marker(int entry) const {
+        for (const char* kind : {"highlight", "captura", "invalido"})
+            if (auto m = table->getObj(kind + std::to_string(entry)); m && m->visible()) return m;
+        return nullptr;
+    }
+    zt::test::SessionStep tap(const std::string& what, std::function<pf::DisplayObjectPtr()> object) {
+        return act("tap " + what, [this, what, object] {
+            auto o = object();
+            ASSERT_TRUE(o) << what;
+            ASSERT_TRUE(host.tapObject(*o)) << what;
+        });
+    }
+    /// A finger that presses the checker, drags it onto the object and lets go.
+    zt::test::SessionStep drag(const std::string& what, std::function<pf::DisplayObjectPtr()> from,
+                               std::function<pf::DisplayObjectPtr()> onto) {
+        return act("drag " + what, [this, from, onto] {
+            auto a = from(), b = onto();
+            ASSERT_TRUE(a && b);
+            const auto ra = a->getBounds(&host.stage()), rb = b->getBounds(&host.stage());
+            const double ax = ra.x + ra.width / 2, ay = ra.y + ra.height / 2;
+            const double bx = rb.x + rb.width / 2, by = rb.y + rb.height / 2;
+            host.pointerDown(ax, ay);
+            for (int i = 1; i <= 5; ++i) {
+                host.pointerMove(ax + (bx - ax) * i / 5, ay + (by - ay) * i / 5);
+                ml.advance(33);
+            }
+            host.pointerUp(bx, by);
+        });
+    }
+    std::shared_ptr<BackgammonGameScreen> table;
+};
+
+TEST_F(BackgammonTableTest, AnOnlineMatchStartsAndItsTurnsArePlayedByTapsAndDragsInTheProtocolsWords) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    std::vector<zt::test::SessionStep> script = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                 send("enterPlayer", {"NORTH", "caio", "av03"}), wait(2000)};
+    append(script, pieces(WHITE_START, BLACK_START));
+    append(script, {
+                       send("sweepstakePlayer", {"SOUTH"}),
+                       send("clearHighlights"),
+                       send("setCurrentPlayer", {"SOUTH"}),
+                       send("showBoardNumbers", {true}),
+                       send("beginDistribution2"),
+                       wait(4000),
+                       expect("onReadyToPlay"),
+                       // The roll-off die is pressed and let go: thrown at once, its value asked for.
+                       tap("the roll-off die", [this] { return table->getObj("dado1"); }),
+                       expect("rollSweepstakeDice", pf::List{}),
+                       send("rollDiceSweepstake", {5, 1, "WHITE", true}),
+                       send("sweepstakePlayer", {"NORTH"}),
+                       send("setCurrentPlayer", {"NORTH"}),
+                       wait(3000),
+                       send("rollDiceSweepstake", {3, 2, "BLACK", true}),
+                       send("setCurrentPlayer", {"SOUTH"}),
+                       send("playerSweepstaked", {"SOUTH"}),
+                       wait(4000),
+                       check("the user won the roll-off and plays its dice",
+                             [this] { return table->isMyTurn() && table->playersOnSweepstake == 0; }),
+                       // 5 and 3 from point 13: the markers 3, 5 and 3+5; the sum goes through the 3.
+                       tap("the checker on 13", [this] { return top(13); }),
+                       wait(300),
+                       check("three markers", [this] { return table->shownTargets().size() == 3; }),
+                       tap("the marker 3+5", [this] { return marker(3); }),
+                       expect("onMoveMobile", {13, 10}),
+                       expect("onMoveMobile", {10, 5}),
+                       check("nothing moves before the echo", [this] { return top(5) == nullptr; }),
+                       send("movePiece", {13, 10, 2}),
+                       send("movePiece", {10, 5, 1}),
+                       wait(2000),
+                       check("the checker stands on 5, both dice used",
+                             [this] {
+                                 return top(5) && table->usedDice1 && table->usedDice2 &&
+                                        table->waitingMovements == 0;
+                             }),
+                       // The opponent leaves a lone checker on 18.
+                       send("setCurrentPlayer", {"NORTH"}),
+                       send("rollBothDices", {6, 4, "BLACK"}),
+                       send("movePiece", {12, 18, 1}),
+                       send("movePiece", {12, 16, 2}),
+                       wait(3000),
+                       send("setCurrentPlayer", {"SOUTH"}),
+                       wait(2000),
+                       tap("a die", [this] { return table->getObj("dado2"); }),
+                       expect("rollDices", pf::List{}),
+                       send("rollBothDices", {6, 5, "WHITE"}),
+                       wait(2000),
+                       // The checker on 24 is dragged onto the hit marker on 18.
+                       tap("the checker on 24", [this] { return top(24); }),
+                       // The checker goes back to its slot once the throw's queued steps have played.
+                       wait(3000),
+                       check("the checker can be picked up again",
+                             [this] { return table->piecesOnBoard[24].back()->mouseEnabled(); }),
+                       check("a hit marker on 18",
+                             [this] {
+                                 auto m = table->getObj("captura2");
+                                 return m && m->visible();
+                             }),
+                       drag(
+                           "the checker on 24 onto the hit", [this] { return top(24); },
+                           [this] { return table->getObj("captura2"); }),
+                       expect("onMoveMobile", {24, 18}),
+                       send("movePiece", {24, 18, 1}),
+                       wait(1500),
+                       check("the hit checker waits on its bar",
+                             [this] {
+                                 const auto& bar = table->piecesOnBoard[0];
+                                 return bar.size() == 1 && bar[0]->name().rfind("peca_north", 0) == 0;
+                             }),
+                   });
+    ASSERT_TRUE(s.run(script));
+    // 15 checkers a side, each once.
+    size_t n = 0;
+    for (const auto& column : t->piecesOnBoard) n += column.size();
+    EXPECT_EQ(n, 30u);
+}
+
+TEST_F(BackgammonTableTest, ABlockedPointIsRefusedOnTheBoardAndNothingIsSent) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    auto script = restored(6, 5);
+    append(script, {// From 24 the 5 reaches 19, held by the opponent.
+                    tap("the checker on 24", [this] { return top(24); }), wait(300),
+                    check("the 5 from 24 is blocked on 19",
+                          [this] {
+                              auto m = table->getObj("invalido1");
+                              return m && m->visible();
+                          }),
+                    tap("the blocked marker", [this] { return table->getObj("invalido1"); }),
+                    expectNo("onMoveMobile", 200), check("the board is unchanged", [this] {
+                        return table->piecesOnBoard[24].size() == 2;
+                    })});
+    ASSERT_TRUE(s.run(script));
+}
+
+TEST_F(BackgammonTableTest, WithHintsOffTheMarkersAreTransparentButStillTakeATap) {
+    Register::getInstance().setValue("backgammon_hintsOn", false);
+    Register::getInstance().setValue(BackgammonGameScreen::COLOR_KEY, 1);
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    auto script = restored(6, 5);
+    append(
+        script,
+        {check("the stored palette: brown and beige, the colour button on its second face",
+               [this] {
+                   auto button = std::dynamic_pointer_cast<pf::MovieClip>(table->getObj("botao_cor"));
+                   return table->piecesSouth.front()->currentLabel().rfind("bege", 0) == 0 && button &&
+                          button->currentFrame() == 2;
+               }),
+         check("no checker is chosen for the user", [this] { return !table->getObj("selected")->visible(); }),
+         tap("the checker on 13", [this] { return top(13); }), wait(300),
+         check("the markers are there, unseen",
+               [this] {
+                   auto m = table->getObj("highlight2");
+                   return m && m->visible() && m->alpha() == 0;
+               }),
+         tap("the unseen marker of the 6", [this] { return table->getObj("highlight2"); }),
+         expect("onMoveMobile", {13, 7})});
+    ASSERT_TRUE(s.run(script));
+}
+
+TEST_F(BackgammonTableTest, TheTableIsRebuiltFromTheRefreshAndABearOffSendsTheFromPointOnline) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    std::vector<zt::test::SessionStep> script = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                 send("enterPlayer", {"NORTH", "caio", "av03"}),
+                                                 send("showBoardNumbers", {true}),
+                                                 send("refreshStuff", {false}),
+                                                 send("allPlayersLoaded"),
+                                                 send("beginDistribution")};
+    append(script, pieces({30, 30, 30, 6, 5, 5, 4, 4, 3, 3, 2, 1, 1, 1, 1},
+                          {0, 30, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 24, 24}));
+    append(script,
+           {send("refreshCurrentPlayer", {"SOUTH"}), send("setCurrentPlayer", {"SOUTH"}),
+            // A restore with one die of 6 and 2 used: the 2 rests on its used spot.
+            send("refreshDices", {true, 6, 2, false, true, false, true, "WHITE", true}),
+            send("finishLoading", {false}), wait(2000),
+            check("the board as the server holds it",
+                  [this] {
+                      return table->bearOffSouth.size() == 3 && table->bearOffNorth.size() == 1 &&
+                             table->piecesOnBoard[0].size() == 1 && table->piecesOnBoard[1].size() == 4;
+                  }),
+            check("die 2 on its used spot, die 1 waiting with one use",
+                  [this] {
+                      auto d2 = table->getObj("dado2");
+                      auto ref = table->getObj("dado_ref");
+                      auto uses = std::dynamic_pointer_cast<pf::MovieClip>(table->getObj("dice_uses_1"));
+                      return d2 && ref && d2->x() == ref->x() + 10 && uses && uses->visible();
+                  }),
+            // The 6 bears off from 6: online only the from point goes.
+            tap("the checker on 6", [this] { return top(6); }), wait(300),
+            tap("the bear-off marker", [this] { return marker(1); }),
+            expect("onBearOffPieceMobile", pf::List{pf::Value(6)}), send("bearOffPiece", {"WHITE", 6, 1}),
+            wait(1500), check("four in the tray", [this] { return table->bearOffSouth.size() == 4; })});
+    ASSERT_TRUE(s.run(script));
+}
+
+TEST_F(BackgammonTableTest, ClosingATrainingTableStopsItsRefereeWithTheBotsStepKept) {
+    ResourceBundle::offlineGames = "backgammon";
+    zt::test::showTrainingSetup("backgammon");
+    table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    auto referee = table->referee;
+    ASSERT_TRUE(referee);
+    EXPECT_FALSE(table->usingWorker);
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(50);
+        return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr;
+    }));
+    zt::test::playTrainingLevel(dialog, "medium");
+    EXPECT_EQ(referee->botLevel, 2);  // at once, not 10 ms later
+    auto die = table->getObjAs<pf::MovieClip>("dado1");
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(50);
+        return die->mouseEnabled() && table->isMyTurn();
+    }));
+    ASSERT_TRUE(host.tapObject(*die));
+    ml.advance(200);
+    ASSERT_TRUE(referee->hasPendingSteps());  // the bot's roll-off die waits
+    table->close(false);
+    ml.advance(200);
+    EXPECT_FALSE(referee->hasPendingSteps());
+    EXPECT_EQ(referee->pendingStep, "sweepstake");  // kept for the match saved on leaving
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The training table whose referee runs on the background worker: a saved match handed to the worker
+// redraws the table, a move tapped on the board travels to the worker and its echo comes back, and the
+// match is saved at the referee's safe point through the worker.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "backgammon/BackgammonClips.h"
+#include "backgammon/BackgammonGameScreen.h"
+#include "backgammon/BackgammonWorker.h"
+#include "backgammon/system/BackgammonSystem.h"
+#include "savegame/SaveGame.h"
+#include "savegame/SimpleWorker.h"
+#include "support/TrainingSetup.h"
+
+namespace zt::test {
+
+namespace {
+
+class TableOnWorkerTest : public TableTest {
+  protected:
+    TableOnWorkerTest() {
+        SaveGame::reset();
+        ResourceBundle::offlineGames = "backgammon";
+        BackgammonClips::registerAll();
+        BackgammonWorker::install();
+        BackgammonSystem::registerSaveClasses();
+    }
+    ~TableOnWorkerTest() override {
+        if (table && table->parentScreen()) table->close(false);
+        table.reset();
+        SimpleWorker::stopWorker();
+        SimpleWorker::clearCaches();
+        SaveGame::reset();
+    }
+    void startWorker() {
+        SimpleWorker::workerManager().startWorker();
+        ASSERT_TRUE(ml.pumpUntil([&] {
+            ml.advance(1);
+            return SimpleWorker::workerRunning();
+        }));
+    }
+    /// Runs the loop (real I/O and the worker's answers) until the condition holds.
+    bool until(const std::function<bool()>& done) {
+        return ml.pumpUntil([&] {
+            ml.advance(20);
+            return done();
+        });
+    }
+    std::shared_ptr<BackgammonGameScreen> table;
+};
+
+TEST_F(TableOnWorkerTest, ASavedMatchIsPlayedOnTheWorkerAndSavedAtItsSafePoints) {
+    // A match the user has thrown 5 and 2 in, saved.
+    auto saved = std::make_shared<BackgammonSystem>("BACKGAMMON", std::weak_ptr<SystemTable>());
+    saved->onFillWithBots(2);
+    saved->lastPlayedDices = {5, 2};
+    saved->availableDices = {std::make_shared<BackgammonDice>(5, 1), std::make_shared<BackgammonDice>(2, 2)};
+    SaveGame::saveSystem(pf::Value(std::static_pointer_cast<pf::Record>(saved)), "BACKGAMMON");
+    ASSERT_NO_FATAL_FAILURE(startWorker());
+
+    table =
+        GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true, true);
+    root->addScreen(table);
+    EXPECT_TRUE(table->usingWorker);
+    EXPECT_FALSE(table->referee);                        // the screen keeps no referee of its own
+    EXPECT_FALSE(SaveGame::hasGameSaved("BACKGAMMON"));  // the worker took it
+    ASSERT_TRUE(until([&] { return table->piecesSouth.size() == 15 && table->piecesNorth.size() == 15; }));
+    ASSERT_TRUE(until([&] { return table->isMyTurn() && table->rolledDice1 == 5; }));
+    ml.advance(3000);
+
+    // From 13 the 2 and the 5: a tap on the checker, then on the marker of the 5.
+    auto piece = table->piecesOnBoard[13].back();
+    ASSERT_TRUE(piece->mouseEnabled());
+    ASSERT_TRUE(host.tapObject(*piece));
+    ml.advance(300);
+    auto five = table->getObj("highlight2");
+    ASSERT_TRUE(five && five->visible());
+    ASSERT_TRUE(host.tapObject(*five));
+    ASSERT_TRUE(until([&] { return table->piecesOnBoard[8].size() == 4; }));  // the echo from the worker
+    EXPECT_TRUE(table->usedDice1);
+
+    // The safe point after the move: the worker's referee is saved on the UI thread.
+    ASSERT_TRUE(until([&] { return SaveGame::autoSavePending() || SaveGame::hasGameSaved("BACKGAMMON"); }));
+    ml.advance(SaveGame::AUTOSAVE_DELAY_MS + 100);
+    ASSERT_TRUE(SaveGame::hasGameSaved("BACKGAMMON"));
+    auto back = SaveGame::getSaveSystem("BACKGAMMON").recordAs<BackgammonSystem>();
+    ASSERT_TRUE(back && back->table);
+    EXPECT_EQ(back->getAvailableDiceNumbers(), std::vector<int>{2});
+}
+
+TEST_F(TableOnWorkerTest, ANewMatchTakesTheLevelAndTheRollOffThroughTheWorkerAndAFailedCallIsAnswered) {
+    ASSERT_NO_FATAL_FAILURE(startWorker());
+    table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    EXPECT_TRUE(table->usingWorker);
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(
+        until([&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }));
+    playTrainingLevel(dialog, "medium");
+    ASSERT_TRUE(until([&] { return table->piecesSouth.size() == 15 && table->hasGameBegan(); }));
+    // The roll-off die comes to the user, who throws it; its value comes from the worker.
+    auto die = table->getObjAs<pf::MovieClip>("dado1");
+    ASSERT_TRUE(until([&] { return die->mouseEnabled() && table->isMyTurn(); }));
+    ASSERT_TRUE(host.tapObject(*die));
+    ASSERT_TRUE(until([&] { return table->rolledDice1 >= 1 && table->rolledDice1 <= 6; }));
+
+    // A call the worker cannot answer is logged and answered on the table: nothing waits for ever.
+    table->waitingMovements = 2;
+    table->propagateMethod("noSuchCall");
+    ASSERT_TRUE(until([&] { return table->waitingMovements == 0; }));
+}
+
+}  // namespace
+
+}  // namespace zt::test
