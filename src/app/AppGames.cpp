@@ -1,10 +1,10 @@
 #include "app/AppGames.h"
-
 #include "backgammon/BackgammonRegistration.h"
 #include "buraco/BuracoRegistration.h"
+#include "chess/ChessRegistration.h"
+#include "conquian/ConquianRegistration.h"
 #include "domino/DominoRegistration.h"
 #include "scopa/ScopaRegistration.h"
-#include "chess/ChessRegistration.h"
 #include "sketch/SketchRegistration.h"
 #include "solitaire/SolitaireRegistration.h"
 #include "sueca/SuecaRegistration.h"
@@ -14,15 +14,10 @@ namespace zt {
 
 std::vector<GameRegistration> AppGames::all() {
     return {
-        TrucoRegistration::make(),
-        BuracoRegistration::make(),
-        SketchRegistration::make(),
-        SuecaRegistration::make(),
-        DominoRegistration::make(),
-        SolitaireRegistration::make(),
-        ScopaRegistration::make(),
-        ChessRegistration::make(),
-        BackgammonRegistration::make(),
+        TrucoRegistration::make(),    BuracoRegistration::make(), SketchRegistration::make(),
+        SuecaRegistration::make(),    DominoRegistration::make(), SolitaireRegistration::make(),
+        ScopaRegistration::make(),    ChessRegistration::make(),  BackgammonRegistration::make(),
+        ConquianRegistration::make(),
     };
 }
 

@@ -21,6 +21,9 @@ class ConquianBotDriver {
     virtual void onBotForzar() = 0;
     virtual void setCurrentPlayer(const std::string& seat) = 0;
     virtual void setDiscardCard(const std::optional<std::string>& card) = 0;
+    /// After a restore: runs again the step that was waiting when the game was saved; false when
+    /// none was, and the engine then tells the driver what the position asks for.
+    virtual bool resume() { return false; }
 };
 
 }  // namespace zt

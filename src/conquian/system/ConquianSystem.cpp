@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
 
+#include "conquian/system/ConquianBot.h"
 #include "conquian/system/ConquianLog.h"
 #include "conquian/system/ConquianValues.h"
+#include "game/AvatarBotChooser.h"
+#include "platform/value/Map.h"
 #include "system/LocalEngineCalls.h"
 #include "system/LocalSystemSeedManager.h"
 #include "system/SysContainer.h"
@@ -74,8 +81,14 @@ void ConquianSystem::after(int64_t ms, std::function<void()> step) {
     });
 }
 
+void ConquianSystem::linkBot() {
+    if (auto bot = std::dynamic_pointer_cast<ConquianBot>(botSystem_))
+        bot->setSystem(std::static_pointer_cast<ConquianSystem>(shared_from_this()));
+}
+
 bool ConquianSystem::userMove(const std::string& what) const {
-    if (gameEnded || currentPlayer != myPlayer || positions.empty()) {
+    // While one of the engine's own steps waits (a card coming back, a forced take) nobody moves.
+    if (gameEnded || currentPlayer != myPlayer || positions.empty() || !enginePending.empty()) {
         conquianLog().warn("Ignored " + what + ": not the user's move");
         return false;
     }
@@ -102,27 +115,54 @@ void ConquianSystem::onFillWithBots(int level) {
 void ConquianSystem::startGame(int level) {
     positions = ConquianRules::seats();
     botLevel = level;
+    if (fixedBot_) {
+        botSystem_ = fixedBot_;
+    } else {
+        auto bot = std::make_shared<ConquianBot>(level);
+        bot->isTutorial = isTutorial;
+        botSystem_ = bot;
+        linkBot();
+    }
     gameEnded = false;
     finalPoints.clear();
     winner.clear();
     deckRanOut = false;
+    seatBots();
     for (const auto& seat : positions) {
         std::string nick = facts_.alias();
         std::string avatar = facts_.avatar();
         if (isBot(seat)) {
-            int index = botsToUse.count(seat) ? botsToUse.at(seat) : 0;
-            // Only the nine bot persons exist.
-            if (index < 0 || index > 8) {
-                conquianLog().warn("A bot person out of range was replaced: " + std::to_string(index));
-                index = 0;
-            }
-            nick = "conquian_" + facts_.nick(index);
-            avatar = facts_.botPicture(index);
+            const int index = botsToUse.at(seat);
+            nick = AvatarBotChooser::getBotNick(index, true);
+            avatar = AvatarBotChooser::getBotAvatar(index, true);
         }
         nickPerPosition[seat] = nick;
         tell("enterPlayer", {seat, nick, avatar});
     }
     deal();
+}
+
+int ConquianSystem::botPersons() {
+    return static_cast<int>(AvatarBotChooser::conquianBots().size());
+}
+
+void ConquianSystem::seatBots() {
+    const pf::Value drawn = tell("getMapByPositionOfOfflineBotsIndex");
+    const int persons = botPersons();
+    std::set<int> used;
+    int fallback = 0;
+    for (const char* seat : {"EAST", "NORTH"}) {
+        int index = drawn.isMap() && drawn.map()->contains(seat) ? drawn.map()->get(seat).toInt() : fallback;
+        // Only the persons that exist have names and pictures, and no two bots are alike.
+        if (index < 0 || index >= persons) {
+            conquianLog().warn("A bot person out of range was replaced: " + std::to_string(index));
+            index = fallback;
+        }
+        while (used.count(index)) index = (index + 1) % persons;
+        used.insert(index);
+        botsToUse[seat] = index;
+        fallback = (index + 1) % persons;
+    }
 }
 
 void ConquianSystem::deal() {
@@ -135,6 +175,8 @@ void ConquianSystem::deal() {
     discardPile.clear();
     discardCard.reset();
     oldDiscardCard.reset();
+    enginePending.clear();
+    enginePendingSeat.clear();
     currentPlayerPlay.reset();
     positionForzarPlay.reset();
     meldForzarPlay.clear();
@@ -296,7 +338,32 @@ void ConquianSystem::onPropagableAction(const std::string& action, const pf::Val
 }
 
 void ConquianSystem::onUserMessage(const std::string& text, bool) {
+    staffCommand(text);
     tell("userMessage", {facts_.alias(), text, myPlayer});
+}
+
+bool ConquianSystem::staffCommand(const std::string& text) {
+    // The words rig the deals: only where the environment's staff check allows them.
+    if (!facts_.cheats()) return false;
+    bool set = false;
+    if (text.find("kavqp") != std::string::npos || text.find("zovi") != std::string::npos) {
+        cheatEnabled = true;
+        set = true;
+    }
+    if (text.find("seed") != std::string::npos) {
+        // The second word of the line split at single blanks.
+        const size_t first = text.find(' ');
+        std::string word;
+        if (first != std::string::npos) word = text.substr(first + 1, text.find(' ', first + 1) - first - 1);
+        char* end = nullptr;
+        errno = 0;
+        const long seed = word.empty() ? 0 : std::strtol(word.c_str(), &end, 10);
+        const bool number =
+            !word.empty() && end && *end == '\0' && errno == 0 && seed >= INT32_MIN && seed <= INT32_MAX;
+        cheatSeed = number ? static_cast<int>(seed) : 0;
+        set = true;
+    }
+    return set;
 }
 
 void ConquianSystem::removeFromHand(const std::string& seat, const Ids& cards) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,8 +9,8 @@
 #include <vector>
 
 #include "conquian/system/ConquianBotDriver.h"
+#include "conquian/system/ConquianFacts.h"
 #include "conquian/system/ConquianRules.h"
-#include "game/OfflineGameFacts.h"
 #include "platform/value/MethodTable.h"
 #include "platform/value/Record.h"
 #include "system/SystemTable.h"
@@ -43,10 +44,37 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
 
     void setGui(std::weak_ptr<SystemTable> table) { gui_ = std::move(table); }
     void setTimers(std::shared_ptr<SystemTimers> timers) { timers_ = std::move(timers); }
-    void setFacts(OfflineGameFacts facts) { facts_ = std::move(facts); }
-    void setBot(std::shared_ptr<ConquianBotDriver> bot) { botSystem_ = std::move(bot); }
+    void setFacts(ConquianFacts facts) { facts_ = std::move(facts); }
+    /// Runs each bot decision through the meter (the self-play harness times them); none: at once.
+    void setDecisionMeter(std::function<void(const std::function<void()>&)> meter) {
+        meter_ = std::move(meter);
+    }
+    void measure(const std::function<void()>& decide) const {
+        if (meter_)
+            meter_(decide);
+        else
+            decide();
+    }
+    /// A driver that plays the bot seats of every game of this engine in place of the engine's
+    /// own ConquianBot (tests).
+    void setBot(std::shared_ptr<ConquianBotDriver> bot) {
+        fixedBot_ = bot;
+        botSystem_ = std::move(bot);
+    }
+    /// The driver of the bot seats of the game under way (none before the first game).
+    const std::shared_ptr<ConquianBotDriver>& botDriver() const { return botSystem_; }
+    /// Runs a step of the engine or of its bots ms from now, on the engine's timers; a step that
+    /// falls due after the table was left (or the engine dropped) does nothing.
+    void after(int64_t ms, std::function<void()> step);
     /// The staff switches: a fixed test deal, and a fixed seed for every deal (0: none).
     void setStaffSwitches(bool cheatEnabled, int cheatSeed);
+    /// The chat words that set the staff switches, honoured only behind the staff check: a line
+    /// holding "kavqp" or "zovi" turns the fixed test deal on; a line holding "seed" sets the seed
+    /// to its second word (0, no fixed seed, when that is no whole number). True when a switch
+    /// was set.
+    bool staffCommand(const std::string& text);
+    /// The number of Conquián bot persons, whose indexes seat the bots.
+    static int botPersons();
     bool hasGui() const { return !gui_.expired(); }
 
     /// The saved form: every field below but the table link and the tutorial flag.
@@ -129,6 +157,9 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     std::map<std::string, std::string> playerActionMap;
     std::map<std::string, std::string> playersAlreadyCambiarPlayed;
     int64_t elapsedTime = 0;
+    /// The engine's own step waiting to run, and its seat (empty when none).
+    std::string enginePending;
+    std::string enginePendingSeat;
     /// The game has ended (going out or the empty deck); the engine waits for onEndGame.
     bool gameEnded = false;
     /// The seat named at the end ("" when the empty deck gave no single winner) and how it ended.
@@ -137,8 +168,11 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
 
   private:
     pf::Value tell(const std::string& method, pf::List args = {});
-    void after(int64_t ms, std::function<void()> step);
+    /// A bot read from a saved game learns which engine it plays for.
+    void linkBot();
     void startGame(int level);
+    /// Two different persons for "EAST" and "NORTH", from the table's draw where it has one.
+    void seatBots();
     void deal();
     void dealFixed(const std::vector<Ids>& seatsCards, const Ids& topBottomFirst);
     void recordCambiar(const std::string& giver, std::string code);
@@ -148,6 +182,15 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     void cortarPlay();
     void nextPlayer();
     void newTurn();
+    /// The engine's own timed steps of the move cycle: "forcedTake" (the forced seat takes the
+    /// card), "forcedMove" (the move reaches a seat while a forcing play is pending), "paidBack"
+    /// and "drawnBack" (the offered card came back and the turn passes).
+    void scheduleEngineStep(const std::string& step, const std::string& seat, int64_t ms);
+    void runEngineStep(const std::string& step, const std::string& seat);
+    /// After a restore: the engine step that was waiting runs again; false when none was.
+    bool resumeEngineStep();
+    void moveTo(const std::string& seat);
+    void forcedTake(const std::string& seat);
     void usingDiscardToMeld(const Melds& melds);
     bool checkForzarPlay(const std::string& card);
     void showUserButtons();
@@ -164,13 +207,17 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     void verifyWinner();
     void refreshSeats();
     void refreshPlay();
+    /// The current player is the turn owner and has yet to draw.
+    bool drawDue() const;
     bool userMove(const std::string& what) const;
     bool isBot(const std::string& seat) const { return seat != myPlayer; }
 
     std::weak_ptr<SystemTable> gui_;
     std::shared_ptr<SystemTimers> timers_;
     std::shared_ptr<ConquianBotDriver> botSystem_;
-    OfflineGameFacts facts_;
+    std::shared_ptr<ConquianBotDriver> fixedBot_;
+    ConquianFacts facts_;
+    std::function<void(const std::function<void()>&)> meter_;
 };
 
 using ConquianSystemPtr = std::shared_ptr<ConquianSystem>;

@@ -165,6 +165,8 @@ void ConquianSystem::verifyWinner() {
 
 void ConquianSystem::onEndGame() {
     playersAlreadyCambiarPlayed.clear();
+    enginePending.clear();
+    enginePendingSeat.clear();
     nickPerPosition.clear();
     meldsInBoard.clear();
     hands.clear();

@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "conquian/system/ConquianBot.h"
 #include "conquian/system/ConquianLog.h"
+#include "conquian/system/ConquianSeatMaps.h"
 #include "conquian/system/ConquianSystem.h"
 #include "conquian/system/ConquianValues.h"
+#include "game/AvatarBotChooser.h"
 #include "platform/value/Map.h"
 #include "savegame/SaveGame.h"
 #include "utils/Logger.h"
@@ -10,26 +13,6 @@
 namespace zt {
 
 namespace {
-
-/// A record field of a map from seat to a typed value, stored as a Map.
-template <class T>
-void addSeatMap(pf::RecordType& t, const std::string& name,
-                std::map<std::string, T> ConquianSystem::*member) {
-    t.field(
-        name,
-        [member](const pf::Record& r) {
-            auto map = pf::Map::make();
-            for (const auto& [seat, v] : static_cast<const ConquianSystem&>(r).*member)
-                map->put(seat, pf::toValue(v));
-            return pf::Value(map);
-        },
-        [member](pf::Record& r, const pf::Value& v) {
-            auto& out = static_cast<ConquianSystem&>(r).*member;
-            out.clear();
-            if (auto map = v.map())
-                for (const auto& key : map->getKeys()) out[key] = pf::fromValue<T>(map->get(key));
-        });
-}
 
 bool isSeatOrNone(const std::optional<std::string>& seat) {
     return !seat || ConquianRules::isSeat(*seat);
@@ -60,14 +43,26 @@ const pf::RecordType& ConquianSystem::type() {
             .field("elapsedTime", &ConquianSystem::elapsedTime)
             .field("gameEnded", &ConquianSystem::gameEnded)
             .field("winner", &ConquianSystem::winner)
-            .field("deckRanOut", &ConquianSystem::deckRanOut);
-        addSeatMap(r, "botsToUse", &ConquianSystem::botsToUse);
-        addSeatMap(r, "hands", &ConquianSystem::hands);
-        addSeatMap(r, "meldsInBoard", &ConquianSystem::meldsInBoard);
-        addSeatMap(r, "nickPerPosition", &ConquianSystem::nickPerPosition);
-        addSeatMap(r, "playerActionMap", &ConquianSystem::playerActionMap);
-        addSeatMap(r, "playersAlreadyCambiarPlayed", &ConquianSystem::playersAlreadyCambiarPlayed);
-        addSeatMap(r, "finalPoints", &ConquianSystem::finalPoints);
+            .field("deckRanOut", &ConquianSystem::deckRanOut)
+            .field("enginePending", &ConquianSystem::enginePending)
+            .field("enginePendingSeat", &ConquianSystem::enginePendingSeat);
+        r.field(
+            "botSystem",
+            [](const pf::Record& rec) {
+                auto bot = std::dynamic_pointer_cast<ConquianBot>(
+                    static_cast<const ConquianSystem&>(rec).botSystem_);
+                return bot ? pf::Value(bot) : pf::Value::null();
+            },
+            [](pf::Record& rec, const pf::Value& v) {
+                if (auto bot = v.recordAs<ConquianBot>()) static_cast<ConquianSystem&>(rec).botSystem_ = bot;
+            });
+        addSeatMapField(r, "botsToUse", &ConquianSystem::botsToUse);
+        addSeatMapField(r, "hands", &ConquianSystem::hands);
+        addSeatMapField(r, "meldsInBoard", &ConquianSystem::meldsInBoard);
+        addSeatMapField(r, "nickPerPosition", &ConquianSystem::nickPerPosition);
+        addSeatMapField(r, "playerActionMap", &ConquianSystem::playerActionMap);
+        addSeatMapField(r, "playersAlreadyCambiarPlayed", &ConquianSystem::playersAlreadyCambiarPlayed);
+        addSeatMapField(r, "finalPoints", &ConquianSystem::finalPoints);
         return r;
     }();
     return t;
@@ -75,6 +70,7 @@ const pf::RecordType& ConquianSystem::type() {
 
 void ConquianSystem::registerSaveClasses() {
     SaveGame::addClass(type());
+    SaveGame::addClass(ConquianBot::type());
 }
 
 bool ConquianSystem::restorable() const {
@@ -100,6 +96,10 @@ bool ConquianSystem::refresh() {
         conquianLog().warn("A saved game that cannot be played on was not restored");
         return false;
     }
+    // A game saved before its bots had a record of their own gets a new driver at its level.
+    if (!botSystem_ && !fixedBot_) botSystem_ = std::make_shared<ConquianBot>(botLevel);
+    if (fixedBot_) botSystem_ = fixedBot_;
+    linkBot();
     tell("beginDistribution");
     tell("clearLists");
     tell("refreshCardsInGame", {ConquianValues::codes(ConquianRules::deckCodes())});
@@ -139,8 +139,10 @@ bool ConquianSystem::refresh() {
 void ConquianSystem::refreshSeats() {
     for (const auto& seat : positions) {
         const std::string nick = nickPerPosition.count(seat) ? nickPerPosition.at(seat) : std::string();
-        const int index = botsToUse.count(seat) ? botsToUse.at(seat) : 0;
-        tell("enterPlayer", {seat, nick, isBot(seat) ? facts_.botPicture(index) : facts_.avatar()});
+        int index = botsToUse.count(seat) ? botsToUse.at(seat) : 0;
+        if (index < 0 || index >= botPersons()) index = 0;
+        tell("enterPlayer",
+             {seat, nick, isBot(seat) ? AvatarBotChooser::getBotAvatar(index, true) : facts_.avatar()});
         Ids sorted = hand(seat);
         std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
             return a.substr(0, 3) < b.substr(0, 3);
@@ -152,13 +154,17 @@ void ConquianSystem::refreshSeats() {
     }
 }
 
+bool ConquianSystem::drawDue() const {
+    // A seat that used the offered card has nothing on offer either, but owes a pay.
+    return currentPlayer == turnOwner && !discardCard && !currentPlayerPlay && !positionForzarPlay &&
+           !needDiscard;
+}
+
 void ConquianSystem::refreshPlay() {
     auto optional = [](const OptionalId& id) { return id ? pf::Value(*id) : pf::Value::null(); };
     // The user as turn owner before the draw gets no set, so that the table asks for the draw.
-    const bool drawDue = turnOwner == myPlayer && currentPlayer == myPlayer && !discardCard &&
-                         !currentPlayerPlay && !positionForzarPlay;
     pf::Value set = pf::Value::null();
-    if (currentPlayer == myPlayer && !drawDue) {
+    if (currentPlayer == myPlayer && !drawDue()) {
         const auto b = checkMeldsToShowButtons();
         meldsToSelect = b.meldToSelect;
         set = b.set;
@@ -169,29 +175,19 @@ void ConquianSystem::refreshPlay() {
         botSystem_->setDiscardCard(discardCard);
         botSystem_->setCurrentPlayer(currentPlayer);
     }
-    if (playerActionMap.size() == 3 && deck.empty()) {
-        verifyWinner();
-        return;
-    }
     for (const auto& [seat, action] : playerActionMap) showBalloon(action, seat);
-    // A save can fall between a move and the engine's own timed step (a forced take, a card that
-    // came back): the move cycle runs that step again from the seat before.
-    const auto ownerAction = playerActionMap.find(turnOwner);
-    const bool cameBack = !currentPlayerPlay && currentPlayer == turnOwner && discardCard &&
-                          ownerAction != playerActionMap.end() &&
-                          (ownerAction->second == "pasar" || ownerAction->second == "forzar");
-    if ((positionForzarPlay && *positionForzarPlay == currentPlayer) ||
-        (currentPlayerPlay && *currentPlayerPlay == currentPlayer) || cameBack) {
-        currentPlayer = ConquianRules::nextSeat(ConquianRules::nextSeat(currentPlayer));
-        nextPlayer();
-        return;
-    }
-    if (isBot(currentPlayer) && botSystem_) {
-        if (discardCard)
-            botSystem_->onBotPlay();
-        else
-            botSystem_->onBotBuy();
-    }
+    // A save can fall inside one of the engine's own waits (a forced take, a card that came back):
+    // that step runs again.
+    if (resumeEngineStep()) return;
+    if (!isBot(currentPlayer) || !botSystem_) return;
+    // The bot's own step under way goes on where it was.
+    if (botSystem_->resume()) return;
+    if (discardCard)
+        botSystem_->onBotPlay();
+    else if (drawDue())
+        botSystem_->onBotBuy();
+    else
+        botSystem_->onBotForzar();
 }
 
 }  // namespace zt

@@ -7,6 +7,12 @@ namespace zt {
 
 void ConquianSystem::deckBuying() {
     if (gameEnded) return;
+    // Only the turn owner draws, once, before anything is on offer.
+    if (needCambiar || currentPlayer != turnOwner || discardCard || currentPlayerPlay || positionForzarPlay ||
+        needDiscard) {
+        conquianLog().warn("Ignored a draw out of turn by " + currentPlayer);
+        return;
+    }
     // The move cycle ends the game before a draw from an empty deck; this only guards it.
     if (deck.empty()) {
         verifyWinner();
@@ -137,66 +143,17 @@ void ConquianSystem::nextPlayer() {
     if (gameEnded) return;
     currentPlayer = ConquianRules::nextSeat(currentPlayer);
     const std::string seat = currentPlayer;
-    auto moveTo = [this, seat] {
-        driverSetCurrentPlayer();
-        if (isBot(seat)) {
-            if (botSystem_) botSystem_->onBotPlay();
-        } else {
-            showUserButtons();
-        }
-        tell("setCurrentPlayer", {seat});
-    };
     if (positionForzarPlay && *positionForzarPlay == seat) {
-        after(FORCED_TAKE_MS, [this, seat] {
-            // The forced card joins the seat's melds with the take, so it is never in two places.
-            meldsInBoard[seat] = meldForzarPlay;
-            meldForzarPlay.clear();
-            tell("setMeldInGame", {seat, ConquianValues::melds(melds(seat))});
-            discardCard.reset();
-            setDriverDiscard();
-            positionForzarPlay.reset();
-            alreadyQuiero = true;
-            currentPlayerPlay = seat;
-            tell("setCurrentPlayerPlay", {seat});
-            tell("setCurrentPlayerForzar", {pf::Value::null()});
-            if (hand(seat).empty()) {
-                moveMeldToBoard(seat, melds(seat), true);
-                finish(seat, seat, false);
-                return;
-            }
-            moveMeldToBoard(seat, melds(seat), false, cardToShowForzarMark, true);
-            driverSetCurrentPlayer();
-            if (isBot(seat)) {
-                if (botSystem_) botSystem_->onBotForzar();
-            } else {
-                const auto best = ConquianRules::bestArrangement(seatCards(seat));
-                if (static_cast<int>(ConquianRules::cardsOf(best).size()) == ConquianRules::CARDS_TO_GO_OUT) {
-                    tell("setCanGoOut", {true});
-                    tell("showActionButtons", {"cortar"});
-                } else {
-                    needDiscard = true;
-                    tell("showActionButtons", {"agrupar_forzar_pagar"});
-                }
-            }
-            tell("setCurrentPlayer", {seat});
-        });
+        scheduleEngineStep("forcedTake", seat, FORCED_TAKE_MS);
         return;
     }
     if (positionForzarPlay) {
         tell("setCurrentPlayerForzar", {*positionForzarPlay});
-        after(FORCED_TAKE_MS, moveTo);
+        scheduleEngineStep("forcedMove", seat, FORCED_TAKE_MS);
         return;
     }
     if (currentPlayerPlay && *currentPlayerPlay == seat) {
-        after(TURN_PASS_MS, [this] {
-            if (deck.empty()) {
-                verifyWinner();
-                return;
-            }
-            currentPlayerPlay.reset();
-            tell("setCurrentPlayerPlay", {pf::Value::null()});
-            newTurn();
-        });
+        scheduleEngineStep("paidBack", seat, TURN_PASS_MS);
         return;
     }
     if (!currentPlayerPlay && seat == turnOwner) {
@@ -204,10 +161,93 @@ void ConquianSystem::nextPlayer() {
             verifyWinner();
             return;
         }
-        after(TURN_PASS_MS, [this] { newTurn(); });
+        scheduleEngineStep("drawnBack", seat, TURN_PASS_MS);
         return;
     }
-    moveTo();
+    moveTo(seat);
+}
+
+void ConquianSystem::scheduleEngineStep(const std::string& step, const std::string& seat, int64_t ms) {
+    // Saved with the game, so that a restore runs the step that was waiting.
+    enginePending = step;
+    enginePendingSeat = seat;
+    after(ms, [this, step, seat] {
+        if (enginePending != step || enginePendingSeat != seat) return;
+        enginePending.clear();
+        enginePendingSeat.clear();
+        runEngineStep(step, seat);
+    });
+}
+
+bool ConquianSystem::resumeEngineStep() {
+    if (enginePending.empty()) return false;
+    const std::string step = enginePending;
+    scheduleEngineStep(step, enginePendingSeat,
+                       step == "forcedTake" || step == "forcedMove" ? FORCED_TAKE_MS : TURN_PASS_MS);
+    return true;
+}
+
+void ConquianSystem::runEngineStep(const std::string& step, const std::string& seat) {
+    if (gameEnded) return;
+    if (step == "forcedTake") {
+        forcedTake(seat);
+    } else if (step == "forcedMove") {
+        moveTo(seat);
+    } else if (step == "paidBack") {
+        if (deck.empty()) {
+            verifyWinner();
+            return;
+        }
+        currentPlayerPlay.reset();
+        tell("setCurrentPlayerPlay", {pf::Value::null()});
+        newTurn();
+    } else if (step == "drawnBack") {
+        newTurn();
+    }
+}
+
+void ConquianSystem::moveTo(const std::string& seat) {
+    driverSetCurrentPlayer();
+    if (isBot(seat)) {
+        if (botSystem_) botSystem_->onBotPlay();
+    } else {
+        showUserButtons();
+    }
+    tell("setCurrentPlayer", {seat});
+}
+
+void ConquianSystem::forcedTake(const std::string& seat) {
+    // The forced card joins the seat's melds with the take, so it is never in two places.
+    meldsInBoard[seat] = meldForzarPlay;
+    meldForzarPlay.clear();
+    tell("setMeldInGame", {seat, ConquianValues::melds(melds(seat))});
+    discardCard.reset();
+    setDriverDiscard();
+    positionForzarPlay.reset();
+    alreadyQuiero = true;
+    currentPlayerPlay = seat;
+    tell("setCurrentPlayerPlay", {seat});
+    tell("setCurrentPlayerForzar", {pf::Value::null()});
+    if (hand(seat).empty()) {
+        moveMeldToBoard(seat, melds(seat), true);
+        finish(seat, seat, false);
+        return;
+    }
+    moveMeldToBoard(seat, melds(seat), false, cardToShowForzarMark, true);
+    driverSetCurrentPlayer();
+    if (isBot(seat)) {
+        if (botSystem_) botSystem_->onBotForzar();
+    } else {
+        const auto best = ConquianRules::bestArrangement(seatCards(seat));
+        if (static_cast<int>(ConquianRules::cardsOf(best).size()) == ConquianRules::CARDS_TO_GO_OUT) {
+            tell("setCanGoOut", {true});
+            tell("showActionButtons", {"cortar"});
+        } else {
+            needDiscard = true;
+            tell("showActionButtons", {"agrupar_forzar_pagar"});
+        }
+    }
+    tell("setCurrentPlayer", {seat});
 }
 
 void ConquianSystem::newTurn() {

@@ -133,6 +133,16 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::lostGameScreenPlayerKickedOut(
 }
 
 std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& table, const MapPtr& info) {
+    // Three players on their own: points and names by seat, and the winner's name.
+    if (info && info->hasValue("PLAYERS_POINTS") && info->get("PLAYERS_POINTS").isMap()) {
+        const MapPtr names =
+            info->get("PLAYERS_NAMES").isMap() ? info->get("PLAYERS_NAMES").map() : Map::make();
+        auto s = threePlayerGameFinal(names, info->get("PLAYERS_POINTS").map(), info->get("WINNER").toText(),
+                                      std::dynamic_pointer_cast<GameScreen>(table.self()));
+        s->setAvatars(table.getSeatAvatar("SOUTH"), table.getSeatAvatar("NORTH"), nullptr,
+                      table.getSeatAvatar("EAST"));
+        return s;
+    }
     auto points = [&](const char* team) {
         if (!info || !info->hasValue(team) || !info->get(team).isMap()) return 0;
         auto m = info->get(team).map();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "ConquianTestCards.h"
 #include "conquian/system/ConquianSystem.h"
+#include "platform/value/Map.h"
 #include "support/ManualSystemTimers.h"
 #include "support/RecordingTable.h"
 #include "system/SysContainer2.h"
@@ -60,33 +62,14 @@ class ConquianEngineTest : public ::testing::Test {
     }
     void expectEveryCardOnce(int line = __builtin_LINE()) {
         SCOPED_TRACE(line);
-        auto all = engine->allCards();
-        std::sort(all.begin(), all.end());
-        auto deck = ConquianRules::deckCodes();
-        std::sort(deck.begin(), deck.end());
-        ASSERT_EQ(all, deck);
+        expectEveryCardOnceIn(*engine);
     }
     static pf::Value list(std::initializer_list<pf::Value> v) { return pf::Value::list(v); }
     /// Takes the card from wherever it lies; a card taken from a hand is replaced from the deck.
-    void take(const std::string& code) {
-        auto drop = [&](std::vector<std::string>& v) {
-            auto it = std::find(v.begin(), v.end(), code);
-            if (it == v.end()) return false;
-            v.erase(it);
-            return true;
-        };
-        drop(engine->deck);
-        drop(engine->discardPile);
-        for (auto& [seat, h] : engine->hands) {
-            if (!drop(h)) continue;
-            h.push_back(engine->deck.front());
-            engine->deck.erase(engine->deck.begin());
-        }
-    }
+    void take(const std::string& code) { takeCard(*engine, code); }
     /// Lays a meld on the seat's board, taking the cards from wherever they lie.
     void layMeld(const std::string& seat, const std::vector<std::string>& meld) {
-        for (const auto& c : meld) take(c);
-        engine->meldsInBoard[seat].push_back(meld);
+        layMeldOf(*engine, seat, meld);
     }
     /// Puts the card in the seat's hand in place of its first card, which goes to the discard pile.
     void giveCard(const std::string& seat, const std::string& code) {
@@ -371,6 +354,78 @@ TEST_F(ConquianEngineTest, ANewLevelDuringAGameChangesNothing) {
     send("onFillWithBots", {3});
     EXPECT_EQ(engine->hands, hands);
     EXPECT_EQ(engine->botLevel, 1);
+}
+
+TEST_F(ConquianEngineTest, StaffChatWordsSetTheSwitchesOnlyBehindTheStaffCheck) {
+    struct Line {
+        std::string text;
+        bool testDeal;
+        int seed;
+    };
+    // Letter case counts; the seed is the second word at single blanks, 0 when it is no number.
+    const std::vector<Line> lines = {
+        {"kavqp", true, 0},          {"oi zovi", true, 0},     {"KAVQP", false, 0},
+        {"seed 77", false, 77},      {"seed", false, 0},       {"myseeds 5", false, 5},
+        {"seed abc", false, 0},      {"seed  9", false, 0},    {"zovi seed 12", true, 0},
+        {"seed 12 kavqp", true, 12}, {"hello there", false, 0}};
+    for (bool allowed : {true, false}) {
+        for (const auto& l : lines) {
+            SCOPED_TRACE(l.text + (allowed ? " (staff)" : ""));
+            engine = std::make_shared<ConquianSystem>(table, timers, false);
+            ConquianFacts facts;
+            facts.userAlias = [] { return std::string("ana"); };
+            facts.cheatAllowed = [allowed] { return allowed; };
+            engine->setFacts(facts);
+            table->clear();
+            send("onUserMessage", {l.text, true});
+            EXPECT_EQ(engine->cheatEnabled, allowed && l.testDeal);
+            EXPECT_EQ(engine->cheatSeed, allowed ? l.seed : 0);
+            // The line is shown as the user's in every case.
+            EXPECT_EQ(table->last("userMessage").text(), "userMessage(ana," + l.text + ",SOUTH)");
+        }
+    }
+}
+
+/// A table whose bot draw names persons that do not exist, or the same one twice.
+class DrawingTable : public RecordingTable {
+  public:
+    pf::Value draw;
+
+  protected:
+    pf::Value answer(const std::string& method, const pf::List& args) override {
+        return method == "getMapByPositionOfOfflineBotsIndex" ? draw : RecordingTable::answer(method, args);
+    }
+};
+
+TEST_F(ConquianEngineTest, TheBotsAreTwoDifferentPersonsThatExist) {
+    auto drawing = std::make_shared<DrawingTable>();
+    const auto names = [](std::initializer_list<std::pair<const char*, int>> seats) {
+        auto map = pf::Map::make();
+        for (const auto& [seat, index] : seats) map->put(seat, index);
+        return pf::Value(map);
+    };
+    struct Draw {
+        pf::Value drawn;
+        std::string east, north;
+    };
+    const std::vector<Draw> draws = {
+        {names({{"WEST", 0}, {"NORTH", 4}, {"EAST", 2}}), "conquian_bot-Andrea", "conquian_bot-Diego"},
+        {names({{"NORTH", 8}, {"EAST", 8}}), "conquian_bot-Carlos", "conquian_bot-Carmen"},
+        {names({{"NORTH", 40}, {"EAST", -1}}), "conquian_bot-Carmen", "conquian_bot-Laura"},
+        {names({{"NORTH", -3}, {"EAST", 8}}), "conquian_bot-Carlos", "conquian_bot-Carmen"},
+        {pf::Value(), "conquian_bot-Carmen", "conquian_bot-Laura"},
+    };
+    for (const auto& d : draws) {
+        drawing->draw = d.drawn;
+        drawing->clear();
+        engine = std::make_shared<ConquianSystem>(drawing, timers, false);
+        send("onFillWithBots", {1});
+        const auto entered = drawing->all("enterPlayer");
+        ASSERT_EQ(entered.size(), 3u);
+        EXPECT_EQ(entered[1].args.at(1).toText(), d.east);
+        EXPECT_EQ(entered[2].args.at(1).toText(), d.north);
+        EXPECT_EQ(entered[1].args.at(2).toText().rfind("Conquian-avBot", 0), 0u);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ConquianTestCards.h"
 #include "conquian/system/ConquianSystem.h"
 #include "savegame/SaveGame.h"
 #include "support/ManualSystemTimers.h"
@@ -121,6 +122,51 @@ TEST_F(ConquianRestoreTest, ADamagedSaveIsRefusedWithNothingSent) {
     engine->hands["EAST"].push_back(engine->hands["SOUTH"].front());  // a card twice
     ASSERT_FALSE(saveAndRefresh());
     EXPECT_TRUE(table->calls.empty());
+}
+
+TEST_F(ConquianRestoreTest, AUserRestoredAfterAForcedTakeStillPays) {
+    // The forced card has joined the user's set of four; the user owes a pay on "EAST"'s turn.
+    layMeldOf(*engine, "SOUTH", {"o05a05", "e05a05", "c05a05", "p05a05"});
+    engine->turnOwner = "EAST";
+    engine->currentPlayerPlay = "SOUTH";
+    engine->needDiscard = engine->alreadyQuiero = true;
+    ASSERT_TRUE(saveAndRefresh());
+    EXPECT_EQ(table->last("refreshCurrentPlayer").args.at(5).toText(), "agrupar_forzar_pagar");
+    timers->advance(5000);
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    EXPECT_EQ(engine->turnOwner, "EAST");
+    const std::string paid = engine->hand("SOUTH").front();
+    send("onPlayMobile", {"PAGAR_PLAY", paid, pf::Value::null()});
+    EXPECT_EQ(engine->discardCard, paid);
+    expectEveryCardOnceIn(*engine);
+}
+
+TEST_F(ConquianRestoreTest, ABotRestoredOwingAPayPaysAndDoesNotDraw) {
+    // "EAST" laid the card it drew into a meld and owes a pay; its driver has no step of its own.
+    layMeldOf(*engine, "EAST", {"o05a05", "e05a05", "c05a05"});
+    engine->turnOwner = engine->currentPlayer = "EAST";
+    engine->needDiscard = engine->alreadyQuiero = true;
+    bots->told.clear();
+    ASSERT_TRUE(saveAndRefresh());
+    EXPECT_EQ(bots->told, (std::vector<std::string>{"onBotForzar"}));
+}
+
+TEST_F(ConquianRestoreTest, WithTheDeckEmptyASeatThatClaimedTheLastCardKeepsItsMove) {
+    while (!engine->deck.empty()) {
+        engine->discardPile.push_back(engine->deck.back());
+        engine->deck.pop_back();
+    }
+    // "EAST" drew the last card; "EAST" and "NORTH" passed it and the user said quiero.
+    engine->discardCard = engine->discardPile.back();
+    engine->discardPile.pop_back();
+    engine->turnOwner = "EAST";
+    engine->alreadyQuiero = true;
+    engine->playerActionMap = {{"EAST", "pasar"}, {"NORTH", "pasar"}, {"SOUTH", "quiero"}};
+    ASSERT_TRUE(saveAndRefresh());
+    EXPECT_FALSE(engine->ended());
+    EXPECT_EQ(table->count("cortarPlay"), 0u);
+    EXPECT_EQ(table->last("refreshCurrentPlayer").args.at(0).toText(), "SOUTH");
+    expectEveryCardOnceIn(*engine);
 }
 
 }  // namespace

@@ -1,0 +1,293 @@
+#include "conquian/ConquianGameScreen.h"
+
+#include "avatar/Avatar.h"
+#include "conquian/ConquianClips.h"
+#include "conquian/system/ConquianSystem.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableSeats.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+
+namespace zt {
+
+namespace {
+
+const std::vector<std::string>& conquianSeats() {
+    static const std::vector<std::string> seats = {"SOUTH", "EAST", "NORTH"};
+    return seats;
+}
+
+/// A seat given as a value: null and the empty text are none.
+std::string seatOf(const pf::Value& v) {
+    return v.isNullish() ? std::string() : v.toText();
+}
+
+}  // namespace
+
+ConquianGameScreen::ConquianGameScreen(const std::string& gameType, const std::string& roomType,
+                                       const std::string& playerId, const pf::Value& extraArg, bool autoBot,
+                                       bool load)
+    : GameScreen(gameType, roomType, playerId, extraArg, autoBot), loadGame_(load) {
+    setName("ConquianGameScreen");
+    directions = conquianSeats();
+}
+
+ConquianGameScreen::~ConquianGameScreen() {
+    if (engine) engine->setGui({});
+}
+
+const pf::MethodTable& ConquianGameScreen::conquianMethods() {
+    static const pf::MethodTable table = [] {
+        auto t = pf::MethodTable::of<ConquianGameScreen>();
+        t.extend(GameScreen::tableMethods());
+        addConquianMethods(t);
+        return t;
+    }();
+    return table;
+}
+
+void ConquianGameScreen::addConquianMethods(pf::MethodTable& t) {
+    const pf::Value null = pf::Value::null();
+    t.add("createDeck", &ConquianGameScreen::createDeck)
+        .add("setCanSave", &ConquianGameScreen::setCanSave)
+        .add("moveCardToHand", &ConquianGameScreen::moveCardToHand)
+        .add("endDistribution", &ConquianGameScreen::endDistribution)
+        .add("setTurnOwner", &ConquianGameScreen::setTurnOwner)
+        .add("orderCards", &ConquianGameScreen::orderCards)
+        .add("startTutorial", &ConquianGameScreen::startTutorial)
+        .add("cambiarChangeCards", &ConquianGameScreen::cambiarChangeCards)
+        .add("moveCambiarCardToHand", &ConquianGameScreen::moveCambiarCardToHand)
+        .add("setCurrentTurnOwner", &ConquianGameScreen::setCurrentTurnOwner)
+        .add("setCurrentPlayerPlay", &ConquianGameScreen::setCurrentPlayerPlay)
+        .add("setCurrentPlayerForzar", &ConquianGameScreen::setCurrentPlayerForzar)
+        .add("moveCardFromDeckToTrash", &ConquianGameScreen::moveCardFromDeckToTrash)
+        .add("showActionButtons", &ConquianGameScreen::showActionButtons)
+        .add("addActionButtons", &ConquianGameScreen::addActionButtons)
+        .add("showDiscardHighlight", &ConquianGameScreen::showDiscardHighlight)
+        .add("setCanGoOut", &ConquianGameScreen::setCanGoOut)
+        .add("showActionBalloon", &ConquianGameScreen::showActionBalloon)
+        .add("hideActionBalloon", &ConquianGameScreen::hideActionBalloon)
+        .add("moveCardFromHandToTrash", &ConquianGameScreen::moveCardFromHandToTrash,
+             {pf::Value(true), pf::Value(false)})
+        .add("moveCardFromTrashToHand", &ConquianGameScreen::moveCardFromTrashToHand)
+        .add("setMeldInGame", &ConquianGameScreen::setMeldInGame)
+        .add("moveMeldToBoard", &ConquianGameScreen::moveMeldToBoard,
+             {pf::Value(false), null, pf::Value(false)})
+        .add("invalidPlay", &ConquianGameScreen::invalidPlay)
+        .add("showMessage", &ConquianGameScreen::showMessage)
+        .add("setPlayerPoints", &ConquianGameScreen::setPlayerPoints)
+        .add("cortarPlay", &ConquianGameScreen::cortarPlay, {pf::Value(false)})
+        .add("clearLists", &ConquianGameScreen::clearLists)
+        .add("refreshCardsInGame", &ConquianGameScreen::refreshCardsInGame)
+        .add("refreshDeckList", &ConquianGameScreen::refreshDeckList)
+        .add("refreshHand", &ConquianGameScreen::refreshHand)
+        .add("refreshMelds", &ConquianGameScreen::refreshMelds)
+        .add("setNeedCambiar", &ConquianGameScreen::setNeedCambiar)
+        .add("refreshCurrentPlayer", &ConquianGameScreen::refreshCurrentPlayer)
+        .add("refreshEnded", &ConquianGameScreen::refreshEnded)
+        .add("restoreElapsedTime", &ConquianGameScreen::restoreElapsedTime)
+        .addRaw<ConquianGameScreen>(
+            "getMapByPositionOfOfflineBotsIndex", [](ConquianGameScreen& s, const pf::List&) {
+                return pf::Value(TableSeats::getMapByPositionOfOfflineBotsIndex(s.gameType));
+            });
+}
+
+pf::MovieClipPtr ConquianGameScreen::getGameScreen() {
+    return ConquianClips::conquianScreen(isLandscape());
+}
+
+void ConquianGameScreen::buildTable() {
+    hideLoadingIcon();
+    if (scoreboard) {
+        scoreboard->init(gameType, this);
+        scoreboard->closeScoreboard();
+        scoreboard->setGameLogo(getGameLogo(), gameType);
+        scoreboard->setVisible(false);
+    }
+    for (const char* name : {"deck", "discard_area", "count_back", "buy_arrow_ref", "sort_button"})
+        if (auto o = marker(name)) o->setVisible(false);
+    for (const auto& seat : conquianSeats()) {
+        const std::string s = TableText::lowerKey(seat);
+        for (const std::string& name : {"avatar_game_" + s, "hand_" + s, "play_area_" + s, "turn_owner_" + s,
+                                        "action_ballon_" + s, "nick_" + s})
+            if (auto o = marker(name)) o->setVisible(false);
+        if (auto avatar = getObjAs<pf::MovieClip>("avatar_hide_" + s)) avatar->gotoAndStop("placeHolder");
+    }
+    if (auto ref = marker("action_button_ref")) ref->setVisible(false);
+    auto listen = [this](const std::string& name, std::function<void()> onTap) {
+        if (auto o = marker(name))
+            o->addEventListener(
+                pf::MouseEvent::CLICK, [onTap = std::move(onTap)](pf::Event&) { onTap(); }, owner());
+    };
+    listen("table", [this] { onClickedBoard(); });
+    listen("deck_area", [this] { onDeckClicked(); });
+    listen("trash_hit", [this] { onTrashClicked(); });
+    listen("sort_button", [this] { toggleSortMode(); });
+    // The engine seats the players at once, before the first frame.
+    if (isTreino() && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
+}
+
+// ---------------------------------------------------------------------- the local engine
+
+void ConquianGameScreen::createLocalSystem() {
+    if (engine) engine->setGui({});
+    TableEngineLink::create<ConquianSystem>(
+        *this,
+        // The guided first game needs its table steps, which this table does not run yet: every
+        // game starts as a normal one.
+        [](std::weak_ptr<SystemTable> link) {
+            return std::make_shared<ConquianSystem>(std::move(link), nullptr, false);
+        },
+        [this](const std::shared_ptr<ConquianSystem>& made) { attachEngine(made); });
+    engine->onBeginConfirmation();
+    // The level dialog; its choice comes to the engine as "onFillWithBots".
+    drawBotsButton();
+}
+
+bool ConquianGameScreen::restoreLocalSystem() {
+    return TableEngineLink::restore<ConquianSystem>(
+               *this, [this](const std::shared_ptr<ConquianSystem>& saved) { attachEngine(saved); }) !=
+           nullptr;
+}
+
+void ConquianGameScreen::attachEngine(const std::shared_ptr<ConquianSystem>& made) {
+    engine = made;
+    engine->setTimers(TableEngineLink::timersOf(*this));
+    ConquianFacts facts = ConquianFacts::fromApp();
+    facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
+    engine->setFacts(std::move(facts));
+}
+
+void ConquianGameScreen::sendActionToServer(const std::string& method, pf::ListPtr args) {
+    propagateMethod(method, args ? std::move(args) : pf::List::make());
+}
+
+void ConquianGameScreen::playMobile(const std::string& action, const pf::Value& card,
+                                    const pf::Value& cards) {
+    sendActionToServer("onPlayMobile", pf::List::make({pf::Value(action), card, cards}));
+}
+
+// ---------------------------------------------------------------------- seats
+
+void ConquianGameScreen::enterPlayer(const std::string& position, const std::string& nick,
+                                     const std::string& avatar) {
+    const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
+    const std::string& seat = shown[0];
+    const std::string& who = shown[1];
+    if (scoreboard) {
+        // In the training room a bot shows by the name after its prefix.
+        const size_t dash = who.find('-');
+        const std::string name =
+            isTreino() && seat != "SOUTH" && dash != std::string::npos ? who.substr(dash + 1) : who;
+        if (seat == "SOUTH")
+            scoreboard->southPlayer = name;
+        else if (seat == "NORTH")
+            scoreboard->westPlayer = name;
+        else if (seat == "EAST")
+            scoreboard->eastPlayer = name;
+        scoreboard->updateTeamNames();
+    }
+    if (auto picture = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(seat)))
+        picture->gotoAndStop("inGame");
+    GameScreen::enterPlayer(seat, who, shown[2]);
+    if (gameBegan) {
+        if (auto picture = getObj("avatar_hide_" + TableText::lowerKey(seat)))
+            if (auto spot = marker("avatar_game_" + TableText::lowerKey(seat))) {
+                picture->setX(spot->x());
+                picture->setY(spot->y());
+                picture->setVisible(true);
+            }
+        setNicksOnTable();
+    }
+}
+
+void ConquianGameScreen::setNicksOnTable() {
+    if (!scoreboard) return;
+    const std::map<std::string, std::string> names = {{"south", scoreboard->southPlayer},
+                                                      {"east", scoreboard->eastPlayer},
+                                                      {"north", scoreboard->westPlayer}};
+    for (const auto& [seat, name] : names) {
+        auto field = getObjAs<pf::TextField>("nick_" + seat);
+        if (!field || name.empty()) continue;
+        field->setText(name);
+        field->setVisible(true);
+    }
+}
+
+void ConquianGameScreen::beginDistribution() {
+    if (scoreboard) scoreboard->setVisible(true);
+    for (const auto& seat : conquianSeats()) {
+        const std::string s = TableText::lowerKey(seat);
+        auto picture = getObj("avatar_hide_" + s);
+        auto spot = marker("avatar_game_" + s);
+        if (!picture || !spot) continue;
+        pf::Tween::killTweensOf(*picture);
+        picture->setVisible(true);
+        pf::Tween::to(*picture, 1, {{"x", spot->x()}, {"y", spot->y()}, {"alpha", 1}}, {.owner = owner()});
+    }
+    gameBegan = true;
+    GameScreen::beginDistribution();
+}
+
+// ---------------------------------------------------------------------- the moving seat
+
+void ConquianGameScreen::showGlow(const std::string& seat) {
+    for (const auto& s : conquianSeats())
+        if (auto avatar = getSeatAvatar(s))
+            if (auto glow = avatar->getChildByName("glow")) glow->setVisible(s == seat);
+}
+
+void ConquianGameScreen::setCurrentPlayer(const std::string& position) {
+    if (position.empty()) return;
+    needToDiscard = false;
+    showGlow(position);
+    currentPlayerPosition = position;
+    if (!needCambiar && !refreshing) {
+        if (position == myPlayerPos) {
+            selectedCards.clear();
+            if (turnOwner == myPlayerPos && currentPlayerPlay.empty() && currentPlayerForzar.empty())
+                enableDeckClick(true);
+            else
+                addActionButtons();
+            relayout();
+        } else {
+            hideActionButtons();
+            enableDeckClick(false);
+        }
+    }
+    GameScreen::setCurrentPlayer(position);
+}
+
+void ConquianGameScreen::setCurrentTurnOwner(const std::string& seat) {
+    if (seat.empty()) return;
+    for (const auto& s : conquianSeats())
+        if (auto mark = marker("turn_owner_" + TableText::lowerKey(s))) mark->setVisible(s == seat);
+    turnOwner = seat;
+    currentPlayerForzar.clear();
+    currentPlayerPlay.clear();
+    hideActionBalloon();
+}
+
+void ConquianGameScreen::setCurrentPlayerPlay(const pf::Value& seat) {
+    currentPlayerPlay = seatOf(seat);
+}
+
+void ConquianGameScreen::setCurrentPlayerForzar(const pf::Value& seat) {
+    currentPlayerForzar = seatOf(seat);
+}
+
+void ConquianGameScreen::enableDeckClick(bool on) {
+    needBuying = on;
+    if (auto arrow = marker("buy_arrow_ref")) arrow->setVisible(on);
+}
+
+void ConquianGameScreen::restoreElapsedTime(double elapsedMs) {
+    if (!(elapsedMs >= 0 && elapsedMs < 1e12) || !scoreboard) return;
+    scoreboard->start =
+        static_cast<int64_t>(static_cast<double>(pf::EventLoop::current().wallNow()) - elapsedMs);
+}
+
+}  // namespace zt

@@ -1,0 +1,479 @@
+#include <algorithm>
+
+#include "conquian/ConquianGameScreen.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+/// The face every card shows until the engine names it: cards in the deck are face down.
+constexpr const char* PLACEHOLDER = "o01a01";
+/// The width of a card at scale 1.
+constexpr double CARD_WIDTH = 120;
+
+Logger& tableLog() {
+    static Logger& l = Logger::getLogger("conquian::ConquianGameScreen");
+    return l;
+}
+
+std::string upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+/// "SOUTH", "EAST" or "NORTH" in any case; anything else is logged.
+bool knownSeat(const std::string& call, const std::string& seat) {
+    const std::string s = upper(seat);
+    if (s == "SOUTH" || s == "EAST" || s == "NORTH") return true;
+    tableLog().warn(call + " for a seat out of play: " + seat);
+    return false;
+}
+
+bool holds(const std::vector<CardPtr>& list, const CardPtr& card) {
+    return std::find(list.begin(), list.end(), card) != list.end();
+}
+
+bool drop(std::vector<CardPtr>& list, const CardPtr& card) {
+    auto it = std::find(list.begin(), list.end(), card);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+/// The codes of a list of melds as the engine sends them.
+std::vector<std::vector<std::string>> meldCodes(const pf::Value& melds) {
+    std::vector<std::vector<std::string>> out;
+    if (!melds.isList()) return out;
+    for (const auto& m : *melds.list()) {
+        std::vector<std::string> codes;
+        if (m.isList())
+            for (const auto& c : *m.list()) codes.push_back(c.toText());
+        out.push_back(codes);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<CardPtr>& ConquianGameScreen::handOf(const std::string& seat) {
+    const std::string s = upper(seat);
+    if (s == "EAST") return eastHandList;
+    if (s == "NORTH") return northHandList;
+    return southHandList;
+}
+
+CardPtr ConquianGameScreen::makeCard(const std::string& code) {
+    auto card = std::make_shared<Card>(gameType);
+    card->setValue(code.empty() ? PLACEHOLDER : code);
+    card->setFliped(true);
+    card->setMouseChildren(false);
+    card->setMouseEnabled(false);
+    card->setVisible(false);
+    std::weak_ptr<Card> weak = card;
+    card->addEventListener(
+        pf::MouseEvent::CLICK,
+        [this, weak](pf::Event&) {
+            if (auto c = weak.lock()) onSouthCardClicked(c);
+        },
+        owner());
+    if (!code.empty()) cards.push_back(card);
+    return card;
+}
+
+CardPtr ConquianGameScreen::getCard(const std::string& code) const {
+    for (const auto& c : cards)
+        if (c->value() == code) return c;
+    return nullptr;
+}
+
+CardPtr ConquianGameScreen::takeCard(const std::string& code) {
+    auto card = getCard(code);
+    if (!card) return nullptr;
+    drop(deckList, card);
+    drop(discardList, card);
+    for (const char* seat : {"SOUTH", "EAST", "NORTH"}) drop(handOf(seat), card);
+    for (auto& [seat, melds] : meldsInGame)
+        for (auto& m : melds) drop(m, card);
+    for (auto it = cambiarCardList.begin(); it != cambiarCardList.end();)
+        it = it->second == card ? cambiarCardList.erase(it) : std::next(it);
+    return card;
+}
+
+int ConquianGameScreen::getSouthHandPositionX(int index, int count) const {
+    const int middle = isLandscape() ? 568 : 320;
+    return middle - count * SOUTH_HAND_CARD_SPACING / 2 + index * SOUTH_HAND_CARD_SPACING + 33;
+}
+
+// ---------------------------------------------------------------------- layout
+
+void ConquianGameScreen::place(const CardPtr& card, double x, double y, double scale, bool faceUp,
+                               bool animate) {
+    if (!gameScreen) return;
+    gameScreen->addChild(card);
+    card->setVisible(true);
+    if (card->fliped() == faceUp) card->setFliped(!faceUp);
+    pf::Tween::killTweensOf(*card);
+    if (!animate || refreshing) {
+        card->setX(x);
+        card->setY(y);
+        card->setScale(scale);
+        return;
+    }
+    pf::Tween::to(*card, CARD_MOVE_S, {{"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}},
+                  {.owner = owner()});
+}
+
+void ConquianGameScreen::relayout(bool animate) {
+    auto deck = marker("deck");
+    auto pile = marker("discard_area");
+    if (!deck || !pile) return;
+    for (size_t i = 0; i < deckList.size(); ++i)
+        place(deckList[i], deck->x() - static_cast<double>(i) / 3, deck->y() - static_cast<double>(i) / 4,
+              deck->scaleX(), false, animate);
+    for (size_t i = 0; i < discardList.size(); ++i) {
+        const auto& c = discardList[i];
+        c->setMouseEnabled(false);
+        place(c, pile->x() + static_cast<double>(i % 3), pile->y(), pile->scaleX(), true, animate);
+    }
+    for (auto& [seat, melds] : meldsInGame) {
+        auto area = marker("play_area_" + TableText::lowerKey(seat));
+        if (!area) continue;
+        const double scale = area->scaleX();
+        double x = area->x();
+        for (const auto& meld : melds) {
+            for (const auto& c : meld) {
+                c->setMouseEnabled(false);
+                place(c, x, area->y(), scale, true, animate);
+                x += MELD_CARD_SPACING;
+            }
+            x += CARD_WIDTH * scale - MELD_CARD_SPACING + MELD_GAP;
+        }
+    }
+    for (const char* seat : {"EAST", "NORTH"}) {
+        auto spot = marker("hand_" + TableText::lowerKey(seat));
+        if (!spot) continue;
+        const auto& hand = handOf(seat);
+        for (size_t i = 0; i < hand.size(); ++i) {
+            hand[i]->setMouseEnabled(false);
+            place(hand[i], spot->x() + static_cast<double>(i) * 7, spot->y(), spot->scaleX(), false, animate);
+        }
+    }
+    for (const auto& [receiver, card] : cambiarCardList) {
+        // The card waits at its giver's place, face down but for the user's own.
+        const std::string giver = receiver == "east" ? "south" : receiver == "north" ? "east" : "north";
+        auto area = marker("play_area_" + giver);
+        if (!area) continue;
+        card->setMouseEnabled(false);
+        place(card, area->x() + (giver == "south" ? 300 : -60), area->y(), area->scaleX(), giver == "south",
+              animate);
+    }
+    auto hand = marker("hand_south");
+    if (hand) {
+        const int n = static_cast<int>(southHandList.size());
+        for (int i = 0; i < n; ++i) {
+            const auto& c = southHandList[static_cast<size_t>(i)];
+            const bool selected =
+                std::find(selectedCards.begin(), selectedCards.end(), c->value()) != selectedCards.end();
+            c->setSelected(selected);
+            c->setMouseEnabled(true);
+            place(c, getSouthHandPositionX(i, n), hand->y() - (selected ? 20 : 0), hand->scaleX(), true,
+                  animate);
+        }
+    }
+    if (actionButtonMC && actionButtonMC->parent()) gameScreen->addChild(actionButtonMC);
+    setDeckCount();
+}
+
+void ConquianGameScreen::setDeckCount() {
+    auto counter = getObjAs<pf::MovieClip>("count_back");
+    if (!counter) return;
+    if (auto size = counter->getChild<pf::TextField>("size")) size->setText(std::to_string(deckList.size()));
+    counter->setVisible(gameBegan);
+    if (gameScreen) gameScreen->addChild(counter);
+}
+
+// ---------------------------------------------------------------------- deal and exchange
+
+void ConquianGameScreen::clearLists() {
+    for (const auto& c : cards)
+        if (c->parent()) c->parent()->removeChild(c.get());
+    for (const auto& c : deckList)
+        if (c->parent()) c->parent()->removeChild(c.get());
+    cards.clear();
+    deckList.clear();
+    discardList.clear();
+    southHandList.clear();
+    eastHandList.clear();
+    northHandList.clear();
+    meldsInGame.clear();
+    cambiarCardList.clear();
+    selectedCards.clear();
+    turnOwner.clear();
+    currentPlayerPlay.clear();
+    currentPlayerForzar.clear();
+    needCambiar = true;
+    alreadyQuiero = needToDiscard = canGoOut = needBuyingOnClickBoard = false;
+    enableDeckClick(false);
+    winnerPlayerPosition.clear();
+    takenCard.clear();
+    hideActionButtons();
+    actionSet.clear();
+    hideActionBalloon();
+}
+
+void ConquianGameScreen::createDeck(int size) {
+    clearLists();
+    for (int i = 0; i < std::clamp(size, 0, 40); ++i) deckList.push_back(makeCard(""));
+    relayout(false);
+}
+
+void ConquianGameScreen::moveCardToHand(const std::string& seat, const std::vector<std::string>& codes) {
+    if (!knownSeat("moveCardToHand", seat)) return;
+    auto& hand = handOf(seat);
+    for (const auto& code : codes) {
+        if (deckList.empty()) {
+            tableLog().warn("moveCardToHand with an empty deck: " + code);
+            break;
+        }
+        auto card = deckList.back();
+        deckList.pop_back();
+        if (!card->setValue(code)) continue;
+        cards.push_back(card);
+        hand.push_back(card);
+    }
+    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+    relayout();
+}
+
+void ConquianGameScreen::endDistribution() {
+    animTimeline->append(pf::Tween::delayedCall(0.1,
+                                                [this] {
+                                                    if (auto sort = marker("sort_button"))
+                                                        sort->setVisible(true);
+                                                    errorMessage("conquianNeedCambiar");
+                                                    orderCards();
+                                                    sendActionToServer("onReadyToPlay");
+                                                    showActionButtons("cambiar");
+                                                    addActionButtons();
+                                                    setNicksOnTable();
+                                                    setDeckCount();
+                                                },
+                                                {.owner = owner()}));
+}
+
+void ConquianGameScreen::orderCards() {
+    // By value, then suit; or by suit, then value.
+    auto key = [this](const CardPtr& c) {
+        const std::string& v = c->value();
+        return orderBySuit ? v.substr(0, 3) : v.substr(1, 2) + v.substr(0, 1);
+    };
+    std::stable_sort(southHandList.begin(), southHandList.end(),
+                     [&](const CardPtr& a, const CardPtr& b) { return key(a) < key(b); });
+    relayout();
+}
+
+void ConquianGameScreen::toggleSortMode() {
+    orderBySuit = !orderBySuit;
+    orderCards();
+}
+
+void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::string& giver,
+                                            const std::string& receiver) {
+    if (!knownSeat("cambiarChangeCards", giver) || !knownSeat("cambiarChangeCards", receiver)) return;
+    auto card = getCard(code);
+    if (!card || !holds(handOf(giver), card)) {
+        tableLog().warn("cambiarChangeCards of a card the giver does not hold: " + code);
+        return;
+    }
+    drop(handOf(giver), card);
+    selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
+    cambiarCardList[TableText::lowerKey(receiver)] = card;
+    if (TableText::lowerKey(giver) == "south") hideActionButtons();
+    relayout();
+}
+
+void ConquianGameScreen::moveCambiarCardToHand() {
+    for (const auto& [receiver, card] : cambiarCardList) handOf(receiver).push_back(card);
+    cambiarCardList.clear();
+    needCambiar = false;
+    orderCards();
+}
+
+// ---------------------------------------------------------------------- the deck and the pile
+
+void ConquianGameScreen::moveCardFromDeckToTrash(const std::string& code) {
+    CardPtr card = getCard(code);
+    if (card) {
+        takeCard(code);
+    } else if (!deckList.empty()) {
+        card = deckList.back();
+        deckList.pop_back();
+        if (!card->setValue(code)) return;
+        cards.push_back(card);
+    } else {
+        tableLog().warn("moveCardFromDeckToTrash with an empty deck: " + code);
+        return;
+    }
+    for (const auto& c : discardList) c->setHighlight(false);
+    discardList.push_back(card);
+    enableDeckClick(false);
+    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+    relayout();
+}
+
+void ConquianGameScreen::moveCardFromHandToTrash(const std::string& seat, const std::string& code,
+                                                 bool balloon, bool forcing) {
+    if (!knownSeat("moveCardFromHandToTrash", seat)) return;
+    auto card = getCard(code);
+    // A card that is not in the hand stays where it is.
+    if (!card || !holds(handOf(seat), card)) return;
+    drop(handOf(seat), card);
+    selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
+    for (const auto& c : discardList) c->setHighlight(false);
+    discardList.push_back(card);
+    if (balloon) showActionBalloon(forcing ? "forzar" : "pagar", seat);
+    relayout();
+}
+
+void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
+                                                 const std::vector<std::string>& meld) {
+    if (discardList.empty() || upper(seat) != myPlayerPos) return;
+    auto card = discardList.back();
+    discardList.pop_back();
+    card->setHighlight(false);
+    southHandList.push_back(card);
+    takenCard = card->value();
+    alreadyQuiero = true;
+    needBuyingOnClickBoard = false;
+    selectedCards.clear();
+    for (const auto& code : meld)
+        if (auto c = getCard(code); c && holds(southHandList, c)) selectedCards.push_back(code);
+    showActionButtons("agrupar_pasar");
+    addActionButtons();
+    relayout();
+}
+
+void ConquianGameScreen::showDiscardHighlight(const std::string& code) {
+    auto card = getCard(code);
+    if (!card || !holds(discardList, card)) return;
+    card->setHighlight(true);
+    needBuyingOnClickBoard = true;
+}
+
+// ---------------------------------------------------------------------- melds
+
+void ConquianGameScreen::setMeldInGame(const std::string&, const pf::Value&) {
+    // The melds are drawn by moveMeldToBoard, which every change of a seat's melds follows.
+}
+
+void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf::Value& melds, int, bool,
+                                         const pf::Value& forcedCard, bool) {
+    if (!knownSeat("moveMeldToBoard", seat)) return;
+    std::vector<std::vector<CardPtr>> laid;
+    for (const auto& codes : meldCodes(melds)) {
+        std::vector<CardPtr> meld;
+        for (const auto& code : codes) {
+            auto card = takeCard(code);
+            if (!card) {
+                tableLog().warn("moveMeldToBoard with a card not in the game: " + code);
+                continue;
+            }
+            selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code),
+                                selectedCards.end());
+            card->setHighlight(false);
+            if (!forcedCard.isNullish() && forcedCard.toText() == code) card->setForzado(true);
+            meld.push_back(card);
+        }
+        if (!meld.empty()) laid.push_back(meld);
+    }
+    // Cards already on the seat's board that the new list does not name stay where they were.
+    for (const auto& old : meldsInGame[upper(seat)])
+        if (!old.empty()) laid.push_back(old);
+    meldsInGame[upper(seat)] = laid;
+    showActionBalloon("agrupar", seat);
+    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+    relayout();
+}
+
+// ---------------------------------------------------------------------- restore
+
+void ConquianGameScreen::refreshCardsInGame(const std::vector<std::string>& codes) {
+    refreshing = true;
+    for (const auto& code : codes)
+        if (!getCard(code)) makeCard(code);
+}
+
+void ConquianGameScreen::refreshDeckList(const std::vector<std::string>& deck, const pf::Value& offered,
+                                         const pf::Value& previous) {
+    deckList.clear();
+    for (const auto& code : deck)
+        if (auto c = getCard(code)) deckList.push_back(c);
+    discardList.clear();
+    for (const auto& v : {previous, offered})
+        if (!v.isNullish())
+            if (auto c = getCard(v.toText())) discardList.push_back(c);
+}
+
+void ConquianGameScreen::refreshHand(const std::string& seat, const std::vector<std::string>& codes) {
+    if (!knownSeat("refreshHand", seat)) return;
+    auto& hand = handOf(seat);
+    hand.clear();
+    for (const auto& code : codes)
+        if (auto c = getCard(code)) hand.push_back(c);
+}
+
+void ConquianGameScreen::refreshMelds(const std::string& seat, const pf::Value& melds, int,
+                                      const pf::Value& forcedMark) {
+    if (!knownSeat("refreshMelds", seat)) return;
+    auto& board = meldsInGame[upper(seat)];
+    board.clear();
+    for (const auto& codes : meldCodes(melds)) {
+        std::vector<CardPtr> meld;
+        for (const auto& code : codes)
+            if (auto c = getCard(code)) {
+                c->setForzado(!forcedMark.isNullish() && forcedMark.toText() == code);
+                meld.push_back(c);
+            }
+        board.push_back(meld);
+    }
+}
+
+void ConquianGameScreen::refreshCurrentPlayer(const std::string& current, const pf::Value& payer,
+                                              const pf::Value& forced, const std::string& owner,
+                                              const pf::Value& offered, const pf::Value& set) {
+    setCurrentTurnOwner(owner);
+    currentPlayerPlay = payer.isNullish() ? "" : payer.toText();
+    currentPlayerForzar = forced.isNullish() ? "" : forced.toText();
+    refreshing = false;
+    if (current == myPlayerPos && !set.isNullish()) {
+        showActionButtons(set.toText());
+        const std::string s = set.toText();
+        if (!offered.isNullish() && (s.find("quiero") != std::string::npos || s == "cortar"))
+            showDiscardHighlight(offered.toText());
+    }
+    setCurrentPlayer(current);
+    // With a set the user has drawn already: the set shows and the deck does not answer.
+    if (current == myPlayerPos && !set.isNullish()) {
+        enableDeckClick(false);
+        addActionButtons();
+    }
+    refreshing = true;
+}
+
+void ConquianGameScreen::refreshEnded() {
+    refreshing = false;
+    gameBegan = true;
+    if (auto sort = marker("sort_button")) sort->setVisible(true);
+    relayout(false);
+    setNicksOnTable();
+}
+
+}  // namespace zt

@@ -1,0 +1,11 @@
+#include "conquian/system/ConquianFacts.h"
+
+namespace zt {
+
+ConquianFacts ConquianFacts::fromApp() {
+    ConquianFacts f;
+    f.readFromApp();
+    return f;
+}
+
+}  // namespace zt

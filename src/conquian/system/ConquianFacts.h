@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "game/OfflineGameFacts.h"
+
+namespace zt {
+
+/// What the Conquián engine reads from the app around it beyond every offline game's facts: the
+/// staff check behind the chat words that fix the deal. A hook left empty answers a neutral default
+/// (no staff commands).
+struct ConquianFacts : OfflineGameFacts {
+    /// The environment's staff check (outside production, or a staff account).
+    std::function<bool()> cheatAllowed;
+
+    /// The app's facts: the signed-in user, the environment, remote configuration and the local
+    /// store. The staff check is left empty (off): the table passes it in.
+    static ConquianFacts fromApp();
+
+    bool cheats() const { return cheatAllowed && cheatAllowed(); }
+};
+
+}  // namespace zt

@@ -1,0 +1,98 @@
+// A whole Conquián training game in the app, as a user plays it: the game choice, the Conquián tile,
+// its training room, the bots' level, then every move by taps at screen positions (the card to pass,
+// the deck, the offered card, the board, the pile, the buttons), each chosen from what the table
+// shows, to the end-of-match screen and the next game.
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "conquian/ConquianGameScreen.h"
+#include "conquian/system/ConquianSystem.h"
+#include "graphics/cards/Card.h"
+#include "utils/ResourceBundle.h"
+
+namespace {
+
+using zt::ConquianGameScreen;
+
+using ConquianRoadTest = zt::test::AppTest;
+
+TEST_F(ConquianRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndOfTheGame) {
+    ConquianGameScreen* table = nullptr;
+    // The edition's list of games online names Conquián here (offline every game is listed).
+    const std::string games = "conquian," + zt::ResourceBundle::getConf("unlocked_games");
+    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("conquian", "hard", table));
+    auto engine = table->engine;
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->botLevel, 3);  // the chosen level is the level played
+
+    auto shown = [](const pf::DisplayObjectPtr& o) {
+        if (!o || !o->stage()) return false;
+        for (const pf::DisplayObject* p = o.get(); p; p = p->parent())
+            if (!p->visible()) return false;
+        return true;
+    };
+    auto button = [&](const std::string& name) -> pf::DisplayObjectPtr {
+        if (!table->actionButtonMC) return nullptr;
+        auto b = table->actionButtonMC->getChildByName(name + "Button");
+        return shown(b) ? b : nullptr;
+    };
+    auto tap = [&](const pf::DisplayObjectPtr& o) { return o && host.tapObject(*o); };
+    int moves = 0, ends = 0;
+    bool endShown = false;
+    for (int step = 0; step < 36000 && ends == 0; ++step) {
+        advance(100);
+        if (auto end = table->matchEnd().finalScreen) {
+            endShown = true;
+            if (auto footer =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer")))
+                if (auto next = footer->getChildByName("button1"); shown(next)) host.tapObject(*next);
+            continue;
+        }
+        if (endShown) {
+            ++ends;
+            continue;
+        }
+        bool acted = true;
+        if (table->needCambiar && button("cambiar") && !table->southHandList.empty()) {
+            if (table->selectedCards.empty()) {
+                ASSERT_TRUE(tap(table->southHandList.front()));
+            }
+            ASSERT_TRUE(tap(button("cambiar")));
+        } else if (table->needCambiar || table->getCurrentPlayerPosition() != "SOUTH") {
+            acted = false;
+        } else if (table->needBuying) {
+            ASSERT_TRUE(tap(table->getObj("deck_area")));
+        } else if (button("cortar")) {
+            ASSERT_TRUE(tap(button("cortar")));
+        } else if (button("quiero")) {
+            // The highlighted offered card is taken by a tap on the pile.
+            ASSERT_TRUE(tap(table->getObj("trash_hit")));
+        } else if (button("pagar")) {
+            if (table->selectedCards.size() != 1) {
+                for (const auto& code : std::vector<std::string>(table->selectedCards))
+                    if (auto c = table->getCard(code)) tap(c);
+                ASSERT_TRUE(tap(table->southHandList.back()));
+            }
+            ASSERT_TRUE(tap(button("pagar")));
+        } else if (button("agrupar") && table->alreadyQuiero && !table->selectedCards.empty()) {
+            ASSERT_TRUE(tap(table->getObj("table")));
+        } else if (button("pasar")) {
+            ASSERT_TRUE(tap(button("pasar")));
+        } else {
+            acted = false;
+        }
+        if (acted) {
+            ++moves;
+            advance(400);
+        }
+    }
+    ASSERT_EQ(ends, 1) << "moves " << moves << " engine turn " << engine->currentPlayer << " owner "
+                       << engine->turnOwner << " shown turn " << table->getCurrentPlayerPosition() << " set "
+                       << table->actionSet << " deck " << engine->deck.size();
+    EXPECT_GE(moves, 5);
+    // The next game starts on the same table with the level chosen again.
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+}
+
+}  // namespace

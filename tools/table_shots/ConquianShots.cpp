@@ -1,0 +1,105 @@
+// The Conquián table in its states, driven from a fresh table through its published methods as its
+// engine drives it: the opening exchange, a crowded game with melds on every board, the card on
+// offer and the user's buttons, and the end of a game.
+#include "TableShots.h"
+#include "conquian/ConquianClips.h"
+#include "conquian/ConquianGameScreen.h"
+#include "conquian/system/ConquianRules.h"
+#include "platform/value/Map.h"
+
+namespace zt::tools {
+
+namespace {
+
+constexpr int kSettleMs = 2000;
+
+pf::Value codes(const std::vector<std::string>& c) {
+    return pf::toValue(c);
+}
+
+void seatAndDeal(ShotContext& c) {
+    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
+    c.call("enterPlayer", {"EAST", "conquian_bot-Laura", "Conquian-avBot4"});
+    c.call("enterPlayer", {"NORTH", "conquian_bot-Diego", "Conquian-avBot7"});
+    c.advance(kSettleMs);
+    c.call("beginDistribution");
+    c.call("createDeck", {40});
+    c.call(
+        "moveCardToHand",
+        {"SOUTH", codes({"o01a01", "c01a01", "e03a03", "e04a04", "p06a06", "c07a07", "o11a08", "e11a08"})});
+    c.call("moveCardToHand",
+           {"EAST", codes({"e13a10", "o13a10", "p13a10", "p05a05", "o05a05", "e02a02", "e01a01", "p07a07"})});
+    c.call(
+        "moveCardToHand",
+        {"NORTH", codes({"c06a06", "e06a06", "e05a05", "c03a03", "c12a09", "e12a09", "p04a04", "o02a02"})});
+    c.call("endDistribution");
+    c.advance(3000);
+}
+
+void exchange(ShotContext& c) {
+    c.call("cambiarChangeCards", {"p07a07", "east", "north"});
+    c.call("cambiarChangeCards", {"e05a05", "north", "south"});
+    c.call("cambiarChangeCards", {"p06a06", "south", "east"});
+    c.call("moveCambiarCardToHand");
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.call("setCurrentTurnOwner", {"SOUTH"});
+    c.advance(1000);
+}
+
+void crowded(ShotContext& c) {
+    seatAndDeal(c);
+    exchange(c);
+    c.call("moveCardFromDeckToTrash", {"p11a08"});
+    c.call("moveMeldToBoard",
+           {"SOUTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"e11a08", "o11a08", "p11a08"}}),
+            5});
+    c.call("moveCardFromHandToTrash", {"SOUTH", "c07a07"});
+    c.call("moveMeldToBoard", {"EAST", true,
+                               pf::toValue(std::vector<std::vector<std::string>>{
+                                   {"e13a10", "o13a10", "p13a10"}, {"e01a01", "e02a02", "e03a03"}}),
+                               2});
+    c.call("moveCardFromDeckToTrash", {"c04a04"});
+    c.call("moveMeldToBoard",
+           {"NORTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"c06a06", "e06a06", "p06a06"}}),
+            5, false, "p06a06", true});
+    c.call("moveCardFromDeckToTrash", {"o04a04"});
+    c.call("showActionBalloon", {"pasar", "EAST"});
+    c.call("showActionBalloon", {"forzar", "NORTH"});
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.call("showDiscardHighlight", {"o04a04"});
+    c.call("showActionButtons", {"quiero_forzar_pasar"});
+    c.call("addActionButtons");
+    c.advance(1500);
+}
+
+TableShots conquianShots() {
+    TableShots s;
+    s.table = "conquian";
+    s.open = [](TableStage& stage) {
+        ConquianClips::registerAll();
+        return stage.open<ConquianGameScreen>("CONQUIAN", "GALERA");
+    };
+    s.shots = {
+        {"exchange",
+         "three seats, the user's eight cards sorted along the bottom, the bots' backs, the cambiar button",
+         [](ShotContext& c) { seatAndDeal(c); }},
+        {"crowded",
+         "melds on all three boards (one with the forced mark), the card on offer highlighted, three buttons",
+         [](ShotContext& c) { crowded(c); }},
+        {"end", "the message naming the winner over the last melds",
+         [](ShotContext& c) {
+             crowded(c);
+             c.call("setPlayerPoints", {pf::Map::make({{"SOUTH", 3}, {"EAST", 10}, {"NORTH", 2}})});
+             c.call("cortarPlay", {"EAST"});
+             c.advance(500);
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar conquianPictures(TableShotsRegistrar::GAME,
+                                           [] { return std::vector<TableShots>{conquianShots()}; });
+
+}  // namespace
+
+}  // namespace zt::tools
