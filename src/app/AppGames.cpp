@@ -1,6 +1,7 @@
 #include "app/AppGames.h"
 
 #include "buraco/BuracoRegistration.h"
+#include "cacheta/CachetaRegistration.h"
 #include "sketch/SketchRegistration.h"
 #include "sueca/SuecaRegistration.h"
 #include "truco/TrucoRegistration.h"
@@ -13,6 +14,7 @@ std::vector<GameRegistration> AppGames::all() {
         BuracoRegistration::make(),
         SketchRegistration::make(),
         SuecaRegistration::make(),
+        CachetaRegistration::make(),
     };
 }
 

@@ -133,7 +133,7 @@ class TrancaRoadTest : public zt::test::AppTest {
         zt::SysContainer2::rd() = zt::Random(seed);
         zt::BuracoBotSeams::setSearchSeed(seed);
         start();
-        if (!runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000)) {
+        if (!runUntil([&] { return zt::DIVUUser::isLogged() && lobbyShown(); }, 40000)) {
             ADD_FAILURE() << "no game choice";
             return nullptr;
         }
