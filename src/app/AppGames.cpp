@@ -1,6 +1,8 @@
 #include "app/AppGames.h"
+
 #include "backgammon/BackgammonRegistration.h"
 #include "buraco/BuracoRegistration.h"
+#include "cacheta/CachetaRegistration.h"
 #include "chess/ChessRegistration.h"
 #include "conquian/ConquianRegistration.h"
 #include "domino/DominoRegistration.h"
@@ -17,7 +19,8 @@ std::vector<GameRegistration> AppGames::all() {
         TrucoRegistration::make(),    BuracoRegistration::make(), SketchRegistration::make(),
         SuecaRegistration::make(),    DominoRegistration::make(), SolitaireRegistration::make(),
         ScopaRegistration::make(),    ChessRegistration::make(),  BackgammonRegistration::make(),
-        ConquianRegistration::make(),
+        ConquianRegistration::make(), TrucoRegistration::make(),  BuracoRegistration::make(),
+        SketchRegistration::make(),   SuecaRegistration::make(),  CachetaRegistration::make(),
     };
 }
 

@@ -1,0 +1,354 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cacheta/system/CachetaFacts.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/tween/Animation.h"
+
+namespace zt {
+
+class CachetaSystem;
+
+/// The one table of the rummy family: Cacheta (four seats, the turned card and its jokers), Pife,
+/// Chinchón (the Spanish deck) and Gin Rummy (knocking and gin). Online it talks to the server's
+/// "PifPafController" and takes calls for "CachetaScreenUserInterface"; in the training room it owns
+/// a `CachetaSystem` that takes the same calls and calls the table back under the same names. Every
+/// call that changes what the table shows is played through the table's animation queue, by a twin
+/// named like the call followed by "Timeline".
+///
+/// Files by concern: CachetaGameScreen.cpp (making, names, calls, layout constants, set-up, the
+/// engine), CachetaGameScreenDeck.cpp (stock, discard pile, card objects), CachetaGameScreenDeal.cpp
+/// (deal, hands, points, on-good marks), CachetaGameScreenHand.cpp (sorting, meld marks, the knock
+/// button), CachetaGameScreenInput.cpp (turns, taps and drags), CachetaGameScreenBuys.cpp (draws,
+/// takes, discards, the dispute's blinking), CachetaGameScreenEnd.cpp (end of a hand and of the game)
+/// and CachetaGameScreenPass.cpp (the Gin Rummy pass buttons).
+class CachetaGameScreen : public GameScreen {
+  public:
+    /// A slot of the stock: a card object only for the drawn slots and those already needed.
+    struct DeckSlot {
+        bool visible = false;
+        CardPtr card;
+        int x = 0;
+        int y = 0;
+    };
+    using Ids = std::vector<std::string>;
+    using Cards = std::vector<CardPtr>;
+
+    static constexpr int MIN_NUMBER_OF_CARDS_DEADWOOD_BOX_SIZE = 3;
+    /// The table sends the end of a hand's display this long after the hand's end step.
+    static constexpr double END_MATCH_WAIT_S = 7;
+    /// When the cards of other seats are dealt face up (a staff switch).
+    static bool& FORCE_FACEUP();
+
+    CachetaGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+                      const pf::Value& extraArgs, bool autoBot = false, bool loadGame = false);
+    ~CachetaGameScreen() override;
+    std::string typeName() const override { return "CachetaGameScreen"; }
+
+    static const pf::MethodTable& cachetaMethods();
+    const pf::MethodTable& methodTable() const override { return cachetaMethods(); }
+    /// The calls only the training table's own engine makes.
+    static const std::vector<std::string>& engineOnlyMethods();
+    const pf::MethodTable& serverMethodTable() const override;
+
+    pf::MovieClipPtr getGameScreen() override;
+    bool hasClassAvailableForInvocation(const std::string& className) const override;
+    std::string getRemoteClassName() const override { return "PifPafController"; }
+    int getDefaultPlaytime() const override { return 30; }
+    void languageChanged() override;
+
+    // ---------------------------------------------------------------- variants
+    bool isCacheta() const { return gameType == "CACHETA"; }
+    bool isPifPaf() const { return gameType == "PIFPAF"; }
+    bool isChinchon() const { return gameType == "CHINCHON"; }
+    bool isGinRummy() const { return gameType == "GINRUMMY"; }
+    bool isChinchonOrGinRummy() const { return isChinchon() || isGinRummy(); }
+    int getDefaultHandSize() const;
+    void setDuration(int duration) { maxDuration = duration; }
+
+    // ---------------------------------------------------------------- seats and look-ups
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    pf::MovieClipPtr getPointsClip(const std::string& direction) const;
+    Cards& getHandList(const std::string& position);
+    CardPtr getCard(const std::string& cardId) const;
+    CardPtr getCardAtList(const std::string& cardId, const Cards& list) const;
+    /// The card and the hand that holds it; the hand is null when no hand has the card.
+    std::pair<CardPtr, Cards*> getCardAndHand(const std::string& cardId);
+    void updateScoreboardIndex();
+    /// Tall portrait screens: the clips move down by their share of the extra height.
+    void ultraWidePortraitAdjustChildY() override;
+    void addY(const std::string& direction, double diff);
+    /// The turn-time bar of a seat.
+    void showNewPlayTimeCacheta(int playTime, const std::string& position, bool forceSouthPlayTime = false);
+
+    // ---------------------------------------------------------------- stock, discard pile, cards
+    void createDeck(int deckSize, const Ids& discardPile, bool refresh);
+    void moveTrashToDrawDeck(const Ids& ids);
+    void moveTrashToDrawDeckTimeline(const Ids& ids);
+    CardPtr createCard(bool usePool = true, bool adjustDeckSize = true);
+    void adjustDeckCard(const CardPtr& card, bool addOnGameScreen = true);
+    void adjustCardToNormal(const CardPtr& card);
+    void adjustCard10(const CardPtr& card);
+    std::string getCardType() const;
+    void setCardValue(const CardPtr& card, const std::string& pieceId);
+    CardPtr getTopDeckCard(bool remove = false, bool adjustDeckSize = true);
+    CardPtr removeCardFromDeck();
+    CardPtr getBottomDeckCard() const;
+    CardPtr getCardFromDeck(const std::string& cardId, bool remove);
+    void addDeckCard(bool isVisible, const CardPtr& card, int x, int y);
+    int getPileEffectX(double x, int index) const;
+    int getPileEffectY(double y, int index) const;
+    void moveCardsToDeck();
+    bool isDeckCard(const CardPtr& card) const;
+    /// Whether a slot index of a pile of `size` is drawn.
+    bool pileSlotVisible(int index, int size) const;
+
+    // ---------------------------------------------------------------- deal, hands, points
+    void beginDistributionCacheta(const Ids& positions, const pf::MapPtr& initialPlayersByPosition,
+                                  bool refresh);
+    void distributeCardsCacheta(int deckSize, const Ids& discardPile, const pf::MapPtr& hands,
+                                const std::string& firstPosition, const pf::Value& vira,
+                                const pf::Value& topDeckCard, bool refresh, const std::string& currentPlayer,
+                                const pf::MapPtr& playersPoints, bool playerOnGood);
+    void setPlayersOnGood(const Ids& positions);
+    void updatePoints(const pf::MapPtr& points, bool refresh, bool useTimeLine = true);
+    void beginRefresh();
+    void endRefresh();
+    void endDistribution(const Cards& hand);
+    std::vector<pf::AnimationPtr> moveCardToHand(const CardPtr& card, const std::string& position,
+                                                 double delay = 0.1, double duration = 0.25,
+                                                 bool addToHandList = true, bool sort = true,
+                                                 const std::string& pieceId = "");
+    double getOffsetXDistribution(const std::string& position) const;
+    double getOffsetYDistribution(const std::string& position) const;
+    double getOffsetXUpdate(const std::string& position, int index) const;
+    double getOffsetYUpdate(const std::string& position, int index) const;
+    void onSelectCard(const CardPtr& card);
+    void removeBoughtCardHighlight();
+    void playCardSound();
+    void clearLists(double delay = 0);
+    void initLists();
+    int getMaxPoints() const;
+    /// The jokers named by a turned card: four ids in the referee's weights.
+    static Ids jokersOfVira(const std::string& vira, bool localWeights);
+
+    // ---------------------------------------------------------------- sorting, meld marks, knock button
+    void handSorted(const std::string& position, const Ids& hand);
+    std::vector<pf::AnimationPtr> orderCards(Cards& hand, bool sort = false);
+    bool orderCard(const CardPtr& a, const CardPtr& b) const;
+    void showSortButton();
+    void toggleSortMode();
+    void showMeldsInHand(const Cards& hand);
+    void scheduleMeldDetection(double delay);
+    void onMeldsDetected(const std::vector<Ids>& melds, const Cards& hand);
+    struct KnockPoints {
+        int cardsInMelds = 0;
+        int deadWood = 0;
+    };
+    KnockPoints updateKnockButtonPoints(const Cards& hand);
+    void enableKnockButton(int points, int cardsInMelds);
+    pf::MovieClipPtr getKnockButton() const;
+    void onGoodClicked();
+    void updateOnGoodButton(int n);
+    void onGoodResult(bool result);
+    void updateSouthHandLayers();
+    /// A card's dead wood: its value up to 10, and 25 for Chinchón's ace of golds.
+    int deadWoodPoints(const std::string& cardId) const;
+
+    // ---------------------------------------------------------------- turns and input
+    void setCurrentPlayer(const std::string& position) override;
+    void setCurrentPlayerTimeline(const std::string& position);
+    void vibrateAndSound() override;
+    void enableCardToPlay(const CardPtr& card);
+    void disableCardToPlay(const CardPtr& card);
+    void enableMyCardToPlay(const CardPtr& card, const std::string& position);
+    bool isValidPlay(const CardPtr& card) const { return isMyTurn(); }
+    void cachetaPlay(const CardPtr& card, const std::string& kind, const Ids& ids);
+    void onInvalidPlay(const CardPtr& card);
+    void deckAreaClicked();
+    void onClickedBoard();
+    Ids getMySelectedCardIds() const;
+    void moveCardTo(const CardPtr& card, const CardPtr& target);
+    void onReorganizeMyCard(const CardPtr& card);
+    void restoreDraggedCard(const CardPtr& card);
+
+    // ---------------------------------------------------------------- draws, takes and discards
+    void onBuy(const std::string& position);
+    void boughtFromDrawDeck(const std::string& position, const std::string& cardId,
+                            const pf::Value& topDeckCard);
+    void boughtDiscardPile(const std::string& position, const std::string& cardId);
+    void discardCard(const std::string& position, const std::string& cardId, int trashSize,
+                     bool faceUp = true);
+    void showHighlightOnTrashCard(const std::string& topCard);
+    void stopHighlightOnTrashCard(const std::string& topCard);
+    void highlightTrash(bool on, const CardPtr& card, int step);
+    void showOnGoodBaloon(const std::string& position, const std::string& alias);
+    void trashAnimation();
+    std::vector<pf::AnimationPtr> updateHandCardsPosition(const std::string& position, Cards& list,
+                                                          double duration, double scale = 1,
+                                                          bool showAll = false, bool skipEnable = false);
+    void updateDiscardCardsVisibility(const CardPtr& top);
+    void updateDiscardCardsPosition();
+    void setHasToGoOut(bool value) { hasToGoOut = value; }
+
+    // ---------------------------------------------------------------- end of a hand and of the game
+    void moveHandToBoard(const std::string& position, const std::vector<Ids>& melds,
+                         const pf::MapPtr& points);
+    void moveHandToBoardTimeline(const std::string& position, std::vector<Ids> melds,
+                                 const pf::MapPtr& points);
+    void moveCardsToMeld(const std::string& position, int meldIndex, const Ids& newMeld, const Ids& newCards);
+    void onUndercut(const std::string& oppPlayerPosition, int knockerPoints, int oppPoints, int winnerPoints);
+    void endMatch(const pf::MapPtr& points);
+    void endGame(const pf::MapPtr& gameInfo) override;
+    void onGoOutResult(bool result);
+    void onGoOutJumpResult(bool validPlay);
+    void showAllCards(const std::string& ignoringHand);
+    /// Chinchón and Gin Rummy: the dead wood of both hands in their boxes, the titles and the points.
+    void deadWoodAnimation();
+    int getDeadWoodPoints(const Cards& list) const;
+
+    // ---------------------------------------------------------------- the Gin Rummy opening
+    void showPassButton();
+    void showRePassButton();
+    void onNeedBuyDeck();
+    void hidePassButton();
+    void onPassClicked();
+
+    // ---------------------------------------------------------------- what the local engine calls
+    void setBuying(bool value) { buying = value; }
+    void setIsTutorial(bool value) { isTutorial = value; }
+    bool getDisableBuy() const { return disableBuy; }
+    int currentTutorialFrame() const { return 0; }
+    void setScoreboardElapsed(double elapsedMs);
+    /// The table has no tutorial overlay yet: the engine's tutorial marks are read as seen, so these
+    /// calls never come from it; a server's are taken and do nothing.
+    void setShowTutorial(bool) {}
+    void naboaTutorialVisible() {}
+    void ignoreBotLevelSelection();
+
+    // ================================================================ fields
+    std::shared_ptr<CachetaSystem> engine;
+
+    // layout constants (set by the variant and the orientation)
+    int southHandCardSpacing = 68;
+    int southHandCardsMargin = 0;
+    int northHandCardsMargin = 0;
+    int otherHandsCardSpacing = 25;
+    int spaceBetweenMeldCards = 48;
+    int spaceBetweenMelds = 20;
+    int minCardsToKnock = 9;
+    int maxDeadWood = 0;
+    int maxDeadWoodW = 460;
+    int VISIBLE_EACH_N_CARDS = 10;
+    int PILE_Y_FACTOR = 3;
+
+    // hands and marks
+    Cards southHandList, northHandList, westHandList, eastHandList;
+    CardPtr viraCard;
+    Ids jokers;
+    std::map<std::string, pf::DisplayObjectPtr> naBoaIcons;
+    std::map<std::string, std::vector<Cards>> meldsByPosition;
+
+    // stock, discard pile and card objects
+    std::map<std::string, CardPtr> cards;
+    Cards cardsPool;
+    Cards allCardsInGame;
+    std::vector<DeckSlot> deckList;
+    Cards discardList;
+    int deckSize = 0;
+
+    // state
+    bool isCardsSelectable = false;
+    bool isOnGood = false;
+    bool buying = false;
+    bool orderBySuit = false;
+    std::string lastHandAnalized;
+    std::string lastCurrentPlayerAlreadyReceived;
+    bool buttonsAreVisible = true;
+    CardPtr currentDragCard;
+    bool movedDragToTop = false;
+    std::string lastCardBoughtFromDiscard;
+    double lastCardBoughtTime = -1e18;
+    int maxDuration = 0;
+    pf::MapPtr playersPoints;
+    std::string knockerPlayer;
+    int totalKnockerCardsMelded = 0;
+    bool showChinChonAnime = false;
+    bool undercut = false;
+    bool isMyPlayerKicked = false;
+    bool hasToGoOut = false;
+    bool enableTutorial = false;
+    bool isTutorial = false;
+    bool disableBuy = false;
+    CardPtr toDiscardTutorial;
+    /// Which pass is offered: 0 none, 1 the first, 2 the second.
+    int passOffered = 0;
+
+  protected:
+    void buildTable() override;
+
+  private:
+    static void addCachetaMethods(pf::MethodTable& t);
+    void applyLayoutConstants();
+    void initScreen();
+    void createLocalSystem();
+    bool restoreLocalSystem();
+    void attachEngine();
+    void hideChild(const std::string& name);
+    /// Appends a delayed step of the queue.
+    void queue(double delay, std::function<void()> fn);
+    void queueGroup(const std::vector<pf::AnimationPtr>& group);
+    pf::AnimationPtr step(double delay, std::function<void()> fn);
+    void distributeCardsCachetaTimeline(int deckSize, const pf::MapPtr& hands,
+                                        const std::string& firstPosition, const std::string& vira,
+                                        const std::string& topDeckCard, bool refresh,
+                                        const pf::MapPtr& playersPoints, bool playerOnGood);
+    void distributeHand(const std::string& position, const Ids& hand, size_t i,
+                        std::vector<pf::AnimationPtr>& tweens, double delay, double duration);
+    void onStartMoveCardToHand(const CardPtr& card, const std::string& position, const std::string& pieceId);
+    void finishDealStep();
+    void showJokers(const Ids& ids);
+    void updatePointsStep(const pf::MapPtr& points, bool refresh);
+    void showPointsOf(const pf::MovieClipPtr& clip, int points);
+    void updateDigits(const pf::MovieClipPtr& clip, int value);
+    void animeMeldsToBoard(const std::vector<Ids>& melds, const std::string& position);
+    void animeMeldsToBoardChinChonAndGinRummy(const std::vector<Ids>& melds, const std::string& position);
+    void endMatchTimeline(const pf::MapPtr& points);
+    void scheduleDeadWoodAnimation();
+    void playGinRummyAnimes(int totalCards, std::vector<pf::AnimationPtr>& group, bool isUndercut);
+    void endGameImpl();
+    void discardCardTimeline(const std::string& position, const std::string& cardId, int trashSize,
+                             bool faceUp);
+    void bindCardInput(const CardPtr& card);
+    void onCardPressed(const CardPtr& card);
+    void onCardReleased(const CardPtr& card);
+    void checkDrag(const CardPtr& card);
+    void endDrag(const CardPtr& card);
+    bool hitsDiscard(const CardPtr& card) const;
+    bool hitsMyArea(const CardPtr& card) const;
+    bool isMine(const CardPtr& card) const;
+    /// A tween's start that brings the card to the front, shown or hidden.
+    std::function<void()> raiseOnStart(const CardPtr& card, bool visible);
+    /// The pass button offered for the first (1) or the second (2) pass.
+    void offerPass(int which);
+    pf::Point slotOf(const std::string& position, int index) const;
+
+    bool loadGame_ = false;
+    /// The dealt hand has been adopted as the user's and takes taps.
+    bool dealSelectable_ = false;
+    CardPtr pressedCard_;
+    pf::Point pressStart_;
+    /// Bumped when a blinking of the discard pile's top must end.
+    uint64_t highlightSerial_ = 0;
+    /// The engine's meld scans, on the background worker when one runs.
+    CachetaFacts meldSearch_;
+};
+
+}  // namespace zt

@@ -1,0 +1,621 @@
+// The start of play and each deal of the rummy table: the avatars to their playing places, the piles,
+// the cards flying into the hands, Cacheta's turned card and its jokers, the points of each seat and
+// the on-good marks.
+#include <algorithm>
+#include <cmath>
+
+#include "cacheta/CachetaGameScreen.h"
+#include "cacheta/CachetaTableLog.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/tween/Tween.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+std::string jokerValueText(int value) {
+    const bool french = ResourceBundle::getUserPreferredLocale() == "_fr_FR";
+    if (value == 1) return "A";
+    if (value == 11) return french ? "V" : "J";
+    if (value == 12) return french ? "D" : "Q";
+    if (value == 13) return french ? "R" : "K";
+    return std::to_string(value);
+}
+
+constexpr uint32_t JOKER_RED = 13372928;
+
+}  // namespace
+
+// ---------------------------------------------------------------------- start of play
+
+void CachetaGameScreen::beginDistributionCacheta(const Ids& positions,
+                                                 const pf::MapPtr& initialPlayersByPosition, bool refresh) {
+    isCardsSelectable = false;
+    if (scoreboard) scoreboard->setVisible(true);
+    if (refresh && initialPlayersByPosition) playerByPosition = initialPlayersByPosition;
+    std::vector<pf::AnimationPtr> moves;
+    for (const auto& seat : positions) {
+        const std::string s = TableText::lowerKey(seat);
+        auto avatar = getObj("avatar_hide_" + s);
+        auto mini = getObj("avatar_mini_" + s);
+        if (!avatar || !mini) continue;
+        if (avatar->x() == mini->x() && avatar->y() == mini->y()) continue;
+        pf::Tween::killTweensOf(*avatar);
+        std::weak_ptr<pf::DisplayObject> weak = avatar;
+        moves.push_back(pf::Tween::to(
+            *avatar, refresh ? 0.1 : 1,
+            {{"x", mini->x()}, {"y", mini->y()}, {"scaleX", mini->scaleX()}, {"scaleY", mini->scaleY()}},
+            {.onStart =
+                 [weak] {
+                     if (auto a = weak.lock()) a->setVisible(true);
+                 },
+             .owner = owner()}));
+        if (isChinchonOrGinRummy() && scoreboard)
+            scoreboard->updatePlayerPointsCacheta(seat == "SOUTH" ? "EAST" : seat,
+                                                  "0/" + std::to_string(getMaxPoints()));
+    }
+    queueGroup(moves);
+    GameScreen::beginDistribution();
+}
+
+// ---------------------------------------------------------------------- a deal
+
+void CachetaGameScreen::distributeCardsCacheta(int size, const Ids& discardPile, const pf::MapPtr& hands,
+                                               const std::string& firstPosition, const pf::Value& vira,
+                                               const pf::Value& topDeckCard, bool refresh,
+                                               const std::string& currentPlayer, const pf::MapPtr& points,
+                                               bool playerOnGood) {
+    (void)currentPlayer;
+    const bool redeal = !allCardsInGame.empty();
+    auto area = getObj("melds_area_south");
+    const bool meldsShown = area && area->visible();
+    // A deal pending from an earlier call is withdrawn: its steps would lay out cards given away now.
+    for (const char* name : {"createDeck", "distributeCardsCachetaTimeline"})
+        pf::Tween::killDelayedCallsTo({this, name});
+    auto keyed = [this](double delay, const char* name, std::function<void()> fn) {
+        if (animTimeline)
+            animTimeline->append(
+                pf::Tween::delayedCall(delay, std::move(fn), {.owner = owner(), .key = {this, name}}));
+    };
+    if (redeal && !isChinchonOrGinRummy()) queue(0, [this] { clearLists(0); });
+    if (redeal && meldsShown) queue(0, [this] { hideChild("deadwood_box_left"); });
+    if (redeal) queue(meldsShown ? 0.4 : 0.1, [this] { moveCardsToDeck(); });
+    keyed(redeal && meldsShown ? 0.5 : 0.2, "createDeck",
+          [this, size, discardPile, refresh] { createDeck(size, discardPile, refresh); });
+    const std::string viraId = vira.isText() ? vira.toText() : "";
+    const std::string top = topDeckCard.isText() ? topDeckCard.toText() : "";
+    keyed(redeal && meldsShown ? 0.6 : 0.3, "distributeCardsCachetaTimeline",
+          [this, size, hands, firstPosition, viraId, top, refresh, points, playerOnGood] {
+              distributeCardsCachetaTimeline(size, hands, firstPosition, viraId, top, refresh, points,
+                                             playerOnGood);
+          });
+}
+
+void CachetaGameScreen::distributeCardsCachetaTimeline(int, const pf::MapPtr& hands,
+                                                       const std::string& firstPosition,
+                                                       const std::string& vira,
+                                                       const std::string& topDeckCard, bool refresh,
+                                                       const pf::MapPtr& points, bool playerOnGood) {
+    knockerPlayer.clear();
+    showChinChonAnime = false;
+    hideChild("chinchonAnime");
+    southHandList.clear();
+    northHandList.clear();
+    westHandList.clear();
+    eastHandList.clear();
+    dealSelectable_ = false;
+    updateOnGoodButton(1);
+    onGoodResult(playerOnGood);
+    std::vector<std::string> order;
+    if (isCacheta()) {
+        if (firstPosition == "SOUTH")
+            order = {"SOUTH", "WEST", "NORTH", "EAST"};
+        else if (firstPosition == "WEST")
+            order = {"WEST", "NORTH", "EAST", "SOUTH"};
+        else if (firstPosition == "NORTH")
+            order = {"NORTH", "EAST", "SOUTH", "WEST"};
+        else
+            order = {"EAST", "SOUTH", "WEST", "NORTH"};
+    } else {
+        order = firstPosition == "SOUTH" ? std::vector<std::string>{"SOUTH", "NORTH"}
+                                         : std::vector<std::string>{"NORTH", "SOUTH"};
+    }
+    const double gap = refresh ? 0 : 0.1, flight = refresh ? 0.1 : 0.25;
+    const int handSize = getDefaultHandSize();
+    auto handOf = [&hands](const std::string& seat) {
+        Ids ids;
+        if (hands && hands->hasValue(seat)) ids = pf::ValueTraits<Ids>::fromValue(hands->get(seat));
+        return ids;
+    };
+    std::vector<pf::AnimationPtr> group;
+    for (int i = 0; i < handSize; ++i)
+        for (const auto& seat : order) {
+            const Ids ids = handOf(seat);
+            if (ids.empty()) continue;
+            distributeHand(seat, ids, static_cast<size_t>(i), group, i * gap, flight);
+        }
+    if (refresh)
+        for (const auto& seat : order) {
+            const Ids ids = handOf(seat);
+            if (static_cast<int>(ids.size()) == handSize + 1)
+                distributeHand(seat, ids, static_cast<size_t>(handSize), group, handSize * gap, flight);
+        }
+    if (isChinchonOrGinRummy())
+        group.push_back(step(0.1, [this] {
+            if (auto knock = getKnockButton()) {
+                knock->gotoAndStop(1);
+                if (auto t = std::dynamic_pointer_cast<pf::TextField>(knock->getChildByName("bater_txt")))
+                    t->setText(getString("goOut"));
+            }
+        }));
+    queueGroup(group);
+    if (isChinchon()) {
+        if (auto panel = getObjAs<pf::MovieClip>("jokers_panel")) panel->gotoAndStop(2);
+        showJokers({"o01a01"});
+        updatePoints(points, refresh, false);
+    } else if (isGinRummy()) {
+        jokers.clear();
+        updatePoints(points, refresh, false);
+    } else {
+        jokers.clear();
+    }
+    if (isCacheta() && !vira.empty()) {
+        auto turned = removeCardFromDeck();
+        if (!turned) {
+            cachetaTableLog().warn("distributeCardsCacheta: no card left for the turned card");
+            return;
+        }
+        setCardValue(turned, vira);
+        auto place = getObj("vira");
+        std::weak_ptr<Card> weak = turned;
+        auto flight2 = pf::Tween::to(
+            *turned, refresh ? 0 : 0.4,
+            {{"x", place ? place->x() : turned->x()},
+             {"y", place ? place->y() : turned->y()},
+             {"rotation", place ? place->rotation() : 0},
+             {"scaleX", place ? place->scaleX() : turned->scaleX()},
+             {"scaleY", place ? place->scaleY() : turned->scaleY()}},
+            {.delay = 0.1,
+             .onStart =
+                 [this, weak, topDeckCard] {
+                     auto c = weak.lock();
+                     if (!c) return;
+                     auto topCard = !deckList.empty() && !topDeckCard.empty() ? getTopDeckCard() : nullptr;
+                     if (topCard && gameScreen) {
+                         setCardValue(topCard, topDeckCard);
+                         topCard->setVisible(true);
+                         moveToTop(topCard);
+                         auto lowest = getBottomDeckCard();
+                         const int at = lowest && lowest->parent() == gameScreen.get()
+                                            ? gameScreen->getChildIndex(lowest.get())
+                                            : 0;
+                         if (c->parent()) c->parent()->removeChild(c);
+                         gameScreen->addChildAt(c, std::max(0, at));
+                     } else {
+                         moveToTop(c);
+                     }
+                     c->setFliped(false);
+                     c->showCard(false);
+                     c->setVisible(true);
+                 },
+             .onComplete =
+                 [this, weak, vira] {
+                     showJokers(jokersOfVira(vira, engine != nullptr));
+                     finishDealStep();
+                     if (auto c = weak.lock()) c->setVisible(true);
+                 },
+             .owner = owner()});
+        if (animTimeline) animTimeline->append(flight2);
+        viraCard = turned;
+        updatePoints(points, refresh, true);
+        return;
+    }
+    if (auto topCard = !deckList.empty() && !topDeckCard.empty() ? getTopDeckCard() : nullptr)
+        setCardValue(topCard, topDeckCard);
+    queue(1, [this, refresh] {
+        if (auto topCard = deckList.empty() ? nullptr : getTopDeckCard()) topCard->setVisible(true);
+        finishDealStep();
+        (void)refresh;
+    });
+}
+
+void CachetaGameScreen::finishDealStep() {
+    auto tweens = orderCards(southHandList, true);
+    // A hand already in place starts no move: it becomes selectable at once, so the user is never
+    // left with a hand that takes no taps after an offline deal.
+    if (tweens.empty()) endDistribution(southHandList);
+    propagateMethod("onReadyToPlay", pf::List::make());
+    showSortButton();
+    if (lastCurrentPlayerAlreadyReceived == myPlayerPos) isCardsSelectable = true;
+}
+
+CachetaGameScreen::Ids CachetaGameScreen::jokersOfVira(const std::string& vira, bool localWeights) {
+    if (vira.size() < 3) return {};
+    const char suit = vira[0];
+    int value = std::atoi(vira.substr(1, 2).c_str());
+    value = value >= 13 ? 1 : value + 1;
+    const bool red = suit == 'o' || suit == 'c';
+    const std::string first = red ? "o" : "e", second = red ? "c" : "p";
+    int weight = localWeights ? value - 1 : value;
+    if (weight == 0) weight = 13;
+    const std::string v = twoDigits(value), w = twoDigits(weight);
+    return {first + v + "a" + w, first + v + "b" + w, second + v + "a" + w, second + v + "b" + w};
+}
+
+void CachetaGameScreen::showJokers(const Ids& ids) {
+    jokers = ids;
+    auto panel = getObjAs<pf::MovieClip>("jokers_panel");
+    if (!panel || ids.empty()) return;
+    const int value = std::atoi(ids[0].substr(1, 2).c_str());
+    auto setSuit = [&](const char* name, const std::string& frame) {
+        if (auto s = std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName(name)))
+            s->gotoAndStop(frame);
+    };
+    auto setValue = [&](const char* name, const std::string& text, uint32_t colour) {
+        if (auto t = std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName(name))) {
+            t->setText(text);
+            t->setTextColor(colour);
+        }
+    };
+    if (isChinchon()) {
+        const std::string style = getCardType();
+        const bool spanish =
+            style.find("ESPANHOL") != std::string::npos || style.find("CONQUIAN") != std::string::npos;
+        setSuit("joker1_suit", spanish ? "o_esp_noframe" : "o");
+        setValue("joker1_value", spanish ? "1" : "A", spanish ? 0 : JOKER_RED);
+    } else {
+        const std::string a = ids[0].substr(0, 1), b = ids.size() > 2 ? ids[2].substr(0, 1) : a;
+        setSuit("joker1_suit", a);
+        setSuit("joker2_suit", b);
+        const uint32_t colour = a == "e" || a == "p" ? 0 : JOKER_RED;
+        setValue("joker1_value", jokerValueText(value), colour);
+        setValue("joker2_value", jokerValueText(value), colour);
+    }
+    panel->setVisible(true);
+}
+
+void CachetaGameScreen::distributeHand(const std::string& position, const Ids& hand, size_t i,
+                                       std::vector<pf::AnimationPtr>& tweens, double delay, double duration) {
+    if (i >= hand.size() || hand[i].empty()) {
+        cachetaTableLog().warn("pieceId is null");
+        return;
+    }
+    const std::string& id = hand[i];
+    CardPtr card = getCardAtList(id, getHandList(position));
+    std::string pieceId;
+    if (card) {
+        cachetaTableLog().info("distributeHand: {} is already in the hand of {}", id, position);
+    } else {
+        card = getTopDeckCard(true, false);
+        if (!card) return;
+        setCardValue(card, id);
+        pieceId = id;
+    }
+    for (auto& t : moveCardToHand(card, position, delay, duration, true, false, pieceId)) tweens.push_back(t);
+}
+
+pf::Point CachetaGameScreen::slotOf(const std::string& position, int index) const {
+    auto anchor = getObj("hand_" + TableText::lowerKey(position));
+    if (!anchor) return {0, 0};
+    return {anchor->x() + getOffsetXUpdate(position, index), anchor->y() + getOffsetYUpdate(position, index)};
+}
+
+double CachetaGameScreen::getOffsetXUpdate(const std::string& position, int k) const {
+    const std::string p = TableText::lowerKey(position);
+    if (p == "south") return k * southHandCardSpacing + southHandCardsMargin;
+    if (p == "north") return -k * otherHandsCardSpacing + northHandCardsMargin;
+    return 0;
+}
+
+double CachetaGameScreen::getOffsetYUpdate(const std::string& position, int k) const {
+    const std::string p = TableText::lowerKey(position);
+    if (p == "east") return k * otherHandsCardSpacing - 113;
+    if (p == "west")
+        return Screen::isLandscape() ? -k * otherHandsCardSpacing + 113 : k * otherHandsCardSpacing - 113;
+    return 0;
+}
+
+double CachetaGameScreen::getOffsetXDistribution(const std::string& position) const {
+    auto& self = const_cast<CachetaGameScreen&>(*this);
+    return getOffsetXUpdate(position, static_cast<int>(self.getHandList(position).size()));
+}
+
+double CachetaGameScreen::getOffsetYDistribution(const std::string& position) const {
+    auto& self = const_cast<CachetaGameScreen&>(*this);
+    return getOffsetYUpdate(position, static_cast<int>(self.getHandList(position).size()));
+}
+
+std::vector<pf::AnimationPtr> CachetaGameScreen::moveCardToHand(const CardPtr& card,
+                                                                const std::string& position, double delay,
+                                                                double duration, bool addToHandList,
+                                                                bool sort, const std::string& pieceId) {
+    if (!card) return {};
+    if (animTimeline && animTimeline->getChildren().size() > 30 && duration >= 0.1) duration = 0.1;
+    auto anchor = getObj("hand_" + TableText::lowerKey(position));
+    const pf::Point to = slotOf(position, static_cast<int>(getHandList(position).size()));
+    Cards& list = getHandList(position);
+    const int handSize = getDefaultHandSize();
+    const bool south = position == "SOUTH";
+    if (addToHandList) {
+        if (south && sort && static_cast<int>(list.size()) == handSize) {
+            Cards sorted = list;
+            sorted.push_back(card);
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [this](const CardPtr& a, const CardPtr& b) { return orderCard(a, b); });
+            size_t target =
+                static_cast<size_t>(std::find(sorted.begin(), sorted.end(), card) - sorted.begin());
+            auto continuesMeld = [&list](size_t k) {
+                if (k == 0 || k >= list.size()) return false;
+                auto mark = list[k]->cardMeldMark();
+                auto before = list[k - 1]->cardMeldMark();
+                return mark && before && mark->visible() && before->visible() &&
+                       mark->currentFrame() == before->currentFrame();
+            };
+            if (target > 0 && target < list.size()) {
+                size_t k = target;
+                while (k < list.size() && continuesMeld(k)) ++k;
+                target = k;
+            }
+            list.insert(list.begin() + static_cast<long>(std::min(target, list.size())), card);
+        } else {
+            list.push_back(card);
+        }
+    }
+    if (south && sort && static_cast<int>(list.size()) == handSize + 1) {
+        card->setHighlight3(true);
+        card->setInitialDragX(-1);
+        card->setInitialDragY(-1);
+        adjustCard10(card);
+        playCardSound();
+        std::weak_ptr<Card> weak = card;
+        auto tweens = orderCards(list, false);
+        // The drawn card lands face up, as the hand's own cards.
+        tweens.push_back(step(0, [this, weak] {
+            if (auto c = weak.lock()) onStartMoveCardToHand(c, "SOUTH", "");
+        }));
+        return tweens;
+    }
+    if (!pieceId.empty()) pf::Tween::killTweensOf(*card);
+    std::weak_ptr<Card> weak = card;
+    return {pf::Tween::to(*card, duration,
+                          {{"x", to.x},
+                           {"y", to.y},
+                           {"scaleX", anchor ? anchor->scaleX() : card->scaleX()},
+                           {"scaleY", anchor ? anchor->scaleY() : card->scaleY()},
+                           {"rotation", anchor ? anchor->rotation() : 0}},
+                          {.delay = delay,
+                           .ease = pf::Ease::quadInOut,
+                           .onStart =
+                               [this, weak, position, pieceId] {
+                                   if (auto c = weak.lock()) onStartMoveCardToHand(c, position, pieceId);
+                               },
+                           .onComplete =
+                               [this, position, handSize] {
+                                   if (position == myPlayerPos &&
+                                       static_cast<int>(southHandList.size()) == handSize)
+                                       scheduleMeldDetection(0.2);
+                               },
+                           .owner = owner()})};
+}
+
+void CachetaGameScreen::onStartMoveCardToHand(const CardPtr& card, const std::string& position,
+                                              const std::string& pieceId) {
+    card->setAlpha(1);
+    if (!pieceId.empty()) {
+        const double x = card->x(), y = card->y();
+        adjustDeckCard(card);
+        card->setX(x);
+        card->setY(y);
+        if (card->value() != pieceId) setCardValue(card, pieceId);
+        adjustCard10(card);
+        card->setMouseEnabled(false);
+    }
+    if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);
+    card->setVisible(true);
+    moveToTop(card);
+    const bool faceUp = position == myPlayerPos || FORCE_FACEUP();
+    card->setFliped(!faceUp);
+    card->showCard(false);
+    if (position == myPlayerPos)
+        enableCardToPlay(card);
+    else
+        disableCardToPlay(card);
+    if (position == "NORTH") updateScoreboardIndex();
+    playCardSound();
+}
+
+void CachetaGameScreen::endDistribution(const Cards& hand) {
+    if (isCardsSelectable && dealSelectable_) return;
+    dealSelectable_ = true;
+    Cards ordered;
+    for (const auto& c : hand) {
+        if (!c) continue;
+        moveToTop(c);
+        if (auto found = getCard(c->value())) ordered.push_back(found);
+    }
+    isCardsSelectable = true;
+    if (!ordered.empty()) southHandList = ordered;
+}
+
+void CachetaGameScreen::onSelectCard(const CardPtr& card) {
+    if (!isCardsSelectable || !card) return;
+    if (std::find(southHandList.begin(), southHandList.end(), card) == southHandList.end()) return;
+    const double now = static_cast<double>(pf::EventLoop::current().now());
+    if (!buying && card->value() == lastCardBoughtFromDiscard && now - lastCardBoughtTime < 500) {
+        cachetaTableLog().warn("onSelectCard: the card just taken from the discard pile");
+        return;
+    }
+    removeBoughtCardHighlight();
+    card->onSelected();
+    playCardSound();
+}
+
+void CachetaGameScreen::removeBoughtCardHighlight() {
+    for (const auto& c : southHandList)
+        if (c && c->highlight3()) c->setHighlight3(false);
+}
+
+void CachetaGameScreen::playCardSound() {
+    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+}
+
+// ---------------------------------------------------------------------- clearing the table
+
+void CachetaGameScreen::initLists() {
+    deckList.clear();
+    discardList.clear();
+    southHandList.clear();
+    northHandList.clear();
+    westHandList.clear();
+    eastHandList.clear();
+}
+
+void CachetaGameScreen::clearLists(double delay) {
+    std::vector<pf::AnimationPtr> fades;
+    if (!deckList.empty())
+        for (const auto& [id, card] : cards) {
+            if (!card || !card->visible() || card->alpha() <= 0) continue;
+            std::weak_ptr<Card> weak = card;
+            fades.push_back(pf::Tween::to(*card, 4.0 / 30, {{"alpha", 0}},
+                                          {.delay = delay,
+                                           .onComplete =
+                                               [weak] {
+                                                   if (auto c = weak.lock()) c->setVisible(false);
+                                               },
+                                           .owner = owner()}));
+        }
+    for (const char* name :
+         {"deadwood_box_left", "deadwood_box_center", "deadwood_box_right", "opp_deadwood_box_left",
+          "opp_deadwood_box_center", "opp_deadwood_box_right", "deadwoodPoints", "deadwoodPointsOpp"})
+        hideChild(name);
+    queueGroup(fades);
+    if (delay == 0) initLists();
+    for (auto& [seat, icon] : naBoaIcons) {
+        icon->setVisible(false);
+        icon->setScale(1);
+    }
+}
+
+// ---------------------------------------------------------------------- points
+
+int CachetaGameScreen::getMaxPoints() const {
+    if (maxDuration > 0) return maxDuration;
+    return isChinchon() ? 100 : 50;
+}
+
+void CachetaGameScreen::updatePoints(const pf::MapPtr& points, bool refresh, bool useTimeLine) {
+    if (!points) return;
+    playersPoints = points;
+    auto work = [this, points, refresh] { updatePointsStep(points, refresh); };
+    if (useTimeLine)
+        queue(0.1, work);
+    else
+        pf::Tween::delayedCall(0.1, work, {.owner = owner()});
+}
+
+void CachetaGameScreen::updatePointsStep(const pf::MapPtr& points, bool refresh) {
+    if (!isPifPaf())
+        for (const auto& seat : points->getKeys()) {
+            const int value = points->get(seat).isNullish() ? 0 : points->get(seat).toInt();
+            auto clip = getPointsClip(seat);
+            if (isChinchonOrGinRummy()) {
+                if (scoreboard)
+                    scoreboard->updatePlayerPointsCacheta(
+                        seat == "SOUTH" ? "EAST" : seat,
+                        std::to_string(value) + "/" + std::to_string(getMaxPoints()));
+            } else if (scoreboard) {
+                scoreboard->updatePlayerPointsCacheta(seat, value);
+            }
+            if (!clip) continue;
+            if (refresh && isCacheta() && value == 0) continue;
+            clip->setVisible(true);
+            showPointsOf(clip, value);
+            if (isCacheta() && value == 0) {
+                std::weak_ptr<pf::MovieClip> weak = clip;
+                pf::Tween::delayedCall(6,
+                                       [weak] {
+                                           if (auto c = weak.lock()) c->setVisible(false);
+                                       },
+                                       {.owner = owner()});
+            }
+        }
+    const int mine = points->hasValue(myPlayerPos) ? points->get(myPlayerPos).toInt() : -1;
+    if ((isChinchon() && mine > getMaxPoints()) || ((isCacheta() || isPifPaf()) && mine == 0))
+        queue(0, [this] { errorMessage(getString("youLost")); });
+}
+
+void CachetaGameScreen::showPointsOf(const pf::MovieClipPtr& clip, int points) {
+    updateDigits(clip, points);
+    int limit = getMaxPoints();
+    if (isCacheta()) limit = roomType == "TREINO" || roomType == "GALERA" ? 10 : 5;
+    const double shown = std::min(points, limit);
+    int frame = static_cast<int>(95 - 76 * shown / std::max(1, limit));
+    frame = std::clamp(frame, 19, 95);
+    clip->gotoAndStop(frame);
+}
+
+void CachetaGameScreen::updateDigits(const pf::MovieClipPtr& clip, int value) {
+    auto label = std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("number_label"));
+    if (!label) return;
+    auto digit = [&label](const char* name, int frame) {
+        if (auto d = std::dynamic_pointer_cast<pf::MovieClip>(label->getChildByName(name)))
+            d->gotoAndStop(frame);
+    };
+    const int magnitude = std::abs(value);
+    if (value <= -10) {
+        label->gotoAndStop(3);
+        digit("digit1", 11);
+        digit("digit2", magnitude / 10 % 10 + 1);
+        digit("digit3", magnitude % 10 + 1);
+    } else if (value < 0) {
+        label->gotoAndStop(2);
+        digit("digit1", 11);
+        digit("digit2", magnitude + 1);
+    } else if (value >= 100) {
+        label->gotoAndStop(3);
+        digit("digit1", value / 100 % 10 + 1);
+        digit("digit2", value / 10 % 10 + 1);
+        digit("digit3", value % 10 + 1);
+    } else if (value >= 10) {
+        label->gotoAndStop(2);
+        digit("digit1", value / 10 + 1);
+        digit("digit2", value % 10 + 1);
+    } else {
+        label->gotoAndStop(1);
+        digit("digit1", value + 1);
+    }
+}
+
+// ---------------------------------------------------------------------- on-good marks and refreshes
+
+void CachetaGameScreen::setPlayersOnGood(const Ids& positions) {
+    for (const auto& seat : positions) {
+        auto it = naBoaIcons.find(seat);
+        if (it == naBoaIcons.end()) continue;
+        it->second->setVisible(true);
+        it->second->setScale(0.2);
+        pf::Tween::to(*it->second, 0.3, {{"scaleX", 1}, {"scaleY", 1}},
+                      {.ease = pf::Ease::elasticOutWith(1, 0.4), .owner = owner()});
+    }
+}
+
+void CachetaGameScreen::beginRefresh() {
+    GameScreen::beginDistribution();
+    clearLists();
+}
+
+void CachetaGameScreen::endRefresh() {
+    isCardsSelectable = true;
+}
+
+}  // namespace zt

@@ -1,0 +1,364 @@
+// The end of a hand and of the game on the rummy table: the melds of the seat that went out fly to the
+// board (Cacheta and Pife) or both hands are laid in the meld areas with the lay-offs joining the
+// knocker's melds (Chinchón and Gin Rummy), the other hands are shown, the points counted, and the
+// end-of-game screen opens.
+#include <algorithm>
+
+#include "cacheta/CachetaGameScreen.h"
+#include "cacheta/CachetaTableLog.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+
+namespace zt {
+
+void CachetaGameScreen::moveHandToBoard(const std::string& position, const std::vector<Ids>& melds,
+                                        const pf::MapPtr& points) {
+    if (knockerPlayer.empty()) knockerPlayer = position;
+    if (auto felt = getObjAs<pf::InteractiveObject>("table")) felt->setMouseEnabled(false);
+    queue(0.1, [this, position, melds, points] { moveHandToBoardTimeline(position, melds, points); });
+}
+
+void CachetaGameScreen::moveHandToBoardTimeline(const std::string& position, std::vector<Ids> melds,
+                                                const pf::MapPtr& points) {
+    if (isChinchon() && melds.size() == 1 && melds[0].size() == 7 && melds[0][0] == "o02a02" &&
+        melds[0][1] == "o03a03" && melds[0][6] == "o01a01") {
+        std::rotate(melds[0].rbegin(), melds[0].rbegin() + 1, melds[0].rend());
+    }
+    queue(0.1, [this, position] {
+        turns().stopTurnTimers();
+        TableSound::stopLoop();
+        if (auto light = getObj("current_player_" + TableText::lowerKey(position))) light->setVisible(false);
+        hideChild("sort_button");
+        if (!isChinchonOrGinRummy()) hideChild("cacheta_na_boa");
+        hideChild("trash_area");
+        for (auto& [seat, icon] : naBoaIcons) {
+            icon->setVisible(false);
+            icon->setScale(1);
+        }
+    });
+    if (auto area = getObj("trash_area");
+        area && area->visible() && (Screen::isLandscape() || isChinchonOrGinRummy())) {
+        area->setVisible(false);
+        std::vector<pf::AnimationPtr> slide;
+        const double dy = position == myPlayerPos ? -30 : 30;
+        auto discard = getObj("discard");
+        if (isChinchonOrGinRummy()) {
+            for (const auto& slot : deckList)
+                if (slot.card)
+                    slide.push_back(
+                        pf::Tween::to(*slot.card, 0.26, {{"x", -slot.card->width()}}, {.owner = owner()}));
+            const double right = (Screen::isLandscape() ? 1137 : 640);
+            for (const auto& c : discardList)
+                slide.push_back(pf::Tween::to(*c, 0.26, {{"x", right + c->width()}}, {.owner = owner()}));
+            if (auto knock = getKnockButton()) {
+                std::weak_ptr<pf::MovieClip> weak = knock;
+                slide.push_back(pf::Tween::to(*knock, 0.26, {{"x", Screen::isLandscape() ? 1160 : 660}},
+                                              {.onComplete =
+                                                   [weak] {
+                                                       if (auto k = weak.lock()) k->setVisible(false);
+                                                   },
+                                               .owner = owner()}));
+            }
+            if (auto panel = getObj("jokers_panel"); panel && isChinchon())
+                slide.push_back(pf::Tween::to(*panel, 0.26, {{"x", -panel->width()}}, {.owner = owner()}));
+        } else {
+            for (const auto& slot : deckList)
+                if (slot.card)
+                    slide.push_back(
+                        pf::Tween::to(*slot.card, 0.3, {{"y", slot.card->y() + dy}}, {.owner = owner()}));
+            for (size_t i = 0; i < discardList.size(); ++i) {
+                const double y = discard ? getPileEffectY(discard->y() + dy, static_cast<int>(i))
+                                         : discardList[i]->y() + dy;
+                slide.push_back(pf::Tween::to(*discardList[i], 0.3, {{"y", y}}, {.owner = owner()}));
+            }
+            if (viraCard)
+                slide.push_back(
+                    pf::Tween::to(*viraCard, 0.3, {{"y", viraCard->y() + dy}}, {.owner = owner()}));
+        }
+        if (animTimeline && !slide.empty()) animTimeline->appendMultiple(slide, 0.83);
+    }
+    if (melds.empty()) return;
+    if (isChinchonOrGinRummy()) {
+        animeMeldsToBoardChinChonAndGinRummy(melds, position);
+        scheduleDeadWoodAnimation();
+        return;
+    }
+    animeMeldsToBoard(melds, position);
+    showAllCards(position);
+    updatePoints(points, false);
+}
+
+void CachetaGameScreen::animeMeldsToBoard(const std::vector<Ids>& melds, const std::string& position) {
+    auto mark = getObj(position == myPlayerPos ? "firstMeldCardSouth" : "firstMeldCardNorth");
+    if (!mark) return;
+    double x = mark->x(), y = mark->y();
+    if (isPifPaf() && !Screen::isLandscape()) x -= 50;
+    if (melds.size() == 1)
+        x += (8.0 * spaceBetweenMeldCards -
+              (static_cast<double>(melds[0].size()) + 1) * spaceBetweenMeldCards) /
+             2;
+    std::vector<Cards> board;
+    int total = 0;
+    for (size_t j = 0; j < melds.size(); ++j) {
+        if (isCacheta() && !Screen::isLandscape() && melds.size() == 2 && j == 1 && melds[1].size() > 3) {
+            y += mark->height() - 20;
+            x = mark->x();
+        }
+        Cards meld;
+        std::vector<pf::AnimationPtr> group;
+        for (size_t i = 0; i < melds[j].size(); ++i) {
+            ++total;
+            auto [card, hand] = getCardAndHand(melds[j][i]);
+            if (!card) continue;
+            meld.push_back(card);
+            hand->erase(std::find(hand->begin(), hand->end(), card));
+            if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);
+            disableCardToPlay(card);
+            std::weak_ptr<Card> weak = card;
+            const bool first = i == 0;
+            group.push_back(pf::Tween::to(
+                *card, 0.4,
+                {{"x", x}, {"y", y}, {"rotation", 0}, {"scaleX", mark->scaleX()}, {"scaleY", mark->scaleY()}},
+                {.delay = 1,
+                 .ease = pf::Ease::quartIn,
+                 .onStart =
+                     [this, weak, first] {
+                         auto c = weak.lock();
+                         if (!c) return;
+                         c->setSelected(false);
+                         c->setFliped(false);
+                         c->showCard(false);
+                         adjustCardToNormal(c);
+                         moveToTop(c);
+                         c->setVisible(true);
+                         if (first) playCardSound();
+                     },
+                 .owner = owner()}));
+            x += spaceBetweenMeldCards;
+        }
+        queueGroup(group);
+        board.push_back(meld);
+        if (isCacheta() && !Screen::isLandscape() && j == 1) {
+            y += mark->height() - 20;
+            x = mark->x() + 100;
+        } else {
+            x += spaceBetweenMelds;
+        }
+    }
+    meldsByPosition[position] = board;
+    if (isCacheta() && position != myPlayerPos && !getNick(position).empty())
+        queue(0, [this, position, total] {
+            errorMessage(getString("playerGooutWith", {getNick(position), std::to_string(total)}));
+        });
+}
+
+void CachetaGameScreen::animeMeldsToBoardChinChonAndGinRummy(const std::vector<Ids>& melds,
+                                                             const std::string& position) {
+    for (const char* name : {"melds_area_south", "melds_area_north"})
+        if (auto area = getObjAs<pf::MovieClip>(name)) {
+            area->setVisible(true);
+            area->gotoAndStop(11);
+        }
+    auto mark = getObj(position == myPlayerPos ? "firstMeldCardSouth" : "firstMeldCardNorth");
+    auto area = getObj(position == "NORTH" ? "melds_area_north" : "melds_area_south");
+    if (!mark || !area) return;
+    int n = 0;
+    for (const auto& m : melds) n += static_cast<int>(m.size());
+    double cardStep = spaceBetweenMeldCards, meldStep = spaceBetweenMelds;
+    if (isChinchon()) {
+        cardStep -= 5;
+        meldStep -= 5;
+    }
+    const double scale = n >= 11 ? 0.27 : n == 10 ? 0.29 : 0.32;
+    if (n >= 12) {
+        cardStep -= (n - 10) * 2 + 10;
+        meldStep -= 11;
+    } else if (n == 11) {
+        cardStep -= 10;
+        meldStep -= 10;
+    } else if (n == 10) {
+        cardStep -= 7;
+        meldStep -= 5;
+    } else if (n >= 8) {
+        cardStep -= n == 9 ? 2 : 1;
+    }
+    double x = area->x() + 40, y = area->y() + 53;
+    std::vector<Cards> board;
+    std::vector<pf::AnimationPtr> group;
+    int i = 0;
+    for (const auto& meld : melds) {
+        if (!Screen::isLandscape() && i > 0 && i + static_cast<int>(meld.size()) >= 10) {
+            y += 0.75 * mark->height();
+            x = area->x() + 40;
+        }
+        Cards laid;
+        for (const auto& id : meld) {
+            auto [card, hand] = getCardAndHand(id);
+            if (!card) {
+                for (auto& old : meldsByPosition[position])
+                    if (auto c = getCardAtList(id, old)) card = c;
+            } else {
+                hand->erase(std::find(hand->begin(), hand->end(), card));
+            }
+            if (!card) {
+                cachetaTableLog().error("card not found {}", id);
+                continue;
+            }
+            disableCardToPlay(card);
+            if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);
+            card->setHighlight3(false);
+            laid.push_back(card);
+            std::weak_ptr<Card> weak = card;
+            group.push_back(pf::Tween::to(
+                *card, 0.4, {{"x", x}, {"y", y}, {"rotation", 0}, {"scaleX", scale}, {"scaleY", scale}},
+                {.delay = 0.033 * i,
+                 .ease = pf::Ease::quartIn,
+                 .onStart =
+                     [this, weak] {
+                         auto c = weak.lock();
+                         if (!c) return;
+                         c->setSelected(false);
+                         c->setFliped(false);
+                         c->showCard(false);
+                         moveToTop(c);
+                         c->setVisible(true);
+                     },
+                 .owner = owner()}));
+            x += cardStep;
+            ++i;
+        }
+        board.push_back(laid);
+        x += meldStep;
+    }
+    queueGroup(group);
+    meldsByPosition[position] = board;
+    if (position == knockerPlayer) {
+        if (isGinRummy() && n >= 10) totalKnockerCardsMelded = n;
+        if (isChinchon() && melds.size() == 1 && n >= 7) showChinChonAnime = true;
+    }
+    // What is left in the hands is shown: the dead wood of both seats.
+    for (const auto& seat : directions) {
+        if (seat == myPlayerPos) continue;
+        for (const auto& c : getHandList(seat)) {
+            c->setFliped(false);
+            c->showCard(false);
+        }
+    }
+    for (const auto& c : southHandList) disableCardToPlay(c);
+}
+
+void CachetaGameScreen::moveCardsToMeld(const std::string& position, int meldIndex, const Ids& newMeld,
+                                        const Ids& newCards) {
+    if (newCards.empty()) return;
+    queue(0.1, [this, position, meldIndex, newMeld] {
+        if (!isChinchonOrGinRummy()) return;
+        const std::string receiver = position == "SOUTH" ? "NORTH" : "SOUTH";
+        std::vector<Ids> melds;
+        for (const auto& meld : meldsByPosition[receiver]) {
+            Ids ids;
+            for (const auto& c : meld) ids.push_back(c->value());
+            melds.push_back(ids);
+        }
+        if (meldIndex < 0 || meldIndex >= static_cast<int>(melds.size())) {
+            cachetaTableLog().warn("moveCardsToMeld: no meld {} of {}", meldIndex, receiver);
+            return;
+        }
+        melds[static_cast<size_t>(meldIndex)] = newMeld;
+        animeMeldsToBoardChinChonAndGinRummy(melds, receiver);
+    });
+}
+
+void CachetaGameScreen::onUndercut(const std::string&, int, int, int) {
+    undercut = true;
+}
+
+void CachetaGameScreen::showAllCards(const std::string& ignoringHand) {
+    queue(0.1, [this, ignoringHand] {
+        hideChild("jokers_panel");
+        for (const auto& seat : directions) {
+            if (seat == ignoringHand) continue;
+            auto& hand = getHandList(seat);
+            for (const auto& c : hand)
+                if (c->cardMeldMark()) c->cardMeldMark()->setVisible(false);
+            if (seat == myPlayerPos) continue;
+            for (const auto& c : hand) {
+                c->setFliped(false);
+                c->showCard(false);
+            }
+            for (auto& t : updateHandCardsPosition(seat, hand, 0.4, 1.33, true)) (void)t;
+        }
+    });
+}
+
+// ---------------------------------------------------------------------- end of a hand
+
+void CachetaGameScreen::endMatch(const pf::MapPtr& points) {
+    queue(0.1, [this, points] { endMatchTimeline(points); });
+}
+
+void CachetaGameScreen::endMatchTimeline(const pf::MapPtr& points) {
+    lastHandAnalized.clear();
+    for (const auto& seat : directions)
+        for (const char* prefix : {"avatar_hide_", "avatar_show_"})
+            if (auto avatar = getObjAs<pf::DisplayObjectContainer>(prefix + TableText::lowerKey(seat)))
+                if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+    playersPoints = points;
+    queue(0.1, [this, points] {
+        if (!isChinchonOrGinRummy() && points) updatePoints(points, false);
+        pf::Tween::delayedCall(END_MATCH_WAIT_S, [this] { propagateMethod("onEndMatch", pf::List::make()); },
+                               {.owner = owner()});
+    });
+}
+
+// ---------------------------------------------------------------------- end of the game
+
+void CachetaGameScreen::endGame(const pf::MapPtr&) {
+    hasToGoOut = false;
+    queue(0.4, [this] { endGameImpl(); });
+}
+
+void CachetaGameScreen::endGameImpl() {
+    lastHandAnalized.clear();
+    cachetaTableLog().info("endGame");
+    if (scoreboard) scoreboard->setVisible(false);
+    // The user against the best of the others: fewest points win in Chinchón, most elsewhere.
+    auto pointOf = [this](const std::string& seat) {
+        return playersPoints && playersPoints->hasValue(seat) ? playersPoints->get(seat).toInt() : 0;
+    };
+    std::string best;
+    for (const auto& seat : directions) {
+        if (seat == myPlayerPos) continue;
+        if (best.empty() || (isChinchon() ? pointOf(seat) < pointOf(best) : pointOf(seat) > pointOf(best)))
+            best = seat;
+    }
+    auto info = matchEnd().teamsFinalInfo({myPlayerPos}, {best.empty() ? "NORTH" : best},
+                                          {pointOf(myPlayerPos), best.empty() ? 0 : pointOf(best)});
+    clearLists();
+    moveCardsToDeck();
+    for (const char* name : {"jokers_panel", "trash_area", "melds_area_south", "melds_area_north"})
+        hideChild(name);
+    for (const auto& seat : directions)
+        if (auto clip = getPointsClip(seat)) clip->setVisible(false);
+    turns().toggleCurrentPlayerLights(false);
+    openFinalScreen(info);
+    GameScreen::endGame(info);
+}
+
+void CachetaGameScreen::onGoOutResult(bool result) {
+    hideLoadingIcon();
+    if (!result) {
+        if (auto knock = getKnockButton()) knock->setVisible(true);
+        return;
+    }
+    for (const auto& c : southHandList) disableCardToPlay(c);
+}
+
+void CachetaGameScreen::onGoOutJumpResult(bool validPlay) {
+    hideLoadingIcon();
+    if (validPlay) hasToGoOut = true;
+}
+
+}  // namespace zt

@@ -1,0 +1,102 @@
+// The rummy table's layout constants per game and orientation, and the downward shift of its clips on
+// tall portrait screens.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "cacheta/CachetaClips.h"
+#include "cacheta/CachetaGameScreen.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+
+namespace {
+
+class CachetaLayoutTest : public zt::test::TableTest {
+  protected:
+    CachetaLayoutTest() {
+        CachetaClips::registerAll();
+        ResourceBundle::portraitGames = "cacheta,pifpaf,chinchon,ginrummy";
+    }
+    ~CachetaLayoutTest() override {
+        for (auto& t : made)
+            if (t->parentScreen()) t->close(false);
+        ResourceBundle::portraitGames.clear();
+    }
+    std::shared_ptr<CachetaGameScreen> open(const std::string& game) {
+        auto t = GameScreen::make<CachetaGameScreen>(game, "GALERA", "p1", pf::Value::null(), false);
+        root->addScreen(t);
+        made.push_back(t);
+        return t;
+    }
+    std::vector<std::shared_ptr<CachetaGameScreen>> made;
+};
+
+TEST_F(CachetaLayoutTest, EachGameTakesItsStepsInEachOrientation) {
+    struct Case {
+        const char* game;
+        bool landscape;
+        int south, margin, other, meldCards, knock, deadWood, visibleEach, pileFactor, seats;
+    };
+    const Case cases[] = {
+        {"CACHETA", true, 68, 0, 25, 48, 9, 0, 12, 3, 4},
+        {"CACHETA", false, 58, 0, 21, 48, 9, 0, 12, 3, 4},
+        {"PIFPAF", true, 68, 0, 25, 48, 9, 0, 16, 4, 2},
+        {"CHINCHON", true, 79, 55, 35, 60, 6, 3, 10, 3, 2},
+        {"CHINCHON", false, 69, 30, 31, 60, 6, 3, 10, 3, 2},
+        {"GINRUMMY", true, 62, 0, 25, 48, 6, 10, 10, 3, 2},
+        {"GINRUMMY", false, 52, 0, 21, 48, 6, 10, 10, 3, 2},
+    };
+    for (const auto& c : cases) {
+        if (c.landscape)
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+        auto t = open(c.game);
+        const std::string at = std::string(c.game) + (c.landscape ? " landscape" : " portrait");
+        EXPECT_EQ(t->southHandCardSpacing, c.south) << at;
+        EXPECT_EQ(t->southHandCardsMargin, c.margin) << at;
+        EXPECT_EQ(t->otherHandsCardSpacing, c.other) << at;
+        EXPECT_EQ(t->spaceBetweenMeldCards, c.meldCards) << at;
+        EXPECT_EQ(t->minCardsToKnock, c.knock) << at;
+        EXPECT_EQ(t->maxDeadWood, c.deadWood) << at;
+        EXPECT_EQ(t->maxDeadWoodW, c.landscape ? 360 : 460) << at;
+        EXPECT_EQ(t->VISIBLE_EACH_N_CARDS, c.visibleEach) << at;
+        EXPECT_EQ(t->PILE_Y_FACTOR, c.pileFactor) << at;
+        EXPECT_EQ(t->getDirections().size(), static_cast<size_t>(c.seats)) << at;
+        EXPECT_EQ(t->getRemoteClassName(), "PifPafController");
+        EXPECT_TRUE(t->hasClassAvailableForInvocation("CachetaScreenUserInterface"));
+        EXPECT_FALSE(t->hasClassAvailableForInvocation(t->getGameName() + "X"));
+    }
+}
+
+TEST_F(CachetaLayoutTest, PilesClimbOneUnitEveryFewCardsAndShowEveryNth) {
+    auto t = open("CACHETA");
+    EXPECT_EQ(t->getPileEffectY(300, 103), 265);
+    EXPECT_EQ(t->getPileEffectY(300, 3), 299);
+    EXPECT_EQ(t->getPileEffectY(300, 2), 299);
+    std::vector<int> drawn;
+    for (int i = 0; i < 104; ++i)
+        if (t->pileSlotVisible(i, 104)) drawn.push_back(i);
+    EXPECT_EQ(drawn, (std::vector<int>{0, 12, 24, 36, 48, 60, 72, 84, 96, 103}));
+    t->createDeck(104, {}, true);
+    int objects = 0;
+    for (const auto& slot : t->deckList) objects += slot.card ? 1 : 0;
+    EXPECT_EQ(objects, 10);  // a card object only for the drawn slots
+}
+
+TEST_F(CachetaLayoutTest, ATallPortraitScreenShiftsTheClipsDownByTheirShares) {
+    zt::test::signIn(true);  // no adverts: the screen's whole height is the table's
+    useSize(640, 1137, false);
+    auto base = open("CACHETA");
+    useSize(640, 1269, false);
+    ASSERT_EQ(Screen::getMaxH(), 1269);
+    auto tall = open("CACHETA");
+    auto dy = [&](const std::string& name) { return tall->getObj(name)->y() - base->getObj(name)->y(); };
+    EXPECT_DOUBLE_EQ(dy("cacheta_na_boa"), 100);
+    EXPECT_DOUBLE_EQ(dy("hand_south"), 95);
+    EXPECT_DOUBLE_EQ(dy("deck"), 50);
+    EXPECT_DOUBLE_EQ(dy("hand_north"), 20);
+    EXPECT_DOUBLE_EQ(dy("firstMeldCardNorth"), 30);
+}
+
+}  // namespace

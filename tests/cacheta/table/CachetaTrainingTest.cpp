@@ -1,0 +1,167 @@
+// The rummy table in the training room, as the user plays it by taps against the engine's bots: the
+// deal laid out and the hand taking taps from the deal on, draws and discards by taps, to the end of
+// the game and its end screen, in each of the four games.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "../../graphics/table/TableFixture.h"
+#include "CachetaTapPlayer.h"
+#include "cacheta/CachetaClips.h"
+#include "cacheta/CachetaGameScreen.h"
+#include "cacheta/system/CachetaSystem.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "support/TrainingSetup.h"
+
+using namespace zt;
+
+namespace {
+
+class CachetaTrainingTest : public zt::test::TableTest {
+  protected:
+    CachetaTrainingTest() {
+        CachetaClips::registerAll();
+        CachetaFacts::installWorker();
+        ResourceBundle::offlineGames = "cacheta,pifpaf,chinchon,ginrummy";
+        zt::test::signIn();
+        auto hooks = ScreenHooks::hooks();
+        hooks.newFinalScreen = [this](Screen&, const pf::MapPtr& info) -> ScreenPtr {
+            finalInfo = info;
+            return std::make_shared<Screen>();
+        };
+        ScreenHooks::set(hooks);
+    }
+    ~CachetaTrainingTest() override {
+        if (table && table->parentScreen()) table->close(false);
+        ScreenHooks::set({});
+    }
+    std::shared_ptr<CachetaGameScreen> openTraining(const std::string& game, const std::string& level) {
+        zt::test::showTrainingSetup(game);
+        table = GameScreen::make<CachetaGameScreen>(game, "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        pf::DisplayObjectPtr dialog;
+        for (int i = 0; i < 50 && !(dialog = table->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        if (dialog) zt::test::playTrainingLevel(dialog, level);
+        return table;
+    }
+    std::shared_ptr<CachetaGameScreen> table;
+    pf::MapPtr finalInfo;
+};
+
+TEST_F(CachetaTrainingTest, TheDealIsLaidOutAndTheHandTakesTapsFromTheDeal) {
+    auto t = openTraining("CACHETA", "easy");
+    ASSERT_TRUE(t->engine);
+    EXPECT_EQ(t->engine->botLevel, 1);
+    for (int i = 0; i < 100 && !t->isCardsSelectable; ++i) advance(100);
+    ASSERT_TRUE(t->isCardsSelectable);
+    advance(1000);  // the sorted hand settles
+    EXPECT_EQ(t->southHandList.size(), 9u);
+    EXPECT_EQ(t->westHandList.size(), 9u);
+    EXPECT_EQ(t->northHandList.size(), 9u);
+    EXPECT_EQ(t->eastHandList.size(), 9u);
+    ASSERT_TRUE(t->viraCard);
+    EXPECT_EQ(t->jokers, CachetaGameScreen::jokersOfVira(t->viraCard->value(), true));
+    // The user's hand lies face up in sorted order; the others' face down.
+    for (size_t i = 0; i + 1 < t->southHandList.size(); ++i)
+        EXPECT_FALSE(t->orderCard(t->southHandList[i + 1], t->southHandList[i]));
+    for (const auto& c : t->southHandList) EXPECT_FALSE(c->fliped());
+    for (const auto& c : t->northHandList) EXPECT_TRUE(c->fliped());
+    // A tap selects a card and a second tap lowers it again.
+    auto card = t->southHandList.front();
+    ASSERT_TRUE(zt::test::CachetaTapPlayer::tapHandCard(*t, host, card));
+    EXPECT_TRUE(card->selected());
+    ASSERT_TRUE(zt::test::CachetaTapPlayer::tapHandCard(*t, host, card));
+    EXPECT_FALSE(card->selected());
+}
+
+TEST_F(CachetaTrainingTest, JokersFollowTheTurnedCardInTheRefereesWeights) {
+    using Ids = CachetaGameScreen::Ids;
+    EXPECT_EQ(CachetaGameScreen::jokersOfVira("p13a12", true), (Ids{"e01a13", "e01b13", "p01a13", "p01b13"}));
+    EXPECT_EQ(CachetaGameScreen::jokersOfVira("p13a13", false),
+              (Ids{"e01a01", "e01b01", "p01a01", "p01b01"}));
+    EXPECT_EQ(CachetaGameScreen::jokersOfVira("c10a09", true), (Ids{"o11a10", "o11b10", "c11a10", "c11b10"}));
+    EXPECT_EQ(CachetaGameScreen::jokersOfVira("o07b06", true), (Ids{"o08a07", "o08b07", "c08a07", "c08b07"}));
+}
+
+class CachetaWholeGameTest : public CachetaTrainingTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CachetaWholeGameTest, AGameIsPlayedByTapsToTheEndScreen) {
+    auto t = openTraining(GetParam(), "easy");
+    ASSERT_TRUE(t->engine);
+    auto engine = t->engine;
+    zt::test::CachetaTapPlayer user;
+    int idle = 0;
+    for (int step = 0; step < 60000 && !finalInfo; ++step) {
+        advance(100);
+        if (user.act(*t, host)) {
+            idle = 0;
+            advance(300);
+        } else if (++idle > 1500) {
+            break;
+        }
+    }
+    ASSERT_TRUE(finalInfo) << "draws " << user.draws << " discards " << user.discards << " knocks "
+                           << user.knocks << " engine turn " << engine->currentPlayer << " shown "
+                           << t->currentPlayerPosition << " buying " << t->buying << " hand "
+                           << t->southHandList.size() << " engine hand " << engine->handIds("SOUTH").size()
+                           << " selectable " << t->isCardsSelectable << " steps " << engine->pendingSteps()
+                           << " ended " << engine->matchEnded << " level " << engine->botLevel << " dispute "
+                           << engine->waitingAllPlayersDisputeTrash;
+    EXPECT_GE(user.draws, 3);
+    EXPECT_GE(user.discards, 3);
+    EXPECT_TRUE(engine->gameEnded);
+}
+
+TEST_F(CachetaTrainingTest, AGameLeftMidHandResumesWhereItWasAndPlaysOn) {
+    auto t = openTraining("CACHETA", "medium");
+    zt::test::CachetaTapPlayer user;
+    for (int step = 0; step < 5000 && user.discards < 2; ++step) {
+        advance(100);
+        if (user.act(*t, host)) advance(300);
+    }
+    ASSERT_EQ(user.discards, 2);
+    advance(2500);  // the table saves its engine after the calls it sends
+    const auto saved = t->engine;
+    std::map<std::string, std::vector<std::string>> hands;
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
+        hands[seat] = saved->handIds(seat);
+        std::sort(hands[seat].begin(), hands[seat].end());
+    }
+    const size_t pile = static_cast<size_t>(saved->discard->getLenght());
+    t->close(false);
+    advance(100);
+    finalInfo.reset();
+    table = GameScreen::make<CachetaGameScreen>("CACHETA", "TREINO", "p1", pf::Value::null(), true, true);
+    root->addScreen(table);
+    ASSERT_TRUE(table->engine);
+    EXPECT_NE(table->engine, saved);
+    EXPECT_EQ(table->engine->botLevel, 2);
+    for (int i = 0; i < 100 && !table->isCardsSelectable; ++i) advance(100);
+    advance(2000);
+    // Every seat holds what it held, on the table as in the engine, and the pile is as it was.
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
+        auto shown = table->getHandList(seat);
+        std::vector<std::string> ids;
+        for (const auto& c : shown) ids.push_back(c->value());
+        std::sort(ids.begin(), ids.end());
+        auto now = table->engine->handIds(seat);
+        std::sort(now.begin(), now.end());
+        EXPECT_EQ(now, hands[seat]) << seat;
+        EXPECT_EQ(ids, now) << seat;
+    }
+    EXPECT_EQ(table->discardList.size(), pile);
+    zt::test::CachetaTapPlayer resumed;
+    for (int step = 0; step < 60000 && !finalInfo; ++step) {
+        advance(100);
+        if (resumed.act(*table, host)) advance(300);
+    }
+    EXPECT_TRUE(finalInfo);
+    EXPECT_GE(resumed.discards, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, CachetaWholeGameTest,
+                         ::testing::Values("CACHETA", "PIFPAF", "CHINCHON", "GINRUMMY"));
+
+}  // namespace

@@ -1,0 +1,66 @@
+// Whole rummy training games in the app, as a user plays them: the game choice, the game's tile, its
+// training room, the bots' level, then every draw and discard by taps at screen positions (the stock's
+// top card, a card of the hand, the discard pile), each chosen from what the table shows, to the
+// end-of-game screen: Cacheta with four seats, and Pife with two.
+#include <gtest/gtest.h>
+
+#include "../../cacheta/table/CachetaTapPlayer.h"
+#include "../AppFixture.h"
+#include "cacheta/CachetaGameScreen.h"
+#include "cacheta/system/CachetaSystem.h"
+
+namespace {
+
+using zt::CachetaGameScreen;
+
+class CachetaRoadTest : public zt::test::AppTest {
+  protected:
+    /// Plays the user's turns by taps until the end-of-game screen opens (or nothing happens for long).
+    bool playToTheEndScreen(CachetaGameScreen& table, zt::test::CachetaTapPlayer& user) {
+        int idle = 0;
+        for (int step = 0; step < 60000 && idle < 3000; ++step) {
+            advance(100);
+            if (table.matchEnd().finalScreen) return true;
+            if (user.act(table, host)) {
+                idle = 0;
+                advance(300);
+            } else {
+                ++idle;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(CachetaRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndScreen) {
+    CachetaGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("cacheta", "hard", table));
+    auto engine = table->engine;
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->botLevel, 3);  // the chosen level is the level played
+    zt::test::CachetaTapPlayer user;
+    ASSERT_TRUE(playToTheEndScreen(*table, user))
+        << "draws " << user.draws << " discards " << user.discards << " engine turn " << engine->currentPlayer
+        << " shown " << table->currentPlayerPosition << " hand " << table->southHandList.size()
+        << " engine hand " << engine->handIds("SOUTH").size();
+    EXPECT_TRUE(engine->gameEnded);
+    EXPECT_GE(user.draws, 3);
+    EXPECT_GE(user.discards, 3);
+    // Every seat's cards went back to the pool with the end of the game.
+    EXPECT_TRUE(table->southHandList.empty());
+    EXPECT_TRUE(table->cards.empty());
+}
+
+TEST_F(CachetaRoadTest, APifeTrainingGameIsPlayedByTapsFromItsTileToTheEndScreen) {
+    CachetaGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("pifpaf", "easy", table));
+    auto engine = table->engine;
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(table->getDirections().size(), 2u);
+    zt::test::CachetaTapPlayer user;
+    ASSERT_TRUE(playToTheEndScreen(*table, user)) << "draws " << user.draws << " discards " << user.discards;
+    EXPECT_TRUE(engine->gameEnded);
+    EXPECT_GE(user.discards, 3);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The rummy table in its states, driven from a fresh online table through its published methods as the
+// server drives it: a Cacheta deal with the turned card and its jokers, a crowded discard pile in the
+// middle of a hand, a Cacheta hand laid down at its end, and a Gin Rummy deal and knock.
+#include "TableShots.h"
+#include "cacheta/CachetaClips.h"
+#include "cacheta/CachetaGameScreen.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt::tools {
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+constexpr int kSettleMs = 2000;
+
+pf::MapPtr map(const std::vector<std::pair<std::string, pf::Value>>& entries) {
+    auto m = pf::Map::make();
+    for (const auto& [k, v] : entries) m->put(k, v);
+    return m;
+}
+
+const Ids kSouth = {"o03a02", "o04a03", "o05a04", "c09a08", "e09a08", "p09a08", "c13a12", "e01a13", "p12a11"};
+const Ids kWest = {"o06a05", "c02a01", "e04a03", "p05a04", "o10a09", "c11a10", "e12a11", "p07a06", "o13a12"};
+const Ids kNorth = {"c03a02", "e06a05", "p02a01", "o07a06", "c08a07", "e10a09", "p11a10", "o12a11", "c01a13"};
+const Ids kEast = {"e02a01", "p03a02", "o08a07", "c05a04", "e07a06", "p13a12", "o11a10", "c12a11", "e13a12"};
+
+void seatAndDealCacheta(ShotContext& c) {
+    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
+    c.call("enterPlayer", {"WEST", "bia", "av02"});
+    c.call("enterPlayer", {"NORTH", "caio", "av03"});
+    c.call("enterPlayer", {"EAST", "duda", "av04"});
+    c.advance(kSettleMs);
+    c.call("beginDistributionCacheta",
+           {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}),
+            pf::Value(map({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})), false});
+    auto hands = map({{"SOUTH", pf::toValue(kSouth)},
+                      {"WEST", pf::toValue(kWest)},
+                      {"NORTH", pf::toValue(kNorth)},
+                      {"EAST", pf::toValue(kEast)}});
+    auto points = map({{"SOUTH", 10}, {"WEST", 10}, {"NORTH", 10}, {"EAST", 10}});
+    c.call("distributeCardsCacheta", {104, pf::toValue(Ids{}), pf::Value(hands), "SOUTH", "p07b07", "c06b06",
+                                      false, "SOUTH", pf::Value(points), false});
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.advance(6000);
+}
+
+void crowdedPile(ShotContext& c) {
+    seatAndDealCacheta(c);
+    c.call("boughtFromDrawDeck", {"SOUTH", "c06b06", "p10b09"});
+    c.call("discardCard", {"SOUTH", "p12a11", 1, true});
+    c.call("setCurrentPlayer", {"WEST"});
+    c.call("boughtFromDrawDeck", {"WEST", "p10b09", "o02b01"});
+    c.call("discardCard", {"WEST", "o13a12", 2, true});
+    c.call("setCurrentPlayer", {"NORTH"});
+    c.call("boughtDiscardPile", {"NORTH", "o13a12"});
+    c.call("discardCard", {"NORTH", "c01a13", 2, true});
+    c.call("setCurrentPlayer", {"EAST"});
+    c.call("boughtFromDrawDeck", {"EAST", "o02b01", "e05b04"});
+    c.call("discardCard", {"EAST", "e13a12", 3, true});
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.call("boughtFromDrawDeck", {"SOUTH", "e05b04", "c07b06"});
+    c.advance(6000);
+}
+
+void dealGinRummy(ShotContext& c) {
+    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
+    c.call("enterPlayer", {"NORTH", "caio", "av03"});
+    c.advance(kSettleMs);
+    c.call("beginDistributionCacheta", {pf::toValue(Ids{"SOUTH", "NORTH"}),
+                                        pf::Value(map({{"SOUTH", "ana"}, {"NORTH", "caio"}})), false});
+    const Ids south = {"o02a01", "o03a02", "o04a03", "c07a06", "e07a06",
+                       "p07a06", "c11a10", "c12a11", "c13a12", "e09a08"};
+    const Ids north = {"p02a01", "p03a02", "e04a03", "o08a07", "c08a07",
+                       "e10a09", "p11a10", "o12a11", "c01a13", "p13a12"};
+    c.call(
+        "distributeCardsCacheta",
+        {52, pf::toValue(Ids{}),
+         pf::Value(map({{"SOUTH", pf::toValue(south)}, {"NORTH", pf::toValue(north)}})), "SOUTH",
+         pf::Value::null(), "o05a04", false, "SOUTH", pf::Value(map({{"SOUTH", 12}, {"NORTH", 31}})), false});
+    c.call("discardCard", {"deck", "o05a04", 1, true});
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.call("showPassButton");
+    c.advance(6000);
+}
+
+TableShots cachetaShots(const std::string& game) {
+    TableShots s;
+    s.table = game == "CACHETA" ? "cacheta" : "ginrummy";
+    s.open = [game](TableStage& stage) {
+        CachetaClips::registerAll();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",cacheta,ginrummy";
+        return stage.open<CachetaGameScreen>(game, "GALERA");
+    };
+    if (game == "CACHETA") {
+        s.shots = {
+            {"deal",
+             "four seats, the user's nine cards sorted along the bottom, the others' backs, the turned card "
+             "under the stock and the jokers panel",
+             [](ShotContext& c) { seatAndDealCacheta(c); }},
+            {"midHand", "a discard pile of a few cards, the user holding ten cards after a draw",
+             [](ShotContext& c) { crowdedPile(c); }},
+            {"goOut", "the user's three melds on the board, the other hands shown face up, the points",
+             [](ShotContext& c) {
+                 crowdedPile(c);
+                 c.call("discardCard", {"SOUTH", "e01a13", 4, true});
+                 c.call("moveHandToBoard",
+                        {"SOUTH",
+                         pf::toValue(std::vector<Ids>{{"o03a02", "o04a03", "o05a04"},
+                                                      {"c09a08", "e09a08", "p09a08"},
+                                                      {"e05b04", "c06b06", "c13a12"}}),
+                         pf::Value(map({{"SOUTH", 10}, {"WEST", 8}, {"NORTH", 8}, {"EAST", 8}}))});
+                 c.call("endMatch",
+                        {pf::Value(map({{"SOUTH", 10}, {"WEST", 8}, {"NORTH", 8}, {"EAST", 8}}))});
+                 c.advance(9000);
+             }},
+        };
+    } else {
+        s.shots = {
+            {"deal", "two seats, ten cards each, the up-card on the discard pile, the pass button",
+             [](ShotContext& c) { dealGinRummy(c); }},
+            {"knock", "both hands laid in the meld areas after a knock",
+             [](ShotContext& c) {
+                 dealGinRummy(c);
+                 c.call("boughtDiscardPile", {"SOUTH", "o05a04"});
+                 c.call("discardCard", {"SOUTH", "e09a08", 1, false});
+                 c.call("moveHandToBoard",
+                        {"SOUTH",
+                         pf::toValue(std::vector<Ids>{{"o02a01", "o03a02", "o04a03", "o05a04"},
+                                                      {"c07a06", "e07a06", "p07a06"},
+                                                      {"c11a10", "c12a11", "c13a12"}}),
+                         pf::Value(map({{"SOUTH", 37}, {"NORTH", 31}}))});
+                 c.call("moveHandToBoard", {"NORTH", pf::toValue(std::vector<Ids>{{"o08a07", "c08a07"}}),
+                                            pf::Value(map({{"SOUTH", 37}, {"NORTH", 31}}))});
+                 c.call("endMatch", {pf::Value(map({{"SOUTH", 37}, {"NORTH", 31}}))});
+                 c.advance(9000);
+             }},
+        };
+    }
+    return s;
+}
+
+const TableShotsRegistrar cachetaPictures(TableShotsRegistrar::GAME, [] {
+    return std::vector<TableShots>{cachetaShots("CACHETA"), cachetaShots("GINRUMMY")};
+});
+
+}  // namespace
+
+}  // namespace zt::tools
