@@ -24,6 +24,7 @@
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/menu/NotificationClips.h"
 #include "graphics/performance/PerformanceClips.h"
+#include "graphics/recap/RecapClips.h"
 #include "graphics/profile/ProfileClips.h"
 #include "graphics/report/ReportClips.h"
 #include "graphics/rules/RulesClips.h"
@@ -58,6 +59,7 @@ void AppStart::registerClips() {
         PerformanceClips::registerAll();
         TrophyClips::registerAll();
         AchievementClips::registerAll();
+        RecapClips::registerAll();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;

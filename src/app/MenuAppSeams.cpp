@@ -8,6 +8,7 @@
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/performance/DesemprenhoScreen.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/recap/YearRecapScreen.h"
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/rules/GameRulesScreen.h"
@@ -48,6 +49,12 @@ void MenuAppSeams::install() {
     h.newTrophyScreen = []() -> ScreenPtr { return std::make_shared<TrophyScreen>(); };
     h.newAchievementScreen = [](const std::string& game) -> ScreenPtr {
         return std::make_shared<AchievementScreen>(game);
+    };
+    h.openYearRecap = [] {
+        if (Screen* a = Screen::activeScreen()) a->addScreen(std::make_shared<YearRecapScreen>());
+    };
+    h.recapAvailable = [](bool checkAlreadyShown) {
+        return YearRecapScreen::isRecapAvailable(checkAlreadyShown);
     };
     MenuSeams::set(std::move(h));
     // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.

@@ -20,6 +20,7 @@
 #include "graphics/performance/DesemprenhoScreen.h"
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/recap/YearRecapScreen.h"
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/rules/GameRulesScreen.h"
@@ -35,6 +36,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/value/List.h"
+#include "platform/value/Map.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -242,6 +244,31 @@ int main(int argc, char** argv) {
             s.root()->addScreen(screen);
             screen->onGotTrophies(pf::Value(pf::List::make()));
             s.shot("trophies_empty" + o, 1600);
+        }
+        // The year recap always shows in portrait: from landscape it turns the app first.
+        for (int step : {1, 3, 4, 10}) {
+            const std::string name = "recap_step" + std::to_string(step) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            if (landscape) s.orientation(false);
+            DIVUUser::setInstance(sampleUser(false));
+            auto screen = std::make_shared<YearRecapScreen>();
+            s.root()->addScreen(screen);
+            screen->onRecap(pf::Value(pf::Map::make(
+                {{"matches", pf::Value(321)},
+                 {"minutes", pf::Value(12345)},
+                 {"bestGames",
+                  pf::Value(pf::List::make({pf::Value("TRUCO"), pf::Value("BURACO"), pf::Value("SUECA")}))},
+                 {"victories", pf::Value(150)},
+                 {"draws", pf::Value(12)},
+                 {"defeats", pf::Value(90)},
+                 {"achievements", pf::Value(18)},
+                 {"level", pf::Value(27)},
+                 {"trophies", pf::Value(4)},
+                 {"bestMonth", pf::Value(11)}})));
+            while (screen->step() < step) screen->forward();
+            s.shot(name);
+            screen->close();
         }
         if (wanted("pie" + o, filter)) {
             s.orientation(landscape);

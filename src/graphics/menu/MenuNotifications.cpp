@@ -3,11 +3,16 @@
 #include <ctime>
 
 #include "game/DIVUUser.h"
+#include "graphics/menu/MenuSeams.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
+
+bool MenuNotifications::recapAvailable() {
+    return MenuSeams::hooks().recapAvailable(true);
+}
 
 int MenuNotifications::yearOf(int64_t wallNowMs) {
     const std::time_t t = static_cast<std::time_t>(wallNowMs / 1000);

@@ -23,8 +23,8 @@ class MenuNotifications {
     static std::vector<std::string> forProfileMenu(const pf::Value& serverList);
     /// The calendar year of the moment (UTC).
     static int yearOf(int64_t wallNowMs);
-    /// Whether the year recap may be offered now; false while the recap screen does not exist.
-    static bool recapAvailable() { return false; }
+    /// Whether the year recap may be offered now, the shown-once test included.
+    static bool recapAvailable();
 };
 
 }  // namespace zt

@@ -25,6 +25,7 @@ MenuSeams::Hooks defaults() {
     h.newTrophyScreen = [] { return std::shared_ptr<Screen>(); };
     h.newAchievementScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.newTournamentChoiceScreen = [] { return std::shared_ptr<Screen>(); };
+    h.recapAvailable = [](bool) { return false; };
     return h;
 }
 
@@ -44,6 +45,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.confirmFriend) given.confirmFriend = d.confirmFriend;
     if (!given.openItemStore) given.openItemStore = d.openItemStore;
     if (!given.openYearRecap) given.openYearRecap = d.openYearRecap;
+    if (!given.recapAvailable) given.recapAvailable = d.recapAvailable;
     if (!given.newConfigScreen) given.newConfigScreen = d.newConfigScreen;
     if (!given.startBugReport) given.startBugReport = d.startBugReport;
     if (!given.newGameRulesScreen) given.newGameRulesScreen = d.newGameRulesScreen;

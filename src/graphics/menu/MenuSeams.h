@@ -44,6 +44,9 @@ class MenuSeams {
         /// A new achievements screen of a game key ("APP" for all games); none when the app has none.
         std::function<std::shared_ptr<Screen>(const std::string& game)> newAchievementScreen;
         std::function<std::shared_ptr<Screen>()> newTournamentChoiceScreen;
+        /// Whether the year recap may be offered (with or without the shown-once test); false when the
+        /// app has none.
+        std::function<bool(bool checkAlreadyShown)> recapAvailable;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

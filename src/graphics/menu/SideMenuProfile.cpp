@@ -11,9 +11,12 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/TableMenuLayout.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Palette.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "utils/NotificationManager.h"
 #include "utils/ResourceBundle.h"
 
@@ -79,6 +82,18 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
             Screen::showSimpleLoading();
         });
+    if (MenuSeams::hooks().recapAvailable(false)) {
+        auto* loop = pf::EventLoop::currentOrNull();
+        auto row = addRow("recap", "retrospectiva", [this] {
+            removeNow();
+            MenuSeams::hooks().openYearRecap();
+        });
+        // The label takes the recap's year; the badge marks the entry as new.
+        const int year = MenuNotifications::yearOf(loop ? loop->wallNow() : 0);
+        if (auto label = row ? row->getChild<pf::TextField>("itemText") : nullptr)
+            label->setText(TableText::upperLabel(ResourceBundle::get("recap", std::to_string(year))));
+        if (auto promo = row ? row->getChildByName("promo") : nullptr) promo->setVisible(true);
+    }
     notification_ = addRow("notifications", "chat", [this] {
         if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
         openNotificationBox();

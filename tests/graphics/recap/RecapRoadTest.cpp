@@ -1,0 +1,201 @@
+// The year recap through the app: opened from the profile menu, the story moved by its bars and by
+// taps, a long press that only pauses, the summary with its share button, and the way back.
+#include <gtest/gtest.h>
+
+#include "../menu/MenuFixture.h"
+#include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/MenuSeams.h"
+#include "graphics/recap/YearRecapScreen.h"
+#include "platform/display/Keyboard.h"
+#include "utils/TimeConstants.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt::test {
+
+namespace {
+
+class RecapRoadTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        server.answer("MobileLoginHandler.getNotifications", pf::Value(pf::List::make()));
+    }
+    /// Signs in with an account old enough and a match played on the device.
+    void signInEligible() {
+        signInAs("ana", "segredo", "ana@mail.com");
+        Register::getInstance().setValue("firstTimePlayedAGame", pf::Value(true));
+        if (auto u = DIVUUser::getInstance())
+            u->creationDate = static_cast<double>(ml.loop.wallNow()) - 40.0 * TimeConstants::DAY_MILLISECONDS;
+    }
+    void answerRecap() {
+        server.answer("MobileLoginHandler.getYearRecap",
+                      pf::Value(pf::Map::make({{"matches", pf::Value(321)},
+                                               {"minutes", pf::Value(12345)},
+                                               {"bestGames", pf::Value(pf::List::make({pf::Value("TRUCO")}))},
+                                               {"victories", pf::Value(1500)},
+                                               {"draws", pf::Value(2)},
+                                               {"defeats", pf::Value(40)},
+                                               {"bestMonth", pf::Value(11)},
+                                               {"bestMonthTimePlayed", pf::Value("12:30")},
+                                               {"userCreationYear", pf::Value(2019)},
+                                               {"yearsAsUser", pf::Value(6)}})));
+    }
+    YearRecapScreen* openFromMenu() {
+        auto top = bar();
+        if (!top || !tapAt(top->top->getChildByName("perfil"), 500)) return nullptr;
+        auto menu = top->profileMenu();
+        if (!menu || !tapAt(menu->row("recap"), 400)) return nullptr;
+        return dynamic_cast<YearRecapScreen*>(active());
+    }
+    double stageW() { return host.stage().stageWidth(); }
+    double stageH() { return host.stage().stageHeight(); }
+    void tapRight() {
+        host.tap(stageW() * 0.8, stageH() * 0.5);
+        run(100);
+    }
+    void tapLeft() {
+        host.tap(stageW() * 0.2, stageH() * 0.5);
+        run(100);
+    }
+    double barWidth(YearRecapScreen* s, int step) {
+        return s->panel()->getChildByName("progress" + std::to_string(step))->width();
+    }
+};
+
+TEST_F(RecapRoadTest, TheStoryRunsByItsBarsAndByTapsAndClosesAtItsEnd) {
+    signInEligible();
+    answerRecap();
+    auto* s = openFromMenu();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->step(), 1);
+    EXPECT_TRUE(Register::getInstance().hasKey("recapShown"));
+    EXPECT_EQ(textOf(s->panel(), "nick"), "ana");
+    // The title button starts the story; the greeting asks for the figures.
+    ASSERT_TRUE(tapAt(s->panel()->getChildByName("titleBtn"), 300));
+    EXPECT_EQ(s->step(), 2);
+    EXPECT_EQ(textOf(s->panel(), "nickCenter"), "ana!");
+    ASSERT_TRUE(runUntil([&] { return s->data().has_value(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getYearRecap").size(), 1u);
+    tapRight();
+    EXPECT_EQ(s->step(), 3);
+    EXPECT_EQ(textOf(s->panel(), "matches"), "321");
+    EXPECT_EQ(textOf(s->panel(), "minutes"), ZTStringUtils::formatInt(12345));
+    EXPECT_DOUBLE_EQ(barWidth(s, 2), s->panel()->getChildByName("bar4")->width()) << "the step left is full";
+    // The bar moves the story on by itself after eight seconds.
+    run(8200);
+    EXPECT_EQ(s->step(), 4);
+    EXPECT_FALSE(s->panel()->getChildByName("game1")->visible());
+    EXPECT_TRUE(s->panel()->getChildByName("game2")->visible()) << "one game, in the middle frame";
+    EXPECT_FALSE(s->panel()->getChildByName("game3")->visible());
+    // A long press pauses and moves nowhere.
+    const double before = barWidth(s, 4);
+    host.pointerDown(stageW() * 0.8, stageH() * 0.5);
+    run(1500);
+    EXPECT_TRUE(s->paused());
+    EXPECT_NEAR(barWidth(s, 4), before, 0.5);
+    host.pointerUp(stageW() * 0.8, stageH() * 0.5);
+    run(100);
+    EXPECT_EQ(s->step(), 4);
+    EXPECT_FALSE(s->paused());
+    // Back and forth.
+    tapLeft();
+    EXPECT_EQ(s->step(), 3);
+    EXPECT_EQ(barWidth(s, 4), 0);
+    tapRight();
+    tapRight();
+    EXPECT_EQ(s->step(), 5);
+    EXPECT_EQ(textOf(s->panel(), "victories"), ZTStringUtils::formatInt(1500));
+    tapRight();
+    tapRight();
+    EXPECT_EQ(s->step(), 7);
+    EXPECT_EQ(textOf(s->panel(), "bestMonth"), ResourceBundle::get("December"));
+    EXPECT_EQ(textOf(s->panel(), "bestMonthTimePlayed"), "12:30");
+    tapRight();
+    EXPECT_EQ(textOf(s->panel(), "userCreationYear"), "2019");
+    tapRight();
+    tapRight();
+    ASSERT_EQ(s->step(), 10);
+    EXPECT_EQ(textOf(s->panel(), "nickCenter"), "ana");
+    EXPECT_EQ(textOf(s->panel(), "month"), ResourceBundle::get("December"));
+    EXPECT_EQ(textOf(s->panel(), "defeats"), "40");
+    // Sharing hides the buttons for half a second.
+    auto shareButton = s->panel()->getChildByName("share");
+    ASSERT_TRUE(tapAt(shareButton, 100));
+    EXPECT_FALSE(shareButton->visible());
+    run(600);
+    EXPECT_TRUE(shareButton->visible());
+    EXPECT_EQ(s->step(), 10);
+    // The last step waits for a tap, and the tap closes the story.
+    // The share sheet's success message stands over the story until it is dismissed.
+    ASSERT_TRUE(stageShows(ResourceBundle::get("facebookInviteSuccess")));
+    ASSERT_TRUE(closeDialog());
+    run(300);
+    ASSERT_EQ(active(), s);
+    tapRight();
+    run(200);
+    EXPECT_FALSE(dynamic_cast<YearRecapScreen*>(active()));
+}
+
+TEST_F(RecapRoadTest, ATapAtTheFirstStepsLeftHalfStaysAndTheFiguresWaitWithTheSpinner) {
+    signInEligible();
+    server.onCall("MobileLoginHandler.getYearRecap", [this](const ReceivedCall& c) {
+        server.sendException(c.method, pf::Value("error"), c.callbackId);
+        return std::optional<pf::Value>();
+    });
+    auto* s = openFromMenu();
+    ASSERT_TRUE(s);
+    tapLeft();
+    EXPECT_EQ(s->step(), 1);
+    tapRight();
+    run(500);
+    tapRight();
+    EXPECT_EQ(s->step(), 3);
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    run(9000);
+    EXPECT_EQ(s->step(), 3) << "without the figures the third step's bar stays stopped";
+    // The back key closes the story while it waits.
+    host.pressKey(pf::Keyboard::BACK);
+    run(200);
+    EXPECT_FALSE(dynamic_cast<YearRecapScreen*>(active()));
+}
+
+TEST_F(RecapRoadTest, OpenedFromLandscapeItShowsInPortraitAndTurnsBackOnClosing) {
+    orientation(true);
+    signInEligible();
+    answerRecap();
+    ASSERT_TRUE(Screen::isLandscape());
+    MenuSeams::hooks().openYearRecap();
+    run(200);
+    auto* s = dynamic_cast<YearRecapScreen*>(active());
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(Screen::isLandscape());
+    ASSERT_TRUE(tapAt(s->panel()->getChildByName("close"), 300));
+    EXPECT_FALSE(dynamic_cast<YearRecapScreen*>(active()));
+    EXPECT_TRUE(Screen::isLandscape());
+}
+
+TEST_F(RecapRoadTest, TheNotificationListsOfferTheRecapAndItsLinkOpensIt) {
+    signInEligible();
+    const auto entries = MenuNotifications::forProfileMenu(pf::Value(pf::List::make()));
+    const bool listed = std::any_of(entries.begin(), entries.end(), [](const std::string& e) {
+        return e.find(";app//recap;") != std::string::npos;
+    });
+    EXPECT_TRUE(listed);
+    MenuSeams::hooks().openYearRecap();
+    run(200);
+    EXPECT_TRUE(dynamic_cast<YearRecapScreen*>(active()));
+}
+
+TEST_F(RecapRoadTest, ANewAccountHasNoRecapEntryInTheMenu) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    Register::getInstance().setValue("firstTimePlayedAGame", pf::Value(true));
+    if (auto u = DIVUUser::getInstance())
+        u->creationDate = static_cast<double>(ml.loop.wallNow()) - 29.0 * TimeConstants::DAY_MILLISECONDS;
+    auto top = bar();
+    ASSERT_TRUE(top && tapAt(top->top->getChildByName("perfil"), 500));
+    ASSERT_TRUE(top->profileMenu());
+    EXPECT_FALSE(top->profileMenu()->row("recap"));
+}
+
+}  // namespace
+
+}  // namespace zt::test
