@@ -4,6 +4,7 @@
 
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
+#include "graphics/table/TableMarks.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
@@ -44,28 +45,7 @@ SeatLayout seatLayout(const std::string& seat, bool landscape) {
 /// A card-shaped mark: the place, scale and rotation a card takes there.
 std::shared_ptr<Sprite> place(const std::string& name, Point p, double scale, double rotation = 0,
                               double alpha = 0.18) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->graphics().beginFill(0xFFFFFF, alpha);
-    s->graphics().drawRoundRect(-70, -100, 140, 200, 12);
-    s->graphics().endFill();
-    s->setX(p.x);
-    s->setY(p.y);
-    s->setScale(scale);
-    s->setRotation(rotation);
-    s->setMouseEnabled(false);
-    return s;
-}
-
-std::shared_ptr<Sprite> zone(const std::string& name, double x, double y, double w, double h, double alpha) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->graphics().beginFill(0xFFFFFF, alpha);
-    s->graphics().drawRoundRect(0, 0, w, h, 24);
-    s->graphics().endFill();
-    s->setX(x);
-    s->setY(y);
-    return s;
+    return TableMarks::card(name, p, scale, rotation, {140, 200, 12, alpha});
 }
 
 std::shared_ptr<TextField> label(const std::string& name, const std::string& content, double size,
@@ -334,7 +314,7 @@ MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
     const Point discard = landscape ? Point{650, 312} : Point{396, 560};
     const double pileScale = landscape ? 0.45 : 0.42;
     // The areas under the cards.
-    mc->addChild(zone("trash_area", discard.x - 50, discard.y - 66, 100, 132, 0.1));
+    mc->addChild(TableMarks::zone("trash_area", discard.x - 50, discard.y - 66, 100, 132, 0.1, 24));
     mc->addChild(place("discard", discard, pileScale));
     mc->addChild(place("vira", {deck.x - 28, deck.y + 6}, pileScale, 90, 0));
     mc->addChild(place("deck", deck, pileScale, 0, 0));
@@ -342,7 +322,7 @@ MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
     hit->setX(deck.x - 55);
     hit->setY(deck.y - 70);
     mc->addChild(hit);
-    auto mine = zone("myPlayerArea", 0, landscape ? 490 : 920, w, landscape ? 150 : 217, 0);
+    auto mine = TableMarks::zone("myPlayerArea", 0, landscape ? 490 : 920, w, landscape ? 150 : 217, 0, 24);
     mine->setMouseEnabled(false);
     mc->addChild(mine);
     // The board: the first card of each side's melds and the meld areas of Chinchón and Gin Rummy.

@@ -2,6 +2,7 @@
 
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
+#include "graphics/table/TableMarks.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
@@ -36,29 +37,9 @@ SeatLayout seatLayout(const std::string& seat, bool landscape) {
     return {{584, 470}, {410, 556}, {560, 780}, {584, 390}, 0.32, -90};
 }
 
+/// A card-shaped mark: the place, scale and rotation a card takes there.
 std::shared_ptr<Sprite> place(const std::string& name, Point p, double scale, double rotation = 0) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->graphics().beginFill(0xFFFFFF, 0.2);
-    s->graphics().drawRoundRect(-60, -90, 120, 180, 10);
-    s->graphics().endFill();
-    s->setX(p.x);
-    s->setY(p.y);
-    s->setScale(scale);
-    s->setRotation(rotation);
-    s->setMouseEnabled(false);
-    return s;
-}
-
-std::shared_ptr<Sprite> zone(const std::string& name, double x, double y, double w, double h, double alpha) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->graphics().beginFill(0xFFFFFF, alpha);
-    s->graphics().drawRoundRect(0, 0, w, h, 40);
-    s->graphics().endFill();
-    s->setX(x);
-    s->setY(y);
-    return s;
+    return TableMarks::card(name, p, scale, rotation, {120, 180, 10, 0.2});
 }
 
 void addText(MovieClip& mc, const std::string& name, const std::string& content, double size, double x,
@@ -91,8 +72,8 @@ MovieClipPtr SuecaClips::suecaScreen(bool landscape) {
     const double w = landscape ? 1137 : 640;
     // Under the cards: the zones the code reads.
     const Point centre = landscape ? Point{568, 312} : Point{320, 556};
-    mc->addChild(zone("clickArea", centre.x - 230, centre.y - 170, 460, 340, 0.04));
-    auto play = zone("playArea", centre.x - 170, centre.y - 140, 340, 280, 0);
+    mc->addChild(TableMarks::zone("clickArea", centre.x - 230, centre.y - 170, 460, 340, 0.04, 40));
+    auto play = TableMarks::zone("playArea", centre.x - 170, centre.y - 140, 340, 280, 0, 40);
     play->setMouseEnabled(false);
     mc->addChild(play);
     mc->addChild(place("deck", centre, 0.45));

@@ -1,9 +1,6 @@
 #include "cacheta/system/CachetaFacts.h"
 
-#include <exception>
-
 #include "cacheta/system/CachetaMelds.h"
-#include "savegame/SimpleWorker.h"
 #include "utils/Register.h"
 
 namespace zt {
@@ -15,20 +12,13 @@ CachetaFacts CachetaFacts::fromApp() {
         Register::getInstance().setValue(key, pf::Value(value));
         Register::getInstance().save();
     };
-    f.search = [](const std::string& function, const pf::List& args, SearchDone done, SearchFailed failed) {
-        SimpleWorker::call(
-            CachetaMelds::WORKER_CLASS, function, args,
-            [done](const pf::List& reply) { done(reply.empty() ? pf::Value() : reply.at(0)); }, std::nullopt,
-            false, true, [failed](const std::string& error) { failed(error); });
-    };
+    f.search = WorkerSearch::onWorker(CachetaMelds::WORKER_CLASS);
     return f;
 }
 
 void CachetaFacts::installWorker() {
     static const bool done = [] {
-        SimpleWorker::FunctionTable functions;
-        for (const auto& [name, fn] : CachetaMelds::workerFunctions()) functions[name] = fn;
-        SimpleWorker::addCallableClass(CachetaMelds::WORKER_CLASS, functions);
+        WorkerSearch::publish(CachetaMelds::WORKER_CLASS, CachetaMelds::workerFunctions());
         return true;
     }();
     (void)done;
@@ -42,24 +32,11 @@ std::vector<int> CachetaFacts::bots() const {
 
 void CachetaFacts::runSearch(const std::string& function, const pf::List& args, SearchDone done,
                              SearchFailed failed) const {
-    if (search) {
+    if (search)
         search(function, args, std::move(done), std::move(failed));
-        return;
-    }
-    const auto& table = CachetaMelds::workerFunctions();
-    const auto it = table.find(function);
-    if (it == table.end()) {
-        failed("Method not found: " + std::string(CachetaMelds::WORKER_CLASS) + "." + function);
-        return;
-    }
-    pf::Value result;
-    try {
-        result = it->second(args);
-    } catch (const std::exception& e) {
-        failed(e.what());
-        return;
-    }
-    done(result);
+    else
+        WorkerSearch::runHere(CachetaMelds::WORKER_CLASS, CachetaMelds::workerFunctions(), function, args,
+                              done, failed);
 }
 
 }  // namespace zt

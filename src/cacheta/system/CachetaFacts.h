@@ -7,6 +7,7 @@
 #include "game/OfflineGameFacts.h"
 #include "platform/value/List.h"
 #include "platform/value/Value.h"
+#include "savegame/WorkerSearch.h"
 
 namespace zt {
 
@@ -17,8 +18,8 @@ namespace zt {
 /// answers a neutral default: bots 0, 1, 2; the dialog answers at once with
 /// the easy level and no target; no advert; the searches run at once.
 struct CachetaFacts : OfflineGameFacts {
-    using SearchDone = std::function<void(const pf::Value& result)>;
-    using SearchFailed = std::function<void(const std::string& error)>;
+    using SearchDone = WorkerSearch::Done;
+    using SearchFailed = WorkerSearch::Failed;
 
     /// Three distinct bot indexes for "WEST", "NORTH" and "EAST".
     std::function<std::vector<int>()> drawBots;
@@ -32,9 +33,7 @@ struct CachetaFacts : OfflineGameFacts {
     std::function<void(const std::string& key, const std::string& value)> storeText;
     /// Runs a meld function of CachetaMelds by name (on the worker when one runs) and answers
     /// through done, or through failed when it cannot; unset runs it at once.
-    std::function<void(const std::string& function, const pf::List& args, SearchDone done,
-                       SearchFailed failed)>
-        search;
+    WorkerSearch::Hook search;
 
     /// The app's facts: the user, the store, the bots' names and the background worker's searches.
     /// The set-up dialog and the adverts are the table's to set.

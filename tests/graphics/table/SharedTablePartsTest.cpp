@@ -1,8 +1,9 @@
-// The pieces every game table shares: the lesson overlay and its parts, and the table clip
-// built on the standard one.
+// The pieces every game table shares: the lesson overlay and its parts, the table clip
+// built on the standard one, and the marks a table's clip lays for its code.
 #include <gtest/gtest.h>
 
 #include "graphics/table/TableClipAssembly.h"
+#include "graphics/table/TableMarks.h"
 #include "graphics/table/TableTutorial.h"
 #include "graphics/table/TableTutorialClips.h"
 #include "platform/display/ClipLibrary.h"
@@ -126,6 +127,31 @@ TEST_F(SharedTablePartsTest, AGameTableClipTakesTheStandardTablesFramesAndParts)
     EXPECT_EQ(table.numChildren(), standard->numChildren());
     for (int i = 0; i < standard->numChildren(); ++i)
         EXPECT_EQ(table.getChildAt(i)->name(), standard->getChildAt(i)->name());
+}
+
+TEST_F(SharedTablePartsTest, ACardMarkStandsCentredWhereTheCardGoesAndAZoneFromItsCorner) {
+    pf::Sprite table;
+    auto mark = TableMarks::card("deck", {300, 200}, 0.5, 0, {140, 200, 12, 0.2});
+    table.addChild(mark);
+    EXPECT_EQ(mark->name(), "deck");
+    EXPECT_FALSE(mark->mouseEnabled()) << "a mark must not take the taps meant for the cards on it";
+    const auto b = mark->getBounds(&table);
+    EXPECT_DOUBLE_EQ(b.x, 265);
+    EXPECT_DOUBLE_EQ(b.y, 150);
+    EXPECT_DOUBLE_EQ(b.width, 70);
+    EXPECT_DOUBLE_EQ(b.height, 100);
+    auto turned = TableMarks::card("hand_west", {100, 100}, 1, 90, {120, 180, 10, 0});
+    table.addChild(turned);
+    EXPECT_DOUBLE_EQ(turned->rotation(), 90);
+    EXPECT_NEAR(turned->getBounds(&table).width, 180, 1e-9);
+
+    auto zone = TableMarks::zone("playArea", 40, 60, 300, 120, 0, 40);
+    table.addChild(zone);
+    const auto z = zone->getBounds(&table);
+    EXPECT_DOUBLE_EQ(z.x, 40);
+    EXPECT_DOUBLE_EQ(z.y, 60);
+    EXPECT_DOUBLE_EQ(z.width, 300);
+    EXPECT_DOUBLE_EQ(z.height, 120);
 }
 
 }  // namespace
