@@ -340,6 +340,7 @@ void DIVUSharedController::restoreDefaultNetworkTimeout() {
 void DIVUSharedController::setNetworkInIdleMode() {
     auto* c = getInstance();
     if (!c) return;
+    ++c->idleModeRequests_;
     c->ignoreConnectionErrors = true;
     setNetworkTimeout(IDLE_NETWORK_TIMEOUT);
 }
@@ -349,6 +350,11 @@ void DIVUSharedController::restoreNetwork() {
     if (!c) return;
     c->ignoreConnectionErrors = false;
     restoreDefaultNetworkTimeout();
+}
+
+uint64_t DIVUSharedController::idleModeRequests() {
+    auto* c = getInstance();
+    return c ? c->idleModeRequests_ : 0;
 }
 
 }  // namespace zt

@@ -137,6 +137,9 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     static void restoreDefaultNetworkTimeout();
     static void setNetworkInIdleMode();
     static void restoreNetwork();
+    /// Moves on at each request for idle mode: a restore put off for an older request checks it to
+    /// leave a newer one standing.
+    static uint64_t idleModeRequests();
     bool hasMethodsWaitingToRetry() const { return !methodsWaitingToRetry.empty(); }
 
     // --- log forwarding
@@ -251,6 +254,7 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     std::vector<DIVUShared*> shareds;
     bool checkingConnection_ = false;
     int64_t lastMsgTime_ = 0;
+    uint64_t idleModeRequests_ = 0;
     std::map<std::string, pf::Value> methodReturnCache;
     std::map<std::string, int64_t> cachesTime;
     std::vector<std::shared_ptr<MethodReturn>> callbackList;

@@ -306,10 +306,16 @@ void GameScreen::deInit() {
         if (!isRestartingGame) {
             // Held weakly: a table already gone has dropped its system with it.
             std::weak_ptr<Screen> weak = keep;
-            pf::EventLoop::current().schedule(100, [weak] {
-                if (auto table = std::dynamic_pointer_cast<GameScreen>(weak.lock()))
+            const uint64_t idleRequest = DIVUSharedController::idleModeRequests();
+            pf::EventLoop::current().schedule(100, [weak, idleRequest] {
+                // A table opened meanwhile asked for idle mode again: it keeps it.
+                const bool idleAskedSince = DIVUSharedController::idleModeRequests() != idleRequest;
+                auto table = std::dynamic_pointer_cast<GameScreen>(weak.lock());
+                if (table && idleAskedSince)
+                    table->localSystem.reset();
+                else if (table)
                     table->setLocalSystem(nullptr);
-                else
+                else if (!idleAskedSince)
                     DIVUSharedController::restoreNetwork();
             });
         }
