@@ -22,7 +22,7 @@ class SolitaireModeLobby {
 
     /// Builds a new lobby (refresh false) or refreshes the one shown in place.
     void createLobby(bool refresh = false);
-    /// The lobby clip while shown (the spec's `buyConfig`); null otherwise.
+    /// The lobby clip while shown (the table's `buyConfig`); null otherwise.
     const pf::MovieClipPtr& clip() const { return buyConfig_; }
     bool shown() const { return buyConfig_ != nullptr; }
     /// Fades the lobby out and removes it.

@@ -9,8 +9,8 @@ namespace zt {
 
 namespace {
 
-const std::vector<ConfigRows::Spec>& specs() {
-    static const std::vector<ConfigRows::Spec> all = {
+const std::vector<ConfigRows::RowFacts>& allRows() {
+    static const std::vector<ConfigRows::RowFacts> all = {
         {ConfigRow::Sound, "sound", "sound", "soundDisabled", true},
         {ConfigRow::Music, "music", "music", "musicEnabled", true},
         {ConfigRow::Vibration, "vibration", "vibration", "vibrationDisabled", true},
@@ -35,8 +35,8 @@ bool storedAsDisabled(ConfigRow row) {
 
 }  // namespace
 
-const ConfigRows::Spec& ConfigRows::spec(ConfigRow row) {
-    return specs()[static_cast<size_t>(row)];
+const ConfigRows::RowFacts& ConfigRows::facts(ConfigRow row) {
+    return allRows()[static_cast<size_t>(row)];
 }
 
 std::vector<ConfigRow> ConfigRows::rowsFor(const ConfigContext& c) {
@@ -67,14 +67,14 @@ bool ConfigRows::switchOn(ConfigRow row) {
         case ConfigRow::TimeBank:
             return TableTurns::isTimeBankVisible();
         default:
-            return storedAsDisabled(row) ? !store.getBoolean(spec(row).storeKey) : false;
+            return storedAsDisabled(row) ? !store.getBoolean(facts(row).storeKey) : false;
     }
 }
 
 void ConfigRows::storeSwitch(ConfigRow row, bool on) {
     if (!isSwitch(row)) return;
     auto& store = Register::getInstance();
-    store.setValue(spec(row).storeKey, storedAsDisabled(row) ? !on : on);
+    store.setValue(facts(row).storeKey, storedAsDisabled(row) ? !on : on);
     store.save();
 }
 

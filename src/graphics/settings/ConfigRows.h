@@ -34,14 +34,14 @@ struct ConfigContext {
 /// and writes it. Every value lives in the local store; nothing is cached.
 class ConfigRows {
   public:
-    struct Spec {
+    struct RowFacts {
         ConfigRow row;
         const char* labelKey;
         const char* iconFrame;
         const char* storeKey;
         bool upperLabel;
     };
-    static const Spec& spec(ConfigRow row);
+    static const RowFacts& facts(ConfigRow row);
     static std::vector<ConfigRow> rowsFor(const ConfigContext& context);
 
     static bool isSwitch(ConfigRow row) {

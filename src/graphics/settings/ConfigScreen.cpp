@@ -128,11 +128,11 @@ void ConfigScreen::build() {
     for (ConfigRow row : rows_) {
         auto clip = pf::ClipLibrary::createAs<pf::MovieClip>(rowSymbol_);
         if (!clip) continue;
-        const auto& spec = ConfigRows::spec(row);
-        if (auto icon = childClip(clip, "icon")) icon->gotoAndStop(spec.iconFrame);
+        const auto& facts = ConfigRows::facts(row);
+        if (auto icon = childClip(clip, "icon")) icon->gotoAndStop(facts.iconFrame);
         if (auto text = clip->getChild<pf::TextField>("itemText")) {
-            const std::string label = ResourceBundle::get(spec.labelKey);
-            text->setText(spec.upperLabel ? TableText::upperLabel(label) : label);
+            const std::string label = ResourceBundle::get(facts.labelKey);
+            text->setText(facts.upperLabel ? TableText::upperLabel(label) : label);
         }
         const bool orientationRow = row == ConfigRow::LobbyOrientation || row == ConfigRow::TableOrientation;
         show(clip, "flag", row == ConfigRow::Language);
