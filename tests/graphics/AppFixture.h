@@ -222,6 +222,14 @@ class AppTest : public ShellTest {
         table = opened;
     }
 
+    /// What the user sees: the object on the stage with itself and every holder shown.
+    static bool shownOnStage(const pf::DisplayObjectPtr& o) {
+        if (!o || !o->stage()) return false;
+        for (const pf::DisplayObject* p = o.get(); p; p = p->parent())
+            if (!p->visible()) return false;
+        return true;
+    }
+
     /// Drags a scrolling list by its middle until the object stands wholly on the screen.
     void scrollIntoView(const pf::DisplayObject& object) {
         const double w = host.stage().stageWidth(), h = host.stage().stageHeight();

@@ -26,12 +26,7 @@ TEST_F(ConquianRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndOfT
     ASSERT_TRUE(engine);
     EXPECT_EQ(engine->botLevel, 3);  // the chosen level is the level played
 
-    auto shown = [](const pf::DisplayObjectPtr& o) {
-        if (!o || !o->stage()) return false;
-        for (const pf::DisplayObject* p = o.get(); p; p = p->parent())
-            if (!p->visible()) return false;
-        return true;
-    };
+    auto shown = [](const pf::DisplayObjectPtr& o) { return shownOnStage(o); };
     auto button = [&](const std::string& name) -> pf::DisplayObjectPtr {
         if (!table->actionButtonMC) return nullptr;
         auto b = table->actionButtonMC->getChildByName(name + "Button");

@@ -24,12 +24,7 @@ TEST_F(SuecaRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
     ASSERT_TRUE(engine);
     EXPECT_EQ(engine->botLevel, 3);  // the chosen level is the level played
 
-    auto shown = [](const pf::DisplayObjectPtr& o) {
-        if (!o || !o->stage()) return false;
-        for (const pf::DisplayObject* p = o.get(); p; p = p->parent())
-            if (!p->visible()) return false;
-        return true;
-    };
+    auto shown = [](const pf::DisplayObjectPtr& o) { return shownOnStage(o); };
     // The user's turn: the glow around the user's picture.
     auto myTurnShown = [&] {
         auto avatar = table->getSeatAvatar("SOUTH");

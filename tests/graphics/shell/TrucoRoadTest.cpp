@@ -25,12 +25,7 @@ TEST_F(TrucoRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
     ASSERT_TRUE(engine);
 
     // What the user sees: a part on the stage with every holder shown.
-    auto shown = [](const pf::DisplayObjectPtr& o) {
-        if (!o || !o->stage()) return false;
-        for (const pf::DisplayObject* p = o.get(); p; p = p->parent())
-            if (!p->visible()) return false;
-        return true;
-    };
+    auto shown = [](const pf::DisplayObjectPtr& o) { return shownOnStage(o); };
     // The hand panel's accept button stands in view while a call waits for the user's answer;
     // otherwise it waits at its parking place.
     auto acceptInView = [&]() -> pf::DisplayObjectPtr {
