@@ -3,10 +3,9 @@
 // length a training table plays without asking.
 #include "buraco/BuracoMatchLength.h"
 
-#include "buraco/BuracoDurationChooser.h"
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/system/BuracoSystem.h"
-#include "platform/loop/Timer.h"
+#include "graphics/component/ConfigsDialog.h"
 #include "platform/tween/Tween.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -23,7 +22,6 @@ Logger& matchLengthLog() {
 
 constexpr const char* kDurationKey = "currentDuration_buraco";
 constexpr const char* kDurationWithDifficulty = "BURACO_DURATION_WITH_DIFFICULTY";
-constexpr int kChooserSeconds = 10;
 /// The length a training table plays when none was ever confirmed: one hand.
 constexpr int kDefaultMatchLength = 1;
 
@@ -61,38 +59,25 @@ void BuracoMatchLength::beginConfirmation() {
         return;
     }
     durationSelected = false;
-    gameDurationSelect = BuracoDurationChooser::make(BuracoGameScreen::isLandscape(),
-                                                     [this](int mode) { gameModeSelected(mode); });
+    gameDurationSelect = ConfigsDialog::make(false, table_.gameType);
+    gameDurationSelect->listenChoices([this](const std::string&, int mode) { gameModeSelected(mode); },
+                                      table_.owner());
     gameDurationSelect->setAlpha(0);
     if (table_.gameScreen) table_.gameScreen->addChild(gameDurationSelect);
-    auto fadeIn =
-        pf::Tween::to(*gameDurationSelect, 0.5, {{"alpha", 1}},
-                      {.onComplete = [this] { startDurationCountdown(); }, .owner = table_.owner()});
+    auto fadeIn = pf::Tween::to(*gameDurationSelect, 0.5, {{"alpha", 1}},
+                                {.onComplete =
+                                     [this] {
+                                         if (gameDurationSelect)
+                                             countdown_.start(gameDurationSelect, table_.owner(),
+                                                              [this] { gameModeSelected(1); });
+                                     },
+                                 .owner = table_.owner()});
     if (table_.animTimeline) table_.animTimeline->append(fadeIn);
     table_.closeShareDialog();
 }
 
-void BuracoMatchLength::startDurationCountdown() {
-    stopDurationTimer();
-    durationTimer = std::make_unique<pf::Timer>(1000, kChooserSeconds, table_.owner());
-    durationTimer->addEventListener(
-        pf::TimerEvent::TIMER,
-        [this](pf::Event&) {
-            if (!gameDurationSelect || !durationTimer) return;
-            const int left = kChooserSeconds - durationTimer->currentCount();
-            gameDurationSelect->setSecondsText(
-                GameScreen::getString("youHaveToSelect", {std::to_string(left)}));
-        },
-        table_.owner());
-    durationTimer->addEventListener(
-        pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { gameModeSelected(1); }, table_.owner());
-    durationTimer->start();
-}
-
 void BuracoMatchLength::stopDurationTimer() {
-    if (!durationTimer) return;
-    durationTimer->stop();
-    durationTimer.reset();
+    countdown_.stop();
 }
 
 void BuracoMatchLength::removeDurationChooser() {
@@ -105,18 +90,14 @@ void BuracoMatchLength::removeDurationChooser() {
 void BuracoMatchLength::gameModeSelected(int mode) {
     if (durationSelected || !gameDurationSelect) return;
     durationSelected = true;
-    // The timer is dropped later, outside its own event.
-    if (durationTimer) durationTimer->stop();
+    countdown_.stop();
     sendMatchesChoice(mode);
     auto chooser = gameDurationSelect;
     auto fadeOut = pf::Tween::to(*chooser, 0.5, {{"alpha", 0}},
                                  {.onComplete =
                                       [this, chooser] {
                                           if (chooser->parent()) chooser->parent()->removeChild(chooser);
-                                          if (gameDurationSelect == chooser) {
-                                              gameDurationSelect.reset();
-                                              durationTimer.reset();
-                                          }
+                                          if (gameDurationSelect == chooser) gameDurationSelect.reset();
                                       },
                                   .owner = table_.owner()});
     if (table_.animTimeline) table_.animTimeline->append(fadeOut);

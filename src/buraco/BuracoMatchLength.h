@@ -2,14 +2,12 @@
 
 #include <memory>
 
-namespace pf {
-class Timer;
-}
+#include "graphics/component/ConfigsCountdown.h"
 
 namespace zt {
 
 class BuracoGameScreen;
-class BuracoDurationChooser;
+class ConfigsDialog;
 
 /// The Buraco table's match-length chooser: at a training or friends' table the choice of one
 /// hand or a match to 2000 or 3000 before the first hand, with its countdown (the time-out plays
@@ -28,16 +26,15 @@ class BuracoMatchLength {
     void gameModeSelected(int mode);
     void stopDurationTimer();
     void removeDurationChooser();
-    const std::shared_ptr<BuracoDurationChooser>& getGameDurationSelect() const { return gameDurationSelect; }
+    const std::shared_ptr<ConfigsDialog>& getGameDurationSelect() const { return gameDurationSelect; }
 
   private:
     int storedMatchLength() const;
-    void startDurationCountdown();
     void sendMatchesChoice(int mode);
 
     BuracoGameScreen& table_;
-    std::shared_ptr<BuracoDurationChooser> gameDurationSelect;
-    std::unique_ptr<pf::Timer> durationTimer;
+    std::shared_ptr<ConfigsDialog> gameDurationSelect;
+    ConfigsCountdown countdown_;
     bool durationSelected = false;
 };
 

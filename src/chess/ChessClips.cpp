@@ -148,7 +148,6 @@ void ChessClips::registerAll() {
         ClipLibrary::registerSymbol("SelectSquare", [] { return selectSquare(); });
         ClipLibrary::registerSymbol("ChessEndMatch", [] { return endMatch(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("PromovePiece", [] { return promovePiece(Screen::isLandscape()); });
-        ClipLibrary::registerSymbol("ChessColorChooser", [] { return colorChooser(Screen::isLandscape()); });
         return true;
     }();
     (void)done;
@@ -313,48 +312,19 @@ MovieClipPtr ChessClips::promovePiece(bool landscape) {
     return mc;
 }
 
-MovieClipPtr ChessClips::colorChooser(bool landscape) {
-    auto mc = std::make_shared<SymbolClip>("ChessColorChooser");
-    mc->setTotalFrames(2);
-    mc->addLabel("chess_landscape", 1);
-    mc->addLabel("chess_portrait", 2);
-    const double W = landscape ? 1137 : 640, H = landscape ? 640 : 1137;
-    auto dim = ClipArt::backdrop(W, H, 0.5);
-    mc->addChild(dim);
-    const double w = 520, h = 300, x = (W - w) / 2, y = (H - h) / 2;
-    auto panel = ClipArt::panel(w, h);
-    panel->setX(x);
-    panel->setY(y);
-    mc->addChild(panel);
-    auto title = ClipArt::text("title", "", 26, 0x2D3142, true, "center", w - 40, 40);
-    title->setX(x + 20);
-    title->setY(y + 22);
-    mc->addChild(title);
-    auto option = [&](const std::string& name, const std::string& frame, double ox, uint32_t colour) {
-        auto b = ClipArt::button(name, 200, 150, colour, "", 0);
-        b->setX(x + ox);
-        b->setY(y + 78);
+void ChessClips::colourKings(pf::DisplayObjectContainer& dialog) {
+    for (const auto& [name, frame] :
+         {std::pair<const char*, const char*>{"option1", "black_king"}, {"option2", "white_king"}}) {
+        auto b = dialog.getChild<pf::DisplayObjectContainer>(name);
+        if (!b) continue;
         auto piece = chessPiece();
         piece->gotoAndStop(frame);
         piece->setX(100);
         piece->setY(98);
         piece->setScale(1.4);
         piece->setMouseEnabled(false);
-        b->addChild(piece);
-        auto label = ClipArt::text("label", "", 18, 0xFFFFFF, true, "center", 200, 28);
-        label->setY(118);
-        label->setMouseEnabled(false);
-        b->addChild(label);
-        mc->addChild(b);
-    };
-    option("option1", "black_king", 40, 0x3A4A5C);
-    option("option2", "white_king", 280, 0x8D6E63);
-    auto seconds = ClipArt::text("secondsLeft", "", 18, 0x7A7F91, false, "center", w - 40, 28);
-    seconds->setX(x + 20);
-    seconds->setY(y + h - 40);
-    mc->addChild(seconds);
-    mc->gotoAndStop(landscape ? 1 : 2);
-    return mc;
+        b->addChildAt(piece, 2);
+    }
 }
 
 }  // namespace zt

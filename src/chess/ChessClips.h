@@ -20,9 +20,7 @@ namespace zt {
 /// - `SelectSquare`: a 67.5 square mark from its top-left, frames "blue", "blue2", "triangle",
 ///   "green", child "hitbox";
 /// - `ChessEndMatch`: the end-of-match panel (frames "land", "port", "mini");
-/// - `PromovePiece`: the promotion chooser (frames "land", "port");
-/// - `ChessColorChooser`: the colour choice before a training match (`title`, `option1` black,
-///   `option2` white, `secondsLeft`).
+/// - `PromovePiece`: the promotion chooser (frames "land", "port").
 class ChessClips {
   public:
     static void registerAll();
@@ -31,7 +29,8 @@ class ChessClips {
     static SelectSquarePtr selectSquare();
     static pf::MovieClipPtr endMatch(bool landscape);
     static pf::MovieClipPtr promovePiece(bool landscape);
-    static pf::MovieClipPtr colorChooser(bool landscape);
+    /// The kings on the colour choice's two buttons.
+    static void colourKings(pf::DisplayObjectContainer& dialog);
     /// The board picture: frame "white" or "black" names the files and ranks from that side.
     static pf::MovieClipPtr board();
 

@@ -10,6 +10,7 @@
 #include "chess/ChessNotationBox.h"
 #include "chess/ChessPieceClip.h"
 #include "chess/SelectSquareClip.h"
+#include "graphics/component/ConfigsCountdown.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
 
@@ -40,7 +41,6 @@ class ChessGameScreen : public GameScreen {
   public:
     static constexpr const char* ALIAS = "com.nordel.mobile.chess.ChessGameScreen";
     static constexpr int END_COUNTDOWN_S = 20;
-    static constexpr int COLOUR_COUNTDOWN_S = 10;
     static constexpr double CLOCK_FIRST_START_S = 5.5;
 
     ChessGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
@@ -152,7 +152,8 @@ class ChessGameScreen : public GameScreen {
     pf::MovieClipPtr pieceColorSelect;
     pf::MovieClipPtr endMatchMc;
     std::unique_ptr<ChessClock> southTimer, northTimer;
-    std::shared_ptr<pf::Timer> endTimer, durationTimer;
+    std::shared_ptr<pf::Timer> endTimer;
+    ConfigsCountdown colourCountdown;
     bool gameActionsOpen = true;
     pf::MapPtr mapData;
     std::string myPointsData;

@@ -7,6 +7,7 @@
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
 #include "chess/system/ChessSystem.h"
+#include "graphics/component/ConfigsDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEnd.h"
 #include "graphics/table/TableLooks.h"
@@ -138,54 +139,29 @@ void ChessGameScreen::beginConfirmation() {
         return;
     }
     removeColourChooser();
-    auto chooser = ChessClips::colorChooser(isLandscape());
+    auto chooser = ConfigsDialog::make(false, "CHESS");
     chooser->setName("pieceColorSelect");
     pieceColorSelect = chooser;
-    if (auto title = chessField(chooser.get(), "title")) title->setText(getString("selectPieceColor"));
-    auto wire = [&](const std::string& name, const std::string& label, bool white) {
-        auto b = chooser->getChildByName(name);
-        if (!b) return;
-        if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(b))
-            if (auto t = chessField(c.get(), "label")) t->setText(getString(label));
-        b->addEventListener(
-            pf::MouseEvent::CLICK, [this, white](pf::Event&) { setColorPieceAndInitGame(white); }, owner());
-        Screen::addButtonFeedback(b.get());
-    };
-    wire("option1", "chessPieceColorBlack", false);
-    wire("option2", "chessPieceColorWhite", true);
-    chooser->setAlpha(1);
+    ChessClips::colourKings(*chooser);
+    chooser->listenChoices(
+        [this](const std::string& button, int) { setColorPieceAndInitGame(button == "option2"); }, owner());
+    for (const char* name : {"option1", "option2"})
+        if (auto b = chooser->getChildByName(name)) Screen::addButtonFeedback(b.get());
     guiLayer->addChild(chooser);
-    std::weak_ptr<pf::MovieClip> weak = chooser;
-    animTimeline->append(pf::Tween::to(
-        *chooser, 0.5, {{"alpha", 1}},
-        {.onComplete =
-             [this, weak] {
-                 auto c = weak.lock();
-                 if (!c || c != pieceColorSelect) return;
-                 durationTimer = std::make_shared<pf::Timer>(1000, COLOUR_COUNTDOWN_S, owner());
-                 durationTimer->addEventListener(
-                     pf::TimerEvent::TIMER,
-                     [this](pf::Event&) {
-                         if (!durationTimer || !pieceColorSelect) return;
-                         if (auto t = chessField(pieceColorSelect.get(), "secondsLeft"))
-                             t->setText(getString(
-                                 "youHaveToSelect",
-                                 {std::to_string(COLOUR_COUNTDOWN_S - durationTimer->currentCount())}));
-                     },
-                     owner());
-                 durationTimer->addEventListener(
-                     pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { setColorPieceAndInitGame(false); },
-                     owner());
-                 durationTimer->start();
-             },
-         .owner = owner()}));
+    std::weak_ptr<ConfigsDialog> weak = chooser;
+    animTimeline->append(pf::Tween::to(*chooser, 0.5, {{"alpha", 1}},
+                                       {.onComplete =
+                                            [this, weak] {
+                                                auto c = weak.lock();
+                                                if (!c || c != pieceColorSelect) return;
+                                                colourCountdown.start(
+                                                    c, owner(), [this] { setColorPieceAndInitGame(false); });
+                                            },
+                                        .owner = owner()}));
 }
 
 void ChessGameScreen::removeColourChooser() {
-    if (durationTimer) {
-        durationTimer->stop();
-        durationTimer.reset();
-    }
+    colourCountdown.stop();
     if (pieceColorSelect && pieceColorSelect->parent())
         pieceColorSelect->parent()->removeChild(pieceColorSelect.get());
     pieceColorSelect.reset();

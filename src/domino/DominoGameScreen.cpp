@@ -460,9 +460,14 @@ void DominoGameScreen::beginConfirmation() {
         GameScreen::beginConfirmation();
         return;
     }
+    matchLength_.remove();
     // The tutorial game and a bot in the user's seat always play to 50.
     if (engine && (engine->isTutorial || engine->botPlaysUserSeat)) {
         setTotalMatchPointsAndInitGame(50);
+        return;
+    }
+    if (RemoteConfigFirebase::getString("DOMINO_DURATION_WITH_DIFFICULTY", "true") != "true") {
+        matchLength_.ask();
         return;
     }
     // The level dialog stores the length beside the level.
@@ -507,6 +512,7 @@ void DominoGameScreen::close(bool showParent) {
 
 void DominoGameScreen::deInit() {
     turnSetUp_.cancel();
+    matchLength_.remove();
     removeShineLastHandPiece();
     if (dragFrameListener_ && getStage()) getStage()->removeEventListener(dragFrameListener_);
     dragFrameListener_ = 0;

@@ -10,6 +10,7 @@
 #include "domino/DominoGameMatchScreen.h"
 #include "domino/DominoHandLayout.h"
 #include "domino/DominoLineLayout.h"
+#include "domino/DominoMatchLength.h"
 #include "domino/DominoPiece.h"
 #include "graphics/table/GameScreen.h"
 #include "utils/Random.h"
@@ -84,6 +85,7 @@ class DominoGameScreen : public GameScreen {
     void hideHand(const std::string& position) override;
     void beginConfirmation() override;
     void setTotalMatchPointsAndInitGame(int points);
+    DominoMatchLength& matchLength() { return matchLength_; }
     void showPlayers() override;
     void changeCardType(const std::string& cardType) override;
     void setShowTutorial(bool show);
@@ -301,6 +303,7 @@ class DominoGameScreen : public GameScreen {
     bool loadGame_ = false;
     pf::ListenerId dragFrameListener_ = 0;
     pf::TaskHandle turnSetUp_;
+    DominoMatchLength matchLength_{*this};
     pf::DisplayObjectPtr leftPreview_, rightPreview_;
     /// The heap's scatter: the platform's unseeded source, never the deals' generator.
     Random scatter_{0};

@@ -180,20 +180,6 @@ MovieClipPtr pillButton(const std::string& name, const std::string& caption, dou
     return b;
 }
 
-/// A dialog over the whole table: a dim backdrop, a centred panel and its title; gives the panel's corner.
-Point dialogFrame(MovieClip& mc, bool landscape, double w, double h, double titleSize, double dim) {
-    const double W = landscape ? 1137 : 640, H = landscape ? 640 : 1137;
-    mc.setName("ConfigsDialog");
-    mc.addChild(ClipArt::backdrop(W, H, dim));
-    const Point corner{(W - w) / 2, (H - h) / 2};
-    auto panel = ClipArt::panel(w, h);
-    panel->setX(corner.x);
-    panel->setY(corner.y);
-    mc.addChild(panel);
-    mc.addChild(label("title", "", titleSize, corner.x, corner.y + 20, w, ClipArt::HEADER));
-    return corner;
-}
-
 }  // namespace
 
 void ScopaClips::registerAll() {
@@ -378,58 +364,6 @@ MovieClipPtr ScopaClips::matchScreen() {
     return mc;
 }
 
-MovieClipPtr ScopaClips::modeDialog(bool landscape) {
-    auto mc = std::make_shared<SymbolClip>("ConfigsDialog");
-    const double w = 520, h = 420;
-    const Point corner = dialogFrame(*mc, landscape, w, h, 28, 0.6);
-    const double x0 = corner.x, y0 = corner.y;
-    auto options = std::make_shared<MovieClip>();
-    options->setName("options");
-    options->setX(x0);
-    options->setY(y0);
-    const auto option = [&](const std::string& name, const std::string& caption, double x, double y) {
-        auto b = ClipArt::button(name, 140, 56, 0x3A4A63);
-        b->setX(x - 70);
-        b->setY(y - 28);
-        options->addChild(b);
-        auto icon = label(name + "Icon", caption, 18, x - 70, y - 13, 140);
-        options->addChild(icon);
-    };
-    option("mano", "1 x 1", 170, 120);
-    option("duplas", "2 x 2", 350, 120);
-    auto slidePlayers = ClipArt::roundRect(120, 6, 3, 0xF2C94C);
-    slidePlayers->setName("slidePlayers");
-    slidePlayers->setX(110);
-    slidePlayers->setY(154);
-    options->addChild(slidePlayers);
-    const double ly = 230;
-    for (auto [name, x] :
-         {std::pair<std::string, double>{"hitbox1", 110}, {"hitbox11", 260}, {"hitbox16", 410}}) {
-        auto b = ClipArt::button(name, 130, 56, 0x3A4A63);
-        b->setX(x - 65);
-        b->setY(ly - 28);
-        options->addChild(b);
-        const std::string value = name.substr(6);
-        auto t = label("button" + value + "Txt", value == "1" ? "1" : value, 18, x - 65, ly - 13, 130);
-        options->addChild(t);
-    }
-    auto slideMode = ClipArt::roundRect(110, 6, 3, 0xF2C94C);
-    slideMode->setName("slideMode");
-    slideMode->setX(55);
-    slideMode->setY(ly + 34);
-    options->addChild(slideMode);
-    mc->addChild(options);
-    auto start = pillButton("gameStart", "", 240, 60, 0x27AE60);
-    start->setX(x0 + w / 2 - 120);
-    start->setY(y0 + h - 90);
-    mc->addChild(start);
-    auto back = pillButton("back", "", 120, 44, 0x8C96A8);
-    back->setX(x0 + 20);
-    back->setY(y0 + h - 82);
-    mc->addChild(back);
-    return mc;
-}
-
 MovieClipPtr ScopaClips::tutorialScopa(bool landscape) {
     auto mc = std::make_shared<SymbolClip>("TutorialScopa");
     mc->setName("TutorialScopa");
@@ -500,23 +434,6 @@ MovieClipPtr ScopaClips::pointsGuide() {
     close->setX(w / 2 - 30);
     close->setY(-h / 2 + 30);
     mc->addChild(close);
-    return mc;
-}
-
-MovieClipPtr ScopaClips::durationDialog(bool landscape) {
-    auto mc = std::make_shared<SymbolClip>("ConfigsDialog");
-    const double w = 520, h = 300;
-    const Point corner = dialogFrame(*mc, landscape, w, h, 24, 0.5);
-    const double x0 = corner.x, y0 = corner.y;
-    double x = x0 + 95;
-    for (const char* name : {"button11", "button16", "button21"}) {
-        auto b = pillButton(name, "", 150, 70, 0x2D6CDF);
-        b->setX(x - 75);
-        b->setY(y0 + 115);
-        mc->addChild(b);
-        x += 165;
-    }
-    mc->addChild(label("secondsLeft", "", 18, x0, y0 + h - 60, w, ClipArt::HEADER));
     return mc;
 }
 

@@ -26,11 +26,6 @@ class ScopaClips {
     static pf::MovieClipPtr cardShadow(const std::string& orientation);
     /// Frames: 1 landscape four seats, 2 portrait four seats, 3 landscape two seats, 4 portrait two seats.
     static pf::MovieClipPtr matchScreen();
-    /// The training set-up: `options` holds `mano` (11), `duplas` (22), `hitbox1` (1), `hitbox11` (11),
-    /// `hitbox16` (16), their labels, the markers `slidePlayers` and `slideMode` and the icons
-    /// `manoIcon` and `duplasIcon`; beside them `title`, the start button `gameStart` (text
-    /// `buttonText`) and `back`.
-    static pf::MovieClipPtr modeDialog(bool landscape);
     /// The tutorial overlay: 39 frames, 13 steps a block (landscape 1 to 13, portrait 14 to 26, tall
     /// portrait 27 to 39; the last of each labelled "land13", "port13" and "port13-ultra"), with the
     /// step text `msg`, the next button `realButton` (caption `btnText`) at the place of its marker `bg`,
@@ -39,9 +34,6 @@ class ScopaClips {
     /// The score guide: frames "landscape", "portrait_ads" and "portrait"; the text `label`, the
     /// primiera table `primieraTable` (frame 1 other decks, 2 the Napolitan one), `closeBtn` and `okBtn`.
     static pf::MovieClipPtr pointsGuide();
-    /// The length dialog: `title`, the buttons `button11`, `button16` and `button21` (each with a
-    /// caption `label`) and the countdown text `secondsLeft`.
-    static pf::MovieClipPtr durationDialog(bool landscape);
 };
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
+#include "graphics/component/ConfigsDialog.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -358,13 +359,8 @@ void ScopaGameScreen::languageChanged() {
     setLogoVexaCarpet();
     translateScores();
     if (matchScreen) matchScreen->translateTexts();
-    if (gameManoChoice) {
-        setText("title", TableText::upperKey(getString("gameMode")), gameManoChoice.get());
-        if (auto start = getObjAs<pf::MovieClip>("gameStart", gameManoChoice.get()))
-            setText("buttonText", TableText::upperKey(getString("initMatch")), start.get());
-        if (auto options = getObjAs<pf::MovieClip>("options", gameManoChoice.get()))
-            setText("button1Txt", "1 " + TableText::lowerKey(getString("match")), options.get());
-    }
+    for (const auto& dialog : {gameManoChoice, gameDurationSelect})
+        if (auto d = std::dynamic_pointer_cast<ConfigsDialog>(dialog)) d->translateTexts();
 }
 
 // ---------------------------------------------------------------------- the training engine
@@ -443,7 +439,7 @@ Logger& ScopaGameScreen::log() {
 // ---------------------------------------------------------------------- teardown
 
 void ScopaGameScreen::deInit() {
-    if (durationTimer) durationTimer->stop();
+    durationCountdown.stop();
     if (captureTimer) captureTimer->stop();
     GameScreen::deInit();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/component/ConfigsCountdown.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Timer.h"
@@ -167,7 +168,7 @@ class ScopaGameScreen : public GameScreen {
     /// The training set-up dialog and the length dialog while they show.
     pf::MovieClipPtr gameManoChoice;
     pf::MovieClipPtr gameDurationSelect;
-    std::shared_ptr<pf::Timer> durationTimer;
+    ConfigsCountdown durationCountdown;
     int playersSelection = 11;
     int modeSelection = 1;
     bool unManoStuff = false;
@@ -274,7 +275,6 @@ class ScopaGameScreen : public GameScreen {
     void closeGamePlayersSelect();
     void createGameDurationScreen();
     void closeGameModeSelect();
-    void timerChange();
     void adjustLandscape();
 
     // ScopaGameScreenEnd.cpp

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "graphics/component/ConfigsDialog.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Ease.h"
-#include "scopa/ScopaClips.h"
 #include "scopa/ScopaGameMatchScreen.h"
 #include "scopa/ScopaGameScreen.h"
 
@@ -25,12 +25,6 @@ const std::vector<std::pair<std::string, int>>& lengthOptions() {
     static const std::vector<std::pair<std::string, int>> o = {
         {"hitbox1", 1}, {"hitbox11", 11}, {"hitbox16", 16}};
     return o;
-}
-
-/// The length buttons' values and captions, per game: the values are the lengths they show.
-std::vector<std::pair<std::string, int>> durationButtons(const std::string& gameType) {
-    if (gameType == "SCOPONE") return {{"button11", 11}, {"button16", 16}, {"button21", 21}};
-    return {{"button11", 1}, {"button16", 11}, {"button21", 16}};
 }
 
 void tintText(pf::DisplayObjectContainer* parent, const std::string& name, uint32_t colour) {
@@ -83,15 +77,10 @@ void ScopaGameScreen::unManoScreen() {
 
 void ScopaGameScreen::createManoChoiceScreen() {
     closeGamePlayersSelect();
-    gameManoChoice = ScopaClips::modeDialog(landscape());
-    auto dialog = gameManoChoice;
+    auto dialog = ConfigsDialog::make(true, gameType);
+    gameManoChoice = dialog;
     dialog->setAlpha(0);
-    setText("title", TableText::upperKey(getString("gameMode")), dialog.get());
-    if (auto start = getObjAs<pf::MovieClip>("gameStart", dialog.get()))
-        setText("buttonText", TableText::upperKey(getString("initMatch")), start.get());
-    auto back = getObjAs<pf::MovieClip>("back", dialog.get());
-    if (back) {
-        setText("label", getString("back"), back.get());
+    if (auto back = getObjAs<pf::MovieClip>("back", dialog.get()))
         back->addEventListener(
             pf::MouseEvent::CLICK,
             [this](pf::Event& e) {
@@ -99,19 +88,18 @@ void ScopaGameScreen::createManoChoiceScreen() {
                 goBack();
             },
             owner());
-    }
     auto options = getObjAs<pf::MovieClip>("options", dialog.get());
-    if (options) setText("button1Txt", "1 " + TableText::lowerKey(getString("match")), options.get());
     playersSelection = 11;
     modeSelection = 1;
     if (options) {
+        // One match and one against one stand chosen: only the others answer a tap.
         for (const auto& [name, value] : playerOptions())
-            if (auto b = options->getChildByName(name)) {
+            if (auto b = options->getChildByName(name); b && value != playersSelection) {
                 b->addEventListener(
                     pf::MouseEvent::CLICK, [this, v = value](pf::Event&) { gamePlayersSlide(v); }, owner());
             }
         for (const auto& [name, value] : lengthOptions())
-            if (auto b = options->getChildByName(name)) {
+            if (auto b = options->getChildByName(name); b && value != modeSelection) {
                 b->addEventListener(
                     pf::MouseEvent::CLICK, [this, v = value](pf::Event&) { gameModeSlide(v); }, owner());
             }
@@ -215,55 +203,29 @@ void ScopaGameScreen::adjustLandscape() {
 
 void ScopaGameScreen::createGameDurationScreen() {
     closeGameModeSelect();
-    gameDurationSelect = ScopaClips::durationDialog(landscape());
-    auto dialog = gameDurationSelect;
+    auto dialog = ConfigsDialog::make(false, gameType);
+    gameDurationSelect = dialog;
     dialog->setAlpha(0);
-    setText("title", getString("selectMatchPointsDuration"), dialog.get());
-    const bool scopone = gameType == "SCOPONE";
-    for (const auto& [name, value] : durationButtons(gameType)) {
-        auto b = getObjAs<pf::MovieClip>(name, dialog.get());
-        if (!b) continue;
-        const std::string caption =
-            value == 1 && !scopone ? "1 " + TableText::upperKey(getString("match"))
-                                   : std::to_string(value) + " " + TableText::upperKey(getString("points"));
-        setText("label", caption, b.get());
-        b->addEventListener(
-            pf::MouseEvent::CLICK,
-            [this, v = value](pf::Event& e) {
-                e.stopPropagation();
-                gameModeSelected(v);
-            },
-            owner());
-    }
-    durationTimer = std::make_shared<pf::Timer>(1000, 10, owner());
-    if (!isTreino()) {
-        durationTimer->addEventListener(
-            pf::TimerEvent::TIMER, [this](pf::Event&) { timerChange(); }, owner());
-        durationTimer->addEventListener(
-            pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { gameModeSelected(-1); }, owner());
-    }
+    dialog->listenChoices([this](const std::string&, int value) { gameModeSelected(value); }, owner());
     gameScreen->addChild(dialog);
+    // Training tables give the user all the time they want.
+    const bool countdown = !isTreino();
     animTimeline->append(pf::Tween::to(*dialog, 0.5, {{"alpha", 1}},
                                        {.onComplete =
-                                            [this] {
-                                                if (durationTimer) durationTimer->start();
+                                            [this, countdown, weak = std::weak_ptr<ConfigsDialog>(dialog)] {
+                                                auto d = weak.lock();
+                                                if (countdown && d && d == gameDurationSelect)
+                                                    durationCountdown.start(d, owner(),
+                                                                            [this] { gameModeSelected(-1); });
                                             },
                                         .owner = owner()}));
 }
 
-void ScopaGameScreen::timerChange() {
-    if (!gameDurationSelect || !durationTimer) return;
-    setText("secondsLeft", getString("youHaveToSelect", {std::to_string(10 - durationTimer->currentCount())}),
-            gameDurationSelect.get());
-}
-
 void ScopaGameScreen::gameModeSelected(int value) {
-    if (!gameDurationSelect) return;
-    for (const auto& [name, v] : durationButtons(gameType))
-        if (auto b = getObjAs<pf::MovieClip>(name, gameDurationSelect.get()))
-            b->removeEventListeners(pf::MouseEvent::CLICK);
-    if (durationTimer) durationTimer->stop();
-    durationTimer.reset();
+    auto dialog = std::dynamic_pointer_cast<ConfigsDialog>(gameDurationSelect);
+    if (!dialog) return;
+    dialog->stopChoices();
+    durationCountdown.stop();
     const int length = value > 0 ? value : (gameType == "SCOPA" ? 1 : 16);
     pointsLimit = length;
     std::weak_ptr<pf::MovieClip> weak = gameDurationSelect;
@@ -278,7 +240,7 @@ void ScopaGameScreen::gameModeSelected(int value) {
 }
 
 void ScopaGameScreen::closeGameModeSelect() {
-    if (durationTimer) durationTimer->stop();
+    durationCountdown.stop();
     if (gameDurationSelect && gameDurationSelect->parent())
         gameDurationSelect->parent()->removeChild(gameDurationSelect.get());
     gameDurationSelect.reset();

@@ -96,6 +96,22 @@ std::string ZTStringUtils::capitalize(const std::string& s) {
     return out;
 }
 
+std::string ZTStringUtils::toUpperCase(const std::string& s) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(s);
+    u.toUpper();
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
+
+std::string ZTStringUtils::toLowerCase(const std::string& s) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(s);
+    u.toLower();
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
+
 std::string ZTStringUtils::firstLetterInUpperCase(const std::string& s) {
     return s.empty() ? s : capitalize(s);
 }

@@ -22,6 +22,9 @@ class ZTStringUtils {
     static std::string trim(const std::string& s);
     static std::string capitalize(const std::string& s);
     static std::string firstLetterInUpperCase(const std::string& s);
+    /// The whole text in capitals / small letters, accented letters too.
+    static std::string toUpperCase(const std::string& s);
+    static std::string toLowerCase(const std::string& s);
     static std::string removeInvalidCharacters(const std::string& s);
     static std::string removeNotNumber(const std::string& s);
     /// Whether the text matches the pattern (a regular expression) at its start / end.

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include "graphics/component/ConfigsDialog.h"
 
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
@@ -269,6 +270,20 @@ int main(int argc, char** argv) {
             while (screen->step() < step) screen->forward();
             s.shot(name);
             screen->close();
+        }
+        for (const auto& [game, mano] : {std::pair<const char*, bool>{"BURACO", false},
+                                         {"DOMINO", false},
+                                         {"SCOPA", false},
+                                         {"CHESS", false},
+                                         {"BINGO", false},
+                                         {"SCOPA", true}}) {
+            const std::string name = std::string("options_") + (mano ? "scopa_treino" : game) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            auto dialog = ConfigsDialog::make(mano, game);
+            if (!mano) dialog->showSecondsLeft(7);
+            s.root()->addChild(dialog);
+            s.shot(name);
         }
         if (wanted("pie" + o, filter)) {
             s.orientation(landscape);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
-#include "buraco/BuracoDurationChooser.h"
 #include "buraco/system/BuracoSystem.h"
+#include "graphics/component/ConfigsDialog.h"
 #include "utils/Register.h"
 
 namespace {
@@ -116,20 +116,27 @@ TEST_F(BuracoChooserTest, TheChooserCountsDownAndPlaysOneHandOnceWhenNobodyChoos
     auto chooser = t->matchLength().getGameDurationSelect();
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->alpha(), 0);
-    for (int mode : zt::BuracoDurationChooser::MODES)
-        EXPECT_TRUE(chooser->getChildByName(zt::BuracoDurationChooser::optionName(mode))) << mode;
+    EXPECT_EQ(chooser->layoutName(), "buraco");
+    EXPECT_EQ(chooser->currentLabel(), "buraco_landscape");
+    // Each choice carries the length its label names.
+    const std::pair<const char*, int> options[] = {{"option1", 1}, {"option2", 2000}, {"option3", 3000}};
+    for (const auto& [name, mode] : options) {
+        EXPECT_EQ(chooser->valueOf(name), mode) << name;
+        auto label = chooser->getChildByName(name);
+        ASSERT_TRUE(label) << name;
+    }
     advance(700);  // the fade-in
     EXPECT_EQ(chooser->alpha(), 1);
     advance(1000);
-    EXPECT_EQ(chooser->secondsText(), zt::GameScreen::getString("youHaveToSelect", {"9"}));
+    EXPECT_EQ(chooser->secondsLeftText(), zt::GameScreen::getString("youHaveToSelect", {"9"}));
     advance(8000);
     EXPECT_TRUE(server.callsOf("BurracoController2.onMatchesChoice").empty());
     advance(1000);
-    EXPECT_EQ(chooser->secondsText(), zt::GameScreen::getString("youHaveToSelect", {"0"}));
+    EXPECT_EQ(chooser->secondsLeftText(), zt::GameScreen::getString("youHaveToSelect", {"0"}));
     ASSERT_TRUE(waitForCalls("BurracoController2.onMatchesChoice"));
     EXPECT_EQ(server.callsOf("BurracoController2.onMatchesChoice")[0].args.join(","), "1");
     // A tap after the time-out sends nothing more; the chooser fades out and goes.
-    zt::test::click(chooser->getChildByName(zt::BuracoDurationChooser::optionName(3000)));
+    host.tapObject(*chooser->getChildByName("option3"));
     advance(700);
     EXPECT_FALSE(chooser->parent());
     EXPECT_FALSE(t->matchLength().getGameDurationSelect());
@@ -144,8 +151,8 @@ TEST_F(BuracoChooserTest, OnlyTheFirstOfTwoFastTapsIsSent) {
     advance(700);
     auto chooser = t->matchLength().getGameDurationSelect();
     ASSERT_TRUE(chooser);
-    zt::test::click(chooser->getChildByName(zt::BuracoDurationChooser::optionName(2000)));
-    zt::test::click(chooser->getChildByName(zt::BuracoDurationChooser::optionName(3000)));
+    ASSERT_TRUE(host.tapObject(*chooser->getChildByName("option2")));
+    host.tapObject(*chooser->getChildByName("option3"));
     ASSERT_TRUE(waitForCalls("BurracoController2.onMatchesChoice"));
     advance(12000);
     ASSERT_EQ(server.callsOf("BurracoController2.onMatchesChoice").size(), 1u);

@@ -12,6 +12,7 @@
 #include "domino/DominoGameScreen.h"
 #include "domino/DominoGestures.h"
 #include "domino/system/DominoSystem.h"
+#include "graphics/component/ConfigsDialog.h"
 #include "platform/value/Convert.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -274,6 +275,41 @@ TEST_F(DominoGameScreenTest, ATrainingTableWithoutItsTutorialStartsAtTheLevelCho
 namespace {
 
 class DominoTrainingTest : public DominoGameScreenTest {};
+
+TEST_F(DominoTrainingTest, WhenTheLevelDialogDoesNotAskTheLengthTheOptionsDialogAsksItAndTheGameGoesOn) {
+    auto remote = zt::test::FakeRemoteConfig::start({{"DOMINO_DURATION_WITH_DIFFICULTY", "false"}});
+    zt::test::signIn();
+    zt::test::showTrainingSetup("domino");
+    for (const bool answer : {true, false}) {
+        auto t = open("DOMINO", "TREINO");
+        pf::DisplayObjectPtr level;
+        for (int i = 0; i < 50 && !(level = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        ASSERT_TRUE(level);
+        zt::test::playTrainingLevel(level, "easy");
+        for (int i = 0; i < 50 && !t->matchLength().dialog(); ++i) advance(100);
+        auto dialog = t->matchLength().dialog();
+        ASSERT_TRUE(dialog) << answer;
+        EXPECT_EQ(dialog->currentLabel(), zt::ConfigsDialog::frameLabel("domino", zt::Screen::isLandscape()));
+        EXPECT_EQ(dialog->parent(), t->guiLayer.get());
+        advance(1600);  // the fade-in, then a tick
+        if (answer) {
+            ASSERT_TRUE(host.tapObject(*dialog->getChildByName("option2")));
+            EXPECT_EQ(t->engine->totalMatchPoints, 100);
+        } else {
+            advance(9000);
+            EXPECT_EQ(dialog->secondsLeftText(), zt::GameScreen::getString("youHaveToSelect", {"0"}));
+            EXPECT_EQ(t->engine->totalMatchPoints, 50);
+        }
+        EXPECT_FALSE(dialog->parent()) << answer;
+        EXPECT_FALSE(t->matchLength().dialog());
+        // Meanwhile the referee dealt: the user holds tiles.
+        EXPECT_FALSE(t->hands["SOUTH"].empty()) << answer;
+        t->close(false);
+        advance(500);
+    }
+    zt::RemoteConfigFirebase::reset();
+}
 
 TEST_F(DominoTrainingTest, AGameLeftMidHandComesBackWhereItWasWithTheSameTiles) {
     zt::test::signIn();
