@@ -7,6 +7,7 @@
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/performance/DesemprenhoScreen.h"
+#include "graphics/performance/PerformanceScreen.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/recap/YearRecapScreen.h"
 #include "graphics/report/BugReport.h"
@@ -88,6 +89,9 @@ void MenuAppSeams::install() {
     ScreenServices::hooks().openWebViewer = [](const std::string& url) { BottomBar::openWebViewer(url); };
     ScreenHooks::hooks().newProfileDataScreen = []() -> ScreenPtr {
         return std::make_shared<ProfileDataScreen>();
+    };
+    ScreenHooks::hooks().openCompactPerformance = [](const std::string& nick) {
+        if (Screen* a = Screen::activeScreen()) a->addScreen(std::make_shared<PerformanceScreen>(nick), true);
     };
 }
 

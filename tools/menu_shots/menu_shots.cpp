@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include "graphics/component/ConfigsDialog.h"
+#include "graphics/performance/PerformanceScreen.h"
 
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
@@ -284,6 +285,24 @@ int main(int argc, char** argv) {
             if (!mano) dialog->showSecondsLeft(7);
             s.root()->addChild(dialog);
             s.shot(name);
+        }
+        for (const bool full : {true, false}) {
+            const std::string name = std::string("compact_performance") + (full ? "" : "_short") + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            auto screen = std::make_shared<PerformanceScreen>("ana");
+            s.root()->addScreen(screen);
+            auto record =
+                pf::List::make({pf::Value(41), pf::Value(23), pf::Value(4), pf::Value(70), pf::Value(2),
+                                pf::Value("31h 12m"), pf::Value(128), pf::Value(15400), pf::Value(6)});
+            if (full)
+                for (const pf::Value& v :
+                     {pf::Value(12), pf::Value(0.62), pf::Value("Ouro II"), pf::Value(35)})
+                    record->push(v);
+            PerformanceScreen::populatePerformancePanel(pf::Value(record), screen->panel().get(),
+                                                        screen->gameText());
+            s.shot(name);
+            screen->close();
         }
         if (wanted("pie" + o, filter)) {
             s.orientation(landscape);

@@ -306,10 +306,14 @@ void RoomChoiceScreen::buildLayout() {
         if (isFirstTimePlayed) dragObj_->enabled = false;
     }
     rankingPanel = lobbyPart<RankingPanel>(content, "ranking");
-    if (rankingPanel)
+    if (rankingPanel) {
         rankingPanel->openProfile = [](const std::string& nick) {
             ScreenHooks::hooks().openPlayerCard(nick);
         };
+        rankingPanel->openPerformance = [](const std::string& nick) {
+            ScreenHooks::hooks().openCompactPerformance(nick);
+        };
+    }
     for (const char* panel : {"stats", "achievs", "winners", "ranking"})
         if (auto p = lobbyPart(content, panel)) p->setVisible(false);
     if (auto alert = lobbyPart(content, "anniversaryTournamentAlert")) alert->setVisible(false);

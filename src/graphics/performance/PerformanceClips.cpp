@@ -3,9 +3,11 @@
 #include <string>
 
 #include "avatar/Avatar.h"
+#include "graphics/performance/PerformancePanel.h"
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/TextField.h"
 
 namespace zt {
 
@@ -197,7 +199,67 @@ MovieClipPtr PerformanceClips::screen() {
     return mc;
 }
 
+MovieClipPtr PerformanceClips::compactScreen() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("PerformanceScreenHoriz");
+    mc->setTotalFrames(3);
+    for (const int f : {1, 3}) {
+        const bool land = f == 3;
+        const double sw = land ? K::LAND_W : K::LAND_H, sh = land ? K::LAND_H : 1137;
+        K::place(*mc, K::rect(sw, sh, PANEL_BG), 0, 0, f, f);
+        const double bar = land ? 84 : 100, w = land ? 760 : 600, x = (sw - w) / 2;
+        auto top = std::make_shared<MovieClip>();
+        top->setName(land ? "profile2" : "profile");
+        top->addChild(K::rect(sw, bar, K::BRAND));
+        auto title = K::text("title", "", 32, K::WHITE, true, "center", sw - 200);
+        title->setX(100);
+        title->setY((bar - 44) / 2);
+        title->setMouseEnabled(false);
+        top->addChild(title);
+        const double b = land ? 56 : 64;
+        auto close = K::iconButton("close", "close", b, K::RED);
+        close->setX(sw - b - 16);
+        close->setY((bar - b) / 2);
+        top->addChild(close);
+        auto sc = std::make_shared<MovieClip>();
+        sc->setName("sc");
+        auto user = std::make_shared<MovieClip>();
+        user->setName("userProfile");
+        auto avatar = K::avatarBox("avatar", 96);
+        user->addChild(avatar);
+        auto name = K::text("userName", "", 30, K::INK, true, "left", w - 130);
+        name->setX(120);
+        name->setY(28);
+        name->setMouseEnabled(false);
+        user->addChild(name);
+        sc->addChild(user);
+        auto stats = std::make_shared<MovieClip>();
+        stats->setName("stats");
+        stats->setY(120);
+        auto bottom = PerformancePanel::art(w);
+        bottom->setY(80);
+        stats->addChild(bottom);
+        auto topRow = std::make_shared<MovieClip>();
+        topRow->setName("top");
+        const double bw = (w - 20) / 2;
+        auto gameType = choiceButton("gameType", bw);
+        auto rankingType = choiceButton("rankingType", bw);
+        rankingType->setX(bw + 20);
+        for (const auto& button : {gameType, rankingType})
+            if (auto t = button->getChild<TextField>("ptext")) t->setName("text");
+        topRow->addChild(gameType);
+        topRow->addChild(rankingType);
+        stats->addChild(topRow);
+        sc->addChild(stats);
+        K::place(*mc, sc, x, bar + 24, f, f);
+        K::place(*mc, top, 0, 0, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
 void PerformanceClips::registerAll() {
+    ClipLibrary::registerSymbol("PerformanceScreenHoriz", [] { return compactScreen(); });
     ClipLibrary::registerSymbol("DesemprenhoScreen", [] { return screen(); });
     ClipLibrary::registerSymbol("desempenhoSC", [] { return result(720); });
 }

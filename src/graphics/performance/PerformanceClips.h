@@ -15,6 +15,10 @@ class PerformanceClips {
   public:
     static void registerAll();
     static pf::MovieClipPtr screen();
+    /// The compact performance: "PerformanceScreenHoriz", frame 1 portrait and 3 landscape, with `sc`
+    /// (`userProfile` with `userName` and `avatar`; `stats` with `top`, whose buttons `gameType` and
+    /// `rankingType` carry `text`, and the statistics panel `bottom`) and the bar `profile` or `profile2`.
+    static pf::MovieClipPtr compactScreen();
     /// The result's fields (names as the screen reads them), w wide.
     static pf::MovieClipPtr result(double w);
     static double resultHeight() { return 720; }

@@ -191,6 +191,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.openChat = [](Screen&) { return false; };
     h.closePlayerCard = [](Screen& card) { card.close(false); };
     h.openPlayerCard = [](const std::string&) {};
+    h.openCompactPerformance = [](const std::string&) {};
     h.openMessaging = [](const std::string&) {};
     h.openFriendList = [] {};
     h.restartSolitaireMatch = [](Screen&) {};

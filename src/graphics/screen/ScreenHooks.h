@@ -146,6 +146,8 @@ class ScreenHooks {
         std::function<void(Screen& playerCard)> closePlayerCard;
         /// Opens the player card of the nick (a tap on a seated player's avatar).
         std::function<void(const std::string& nick)> openPlayerCard;
+        /// Opens the compact performance of the nick over the active screen (the ranking's own row).
+        std::function<void(const std::string& nick)> openCompactPerformance;
         /// Opens the messaging screen: its conversation list, or the nick's conversation (the player card's
         /// "send message", a tapped message notification).
         std::function<void(const std::string& nick)> openMessaging;

@@ -3,6 +3,7 @@
 #include "RoomsFixture.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/component/ComboBox.h"
+#include "graphics/performance/PerformanceScreen.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "utils/ZTStringUtils.h"
 
@@ -465,6 +466,86 @@ TEST_F(RankingTest, AFirstTimerIsNotAskedAboutRankings) {
     run(500);
     EXPECT_EQ(calls("MobileLoginHandler.requestMyRankingPage"), 0u);
     EXPECT_FALSE(panel()->visible());
+}
+
+}  // namespace
+
+namespace {
+
+Value performanceRecord(int size) {
+    auto l = pf::List::make();
+    const Value all[] = {Value(5),    Value(2), Value(1), Value(8),   Value(0),       Value("3h"), Value(41),
+                         Value(1200), Value(3), Value(7), Value(0.5), Value("Prata"), Value(12),   Value("")};
+    for (int i = 0; i < size; ++i) l->push(all[i]);
+    return Value(l);
+}
+
+TEST_F(RankingTest, TheOwnRowOpensTheCompactPerformanceWhichEachChoiceRefreshes) {
+    std::vector<Value> answers = {performanceRecord(14), performanceRecord(9)};
+    // The room choice asks for its own statistics too: only the compact screen's calls (the user's
+    // nick first) take the answers in turn.
+    size_t mine = 0;
+    server.onCall("MobileLoginHandler.getPlayerPerformance", [&](const ReceivedCall& c) {
+        if (c.args.empty() || c.args[0].text() != "ana") return std::optional<Value>(performanceRecord(9));
+        ++mine;
+        if (answers.empty()) {
+            server.sendException(c.method, Value("error"), c.callbackId);
+            return std::optional<Value>();
+        }
+        Value next = answers.front();
+        answers.erase(answers.begin());
+        return std::optional<Value>(next);
+    });
+    openTruco([](const ReceivedCall&) { return page(26, 5, 28, 1000); });
+    // Another player's row takes no tap; the user's own opens their performance.
+    // The rows stand below the fold of the room choice: tapped where they are, as the file's other cases.
+    tap(part("card2"));
+    advance(300);
+    EXPECT_EQ(mine, 0u);
+    tap(part("card1"));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::PerformanceScreen*>(active()) != nullptr; }, 3000));
+    auto* s = dynamic_cast<zt::PerformanceScreen*>(active());
+    ASSERT_TRUE(runUntil([&] { return mine == 1; }, 3000));
+    auto asked = server.callsOf("MobileLoginHandler.getPlayerPerformance").back().args;
+    EXPECT_EQ(asked[0].text(), "ana");
+    EXPECT_EQ(asked[2].text(), "level");
+    EXPECT_EQ(s->periodText(), zt::ResourceBundle::get("level"));
+    auto panel = s->panel();
+    ASSERT_TRUE(runUntil([&] { return textOf(panel, "rightData").find("41º") != std::string::npos; }, 3000));
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(textOf(panel, "leftData"), "5\n2\n1\n8\n0");
+    EXPECT_EQ(textOf(panel, "rightData"), "3h\n41º\n1200\n12\n3");
+    EXPECT_EQ(textOf(panel, "rankLevel"), zt::ResourceBundle::get("levelOnGame") + " 7");
+    EXPECT_EQ(textOf(panel, "rankName"), "Prata");
+    EXPECT_TRUE(panel->getChildByName("progress")->visible());
+    EXPECT_DOUBLE_EQ(child(panel->getChildByName("progress"), "bar")->scaleX(), 0.5);
+    EXPECT_EQ(textOf(panel, "gameName"), s->gameText());
+    // A period choice asks again; a record without the level block lays the panel out short.
+    auto top = child(s->panel()->parent()->shared_from_this(), "top");
+    ASSERT_TRUE(host.tapObject(*child(top, "rankingType")));
+    const auto openList = [&]() -> std::shared_ptr<zt::ComboBox> {
+        for (const auto& c : s->children())
+            if (auto b = std::dynamic_pointer_cast<zt::ComboBox>(c); b && b->stage()) return b;
+        return nullptr;
+    };
+    advance(200);
+    auto box = openList();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(s->dragPanel()->enabled) << "the list holds the drags";
+    ASSERT_TRUE(host.tapObject(*box->itens.at(0)));
+    ASSERT_TRUE(runUntil([&] { return mine == 2; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getPlayerPerformance").back().args[2].text(), "daily");
+    EXPECT_TRUE(s->dragPanel()->enabled);
+    ASSERT_TRUE(runUntil([&] { return !panel->getChildByName("progress")->visible(); }, 3000));
+    EXPECT_EQ(textOf(panel, "rightData"), "3h\n41º\n1200\n\n3") << "no achievements: an empty line";
+    EXPECT_LT(panel->getChildByName("leftData")->y(), 100);
+    // A refused request hides the panel.
+    ASSERT_TRUE(host.tapObject(*child(top, "gameType")));
+    advance(200);
+    box = openList();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(host.tapObject(*box->itens.at(1)));
+    ASSERT_TRUE(runUntil([&] { return !panel->visible(); }, 3000));
 }
 
 }  // namespace
