@@ -54,6 +54,7 @@ void MenuAppSeams::install() {
     h.openYearRecap = [] {
         if (Screen* a = Screen::activeScreen()) a->addScreen(std::make_shared<YearRecapScreen>());
     };
+    ScreenHooks::hooks().openYearRecap = h.openYearRecap;
     h.recapAvailable = [](bool checkAlreadyShown) {
         return YearRecapScreen::isRecapAvailable(checkAlreadyShown);
     };

@@ -192,6 +192,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.closePlayerCard = [](Screen& card) { card.close(false); };
     h.openPlayerCard = [](const std::string&) {};
     h.openCompactPerformance = [](const std::string&) {};
+    h.openYearRecap = [] {};
     h.openMessaging = [](const std::string&) {};
     h.openFriendList = [] {};
     h.restartSolitaireMatch = [](Screen&) {};

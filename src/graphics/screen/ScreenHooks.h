@@ -148,6 +148,8 @@ class ScreenHooks {
         std::function<void(const std::string& nick)> openPlayerCard;
         /// Opens the compact performance of the nick over the active screen (the ranking's own row).
         std::function<void(const std::string& nick)> openCompactPerformance;
+        /// Adds the year recap to the active screen (the news link to it).
+        std::function<void()> openYearRecap;
         /// Opens the messaging screen: its conversation list, or the nick's conversation (the player card's
         /// "send message", a tapped message notification).
         std::function<void(const std::string& nick)> openMessaging;

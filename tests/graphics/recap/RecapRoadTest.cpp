@@ -1,6 +1,7 @@
 // The year recap through the app: opened from the profile menu, the story moved by its bars and by
 // taps, a long press that only pauses, the summary with its share button, and the way back.
 #include <gtest/gtest.h>
+#include "graphics/news/NewsLoader.h"
 
 #include "../menu/MenuFixture.h"
 #include "graphics/menu/MenuNotifications.h"
@@ -181,6 +182,13 @@ TEST_F(RecapRoadTest, TheNotificationListsOfferTheRecapAndItsLinkOpensIt) {
     });
     EXPECT_TRUE(listed);
     MenuSeams::hooks().openYearRecap();
+    run(200);
+    EXPECT_TRUE(dynamic_cast<YearRecapScreen*>(active()));
+}
+
+TEST_F(RecapRoadTest, TheNewsLinkToTheRecapOpensIt) {
+    signInEligible();
+    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/recap"));
     run(200);
     EXPECT_TRUE(dynamic_cast<YearRecapScreen*>(active()));
 }
