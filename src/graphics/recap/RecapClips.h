@@ -15,7 +15,8 @@ class RecapClips {
   public:
     static void registerAll();
     static pf::MovieClipPtr screen();
-    static pf::MovieClipPtr panel(bool portuguese);
+    /// The story clip in one language of the art (0 Portuguese, 1 English, 2 Italian, 3 Spanish, 4 French).
+    static pf::MovieClipPtr panel(int lang);
     static constexpr double W = 640, H = 1137;
 };
 

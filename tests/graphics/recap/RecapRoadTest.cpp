@@ -186,6 +186,25 @@ TEST_F(RecapRoadTest, TheNotificationListsOfferTheRecapAndItsLinkOpensIt) {
     EXPECT_TRUE(dynamic_cast<YearRecapScreen*>(active()));
 }
 
+TEST_F(RecapRoadTest, EachLanguageOfTheArtReadsTheStoryInItsOwnWords) {
+    signInEligible();
+    const std::pair<const char*, const char*> cases[] = {{"_pt_BR", "Seu ano no Zentaro"},
+                                                         {"_en_US", "Your year at Zentaro"},
+                                                         {"_it_IT", "Il tuo anno su Zentaro"},
+                                                         {"_es_ES", "Tu año en Zentaro"},
+                                                         {"_fr_FR", "Ton année sur Zentaro"}};
+    for (const auto& [locale, heading] : cases) {
+        ResourceBundle::userPreferredLocale = locale;
+        MenuSeams::hooks().openYearRecap();
+        run(200);
+        auto* s = dynamic_cast<YearRecapScreen*>(active());
+        ASSERT_TRUE(s) << locale;
+        EXPECT_EQ(textOf(s->panel(), "heading"), heading) << locale;
+        s->close();
+        run(200);
+    }
+}
+
 TEST_F(RecapRoadTest, TheNewsLinkToTheRecapOpensIt) {
     signInEligible();
     EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/recap"));
