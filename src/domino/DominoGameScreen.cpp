@@ -76,6 +76,8 @@ void DominoGameScreen::addDominoMethods(pf::MethodTable& t) {
         .add("showNewPlayTimeDomino", &DominoGameScreen::showNewPlayTimeDomino)
         .add("setShowTutorial", &DominoGameScreen::setShowTutorial)
         .add("attemptDominoReaction", &DominoGameScreen::attemptDominoReaction)
+        .add("achievementsEndMatch", &DominoGameScreen::achievementsEndMatch)
+        .add("achievementsEndGame", &DominoGameScreen::achievementsEndGame)
         .add("setScoreboardStart", &DominoGameScreen::setScoreboardStart)
         .addRaw<DominoGameScreen>("setCanSave",
                                   [](DominoGameScreen& s, const pf::List& args) {

@@ -155,7 +155,12 @@ class DominoGameScreen : public GameScreen {
     void refreshScoreboard(int total1, int total2);
     void endGame(const pf::MapPtr& gameInfo) override;
     void onGameEnded() override;
-    void attemptDominoReaction() {}
+    /// Now and then an offline bot reacts to the user's draw or pass (shown here only).
+    void attemptDominoReaction();
+    /// The controller's reports of the end of a hand and of a game to the achievement handler.
+    void achievementsEndMatch(int scoreMatchTeam0, int scoreMatchTeam1, int matchWinnerTeam, int totalPoints0,
+                              int totalPoints1, bool batida);
+    void achievementsEndGame(int scoreTeam0, int scoreTeam1, int botDifficulty);
 
     // ---------------------------------------------------------------- the state check and rebuilds
     bool gameStateOk(const std::vector<std::string>& table, const std::vector<std::string>& south,
@@ -307,6 +312,8 @@ class DominoGameScreen : public GameScreen {
     pf::DisplayObjectPtr leftPreview_, rightPreview_;
     /// The heap's scatter: the platform's unseeded source, never the deals' generator.
     Random scatter_{0};
+    /// The bots' reactions draw from their own source, apart from the deals' generator.
+    Random reactionDraws_{1};
     std::vector<pf::DisplayObjectPtr> pipLabels_;
     double previewRestX_ = 0, previewRestY_ = 0;
 };

@@ -185,6 +185,12 @@ void DominoGameScreen::onPassAction(const std::string& playerPosition) {
     turns().hideCurrentPlayerLight();
     showActionAndClose(false, playerPosition);
     if (!isTreino()) return;
+    if (playerPosition == "SOUTH") {
+        std::weak_ptr<Screen> weak = self();
+        owner().delayedCall(1, [weak] {
+            if (auto t = std::static_pointer_cast<DominoGameScreen>(weak.lock())) t->attemptDominoReaction();
+        });
+    }
     const int seconds = DominoAchievements::turnSeconds(engine ? engine->startTurnTime : turnStartMs,
                                                         pf::EventLoop::current().now());
     const auto report =

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "../../graphics/table/TableFixture.h"
 #include "domino/DominoClips.h"
@@ -522,6 +523,65 @@ TEST_F(DominoGameScreenTest, TheUsersLastTileShinesWhereTheSwitchAllowsItUntilIt
         advance(500);
         t->close(false);
         RemoteConfigFirebase::reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DominoGameScreenTest, TheControllersEndReportsGoToTheAchievementHandlerWithTheUsersTiles) {
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    std::vector<zt::test::SessionStep> steps = seatAndDeal(kFourSeats);
+    steps.push_back(send("achievementsEndMatch", {10, 12, 0, 30, 12, false}));
+    steps.push_back(send("achievementsEndGame", {50, 12, 2}));
+    steps.push_back(wait(500));
+    ASSERT_TRUE(s.run(steps));
+    const auto hand = server.callsOf("DominoAchievementsProcessor.onMatchEndedMobile");
+    ASSERT_EQ(hand.size(), 1u);
+    // The loser's hand score goes as 0; the user's tiles as one list, in hand order.
+    ASSERT_EQ(hand[0].args.size(), 5u);
+    EXPECT_EQ(hand[0].args.join(","), "10,0,30,12,66,01,02,03,04,05,06");
+    const auto game = server.callsOf("DominoAchievementsProcessor.onGameEndedMobile");
+    ASSERT_EQ(game.size(), 1u);
+    EXPECT_EQ(game[0].args.join(","), "50,12,2");
+}
+
+TEST_F(DominoGameScreenTest, OfflineBotsReactByTheirChanceAndOnlyTheOpponentInTheTwoSeatGame) {
+    zt::test::signIn();
+    struct Case {
+        const char* game;
+        const char* chance;
+        std::set<std::string> seats;  // the seats that may react
+    };
+    const Case cases[] = {
+        {"DOMINO", "0", {}}, {"DOMINOMANO", "100", {"NORTH"}}, {"DOMINO", "100", {"NORTH", "WEST", "EAST"}}};
+    for (const auto& c : cases) {
+        auto remote = zt::test::FakeRemoteConfig::start({{"BOT_REACTION_CHANCE", c.chance}});
+        auto t = open(c.game, "TREINO");
+        advance(500);
+        std::set<std::string> reacted;
+        int shown = 0;
+        for (int i = 0; i < 30; ++i) {
+            // What the referee tells the table when the user draws from the boneyard.
+            t->call("attemptDominoReaction", {});
+            const auto& busy = t->chat().reactionAnimationPos;
+            shown += busy.empty() ? 0 : 1;
+            reacted.insert(busy.begin(), busy.end());
+            advance(6000);  // the reaction plays out
+        }
+        for (const auto& seat : reacted) {
+            EXPECT_TRUE(c.seats.count(seat)) << c.game << " " << seat;
+        }
+        EXPECT_EQ(shown, c.seats.empty() ? 0 : 30) << c.game << " " << c.chance;
+        if (c.seats.size() > 1) {
+            EXPECT_GE(reacted.size(), 2u) << "partner and opponents both react";
+        }
+        t->close(false);
+        advance(500);
+        zt::RemoteConfigFirebase::reset();
     }
 }
 
