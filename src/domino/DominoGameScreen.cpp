@@ -509,10 +509,12 @@ void DominoGameScreen::setScoreboardStart(double startMs) {
 // ---------------------------------------------------------------------- leaving
 
 void DominoGameScreen::close(bool showParent) {
+    tip_.cancel();
     GameScreen::close(showParent);
 }
 
 void DominoGameScreen::deInit() {
+    tip_.cancel();
     turnSetUp_.cancel();
     matchLength_.remove();
     removeShineLastHandPiece();

@@ -155,6 +155,10 @@ class DominoGameScreen : public GameScreen {
     void refreshScoreboard(int total1, int total2);
     void endGame(const pf::MapPtr& gameInfo) override;
     void onGameEnded() override;
+    /// The in-game menu's hints switch: the shading of the user's hand follows at once.
+    void toggleHints(bool on) override;
+    /// The tip of the user's turn: how to go on when nothing was played some seconds in.
+    void callTip();
     /// Now and then an offline bot reacts to the user's draw or pass (shown here only).
     void attemptDominoReaction();
     /// The controller's reports of the end of a hand and of a game to the achievement handler.
@@ -262,6 +266,7 @@ class DominoGameScreen : public GameScreen {
     // turns (DominoGameScreenTurns.cpp)
     void setCurrentPlayerTimeline(const std::string& position);
     void autoPassSetCurrentPlayerCheck();
+    void scheduleTip();
     void setPassButtonEventListener();
     void onPassAction(const std::string& playerPosition);
     void showPassButton();
@@ -308,6 +313,7 @@ class DominoGameScreen : public GameScreen {
     bool loadGame_ = false;
     pf::ListenerId dragFrameListener_ = 0;
     pf::TaskHandle turnSetUp_;
+    pf::TaskHandle tip_;
     DominoMatchLength matchLength_{*this};
     pf::DisplayObjectPtr leftPreview_, rightPreview_;
     /// The heap's scatter: the platform's unseeded source, never the deals' generator.

@@ -337,6 +337,9 @@ void DominoGameScreen::onPlayPiece(const DominoPiecePtr& piece, int side) {
         propagateMethod("onPieceSelection",
                         pf::List::make({pf::Value(piece->getID()), pf::Value(1), pf::Value(false)}));
         propagateMethod("onPlay", pf::List::make({pf::Value(side)}));
+        // A tile on its way needs no tip.
+        alreadyPlayed = true;
+        tip_.cancel();
         return;
     }
     deselectPiece(piece);
@@ -414,6 +417,7 @@ void DominoGameScreen::playPiece(const std::string& pieceId, int side, const pf:
     turns().hideCurrentPlayerLight();
     TableSound::stopLoop();
     alreadyPlayed = true;
+    tip_.cancel();
     const std::string seat = currentPlayerPosition;
     if (seat == myPlayerPos) removeShineLastHandPiece();
     const auto table = codesOf(piecesOnTable);

@@ -121,6 +121,7 @@ void DominoGameScreen::removePipTotals() {
 }
 
 void DominoGameScreen::endMatch() {
+    tip_.cancel();
     removeShineLastHandPiece();
     if (auto a = getSeatAvatar(currentPlayerPosition))
         if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
@@ -168,6 +169,7 @@ void DominoGameScreen::jogoTrancado() {
 }
 
 void DominoGameScreen::endGame(const pf::MapPtr& gameInfo) {
+    tip_.cancel();
     theGameHasBegan = false;
     if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
     hideLoadingIcon();

@@ -7,7 +7,9 @@
 #include "domino/DominoAchievements.h"
 #include "domino/DominoGameScreen.h"
 #include "domino/system/DominoSystem.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/GameMenuModern.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
@@ -56,7 +58,7 @@ void DominoGameScreen::setCurrentPlayerTimeline(const std::string& position) {
     if (mine) turnStartMs = pf::EventLoop::current().now();
     onPassPropagating = false;
     appendDelayed(0.1, [this, mine] { appendDelayed(0.1, [this, mine] { setDragEnabled(mine); }); });
-    if (mine) alreadyPlayed = false;
+    if (mine) scheduleTip();
     if (mine && !line.chain().isEmpty()) {
         canCheckAutoPassDistribute = true;
         appendDelayed(0.1, [this] { autoPassSetCurrentPlayerCheck(); });
@@ -76,6 +78,32 @@ void DominoGameScreen::setCurrentPlayerTimeline(const std::string& position) {
             disablePieceToPlay(tile);
     }
     isPlayProcessing = false;
+}
+
+// ---------------------------------------------------------------------- hints and tips
+
+void DominoGameScreen::toggleHints(bool on) {
+    helpEnabled = on;
+    disableImpossiblePiecesToPlay();
+}
+
+void DominoGameScreen::scheduleTip() {
+    alreadyPlayed = false;
+    tip_.cancel();
+    const int seconds = RemoteConfigFirebase::getInt("SECONDS_TO_SHOW_TIPS", 15);
+    tip_ = owner().delayedCall(std::max(0, seconds), [this] { callTip(); });
+}
+
+void DominoGameScreen::callTip() {
+    tip_.cancel();
+    // The tip of a turn is lost while something else holds the user's eye.
+    if (alreadyPlayed || currentPlayerPosition != "SOUTH") return;
+    if ((menuModern && menuModern->isOpen()) || Screen::isChoiceOverlayVisible()) return;
+    const bool mayBuy = canBuy(false);
+    if (hasBoneyard() && !hands[TRASH].empty() && mayBuy)
+        toast().showMessage(getString("dominoTipBuy"), nullptr);
+    else if (!mayBuy)
+        toast().showMessage(getString("dominoTipPlayPiece"), nullptr);
 }
 
 void DominoGameScreen::autoPassSetCurrentPlayerCheck() {

@@ -14,6 +14,7 @@
 #include "domino/DominoGestures.h"
 #include "domino/system/DominoSystem.h"
 #include "graphics/component/ConfigsDialog.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "platform/value/Convert.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -142,6 +143,11 @@ TEST_F(DominoGameScreenTest, AnOnlineHandIsDealtPlayedByTapAndDragCheckedAndRebu
         EXPECT_EQ(t->checkValidPlay(south(c.tile), DominoGameScreen::LEFT_SIDE, false), c.left) << c.tile;
         EXPECT_EQ(t->checkValidPlay(south(c.tile), DominoGameScreen::RIGHT_SIDE, false), c.right) << c.tile;
     }
+    // The in-game menu's hints switch: off, every tile takes a tap; on again, only those that fit.
+    t->toggleHints(false);
+    EXPECT_EQ(offered().size(), 6u);
+    t->toggleHints(true);
+    EXPECT_EQ(offered(), (Codes{"04", "05"}));
     const std::vector<zt::test::SessionStep> rebuild = {
         // Dragged onto the middle of the line, the 0-5 goes to the only end it fits.
         act("the user drags the 0-5 onto the line", [&] { drag("05"); }),
@@ -582,6 +588,34 @@ TEST_F(DominoGameScreenTest, OfflineBotsReactByTheirChanceAndOnlyTheOpponentInTh
         t->close(false);
         advance(500);
         zt::RemoteConfigFirebase::reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DominoGameScreenTest, ATipComesSomeSecondsIntoAnIdleTurnAndAPlayCancelsIt) {
+    connect();
+    for (const bool play : {true, false}) {
+        auto t = open("DOMINO", "GALERA");
+        auto s = session(*t, 9);
+        std::vector<zt::test::SessionStep> steps = seatAndDeal(kFourSeats);
+        steps.push_back(send("setCurrentPlayer", {"SOUTH"}));
+        steps.push_back(wait(1500));
+        if (play) {
+            steps.push_back(act("the user plays the 6-6", [&] { tapThenTable("66"); }));
+            steps.push_back(expect("onPieceSelection", {"66", 1, false}));
+            steps.push_back(expect("onPlay", pf::List{pf::Value(0)}));
+        }
+        steps.push_back(wait(15000));
+        ASSERT_TRUE(s.run(steps)) << play;
+        const std::string tip = zt::GameScreen::getString("dominoTipPlayPiece");
+        ASSERT_FALSE(tip.empty());
+        const bool tipped = t->toast().text() == tip;
+        EXPECT_EQ(tipped, !play) << (play ? "a play cancels the tip" : "an idle turn gets the tip");
+        t->close(false);
+        advance(500);
     }
 }
 
