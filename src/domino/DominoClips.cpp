@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "domino/DominoPiece.h"
+#include "domino/DominoTutorialArt.h"
 #include "graphics/cards/CardArtClip.h"
 #include "graphics/cards/PieceDominoArt.h"
 #include "graphics/screen/Screen.h"
@@ -257,6 +258,7 @@ void DominoClips::registerAll() {
         ClipLibrary::registerSymbol("DominoMatchScreen", [] { return matchScreen(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("DominoTrancado", [] { return trancado(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("DominoShine", [] { return shine(); });
+        DominoTutorialArt::registerAll();
         return true;
     }();
     (void)done;

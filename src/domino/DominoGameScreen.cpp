@@ -320,9 +320,12 @@ bool DominoGameScreen::restoreLocalSystem() {
 }
 
 bool DominoGameScreen::canShowTutorial() const {
-    // The guided tutorial's steps are not on this table yet: a tutorial game would deal its
-    // scripted hand with nothing to guide it or to close it, and start again at every game.
-    return false;
+    return true;
+}
+
+void DominoGameScreen::exitTutorial(pf::Event* e) {
+    tutorial_.exitTutorial();
+    GameScreen::exitTutorial(e);
 }
 
 void DominoGameScreen::attachEngine() {

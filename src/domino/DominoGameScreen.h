@@ -12,6 +12,7 @@
 #include "domino/DominoLineLayout.h"
 #include "domino/DominoMatchLength.h"
 #include "domino/DominoPiece.h"
+#include "domino/DominoTutorial.h"
 #include "graphics/table/GameScreen.h"
 #include "utils/Random.h"
 
@@ -86,6 +87,9 @@ class DominoGameScreen : public GameScreen {
     void beginConfirmation() override;
     void setTotalMatchPointsAndInitGame(int points);
     DominoMatchLength& matchLength() { return matchLength_; }
+    DominoTutorial& tutorial() { return tutorial_; }
+    /// The tutorial's skip button: the tutorial ends as skipped, then the framework's step.
+    void exitTutorial(pf::Event* e = nullptr) override;
     void showPlayers() override;
     void changeCardType(const std::string& cardType) override;
     void setShowTutorial(bool show);
@@ -266,6 +270,7 @@ class DominoGameScreen : public GameScreen {
     // turns (DominoGameScreenTurns.cpp)
     void setCurrentPlayerTimeline(const std::string& position);
     void autoPassSetCurrentPlayerCheck();
+    void sparkle(const DominoPiece& tile);
     void scheduleTip();
     void setPassButtonEventListener();
     void onPassAction(const std::string& playerPosition);
@@ -315,6 +320,7 @@ class DominoGameScreen : public GameScreen {
     pf::TaskHandle turnSetUp_;
     pf::TaskHandle tip_;
     DominoMatchLength matchLength_{*this};
+    DominoTutorial tutorial_{*this};
     pf::DisplayObjectPtr leftPreview_, rightPreview_;
     /// The heap's scatter: the platform's unseeded source, never the deals' generator.
     Random scatter_{0};

@@ -10,6 +10,7 @@
 #include "domino/system/DominoSystem.h"
 #include "domino/system/DominoUtils.h"
 #include "graphics/table/TableSound.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
@@ -273,11 +274,25 @@ void DominoGameScreen::tryPlayingPiece(const DominoPiecePtr& piece, double input
     }
     disablePieceToPlay(piece);
     if (line.chain().isEmpty()) {
+        tutorial_.onFirstTileAttempt();
         onPlayPiece(piece, LEFT_SIDE);
         return;
     }
     const int side = drag ? getPlaySide(piece->x(), piece->y()) : getPlaySide(inputX, inputY);
     onPlayPiece(piece, side);
+}
+
+void DominoGameScreen::sparkle(const DominoPiece& tile) {
+    // The tutorial's first tile lands with sparks turning around it for a moment.
+    auto stars = pf::ClipLibrary::createAs<pf::MovieClip>("DominoShine");
+    if (!stars || !tile.parent()) return;
+    stars->setX(tile.x());
+    stars->setY(tile.y());
+    tile.parent()->addChild(stars);
+    std::weak_ptr<pf::MovieClip> weak = stars;
+    owner().delayedCall(1.2, [weak] {
+        if (auto s = weak.lock(); s && s->parent()) s->parent()->removeChild(s.get());
+    });
 }
 
 void DominoGameScreen::onPieceSelected(const DominoPiecePtr& piece) {
@@ -418,6 +433,7 @@ void DominoGameScreen::playPiece(const std::string& pieceId, int side, const pf:
     TableSound::stopLoop();
     alreadyPlayed = true;
     tip_.cancel();
+    tutorial_.onTilePlayed();
     const std::string seat = currentPlayerPosition;
     if (seat == myPlayerPos) removeShineLastHandPiece();
     const auto table = codesOf(piecesOnTable);
@@ -502,6 +518,7 @@ void DominoGameScreen::playPieceImpl(
                  p->setVisible(true);
                  line.apply(*p, place);
                  TableSound::play(GameSoundsFiles::DOMINO_PIECE_SFX);
+                 if (tutorial_.takeStars()) sparkle(*p);
                  if (!complete || endedMatch) return;
                  if (!gameStateOk(table, south, north, isDominoMano() ? std::nullopt : east,
                                   isDominoMano() ? std::nullopt : west, hasBoneyard() ? trash : std::nullopt))

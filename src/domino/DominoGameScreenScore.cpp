@@ -122,6 +122,7 @@ void DominoGameScreen::removePipTotals() {
 
 void DominoGameScreen::endMatch() {
     tip_.cancel();
+    tutorial_.onHandEnd();
     removeShineLastHandPiece();
     if (auto a = getSeatAvatar(currentPlayerPosition))
         if (auto glow = a->getChildByName("glow")) glow->setVisible(false);

@@ -71,6 +71,8 @@ void DominoGameScreen::setCurrentPlayerTimeline(const std::string& position) {
     else
         appendDelayed(0.1, [this] { disableImpossiblePiecesToPlay(); });
     if (hasBoneyard() && mine) buyBox.handleBuyBoxBehaviour();
+    tutorial_.onTurnStart(mine);
+    if (mine && !line.chain().isEmpty()) tutorial_.checkOutOfFlowTutorial();
     for (const auto& tile : hands["SOUTH"]) {
         if (mine)
             enablePieceDrag(tile);
@@ -90,6 +92,7 @@ void DominoGameScreen::toggleHints(bool on) {
 void DominoGameScreen::scheduleTip() {
     alreadyPlayed = false;
     tip_.cancel();
+    if (tutorial_.held()) return;
     const int seconds = RemoteConfigFirebase::getInt("SECONDS_TO_SHOW_TIPS", 15);
     tip_ = owner().delayedCall(std::max(0, seconds), [this] { callTip(); });
 }
@@ -97,7 +100,7 @@ void DominoGameScreen::scheduleTip() {
 void DominoGameScreen::callTip() {
     tip_.cancel();
     // The tip of a turn is lost while something else holds the user's eye.
-    if (alreadyPlayed || currentPlayerPosition != "SOUTH") return;
+    if (alreadyPlayed || currentPlayerPosition != "SOUTH" || tutorial_.held()) return;
     if ((menuModern && menuModern->isOpen()) || Screen::isChoiceOverlayVisible()) return;
     const bool mayBuy = canBuy(false);
     if (hasBoneyard() && !hands[TRASH].empty() && mayBuy)
@@ -108,7 +111,11 @@ void DominoGameScreen::callTip() {
 
 void DominoGameScreen::autoPassSetCurrentPlayerCheck() {
     if (currentPlayerPosition != myPlayerPos) return;
-    if (canBuy(false) && !hands["SOUTH"].empty() && hands[TRASH].empty()) onPassButtonClicked(nullptr, true);
+    if (canBuy(false) && !hands["SOUTH"].empty() && hands[TRASH].empty()) {
+        // After a completed tutorial, the first automatic pass is explained before it is made.
+        if (tutorial_.showAutoPassTutorial()) return;
+        onPassButtonClicked(nullptr, true);
+    }
 }
 
 bool DominoGameScreen::canBuy(bool showErrorMsg) {
@@ -131,7 +138,7 @@ void DominoGameScreen::setPassButtonEventListener() {
 
 void DominoGameScreen::showPassButton() {
     if (!passButton) return;
-    if (!hasBoneyard() || enableTutorial) {
+    if (!hasBoneyard() || enableTutorial || tutorial_.held()) {
         passButton->setVisible(false);
         return;
     }
@@ -177,6 +184,7 @@ void DominoGameScreen::onPassButtonClicked(pf::Event* e, bool force) {
     if (canBuy(true) && !onPassPropagating) {
         for (const auto& tile : hands["SOUTH"])
             if (tile->isSelected()) deselectPiece(tile);
+        tutorial_.onUserBuyOrPass();
         pf::OwnerRef alive = owner();
         propagateMethod("onPass", nullptr, [this, alive](const pf::Value& bought) {
             if (!alive.alive()) return;

@@ -20,6 +20,13 @@ inline void showTrainingSetup(std::string game) {
     Register::getInstance().setValue("skipBotSelection" + game, !GameType::isBuracoFamily(game));
 }
 
+/// The game's tutorial counts as seen: its first training game is an ordinary one.
+inline void markTutorialSeen(std::string game) {
+    std::transform(game.begin(), game.end(), game.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Register::getInstance().setValue("tutorial" + game, true);
+}
+
 /// Taps a level button of the training set-up ("easy", "medium", "hard"), then play.
 inline void playTrainingLevel(const pf::DisplayObjectPtr& dialog, const std::string& level) {
     auto d = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);

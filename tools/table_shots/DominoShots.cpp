@@ -48,6 +48,25 @@ TableShots dominoShots(const std::string& table, const std::string& gameType, in
              c.advance(2600);
          }},
     };
+    if (gameType == "DOMINO") {
+        const auto tutorialAt = [](ShotContext& c, int steps) {
+            auto& t = static_cast<DominoGameScreen&>(c.table);
+            t.setShowTutorial(true);
+            drive(c).deal(4, 7);
+            c.call("setCurrentPlayer", {"SOUTH"});
+            c.advance(1500);
+            for (int i = 0; i < steps; ++i) {
+                c.tap("realButton");
+                c.advance(300);
+            }
+            c.advance(1200);
+        };
+        s.shots.push_back({"tutorial", "the tutorial's first frame over the table, its message and button",
+                           [tutorialAt](ShotContext& c) { tutorialAt(c, 0); }});
+        s.shots.push_back({"tutorialSixSix",
+                           "the tutorial asks for the 6-6: no button, the arrow over the tile",
+                           [tutorialAt](ShotContext& c) { tutorialAt(c, 2); }});
+    }
     if (seats == 4 && perSeat == 7)
         s.shots.push_back({"wholeLine", "all 28 tiles on the line, doubles across, every tile on the table",
                            [](ShotContext& c) {

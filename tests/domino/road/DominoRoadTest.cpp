@@ -47,6 +47,7 @@ class DominoRoadTest : public zt::test::AppTest, public ::testing::WithParamInte
         acceptLogin("ana", "segredo");
         storeAccount("ana", "segredo");
         zt::Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+        for (const char* game : {"domino", "dominomano", "dominodraw"}) zt::test::markTutorialSeen(game);
         server.answer("MobileLoginHandler.getAvaibleRooms",
                       pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("GALERA")})));
         zt::test::showTrainingSetup(road.mode ? road.mode : road.tile);

@@ -35,6 +35,7 @@ class DominoGameScreenTest : public zt::test::TableTest {
     DominoGameScreenTest() {
         DominoClips::registerAll();
         ResourceBundle::offlineGames = "domino,dominodraw,dominomano";
+        for (const char* game : {"domino", "dominomano", "dominodraw"}) zt::test::markTutorialSeen(game);
     }
     std::shared_ptr<DominoGameScreen> open(const std::string& gameType, const std::string& roomType) {
         table = GameScreen::make<DominoGameScreen>(gameType, roomType, "p1", pf::Value::null(),
@@ -43,6 +44,14 @@ class DominoGameScreenTest : public zt::test::TableTest {
         return table;
     }
     DominoPiecePtr south(const std::string& code) { return table->getHandPiece("SOUTH", code); }
+    /// Lets the manual clock run in steps of 100 ms until the condition holds or the time is up.
+    bool runUntil(const std::function<bool()>& done, int64_t ms) {
+        for (int64_t t = 0; t <= ms; t += 100) {
+            if (done()) return true;
+            advance(100);
+        }
+        return done();
+    }
     pf::Point lineCentre() {
         auto top = table->getObj("topRightMark"), bottom = table->getObj("bottomLeftMark");
         return table->gameScreen->localToGlobal({(top->x() + bottom->x()) / 2, (top->y() + bottom->y()) / 2});
@@ -263,6 +272,8 @@ TEST_F(DominoGameScreenTest, TheBoneyardBoxOpensWhenTheUserMustBuyAndATapBuysThe
 }
 
 TEST_F(DominoGameScreenTest, ATrainingTableWithoutItsTutorialStartsAtTheLevelChoiceAndKeepsTheMarkUnset) {
+    // The tutorial switched off remotely: no tutorial game, and the mark stays for a later table.
+    auto remote = zt::test::FakeRemoteConfig::start({{"SHOW_DOMINO_TUTORIAL", "false"}});
     zt::test::signIn();
     zt::test::showTrainingSetup("domino");
     Register::getInstance().setValue("tutorialDOMINO", pf::Value::null());
@@ -275,6 +286,7 @@ TEST_F(DominoGameScreenTest, ATrainingTableWithoutItsTutorialStartsAtTheLevelCho
     EXPECT_FALSE(t->engine->isTutorial);
     EXPECT_FALSE(t->enableTutorial);
     EXPECT_TRUE(Register::getInstance().getValue("tutorialDOMINO").isNullish());
+    zt::RemoteConfigFirebase::reset();
 }
 
 }  // namespace
@@ -617,6 +629,75 @@ TEST_F(DominoGameScreenTest, ATipComesSomeSecondsIntoAnIdleTurnAndAPlayCancelsIt
         t->close(false);
         advance(500);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DominoTrainingTest, TheFirstTrainingGameIsGuidedByTheTutorialFromTheDoubleSixToItsLastFrame) {
+    zt::test::signIn();
+    Register::getInstance().deleteKey("tutorialDOMINO");
+    auto t = open("DOMINO", "TREINO");
+    auto& tutorial = t->tutorial();
+    const bool land = zt::Screen::isLandscape();
+    const int first = land ? 1 : 14;
+    ASSERT_TRUE(runUntil([&] { return tutorial.held() && tutorial.clip().onTable(); }, 10000));
+    EXPECT_TRUE(t->engine->isTutorial);
+    EXPECT_EQ(tutorial.frame(), first);
+    EXPECT_FALSE(t->canSave) << "a tutorial game is not saved";
+    const auto tapButton = [&] {
+        auto button = tutorial.clip().child("realButton");
+        ASSERT_TRUE(button && button->visible());
+        ASSERT_TRUE(host.tapObject(*button));
+        advance(200);
+    };
+    tapButton();
+    EXPECT_EQ(tutorial.frame(), first + 1);
+    tapButton();
+    // The start frame: no button, an arrow over the 6-6 in the user's hand.
+    EXPECT_EQ(tutorial.frame(), first + 2);
+    EXPECT_FALSE(tutorial.clip().child("realButton")->visible());
+    ASSERT_TRUE(tutorial.arrow() && tutorial.arrow()->stage());
+    // The clip lets taps through to the table: the user plays the 6-6 through it.
+    tapThenTable("66");
+    advance(300);
+    EXPECT_FALSE(tutorial.clip().visible()) << "the clip steps on and waits for the next turn";
+    EXPECT_EQ(tutorial.frame(), first + 3);
+    // The bots play; at the user's next turn the clip comes back on the tiles that connect.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return t->currentPlayerPosition == "SOUTH" && tutorial.clip().visible() && !t->isPlayProcessing;
+        },
+        30000));
+    EXPECT_FALSE(tutorial.arrow());
+    EXPECT_EQ(tutorial.frame(), first + 3);
+    tapButton();
+    EXPECT_EQ(tutorial.frame(), first + 5) << "the frame stepped over";
+    tapButton();
+    EXPECT_EQ(tutorial.frame(), first + 6);
+    tapButton();
+    EXPECT_EQ(tutorial.frame(), first + 7) << "the last frame";
+    tapButton();
+    EXPECT_FALSE(tutorial.clip().onTable());
+    EXPECT_FALSE(t->enableTutorial);
+    EXPECT_TRUE(tutorial.wasTutorial());
+    EXPECT_TRUE(Register::getInstance().getBoolean("tutorialDOMINO"));
+}
+
+TEST_F(DominoTrainingTest, TheSkipButtonEndsTheTutorialAtOnce) {
+    zt::test::signIn();
+    Register::getInstance().deleteKey("tutorialDOMINOMANO");
+    auto t = open("DOMINOMANO", "TREINO");
+    auto& tutorial = t->tutorial();
+    ASSERT_TRUE(runUntil([&] { return tutorial.held() && tutorial.clip().onTable(); }, 10000));
+    EXPECT_EQ(tutorial.frame(), zt::Screen::isLandscape() ? 27 : 38);
+    ASSERT_TRUE(host.tapObject(*tutorial.clip().child("exit")));
+    advance(200);
+    EXPECT_FALSE(tutorial.held());
+    EXPECT_FALSE(tutorial.wasTutorial()) << "no later single frames after a skip";
+    EXPECT_FALSE(t->enableTutorial);
+    EXPECT_TRUE(Register::getInstance().getBoolean("tutorialDOMINOMANO"));
 }
 
 }  // namespace
