@@ -258,6 +258,7 @@ void DominoClips::registerAll() {
         ClipLibrary::registerSymbol("DominoMatchScreen", [] { return matchScreen(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("DominoTrancado", [] { return trancado(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("DominoShine", [] { return shine(); });
+        ClipLibrary::registerSymbol("DominoHeavy", [] { return heavy(); });
         DominoTutorialArt::registerAll();
         return true;
     }();
@@ -416,6 +417,32 @@ MovieClipPtr DominoClips::shine() {
     });
     stars->setName("stars");
     mc->addChild(stars);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+MovieClipPtr DominoClips::heavy() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("DominoHeavy");
+    constexpr int frames = 18;
+    mc->setTotalFrames(frames);
+    for (int f = 1; f <= frames; ++f) {
+        auto ring = std::make_shared<Shape>();
+        const double t = (f - 1) / static_cast<double>(frames - 1);
+        auto& g = ring->graphics();
+        g.lineStyle(6 * (1 - t) + 1, 0xE8DCC0, 0.8 * (1 - t));
+        g.drawEllipse(-(40 + 50 * t), -(30 + 36 * t), 2 * (40 + 50 * t), 2 * (30 + 36 * t));
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * 3.14159265358979 / 4;
+            g.lineStyle();
+            g.beginFill(0xD9CBA6, 0.7 * (1 - t));
+            g.drawCircle((50 + 60 * t) * std::cos(a), (38 + 44 * t) * std::sin(a), 4 * (1 - t) + 1);
+            g.endFill();
+        }
+        mc->placeChild(ring, f, f);
+    }
+    mc->gotoAndStop(1);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
     return mc;

@@ -28,6 +28,8 @@ class DominoClips {
     static pf::MovieClipPtr matchScreen(bool landscape);
     static pf::MovieClipPtr trancado(bool landscape);
     static pf::MovieClipPtr shine();
+    /// The heavy tile's landing: a ring of dust spreading and fading, played once.
+    static pf::MovieClipPtr heavy();
 };
 
 }  // namespace zt

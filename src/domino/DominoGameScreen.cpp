@@ -518,6 +518,7 @@ void DominoGameScreen::close(bool showParent) {
 
 void DominoGameScreen::deInit() {
     tip_.cancel();
+    deinitHeavy();
     turnSetUp_.cancel();
     matchLength_.remove();
     removeShineLastHandPiece();

@@ -165,6 +165,10 @@ class DominoGameScreen : public GameScreen {
     void callTip();
     /// Now and then an offline bot reacts to the user's draw or pass (shown here only).
     void attemptDominoReaction();
+    /// Takes the heavy landing's dust off the table.
+    void deinitHeavy();
+    /// The heavy landing's dust while it shows.
+    pf::MovieClipPtr heavyAnim;
     /// The controller's reports of the end of a hand and of a game to the achievement handler.
     void achievementsEndMatch(int scoreMatchTeam0, int scoreMatchTeam1, int matchWinnerTeam, int totalPoints0,
                               int totalPoints1, bool batida);
@@ -270,7 +274,10 @@ class DominoGameScreen : public GameScreen {
     // turns (DominoGameScreenTurns.cpp)
     void setCurrentPlayerTimeline(const std::string& position);
     void autoPassSetCurrentPlayerCheck();
-    void sparkle(const DominoPiece& tile);
+    /// The effects of a tile landing on the line: a heavy tile's bump, the user's joining glint, the
+    /// going-out burst of a hand's last tile (and of the tutorial's first).
+    void landingEffects(const DominoPiecePtr& tile, const std::string& seat, bool lastOfHand);
+    void initHeavyAnimation(const DominoPiecePtr& tile);
     void scheduleTip();
     void setPassButtonEventListener();
     void onPassAction(const std::string& playerPosition);

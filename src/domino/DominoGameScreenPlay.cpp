@@ -9,13 +9,20 @@
 #include "domino/DominoGameScreen.h"
 #include "domino/system/DominoSystem.h"
 #include "domino/system/DominoUtils.h"
+#include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/AppShell.h"
 #include "utils/Logger.h"
+#include "utils/RemoteConfigFirebase.h"
 
 namespace zt {
 
@@ -282,17 +289,81 @@ void DominoGameScreen::tryPlayingPiece(const DominoPiecePtr& piece, double input
     onPlayPiece(piece, side);
 }
 
-void DominoGameScreen::sparkle(const DominoPiece& tile) {
-    // The tutorial's first tile lands with sparks turning around it for a moment.
-    auto stars = pf::ClipLibrary::createAs<pf::MovieClip>("DominoShine");
-    if (!stars || !tile.parent()) return;
-    stars->setX(tile.x());
-    stars->setY(tile.y());
-    tile.parent()->addChild(stars);
-    std::weak_ptr<pf::MovieClip> weak = stars;
-    owner().delayedCall(1.2, [weak] {
-        if (auto s = weak.lock(); s && s->parent()) s->parent()->removeChild(s.get());
-    });
+void DominoGameScreen::landingEffects(const DominoPiecePtr& tile, const std::string& seat, bool lastOfHand) {
+    const bool newAnimations = RemoteConfigFirebase::isConfEnabled("ENABLE_NEW_ANIMATIONS_DOMINO",
+                                                                   AppShell::getEnviroment() != "prod");
+    const std::string& id = tile->getID();
+    const int pips = id.size() == 2 ? (id[0] - '0') + (id[1] - '0') : 0;
+    if (newAnimations && pips >= 10) {
+        // The heavy tile lands with a bump: five scale steps from its size as it lands.
+        const double s0 = tile->scaleX();
+        const double f = 1.0 / 30;
+        std::weak_ptr<DominoPiece> weak = tile;
+        animTimeline->append(pf::Tween::to(*tile, 4 * f, {{"scale", s0 * 1.2}},
+                                           {.ease = pf::Ease::quadOut, .owner = owner()}));
+        animTimeline->append(pf::Tween::to(*tile, 4 * f, {{"scale", s0 * 1.23}},
+                                           {.ease = pf::Ease::quadOut,
+                                            .onStart =
+                                                [this, weak] {
+                                                    if (auto t = weak.lock()) initHeavyAnimation(t);
+                                                },
+                                            .owner = owner()}));
+        animTimeline->append(pf::Tween::to(*tile, 4 * f, {{"scale", s0 * 1.02}},
+                                           {.ease = pf::Ease::cubicIn, .owner = owner()}));
+        animTimeline->append(pf::Tween::to(*tile, 2 * f, {{"scale", s0 * 1.07}},
+                                           {.ease = pf::Ease::cubicOut, .owner = owner()}));
+        animTimeline->append(
+            pf::Tween::to(*tile, 3 * f, {{"scale", s0}}, {.ease = pf::Ease::cubicIn, .owner = owner()}));
+    } else if (seat == "SOUTH" && TableLooks::getExtraAnimation() &&
+               RemoteConfigFirebase::isConfEnabled("ENABLE_PIECE_CONNECT_ANIMATION",
+                                                   AppShell::getEnviroment() != "prod")) {
+        // The user's tile joins the line with a glint and a ring the way it lies.
+        if (auto glint = tile->part("glint")) AnimationPlayer::play(glint, 1, -1, 30, false, 1);
+        if (auto curls = tile->part("curls")) {
+            const char* way = id.size() == 2 && id[0] == id[1] ? "horizontal" : "vertical";
+            curls->gotoAndStop(way);
+            if (auto inner = curls->getChild<pf::MovieClip>(way))
+                AnimationPlayer::play(inner, 1, -1, 30, false, 1);
+        }
+    }
+    if (lastOfHand || tutorial_.takeStars()) {
+        if (auto batida = tile->part("batidaAnim")) {
+            batida->setVisible(true);
+            std::weak_ptr<pf::MovieClip> weak = batida;
+            AnimationPlayer::play(batida, 2, -1, 30, false, 1, [weak] {
+                if (auto b = weak.lock()) b->setVisible(false);
+            });
+        }
+        if (lastOfHand)
+            for (const auto& s : directions)
+                if (auto balloon =
+                        getObjAs<pf::MovieClip>("action_balloon_" + TableText::lowerKey(s), guiLayer.get()))
+                    balloon->setVisible(false);
+    }
+}
+
+void DominoGameScreen::initHeavyAnimation(const DominoPiecePtr& tile) {
+    deinitHeavy();
+    heavyAnim = pf::ClipLibrary::createAs<pf::MovieClip>("DominoHeavy");
+    if (!heavyAnim) return;
+    if (!tile || !tile->parent()) {
+        playLog().warn("initHeavyAnimation piece not found");
+        return;
+    }
+    auto* parent = tile->parent();
+    parent->addChild(heavyAnim);
+    parent->setChildIndex(tile.get(), parent->numChildren() - 1);
+    heavyAnim->setX(tile->x());
+    heavyAnim->setY(tile->y());
+    heavyAnim->setRotation(tile->rotation());
+    heavyAnim->setVisible(true);
+    TableSound::play(GameSoundsFiles::DOMINO_HEAVY_SFX);
+    AnimationPlayer::play(heavyAnim, 1, -1, 30, false, 1, [this] { deinitHeavy(); });
+}
+
+void DominoGameScreen::deinitHeavy() {
+    if (heavyAnim && heavyAnim->parent()) heavyAnim->parent()->removeChild(heavyAnim.get());
+    heavyAnim.reset();
 }
 
 void DominoGameScreen::onPieceSelected(const DominoPiecePtr& piece) {
@@ -517,8 +588,8 @@ void DominoGameScreen::playPieceImpl(
                  if (!p) return;
                  p->setVisible(true);
                  line.apply(*p, place);
+                 landingEffects(p, owner_, last);
                  TableSound::play(GameSoundsFiles::DOMINO_PIECE_SFX);
-                 if (tutorial_.takeStars()) sparkle(*p);
                  if (!complete || endedMatch) return;
                  if (!gameStateOk(table, south, north, isDominoMano() ? std::nullopt : east,
                                   isDominoMano() ? std::nullopt : west, hasBoneyard() ? trash : std::nullopt))

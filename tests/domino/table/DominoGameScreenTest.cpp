@@ -701,3 +701,39 @@ TEST_F(DominoTrainingTest, TheSkipButtonEndsTheTutorialAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DominoGameScreenTest, AHeavyTileLandsWithItsDustForAMoment) {
+    auto remote = zt::test::FakeRemoteConfig::start(
+        {{"ENABLE_NEW_ANIMATIONS_DOMINO", "true"}, {"ENABLE_PIECE_CONNECT_ANIMATION", "true"}});
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    const pf::Value none;
+    bool dust = false;
+    std::vector<zt::test::SessionStep> steps = seatAndDeal(kFourSeats);
+    const std::vector<zt::test::SessionStep> play = {
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(1500),
+        act("the user taps the 6-6 and the table", [&] { tapThenTable("66"); }),
+        expect("onPieceSelection", {"66", 1, false}),
+        expect("onPlay", pf::List{pf::Value(0)})
+            .thenSend("playPiece", {"66", 0, codes({"66"}), codes({"01", "02", "03", "04", "05", "06"}),
+                                    codes(kFourSeats[2].second), codes(kFourSeats[1].second),
+                                    codes(kFourSeats[3].second), none, "66"}),
+        // Its bump waits its turn on the animation queue, after the flight and the line's re-centring.
+        act("the animations run until the 6-6 (twelve pips) shows its dust",
+            [&] {
+                for (int i = 0; i < 80 && !t->heavyAnim; ++i) advance(100);
+                dust = t->heavyAnim != nullptr;
+            }),
+        wait(2000),
+        check("the dust goes at its end", [&] { return t->heavyAnim == nullptr; }),
+    };
+    steps.insert(steps.end(), play.begin(), play.end());
+    ASSERT_TRUE(s.run(steps));
+    EXPECT_TRUE(dust);
+}
+
+}  // namespace
