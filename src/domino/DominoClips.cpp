@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "avatar/Avatar.h"
 #include "domino/DominoPiece.h"
 #include "domino/DominoTutorialArt.h"
 #include "graphics/cards/CardArtClip.h"
@@ -417,6 +418,122 @@ MovieClipPtr DominoClips::shine() {
     });
     stars->setName("stars");
     mc->addChild(stars);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+MovieClipPtr DominoClips::matchScreenNew(bool landscape, bool twoSeats) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("DominoMatchScreen");
+    mc->setTotalFrames(4);
+    mc->addLabel("landscape", 1);
+    mc->addLabel("portrait", 2);
+    mc->addLabel("landscape_mano", 3);
+    mc->addLabel("portrait_mano", 4);
+    const int frame = (landscape ? 1 : 2) + (twoSeats ? 2 : 0);
+    const double w = landscape ? 700 : 580, h = landscape ? 430 : 520;
+    const double top = -h / 2;
+    auto place = [&](const DisplayObjectPtr& o, double x, double y) {
+        o->setX(x);
+        o->setY(y);
+        mc->placeChild(o, frame, frame);
+    };
+    auto put = [&](const std::string& name, double x, double y, double size, double width, uint32_t colour,
+                   bool bold = true) {
+        auto t = ClipArt::text(name, "", size, colour, bold, "center", width, size * 1.6);
+        t->setMouseEnabled(false);
+        place(t, x - width / 2, y);
+        return t;
+    };
+    place(ClipArt::panel(w, h), -w / 2, top);
+    // The title: the game's name in the language's own words, one frame per locale.
+    auto title = std::make_shared<MovieClip>();
+    title->setName("title");
+    const std::pair<const char*, const char*> names[] = {{"_pt_BR", "DOMINÓ"},
+                                                         {"_en_US", "DOMINOES"},
+                                                         {"_es_ES", "DOMINÓ"},
+                                                         {"_it_IT", "DOMINO"},
+                                                         {"_fr_FR", "DOMINOS"}};
+    title->setTotalFrames(5);
+    int f = 0;
+    for (const auto& [label, text] : names) {
+        title->addLabel(label, ++f);
+        auto t = ClipArt::text("name", text, 34, 0x1F5FA8, true, "center", w - 200, 48);
+        t->setX(-(w - 200) / 2);
+        title->placeChild(t, f, f);
+    }
+    title->gotoAndStop(1);
+    title->setMouseEnabled(false);
+    title->setMouseChildren(false);
+    place(title, 0, top + 18);
+    auto logo = std::make_shared<Sprite>();
+    logo->setName("logo");
+    logo->addChild(rect(0, 0, 120, 70, 0xFFFFFF, 0));
+    logo->setMouseEnabled(false);
+    logo->setMouseChildren(false);
+    place(logo, -w / 2 + 20, top + 8);
+    put("round", 0, top + 70, 18, 300, 0x7A7F91);
+    // Two columns, one a team: the names and pictures of its seats, then the hand's and the game's points.
+    const double colX[2] = {-w / 4, w / 4};
+    const std::vector<std::vector<std::string>> seats =
+        twoSeats ? std::vector<std::vector<std::string>>{{"south"}, {"north"}}
+                 : std::vector<std::vector<std::string>>{{"south", "north"}, {"east", "west"}};
+    const double headY = top + 104;
+    for (int team = 0; team < 2; ++team) {
+        const double cx = colX[team];
+        put(team == 0 ? "us" : "them", cx, headY, 22, w / 2 - 40, 0x24344D);
+        const auto& list = seats[static_cast<size_t>(team)];
+        const double slotW = (w / 2 - 40) / static_cast<double>(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const double sx = cx - (w / 2 - 40) / 2 + slotW * (static_cast<double>(i) + 0.5);
+            auto avatar = std::make_shared<Avatar>();
+            avatar->setName(list[i] + "PlayerNew");
+            avatar->setScale(0.8);
+            place(avatar, sx, headY + 90);
+            put(list[i] + "Name", sx, headY + 140, 15, slotW - 8, 0x5A6478);
+        }
+        auto mark = std::make_shared<MovieClip>();
+        mark->setName(team == 0 ? "winners1" : "winners2");
+        mark->setTotalFrames(2);
+        for (int k = 1; k <= 2; ++k)
+            mark->placeChild(ClipArt::roundRect(170, 34, 17, k == 1 ? 0x27AE60 : 0xE0A800), k, k);
+        auto winners = ClipArt::text("winners", "", 16, 0xFFFFFF, true, "center", 170, 26);
+        winners->setY(6);
+        mark->addChild(winners);
+        mark->gotoAndStop(1);
+        mark->setMouseEnabled(false);
+        mark->setMouseChildren(false);
+        place(mark, cx - 85, headY + 172);
+        auto trophy = std::make_shared<Sprite>();
+        trophy->setName(team == 0 ? "trofeu1" : "trofeu2");
+        auto& g = trophy->graphics();
+        g.beginFill(0xF2C94C);
+        g.moveTo(-16, -22);
+        g.lineTo(16, -22);
+        g.lineTo(10, 2);
+        g.lineTo(-10, 2);
+        g.endFill();
+        g.beginFill(0xD4A017);
+        g.drawRect(-4, 2, 8, 10);
+        g.drawRect(-12, 12, 24, 5);
+        g.endFill();
+        trophy->setMouseEnabled(false);
+        place(trophy, cx + 104, headY + 188);
+    }
+    const double pointsY = headY + (landscape ? 216 : 240);
+    put("matchPtsText", 0, pointsY, 16, 220, 0x7A7F91);
+    put("t1Current", colX[0], pointsY - 6, 36, 160, 0x24344D);
+    put("t2Current", colX[1], pointsY - 6, 36, 160, 0x24344D);
+    put("totalText", 0, pointsY + 64, 16, 220, 0x7A7F91);
+    put("t1Total", colX[0], pointsY + 58, 30, 160, 0x1F5FA8);
+    put("t2Total", colX[1], pointsY + 58, 30, 160, 0x1F5FA8);
+    auto win = put("winText", 0, top + h - 50, 18, w - 40, 0x1E8E5A);
+    win->setVisible(false);
+    auto footer = std::make_shared<Sprite>();
+    footer->setName("footer");
+    place(footer, 0, top + h - 20);
+    mc->gotoAndStop(frame);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
     return mc;

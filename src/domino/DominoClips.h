@@ -26,6 +26,10 @@ class DominoClips {
     static void registerAll();
     static pf::MovieClipPtr dominoScreen(bool landscape, bool twoSeats);
     static pf::MovieClipPtr matchScreen(bool landscape);
+    /// The newer end-of-hand panel: frames "landscape", "portrait" and the same with "_mano", two team
+    /// columns with a slot per seat (name "<seat>Name", picture "<seat>PlayerNew"), the hand's and the
+    /// game's points, the winner marks and trophies, the round, the `logo` holder and the title.
+    static pf::MovieClipPtr matchScreenNew(bool landscape, bool twoSeats);
     static pf::MovieClipPtr trancado(bool landscape);
     static pf::MovieClipPtr shine();
     /// The heavy tile's landing: a ring of dust spreading and fading, played once.

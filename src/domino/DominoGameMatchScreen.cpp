@@ -1,19 +1,31 @@
 #include "domino/DominoGameMatchScreen.h"
 
+#include "avatar/Avatar.h"
 #include "domino/DominoClips.h"
+#include "game/GameType.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
+#include "utils/AppShell.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
+bool DominoGameMatchScreen::isNewScreenEnabled() {
+    return RemoteConfigFirebase::isConfEnabled("SHOW_NEW_DOMINO_END_MATCH_SCREEN",
+                                               AppShell::getEnviroment() != "prod");
+}
+
 DominoGameMatchScreen::DominoGameMatchScreen(bool mano, bool draw, bool landscape)
-    : matchScreen(DominoClips::matchScreen(landscape)),
-      dominoMano(mano),
-      isDominoDraw(draw),
-      landscape_(landscape) {
+    : dominoMano(mano), isDominoDraw(draw), landscape_(landscape), newLayout_(isNewScreenEnabled()) {
+    matchScreen =
+        newLayout_ ? DominoClips::matchScreenNew(landscape, mano) : DominoClips::matchScreen(landscape);
     matchScreen->stop();
     setText("totalText", GameScreen::getString("total"));
+    if (newLayout_)
+        matchScreen->gotoAndStop(std::string(landscape ? "landscape" : "portrait") + (mano ? "_mano" : ""));
 }
 
 void DominoGameMatchScreen::setText(const std::string& name, const std::string& text) const {
@@ -26,6 +38,10 @@ void DominoGameMatchScreen::updatePointsAfterRefresh(int points1, int points2) {
 }
 
 void DominoGameMatchScreen::updateScore(int total1, int total2) {
+    if (newLayout_) {
+        updateScoreNew(total1, total2);
+        return;
+    }
     matchScreen->gotoAndStop(landscape_ ? "land" : "port");
     setText("matchPtsText", GameScreen::getString("matchPoints"));
     auto win = matchScreen->getChildByName("winText");
@@ -55,12 +71,72 @@ void DominoGameMatchScreen::updateScore(int total1, int total2) {
                 GameScreen::getString("pointsLeft", {std::to_string(totalMatchPoints - total1)}));
 }
 
+void DominoGameMatchScreen::updateScoreNew(int total1, int total2) {
+    if (!landscape_) placeGameLogo();
+    if (auto title = matchScreen->getChild<pf::MovieClip>("title"))
+        title->gotoAndStop(ResourceBundle::getLocaleFrame());
+    if (auto footer = matchScreen->getChildByName("footer")) footer->setVisible(false);
+    setText("matchPtsText", GameScreen::getString("score2"));
+    setText("round", ZTStringUtils::capitalize(GameScreen::getString("round")));
+    setText("totalText", GameScreen::getString("gameTotal"));
+    setText("us", GameScreen::getString("we"));
+    setText("them", GameScreen::getString("they"));
+    for (const char* name : {"winners1", "winners2", "trofeu1", "trofeu2"})
+        if (auto o = matchScreen->getChildByName(name)) o->setVisible(false);
+    if (total1 == 0 && total2 == 0) {
+        t1Points = t2Points = 0;
+        for (const char* name : {"t1Current", "t2Current", "t1Total", "t2Total"}) setText(name, "0");
+        return;
+    }
+    const int hand1 = total1 - t1Points, hand2 = total2 - t2Points;
+    setText("t1Current", std::to_string(hand1));
+    setText("t2Current", std::to_string(hand2));
+    setText("t1Total", std::to_string(total1));
+    setText("t2Total", std::to_string(total2));
+    t1Points = total1;
+    t2Points = total2;
+    if (hand1 == hand2) return;
+    const bool first = hand1 > hand2;
+    auto mark = matchScreen->getChild<pf::MovieClip>(first ? "winners1" : "winners2");
+    if (mark) {
+        mark->gotoAndStop(first ? 1 : 2);
+        mark->setVisible(true);
+        if (auto t = mark->getChild<pf::TextField>("winners"))
+            t->setText(GameScreen::getString(dominoMano ? "txtWinner" : "bingoWinnners"));
+    }
+    if (auto trophy = matchScreen->getChildByName(first ? "trofeu1" : "trofeu2")) trophy->setVisible(true);
+}
+
+void DominoGameMatchScreen::placeGameLogo() {
+    auto holder = matchScreen->getChild<pf::DisplayObjectContainer>("logo");
+    if (!holder) return;
+    const double width = holder->width() > 0 ? holder->width() : 120;
+    if (holder->numChildren() > 1) holder->removeChildAt(holder->numChildren() - 1);
+    auto logo =
+        Screen::getGameLogoMovieClip(TableText::lowerKey(GameType::getCurrentGame().value_or("domino")));
+    if (!logo) return;
+    if (logo->width() > 0) logo->setScale(width / logo->width());
+    holder->addChild(logo);
+    holder->setMouseChildren(false);
+}
+
 std::string DominoGameMatchScreen::slotOf(const std::string& position) const {
-    if (!dominoMano) return TableText::lowerKey(position);
+    if (newLayout_ || !dominoMano) return TableText::lowerKey(position);
     return position == "SOUTH" ? "north" : "east";
 }
 
 void DominoGameMatchScreen::setPlayerNick(const std::string& position, const std::string& nick) {
+    if (newLayout_) {
+        const std::string slot = slotOf(position);
+        setText(slot + "Name", nick);
+        if (auto avatar =
+                std::dynamic_pointer_cast<Avatar>(matchScreen->getChildByName(slot + "PlayerNew"))) {
+            avatar->disableClick();
+            avatar->loadAvatar(nick, pf::Value::null());
+            avatar->gotoAndStop("inGame");
+        }
+        return;
+    }
     auto holder = matchScreen->getChild<pf::DisplayObjectContainer>(slotOf(position) + "Player");
     if (!holder) return;
     if (auto name = holder->getChild<pf::TextField>("playerName")) name->setText(nick);

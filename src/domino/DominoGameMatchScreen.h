@@ -12,6 +12,9 @@ namespace zt {
 class DominoGameMatchScreen {
   public:
     DominoGameMatchScreen(bool dominoMano, bool dominoDraw, bool landscape);
+    /// The newer layout is on: the remote switch, on by default outside production.
+    static bool isNewScreenEnabled();
+    bool newLayout() const { return newLayout_; }
 
     const pf::MovieClipPtr& clip() const { return matchScreen; }
     void updatePointsAfterRefresh(int points1, int points2);
@@ -29,10 +32,13 @@ class DominoGameMatchScreen {
 
   private:
     void setText(const std::string& name, const std::string& text) const;
+    void updateScoreNew(int total1, int total2);
+    void placeGameLogo();
     /// The slot a seat's name goes to: with two seats the user shows in the north slot and the
     /// opponent in the east one.
     std::string slotOf(const std::string& position) const;
     bool landscape_ = true;
+    bool newLayout_ = false;
 };
 
 }  // namespace zt

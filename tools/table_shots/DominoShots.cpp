@@ -5,6 +5,8 @@
 #include "TableShots.h"
 #include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
+#include "support/FakeRemoteConfig.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::tools {
@@ -96,10 +98,36 @@ TableShots dominoShots(const std::string& table, const std::string& gameType, in
     return s;
 }
 
+/// The newer end-of-hand panel, switched on remotely before the table is made.
+TableShots newPanelShots(const std::string& table, const std::string& gameType, int seats, int perSeat) {
+    TableShots s;
+    s.table = table;
+    s.open = [gameType](TableStage& stage) {
+        static std::shared_ptr<test::FakeRemoteConfig> remote;
+        remote = test::FakeRemoteConfig::start({{"SHOW_NEW_DOMINO_END_MATCH_SCREEN", "true"}});
+        DominoClips::registerAll();
+        ResourceBundle::portraitGames =
+            ResourceBundle::getConf("portrait_games") + ",domino,dominodraw,dominomano";
+        return stage.open<DominoGameScreen>(gameType, "GALERA");
+    };
+    s.shots = {{"endOfHandNew",
+                "the newer end-of-hand panel: the teams' seats with names and pictures, the points",
+                [seats, perSeat](ShotContext& c) {
+                    drive(c).deal(seats, perSeat);
+                    drive(c).playLine(seats, 5);
+                    c.call("updateScore", {23, 0, true, ""});
+                    c.call("endMatch");
+                    c.advance(2600);
+                    RemoteConfigFirebase::reset();
+                }}};
+    return s;
+}
+
 const TableShotsRegistrar dominoPictures(TableShotsRegistrar::GAME, [] {
-    return std::vector<TableShots>{dominoShots("domino", "DOMINO", 4, 7),
-                                   dominoShots("dominomano", "DOMINOMANO", 2, 7),
-                                   dominoShots("dominodraw", "DOMINODRAW", 4, 5)};
+    return std::vector<TableShots>{
+        dominoShots("domino", "DOMINO", 4, 7), dominoShots("dominomano", "DOMINOMANO", 2, 7),
+        dominoShots("dominodraw", "DOMINODRAW", 4, 5), newPanelShots("domino", "DOMINO", 4, 7),
+        newPanelShots("dominomano", "DOMINOMANO", 2, 7)};
 });
 
 }  // namespace

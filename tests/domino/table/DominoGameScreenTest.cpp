@@ -10,11 +10,13 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "domino/DominoClips.h"
+#include "domino/DominoGameMatchScreen.h"
 #include "domino/DominoGameScreen.h"
 #include "domino/DominoGestures.h"
 #include "domino/system/DominoSystem.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/ToastPlayer.h"
+#include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -734,6 +736,48 @@ TEST_F(DominoGameScreenTest, AHeavyTileLandsWithItsDustForAMoment) {
     steps.insert(steps.end(), play.begin(), play.end());
     ASSERT_TRUE(s.run(steps));
     EXPECT_TRUE(dust);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DominoGameScreenTest, TheNewerEndOfHandPanelMarksTheHandsWinnerAndSeatsEachPlayerInItsOwnSlot) {
+    auto remote = zt::test::FakeRemoteConfig::start({{"SHOW_NEW_DOMINO_END_MATCH_SCREEN", "true"}});
+    const auto text = [](const pf::MovieClipPtr& clip, const std::string& name) {
+        auto t = clip ? clip->getChild<pf::TextField>(name) : nullptr;
+        return t ? t->text() : std::string("<none>");
+    };
+    for (const bool mano : {false, true}) {
+        zt::DominoGameMatchScreen panel(mano, false, zt::Screen::isLandscape());
+        ASSERT_TRUE(panel.newLayout());
+        const auto clip = panel.clip();
+        panel.setPlayerNick("SOUTH", "ana");
+        panel.setPlayerNick("NORTH", "caio");
+        EXPECT_EQ(text(clip, "southName"), "ana") << mano;
+        EXPECT_EQ(text(clip, "northName"), "caio") << "each seat in its own slot";
+        panel.updateScore(23, 0);
+        EXPECT_EQ(text(clip, "t1Current"), "23");
+        EXPECT_EQ(text(clip, "matchPtsText"), zt::GameScreen::getString("score2"));
+        auto first = clip->getChild<pf::MovieClip>("winners1");
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(first->visible());
+        EXPECT_TRUE(clip->getChildByName("trofeu1")->visible());
+        EXPECT_FALSE(clip->getChildByName("winners2")->visible());
+        EXPECT_EQ(text(first, "winners"), zt::GameScreen::getString(mano ? "txtWinner" : "bingoWinnners"));
+        // The next hand's points are the new totals less the last ones: 0 against 10.
+        panel.updateScore(23, 10);
+        EXPECT_EQ(text(clip, "t2Current"), "10");
+        auto second = clip->getChild<pf::MovieClip>("winners2");
+        EXPECT_TRUE(second->visible());
+        EXPECT_EQ(second->currentFrame(), 2);
+        EXPECT_FALSE(first->visible());
+        // A tie shows no mark.
+        panel.updateScore(30, 17);
+        EXPECT_FALSE(first->visible());
+        EXPECT_FALSE(second->visible());
+    }
+    zt::RemoteConfigFirebase::reset();
 }
 
 }  // namespace
