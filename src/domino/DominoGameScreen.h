@@ -161,6 +161,8 @@ class DominoGameScreen : public GameScreen {
     void onGameEnded() override;
     /// The in-game menu's hints switch: the shading of the user's hand follows at once.
     void toggleHints(bool on) override;
+    /// The app is back in front: which of the user's tiles can be played is worked out again.
+    void onHandleActivate(pf::Event* e = nullptr) override;
     /// The tip of the user's turn: how to go on when nothing was played some seconds in.
     void callTip();
     /// Now and then an offline bot reacts to the user's draw or pass (shown here only).

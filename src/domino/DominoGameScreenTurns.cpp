@@ -89,6 +89,10 @@ void DominoGameScreen::toggleHints(bool on) {
     disableImpossiblePiecesToPlay();
 }
 
+void DominoGameScreen::onHandleActivate(pf::Event*) {
+    if (currentPlayerPosition == myPlayerPos && !line.chain().isEmpty()) disableImpossiblePiecesToPlay();
+}
+
 void DominoGameScreen::scheduleTip() {
     alreadyPlayed = false;
     tip_.cancel();
