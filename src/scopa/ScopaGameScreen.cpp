@@ -125,6 +125,7 @@ void ScopaGameScreen::initScreen() {
     }
     adjustVariation();
     hideElements();
+    if (needsUltraWideAdjust()) ultraWideAdjust();
     if (auto tips = getObjAs<pf::MovieClip>("tips")) tips->gotoAndStop(isNapolitanCard() ? 1 : 3);
     startScores();
     if (auto zone = part("community_cards_position"))
@@ -137,6 +138,28 @@ void ScopaGameScreen::initScreen() {
     hide("deck_scopone");
     translateScores();
     hide("sort_button");
+}
+
+void ScopaGameScreen::ultraWideAdjust() {
+    const auto move = [this](const std::string& name, double dx, double dy) {
+        if (auto o = part(name)) {
+            o->setX(o->x() + dx);
+            o->setY(o->y() + dy);
+        }
+    };
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        if (seat == "SOUTH") {
+            move("capture_" + s + "_quantity", 10, -5);
+            move("capture_" + s, 0, -10);
+        } else {
+            move("capture_" + s + "_quantity", 5, 3);
+            move("capture_" + s, 0, -5);
+        }
+    }
+    move("community_cards_position", 0, -ultraWideYFix);
+    move("community_card", 0, -ultraWideYFix);
+    move("community_card_lower", 0, -30);
 }
 
 void ScopaGameScreen::adjustVariation() {

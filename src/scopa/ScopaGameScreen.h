@@ -158,6 +158,8 @@ class ScopaGameScreen : public GameScreen {
     int pendingTurns = 0;
     bool firstDistribution = true;
     double xSpacer = 108;
+    /// Upward shift of the table cards' area on tall screens.
+    int ultraWideYFix = 20;
     double xPlayerHandOffset = 108;
     double xHandOffset = 52;
     double yHandOffset = 50;
@@ -197,6 +199,8 @@ class ScopaGameScreen : public GameScreen {
     // ScopaGameScreen.cpp
     void initScreen();
     void adjustVariation();
+    /// Tall screens: the piles' counters and the table cards' area move a little to fit the stretch.
+    void ultraWideAdjust();
     void hideElements();
     void translateScores();
     void setCurrentPlayerTimeline(const std::string& position);

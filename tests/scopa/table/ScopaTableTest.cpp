@@ -523,3 +523,39 @@ TEST_F(ScopaTableTest, ATrainingRestoreWithoutASavedGameStartsANewMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScopaTableTest, ATallScreenWithoutAdvertsMovesThePilesCountersAndTheTableCardsArea) {
+    // The same table on the base height and on a tall screen of a pass holder (no advert banner).
+    useSize(640, 1137, false);
+    auto base = open("SCOPA", "GALERA");
+    ASSERT_FALSE(base->needsUltraWideAdjust());
+    const auto at = [](ScopaGameScreen& t, const std::string& name) {
+        auto o = t.getObj(name);
+        return o ? pf::Point{o->x(), o->y()} : pf::Point{-1e9, -1e9};
+    };
+    const std::vector<std::string> names = {"capture_south_quantity", "capture_south",
+                                            "capture_north_quantity", "capture_north",
+                                            "community_card",         "community_card_lower"};
+    std::map<std::string, pf::Point> before;
+    for (const auto& n : names) before[n] = at(*base, n);
+    base->close(false);
+    useSize(640, 1400, false);
+    zt::test::signIn(true);
+    auto tall = open("SCOPA", "GALERA");
+    ASSERT_TRUE(tall->needsUltraWideAdjust());
+    const double ratio = 1400.0 / 1137;
+    // The framework stretches every part's height first; the table then nudges these.
+    const std::map<std::string, pf::Point> nudge = {
+        {"capture_south_quantity", {10, -5}}, {"capture_south", {0, -10}},
+        {"capture_north_quantity", {5, 3}},   {"capture_north", {0, -5}},
+        {"community_card", {0, -20}},         {"community_card_lower", {0, -30}}};
+    for (const auto& [n, d] : nudge) {
+        const auto p = at(*tall, n);
+        EXPECT_NEAR(p.x, before[n].x + d.x, 0.01) << n;
+        EXPECT_NEAR(p.y, before[n].y * ratio + d.y, 0.01) << n;
+    }
+}
+
+}  // namespace
