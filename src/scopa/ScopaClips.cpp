@@ -1,5 +1,7 @@
 #include "scopa/ScopaClips.h"
 
+#include <cmath>
+
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableText.h"
@@ -364,6 +366,61 @@ MovieClipPtr ScopaClips::matchScreen() {
     return mc;
 }
 
+namespace {
+
+/// A small card face for the tutorial's pictures, centred on (x, y).
+void tutorialCard(Graphics& g, double x, double y, uint32_t suit, bool marked) {
+    g.lineStyle(2, marked ? 0xF2C94C : 0x8C96A8);
+    g.beginFill(0xFBF7EE);
+    g.drawRoundRect(x - 18, y - 26, 36, 52, 8);
+    g.endFill();
+    g.lineStyle();
+    g.beginFill(suit);
+    g.drawCircle(x, y, 7);
+    g.endFill();
+}
+
+/// The looping picture of a tutorial step: cards that move as the step explains.
+MovieClipPtr stepPicture(const std::string& name) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    constexpr int frames = 30;
+    mc->setTotalFrames(frames);
+    for (int f = 1; f <= frames; ++f) {
+        auto s = std::make_shared<Shape>();
+        auto& g = s->graphics();
+        const double t = (f - 1) / static_cast<double>(frames), wave = std::sin(t * 2 * M_PI);
+        if (name == "char" || name == "goodgame") {
+            g.beginFill(0xF2C94C);
+            g.drawCircle(0, wave * 4, 26);
+            g.endFill();
+            g.beginFill(0x24344D);
+            g.drawCircle(-9, wave * 4 - 6, 3.5);
+            g.drawCircle(9, wave * 4 - 6, 3.5);
+            g.endFill();
+        } else if (name == "deck") {
+            for (int i = 0; i < 4; ++i)
+                tutorialCard(g, -30 + i * 20 + wave * (i - 1.5) * 3, 0, 0x2D6CDF, false);
+        } else if (name == "trinca" || name == "same") {
+            for (int i = 0; i < 3; ++i)
+                tutorialCard(g, -44 + i * 44, -std::abs(wave) * (i == 1 ? 10 : 0), 0xE04848, i == 1);
+        } else if (name == "possib") {
+            tutorialCard(g, -40, 0, 0x27AE60, wave > 0);
+            tutorialCard(g, 0, 0, 0x27AE60, wave <= 0);
+            tutorialCard(g, 40, -8, 0x2D6CDF, true);
+        } else if (name == "interroga") {
+            tutorialCard(g, 0, wave * 5, 0x7A3E9D, true);
+        }
+        mc->placeChild(s, f, f);
+    }
+    mc->gotoAndStop(1);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+}  // namespace
+
 MovieClipPtr ScopaClips::tutorialScopa(bool landscape) {
     auto mc = std::make_shared<SymbolClip>("TutorialScopa");
     mc->setName("TutorialScopa");
@@ -375,16 +432,17 @@ MovieClipPtr ScopaClips::tutorialScopa(bool landscape) {
     auto back = std::make_shared<MovieClip>();
     back->setName("background");
     back->addChild(ClipArt::backdrop(W, H, 0.35));
-    mc->addChild(back);
+    // The backdrop and the box lie on the timeline, so that each step's picture stands above them.
+    mc->placeChild(back, 1, 39);
     // The step's box stands in the lower part of the table, clear of the user's cards' row of play.
     const double w = 560, h = 124, x0 = (W - w) / 2, y0 = landscape ? 370 : 700;
     auto box = ClipArt::panel(w, h);
     box->setName("box");  // the button's marker is `bg`
     box->setX(x0);
     box->setY(y0);
-    mc->addChild(box);
-    auto msg = ClipArt::text("msg", "", 18, ClipArt::HEADER, false, "center", w - 90, h - 56, true);
-    msg->setX(x0 + 30);
+    mc->placeChild(box, 1, 39);
+    auto msg = ClipArt::text("msg", "", 18, ClipArt::HEADER, false, "center", w - 170, h - 56, true);
+    msg->setX(x0 + 120);
     msg->setY(y0 + 10);
     msg->setMouseEnabled(false);
     mc->addChild(msg);
@@ -398,6 +456,18 @@ MovieClipPtr ScopaClips::tutorialScopa(bool landscape) {
     exit->setX(x0 + w - 24);
     exit->setY(y0 + 24);
     mc->addChild(exit);
+    // The steps' pictures stand at the box's left, one a step in each of the three blocks.
+    const std::pair<int, const char*> pictures[] = {{1, "char"},     {2, "deck"}, {4, "trinca"},
+                                                    {5, "possib"},   {6, "same"}, {11, "interroga"},
+                                                    {13, "goodgame"}};
+    for (const auto& [step, name] : pictures)
+        for (int block = 0; block < 3; ++block) {
+            auto p = stepPicture(name);
+            p->setX(x0 + 62);
+            p->setY(y0 + h / 2 - 6);
+            p->setScale(0.8);
+            mc->placeChild(p, step + block * 13, step + block * 13);
+        }
     mc->gotoAndStop(1);
     return mc;
 }

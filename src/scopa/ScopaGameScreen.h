@@ -192,6 +192,8 @@ class ScopaGameScreen : public GameScreen {
     /// At the end of a first deal's opening: the overlay when the tutorial is due and switched on.
     void maybeShowTutorial();
     void setTutorialTexts();
+    /// Plays the step's picture.
+    void animateTutorial();
     void updateTutorialButton();
     void adjustTutorialY();
     /// Where the overlay's exit button stands when the overlay is in its place.

@@ -1,4 +1,5 @@
 #include "game/DIVUUser.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "scopa/ScopaClips.h"
@@ -50,7 +51,20 @@ void ScopaGameScreen::showTutorial() {
             owner());
     updateTutorialButton();
     setTutorialTexts();
+    animateTutorial();
     sendInitTutorialEvent();
+}
+
+void ScopaGameScreen::animateTutorial() {
+    if (!tutorial) return;
+    // The step's picture loops for as long as it is on the screen.
+    for (const char* name : {"char", "deck", "trinca", "possib", "same", "interroga", "goodgame"})
+        if (auto picture = tutorial->getChild<pf::MovieClip>(name)) {
+            AnimationPlayer::Options o;
+            o.playInLoop = true;
+            o.clearNotVisible = true;
+            AnimationPlayer::play(picture, o);
+        }
 }
 
 void ScopaGameScreen::setTutorialTexts() {
@@ -91,6 +105,7 @@ void ScopaGameScreen::nextTutorialFrame() {
     adjustTutorialY();
     updateTutorialButton();
     setTutorialTexts();
+    animateTutorial();
 }
 
 void ScopaGameScreen::closeTutorial(bool isFromSkipButton) {
