@@ -1,4 +1,6 @@
 #include <algorithm>
+#include "graphics/table/TableLooks.h"
+#include "graphics/table/TableStakes.h"
 
 #include "avatar/Avatar.h"
 #include "extension/AdvertsExtension.h"
@@ -263,7 +265,17 @@ void ScopaGameScreen::resumeAnimes() {
 
 void ScopaGameScreen::endGame(const pf::MapPtr&) {
     if (scoreboard) scoreboard->setVisible(false);
-    animTimeline->append(pf::Tween::delayedCall(0.1, [this] { initFinalScreen(); }, {.owner = owner()}));
+    double wait = 0.1;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        // The stake flies to the winners before the end-of-match screen.
+        const auto points = scoreboard ? scoreboard->getScores() : std::array<int, 2>{0, 0};
+        const bool pairs = isScopone();
+        stakes().rankeadaProCoinsAnimation(pf::Map::make({{pairs ? "TEAM1" : "SOUTH", pf::Value(points[0])},
+                                                          {pairs ? "TEAM2" : "NORTH", pf::Value(points[1])}}),
+                                           !pairs);
+        wait = pairs ? 10 : 5;
+    }
+    animTimeline->append(pf::Tween::delayedCall(wait, [this] { initFinalScreen(); }, {.owner = owner()}));
 }
 
 void ScopaGameScreen::initFinalScreen() {

@@ -559,3 +559,22 @@ TEST_F(ScopaTableTest, ATallScreenWithoutAdvertsMovesThePilesCountersAndTheTable
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScopaTableTest, AStakeRoomsMatchEndSendsTheCoinsToTheWinnerBeforeTheEndScreen) {
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    auto t = open("SCOPA", "RANKEADAPRO");
+    t->call("enterPlayer", {"SOUTH", "ana", "av01"});
+    t->call("enterPlayer", {"NORTH", "bia", "av02"});
+    advance(500);
+    ASSERT_TRUE(t->scoreboard);
+    t->scoreboard->updateScore(11, 4);
+    t->call("endGame", {pf::Value(pf::Map::make())});
+    advance(200);
+    // The coins fly to the south seat, the winner; the end screen waits for them.
+    ASSERT_EQ(t->stakes().destinyCoinsToAnimate.size(), 1u);
+    EXPECT_EQ(t->stakes().destinyCoinsToAnimate[0], t->getObj("avatar_mini_south"));
+}
+
+}  // namespace
