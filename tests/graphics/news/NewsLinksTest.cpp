@@ -50,8 +50,9 @@ TEST_F(NewsLinksTest, AGameLinkWithARoomOpensTheRoom) {
 }
 
 TEST_F(NewsLinksTest, LinksToGamesTheAppLacksAndScreensItLacksAreTakenAndLogged) {
+    // The year recap has its screen now (see the recap's road test).
     for (const char* link : {"premium/games/nosuchgame", "premium/avatarmaker", "premium/buy/item",
-                             "premium/recap", "premium/whatever", "premium"}) {
+                             "premium/whatever", "premium"}) {
         EXPECT_TRUE(NewsLoader::handleInternalUrl(link)) << link;
         run(100);
         EXPECT_TRUE(lobby()) << link;
