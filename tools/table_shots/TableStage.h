@@ -38,6 +38,14 @@ class TableStage {
         keep(table, push);
         return table;
     }
+    /// The same with the player id and the extra arguments the server opens the table with.
+    template <class T>
+    std::shared_ptr<T> open(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+                            const pf::Value& extraArg, bool push = true) {
+        auto table = GameScreen::make<T>(gameType, roomType, playerId, extraArg, roomType == "TREINO");
+        keep(table, push);
+        return table;
+    }
     /// Closes every table this stage opened.
     void closeTables();
 

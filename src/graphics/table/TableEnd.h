@@ -73,8 +73,11 @@ class TableEnd {
     /// the end screen offers exactly this amount.
     int promisedTrainingPrize = 0;
 
-  private:
+    /// Counts one played match (the stored count, its analytics and achievements); tables whose
+    /// hands end without the end of a game (poker) count each hand.
     void incrementPlayedGames();
+
+  private:
     void sendTrainingStatsToServer(const std::string& result);
     void creditTrainingPrize(int reward, const pf::MapPtr& gameInfo);
     /// One step of an incremental achievement (tenfold outside production).

@@ -1,0 +1,353 @@
+// Whole poker hands against scripted sessions of the fake server, on tables the app opens as the
+// server asks: a hold'em hand with the blinds, a raise chosen with plus, the flop, turn and river, an
+// all-in and a shared pot; a draw-poker hand with the ante, the sorted deal, the change of two cards
+// chosen by taps and the showdown; a fold with the cards seen again; and a re-entry mid-hand.
+#include <gtest/gtest.h>
+
+#include "PokerTableFixture.h"
+#include "avatar/Avatar.h"
+#include "graphics/cards/Card.h"
+
+namespace {
+
+using namespace zt;
+using namespace zt::test::steps;
+
+class PokerHandTest : public zt::test::PokerTableTest {
+  protected:
+    /// The piles flying to the winners (made for the showdown, on the table clip).
+    std::vector<pf::MovieClipPtr> flyingPiles(PokerGameScreen& t) {
+        std::vector<pf::MovieClipPtr> piles;
+        for (int i = 0; i < t.gameScreen->numChildren(); ++i) {
+            auto c = std::dynamic_pointer_cast<pf::MovieClip>(t.gameScreen->getChildAt(i));
+            if (c && c->typeName() == "PokerPilha" && c->name() == "PokerPilha") piles.push_back(c);
+        }
+        return piles;
+    }
+    static std::vector<std::string> valuesOf(const std::vector<CardPtr>& cards) {
+        std::vector<std::string> v;
+        for (const auto& c : cards) v.push_back(c->value());
+        return v;
+    }
+};
+
+TEST_F(PokerHandTest, AHoldemHandWithARaiseAnAllInAndASharedPot) {
+    connect();
+    auto t = openPoker("POKERTEXAS", 4);
+    ASSERT_TRUE(t) << "the app's game list makes the poker table";
+    EXPECT_EQ(t->tempDirections, (std::vector<std::string>{"A", "C", "E", "G"}));
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(join(
+        seat({"A", "C", "E", "G"}),
+        {
+            send("beginDistribution2", {false}),
+            send("setDealer", {"C", "E", "G", 0}),
+            send("playerBet", {"E", 25, "SMALL_BLIND", 4975}),
+            send("playerBet", {"G", 50, "BIG_BLIND", 4950}),
+            send("distributePokerTexas", {codes({"A", "C", "E", "G"}), codes({"c01", "e13"}), false}),
+            wait(4000),
+            check("two cards each, the user's face up, the others' face down",
+                  [&] {
+                      const auto mine = t->handOf("A");
+                      if (mine.size() != 2 || mine[0]->value() != "c01" || mine[0]->fliped()) return false;
+                      for (const char* seat : {"C", "E", "G"})
+                          if (t->handOf(seat).size() != 2 || !t->handOf(seat)[0]->fliped()) return false;
+                      return true;
+                  }),
+            check("the blinds' labels and the dealer's button",
+                  [&] {
+                      auto label =
+                          std::dynamic_pointer_cast<pf::MovieClip>(t->getHand("G")->getChildByName("label"));
+                      auto dealer =
+                          std::dynamic_pointer_cast<pf::MovieClip>(t->seatObj("dealer_button_", "C"));
+                      return frameOf(label) == "big" && shown(dealer) && frameOf(dealer) == "dealer" &&
+                             textOf(t->seatText("bet_value_", "G")) == "50";
+                  }),
+            send("playerBet", {"C", 50, "CALL", 4950}),
+            send("setBetRange", {50, 50, -1}),
+            send("setCurrentPlayer", {"A"}),
+            wait(1500),
+            expect("startCurrentPlayerTimer", pf::List{}),
+            check("the user's turn: fold, call 50 and raise from 100",
+                  [&] {
+                      return t->isMyTurn() && shown(t->getObj("button_call")) &&
+                             shown(t->getObj("button_raise")) &&
+                             frameOf(t->tableClip("button_raise")) == "yellow_on" &&
+                             textOf(t->tableClip("button_call")->getChild<pf::TextField>("value1")) ==
+                                 "+50" &&
+                             textOf(t->tableClip("button_raise")->getChild<pf::TextField>("value1")) ==
+                                 "+100";
+                  }),
+            act("plus twice, then raise",
+                [&] {
+                    ASSERT_TRUE(tap(*t, "button_plus"));
+                    ASSERT_TRUE(tap(*t, "button_plus"));
+                    EXPECT_EQ(textOf(t->tableText("bet_field")), "+200");
+                    ASSERT_TRUE(tap(*t, "button_raise"));
+                }),
+            expect("onPlayMobile", {"RAISE", 200})
+                .thenAnswer(pf::Value(true))
+                .thenSend("playerBet", {"A", 200, "RAISE", 4800}),
+            check("the bar goes off once the raise is sent", [&] { return !t->isMyTurn(); }),
+            send("playerBet", {"C", 150, "CALL", 4800}),
+            send("playerBet", {"E", 175, "CALL", 4800}),
+            send("playerBet", {"G", 150, "CALL", 4800}),
+            send("updatePotCash", {800}),
+            send("distributeCommunityCard", {"o10", false}),
+            send("distributeCommunityCard", {"p11", false}),
+            send("distributeCommunityCard", {"c12", false}),
+            wait(5000),
+            check("the flop on the board, the bets in the pot",
+                  [&] {
+                      return valuesOf(t->communityCards) == std::vector<std::string>{"o10", "p11", "c12"} &&
+                             textOf(t->tableText("pot_value")) == "800" &&
+                             !shown(t->seatObj("coin_bet_", "A")) && t->roundBet("A") == 0;
+                  }),
+            send("distributeCommunityCard", {"e09", false}),
+            send("playerBet", {"C", 4800, "ALL_IN_RAISE", 0}),
+            send("setBetRange", {4800, 50, -1}),
+            send("setCurrentPlayer", {"A"}),
+            wait(3500),
+            expect("startCurrentPlayerTimer", pf::List{}),
+            check("all in to call: the call reads all-in, no raise",
+                  [&] {
+                      return shown(t->getObj("button_call")) && !shown(t->getObj("button_raise")) &&
+                             textOf(t->tableClip("button_call")->getChild<pf::TextField>("texto2")) ==
+                                 GameScreen::getString("allIn");
+                  }),
+            act("the user calls", [&] { ASSERT_TRUE(tap(*t, "button_call")); }),
+            expect("onPlayMobile", {"CALL", 0})
+                .thenAnswer(pf::Value(true))
+                .thenSend("playerBet", {"A", 4800, "ALL_IN_CALL", 0}),
+            send("run", {"E"}),
+            send("run", {"G"}),
+            send("updatePotCash", {10400}),
+            send("allInState", {mapOf({{"A", codes({"c01", "e13"})}, {"C", codes({"p01", "o13"})}})}),
+            send("distributeCommunityCard", {"o01", false}),
+            wait(5000),
+            check("the all-in shows both hands face up at their showdown places; the table is all in",
+                  [&] {
+                      const auto c = t->handOf("C");
+                      auto place = t->seatObj("showt1", "C");
+                      return t->allInMode && c.size() == 2 && c[0]->value() == "p01" && !c[0]->fliped() &&
+                             c[0]->x() == place->x() && t->communityCards.size() == 5;
+                  }),
+            send("showdown",
+                 {"", 10400, mapOf({{"A", codes({"c01", "e13"})}, {"C", codes({"p01", "o13"})}}),
+                  mapOf({{"A", "straight"}, {"C", "straight"}}), codes({"c01", "e13", "c12", "p11", "o10"}),
+                  codes({}), false, codes({"A", "C"})}),
+            wait(4500),
+            check("the pot is shared: two piles of half the pot each",
+                  [&] {
+                      const auto piles = flyingPiles(*t);
+                      if (piles.size() != 2) return false;
+                      // 5200: two 2000s, two 500s, two 100s.
+                      auto first = piles[0]->getChild<pf::MovieClip>("pilha1");
+                      auto chip = first ? first->getChild<pf::MovieClip>("ficha1") : nullptr;
+                      return piles[0]->currentFrame() == 3 && frameOf(chip) == "v2000";
+                  }),
+            check("the winners' hand names and the winning cards",
+                  [&] {
+                      auto name = t->seatText("win_gamet_", "A");
+                      const auto mine = t->handOf("A");
+                      return shown(name) && textOf(name) == "STRAIGHT" && mine[0]->pokerHigh()->visible() &&
+                             frameOf(mine[0]->pokerHigh()) == "win";
+                  }),
+            wait(2000),
+            send("endMatch", {10400, mapOf({}), mapOf({}), codes({}), codes({}), codes({"A", "C"})}),
+            wait(6000),
+            expect("removeNoCash", pf::List{}),
+            expect("onEndMatch"),
+            check("the piles have landed", [&] { return flyingPiles(*t).empty() && !t->showdownCalled; }),
+        })));
+}
+
+TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
+    connect();
+    auto t = openPoker("POKER", 4, "INICIANTES_1");
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(join(
+        seat({"A", "C", "E", "G"}),
+        {
+            send("beginDistribution2", {false}),
+            send("setDealerClassic", {"E", 0}),
+            send("playersPingo", {codes({"A", "C", "E", "G"}), 50}),
+            check("an ante of 50 for four seats makes a pot of 200", [&] { return t->potCash == 200.0; }),
+            send("distributePokerClassic",
+                 {codes({"A", "C", "E", "G"}), codes({"o13", "c02", "e01", "p05", "c10"}), false}),
+            wait(6000),
+            check("the user's hand lies sorted: 2, 5, 10, king, ace; the others hold five face down",
+                  [&] {
+                      return valuesOf(t->handOf("A")) ==
+                                 std::vector<std::string>{"c02", "p05", "c10", "o13", "e01"} &&
+                             t->handOf("G").size() == 5 && t->handOf("G")[4]->fliped();
+                  }),
+            check("the ante went into the pot", [&] { return textOf(t->tableText("pot_value")) == "200"; }),
+            send("setBetRange", {0, 50, -1}),
+            send("setCurrentPlayer", {"A"}),
+            wait(1500),
+            expect("startCurrentPlayerTimer", pf::List{}),
+            check("nothing to call: check shows", [&] { return shown(t->getObj("button_check")); }),
+            act("the user checks", [&] { ASSERT_TRUE(tap(*t, "button_check")); }),
+            expect("onPlayMobile", {"CHECK", 0}).thenAnswer(pf::Value(true)).thenSend("check", {"A"}),
+            send("check", {"C"}),
+            send("check", {"E"}),
+            send("check", {"G"}),
+            // The first round's bets go to the pot and the cards take taps; then the change phase.
+            send("setPlayerInterfaceChange", {false, true}),
+            send("setPlayerInterfaceChange", {true, false}),
+            send("setCurrentPlayer", {"A"}),
+            wait(6000),
+            expect("startCurrentPlayerTimer", pf::List{}),
+            check("the change phase: only the change button",
+                  [&] {
+                      return t->interfaceChangeMode && shown(t->getObj("button_change")) &&
+                             !shown(t->getObj("button_raise")) && !shown(t->getObj("button_run"));
+                  }),
+            act("the user picks the two and the five, then changes",
+                [&] {
+                    const auto hand = t->handOf("A");
+                    ASSERT_TRUE(host.tapObject(*hand[0]));
+                    ASSERT_TRUE(host.tapObject(*hand[1]));
+                    EXPECT_TRUE(hand[0]->selected() && hand[1]->selected());
+                    EXPECT_EQ(textOf(t->tableClip("button_change")->getChild<pf::TextField>("value1")), "2");
+                    ASSERT_TRUE(tap(*t, "button_change"));
+                }),
+            expect("onChangeMobile", {codes({"c02", "p05"})})
+                .thenSend("changeCards", {"A", codes({"c02", "p05"}), 2})
+                .thenSend("changeCards2", {"A", codes({"c10", "o13", "e01", "p10", "e10"})}),
+            send("changeCards", {"C", codes({}), 3}),
+            send("changeCards2", {"C"}),
+            wait(4000),
+            check(
+                "the user's new hand, sorted: two tens joined the ten; the other seat kept two and got three",
+                [&] {
+                    return valuesOf(t->handOf("A")) ==
+                               std::vector<std::string>{"c10", "e10", "p10", "o13", "e01"} &&
+                           t->handOf("C").size() == 5;
+                }),
+            check("the change label at the other seat",
+                  [&] {
+                      auto label =
+                          std::dynamic_pointer_cast<pf::MovieClip>(t->getHand("C")->getChildByName("label"));
+                      return frameOf(label) == "trocou" && label->getChild<pf::TextField>("texto")->text() ==
+                                                               GameScreen::getString("changed", {"3"});
+                  }),
+            send("setPlayerInterfaceChange", {false, false}),
+            send("updatePotCash", {200}),
+            send("showdown", {"ana", 200,
+                              mapOf({{"A", codes({"c10", "e10", "p10", "o13", "e01"})},
+                                     {"C", codes({"c03", "c04", "o05", "o06", "p07"})}}),
+                              mapOf({{"A", "three of a kind"}, {"C", "high card"}}),
+                              codes({"c10", "e10", "p10"}), codes({"e01", "o13"}), false, codes({})}),
+            wait(6000),
+            check("the winner's hand name",
+                  [&] {
+                      return shown(t->seatText("win_game_", "A")) &&
+                             textOf(t->seatText("win_game_", "A")) == "THREE OF A KIND";
+                  }),
+            check("the loser's", [&] { return textOf(t->seatText("show_game_", "C")) == "HIGH CARD"; }),
+            check("the winning cards and the kickers",
+                  [&] {
+                      return frameOf(t->handOf("A")[0]->pokerHigh()) == "win" &&
+                             frameOf(t->handOf("A")[4]->pokerHigh()) == "kicker";
+                  }),
+            wait(4000),
+            send("endMatch", {200, mapOf({}), mapOf({}), codes({}), codes({}), codes({})}),
+            wait(6000),
+            expect("removeNoCash", pf::List{}),
+            expect("onEndMatch"),
+        })));
+}
+
+TEST_F(PokerHandTest, AFoldAndTheFoldedCardsSeenAgain) {
+    connect();
+    auto t = openPoker("POKERTEXAS", 6, "GALERA_1", "GALERA", "P2");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->tempDirections, (std::vector<std::string>{"A", "B", "D", "E", "F", "H"}));
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(
+        join(seat({"A", "B", "D"}),
+             {
+                 send("beginDistribution2", {false}),
+                 send("setDealer", {"B", "D", "A", 0}),
+                 send("playerBet", {"D", 25, "SMALL_BLIND", 4975}),
+                 send("playerBet", {"A", 50, "BIG_BLIND", 4950}),
+                 send("distributePokerTexas", {codes({"A", "B", "D"}), codes({"p02", "c07"}), false}),
+                 wait(4000),
+                 check("the user holds the big blind: the boxes are in check mode",
+                       [&] { return t->checkBoxMesaMode; }),
+                 send("playerBet", {"B", 300, "RAISE", 4700}),
+                 send("setBetRange", {250, 50, -1}),
+                 send("setCurrentPlayer", {"A"}),
+                 wait(1500),
+                 expect("startCurrentPlayerTimer", pf::List{}),
+                 act("the user folds", [&] { ASSERT_TRUE(tap(*t, "button_run")); }),
+                 expect("onPlayMobile", {"RUN", 0}).thenAnswer(pf::Value(true)).thenSend("run", {"A"}),
+                 wait(2000),
+                 check("folded: the cards flew away, the see-cards button shows",
+                       [&] {
+                           return t->myUserFolded && !t->handOf("A")[0]->visible() &&
+                                  shown(t->getObj("button_see_cards"));
+                       }),
+                 act("the user sees the folded cards", [&] { ASSERT_TRUE(tap(*t, "button_see_cards")); }),
+                 wait(600),
+                 check("the cards back in place, face up and marked as folded, not selectable",
+                       [&] {
+                           const auto hand = t->handOf("A");
+                           auto place = t->seatObj("cardt1", "A");
+                           return hand[0]->visible() && !hand[0]->fliped() &&
+                                  frameOf(hand[0]->pokerHigh()) == "hidden" && hand[0]->y() == place->y() &&
+                                  !hand[0]->mouseEnabled() && !shown(t->getObj("button_see_cards"));
+                       }),
+                 expectNo("onPlayMobile"),
+                 send("playerBet", {"D", 275, "CALL", 4700}),
+                 send("setCurrentPlayer", {"B"}),
+                 wait(500),
+                 check("after the fold the boxes are not offered again",
+                       [&] { return !shown(t->getObj("checkbox_run")); }),
+             })));
+}
+
+TEST_F(PokerHandTest, AReEntryRedrawsTheHandAtOnce) {
+    connect();
+    auto t = openPoker("POKERTEXAS", 4);
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(join(
+        seat({"A", "C", "E", "G"}),
+        {
+            send("beginDistribution2", {true}),
+            send("setDealer", {"G", "A", "C", 0}),
+            send("distributePokerTexas", {codes({"A", "C", "E", "G"}), codes({"o12", "p12"}), true}),
+            send("distributeCommunityCard", {"c05", true}),
+            send("distributeCommunityCard", {"c06", true}),
+            send("distributeCommunityCard", {"c07", true}),
+            send("updatePotCash", {1500, true}),
+            send("refreshPlayerBet", {"E", 200}),
+            send("refreshPlayerBet", {"G", 0}),
+            send("refreshHands", {codes({"A", "C"})}),
+            send("endRefresh", {1700}),
+            wait(2500),
+            check("the cards at their places at once",
+                  [&] {
+                      const auto mine = t->handOf("A");
+                      auto place = t->seatObj("cardt2", "A");
+                      return mine.size() == 2 && mine[1]->x() == place->x() && t->communityCards.size() == 3;
+                  }),
+            check("the refreshed bets",
+                  [&] {
+                      return textOf(t->seatText("bet_value_", "E")) == "200" &&
+                             shown(t->seatObj("coin_bet_", "E")) && !shown(t->seatObj("coin_bet_", "G"));
+                  }),
+            check("the pot and the total", [&] { return textOf(t->tableText("pot_value")) == "1.500"; }),
+            check("the total",
+                  [&] {
+                      return textOf(t->tableText("total_pot")) == GameScreen::getString("pote") + ": 1.700";
+                  }),
+            check("a board card dealt on re-entry swept no bet", [&] { return t->roundBet("E") == 200; }),
+        })));
+}
+
+}  // namespace
