@@ -39,6 +39,7 @@
 #include "graphics/trophies/TrophyClips.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
+#include "tournament/TournamentSeams.h"
 
 namespace zt {
 
@@ -83,6 +84,7 @@ void AppStart::installSeams() {
     LobbyLinks::install();
     ServiceSeams::install();
     RatingSeams::install();
+    TournamentSeams::install();
     // Last: it takes over hooks that earlier seams fill with their defaults.
     NewsSeams::install();
 }

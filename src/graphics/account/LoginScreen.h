@@ -44,6 +44,9 @@ class LoginScreen : public Screen {
     static std::string facebookID;
     static std::string accessToken;
     static bool showAfterBonus;
+    /// Reopens the waiting room of an interrupted tournament of the selected game (the tournament
+    /// list, then the room of that level); set where the app is put together, null while unset.
+    static inline std::function<void(int level, const std::string& trophyName)> resumeTournament{};
     /// The daily bonus values sent with "MobileLoginHandler.checkDailyBonus".
     static std::string dailyBonusValues();
 

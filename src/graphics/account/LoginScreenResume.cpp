@@ -121,8 +121,10 @@ void LoginScreen::resumePlay() {
     if (record) DIVUSharedController::log("resume data: " + pf::Value(record).toText());
     const std::string room = record ? (*record)[4].toText() : LobbySelection::selectedRoomType.value_or("");
     if (record && room == "TORNEIO") {
-        // The tournament screens are not in this build.
-        logger().info("tournament resume waits for the tournament screens");
+        if (resumeTournament)
+            resumeTournament((*record)[8].toInt(), std::string());
+        else
+            logger().info("no tournament screens to resume tournament {}", (*record)[8].toText());
         return;
     }
     if (record && room == "TREINO") {

@@ -125,6 +125,9 @@ class RoomChoiceScreen : public Screen {
     /// level from the balance and the players online, and asks the server for a seat. Set where the
     /// app is put together.
     static inline std::function<void(Screen& stakeLobby, const std::string& level)> stakeRoomPlay{};
+    /// The tournament list of a game ("TORNEIO"), which sits above the lobby's library; set where the app
+    /// is put together, null while unset.
+    static inline std::function<ScreenPtr(const std::string& game)> tournamentScreen{};
 
     // ------------------------------------------------------------ training and panels
     /// The saved-game dialog: continue the saved training match (after a video for users without the

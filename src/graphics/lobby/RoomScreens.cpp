@@ -6,11 +6,12 @@ namespace zt {
 
 ScreenPtr RoomChoiceScreen::newRoomScreen(const std::string& game, const std::string& room, bool playNow) {
     // The casual, ranked and open rooms list their tables; the stake levels ("RANKEADAPRO", "ABONADOS")
-    // are the stake lobby's; the tournament list ("TORNEIO") is not part of the app yet.
+    // are the stake lobby's; the tournament list ("TORNEIO") is the tournaments'.
     if (room == "GALERA" || room == "RANKEADA" || room == "RALE")
         return std::make_shared<MobileRoomScreen>(game, room);
     if ((room == "RANKEADAPRO" || room == "ABONADOS") && stakeRoomScreen)
         return stakeRoomScreen(game, room, playNow);
+    if (room == "TORNEIO" && tournamentScreen) return tournamentScreen(game);
     return nullptr;
 }
 

@@ -298,7 +298,8 @@ void tournamentEntry(Layout& l, const std::string& label) {
     }
     if (contains(label, "started")) {
         line("welcomeTxt", 28, true, 46);
-        line("message", 22, false, l.land ? 180 : 200);
+        line("proTournamentTxt", 22, true, 36);
+        line("message", 22, false, l.land ? 150 : 180);
     } else {
         line("welcomeTxt", 28, true, 46);
         line("subscriptionTxt", 22, false, 34);

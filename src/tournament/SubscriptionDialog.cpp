@@ -1,0 +1,268 @@
+#include "tournament/SubscriptionDialog.h"
+
+#include <algorithm>
+
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "extension/WatchVideoButton.h"
+#include "game/GameType.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/shell/CoinsManager.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/MouseEvent.h"
+#include "sound/AudiosDownloader.h"
+#include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
+#include "tournament/TournamentCalls.h"
+#include "tournament/TournamentPreScreen.h"
+#include "tournament/TournamentText.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ScreenServices.h"
+
+namespace zt {
+
+namespace {
+
+Logger& subscriptionLog() {
+    static Logger& log = Logger::getLogger("tournament::SubscriptionDialog");
+    return log;
+}
+
+void onTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void()> fn) {
+    if (!o) return;
+    o->addEventListener(
+        pf::MouseEvent::CLICK,
+        [fn = std::move(fn)](pf::Event& e) {
+            e.stopPropagation();
+            fn();
+        },
+        owner);
+}
+
+}  // namespace
+
+SubscriptionDialog::SubscriptionDialog(std::string trophy) : dialog(std::make_shared<Dialog>()) {
+    trophyName = std::move(trophy);
+}
+
+std::string SubscriptionDialog::entryKey(int level, const std::string& hour) {
+    // Index and start text apart, so that index 3 at "021:30" never reads as index 30 at "21:30".
+    return "alertViewed;" + TournamentText::upper(LobbySelection::selectedGameType.value_or("")) + ";" +
+           std::to_string(level) + ";" + hour;
+}
+
+void SubscriptionDialog::init(int selectedLevelP, const std::string& hour, int inscriptionValue,
+                              const std::string& gameType, double userCoins,
+                              const std::optional<std::string>& trophy) {
+    const bool land = Screen::isLandscape();
+    gameType_ = gameType;
+    if (trophy) trophyName = *trophy;
+    selectedLevel = selectedLevelP;
+    selectedHour = hour;
+    auto self = shared_from_this();
+    std::weak_ptr<SubscriptionDialog> weak = self;
+    auto closeIt = [weak] {
+        if (auto d = weak.lock()) d->close();
+    };
+    if (userCoins < 0) {
+        dialog->gotoAndStop(land ? "tournament_started_landscape" : "tournament_started_portrait");
+        setLogoAndBanner(gameType);
+        dialog->setText("message", ResourceBundle::get("creditsServiceOut"));
+        dialog->setText("buttonLabel", ResourceBundle::get("close"));
+        onTap(dialog->element("button"), dialog->owner(), closeIt);
+        onTap(dialog->element("close"), dialog->owner(), closeIt);
+        return;
+    }
+    const bool covers = static_cast<double>(inscriptionValue) <= userCoins;
+    auto& ads = ExtensionManager::getAds();
+    const bool withAds = ads.isSupported();
+    if (covers)
+        dialog->gotoAndStop(land ? "subscription_landscape" : "subscription_portrait");
+    else if (withAds)
+        dialog->gotoAndStop(land ? "nocoins_subscription_landscape" : "nocoins_subscription_portrait");
+    else
+        dialog->gotoAndStop(land ? "nocoins_subs_noads_landscape" : "nocoins_subs_noads_portrait");
+    if (!covers && withAds) {
+        videoAction_ = true;
+        if (auto video = dialog->element<pf::MovieClip>("rewardVideo")) {
+            video->gotoAndStop(land ? 13 : 15);
+            onTap(video, dialog->owner(), [weak] {
+                if (auto d = weak.lock()) d->watchVideo();
+            });
+        }
+    }
+    TournamentText::playDialogSound();
+    Screen::translateTexts(dialog.get());
+    if (!covers) {
+        dialog->setText("notEnough",
+                        ResourceBundle::get(withAds ? "notEnoughCredit" : "bingoNotEnoughCredit"));
+        dialog->setText("currentCoins", TournamentText::formatInt(userCoins));
+        dialog->setText("currentCoinsTxt", ResourceBundle::get("balance"));
+    } else {
+        dialog->setText("proTournamentTxt", ResourceBundle::get("proTournament"));
+        dialog->setText("desc", ResourceBundle::get("tournamentSubscription"));
+    }
+    dialog->setText("price", TournamentText::formatInt(inscriptionValue));
+    dialog->setText("welcomeTxt", ResourceBundle::get("welcomeTo"));
+    dialog->setText("subscriptionTxt", ResourceBundle::get("subscription"));
+    if (trophyName == "20_anniversary" || trophyName == "worldcup_special") {
+        const std::string welcome = ResourceBundle::get("especialTournament");
+        dialog->setText("welcomeTxt", welcome);
+        if (auto t = dialog->textField("welcomeTxt"); t && welcome.size() > 15) {
+            pf::TextFormat f;
+            f.size = 20;
+            t->setTextFormat(f);
+        }
+        dialog->setText("proTournamentTxt", trophyName == "worldcup_special"
+                                                ? ResourceBundle::get("vexaDeCopas")
+                                                : "20 " + ResourceBundle::get("yearsSignatureUpper"));
+    }
+    setLogoAndBanner(gameType);
+    onTap(dialog, dialog->owner(), closeIt);
+    onTap(dialog->element("close"), dialog->owner(), closeIt);
+    if (!covers) {
+        // No entry without the fee: the button only closes the dialog.
+        dialog->setText("buttonLabel", ResourceBundle::get("close"));
+        onTap(dialog->element("button"), dialog->owner(), closeIt);
+    }
+    if (covers) {
+        playAction_ = true;
+        if (auto label = dialog->element<pf::InteractiveObject>("continueTxt")) label->setMouseEnabled(false);
+        dialog->setText("buttonLabel", ResourceBundle::get("subscription"));
+        onTap(dialog->element("button"), dialog->owner(), [weak] {
+            if (auto d = weak.lock()) d->play();
+        });
+    }
+}
+
+void SubscriptionDialog::setLogoAndBanner(const std::string& gameType) {
+    const std::string game = gameType.empty() ? LobbySelection::selectedGameType.value_or("") : gameType;
+    if (auto banner = dialog->element<pf::MovieClip>("banner")) {
+        banner->gotoAndStop(trophyName == "20_anniversary" ? 2 : trophyName == "worldcup_special" ? 3 : 1);
+        if (auto color = banner->getChildByName("color")) {
+            pf::ColorTransform ct;
+            ct.setColor(GameType::getIntGameColor(game));
+            color->setColorTransform(ct);
+        }
+    }
+    auto holder = dialog->element("logo");
+    if (!holder || game.empty()) return;
+    holder->setVisible(false);
+    auto logo = Screen::getGameLogoMovieClip(game);
+    if (!logo) return;
+    const double w = logo->width(), h = logo->height();
+    if (w > 0 && h > 0) {
+        // Uniformly, to the placeholder's width unless that makes it taller than the placeholder.
+        const double s = std::min(holder->width() / w, holder->height() / h);
+        logo->setScaleX(s);
+        logo->setScaleY(s);
+    }
+    logo->setX(holder->x() + (holder->width() - logo->width()) / 2);
+    logo->setY(holder->y());
+    logo->setName("logo");
+    if (auto* io = dynamic_cast<pf::InteractiveObject*>(logo.get())) io->setMouseEnabled(false);
+    dialog->addChild(logo);
+}
+
+std::shared_ptr<SubscriptionDialog> SubscriptionDialog::showMessage(const std::string& tournamentName,
+                                                                    const std::string& message,
+                                                                    const std::string& buttonLabel,
+                                                                    std::function<void()> onClick,
+                                                                    const std::string& gameType) {
+    dialog->gotoAndStop(Screen::isLandscape() ? "tournament_started_landscape"
+                                              : "tournament_started_portrait");
+    setLogoAndBanner(gameType);
+    dialog->setText("welcomeTxt", ResourceBundle::get("welcomeTo"));
+    dialog->setText("proTournamentTxt", tournamentName);
+    if (trophyName == "worldcup_special") {
+        dialog->setText("welcomeTxt", ResourceBundle::get("especialTournament"));
+        dialog->setText("proTournamentTxt", ResourceBundle::get("vexaDeCopas"));
+    } else if (trophyName == "20_anniversary") {
+        dialog->setText("welcomeTxt", ResourceBundle::get("especialTournament"));
+        dialog->setText("proTournamentTxt", "20 " + ResourceBundle::get("yearsSignatureUpper"));
+    }
+    dialog->setText("message", message);
+    if (auto m = dialog->textField("message")) {
+        // Short messages sit lower, in the middle of the room for three lines.
+        const int lines = std::max(1, m->numLines());
+        if (lines < 3) m->setY(m->y() + 20.0 * (3 - lines));
+    }
+    dialog->setText("buttonLabel", buttonLabel);
+    if (auto label = dialog->element<pf::InteractiveObject>("buttonLabel")) label->setMouseEnabled(false);
+    std::weak_ptr<SubscriptionDialog> weak = shared_from_this();
+    auto closeIt = [weak] {
+        if (auto d = weak.lock()) d->close();
+    };
+    if (onClick)
+        onTap(dialog->element("button"), dialog->owner(), std::move(onClick));
+    else
+        onTap(dialog->element("button"), dialog->owner(), closeIt);
+    onTap(dialog, dialog->owner(), closeIt);
+    onTap(dialog->element("close"), dialog->owner(), closeIt);
+    Screen::addButtonFeedback(dialog.get());
+    return shared_from_this();
+}
+
+void SubscriptionDialog::close() {
+    if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());
+}
+
+void SubscriptionDialog::play() {
+    if (subscribing_) return;
+    subscribing_ = true;
+    Screen::showSimpleLoading();
+    std::weak_ptr<SubscriptionDialog> weak = shared_from_this();
+    auto self = shared_from_this();
+    // The dialog stays alive until the server has answered, even off the screen.
+    TournamentCalls::ask(
+        std::string(TournamentCalls::LOGIN_HANDLER) + ".subscribePlayerInTournament",
+        {pf::Value(gameType_), pf::Value(selectedLevel), pf::Value(selectedHour)}, pf::OwnerRef(),
+        [self](const pf::Value&) { self->onSubscribed(); },
+        [self](const pf::Value& e) { self->onRefused(e); });
+}
+
+void SubscriptionDialog::onSubscribed() {
+    subscribing_ = false;
+    Screen::removeSimpleLoading();
+    close();
+    // The server took the fee: the next balance read goes past the cache.
+    CoinsManager::forceUpdate = true;
+    if (Screen* a = Screen::activeScreen()) a->updateCoins();
+    auto& store = Register::getInstance();
+    store.setValue(entryKey(selectedLevel, selectedHour), static_cast<double>(TournamentText::wallNow()));
+    store.save();
+    TournamentPreScreen::open(selectedLevel, selectedHour, trophyName);
+}
+
+void SubscriptionDialog::onRefused(const pf::Value& error) {
+    subscribing_ = false;
+    Screen::removeSimpleLoading();
+    close();
+    const std::string text = TournamentText::serverMessage(error);
+    subscriptionLog().warn("Tournament {} at {} refused the entry: {}", selectedLevel, selectedHour, text);
+    Screen::showOverlay(text);
+}
+
+void SubscriptionDialog::watchVideo() {
+    close();
+    auto& ads = ExtensionManager::getAds();
+    if (!ads.isRewardedVideoReady()) {
+        auto box = Screen::showOverlay(ResourceBundle::get("yourAdFailed"), false, true);
+        if (box) Screen::scaleObj(box);
+        return;
+    }
+    // The reward opens the waiting room of the tournament offered last.
+    const int level = selectedLevel;
+    const std::string hour = selectedHour, trophy = trophyName;
+    ScreenServices::hooks().subscribeRewarded = [level, hour, trophy] {
+        TournamentPreScreen::open(level, hour, trophy);
+    };
+    if (auto button = AdvertsExtension::watchVideo) button->isSubscriptionReward = true;
+    ads.showRewardedVideo("tournament_subscription", {});
+}
+
+}  // namespace zt

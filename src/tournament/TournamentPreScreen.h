@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/screen/Screen.h"
+#include "platform/loop/Timer.h"
+#include "tournament/DIVUTournamentData.h"
+#include "tournament/DIVUTournamentGame.h"
+#include "tournament/DIVUTournamentTeam.h"
+#include "tournament/TournamentParticipants.h"
+
+namespace zt {
+
+class Dialog;
+class TopMenu;
+class TournamentRoundScreen;
+
+/// The tournament's waiting room: it joins the server's tournament room of one tournament, counts down
+/// to the start, shows the audience bonus, the prize table of pro tournaments and the participants, keeps
+/// the resume record, and hands over to the round screen on the first call of a running tournament.
+class TournamentPreScreen : public Screen {
+  public:
+    static constexpr const char* LISTENER = "DIVURoomSystemListener";
+    static constexpr const char* REMOTE_CLASS = "MobileLoginHandler";
+    static constexpr const char* RESUME_KEY = "tournamentResumeData";
+
+    TournamentPreScreen(int level, std::string hour, std::string trophyName);
+    ~TournamentPreScreen() override;
+    std::string typeName() const override { return "TournamentPreScreen"; }
+    ScreenKind screenKind() const override { return ScreenKind::TournamentPre; }
+
+    /// A new waiting room over the active screen.
+    static std::shared_ptr<TournamentPreScreen> open(int level, const std::string& hour,
+                                                     const std::string& trophyName);
+
+    void init() override;
+    void reinit() override;
+    void deInit() override;
+    void goBack() override;
+    void languageChanged() override;
+    std::string getRemoteClassName() const override { return REMOTE_CLASS; }
+    bool hasClassAvailableForInvocation(const std::string& className) const override {
+        return className == LISTENER;
+    }
+    const pf::MethodTable& methodTable() const override;
+
+    // Calls of the server.
+    void updateUsersCount(int count, int bonus, const pf::Value& nicks, const pf::Value& friends,
+                          const pf::Value& blocked);
+    void onNextTournamentStarts(const std::string& time);
+    void onUserMessage(const std::string& nick, const std::string& message);
+    void onErrorMessage(const std::string& message);
+    void initTournamentRound(int round);
+    /// Any other round call: hand-over, then the same call on the round screen.
+    void handOver(const std::string& method, const pf::List& args);
+
+    int level() const { return level_; }
+    const std::string& hour() const { return hour_; }
+    std::string countdownText() const;
+    bool countingDown() const { return timer_ && timer_->running(); }
+    int currentTotalPlayers() const { return currentTotalPlayers_; }
+    int usersCountValue() const { return usersCountValue_; }
+    TournamentParticipants& participants() { return participants_; }
+    bool prizePanelShown() const;
+
+  protected:
+    void onGoback() override;
+
+  private:
+    void build();
+    void fill();
+    void writeTitle();
+    void makeThermometer();
+    void setThermometer(int people);
+    void updatePrizes(int count);
+    void openHelpOverlay();
+    void onRememberTournament();
+    void onTimerTick();
+    void stopTimer();
+    std::shared_ptr<TournamentRoundScreen> goToRoundScreen();
+
+    int level_;
+    std::string hour_;
+    std::string trophyName_;
+    DIVUTournamentDataPtr tournament_;
+    bool isProTournament_ = false;
+    bool privateTournament_ = false;
+    int currentTotalPlayers_ = 1;
+    int usersCountValue_ = 0;
+    int bonus_ = 0;
+    int thermometerStep_ = 1;
+    TournamentParticipants participants_;
+    std::shared_ptr<pf::Timer> timer_;
+    std::shared_ptr<Dialog> errorOverlay_;
+    std::shared_ptr<Dialog> helpDialog_;
+    std::shared_ptr<TopMenu> topBar_;
+    pf::Owner buildOwner_;
+    bool handedOver_ = false;
+};
+
+}  // namespace zt

@@ -1,0 +1,415 @@
+#include "tournament/TournamentRoundScreen.h"
+#include "tournament/TournamentParts.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "game/GameFactory.h"
+#include "game/GameType.h"
+#include "graphics/lobby/RoomScreen.h"
+#include "graphics/menu/TopMenu.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/ShellLayout.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/loop/Event.h"
+#include "platform/loop/EventLoop.h"
+#include "tournament/SubscriptionDialog.h"
+#include "tournament/TournamentCalls.h"
+#include "tournament/TournamentChoiceScreen.h"
+#include "tournament/TournamentFinalScreen.h"
+#include "tournament/TournamentLook.h"
+#include "tournament/TournamentRoundList.h"
+#include "tournament/TournamentText.h"
+#include "utils/Logger.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+using namespace tparts;
+
+namespace {
+
+Logger& roundLog() {
+    static Logger& log = Logger::getLogger("tournament::TournamentRoundScreen");
+    return log;
+}
+
+TournamentRoundScreen* findRound(Screen* s) {
+    if (!s) return nullptr;
+    if (auto* r = dynamic_cast<TournamentRoundScreen*>(s); r && !r->deleted) return r;
+    for (const auto& c : s->childScreens())
+        if (auto* r = findRound(c.get())) return r;
+    return nullptr;
+}
+
+std::vector<DIVUTournamentTeamPtr> teamsOf(const pf::Value& v) {
+    std::vector<DIVUTournamentTeamPtr> out;
+    if (!v.isList()) return out;
+    for (const auto& t : *v.list())
+        if (auto team = t.recordAs<DIVUTournamentTeam>()) out.push_back(team);
+    return out;
+}
+
+}  // namespace
+
+TournamentRoundScreen::TournamentRoundScreen(int selectedLevel, std::shared_ptr<TournamentRun> run)
+    : selectedLevel_(selectedLevel), poker_(GameType::isPokerFamily(game())), run_(std::move(run)) {
+    setName("TournamentRoundScreen");
+    curClassName = LISTENER;
+    if (!run_) run_ = std::make_shared<TournamentRun>(selectedLevel, game());
+}
+
+TournamentRoundScreen::~TournamentRoundScreen() {
+    if (timer_) timer_->stop();
+}
+
+std::shared_ptr<TournamentRun> TournamentRoundScreen::runningTournament() {
+    auto* r = findRound(rootScreen());
+    return r ? r->run_ : nullptr;
+}
+
+const pf::MethodTable& TournamentRoundScreen::methodTable() const {
+    using S = TournamentRoundScreen;
+    static const pf::MethodTable t =
+        pf::MethodTable::of<S>()
+            .extend(Screen::baseMethodTable())
+            .add("onStartRound", &S::onStartRound, {0, 0})
+            .add("endTournamentTurn", &S::endTournamentTurn)
+            .add("updateRoundGame", &S::updateRoundGame)
+            .add("updateResults", &S::updateResults)
+            .add("initTournamentRound", &S::initTournamentRound, {0})
+            .add("setCurrentRound", &S::setCurrentRound)
+            .add("setTimeRemainingRound", &S::setTimeRemainingRound)
+            .add("setTimeNextRound", &S::setTimeNextRound)
+            .add("setTimeEndTournament", &S::setTimeEndTournament)
+            .add("showFinalStandings", &S::showFinalStandings,
+                 {pf::Value::null(), pf::Value::null(), pf::Value::null()})
+            .add("showWarningTournamentBye", &S::showWarningTournamentBye, {0})
+            .add("showWarningGameEnded", &S::showWarningGameEnded, {pf::Value::null(), std::string()})
+            .add("showWarningNotInTournament", &S::showWarningNotInTournament,
+                 {pf::Value::null(), pf::Value::null()})
+            .add("showEnterQueueDialog", &S::showEnterQueueDialog, {pf::Value::null(), pf::Value::null()})
+            .add("getQueueLine", &S::getQueueLine)
+            .add("onErrorMessage", &S::onErrorMessage, {pf::Value::null()})
+            .add("onUserMessage", &S::onUserMessage)
+            .addRaw<S>("reenterTable",
+                       [](S&, const pf::List&) {
+                           RoomScreen::reenterTable(REMOTE_CLASS);
+                           return pf::Value();
+                       })
+            .add("showGameUserInterface", &Screen::showGameUserInterface, {false, false, 0});
+    return t;
+}
+
+// ------------------------------------------------------------------ building
+
+void TournamentRoundScreen::init() {
+    Screen::init();
+    build();
+}
+
+void TournamentRoundScreen::reinit() {
+    build();
+    if (run_->remainingRoundTime) setTimeRemainingRound(*run_->remainingRoundTime);
+}
+
+void TournamentRoundScreen::build() {
+    buildOwner_.cancelAll();
+    lastOri = isLandscape();
+    onDisplay_ = true;
+    list_.reset();
+    const bool land = isLandscape();
+    if (!TournamentLook::replaceBackground(*this, "TournamentRoundScreenBg", land ? 1 : 2)) return;
+    createShared();
+    isThreePlayers_ = GameType::isThreePlayersGame(game());
+    TopMenu::placeOn(*this, topBar_);
+    tournament_ = TournamentChoiceScreen::getTournamentData(selectedLevel_);
+    auto header = part<pf::MovieClip>(background, "header");
+    const bool anniversary = tournament_ && tournament_->isAnniversary20();
+    const bool cup = tournament_ && tournament_->isCup2022();
+    if (auto panel = part<pf::MovieClip>(header, "tournamentPanel"))
+        panel->gotoAndStop(anniversary ? 2 : cup ? 3 : 1);
+    TournamentLook::dressHeader(header, land ? 80 : 110, !anniversary && !cup);
+    const std::string titleKey = TournamentChoiceScreen::getTournamentTitle();
+    shownTitle_ = TournamentText::breakAtFirstBlank(anniversary ? ResourceBundle::get("torneio20")
+                                                    : cup       ? ResourceBundle::get("vexaDeCopas")
+                                                                : ResourceBundle::get(titleKey));
+    setText(header, "title", shownTitle_);
+    setText(part(background, "header"), "clock", "");
+    if (auto prize = part(background, "prizeBtn")) prize->setVisible(titleKey == "proTournament");
+    const bool queued = list_ && list_->inQueue;
+    list_ = std::make_unique<TournamentRoundList>(background, *run_, alias(), isThreePlayers_);
+    list_->inQueue = queued;
+    list_->askQueueLine = [] {
+        TournamentCalls::tell(std::string(TournamentCalls::QUEUE_HANDLER) + ".getQueueLine");
+    };
+    list_->onChangeToGamesTab();
+    Screen::initBackground();
+    scaleObj(this);
+}
+
+// ------------------------------------------------------------------ the clock
+
+std::string TournamentRoundScreen::clockText() const {
+    auto t = part<pf::TextField>(part(background, "header"), "clock");
+    return t ? t->text() : std::string();
+}
+
+std::string TournamentRoundScreen::captionText() const {
+    auto t = part<pf::TextField>(part(background, "header"), "caption");
+    return t ? t->text() : std::string();
+}
+
+void TournamentRoundScreen::setClock(const std::string& captionKey, const std::string& time) {
+    setText(part(background, "header"), "caption", ResourceBundle::get(captionKey));
+    setText(part(background, "header"), "clock", time);
+    run_->remainingRoundTime = time;
+    if (!timer_) {
+        timer_ = std::make_shared<pf::Timer>(1000, 0, owner());
+        timer_->addEventListener(
+            pf::TimerEvent::TIMER, [this](pf::Event&) { onTimerTick(); }, owner());
+    }
+    if (!timer_->running()) timer_->start();
+}
+
+void TournamentRoundScreen::setTimeRemainingRound(const std::string& time) {
+    setClock("roundFinish", time);
+}
+
+void TournamentRoundScreen::setTimeNextRound(const std::string& time) {
+    setClock("tournamentNextRound", time);
+}
+
+void TournamentRoundScreen::setTimeEndTournament(const std::string& time) {
+    setClock("tournamentEndsIn", time);
+}
+
+void TournamentRoundScreen::onTimerTick() {
+    bool zero = false;
+    const std::string next = TournamentText::countDown(run_->remainingRoundTime.value_or(clockText()), &zero);
+    run_->remainingRoundTime = next;
+    setText(part(background, "header"), "clock", next);
+    if (zero && timer_) timer_->stop();
+}
+
+// ------------------------------------------------------------------ rounds, games and standings
+
+void TournamentRoundScreen::keepGames(const pf::Value& games) {
+    run_->tournamentGameData.clear();
+    run_->hasGames = true;
+    if (games.isList())
+        for (const auto& g : *games.list())
+            run_->tournamentGameData.push_back(g.recordAs<DIVUTournamentGame>());
+}
+
+void TournamentRoundScreen::onStartRound(const pf::Value& games, int currentRound, int totalRounds) {
+    keepGames(games);
+    setCurrentRound(currentRound, totalRounds);
+    if (list_) {
+        list_->clearShown();
+        list_->onChangeToGamesTab();
+    }
+}
+
+void TournamentRoundScreen::endTournamentTurn(const pf::Value& games) {
+    keepGames(games);
+    if (list_) {
+        list_->clearShown();
+        list_->onChangeToGamesTab();
+    }
+}
+
+void TournamentRoundScreen::updateRoundGame(const pf::Value& game) {
+    auto g = game.recordAs<DIVUTournamentGame>();
+    if (!g) {
+        roundLog().warn("A round game that is no game: {}", game.toText());
+        return;
+    }
+    if (!run_->hasGames) {
+        DIVUSharedController::log("NULL tournamentGameData");
+        return;
+    }
+    bool applied = false;
+    const bool mine = run_->applyGame(g, alias(), applied);
+    if (list_)
+        list_->afterGameResult(g->id, mine, GameFactory::currentGame != nullptr,
+                               pf::EventLoop::current().now());
+}
+
+void TournamentRoundScreen::updateResults(const pf::Value& standings) {
+    run_->setResults(teamsOf(standings));
+    if (list_) {
+        list_->clearShown();
+        list_->onChangeToGamesTab();
+    }
+}
+
+void TournamentRoundScreen::initTournamentRound(int) {
+    if (list_) list_->inQueue = false;
+}
+
+bool TournamentRoundScreen::inQueue() const {
+    return list_ && list_->inQueue;
+}
+
+void TournamentRoundScreen::setCurrentRound(int currentRound, int totalRounds) {
+    run_->currentRound = currentRound;
+    run_->totalRounds = totalRounds;
+    if (list_) list_->setTabLabels();
+}
+
+void TournamentRoundScreen::showFinalStandings(const pf::Value& teams, const pf::Value& bonus,
+                                               const pf::Value& levels, const pf::Value& coins) {
+    if (Screen* a = activeScreen(); a && a->isGameTable()) a->close(false);
+    auto keep = self();
+    auto final =
+        std::make_shared<TournamentFinalScreen>(selectedLevel_, teamsOf(teams), bonus, levels, coins);
+    if (timer_) timer_->stop();
+    switchTo(final);
+}
+
+// ------------------------------------------------------------------ messages
+
+bool TournamentRoundScreen::onDisplay() const {
+    return onDisplay_ && !deleted;
+}
+
+void TournamentRoundScreen::releaseHeld() {
+    message_.reset();
+    if (overlay_ && overlay_->parent()) overlay_->parent()->removeChild(overlay_.get());
+    overlay_.reset();
+}
+
+std::shared_ptr<SubscriptionDialog> TournamentRoundScreen::messageBox(const std::string& text,
+                                                                      const std::string& buttonLabel,
+                                                                      std::function<void()> onClick) {
+    auto box = std::make_shared<SubscriptionDialog>(tournament_ ? tournament_->trophyName : std::string());
+    // One line in the box: the header's break goes back to a blank.
+    std::string title = shownTitle_;
+    std::replace(title.begin(), title.end(), '\n', ' ');
+    box->showMessage(title, text, buttonLabel, std::move(onClick));
+    scaleObj(box->dialog);
+    addChild(box->dialog);
+    return box;
+}
+
+void TournamentRoundScreen::holdMessage(const std::string& text, const std::string& buttonLabel,
+                                        std::function<void()> onClick) {
+    message_ = messageBox(text, buttonLabel, std::move(onClick));
+}
+
+void TournamentRoundScreen::onErrorMessage(const pf::Value& text) {
+    if (text.isNullish() || text.toText().empty()) return;
+    releaseHeld();
+    overlay_ = showOverlay(ResourceBundle::getI18nMessage(text.toText()), false, true);
+}
+
+void TournamentRoundScreen::showWarningTournamentBye(int) {
+    releaseHeld();
+    holdMessage(ResourceBundle::get("warningTournamentBye"), "OK");
+}
+
+void TournamentRoundScreen::showWarningGameEnded(const pf::Value&, const std::string& text) {
+    releaseHeld();
+    holdMessage(text, "OK");
+}
+
+void TournamentRoundScreen::showWarningNotInTournament(const pf::Value&, const pf::Value&) {
+    if (message_ || overlay_ || !onDisplay()) return;
+    std::weak_ptr<Screen> weak = self();
+    TournamentCalls::ask(
+        std::string(TournamentCalls::QUEUE_HANDLER) + ".getTournamentStartTime",
+        {pf::Value(game()), pf::Value(ShellLayout::timezoneOffsetMinutes())}, pf::OwnerRef(),
+        [weak](const pf::Value& when) {
+            auto me = std::static_pointer_cast<TournamentRoundScreen>(weak.lock());
+            if (!me || me->deleted) return;
+            const double ms = when.isDate() ? when.date().ms : when.toNumber();
+            me->holdMessage(ResourceBundle::get("warningNotInTournament", TournamentText::shortDateTime(ms)),
+                            "OK");
+        });
+}
+
+void TournamentRoundScreen::showEnterQueueDialog(const pf::Value&, const pf::Value&) {
+    if (message_ || overlay_ || !onDisplay()) return;
+    std::weak_ptr<Screen> weak = self();
+    TournamentCalls::ask(std::string(TournamentCalls::LOGIN_HANDLER) + ".getOrderedTournamentTimes",
+                         {pf::Value(game()), pf::Value(ShellLayout::timezoneOffsetMinutes())}, pf::OwnerRef(),
+                         [weak](const pf::Value& times) {
+                             auto me = std::static_pointer_cast<TournamentRoundScreen>(weak.lock());
+                             if (!me || me->deleted || me->message_) return;
+                             const std::string first =
+                                 times.isList() && !times.list()->empty() ? (*times.list())[0].toText() : "";
+                             std::weak_ptr<Screen> w = me;
+                             me->holdMessage(
+                                 ResourceBundle::get("tournamentQueueDesc", first),
+                                 ResourceBundle::get("enterQueue"), [w] {
+                                     if (auto s = std::static_pointer_cast<TournamentRoundScreen>(w.lock()))
+                                         s->onEnterQueue();
+                                 });
+                         });
+}
+
+void TournamentRoundScreen::onEnterQueue() {
+    if (message_) message_->close();
+    std::weak_ptr<Screen> weak = self();
+    auto failed = [weak](const std::string& why) {
+        auto me = std::static_pointer_cast<TournamentRoundScreen>(weak.lock());
+        if (!me || me->deleted) return;
+        roundLog().warn("The queue refused the user: {}", why);
+        me->messageBox(ResourceBundle::get("enterQueueFailed"), "OK");
+    };
+    TournamentCalls::ask(
+        std::string(TournamentCalls::QUEUE_HANDLER) + ".enterQueue", {}, pf::OwnerRef(),
+        [weak, failed](const pf::Value& ok) {
+            auto me = std::static_pointer_cast<TournamentRoundScreen>(weak.lock());
+            if (!me || me->deleted) return;
+            // A refusal is a refusal: the user is not told he stands in the queue.
+            if (!ok.toBoolean()) {
+                failed(ok.toText());
+                return;
+            }
+            me->messageBox(ResourceBundle::get("enterQueueOk"), "OK");
+            TournamentCalls::tell(std::string(TournamentCalls::QUEUE_HANDLER) + ".getQueueLine");
+        },
+        [failed](const pf::Value& error) { failed(error.toText()); });
+}
+
+void TournamentRoundScreen::getQueueLine(const pf::Value& line) {
+    std::vector<std::string> nicks;
+    if (line.isList())
+        for (const auto& n : *line.list()) nicks.push_back(n.toText());
+    bool queued = false;
+    if (list_) list_->getQueueLine(nicks, queued);
+}
+
+void TournamentRoundScreen::onUserMessage(const std::string& nick, const std::string& text) {
+    roundLog().info("room chat {}: {}", nick, text);
+}
+
+// ------------------------------------------------------------------ covered, back and leaving
+
+void TournamentRoundScreen::deInit() {
+    onDisplay_ = false;
+    releaseHeld();
+}
+
+void TournamentRoundScreen::goBack() {
+    std::weak_ptr<Screen> weak = self();
+    auto leave = [weak](pf::Event&) {
+        if (auto me = weak.lock()) me->Screen::goBack();
+    };
+    showOptionDialog(ResourceBundle::get(inQueue() ? "tournamentInQueueLeave" : "areYouSureExit"), leave);
+}
+
+void TournamentRoundScreen::onGoback() {
+    if (timer_) timer_->stop();
+    if (auto user = DIVUUser::getInstance(); user && shared)
+        shared->propagateMethod(std::string(REMOTE_CLASS) + ".exitRoom", {pf::Value(user->alias)});
+    Screen::onGoback();
+}
+
+}  // namespace zt

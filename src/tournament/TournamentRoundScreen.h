@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/screen/Screen.h"
+#include "platform/loop/Timer.h"
+#include "tournament/DIVUTournamentData.h"
+#include "tournament/TournamentRun.h"
+
+namespace zt {
+
+class Dialog;
+class SubscriptionDialog;
+class TopMenu;
+class TournamentRoundList;
+
+/// The screen of a running tournament: its title, trophy and logo, the clock with its caption, the games
+/// of the round and the standings, the queue and, for pro tournaments, the prizes. The server opens each
+/// table of the round over it; it keeps its endpoint and clock underneath and is rebuilt when the table
+/// closes. The tournament's state lives in its run, which the tables and the end of a match read.
+class TournamentRoundScreen : public Screen {
+  public:
+    static constexpr const char* LISTENER = "DIVURoomSystemListener";
+    static constexpr const char* REMOTE_CLASS = "MobileLoginHandler";
+
+    explicit TournamentRoundScreen(int selectedLevel, std::shared_ptr<TournamentRun> run = nullptr);
+    ~TournamentRoundScreen() override;
+    std::string typeName() const override { return "TournamentRoundScreen"; }
+    ScreenKind screenKind() const override { return ScreenKind::TournamentRound; }
+
+    /// The run of the round screen on the stack, if any.
+    static std::shared_ptr<TournamentRun> runningTournament();
+
+    void init() override;
+    void reinit() override;
+    void deInit() override;
+    void goBack() override;
+    std::string getRemoteClassName() const override { return REMOTE_CLASS; }
+    bool hasClassAvailableForInvocation(const std::string& className) const override {
+        return className == LISTENER;
+    }
+    const pf::MethodTable& methodTable() const override;
+
+    // Calls of the server.
+    void onStartRound(const pf::Value& games, int currentRound, int totalRounds);
+    void endTournamentTurn(const pf::Value& games);
+    void updateRoundGame(const pf::Value& game);
+    void updateResults(const pf::Value& standings);
+    void initTournamentRound(int round);
+    void setCurrentRound(int currentRound, int totalRounds);
+    void setTimeRemainingRound(const std::string& time);
+    void setTimeNextRound(const std::string& time);
+    void setTimeEndTournament(const std::string& time);
+    void showFinalStandings(const pf::Value& teams, const pf::Value& bonus, const pf::Value& levels,
+                            const pf::Value& coins);
+    void showWarningTournamentBye(int round);
+    void showWarningGameEnded(const pf::Value& gameId, const std::string& text);
+    void showWarningNotInTournament(const pf::Value& round, const pf::Value& text);
+    void showEnterQueueDialog(const pf::Value& queueSize, const pf::Value& round);
+    void getQueueLine(const pf::Value& line);
+    void onErrorMessage(const pf::Value& text);
+    void onUserMessage(const std::string& nick, const std::string& text);
+
+    int selectedLevel() const { return selectedLevel_; }
+    const std::shared_ptr<TournamentRun>& run() const { return run_; }
+    std::string clockText() const;
+    std::string captionText() const;
+    bool inQueue() const;
+    TournamentRoundList* list() const { return list_.get(); }
+    std::shared_ptr<SubscriptionDialog> heldMessage() const { return message_; }
+
+  protected:
+    void onGoback() override;
+
+  private:
+    void build();
+    void setClock(const std::string& captionKey, const std::string& time);
+    void onTimerTick();
+    void releaseHeld();
+    void holdMessage(const std::string& text, const std::string& buttonLabel,
+                     std::function<void()> onClick = {});
+    std::shared_ptr<SubscriptionDialog> messageBox(const std::string& text, const std::string& buttonLabel,
+                                                   std::function<void()> onClick = {});
+    void keepGames(const pf::Value& games);
+    void onEnterQueue();
+    bool onDisplay() const;
+
+    int selectedLevel_;
+    bool poker_;
+    bool isThreePlayers_ = false;
+    std::shared_ptr<TournamentRun> run_;
+    DIVUTournamentDataPtr tournament_;
+    std::string shownTitle_;
+    std::unique_ptr<TournamentRoundList> list_;
+    std::shared_ptr<pf::Timer> timer_;
+    std::shared_ptr<SubscriptionDialog> message_;
+    std::shared_ptr<Dialog> overlay_;
+    std::shared_ptr<TopMenu> topBar_;
+    pf::Owner buildOwner_;
+    bool onDisplay_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace zt

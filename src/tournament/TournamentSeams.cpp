@@ -1,0 +1,100 @@
+#include "tournament/TournamentSeams.h"
+
+#include <memory>
+#include <string>
+
+#include "graphics/account/LoginScreen.h"
+#include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/lobby/RoomScreen.h"
+#include "graphics/matchend/TournamentInfo.h"
+#include "graphics/menu/MenuSeams.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/util/LobbySelection.h"
+#include "tournament/SubscriptionDialog.h"
+#include "tournament/TournamentChoiceScreen.h"
+#include "tournament/TournamentClips.h"
+#include "tournament/TournamentRecords.h"
+#include "tournament/TournamentRoundScreen.h"
+
+namespace zt {
+
+void TournamentSeams::install() {
+    TournamentRecords::registerAll();
+    TournamentClips::registerAll();
+    RoomChoiceScreen::tournamentScreen = [](const std::string&) -> ScreenPtr {
+        return std::make_shared<TournamentChoiceScreen>();
+    };
+
+    LoginScreen::resumeTournament = [](int level, const std::string&) {
+        // Signed in again within a running tournament: its round screen puts the user back at the table.
+        if (TournamentRoundScreen::runningTournament()) {
+            RoomScreen::reenterTable(TournamentRoundScreen::REMOTE_CLASS);
+            return;
+        }
+        if (Screen* a = Screen::activeScreen(); a && a->is(ScreenKind::TournamentPre)) return;
+        TournamentChoiceScreen::resume(level);
+    };
+
+    // The trophy screen's way to the tournaments of the selected game.
+    MenuSeams::hooks().newTournamentChoiceScreen = []() -> ScreenPtr {
+        return std::make_shared<TournamentChoiceScreen>();
+    };
+    // An accepted invitation: the list of the game, then, a moment later, the tournament itself.
+    Falatrix::Road road = Falatrix::road();
+    road.enterTournament = [](const std::string& gameType, const std::string& tournamentId) {
+        Screen* over = Screen::activeScreen();
+        if (!over) return;
+        LobbySelection::selectedGameType = gameType;
+        RoomChoiceScreen::setSelectedRoom("TORNEIO");
+        auto list = std::make_shared<TournamentChoiceScreen>();
+        over->addScreen(list);
+        std::weak_ptr<TournamentChoiceScreen> weak = list;
+        list->owner().delayedCall(2, [weak, tournamentId] {
+            if (auto l = weak.lock(); l && !l->deleted) l->tournamentSelected(tournamentId);
+        });
+    };
+    Falatrix::setRoad(std::move(road));
+
+    // The tables and the end of a match read the tournament running under them, if any.
+    TournamentInfo::Hooks info;
+    info.getTeamPV = [](const std::vector<std::string>& nicks) {
+        auto run = TournamentRoundScreen::runningTournament();
+        return run ? run->getTeamPV(nicks) : 0;
+    };
+    info.getTeamPosition = [](const std::vector<std::string>& nicks) {
+        auto run = TournamentRoundScreen::runningTournament();
+        return run ? run->getTeamPosition(nicks) : 0;
+    };
+    info.getTournamentTitle = [] { return TournamentChoiceScreen::getTournamentTitle(); };
+    TournamentInfo::set(std::move(info));
+    BuracoScoreboard::TournamentRound round;
+    round.currentRound = [] {
+        auto run = TournamentRoundScreen::runningTournament();
+        return run ? run->currentRound : 0;
+    };
+    round.totalRounds = [] {
+        auto run = TournamentRoundScreen::runningTournament();
+        return run ? run->totalRounds : 0;
+    };
+    round.remainingRoundTime = []() -> std::optional<std::string> {
+        auto run = TournamentRoundScreen::runningTournament();
+        return run ? run->remainingRoundTime : std::nullopt;
+    };
+    round.myPosition = [] {
+        auto run = TournamentRoundScreen::runningTournament();
+        return run ? run->myPosition : 0;
+    };
+    BuracoScoreboard::setTournamentRound(std::move(round));
+
+    ScreenHooks::hooks().tournamentMessageDialog = [](const std::string& gameType, const std::string& msg,
+                                                      const std::string& label) -> pf::DisplayObjectPtr {
+        auto box = std::make_shared<SubscriptionDialog>();
+        // The framework passes the game key as the title line.
+        box->showMessage(gameType, msg, label, {}, gameType);
+        return box->dialog;
+    };
+}
+
+}  // namespace zt

@@ -1,0 +1,221 @@
+// A tournament through the whole app against the fake server: the list, the entry, the waiting room,
+// a round at a Truco table, the standings and the final standings.
+#include <gtest/gtest.h>
+
+#include "TournamentFixture.h"
+#include "game/GameFactory.h"
+#include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/matchend/TournamentInfo.h"
+
+namespace zt::test {
+namespace {
+
+using pf::Value;
+
+class TournamentRoadTest : public TournamentTest {
+  protected:
+    Value fourKinds() {
+        return Value::list({tournament(0, "proLevel", "proTournament", 500, 4000),
+                            tournament(1, "beginner", "beginnerTournament", 0, 0),
+                            tournament(2, "intermediary", "intermediaryTournament", 0, 0, false),
+                            tournament(3, "private", "privateTournament", 0, 0)});
+    }
+    /// The list, a paid tournament chosen, the server accepting the entry: the waiting room.
+    TournamentPreScreen* enterPaidTournament() {
+        answerTournamentList(fourKinds());
+        server.answer("MobileLoginHandler.checkIfSubscribed", Value(false));
+        server.answer("MobileLoginHandler.subscribePlayerInTournament", Value::list({0, 12}));
+        auto* list = openTournamentList();
+        if (!list) return nullptr;
+        if (!runUntil([&] { return list->box(0) && list->box(0)->visible(); }, 3000)) return nullptr;
+        UserCredit::userCoinsCache = 1500;
+        if (!tapBox(*list, 0)) return nullptr;
+        if (!runUntil([&] { return list->subscriptionDialog && list->subscriptionDialog->dialog->parent(); },
+                      3000))
+            return nullptr;
+        auto button = list->subscriptionDialog->dialog->element("button");
+        if (!button || !host.tapObject(*button)) return nullptr;
+        TournamentPreScreen* room = nullptr;
+        runUntil([&] { return (room = dynamic_cast<TournamentPreScreen*>(active())) != nullptr; }, 3000);
+        return room;
+    }
+};
+
+TEST_F(TournamentRoadTest, TheListShowsTheTimesAndTheBoxesOfTheServersTournaments) {
+    answerTournamentList(fourKinds());
+    auto* list = openTournamentList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runUntil([&] { return list->box(3) && list->box(3)->visible(); }, 3000));
+    EXPECT_EQ(textOf(list->slot(0), "time"), "21:30");
+    EXPECT_EQ(list->slot(0)->currentFrame(), 2);
+    EXPECT_EQ(list->slot(3)->currentFrame(), 1);
+    // The pro box shows its coins, the beginner box its points, the intermediary box is locked.
+    EXPECT_EQ(textOf(list->box(0), "coins"), "4000");
+    EXPECT_EQ(textOf(list->box(1), "pts"), "300 pts");
+    EXPECT_EQ(list->box(1)->currentFrame(), Screen::isLandscape() ? 7 : 2);
+    EXPECT_TRUE(child(list->box(2), "trophy")->visible());
+    EXPECT_EQ(TournamentChoiceScreen::tournamentData.size(), 4u);
+    EXPECT_TRUE(
+        runUntil([&] { return textOf(child(list->box(0), "termometerAudience"), "bonusPercent") == "10%"; }));
+    const auto calls = server.callsOf("MobileLoginHandler.getOrderedTournamentTimes");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].args.at(0).text(), "truco");
+}
+
+TEST_F(TournamentRoadTest, ALaterSlotListsItsSubscribersLastBoxFirstAndKeepsAPlace) {
+    answerTournamentList(Value::list({tournament(0, "proLevel", "proTournament", 500, 4000),
+                                      tournament(1, "beginner", "beginnerTournament", 100, 0),
+                                      tournament(2, "freeLevel", "freeTournament", 100, 0)}));
+    server.answer("MobileLoginHandler.subscribePlayerInTournament", Value::list({1, 3}));
+    auto* list = openTournamentList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runUntil([&] { return list->box(2) && list->box(2)->visible(); }, 3000));
+    ASSERT_TRUE(host.tapObject(*list->slot(2)));
+    run(100);
+    EXPECT_EQ(list->slot(2)->currentFrame(), 2);
+    EXPECT_EQ(list->slot(0)->currentFrame(), 1);
+    EXPECT_EQ(textOf(list->box(0), "players"), "9");
+    EXPECT_EQ(textOf(list->box(1), "players"), "2");
+    EXPECT_EQ(textOf(list->box(2), "players"), "1");
+    // A box on a later slot offers the place for that time.
+    ASSERT_TRUE(tapBox(*list, 1));
+    run(100);
+    ASSERT_TRUE(list->openDialog());
+    auto remember = list->openDialog()->element("rememberButton");
+    ASSERT_TRUE(remember && host.tapObject(*remember));
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.subscribePlayerInTournament").empty(); }));
+    const auto call = server.callsOf("MobileLoginHandler.subscribePlayerInTournament").front();
+    EXPECT_EQ(call.args.at(1).toInt(), 1);
+    EXPECT_EQ(call.args.at(2).text(), "22:30");
+    EXPECT_TRUE(runUntil([&] { return textOf(list->box(1), "players") == "3"; }, 3000));
+}
+
+TEST_F(TournamentRoadTest, TheFeeIsTheServersToTakeARefusedEntryOpensNoWaitingRoom) {
+    answerTournamentList(fourKinds());
+    server.answer("MobileLoginHandler.checkIfSubscribed", Value(false));
+    server.onCall("MobileLoginHandler.subscribePlayerInTournament", [this](const ReceivedCall& c) {
+        server.sendException("MobileLoginHandler.subscribePlayerInTournament", Value("notEnoughCredit"),
+                             c.callbackId);
+        return std::optional<Value>();
+    });
+    auto* list = openTournamentList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runUntil([&] { return list->box(0) && list->box(0)->visible(); }, 3000));
+    UserCredit::userCoinsCache = 1500;
+    ASSERT_TRUE(tapBox(*list, 0));
+    ASSERT_TRUE(runUntil(
+        [&] { return list->subscriptionDialog && list->subscriptionDialog->dialog->parent(); }, 3000));
+    EXPECT_TRUE(list->subscriptionDialog->hasPlayAction());
+    ASSERT_TRUE(host.tapObject(*list->subscriptionDialog->dialog->element("button")));
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.subscribePlayerInTournament").empty(); }));
+    run(500);
+    EXPECT_EQ(active(), list);
+    EXPECT_TRUE(Register::getInstance().getValue(SubscriptionDialog::entryKey(0, "21:30")).isNullish());
+}
+
+TEST_F(TournamentRoadTest, AnEntryThePaidServerRemembersGoesStraightToTheWaitingRoom) {
+    answerTournamentList(fourKinds());
+    server.answer("MobileLoginHandler.checkIfSubscribed", Value(true));
+    auto* list = openTournamentList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runUntil([&] { return list->box(0) && list->box(0)->visible(); }, 3000));
+    ASSERT_TRUE(tapBox(*list, 0));
+    ASSERT_TRUE(runUntil([&] { return tournamentScreen(active(), ScreenKind::TournamentPre); }, 3000));
+    EXPECT_FALSE(list->subscriptionDialog);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.subscribePlayerInTournament").empty());
+}
+
+TEST_F(TournamentRoadTest, AWholeTournamentFromTheEntryToTheFinalStandings) {
+    auto* room = enterPaidTournament();
+    ASSERT_TRUE(room);
+    // The waiting room joins the tournament room and keeps the resume record.
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.initRoom").empty(); }, 3000));
+    const auto init = server.callsOf("MobileLoginHandler.initRoom").back();
+    EXPECT_EQ(init.args.at(0).text(), "ana");
+    EXPECT_EQ(init.args.at(2).text(), "TRUCO");
+    EXPECT_EQ(init.args.at(3).text(), "torneio");
+    EXPECT_EQ(init.args.at(4).toInt(), 0);
+    const Value resume = Register::getInstance().getValue(TournamentPreScreen::RESUME_KEY);
+    ASSERT_TRUE(resume.isList());
+    EXPECT_EQ((*resume.list())[0].text(), "TRUCO");
+    EXPECT_EQ((*resume.list())[1].text(), "TORNEIO");
+    EXPECT_TRUE(room->prizePanelShown());
+    // Participants arrive and the start counts down.
+    server.call("DIVURoomSystemListener.updateUsersCount", {12, 15, Value::list({"ana", "bia", "caio"}),
+                                                            Value(pf::Map::make()), Value(pf::Map::make())});
+    server.call("DIVURoomSystemListener.onNextTournamentStarts", {"00:00:02"});
+    ASSERT_TRUE(runUntil([&] { return room->usersCountValue() == 12; }, 3000));
+    EXPECT_EQ(room->currentTotalPlayers(), 12);
+    run(1100);
+    EXPECT_EQ(room->countdownText(), "00:00:01");
+    // The first round call hands over to the round screen.
+    server.call("DIVURoomSystemListener.setCurrentRound", {1, 3});
+    TournamentRoundScreen* round = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (round = dynamic_cast<TournamentRoundScreen*>(active())) != nullptr; }, 3000));
+    ASSERT_TRUE(round->run());
+    EXPECT_EQ(round->run()->currentRound, 1);
+    EXPECT_EQ(round->run()->totalRounds, 3);
+    server.call("DIVURoomSystemListener.updateResults",
+                {Value::list({team(1, 2, {"ana", "bia"}, 3, 20), team(2, 1, {"caio", "duda"}, 6, 30),
+                              team(1, 2, {"ana", "bia"}, 3, 20)})});
+    server.call("DIVURoomSystemListener.onStartRound",
+                {Value::list({roundGame(7, {{1, {"ana", "bia"}}, {2, {"caio", "duda"}}}),
+                              roundGame(8, {{3, {"eva", "fabi"}}, {4, {}}})}),
+                 1, 3});
+    server.call("DIVURoomSystemListener.setTimeRemainingRound", {"00:10:00"});
+    ASSERT_TRUE(runUntil([&] { return round->clockText() == "00:10:00"; }, 3000));
+    ASSERT_TRUE(round->list());
+    EXPECT_TRUE(round->list()->headerRow()->visible());
+    EXPECT_EQ(round->list()->rows().size(), 1u);
+    // The server opens the round's table over the round screen; the table reads the running tournament.
+    server.call("DIVURoomSystemListener.showGameUserInterface", {"TRUCO", "p77", Value::null()});
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000));
+    EXPECT_EQ(TournamentInfo::getCurrentRound(), 1);
+    EXPECT_EQ(TournamentInfo::getTotalRounds(), 3);
+    run(2000);
+    EXPECT_EQ(TournamentInfo::getRemainingRoundTime(), "00:09:58");
+    // The round's result reaches the round screen under the table.
+    server.call("DIVURoomSystemListener.updateRoundGame",
+                {roundGame(7, {{1, {"ana", "bia"}}, {2, {"caio", "duda"}}}, {12, 4}, {9, 6})});
+    ASSERT_TRUE(runUntil([&] { return round->run()->myPosition == 1; }, 3000));
+    EXPECT_EQ(TournamentInfo::getTeamPV({"ana"}), 9);
+    EXPECT_EQ(TournamentInfo::getTeamPosition({"caio"}), 2);
+    // The final standings close the table and clear the resume record.
+    server.call(
+        "DIVURoomSystemListener.showFinalStandings",
+        {Value::list({team(1, 1, {"ana", "bia"}, 9, 32), team(1, 1, {"ana", "bia"}, 9, 32),
+                      team(2, 2, {"caio", "duda"}, 6, 34)}),
+         Value::list({5, 5, 2}), Value::list({Value::list({3, 4}), Value::list({3, 4}), Value::list({1, 2})}),
+         Value::list({1000, 1000, 600})});
+    TournamentFinalScreen* final = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (final = dynamic_cast<TournamentFinalScreen*>(active())) != nullptr; }, 3000));
+    EXPECT_FALSE(active()->isGameTable());
+    EXPECT_TRUE(Register::getInstance().getValue(TournamentPreScreen::RESUME_KEY).isNullish());
+    EXPECT_EQ(final->lines().size(), 2u);
+    EXPECT_EQ(textOf(final->ownLine(), "position"), "1º");
+    EXPECT_EQ(textOf(final->lines()[0], "level1"), "1.000");
+    // A new tournament starts from nothing, not from the last one's round.
+    EXPECT_EQ(TournamentInfo::getCurrentRound(), 0);
+}
+
+TEST_F(TournamentRoadTest, AnAcceptedInvitationOpensTheListThenTheInvitedTournament) {
+    answerTournamentList(fourKinds());
+    server.answer("MobileLoginHandler.checkIfSubscribed", Value(true));
+    Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+    ASSERT_TRUE(startSignedIn());
+    // The invitation names the tournament by its negated number (0 here).
+    Falatrix::enterGameInvite("TRUCO", "TORNEIO", 0);
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<TournamentChoiceScreen*>(active()) != nullptr; }, 3000));
+    TournamentPreScreen* room = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (room = dynamic_cast<TournamentPreScreen*>(active())) != nullptr; }, 5000));
+    EXPECT_EQ(room->level(), 0);
+    EXPECT_EQ(RoomChoiceScreen::selectedRoomType(), "TORNEIO");
+}
+
+}  // namespace
+}  // namespace zt::test

@@ -1,0 +1,200 @@
+// The tournament screens in the whole app, each behaviour on its own: the entry dialog's looks, the round's
+// lists in batches, the queue, and the final standings.
+#include <gtest/gtest.h>
+
+#include "TournamentFixture.h"
+#include "extension/ExtensionManager.h"
+#include "graphics/util/LobbySelection.h"
+
+namespace zt::test {
+namespace {
+
+using pf::Value;
+
+class TournamentScreensTest : public TournamentTest {
+  protected:
+    /// Signed in, a tournament of the game listed, its waiting room handed over to the round screen.
+    TournamentRoundScreen* openRound(const std::string& game = "truco") {
+        Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+        if (!startSignedIn()) return nullptr;
+        LobbySelection::selectedGameType = game;
+        TournamentChoiceScreen::tournamentData = {
+            tournament(0, "proLevel", "proTournament", 500, 4000).recordAs<DIVUTournamentData>()};
+        TournamentChoiceScreen::selectedTournamentType = "0";
+        TournamentPreScreen::open(0, "21:30", "");
+        if (!runUntil([&] { return tournamentScreen(active(), ScreenKind::TournamentPre); }, 3000))
+            return nullptr;
+        server.call("DIVURoomSystemListener.setCurrentRound", {1, 3});
+        TournamentRoundScreen* round = nullptr;
+        runUntil([&] { return (round = dynamic_cast<TournamentRoundScreen*>(active())) != nullptr; }, 3000);
+        return round;
+    }
+    void queueEntry(bool accepted) {
+        auto* round = openRound();
+        ASSERT_TRUE(round);
+        server.answer("MobileLoginHandler.getOrderedTournamentTimes", Value::list({"22:00"}));
+        server.answer("DIVURoomUserInterfaceDelegate.enterQueue", Value(accepted));
+        server.call("DIVURoomSystemListener.showEnterQueueDialog", {5, 1});
+        ASSERT_TRUE(runUntil([&] { return round->heldMessage() != nullptr; }, 3000));
+        EXPECT_EQ(round->heldMessage()->dialog->textField("message")->text(),
+                  ResourceBundle::get("tournamentQueueDesc", std::string("22:00")));
+        ASSERT_TRUE(host.tapObject(*round->heldMessage()->dialog->element("button")));
+        ASSERT_TRUE(
+            runUntil([&] { return !server.callsOf("DIVURoomUserInterfaceDelegate.enterQueue").empty(); }));
+        const std::string expected = ResourceBundle::get(accepted ? "enterQueueOk" : "enterQueueFailed");
+        EXPECT_TRUE(runUntil([&] { return stageShows(expected); }, 3000));
+        run(300);
+        EXPECT_EQ(server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").empty(), !accepted);
+        if (!accepted) return;
+        server.call("DIVURoomSystemListener.getQueueLine", {Value::list({"bob", "ana"})});
+        ASSERT_TRUE(runUntil([&] { return round->inQueue(); }, 3000));
+        EXPECT_EQ(round->list()->listArea()->currentLabel(), "gamesTabWait");
+        EXPECT_EQ(textOf(round->list()->listArea(), "queueText"),
+                  ResourceBundle::get("tournamentInQueueLine", 2));
+    }
+    void finalStandings(const std::string& game) {
+        auto* round = openRound(game);
+        ASSERT_TRUE(round);
+        auto teams = pf::List::make();
+        const int n = game == "poker" ? 30 : 25;
+        // The first item is the user's own line.
+        teams->push_back(team(1, game == "poker" ? 20 : 4, {"ana"}, 9, 30));
+        for (int i = 1; i < n; ++i)
+            teams->push_back(team(1 + i, i, {"p" + std::to_string(i)}, 20 - i, 50 - i));
+        server.call("DIVURoomSystemListener.showFinalStandings",
+                    {Value(teams), Value(pf::List::make()), Value(pf::List::make())});
+        TournamentFinalScreen* final = nullptr;
+        ASSERT_TRUE(runUntil(
+            [&] { return (final = dynamic_cast<TournamentFinalScreen*>(active())) != nullptr; }, 3000));
+        if (game == "truco") {
+            EXPECT_EQ(final->lines().size(), 10u);
+            EXPECT_TRUE(final->ownLine()->visible());
+            final->drawPlayersOnDemand();
+            EXPECT_EQ(final->lines().size(), 21u);
+            final->drawPlayersOnDemand();
+            EXPECT_EQ(final->lines().size(), 24u);
+        } else {
+            EXPECT_FALSE(final->ownLine()->visible());
+            EXPECT_EQ(final->lines().size(), 11u);
+            final->drawPlayersOnDemand();
+            EXPECT_EQ(final->lines().size(), 15u);
+        }
+    }
+    static Value games(int n, int firstId = 1) {
+        auto l = pf::List::make();
+        for (int i = 0; i < n; ++i) {
+            const int id = firstId + i;
+            l->push_back(roundGame(id,
+                                   {{2 * id, {"a" + std::to_string(id), "b" + std::to_string(id)}},
+                                    {2 * id + 1, {"c" + std::to_string(id), "d" + std::to_string(id)}}},
+                                   {id % 5, 3}));
+        }
+        return Value(l);
+    }
+};
+
+TEST_F(TournamentScreensTest, TheEntryDialogFollowsTheFeeAndTheBalance) {
+    ASSERT_TRUE(startSignedIn());
+    const bool ads = ExtensionManager::getAds().isSupported();
+    struct Case {
+        double balance;
+        std::string frame;
+        bool play;
+        std::string notEnough;
+    };
+    const std::string land = Screen::isLandscape() ? "landscape" : "portrait";
+    const Case cases[] = {
+        {500, "subscription_" + land, true, ""},
+        {499, (ads ? "nocoins_subscription_" : "nocoins_subs_noads_") + land, false,
+         ResourceBundle::get(ads ? "notEnoughCredit" : "bingoNotEnoughCredit")},
+        {-1, "tournament_started_" + land, false, ""},
+    };
+    for (const auto& c : cases) {
+        auto d = std::make_shared<SubscriptionDialog>();
+        d->init(30, "21:30", 500, "truco", c.balance);
+        EXPECT_EQ(d->dialog->currentLabel(), c.frame) << c.balance;
+        EXPECT_EQ(d->hasPlayAction(), c.play) << c.balance;
+        EXPECT_EQ(d->offersVideo(), c.balance >= 0 && c.balance < 500 && ads) << c.balance;
+        if (!c.notEnough.empty()) {
+            EXPECT_EQ(d->dialog->textField("notEnough")->text(), c.notEnough);
+        }
+        if (c.balance < 0) {
+            EXPECT_EQ(d->dialog->textField("message")->text(), ResourceBundle::get("creditsServiceOut"));
+        }
+    }
+}
+
+TEST_F(TournamentScreensTest, TheEntryMarkKeepsIndexAndTimeApartAndSpecialTournamentsShowTheirLook) {
+    ASSERT_TRUE(startSignedIn());
+    LobbySelection::selectedGameType = "truco";
+    EXPECT_EQ(SubscriptionDialog::entryKey(30, "21:30"), "alertViewed;TRUCO;30;21:30");
+    EXPECT_NE(SubscriptionDialog::entryKey(3, "021:30"), SubscriptionDialog::entryKey(30, "21:30"));
+    auto cup = std::make_shared<SubscriptionDialog>("worldcup_special");
+    cup->init(1, "21:30", 500, "truco", 1000);
+    EXPECT_EQ(cup->dialog->element<pf::MovieClip>("banner")->currentFrame(), 3);
+    EXPECT_EQ(cup->dialog->textField("proTournamentTxt")->text(), ResourceBundle::get("vexaDeCopas"));
+    auto box = std::make_shared<SubscriptionDialog>("worldcup_special");
+    box->showMessage("Any title", "A message", "OK");
+    EXPECT_EQ(box->dialog->textField("welcomeTxt")->text(), ResourceBundle::get("especialTournament"));
+    EXPECT_EQ(box->dialog->textField("proTournamentTxt")->text(), ResourceBundle::get("vexaDeCopas"));
+    auto plain = std::make_shared<SubscriptionDialog>();
+    plain->showMessage("Any title", "A message", "OK");
+    EXPECT_EQ(plain->dialog->textField("proTournamentTxt")->text(), "Any title");
+}
+
+TEST_F(TournamentScreensTest, TheRoundsGamesComeInBatchesOfFifteenAndStandingsOfFiftyOne) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.call("DIVURoomSystemListener.onStartRound", {games(40), 1, 3});
+    ASSERT_TRUE(runUntil([&] { return round->list()->rows().size() == 15; }, 3000));
+    // The next batch draws the first game again, in its own row, and fourteen new ones.
+    round->list()->nextBatch();
+    EXPECT_EQ(round->list()->rows().size(), 29u);
+    auto standings = pf::List::make();
+    for (int i = 0; i < 120; ++i)
+        standings->push_back(team(100 + i, i + 1, {"t" + std::to_string(i)}, 200 - i, i));
+    server.call("DIVURoomSystemListener.updateResults", {Value(standings)});
+    ASSERT_TRUE(runUntil([&] { return round->run()->tournamentResults.size() == 120; }, 3000));
+    auto classTab = child(round->background, "classTabBtn");
+    ASSERT_TRUE(classTab && host.tapObject(*classTab));
+    ASSERT_EQ(round->list()->rows().size(), 51u);
+    round->list()->nextBatch();
+    EXPECT_EQ(round->list()->rows().size(), 102u);
+    round->list()->nextBatch();
+    EXPECT_EQ(round->list()->rows().size(), 120u);
+}
+
+TEST_F(TournamentScreensTest, AByeGivesThePresentSideTheTrophyAndAnEvenGameNone) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.call("DIVURoomSystemListener.onStartRound",
+                {Value::list({roundGame(1, {{1, {"x1", "y1"}}, {2, {"x2", "y2"}}}, {4, 4}),
+                              roundGame(2, {{3, {"x3", "y3"}}})}),
+                 1, 3});
+    ASSERT_TRUE(runUntil([&] { return round->list()->rows().size() == 2; }, 3000));
+    auto even = round->list()->rows()[0], bye = round->list()->rows()[1];
+    EXPECT_FALSE(child(even, "trophy1")->visible());
+    EXPECT_FALSE(child(even, "trophy2")->visible());
+    EXPECT_TRUE(child(bye, "trophy1")->visible());
+    EXPECT_EQ(textOf(bye, "nick3"), "BYE");
+    EXPECT_EQ(textOf(bye, "nick4"), "BYE");
+}
+
+TEST_F(TournamentScreensTest, ARefusedQueueEntryIsShownAsAFailure) {
+    queueEntry(false);
+}
+
+TEST_F(TournamentScreensTest, AnAcceptedQueueEntryShowsThePlaceInTheLine) {
+    queueEntry(true);
+}
+
+TEST_F(TournamentScreensTest, TheFinalStandingsDrawElevenLinesABatch) {
+    finalStandings("truco");
+}
+
+TEST_F(TournamentScreensTest, PokerFinalStandingsShowOnlyTheFifteenPlacesAndNoOwnLine) {
+    finalStandings("poker");
+}
+
+}  // namespace
+}  // namespace zt::test
