@@ -6,6 +6,7 @@
 #include "chess/ChessRegistration.h"
 #include "conquian/ConquianRegistration.h"
 #include "domino/DominoRegistration.h"
+#include "parchis/ParchisRegistration.h"
 #include "poker/PokerRegistration.h"
 #include "scopa/ScopaRegistration.h"
 #include "sketch/SketchRegistration.h"
@@ -16,14 +17,24 @@
 namespace zt {
 
 std::vector<GameRegistration> AppGames::all() {
+    // One game a line, so that games added side by side merge cleanly.
+    // clang-format off
     return {
-        TrucoRegistration::make(),    BuracoRegistration::make(), SketchRegistration::make(),
-        SuecaRegistration::make(),    DominoRegistration::make(), SolitaireRegistration::make(),
-        ScopaRegistration::make(),    ChessRegistration::make(),  BackgammonRegistration::make(),
-        ConquianRegistration::make(), TrucoRegistration::make(),  BuracoRegistration::make(),
-        SketchRegistration::make(),   SuecaRegistration::make(),  CachetaRegistration::make(),
+        TrucoRegistration::make(),
+        BuracoRegistration::make(),
+        SketchRegistration::make(),
+        SuecaRegistration::make(),
+        DominoRegistration::make(),
+        SolitaireRegistration::make(),
+        ScopaRegistration::make(),
+        ChessRegistration::make(),
+        BackgammonRegistration::make(),
+        ConquianRegistration::make(),
+        CachetaRegistration::make(),
         PokerRegistration::make(),
+        ParchisRegistration::make(),
     };
+    // clang-format on
 }
 
 }  // namespace zt

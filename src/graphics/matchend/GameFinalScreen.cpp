@@ -133,6 +133,17 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::lostGameScreenPlayerKickedOut(
 }
 
 std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& table, const MapPtr& info) {
+    // Four players on their own (the board games): points and names by side.
+    if (info && info->hasValue("SINGLE_POINTS") && info->get("SINGLE_POINTS").isMap()) {
+        const MapPtr names =
+            info->get("SINGLE_NAMES").isMap() ? info->get("SINGLE_NAMES").map() : Map::make();
+        auto s = singleGameFinal(names, info->get("SINGLE_POINTS").map(),
+                                 std::dynamic_pointer_cast<GameScreen>(table.self()));
+        s->setAvatars(table.getSeatAvatar("SOUTH"), table.getSeatAvatar("NORTH"), table.getSeatAvatar("WEST"),
+                      table.getSeatAvatar("EAST"));
+        s->setRankingData(table.matchEnd().rankingData, table.matchEnd().myPoints);
+        return s;
+    }
     // Three players on their own: points and names by seat, and the winner's name.
     if (info && info->hasValue("PLAYERS_POINTS") && info->get("PLAYERS_POINTS").isMap()) {
         const MapPtr names =

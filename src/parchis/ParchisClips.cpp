@@ -1,0 +1,555 @@
+#include "parchis/ParchisClips.h"
+
+#include <cmath>
+
+#include "graphics/screen/Screen.h"
+#include "graphics/table/TableClipAssembly.h"
+#include "graphics/util/ClipArt.h"
+#include "graphics/util/SymbolClip.h"
+#include "parchis/ParchisBoardGeometry.h"
+#include "parchis/ParchisIdRotation.h"
+#include "parchis/ParchisLayout.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+const char* const COLOURS[4] = {"red", "yellow", "green", "blue"};
+
+std::shared_ptr<Sprite> parchisMarker(const std::string& name, const Point& p) {
+    auto m = std::make_shared<Sprite>();
+    m->setName(name);
+    m->setX(p.x);
+    m->setY(p.y);
+    m->setMouseEnabled(false);
+    return m;
+}
+
+std::shared_ptr<Shape> disc(double cx, double cy, double r, uint32_t fill, uint32_t edge,
+                            double edgeWidth = 2) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().lineStyle(edgeWidth, edge);
+    s->graphics().beginFill(fill);
+    s->graphics().drawCircle(cx, cy, r);
+    s->graphics().endFill();
+    return s;
+}
+
+std::shared_ptr<TextField> label(const std::string& name, const std::string& text, double size, double x,
+                                 double y, double w, uint32_t colour = 0xFFFFFF,
+                                 const std::string& align = "center") {
+    auto t = ClipArt::text(name, text, size, colour, true, align, w, size * 1.6);
+    t->setX(x);
+    t->setY(y);
+    t->setMouseEnabled(false);
+    return t;
+}
+
+/// The board of one frame: the arms' tiles, the safe tiles, the final rows and the corners in the
+/// screen players' colours, the centre with the four goals.
+std::shared_ptr<Sprite> boardArt(const ParchisLayout& l, const std::vector<std::string>& colours) {
+    auto art = std::make_shared<Sprite>();
+    const double T = l.tile, half = (1.5 + l.armLength()) * T;
+    const Point c = l.centre;
+    auto bg = std::make_shared<Shape>();
+    auto& g = bg->graphics();
+    g.lineStyle(3, 0x3E2A14);
+    g.beginFill(0xFFF8E7);
+    g.drawRoundRect(c.x - half - 6, c.y - half - 6, 2 * half + 12, 2 * half + 12, 24, 24);
+    g.endFill();
+    // Homes in each corner, in the colour of their screen player.
+    for (int p = 1; p <= 4; ++p) {
+        const Point corner = l.homeCorner(p);
+        const double s = l.armLength() * T - 8;
+        g.lineStyle(2, 0x3E2A14);
+        g.beginFill(ParchisClips::colourOf(colours[static_cast<size_t>(p - 1)]), 0.85);
+        g.drawRoundRect(corner.x - s / 2, corner.y - s / 2, s, s, 18, 18);
+        g.endFill();
+        g.lineStyle();
+        g.beginFill(0xFFFFFF, 0.85);
+        g.drawCircle(corner.x, corner.y, s * 0.36);
+        g.endFill();
+    }
+    art->addChild(bg);
+    // Tiles from the geometry of a board whose marks are the tiles' middles.
+    ParchisBoardGeometry::Refs refs = l.refs();
+    const Point o = l.pieceOffset();
+    for (auto& r : refs.lanes) r = {r.x + o.x, r.y + o.y};
+    const ParchisBoardGeometry geo(l.parchis, refs);
+    auto tiles = std::make_shared<Shape>();
+    auto& t = tiles->graphics();
+    const int ring = geo.ringSize();
+    for (int tile = 1; tile <= geo.lastTile(); ++tile) {
+        if (geo.isFinalTile(tile)) continue;
+        const double x = geo.tileX(tile, 0), y = geo.tileY(tile, 0);
+        uint32_t fill = 0xFFFFFF;
+        if (tile > ring) {
+            // A final row takes its player's colour: rows follow the players 4, 3, 2, 1 in Parchís
+            // and 2, 3, 4, 1 in Ludo.
+            const int row = (tile - ring - 1) / (l.parchis ? 8 : 6);
+            const int player = l.parchis ? 4 - row : (row + 1) % 4 + 1;
+            fill = ParchisClips::colourOf(colours[static_cast<size_t>(player - 1)]);
+        } else if (geo.isDoublePieceTile(tile)) {
+            fill = 0xD7CCC8;
+            for (int p = 1; p <= 4; ++p)
+                if (geo.exitTile(p) == tile)
+                    fill = ParchisClips::colourOf(colours[static_cast<size_t>(p - 1)]);
+        }
+        t.lineStyle(1.5, 0x5D4037);
+        t.beginFill(fill, tile > ring ? 0.75 : 1);
+        t.drawRect(x - T / 2, y - T / 2, T, T);
+        t.endFill();
+        if (geo.isDoublePieceTile(tile)) {
+            t.lineStyle(1.5, 0x5D4037, 0.7);
+            t.drawCircle(x, y, T * 0.3);
+        }
+    }
+    // The centre: a triangle toward each arm, the colour of the goal on that side.
+    const double h = 1.5 * T;
+    struct Side {
+        int player;
+        double ax, ay, bx, by;
+    };
+    const int south = 1, west = 2, north = 3, east = 4;
+    for (const Side& s : {Side{south, -h, h, h, h}, Side{west, -h, -h, -h, h}, Side{north, -h, -h, h, -h},
+                          Side{east, h, -h, h, h}}) {
+        t.lineStyle(1.5, 0x5D4037);
+        t.beginFill(ParchisClips::colourOf(colours[static_cast<size_t>(s.player - 1)]), 0.9);
+        t.moveTo(c.x, c.y);
+        t.lineTo(c.x + s.ax, c.y + s.ay);
+        t.lineTo(c.x + s.bx, c.y + s.by);
+        t.lineTo(c.x, c.y);
+        t.endFill();
+    }
+    art->addChild(tiles);
+    return art;
+}
+
+/// The board clip: one frame per user colour (with "ludo_" in front on the Ludo board), the
+/// corners, final rows and goals coloured for the screen players that colour gives.
+MovieClipPtr board(const ParchisLayout& l) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(l.parchis ? "board" : "board_ludo");
+    mc->setTotalFrames(4);
+    for (int k = 0; k < 4; ++k) {
+        const auto colours = ParchisIdRotation::colours(l.parchis, k);
+        mc->addLabel((l.parchis ? "" : "ludo_") + colours[0], k + 1);
+        mc->placeChild(boardArt(l, colours), k + 1, k + 1);
+    }
+    mc->gotoAndStop(1);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+MovieClipPtr piece(const ParchisLayout& l, int player, int n) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("peca_p" + std::to_string(player) + std::to_string(n));
+    const Point o = l.pieceOffset();
+    const double r = l.parchis ? 11 : 10;
+    auto peao = std::make_shared<MovieClip>();
+    peao->setName("peao");
+    peao->setTotalFrames(4);
+    for (int k = 0; k < 4; ++k) {
+        peao->addLabel(COLOURS[k], k + 1);
+        auto s = std::make_shared<Sprite>();
+        s->addChild(
+            disc(o.x, o.y + 2, r, ClipArt::shade(ParchisClips::colourOf(COLOURS[k]), 0.6), 0x000000, 0));
+        s->addChild(disc(o.x, o.y, r, ParchisClips::colourOf(COLOURS[k]), 0x212121));
+        s->addChild(disc(o.x, o.y, r * 0.45, ClipArt::shade(ParchisClips::colourOf(COLOURS[k]), 1.25),
+                         0xFFFFFF, 1.5));
+        peao->placeChild(s, k + 1, k + 1);
+    }
+    peao->gotoAndStop(1);
+    mc->addChild(peao);
+    auto hit = ClipArt::hitbox(2 * r + 8, 2 * r + 8);
+    hit->setX(o.x - r - 4);
+    hit->setY(o.y - r - 4);
+    mc->addChild(hit);
+    mc->setMouseChildren(false);
+    mc->stop();
+    return mc;
+}
+
+MovieClipPtr bigDice(double size) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("dado");
+    // Faces 1..6, then the roll round the faces, then the five and the six that end a roll.
+    mc->setTotalFrames(16);
+    const int faceOf[16] = {1, 2, 3, 4, 5, 6, 3, 6, 2, 5, 1, 4, 2, 5, 3, 6};
+    for (int f = 0; f < 16; ++f) {
+        auto face = ParchisClips::dieFaces(size);
+        face->gotoAndStop(faceOf[f]);
+        mc->placeChild(face, f + 1, f + 1);
+    }
+    for (int f = 1; f <= 6; ++f) mc->addLabel("d" + std::to_string(f), f);
+    mc->addLabel("animation", 7);
+    mc->addLabel("animation5", 13);
+    mc->addLabel("animation5_end", 14);
+    mc->addLabel("animation6", 15);
+    mc->addLabel("animation6_end", 16);
+    std::weak_ptr<MovieClip> weak = mc;
+    mc->addFrameScript(12, [weak] {
+        if (auto m = weak.lock()) m->gotoAndPlay("animation");
+    });
+    mc->addFrameScript(14, [weak] {
+        if (auto m = weak.lock()) m->gotoAndStop("d5");
+    });
+    mc->addFrameScript(16, [weak] {
+        if (auto m = weak.lock()) m->gotoAndStop("d6");
+    });
+    mc->gotoAndStop("d6");
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+MovieClipPtr goButton(const Point& p) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("botao_go");
+    const char* frames[6] = {"dice_disabled", "dice_up", "dice_down", "go_disabled", "go_up", "go_down"};
+    mc->setTotalFrames(6);
+    for (int f = 0; f < 6; ++f) {
+        mc->addLabel(frames[f], f + 1);
+        const bool disabled = f % 3 == 0, down = f % 3 == 2, dice = f < 3;
+        const uint32_t fill = disabled ? 0x9E9E9E : dice ? 0x2F80ED : 0x27AE60;
+        auto face = std::make_shared<Sprite>();
+        face->addChild(disc(0, down ? 3 : 0, 44, down ? ClipArt::shade(fill, 0.8) : fill, 0xFFFFFF, 4));
+        if (dice) {
+            auto die = ParchisClips::dieFaces(40);
+            die->gotoAndStop("d5");
+            die->setX(-20);
+            die->setY(-20 + (down ? 3 : 0));
+            face->addChild(die);
+        } else {
+            face->addChild(label("go", "GO", 30, -44, -24 + (down ? 3 : 0), 88));
+        }
+        mc->placeChild(face, f + 1, f + 1);
+    }
+    mc->gotoAndStop("dice_disabled");
+    mc->setX(p.x);
+    mc->setY(p.y);
+    mc->setMouseChildren(false);
+    mc->setButtonMode(true);
+    return mc;
+}
+
+MovieClipPtr arrowButton(const std::string& name, bool right, const Point& p) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->setTotalFrames(3);
+    const char* frames[3] = {"disabled", "up", "down"};
+    for (int f = 0; f < 3; ++f) {
+        mc->addLabel(frames[f], f + 1);
+        const uint32_t fill = f == 0 ? 0x9E9E9E : f == 1 ? 0xF2994A : 0xC77A30;
+        auto face = std::make_shared<Sprite>();
+        face->addChild(disc(0, 0, 26, fill, 0xFFFFFF, 3));
+        const double s = right ? 1 : -1;
+        face->addChild(ClipArt::chevron(5, 0xFFFFFF, -6 * s, -11, 6 * s, 0, -6 * s, 11));
+        mc->placeChild(face, f + 1, f + 1);
+    }
+    mc->addChild(ClipArt::hitbox(60, 60));
+    mc->getChildByName("hitbox")->setX(-30);
+    mc->getChildByName("hitbox")->setY(-30);
+    mc->gotoAndStop("disabled");
+    mc->setX(p.x);
+    mc->setY(p.y);
+    mc->setMouseChildren(false);
+    mc->setButtonMode(true);
+    return mc;
+}
+
+/// A destination mark, drawn round its origin: the screen puts it on the middle of a tile.
+MovieClipPtr tileMark(const std::string& name, double w, double h, uint32_t colour, bool horizontal) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    auto s = std::make_shared<Shape>();
+    s->graphics().lineStyle(4, colour);
+    s->graphics().beginFill(colour, 0.25);
+    const double ww = horizontal ? w : h, hh = horizontal ? h : w;
+    s->graphics().drawRoundRect(-ww / 2, -hh / 2, ww, hh, 8, 8);
+    s->graphics().endFill();
+    mc->addChild(s);
+    mc->setVisible(false);
+    return mc;
+}
+
+MovieClipPtr pathDot(const std::string& name, uint32_t colour) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->setTotalFrames(60);
+    mc->placeChild(disc(0, 0, 4, colour, 0xFFFFFF, 1.5), 1, 60);
+    mc->setVisible(false);
+    mc->setMouseEnabled(false);
+    mc->stop();
+    return mc;
+}
+
+/// The frames on which the clip stops, and those on which it stops and hides.
+void stopsAndHides(const MovieClipPtr& mc, std::initializer_list<int> stops,
+                   std::initializer_list<int> hides) {
+    std::weak_ptr<MovieClip> weak = mc;
+    for (int f : stops)
+        mc->addFrameScript(f, [weak] {
+            if (auto m = weak.lock()) m->stop();
+        });
+    for (int f : hides)
+        mc->addFrameScript(f, [weak] {
+            if (auto m = weak.lock()) {
+                m->stop();
+                m->setVisible(false);
+            }
+        });
+}
+
+/// A part placed at p, hidden and deaf to touches until the screen uses it.
+MovieClipPtr placedHidden(const MovieClipPtr& mc, const Point& p) {
+    mc->setX(p.x);
+    mc->setY(p.y);
+    mc->setVisible(false);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+/// The small dice at a seat: the die face "dado" and the +10 and +20 signs.
+MovieClipPtr seatDice(const std::string& seat, const Point& p) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("animacao_dado_" + seat);
+    mc->setTotalFrames(60);
+    for (const auto& [name, frame] : std::vector<std::pair<std::string, int>>{{"anim10show", 2},
+                                                                              {"anim10hide", 12},
+                                                                              {"anim20show", 22},
+                                                                              {"anim20hide", 32},
+                                                                              {"animDadoShow", 42},
+                                                                              {"animDadoHide", 52}})
+        mc->addLabel(name, frame);
+    auto die = ParchisClips::dieFaces(36);
+    die->setName("dado");
+    die->setX(-18);
+    die->setY(-18);
+    mc->placeChild(die, 42, 60);
+    mc->placeChild(label("plus10", "+10", 24, -40, -20, 80, 0xFFE082), 2, 20);
+    mc->placeChild(label("plus20", "+20", 24, -40, -20, 80, 0xFFE082), 22, 40);
+    // Each show stops on its last frame; each hide stops hidden.
+    stopsAndHides(mc, {11, 31, 51}, {20, 40, 60});
+    mc->gotoAndStop(1);
+    return placedHidden(mc, p);
+}
+
+/// A seat's turn ring round its avatar.
+MovieClipPtr turnRing(const std::string& seat, const Point& p) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("current_" + seat);
+    for (const char* part : {"background", "circle_left", "circle_right"}) {
+        auto c = std::make_shared<MovieClip>();
+        c->setName(part);
+        c->setTotalFrames(3);
+        c->addLabel("play", 1);
+        c->addLabel("showing", 2);
+        c->addLabel("hide", 3);
+        auto s = std::make_shared<Shape>();
+        s->graphics().lineStyle(std::string(part) == "background" ? 10 : 6,
+                                std::string(part) == "background" ? 0x000000 : 0xFFD54F,
+                                std::string(part) == "background" ? 0.3 : 1);
+        s->graphics().drawCircle(0, 0, 58);
+        c->placeChild(s, 1, 2);
+        c->gotoAndStop(1);
+        mc->addChild(c);
+    }
+    for (const char* mask : {"mask_right", "mask_left"}) mc->addChild(parchisMarker(mask, {0, 0}));
+    return placedHidden(mc, p);
+}
+
+MovieClipPtr twoLabelClip(const std::string& name, const std::string& show, const std::string& hide,
+                          const DisplayObjectPtr& art, const Point& p) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->setTotalFrames(20);
+    mc->addLabel(show, 1);
+    mc->addLabel(hide, 11);
+    mc->placeChild(art, 1, 19);
+    stopsAndHides(mc, {10}, {20});
+    mc->gotoAndStop(1);
+    return placedHidden(mc, p);
+}
+
+MovieClipPtr hintBubble(bool landscape) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("hint_msg");
+    mc->setTotalFrames(4);
+    const char* frames[4] = {"land_2lines", "land_3lines", "port_2lines", "port_3lines"};
+    // Drawn so that the bubble rests at the bottom of the screen when the clip's y is the resting
+    // height the screen slides it to.
+    const double w = landscape ? 560 : 600, baseY = landscape ? 560 : 830;
+    for (int f = 0; f < 4; ++f) {
+        mc->addLabel(frames[f], f + 1);
+        const double h = f % 2 == 0 ? 64 : 88;
+        auto s = ClipArt::roundRect(w, h, 18, 0x263238, 0.92);
+        s->setX((landscape ? 1137 : 640) / 2.0 - w / 2);
+        s->setY(baseY - h / 2);
+        mc->placeChild(s, f + 1, f + 1);
+    }
+    auto msg = ClipArt::text("msg", "", 20, 0xFFFFFF, true, "center", w - 30, 80, true);
+    msg->setX((landscape ? 1137 : 640) / 2.0 - (w - 30) / 2);
+    msg->setY(baseY - 30);
+    msg->setMouseEnabled(false);
+    mc->addChild(msg);
+    mc->gotoAndStop(1);
+    mc->setVisible(false);
+    return mc;
+}
+
+}  // namespace
+
+uint32_t ParchisClips::colourOf(const std::string& name) {
+    if (name == "red") return RED;
+    if (name == "yellow") return YELLOW;
+    if (name == "green") return GREEN;
+    return BLUE;
+}
+
+MovieClipPtr ParchisClips::dieFaces(double size) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setTotalFrames(6);
+    for (int f = 1; f <= 6; ++f) {
+        mc->addLabel("d" + std::to_string(f), f);
+        auto face = std::make_shared<Shape>();
+        auto& g = face->graphics();
+        g.lineStyle(2, 0x424242);
+        g.beginFill(0xFFFFFF);
+        g.drawRoundRect(0, 0, size, size, size / 4, size / 4);
+        g.endFill();
+        ClipArt::dominoPips(g, f, 0, 0, size, 0x212121);
+        mc->placeChild(face, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+void ParchisClips::registerAll() {
+    static const bool done = [] {
+        ClipLibrary::registerSymbol("ParchisScreen",
+                                    [] { return parchisScreen(Screen::isLandscape(), true); });
+        return true;
+    }();
+    (void)done;
+}
+
+MovieClipPtr ParchisClips::parchisScreen(bool landscape, bool parchis) {
+    const ParchisLayout l = ParchisLayout::of(parchis, landscape);
+    auto mc = std::make_shared<SymbolClip>("ParchisScreen");
+    mc->setName("ParchisScreen");
+    const std::vector<std::string> seats = {"A", "B", "C", "D"};
+    TableClipAssembly::fill(*mc, seats, landscape, [&](const std::string& seat) { return l.seat(seat); });
+    mc->addLabel("ludo_landscape", 1);
+    mc->addLabel("ludo_portrait", 2);
+    auto b = board(l);
+    mc->addChildAt(b, 1);
+    // The hidden marks the geometry reads.
+    const auto refs = l.refs();
+    for (int k = 0; k < 8; ++k)
+        mc->addChild(parchisMarker("peca_ref_x" + std::to_string(k + 1), refs.lanes[static_cast<size_t>(k)]));
+    for (int p = 1; p <= 4; ++p)
+        for (int n = 1; n <= 4; ++n) {
+            const std::string id = std::to_string(p) + std::to_string(n);
+            mc->addChild(parchisMarker("peca_ref_f" + id,
+                                       refs.goals[static_cast<size_t>(p - 1)][static_cast<size_t>(n - 1)]));
+            mc->addChild(parchisMarker("peca_ref_p" + id, l.home(p, n)));
+        }
+    const double T = l.tile;
+    mc->addChild(tileMark("selecao_casa_h", T + 4, T + 4, 0xFFEB3B, true));
+    mc->addChild(tileMark("selecao_casa_v", T + 4, T + 4, 0xFFEB3B, false));
+    mc->addChild(tileMark("selecao_casa_verm_h", T + 4, T + 4, 0xE53935, true));
+    mc->addChild(tileMark("selecao_casa_verm_v", T + 4, T + 4, 0xE53935, false));
+    for (int i = 1; i <= 20; ++i) {
+        mc->addChild(pathDot("aerobola" + std::to_string(i), 0xFFEB3B));
+        mc->addChild(pathDot("aerobola_verm" + std::to_string(i), 0xE53935));
+    }
+    auto ball = std::make_shared<MovieClip>();
+    ball->setName("selection_bola");
+    auto ballArt = std::make_shared<Shape>();
+    ballArt->graphics().beginFill(0xFFEB3B, 0.7);
+    ballArt->graphics().drawEllipse(-14, -6, 28, 12);
+    ballArt->graphics().endFill();
+    ball->addChild(ballArt);
+    ball->setVisible(false);
+    ball->setMouseEnabled(false);
+    mc->addChild(ball);
+    for (int p = 1; p <= 4; ++p)
+        for (int n = 1; n <= 4; ++n) mc->addChild(piece(l, p, n));
+    auto arrow = std::make_shared<MovieClip>();
+    arrow->setName("selection_seta");
+    auto arrowArt = std::make_shared<Shape>();
+    arrowArt->graphics().lineStyle(2, 0x5D4037);
+    arrowArt->graphics().beginFill(0xFFEB3B);
+    arrowArt->graphics().moveTo(-9, -12);
+    arrowArt->graphics().lineTo(9, -12);
+    arrowArt->graphics().lineTo(0, 0);
+    arrowArt->graphics().lineTo(-9, -12);
+    arrowArt->graphics().endFill();
+    arrow->addChild(arrowArt);
+    arrow->setVisible(false);
+    arrow->setMouseEnabled(false);
+    mc->addChild(arrow);
+
+    for (const auto& seat : seats) {
+        const std::string s(1, static_cast<char>(seat[0] - 'A' + 'a'));
+        const Point p = l.seat(seat);
+        const Point corner = l.homeCorner(seat[0] - 'A' + 1);
+        const double toward = p.x < l.centre.x ? 1 : -1;
+        mc->addChild(parchisMarker("avatar_game_" + s, p));
+        auto glow = std::make_shared<Sprite>();
+        glow->addChild(disc(0, 0, 62, 0xFFF59D, 0xFFF59D, 0));
+        glow->getChildAt(0)->setAlpha(0.35);
+        mc->addChildAt(twoLabelClip("brilho_avatar_" + s, "play", "hide", glow, p), 1);
+        mc->addChild(turnRing(s, p));
+        mc->addChild(parchisMarker("dado_" + s, {corner.x - 28, corner.y - 28}));
+        const Point diceAt{p.x + toward * 90, p.y + 10};
+        mc->addChild(seatDice(s, diceAt));
+        mc->addChild(twoLabelClip("animacao_mais1_" + s, "animShow", "animHide",
+                                  label("plus1", "+1", 26, -30, -18, 60, 0xFFE082),
+                                  {diceAt.x, diceAt.y - 40}));
+        mc->addChild(label("player_name_" + s, "", 18, p.x - 90, p.y + 60, 180));
+        mc->addChild(label("extraplaystext_" + s, "", 16, p.x - 90, p.y + 86, 180, 0xFFE082));
+    }
+    mc->addChild(bigDice(56));
+    auto tap = std::make_shared<Sprite>();
+    tap->setName("dado_event");
+    tap->addChild(ClipArt::hitbox(64, 64));
+    tap->getChildAt(0)->setX(-4);
+    tap->getChildAt(0)->setY(-4);
+    mc->addChild(tap);
+    mc->addChild(goButton(l.goButton()));
+    mc->addChild(arrowButton("botao_seta_left", false, l.arrow(false)));
+    mc->addChild(arrowButton("botao_seta_right", true, l.arrow(true)));
+    auto pop = std::make_shared<MovieClip>();
+    pop->setName("microparadinha");
+    pop->addChild(label("text", "", 24, -40, -16, 80, 0xFFEB3B));
+    pop->setVisible(false);
+    pop->setMouseEnabled(false);
+    mc->addChild(pop);
+    auto fireworks = std::make_shared<MovieClip>();
+    fireworks->setName("fogos");
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265 / 4;
+        fireworks->addChild(
+            disc(std::cos(a) * 34, std::sin(a) * 34, 6, ParchisClips::colourOf(COLOURS[i % 4]), 0xFFFFFF, 1));
+    }
+    fireworks->setVisible(false);
+    fireworks->setMouseEnabled(false);
+    mc->addChild(fireworks);
+    mc->addChild(hintBubble(landscape));
+    // The standard table's strip, scoreboard and chat stay on top.
+    for (const char* top : {"errorMessage", "chat", "scoreboard"})
+        if (auto o = mc->getChildByName(top)) mc->addChild(o);
+    return mc;
+}
+
+}  // namespace zt

@@ -1,0 +1,388 @@
+// The side of the board screen that follows the server's and the referee's state: the board laid
+// out at the start of every turn, a restored game, the dice a seat must roll, Ludo's count of
+// plays in a turn, why no piece can move, the board's sounds and the end of a game.
+#include <algorithm>
+
+#include "graphics/table/TableSound.h"
+#include "parchis/ParchisGameScreen.h"
+#include "parchis/system/ParchisBoard.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+
+namespace zt {
+
+namespace {
+
+Logger& boardLog() {
+    static Logger& l = Logger::getLogger("parchis::ParchisGameScreen");
+    return l;
+}
+
+bool digitsOnly(const std::string& s) {
+    return !s.empty() && s.size() <= 4 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(c); });
+}
+
+}  // namespace
+
+void ParchisGameScreen::updateBoard(const pf::ListPtr& board, bool refresh) {
+    if (!board || board->size() != 16) {
+        boardLog().warn("A board that is not sixteen positions was ignored");
+        return;
+    }
+    updatedBoard = board;
+    if (!refresh) return;
+    updateBoardOnStartTurn();
+    if (currentPlayerPosition == "A")
+        if (auto tap = getObj("dado_event")) moveToTop(tap);
+}
+
+void ParchisGameScreen::updateBoardOnStartTurn() {
+    if (!updatedBoard) return;
+    const ParchisTileMap before = piecesOnTiles;
+    piecesOnTiles.clear();
+    std::vector<std::pair<std::string, int>> places;  // screen piece, screen tile (-1 home)
+    for (size_t i = 0; i < updatedBoard->size() && i < 16; ++i) {
+        const std::string piece = ids.toScreen(ParchisBoard::allPieces()[i]);
+        const std::string at = (*updatedBoard)[i].toText();
+        int tile = -1;
+        if (!at.empty() && at[0] != 'P') {
+            std::string screen = ids.toScreen(at);
+            if (screen.size() == 3 && !std::isdigit(static_cast<unsigned char>(screen[2])))
+                screen = ids.convertFinalTileId(screen);
+            if (digitsOnly(screen) && std::stoi(screen) >= 1 && std::stoi(screen) <= geometry.lastTile())
+                tile = std::stoi(screen);
+            else
+                boardLog().warn("A board position off the board, laid at home: " + at);
+        }
+        places.emplace_back(piece, tile);
+        if (tile > 0) piecesOnTiles.append(tile, piece);
+    }
+    // Ludo's goals keep their arrival order while their count stands.
+    if (!isParchis())
+        for (int goal : {58, 64, 70, 76})
+            if (before.count(goal) > 0 && before.count(goal) == piecesOnTiles.count(goal))
+                piecesOnTiles.setContent(goal, before.at(goal));
+    beginBatch();
+    for (const auto& [id, tile] : places) {
+        auto piece = pieceClip(id);
+        if (!piece) continue;
+        if (tile < 0) {
+            if (auto home = getObj("peca_ref_p" + id.substr(1)))
+                tweenAt(0.1, piece, 0.5, {{"x", home->x()}, {"y", home->y()}});
+            continue;
+        }
+        const auto& list = piecesOnTiles.at(tile);
+        const int index = static_cast<int>(std::find(list.begin(), list.end(), id) - list.begin());
+        const int slot = getPositionOnTile(index, list, std::to_string(tile));
+        double x = pieceX(tile, slot), y = pieceY(tile, slot);
+        if (geometry.isFinalTile(tile)) {
+            x = goalIndexX(tile, id, false);
+            y = goalIndexY(tile, id, false);
+        }
+        const double scale = geometry.pieceScale(list.size() > 2 && !geometry.isFinalTile(tile));
+        tweenAt(0.1, piece, 0.5, {{"x", x}, {"y", y}, {"scale", scale}});
+    }
+    at(0.6, [this] { adjustPiecesLayers(); });
+    appendBatch();
+}
+
+void ParchisGameScreen::refreshCurrentPlayer(const std::string& seat) {
+    currentPlayerPosition = seat;
+    turns().myTurn = seat == "A";
+}
+
+void ParchisGameScreen::refreshPieces(const pf::ListPtr& board, const std::string& seat) {
+    refreshCurrentPlayer(seat);
+    if (!board || board->size() != 16) {
+        boardLog().warn("refreshPieces without sixteen positions was ignored");
+        return;
+    }
+    for (size_t i = 0; i < 16; ++i) {
+        const std::string at = (*board)[i].toText();
+        const std::string id = ids.toScreen(ParchisBoard::allPieces()[i]);
+        auto piece = pieceClip(id);
+        if (!piece) continue;
+        const auto count =
+            std::count_if(board->begin(), board->end(), [&](const pf::Value& v) { return v.toText() == at; });
+        std::string tile = at.empty() || at[0] == 'P' ? std::string() : ids.toScreen(at);
+        if (tile.size() == 3 && !std::isdigit(static_cast<unsigned char>(tile[2])))
+            tile = ids.convertFinalTileId(tile);
+        if (!digitsOnly(tile)) {
+            placeOnHome(piece);
+            piece->setVisible(true);
+            continue;
+        }
+        const int t = std::stoi(tile);
+        const int slot = count <= 1 ? 0 : piecesOnTiles.count(t) + 1;
+        piecesOnTiles.append(t, id);
+        double x = pieceX(t, slot), y = pieceY(t, slot);
+        if (geometry.isFinalTile(t)) {
+            x = goalIndexX(t, id, false);
+            y = goalIndexY(t, id, false);
+        }
+        piece->setX(x);
+        piece->setY(y);
+        piece->setVisible(true);
+    }
+}
+
+void ParchisGameScreen::refreshRolledDice(int roll) {
+    currentRoll = roll;
+    canRoll = false;
+    const std::string seat = currentPlayerPosition;
+    if (seat == "A") lastDiceResultSouth = roll;
+    if (roll <= 7) currentDice = roll == 7 ? 6 : roll;
+    beginBatch();
+    at(0.1, [this, seat, roll] {
+        if (auto dado = getObj("dado")) dado->setVisible(false);
+        auto corner = seatClip("animacao_dado_", seat);
+        if (!corner) return;
+        corner->setVisible(true);
+        corner->gotoAndStop(roll > 7 ? "anim" + std::to_string(roll) + "hide" : "animDadoHide");
+        if (auto face = getObjAs<pf::MovieClip>("dado", corner.get()))
+            face->gotoAndStop("d" + std::to_string(roll > 6 ? 6 : roll));
+        if (seat == "A") enableAllButtons();
+    });
+    if (seat == "A")
+        at(0.2, [this, roll] {
+            selectPiece(getSuggestedPieceForSelection(roll));
+            vibrateAndSound();
+        });
+    appendBatch();
+}
+
+void ParchisGameScreen::placeDiceAt(const std::string& seat) {
+    auto dado = getObj("dado");
+    auto spot =
+        getObj("dado_" + std::string(1, static_cast<char>(std::tolower(seat.empty() ? 'a' : seat[0]))));
+    if (!dado) return;
+    moveToTop(dado);
+    if (auto plus = seatClip("animacao_mais1_", seat)) moveToTop(plus);
+    if (auto tap = getObj("dado_event")) {
+        moveToTop(tap);
+        if (spot) {
+            tap->setX(spot->x());
+            tap->setY(spot->y());
+        }
+    }
+    if (spot) {
+        dado->setX(spot->x());
+        dado->setY(spot->y());
+    }
+}
+
+void ParchisGameScreen::mustRoll(const std::string& seat) {
+    beginBatch();
+    const std::string current = currentPlayerPosition;
+    auto currentCorner = seatClip("animacao_dado_", current);
+    const bool again = !current.empty() && currentCorner && currentCorner->visible();
+    const int face = currentDice;
+    if (again)
+        at(0.4, [this, current, seat] {
+            animateHideDice(current);
+            if (auto dado = getObj("dado")) dado->setVisible(false);
+            if (auto plus = seatClip("animacao_mais1_", seat)) plus->setVisible(false);
+            showingPlus[seat] = false;
+            hideTileSelections();
+            showAirportBalls(false);
+        });
+    const double main = again ? 0.7 : 0.1;
+    at(main, [this, seat, face, again] {
+        if (auto plus = seatClip("animacao_mais1_", seat)) plus->setVisible(false);
+        showingPlus[seat] = false;
+        if (auto dado = getObj("dado")) dado->setVisible(false);
+        if (auto corner = seatClip("animacao_dado_", seat)) {
+            corner->setVisible(true);
+            corner->gotoAndPlay("animDadoShow");
+            if (auto f = getObjAs<pf::MovieClip>("dado", corner.get()))
+                f->gotoAndStop("d" + std::to_string(face));
+        }
+        if (seat == "A") {
+            if (!again) vibrateAndSound();
+            canRoll = true;
+            if (botaoGo) botaoGo->gotoAndStop("dice_up");
+            if (hasAllPiecesOnStartingTile("A"))
+                showHintMsg(getString(isParchis() ? "parchisTipRoll5" : "parchisTipRoll6"));
+        } else if (botaoGo) {
+            botaoGo->gotoAndStop(botaoGo->currentLabel().rfind('d', 0) == 0 ? "dice_disabled"
+                                                                            : "go_disabled");
+        }
+        if (!extraPlays.empty()) {
+            const std::string kind = extraPlays.back();
+            if (kind == "DICE_6" || kind == "CAPTURE" || kind == "LAST_HOUSE") {
+                extraPlays.pop_back();
+                ++consecutivePlaysCount;
+                updateExtraPlays(seat, consecutivePlaysCount, extraPlaysCount);
+                if (seat == "A")
+                    showHintMsg(getString(kind == "DICE_6"    ? "parchisTip6PlayAgain"
+                                          : kind == "CAPTURE" ? "parchisTipCapture"
+                                                              : "parchisTipFinalTile"));
+            }
+        }
+        for (const auto& a : {botaoSetaEsq, botaoSetaDir})
+            if (a) a->gotoAndStop("disabled");
+        if (again) TableSound::play(GameSoundsFiles::PARCHIS_DICE_AGAIN_SFX);
+    });
+    at(main + 0.2, [this, seat] { placeDiceAt(seat); });
+    appendBatch();
+}
+
+void ParchisGameScreen::mustRollRefresh(const std::string& seat) {
+    if (auto dado = getObj("dado")) dado->setVisible(false);
+    if (auto corner = seatClip("animacao_dado_", seat)) {
+        corner->setVisible(true);
+        corner->gotoAndPlay("animDadoShow");
+        if (auto f = getObjAs<pf::MovieClip>("dado", corner.get()))
+            f->gotoAndStop("d" + std::to_string(currentDice));
+    }
+    if (seat == "A") {
+        canRoll = true;
+        // The go button throws too, as at the start of any of the user's rolls.
+        if (botaoGo) botaoGo->gotoAndStop("dice_up");
+    }
+    for (const auto& a : {botaoSetaEsq, botaoSetaDir})
+        if (a) a->gotoAndStop("disabled");
+    placeDiceAt(seat);
+}
+
+// ---------------------------------------------------------------------- Ludo's plays in a turn
+
+void ParchisGameScreen::onExtraPlay(const std::string& kind, const std::string& seat, int totalArg) {
+    int total = kind.empty() ? 0 : totalArg;
+    // Each extra play counts once: a total given counts the turn's normal play with it.
+    extraPlaysCount = total == -1 ? extraPlaysCount + 1 : total + 1;
+    extraPlays.push_back(kind);
+    double delay = 0.1;
+    if (kind == "DICE_6" || kind == "THREE_SIXES") delay = 1.25;
+    if (kind == "CAPTURE" || kind == "LAST_HOUSE") delay = 2;
+    if (kind == "THREE_SIXES") {
+        extraPlays.clear();
+        consecutivePlaysCount = 1;
+        extraPlaysCount = 1;
+    }
+    owner().delayedCall(delay,
+                        [this, seat] { updateExtraPlays(seat, consecutivePlaysCount, extraPlaysCount); });
+}
+
+void ParchisGameScreen::updateExtraDice(const std::vector<std::string>& kinds, int plays) {
+    extraPlays = kinds;
+    if (plays != -1) consecutivePlaysCount = plays;
+    updateExtraPlays(currentPlayerPosition, consecutivePlaysCount + 1, static_cast<int>(kinds.size()) + 1);
+}
+
+void ParchisGameScreen::updateExtraPlays(const std::string& seat, int consecutive, int total) {
+    if (isParchis()) return;
+    owner().delayedCall(0.3, [this, seat, consecutive, total] {
+        auto field = getObjAs<pf::TextField>(
+            "extraplaystext_" +
+            std::string(1, static_cast<char>(std::tolower(seat.empty() ? 'a' : seat[0]))));
+        if (!field) return;
+        if (total < 2 || seat != currentPlayerPosition) {
+            field->setText("");
+            return;
+        }
+        field->setText(getString("playX") + (isLandscape() ? "\n" : " ") + std::to_string(consecutive) + "/" +
+                       std::to_string(total));
+    });
+}
+
+void ParchisGameScreen::clearExtraPlaysText() {
+    for (const char* s : {"a", "b", "c", "d"})
+        if (auto field = getObjAs<pf::TextField>(std::string("extraplaystext_") + s)) field->setText("");
+}
+
+void ParchisGameScreen::onNoMoves(const std::vector<std::string>& reasons) {
+    if (reasons.size() == 1 && reasons[0] == "THREE_SIXES") {
+        showHintMsg(getString("parchisThreeSixes"), 1, 3, true);
+        return;
+    }
+    static const std::vector<std::pair<std::string, std::string>> explanations = {
+        {"BARRIER_IN_THE_WAY", "parchisCantMoveBarrier"},
+        {"MOVEMENT_SIZE_DIFFERS_FROM_ROLL_FINAL_HOUSE", "parchisCantMoveFinalHouse"},
+        {"OCCUPIED_HOUSE", "parchisCantMoveFullHouse"},
+        {"UNKNOWN_FAILURE", "parchisCantMovePiecesOnStart"}};
+    for (const auto& [reason, key] : explanations)
+        if (std::find(reasons.begin(), reasons.end(), reason) != reasons.end()) {
+            const bool onGoal =
+                !lastMovedPiece.empty() && geometry.isFinalTile(getTileOfPiece(lastMovedPiece));
+            showHintMsg(getString("parchisCantMoveMessage") + " " + getString(key), onGoal ? 2 : 0.5, 3,
+                        true);
+            return;
+        }
+}
+
+// ---------------------------------------------------------------------- the end of a game
+
+void ParchisGameScreen::endGameParchis(int a, int b, int c, int d) {
+    animTimeline->append(
+        pf::Tween::delayedCall(0.1, [this, a, b, c, d] { initFinalScreen(a, b, c, d); }, {.owner = owner()}));
+    auto& store = Register::getInstance();
+    if (!store.hasKey("firstTimePlayedAGame")) {
+        store.setValue("firstTimePlayedAGame", pf::Value(false));
+        store.save();
+    }
+}
+
+void ParchisGameScreen::initFinalScreen(int a, int b, int c, int d) {
+    auto names = pf::Map::make();
+    auto points = pf::Map::make();
+    const std::pair<const char*, const char*> sides[4] = {
+        {"SOUTH", "A"}, {"WEST", "B"}, {"NORTH", "C"}, {"EAST", "D"}};
+    const int values[4] = {a, b, c, d};
+    for (int i = 0; i < 4; ++i) {
+        names->put(sides[i].first, getNickByPosition(sides[i].second));
+        points->put(sides[i].first, values[i]);
+    }
+    auto info = pf::Map::make({{"SINGLE_NAMES", pf::Value(names)}, {"SINGLE_POINTS", pf::Value(points)}});
+    owner().delayedCall(3, [this, info] {
+        clearBoard();
+        gameBegan = false;
+        GameScreen::endGame(info);
+    });
+}
+
+void ParchisGameScreen::onGameEnded() {
+    GameScreen::onGameEnded();
+    canRoll = false;
+    selectedPiece.reset();
+    updatedBoard.reset();
+    propagateMethod("onEndGame");
+}
+
+// ---------------------------------------------------------------------- sounds
+
+void ParchisGameScreen::playSound(const std::string& id) {
+    static const std::vector<std::pair<std::string, std::string>> files = {
+        {"dado5", "parchis_5_dado.mp3"},
+        {"andarMais", "parchis_andar_mais.mp3"},
+        {"andarMaisUm", "parchis_andar_mais_um.mp3"},
+        {"dadoAgain", "parchis_dice_again.mp3"},
+        {"botaoToque", "parchis_poker_texas_toque.mp3"},
+        {"quack", "parchis_quack.mp3"},
+        {"casaInicialSFX", "parchis_dado_casa_inicial.mp3"},
+        {"capturaSFX", "parchis_captura_sfx.mp3"},
+        {"capturadoSFX", "parchis_capturado_sfx.mp3"},
+        {"casaFinalSFX", "parchis_casa_final.mp3"},
+        {"endGameSFX", "parchis_endgame.mp3"}};
+    for (const auto& [name, file] : files)
+        if (name == id) TableSound::play(file);
+}
+
+void ParchisGameScreen::playDadoSound() {
+    TableSound::play(
+        getRandomElement({GameSoundsFiles::DICE_SOUND_1_SFX, GameSoundsFiles::DICE_SOUND_2_SFX,
+                          GameSoundsFiles::DICE_SOUND_3_SFX, GameSoundsFiles::DICE_SOUND_4_SFX}));
+}
+
+void ParchisGameScreen::playPieceSound() {
+    TableSound::play(
+        getRandomElement({GameSoundsFiles::PARCHIS_PIECE_1_SFX, GameSoundsFiles::PARCHIS_PIECE_2_SFX,
+                          GameSoundsFiles::PARCHIS_PIECE_3_SFX, GameSoundsFiles::PARCHIS_PIECE_4_SFX,
+                          GameSoundsFiles::PARCHIS_PIECE_5_SFX}));
+}
+
+}  // namespace zt

@@ -1,0 +1,374 @@
+// Tile updates from the server or the referee: the screen's tile map, the captures they show and
+// the walk of a piece tile by tile with its capture, goal and bonus effects.
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableSound.h"
+#include "parchis/ParchisGameScreen.h"
+#include "parchis/system/ParchisBoard.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+double circIn(double t) {
+    return 1 - std::sqrt(std::max(0.0, 1 - t * t));
+}
+
+bool isNumber(const std::string& s) {
+    return !s.empty() && s.size() <= 4 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(c); });
+}
+
+}  // namespace
+
+int ParchisGameScreen::pieceX(int tile, int slot, int count) const {
+    return geometry.pieceX(tile, slot, count < 0 ? piecesOnTiles.count(tile) : count);
+}
+
+int ParchisGameScreen::pieceY(int tile, int slot, int count) const {
+    return geometry.pieceY(tile, slot, count < 0 ? piecesOnTiles.count(tile) : count);
+}
+
+std::pair<int, int> ParchisGameScreen::goalPlace(int tile, const std::string& id, bool adding) const {
+    // Without an id the piece is the only one; an absent piece being added takes the last place.
+    const auto& list = piecesOnTiles.at(tile);
+    if (id.empty()) return {0, 1};
+    const auto it = std::find(list.begin(), list.end(), id);
+    int index = it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    int count = static_cast<int>(list.size());
+    if (list.empty()) index = 0;
+    if (adding) {
+        ++count;
+        if (it == list.end()) index = count - 1;
+    }
+    return {std::max(0, index), count};
+}
+
+int ParchisGameScreen::goalIndexX(int tile, const std::string& id, bool adding) const {
+    const auto [index, count] = goalPlace(tile, id, adding);
+    return geometry.goalX(tile, index, count);
+}
+
+int ParchisGameScreen::goalIndexY(int tile, const std::string& id, bool adding) const {
+    const auto [index, count] = goalPlace(tile, id, adding);
+    return geometry.goalY(tile, index, count);
+}
+
+void ParchisGameScreen::placeOnHome(const pf::MovieClipPtr& piece) {
+    if (!piece) return;
+    if (auto home = getObj("peca_ref_p" + pieceIdOf(*piece).substr(1))) {
+        piece->setX(home->x());
+        piece->setY(home->y());
+    }
+    piece->setScale(1);
+}
+
+void ParchisGameScreen::saveCaptureForLater(const std::string& clipName, const std::string& tile) {
+    nextPiecesCaptured.push_back(clipName);
+    nextPiecesCapturedTile.push_back(tile);
+}
+
+int ParchisGameScreen::getPositionOnTile(int index, const std::vector<std::string>& list,
+                                         const std::string& tile) const {
+    const int n = static_cast<int>(list.size());
+    const int t = isNumber(tile) ? std::stoi(tile) : -1;
+    if (isParchis() || n <= 2) {
+        if (n == 2) {
+            const int mine = std::stoi(list[static_cast<size_t>(index)].substr(1));
+            const int other = std::stoi(list[static_cast<size_t>(1 - index)].substr(1));
+            return mine < other ? 1 : 2;
+        }
+        if (n == 1 && geometry.isDoublePieceTile(t)) return 1;
+        return 0;
+    }
+    auto sorted = list;
+    std::sort(sorted.begin(), sorted.end());
+    return static_cast<int>(std::find(sorted.begin(), sorted.end(), list[static_cast<size_t>(index)]) -
+                            sorted.begin());
+}
+
+void ParchisGameScreen::updatePiecesInHouse(const std::vector<std::string>& serverPieces,
+                                            const std::string& serverTile) {
+    if (serverTile == "0") return;
+    const bool house = !serverTile.empty() && serverTile[0] == 'P';
+    const std::vector<std::string> list = house ? serverPieces : ids.piecesToScreen(serverPieces);
+    std::string tile = ids.toScreen(serverTile);
+    hideLoadingIcon();
+    for (const char* name : {"selection_seta", "selection_bola"})
+        if (auto o = clip(name)) {
+            o->stop();
+            o->setVisible(false);
+        }
+    if (tile.size() == 3 && tile[0] != 'P' && !std::isdigit(static_cast<unsigned char>(tile[2])))
+        tile = ids.convertFinalTileId(tile);
+    if (house) return;
+    if (!isNumber(tile) || std::stoi(tile) < 1 || std::stoi(tile) > geometry.lastTile()) {
+        Logger::getLogger("parchis::ParchisGameScreen")
+            .warn("A tile update for a tile off the board: " + serverTile);
+        return;
+    }
+    for (const auto& id : list)
+        if (!ParchisBoard::parsePiece(id)) {
+            Logger::getLogger("parchis::ParchisGameScreen")
+                .warn("A tile update with an unknown piece: " + id);
+            return;
+        }
+    const int T = std::stoi(tile);
+    const std::vector<std::string> before = piecesOnTiles.at(T);
+    bool captured = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string& id = list[i];
+        if (!captured && !before.empty()) {
+            std::string victim;
+            if (geometry.isDoublePieceTile(T)) {
+                if (isParchis() && before.size() == 2)
+                    for (const auto& b : before)
+                        if (b[1] != id[1]) {
+                            victim = b;
+                            break;
+                        }
+            } else if (before.size() == 1 && before[0][1] != id[1]) {
+                victim = before[0];
+            }
+            // The captured piece is gone from the tile's new content.
+            if (!victim.empty() && std::find(list.begin(), list.end(), victim) == list.end()) {
+                saveCaptureForLater("peca_" + victim, tile);
+                captured = true;
+            }
+        }
+        movePieceToDestination("peca_" + id, tile, getPositionOnTile(static_cast<int>(i), list, tile));
+    }
+    piecesOnTiles.setContent(T, list);
+}
+
+void ParchisGameScreen::moveOtherFinalPieces(int goal, double delay) {
+    const auto list = piecesOnTiles.at(goal);
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto piece = pieceClip(list[i]);
+        if (!piece) continue;
+        const double x = goalIndexX(goal, list[i], true), y = goalIndexY(goal, list[i], true);
+        tweenAt(delay + 0.3 + 0.2 * static_cast<double>(i), piece, list.size() == 1 ? 0.5 : 0.3,
+                {{"x", x}, {"y", y}}, pf::Ease::strongOut);
+    }
+}
+
+void ParchisGameScreen::movePieceToDestination(const std::string& clipName, const std::string& tileText,
+                                               int slot) {
+    auto piece = clip(clipName);
+    if (!piece || !isNumber(tileText)) return;
+    beginBatch();
+    std::string id = clipName.substr(5);
+    for (auto& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const int current = getTileOfPiece(id);
+    const int dest = std::stoi(tileText);
+    const bool wasOnGoal = geometry.isFinalTile(current);
+    const auto path = geometry.movementPath(current, dest, piecesOnTiles);
+    double stepLength = 0.15;
+    if (path.tiles.size() > 1 && current >= 1) {
+        if (path.tiles.back() != current) lastMovedPiece = id;
+        if (path.tiles.size() > 10)
+            stepLength = 0.1;
+        else if (path.tiles.size() > 7)
+            stepLength = 0.12;
+    }
+    const std::string colour = getCurrentPlayerColor();
+    double delay = 0;
+    const bool still = path.tiles.size() == 1 && path.tiles[0] == current;
+    for (size_t k = 0; k < path.tiles.size() && !still; ++k) {
+        const int tile = path.tiles[k];
+        const bool last = k + 1 == path.tiles.size();
+        const int count = piecesOnTiles.count(tile);
+        const bool goal = geometry.isFinalTile(tile);
+        double x = pieceX(tile, last ? slot : 0, last ? count + 1 : count);
+        double y = pieceY(tile, last ? slot : 0, last ? count + 1 : count);
+        if (goal) {
+            x = goalIndexX(tile, id, true);
+            y = goalIndexY(tile, id, true);
+            moveOtherFinalPieces(tile, delay);
+        }
+        const double scale = geometry.pieceScale(last && count > 1 && !goal);
+        double duration = stepLength;
+        pf::EaseFunction ease = pf::Ease::linear;
+        const bool captureHere = last && !nextPiecesCapturedTile.empty();
+        if (captureHere) {
+            duration = 1.1;
+        } else if (goal) {
+            const std::string dir = geometry.finalTileDirection(tile);
+            duration = dir == "up" || dir == "down" ? 1 : 1.2;
+            ease = circIn;
+        }
+        // The hop: the piece's art rises and falls once per tile.
+        auto hop = std::make_shared<pf::Point>();
+        auto onUpdate = [piece, hop, x, y] {
+            auto peao = piece->getChildByName("peao");
+            if (!peao) return;
+            const double span = std::abs(x - hop->x) > std::abs(y - hop->y) ? x - hop->x : y - hop->y;
+            const double done = span == 0
+                                    ? 1
+                                    : ((std::abs(x - hop->x) > std::abs(y - hop->y) ? piece->x() - hop->x
+                                                                                    : piece->y() - hop->y) /
+                                       span);
+            peao->setY(-20 * std::sin(std::clamp(done, 0.0, 1.0) * 3.14159265));
+        };
+        auto started = [this, piece, hop, tile, last, goal] {
+            *hop = {piece->x(), piece->y()};
+            if (!goal && last && !nextPiecesCapturedTile.empty() &&
+                nextPiecesCapturedTile.front() == std::to_string(tile))
+                nextPiecesCapturedTile.pop_front();
+            stopTimers();
+            moveToTop(piece);
+            if (scoreboard) moveToTop(scoreboard);
+            hideTileSelections();
+            showAirportBalls(false);
+        };
+        auto ended = [this, piece, tile, last, goal, wasOnGoal, colour] {
+            if (auto peao = piece->getChildByName("peao")) peao->setY(0);
+            playPieceSound();
+            if (goal) {
+                if (piecesOnTiles.count(tile) == 4) {
+                    if (auto fireworks = getObj("fogos")) {
+                        fireworks->setX(geometry.goalX(tile, 0, 1));
+                        fireworks->setY(geometry.goalY(tile, 0, 1) - 20);
+                        fireworks->setVisible(true);
+                        guiLayer->addChild(fireworks);
+                    }
+                    TableSound::play(GameSoundsFiles::PARCHIS_END_GAME_SFX);
+                    owner().delayedCall(1.3, [] { TableSound::play(GameSoundsFiles::PARCHIS_END_GAME_SFX); });
+                } else if (auto pop = getObjAs<pf::MovieClip>("microparadinha", guiLayer.get())) {
+                    if (auto text = getObjAs<pf::TextField>("text", pop.get()))
+                        text->setText(isParchis() ? "+10" : "+1");
+                    pop->setX(piece->x() + (isParchis() ? 14.65 : 10.4));
+                    pop->setY(piece->y() + (isParchis() ? 4.1 : 7.25));
+                    pop->setVisible(true);
+                    owner().delayedCall(1.2, [pop] { pop->setVisible(false); });
+                    if (isParchis() && colour == getMyColor()) {
+                        currentRoll = lastDiceResultSouth = 10;
+                        bool any = false;
+                        for (int n = 1; n <= 4; ++n) any = checkIfCanMovePiece(n, "A") || any;
+                        if (any) showHintMsg(getString("parchisTipPlus10"), 1.5);
+                    }
+                }
+            }
+            if (last) updateLayersOnTile(std::to_string(tile));
+            if (goal && !wasOnGoal) {
+                TableSound::play(GameSoundsFiles::PARCHIS_FINAL_TILE_SFX);
+                piece->setMouseEnabled(false);
+            }
+        };
+        const pf::TweenProps props = {{"x", x}, {"y", y}, {"scale", scale}};
+        const bool exitCapture = current < 1 && !nextPiecesCapturedTile.empty() &&
+                                 nextPiecesCapturedTile.front() == std::to_string(dest);
+        if (exitCapture) {
+            // Out of home with a capture: the piece walks at once, beside the queue.
+            pf::Tween::to(*piece, duration, props,
+                          {.delay = delay,
+                           .ease = ease,
+                           .onStart =
+                               [this, started] {
+                                   if (!nextPiecesCapturedTile.empty()) nextPiecesCapturedTile.pop_front();
+                                   started();
+                               },
+                           .onUpdate = onUpdate,
+                           .onComplete = ended,
+                           .owner = owner(),
+                           .overwrite = pf::Overwrite::None});
+        } else {
+            tweenAt(delay, piece, duration, props, ease, started, ended, onUpdate);
+        }
+        delay += duration + 0.01;
+    }
+    if (!nextPiecesCaptured.empty()) {
+        const std::string capturedName = nextPiecesCaptured.front();
+        const std::string tile = nextPiecesCapturedTile.empty() ? tileText : nextPiecesCapturedTile.front();
+        nextPiecesCaptured.pop_front();
+        auto captured = clip(capturedName);
+        if (captured) {
+            const int t = isNumber(tile) ? std::stoi(tile) : dest;
+            const std::string dir = geometry.captureDirection(t);
+            double kx = captured->x(), ky = captured->y();
+            if (dir == "right") kx += 30;
+            if (dir == "left") kx -= 30;
+            if (dir == "up") ky -= 30;
+            if (dir == "down") ky += 30;
+            if (isParchis() && (tile == "5" || tile == "22" || tile == "39" || tile == "56")) delay += 1;
+            const bool mine = capturedName.size() > 6 && capturedName[6] == '1';
+            tweenAt(delay + 0.05, captured, 0.5, {{"x", kx}, {"y", ky}}, pf::Ease::quintOut,
+                    [this, captured, mine] {
+                        if (auto pop = getObjAs<pf::MovieClip>("microparadinha", guiLayer.get())) {
+                            if (auto text = getObjAs<pf::TextField>("text", pop.get()))
+                                text->setText(mine ? "-" : isParchis() ? "+20" : "+1");
+                            pop->setX(captured->x() + 11);
+                            pop->setY(captured->y() + 20);
+                            pop->setVisible(true);
+                            owner().delayedCall(1.2, [pop] { pop->setVisible(false); });
+                        }
+                        TableSound::play(mine ? GameSoundsFiles::PARCHIS_CAPTURED_SFX
+                                              : GameSoundsFiles::PARCHIS_CAPTURE_SFX);
+                        if (!mine && isParchis() && myTurn()) showHintMsg(getString("parchisTipPlus20"), 2);
+                    });
+            tweenAt(delay + 0.7, captured, 0.1, {}, pf::Ease::linear,
+                    [this, captured] { placeOnHome(captured); });
+        }
+        if (isParchis()) {
+            delay += 0.7;
+            const std::string seat = currentPlayerPosition;
+            bool canMove = true;
+            if (seat == "A") {
+                currentRoll = lastDiceResultSouth = 20;
+                canMove = checkIfCanMovePieces("A");
+            }
+            at(delay, [this, seat] {
+                if (auto dado = getObj("dado")) dado->setVisible(false);
+                if (auto d = seatClip("animacao_dado_", seat)) d->gotoAndPlay("animDadoHide");
+            });
+            at(delay + 0.1, [this, seat, canMove] {
+                if (auto d = seatClip("animacao_dado_", seat)) {
+                    d->setVisible(true);
+                    d->gotoAndPlay("anim20show");
+                }
+                if (seat == "A" && canMove) selectPiece(getSuggestedPieceForSelection(20));
+                TableSound::play(GameSoundsFiles::PARCHIS_MOVE_MORE_SFX);
+            });
+            if (seat == "A" && !canMove) at(delay + 1, [] { TableSound::play(GameSoundsFiles::DUCK_SFX); });
+            delay += 0.2;
+        }
+    }
+    const std::string seat = currentPlayerPosition;
+    at(delay, [this, seat] {
+        if (!showingPlus[seat]) return;
+        if (auto plus = seatClip("animacao_mais1_", seat)) plus->gotoAndPlay("animHide");
+        showingPlus[seat] = false;
+        for (const auto& [other, showing] : showingPlus)
+            if (other != seat)
+                if (auto p = seatClip("animacao_mais1_", other)) p->setVisible(false);
+    });
+    appendBatch();
+}
+
+void ParchisGameScreen::updateLayersOnTile(const std::string& tile) {
+    if (tile.empty() || tile[0] == 'P' || !isNumber(tile)) return;
+    const auto& list = piecesOnTiles.at(std::stoi(tile));
+    if (list.size() >= 2) {
+        auto a = pieceClip(list[0]), b = pieceClip(list[1]);
+        if (a && b) moveToTop(b->y() > a->y() ? b : a);
+    }
+    if (scoreboard) moveToTop(scoreboard);
+}
+
+void ParchisGameScreen::adjustPiecesLayers() {
+    auto order = pieces;
+    std::stable_sort(order.begin(), order.end(), [](const pf::MovieClipPtr& a, const pf::MovieClipPtr& b) {
+        if (a->y() != b->y()) return a->y() < b->y();
+        return a->x() < b->x();
+    });
+    for (const auto& p : order) moveToTop(p);
+}
+
+}  // namespace zt

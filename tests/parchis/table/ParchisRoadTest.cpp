@@ -1,0 +1,188 @@
+// Parchís and Ludo training games in the app, as a user plays them: the game choice, the game's
+// tile, its training room, the bots' level, then turns by taps on the go button (the dice, then the
+// suggested piece) or on a piece and its highlighted destination, against the real bots; and a game
+// played by taps from a set-up position to its end: the end-of-match screen and the next game's
+// level dialog.
+#include <gtest/gtest.h>
+
+#include "../../graphics/AppFixture.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/screen/Dialog.h"
+#include "parchis/ParchisGameScreen.h"
+#include "parchis/system/ParchisSystem.h"
+#include "savegame/SaveGame.h"
+
+namespace {
+
+using zt::ParchisGameScreen;
+
+class ParchisRoadTest : public zt::test::AppTest {
+  protected:
+    static bool shown(const pf::DisplayObjectPtr& o) { return shownOnStage(o); }
+
+    bool goShows(const std::string& face) const {
+        return table->botaoGo && shown(table->botaoGo) && table->botaoGo->currentLabel() == face;
+    }
+    bool idle() const { return table->animTimeline->empty(); }
+
+    /// One turn of the user by taps: the dice with the go button, then the suggested move with it,
+    /// or a piece and its highlight when nothing was suggested. False when no throw was offered.
+    bool playOneTurnByTaps() {
+        if (!runUntil([&] { return table->isMyTurn() && table->canRoll && goShows("dice_up") && idle(); },
+                      60000))
+            return false;
+        if (!host.tapObject(*table->botaoGo)) return false;
+        // The roll arrives and is shown; then a piece is suggested, or nothing can move.
+        runUntil([&] { return !table->canRoll && idle(); }, 8000);
+        run(300);
+        if (!table->isMyTurn() || !table->engine->waitingForMove() || table->engine->currentPlayerIndex != 0)
+            return true;
+        if (goShows("go_up")) {
+            host.tapObject(*table->botaoGo);
+        } else {
+            for (int n = 1; n <= 4 && table->engine->waitingForMove(); ++n) {
+                auto piece = table->getObj("peca_p1" + std::to_string(n));
+                if (!piece || !host.tapObject(*piece)) continue;
+                run(100);
+                for (const char* mark : {"selecao_casa_h", "selecao_casa_v"})
+                    if (auto m = table->getObj(mark); m && shown(m)) {
+                        host.tapObject(*m);
+                        break;
+                    }
+                run(400);
+            }
+        }
+        run(300);
+        return true;
+    }
+
+    /// The board the screen shows is the referee's: each piece on the tile the referee has it on.
+    void expectScreenFollowsReferee() {
+        const auto& r = *table->engine;
+        for (int p = 0; p < 4; ++p)
+            for (int i = 0; i < 4; ++i) {
+                const std::string id = zt::ParchisBoard::pieceId(p, i);
+                const int t = r.tileOf(p, i);
+                EXPECT_EQ(table->getTileOfPiece(id), t == 0 ? -1 : t) << id;
+            }
+    }
+
+    /// The end of the game by the user: the end screen, then its button leads to the next level dialog.
+    void finishToNextGame() {
+        ASSERT_TRUE(runUntil([&] { return table->matchEnd().finalScreen != nullptr; }, 15000));
+        auto end = table->matchEnd().finalScreen;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (table->guiLayer->getChildByName("BotDificultyDialog")) return true;
+                auto footer =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer"));
+                auto b = footer ? footer->getChildByName("button1") : nullptr;
+                if (shown(b)) {
+                    host.tapObject(*b);
+                    run(1500);
+                }
+                return false;
+            },
+            30000));
+        EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+    }
+
+    /// The user's three pieces on the goal and the fourth two tiles before it, the others spread
+    /// over the board; the user to roll a 2, and the table redrawn from the referee.
+    void setUpLastMove() {
+        auto& r = *table->engine;
+        const zt::ParchisBoard& b = r.board();
+        for (auto& l : r.boardTiles) l.clear();
+        for (int p = 0; p < 4; ++p)
+            for (int i = 0; i < 4; ++i) {
+                int t = 0;
+                if (p == 0) t = i < 3 ? b.goalTile(0) : b.path(0)[b.path(0).size() - 3];
+                if (p > 0 && i < 2) t = b.path(p)[static_cast<size_t>(10 + 7 * i)];
+                r.pieceTiles(p)[static_cast<size_t>(i)] = t;
+                if (t) r.boardTiles[static_cast<size_t>(t)].push_back(zt::ParchisBoard::pieceId(p, i));
+            }
+        r.currentPlayerIndex = 0;
+        r.mustRoll = true;
+        r.dice6count = 0;
+        r.cheatDices = {2};
+        ASSERT_TRUE(r.refresh());
+    }
+
+    ParchisGameScreen* table = nullptr;
+};
+
+TEST_F(ParchisRoadTest, AParchisGameIsPlayedByTapsAgainstTheBots) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("parchis", "easy", table));
+    ASSERT_TRUE(table->engine);
+    EXPECT_EQ(table->engine->botLevel, 1);  // the chosen level is the level played
+    EXPECT_TRUE(table->isParchis());
+    int turns = 0;
+    for (; turns < 6; ++turns) ASSERT_TRUE(playOneTurnByTaps()) << "turn " << turns;
+    ASSERT_TRUE(runUntil([&] { return idle() && table->isMyTurn() && table->canRoll; }, 60000));
+    expectScreenFollowsReferee();
+    // Every seat played: the bots have moved pieces of their own.
+    int bots = 0;
+    for (int p = 1; p < 4; ++p)
+        bots += table->engine->lastMovedPieces[static_cast<size_t>(p)].empty() ? 0 : 1;
+    EXPECT_GT(bots, 0);
+}
+
+TEST_F(ParchisRoadTest, TheLastParchisPieceReachesTheGoalByTapsAndTheGameEnds) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("parchis", "hard", table));
+    EXPECT_EQ(table->engine->botLevel, 3);
+    ASSERT_NO_FATAL_FAILURE(setUpLastMove());
+    run(1500);
+    expectScreenFollowsReferee();
+    ASSERT_TRUE(playOneTurnByTaps());
+    ASSERT_TRUE(runUntil([&] { return table->engine->over(); }, 10000));
+    EXPECT_EQ(table->engine->points()[0], 1200);
+    ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+}
+
+TEST_F(ParchisRoadTest, ALudoGameEndsByTapsFromASetUpPosition) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("ludo", "medium", table));
+    EXPECT_FALSE(table->isParchis());
+    EXPECT_EQ(table->engine->botLevel, 2);
+    ASSERT_NO_FATAL_FAILURE(setUpLastMove());
+    run(1500);
+    expectScreenFollowsReferee();
+    ASSERT_TRUE(playOneTurnByTaps());
+    ASSERT_TRUE(runUntil([&] { return table->engine->over(); }, 10000));
+    EXPECT_EQ(table->engine->points()[0], 1000);
+    ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+}
+
+TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("ludo", "medium", table));
+    for (int turns = 0; turns < 3; ++turns) ASSERT_TRUE(playOneTurnByTaps()) << "turn " << turns;
+    // The user leaves as the dice wait to be thrown.
+    ASSERT_TRUE(runUntil([&] { return idle() && table->isMyTurn() && table->canRoll; }, 60000));
+    const pf::Value before(table->engine->boardStatus());
+    table->onExit();
+    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
+    ASSERT_TRUE(zt::SaveGame::hasGameSaved("LUDO"));
+    run(1000);
+    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+    ASSERT_TRUE(rooms);
+    ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
+    ASSERT_TRUE(runUntil([&] { return rooms->saveDialog != nullptr; }, 3000));
+    auto load = rooms->saveDialog->element("loadButton");
+    if (load && load->visible())
+        ASSERT_TRUE(host.tapObject(*load));
+    else
+        rooms->playWithBotsLoad();
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    auto* again = dynamic_cast<ParchisGameScreen*>(active());
+    ASSERT_TRUE(again && again != table);
+    ASSERT_TRUE(again->engine);
+    EXPECT_EQ(again->engine->botLevel, 2);
+    EXPECT_EQ(pf::Value(again->engine->boardStatus()).toText(), before.toText());
+    table = again;
+    run(1500);
+    expectScreenFollowsReferee();
+    // The user throws where the game stood, and plays on.
+    for (int turns = 0; turns < 2; ++turns) ASSERT_TRUE(playOneTurnByTaps()) << "turn " << turns;
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The board table's own rules, driven by the calls the server makes: where a piece is sent, which
+// piece is suggested after a roll, Ludo's count of plays in a turn, the no-move explanations, a
+// restored roll's dice and the go button's press, slide-off and release.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "graphics/screen/ToastPlayer.h"
+#include "graphics/table/GameScreen.h"
+#include "parchis/ParchisClips.h"
+#include "parchis/ParchisGameScreen.h"
+#include "platform/display/TextField.h"
+#include "sound/AudiosDownloader.h"
+#include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
+
+using namespace zt;
+
+namespace {
+
+class ParchisTableBehaviourTest : public zt::test::TableTest {
+  protected:
+    ParchisTableBehaviourTest() { ParchisClips::registerAll(); }
+    ~ParchisTableBehaviourTest() override {
+        if (table && table->parentScreen()) table->close(false);
+    }
+    void open(const std::string& game) {
+        table = GameScreen::make<ParchisGameScreen>(game, "GALERA", "p1", pf::Value::null(), false);
+        root->addScreen(table);
+        for (const char* seat : {"A", "B", "C", "D"})
+            call("enterPlayer", {seat, std::string("nick") + seat, "av01"});
+        call("setMyPlayerColor", {"P1"});
+        call("onCreateDice", {1});
+        ml.advance(500);
+    }
+    void call(const std::string& method, pf::List args = {}) { table->call(method, args); }
+    /// The sixteen positions: the given pieces where named, the others at home.
+    void lay(const std::map<std::string, std::string>& at, const std::string& seat) {
+        auto l = pf::List::make();
+        for (int p = 1; p <= 4; ++p)
+            for (int n = 1; n <= 4; ++n) {
+                const std::string id = "P" + std::to_string(p) + std::to_string(n);
+                l->push(pf::Value(at.count(id) ? at.at(id) : "P" + std::to_string(p)));
+            }
+        call("updateBoard", {pf::Value(l), true});
+        call("refreshCurrentPlayer", {seat});
+        call("setCurrentPlayer", {seat});
+        ml.advance(1000);
+    }
+    std::string suggested(int roll) {
+        table->currentRoll = table->lastDiceResultSouth = roll;
+        auto piece = table->getSuggestedPieceForSelection(roll);
+        return piece ? piece->name() : "none";
+    }
+    std::shared_ptr<ParchisGameScreen> table;
+};
+
+TEST_F(ParchisTableBehaviourTest, WhereAPieceIsSent) {
+    open("PARCHIS");
+    lay({{"P11", "66"}, {"P12", "97"}}, "A");
+    EXPECT_EQ(table->getMoveDestinyTile(table->getObjAs<pf::MovieClip>("peca_p21"), 3), "56");
+    EXPECT_EQ(table->getMoveDestinyTile(table->getObjAs<pf::MovieClip>("peca_p41"), 3), "22");
+    EXPECT_EQ(table->getMoveDestinyTile(table->getObjAs<pf::MovieClip>("peca_p11"), 4), "94");
+    EXPECT_EQ(table->getMoveDestinyTile(table->getObjAs<pf::MovieClip>("peca_p11"), 20), "66");
+    EXPECT_EQ(table->getMoveDestinyTile(table->getObjAs<pf::MovieClip>("peca_p12"), 3), "100");
+    EXPECT_EQ(table->getPieceDistanceToGoal("P11"), 10);
+    EXPECT_EQ(table->getPieceDistanceToGoal("P13"), 77);
+}
+
+TEST_F(ParchisTableBehaviourTest, TheSuggestedPieceAfterARoll) {
+    struct Case {
+        const char* game;
+        std::map<std::string, std::string> at;
+        int roll;
+        std::string piece;
+    };
+    for (const Case& c : std::vector<Case>{
+             // A five brings out the lower-numbered piece at home, even beside a capture.
+             {"PARCHIS", {{"P11", "30"}, {"P21", "35"}}, 5, "peca_p12"},
+             {"PARCHIS",
+              {{"P11", "30"}, {"P21", "33"}, {"P12", "60"}, {"P13", "61"}, {"P14", "62"}},
+              3,
+              "peca_p11"},
+             // Nearest its goal that the roll carries: distances 10 and 4, then 4 and 2, with a roll of 3.
+             {"PARCHIS", {{"P11", "66"}, {"P12", "96"}, {"P13", "40"}, {"P14", "41"}}, 3, "peca_p12"},
+             {"PARCHIS", {{"P11", "96"}, {"P12", "98"}, {"P13", "40"}, {"P14", "41"}}, 3, "peca_p11"},
+             // Ludo: a final-row piece that would not land on the goal only when nothing else qualifies.
+             {"LUDO", {{"P11", "71"}, {"P12", "73"}, {"P13", "76"}, {"P14", "76"}}, 2, "peca_p12"},
+             {"LUDO", {{"P11", "73"}, {"P12", "71"}, {"P13", "76"}, {"P14", "76"}}, 2, "peca_p12"},
+         }) {
+        open(c.game);
+        lay(c.at, "A");
+        EXPECT_EQ(suggested(c.roll), c.piece) << c.game << " roll " << c.roll;
+        table->close(false);
+    }
+}
+
+TEST_F(ParchisTableBehaviourTest, ABarrierMustBeOpenedWithASix) {
+    open("PARCHIS");
+    // The pair on 30 cannot move 6 past the pair of player 2 on 33: nothing is suggested.
+    lay({{"P11", "30"}, {"P12", "30"}, {"P13", "50"}, {"P14", "51"}, {"P21", "33"}, {"P22", "33"}}, "A");
+    EXPECT_EQ(suggested(6), "none");
+    EXPECT_EQ(table->getMyPieceOnBarrier()->name(), "peca_p12");
+    table->selectPiece(table->getObjAs<pf::MovieClip>("peca_p13"));
+    EXPECT_FALSE(table->getObj("selecao_casa_h")->visible() || table->getObj("selecao_casa_v")->visible())
+        << "a six must open the barrier";
+}
+
+TEST_F(ParchisTableBehaviourTest, LudoExtraPlaysAreCountedOnce) {
+    open("LUDO");
+    lay({{"P21", "20"}}, "B");
+    call("onExtraPlay", {"CAPTURE", "B", 2});
+    EXPECT_EQ(table->extraPlaysCount, 3);
+    ml.advance(2400);
+    auto text = table->getObjAs<pf::TextField>("extraplaystext_b");
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->text().find("1/3"), std::string::npos) << text->text();
+    call("onExtraPlay", {"DICE_6", "B"});
+    EXPECT_EQ(table->extraPlaysCount, 4) << "one more play, counted once";
+    call("onExtraPlay", {"", "B"});
+    EXPECT_EQ(table->extraPlaysCount, 1);
+    ml.advance(500);
+    EXPECT_EQ(text->text(), "");
+}
+
+TEST_F(ParchisTableBehaviourTest, NoMoveExplanations) {
+    open("PARCHIS");
+    lay({{"P11", "30"}}, "A");
+    auto hint = table->getObjAs<pf::MovieClip>("hint_msg");
+    auto msg = table->getObjAs<pf::TextField>("msg", hint.get());
+    call("onNoMoves", {pf::Value::list({"MUST_BREAK_BARRIER"})});
+    EXPECT_FALSE(hint->visible());
+    call("onNoMoves", {pf::Value::list({"THREE_SIXES", "OCCUPIED_HOUSE"})});
+    EXPECT_TRUE(hint->visible());
+    EXPECT_EQ(msg->text(), GameScreen::getString("parchisCantMoveMessage") + " " +
+                               GameScreen::getString("parchisCantMoveFullHouse"));
+    EXPECT_TRUE(table->showingNoMoveHintMsg);
+    // A tapped hint goes at once; with hints off none shows.
+    table->hideHintMsg(true);
+    EXPECT_FALSE(hint->visible());
+    table->toggleHints(false);
+    call("onNoMoves", {pf::Value::list({"UNKNOWN_FAILURE"})});
+    EXPECT_FALSE(hint->visible());
+}
+
+TEST_F(ParchisTableBehaviourTest, ARestoredRollRestsOnItsDice) {
+    open("PARCHIS");
+    lay({{"P11", "30"}}, "A");
+    call("refreshRolledDice", {20});
+    ml.advance(500);
+    auto corner = table->getObjAs<pf::MovieClip>("animacao_dado_a");
+    EXPECT_EQ(corner->currentLabel(), "anim20hide");
+    call("refreshRolledDice", {7});
+    ml.advance(500);
+    EXPECT_EQ(corner->currentLabel(), "animDadoHide");
+    EXPECT_EQ(table->getObjAs<pf::MovieClip>("dado", corner.get())->currentLabel(), "d6");
+}
+
+TEST_F(ParchisTableBehaviourTest, APressSlidOffTheGoButtonSendsNothing) {
+    open("PARCHIS");
+    lay({{"P11", "30"}}, "A");
+    call("mustRoll", {"A"});
+    ml.advance(1500);
+    ASSERT_EQ(table->botaoGo->currentLabel(), "dice_up");
+    const pf::Point p = pf::HeadlessHost::centerOf(*table->botaoGo);
+    host.pointerDown(p.x, p.y);
+    EXPECT_EQ(table->botaoGo->currentLabel(), "dice_down");
+    host.pointerMove(p.x + 300, p.y + 200);
+    host.pointerUp(p.x + 300, p.y + 200);
+    EXPECT_EQ(table->botaoGo->currentLabel(), "dice_up");
+    EXPECT_TRUE(table->canRoll) << "nothing was thrown";
+    // Tapping a piece before the throw selects nothing.
+    host.tapObject(*table->getObj("peca_p11"));
+    EXPECT_FALSE(table->selectedPiece);
+}
+
+TEST_F(ParchisTableBehaviourTest, ARefusalWithAnArgumentShowsItInTheText) {
+    open("PARCHIS");
+    lay({{"P11", "30"}}, "A");
+    call("errorMessage", {"parchisCantMoveInitial 5"});
+    ml.advance(300);
+    const std::string shown = table->toast().text();
+    EXPECT_EQ(shown, GameScreen::getString("parchisCantMoveInitial", {"5"}));
+    EXPECT_NE(shown.find('5'), std::string::npos);
+}
+
+TEST_F(ParchisTableBehaviourTest, BadCallsFromTheServerAreLoggedAndChangeNothing) {
+    open("PARCHIS");
+    lay({{"P11", "30"}, {"P21", "40"}}, "A");
+    const auto before30 = table->piecesOnTiles.at(30);
+    call("updatePiecesInHouse", {pf::Value::list({"P99"}), "30"});
+    call("updatePiecesInHouse", {pf::Value::list({"P11"}), "250"});
+    call("updatePiecesInHouse", {pf::Value::list({"P11"}), "x7"});
+    call("updateBoard", {pf::Value::list({"5", "6"}), true});
+    call("setCurrentPlayer", {"Z"});
+    call("onDiceRoll", {3, "Q"});
+    call("refreshPieces", {pf::Value::list({"1"}), "A"});
+    ml.advance(3000);
+    EXPECT_EQ(table->piecesOnTiles.at(30), before30);
+    EXPECT_EQ(table->getTileOfPiece("P21"), 40);
+    EXPECT_EQ(table->getCurrentPlayerPosition(), "A");
+}
+
+TEST_F(ParchisTableBehaviourTest, AVipBadgeGoesWithItsPlayer) {
+    open("PARCHIS");
+    for (const char* seat : {"A", "B", "C", "D"}) {
+        call("setUserVip", {seat, true});
+        auto avatar =
+            table->getObjAs<pf::DisplayObjectContainer>("avatar_hide_" + std::string(1, char(seat[0] + 32)));
+        ASSERT_TRUE(avatar);
+        auto badge = avatar->getChildByName(std::string(seat) < "C" ? "bottom_left" : "bottom_right");
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(badge->visible()) << seat;
+        call("hideHand", {seat});
+        EXPECT_FALSE(badge->visible()) << seat;
+    }
+}
+
+TEST_F(ParchisTableBehaviourTest, OnATallScreenTheBoardIsCentredAndTheButtonsKeepTheirPlace) {
+    zt::test::signIn(true);
+    useSize(640, 1400, false);
+    open("PARCHIS");
+    const double maxH = Screen::getMaxH(), baseH = Screen::getBaseH();
+    ASSERT_GT(maxH, baseH);
+    auto design = ParchisClips::parchisScreen(false, true);
+    const double shift = (maxH - baseH) / 2;
+    for (const char* name : {"board", "peca_ref_x1", "peca_ref_p11", "dado_a"})
+        EXPECT_DOUBLE_EQ(table->getObj(name)->y(), design->getChildByName(name)->y() + shift) << name;
+    EXPECT_DOUBLE_EQ(table->botaoGo->y(), design->getChildByName("botao_go")->y() * maxH / baseH);
+    // A piece on a tile stands on the board as drawn: the same place relative to the board.
+    lay({{"P11", "30"}}, "A");
+    const auto piece = table->getObj("peca_p11");
+    EXPECT_DOUBLE_EQ(piece->y() - table->getObj("board")->y(), table->geometry.tileY(30, 0) - shift);
+}
+
+TEST_F(ParchisTableBehaviourTest, ADiceSoundNotDownloadedMutesNoOtherEffect) {
+    // The board plays its sounds by file name: one the device has not got is skipped on its own.
+    SoundMananger::reset();
+    SoundMananger::enabled = true;
+    AudiosDownloader::reset();
+    AudiosDownloader::getIntance().playSound(GameSoundsFiles::DICE_SOUND_3_SFX);
+    EXPECT_TRUE(SoundMananger::isEnabled());
+    AudiosDownloader::reset();
+    SoundMananger::reset();
+}
+
+}  // namespace
