@@ -1,6 +1,7 @@
 #include "app/AppGames.h"
 
 #include "backgammon/BackgammonRegistration.h"
+#include "bingo/BingoRegistration.h"
 #include "buraco/BuracoRegistration.h"
 #include "cacheta/CachetaRegistration.h"
 #include "chess/ChessRegistration.h"
@@ -21,6 +22,7 @@ std::vector<GameRegistration> AppGames::all() {
         ScopaRegistration::make(),    ChessRegistration::make(),  BackgammonRegistration::make(),
         ConquianRegistration::make(), TrucoRegistration::make(),  BuracoRegistration::make(),
         SketchRegistration::make(),   SuecaRegistration::make(),  CachetaRegistration::make(),
+        BingoRegistration::make(),
     };
 }
 

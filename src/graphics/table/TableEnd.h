@@ -73,8 +73,10 @@ class TableEnd {
     /// the end screen offers exactly this amount.
     int promisedTrainingPrize = 0;
 
-  private:
+    /// One more played match in the store (the rating prompt and the attribution events count them).
     void incrementPlayedGames();
+
+  private:
     void sendTrainingStatsToServer(const std::string& result);
     void creditTrainingPrize(int reward, const pf::MapPtr& gameInfo);
     /// One step of an incremental achievement (tenfold outside production).
