@@ -1,6 +1,7 @@
 #include "app/AppGames.h"
 
 #include "backgammon/BackgammonRegistration.h"
+#include "bingo/BingoRegistration.h"
 #include "buraco/BuracoRegistration.h"
 #include "cacheta/CachetaRegistration.h"
 #include "chess/ChessRegistration.h"
@@ -33,6 +34,7 @@ std::vector<GameRegistration> AppGames::all() {
         CachetaRegistration::make(),
         PokerRegistration::make(),
         ParchisRegistration::make(),
+        BingoRegistration::make(),
     };
     // clang-format on
 }

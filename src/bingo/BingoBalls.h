@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/loop/EventDispatcher.h"
+#include "platform/loop/Timer.h"
+#include "platform/value/Value.h"
+
+namespace zt {
+
+class BingoGameScreen;
+
+/// The balls of a round and its end: the queue that shows called balls one after another (the big
+/// last ball and the six before it), the spoken call, the history of the 75 numbers, the tip count
+/// of each card (called numbers not yet marked) with its badges, the share of the gift meter a ball
+/// earns, and the end of the round with the winners' panel and the reset back to the lobby view.
+class BingoBalls {
+  public:
+    explicit BingoBalls(BingoGameScreen& hall) : hall_(hall) {}
+
+    void numberCalled(int number);
+    void showNumberOnHistory(int number);
+    void changeHistNumColor(int number, uint32_t colour);
+    void clearHistory();
+    void openHistoric();
+    /// Counts a called number on the cards; live moves the gift meter.
+    void callBallsCardTips(int number, bool live);
+    /// One tip more (add) or one fewer on a card.
+    void markCardTips(bool add, const std::string& letter);
+    void setTipVisible();
+    void bingoEnded(const pf::Value& winners, const pf::Value& prizes, const pf::Value& vips);
+    void resetBingo();
+    void clearBingoGame();
+    void resumeBingoAfterAds();
+    void stop();
+
+    std::deque<int> animFila;
+    std::shared_ptr<pf::Timer> timerBingoFinal;
+    /// The gift meter's points earned by the last live ball (the meter itself takes them).
+    int lastGiftGain = 0;
+
+  private:
+    void numberCalledAnim(int number);
+    void playListNumberCalled();
+    void showFinalScreen(const std::vector<std::string>& winners, const std::vector<int>& prizes,
+                         const std::vector<std::string>& vips);
+    pf::MovieClipPtr history() const;
+
+    BingoGameScreen& hall_;
+    pf::ListenerId historyHit_ = 0;
+};
+
+}  // namespace zt

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/value/Value.h"
+
+namespace zt {
+
+class BingoGameScreen;
+class Chat;
+
+/// The hall's chat, shared by everyone in the hall: in landscape its own panel beside the ball
+/// history (switched with it), with a text field, an emoji panel and the report button; in portrait
+/// the app's chat panel, opened from the chat icon. The hall adds its own entries: each bingo won
+/// with its prize, and the winners of a round.
+class BingoChat {
+  public:
+    /// Emojis 1 to 15 are free for everyone in the hall's emoji panel.
+    static constexpr int unlockedEmojis = 15;
+    static constexpr int EMOJIS_PER_PAGE = 25;
+    /// The longest line the hall sends.
+    static constexpr int MAX_CHARS = 250;
+
+    explicit BingoChat(BingoGameScreen& hall) : hall_(hall) {}
+
+    /// Made when the hall opens (the orientation decides the layout).
+    void setChatContainer();
+    /// A line the server relays: [sender label, message].
+    void chat(const pf::Value& line);
+    /// The landscape text field's line goes out.
+    void chatTextSend();
+    /// Landscape: the chat and the history change places.
+    void changeChat();
+    /// The chat placed for a view ("lobby" or "game").
+    void addBingoChatToScreen(const std::string& view);
+    void setBingoToChat(const std::string& name, int prize);
+    void setPositionText(const std::vector<std::string>& winners, const std::vector<int>& prizes);
+    void openEmojiPanel();
+    void hideEmojiPanel();
+    /// A tap on an emoji slot of the panel.
+    void sendEmoji(int slot);
+    void turnPage(int by);
+    void openChatClicked();
+    void sendFlagra();
+
+    /// The sender's name of a label: the label up to its first ":", trimmed.
+    static std::string senderName(const std::string& label);
+
+    std::vector<std::string> userList;
+    std::vector<std::string> chatText;
+    bool changeToChatProfile = false;
+    int emojiPage = 0;
+    pf::MovieClipPtr externalEmojisPanel;
+    std::shared_ptr<Chat> portraitChat;
+    /// The entries of the landscape list, oldest first.
+    std::vector<pf::DisplayObjectPtr> entries;
+
+  private:
+    pf::MovieClipPtr panel() const;
+    void append(const pf::DisplayObjectPtr& entry, bool own);
+    void fillEmojiSlots();
+    int emojiCount() const;
+    pf::DisplayObjectPtr textEntry(const std::string& name, const std::string& text, bool own);
+
+    BingoGameScreen& hall_;
+};
+
+}  // namespace zt

@@ -1,0 +1,92 @@
+// The hall's chat in the app against the fake server (landscape): lines the server relays, with the
+// sender taken from the line's sender field; lines typed and sent within the chat's limits; the
+// hall's own entries; the switch with the ball history.
+#include <gtest/gtest.h>
+
+#include "BingoHallFixture.h"
+#include "game/DIVUUser.h"
+#include "platform/display/KeyboardEvent.h"
+
+namespace {
+
+using namespace zt::test::steps;
+using zt::BingoChat;
+using zt::BingoGameScreen;
+using zt::test::TableSession;
+
+class BingoChatTest : public zt::test::BingoHallTest {
+  protected:
+    std::shared_ptr<pf::TextField> input(BingoGameScreen& h) {
+        return BingoGameScreen::partOf<pf::TextField>(part(h, "bingoChatPanel"), "chatInput");
+    }
+    bool tapSend(BingoGameScreen& h) {
+        auto b = BingoGameScreen::partOf<pf::DisplayObject>(part(h, "bingoChatPanel"), "clickChatSendHit");
+        return b && host.tapObject(*b);
+    }
+};
+
+TEST(BingoChatNames, TheSenderIsTheLabelUpToItsFirstColon) {
+    EXPECT_EQ(BingoChat::senderName("bia: "), "bia");
+    EXPECT_EQ(BingoChat::senderName("caio"), "caio");
+    EXPECT_EQ(BingoChat::senderName(" duda : oi: x"), "duda");
+    EXPECT_EQ(BingoChat::unlockedEmojis, 15);
+}
+
+TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    auto& chat = hall->chatPanel();
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(30000)),
+        send("chat", {pf::List::make({"bia: ", "boa sorte"})}),
+        send("chat", {pf::List::make({"caio", "ana: sou eu"})}),
+        send("chat", {pf::List::make({"ana: ", "obrigada"})}),
+        send("chat", {pf::List::make({"só um campo"})}),
+        check("three lines, the sender from the sender field", [&] { return chat.entries.size() == 3; }),
+    }));
+    EXPECT_EQ(chat.chatText,
+              (std::vector<std::string>{"bia: boa sorte", "caio: ana: sou eu", "ana: obrigada"}));
+    EXPECT_EQ(chat.userList, (std::vector<std::string>{"bia", "caio"}));
+    // The own line stands on the right.
+    EXPECT_GT(chat.entries[2]->x(), chat.entries[1]->x());
+
+    // The switch brings the history up and hides the report button; the game view puts the chat back.
+    auto tabs = part(*hall, "bingoChatHistoric");
+    ASSERT_TRUE(host.tapObject(*tabs));
+    EXPECT_TRUE(shownOnStage(hall->historicPanel));
+    EXPECT_FALSE(shownOnStage(part(*hall, "bingoChatPanel")));
+    ASSERT_TRUE(host.tapObject(*tabs));
+    EXPECT_TRUE(shownOnStage(part(*hall, "bingoChatPanel")));
+    // A typed line, an empty one, one over the limit, and the Enter key.
+    input(*hall)->setText("  vamos lá ");
+    ASSERT_TRUE(tapSend(*hall));
+    ASSERT_TRUE(s.run({expect("sendChatText", {"vamos lá", "ana: "})}));
+    EXPECT_EQ(input(*hall)->text(), "");
+    ASSERT_TRUE(tapSend(*hall));
+    input(*hall)->setText(std::string(251, 'a'));
+    ASSERT_TRUE(tapSend(*hall));
+    ASSERT_TRUE(s.run({expectNo("sendChatText", 200)}));
+    input(*hall)->setText("pelo enter");
+    pf::KeyboardEvent enter(pf::KeyboardEvent::KEY_DOWN, true, false, 13, 13);
+    hall->onKeyDown(enter);
+    ASSERT_TRUE(s.run({expect("sendChatText", {"pelo enter", "ana: "})}));
+    // An under-age user sends nothing.
+    zt::DIVUUser::getInstance()->isUnderage = true;
+    input(*hall)->setText("oi");
+    ASSERT_TRUE(tapSend(*hall));
+    ASSERT_TRUE(s.run({expectNo("sendChatText", 200)}));
+    zt::DIVUUser::getInstance()->isUnderage = false;
+
+    ASSERT_TRUE(s.run({
+        send("setBingoCards", {pf::List::make({pf::Value(card(601, 1))})}),
+        send("bingo", {"bia", 1, 800}),
+        send("bingoEnded", {pf::List::make({"bia", "ana"}), pf::List::make({800, 300})}),
+        check("the chat is on top again with the hall's entries",
+              [&] { return shownOnStage(part(*hall, "bingoChatPanel")) && chat.entries.size() == 5; }),
+        check("the banner of another player's bingo",
+              [&] { return part(*hall, "bingoFeedback")->visible(); }),
+    }));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// What the hall does with the server's bad input, a refused purchase, a claim answered for a card
+// no longer held, and its leaving: a log line, the hall goes on, and nothing it scheduled runs
+// once it has closed.
+#include <gtest/gtest.h>
+
+#include "BingoHallFixture.h"
+#include "bingo/BingoClips.h"
+#include "platform/loop/Trace.h"
+#include "utils/Logger.h"
+
+namespace {
+
+using namespace zt::test::steps;
+using zt::BingoGameScreen;
+using zt::test::TableSession;
+
+/// While it lives, the warnings the console gets are kept.
+class TraceLines {
+  public:
+    TraceLines() {
+        zt::Logger::fixLevels(zt::Logger::WARN, zt::Logger::FATAL);
+        before_ = pf::setTraceSink([this](const std::string& line) { lines_ += line + "\n"; });
+    }
+    ~TraceLines() {
+        pf::setTraceSink(before_);
+        zt::Logger::resetLevels();
+    }
+    bool has(const std::string& part) const { return lines_.find(part) != std::string::npos; }
+
+  private:
+    std::string lines_;
+    std::function<void(const std::string&)> before_;
+};
+
+class BingoInputTest : public zt::test::BingoHallTest {
+  protected:
+    static pf::Value badCard() {
+        auto rows = pf::List::make({});
+        for (int r = 0; r < 4; ++r) rows->push_back(pf::Value(pf::List::make({1, 16, 31, 46, 61})));
+        return pf::Value(pf::Map::make({{"bingoCardId", pf::Value(9)}, {"numbers", pf::Value(rows)}}));
+    }
+};
+
+TEST_F(BingoInputTest, BadBallsCardsAndClaimAnswersAreLoggedAndTheHallGoesOn) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    auto a = card(201, 1), other = card(205, 6);
+    TraceLines console;
+    const auto logged = [&](const std::string& part) { return console.has(part); };
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(-4000)),
+        check("a round runs",
+              [&] {
+                  return text(hall->gameScreen, "timeLeftToBegin") ==
+                         zt::ResourceBundle::get("bingoRoundIsRunning");
+              }),
+        send("numberCalled", ints({0})),
+        send("numberCalled", ints({76})),
+        send("numberCalled", {"seven"}),
+        check("balls out of range leave the lobby as it was", [&] { return hall->openBalls.empty(); }),
+        send("setBingoCards", {pf::List::make({pf::Value(a), badCard()})}),
+        check("the good card is in play, the bad one left out",
+              [&] { return hall->isOnGameScreen() && hall->cards().currentNumberOfCards == 1; }),
+        send("gameInRunning", {pf::List::make({3, 200, 5})}),
+        send("numberCalled", ints({99})),
+        send("numberCalled", ints({7})),
+        wait(500),
+    }));
+    EXPECT_EQ(hall->openBalls, (std::vector<int>{3, 5, 7}));
+    EXPECT_TRUE(logged("A ball outside 1 to 75"));
+    EXPECT_TRUE(logged("A ball that is no number"));
+    EXPECT_TRUE(logged("5 rows of 5 numbers"));
+    EXPECT_TRUE(logged("A drawn number outside 1 to 75"));
+
+    // A claim whose card was replaced before the answer came: the new card does not win.
+    ASSERT_TRUE(host.tapObject(*cardPart(*hall, "A", "bingoButton")));
+    ASSERT_TRUE(s.run({
+        expect("callBingo"),
+        send("setBingoCards", {pf::List::make({pf::Value(other)})}),
+        act("the late answer",
+            [&] {
+                server.sendResult("BingoGameBridge.callBingo", pf::Value(true),
+                                  server.callsOf("BingoGameBridge.callBingo").back().callbackId);
+            }),
+        wait(300),
+        check("logged", [&] { return logged("A claim answer for a card no longer shown"); }),
+    }));
+    EXPECT_FALSE(partShown(*hall, "A", "cardWinnerOverlay"));
+    EXPECT_FALSE(hall->cards().recordOf("A")->bingo);
+    EXPECT_EQ(hall->cards().recordOf("A")->bingoCardId, 205);
+    // The hall still plays: a mark on the new card.
+    tapNumber(*hall, 6);
+    EXPECT_EQ(cellFrame(*hall, "A", 1), 75 + 6);
+}
+
+TEST_F(BingoInputTest, ARefusedPurchaseCancelsTheChoiceAndSwitchesTheAutomaticPurchaseOff) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    auto automatic = [&] {
+        return BingoGameScreen::partOf(
+            BingoGameScreen::partOf(part(*hall, "lobbyBuyCard"), "automaticButton"), "automaticBtn");
+    };
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(12000)),
+        act("two cards", [&] { ASSERT_TRUE(host.tapObject(*option(*hall, 2))); }),
+        expect("checkBuyCard", {2, pf::List::make({"NORMAL", "NORMAL"})}).thenAnswer(pf::Value(true)),
+        act("the automatic purchase on",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*BingoGameScreen::partOf<pf::DisplayObject>(
+                    part(*hall, "lobbyBuyCard"), "automaticPurchaseHit")));
+            }),
+        check("on", [&] { return hall->lobby().autoPurchase && automatic()->currentFrame() == 1; }),
+        wait(3500),
+        expect("buyCard", {2, "NORMAL"}).thenAnswer(pf::Value::null()),
+        expect("removeCurrentCardNumberAndPrize", {0, 0}),
+        check("the choice is gone and the automatic purchase off",
+              [&] {
+                  return !hall->lobby().autoPurchase && hall->lobby().qtdNormalCardNextGame == 0 &&
+                         part(*hall, "lobbyBuyCard")->currentFrame() == 1 && hall->currentBingoCards.empty();
+              }),
+    }));
+}
+
+TEST_F(BingoInputTest, ARefusalWhileCardsAreHeldKeepsWhatTheServerSold) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(12000)),
+        act("one card", [&] { ASSERT_TRUE(host.tapObject(*option(*hall, 1))); }),
+        expect("checkBuyCard").thenAnswer(pf::Value(true)),
+        // The server already holds a card of this user for the round.
+        act("a card held", [&] { hall->currentBingoCards.push_back(card(301, 1)); }),
+        wait(3500),
+        expect("buyCard", {1, "NORMAL"}).thenAnswer(pf::Value::null()),
+        expectNo("removeCurrentCardNumberAndPrize", 300),
+        check("the held card stays", [&] { return hall->currentBingoCards.size() == 1; }),
+    }));
+}
+
+TEST_F(BingoInputTest, NothingTheHallScheduledRunsOnceTheServerClosedIt) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    auto keep = std::dynamic_pointer_cast<zt::Screen>(hall->shared_from_this());
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(30000)),
+        send("setBingoCards", {pf::List::make({pf::Value(card(401, 1))})}),
+        send("bingoStarted", ints({1})),
+        send("bingoEnded", {pf::List::make({"bia"}), pf::List::make({50})}),
+        send("bingoServerOffline"),
+        check("the hall closed",
+              [&] { return hall->deleted && dynamic_cast<BingoGameScreen*>(active()) == nullptr; }),
+    }));
+    const size_t calls = server.callsOf("BingoGameBridge.getTimeLeftToStart").size();
+    ASSERT_TRUE(s.run({wait(20000)}));
+    // Neither the round start, nor the reset after the round, nor the countdown or the lobby's
+    // time requests ran on the closed hall.
+    EXPECT_EQ(server.callsOf("BingoGameBridge.getTimeLeftToStart").size(), calls);
+    EXPECT_TRUE(hall->currentBingoCards.size() == 1);
+    EXPECT_EQ(hall->lobby().countdown, -1);
+}
+
+}  // namespace

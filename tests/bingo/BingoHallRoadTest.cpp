@@ -1,0 +1,121 @@
+// The bingo hall in the app, as a user meets it: the room choice's first hall level, the lobby
+// with its figures and prices, four cards chosen by a tap and bought as the countdown passes
+// below ten seconds, a round of 75 balls marked by taps on the cards, a claim refused and one
+// accepted, the winners' panel and the way back to the lobby; and the server's bad input.
+#include <gtest/gtest.h>
+
+#include "BingoHallFixture.h"
+#include "bingo/BingoClips.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using namespace zt::test::steps;
+using zt::BingoGameScreen;
+using zt::test::TableSession;
+
+using BingoRoadTest = zt::test::BingoHallTest;
+
+TEST_F(BingoRoadTest, ARoundFromTheLevelChoiceToTheLobbyAgain) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall) << "the first hall level opens the hall";
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterBingoGame").at(0).args.at(0).toInt(), 0);
+    EXPECT_FALSE(hall->isOnGameScreen());
+    const auto a = card(101, 1), b = card(102, 6), c = card(103, 11), d = card(104, 11);
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(30000)),
+        expect("getCardPrice").thenAnswer(pf::Value(25)),
+        send("bingoGameInfo", ints({40, 37, 5, 5, 5000})),
+        check("the figures and the four prices",
+              [&] {
+                  auto inner = BingoGameScreen::partOf(option(*hall, 4), "card");
+                  return text(part(*hall, "prizeCard"), "bingoOnlinePlayer") == "37" &&
+                         text(part(*hall, "prizeCard"), "bingoPrizeLeft") == "5/5" &&
+                         text(BingoGameScreen::partOf(inner, "price"), "priceText") == "100";
+              }),
+        act("four cards are chosen", [&] { ASSERT_TRUE(host.tapObject(*option(*hall, 4))); }),
+        expect("checkBuyCard", {4, pf::List::make({"NORMAL", "NORMAL", "NORMAL", "NORMAL"})})
+            .thenAnswer(pf::Value(true)),
+        check("the other options close", [&] { return option(*hall, 2)->currentFrame() == 2; }),
+        expectNo("buyCard"),
+        wait(21500),
+        expect("buyCard", {4, "NORMAL"}).thenAnswer(cardList({a, b, c, d})),
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(8000)),
+        check("bought", [&] { return part(*hall, "lobbyBuyCard")->currentFrame() == 3; }),
+        send("bingoStarted", ints({900})),
+        wait(1300),
+        check("the game view with four cards",
+              [&] {
+                  return hall->isOnGameScreen() && shownOnStage(part(*hall, "cardD")) &&
+                         hall->cards().currentNumberOfCards == 4;
+              }),
+    }));
+    EXPECT_EQ(cellFrame(*hall, "A", 1), 1);
+    EXPECT_EQ(cellFrame(*hall, "A", 13), zt::BingoClips::FREE_FRAME);
+
+    // A round of 75 balls, each marked by taps; B claims too soon, A claims its first column.
+    for (int n = 1; n <= 75; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(s.run({send("numberCalled", ints({n})), wait(450)}));
+        EXPECT_EQ(hall->openBalls.back(), n);
+        tapNumber(*hall, n);
+        if (n == 3) {
+            ASSERT_TRUE(host.tapObject(*cardPart(*hall, "B", "bingoButton")));
+            ASSERT_TRUE(s.run({
+                expect("callBingo", {102, pf::List::make({}), pf::List::make({})})
+                    .thenAnswer(pf::Value(false)),
+                expect("getPrizeLeft").thenAnswer(pf::Value(3)),
+                check("B is locked for 3 s", [&] { return partShown(*hall, "B", "wrongOverlay"); }),
+                wait(3100),
+                check("and plays again", [&] { return !partShown(*hall, "B", "wrongOverlay"); }),
+            }));
+        }
+        if (n == 5) {
+            ASSERT_TRUE(host.tapObject(*cardPart(*hall, "A", "bingoButton")));
+            ASSERT_TRUE(s.run({
+                expect("callBingo", {101, pf::List::make({5}), pf::List::make({})})
+                    .thenAnswer(pf::Value(true)),
+                check("A has won", [&] { return partShown(*hall, "A", "cardWinnerOverlay"); }),
+                send("bingo", {"ana", 1, 300}),
+            }));
+            EXPECT_EQ(hall->cards().currentNumberOfCards, 3);
+            EXPECT_EQ(text(part(*hall, "prizeCard"), "bingoPrizeLeft"), "1/5");
+        }
+    }
+    // Every number of C was marked by a tap and reported with the next ball.
+    std::vector<int> reported;
+    for (const auto& call : server.callsOf("BingoGameBridge.markNumberService"))
+        if (call.args.at(0).toInt() == 103)
+            for (const auto& v : *call.args.at(1).list()) reported.push_back(v.toInt());
+    EXPECT_EQ(reported.size(), 23u) << "24 numbers, the last one waits for a ball or a claim "
+                                    << cellFrame(*hall, "C", 22) << " " << cellFrame(*hall, "D", 22) << " "
+                                    << hall->cards().moved;
+    EXPECT_EQ(cellFrame(*hall, "C", 25), 75 + 75);
+    EXPECT_FALSE(hall->cards().recordOf("A")->numbersMarked.empty());
+
+    ASSERT_TRUE(s.run({
+        send("bingoEnded", {pf::Value(pf::List::make({"ana", "bia"})), pf::Value(pf::List::make({300, 200})),
+                            pf::Value(pf::List::make({"bia"}))}),
+        check("the winners' panel with the user's prize",
+              [&] {
+                  auto panel = part(*hall, "bingoFinalScreen");
+                  return shownOnStage(panel) && panel->currentFrame() == 1 &&
+                         text(panel, "bingoFinalReward") ==
+                             zt::ResourceBundle::get("bingoFinalReward", 300) &&
+                         BingoGameScreen::partOf<pf::Sprite>(panel, "bingoFinalDrag")->numChildren() == 2;
+              }),
+        expect("MobileLoginHandler.incrementMission", "the games played",
+               [](const pf::List& a) { return a.at(0).toText() == "play_games_any"; }),
+        expect("MobileLoginHandler.incrementMission", "the games won",
+               [](const pf::List& a) { return a.at(0).toText() == "win_games_any"; }),
+        wait(10100),
+        check("back in the lobby with nothing held",
+              [&] {
+                  return !hall->isOnGameScreen() && hall->currentBingoCards.empty() &&
+                         hall->openBalls.empty() && part(*hall, "lobbyBuyCard")->currentFrame() == 1;
+              }),
+    }));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The hall in portrait, in the app against the fake server: the cards in a square, marks by tap, a
+// claim won (its button hides), the ball history opened by its strip, the chat panel from its icon.
+#include <gtest/gtest.h>
+
+#include "BingoHallFixture.h"
+#include "bingo/BingoClips.h"
+#include "graphics/chat/Chat.h"
+
+namespace {
+
+using namespace zt::test::steps;
+using zt::BingoGameScreen;
+using zt::test::TableSession;
+
+using BingoPortraitTest = zt::test::BingoHallTest;
+
+TEST_F(BingoPortraitTest, ARoundInPortrait) {
+    zt::Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    ASSERT_FALSE(hall->isLandscape);
+    EXPECT_TRUE(hall->gameScreen->currentLabel() == "lobbyPortrait" ||
+                hall->gameScreen->currentLabel() == "lobbyPortraitUltraWide");
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(-2000)),
+        send("setBingoCards",
+             {pf::List::make({pf::Value(card(701, 1)), pf::Value(card(702, 6)), pf::Value(card(703, 11))})}),
+        check("three cards: two above, one centred below",
+              [&] {
+                  auto a = part(*hall, "cardA"), c = part(*hall, "cardC");
+                  return hall->isOnGameScreen() && c->y() > a->y() && inView(*c);
+              }),
+    }));
+    auto history = part(*hall, "historicBallsPortrait");
+    for (int n = 1; n <= 5; ++n) {
+        ASSERT_TRUE(s.run({send("numberCalled", ints({n})), wait(450)}));
+        tapNumber(*hall, n);
+    }
+    // The closed strip leaves the history uncoloured; opening it colours every called number.
+    if (history->currentLabel() == "wideClosed") {
+        EXPECT_EQ(BingoGameScreen::partOf<pf::TextField>(history, "n3"), nullptr);
+        ASSERT_TRUE(host.tapObject(*BingoGameScreen::partOf<pf::DisplayObject>(history, "hitBox")));
+        EXPECT_EQ(history->currentLabel(), "wideOpen");
+        EXPECT_EQ(BingoGameScreen::partOf<pf::TextField>(history, "n3")->textColor(), zt::BingoClips::CALLED);
+        ASSERT_TRUE(host.tapObject(*BingoGameScreen::partOf<pf::DisplayObject>(history, "hitBox")));
+    }
+    ASSERT_TRUE(host.tapObject(*cardPart(*hall, "A", "bingoButton")));
+    ASSERT_TRUE(s.run({
+        expect("callBingo", {701, pf::List::make({5}), pf::List::make({})}).thenAnswer(pf::Value(true)),
+        check("won, its button hidden",
+              [&] {
+                  return partShown(*hall, "A", "cardWinnerOverlay") && !partShown(*hall, "A", "bingoButton");
+              }),
+        send("chat", {pf::List::make({"bia: ", "parabéns"})}),
+        check("the chat icon tells of the line",
+              [&] { return part(*hall, "chatIcon")->currentFrame() == 3; }),
+    }));
+    ASSERT_TRUE(host.tapObject(*part(*hall, "chatIcon")));
+    ASSERT_TRUE(hall->chatPanel().portraitChat);
+    EXPECT_TRUE(hall->chatPanel().portraitChat->isOpen());
+    EXPECT_EQ(part(*hall, "chatIcon")->currentFrame(), 1);
+}
+
+}  // namespace

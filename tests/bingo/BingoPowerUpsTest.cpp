@@ -1,0 +1,159 @@
+// The gift meter and the power-ups in the app's hall against the fake server: the meter filled by
+// missed balls earns a power-up, each kind is used by taps on its icon and on the cards, and a
+// change the server fails leaves the card in play.
+#include <gtest/gtest.h>
+
+#include "BingoHallFixture.h"
+#include "bingo/BingoClips.h"
+
+namespace {
+
+using namespace zt::test::steps;
+using zt::BingoGameScreen;
+using zt::BingoPowerUps;
+using zt::test::TableSession;
+
+class BingoPowerUpsTest : public zt::test::BingoHallTest {
+  protected:
+    /// The hall on its game view with one card (column c holding 15c + 1 to 15c + 5).
+    BingoGameScreen* playing(TableSession& s) {
+        BingoGameScreen* hall = enterHall(s);
+        if (!hall) return nullptr;
+        const bool ok = s.run({
+            expect("getTimeLeftToStart").thenAnswer(pf::Value(-1000)),
+            send("setBingoCards", {pf::List::make({pf::Value(card(501, 1))})}),
+            check("in play", [&] { return hall->isOnGameScreen(); }),
+        });
+        return ok ? hall : nullptr;
+    }
+    pf::MovieClipPtr icon(BingoGameScreen& h, const std::string& key) {
+        for (auto& i : h.powerUps().unusedPowerUpList)
+            if (i->typeName() == key) return i;
+        return nullptr;
+    }
+    bool tapIcon(BingoGameScreen& h, const std::string& key) {
+        auto i = icon(h, key);
+        return i && host.tapObject(*i);
+    }
+    bool tapCell(BingoGameScreen& h, const std::string& letter, int cell) {
+        auto hit = cardPart(h, letter, "n" + std::to_string(cell));
+        return hit && host.tapObject(*hit);
+    }
+};
+
+TEST_F(BingoPowerUpsTest, ThreeMissesFillTheMeterAndTheJokerLandsOnTheCard) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({
+        send("numberCalled", ints({6})),
+        expect("saveGiftLevel", {40}),
+        wait(450),
+        send("numberCalled", ints({7})),
+        expect("saveGiftLevel", {80}),
+        wait(450),
+        send("numberCalled", ints({8})),
+        expect("saveGiftLevel", {20}),
+        wait(1500),
+        expect("newPowerUp", {"77"}).thenAnswer(pf::Value(BingoPowerUps::JOKER)),
+        expect("saveGift", {BingoPowerUps::JOKER}).thenAnswer(pf::Value(55)),
+        wait(500),
+        check("the joker waits in the tray",
+              [&] {
+                  return icon(*hall, BingoPowerUps::JOKER) && shownOnStage(icon(*hall, BingoPowerUps::JOKER));
+              }),
+        act("it is used", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::JOKER)); }),
+        expect("updateGift", {55}),
+        expect("markNumberJoker", "the card and a number not called",
+               [](const pf::List& a) { return a.at(0).toInt() == 501 && a.at(1).toInt() > 0; }),
+        wait(2000),
+        check("the icon is gone", [&] { return hall->powerUps().unusedPowerUpList.empty(); }),
+    }));
+    EXPECT_EQ(hall->powerUps().getJokerCount("A"), 1);
+    EXPECT_EQ(hall->powerUps().giftInitialLevelBar, 20);
+}
+
+TEST_F(BingoPowerUpsTest, ChooseChangeAndTimeByTaps) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({
+        send("numberCalled", ints({1})),
+        wait(500),
+        send("showGiftLoaded",
+             {pf::List::make({BingoPowerUps::CHOOSE, BingoPowerUps::CHANGE, BingoPowerUps::TIME}),
+              pf::List::make({7, 8, 9})}),
+        check("three icons, the last entry nearest",
+              [&] { return hall->powerUps().unusedPowerUpList.size() == 3; }),
+        // Choose: a called number is refused, one not called becomes a joker.
+        act("choose armed", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHOOSE)); }),
+        act("the 1, called", [&] { ASSERT_TRUE(tapCell(*hall, "A", 1)); }),
+        expectNo("markNumberJoker"),
+        act("the 2", [&] { ASSERT_TRUE(tapCell(*hall, "A", 2)); }),
+        expect("updateGift", {7}),
+        expect("markNumberJoker", {501, 2}),
+        check("a joker", [&] { return cellFrame(*hall, "A", 2) == zt::BingoClips::JOKER_FRAME; }),
+        // Time: the hint on the called 1, gone after 12 s and its fade.
+        act("time", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::TIME)); }),
+        expect("updateGift", {9}),
+        check("the hint on the 1",
+              [&] {
+                  return shownOnStage(BingoGameScreen::partOf(hall->cards().cellClip("A", 1), "giftHint"));
+              }),
+        wait(13500),
+        check("the hints are over",
+              [&] {
+                  return !hall->powerUps().newBallGiftHint &&
+                         !BingoGameScreen::partOf(hall->cards().cellClip("A", 1), "giftHint")->visible();
+              }),
+        // Change: the server fails it, and the card stays in play.
+        act("change armed", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHANGE)); }),
+        act("the card tapped", [&] { ASSERT_TRUE(tapCell(*hall, "A", 7)); }),
+        expect("changeCard", {501}).thenAnswer(pf::Value::null()),
+        expectNo("updateGift", 200),
+        act("a mark on it", [&] { ASSERT_TRUE(tapCell(*hall, "A", 1)); }),
+        check("the card still plays",
+              [&] {
+                  return cellFrame(*hall, "A", 1) == 76 && hall->cards().recordOf("A") &&
+                         hall->currentBingoCards.size() == 1;
+              }),
+        // A second change with a new card: its two jokers come along.
+        send("showGiftLoaded", {pf::List::make({BingoPowerUps::CHANGE}), pf::List::make({10})}),
+        act("change again", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHANGE)); }),
+    }));
+    ASSERT_TRUE(s.run({
+        act("the card tapped", [&] { ASSERT_TRUE(tapCell(*hall, "A", 12)); }),
+        expect("changeCard", {501}).thenAnswer(pf::Value(card(502, 6))),
+        expect("updateGift", {10}),
+        wait(1000),
+        check("the new card with the called numbers it holds marked",
+              [&] {
+                  return hall->cards().recordOf("A")->bingoCardId == 502 && cellFrame(*hall, "A", 13) == 151;
+              }),
+    }));
+    EXPECT_EQ(hall->powerUps().getJokerCount("A"), 1);
+    size_t jokersForNew = 0;
+    for (const auto& c : server.callsOf("BingoGameBridge.markNumberJoker"))
+        jokersForNew += c.args.at(0).toInt() == 502;
+    EXPECT_EQ(jokersForNew, 1u);
+}
+
+TEST_F(BingoPowerUpsTest, AFullLevelFromTheServerEarnsOneAndTheRestCarriesOn) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({
+        send("currentGiftLevel", ints({99})),
+        expect("saveGiftLevel", {99}),
+        wait(500),
+        send("numberCalled", ints({70})),
+        expect("saveGiftLevel", {39}),
+        wait(200),
+        expect("newPowerUp").thenAnswer(pf::Value("BINGO_PU_NOTHING")),
+        wait(300),
+        check("a power-up of no kind is left out",
+              [&] { return hall->powerUps().unusedPowerUpList.empty(); }),
+    }));
+}
+
+}  // namespace
