@@ -6,6 +6,7 @@
 #include "app/MenuAppSeams.h"
 #include "app/NewsSeams.h"
 #include "app/RatingSeams.h"
+#include "app/RewardSeams.h"
 #include "app/ServiceSeams.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
@@ -24,9 +25,10 @@
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/menu/NotificationClips.h"
 #include "graphics/performance/PerformanceClips.h"
-#include "graphics/recap/RecapClips.h"
 #include "graphics/profile/ProfileClips.h"
+#include "graphics/recap/RecapClips.h"
 #include "graphics/report/ReportClips.h"
+#include "graphics/rewards/RewardClips.h"
 #include "graphics/rules/RulesClips.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/settings/ConfigClips.h"
@@ -39,6 +41,7 @@
 #include "graphics/trophies/TrophyClips.h"
 #include "platform/display/SharedClips.h"
 #include "platform/display/Stage.h"
+#include "streak/StreakClips.h"
 #include "tournament/TournamentSeams.h"
 
 namespace zt {
@@ -61,6 +64,8 @@ void AppStart::registerClips() {
         TrophyClips::registerAll();
         AchievementClips::registerAll();
         RecapClips::registerAll();
+        RewardClips::registerAll();
+        StreakClips::registerAll();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;
@@ -85,6 +90,7 @@ void AppStart::installSeams() {
     ServiceSeams::install();
     RatingSeams::install();
     TournamentSeams::install();
+    RewardSeams::install();
     // Last: it takes over hooks that earlier seams fill with their defaults.
     NewsSeams::install();
 }

@@ -116,7 +116,10 @@ const pf::MethodTable& LoginScreen::methodTable() const {
             .add("onUserRegistered", &LoginScreen::onUserRegistered)
             .add("passportActivated", &LoginScreen::passportActivated)
             .add("updateResumePlayData", &LoginScreen::updateResumePlayData)
-            .add("showGameUserInterface", &Screen::showGameUserInterface, {false, false, 0});
+            .add("showGameUserInterface", &Screen::showGameUserInterface, {false, false, 0})
+            // The server answers the sign-in's bonus check through the sign-in's own listener.
+            .add("showDailyBonus", &Screen::showDailyBonus, {false})
+            .add("showAncorageBonus", &Screen::showAncorageBonus);
     return t;
 }
 

@@ -26,6 +26,10 @@ MenuSeams::Hooks defaults() {
     h.newAchievementScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.newTournamentChoiceScreen = [] { return std::shared_ptr<Screen>(); };
     h.recapAvailable = [](bool) { return false; };
+    h.streakEnabled = [] { return false; };
+    h.openStreak = [] {};
+    h.missionsEnabled = [] { return false; };
+    h.openMissions = [] {};
     return h;
 }
 
@@ -46,6 +50,10 @@ void MenuSeams::set(Hooks given) {
     if (!given.openItemStore) given.openItemStore = d.openItemStore;
     if (!given.openYearRecap) given.openYearRecap = d.openYearRecap;
     if (!given.recapAvailable) given.recapAvailable = d.recapAvailable;
+    if (!given.streakEnabled) given.streakEnabled = d.streakEnabled;
+    if (!given.openStreak) given.openStreak = d.openStreak;
+    if (!given.missionsEnabled) given.missionsEnabled = d.missionsEnabled;
+    if (!given.openMissions) given.openMissions = d.openMissions;
     if (!given.newConfigScreen) given.newConfigScreen = d.newConfigScreen;
     if (!given.startBugReport) given.startBugReport = d.startBugReport;
     if (!given.newGameRulesScreen) given.newGameRulesScreen = d.newGameRulesScreen;

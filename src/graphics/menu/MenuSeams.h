@@ -47,6 +47,13 @@ class MenuSeams {
         /// Whether the year recap may be offered (with or without the shown-once test); false when the
         /// app has none.
         std::function<bool(bool checkAlreadyShown)> recapAvailable;
+        /// The weekly streak: whether its screen may open, and its opening from the profile menu
+        /// (the server's record first); none in this build until it exists.
+        std::function<bool()> streakEnabled;
+        std::function<void()> openStreak;
+        /// The daily missions: whether the menu offers them, and their screen on the stage.
+        std::function<bool()> missionsEnabled;
+        std::function<void()> openMissions;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

@@ -94,6 +94,18 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             label->setText(TableText::upperLabel(ResourceBundle::get("recap", std::to_string(year))));
         if (auto promo = row ? row->getChildByName("promo") : nullptr) promo->setVisible(true);
     }
+    if (MenuSeams::hooks().missionsEnabled())
+        addRow("sideMenuDailyMissions", "desafio", [this] {
+            removeNow();
+            MenuSeams::hooks().openMissions();
+        });
+    if (MenuSeams::hooks().streakEnabled()) {
+        auto row = addRow("streak", "streak", [this] {
+            removeNow();
+            MenuSeams::hooks().openStreak();
+        });
+        if (auto promo = row ? row->getChildByName("promo") : nullptr) promo->setVisible(true);
+    }
     notification_ = addRow("notifications", "chat", [this] {
         if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
         openNotificationBox();

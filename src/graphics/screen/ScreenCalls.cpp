@@ -41,7 +41,13 @@ const pf::MethodTable& Screen::baseMethodTable() {
             .add("showGameOrientationBanner", &Screen::showGameOrientationBanner)
             .add("onRoomBlock", &Screen::onRoomBlock)
             .add("updateCoins", &Screen::updateCoins)
-            .add("forceUpdateCoins", &Screen::forceUpdateCoins);
+            .add("forceUpdateCoins", &Screen::forceUpdateCoins)
+            .addRaw<Screen>("onAchievementComplete", [](Screen& s, const pf::List& a) {
+                if (a.size() < 5) throw pf::ArgumentError("onAchievementComplete takes 5");
+                s.onAchievementComplete(a[0].toText(), a[1].toText(), a[2].isBytes() ? a[2].bytes() : nullptr,
+                                        a[3].toText(), a[4].toInt());
+                return pf::Value();
+            });
     return table;
 }
 

@@ -188,6 +188,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.startRankedPlay = [](Screen&) {};
     h.showStreakScreen = [](Screen&, const pf::Value&) { return false; };
     h.notifyDailyMissionProgress = [] {};
+    h.getMyMissions = [] {};
     h.openChat = [](Screen&) { return false; };
     h.closePlayerCard = [](Screen& card) { card.close(false); };
     h.openPlayerCard = [](const std::string&) {};
@@ -209,6 +210,8 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     };
     h.moveNewsOverlayToTop = [] {};
     h.seasonalEvent = []() -> std::optional<std::string> { return std::nullopt; };
+    h.openCreditSideMenu = [] {};
+    h.openItemStore = [] {};
     h.achievementPopup = [](const std::string&, const std::string&, const std::string&, const std::string&,
                             int, bool) -> pf::AnimationPtr { return nullptr; };
     h.tournamentMessageDialog = tournamentDialog;
@@ -299,6 +302,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(startRankedPlay)
     ZT_FILL(showStreakScreen)
     ZT_FILL(notifyDailyMissionProgress)
+    ZT_FILL(getMyMissions)
     ZT_FILL(openChat)
     ZT_FILL(closePlayerCard)
     ZT_FILL(openPlayerCard)
@@ -316,6 +320,8 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(newAncorageBonus)
     ZT_FILL(moveNewsOverlayToTop)
     ZT_FILL(seasonalEvent)
+    ZT_FILL(openCreditSideMenu)
+    ZT_FILL(openItemStore)
     ZT_FILL(achievementPopup)
     ZT_FILL(tournamentMessageDialog)
     ZT_FILL(startBingoAudios)

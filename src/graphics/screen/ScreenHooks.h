@@ -139,6 +139,8 @@ class ScreenHooks {
         std::function<bool(Screen& over, const pf::Value& userStreak)> showStreakScreen;
         /// Fetches the daily missions again and announces those that advanced.
         std::function<void()> notifyDailyMissionProgress;
+        /// A table starts: the daily missions are fetched as the baseline of its progress.
+        std::function<void()> getMyMissions;
 
         // --- chat, player card, solitaire
         /// Opens the chat panel of the screen's background; false when it has none.
@@ -183,6 +185,10 @@ class ScreenHooks {
                                            const std::string& buttonLabel)>
             tournamentMessageDialog;
         std::function<void()> startBingoAudios;
+        /// The coin widget's openers: the credits side menu and the store's items tab, over the
+        /// active screen.
+        std::function<void()> openCreditSideMenu;
+        std::function<void()> openItemStore;
 
         // --- offline kernel
         std::function<void()> startWorker;

@@ -60,6 +60,7 @@ void Entry::changeOri(bool forceChange) {
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().recreateInterstitial();
         ShellHooks::hooks().removeNewsOverlay();
+        ShellHooks::hooks().closeDailyBonus();
         if (!gameTableActive()) {
             store().setValue("preferredOrientation", isLandscape() ? "landscape" : "portrait");
             store().save();
@@ -204,6 +205,7 @@ void Entry::onKeyPress(pf::KeyboardEvent& e) {
             ShellLinks::closeWebView();
         } else if (closeChoiceOverlay()) {
         } else if (ShellHooks::hooks().closeNewsDialog()) {
+        } else if (ShellHooks::hooks().closeDailyBonus()) {
         } else if (hasLoadingBanner()) {
             entryLogger().info("SKIP GOBACK! LOADING BANNER");
         } else if (Screen* a = getActiveScreen(); a && a->ratingOverlay && a->ratingOverlay->parent()) {

@@ -17,6 +17,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.removeNewsOverlay = [] {};
     h.closeNewsDialog = [] { return false; };
     h.showNewsChangelog = [] {};
+    h.closeDailyBonus = [] { return false; };
     return h;
 }
 
@@ -42,6 +43,7 @@ void ShellHooks::set(Hooks given) {
     if (given.removeNewsOverlay) h.removeNewsOverlay = std::move(given.removeNewsOverlay);
     if (given.closeNewsDialog) h.closeNewsDialog = std::move(given.closeNewsDialog);
     if (given.showNewsChangelog) h.showNewsChangelog = std::move(given.showNewsChangelog);
+    if (given.closeDailyBonus) h.closeDailyBonus = std::move(given.closeDailyBonus);
 }
 
 void ShellHooks::reset() {

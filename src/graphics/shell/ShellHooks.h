@@ -51,6 +51,10 @@ class ShellHooks {
         /// The staff key: the change log of the running version, even when seen.
         std::function<void()> showNewsChangelog;
 
+        // --- the rewards
+        /// The back key or a rotation: closes the daily bonus popup; false when none was open.
+        std::function<bool()> closeDailyBonus;
+
         // --- the connection's services
         /// The game choice was built after a connection: the services of that connection start
         /// (closing those of the previous one).

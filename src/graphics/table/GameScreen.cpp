@@ -15,6 +15,7 @@
 #include "game/GameType.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/RewardVideoButton.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -144,6 +145,7 @@ void GameScreen::initStuff() {
 
 void GameScreen::init() {
     Screen::init();
+    ScreenHooks::hooks().getMyMissions();
     if (auto felt = std::dynamic_pointer_cast<pf::Sprite>(table)) felt->setButtonMode(false);
 }
 

@@ -270,9 +270,10 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     auto menu = bar().profileMenu();
     ASSERT_TRUE(menu);
     // The rows of the screens the app has, in the menu's order.
-    const std::vector<std::string> rows = {"sideMenuChangeAvatar", "sideMenuEditProfile", "notifications",
-                                           "achievementsUpper",    "trophyUpper",         "performanceUpper",
-                                           "rankingUpper",         "sideMenuDisconnect"};
+    const std::vector<std::string> rows = {
+        "sideMenuChangeAvatar", "sideMenuEditProfile", "sideMenuDailyMissions",
+        "notifications",        "achievementsUpper",   "trophyUpper",
+        "performanceUpper",     "rankingUpper",        "sideMenuDisconnect"};
     EXPECT_EQ(menu->rowKeys(), rows);
     EXPECT_EQ(textOf(menu->row("sideMenuChangeAvatar"), "itemText"),
               TableText::upperLabel(ResourceBundle::get("sideMenuChangeAvatar")));

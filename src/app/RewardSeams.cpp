@@ -1,0 +1,97 @@
+#include "app/RewardSeams.h"
+
+#include <memory>
+
+#include "platform/value/List.h"
+
+#include "connection/DIVUSharedController.h"
+#include "graphics/menu/MenuSeams.h"
+#include "graphics/menu/TopMenu.h"
+#include "graphics/rewards/AncorageBonus.h"
+#include "graphics/rewards/DailyBonusPopUp.h"
+#include "graphics/rewards/DailyMissionScreen.h"
+#include "graphics/rewards/NotifyPopup.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/ShellHooks.h"
+#include "streak/UserStreak.h"
+#include "streak/UserStreakScreen.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ScreenServices.h"
+
+namespace zt {
+
+void RewardSeams::install() {
+    auto& h = ScreenHooks::hooks();
+    h.newDailyBonusPopUp = [](int value, int streak, const pf::Value& next,
+                              bool haveNewBonus) -> pf::DisplayObjectPtr {
+        // One popup at a time: a second call replaces the first.
+        DailyBonusPopUp::closeOpen();
+        auto popup = std::make_shared<DailyBonusPopUp>();
+        popup->init(value, streak, next, haveNewBonus);
+        return popup;
+    };
+    h.newAncorageBonus = [](const std::string& gameType, double bonus,
+                            const pf::Value& tableType) -> pf::DisplayObjectPtr {
+        auto offer = std::make_shared<AncorageBonus>();
+        offer->init(gameType, bonus, tableType);
+        return offer;
+    };
+    h.achievementPopup = [](const std::string& title, const std::string& desc, const std::string& type,
+                            const std::string& url, int amount, bool withCoins) -> pf::AnimationPtr {
+        return std::make_shared<NotifyPopup>(title, desc, type, url, amount, withCoins)
+            ->showAchievmentNotify();
+    };
+    // The daily missions: their service's address on every screen's start, the baseline at a table's
+    // start and the progress at a game's end, the profile menu's row.
+    h.setDailyMissionConfig = [] { DailyMissionScreen::setDailyMissionConfig(); };
+    h.getMyMissions = [] { DailyMissionScreen::getMyMissions(); };
+    h.notifyDailyMissionProgress = [] { DailyMissionScreen::notifyDailyMissionProgress(); };
+    auto& services = ScreenServices::hooks();
+    services.dailyMissionOpen = [] { return DailyMissionScreen::instance.lock() != nullptr; };
+    services.resetMissionScreen = [] {
+        if (auto s = DailyMissionScreen::instance.lock()) s->resetMissionScreen();
+    };
+    // The coin widget opens the same credits menu as the top bar, and the store's items tab.
+    h.openCreditSideMenu = [] {
+        Screen* a = Screen::activeScreen();
+        if (auto top = a ? std::dynamic_pointer_cast<TopMenu>(a->getTopMenu()) : nullptr)
+            top->openMenuCredits();
+    };
+    h.openItemStore = [] { MenuSeams::hooks().openItemStore(); };
+    // The weekly streak: after a table's match, and from the profile menu with the server's record.
+    UserStreak::registerRecord();
+    h.showStreakScreen = [](Screen& over, const pf::Value& record) {
+        auto streak = record.recordAs<UserStreak>();
+        if (!streak || !UserStreakScreen::isEnabled()) return false;
+        over.addScreen(std::make_shared<UserStreakScreen>(streak, true));
+        return true;
+    };
+    auto& menu = MenuSeams::hooks();
+    menu.streakEnabled = [] { return UserStreakScreen::isEnabled(); };
+    menu.missionsEnabled = [] { return RemoteConfigFirebase::isConfEnabled("daily_mission_enabled", true); };
+    menu.openMissions = [] { DailyMissionScreen::openOnStage(); };
+    menu.openStreak = [] {
+        auto* c = DIVUSharedController::getInstance();
+        if (!c) return;
+        Screen::showSimpleLoading();
+        c->propagateMethodWithErrorCallback(
+            "MobileLoginHandler.getStreak",
+            [](const pf::Value& answer) {
+                Screen::removeSimpleLoading();
+                auto streak = answer.recordAs<UserStreak>();
+                if (Screen* a = Screen::activeScreen(); a && streak)
+                    a->addScreen(std::make_shared<UserStreakScreen>(streak, false));
+            },
+            [](const pf::Value& error) {
+                Screen::removeSimpleLoading();
+                Screen::showOverlay(error.toText());
+            },
+            pf::List::make());
+    };
+    ShellHooks::Hooks shell;
+    shell.closeDailyBonus = [] { return DailyBonusPopUp::closeOpen(); };
+    ShellHooks::set(std::move(shell));
+}
+
+}  // namespace zt

@@ -1,0 +1,51 @@
+#include "streak/StreakFacts.h"
+
+#include <algorithm>
+
+#include "game/DIVUUser.h"
+#include "game/GameType.h"
+#include "graphics/chat/ChatInteractions.h"
+#include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/table/ChatVocabulary.h"
+#include "platform/value/Value.h"
+#include "utils/Random.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+StreakDrawFacts StreakFacts::fromApp() {
+    StreakDrawFacts f;
+    auto user = DIVUUser::getInstance();
+    f.vip = user && user->passportUser();
+    f.emojiCount = static_cast<int>(ChatVocabulary::emojiCodes().size());
+    f.ownsEmoji = [](int n) { return ChatInteractions::hasBoughtEmoji(n); };
+    f.reactions = ChatVocabulary::getReactionList();
+    f.reactionFrame = [](const std::string& name) {
+        const auto& names = ChatVocabulary::reactionNames();
+        const auto it = std::find(names.begin(), names.end(), name);
+        return it == names.end() ? -1 : static_cast<int>(it - names.begin()) + 1;
+    };
+    f.reactionsBought = ChatInteractions::getReactionsBought();
+    f.quickChats = ChatInteractions::getQuickChatList();
+    f.quickChatKeys = ChatInteractions::quickChatTextList();
+    f.ownsQuickChat = [](int n) { return ChatInteractions::hasBoughtQuickChat(n); };
+    f.message = [](const std::string& key) { return ResourceBundle::get(key); };
+    // The avatar editor's movie is not part of this app yet: the avatar category yields nothing.
+    f.avatarMovieLoaded = false;
+    f.games = GameType::allGamesList;
+    f.unseeded = [] { return Random(0).getNext(); };
+    f.tablesOf = [](const std::string& game) { return CosmeticCatalogue::getTableAvailable(game); };
+    f.tableId = [](const std::string& t) { return CosmeticCatalogue::getTableId(t); };
+    f.ownsTable = [](int id) { return DIVUUser::isItemBought("tableMobile", pf::Value(id)); };
+    f.isDominoGame = [](const std::string& game) { return GameType::isDominoFamily(game); };
+    f.dominoSets = CosmeticCatalogue::getDominoPieces();
+    f.dominoId = [](const std::string& s) { return CosmeticCatalogue::getDominoId(s); };
+    f.ownsDomino = [](int id) { return DIVUUser::isItemBought("dominoPieceMobile", pf::Value(id)); };
+    f.decksOf = [](const std::string& game) { return CosmeticCatalogue::getCardsAvailable(game); };
+    f.freeDecks = [](const std::string& game) { return CosmeticCatalogue::getUnlockedCards(game, false); };
+    f.deckId = [](const std::string& style) { return CosmeticCatalogue::getCardId(style); };
+    f.ownsDeck = [](int id) { return DIVUUser::isItemBought("cardMobile", pf::Value(id)); };
+    return f;
+}
+
+}  // namespace zt

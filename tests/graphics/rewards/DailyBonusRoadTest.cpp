@@ -1,0 +1,186 @@
+// The daily bonus through the app: the server grants it at the first sign-in of a day and calls the
+// popup, which shows the server's amount and the run of days; taps close it and the balance follows.
+#include <gtest/gtest.h>
+
+#include "../menu/MenuFixture.h"
+#include "graphics/rewards/DailyBonusPopUp.h"
+#include "platform/display/Keyboard.h"
+#include "platform/native/AdsKit.h"
+#include "platform/native/StageAdPresenter.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt::test {
+
+namespace {
+
+class DailyBonusRoadTest : public MenuTest {
+  protected:
+    // A day of December 2026: the account (made at time 0) is years old.
+    // Without a rewarded video unless a test makes one ready.
+    DailyBonusRoadTest() {
+        ml.clock->setWallStart(1798520000000);
+        pf::AdsKit::instance().options.failRewarded = true;
+    }
+    ~DailyBonusRoadTest() override { pf::AdsKit::reset(); }
+    /// The server of a day: the first check of the day grants the bonus (and adds it to the
+    /// balance), any later one grants nothing.
+    void serveTheDay(int bonus, int streak, bool haveNewBonus = false) {
+        server.onCall(
+            "MobileLoginHandler.checkDailyBonus", [this, bonus, streak, haveNewBonus](const ReceivedCall&) {
+                if (!paidToday) {
+                    paidToday = true;
+                    balance += bonus;
+                    server.call("DIVULoginListener.showDailyBonus",
+                                {bonus, streak, pf::Value::list({100, 200, 300, 400, 500}), haveNewBonus});
+                }
+                return std::optional<pf::Value>();
+            });
+        server.onCall("MobileLoginHandler.getUserCoins",
+                      [this](const ReceivedCall&) { return std::optional<pf::Value>(pf::Value(balance)); });
+    }
+    std::shared_ptr<DailyBonusPopUp> popup() {
+        auto p = DailyBonusPopUp::dailyBonusMC;
+        return p && p->stage() ? p : nullptr;
+    }
+    pf::MovieClipPtr cell(int i) {
+        auto days = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(popup()->getChildByName("days"));
+        return days ? std::dynamic_pointer_cast<pf::MovieClip>(days->getChildAt(i)) : nullptr;
+    }
+    pf::MovieClipPtr clipIn(const pf::DisplayObjectPtr& holder, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
+        return c ? std::dynamic_pointer_cast<pf::MovieClip>(c->getChildByName(name)) : nullptr;
+    }
+    bool paidToday = false;
+    int balance = 1000;
+};
+
+TEST_F(DailyBonusRoadTest, TheFirstSignInOfADayShowsTheServersBonusOnceAndTheBalanceFollows) {
+    serveTheDay(350, 4);
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.checkDailyBonus").size(), 1u);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.checkDailyBonus")[0].args.at(0).toText(),
+              "100,200,300,400,500");
+    EXPECT_EQ(textOf(popup(), "bonus"), "350") << "the amount the server granted";
+    EXPECT_EQ(host.stage().frameRate(), 30);
+    EXPECT_EQ(clipIn(popup(), "btns")->currentFrame(), 2) << "nothing more to offer: only ok";
+    ASSERT_TRUE(tapAt(clipIn(popup(), "btns")->getChildByName("ok"), 300));
+    EXPECT_FALSE(popup());
+    EXPECT_FALSE(DailyBonusPopUp::dailyBonusMC);
+    EXPECT_NE(host.stage().frameRate(), 30);
+    ASSERT_TRUE(runUntil([&] { return bar()->coinsText() == ZTStringUtils::formatInt(1350); }, 3000))
+        << "the balance is fetched again past its cache";
+    // The same day again: the server grants nothing and no popup shows.
+    run(2000);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.checkDailyBonus").size(), 1u);
+}
+
+TEST_F(DailyBonusRoadTest, TheStripOfDaysFollowsTodaysPlaceInTheRun) {
+    serveTheDay(100, 1);
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    struct Case {
+        int streak;
+        std::vector<std::string> days, values;
+        std::vector<bool> ticked;
+        int today, tomorrow;  // cells (from 0) marked; -1 none
+    };
+    const std::vector<Case> cases = {
+        {0, {"1", "2", "3", "4", "5"}, {"100", "200", "300", "400", "500"}, {0, 0, 0, 0, 0}, -1, 0},
+        {1, {"1", "2", "3", "4", "5"}, {"100", "200", "300", "400", "500"}, {0, 0, 0, 0, 0}, 0, 1},
+        {4, {"2", "3", "4", "5", "6"}, {"200", "300", "400", "500", "500"}, {1, 1, 0, 0, 0}, 2, 3},
+        {7, {"5", "6", "7", "8", "9"}, {"500", "500", "500", "500", "500"}, {1, 1, 0, 0, 0}, 2, 3},
+    };
+    for (const auto& c : cases) {
+        server.call("DIVULoginListener.showDailyBonus",
+                    {100 * c.streak, c.streak, pf::Value::list({100, 200, 300, 400, 500})});
+        ASSERT_TRUE(runUntil(
+            [&] { return popup() && textOf(popup(), "bonus") == std::to_string(100 * c.streak); }, 3000));
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE("streak " + std::to_string(c.streak) + ", cell " + std::to_string(i));
+            auto day = cell(i);
+            ASSERT_TRUE(day);
+            EXPECT_EQ(textOf(day, "lastDay"), c.days[i]);
+            EXPECT_EQ(textOf(day, "value"), c.values[i]);
+            EXPECT_EQ(day->getChildByName("ok")->visible(), c.ticked[i]);
+            EXPECT_EQ(clipIn(day, "coin")->visible(), !c.ticked[i]);
+            EXPECT_EQ(clipIn(day, "coin")->currentFrame(), std::min(std::stoi(c.days[i]), 5));
+            auto mark = clipIn(day, "today");
+            const bool marked = i == c.today || i == c.tomorrow;
+            EXPECT_EQ(mark->visible(), marked);
+            if (marked) {
+                EXPECT_EQ(mark->currentFrame(), i == c.today ? 2 : 1);
+            }
+            EXPECT_EQ(clipIn(day, "bg")->currentFrame(), i == c.today ? 2 : 1);
+        }
+    }
+}
+
+TEST_F(DailyBonusRoadTest, TheBackKeyAndARotationCloseThePopup) {
+    serveTheDay(200, 2);
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    host.pressKey(pf::Keyboard::BACK);
+    run(300);
+    EXPECT_FALSE(popup());
+    EXPECT_TRUE(active() && active()->is(ScreenKind::GameChoice)) << "the key closed only the popup";
+    server.call("DIVULoginListener.showDailyBonus", {200, 2, pf::Value::list({100, 200, 300, 400, 500})});
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    EXPECT_EQ(popup()->currentFrame(), 2) << "landscape";
+    orientation(false);
+    entry()->changeOri();
+    run(300);
+    EXPECT_FALSE(popup());
+    server.call("DIVULoginListener.showDailyBonus", {200, 2, pf::Value::list({100, 200, 300, 400, 500})});
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    EXPECT_EQ(popup()->currentFrame(), 1) << "portrait";
+}
+
+TEST_F(DailyBonusRoadTest, AReadyVideoIsTheOfferAndItsTapAsksForTheVideo) {
+    pf::AdsKit::instance().options.failRewarded = false;
+    pf::AdsKit::instance().setPresenter(std::make_shared<pf::StageAdPresenter>(host.stagePtr()));
+    serveTheDay(200, 2, true);
+    paidToday = true;
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    server.call("DIVULoginListener.showDailyBonus",
+                {200, 2, pf::Value::list({100, 200, 300, 400, 500}), true});
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    EXPECT_EQ(popup()->currentFrame(), 6) << "landscape with the video";
+    EXPECT_EQ(clipIn(popup(), "btns")->currentFrame(), 2) << "the video is the further reward";
+    auto video = clipIn(popup(), "rewardVideo");
+    ASSERT_TRUE(shownOnStage(video));
+    EXPECT_EQ(textOf(video, "txt2"), "+" + std::to_string(static_cast<int>(active()->rewardVideoValue())))
+        << "the coins of one video of the screen";
+    ASSERT_TRUE(tapAt(video, 300));
+    bool advert = false;
+    for (const auto& c : host.stage().children())
+        advert = advert || c->name() == pf::StageAdPresenter::FULL_SCREEN;
+    EXPECT_TRUE(advert) << "the video of the daily bonus plays";
+}
+
+TEST_F(DailyBonusRoadTest, ANewAccountGetsNoPopupAndAnOfferFollowsTheProfile) {
+    serveTheDay(200, 2, true);
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    auto more = clipIn(clipIn(popup(), "btns"), "more");
+    ASSERT_TRUE(more && more->stage());
+    EXPECT_EQ(textOf(more, "moreTxt"), ResourceBundle::get("completeProfile"))
+        << "no name, sex or birth date on the record";
+    DIVUUser::getInstance()->avatar = "av01";
+    server.call("DIVULoginListener.showDailyBonus",
+                {200, 2, pf::Value::list({100, 200, 300, 400, 500}), true});
+    run(1500);
+    more = clipIn(clipIn(popup(), "btns"), "more");
+    EXPECT_EQ(textOf(more, "moreTxt"), ResourceBundle::get("addPhoto")) << "the default avatar comes first";
+    ASSERT_TRUE(tapAt(clipIn(popup(), "btns")->getChildByName("ok"), 300));
+    // An account made moments ago is greeted by the sign-up, not by the bonus.
+    DIVUUser::getInstance()->creationDate = static_cast<double>(ml.loop.wallNow()) - 20000;
+    server.call("DIVULoginListener.showDailyBonus", {200, 2, pf::Value::list({100, 200, 300, 400, 500})});
+    run(2000);
+    EXPECT_FALSE(popup());
+}
+
+}  // namespace
+
+}  // namespace zt::test

@@ -1,0 +1,190 @@
+// The daily missions through the app: the game server hands out the missions service's address and
+// token, a training win advances a mission (its popup, its card) and the collect asks the server for
+// the prize; the closing daily bonus opens them; the token never goes to a host outside the site.
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "../menu/MenuFixture.h"
+#include "graphics/rewards/DailyBonusPopUp.h"
+#include "graphics/rewards/DailyMissionScreen.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/native/AdsKit.h"
+
+namespace zt::test {
+
+namespace {
+
+class MissionsRoadTest : public MenuTest {
+  protected:
+    MissionsRoadTest() {
+        ml.clock->setWallStart(1798520000000);
+        pf::AdsKit::instance().options.failRewarded = true;
+        DailyMissionScreen::url.reset();
+        DailyMissionScreen::token.reset();
+        DailyMissionScreen::gameListParam.clear();
+        DailyMissionScreen::myMissionsJson = pf::Value::null();
+        site.on("/missions/list", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            authorization_ = req.get_header_value("Authorization");
+            res.set_content(listJson(), "application/json");
+        });
+        site.on("/missions/replace", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{}", "application/json");
+        });
+    }
+    ~MissionsRoadTest() override {
+        stopApp();
+        pf::AdsKit::reset();
+        DailyMissionScreen::url.reset();
+        DailyMissionScreen::token.reset();
+        DailyMissionScreen::myMissionsJson = pf::Value::null();
+    }
+    void serveAddress(const std::string& address) {
+        server.answer("MobileLoginHandler.getDailyMissionsData",
+                      pf::Value(pf::Map::make({{"url", address}, {"token", "tok-123"}})));
+    }
+    /// The missions service's list: a training win of Truco, and a second mission that never moves.
+    std::string listJson() const {
+        const bool done = wins_ >= 1;
+        return std::string(R"({"can_replace": true, "missions": [)") +
+               R"({"id": 11, "type": "win_training", "step": )" + (done ? "1" : "0") +
+               R"(, "steps": 1, "prize": 300, "completed": )" + (done ? "true" : "false") +
+               R"(, "collected": false, "vars": {"game": "truco"}, "meta": {"level": 2}},)" +
+               R"({"id": 12, "type": "play_games_any", "step": 1, "steps": 5, "prize": 100, "completed": false,)" +
+               R"( "collected": false, "vars": {}, "meta": {"level": 1}}]})";
+    }
+    std::string authorization() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return authorization_;
+    }
+    std::shared_ptr<DailyMissionScreen> missions() {
+        auto s = DailyMissionScreen::instance.lock();
+        return s && s->stage() && s->visible() ? s : nullptr;
+    }
+    pf::MovieClipPtr card(int i) {
+        auto s = missions();
+        return s ? s->getChild<pf::MovieClip>("card" + std::to_string(i)) : nullptr;
+    }
+    static pf::DisplayObjectPtr part(const pf::MovieClipPtr& c, const std::string& name) {
+        auto holder =
+            c ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c->getChildByName("wrapper")) : nullptr;
+        if (!holder) holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c);
+        return holder ? holder->getChildByName(name) : nullptr;
+    }
+    /// The mission popups on the stage (the table's own achievements may show beside them).
+    std::vector<pf::MovieClipPtr> popups() {
+        std::vector<pf::MovieClipPtr> out;
+        for (const auto& c : host.stage().children()) {
+            auto clip = std::dynamic_pointer_cast<pf::MovieClip>(c);
+            auto icon =
+                clip && c->name() == "NotifyPopup" ? clip->getChild<pf::MovieClip>("notifyIcon") : nullptr;
+            if (icon && icon->currentFrameLabel() == "desafio") out.push_back(clip);
+        }
+        return out;
+    }
+    std::atomic<int> wins_{0};
+    std::mutex mutex_;
+    std::string authorization_;
+};
+
+TEST_F(MissionsRoadTest, ATrainingWinAdvancesAMissionWhosePrizeIsCollectedFromTheServer) {
+    serveAddress(site.base() + "/missions");
+    server.onCall("MobileLoginHandler.incrementMission", [this](const ReceivedCall& c) {
+        if (c.args.at(0).toText() == "win_training") ++wins_;
+        return std::optional<pf::Value>(pf::Value(true));
+    });
+    std::vector<pf::Value> collected;
+    server.onCall("MobileLoginHandler.collectMission", [&](const ReceivedCall& c) {
+        collected = c.args;
+        return std::optional<pf::Value>(pf::Value(300));
+    });
+    GameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
+    ASSERT_TRUE(runUntil([&] { return DailyMissionScreen::myMissionsJson.isMap(); }, 5000))
+        << "the table's start takes the baseline";
+    EXPECT_EQ(authorization(), "Bearer tok-123");
+    // The match ends as the engine ends it: the user wins.
+    table->methodTable().invoke(*table, "endGame", {pf::Value::null()});
+    table->methodTable().invoke(*table, "iWon", {});
+    ASSERT_TRUE(runUntil([&] { return wins_ == 1; }, 5000)) << "the win is reported";
+    for (int i = 0; i < 200 && popups().empty(); ++i) {
+        run(100);
+        if (auto end = table->matchEnd().finalScreen)
+            if (auto footer =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer")))
+                if (auto next = footer->getChildByName("button1"); shownOnStage(next)) host.tapObject(*next);
+    }
+    EXPECT_EQ(site.hits("/missions/list"), 2) << "the baseline at the start, the progress at the end";
+    ASSERT_EQ(popups().size(), 1u) << "one popup for the mission that grew";
+    auto txt = popups()[0]->getChild<pf::MovieClip>("notifyTxt");
+    ASSERT_TRUE(txt);
+
+    EXPECT_EQ(textOf(txt, "title"), ResourceBundle::get("daily_challenges"));
+    const std::string described = ResourceBundle::get("win_training", "1", ResourceBundle::get("truco"));
+    EXPECT_EQ(textOf(txt, "desc"), described + " 1/1");
+    ASSERT_TRUE(tapAt(popups()[0], 300));
+    ASSERT_TRUE(runUntil([&] { return missions() != nullptr; }, 3000)) << "the popup opens the missions";
+    auto first = card(1);
+    ASSERT_TRUE(first && card(2));
+    EXPECT_EQ(first->currentFrame(), 2) << "goal reached, prize waiting";
+    EXPECT_EQ(textOf(first->getChildByName("wrapper"), "steps"), "1/1");
+    EXPECT_EQ(textOf(first->getChildByName("wrapper"), "description"), described);
+    EXPECT_EQ(textOf(first->getChildByName("wrapper"), "value"), "300");
+    EXPECT_EQ(card(2)->currentFrame(), 1);
+    auto star2 = std::dynamic_pointer_cast<pf::MovieClip>(part(first, "star2"));
+    auto star3 = std::dynamic_pointer_cast<pf::MovieClip>(part(first, "star3"));
+    ASSERT_TRUE(star2 && star3);
+    EXPECT_EQ(star2->currentFrame(), 1) << "level two";
+    EXPECT_EQ(star3->currentFrame(), 2);
+    ASSERT_TRUE(tapAt(part(first, "btn_collect"), 300));
+    ASSERT_TRUE(runUntil([&] { return !collected.empty(); }, 3000));
+    EXPECT_EQ(collected.size(), 1u) << "the mission is named, never an amount";
+    EXPECT_EQ(collected[0].toText(), "win_training");
+}
+
+TEST_F(MissionsRoadTest, TheClosingDailyBonusOpensTheMissionsUntilTheUserSwitchesThemOff) {
+    serveAddress(site.base() + "/missions");
+    server.onCall("MobileLoginHandler.checkDailyBonus", [this](const ReceivedCall&) {
+        server.call("DIVULoginListener.showDailyBonus", {200, 2, pf::Value::list({100, 200, 300, 400, 500})});
+        return std::optional<pf::Value>();
+    });
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return DailyBonusPopUp::dailyBonusMC != nullptr; }, 3000));
+    ASSERT_TRUE(
+        tapAt(DailyBonusPopUp::dailyBonusMC->getChild<pf::MovieClip>("btns")->getChildByName("ok"), 300));
+    ASSERT_TRUE(runUntil([&] { return missions() != nullptr; }, 3000));
+    auto s = missions();
+    auto dont = s->getChild<pf::MovieClip>("dontShow");
+    ASSERT_TRUE(tapAt(dont, 200));
+
+    EXPECT_EQ(stored(DailyMissionScreen::DONT_SHOW_KEY), "off");
+    ASSERT_TRUE(tapAt(s->getChildByName("closeBtn"), 200));
+    EXPECT_FALSE(missions());
+    server.call("DIVULoginListener.showDailyBonus", {200, 2, pf::Value::list({100, 200, 300, 400, 500})});
+    ASSERT_TRUE(runUntil([&] { return DailyBonusPopUp::dailyBonusMC != nullptr; }, 3000));
+    ASSERT_TRUE(
+        tapAt(DailyBonusPopUp::dailyBonusMC->getChild<pf::MovieClip>("btns")->getChildByName("ok"), 300));
+    run(1500);
+    EXPECT_FALSE(missions()) << "switched off: the bonus no longer opens them";
+    // The profile menu's row still does.
+    ASSERT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 500));
+    ASSERT_TRUE(tapAt(bar()->profileMenu()->row("sideMenuDailyMissions"), 600));
+    ASSERT_TRUE(runUntil([&] { return missions() != nullptr; }, 3000));
+}
+
+TEST_F(MissionsRoadTest, TheTokenNeverGoesToAHostOutsideTheSite) {
+    serveAddress("http://missions.elsewhere.test/api");
+    signInAs("ana", "segredo", "ana@mail.com");
+    DailyMissionScreen::openOnStage();
+    run(1500);
+    EXPECT_FALSE(missions()) << "nothing is asked of another host, and no screen stays";
+    EXPECT_EQ(site.hits("/missions/list"), 0);
+    EXPECT_TRUE(DailyMissionScreen::isSiteAddress(site.base() + "/missions"));
+    EXPECT_FALSE(DailyMissionScreen::isSiteAddress("https://evil.test/?to=" + site.base()));
+    EXPECT_FALSE(DailyMissionScreen::isSiteAddress("ftp://127.0.0.1/x"));
+}
+
+}  // namespace
+
+}  // namespace zt::test

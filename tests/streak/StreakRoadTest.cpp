@@ -1,0 +1,205 @@
+// The streak screen through the app: opened from the profile menu with the server's record, its week
+// and dialog, a complete week's scratch card rubbed away by a finger and its prize collected from
+// the server, and the jokers bought.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include "../graphics/menu/MenuFixture.h"
+
+#include "graphics/cards/Card.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/native/NativeSettings.h"
+#include "streak/ScratchCard.h"
+#include "streak/UserStreak.h"
+#include "streak/UserStreakScreen.h"
+#include "support/TempDir.h"
+
+namespace zt::test {
+
+namespace {
+
+class StreakRoadTest : public MenuTest {
+  protected:
+    // The streak is switched on by the remote configuration (it is off by default in production).
+    StreakRoadTest() {
+        ml.clock->setWallStart(1798545600000);
+        pf::NativeSettings::setFolder(native.path());
+        std::ofstream(pf::NativeSettings::pathOf("remoteconfig")) << R"({"STREAK_ENABLED": "true"})";
+        UserStreakScreen::ENABLED.reset();
+    }
+    ~StreakRoadTest() override {
+        stopApp();
+        pf::NativeSettings::setFolder({});
+        UserStreakScreen::ENABLED.reset();
+    }
+    TempDir native;
+    static std::shared_ptr<UserStreak> record(int count, int previous, int step, int nextRewardAt, bool ready,
+                                              int jokers = 0) {
+        auto s = std::make_shared<UserStreak>();
+        s->streakCount = count;
+        s->previousStreakCount = previous;
+        s->currentStep = step;
+        s->nextRewardAt = nextRewardAt;
+        s->rewardReady = ready;
+        s->jokerCount = jokers;
+        s->userId = 77;
+        s->creationTime = 1798545600000.0 - 40 * 86400000.0;
+        s->lastCheckin = 1798545600000.0 - 3600000;
+        return s;
+    }
+    UserStreakScreen* openStreak(const std::shared_ptr<UserStreak>& s) {
+        server.answer("MobileLoginHandler.getStreak", pf::Value(s));
+        auto top = bar();
+        if (!top || !tapAt(top->top->getChildByName("perfil"), 500)) return nullptr;
+        auto menu = top->profileMenu();
+        if (!menu || !tapAt(menu->row("streak"), 600)) return nullptr;
+
+        runUntil([&] { return dynamic_cast<UserStreakScreen*>(active()) != nullptr; }, 3000);
+        run(300);
+        return dynamic_cast<UserStreakScreen*>(active());
+    }
+    static pf::MovieClipPtr clipIn(const pf::DisplayObjectPtr& holder, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
+        return c ? std::dynamic_pointer_cast<pf::MovieClip>(c->getChildByName(name)) : nullptr;
+    }
+    /// A finger rubbing the card in rows across its whole face.
+    void rub(const ScratchCard& card) {
+        const auto b = card.getBounds(&host.stage());
+        for (double y = b.y + 10; y < b.y + b.height; y += b.height / 5) {
+            host.pointerDown(b.x + 5, y);
+            for (double x = b.x + 5; x <= b.x + b.width; x += 15) host.pointerMove(x, y);
+            host.pointerUp(b.x + b.width - 5, y);
+            run(40);
+        }
+    }
+};
+
+TEST_F(StreakRoadTest, FromTheProfileMenuTheWeekShowsAtOnceWithItsCardsAndDialog) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openStreak(record(10, 9, 3, 14, false, 1));
+    ASSERT_TRUE(s) << "the menu's streak row opens the screen";
+    EXPECT_FALSE(s->showAnimation);
+    EXPECT_EQ(s->weekIndex, 2);
+    EXPECT_EQ(s->currentSuit, "c");
+    EXPECT_EQ(s->currentCardBack, 3);
+    EXPECT_EQ(s->cardFrontType, Card::VEXA);
+    EXPECT_EQ(s->panel()->currentFrameLabel(), "last");
+    EXPECT_EQ(s->dialogFrame(), "firstPlay");
+    auto slots = clipIn(s->panel(), "streak_slots");
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        auto slot = clipIn(slots, "card0" + std::to_string(i));
+        EXPECT_EQ(slot->currentFrame() >= 2, i <= 3) << "the days played this week, today's included";
+    }
+    auto card =
+        std::dynamic_pointer_cast<Card>(clipIn(clipIn(slots, "card02"), "card")->getChildByName("card"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(UserStreakScreen::cardCode("c", 2), "c02ac02");
+    EXPECT_EQ(UserStreakScreen::cardCode("o", 0), "o07ao07");
+    EXPECT_EQ(card->value(), "c02a") << "the card of day two in the week's suit";
+    auto counter = clipIn(clipIn(s->panel(), "streakCounter"), "streakCounter");
+    EXPECT_EQ(counter->currentFrame(), 2) << "two digits";
+    EXPECT_EQ(clipIn(counter, "digit1")->currentFrame(), 2);
+    EXPECT_EQ(clipIn(counter, "digit2")->currentFrame(), 1);
+    EXPECT_EQ(clipIn(s->panel(), "jokerIcon")->currentFrame(), 2) << "a joker held";
+    ASSERT_TRUE(tapAt(clipIn(s->dialog(), "skip"), 300));
+    EXPECT_FALSE(dynamic_cast<UserStreakScreen*>(active())) << "the dialog's button closes the screen";
+}
+
+TEST_F(StreakRoadTest, ACompleteWeekIsRubbedAwayAndItsPrizeCollectedFromTheServer) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    std::vector<pf::Value> asked;
+    server.onCall("MobileLoginHandler.collectStreakReward", [&](const ReceivedCall& c) {
+        asked = c.args;
+        return std::optional<pf::Value>(pf::Value(true));
+    });
+    auto* s = openStreak(record(7, 6, 7, 7, true));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->dialogFrame(), "streakComplete");
+    ASSERT_TRUE(s->prize) << "the week's prize is drawn";
+    auto card = s->scratch();
+    ASSERT_TRUE(card && card->stage());
+    auto collect = clipIn(s->scratchCardClip(), "btn_collect");
+    EXPECT_FALSE(collect->visible()) << "hidden under the cover";
+    rub(*card);
+    run(200);
+    EXPECT_GT(card->getPercentRevealed(), 45);
+    ASSERT_TRUE(shownOnStage(collect)) << "uncovered enough: the prize can be collected";
+    const auto prize = *s->prize;
+    ASSERT_TRUE(tapAt(collect, 300));
+    ASSERT_TRUE(runUntil([&] { return !asked.empty(); }, 3000));
+    EXPECT_EQ(asked.at(0).toText(), prize.type == "avatarItem" ? prize.category : prize.type);
+    EXPECT_EQ(asked.at(1).toInt(), prize.val) << "the prize the screen shows is the one asked for";
+    run(500);
+    EXPECT_TRUE(s->scratchCardClip()->getChildByName("prize_check")->visible());
+    run(3000);
+    EXPECT_EQ(s->dialogFrame(), "newDeck");
+    EXPECT_EQ(s->currentCardBack, 2) << "the next week's back";
+}
+
+TEST_F(StreakRoadTest, JokersAreBoughtFromTheServerAndTheScratchCardKeepsItsStrokes) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto bought = record(7, 6, 7, 7, true, 2);
+    server.onCall("MobileLoginHandler.buyJokers", [&](const ReceivedCall& c) {
+        EXPECT_EQ(c.args.at(0).toInt(), UserStreakScreen::JOKER_PACKAGE_AMOUNT);
+        EXPECT_EQ(c.args.at(1).toInt(), UserStreakScreen::JOKER_PACKAGE_PRICE);
+        return std::optional<pf::Value>(pf::Value(bought));
+    });
+    auto* s = openStreak(record(7, 6, 7, 7, true));
+    ASSERT_TRUE(s);
+    auto card = s->scratch();
+    ASSERT_TRUE(card);
+    const auto b = card->getBounds(&host.stage());
+    host.pointerDown(b.x + 20, b.y + 20);
+    host.pointerMove(b.x + 60, b.y + 40);
+    host.pointerUp(b.x + 60, b.y + 40);
+    run(100);
+    const auto strokes = card->eraseHistory.size();
+    ASSERT_GT(strokes, 0u);
+    const auto prize = *s->prize;
+    ASSERT_TRUE(tapAt(s->panel()->getChildByName("jokerIcon"), 300));
+    EXPECT_EQ(s->dialogFrame(), "buy2Jokers");
+    EXPECT_EQ(textOf(clipIn(s->dialog(), "buyBtn"), "price"), "5.000");
+    ASSERT_TRUE(tapAt(clipIn(s->dialog(), "buyBtn"), 300));
+    ASSERT_TRUE(runUntil([&] { return s->userStreak->jokerCount == 2; }, 3000));
+    EXPECT_EQ(textOf(s->panel(), "jokers"), "2");
+    run(8000);
+    EXPECT_EQ(s->dialogFrame(), "streakComplete") << "the purchase dialog closes by itself";
+    ASSERT_TRUE(s->scratch());
+    EXPECT_EQ(s->scratch()->eraseHistory.size(), strokes) << "the strokes are replayed on the card";
+    EXPECT_EQ(s->prize->val, prize.val) << "the same prize for the life of the screen";
+}
+
+TEST_F(StreakRoadTest, TheEndOfATrainingMatchOpensTheStreakScreenWithTheServersRecord) {
+    server.answer("MobileLoginHandler.sendTrainingMatchResultToStatsServer",
+                  pf::Value(record(7, 6, 7, 7, true)));
+    GameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
+    // The match ends as the table's engine ends it: the end of the game, then the user's loss.
+    table->methodTable().invoke(*table, "endGame", {pf::Value::null()});
+    table->methodTable().invoke(*table, "iLost", {});
+    ASSERT_TRUE(runUntil(
+        [&] { return !server.callsOf("MobileLoginHandler.sendTrainingMatchResultToStatsServer").empty(); },
+        5000));
+    // The end-of-match screen goes on with its next button; the streak screen follows it.
+    UserStreakScreen* streak = nullptr;
+    for (int i = 0; i < 200 && !streak; ++i) {
+        run(100);
+        if (auto end = table->matchEnd().finalScreen)
+            if (auto footer =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer")))
+                if (auto next = footer->getChildByName("button1"); shownOnStage(next)) host.tapObject(*next);
+        streak = dynamic_cast<UserStreakScreen*>(active());
+    }
+    ASSERT_TRUE(streak) << "the table shows the record the server answered";
+    EXPECT_TRUE(streak->showAnimation);
+    ASSERT_TRUE(runUntil([&] { return streak->dialogFrame() == "streakComplete"; }, 10000))
+        << "the entrance plays to the week's scratch card";
+    ASSERT_TRUE(runUntil([&] { return streak->prize.has_value(); }, 3000))
+        << "the card enters with its prize";
+    EXPECT_TRUE(streak->scratch() && streak->scratch()->stage());
+}
+
+}  // namespace
+
+}  // namespace zt::test

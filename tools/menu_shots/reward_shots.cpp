@@ -1,0 +1,172 @@
+// Renders the reward popups to PNG files, in both orientations, over a plain lobby backdrop: the daily
+// bonus at several places in the run of days (with the further reward, with a video offer and with
+// only "ok") and the ranked-table bonus offer.
+//
+//   zt-reward-shots OUTPUT_FOLDER [NAME_FILTER]
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "TableStage.h"
+#include "app/AppStart.h"
+#include "graphics/rewards/AncorageBonus.h"
+#include "graphics/rewards/DailyBonusPopUp.h"
+#include "graphics/rewards/DailyMissionScreen.h"
+#include "graphics/rewards/NotifyPopup.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "platform/value/List.h"
+#include "streak/ScratchCard.h"
+#include "streak/UserStreak.h"
+#include "streak/UserStreakScreen.h"
+#include "utils/JSONUtil.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+
+namespace {
+
+/// The table stage with the whole app's clips and seams, a signed-in user and the manual clock.
+class RewardShots {
+  public:
+    explicit RewardShots(std::string out) : out_(std::move(out)) {
+        ResourceBundle::userPreferredLocale = "_pt_BR";
+        std::filesystem::create_directories(out_);
+        AppStart::registerClips();
+        AppStart::installSeams();
+        stage_.host().stage().setColor(0xD9DEE6);
+    }
+
+    /// A fresh stage of the orientation: only the root screen stays.
+    void orientation(bool landscape) {
+        stage_.orientation(landscape);
+        auto& stage = stage_.host().stage();
+        for (int i = stage.numChildren() - 1; i >= 0; --i)
+            if (stage.getChildAt(i).get() != Screen::rootScreen()) stage.removeChildAt(i);
+    }
+
+    void shot(const std::string& name, int settleMs = 1200) {
+        stage_.advance(settleMs);
+        const std::string path = out_ + "/" + name + ".png";
+        if (stage_.host().saveScreenshot(path)) std::cout << path << "\n";
+    }
+
+    pf::Stage& stage() { return stage_.host().stage(); }
+    Screen& root() { return stage_.root(); }
+
+  private:
+    std::string out_;
+    tools::TableStage stage_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: zt-reward-shots OUTPUT_FOLDER [NAME_FILTER]\n";
+        return 2;
+    }
+    const std::string filter = argc > 2 ? argv[2] : "";
+    RewardShots s(argv[1]);
+    struct Bonus {
+        std::string name;
+        int value, streak;
+        bool haveNewBonus, video;
+    };
+    const std::vector<Bonus> bonuses = {
+        {"daily_bonus_day1", 100, 1, false, false},
+        {"daily_bonus_day4_invite", 400, 4, true, false},
+        {"daily_bonus_day9_video", 500, 9, true, true},
+    };
+    for (bool landscape : {true, false}) {
+        const std::string o = landscape ? "_landscape" : "_portrait";
+        for (const auto& b : bonuses) {
+            if (!filter.empty() && (b.name + o).find(filter) == std::string::npos) continue;
+            s.orientation(landscape);
+            ScreenHooks::hooks().isRewardedVideoReady = [video = b.video] { return video; };
+            auto popup = std::make_shared<DailyBonusPopUp>();
+            s.stage().addChild(popup);
+            popup->init(b.value, b.streak, pf::Value::list({100, 200, 300, 400, 500}), b.haveNewBonus);
+            s.shot(b.name + o);
+            popup->onClose();
+        }
+        if (filter.empty() || ("ranked_bonus" + o).find(filter) != std::string::npos) {
+            s.orientation(landscape);
+            auto offer = std::make_shared<AncorageBonus>();
+            s.stage().addChild(offer);
+            Screen::scaleObj(offer);
+            offer->init("truco", 2000, pf::Value("RANKEADAPRO_2"));
+            s.shot("ranked_bonus" + o);
+        }
+        // The daily missions: one in progress, one reached, one collected; and a mission popup.
+        if (filter.empty() || ("daily_missions" + o).find(filter) != std::string::npos) {
+            s.orientation(landscape);
+            auto missions = std::make_shared<DailyMissionScreen>();
+            s.stage().addChild(missions);
+            missions->build();
+            missions->showList(JSONUtil::parse(
+                R"({"can_replace": true, "missions": [)"
+                R"({"id": 1, "type": "win_training", "step": 2, "steps": 5, "prize": 300, "completed": false,)"
+                R"( "collected": false, "vars": {"game": "truco"}, "meta": {"level": 2}},)"
+                R"({"id": 2, "type": "play_games", "step": 3, "steps": 3, "prize": 800, "completed": true,)"
+                R"( "collected": false, "vars": {"game": "buraco"}, "meta": {"level": 3}},)"
+                R"({"id": 3, "type": "win_training_any", "step": 1, "steps": 1, "prize": 100, "completed": true,)"
+                R"( "collected": true, "vars": {}, "meta": {"level": 1}}]})"));
+            s.shot("daily_missions" + o);
+            missions->close();
+        }
+        if (filter.empty() || ("mission_popup" + o).find(filter) != std::string::npos) {
+            s.orientation(landscape);
+            auto popup = std::make_shared<NotifyPopup>(ResourceBundle::get("daily_challenges"),
+                                                       ResourceBundle::get("win_training_any", "3"), "daily",
+                                                       "", 0, false);
+            popup->showDailyMissionNotify(2, 3);
+            s.shot("mission_popup" + o, 800);
+            popup->takeDown();
+            auto coins = std::make_shared<NotifyPopup>("Cem vitórias", "Vença cem partidas de Truco",
+                                                       "achiev_coin", "", 500, true);
+            auto slot = coins->showAchievmentNotify();
+            s.shot("achievement_popup" + o, 1500);
+            coins->takeDown();
+        }
+        // The streak screen: a week under way, its entrance half played, and a complete week's
+        // scratch card half rubbed away.
+        struct Week {
+            std::string name;
+            int count, previous, step, nextRewardAt;
+            bool ready, animated;
+            int settleMs;
+        };
+        for (const Week& w : std::vector<Week>{{"streak_week", 10, 9, 3, 14, false, false, 1200},
+                                               {"streak_entrance", 10, 9, 3, 14, false, true, 2600},
+                                               {"streak_scratch", 7, 6, 7, 7, true, false, 1200}}) {
+            if (!filter.empty() && (w.name + o).find(filter) == std::string::npos) continue;
+            s.orientation(landscape);
+            auto streak = std::make_shared<UserStreak>();
+            streak->streakCount = w.count;
+            streak->previousStreakCount = w.previous;
+            streak->currentStep = w.step;
+            streak->nextRewardAt = w.nextRewardAt;
+            streak->rewardReady = w.ready;
+            streak->jokerCount = 1;
+            streak->jokerUsageLog = std::vector<int32_t>{9};
+            streak->userId = 77;
+            streak->creationTime = 1798520000000.0 - 40 * 86400000.0;
+            auto screen = std::make_shared<UserStreakScreen>(streak, w.animated);
+            s.root().addScreen(screen);
+            if (w.ready)
+                if (auto card = screen->scratch()) {
+                    std::vector<pf::Point> strokes;
+                    for (double x = 0; x <= 300; x += 20) strokes.emplace_back(x, 40);
+                    for (double x = 0; x <= 150; x += 20) strokes.emplace_back(x, 110);
+                    card->updateInBatch(strokes);
+                }
+            s.shot(w.name + o, w.settleMs);
+            screen->close();
+        }
+    }
+    return 0;
+}
