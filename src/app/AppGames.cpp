@@ -6,6 +6,7 @@
 #include "chess/ChessRegistration.h"
 #include "conquian/ConquianRegistration.h"
 #include "domino/DominoRegistration.h"
+#include "scala40/Scala40Registration.h"
 #include "scopa/ScopaRegistration.h"
 #include "sketch/SketchRegistration.h"
 #include "solitaire/SolitaireRegistration.h"
@@ -21,6 +22,7 @@ std::vector<GameRegistration> AppGames::all() {
         ScopaRegistration::make(),    ChessRegistration::make(),  BackgammonRegistration::make(),
         ConquianRegistration::make(), TrucoRegistration::make(),  BuracoRegistration::make(),
         SketchRegistration::make(),   SuecaRegistration::make(),  CachetaRegistration::make(),
+        Scala40Registration::make(),
     };
 }
 
