@@ -9,6 +9,7 @@
 #include "domino/DominoRegistration.h"
 #include "parchis/ParchisRegistration.h"
 #include "poker/PokerRegistration.h"
+#include "scala40/Scala40Registration.h"
 #include "scopa/ScopaRegistration.h"
 #include "sketch/SketchRegistration.h"
 #include "solitaire/SolitaireRegistration.h"
@@ -35,6 +36,7 @@ std::vector<GameRegistration> AppGames::all() {
         PokerRegistration::make(),
         ParchisRegistration::make(),
         BingoRegistration::make(),
+        Scala40Registration::make(),
     };
     // clang-format on
 }

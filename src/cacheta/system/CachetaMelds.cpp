@@ -324,11 +324,20 @@ pf::Value wMelds(const pf::List& a) {
                                               flagArg(a, 3, false), flagArg(a, 4, false)));
 }
 
+pf::Value wMeldsInHandOrder2(const pf::List& a) {
+    return pf::toValue(CachetaMelds::getMeldsInHandOrder2(idsArg(a, 0), idsArg(a, 1), intArg(a, 2, 3),
+                                                          intArg(a, 3, 3), flagArg(a, 4, true),
+                                                          flagArg(a, 5, true)));
+}
+
 }  // namespace
 
 const std::map<std::string, CachetaMelds::WorkerFunction>& CachetaMelds::workerFunctions() {
     static const std::map<std::string, WorkerFunction> table = {
-        {"getBestMeldsStatic", &wBestMelds}, {"isOnGood", &wOnGood}, {"getMelds", &wMelds}};
+        {"getBestMeldsStatic", &wBestMelds},
+        {"isOnGood", &wOnGood},
+        {"getMelds", &wMelds},
+        {"getMeldsInHandOrder2", &wMeldsInHandOrder2}};
     return table;
 }
 

@@ -159,8 +159,9 @@ class Scala40System : public pf::Record, public pf::Invocable {
     void saveHand(const std::vector<std::string>& handOrder);
     void onEndMatch();
     void onEndGame();
-    /// Rebuilds the table from a restored engine's state and resumes play.
-    void refresh();
+    /// Rebuilds the table from a restored engine's state and resumes play; a save without its
+    /// cards starts a new match instead, so the table can always play on (true).
+    bool refresh();
 
     // ------------------------------------------------------------------ match, game, turns
     static bool needShowTutorial(const std::string& gameTypeKey, const OfflineGameFacts& facts);

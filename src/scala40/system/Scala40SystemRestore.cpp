@@ -122,14 +122,14 @@ const pf::RecordType& Scala40System::type() {
 
 // ---------------------------------------------------------------------- refresh
 
-void Scala40System::refresh() {
+bool Scala40System::refresh() {
     if (!replaySystem) replaySystem = std::make_shared<Scala40ReplaySystem>();
     if (!deck || !discard || !submittedMeldsContainer || positions.empty() ||
         std::any_of(positions.begin(), positions.end(), [&](const std::string& s) { return !hand(s); })) {
         // A save without its cards cannot be played on: a new match starts instead.
         scala40RestoreLog().warn("A restored match without its cards is replaced by a new one");
         onBeginConfirmation();
-        return;
+        return true;
     }
     tutorialEnded(gameType, facts_);
     for (const auto& seat : allSeats()) {
@@ -206,18 +206,19 @@ void Scala40System::refresh() {
             endGame();
         else
             tell("endMatch", {pointsValue()});
-        return;
+        return true;
     }
     if (discarded) {
         if (hand(currentPlayer)->getLenght() == 0) {
             endGame();
-            return;
+            return true;
         }
         // A discard whose change of turn had not been scheduled yet passes the turn as well:
         // the restored game must not wait for a step that was never queued.
         cancelBotMoves();
         scheduleNextPlayer();
     }
+    return true;
 }
 
 }  // namespace zt

@@ -1,0 +1,300 @@
+#include "scala40/Scala40Clips.h"
+
+#include <vector>
+
+#include "graphics/cards/CardSuitArt.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/table/TableClipAssembly.h"
+#include "graphics/table/TableMarks.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/ClipArt.h"
+#include "graphics/util/SymbolClip.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+const std::vector<std::string> SCALA40_SEATS = {"NORTH", "SOUTH", "WEST", "EAST"};
+
+/// Where each seat's parts stand: the user's hand along the bottom, the north hand across the top,
+/// the side hands standing up at the edges, each avatar beside its hand.
+struct Scala40SeatLayout {
+    Point avatar, hand, points;
+    double handScale, handRotation;
+};
+
+Scala40SeatLayout scala40Seat(const std::string& seat, bool landscape) {
+    if (landscape) {
+        if (seat == "SOUTH") return {{78, 580}, {206, 568}, {78, 512}, 0.5, 0};
+        if (seat == "NORTH") return {{780, 62}, {640, 62}, {880, 62}, 0.34, 0};
+        if (seat == "WEST") return {{160, 190}, {62, 250}, {160, 252}, 0.34, 90};
+        return {{975, 160}, {1075, 300}, {975, 222}, 0.34, -90};
+    }
+    if (seat == "SOUTH") return {{586, 905}, {40, 1040}, {586, 838}, 0.4, 0};
+    if (seat == "NORTH") return {{430, 130}, {230, 140}, {520, 130}, 0.3, 0};
+    if (seat == "WEST") return {{50, 280}, {50, 450}, {50, 345}, 0.3, 90};
+    return {{590, 640}, {590, 470}, {590, 705}, 0.3, -90};
+}
+
+std::shared_ptr<Sprite> cardPlace(const std::string& name, Point p, double scale, double rotation = 0,
+                                  double alpha = 0.18) {
+    return TableMarks::card(name, p, scale, rotation, {140, 200, 12, alpha});
+}
+
+std::shared_ptr<TextField> scala40Label(const std::string& name, const std::string& content, double size,
+                                        uint32_t colour, double x, double y, double w) {
+    auto t = ClipArt::text(name, content, size, colour, true, "center", w, size * 1.5);
+    t->setX(x);
+    t->setY(y);
+    t->setMouseEnabled(false);
+    return t;
+}
+
+/// A seat's points badge: frames 1 to 4 the current seat graded by its points, 5 any other seat.
+MovieClipPtr pointsBadge(const std::string& name) {
+    auto b = std::make_shared<MovieClip>();
+    b->setName(name);
+    b->setTotalFrames(5);
+    const std::vector<uint32_t> looks = {0x00A843, 0x1C8FD6, 0xE58E00, 0xD42A1C, 0x1E2A38};
+    for (int f = 1; f <= 5; ++f) {
+        auto back = ClipArt::roundRect(64, 30, 15, looks[static_cast<size_t>(f - 1)], f == 5 ? 0.8 : 1);
+        back->setX(-32);
+        back->setY(-15);
+        b->placeChild(back, f, f);
+    }
+    auto shadow = std::make_shared<MovieClip>();
+    shadow->setName("shadow");
+    shadow->setTotalFrames(2);
+    shadow->placeChild(ClipArt::roundRect(64, 4, 2, 0x000000, 0.3), 1, 2);
+    shadow->setX(-32);
+    shadow->setY(15);
+    shadow->gotoAndStop(1);
+    b->addChild(shadow);
+    b->addChild(scala40Label("points", "", 18, 0xFFFFFF, -32, -13, 64));
+    b->addChild(scala40Label("pointsLeft", "", 18, 0xFFFFFF, -32, -13, 64));
+    b->gotoAndStop(5);
+    b->setMouseEnabled(false);
+    b->setMouseChildren(false);
+    return b;
+}
+
+MovieClipPtr countBadge(const std::string& name) {
+    auto b = std::make_shared<MovieClip>();
+    b->setName(name);
+    auto back = ClipArt::roundRect(44, 26, 13, 0xFFFFFF);
+    back->setX(-22);
+    back->setY(-13);
+    b->addChild(back);
+    b->setMouseEnabled(false);
+    b->setMouseChildren(false);
+    return b;
+}
+
+/// The joker suit dialog: a title and two choices, each showing a suit.
+MovieClipPtr suitDialog() {
+    auto d = std::make_shared<SymbolClip>("Scala40SuitChoice");
+    d->setName("suitChoiceAnime");
+    d->setTotalFrames(10);
+    auto back = ClipArt::roundRect(180, 104, 18, 0x1E2A38, 0.92);
+    d->addChild(back);
+    d->addChild(scala40Label("title", "?", 18, 0xFFFFFF, 0, 2, 180));
+    for (int i = 1; i <= 2; ++i) {
+        auto choice = std::make_shared<MovieClip>();
+        choice->setName("suit" + std::to_string(i));
+        auto face = ClipArt::roundRect(64, 64, 12, 0xFFFFFF);
+        face->setX(-32);
+        face->setY(-32);
+        choice->addChild(face);
+        choice->addChild(Scala40Clips::suitClip("suit", 40));
+        choice->setX(i == 1 ? 50 : 130);
+        choice->setY(64);
+        choice->setButtonMode(true);
+        choice->setMouseChildren(false);
+        d->addChild(choice);
+    }
+    d->gotoAndStop(1);
+    return d;
+}
+
+MovieClipPtr openButton() {
+    auto b = std::make_shared<SymbolClip>("Scala40OpenButton");
+    b->setName("scala40_open");
+    b->setTotalFrames(2);
+    auto bg = ClipArt::roundRect(150, 64, 30, 0xF2A93B);
+    bg->setX(-75);
+    bg->setY(-32);
+    b->addChild(bg);
+    b->addChild(scala40Label("txt", "", 20, 0x2D3142, -75, -15.35, 150));
+    b->addChild(scala40Label("pts", "", 16, 0x2D3142, -75, 4, 150));
+    b->gotoAndStop(1);
+    b->setMouseChildren(false);
+    return b;
+}
+
+MovieClipPtr helpButton() {
+    auto b = std::make_shared<MovieClip>();
+    b->setName("help_btn");
+    b->setTotalFrames(2);
+    for (int f = 1; f <= 2; ++f) {
+        auto bg = ClipArt::roundRect(56, 56, 28, f == 1 ? 0xF2C94C : 0x8C96A8);
+        bg->setX(-28);
+        bg->setY(-28);
+        b->placeChild(bg, f, f);
+        b->placeChild(scala40Label("t", "?", 28, 0x2D3142, -28, -21, 56), f, f);
+    }
+    b->gotoAndStop(1);
+    b->setButtonMode(true);
+    b->setMouseChildren(false);
+    return b;
+}
+
+MovieClipPtr knockAnimation(double w, double y) {
+    auto k = std::make_shared<MovieClip>();
+    k->setName("batidaAnim");
+    k->setTotalFrames(60);
+    auto text = scala40Label("t", "Scala!", 64, 0xFFD54F, -300, -48, 600);
+    k->placeChild(text, 1, 60);
+    for (int f = 1; f <= 60; ++f) k->setKeyframe(text.get(), f, {.alpha = f < 50 ? 1.0 : (60.0 - f) / 10});
+    // Two plays of one clip: frames 2 to 40, or 41 to the end after a whole hand laid in one turn.
+    k->addFrameScript(40, [clip = k.get()] { clip->stop(); });
+    k->addFrameScript(60, [clip = k.get()] { clip->stop(); });
+    k->setX(w / 2);
+    k->setY(y);
+    k->gotoAndStop(1);
+    k->setMouseEnabled(false);
+    k->setMouseChildren(false);
+    return k;
+}
+
+void addScala40Seat(MovieClip& mc, const std::string& seat, bool landscape) {
+    const std::string s = TableText::lowerKey(seat);
+    const Scala40SeatLayout l = scala40Seat(seat, landscape);
+    mc.addChild(cardPlace("hand_" + s, l.hand, l.handScale, l.handRotation, 0));
+    auto points = pointsBadge(s + "_points");
+    points->setX(l.points.x);
+    points->setY(l.points.y);
+    mc.addChild(points);
+    if (seat != "SOUTH") {
+        auto hit = ClipArt::hitbox(10, 10, s + "_hitbox");
+        hit->setX(l.hand.x);
+        hit->setY(l.hand.y);
+        hit->setMouseEnabled(false);
+        mc.addChild(hit);
+    }
+    for (const std::string& name : {s + "NameTxt", "fundo_nome_" + s}) {
+        auto plate = scala40Label(name, "", 14, 0xFFFFFF, l.avatar.x - 50, l.avatar.y + 44, 100);
+        plate->setVisible(false);
+        mc.addChild(plate);
+    }
+    auto balloon = std::make_shared<MovieClip>();
+    balloon->setName("na_boa_ballon_" + s);
+    balloon->setTotalFrames(30);
+    auto panel = ClipArt::roundRect(130, 50, 20, 0xFFFFFF);
+    panel->setX(-65);
+    panel->setY(-25);
+    balloon->addChild(panel);
+    balloon->addChild(scala40Label("t", "!", 22, 0x2D3142, -65, -16, 130));
+    balloon->setX(l.avatar.x);
+    balloon->setY(l.avatar.y - 70);
+    balloon->setMouseEnabled(false);
+    balloon->setMouseChildren(false);
+    mc.addChild(balloon);
+}
+
+}  // namespace
+
+void Scala40Clips::registerAll() {
+    static const bool done = [] {
+        ClipLibrary::registerSymbol("Scala40Screen", [] { return scala40Screen(Screen::isLandscape()); });
+        return true;
+    }();
+    (void)done;
+}
+
+MovieClipPtr Scala40Clips::suitClip(const std::string& name, double size) {
+    auto s = std::make_shared<MovieClip>();
+    s->setName(name);
+    s->setTotalFrames(4);
+    for (int f = 1; f <= 4; ++f) {
+        auto sign = std::make_shared<Shape>();
+        CardSuitArt::draw(sign->graphics(), CardSuitArt::Set::French, CardSuitArt::letterAt(f - 1), 0, 0,
+                          size);
+        s->placeChild(sign, f, f);
+    }
+    s->gotoAndStop(1);
+    s->setMouseEnabled(false);
+    return s;
+}
+
+MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("Scala40Screen");
+    mc->setName("Scala40Screen");
+    TableClipAssembly::fill(*mc, SCALA40_SEATS, landscape, [landscape](const std::string& seat) {
+        return scala40Seat(seat, landscape).avatar;
+    });
+    const double w = landscape ? 1137 : 640;
+    const Point deck = landscape ? Point{190, 448} : Point{260, 890};
+    const Point discard = landscape ? Point{80, 448} : Point{370, 890};
+    const double pileScale = landscape ? 0.45 : 0.4;
+    mc->addChild(TableMarks::zone("deck_area", deck.x - 40, deck.y - 54, 80, 108, 0, 12));
+    mc->addChild(TableMarks::zone("trash_area", discard.x - 44, discard.y - 58, 88, 116, 0.1, 16));
+    auto tap = ClipArt::hitbox(88, 116, "discard_area");
+    tap->setX(discard.x - 44);
+    tap->setY(discard.y - 58);
+    mc->addChild(tap);
+    mc->addChild(cardPlace("discard", discard, pileScale));
+    mc->addChild(cardPlace("deck", deck, pileScale, 0, 0));
+    mc->addChild(cardPlace("deck2", {deck.x + 2, deck.y - 2}, pileScale, 0, 0));
+    for (const auto& [badge, text, at] : {std::tuple{"count_back", "deck_size_text", deck},
+                                          std::tuple{"count_discard_back", "discard_size_text", discard}}) {
+        auto b = countBadge(badge);
+        // The counts stand above the piles, clear of the user's hand.
+        b->setX(at.x);
+        b->setY(at.y - 66);
+        mc->addChild(b);
+        mc->addChild(scala40Label(text, "", 16, 0x1E2A38, at.x - 22, at.y - 78, 44));
+    }
+    auto mine = TableMarks::zone("myPlayerArea", landscape ? 150 : 0, landscape ? 510 : 970,
+                                 landscape ? 987 : 640, landscape ? 130 : 167, 0, 24);
+    mine->setMouseEnabled(false);
+    mc->addChild(mine);
+    // The board: melds are laid from the template card's place, row under row.
+    const double areaX = landscape ? 230 : 95, areaY = landscape ? 112 : 240;
+    const double areaW = landscape ? 700 : 330, areaH = landscape ? 340 : 560;
+    auto area = std::make_shared<MovieClip>();
+    area->setName("meldsArea");
+    area->addChild(TableMarks::zone("bg", 0, 0, areaW, areaH, 0.06, 18));
+    area->addChild(cardPlace("firstMeldCard", {40, 55}, landscape ? 0.45 : 0.5));
+    area->setX(areaX);
+    area->setY(areaY);
+    area->setMouseEnabled(false);
+    area->setMouseChildren(false);
+    mc->addChild(area);
+    for (const auto& seat : SCALA40_SEATS) addScala40Seat(*mc, seat, landscape);
+    auto open = openButton();
+    open->setX(landscape ? 1060 : 110);
+    open->setY(landscape ? 470 : 890);
+    mc->addChild(open);
+    auto sort = ClipArt::button("sort_button", 84, 44, 0x3F6FD8, "\u21C5", 22);
+    sort->setX(landscape ? 1044 : 420);
+    sort->setY(landscape ? 582 : 868);
+    mc->addChild(sort);
+    auto help = helpButton();
+    help->setX(landscape ? 1060 : 60);
+    help->setY(landscape ? 395 : 880);
+    mc->addChild(help);
+    auto dialog = suitDialog();
+    dialog->setX(landscape ? 480 : 230);
+    dialog->setY(landscape ? 380 : 840);
+    mc->addChild(dialog);
+    mc->addChild(knockAnimation(w, landscape ? 300 : 540));
+    return mc;
+}
+
+}  // namespace zt

@@ -1,0 +1,231 @@
+// The melds on the Scala 40 board: after every play the counterpart sends the whole board, which is
+// fitted into the board area by shrinking the cards as far as needed, each card flying to its place;
+// and the opponents' hands turned face up at the end of a deal or by the staff reveal.
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/table/TableText.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/tween/Tween.h"
+#include "scala40/Scala40GameScreen.h"
+#include "scala40/Scala40TableLog.h"
+#include "scala40/system/Scala40System.h"
+
+namespace zt {
+
+namespace {
+
+struct BoardFrame {
+    double areaX = 0, areaY = 0, areaW = 0, areaH = 0;
+    double firstX = 0, firstY = 0, cardW = 0, cardH = 0, cardScale = 1;
+    double overrun = 80, startScale = 1, floor = 0.6;
+};
+
+}  // namespace
+
+double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
+    auto area = getObjAs<pf::DisplayObjectContainer>("meldsArea");
+    auto first = area ? area->getChildByName("firstMeldCard") : nullptr;
+    const bool landscape = Screen::isLandscape();
+    double s = landscape ? 1 : 0.8;
+    const double floor = landscape ? 0.6 : 0.4;
+    if (!area || !first) return s;
+    const double overrun = landscape                ? 80
+                           : needsUltraWideAdjust() ? std::floor(130 * Screen::getMaxH() / 1386.0)
+                                                    : 130;
+    const double w = 140 * first->scaleX(), h = 200 * first->scaleY();
+    const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
+    const double areaH = area->getChildByName("bg") ? area->getChildByName("bg")->height() : area->height();
+    for (;;) {
+        double x = std::trunc(first->x() - w / 2), y = std::trunc(first->y() - h / 2);
+        bool fits = true;
+        for (const auto& meld : melds) {
+            const double n = static_cast<double>(meld.size());
+            if (x + w * s + MELD_CARD_SPACE * s * n > areaW + overrun) {
+                if (y + h * s * 2 > areaH) {
+                    fits = false;
+                    break;
+                }
+                y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
+                x = std::trunc(first->x() - w / 2);
+            }
+            x = std::trunc(x + w * s + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s);
+        }
+        if (fits) return s;
+        const double lowered = s - 0.1;
+        if (!(lowered > floor)) return lowered;
+        s = lowered;
+    }
+}
+
+void Scala40GameScreen::moveMeldToBoard(const std::string& pos, const std::vector<Ids>& melds, int index) {
+    queue(0.1, [this, pos, melds, index] { moveMeldToBoardTimeline(pos, melds, index); });
+}
+
+CardPtr Scala40GameScreen::takeBoardCard(const std::string& code, const Cards& oldMeld, bool rebuild,
+                                         bool& fromOldMeld) {
+    fromOldMeld = false;
+    if (auto c = getCardAtList(code, oldMeld)) {
+        fromOldMeld = true;
+        return c;
+    }
+    if (auto c = getCard(code, true)) return c;
+    for (Cards* pile : {&discardList, &deckList}) {
+        auto it = std::find_if(pile->begin(), pile->end(),
+                               [&](const CardPtr& c) { return c && c->value() == code; });
+        if (it == pile->end()) continue;
+        CardPtr c = *it;
+        pile->erase(it);
+        return c;
+    }
+    for (const auto& meld : meldsLocal)
+        if (auto c = getCardAtList(code, meld)) return c;
+    if (auto c = findCard(code)) return c;
+    // A card the table never showed: made now, so the board always shows what the counterpart says.
+    if (!rebuild) scala40TableLog().warn("Card not found: {}; a new one is made", code);
+    auto card = createCard(code);
+    card->setVisible(true);
+    return card;
+}
+
+void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const std::vector<Ids>& melds,
+                                                int index) {
+    if (pos == myPlayerPos) labelOpenButton(false);
+    const bool rebuild = index == -1;
+    auto area = getObjAs<pf::DisplayObjectContainer>("meldsArea");
+    auto first = area ? area->getChildByName("firstMeldCard") : nullptr;
+    if (!area || !first) {
+        scala40TableLog().warn("moveMeldToBoard: the board has no area");
+        return;
+    }
+    const double s = calcMeldsScale(melds);
+    const bool landscape = Screen::isLandscape();
+    const double overrun = landscape                ? 80
+                           : needsUltraWideAdjust() ? std::floor(130 * Screen::getMaxH() / 1386.0)
+                                                    : 130;
+    const double w = 140 * first->scaleX(), h = 200 * first->scaleY();
+    const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
+    const double startX = std::trunc(first->x() - w / 2);
+    double x = startX, y = std::trunc(first->y() - h / 2);
+    const std::vector<Cards> before = meldsLocal;
+    std::vector<Cards> laid;
+    std::vector<pf::AnimationPtr> group;
+    for (size_t j = 0; j < melds.size(); ++j) {
+        Ids codes = melds[j];
+        if (isTreino()) codes = Scala40System::sortMeld(codes);
+        const double n = static_cast<double>(codes.size());
+        // The row test counts the cards' steps at the board's scale, as the scale search does.
+        if (x + w * s + MELD_CARD_SPACE * s * n > areaW + overrun) {
+            y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
+            x = startX;
+        }
+        const Cards old = j < before.size() ? before[j] : Cards{};
+        Cards meld;
+        bool changed = j >= before.size();
+        for (const auto& code : codes) {
+            bool fromOld = false;
+            CardPtr card = takeBoardCard(code, old, rebuild, fromOld);
+            if (!fromOld) changed = true;
+            meld.push_back(card);
+        }
+        for (size_t i = 0; i < meld.size(); ++i) {
+            const CardPtr& card = meld[i];
+            if (rebuild) card->setAlpha(0);
+            disableCardToPlay(card);
+            card->stopDrag();
+            // Board cards take taps again for the table's tap on a meld.
+            card->setMouseEnabled(true);
+            card->setMouseChildren(false);
+            if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);
+            card->setHighlight(false);
+            card->setHighlight3(false);
+            card->setHighlight4(false);
+            card->setHighlight5(false);
+            const double cx = area->x() + x + w * s / 2, cy = area->y() + y + h * s / 2;
+            const bool sound = changed && i + 1 == meld.size();
+            std::weak_ptr<Card> weak = card;
+            group.push_back(pf::Tween::to(*card, rebuild ? 0 : 0.3,
+                                          {{"x", cx},
+                                           {"y", cy},
+                                           {"alpha", 1},
+                                           {"rotation", 0},
+                                           {"scaleX", s * first->scaleX()},
+                                           {"scaleY", s * first->scaleY()}},
+                                          {.onStart =
+                                               [this, weak, sound] {
+                                                   auto c = weak.lock();
+                                                   if (!c) return;
+                                                   if (c->selected()) c->onSelected();
+                                                   c->setFliped(false);
+                                                   c->showCard(false);
+                                                   c->setVisible(true);
+                                                   if (c->cardMeldMark())
+                                                       c->cardMeldMark()->setVisible(false);
+                                                   moveToTop(c);
+                                                   if (sound) playCardSound();
+                                               },
+                                           .owner = owner()}));
+            x = x + MELD_CARD_SPACE * s;
+        }
+        x = std::trunc(x + w * s - MELD_CARD_SPACE * s + MELD_SPACE_BETWEEN * s);
+        laid.push_back(meld);
+    }
+    meldsLocal = laid;
+    const std::string seat = pos.empty() ? myPlayerPos : pos;
+    if (!isOpeningAndKnocking && totalOfPlayerCards - static_cast<int>(getHandList(seat).size()) == HAND_SIZE)
+        isOpeningAndKnocking = true;
+    queueGroup(group);
+    if (rebuild) return;
+    if (pos == myPlayerPos) {
+        queueGroup(orderCards(southHandList, false));
+        if (southHandList.size() == 1) {
+            // The last card left after the user's melds is discarded for the user.
+            const std::string last = southHandList.front()->value();
+            scala40Play(nullptr, Scala40System::DISCARDPILE_CLIKED, pf::toValue(Ids{last}), -1, true);
+        }
+    } else if (!pos.empty()) {
+        queueGroup(updateHandCardsPosition(pos, getHandList(pos), 0.3));
+    }
+}
+
+// ---------------------------------------------------------------------- hands face up
+
+void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
+    queue(0.1, [this, ignoringHand] {
+        for (const char* seat : {"NORTH", "SOUTH", "WEST", "EAST"}) {
+            if (seat == myPlayerPos || seat == ignoringHand) continue;
+            auto& hand = getHandList(seat);
+            for (const auto& c : hand) {
+                c->setFliped(false);
+                c->showCard(false);
+            }
+            // The moves play at once, inside this step, so the reveal comes before what was queued after it.
+            if (std::string(seat) == "NORTH") {
+                updateHandCardsPosition(seat, hand, 0.4, 1.66);
+                continue;
+            }
+            // The side hands stand upright for the reveal, each card showing its corner under the next.
+            auto anchor = getObj("hand_" + TableText::lowerKey(seat));
+            if (!anchor) continue;
+            // Centred on the anchor (the west one a little lower, clear of the scoreboard's tab).
+            const double step = 16, middle = anchor->y() + (std::string(seat) == "WEST" ? 30 : 0);
+            const double top = middle - static_cast<double>(hand.size() - 1) * step / 2;
+            for (size_t i = 0; i < hand.size(); ++i)
+                pf::Tween::to(
+                    *hand[i], 0.4,
+                    {{"x", anchor->x()}, {"y", top + static_cast<double>(i) * step}, {"rotation", 0}},
+                    {.onStart =
+                         [this, card = std::weak_ptr<Card>(hand[i])] {
+                             if (auto c = card.lock()) moveToTop(c);
+                         },
+                     .owner = owner()});
+        }
+    });
+}
+
+void Scala40GameScreen::turnCardsFaceUp() {
+    faceUpEnable = true;
+    showAllCards();
+}
+
+}  // namespace zt

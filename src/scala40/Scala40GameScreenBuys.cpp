@@ -1,0 +1,339 @@
+// The seats' scores, the hands shown face down, the draws and discards the counterpart reports, the
+// seats' balloons and the end of a match on the shared end-of-match screen.
+#include <algorithm>
+
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
+#include "graphics/table/TableTurns.h"
+#include "platform/tween/Tween.h"
+#include "scala40/Scala40GameScreen.h"
+#include "scala40/Scala40TableLog.h"
+#include "sound/GameSoundsFiles.h"
+
+namespace zt {
+
+// ---------------------------------------------------------------------- scores
+
+void Scala40GameScreen::updateScore(const pf::MapPtr& points, bool) {
+    if (!points) return;
+    for (const auto& seat : points->getKeys()) playersPoints[seat] = points->get(seat).toInt();
+    const std::map<std::string, int> shown = playersPoints;
+    queue(0.1, [this, shown] {
+        for (const auto& [seat, value] : shown) {
+            if (auto avatar = getObj("avatar_hide_" + TableText::lowerKey(seat))) moveToTop(avatar);
+            if (scoreboard) scoreboard->updatePlayerPointsCacheta(seat, std::to_string(value));
+            updatePointsBadge(seat, value, seat == currentPlayerPosition);
+        }
+        auto mine = shown.find(myPlayerPos);
+        if (mine != shown.end() && mine->second > maxPoints) errorMessage(getString("youLost"), animTimeline);
+    });
+}
+
+std::vector<pf::AnimationPtr> Scala40GameScreen::updateHandCardsPosition(const std::string& position,
+                                                                         Cards& hand, double duration,
+                                                                         double scale, double extraY) {
+    if (position == myPlayerPos) return orderCards(southHandList, false);
+    std::vector<pf::AnimationPtr> moves;
+    auto anchor = getObj("hand_" + TableText::lowerKey(position));
+    if (!anchor) return moves;
+    const int n = static_cast<int>(hand.size());
+    const bool centred = !(position == "NORTH" && !Screen::isLandscape());
+    for (int i = 0; i < n; ++i) {
+        const int slot = centred ? (HAND_SIZE - n) / 2 + i : i;
+        const pf::Point base = handSlot(position, std::max(0, slot), scale);
+        std::weak_ptr<Card> weak = hand[static_cast<size_t>(i)];
+        moves.push_back(
+            pf::Tween::to(*hand[static_cast<size_t>(i)], duration,
+                          {{"x", base.x}, {"y", base.y + extraY}, {"rotation", anchor->rotation()}},
+                          {.onComplete =
+                               [this, weak] {
+                                   if (auto c = weak.lock()) {
+                                       c->setVisible(true);
+                                       enableCardToPlay(c, true);
+                                   }
+                               },
+                           .owner = owner()}));
+    }
+    return moves;
+}
+
+// ---------------------------------------------------------------------- draws
+
+void Scala40GameScreen::onBuy(const std::string& position) {
+    hideLoadingIcon();
+    buying = false;
+    if (position == myPlayerPos) resetCountColor();
+}
+
+void Scala40GameScreen::boughtFromDrawDeck(const std::string& position, const std::string& cardId,
+                                           const pf::Value& topCard) {
+    onBuy(position);
+    const std::string next = topCard.isNullish() ? "" : topCard.toText();
+    CardPtr card = removeCardFromDeck(next, false);
+    if (!card) {
+        scala40TableLog().warn("boughtFromDrawDeck: the draw pile is empty; {} is made", cardId);
+        card = createCard(cardId);
+    }
+    card->setValue(cardId);
+    card->setDeckColor(cardId.size() > 3 && cardId[3] == 'a' ? "b" : "a");
+    disableCardToPlay(card);
+    auto moves = moveCardToHand(card, position);
+    const int left = deckCount();
+    std::weak_ptr<Card> weak = card;
+    queue(0.1, [this, next, left, position, moves] {
+        if (auto top = topDeckCard()) {
+            if (!next.empty()) top->setValue(next);
+            top->setVisible(true);
+            if (position == myPlayerPos || isMyTurn()) enableCardToPlay(top, true);
+            if (deckList.size() > 1 && deckList[deckList.size() - 2])
+                deckList[deckList.size() - 2]->setVisible(true);
+            moveToTop(top);
+        }
+        queueGroup(moves);
+        if (position == myPlayerPos)
+            pf::Tween::delayedCall(0.1, [this, left] { updateDeckLabel(left); }, {.owner = owner()});
+        if (faceUpEnable)
+            showAllCards();
+        else if (position != myPlayerPos)
+            queueGroup(updateHandCardsPosition(position, getHandList(position), 0.5));
+    });
+}
+
+void Scala40GameScreen::boughtDiscardPile(const std::string& position, const std::string& cardId) {
+    onBuy(position);
+    if (discardList.empty()) {
+        scala40TableLog().warn("boughtDiscardPile: the discard pile is empty ({})", cardId);
+        return;
+    }
+    CardPtr card = discardList.back();
+    discardList.pop_back();
+    card->stopDrag();
+    card->setInitialDragX(-1);
+    card->setInitialDragY(-1);
+    card->setHighlight(false);
+    if (position == myPlayerPos && southHandList.size() >= static_cast<size_t>(HAND_SIZE)) {
+        lastBoughtCard = card;
+        if (!isFirstBuy) card->setHighlight5(true);
+    }
+    disableCardToPlay(card);
+    auto moves = moveCardToHand(card, position);
+    const int size = static_cast<int>(discardList.size());
+    queue(0.1, [this, position, moves, size] {
+        if (!discardList.empty()) {
+            discardList.back()->setVisible(true);
+            if (isMyTurn()) enableCardToPlay(discardList.back(), true);
+        }
+        queueGroup(moves);
+        if (faceUpEnable)
+            showAllCards();
+        else if (position != myPlayerPos)
+            queueGroup(updateHandCardsPosition(position, getHandList(position), 0.5));
+        updateDiscardLabel(size);
+    });
+}
+
+// ---------------------------------------------------------------------- discards
+
+void Scala40GameScreen::discardCard(const std::string& position, const std::string& cardId, int) {
+    CardPtr card = getCard(cardId);
+    if (!card) {
+        scala40TableLog().warn("card not found: {}", cardId);
+        queue(0.1, [this] { hideLoadingIcon(); });
+        return;
+    }
+    Cards& hand = getHandList(position);
+    auto in = std::find(hand.begin(), hand.end(), card);
+    if (in == hand.end()) {
+        scala40TableLog().warn("discardCard: {} is not in the hand of {}", cardId, position);
+        getCard(cardId, true);
+    } else {
+        hand.erase(in);
+    }
+    card->setInitialDragX(-1);
+    card->setInitialDragY(-1);
+    if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);
+    card->setHighlight3(false);
+    card->setHighlight4(false);
+    card->setHighlight5(false);
+    if (!discardList.empty()) disableCardToPlay(discardList.back());
+    discardList.push_back(card);
+    const int size = static_cast<int>(discardList.size());
+    std::weak_ptr<Card> weak = card;
+    queue(0.1, [this, position, weak, size] {
+        hideLoadingIcon();
+        if (position == myPlayerPos) TableSound::stopLoop();
+        auto c = weak.lock();
+        if (!c) return;
+        auto discard = getObj("discard");
+        std::vector<pf::AnimationPtr> group;
+        group.push_back(pf::Tween::to(*c, 0.5,
+                                      {{"x", discard ? discard->x() : c->x()},
+                                       {"y", discard ? discard->y() : c->y()},
+                                       {"scaleX", discard ? discard->scaleX() : c->scaleX()},
+                                       {"scaleY", discard ? discard->scaleY() : c->scaleY()},
+                                       {"rotation", discard ? discard->rotation() : 0}},
+                                      {.onStart =
+                                           [this, weak, position, size] {
+                                               auto card = weak.lock();
+                                               if (!card) return;
+                                               if (card->selected()) card->onSelected();
+                                               moveToTop(card);
+                                               // The seat before the user discards a card the user may take.
+                                               if (position == "EAST")
+                                                   enableCardToPlay(card);
+                                               else
+                                                   disableCardToPlay(card);
+                                               playCardSound();
+                                               card->setFliped(false);
+                                               card->showCard(false);
+                                               card->setVisible(true);
+                                               updateDiscardLabel(size);
+                                           },
+                                       .onComplete =
+                                           [this, position] {
+                                               updateDiscardCardsVisibility();
+                                               if (position == myPlayerPos) orderCards(southHandList, false);
+                                           },
+                                       .owner = owner()}));
+        for (auto& t : updateHandCardsPosition(position, getHandList(position), 0.5)) group.push_back(t);
+        queueGroup(group);
+        resetCountColor();
+    });
+}
+
+void Scala40GameScreen::updateDiscardCardsVisibility() {
+    for (const char* name : {"count_discard_back", "discard_size_text"})
+        if (auto o = getObj(name)) moveToTop(o);
+    const size_t n = discardList.size();
+    for (size_t i = 0; i < n; ++i) discardList[i]->setVisible(i % 8 == 0 || i + 2 >= n);
+}
+
+void Scala40GameScreen::updateDiscardCardsPosition() {
+    auto discard = getObj("discard");
+    std::vector<pf::AnimationPtr> group;
+    const size_t n = discardList.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CardPtr& card = discardList[i];
+        const bool visible = i % 8 == 0 || i + 2 >= n;
+        std::weak_ptr<Card> weak = card;
+        group.push_back(pf::Tween::to(*card, 0.1,
+                                      {{"x", discard ? discard->x() : card->x()},
+                                       {"y", discard ? discard->y() : card->y()},
+                                       {"rotation", discard ? discard->rotation() : 0}},
+                                      {.onStart =
+                                           [this, weak, visible] {
+                                               if (auto c = weak.lock()) {
+                                                   moveToTop(c);
+                                                   c->setVisible(visible);
+                                               }
+                                           },
+                                       .owner = owner()}));
+    }
+    if (!discardList.empty()) enableCardToPlay(discardList.back(), true);
+    group.push_back(step(0.1, [this] {
+        for (const char* name : {"count_discard_back", "discard_size_text"})
+            if (auto o = getObj(name)) moveToTop(o);
+    }));
+    queueGroup(group);
+}
+
+// ---------------------------------------------------------------------- balloons
+
+void Scala40GameScreen::showOnGoodBaloon(const std::string& position, const std::string&) {
+    if (position == myPlayerPos) return;
+    queue(0.1, [this, position] {
+        queue(0.1, [this, position] {
+            auto balloon = getObjAs<pf::MovieClip>("na_boa_ballon_" + TableText::lowerKey(position));
+            if (!balloon) return;
+            balloon->setVisible(true);
+            balloon->setAlpha(1);
+            moveToTop(balloon);
+            balloon->gotoAndPlay(1);
+            TableSound::play(GameSoundsFiles::ON_GOOD_SFX);
+            std::weak_ptr<pf::MovieClip> weak = balloon;
+            pf::Tween::to(*balloon, 15, {{"alpha", 0}},
+                          {.delay = 3.5 * 30,
+                           .onComplete =
+                               [weak] {
+                                   if (auto b = weak.lock()) {
+                                       b->setVisible(false);
+                                       b->stop();
+                                   }
+                               },
+                           .owner = owner(),
+                           .useFrames = true});
+        });
+    });
+}
+
+// ---------------------------------------------------------------------- the end of a match
+
+void Scala40GameScreen::endGameScala40(const pf::MapPtr& points, const pf::MapPtr& nicks) {
+    if (points)
+        for (const auto& seat : points->getKeys()) playersPoints[seat] = points->get(seat).toInt();
+    queue(0.1, [this, nicks] { initFinalScreen(nicks); });
+}
+
+void Scala40GameScreen::initFinalScreen(const pf::MapPtr& nicks) {
+    try {
+        if (nicks) playerByPosition = nicks;
+        scala40TableLog().info("playerByPosition {} points: {}", nicks ? nicks->toString() : "null",
+                               playersPoints.count(myPlayerPos) ? playersPoints[myPlayerPos] : 0);
+        if (scoreboard) scoreboard->setVisible(false);
+        auto pointOf = [this](const std::string& seat) {
+            auto it = playersPoints.find(seat);
+            return it == playersPoints.end() ? 0 : it->second;
+        };
+        // The user against the best of the others: fewest points win.
+        std::string best;
+        for (const auto& seat : directions) {
+            if (seat == myPlayerPos || !playersPoints.count(seat)) continue;
+            if (best.empty() || pointOf(seat) < pointOf(best)) best = seat;
+        }
+        auto info = matchEnd().teamsFinalInfo({myPlayerPos}, {best.empty() ? "NORTH" : best},
+                                              {pointOf(myPlayerPos), best.empty() ? 0 : pointOf(best)});
+        clearLists();
+        for (const char* name : {"trash_area", "deck", "myPlayerArea", "sort_button", "help_btn",
+                                 "scala40_open", "count_back", "count_discard_back"})
+            hideChild(name);
+        for (const char* name : {"deck_size_text", "discard_size_text"}) setText(gameScreen, name, "");
+        for (const auto& seat : directions) hideChild(TableText::lowerKey(seat) + "_points");
+        turns().toggleCurrentPlayerLights(false);
+        openFinalScreen(info);
+        GameScreen::endGame(info);
+    } catch (const std::exception& e) {
+        scala40TableLog().error("The end of the match failed: {}", e.what());
+        turns().toggleCurrentPlayerLights(false);
+        GameScreen::endGame(nullptr);
+        pf::Tween::delayedCall(3, [this] { onGameEnded(); }, {.owner = owner()});
+    }
+}
+
+void Scala40GameScreen::onGameEnded() {
+    for (const auto& seat : directions) {
+        playersPoints[seat] = 0;
+        if (auto badge = getObj(TableText::lowerKey(seat) + "_points")) badge->setVisible(false);
+    }
+    for (const auto& seat : directions)
+        if (playerByPosition && playerByPosition->hasValue(seat))
+            if (auto avatar = getObj("avatar_hide_" + TableText::lowerKey(seat))) avatar->setVisible(true);
+    GameScreen::onGameEnded();
+    if (isMyPlayerKicked) {
+        close();
+        return;
+    }
+    if (isTreino()) return;
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        auto avatar = getObj("avatar_hide_" + s);
+        auto place = getObj("avatar_show_" + s);
+        if (!avatar || !place || !avatar->visible()) continue;
+        pf::Tween::to(
+            *avatar, 1,
+            {{"x", place->x()}, {"y", place->y()}, {"scaleX", place->scaleX()}, {"scaleY", place->scaleY()}},
+            {.owner = owner()});
+    }
+}
+
+}  // namespace zt

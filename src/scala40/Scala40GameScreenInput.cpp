@@ -1,0 +1,370 @@
+// The pointer on the Scala 40 table's cards: which cards take a press, how a card is dragged, which
+// places accept it, what a tap or a drop sends, how a refused play is shown, and the play sender with its
+// guard against double plays.
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/screen/Screen.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/loop/Event.h"
+#include "platform/tween/Tween.h"
+#include "scala40/Scala40GameScreen.h"
+#include "scala40/Scala40TableLog.h"
+#include "scala40/system/Scala40System.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double SCALA40_DRAG_START_PX = 6;
+
+}  // namespace
+
+// ---------------------------------------------------------------------- input states
+
+void Scala40GameScreen::enableCardToPlay(const CardPtr& card, bool isCardFromDeck) {
+    if (!card) return;
+    card->setMouseEnabled(true);
+    card->setMouseChildren(false);
+    card->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
+    std::weak_ptr<Card> weak = card;
+    if (isCardFromDeck) {
+        card->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_DOWN,
+            [this, weak](pf::MouseEvent&) {
+                if (auto c = weak.lock()) buyCard(c);
+            },
+            owner());
+        return;
+    }
+    bindHandInput(card);
+}
+
+void Scala40GameScreen::bindHandInput(const CardPtr& card) {
+    card->removeEventListeners(pf::MouseEvent::MOUSE_UP);
+    card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
+    std::weak_ptr<Card> weak = card;
+    card->on<pf::MouseEvent>(
+        pf::MouseEvent::MOUSE_DOWN,
+        [this, weak](pf::MouseEvent&) {
+            if (auto c = weak.lock()) onCardPressed(c);
+        },
+        owner());
+    for (const char* type : {pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
+        card->on<pf::MouseEvent>(
+            type,
+            [this, weak](pf::MouseEvent&) {
+                if (auto c = weak.lock()) onCardReleased(c);
+            },
+            owner());
+}
+
+void Scala40GameScreen::disableCardToPlay(const CardPtr& card) {
+    if (!card) return;
+    card->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
+    card->removeEventListeners(pf::MouseEvent::MOUSE_UP);
+    card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
+    card->removeEventListeners(pf::Event::ENTER_FRAME);
+    card->setMouseEnabled(false);
+}
+
+// ---------------------------------------------------------------------- press, drag, release
+
+void Scala40GameScreen::onCardPressed(const CardPtr& card) {
+    if (tools().isLoadingIconVisible()) return;
+    for (const Cards* other : {&westHandList, &northHandList, &eastHandList})
+        if (std::find(other->begin(), other->end(), card) != other->end()) {
+            disableCardToPlay(card);
+            return;
+        }
+    if (isMine(card)) onSelectCard(card);
+    pressedCard_ = card;
+    movedDragToTop = false;
+    card->setInitialDragX(card->x());
+    card->setInitialDragY(card->y());
+    pressStart_ = {card->x(), card->y()};
+    std::weak_ptr<Card> weak = card;
+    card->removeEventListeners(pf::Event::ENTER_FRAME);
+    card->on<pf::Event>(
+        pf::Event::ENTER_FRAME,
+        [this, weak](pf::Event&) {
+            if (auto c = weak.lock()) checkDrag(c);
+        },
+        owner());
+    const double w = Screen::isLandscape() ? 1137 : 640, h = Screen::isLandscape() ? 640 : 1137;
+    card->startDrag(false, pf::Rectangle{-w / 2, -h / 2, w * 2, h * 2});
+}
+
+bool Scala40GameScreen::rectsMeet(const pf::DisplayObject& a, const pf::DisplayObject& b) const {
+    if (!gameScreen) return false;
+    return a.getBounds(gameScreen.get()).intersects(b.getBounds(gameScreen.get()));
+}
+
+bool Scala40GameScreen::overDropZone(const CardPtr& card) const {
+    auto box = card->getHitBox();
+    const pf::DisplayObject& hit = box ? *box : static_cast<const pf::DisplayObject&>(*card);
+    if (Screen::isLandscape()) {
+        auto discard = getObj("discard");
+        auto area = getObj("meldsArea");
+        return (discard && card->x() < 140 && rectsMeet(hit, *discard)) ||
+               (area && card->y() < 500 && rectsMeet(hit, *area));
+    }
+    auto hand = getObj("hand_south");
+    return hand && card->y() < hand->y() - 60;
+}
+
+int Scala40GameScreen::meldUnder(const CardPtr& card, bool last) const {
+    auto box = card->getHitBox();
+    const pf::DisplayObject& hit = box ? *box : static_cast<const pf::DisplayObject&>(*card);
+    int found = -1;
+    for (size_t j = 0; j < meldsLocal.size(); ++j)
+        for (const auto& c : meldsLocal[j]) {
+            auto other = c->getHitBox();
+            if (c == card || !rectsMeet(hit, other ? *other : static_cast<const pf::DisplayObject&>(*c)))
+                continue;
+            if (!last) return static_cast<int>(j);
+            found = static_cast<int>(j);
+            break;
+        }
+    return found;
+}
+
+void Scala40GameScreen::checkDrag(const CardPtr& card) {
+    if (closed || !gameScreen) {
+        card->removeEventListeners(pf::Event::ENTER_FRAME);
+        return;
+    }
+    if (!movedDragToTop && (std::abs(card->x() - pressStart_.x) >= SCALA40_DRAG_START_PX ||
+                            std::abs(card->y() - pressStart_.y) >= SCALA40_DRAG_START_PX)) {
+        movedDragToTop = true;
+        moveToTop(card);
+    }
+    const bool mine = isMine(card);
+    if (mine && buying) {
+        removeCardHighlight(card);
+        return;
+    }
+    if (mine && isValidPlay()) {
+        if (!overDropZone(card)) {
+            removeCardHighlight(card);
+            return;
+        }
+        card->setHighlight(true);
+        const int target = meldUnder(card, false);
+        if (target < 0) return;
+        currentHighlightMeldInd = target;
+        for (size_t j = 0; j < meldsLocal.size(); ++j)
+            for (const auto& c : meldsLocal[j]) {
+                const bool lit = static_cast<int>(j) == target;
+                c->setSelected(lit);
+                c->setHighlight(lit);
+            }
+        return;
+    }
+    if (!mine && buying) {
+        auto area = getObj("myPlayerArea");
+        const bool over = area && card->x() > 260 && rectsMeet(*card, *area);
+        if (over)
+            card->setHighlight(true);
+        else
+            removeCardHighlight(card);
+        return;
+    }
+    removeCardHighlight(card);
+}
+
+void Scala40GameScreen::removeCardHighlight(const CardPtr& card) {
+    if (card) card->setHighlight(false);
+    if (currentHighlightMeldInd >= 0 && static_cast<size_t>(currentHighlightMeldInd) < meldsLocal.size())
+        for (const auto& c : meldsLocal[static_cast<size_t>(currentHighlightMeldInd)]) {
+            c->setSelected(false);
+            c->setHighlight(false);
+        }
+    currentHighlightMeldInd = -1;
+}
+
+void Scala40GameScreen::endDrag(const CardPtr& card) {
+    card->removeEventListeners(pf::Event::ENTER_FRAME);
+    card->removeEventListeners(pf::MouseEvent::MOUSE_UP);
+    card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
+    card->stopDrag();
+}
+
+void Scala40GameScreen::onCardReleased(const CardPtr& card) {
+    if (!card || card != pressedCard_) return;
+    pressedCard_.reset();
+    const bool mine = isMine(card);
+    if (currentPlayerPosition != myPlayerPos && !mine) {
+        endDrag(card);
+        restoreDraggedCard(card);
+        return;
+    }
+    const double dx = std::abs(card->x() - pressStart_.x), dy = std::abs(card->y() - pressStart_.y);
+    endDrag(card);
+    const double tolerance = mine ? 4 : 7;
+    if (dx < tolerance && dy < tolerance) {
+        card->setX(pressStart_.x);
+        card->setY(pressStart_.y);
+        if (isDeckCard(card)) {
+            scala40Play(card, Scala40System::BUYPILE_CLIKED, pf::toValue(Ids{}));
+            enableCardToPlay(card, true);
+        } else if (isDiscardCard(card)) {
+            scala40Play(card, Scala40System::DISCARDPILE_CLIKED,
+                        pf::toValue(buying ? Ids{} : getMySelectedCardIds()));
+            enableCardToPlay(card, true);
+        } else if (mine) {
+            enableCardToPlay(card);
+            queueGroup(orderCards(southHandList, false));
+        }
+        return;
+    }
+    if (card->highlight() && isMyTurn()) {
+        card->setHighlight(false);
+        if (card == lastBoughtCard) card->setHighlight3(true);
+        if (buying && !mine) {
+            scala40Play(
+                card, isDiscardCard(card) ? Scala40System::DISCARDPILE_CLIKED : Scala40System::BUYPILE_CLIKED,
+                pf::toValue(Ids{}));
+        } else if (auto discard = getObj("discard"); discard && rectsMeet(*card, *discard)) {
+            scala40Play(card, Scala40System::DISCARDPILE_CLIKED, pf::toValue(Ids{card->value()}));
+        } else {
+            const int target = currentHighlightMeldInd >= 0 ? currentHighlightMeldInd : meldUnder(card, true);
+            playMeldOrInsert(target, {card->value()}, card);
+            removeCardHighlight(nullptr);
+        }
+        return;
+    }
+    if (mine) {
+        CardPtr target;
+        for (const auto& other : southHandList)
+            if (other != card && other->x() > card->x() && std::abs(other->y() - card->y()) <= 80) {
+                target = other;
+                break;
+            }
+        bool after = false;
+        if (!target && !southHandList.empty()) {
+            const auto& last = southHandList.back();
+            if (last != card && last->x() < card->x() && std::abs(last->y() - card->y()) <= 80) {
+                target = last;
+                after = true;
+            }
+        }
+        if (target) {
+            moveCardTo(card, target, !after);
+            if (card->selected()) card->onSelected();
+            queueGroup(orderCards(southHandList, false));
+            std::weak_ptr<Card> weak = card;
+            queue(0.1, [this, weak] {
+                if (auto c = weak.lock()) enableCardToPlay(c);
+            });
+            return;
+        }
+    }
+    restoreDraggedCard(card);
+}
+
+void Scala40GameScreen::buyCard(const CardPtr& card) {
+    if (isDeckCard(card)) {
+        scala40Play(card, Scala40System::BUYPILE_CLIKED, pf::toValue(Ids{}));
+    } else if (isDiscardCard(card)) {
+        scala40Play(card, Scala40System::DISCARDPILE_CLIKED,
+                    pf::toValue(buying ? Ids{} : getMySelectedCardIds()));
+    }
+}
+
+void Scala40GameScreen::moveCardTo(const CardPtr& card, const CardPtr& targetCard, bool moveToLeft) {
+    auto it = std::find(southHandList.begin(), southHandList.end(), card);
+    if (it == southHandList.end()) return;
+    southHandList.erase(it);
+    auto at = std::find(southHandList.begin(), southHandList.end(), targetCard);
+    if (at == southHandList.end()) {
+        southHandList.push_back(card);
+        return;
+    }
+    southHandList.insert(moveToLeft ? at : at + 1, card);
+}
+
+void Scala40GameScreen::restoreDraggedCard(const CardPtr& card) {
+    if (!card) return;
+    auto mine = std::find(southHandList.begin(), southHandList.end(), card);
+    if (mine != southHandList.end()) {
+        if (card->selected()) card->onSelected();
+        auto anchor = getObj("hand_south");
+        const double i = static_cast<double>(mine - southHandList.begin());
+        std::weak_ptr<Card> weak = card;
+        pf::Tween::to(*card, 0.2,
+                      {{"x", (anchor ? anchor->x() : 0) + i * southHandCardSpacing},
+                       {"y", anchor ? anchor->y() : card->y()},
+                       {"rotation", anchor ? anchor->rotation() : 0}},
+                      {.onComplete =
+                           [this, weak] {
+                               if (auto c = weak.lock()) enableCardToPlay(c);
+                           },
+                       .owner = owner()});
+        for (const auto& c : southHandList) enableCardToPlay(c);
+        queueGroup(orderCards(southHandList, false));
+    } else if (isDiscardCard(card)) {
+        updateDiscardCardsPosition();
+        card->setHighlight(false);
+    } else if (card->initialDragX() != -1 && card->initialDragY() != -1) {
+        std::weak_ptr<Card> weak = card;
+        pf::Tween::to(*card, 0.25, {{"x", card->initialDragX()}, {"y", card->initialDragY()}},
+                      {.onComplete =
+                           [this, weak] {
+                               if (auto c = weak.lock()) {
+                                   c->setHighlight(false);
+                                   enableCardToPlay(c, isDeckCard(c));
+                               }
+                           },
+                       .owner = owner()});
+    }
+    if (isDeckCard(card)) {
+        enableCardToPlay(card, true);
+        updateDeckLabels();
+    }
+    updateSouthHandLayers();
+}
+
+// ---------------------------------------------------------------------- the play sender
+
+void Scala40GameScreen::scala40Play(const CardPtr& card, const std::string& action, const pf::Value& list,
+                                    int meldIndex, bool forcePlay) {
+    if (isProcessingLastPlay() && !forcePlay) return;
+    showLoadingIcon();
+    if (card && suitDialogVisible()) {
+        hideLoadingIcon();
+        return;
+    }
+    if (action == Scala40System::DISCARDPILE_CLIKED) trashAnimation();
+    scala40TableLog().debug("sends {} {}", action, list.toText());
+    std::weak_ptr<Card> weak = card;
+    pf::OwnerRef alive = owner();
+    propagateMethod("onPlayMobile", pf::List::make({pf::Value(action), list, pf::Value(meldIndex)}),
+                    [this, alive, weak, action](const pf::Value& reply) {
+                        if (!alive.alive()) return;
+                        if (!reply.toBoolean()) {
+                            scala40TableLog().info("The play {} was refused", action);
+                            onInvalidPlay(weak.lock());
+                            queueGroup(orderCards(southHandList, false));
+                        }
+                        if (isMyTurn())
+                            if (auto open = getObj("scala40_open")) open->setVisible(true);
+                        hideLoadingIcon();
+                    });
+}
+
+void Scala40GameScreen::onInvalidPlay(const CardPtr& card) {
+    if (!card) return;
+    restoreDraggedCard(card);
+    if (card->selected()) card->onSelected();
+}
+
+void Scala40GameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {
+    scala40TableLog().debug("errorMessage {}", msg);
+    const std::string translated = ResourceBundle::getI18nMessage(msg);
+    GameScreen::errorMessage(translated.empty() || translated == "NO HAVS" ? msg : translated,
+                             std::move(timeline));
+}
+
+}  // namespace zt

@@ -1,0 +1,171 @@
+// The turn passing from seat to seat on the Scala 40 table: what belonged to the last turn is reset, the
+// seat in turn is shown by its light, its avatar and its points badge, the piles take the user's touches
+// on the user's turn, and the count badges remind a user who has not drawn.
+#include <algorithm>
+
+#include "graphics/table/TableText.h"
+#include "graphics/table/TableTurns.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+#include "scala40/Scala40GameScreen.h"
+
+namespace zt {
+
+void Scala40GameScreen::setCurrentPlayer(const std::string& position) {
+    totalOfPlayerCards = static_cast<int>(getHandList(position).size()) + 1;
+    if (position != firstPlayerOfTheRound) isFirstBuy = false;
+    chooseSuitQueue.clear();
+    // Every turn begins with a draw; only the turn a deal or a rebuild names keeps the deal's word.
+    if (!dealNamesTurn_) buying = true;
+    dealNamesTurn_ = false;
+    queue(0.1, [this, position] { setCurrentPlayerTimeline(position); });
+}
+
+void Scala40GameScreen::setCurrentPlayerTimeline(const std::string& position) {
+    if (position.empty()) return;
+    if (previousPlayer == myPlayerPos)
+        if (auto light = getObj("current_player_south")) pf::Tween::killTweensOf(*light);
+    if (suitDialogVisible()) {
+        closeSuitDialog();
+        chooseSuitQueue.clear();
+    }
+    if (lastBoughtCard) lastBoughtCard->setHighlight5(false);
+    lastBoughtCard.reset();
+    if (currentHighlightMeldInd >= 0) removeCardHighlight(nullptr);
+    const std::string before = previousPlayer;
+    previousPlayer = position;
+    GameScreen::setCurrentPlayer(position);
+    for (const auto& seat : directions)
+        if (auto light = getObj("current_player_" + TableText::lowerKey(seat)); light && seat != position)
+            light->setVisible(false);
+    if (position == myPlayerPos)
+        if (auto avatar = getObj("avatar_hide_south")) {
+            const double sx = avatar->scaleX(), sy = avatar->scaleY();
+            std::weak_ptr<pf::DisplayObject> weak = avatar;
+            animTimeline->append(
+                pf::Tween::to(*avatar, 0.2, {{"scaleX", sx * 2}, {"scaleY", sy * 2}}, {.owner = owner()}));
+            animTimeline->append(
+                pf::Tween::to(*avatar, 0.2, {{"scaleX", sx}, {"scaleY", sy}}, {.owner = owner()}));
+        }
+    queue(0.1, [this, before, position] {
+        if (!before.empty() && before != position)
+            updatePointsBadge(before, playersPoints.count(before) ? playersPoints[before] : 0, false);
+        updatePointsBadge(position, playersPoints.count(position) ? playersPoints[position] : 0, true);
+    });
+    auto open = getObj("scala40_open");
+    if (position == myPlayerPos) {
+        if (auto top = topDeckCard()) {
+            top->setVisible(true);
+            enableCardToPlay(top, true);
+        }
+        queue(0.1, [this, open] {
+            if (!discardList.empty() && !discardList.back()->mouseEnabled())
+                enableCardToPlay(discardList.back(), true);
+            if (open) open->setVisible(true);
+            if (auto avatar = getObj("avatar_hide_south"))
+                if (auto mini = getObj("avatar_mini_south")) {
+                    pf::Tween::killTweensOf(*avatar);
+                    avatar->setX(mini->x());
+                    avatar->setY(mini->y());
+                    avatar->setScaleX(mini->scaleX());
+                    avatar->setScaleY(mini->scaleY());
+                }
+            const uint64_t serial = ++countSerial;
+            pf::Tween::delayedCall(4,
+                                   [this, serial] {
+                                       if (serial == countSerial) changeCountColor(TWEEN_COLOR);
+                                   },
+                                   {.owner = owner()});
+        });
+    } else {
+        if (open) open->setVisible(false);
+        if (!deckList.empty()) disableCardToPlay(topDeckCard());
+        if (!discardList.empty()) disableCardToPlay(discardList.back());
+    }
+    updateScoreboardIndex();
+}
+
+void Scala40GameScreen::showScale40PlayTime(const std::string& position) {
+    for (const char* seat : {"NORTH", "SOUTH", "WEST", "EAST"}) turns().removePlayerLight(seat);
+    auto light = turns().getPlayerLight(position);
+    if (!light) return;
+    if (position != myPlayerPos) light->gotoAndStop(1);
+    light->setAlpha(0);
+    turns().showLight(light, position);
+}
+
+void Scala40GameScreen::hidePlayTime(const std::string&) {
+    auto light = turns().getPlayerLight(myPlayerPos);
+    if (!light || !light->visible()) return;
+    pf::Tween::killTweensOf(*light);
+    turns().removePlayerLight(myPlayerPos);
+}
+
+void Scala40GameScreen::createOtherPlayersTimer() {
+    // At a training table the bots take no time to count down.
+    if (isTreino()) return;
+    GameScreen::createOtherPlayersTimer();
+}
+
+// ---------------------------------------------------------------------- points badges
+
+void Scala40GameScreen::updatePointsBadge(const std::string& seat, int points, bool current) {
+    auto badge = getObjAs<pf::MovieClip>(TableText::lowerKey(seat) + "_points");
+    if (!badge) return;
+    badge->setVisible(true);
+    const bool east = TableText::lowerKey(seat) == "east";
+    auto field = [&badge](const char* name) {
+        return std::dynamic_pointer_cast<pf::TextField>(badge->getChildByName(name));
+    };
+    auto shown = field(east ? "pointsLeft" : "points");
+    auto other = field(east ? "points" : "pointsLeft");
+    if (shown) shown->setText(std::to_string(points));
+    if (other) other->setVisible(false);
+    if (shown) shown->setVisible(true);
+    badge->gotoAndStop(current ? colorFrame(points, maxPoints) : 5);
+    const uint32_t colour = current ? 0xFFFFFF : colorFont(points, maxPoints);
+    for (const auto& f : {shown, other})
+        if (f) f->setTextColor(colour);
+    if (east)
+        if (auto shadow = std::dynamic_pointer_cast<pf::MovieClip>(badge->getChildByName("shadow")))
+            shadow->gotoAndStop(2);
+}
+
+// ---------------------------------------------------------------------- count reminders
+
+void Scala40GameScreen::blinkBadge(const std::string& name, uint32_t color, uint64_t serial,
+                                   bool discardOnly) {
+    if (serial != countSerial || !gameScreen || !isMyTurn()) return;
+    if (!discardOnly && !buying) return;
+    auto badge = getObj(name);
+    if (!badge) return;
+    const uint32_t next = color == TWEEN_COLOR ? DEFAULT_COLOR : TWEEN_COLOR;
+    pf::Tween::to(*badge, 0.5, {{"tint", static_cast<double>(color)}},
+                  {.onComplete = [this, name, next, serial,
+                                  discardOnly] { blinkBadge(name, next, serial, discardOnly); },
+                   .owner = owner()});
+    if (!discardOnly && southHandList.size() < static_cast<size_t>(HAND_SIZE) && !discardList.empty())
+        if (auto discard = getObj("count_discard_back"))
+            pf::Tween::to(*discard, 0.5, {{"tint", static_cast<double>(color)}}, {.owner = owner()});
+}
+
+void Scala40GameScreen::changeCountColor(uint32_t color) {
+    blinkBadge("count_back", color, countSerial, false);
+}
+
+void Scala40GameScreen::changeDiscardCountColor(uint32_t color) {
+    const bool single = std::count_if(southHandList.begin(), southHandList.end(),
+                                      [](const CardPtr& c) { return c->selected(); }) == 1;
+    if (single) blinkBadge("count_discard_back", color, countSerial, true);
+}
+
+void Scala40GameScreen::resetCountColor() {
+    ++countSerial;
+    for (const char* name : {"count_back", "count_discard_back"})
+        if (auto badge = getObj(name)) {
+            pf::Tween::killTweensOf(*badge);
+            pf::Tween::to(*badge, 0, {{"tint", static_cast<double>(DEFAULT_COLOR)}}, {.owner = owner()});
+        }
+}
+
+}  // namespace zt

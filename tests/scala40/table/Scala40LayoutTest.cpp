@@ -1,0 +1,176 @@
+// The Scala 40 table's hand-worked numbers: the points of a meld as the hints count them, the badge
+// colours by points, the board's card scale for boards of several sizes in both orientations, and the
+// own hand's anchor by hand size.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "graphics/screen/Screen.h"
+#include "scala40/Scala40Clips.h"
+#include "scala40/Scala40GameScreen.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+
+namespace {
+
+using Ids = Scala40GameScreen::Ids;
+
+TEST(Scala40MeldPoints, TheHintsCountMeldsAsTheHandWorkedCasesSay) {
+    struct Case {
+        Ids meld;
+        int points;
+    };
+    const std::vector<Case> cases = {
+        {{"e11a00", "e12a00", "e13a00", "e01a00"}, 41},  // J, Q, K, A of one suit
+        {{"c01a00", "c02a00", "c03a00"}, 6},             // A, 2, 3
+        {{"o07a00", "x00a00", "o09a00"}, 24},            // 7, joker, 9
+        {{"p13a00", "c13a00", "y00b00"}, 30},            // K, K, joker
+        {{"p01a00", "c01a00", "o01a00"}, 33},            // A, A, A
+        {{"c12a00", "c13a00", "x00b00"}, 31},            // Q, K, joker
+        {{"o05a00", "c05a00", "p05a00", "e05a00"}, 20},  // a set of fives
+        {{"p09a00", "p10a00", "p11a00"}, 29},            // 9, 10, J
+    };
+    for (const auto& c : cases) EXPECT_EQ(Scala40GameScreen::calcMeldPoints(c.meld), c.points) << c.meld[0];
+}
+
+TEST(Scala40Badges, TheColoursFollowThePointsAgainstTheLimit) {
+    struct Case {
+        int points;
+        int frame;
+        uint32_t font;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, 0x00DB00},  {60, 1, 0x00DB00},  {61, 2, 0x2AB6FF},  {80, 2, 0x2AB6FF},
+        {81, 3, 0xFFAE00}, {100, 3, 0xFFAE00}, {101, 4, 0xF52514}, {130, 4, 0xF52514},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Scala40GameScreen::colorFrame(c.points, 101), c.frame) << c.points;
+        EXPECT_EQ(Scala40GameScreen::colorFont(c.points, 101), c.font) << c.points;
+    }
+}
+
+class Scala40LayoutTest : public zt::test::TableTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    Scala40LayoutTest() {
+        Scala40Clips::registerAll();
+        ResourceBundle::portraitGames = "scala40";
+        if (GetParam())
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+    }
+    ~Scala40LayoutTest() override {
+        if (table && table->parentScreen()) table->close(false);
+        ResourceBundle::portraitGames.clear();
+    }
+    std::shared_ptr<Scala40GameScreen> online() {
+        table = GameScreen::make<Scala40GameScreen>("SCALA40", "GALERA", "p1", pf::Value::null(), false);
+        root->addScreen(table);
+        return table;
+    }
+    std::shared_ptr<Scala40GameScreen> table;
+};
+
+TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsArea) {
+    const bool landscape = GetParam();
+    auto t = online();
+    std::vector<Ids> board;
+    EXPECT_DOUBLE_EQ(t->calcMeldsScale(board), landscape ? 1 : 0.8);
+    board.push_back({"c01a00", "c02a00", "c03a00"});
+    EXPECT_DOUBLE_EQ(t->calcMeldsScale(board), landscape ? 1 : 0.8);
+    // A board too large for any scale gets the smallest one.
+    for (int i = 0; i < 200; ++i) board.push_back({"o04a00", "o05a00", "o06a00", "o07a00", "o08a00"});
+    EXPECT_NEAR(t->calcMeldsScale(board), landscape ? 0.5 : 0.3, 1e-9);
+    // Sixteen melds of four players fit at a scale that keeps them inside the area.
+    board.clear();
+    for (int i = 0; i < 16; ++i) board.push_back({"p02a00", "p03a00", "p04a00", "p05a00"});
+    const double s = t->calcMeldsScale(board);
+    EXPECT_GT(s, landscape ? 0.5 : 0.3);
+    std::vector<Ids> codes = board;
+    for (size_t i = 0; i < codes.size(); ++i)
+        for (auto& c : codes[i])
+            c[3] = static_cast<char>('a' + i % 2), c[5] = static_cast<char>('0' + i / 2 % 10);
+    t->moveMeldToBoard("WEST", codes, 15);
+    advance(3000);
+    ASSERT_EQ(t->meldsLocal.size(), 16u);
+    auto area = t->getObj("meldsArea");
+    // Inside the area (but for the cards' shadows) and never off the screen.
+    const double screenW = landscape ? 1137 : 640, shadow = 4;
+    for (const auto& meld : t->meldsLocal)
+        for (const auto& card : meld) {
+            const pf::Rectangle r = card->getBounds(t->gameScreen.get());
+            EXPECT_GE(r.x, area->x() - shadow);
+            EXPECT_LE(r.x + r.width, screenW);
+            EXPECT_LE(r.y + r.height, area->y() + area->height() + shadow);
+        }
+}
+
+TEST_P(Scala40LayoutTest, TheOwnHandAnchorFollowsTheHandSize) {
+    const bool landscape = GetParam();
+    auto t = online();
+    EXPECT_DOUBLE_EQ(t->handAnchorX(1), landscape ? 572.45 : 322.65);
+    EXPECT_DOUBLE_EQ(t->handAnchorX(7), landscape ? 408.45 : 190.6);
+    EXPECT_DOUBLE_EQ(t->handAnchorX(10), landscape ? 305.45 : 115.8);
+    EXPECT_DOUBLE_EQ(t->handAnchorX(13), t->handCardsPositionInitialX);
+    EXPECT_DOUBLE_EQ(t->handAnchorX(0), t->handCardsPositionInitialX);
+    EXPECT_EQ(t->southHandCardSpacing, landscape ? 61 : 44);
+    EXPECT_EQ(t->cardSpaceVertical, landscape ? 10 : 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, Scala40LayoutTest, ::testing::Values(true, false));
+
+}  // namespace
+
+namespace {
+
+class Scala40TallScreenTest : public zt::test::TableTest {
+  protected:
+    Scala40TallScreenTest() {
+        Scala40Clips::registerAll();
+        ResourceBundle::portraitGames = "scala40";
+    }
+    ~Scala40TallScreenTest() override {
+        for (auto& t : made)
+            if (t->parentScreen()) t->close(false);
+        ResourceBundle::portraitGames.clear();
+    }
+    std::shared_ptr<Scala40GameScreen> open() {
+        auto t = GameScreen::make<Scala40GameScreen>("SCALA40", "GALERA", "p1", pf::Value::null(), false);
+        root->addScreen(t);
+        made.push_back(t);
+        return t;
+    }
+    std::vector<std::shared_ptr<Scala40GameScreen>> made;
+};
+
+TEST_F(Scala40TallScreenTest, ATallPortraitScreenWithoutAdvertsMovesEachSeatWithItsHand) {
+    zt::test::signIn(true);  // no adverts: the screen's whole height is the table's
+    useSize(640, 1137, false);
+    auto base = open();
+    useSize(640, 1600, false);
+    ASSERT_EQ(Screen::getMaxH(), 1600);
+    auto tall = open();
+    const double f = 1600.0 / 1386.0;
+    auto y = [](const std::shared_ptr<Scala40GameScreen>& t, const std::string& name) {
+        return t->getObj(name)->y();
+    };
+    const double south = y(base, "hand_south") * f - y(base, "hand_south");
+    EXPECT_NEAR(y(tall, "hand_south") - y(base, "hand_south"), south, 1e-6);
+    // The piles and the user's buttons move with the user's hand, the board by the factor.
+    for (const char* name : {"deck", "discard", "count_back", "scala40_open", "sort_button"})
+        EXPECT_NEAR(y(tall, name) - y(base, name), south, 1e-6) << name;
+    EXPECT_NEAR(y(tall, "hand_north") - y(base, "hand_north"), y(base, "hand_north") * (f - 1), 1e-6);
+    EXPECT_NEAR(y(tall, "meldsArea"), y(base, "meldsArea") * f, 1e-6);
+}
+
+TEST_F(Scala40TallScreenTest, WithAdvertsTheTallScreenKeepsTheLayout) {
+    zt::test::signIn(false);
+    useSize(640, 1137, false);
+    auto base = open();
+    useSize(640, 1600, false);
+    auto tall = open();
+    for (const char* name : {"hand_south", "deck", "meldsArea", "hand_north"})
+        EXPECT_DOUBLE_EQ(tall->getObj(name)->y(), base->getObj(name)->y()) << name;
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The Scala 40 table against a scripted server that plays its part: a deal, the user's draw, opening
+// with the marked melds and discard by taps in the protocol's words, the next seat's draw and discard;
+// a take out of turn that the server refuses; then the table rebuilt mid-game from the server's refresh; and
+// calls naming cards the table does not hold, which are logged and change nothing else.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "Scala40TapPlayer.h"
+#include "cacheta/system/CachetaFacts.h"
+#include "scala40/Scala40Clips.h"
+#include "scala40/Scala40GameScreen.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+using Ids = Scala40GameScreen::Ids;
+
+pf::Value scalaMap(const std::vector<std::pair<std::string, pf::Value>>& entries) {
+    auto m = pf::Map::make();
+    for (const auto& [k, v] : entries) m->put(k, v);
+    return pf::Value(m);
+}
+
+const Ids kSouth = {"c11a00", "c12a00", "c13a00", "o07a00", "e07a00", "p07a00", "e02a00",
+                    "p04a00", "o05b00", "c09b00", "p10a00", "e03a00", "o01b00"};
+const Ids kWest = {"o02a00", "o03a00", "o04a00", "c04a00", "c05a00", "c06a00", "p08a00",
+                   "e08a00", "p11a00", "p12a00", "o13a00", "e12b00", "c03b00"};
+const Ids kNorth = {"e09a00", "e10a00", "e11a00", "e12a00", "p09a00", "c09a00", "o09a00",
+                    "p13a00", "c01a00", "o06a00", "e06b00", "o10b00", "o11b00"};
+const Ids kEast = {"p01a00", "e01a00", "o01a00", "c05b00", "c06b00", "c07a00", "o10a00",
+                   "p10b00", "e10b00", "y00a00", "o12a00", "p03a00", "e04b00"};
+
+class Scala40OnlineTest : public zt::test::TableTest {
+  protected:
+    Scala40OnlineTest() {
+        Scala40Clips::registerAll();
+        CachetaFacts::installWorker();
+    }
+    ~Scala40OnlineTest() override {
+        if (table && table->parentScreen()) table->close(false);
+    }
+    std::shared_ptr<Scala40GameScreen> open() {
+        table = GameScreen::make<Scala40GameScreen>("SCALA40", "GALERA", "p1", pf::Value::null(), false);
+        root->addScreen(table);
+        table->setServerInstanceId(7);
+        return table;
+    }
+    zt::test::TableSession session() {
+        return zt::test::TableSession(server, ml, {"Scala40ScreenUserInterface", "Scala40Controller", 7}, {});
+    }
+    static Ids codes(const Scala40GameScreen::Cards& cards) {
+        Ids out;
+        for (const auto& c : cards) out.push_back(c->value());
+        return out;
+    }
+    static Ids sorted(Ids ids) {
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    std::vector<zt::test::SessionStep> deal() {
+        return {
+            send("enterPlayer", {"SOUTH", "ana", "av01"}),
+            send("enterPlayer", {"WEST", "bia", "av02"}),
+            send("enterPlayer", {"NORTH", "caio", "av03"}),
+            send("enterPlayer", {"EAST", "duda", "av04"}),
+            send("beginDistributionScala40",
+                 {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}),
+                  scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}}), false,
+                  101}),
+            send("distributeCardsScala40", {108, pf::toValue(Ids{}),
+                                            scalaMap({{"SOUTH", pf::toValue(kSouth)},
+                                                      {"WEST", pf::toValue(kWest)},
+                                                      {"NORTH", pf::toValue(kNorth)},
+                                                      {"EAST", pf::toValue(kEast)}}),
+                                            "SOUTH", "o08b00", false, "SOUTH", true}),
+            send("updateScore", {scalaMap({{"SOUTH", 0}, {"WEST", 12}, {"NORTH", 40}, {"EAST", 85}})}),
+            send("moveFirstCardToTrash", {"o08b00", "p06b00"}),
+            send("setCurrentPlayer", {"SOUTH"}),
+            wait(7000),
+            expect("onReadyToPlay"),
+        };
+    }
+    std::shared_ptr<Scala40GameScreen> table;
+};
+
+TEST_F(Scala40OnlineTest, AUsersTurnDrawsOpensAndDiscardsByTapsAndTheNextSeatPlays) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    const std::vector<Ids> opening = {{"e07a00", "o07a00", "p07a00"}, {"c11a00", "c12a00", "c13a00"}};
+    std::vector<zt::test::SessionStep> turn = {
+        check(
+            "thirteen cards each, 55 in the draw pile, the turned card on the discard pile, the hints at 51",
+            [&] {
+                return t->southHandList.size() == 13 && t->westHandList.size() == 13 &&
+                       t->deckCount() == 55 && t->discardList.size() == 1 &&
+                       t->discardList.back()->value() == "o08b00" && t->isCardsSelectable && t->buying &&
+                       t->totalPoints == 51;
+            }),
+        act("the user taps the draw pile", [&] { ASSERT_TRUE(host.tapObject(*t->topDeckCard())); }),
+        expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{}), -1})
+            .thenAnswer(pf::Value(true))
+            .thenSend("boughtFromDrawDeck", {"SOUTH", "p06b00", "e13b00"}),
+        wait(2000),
+        check("the drawn six stands in value order, marked as drawn",
+              [&] {
+                  auto six = t->getCardAtList("p06b00", t->southHandList);
+                  return six && t->southHandList.size() == 14 && !t->buying && six->highlight3() &&
+                         t->southHandList[5] == six && t->deckCount() == 54;
+              }),
+        act("the user taps the open button",
+            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("scala40_open"))); }),
+        expect("onPlayMobile", {"PLAY_MELDS", pf::toValue(opening), -1})
+            .thenAnswer(pf::Value(true))
+            .thenSend("moveMeldToBoard", {"SOUTH", pf::toValue(std::vector<Ids>{opening[0]}), 0})
+            .thenSend("moveMeldToBoard", {"SOUTH", pf::toValue(opening), 1}),
+        wait(2000),
+        check("both melds on the board, eight cards left in the hand",
+              [&] {
+                  return t->meldsLocal.size() == 2 && t->meldsLocal[1].size() == 3 &&
+                         t->southHandList.size() == 8 && !t->getCardAtList("c12a00", t->southHandList);
+              }),
+        act("the user taps the ace, then the discard pile",
+            [&] {
+                auto ace = t->getCardAtList("o01b00", t->southHandList);
+                ASSERT_TRUE(ace);
+                ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, ace));
+                ASSERT_TRUE(ace->selected());
+                ASSERT_TRUE(host.tapObject(*t->discardList.back()));
+            }),
+        expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"o01b00"}), -1})
+            .thenAnswer(pf::Value(true))
+            .thenSend("discardCard", {"SOUTH", "o01b00", 2})
+            .thenSend("setCurrentPlayer", {"WEST"})
+            .thenSend("boughtFromDrawDeck", {"WEST", "e13b00", "c02b00"})
+            .thenSend("discardCard", {"WEST", "c03b00", 3})
+            .thenSend("setCurrentPlayer", {"NORTH"}),
+        wait(4000),
+        check("the west seat drew and discarded; the user waits for the next turn",
+              [&] {
+                  return t->southHandList.size() == 7 && t->westHandList.size() == 13 &&
+                         t->discardList.size() == 3 && t->discardList.back()->value() == "c03b00" &&
+                         !t->isMyTurn() && t->buying && !t->getCardAtList("c03b00", t->westHandList) &&
+                         t->getCardAtList("e13b00", t->westHandList);
+              }),
+        act("a tap on the discard pile out of turn",
+            [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
+        expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{}), -1}).thenAnswer(pf::Value(false)),
+        wait(1000),
+        check("the refused take changes nothing",
+              [&] {
+                  return t->southHandList.size() == 7 && t->discardList.size() == 3 &&
+                         !t->tools().isLoadingIconVisible();
+              }),
+    };
+    steps.insert(steps.end(), turn.begin(), turn.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, APlayWaitingForItsAnswerIsSentOnceAndAnotherGoesAfterTenSeconds) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    std::vector<zt::test::SessionStep> taps = {
+        act("the user taps the discard pile's card to take it",
+            [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
+        expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{}), -1}),
+        wait(3000),
+        act("a second tap while the first is unanswered",
+            [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
+        expectNo("onPlayMobile"),
+        wait(7100),
+        act("a tap ten seconds after the first",
+            [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
+        expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{}), -1})
+            .thenAnswer(pf::Value(true))
+            .thenSend("boughtDiscardPile", {"SOUTH", "o08b00"}),
+        wait(1500),
+        check("the card taken once; the first seat's take of the turned card gets no pulsing mark",
+              [&] {
+                  return t->southHandList.size() == 14 && t->discardList.empty() && t->lastBoughtCard &&
+                         t->lastBoughtCard->value() == "o08b00" && !t->lastBoughtCard->highlight5();
+              }),
+    };
+    steps.insert(steps.end(), taps.begin(), taps.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, ADrawReportedBeforeTheDealIsShownTakesTheCardAfterTheTurnedOne) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    // The deal's own steps are replaced: the west seat plays first, at once, before the deal is shown.
+    steps.erase(steps.end() - 3, steps.end());
+    std::vector<zt::test::SessionStep> early = {
+        send("setCurrentPlayer", {"WEST"}),
+        send("boughtFromDrawDeck", {"WEST", "p06b00", "e13b00"}),
+        send("discardCard", {"WEST", "c03b00", 2}),
+        send("setCurrentPlayer", {"NORTH"}),
+        wait(8000),
+        expect("onReadyToPlay"),
+        check("the turned card under the west seat's discard, the drawn card in the west hand",
+              [&] {
+                  return codes(t->discardList) == Ids{"o08b00", "c03b00"} && t->westHandList.size() == 13 &&
+                         t->getCardAtList("p06b00", t->westHandList) && t->deckCount() == 54 &&
+                         t->topDeckCard()->value() == "e13b00";
+              }),
+    };
+    steps.insert(steps.end(), early.begin(), early.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
+    connect();
+    auto t = open();
+    auto s = session();
+    const std::vector<Ids> board = {{"c11a00", "c12a00", "c13a00"}, {"o02a00", "o03a00", "o04a00"}};
+    const Ids south = {"e02a00", "p04a00", "o05b00", "c09b00", "p10a00", "e03a00", "o01b00", "p06b00"};
+    const Ids west = {"c04a00", "c05a00", "c06a00", "p08a00", "e08a00",
+                      "p11a00", "p12a00", "o13a00", "e12b00", "c03b00"};
+    const Ids pile = {"o08b00", "e07a00", "o07a00"};
+    std::vector<zt::test::SessionStep> steps = {
+        send("beginRefresh"),
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"WEST", "bia", "av02"}),
+        send("enterPlayer", {"NORTH", "caio", "av03"}),
+        send("enterPlayer", {"EAST", "duda", "av04"}),
+        send("beginDistributionScala40",
+             {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}),
+              scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}}), true, 101}),
+        send("distributeCardsScala40", {40 + 8 + 10 + 13 + 13, pf::toValue(pile),
+                                        scalaMap({{"SOUTH", pf::toValue(south)},
+                                                  {"WEST", pf::toValue(west)},
+                                                  {"NORTH", pf::toValue(kNorth)},
+                                                  {"EAST", pf::toValue(kEast)}}),
+                                        "", "p09b00", true, "SOUTH", false}),
+        send("moveMeldToBoard", {"", pf::toValue(board), -1}),
+        send("updateScore", {scalaMap({{"SOUTH", 10}, {"WEST", 22}, {"NORTH", 40}, {"EAST", 85}})}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        send("finishLoading", {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"})}),
+        send("endRefresh"),
+        wait(5000),
+        check("every hand, both piles and the board as the server holds them; the user may discard",
+              [&] {
+                  return sorted(codes(t->southHandList)) == sorted(south) &&
+                         sorted(codes(t->westHandList)) == sorted(west) && t->northHandList.size() == 13 &&
+                         codes(t->discardList) == pile && t->deckCount() == 40 && t->meldsLocal.size() == 2 &&
+                         t->isCardsSelectable && t->isMyTurn() && !t->buying;
+              }),
+        check("the own hand is laid out face up, and the pile shows its top cards",
+              [&] {
+                  for (const auto& c : t->southHandList)
+                      if (c->fliped() || !c->visible() || c->alpha() < 1) return false;
+                  return t->discardList.back()->visible() && !t->discardList.back()->fliped();
+              }),
+        act("the user taps the six, then the discard pile",
+            [&] {
+                auto six = t->getCardAtList("p06b00", t->southHandList);
+                ASSERT_TRUE(six);
+                ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, six));
+                ASSERT_TRUE(host.tapObject(*t->discardList.back()));
+            }),
+        expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"p06b00"}), -1})
+            .thenAnswer(pf::Value(true)),
+        send("discardCard", {"SOUTH", "zz99q00", 4}),
+        send("boughtDiscardPile", {"NORTH", "o07a00"}),
+        wait(1500),
+        check("an unknown card changes nothing; the north seat took the top card",
+              [&] { return t->discardList.size() == 2 && t->northHandList.size() == 14; }),
+    };
+    ASSERT_TRUE(s.run(steps));
+}
+
+}  // namespace

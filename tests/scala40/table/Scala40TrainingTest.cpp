@@ -1,0 +1,260 @@
+// The Scala 40 table in the training room, as the user plays it by taps and drags against the engine's
+// bots: the deal laid out and the hand taking taps, a card dragged within the hand and onto the discard
+// pile, draws, melds and discards by taps, a whole match to its end screen, and a match left mid-game
+// that resumes where it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "../../graphics/table/TableFixture.h"
+#include "Scala40TapPlayer.h"
+#include "cacheta/system/CachetaFacts.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "scala40/Scala40Clips.h"
+#include "scala40/Scala40GameScreen.h"
+#include "scala40/system/Scala40System.h"
+#include "support/TrainingSetup.h"
+
+using namespace zt;
+
+namespace {
+
+class Scala40TrainingTest : public zt::test::TableTest {
+  protected:
+    Scala40TrainingTest() {
+        Scala40Clips::registerAll();
+        Scala40Facts::installWorker();
+        CachetaFacts::installWorker();
+        ResourceBundle::offlineGames = "scala40";
+        zt::test::signIn();
+        auto hooks = ScreenHooks::hooks();
+        hooks.newFinalScreen = [this](Screen&, const pf::MapPtr& info) -> ScreenPtr {
+            finalInfo = info;
+            return std::make_shared<Screen>();
+        };
+        ScreenHooks::set(hooks);
+    }
+    ~Scala40TrainingTest() override {
+        if (table && table->parentScreen()) table->close(false);
+        ScreenHooks::set({});
+    }
+    std::shared_ptr<Scala40GameScreen> openTraining(const std::string& level, bool load = false) {
+        zt::test::showTrainingSetup("scala40");
+        table = GameScreen::make<Scala40GameScreen>("SCALA40", "TREINO", "p1", pf::Value::null(), true, load);
+        root->addScreen(table);
+        if (load) return table;
+        pf::DisplayObjectPtr dialog;
+        for (int i = 0; i < 50 && !(dialog = table->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        if (dialog) zt::test::playTrainingLevel(dialog, level);
+        return table;
+    }
+    /// Every card code the table shows, counted over the hands, the piles and the board.
+    std::multiset<std::string> shownCodes(Scala40GameScreen& t) {
+        std::multiset<std::string> codes;
+        for (const auto* list :
+             {&t.southHandList, &t.westHandList, &t.northHandList, &t.eastHandList, &t.discardList})
+            for (const auto& c : *list) codes.insert(c->value());
+        for (const auto& meld : t.meldsLocal)
+            for (const auto& c : meld) codes.insert(c->value());
+        return codes;
+    }
+    /// Plays the user's turns by taps until the end screen opens (or nothing happens for long).
+    bool playToTheEnd(Scala40GameScreen& t, zt::test::Scala40TapPlayer& user, int maxSteps = 80000) {
+        int idle = 0;
+        for (int step = 0; step < maxSteps && !finalInfo && idle < 3000; ++step) {
+            advance(100);
+            if (user.act(t, host)) {
+                idle = 0;
+                advance(300);
+            } else {
+                ++idle;
+            }
+        }
+        return finalInfo != nullptr;
+    }
+    std::shared_ptr<Scala40GameScreen> table;
+    pf::MapPtr finalInfo;
+};
+
+TEST_F(Scala40TrainingTest, TheDealIsLaidOutAndTheHandTakesTaps) {
+    auto t = openTraining("easy");
+    ASSERT_TRUE(t->engine);
+    EXPECT_EQ(t->engine->botLevel, 1);
+    for (int i = 0; i < 100 && !t->isCardsSelectable; ++i) advance(100);
+    ASSERT_TRUE(t->isCardsSelectable);
+    advance(2000);
+    EXPECT_EQ(t->westHandList.size(), 13u);
+    EXPECT_EQ(t->northHandList.size(), 13u);
+    EXPECT_EQ(t->eastHandList.size(), 13u);
+    EXPECT_GE(t->southHandList.size(), 13u);
+    // 108 cards: 52 dealt, one turned up, the rest in the draw pile (less what the turns drew).
+    EXPECT_EQ(t->deckCount() + static_cast<int>(shownCodes(*t).size()), 108);
+    // The user's hand lies face up in value order, the others' face down.
+    for (size_t i = 0; i + 1 < t->southHandList.size(); ++i)
+        EXPECT_LE(t->orderCard(t->southHandList[i], t->southHandList[i + 1]), 0);
+    for (const auto& c : t->southHandList) EXPECT_FALSE(c->fliped());
+    for (const auto& c : t->northHandList) EXPECT_TRUE(c->fliped());
+    // The engine holds the hand in the table's order (the table reports it).
+    const auto engineHand = t->engine->hand("SOUTH")->getCardsId();
+    std::vector<std::string> shown;
+    for (const auto& c : t->southHandList) shown.push_back(c->value());
+    EXPECT_EQ(engineHand, shown);
+    // A tap selects a card and a second tap lowers it again.
+    auto card = t->southHandList.front();
+    ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, card));
+    EXPECT_TRUE(card->selected());
+    advance(500);
+    ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, card));
+    EXPECT_FALSE(card->selected());
+}
+
+TEST_F(Scala40TrainingTest, TheSortButtonTurnsTheHandToSuitOrderAndBack) {
+    auto t = openTraining("easy");
+    for (int i = 0; i < 100 && !t->isCardsSelectable; ++i) advance(100);
+    advance(2000);
+    auto sort = t->getObj("sort_button");
+    ASSERT_TRUE(sort && zt::test::Scala40TapPlayer::shown(sort.get()));
+    ASSERT_TRUE(host.tapObject(*sort));
+    EXPECT_TRUE(t->orderBySuit);
+    for (size_t i = 0; i + 1 < t->southHandList.size(); ++i)
+        EXPECT_LE(t->southHandList[i]->value().substr(0, 3), t->southHandList[i + 1]->value().substr(0, 3));
+    ASSERT_TRUE(host.tapObject(*sort));
+    EXPECT_FALSE(t->orderBySuit);
+    for (size_t i = 0; i + 1 < t->southHandList.size(); ++i)
+        EXPECT_LE(t->orderCard(t->southHandList[i], t->southHandList[i + 1]), 0);
+}
+
+TEST_F(Scala40TrainingTest, DragsReorderTheHandAndDiscardOntoThePile) {
+    auto t = openTraining("easy");
+    zt::test::Scala40TapPlayer user;
+    // Play on by taps until the user has drawn on a turn of their own.
+    for (int step = 0; step < 3000 && !(zt::test::Scala40TapPlayer::ready(*t) && !t->buying); ++step) {
+        advance(100);
+        if (zt::test::Scala40TapPlayer::ready(*t) && t->buying && user.act(*t, host)) advance(500);
+    }
+    ASSERT_TRUE(zt::test::Scala40TapPlayer::ready(*t) && !t->buying);
+    auto drag = [&](const CardPtr& card, double toX, double toY) {
+        const pf::Rectangle r = card->getBounds(card->stage());
+        const double fromX = r.x + 8, fromY = r.y + r.height / 2;
+        host.pointerDown(fromX, fromY);
+        for (int i = 1; i <= 10; ++i) {
+            host.pointerMove(fromX + (toX - fromX) * i / 10, fromY + (toY - fromY) * i / 10);
+            advance(20);
+        }
+        advance(50);  // a frame at the end of the move, as the user holds the card there
+        host.pointerUp(toX, toY);
+        advance(1500);
+    };
+    // A card dropped left of the hand, on its row, becomes the first card; the engine keeps the order.
+    auto moved = t->southHandList[t->southHandList.size() - 2];
+    const pf::Rectangle first = t->southHandList.front()->getBounds(t->southHandList.front()->stage());
+    drag(moved, first.x - 30, first.y + first.height / 2);
+    ASSERT_EQ(t->southHandList.front(), moved);
+    std::vector<std::string> shown;
+    for (const auto& c : t->southHandList) shown.push_back(c->value());
+    EXPECT_EQ(t->engine->hand("SOUTH")->getCardsId(), shown);
+    // A card dragged onto the discard pile is discarded, whatever else is selected.
+    auto thrown = t->southHandList.back();
+    const std::string code = thrown->value();
+    auto pile = t->getObj("discard");
+    ASSERT_TRUE(pile);
+    const pf::Rectangle target = pile->getBounds(pile->stage());
+    drag(thrown, target.x + target.width / 2 - 20, target.y + target.height / 2);
+    ASSERT_FALSE(t->discardList.empty());
+    EXPECT_EQ(t->discardList.back()->value(), code);
+    EXPECT_FALSE(t->getCardAtList(code, t->southHandList));
+    EXPECT_EQ(t->engine->discard->getLenght(), static_cast<int>(t->discardList.size()));
+}
+
+TEST_F(Scala40TrainingTest, AWholeMatchIsPlayedByTapsToTheEndScreen) {
+    auto t = openTraining("medium");
+    ASSERT_TRUE(t->engine);
+    auto engine = t->engine;
+    EXPECT_EQ(engine->botLevel, 2);
+    zt::test::Scala40TapPlayer user;
+    ASSERT_TRUE(playToTheEnd(*t, user))
+        << "draws " << user.draws << " discards " << user.discards << " opens " << user.openTaps
+        << " engine turn " << engine->currentPlayer << " shown " << t->currentPlayerPosition << " buying "
+        << t->buying << " hand " << t->southHandList.size() << " engine hand "
+        << engine->hand("SOUTH")->getLenght();
+    EXPECT_TRUE(engine->matchEnded);
+    EXPECT_GE(user.draws, 3);
+    EXPECT_GE(user.discards, 3);
+    EXPECT_TRUE(t->southHandList.empty());
+}
+
+TEST_F(Scala40TrainingTest, OnTheUsersTurnTheTableShowsExactlyWhatTheEngineHolds) {
+    auto t = openTraining("hard");
+    auto engine = t->engine;
+    zt::test::Scala40TapPlayer user;
+    int checked = 0;
+    for (int step = 0; step < 20000 && checked < 6 && !finalInfo; ++step) {
+        advance(100);
+        if (!zt::test::Scala40TapPlayer::ready(*t) || !t->buying || engine->currentPlayer != "SOUTH") {
+            if (user.act(*t, host)) advance(300);
+            continue;
+        }
+        ++checked;
+        for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
+            std::vector<std::string> shown;
+            for (const auto& c : t->getHandList(seat)) shown.push_back(c->value());
+            auto held = engine->hand(seat)->getCardsId();
+            std::sort(shown.begin(), shown.end());
+            std::sort(held.begin(), held.end());
+            EXPECT_EQ(shown, held) << seat;
+        }
+        EXPECT_EQ(t->meldsLocal.size(), engine->submittedMelds.size());
+        EXPECT_EQ(t->discardList.size(), static_cast<size_t>(engine->discard->getLenght()));
+        EXPECT_EQ(t->deckCount(), engine->deck->getLenght());
+        // Every card once: 108 in all.
+        auto codes = shownCodes(*t);
+        EXPECT_EQ(static_cast<int>(codes.size()) + t->deckCount(), 108);
+        EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), codes.size());
+        if (user.act(*t, host)) advance(300);
+    }
+    EXPECT_GE(checked, 6);
+}
+
+TEST_F(Scala40TrainingTest, AMatchLeftMidGameResumesWhereItWasAndPlaysOn) {
+    auto t = openTraining("medium");
+    zt::test::Scala40TapPlayer user;
+    for (int step = 0; step < 5000 && user.discards < 2; ++step) {
+        advance(100);
+        if (user.act(*t, host)) advance(300);
+    }
+    ASSERT_EQ(user.discards, 2);
+    advance(3000);
+    const auto saved = t->engine;
+    std::map<std::string, std::vector<std::string>> hands;
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
+        hands[seat] = saved->hand(seat)->getCardsId();
+        std::sort(hands[seat].begin(), hands[seat].end());
+    }
+    t->close(false);
+    advance(200);
+    openTraining("", true);
+    ASSERT_TRUE(table->engine);
+    EXPECT_NE(table->engine, saved);
+    EXPECT_EQ(table->engine->botLevel, 2);
+    for (int i = 0; i < 100 && !table->isCardsSelectable; ++i) advance(100);
+    advance(2500);
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
+        std::vector<std::string> ids;
+        for (const auto& c : table->getHandList(seat)) ids.push_back(c->value());
+        std::sort(ids.begin(), ids.end());
+        auto now = table->engine->hand(seat)->getCardsId();
+        std::sort(now.begin(), now.end());
+        EXPECT_EQ(ids, now) << seat;
+    }
+    zt::test::Scala40TapPlayer resumed;
+    for (int step = 0; step < 3000 && resumed.discards < 2; ++step) {
+        advance(100);
+        if (resumed.act(*table, host)) advance(300);
+    }
+    EXPECT_GE(resumed.discards, 2);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The Scala 40 table in its states, driven from a fresh online table through its published methods as the
+// server drives it: a deal with the first card turned up, a board crowded with the melds of four players,
+// the joker suit dialog, and the end of a deal with the hands shown face up.
+#include "TableShots.h"
+#include "cacheta/system/CachetaFacts.h"
+#include "scala40/Scala40Clips.h"
+#include "scala40/Scala40GameScreen.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt::tools {
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+pf::MapPtr scala40Map(const std::vector<std::pair<std::string, pf::Value>>& entries) {
+    auto m = pf::Map::make();
+    for (const auto& [k, v] : entries) m->put(k, v);
+    return m;
+}
+
+const Ids kScala40South = {"c01a00", "c02a00", "c03a00", "o07a00", "e07a00", "p07a00", "x00a00",
+                           "o11a00", "o12a00", "e13a00", "p04b00", "c10b00", "e05a00"};
+const Ids kScala40West = {"o01a00", "o02a00", "o03a00", "o04a00", "c08a00", "e08a00", "p08a00",
+                          "c11a00", "c12a00", "c13a00", "e02a00", "p02a00", "o05b00"};
+const Ids kScala40North = {"e09a00", "e10a00", "e11a00", "e12a00", "p09a00", "c09a00", "o09a00",
+                           "p11a00", "p12a00", "p13a00", "c04a00", "o06a00", "e06b00"};
+const Ids kScala40East = {"p01a00", "e01a00", "o01b00", "c05a00", "c06a00", "c07a00", "o10a00",
+                          "p10a00", "e10b00", "y00a00", "o13a00", "p03a00", "e03b00"};
+
+pf::Value scala40Points(int south, int west, int north, int east) {
+    return pf::Value(scala40Map({{"SOUTH", south}, {"WEST", west}, {"NORTH", north}, {"EAST", east}}));
+}
+
+void seatAndDealScala40(ShotContext& c) {
+    for (const auto& [seat, nick, avatar] :
+         {std::tuple{"SOUTH", "ana", "av01"}, std::tuple{"WEST", "bia", "av02"},
+          std::tuple{"NORTH", "caio", "av03"}, std::tuple{"EAST", "duda", "av04"}})
+        c.call("enterPlayer", {seat, nick, avatar});
+    c.advance(2000);
+    c.call("beginDistributionScala40",
+           {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}),
+            pf::Value(scala40Map({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})),
+            false, 101});
+    auto hands = scala40Map({{"SOUTH", pf::toValue(kScala40South)},
+                             {"WEST", pf::toValue(kScala40West)},
+                             {"NORTH", pf::toValue(kScala40North)},
+                             {"EAST", pf::toValue(kScala40East)}});
+    c.call("distributeCardsScala40",
+           {108, pf::toValue(Ids{}), pf::Value(hands), "SOUTH", "o08b00", false, "SOUTH", true});
+    c.call("updateScore", {scala40Points(12, 35, 70, 88)});
+    c.call("moveFirstCardToTrash", {"o08b00", "c13b00"});
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.advance(7000);
+}
+
+/// Each seat lays its melds down in turn until the board holds fourteen melds of four players.
+void crowdedBoard(ShotContext& c) {
+    seatAndDealScala40(c);
+    c.call("boughtFromDrawDeck", {"SOUTH", "c13b00", "e04b00"});
+    std::vector<Ids> board;
+    auto lay = [&](const std::string& seat, const std::vector<Ids>& melds) {
+        for (const auto& m : melds) {
+            board.push_back(m);
+            c.call("moveMeldToBoard", {seat, pf::toValue(board), static_cast<int>(board.size()) - 1});
+        }
+    };
+    lay("SOUTH",
+        {{"c01a00", "c02a00", "c03a00"}, {"o07a00", "e07a00", "p07a00"}, {"o11a00", "o12a00", "x00a00"}});
+    c.call("setSuitReplace", {"x00a00", "o"});
+    c.call("discardCard", {"SOUTH", "e13a00", 1});
+    c.call("setCurrentPlayer", {"WEST"});
+    c.call("boughtFromDrawDeck", {"WEST", "e04b00", "p05b00"});
+    lay("WEST", {{"o01a00", "o02a00", "o03a00", "o04a00"},
+                 {"c08a00", "e08a00", "p08a00"},
+                 {"c11a00", "c12a00", "c13a00"}});
+    c.call("discardCard", {"WEST", "o05b00", 2});
+    c.call("setCurrentPlayer", {"NORTH"});
+    c.call("boughtFromDrawDeck", {"NORTH", "p05b00", "o02b00"});
+    lay("NORTH", {{"e09a00", "e10a00", "e11a00", "e12a00"},
+                  {"p09a00", "c09a00", "o09a00"},
+                  {"p11a00", "p12a00", "p13a00"}});
+    c.call("discardCard", {"NORTH", "e06b00", 3});
+    c.call("setCurrentPlayer", {"EAST"});
+    c.call("boughtFromDrawDeck", {"EAST", "o02b00", "c06b00"});
+    lay("EAST", {{"p01a00", "e01a00", "o01b00"},
+                 {"c05a00", "c06a00", "c07a00"},
+                 {"o10a00", "p10a00", "e10b00", "y00a00"}});
+    c.call("setSuitReplace", {"y00a00", "c"});
+    c.call("discardCard", {"EAST", "e03b00", 4});
+    c.call("updateScore", {scala40Points(12, 35, 70, 88)});
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.advance(20000);
+}
+
+TableShots scala40Shots() {
+    TableShots s;
+    s.table = "scala40";
+    s.open = [](TableStage& stage) {
+        Scala40Clips::registerAll();
+        CachetaFacts::installWorker();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",scala40";
+        return stage.open<Scala40GameScreen>("SCALA40", "GALERA");
+    };
+    s.shots = {
+        {"deal",
+         "four seats, the user's thirteen cards in value order with their meld marks, the others' backs, the "
+         "draw pile with its count and the first card turned up",
+         [](ShotContext& c) { seatAndDealScala40(c); }},
+        {"crowdedBoard", "twelve melds of four players on the board, the hands of the side seats shorter",
+         [](ShotContext& c) { crowdedBoard(c); }},
+        {"suitChoice", "the joker suit dialog above the user's joker",
+         [](ShotContext& c) {
+             seatAndDealScala40(c);
+             c.call("boughtFromDrawDeck", {"SOUTH", "c13b00", "e04b00"});
+             c.call("showChooseSuitDialog",
+                    {pf::toValue(Ids{"o", "c"}), pf::toValue(Ids{"x00a00", "o12a00", "c12a00"})});
+             c.advance(3000);
+         }},
+        {"endOfDeal", "the board, the other hands face up and the knock title after a deal ends",
+         [](ShotContext& c) {
+             crowdedBoard(c);
+             c.call("endMatch", {scala40Points(12, 45, 95, 104)});
+             c.advance(3000);
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar scala40Pictures(TableShotsRegistrar::GAME,
+                                          [] { return std::vector<TableShots>{scala40Shots()}; });
+
+}  // namespace
+
+}  // namespace zt::tools
