@@ -7,6 +7,7 @@
 #include "app/NewsSeams.h"
 #include "app/RatingSeams.h"
 #include "app/ServiceSeams.h"
+#include "app/StoreAppSeams.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
@@ -60,6 +61,7 @@ void AppStart::registerClips() {
         TrophyClips::registerAll();
         AchievementClips::registerAll();
         RecapClips::registerAll();
+        StoreAppSeams::registerClips();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;
@@ -83,6 +85,7 @@ void AppStart::installSeams() {
     LobbyLinks::install();
     ServiceSeams::install();
     RatingSeams::install();
+    StoreAppSeams::install();
     // Last: it takes over hooks that earlier seams fill with their defaults.
     NewsSeams::install();
 }

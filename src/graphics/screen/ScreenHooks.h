@@ -179,6 +179,8 @@ class ScreenHooks {
                                            const std::string& buttonLabel)>
             tournamentMessageDialog;
         std::function<void()> startBingoAudios;
+        /// A new avatar editor, not yet on the stack; none while the app has none.
+        std::function<std::shared_ptr<Screen>()> newAvatarMakerScreen;
 
         // --- offline kernel
         std::function<void()> startWorker;
