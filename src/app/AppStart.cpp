@@ -8,6 +8,7 @@
 #include "app/RatingSeams.h"
 #include "app/RewardSeams.h"
 #include "app/ServiceSeams.h"
+#include "app/StoreAppSeams.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
@@ -66,6 +67,7 @@ void AppStart::registerClips() {
         RecapClips::registerAll();
         RewardClips::registerAll();
         StreakClips::registerAll();
+        StoreAppSeams::registerClips();
         for (const auto& game : AppGames::all())
             if (game.registerClips) game.registerClips();
         return true;
@@ -91,6 +93,7 @@ void AppStart::installSeams() {
     RatingSeams::install();
     TournamentSeams::install();
     RewardSeams::install();
+    StoreAppSeams::install();
     // Last: it takes over hooks that earlier seams fill with their defaults.
     NewsSeams::install();
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/DIVUUser.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/util/ClipArt.h"
@@ -440,8 +441,25 @@ void Avatar::setClickFeedback(bool on) {
 }
 
 void Avatar::onTap() {
-    if (playerName.empty() || isRobot(playerName)) return;
+    Screen* active = Screen::activeScreen();
+    // The player card is up already: a second tap opens nothing over it.
+    if (active && active->is(ScreenKind::UserInteraction)) return;
+    if (playerName.empty()) {
+        // The store's own picture of the user leads into the avatar editor.
+        if (active && active->is(ScreenKind::Store)) openAvatarMaker();
+        return;
+    }
+    if (isRobot(playerName) || playerName == "bot") return;
+    // A user who is not signed in has no player cards: the tap makes an avatar instead.
+    if (DIVUUser::isNotLogged()) return openAvatarMaker();
     ScreenHooks::hooks().openPlayerCard(playerName);
+}
+
+void Avatar::openAvatarMaker() {
+    Screen* active = Screen::activeScreen();
+    auto editor = ScreenHooks::hooks().newAvatarMakerScreen();
+    if (!active || !editor) return;
+    active->addScreen(editor, true);
 }
 
 }  // namespace zt

@@ -32,7 +32,9 @@ class AvatarPlusButton : public pf::MovieClip {
 /// each part with its text `..._txt`.
 ///
 /// A tap on a player who is not a bot opens the player card (the screens'
-/// player-card seam). The avatar is centred on its origin.
+/// player-card seam), or the avatar editor for a user who is not signed in;
+/// an empty avatar opens the editor only on the store. The avatar is centred
+/// on its origin.
 class Avatar : public pf::MovieClip {
   public:
     static constexpr const char* SYMBOL = "Avatar";
@@ -81,6 +83,7 @@ class Avatar : public pf::MovieClip {
     void buildBadges();
     void buildTimeBank();
     void onTap();
+    void openAvatarMaker();
     void showPicture(const std::shared_ptr<pf::BitmapData>& picture);
     void clearPictures(pf::Sprite& holder);
 

@@ -14,6 +14,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
@@ -50,9 +51,7 @@ bool has(const std::string& text, const std::string& part) {
 
 /// A store key of this table's looks: the prefix, the game type and, for a signed-in user, the alias.
 std::string looksKey(const std::string& prefix, const std::string& gameType) {
-    std::string key = prefix + stylesUpperText(gameType);
-    if (auto user = DIVUUser::getInstance()) key += user->alias;
-    return key;
+    return CosmeticChoices::key(prefix, gameType);
 }
 
 /// Restyles the card views inside a pile clip (the stock, a foot, a foot marker).
@@ -79,9 +78,11 @@ std::string BuracoGameScreen::getCardType() const {
             if (c && !c->cardTypeRegister().empty()) return c->cardTypeRegister();
         style = Register::getInstance().getString(looksKey("cardType_", gameType), "vexa");
         if (style.empty()) style = "vexa";
-        // The Tarvo styles are the pass holders'.
+        // The Tarvo styles are the pass holders' and their buyers': a bought deck stays.
         auto user = DIVUUser::getInstance();
-        if (user && !user->passportUser() && stylesLowerText(style).rfind("tarvo", 0) == 0) style = "vexa";
+        if (user && !user->passportUser() && stylesLowerText(style).rfind("tarvo", 0) == 0 &&
+            !DIVUUser::isCardBought(stylesUpperText(style)))
+            style = "vexa";
     } catch (const std::exception& e) {
         stylesLog().exception("the card style could not be read", e);
     }

@@ -4,6 +4,7 @@
 
 #include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -62,9 +63,7 @@ void TrucoGameScreen::addCardMethods(pf::MethodTable& t) {
 }
 
 std::string TrucoGameScreen::cardTypeKey() const {
-    std::string key = "cardType_" + gameType;
-    if (auto user = DIVUUser::getInstance()) key += user->alias;
-    return key;
+    return CosmeticChoices::key("cardType_", gameType);
 }
 
 void TrucoGameScreen::queueStep(double delay, std::function<void()> fn) {

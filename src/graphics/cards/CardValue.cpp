@@ -10,6 +10,7 @@
 #include "graphics/cards/CardInternal.h"
 #include "graphics/cards/CardStyle.h"
 #include "graphics/cards/CardSuitArt.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -41,9 +42,7 @@ bool Card::isCardCode(const std::string& code) {
 }
 
 std::optional<std::string> Card::storedStyle() const {
-    std::string key = "cardType_" + gameType_;
-    if (auto user = DIVUUser::getInstance()) key += user->alias;
-    pf::Value stored = Register::getInstance().getValue(key);
+    pf::Value stored = Register::getInstance().getValue(CosmeticChoices::key("cardType_", gameType_));
     if (stored.isNullish()) return std::nullopt;
     std::string text = stored.toText();
     if (text.empty()) return std::nullopt;

@@ -16,6 +16,11 @@ std::string upper(const std::string& s) {
     return CardStyle::upper(s);
 }
 
+std::string lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 Register& store() {
     return Register::getInstance();
 }
@@ -48,7 +53,10 @@ std::optional<std::string> readMoving(const std::string& kind, const std::string
 
 std::string CosmeticChoices::key(const std::string& kind, const std::string& gameType) {
     std::string k = kind + upper(gameType);
-    if (auto user = DIVUUser::getInstance()) k += user->alias;
+    // The placeholder of a user who is not signed in is named by a translated word: its looks are
+    // kept under its id, so that a change of language keeps them.
+    if (auto user = DIVUUser::getInstance())
+        k += user->isPlaceholder() ? std::string(DIVUUser::PLACEHOLDER_ID) : user->alias;
     return k;
 }
 
@@ -84,7 +92,8 @@ std::string CosmeticChoices::getTableColor(const std::string& gameType, const st
     std::optional<std::string> colour;
     if (DIVUUser::getInstance()) colour = read(key("tableColor_", g));
     if (!colour) colour = read("tableColor_" + g);
-    if (colour) return *colour;
+    // Some writers keep the felt in upper case: every reader gets it in lower case.
+    if (colour) return lower(*colour);
     const std::string stake = stakeColor(room);
     return stake.empty() ? "green" : stake;
 }
@@ -92,7 +101,7 @@ std::string CosmeticChoices::getTableColor(const std::string& gameType, const st
 std::string CosmeticChoices::getTableType(const std::string& gameType) {
     const std::string g = upper(gameType);
     // Without a user record the choice lives under the game-only key, and is read from there.
-    if (auto type = read(key("tableType_", g))) return *type;
+    if (auto type = read(key("tableType_", g))) return lower(*type);
     return "classico";
 }
 

@@ -1,6 +1,7 @@
 #include "graphics/menu/SideMenuCredits.h"
 
 #include "game/DIVUUser.h"
+#include "graphics/menu/MenuSeams.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableMenuLayout.h"
@@ -45,6 +46,13 @@ SideMenuCredits::SideMenuCredits() : SideMenu(Kind::Credits, "credits") {
     if (side) side->addChild(pass);
     const double planH = buildPassportDisplay(m.headerHeight + block + (landscape_ ? 10 : 16));
     setListTop(m.headerHeight + block + planH + (landscape_ ? 14 : 24));
+    // The item store, never for a play-pass holder.
+    auto user = DIVUUser::getInstance();
+    if (!(user && user->playPass))
+        addRow("buyItems", "avatar", [this] {
+            MenuSeams::hooks().openItemStore();
+            toggle(true);
+        });
     addRow("tableExtract", "extrato", [] { openServerPage(STATEMENT_LINK, {}, 60000, statementAddress); });
     // The rewarded video only when one is ready for a signed-in user.
     if (DIVUUser::isLogged() && ScreenHooks::hooks().isRewardedVideoReady())

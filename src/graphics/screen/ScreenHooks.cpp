@@ -216,6 +216,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
                             int, bool) -> pf::AnimationPtr { return nullptr; };
     h.tournamentMessageDialog = tournamentDialog;
     h.startBingoAudios = [] {};
+    h.newAvatarMakerScreen = []() -> std::shared_ptr<Screen> { return nullptr; };
     h.startWorker = [] { SimpleWorker::workerManager().startWorker(); };
     h.isCardClip = [](const pf::DisplayObject& o) {
         const std::string t = o.typeName();
@@ -325,6 +326,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(achievementPopup)
     ZT_FILL(tournamentMessageDialog)
     ZT_FILL(startBingoAudios)
+    ZT_FILL(newAvatarMakerScreen)
     ZT_FILL(startWorker)
     ZT_FILL(isCardClip)
     // clang-format on

@@ -189,6 +189,8 @@ class ScreenHooks {
         /// active screen.
         std::function<void()> openCreditSideMenu;
         std::function<void()> openItemStore;
+        /// A new avatar editor, not yet on the stack; none while the app has none.
+        std::function<std::shared_ptr<Screen>()> newAvatarMakerScreen;
 
         // --- offline kernel
         std::function<void()> startWorker;

@@ -249,7 +249,11 @@ MovieClipPtr priceButton() {
     price->setY(8);
     price->setMouseEnabled(false);
     mc->placeChild(price, 1, 1);
-    mc->placeChild(ClipArt::text("", "VIP", 20, ClipArt::HEADER, true, "center", 150, 30), 4, 4);
+    // The pass holders' plate: "VIP" until a holder writes its own text (the store's "unlocked").
+    auto vip = ClipArt::text("price", "VIP", 20, ClipArt::HEADER, true, "center", 150, 30);
+    vip->setY(8);
+    vip->setMouseEnabled(false);
+    mc->placeChild(vip, 4, 4);
     mc->setButtonMode(true);
     mc->gotoAndStop(1);
     return mc;
@@ -309,12 +313,18 @@ const std::vector<std::string>& previewLayers() {
     return layers;
 }
 
+/// The parts of each avatar category that the store's tiles and previews draw: more than any
+/// category's free ones, so that every category has parts on sale.
+constexpr int kStoreParts = 20;
+
 /// A layer with one frame per item (empty at item 0) and an inner clip with one frame per colour.
 MovieClipPtr featureLayer(const std::string& name, const std::string& feature, int items, int colours) {
     auto layer = clip(name, items + 1);
     static const uint32_t palette[] = {0x4E342E, 0x8D6E63, 0xF2C94C, 0xEB5757,
                                        0x2F80ED, 0x27AE60, 0x2D3142, 0xBB6BD9};
-    for (int item = 1; item <= items; ++item) {
+    for (int part = 1; part <= items; ++part) {
+        // The drawings repeat every eight parts, so that any number of parts stays in its box.
+        const int item = (part - 1) % 8 + 1;
         auto inner = clip(feature, colours);
         for (int c = 1; c <= colours; ++c) {
             auto s = std::make_shared<Shape>();
@@ -342,10 +352,47 @@ MovieClipPtr featureLayer(const std::string& name, const std::string& feature, i
             inner->placeChild(s, c, c);
         }
         inner->gotoAndStop(1);
-        layer->placeChild(inner, item + 1, item + 1);
+        layer->placeChild(inner, part + 1, part + 1);
     }
     layer->gotoAndStop(1);
     return layer;
+}
+
+/// The swatches of a palette: per avatar category three pages labelled by the category, then "_b"
+/// and "_c", with the swatches "color1" onwards of the art's colours (frame 1 chosen, 2 not).
+MovieClipPtr paletteSwatches(double gap) {
+    static const uint32_t palette[] = {0x4E342E, 0x8D6E63, 0xF2C94C, 0xEB5757,
+                                       0x2F80ED, 0x27AE60, 0x2D3142, 0xBB6BD9};
+    constexpr int kArtColours = 6;
+    const auto& cats = ExternalMovieArt::avatarCategories();
+    auto colors = clip("colors", static_cast<int>(cats.size()) * 3);
+    for (size_t ci = 0; ci < cats.size(); ++ci)
+        for (int page = 0; page < 3; ++page) {
+            const int f = static_cast<int>(ci) * 3 + page + 1;
+            colors->addLabel(page == 0 ? cats[ci] : cats[ci] + (page == 1 ? "_b" : "_c"), f);
+            for (int k = 1; k <= 5; ++k) {
+                const int n = page * 5 + k;
+                if (n > kArtColours) break;
+                auto swatch = clip("color" + std::to_string(n), 2);
+                for (int fr = 1; fr <= 2; ++fr) {
+                    auto d = std::make_shared<Shape>();
+                    if (fr == 1) {
+                        d->graphics().beginFill(0xFFFFFF);
+                        d->graphics().drawCircle(0, 0, 19);
+                        d->graphics().endFill();
+                    }
+                    d->graphics().beginFill(palette[(n - 1) % 8]);
+                    d->graphics().drawCircle(0, 0, 15);
+                    d->graphics().endFill();
+                    swatch->placeChild(d, fr, fr);
+                }
+                swatch->gotoAndStop(2);
+                swatch->setX((k - 1) * gap);
+                colors->placeChild(swatch, f, f);
+            }
+        }
+    colors->gotoAndStop(1);
+    return colors;
 }
 
 DisplayObjectPtr avatarPreview() {
@@ -406,7 +453,7 @@ MovieClipPtr storeSelection(const std::string& name) {
     auto mc = clip(name, static_cast<int>(cats.size()));
     for (size_t i = 0; i < cats.size(); ++i) {
         const int f = static_cast<int>(i) + 1;
-        auto sel = featureLayer("selection" + cats[i], cats[i], 12, 6);
+        auto sel = featureLayer("selection" + cats[i], cats[i], kStoreParts, 6);
         sel->setScale(0.6);
         mc->placeChild(sel, f, f);
     }
@@ -421,7 +468,7 @@ DisplayObjectPtr avatarStoreSelection() {
     for (size_t i = 0; i < ExternalMovieArt::avatarCategories().size(); ++i) {
         const int f = static_cast<int>(i) + 1;
         const auto& cat = ExternalMovieArt::avatarCategories()[i];
-        auto sel = featureLayer("selection" + cat, cat, 12, 6);
+        auto sel = featureLayer("selection" + cat, cat, kStoreParts, 6);
         sel->setScale(0.6);
         mc->placeChild(sel, f, f);
     }
@@ -443,8 +490,9 @@ DisplayObjectPtr storeTile(const std::string& symbolName,
     mc->addChild(title);
     if (withPalette) {
         auto pallete = clip("pallete", 2);
-        auto colors = clip("colors", 1);
-        colors->addLabel("hair-1", 1);
+        auto colors = paletteSwatches(24);
+        colors->setX(12);
+        colors->setY(-8);
         pallete->placeChild(colors, 1, 2);
         auto num = ClipArt::text("numColors", "+3", 16, Palette::TEXT_MUTED, true, "left");
         num->setX(120);
@@ -564,7 +612,7 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
                 const auto& cat = ExternalMovieArt::avatarCategories()[static_cast<size_t>(k - 1)];
                 auto back = featureLayer("selectionBack", cat, 6, 6);
                 holder->addChild(back);
-                holder->addChild(featureLayer("selection" + cat, cat, 12, 6));
+                holder->addChild(featureLayer("selection" + cat, cat, kStoreParts, 6));
                 item->placeChild(holder, k, k);
             }
         }
@@ -590,14 +638,7 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             place(note);
         }
         if (colours) {
-            auto colors = clip("colors", 1);
-            for (int c = 0; c < 5; ++c) {
-                auto d = std::make_shared<Shape>();
-                d->graphics().beginFill(0x4E342E + static_cast<uint32_t>(c) * 0x102030);
-                d->graphics().drawCircle(c * 40, 0, 15);
-                d->graphics().endFill();
-                colors->addChild(d);
-            }
+            auto colors = paletteSwatches(40);
             colors->setX(W / 2 - 80);
             colors->setY(py + 404);
             place(colors);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
 #include "utils/Register.h"
 
@@ -40,6 +41,20 @@ TEST_F(BuracoStylesTest, TarvoStylesAreThePassHoldersOnly) {
     EXPECT_EQ(vip->getCardType(), "TARVO_139");
     EXPECT_FALSE(vip->isAdjustableCard());
     EXPECT_EQ(store().getString(key), "TARVO_139");
+}
+
+TEST_F(BuracoStylesTest, ABoughtTarvoDeckStaysTheUsersDeck) {
+    auto user = zt::test::signIn();
+    const std::string key = "cardType_BURACO" + user->alias;
+    // The deck bought with coins: its id is its place among the decks sold, TARVO_139 first.
+    if (!zt::DIVUUser::hooks().forSaleCards)
+        zt::DIVUUser::hooks().forSaleCards = [] { return std::vector<std::string>{"TARVO_139"}; };
+    zt::DIVUUser::itemsBought = pf::Map::make({{"cardMobile", pf::Value(pf::List::make({pf::Value(0)}))}});
+    store().setValue(key, pf::Value("TARVO_139"));
+    auto t = openBuraco("BURACO", "GALERA", false, false);
+    EXPECT_EQ(t->getCardType(), "TARVO_139");
+    EXPECT_EQ(store().getString(key), "TARVO_139");
+    zt::DIVUUser::itemsBought = pf::Map::make();
 }
 
 TEST_F(BuracoStylesTest, TheFeltAndDividerFollowTypeColourAndLook) {

@@ -61,12 +61,13 @@ class LooksBoxTest : public RoomsTest {
         DIVUUser::itemsBought = pf::Map::make({{"tableMobile", Value(pf::List::make(feltIds))}});
     }
     /// Moves the wall clock to a day whose felt on sale is one the game offers; that felt.
-    std::string dayWithFeltOnSale(const std::string& game) {
+    std::string dayWithFeltOnSale(const std::string& game, const std::string& except = {}) {
         const auto offered = CosmeticCatalogue::getTableAvailable(game);
         const int64_t today = ml.loop.wallNow() / 86400000;
         for (int64_t day = today; day < today + 60; ++day)
             for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom(day))
-                if (category == "table" && std::find(offered.begin(), offered.end(), name) != offered.end()) {
+                if (category == "table" && name != except &&
+                    std::find(offered.begin(), offered.end(), name) != offered.end()) {
                     ml.clock->setWallStart(day * 86400000 + 43200000 - ml.now());
                     return name;
                 }
@@ -352,10 +353,13 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->currentLabel(), "preview_table_new_landscape");
     server.answer("MobileLoginHandler.buyItem", Value(true));
+    server.answer("MobileLoginHandler.getUserCoins", Value(68000));
     tap(preview->element("buyButton"));
     tap(preview->element("buyButton"));
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
     ASSERT_TRUE(runUntil([&] { return chooser().selectedTable == onSale; }, 3000));
+    // The balance shown afterwards is the server's: asked for again after the answer.
+    ASSERT_TRUE(runUntil([&] { return UserCredit::userCoinsCache == 68000; }, 3000));
     const auto calls = server.callsOf("MobileLoginHandler.buyItem");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args[0].toInt(), CosmeticCatalogue::getTableId(onSale));
@@ -373,7 +377,7 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
 TEST_F(LooksBoxTest, APurchaseAppliesWhatWasBoughtThoughAnotherFeltIsPreviewedMeanwhile) {
     signInOwning({});
     UserCredit::userCoinsCache = 100000;
-    const std::string onSale = dayWithFeltOnSale("TRUCO");
+    const std::string onSale = dayWithFeltOnSale("TRUCO", "classico-blue");
     ASSERT_FALSE(onSale.empty());
     ASSERT_NE(onSale, "classico-blue");
     openPlayNow("truco");

@@ -379,8 +379,8 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuOpensTheStatementInTheUsersLanguageAndTheVid
     bar().openMenuCredits(false);
     auto menu = bar().creditsMenu();
     ASSERT_TRUE(menu);
-    // No video is ready in this app: the list holds the statement alone.
-    EXPECT_EQ(menu->rowKeys(), std::vector<std::string>{"tableExtract"});
+    // No video is ready in this app: the list holds the item store and the statement.
+    EXPECT_EQ(menu->rowKeys(), (std::vector<std::string>{"buyItems", "tableExtract"}));
     server.answer("MobileLoginHandler.getCreditsReportLink", pf::Value("https://site.example/extrato?u=ana"));
     tap(menu->row("tableExtract"));
     ASSERT_TRUE(runUntil([&] { return !pageOpen().empty(); }, 3000));

@@ -56,7 +56,8 @@ TEST_F(CustomGameOverlayTest, TheLookupsGiveTheChoiceOrTheGamesDefault) {
     store.setValue("tableType_SCOPA", "CASSINO");
     store.setValue("dominoType_DOMINO", "wood");
     EXPECT_EQ(CustomGameOverlay::getCardType("SCOPA"), "POKERb");
-    EXPECT_EQ(CustomGameOverlay::getTableType("SCOPA"), "CASSINO");
+    // Felts are read in one case, whoever wrote them.
+    EXPECT_EQ(CustomGameOverlay::getTableType("SCOPA"), "cassino");
     // Signed in, a game-only deck moves to the user's own key.
     signIn();
     EXPECT_EQ(CustomGameOverlay::getCardType("SCOPA"), "POKERb");
@@ -105,10 +106,15 @@ TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce)
     UserCredit::userCoinsCache = 100000;
     auto t = looksTable("TRUCO");
     auto c = chooser(*t);
-    // Today's first deck on sale, locked for this user.
+    // The first deck on sale of a day that has one, locked for this user.
     std::string onSale;
-    for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom())
-        if (category == "card" && onSale.empty()) onSale = name;
+    const int64_t today = ml.loop.wallNow() / 86400000;
+    for (int64_t day = today; day < today + 60 && onSale.empty(); ++day)
+        for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom(day))
+            if (category == "card" && onSale.empty()) {
+                onSale = name;
+                ml.clock->setWallStart(day * 86400000 + 43200000 - ml.now());
+            }
     ASSERT_FALSE(onSale.empty());
     c->selectedCardToBuy = onSale;
     server.answer("MobileLoginHandler.buyItem", pf::Value(true));

@@ -6,6 +6,7 @@
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/store/StoreScreen.h"
 #include "platform/native/UrlOpener.h"
 
 namespace zt::test {
@@ -81,10 +82,14 @@ TEST_F(NotificationRoadTest, TheListShowsEveryRecordAndEachTapLeadsWhereItsLinkS
     // The entries stand one under the other.
     EXPECT_GT(list->entries()[1]->y(), list->entries()[0]->y());
 
-    // The item store's record is marked as seen.
+    // The item store's record is marked as seen and opens the store, whose back button leads back.
     ASSERT_TRUE(tapAt(list->entries()[0]->getChildByName("bg")));
     EXPECT_FALSE(dynamic_cast<NotificationScreen*>(active()));
     EXPECT_TRUE(Register::getInstance().hasKey("viewed_Ofertas;0x00FF00;app//buy_item;Zentaro;market"));
+    auto* store = dynamic_cast<StoreScreen*>(active());
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(tapAt(store->viewChild("back"), 600));
+    EXPECT_FALSE(dynamic_cast<StoreScreen*>(active()));
 
     // The site's own page goes signed in, in the browser; another host's address goes as it is.
     ASSERT_TRUE(tapEntry(openList(), ResourceBundle::get("confirmEmail")));

@@ -109,6 +109,8 @@ TEST_F(SeatsTest, ABotShowsNoPressFeedbackAndOnlyAPersonOpensThePlayerCard) {
     h.openPlayerCard = [&](const std::string& nick) { cards.push_back(nick); };
     ScreenHooks::set(h);
     auto t = openSeating("SUECA", "GALERA");
+    // Player cards are for a signed-in user (one who is not makes an avatar instead).
+    if (DIVUUser::isNotLogged()) DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "zeca"));
     t->enterPlayer("WEST", AvatarBotChooser::getBotNick(2), "avBot5");
     t->enterPlayer("EAST", "bot_12_3", "");
     t->enterPlayer("NORTH", "ana", "av01");

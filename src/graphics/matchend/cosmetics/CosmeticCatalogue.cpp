@@ -5,9 +5,10 @@
 
 #include "game/GameTraits.h"
 #include "game/GameType.h"
+#include "graphics/matchend/cosmetics/ItemPrices.h"
+#include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/table/TableText.h"
-#include "platform/loop/EventLoop.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 
@@ -19,7 +20,7 @@ using CatalogueList = std::vector<std::string>;
 
 const CatalogueList& seasonal() {
     static const CatalogueList s = {"CHRISTMAS1", "CHRISTMAS2", "EASTER1",    "EASTER2",   "EASTER3",
-                           "HALLOWEEN2", "HALLOWEEN3", "HALLOWEEN4", "HALLOWEEN5"};
+                                    "HALLOWEEN2", "HALLOWEEN3", "HALLOWEEN4", "HALLOWEEN5"};
     return s;
 }
 
@@ -128,33 +129,16 @@ int CosmeticCatalogue::getDominoId(const std::string& set) {
     return indexOf(getForSaleDomino(), set);
 }
 
-int CosmeticCatalogue::getItemPrice(const std::string& category, int) {
-    // Every deck, felt and domino set is of common rarity.
-    const int fallback = category == "table" ? 32000 : 26000;
-    return RemoteConfigFirebase::getInt("ITEM_STORE_PRICE_" + TableText::upperKey(category) + "_COMMON",
-                                        fallback);
+int CosmeticCatalogue::getItemPrice(const std::string& category, int id) {
+    return ItemPrices::of(category, id);
 }
 
 std::vector<std::pair<std::string, std::string>> CosmeticCatalogue::getOnRotationCustom(long long day) {
-    // Two decks, one felt and one domino set a day, the same for the whole day.
-    const auto& cards = getForSaleCards();
-    const auto& tables = getForSaleTable();
-    const auto& dominoes = getForSaleDomino();
-    const auto pick = [day](size_t n, long long salt) {
-        return static_cast<size_t>((day * 7 + salt * 13) % static_cast<long long>(n));
-    };
-    const size_t first = pick(cards.size(), 1);
-    size_t second = pick(cards.size(), 5);
-    if (second == first) second = (second + 1) % cards.size();
-    return {{"card", cards[first]},
-            {"card", cards[second]},
-            {"table", tables[pick(tables.size(), 3)]},
-            {"dominoPiece", dominoes[pick(dominoes.size(), 2)]}};
+    return StoreScreenAvailableItems::drawCustomOfDay(day);
 }
 
 std::vector<std::pair<std::string, std::string>> CosmeticCatalogue::getOnRotationCustom() {
-    const long long day = pf::EventLoop::current().wallNow() / 86400000LL;
-    return getOnRotationCustom(day);
+    return StoreScreenAvailableItems::getOnRotationCustom();
 }
 
 bool CosmeticCatalogue::isBtnGoToStoreEnabled() {

@@ -25,9 +25,10 @@ class CosmeticCatalogue {
     static int getCardId(const std::string& style);
     static int getTableId(const std::string& felt);
     static int getDominoId(const std::string& set);
-    /// The price in coins of an item of a category ("card", "dominoPiece", "table").
+    /// The price in coins of an item of a category.
     static int getItemPrice(const std::string& category, int id);
-    /// Today's items on sale, as pairs of category and name; the same all day.
+    /// The looks on sale, as pairs of category and name: of a day (days since 1970) as drawn, and
+    /// today's as kept for the user.
     static std::vector<std::pair<std::string, std::string>> getOnRotationCustom(long long day);
     static std::vector<std::pair<std::string, std::string>> getOnRotationCustom();
     static bool isBtnGoToStoreEnabled();

@@ -99,7 +99,10 @@ std::vector<int> CosmeticOwnership::newList(const std::string& category) {
 void CosmeticOwnership::writeNewList(const std::string& category, const std::vector<int>& ids) {
     auto list = pf::List::make();
     for (int id : ids) list->push_back(Value(id));
-    Register::getInstance().setValue(newKey(category), Value(list));
+    // Kept at once: a mark seen (or an item bought) is not lost when the app ends before the next save.
+    auto& store = Register::getInstance();
+    store.setValue(newKey(category), Value(list));
+    store.save();
 }
 
 }  // namespace zt

@@ -11,6 +11,7 @@
 #include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
@@ -177,23 +178,31 @@ bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
         [category, id, done = std::move(done)](const Value& answer) {
             const bool bought = answer.toBoolean();
             if (bought) {
-                DIVUUser::refreshBoughtItems();
-                // The item is the user's at once, before the owned lists come back from the server.
-                if (!DIVUUser::itemsBought) DIVUUser::itemsBought = Map::make();
-                Value list = DIVUUser::itemsBought->get(category + "Mobile");
-                auto ids = list.isList() ? list.list() : List::make();
-                ids->push_back(Value(id));
-                DIVUUser::itemsBought->put(category + "Mobile", Value(ids));
+                recordBought(category, id);
                 auto marks = CosmeticOwnership::newList(category);
                 marks.push_back(id);
                 CosmeticOwnership::writeNewList(category, marks);
             }
+            // The balance shown afterwards is the one the server holds.
+            CoinsManager::updateCredits();
             if (done) done(bought);
         },
         {Value(id), Value(category), Value(price), Value(Entry::getAppId()), Value(Entry::getAppVersion()),
          Value(Entry::getOS()), Value(GameType::getCurrentGame().value_or("")),
          room ? Value(*room) : Value::null(), Value("customgame")});
     return true;
+}
+
+void CosmeticPurchase::recordBought(const std::string& category, int id) {
+    DIVUUser::refreshBoughtItems();
+    // The item is the user's at once, before the owned lists come back from the server.
+    if (!DIVUUser::itemsBought) DIVUUser::itemsBought = Map::make();
+    Value list = DIVUUser::itemsBought->get(category + "Mobile");
+    auto ids = list.isList() ? list.list() : List::make();
+    if (std::find_if(ids->begin(), ids->end(), [id](const Value& v) { return v.toInt() == id; }) ==
+        ids->end())
+        ids->push_back(Value(id));
+    DIVUUser::itemsBought->put(category + "Mobile", Value(ids));
 }
 
 void CosmeticPurchase::markBought(Dialog& d) {

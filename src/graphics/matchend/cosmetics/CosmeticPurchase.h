@@ -26,6 +26,9 @@ class CosmeticPurchase {
     /// ranked table about to start; a stake proposal open), which shows why and answers false. The
     /// answer reaches done after the item was made the user's and marked new.
     static bool send(const std::string& category, int id, GameScreen* table, std::function<void(bool)> done);
+    /// A purchase of the item went through: the owned lists are fetched again, and until they arrive
+    /// the item counts as owned.
+    static void recordBought(const std::string& category, int id);
     /// A purchase went through with the dialog open: its buy button dead, its animation played.
     static void markBought(Dialog& dialog);
 };

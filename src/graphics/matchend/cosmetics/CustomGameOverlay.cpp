@@ -14,6 +14,7 @@
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CosmeticPurchase.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
+#include "graphics/menu/MenuSeams.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -150,6 +151,7 @@ void CustomGameOverlay::init() {
         } else {
             overlayTrack("click_items_store", Map({{"button_items_location", "customgame"}}));
             closePreviewItem();
+            MenuSeams::hooks().openItemStore();
         }
         onClose();
     });

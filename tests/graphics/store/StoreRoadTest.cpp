@@ -1,0 +1,319 @@
+// The store through the app: opened from the coins menu by taps, its items of the day by section,
+// a deck previewed and bought with coins against the fake server (the balance shown is the one the
+// server then reports), a refused purchase that says why, and a play-pass holder who never gets a
+// store.
+#include <gtest/gtest.h>
+
+#include "../menu/MenuFixture.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "graphics/matchend/cosmetics/CosmeticOwnership.h"
+#include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
+#include "graphics/menu/MenuSeams.h"
+#include "graphics/menu/SideMenuCredits.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/store/StoreListing.h"
+#include "graphics/store/StorePreview.h"
+#include "graphics/store/StoreScreen.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/native/AdsKit.h"
+#include "platform/native/StageAdPresenter.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt::test {
+
+namespace {
+
+class StoreRoadTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        server.answer("MobileLoginHandler.getNotifications", pf::Value(pf::List::make()));
+        server.answer("MobileLoginHandler.getUserCoins", pf::Value(100000));
+        // A day whose looks on sale hold a deck and a felt.
+        const int64_t today = ml.loop.wallNow() / 86400000;
+        for (int64_t day = today; day < today + 60; ++day) {
+            bool deck = false, felt = false;
+            for (const auto& [category, name] : StoreScreenAvailableItems::drawCustomOfDay(day)) {
+                deck = deck || category == "card";
+                felt = felt || category == "table";
+            }
+            if (deck && felt) {
+                ml.clock->setWallStart(day * 86400000 + 43200000 - ml.now());
+                return;
+            }
+        }
+    }
+    StoreScreen* store() const { return dynamic_cast<StoreScreen*>(active()); }
+    /// Opens the coins menu from the top bar and taps its store row.
+    StoreScreen* openStore() {
+        // The asset movies load one after another after the start; the store lists what has loaded.
+        if (!runUntil([] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS); },
+                      10000))
+            return nullptr;
+        auto top = bar();
+        if (!top || !tapAt(top->top->getChildByName("credits"), 500)) return nullptr;
+        auto menu = top->creditsMenu();
+        if (!menu || !tapAt(menu->row("buyItems"), 400)) return nullptr;
+        if (!runUntil([&] { return store() && !store()->listing().tiles().empty(); }, 3000)) return nullptr;
+        run(300);
+        return store();
+    }
+    /// Drags the listing up, as a finger does, until the object sits in the middle of the listing area.
+    void bringIntoView(const pf::DisplayObjectPtr& o) {
+        auto sc = store()->viewChild("sc");
+        ASSERT_TRUE(sc && o);
+        for (int step = 0; step < 30; ++step) {
+            const auto area = sc->getBounds(sc->root());
+            const auto at = o->getBounds(o->root());
+            const double middle = at.y + at.height / 2;
+            if (middle > area.y + at.height / 2 && middle < area.y + area.height - at.height / 2) return;
+            const double x = area.x + area.width / 2, from = area.y + area.height * 0.8;
+            const double by =
+                std::clamp(middle - (area.y + area.height / 2), -area.height * 0.5, area.height * 0.5);
+            host.pointerDown(x, from);
+            for (int k = 1; k <= 5; ++k) {
+                host.pointerMove(x, from - by * k / 5);
+                run(33);
+            }
+            host.pointerUp(x, from - by);
+            run(1500);
+        }
+        FAIL() << "the tile never came into view";
+    }
+    std::shared_ptr<StoreTile> firstTile(const std::string& category) {
+        for (const auto& t : store()->listing().tiles())
+            if (t->category == category) return t;
+        return nullptr;
+    }
+    static std::string plateFrame(const StoreTile& t) {
+        auto plate = std::dynamic_pointer_cast<pf::MovieClip>(t.clip->getChildByName("priceButton"));
+        return plate ? plate->currentLabel() : "<none>";
+    }
+    std::string shownBalance() const { return textOf(store()->viewChild("credits"), "coins"); }
+};
+
+TEST_F(StoreRoadTest, ADeckIsPreviewedAndBoughtWithCoinsAndTheBalanceIsTheServers) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openStore();
+    ASSERT_TRUE(s);
+    // Every kind of the day under its own title, in order.
+    EXPECT_EQ(s->listing().sectionTitles(),
+              (std::vector<std::string>{TableText::upperLabel(ResourceBundle::get("reaction")),
+                                        TableText::upperLabel(ResourceBundle::get("avatarItems")),
+                                        TableText::upperLabel(ResourceBundle::get("gameCustomization")),
+                                        TableText::upperLabel(ResourceBundle::get("emoji")),
+                                        TableText::upperLabel(ResourceBundle::get("quickChat"))}));
+    EXPECT_EQ(shownBalance(), ZTStringUtils::formatInt(100000));
+    auto deck = firstTile("card");
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(plateFrame(*deck), "");  // frame 1: its price
+    EXPECT_EQ(textOf(deck->clip->getChildByName("priceButton"), "price"), ZTStringUtils::formatInt(26000));
+    bringIntoView(deck->tapTarget);
+    ASSERT_TRUE(tapAt(deck->tapTarget, 300));
+    auto dialog = s->previews().previewItemDialog;
+    ASSERT_TRUE(dialog && dialog->stage());
+    EXPECT_TRUE(stageShows(ResourceBundle::get("getThisItemNoColor", ZTStringUtils::formatInt(26000))));
+
+    // The server takes the coins and records the deck; the balance it then reports is the one shown.
+    const int id = deck->id;
+    server.onCall("MobileLoginHandler.buyItem", [this, id](const ReceivedCall&) {
+        server.answer("MobileLoginHandler.getUserCoins", pf::Value(74000));
+        server.answer("MobileLoginHandler.getBoughtItems",
+                      pf::Value(pf::Map::make({{"cardMobile", pf::Value(pf::List::make({pf::Value(id)}))}})));
+        return std::optional<pf::Value>(pf::Value(true));
+    });
+    ASSERT_TRUE(tapAt(dialog->getChildByName("buyButton"), 100));
+    ASSERT_TRUE(runUntil([&] { return shownBalance() == ZTStringUtils::formatInt(74000); }, 3000));
+    const auto calls = server.callsOf("MobileLoginHandler.buyItem");
+    ASSERT_EQ(calls.size(), 1u);
+    const auto& a = calls[0].args;
+    ASSERT_EQ(a.size(), 9u);
+    EXPECT_EQ(a[0].toInt(), id);
+    EXPECT_EQ(a[1].toText(), "card");
+    EXPECT_EQ(a[2].toInt(), 26000) << "the catalogue's price, never one of the client's choosing";
+    EXPECT_EQ(a[5].toText(), "Android");
+    EXPECT_TRUE(a[6].isNull());
+    EXPECT_TRUE(a[7].isNull());
+    EXPECT_EQ(a[8].toText(), "store");
+    // Owned at once: the tile, the owned lists the tables read, the new mark (kept on disk).
+    EXPECT_EQ(plateFrame(*deck), "bought");
+    EXPECT_TRUE(DIVUUser::isCardBought(deck->name));
+    CosmeticOwnership owned;
+    owned.read();
+    EXPECT_TRUE(owned.ownsCard(deck->name, false));
+    Register::resetInstance();
+    EXPECT_EQ(CosmeticOwnership::newList("card"), std::vector<int>{id});
+    // A second tap on the same button buys nothing more.
+    tapAt(dialog->getChildByName("buyButton"), 300);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem").size(), 1u);
+}
+
+TEST_F(StoreRoadTest, ARefusedPurchaseSaysWhyAndCancelLetsTheUserTryAgain) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openStore();
+    ASSERT_TRUE(s);
+    struct Case {
+        double balance;
+        const char* message;
+    };
+    for (const Case c : {Case{1000, "youDontHaveMoneyToBuyItem"}, Case{100000, "chatBuyRefused"}}) {
+        SCOPED_TRACE(c.message);
+        server.answer("MobileLoginHandler.getUserCoins", pf::Value(c.balance));
+        s->forceUpdateCoins();
+        ASSERT_TRUE(runUntil([&] { return UserCredit::userCoinsCache == c.balance; }, 3000));
+        const size_t before = server.callsOf("MobileLoginHandler.buyItem").size();
+        auto felt = firstTile("table");
+        ASSERT_TRUE(felt);
+        bringIntoView(felt->tapTarget);
+        ASSERT_TRUE(tapAt(felt->tapTarget, 300));
+        auto dialog = s->previews().previewTableDialog;
+        ASSERT_TRUE(dialog && dialog->stage());
+        server.answer("MobileLoginHandler.buyItem", pf::Value(false));
+        ASSERT_TRUE(tapAt(dialog->getChildByName("buyButton"), 600));
+        ASSERT_TRUE(runUntil([&] { return Screen::isChoiceOverlayVisible(); }, 2000));
+        EXPECT_TRUE(stageShows(ResourceBundle::get(c.message)));
+        EXPECT_NE(plateFrame(*felt), "bought");
+        EXPECT_FALSE(DIVUUser::isTableBought(felt->name));
+        // "cancel" closes the message and the preview buys again.
+        ASSERT_TRUE(tapAt(topDialog()->getChildByName("confirm"), 300));
+        EXPECT_FALSE(Screen::isChoiceOverlayVisible());
+        ASSERT_TRUE(tapAt(dialog->getChildByName("buyButton"), 600));
+        EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem").size(), before + 2);
+        Screen::closeChoiceOverlay();
+        // The dimmed background around the preview closes it.
+        host.tap(4, 4);
+        run(300);
+        EXPECT_FALSE(s->previews().previewTableDialog);
+    }
+}
+
+TEST_F(StoreRoadTest, AnAvatarPartsPreviewPagesItsColoursAndKeepsTheChosenOne) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openStore();
+    ASSERT_TRUE(s);
+    std::shared_ptr<StoreTile> part;
+    for (const auto& t : s->listing().tiles())
+        if (t->clip->getChildByName("pallete")) {
+            part = t;
+            break;
+        }
+    ASSERT_TRUE(part);
+    EXPECT_EQ(textOf(part->clip->getChildByName("priceButton"), "price"),
+              ZTStringUtils::formatInt(StoreScreen::getItemPrice(part->category, part->id)));
+    bringIntoView(part->tapTarget);
+    ASSERT_TRUE(tapAt(part->tapTarget, 300));
+    auto& p = s->previews();
+    ASSERT_TRUE(p.previewItemDialog && p.previewItemDialog->stage());
+    auto dialog = p.previewItemDialog;
+    auto find = [&](const std::string& name) {
+        std::function<pf::DisplayObjectPtr(const pf::DisplayObjectPtr&)> walk =
+            [&](const pf::DisplayObjectPtr& o) -> pf::DisplayObjectPtr {
+            auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o);
+            if (!c) return nullptr;
+            if (auto d = c->getChildByName(name)) return d;
+            for (const auto& ch : c->children())
+                if (auto f = walk(ch)) return f;
+            return nullptr;
+        };
+        return walk(dialog);
+    };
+    // Six colours: the first page holds five, the first one chosen, and only the right arrow shows.
+    EXPECT_EQ(p.shownSwatches(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(p.markedSwatch(), 1);
+    EXPECT_FALSE(find("btn_left_color")->visible());
+    ASSERT_TRUE(find("btn_right_color")->visible());
+    ASSERT_TRUE(tapAt(find("btn_right_color"), 200));
+    EXPECT_EQ(p.currentPage, 1);
+    EXPECT_EQ(p.shownSwatches(), (std::vector<int>{6}));
+    EXPECT_TRUE(find("btn_left_color")->visible());
+    EXPECT_FALSE(find("btn_right_color")->visible());
+    ASSERT_TRUE(tapAt(find("color6"), 200));
+    EXPECT_EQ(p.currentColor, 6);
+    EXPECT_EQ(p.markedSwatch(), 6);
+    // Back and forth: the chosen colour stays the one marked.
+    ASSERT_TRUE(tapAt(find("btn_left_color"), 200));
+    EXPECT_EQ(p.markedSwatch(), 0);
+    ASSERT_TRUE(tapAt(find("btn_right_color"), 200));
+    EXPECT_EQ(p.markedSwatch(), 6);
+    // The part shows in the colour chosen.
+    auto front = std::dynamic_pointer_cast<pf::MovieClip>(find("selection" + part->category));
+    ASSERT_TRUE(front);
+    EXPECT_EQ(front->currentFrame(), part->id);
+    EXPECT_EQ(front->getChild<pf::MovieClip>(part->category)->currentFrame(), 6);
+}
+
+TEST_F(StoreRoadTest, AVideoRedrawsTheItemsOfTheDayOnceADay) {
+    // The adverts drawn on the stage, as the desktop shows them.
+    pf::AdsKit::instance().setPresenter(std::make_shared<pf::StageAdPresenter>(host.stagePtr()));
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    auto* s = openStore();
+    ASSERT_TRUE(s);
+    auto button = std::dynamic_pointer_cast<pf::MovieClip>(s->viewChild("btnRefreshItems"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->currentFrame(), 1);
+    const auto before = StoreScreenAvailableItems::getOnRotationAvatarItems();
+    ASSERT_TRUE(tapAt(button, 300));
+    auto advert = [&]() -> pf::DisplayObjectPtr {
+        for (const auto& c : host.stage().children())
+            if (c->name() == pf::StageAdPresenter::FULL_SCREEN) return c;
+        return nullptr;
+    };
+    ASSERT_TRUE(advert());
+    run(static_cast<int64_t>(pf::AdsKit::instance().options.showSeconds * 1000) + 200);
+    auto ad = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(advert());
+    ASSERT_TRUE(ad);
+    ASSERT_TRUE(tapAt(ad->getChildByName(pf::StageAdPresenter::CLOSE), 600));
+    // The view is built again with the day's new draw, and the button stays off for the day.
+    ASSERT_TRUE(runUntil([&] { return store() && !store()->listing().tiles().empty(); }, 3000));
+    button = std::dynamic_pointer_cast<pf::MovieClip>(store()->viewChild("btnRefreshItems"));
+    EXPECT_EQ(button->currentFrame(), 2);
+    EXPECT_EQ(Register::getInstance().getString(StoreScreenAvailableItems::REFRESH_DATE_KEY),
+              StoreScreenAvailableItems::dateText());
+    if (StoreScreenAvailableItems::refreshOffset() != 0) {
+        EXPECT_NE(StoreScreenAvailableItems::getOnRotationAvatarItems(), before);
+    }
+    tapAt(button, 300);
+    EXPECT_FALSE(advert()) << "no second redraw today";
+}
+
+TEST_F(StoreRoadTest, APlayPassHolderHasNoStoreRowAndNoStore) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    DIVUUser::getInstance()->playPass = true;
+    auto top = bar();
+    ASSERT_TRUE(top && tapAt(top->top->getChildByName("credits"), 500));
+    ASSERT_TRUE(top->creditsMenu());
+    EXPECT_FALSE(top->creditsMenu()->row("buyItems"));
+    // Any other opener reaches the refusal, which is logged: no screen, nothing raised.
+    EXPECT_NO_THROW(MenuSeams::hooks().openItemStore());
+    run(300);
+    EXPECT_FALSE(store());
+}
+
+TEST_F(StoreRoadTest, TheCountdownRunsToLocalMidnightAndLeavingGoesBackToTheMenu) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    // 23:59:30 local time.
+    std::time_t now = static_cast<std::time_t>(ml.loop.wallNow() / 1000);
+    std::tm d{};
+    localtime_r(&now, &d);
+    d.tm_hour = 23;
+    d.tm_min = 59;
+    d.tm_sec = 30;
+    const int64_t target = static_cast<int64_t>(std::mktime(&d)) * 1000;
+    ml.clock->setWallStart(target - ml.now());
+    auto top = bar();
+    ASSERT_TRUE(top && tapAt(top->top->getChildByName("credits"), 0));
+    ASSERT_TRUE(tapAt(top->creditsMenu()->row("buyItems"), 0));
+    ASSERT_TRUE(store());
+    const std::string first = textOf(store()->storeScreen(), "timeCount");
+    EXPECT_TRUE(first == "00:00:29" || first == "00:00:28") << first;
+    run(1000);
+    EXPECT_NE(textOf(store()->storeScreen(), "timeCount"), first);
+    ASSERT_TRUE(tapAt(store()->viewChild("back"), 800));
+    EXPECT_FALSE(store());
+    ASSERT_TRUE(bar() && bar()->creditsMenu() && bar()->creditsMenu()->open) << "the coins menu again";
+}
+
+}  // namespace
+
+}  // namespace zt::test
