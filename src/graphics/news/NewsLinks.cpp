@@ -105,8 +105,10 @@ bool NewsLoader::handleInternalUrl(const std::string& url) {
         followGameLink(url.substr(GAMES.size()));
     } else if (url.rfind("premium/recap", 0) == 0) {
         ScreenHooks::hooks().openYearRecap();
-    } else if (url.rfind("premium/avatarmaker", 0) == 0 || url.rfind("premium/buy/item", 0) == 0) {
-        // The avatar editor and the store are not part of this app yet.
+    } else if (url.rfind("premium/buy/item", 0) == 0) {
+        ScreenHooks::hooks().openItemStore();
+    } else if (url.rfind("premium/avatarmaker", 0) == 0) {
+        // The avatar editor is not part of this app yet.
         news::log().info("the news link {} leads to a screen this app does not have", url);
     }
     return true;
