@@ -50,9 +50,9 @@ TEST_F(NewsLinksTest, AGameLinkWithARoomOpensTheRoom) {
 }
 
 TEST_F(NewsLinksTest, LinksToGamesTheAppLacksAndScreensItLacksAreTakenAndLogged) {
-    // The year recap has its screen now (see the recap's road test).
-    for (const char* link : {"premium/games/nosuchgame", "premium/avatarmaker", "premium/buy/item",
-                             "premium/whatever", "premium"}) {
+    // The year recap and the store have their screens now (see their road tests).
+    for (const char* link :
+         {"premium/games/nosuchgame", "premium/avatarmaker", "premium/whatever", "premium"}) {
         EXPECT_TRUE(NewsLoader::handleInternalUrl(link)) << link;
         run(100);
         EXPECT_TRUE(lobby()) << link;
