@@ -58,15 +58,17 @@ const std::map<std::string, PokerSeatPlaces>& pokerPlaces(bool landscape) {
         {"G", {{1045, 240}, {947, 252}, {931, 252}, {837, 262}, {985, 196}, {0, -80}}},
         {"H", {{948, 432}, {848, 396}, {834, 396}, {788, 338}, {886, 468}, {0, -80}}},
     };
+    // The side seats' cards stand clear of the avatar's ring, for they grow at an all-in; B and H keep
+    // their bet under the cards, since the pot's piles stand between them.
     static const std::map<std::string, PokerSeatPlaces> port = {
         {"A", {{110, 860}, {250, 860}, {300, 860}, {300, 780}, {40, 840}, {0, -52}}},
-        {"B", {{70, 690}, {155, 690}, {172, 690}, {215, 690}, {20, 690}, {0, -52}}},
-        {"C", {{70, 470}, {155, 470}, {172, 470}, {200, 545}, {20, 470}, {0, -52}}},
+        {"B", {{70, 690}, {165, 690}, {182, 690}, {215, 748}, {20, 690}, {0, -52}}},
+        {"C", {{70, 470}, {160, 470}, {172, 470}, {200, 545}, {20, 470}, {0, -52}}},
         {"D", {{80, 300}, {170, 300}, {182, 300}, {210, 380}, {20, 300}, {0, -52}}},
         {"E", {{320, 150}, {410, 150}, {424, 150}, {330, 262}, {265, 150}, {0, -52}}},
         {"F", {{560, 300}, {470, 300}, {458, 300}, {420, 380}, {620, 300}, {0, -52}}},
-        {"G", {{570, 470}, {485, 470}, {468, 470}, {420, 548}, {620, 470}, {0, -52}}},
-        {"H", {{570, 690}, {485, 690}, {468, 690}, {395, 690}, {620, 690}, {0, -52}}},
+        {"G", {{570, 470}, {480, 470}, {468, 470}, {420, 548}, {620, 470}, {0, -52}}},
+        {"H", {{570, 690}, {475, 690}, {458, 690}, {451, 748}, {620, 690}, {0, -52}}},
     };
     return landscape ? land : port;
 }
@@ -320,6 +322,8 @@ void addSeat(MovieClip& table, const std::string& seat, bool landscape) {
         // The user's hand name stands beside the hold'em cards and under the draw cards, clear of the box.
         // In portrait the seats stand close: the name lies over the lower edge of the shown cards.
         Point at{p.cards.x, p.cards.y + (landscape ? 48 : 28)};
+        // There it also leans away from the avatar, so that a long name clears the avatar's ring.
+        if (!landscape) at.x += p.cards.x > p.avatar.x ? 10 : -10;
         if (user && texas) at = {p.cards.x + (landscape ? 145 : 140), p.cards.y + 20};
         if (user && !texas) at = {p.drawCards.x, p.cards.y + (landscape ? 74 : 74)};
         auto t = pokerText(name + s, at, user ? 150 : 120, 14, win ? kPokerGold : 0xFFFFFF);

@@ -81,13 +81,10 @@ void PokerGameScreen::onStreakProgressPoker(const pf::Value& userStreak) {
     GameScreen::onStreakProgress(userStreak);
     if (!isTreino()) return;
     pf::OwnerRef alive = owner();
-    // The streak screen shows between the queued animations, which wait behind it.
+    // The streak screen shows between the queued animations; those queued after it wait behind it
+    // (the queue stops as it shows, not once all that follows has played).
     queue(0.1, {}, [this, alive] {
-        if (!alive.alive()) return;
-        if (showStreak())
-            queue(0.1, {}, [this, alive] {
-                if (alive.alive() && animTimeline) animTimeline->pause();
-            });
+        if (alive.alive() && showStreak() && animTimeline) animTimeline->pause();
     });
 }
 

@@ -81,32 +81,38 @@ void texasFlop(ShotContext& c) {
     c.advance(4000);
 }
 
+/// The cards face up at the all-in: the dealer's seat, the user and the last seat, the two low sides.
+Value allInHands(const std::vector<std::string>& seats) {
+    auto hands = pf::Map::make();
+    hands->put(seats[1], cards({"p09", "p08"}));
+    hands->put(seats.back(), cards({"o07", "c03"}));
+    hands->put("A", cards({"c01", "e13"}));
+    return Value(hands);
+}
+
 void texasAllIn(ShotContext& c) {
     texasFlop(c);
     const auto& seats = poker(c).tempDirections;
     c.call("playerBet", {seats[1], 4850, "ALL_IN_RAISE", 0});
     c.call("playerBet", {"A", 4850, "ALL_IN_CALL", 0});
-    auto hands = pf::Map::make();
-    hands->put(seats[1], cards({"p09", "p08"}));
-    hands->put("A", cards({"c01", "e13"}));
-    c.call("allInState", {Value(hands)});
-    c.call("updatePotCash", {10300});
+    c.call("playerBet", {seats.back(), 4850, "ALL_IN_CALL", 0});
+    c.call("allInState", {allInHands(seats)});
+    c.call("updatePotCash", {15150});
     c.call("distributeCommunityCard", {"e09", false});
     c.call("distributeCommunityCard", {"o01", false});
-    c.advance(6000);
+    c.advance(9000);
 }
 
 void texasShowdown(ShotContext& c) {
     texasAllIn(c);
     const auto& seats = poker(c).tempDirections;
-    auto hands = pf::Map::make();
-    hands->put(seats[1], cards({"p09", "p08"}));
-    hands->put("A", cards({"c01", "e13"}));
     auto types = pf::Map::make();
     types->put(seats[1], Value("one pair"));
+    types->put(seats.back(), Value("high card"));
     types->put("A", Value("straight"));
-    c.call("showdown", {"ana", 10300, Value(hands), Value(types), cards({"c01", "e13", "c12", "p11", "o10"}),
-                        cards({}), false, pf::Value::list({"A"})});
+    c.call("showdown",
+           {"ana", 15150, allInHands(seats), Value(types), cards({"c01", "e13", "c12", "p11", "o10"}),
+            cards({}), false, pf::Value::list({"A"})});
     c.advance(2500);
 }
 
@@ -128,7 +134,7 @@ TableShots texasTable(int size) {
          texasBetting},
         {"flop", "three board cards, the bets swept into the pot with its piles, the order of hands",
          texasFlop},
-        {"allin", "two players all in, their cards face up at the showdown places, five board cards",
+        {"allin", "three players all in, their cards face up at the showdown places, five board cards",
          texasAllIn},
         {"showdown", "the winner's hand name, the winning cards marked, the pot flying to the winner",
          texasShowdown},
