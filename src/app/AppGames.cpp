@@ -5,11 +5,13 @@
 #include "cacheta/CachetaRegistration.h"
 #include "chess/ChessRegistration.h"
 #include "conquian/ConquianRegistration.h"
+#include "damas/DamasRegistration.h"
 #include "domino/DominoRegistration.h"
 #include "scopa/ScopaRegistration.h"
 #include "sketch/SketchRegistration.h"
 #include "solitaire/SolitaireRegistration.h"
 #include "sueca/SuecaRegistration.h"
+#include "trilha/TrilhaRegistration.h"
 #include "truco/TrucoRegistration.h"
 
 namespace zt {
@@ -21,6 +23,7 @@ std::vector<GameRegistration> AppGames::all() {
         ScopaRegistration::make(),    ChessRegistration::make(),  BackgammonRegistration::make(),
         ConquianRegistration::make(), TrucoRegistration::make(),  BuracoRegistration::make(),
         SketchRegistration::make(),   SuecaRegistration::make(),  CachetaRegistration::make(),
+        DamasRegistration::make(),    TrilhaRegistration::make(),
     };
 }
 
