@@ -6,6 +6,7 @@
 #include "cacheta/CachetaRegistration.h"
 #include "chess/ChessRegistration.h"
 #include "conquian/ConquianRegistration.h"
+#include "damas/DamasRegistration.h"
 #include "domino/DominoRegistration.h"
 #include "parchis/ParchisRegistration.h"
 #include "poker/PokerRegistration.h"
@@ -14,6 +15,7 @@
 #include "sketch/SketchRegistration.h"
 #include "solitaire/SolitaireRegistration.h"
 #include "sueca/SuecaRegistration.h"
+#include "trilha/TrilhaRegistration.h"
 #include "truco/TrucoRegistration.h"
 
 namespace zt {
@@ -37,6 +39,8 @@ std::vector<GameRegistration> AppGames::all() {
         ParchisRegistration::make(),
         BingoRegistration::make(),
         Scala40Registration::make(),
+        DamasRegistration::make(),
+        TrilhaRegistration::make(),
     };
     // clang-format on
 }

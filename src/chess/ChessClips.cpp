@@ -81,26 +81,45 @@ MovieClipPtr movesBox(double x, double y) {
     return box;
 }
 
+/// The tab that slides an actions panel, as tall as the panel: open, its arrow points back in
+/// (frame 1); closed, it points out (frame 2).
+MovieClipPtr panelHandle(double h) {
+    auto close = std::make_shared<MovieClip>();
+    close->setName("close");
+    close->setTotalFrames(2);
+    const double mid = h / 2;
+    close->placeChild(ClipArt::roundRect(40, h, 14, 0x2C3E50), 1, 2);
+    close->placeChild(ClipArt::chevron(5, 0xFFFFFF, 26, mid - 15, 14, mid, 26, mid + 15), 1, 1);
+    close->placeChild(ClipArt::chevron(5, 0xFFFFFF, 14, mid - 15, 26, mid, 14, mid + 15), 2, 2);
+    close->setX(200);
+    close->gotoAndStop(1);
+    close->setMouseChildren(false);
+    close->setButtonMode(true);
+    return close;
+}
+
 MovieClipPtr gameActions(double x, double y) {
     auto panel = std::make_shared<MovieClip>();
     panel->setName("gameActions");
     panel->addChild(ClipArt::roundRect(230, 150, 18, 0x1B2A3A, 0.88));
     panel->addChild(chessButton("abandon", 180, 52, 0xC0392B, "Abandonar", 12, 14));
     panel->addChild(chessButton("draw", 180, 52, 0x2F80ED, "Empate", 12, 82));
-    auto close = std::make_shared<MovieClip>();
-    close->setName("close");
-    close->setTotalFrames(2);
-    // Open: the tab's arrow points back in; closed: it points out.
-    close->placeChild(ClipArt::roundRect(40, 150, 14, 0x2C3E50), 1, 2);
-    close->placeChild(ClipArt::chevron(5, 0xFFFFFF, 26, 60, 14, 75, 26, 90), 1, 1);
-    close->placeChild(ClipArt::chevron(5, 0xFFFFFF, 14, 60, 26, 75, 14, 90), 2, 2);
-    close->setX(200);
-    close->gotoAndStop(1);
-    close->setMouseChildren(false);
-    close->setButtonMode(true);
-    panel->addChild(close);
+    panel->addChild(panelHandle(150));
     panel->setX(x);
     panel->setY(y);
+    return panel;
+}
+
+/// The small actions panel of the checkers table: the draw offer and the handle that slides it.
+MovieClipPtr gameActionsSmall(double x, double y) {
+    auto panel = std::make_shared<MovieClip>();
+    panel->setName("gameActionsSmall");
+    panel->addChild(ClipArt::roundRect(230, 82, 18, 0x1B2A3A, 0.88));
+    panel->addChild(chessButton("draw", 180, 52, 0x2F80ED, "Empate", 12, 14));
+    panel->addChild(panelHandle(82));
+    panel->setX(x);
+    panel->setY(y);
+    panel->setVisible(false);
     return panel;
 }
 
@@ -227,10 +246,7 @@ MovieClipPtr ChessClips::chessScreen(bool landscape) {
     copy->setY(l.movesBox.y + 6);
     mc->addChild(copy);
     mc->addChild(gameActions(l.actions.x, l.actions.y));
-    auto small = std::make_shared<Sprite>();
-    small->setName("gameActionsSmall");
-    small->setVisible(false);
-    mc->addChild(small);
+    mc->addChild(gameActionsSmall(l.actions.x, l.actions.y));
     mc->addChild(chessMarker("minimize_area", l.minimize.x, l.minimize.y));
     return mc;
 }

@@ -6,6 +6,7 @@
 #include "chess/ChessBoardGeometry.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
+#include "chess/GuideTween.h"
 #include "chess/system/ChessSystem.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -34,19 +35,6 @@ pf::TextField* chessField(const pf::DisplayObjectContainer* c, const std::string
     return c ? dynamic_cast<pf::TextField*>(c->getChildByName(name).get()) : nullptr;
 }
 
-/// A 1 s move of the object to its guide's place, turn, opacity and scale.
-pf::AnimationPtr guideTween(GameScreen& table, pf::DisplayObject& o, const pf::DisplayObject& guide,
-                            std::function<void()> done) {
-    return pf::Tween::to(o, 1,
-                         {{"x", guide.x()},
-                          {"y", guide.y()},
-                          {"rotation", guide.rotation()},
-                          {"alpha", guide.alpha()},
-                          {"scaleX", guide.scaleX()},
-                          {"scaleY", guide.scaleY()}},
-                         {.onComplete = std::move(done), .owner = table.owner()});
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------- the start of a match
@@ -55,20 +43,11 @@ void ChessGameScreen::setColor(bool whiteAtBottom) {
     myColorIsWhite = whiteAtBottom;
     endedMatch = false;
     // The avatars and the board move to their places together.
-    std::vector<pf::AnimationPtr> arrivals;
-    for (const char* seat : {"north", "south"}) {
-        auto avatar = getObj(std::string("avatar_hide_") + seat);
-        auto guide = getObj(std::string("avatar_") + seat + "_in");
-        if (!avatar || !guide) continue;
-        pf::Tween::killTweensOf(*avatar);
-        const bool south = std::string(seat) == "south";
-        arrivals.push_back(guideTween(*this, *avatar, *guide, [this, south] {
-            if (!south) return;
-            for (const char* name : {"north_name", "south_name"})
-                if (auto o = getObj(name)) o->setVisible(true);
-            setPlayBoxVisible(true);
-        }));
-    }
+    std::vector<pf::AnimationPtr> arrivals = GuideTween::seatsIn(*this, [this] {
+        for (const char* name : {"north_name", "south_name"})
+            if (auto o = getObj(name)) o->setVisible(true);
+        setPlayBoxVisible(true);
+    });
     for (const char* name : {"gameBg", "board"})
         if (auto o = getObj(name)) o->setVisible(true);
     const std::string frame = whiteAtBottom ? "white" : "black";
@@ -80,7 +59,7 @@ void ChessGameScreen::setColor(bool whiteAtBottom) {
         // A later match: the board is already in its place, drawn from its picture.
         boardCached_->setVisible(true);
     } else if (board && boardGuide) {
-        arrivals.push_back(guideTween(*this, *board, *boardGuide, [this] { cacheBoardToImage(); }));
+        arrivals.push_back(GuideTween::to(*this, *board, *boardGuide, [this] { cacheBoardToImage(); }));
     }
     if (!arrivals.empty()) animTimeline->appendMultiple(arrivals);
     if (auto button = getObj("botao_cor")) {

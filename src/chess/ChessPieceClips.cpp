@@ -162,9 +162,10 @@ ChessPiecePtr ChessClips::chessPiece() {
 SelectSquarePtr ChessClips::selectSquare() {
     const double s = ChessBoardGeometry::MARK_SIZE;
     auto mc = std::make_shared<SelectSquareClip>();
-    mc->setTotalFrames(4);
-    const std::array<const char*, 4> labels = {"blue", "blue2", "triangle", "green"};
-    for (int i = 0; i < 4; ++i) mc->addLabel(labels[static_cast<size_t>(i)], i + 1);
+    // The checkers board shares the mark: its capturing pieces ("yellow2") and pieces to take ("red").
+    mc->setTotalFrames(6);
+    const std::array<const char*, 6> labels = {"blue", "blue2", "triangle", "green", "yellow2", "red"};
+    for (int i = 0; i < 6; ++i) mc->addLabel(labels[static_cast<size_t>(i)], i + 1);
     auto blue = std::make_shared<Shape>();
     blue->graphics().beginFill(0x3FA9F5, 0.42);
     blue->graphics().drawRect(0, 0, s, s);
@@ -184,6 +185,12 @@ SelectSquarePtr ChessClips::selectSquare() {
     green->graphics().drawRect(0, 0, s, s);
     green->graphics().endFill();
     mc->placeChild(green, 4, 4);
+    for (const auto& [frame, colour] : {std::pair{5, 0xF9A825u}, std::pair{6, 0xE53935u}}) {
+        auto mark = std::make_shared<Shape>();
+        mark->graphics().lineStyle(6, colour, 0.95);
+        mark->graphics().drawRoundRect(3, 3, s - 6, s - 6, 12);
+        mc->placeChild(mark, frame, frame);
+    }
     mc->addChild(ClipArt::hitbox(s, s));
     mc->gotoAndStop(1);
     return mc;
@@ -194,9 +201,12 @@ MovieClipPtr ChessClips::board() {
     constexpr double SIDE = 2 * M + 8 * T;
     auto mc = std::make_shared<SymbolClip>("ChessBoard");
     mc->setName("board");
-    mc->setTotalFrames(2);
+    // Frames 3 and 4 are the checkers table's older board looks, without the files and ranks.
+    mc->setTotalFrames(4);
     mc->addLabel("white", 1);
     mc->addLabel("black", 2);
+    mc->addLabel("old_white", 3);
+    mc->addLabel("old_black", 4);
     auto wood = std::make_shared<Shape>();
     auto& g = wood->graphics();
     g.beginFill(0x5D3A1A);

@@ -230,6 +230,27 @@ class AppTest : public ShellTest {
         return true;
     }
 
+    /// The end-of-match screen's buttons tapped in turn (a won match shows its coins after the first)
+    /// until the table's next training set-up opens; false when it does not within maxMs.
+    template <class Table>
+    bool tapThroughEndScreen(Table& table, int64_t maxMs = 30000) {
+        auto end = table.matchEnd().finalScreen;
+        if (!end) return false;
+        return runUntil(
+            [&] {
+                if (table.guiLayer->getChildByName("BotDificultyDialog")) return true;
+                auto footer =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer"));
+                auto b = footer ? footer->getChildByName("button1") : nullptr;
+                if (shownOnStage(b)) {
+                    host.tapObject(*b);
+                    run(1500);
+                }
+                return false;
+            },
+            maxMs);
+    }
+
     /// Drags a scrolling list by its middle until the object stands wholly on the screen.
     void scrollIntoView(const pf::DisplayObject& object) {
         const double w = host.stage().stageWidth(), h = host.stage().stageHeight();

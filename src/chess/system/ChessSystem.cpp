@@ -2,28 +2,13 @@
 
 #include "savegame/SaveGame.h"
 #include "system/LocalEngineCalls.h"
+#include "system/RecordMaps.h"
 #include "utils/Logger.h"
 #include "utils/Random.h"
 
 namespace zt {
 
 namespace {
-
-template <class V>
-pf::Value chessMapOf(const std::map<std::string, V>& m) {
-    auto out = pf::Map::make();
-    for (const auto& [k, v] : m) out->put(k, pf::ValueTraits<V>::toValue(v));
-    return pf::Value(out);
-}
-
-template <class V>
-std::map<std::string, V> chessMapFrom(const pf::Value& v) {
-    std::map<std::string, V> out;
-    auto m = v.map();
-    if (!m) return out;
-    for (const auto& k : m->getKeys()) out[k] = pf::ValueTraits<V>::fromValue(m->get(k));
-    return out;
-}
 
 ChessSystem& systemOf(pf::Record& r) {
     return static_cast<ChessSystem&>(r);
@@ -64,20 +49,22 @@ const pf::RecordType& ChessSystem::type() {
             .field("level", &ChessSystem::level)
             .field("board", &ChessSystem::board)
             .field(
-                "timerPerPlayer", [](const pf::Record& r) { return chessMapOf(systemOf(r).timerPerPlayer); },
+                "timerPerPlayer",
+                [](const pf::Record& r) { return RecordMaps::toValue(systemOf(r).timerPerPlayer); },
                 [](pf::Record& r, const pf::Value& v) {
-                    systemOf(r).timerPerPlayer = chessMapFrom<double>(v);
+                    systemOf(r).timerPerPlayer = RecordMaps::fromValue<double>(v);
                 })
             .field(
-                "nickPerColor", [](const pf::Record& r) { return chessMapOf(systemOf(r).nickPerColor); },
+                "nickPerColor",
+                [](const pf::Record& r) { return RecordMaps::toValue(systemOf(r).nickPerColor); },
                 [](pf::Record& r, const pf::Value& v) {
-                    systemOf(r).nickPerColor = chessMapFrom<std::string>(v);
+                    systemOf(r).nickPerColor = RecordMaps::fromValue<std::string>(v);
                 })
             .field(
                 "nickPerPosition",
-                [](const pf::Record& r) { return chessMapOf(systemOf(r).nickPerPosition); },
+                [](const pf::Record& r) { return RecordMaps::toValue(systemOf(r).nickPerPosition); },
                 [](pf::Record& r, const pf::Value& v) {
-                    systemOf(r).nickPerPosition = chessMapFrom<std::string>(v);
+                    systemOf(r).nickPerPosition = RecordMaps::fromValue<std::string>(v);
                 })
             .field("notations", &ChessSystem::notations)
             .field("elapsedTime", &ChessSystem::elapsedTime);

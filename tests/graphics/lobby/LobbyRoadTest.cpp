@@ -215,8 +215,12 @@ TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
 TEST_F(LobbyRoadTest, TrainingAtAGameWithoutATableSaysTheGameIsComing) {
     Register::getInstance().setValue("oldUser", true);
     ASSERT_TRUE(startOffline());
-    ASSERT_FALSE(zt::GameFactory::hasTable("TRILHA"));
-    ASSERT_TRUE(openRooms("trilha"));
+    // A game of the lobby with a training room but no table yet.
+    std::string game;
+    for (const auto& [key, tile] : {std::pair{"LUDO", "ludo"}, std::pair{"PARCHIS", "parchis"}})
+        if (game.empty() && !zt::GameFactory::hasTable(key)) game = tile;
+    ASSERT_FALSE(game.empty()) << "every offline game of the lobby has its table now";
+    ASSERT_TRUE(openRooms(game));
     tap(roomButton("treinoButton"));
     ASSERT_TRUE(runUntil([&] { return stageShows(zt::ResourceBundle::get("gameTableSoon")); }, 15000));
     EXPECT_FALSE(table());

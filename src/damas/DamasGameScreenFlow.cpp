@@ -1,0 +1,373 @@
+// The checkers table's match flow: the move display (targets of the selected piece and the marks of
+// due captures, switched by the hints setting), turns and the turn bar, messages, the end of a
+// match with the shared end screen, the teardown and the staff's chat word.
+#include <set>
+
+#include "avatar/Avatar.h"
+#include "damas/DamasBoardGeometry.h"
+#include "damas/DamasGameScreen.h"
+#include "damas/system/DamasSystem.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEnd.h"
+#include "graphics/table/TableLooks.h"
+#include "graphics/table/TableStakes.h"
+#include "graphics/table/TableTurns.h"
+#include "graphics/table/TableVotes.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/Tween.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+
+namespace zt {
+
+using Geo = DamasBoardGeometry;
+
+// ---------------------------------------------------------------------- square highlights
+
+void DamasGameScreen::hideSquares() {
+    for (const auto& s : squares) s->setAlpha(0);
+}
+
+void DamasGameScreen::showSquare(int n, const std::string& frame) {
+    if (!Geo::onBoard(n)) return;
+    const auto& s = squares[static_cast<size_t>(Geo::index(n))];
+    if (!frame.empty()) s->gotoAndStop(frame);
+    s->setAlpha(1);
+}
+
+bool DamasGameScreen::squareShown(int n) const {
+    return Geo::onBoard(n) && squares[static_cast<size_t>(Geo::index(n))]->alpha() > 0;
+}
+
+std::string DamasGameScreen::squareFrame(int n) const {
+    return Geo::onBoard(n) ? squares[static_cast<size_t>(Geo::index(n))]->currentLabel() : std::string();
+}
+
+// ---------------------------------------------------------------------- the move display
+
+void DamasGameScreen::showPossibleMoves() {
+    if (!isOwnTurn() || !hintsOn || !pieceAt(lastSelectSpot)) return;
+    const int n = lastSelectSpot;
+    hideSquares();
+    auto crown = pieceAt(n)->getChildByName("crown");
+    const bool king = crown && crown->visible();
+    auto foreign = [this](int sq) { return pieceAt(sq) && !isMyPiece(pieceAt(sq)); };
+    if (hasCapturesToDo) {
+        if (captures) showCaptureMoves2(captures, true);
+        for (int dir = 0; dir < 4; ++dir) {
+            const auto a = Geo::step(dir, n);
+            if (!a || !foreign(*a) || !squareShown(*a)) continue;
+            const auto b = Geo::step(dir, *a);
+            if (b && !pieceAt(*b)) showSquare(*b, "blue2");
+        }
+    } else {
+        for (int dir = 0; dir < 2; ++dir)
+            if (const auto a = Geo::step(dir, n); a && !pieceAt(*a)) showSquare(*a, "blue2");
+        for (int dir = 2; dir < 4; ++dir) {
+            const auto a = Geo::step(dir, n);
+            if (!a || !foreign(*a)) continue;
+            const auto b = Geo::step(dir, *a);
+            if (b && !pieceAt(*b)) showSquare(*b, "blue2");
+        }
+    }
+    if (king) getPossibleQueenMovesFromSquare(n);
+}
+
+void DamasGameScreen::getPossibleQueenMovesFromSquare(int n) {
+    for (const auto& line : Geo::queenMoveMap()) {
+        const auto at = std::find(line.begin(), line.end(), n);
+        if (at == line.end()) continue;
+        const int i = static_cast<int>(at - line.begin());
+        for (int dir : {-1, 1}) {
+            std::vector<int> collected;
+            bool captureSeen = false;
+            for (int j = i + dir; j >= 0 && j < static_cast<int>(line.size()); j += dir) {
+                const int sq = line[static_cast<size_t>(j)];
+                if (!pieceAt(sq)) {
+                    collected.push_back(sq);
+                    continue;
+                }
+                if (hasCapturesToDo && squareFrame(sq) == "red") {
+                    captureSeen = true;
+                    collected.clear();
+                    continue;
+                }
+                break;
+            }
+            if (!hasCapturesToDo || captureSeen)
+                for (int sq : collected) showSquare(sq, "blue2");
+        }
+    }
+}
+
+std::vector<std::pair<int, int>> DamasGameScreen::searchForQueensFromSquare(int n) const {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& line : Geo::queenMoveMap()) {
+        const auto at = std::find(line.begin(), line.end(), n);
+        if (at == line.end()) continue;
+        const int i = static_cast<int>(at - line.begin());
+        for (int dir : {-1, 1}) {
+            int opponents = 0, first = -1;
+            for (int j = i + dir; j >= 0 && j < static_cast<int>(line.size()); j += dir) {
+                const int sq = line[static_cast<size_t>(j)];
+                auto piece = pieceAt(sq);
+                if (!piece) continue;
+                if (!isMyPiece(piece)) {
+                    if (++opponents == 1) first = sq;
+                    if (opponents == 2) break;
+                    continue;
+                }
+                auto crown = piece->getChildByName("crown");
+                if (!(crown && crown->visible())) break;
+                if (opponents == 1) {
+                    out.emplace_back(sq, first);
+                    break;
+                }
+            }
+        }
+    }
+    return out;
+}
+
+void DamasGameScreen::showCaptureMoves2(const pf::ListPtr& table, bool showOnlyRed) {
+    captures = table;
+    hideSquares();
+    if (!table || table->empty() || !table->at(0).list()) return;
+    std::vector<int> landings;
+    for (const auto& row : *table)
+        if (auto r = row.list())
+            for (const auto& e : *r)
+                if (e.isNumeric() && Geo::onBoard(e.toInt())) landings.push_back(e.toInt());
+    if (!landings.empty()) hasCapturesToDo = true;
+    std::set<int> own, theirs;
+    for (int l : landings) {
+        for (int dir : {2, 3, 0, 1}) {
+            const auto c = Geo::step(dir, l);
+            if (!c || !pieceAt(*c) || isMyPiece(pieceAt(*c))) continue;
+            const auto m = Geo::step(dir, *c);
+            if (m && isMyPiece(pieceAt(*m))) {
+                theirs.insert(*c);
+                own.insert(*m);
+            }
+        }
+        for (const auto& [king, victim] : searchForQueensFromSquare(l)) {
+            own.insert(king);
+            theirs.insert(victim);
+        }
+    }
+    if (own.empty() && theirs.empty()) return;
+    hasCapturesToDo = true;
+    for (int n = 0; n < 32; ++n) {
+        if (!pieceAt(n)) continue;
+        if (own.count(n))
+            showSquare(n, showOnlyRed ? "" : "yellow2");
+        else if (theirs.count(n))
+            showSquare(n, "red");
+        else
+            squares[static_cast<size_t>(Geo::index(n))]->setAlpha(0);
+    }
+}
+
+void DamasGameScreen::checkHints() {
+    const pf::Value stored = Register::getInstance().getValue("damas_hintsOn");
+    if (stored.isNullish()) {
+        hintsOn = true;
+        Register::getInstance().setValue("damas_hintsOn", true);
+    } else {
+        hintsOn = stored.toBoolean();
+    }
+}
+
+void DamasGameScreen::toggleHints(bool on) {
+    hintsOn = on;
+    Register::getInstance().setValue("damas_hintsOn", on);
+    updateHints();
+}
+
+void DamasGameScreen::updateHints() {
+    if (hintsOn && hasCapturesToDo)
+        showCaptureMoves2(captures, false);
+    else if (hintsOn)
+        showPossibleMoves();
+    else
+        hideSquares();
+}
+
+// ---------------------------------------------------------------------- turns
+
+void DamasGameScreen::setCurrentPlayer(const std::string& seat) {
+    if (seat == "SOUTH") votes().askedForDraw = false;
+    firstPlay = true;
+    if (lastDragedPiece) stopDragOf(lastDragedPiece);
+    lastDragedPiece.reset();
+    waitingPlayResponse = false;
+    hideLoadingIcon();
+    hideSelectionMarks();
+    for (const char* name : {"avatar_hide_north", "avatar_hide_south"})
+        if (auto a = getObjAs<pf::DisplayObjectContainer>(name))
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+    for (const char* name : {"current_player_south", "current_player_north"})
+        if (auto o = getObj(name)) o->setVisible(false);
+    if (isTreino() || autoBot)
+        if (auto a = getObjAs<pf::DisplayObjectContainer>(seat == "SOUTH" ? "avatar_hide_south"
+                                                                          : "avatar_hide_north"))
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
+    GameScreen::setCurrentPlayer(seat);
+}
+
+void DamasGameScreen::showNewPlayTimeDamas(int playTime, const std::string& seat) {
+    std::string lower = seat;
+    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string position = lower == "south" ? "SOUTH" : "NORTH";
+    auto avatar = getSeatAvatar(position);
+    if (position == "SOUTH") {
+        if (avatar) newCurrentPlayerAnim(avatar, playTime, position);
+    } else {
+        showNewPlayTime(playTime, position, avatar, true);
+    }
+}
+
+// ---------------------------------------------------------------------- messages
+
+void DamasGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {
+    const std::string text = msg == "notyourturn" || msg == "invalidPlay" ? getString(msg) : msg;
+    if (text.size() >= 60) {
+        // A long text gets the one-button overlay instead of the short strip.
+        if (errorMsg) {
+            pf::Tween::killTweensOf(*errorMsg);
+            errorMsg->setVisible(false);
+        }
+        animTimeline->append(
+            pf::Tween::delayedCall(0.1, [text] { Screen::showOverlayInStage(text); }, {.owner = owner()}));
+        return;
+    }
+    GameScreen::errorMessage(text);
+}
+
+void DamasGameScreen::showMessage(const std::string& msg, pf::TimelinePtr timeline) {
+    GameScreen::showMessage(msg, timeline);
+    if (!isLandscape() && errorMsg) {
+        errorMsg->setX(29.75);
+        errorMsg->setY(585.2);
+    }
+}
+
+void DamasGameScreen::userMessage(const std::string& userName, const std::string& text,
+                                  const std::string& seat) {
+    GameScreen::userMessage(userName, text, seat);
+    if (!Entry::isCheatAllowed() || text != "save" || !engine) return;
+    if (pf::Stage* s = stage()) {
+        s->setClipboardText("");
+        s->setClipboardText(engine->movesStringList);
+    }
+}
+
+// ---------------------------------------------------------------------- the end of a match
+
+void DamasGameScreen::endMatch() {
+    setText("time_north", "");
+    setText("time_south", "");
+    deadPiecesWhite = deadOffsetXWhite = deadOffsetYWhite = 0;
+    deadPiecesBlack = deadOffsetXBlack = deadOffsetYBlack = 0;
+}
+
+void DamasGameScreen::endGame(const pf::MapPtr& gameInfo) {
+    double delay = 0.1;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        const std::string winner = gameInfo ? gameInfo->get("winner").toText() : "";
+        stakes().rankeadaProCoinsAnimation(
+            pf::Map::make({{"SOUTH", pf::Value(textOf("south_name") == winner ? 1 : 0)},
+                           {"NORTH", pf::Value(textOf("north_name") == winner ? 1 : 0)}}));
+        delay = 2;
+    }
+    animTimeline->append(
+        pf::Tween::delayedCall(delay, [this, gameInfo] { initFinalScreen(gameInfo); }, {.owner = owner()}));
+}
+
+void DamasGameScreen::initFinalScreen(const pf::MapPtr& gameInfo) {
+    if (!gameBegan) return;
+    endMatch();
+    if (lastDragedPiece) stopDragOf(lastDragedPiece);
+    lastDragedPiece.reset();
+    if (auto layer = piecesLayer())
+        while (layer->numChildren() > 0) layer->removeChildAt(0);
+    pieces.assign(32, nullptr);
+    capturedPieces.clear();
+    hasCapturesToDo = false;
+    captures.reset();
+    lastSelectSpot = -1;
+    // Whole minutes of the whole match: a match of an hour or more is not cut to its last hour.
+    const double ms = scoreboard ? scoreboard->getCurrentMatchTime() : 0;
+    const int minutes = static_cast<int>(ms / 60000);
+    const bool cancelled = roomType == "RANKEADAPRO" && minutes < 3;
+    const std::string winner = gameInfo ? gameInfo->get("winner").toText() : "";
+    const int south = !winner.empty() && winner == textOf("south_name") ? 1 : 0;
+    const int north = !winner.empty() && winner == textOf("north_name") ? 1 : 0;
+    for (const char* name : {"avatar_hide_north", "avatar_hide_south"})
+        if (auto a = getObjAs<pf::DisplayObjectContainer>(name))
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+    for (const char* name : {"current_player_south", "current_player_north"})
+        if (auto o = getObj(name)) o->setVisible(false);
+    if (mapData_) matchEnd().rankingData = mapData_;
+    auto finalInfo = matchEnd().teamsFinalInfo({"SOUTH"}, {"NORTH"}, {south, north});
+    if (cancelled) finalInfo->put("cancelled", pf::Value(true));
+    if (!matchEnd().finalScreen) openFinalScreen(finalInfo);
+    if (auto screen = matchEnd().finalScreen)
+        if (auto score = screen->getChildByName("score")) score->setVisible(false);
+    GameScreen::endGame(finalInfo);
+    gameBegan = false;
+}
+
+void DamasGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) {
+    mapData_ = map;
+    myPointsData_ = myPoints;
+    GameScreen::setFinalScreenRankingData(map, myPoints);
+}
+
+void DamasGameScreen::onGameEnded() {
+    setVisible(true);
+    if (!isTreino()) {
+        for (const char* seat : {"north", "south"}) {
+            auto avatar = getObj(std::string("avatar_hide_") + seat);
+            if (!avatar || !avatar->visible()) continue;
+            const bool empty = getNickByPosition(std::string(seat) == "north" ? "NORTH" : "SOUTH").empty();
+            auto place =
+                getObj(std::string(empty ? "avatar_hide_" : "avatar_show_") + seat + (empty ? "2" : ""));
+            if (place)
+                pf::Tween::to(*avatar, 1,
+                              {{"x", place->x()},
+                               {"y", place->y()},
+                               {"scaleX", place->scaleX()},
+                               {"scaleY", place->scaleY()}},
+                              {.owner = owner()});
+        }
+        for (const char* name : {"north_name", "south_name"})
+            if (auto o = getObj(name)) o->setVisible(false);
+        if (auto board = getObj("board"))
+            pf::Tween::to(*board, 1,
+                          {{"x", boardInitSize_.x},
+                           {"y", boardInitSize_.y},
+                           {"scaleX", boardInitSize_.scaleX},
+                           {"scaleY", boardInitSize_.scaleY}},
+                          {.owner = owner()});
+    }
+    if (auto small = getObj("gameActionsSmall")) small->setVisible(false);
+    blackPieces.clear();
+    whitePieces.clear();
+    GameScreen::onGameEnded();
+}
+
+void DamasGameScreen::deInit() {
+    if (lastDragedPiece) stopDragOf(lastDragedPiece);
+    pieces.clear();
+    capturedPieces.clear();
+    selectLayer.reset();
+    boardPos.clear();
+    blackPieces.clear();
+    whitePieces.clear();
+    if (engine) engine->setGui({});
+    GameScreen::deInit();
+}
+
+}  // namespace zt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/OfflineGameFacts.h"
+#include "savegame/WorkerSearch.h"
+
+namespace zt {
+
+/// What the checkers controller reads from the app: the facts every offline game reads, and
+/// where the bot's search runs (the background worker in the app; at once when no hook is set,
+/// as in tests and self-play).
+struct DamasFacts : OfflineGameFacts {
+    WorkerSearch::Hook search;
+    /// Draws a bot index (0–7) for a new game; index 1 when unset.
+    std::function<int()> drawBot;
+
+    static DamasFacts fromApp();
+    /// Publishes the bot's search to the worker (once, before it starts).
+    static void installWorker();
+    void runSearch(const pf::List& args, WorkerSearch::Done done, WorkerSearch::Failed failed) const;
+    int botIndex() const { return drawBot ? drawBot() : 1; }
+};
+
+}  // namespace zt

@@ -1,0 +1,209 @@
+#include "trilha/TrilhaClips.h"
+
+#include <array>
+
+#include "graphics/table/TableClipAssembly.h"
+#include "graphics/util/ClipArt.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+
+namespace zt {
+
+using namespace pf;
+
+namespace {
+
+// The grid column and row (1 to 7) of each point.
+struct TrilhaCell {
+    int col, row;
+};
+const std::array<TrilhaCell, 24>& trilhaCells() {
+    static const std::array<TrilhaCell, 24> cells = {{
+        {1, 1}, {7, 7}, {1, 7}, {7, 1}, {4, 1}, {4, 7}, {1, 4}, {7, 4},  // outer
+        {2, 2}, {6, 6}, {2, 6}, {6, 2}, {4, 2}, {4, 6}, {2, 4}, {6, 4},  // middle
+        {3, 3}, {5, 5}, {3, 5}, {5, 3}, {4, 3}, {4, 5}, {3, 4}, {5, 4},  // inner
+    }};
+    return cells;
+}
+
+Point trilhaOrigin(bool landscape) {
+    const double half = 3 * TrilhaClips::STEP;
+    return landscape ? Point{1137 / 2.0 - half, 640 / 2.0 - half}
+                     : Point{640 / 2.0 - half, 1137 / 2.0 - half};
+}
+
+uint32_t trilhaInk(const std::string& colour) {
+    if (colour == "preta") return 0x263238;
+    if (colour == "branca") return 0xF5F5F0;
+    if (colour == "marrom") return 0x6D3B1E;
+    return 0xE6CFA1;
+}
+
+std::shared_ptr<Sprite> trilhaSlot(const std::string& name, Point at) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->setX(at.x);
+    s->setY(at.y);
+    s->setVisible(false);
+    return s;
+}
+
+}  // namespace
+
+void TrilhaClips::registerAll() {
+    static const bool done = [] {
+        ClipLibrary::registerSymbol("TrilhaScreen", [] { return trilhaScreen(true); });
+        ClipLibrary::registerSymbol("trilha_peca_lado", [] { return piece(); });
+        return true;
+    }();
+    (void)done;
+}
+
+Point TrilhaClips::pointCentre(int point, bool landscape) {
+    if (point < 1 || point > 24) return {};
+    const TrilhaCell c = trilhaCells()[static_cast<size_t>(point - 1)];
+    const Point o = trilhaOrigin(landscape);
+    return {o.x + (c.col - 1) * STEP, o.y + (c.row - 1) * STEP};
+}
+
+MovieClipPtr TrilhaClips::piece() {
+    auto mc = std::make_shared<SymbolClip>("trilha_peca_lado");
+    mc->setTotalFrames(12);
+    const std::array<const char*, 4> colours = {"preta", "branca", "marrom", "bege"};
+    int frame = 1;
+    auto draw = [&](const std::string& colour, const std::string& view) {
+        auto s = std::make_shared<Shape>();
+        auto& g = s->graphics();
+        const bool lit = view == "_cima2";
+        g.beginFill(0x000000, 0.3);
+        g.drawCircle(2, 3, 26);
+        g.endFill();
+        g.lineStyle(lit ? 4 : 2, lit ? 0xFFD54F : 0x000000, lit ? 1 : 0.5);
+        g.beginFill(trilhaInk(colour));
+        if (view == "_lado")
+            g.drawEllipse(-26, -14, 52, 28);
+        else
+            g.drawCircle(0, 0, 26);
+        g.endFill();
+        g.lineStyle(2, 0x000000, 0.25);
+        if (view != "_lado") g.drawCircle(0, 0, 16);
+        mc->addLabel(colour + view, frame);
+        mc->placeChild(s, frame, frame);
+        ++frame;
+    };
+    for (const char* c : colours) draw(c, "_lado");
+    for (const char* c : colours) {
+        draw(c, "_cima");
+        draw(c, "_cima2");
+    }
+    auto hit = ClipArt::hitbox(52, 52);
+    hit->setX(-26);
+    hit->setY(-26);
+    mc->addChild(hit);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("TrilhaScreen");
+    mc->setName("TrilhaScreen");
+    const Point o = trilhaOrigin(landscape);
+    const Point north = landscape ? Point{136, 120} : Point{545, 150};
+    const Point south = landscape ? Point{1000, 520} : Point{100, 950};
+    TableClipAssembly::fill(*mc, {"NORTH", "SOUTH"}, landscape,
+                            [&](const std::string& seat) { return seat == "NORTH" ? north : south; });
+    // The board: a wooden square, the three rings and the four cross lines.
+    auto board = std::make_shared<Shape>();
+    board->setName("board");
+    auto& g = board->graphics();
+    g.beginFill(0xC8A46B);
+    g.drawRoundRect(o.x - 50, o.y - 50, 6 * STEP + 100, 6 * STEP + 100, 24);
+    g.endFill();
+    g.lineStyle(6, 0x4E342E);
+    for (int r = 0; r < 3; ++r)
+        g.drawRect(o.x + r * STEP, o.y + r * STEP, (6 - 2 * r) * STEP, (6 - 2 * r) * STEP);
+    g.moveTo(o.x + 3 * STEP, o.y);
+    g.lineTo(o.x + 3 * STEP, o.y + 2 * STEP);
+    g.moveTo(o.x + 3 * STEP, o.y + 4 * STEP);
+    g.lineTo(o.x + 3 * STEP, o.y + 6 * STEP);
+    g.moveTo(o.x, o.y + 3 * STEP);
+    g.lineTo(o.x + 2 * STEP, o.y + 3 * STEP);
+    g.moveTo(o.x + 4 * STEP, o.y + 3 * STEP);
+    g.lineTo(o.x + 6 * STEP, o.y + 3 * STEP);
+    g.lineStyle();
+    for (int p = 1; p <= 24; ++p) {
+        const Point c = pointCentre(p, landscape);
+        g.beginFill(0x4E342E);
+        g.drawCircle(c.x, c.y, 9);
+        g.endFill();
+    }
+    mc->addChild(board);
+    for (int p = 1; p <= 24; ++p) {
+        const Point c = pointCentre(p, landscape);
+        auto light = std::make_shared<MovieClip>();
+        light->setName("highlight" + std::to_string(p));
+        auto ring = std::make_shared<Shape>();
+        ring->graphics().lineStyle(5, 0x42A5F5, 0.9);
+        ring->graphics().drawCircle(0, 0, 30);
+        light->addChild(ring);
+        light->setX(c.x);
+        light->setY(c.y);
+        light->setVisible(false);
+        light->setMouseEnabled(false);
+        mc->addChild(light);
+    }
+    for (int p = 1; p <= 24; ++p) {
+        const Point c = pointCentre(p, landscape);
+        auto target = ClipArt::hitbox(TARGET, TARGET, "clique" + std::to_string(p));
+        target->setX(c.x - TARGET / 2);
+        target->setY(c.y - TARGET / 2);
+        target->setButtonMode(true);
+        mc->addChild(target);
+    }
+    auto selected = std::make_shared<MovieClip>();
+    selected->setName("selected");
+    auto mark = std::make_shared<Shape>();
+    mark->graphics().lineStyle(5, 0xFFD54F);
+    mark->graphics().drawCircle(0, 0, 33);
+    selected->addChild(mark);
+    selected->setVisible(false);
+    selected->setMouseEnabled(false);
+    mc->addChild(selected);
+    // The drawers' slots: south below or right of the board, north above or left; captured rows beside.
+    for (int i = 1; i <= 9; ++i) {
+        const Point s =
+            landscape ? Point{1137 - 90.0, 60 + (i - 1) * 44.0} : Point{200 + (i - 1) * 48.0, 925};
+        const Point n = landscape ? Point{90, 200 + (i - 1) * 44.0} : Point{50 + (i - 1) * 48.0, 215};
+        mc->addChild(trilhaSlot("peca_south" + std::to_string(i) + "_ref", s));
+        mc->addChild(trilhaSlot("peca_north" + std::to_string(i) + "_ref", n));
+    }
+    for (int i = 1; i <= 7; ++i) {
+        const Point s =
+            landscape ? Point{1137 - 160.0, 330 + (i - 1) * 36.0} : Point{220 + (i - 1) * 44.0, 1010};
+        const Point n = landscape ? Point{160, 330 + (i - 1) * 36.0} : Point{60 + (i - 1) * 44.0, 150};
+        mc->addChild(trilhaSlot("captured_south" + std::to_string(i), s));
+        mc->addChild(trilhaSlot("captured_north" + std::to_string(i), n));
+    }
+    for (const char* seat : {"south", "north"})
+        for (int i = 1; i <= 9; ++i) {
+            auto pc = piece();
+            pc->setName(std::string("peca_") + seat + std::to_string(i));
+            pc->setVisible(false);
+            mc->addChild(pc);
+        }
+    for (const char* seat : {"north", "south"}) {
+        auto in = std::make_shared<Sprite>();
+        in->setName(std::string("avatar_game_") + seat);
+        const Point p = std::string(seat) == "north" ? north : south;
+        in->setX(p.x);
+        in->setY(p.y);
+        in->setVisible(false);
+        mc->addChild(in);
+    }
+    return mc;
+}
+
+}  // namespace zt

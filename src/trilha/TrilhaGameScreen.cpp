@@ -1,0 +1,153 @@
+#include "trilha/TrilhaGameScreen.h"
+
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEngineLink.h"
+#include "platform/display/MouseEvent.h"
+#include "trilha/TrilhaClips.h"
+#include "trilha/system/TrilhaSystem.h"
+#include "utils/Register.h"
+
+namespace zt {
+
+TrilhaGameScreen::TrilhaGameScreen(const std::string& gameType, const std::string& roomType,
+                                   const std::string& playerId, const pf::Value& extraArg, bool autoBot,
+                                   bool loadGame)
+    : GameScreen(gameType, roomType, playerId, extraArg, autoBot), loadGame_(loadGame) {
+    setName("TrilhaGameScreen");
+    directions = {"NORTH", "SOUTH"};
+}
+
+TrilhaGameScreen::~TrilhaGameScreen() {
+    if (engine) engine->setGui({});
+}
+
+const pf::MethodTable& TrilhaGameScreen::trilhaMethods() {
+    static const pf::MethodTable table = [] {
+        auto t = pf::MethodTable::of<TrilhaGameScreen>();
+        t.extend(GameScreen::tableMethods());
+        addTrilhaMethods(t);
+        return t;
+    }();
+    return table;
+}
+
+void TrilhaGameScreen::addTrilhaMethods(pf::MethodTable& t) {
+    t.add("showPiecesOnDrawer", &TrilhaGameScreen::showPiecesOnDrawer, {pf::Value(false)})
+        .add("setCurrentPlayer", &TrilhaGameScreen::setCurrentPlayer)
+        .add("showNewPlayTimeTrilha", &TrilhaGameScreen::showNewPlayTimeTrilha, {pf::Value(false)})
+        .add("onPutPieceOnPanel", &TrilhaGameScreen::onPutPieceOnPanel)
+        .add("movePiece", &TrilhaGameScreen::movePiece)
+        .add("playerCanRemovePiece", &TrilhaGameScreen::playerCanRemovePiece, {pf::Value(true)})
+        .add("opponentMill", &TrilhaGameScreen::opponentMill)
+        .add("removePieceFromBoard", &TrilhaGameScreen::removePieceFromBoard)
+        .add("endGameTrilha", &TrilhaGameScreen::endGameTrilha, {pf::Value("")})
+        .add("refreshPiecesOnBoard", &TrilhaGameScreen::refreshPiecesOnBoard)
+        .add("refreshCurrentPlayer", &TrilhaGameScreen::refreshCurrentPlayer)
+        .add("setMatchStartTime", &TrilhaGameScreen::setMatchStartTime);
+}
+
+const pf::MethodTable& TrilhaGameScreen::serverMethodTable() const {
+    static const pf::MethodTable table = trilhaMethods().without({"setMatchStartTime"});
+    return table;
+}
+
+pf::MovieClipPtr TrilhaGameScreen::getGameScreen() {
+    return TrilhaClips::trilhaScreen(isLandscape());
+}
+
+void TrilhaGameScreen::createShared() {
+    // A training table talks to its own controller only.
+    if (!autoBot) GameScreen::createShared();
+}
+
+pf::MovieClipPtr TrilhaGameScreen::clip(const std::string& name) const {
+    return getObjAs<pf::MovieClip>(name);
+}
+
+void TrilhaGameScreen::buildTable() {
+    if (!gameScreen) return;
+    hideLoadingIcon();
+    if (scoreboard) {
+        scoreboard->init(gameType, this);
+        scoreboard->closeScoreboard();
+    }
+    for (const char* name :
+         {"avatar_game_south", "avatar_game_north", "avatar_hide_south2", "avatar_hide_north2",
+          "current_player_south", "current_player_north", "selected"})
+        if (auto o = getObj(name)) o->setVisible(false);
+    for (const char* name : {"avatar_hide_north", "avatar_hide_south"})
+        if (auto a = clip(name)) a->gotoAndStop("placeHolder");
+    const pf::Value stored = Register::getInstance().getValue("trilha_color");
+    if (!stored.isNullish()) pieceColors = stored.toInt() == 1 ? 1 : 0;
+    southPieces.clear();
+    northPieces.clear();
+    for (int i = 1; i <= 9; ++i) {
+        if (auto p = clip("peca_south" + std::to_string(i))) southPieces.push_back(p);
+        if (auto p = clip("peca_north" + std::to_string(i))) northPieces.push_back(p);
+    }
+    for (int p = 1; p <= 24; ++p)
+        if (auto target = getObj("clique" + std::to_string(p))) {
+            target->setAlpha(0);
+            target->addEventListener(
+                pf::MouseEvent::MOUSE_UP, [this, p](pf::Event&) { tapPoint(p); }, owner());
+        }
+    if (autoBot && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
+}
+
+void TrilhaGameScreen::createLocalSystem() {
+    if (engine) engine->setGui({});
+    TableEngineLink::create<TrilhaSystem>(
+        *this,
+        [this](std::weak_ptr<SystemTable> link) {
+            return std::make_shared<TrilhaSystem>(std::move(link), TableEngineLink::timersOf(*this),
+                                                  TrilhaFacts::fromApp());
+        },
+        [this](const std::shared_ptr<TrilhaSystem>& made) {
+            engine = made;
+            attachEngine();
+        });
+    engine->onBeginConfirmation();
+}
+
+bool TrilhaGameScreen::restoreLocalSystem() {
+    return TrilhaGameScreen::autoBot &&
+           TableEngineLink::restore<TrilhaSystem>(*this, [this](const std::shared_ptr<TrilhaSystem>& saved) {
+               engine = saved;
+               attachEngine();
+           }) != nullptr;
+}
+
+void TrilhaGameScreen::attachEngine() {
+    engine->setTimers(TableEngineLink::timersOf(*this));
+    engine->setFacts(TrilhaFacts::fromApp());
+}
+
+void TrilhaGameScreen::onSelectBotLevel(int level) {
+    propagateMethod("onFillWithBots", pf::List::make({pf::Value(level)}));
+}
+
+std::string TrilhaGameScreen::getBeganAvatarEnter(const std::string& pos) const {
+    return pos == "NORTH" ? "avatar_game_north" : "avatar_game_south";
+}
+
+void TrilhaGameScreen::enterPlayer(const std::string& position, const std::string& nick,
+                                   const std::string& avatar) {
+    GameScreen::enterPlayer(position, nick, avatar);
+    if ((position == "SOUTH" || position == "NORTH") && scoreboard) {
+        const std::string shown = getNickByPosition(position).empty() ? nick : getNickByPosition(position);
+        scoreboard->enterPlayerCacheta(position == "SOUTH" ? "north" : "east", shown);
+    }
+}
+
+void TrilhaGameScreen::setMatchStartTime(double ms) {
+    // The scoreboard's clock goes on from the resumed match's start (one before the app's own is not kept).
+    if (scoreboard && ms > 0) scoreboard->start = static_cast<int64_t>(ms);
+}
+
+void TrilhaGameScreen::deInit() {
+    if (engine) engine->setGui({});
+    piecesOnBoard.clear();
+    GameScreen::deInit();
+}
+
+}  // namespace zt

@@ -1,0 +1,47 @@
+#include "trilha/system/TrilhaFacts.h"
+
+#include "trilha/system/bot/TrilhaPlayTree.h"
+#include "utils/Random.h"
+
+namespace zt {
+
+namespace {
+
+const WorkerSearch::Functions& trilhaWorkerFunctions() {
+    static const WorkerSearch::Functions functions = {{"think", &TrilhaPlayTree::think}};
+    return functions;
+}
+
+}  // namespace
+
+TrilhaFacts TrilhaFacts::fromApp() {
+    TrilhaFacts f;
+    f.readFromApp();
+    f.search = WorkerSearch::onWorker(TrilhaPlayTree::WORKER_CLASS);
+    return f;
+}
+
+void TrilhaFacts::installWorker() {
+    static const bool done = [] {
+        WorkerSearch::publish(TrilhaPlayTree::WORKER_CLASS, trilhaWorkerFunctions());
+        return true;
+    }();
+    (void)done;
+}
+
+void TrilhaFacts::runSearch(const pf::List& args, WorkerSearch::Done done,
+                            WorkerSearch::Failed failed) const {
+    if (search)
+        search("think", args, std::move(done), std::move(failed));
+    else
+        WorkerSearch::runHere(TrilhaPlayTree::WORKER_CLASS, trilhaWorkerFunctions(), "think", args, done,
+                              failed);
+}
+
+bool TrilhaFacts::southStarts() const {
+    if (userStarts) return userStarts();
+    Random unseeded(0);
+    return unseeded.getNext() < 0.5;
+}
+
+}  // namespace zt

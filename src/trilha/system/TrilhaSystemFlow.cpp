@@ -1,0 +1,242 @@
+#include <algorithm>
+
+#include "trilha/system/TrilhaBoard.h"
+#include "trilha/system/TrilhaSystem.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+// ---------------------------------------------------------------------- the start of a match
+
+void TrilhaSystem::onBeginConfirmation() {
+    // The table shows the level dialog; its choice comes back as onFillWithBots.
+    tell("drawBotsButton");
+}
+
+void TrilhaSystem::onEndGame() {
+    onBeginConfirmation();
+}
+
+void TrilhaSystem::onFillWithBots(int level) {
+    cancelSteps();
+    link_.reopen();
+    ended_ = false;
+    tell("hideBotsButton");
+    botsToUse = {{"NORTH", facts_.botIndex()}};
+    botLevel = level;
+    for (const std::string& seat : positions) {
+        const bool user = seat == myPlayer;
+        const std::string nick = user ? facts_.alias() : facts_.nick(botsToUse["NORTH"]);
+        const std::string avatar = user ? facts_.avatar() : facts_.botPicture(botsToUse["NORTH"]);
+        tell("enterPlayer", {pf::Value(seat), pf::Value(nick), pf::Value(avatar)});
+        nickPerPosition[seat] = nick;
+    }
+    resetBoard();
+    currentPlayerIndex = facts_.southStarts() ? 0 : 1;
+    currentPlayer = positions[static_cast<size_t>(currentPlayerIndex)];
+    tell("showPiecesOnDrawer", {pf::Value(true)});
+    announceTurn();
+}
+
+void TrilhaSystem::resetBoard() {
+    boardInfo.fill(0);
+    piecesOnBoard.fill(false);
+    playerPieces = {{"SOUTH", {}}, {"NORTH", {}}};
+    playerRemovedPieces = {{"SOUTH", {}}, {"NORTH", {}}};
+    numberOfPlays = 0;
+    enableDrawCounter = false;
+    drawMatchCounter = 0;
+    pieceSelected.reset();
+    removing = false;
+    currentTrilhaMode = lastTrilhaMode = TrilhaGameMode::PLACE_PIECES;
+}
+
+void TrilhaSystem::enterPlayer(const std::string& position, const std::string& nick, const pf::Value&) {
+    if (position == "SOUTH" || position == "NORTH") nickPerPosition[position] = nick;
+}
+
+void TrilhaSystem::onUserMessage(const std::string& text, bool) {
+    tell("userMessage", {pf::Value(facts_.alias()), pf::Value(text), pf::Value("SOUTH")});
+}
+
+void TrilhaSystem::onPropagableAction(const std::string& action, const pf::Value&) {
+    if (action != "quit") return;
+    botTurn_ = 0;
+    link_.quit();
+}
+
+// ---------------------------------------------------------------------- turns
+
+void TrilhaSystem::announceTurn() {
+    tell("setCurrentPlayer", {pf::Value(currentPlayer)});
+    tell("showNewPlayTimeTrilha", {pf::Value(-1), pf::Value(currentPlayer)});
+    if (currentPlayer != myPlayer)
+        after(currentTrilhaMode == TrilhaGameMode::REMOVE_PIECES ? BOT_REMOVAL_DELAY_MS : BOT_TURN_DELAY_MS,
+              [this] { playBot(); });
+}
+
+void TrilhaSystem::passTurn() {
+    currentPlayerIndex = (currentPlayerIndex + 1) % static_cast<int>(positions.size());
+    currentPlayer = positions[static_cast<size_t>(currentPlayerIndex)];
+    announceTurn();
+}
+
+// ---------------------------------------------------------------------- the bot
+
+int TrilhaSystem::depthOfLevel(int level) {
+    switch (level) {
+        case 1:
+            return 1;
+        case 2:
+            return 3;
+        case 3:
+            return 5;
+        default:
+            return 0;  // no depth limit: the node budget and the time limit bound the search
+    }
+}
+
+void TrilhaSystem::playBot() {
+    if (ended_ || link_.quitted() || currentPlayer == myPlayer) return;
+    const uint64_t turn = ++turns_;
+    botTurn_ = turn;
+    auto board = pf::List::make();
+    for (int v : boardInfo) board->push(pf::Value(v));
+    const pf::List request = {pf::Value(board),
+                              pf::Value(TrilhaGameModes::text(currentTrilhaMode)),
+                              pf::Value(depthOfLevel(botLevel)),
+                              pf::Value(2),
+                              pf::Value(numberOfPlays),
+                              pf::Value(static_cast<double>(facts_.seed()))};
+    const int64_t started = link_.now();
+    std::weak_ptr<Record> weak = weak_from_this();
+    auto done = [this, weak, turn, started](const pf::Value& answer) {
+        auto keep = weak.lock();
+        if (!keep || botTurn_ != turn) return;
+        botAnswered(answer, turn, started);
+    };
+    facts_.runSearch(request, done, [done](const std::string& error) {
+        log().warn("The Trilha bot failed: {}", error);
+        done(pf::Value());
+    });
+}
+
+void TrilhaSystem::botAnswered(const pf::Value& answer, uint64_t turn, int64_t started) {
+    // The play waits about as long again as the search took.
+    const int64_t took = link_.now() - started;
+    after(took + BOT_PLAY_EXTRA_MS, [this, answer, turn] { applyBotPlay(answer, turn); });
+}
+
+void TrilhaSystem::applyBotPlay(const pf::Value& answer, uint64_t turn) {
+    if (botTurn_ != turn || ended_) return;
+    botTurn_ = 0;
+    auto l = answer.list();
+    const auto& translation = TrilhaBoard::translation();
+    auto pointOf = [&](size_t i) {
+        const int index = l->at(i).toInt();
+        return index >= 0 && index < 24 ? translation[static_cast<size_t>(index)] : -1;
+    };
+    bool played = false;
+    if (l && l->size() == 2) {
+        const int orig = pointOf(0), dest = pointOf(1);
+        if (currentTrilhaMode == TrilhaGameMode::MOVE_PIECES) {
+            if (setCurrentSelected(orig, currentPlayer))
+                played = onPlayMobile(std::to_string(dest), currentPlayer);
+        } else {
+            played = onPlayMobile(std::to_string(dest), currentPlayer);
+        }
+    } else {
+        log().info("No play found at {}", TrilhaGameModes::text(currentTrilhaMode));
+    }
+    if (!played) automaticPlay();
+}
+
+void TrilhaSystem::automaticPlay() {
+    const std::string bot = currentPlayer;
+    const auto& order = TrilhaBoard::translation();
+    switch (currentTrilhaMode) {
+        case TrilhaGameMode::PLACE_PIECES:
+            for (int p : order)
+                if (!isPieceOnBorad(p)) {
+                    onPlayMobile(std::to_string(p), bot);
+                    return;
+                }
+            break;
+        case TrilhaGameMode::REMOVE_PIECES:
+            for (int p : order)
+                if (onPlayMobile(std::to_string(p), bot)) return;
+            break;
+        case TrilhaGameMode::MOVE_PIECES: {
+            const std::vector<int> mine = playerPieces[bot];
+            const bool flying = mine.size() == 3;
+            for (int from : mine)
+                for (int p : order) {
+                    if (isPieceOnBorad(p) || (!flying && !TrilhaBoard::areNeighbours(from, p))) continue;
+                    setCurrentSelected(from, bot);
+                    if (onPlayMobile(std::to_string(p), bot)) return;
+                }
+            break;
+        }
+    }
+    log().warn("The Trilha bot has no play at {}", TrilhaGameModes::text(currentTrilhaMode));
+}
+
+// ---------------------------------------------------------------------- resuming
+
+bool TrilhaSystem::refresh() {
+    const auto& charPos = TrilhaBoard::charPos();
+    bool sound = (currentPlayer == "SOUTH" || currentPlayer == "NORTH") && numberOfPlays >= 0 &&
+                 positions == std::vector<std::string>{"SOUTH", "NORTH"};
+    int onBoard = 0;
+    for (int v : boardInfo) {
+        sound = sound && v >= 0 && v <= 2;
+        onBoard += v != 0 ? 1 : 0;
+    }
+    int listed = 0;
+    for (const std::string seat : {"SOUTH", "NORTH"}) {
+        for (int p : playerPieces[seat]) {
+            sound = sound && TrilhaBoard::isPoint(p) &&
+                    boardInfo[static_cast<size_t>(charPos[size_t(p - 1)])] == valueOf(seat);
+            ++listed;
+        }
+        sound = sound && playerPieces[seat].size() + playerRemovedPieces[seat].size() <= 9;
+    }
+    if (!sound || listed != onBoard) {
+        log().warn("The saved Trilha game cannot be played on");
+        return false;
+    }
+    link_.reopen();
+    ended_ = false;
+    currentPlayerIndex = currentPlayer == "SOUTH" ? 0 : 1;
+    tell("setGameBegan", {pf::Value(true)});
+    tell("enterPlayer",
+         {pf::Value("SOUTH"), pf::Value(nickPerPosition["SOUTH"]), pf::Value(facts_.avatar())});
+    const auto north = botsToUse.find("NORTH");
+    tell("enterPlayer", {pf::Value("NORTH"), pf::Value(nickPerPosition["NORTH"]),
+                         pf::Value(facts_.botPicture(north == botsToUse.end() ? 1 : north->second))});
+    tell("allPlayersLoaded");
+    tell("setMatchStartTime", {pf::Value((double(link_.now())) - elapsedTime)});
+    currentTrilhaMode = lastTrilhaMode =
+        numberOfPlays >= 18 ? TrilhaGameMode::MOVE_PIECES : TrilhaGameMode::PLACE_PIECES;
+    tell("showPiecesOnDrawer", {pf::Value(true), pf::Value(true)});
+    auto listOf = [](const std::vector<int>& v) {
+        auto l = pf::List::make();
+        for (int n : v) l->push(pf::Value(n));
+        return pf::Value(l);
+    };
+    tell("refreshPiecesOnBoard",
+         {listOf(playerPieces["SOUTH"]), listOf(playerPieces["NORTH"]), listOf(playerRemovedPieces["SOUTH"]),
+          listOf(playerRemovedPieces["NORTH"])});
+    for (int i = 0; i < 24; ++i)
+        piecesOnBoard[static_cast<size_t>(i)] = boardInfo[static_cast<size_t>(charPos[size_t(i)])] != 0;
+    if (removing) {
+        currentTrilhaMode = TrilhaGameMode::REMOVE_PIECES;
+        tell(currentPlayer == myPlayer ? "playerCanRemovePiece" : "opponentMill");
+    }
+    tell("refreshCurrentPlayer", {pf::Value(currentPlayer)});
+    tell("showNewPlayTimeTrilha", {pf::Value(-1), pf::Value(currentPlayer)});
+    if (currentPlayer != myPlayer) after(RESUMED_BOT_DELAY_MS, [this] { playBot(); });
+    return true;
+}
+
+}  // namespace zt

@@ -1,0 +1,237 @@
+// The checkers table against scripted server sessions: the start for either colour, the user's steps
+// by taps and drags at the board (sent in the protocol's words), a refused step named again, a
+// multiple capture sent as its targets alone, the server's captures into their rows and its crowning,
+// the capture marks and the selected piece's targets with hints on and off, and a short match to
+// its end screen.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "DamasBoardTaps.h"
+#include "chess/ChessClips.h"
+#include "damas/DamasBoardGeometry.h"
+#include "damas/DamasClips.h"
+#include "damas/DamasGameScreen.h"
+#include "platform/display/Stage.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+using Geo = zt::DamasBoardGeometry;
+
+namespace {
+
+class DamasTableTest : public zt::test::TableTest {
+  protected:
+    DamasTableTest() {
+        ChessClips::registerAll();
+        DamasClips::registerAll();
+    }
+    ~DamasTableTest() override {
+        if (table && table->parentScreen()) table->close(false);
+    }
+    std::shared_ptr<DamasGameScreen> open() {
+        table = GameScreen::make<DamasGameScreen>("DAMAS", "GALERA", "p1", pf::Value::null(), false);
+        root->addScreen(table);
+        return table;
+    }
+    void tapSquare(int n) {
+        const pf::Point p = zt::test::damasSquarePoint(*table, n);
+        host.tap(p.x, p.y);
+    }
+    void drag(int from, pf::Point to) {
+        const pf::Point a = zt::test::damasSquarePoint(*table, from);
+        host.pointerDown(a.x, a.y);
+        for (int i = 1; i <= 5; ++i) host.pointerMove(a.x + (to.x - a.x) * i / 5, a.y + (to.y - a.y) * i / 5);
+        host.pointerUp(to.x, to.y);
+    }
+    std::vector<zt::test::SessionStep> start(bool white) {
+        return {send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"NORTH", "caio", "av03"}),
+                send("setColor", {white}), wait(3000)};
+    }
+    /// A capture table with the landing squares given, in the controller's 8 × 8 layout.
+    static pf::Value captureTable(const std::vector<int>& landings) {
+        auto rows = pf::List::make();
+        for (int r = 0; r < 8; ++r) {
+            auto row = pf::List::make();
+            for (int c = 0; c < 8; ++c) {
+                const size_t k = size_t(r * 8 + c);
+                row->push(k < landings.size() ? pf::Value(landings[k]) : pf::Value());
+            }
+            rows->push(pf::Value(row));
+        }
+        return pf::Value(rows);
+    }
+    std::string frameOf(int n) const { return table->squares[size_t(31 - n)]->currentLabel(); }
+    bool lit(int n) const { return table->squares[size_t(31 - n)]->alpha() > 0; }
+    std::shared_ptr<DamasGameScreen> table;
+};
+
+TEST_F(DamasTableTest, EitherColourLaysOutTwelvePiecesASideWithTheUsersAtTheBottom) {
+    connect();
+    for (bool white : {true, false}) {
+        auto t = open();
+        auto s = session(*t);
+        ASSERT_TRUE(s.run(start(white)));
+        for (int n = 0; n < 32; ++n) {
+            auto piece = t->pieceAt(n);
+            if (n >= 12 && n < 20) {
+                EXPECT_FALSE(piece) << n;
+                continue;
+            }
+            ASSERT_TRUE(piece) << n;
+            EXPECT_EQ(piece->myPiece, n < 12);
+            EXPECT_EQ(t->isMyPiece(piece), n < 12);
+            EXPECT_EQ(piece->currentFrame(), (n < 12) == white ? 2 : 1) << n;  // frame 2 is white
+        }
+        EXPECT_EQ(t->getObjAs<pf::MovieClip>("board")->currentLabel(), white ? "white" : "black");
+        // Board number 0 stands at (19.4, 477.2) of the piece layer, 31 at (485.6, 11).
+        EXPECT_NEAR(t->pieceAt(0)->x(), 19.4, 1e-9);
+        EXPECT_NEAR(t->pieceAt(0)->y(), 477.2, 1e-9);
+        EXPECT_NEAR(t->pieceAt(31)->x(), 485.6, 1e-9);
+        EXPECT_NEAR(t->pieceAt(31)->y(), 11, 1e-9);
+        t->close(false);
+    }
+}
+
+TEST_F(DamasTableTest, TwoTapsSendTheSelectionAndThePlayAndARefusalNamesTheOriginAgain) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    ASSERT_TRUE(
+        s.run({send("setCurrentPlayer", {"SOUTH"}), act("tap 9", [&] { tapSquare(9); }), wait(600),
+               check("9 selected", [&] { return t->lastSelectSpot == 9; }),
+               check("its targets shown", [&] { return lit(12) && lit(13) && frameOf(13) == "blue2"; }),
+               act("tap 17", [&] { tapSquare(17); }), expect("onPieceSelection", {"9", 1, false}),
+               expect("onPlay", {"s17"}), send("onInvalidMove", {true}), wait(600),
+               act("tap 9 then 13",
+                   [&] {
+                       tapSquare(9);
+                       advance(600);
+                       tapSquare(13);
+                   }),
+               expect("onPieceSelection", {"9", 1, false}), expect("onPlay", {"s13"}),
+               send("movePieceTo", {13, 9}), send("setCurrentPlayer", {"NORTH"}), wait(600)}));
+    EXPECT_TRUE(t->pieceAt(13));
+    EXPECT_FALSE(t->pieceAt(9));
+    // Out of turn a tap on a square tells so, and sends nothing.
+    ASSERT_TRUE(
+        s.run({act("tap 14", [&] { tapSquare(14); }), expectNo("onPlay"),
+               send("selectPiece", {31 - 21, true, true}), send("movePieceTo", {17, 21}), wait(600)}));
+    EXPECT_TRUE(t->pieceAt(17));
+}
+
+TEST_F(DamasTableTest, ADropOnItsOwnSquareSendsNothingAndADropOnATargetPlays) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}),
+                       act("drag 10 back onto itself", [&] { drag(10, zt::test::damasSquarePoint(*t, 10)); }),
+                       expectNo("onPlay"), wait(600),
+                       act("drag 10 to 14", [&] { drag(10, zt::test::damasSquarePoint(*t, 14)); }),
+                       expect("onPieceSelection", {"10", 1, false}), expect("onPlay", {"s14"}),
+                       send("movePieceTo", {14, 10}), wait(600)}));
+    EXPECT_TRUE(t->pieceAt(14));
+    EXPECT_NEAR(t->pieceAt(14)->x(), Geo::piecePoint(14).x, 1e-9);
+}
+
+TEST_F(DamasTableTest, AMultipleCaptureIsSentAsItsTargetsAloneAndTakenPiecesFillTheirRows) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    // The server has moved a piece onto 13, which 9 can take; the table only shows what it is told.
+    ASSERT_TRUE(
+        s.run({send("movePieceTo", {16, 20}), send("movePieceTo", {13, 16}), wait(600),
+               send("setCurrentPlayer", {"SOUTH"}), send("showCaptureMoves2", {captureTable({18})}),
+               check("the capture is marked",
+                     [&] { return frameOf(13) == "red" && lit(13) && frameOf(9) == "yellow2" && lit(9); }),
+               act("tap 9", [&] { tapSquare(9); }), wait(600),
+               check("its landing shown", [&] { return lit(18) && frameOf(18) == "blue2"; }),
+               act("tap 18", [&] { tapSquare(18); }), expect("onPieceSelection", {"9", 1, false}),
+               expect("onPlay", {"s18"}), send("capturePiece", {18, 9, 13}),
+               send("showCaptureMoves2", {captureTable({27})}), wait(800),
+               act("drag 18 to 27", [&] { drag(18, zt::test::damasSquarePoint(*t, 27)); }),
+               expect("onPlay", {"s27"}), wait(100)}));
+    // The continuation names no origin: the server follows the capturing piece.
+    EXPECT_EQ(server.callsOf("DamasController.onPieceSelection").size(), 1u);
+    EXPECT_EQ(t->capturedPieces.size(), 1u);
+    EXPECT_EQ(t->deadPiecesBlack, 1u);
+    EXPECT_EQ(t->deadOffsetXBlack, 28u);
+    EXPECT_FALSE(t->pieceAt(13));
+}
+
+TEST_F(DamasTableTest, CapturedRowsHoldFiveFiveAndTwoAndACrownShowsOnce) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    std::vector<zt::test::SessionStep> takes;
+    // The opponent takes the user's twelve men one by one, landing where each stood (the table shows
+    // what it is told; the rules are the server's).
+    for (int n = 0; n < 12; ++n) takes.push_back(send("capturePiece", {n, 20 + n, n}));
+    takes.push_back(wait(1000));
+    ASSERT_TRUE(s.run(takes));
+    EXPECT_EQ(t->deadPiecesWhite, 12u);
+    EXPECT_EQ(t->deadOffsetYWhite, 2u);
+    EXPECT_EQ(t->deadOffsetXWhite, 56u);
+    auto king = t->pieceAt(3);
+    ASSERT_TRUE(king);
+    ASSERT_TRUE(s.run({send("crownPiece", {3}), send("crownPiece", {3}), wait(100)}));
+    EXPECT_TRUE(king->getChildByName("crown")->visible());
+}
+
+TEST_F(DamasTableTest, WithHintsOffACaptureIsStillMarkedButNoTargetIsShown) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    t->toggleHints(false);
+    ASSERT_TRUE(s.run({send("movePieceTo", {16, 20}), send("movePieceTo", {13, 16}), wait(600),
+                       send("setCurrentPlayer", {"SOUTH"}), send("showCaptureMoves2", {captureTable({18})}),
+                       act("tap 9", [&] { tapSquare(9); }), wait(600)}));
+    EXPECT_TRUE(lit(13));
+    EXPECT_EQ(frameOf(13), "red");
+    EXPECT_TRUE(lit(9));
+    EXPECT_FALSE(lit(18));
+    t->toggleHints(true);
+    EXPECT_TRUE(lit(13));
+}
+
+TEST_F(DamasTableTest, AKingsTargetsRunAlongItsDiagonalsInPlainMode) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    // Clear 4 and 9 (the user's own men go to 12 and 14), crown the man on 0.
+    ASSERT_TRUE(s.run({send("movePieceTo", {12, 9}), send("movePieceTo", {14, 4}), send("crownPiece", {0}),
+                       send("movePieceTo", {13, 20}), wait(600), send("setCurrentPlayer", {"SOUTH"}),
+                       act("tap 0", [&] { tapSquare(0); }), wait(600)}));
+    EXPECT_TRUE(lit(4));
+    EXPECT_TRUE(lit(9));
+    EXPECT_FALSE(lit(13));
+}
+
+TEST_F(DamasTableTest, AShortMatchEndsOnTheSharedEndScreen) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(false)));
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"NORTH"}), send("selectPiece", {31 - 20, true, true}),
+                       send("movePieceTo", {16, 20}), send("setCurrentPlayer", {"SOUTH"}),
+                       act("tap 9 then 13",
+                           [&] {
+                               tapSquare(9);
+                               advance(600);
+                               tapSquare(13);
+                           }),
+                       expect("onPieceSelection", {"9", 1, false}), expect("onPlay", {"s13"}),
+                       send("movePieceTo", {13, 9}), send("endMatch"),
+                       send("endGame", {pf::Value(pf::Map::make({{"winner", "ana"}, {"END_TYPE", "MATE"}}))}),
+                       wait(3000)}));
+    EXPECT_TRUE(t->matchEnd().finalScreen || !t->hasGameBegan());
+    EXPECT_FALSE(t->pieceAt(13));  // the board is cleared for the end screen
+    EXPECT_EQ(t->deadPiecesWhite, 0u);
+}
+
+}  // namespace

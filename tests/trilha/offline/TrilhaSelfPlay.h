@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/RecordingTable.h"
+#include "support/SelfPlay.h"
+#include "trilha/system/TrilhaSystem.h"
+
+namespace zt::test {
+
+struct TrilhaSelfPlayConfig {
+    int level = 2;
+    /// The level of the bot that plays the user's seat (0: the table's bot's, medium for easy).
+    int userLevel = 0;
+    /// Wrong calls sent beside the user's own, each of which must change nothing.
+    bool probes = true;
+};
+
+/// The Trilha controller in the self-play harness: a recording table that answers as the Trilha
+/// table would (the level), the user's seat played by the same search through the table's calls
+/// (a point to place on or remove, or a move of two points), and the checks after every step: every
+/// piece on the board, in the drawer or removed exactly once, the board values matching the seats'
+/// lists, only legal plays taken (a wrong call changes nothing), and an end by the rules.
+class TrilhaSelfPlay : public SelfPlayGame {
+  public:
+    explicit TrilhaSelfPlay(TrilhaSelfPlayConfig config) : config_(config) {}
+
+    void start(uint32_t seed, std::shared_ptr<ManualSystemTimers> timers) override;
+    std::vector<std::string> check() override;
+    void saveAndRestore() override;
+    std::string result() const override { return result_; }
+
+    const RecordingTable& table() const { return *table_; }
+
+  private:
+    void attach(const std::shared_ptr<TrilhaSystem>& system);
+    void onTableCall(const RecordingTable::Call& call);
+    pf::Value send(const std::string& method, pf::List args = {});
+    void userPlay();
+
+    TrilhaSelfPlayConfig config_;
+    std::shared_ptr<RecordingTable> table_ = std::make_shared<RecordingTable>();
+    std::shared_ptr<ManualSystemTimers> timers_;
+    std::shared_ptr<TrilhaSystem> system_;
+    uint32_t seed_ = 1;
+    bool userPending_ = false;
+    int probeTurn_ = 0;
+    std::string result_;
+};
+
+}  // namespace zt::test

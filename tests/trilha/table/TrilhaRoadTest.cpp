@@ -1,0 +1,101 @@
+// Trilha training games in the app, as a user plays them: the game choice, the Trilha tile, its training
+// room and the bot's level, then every play of the user by taps on the board's points (a point to place
+// on, an own piece and then its target to move, an opponent's piece to take after a line) against the
+// real bot, to the end of the match, the shared end screen and the next match's set-up.
+#include <gtest/gtest.h>
+
+#include "../../graphics/AppFixture.h"
+#include "avatar/Avatar.h"
+#include "trilha/TrilhaGameScreen.h"
+#include "trilha/system/TrilhaBoard.h"
+#include "trilha/system/TrilhaSystem.h"
+#include "trilha/system/bot/TrilhaPlayTree.h"
+#include "trilha/system/bot/TrilhaPlayTreeNode.h"
+
+namespace {
+
+using zt::TrilhaGameScreen;
+
+class TrilhaRoadTest : public zt::test::AppTest {
+  protected:
+    void tapPoint(int point) {
+        auto target = table->getObj("clique" + std::to_string(point));
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(host.tapObject(*target)) << point;
+    }
+    bool myTurnShown() const {
+        return table->myTurn && table->engine->currentPlayer == "SOUTH" && !table->engine->ended() &&
+               table->animTimeline->getChildren().empty();
+    }
+    /// The user's play, chosen as a player who looks three plies ahead would, made by taps.
+    void playOnce() {
+        auto& s = *table->engine;
+        auto board = pf::List::make();
+        for (int v : s.boardInfo) board->push(pf::Value(v));
+        const pf::Value answer = zt::TrilhaPlayTree::think(
+            {pf::Value(board), pf::Value(zt::TrilhaGameModes::text(s.currentTrilhaMode)), pf::Value(3),
+             pf::Value(1), pf::Value(s.numberOfPlays), pf::Value(11.0)});
+        auto l = answer.list();
+        const auto& t = zt::TrilhaBoard::translation();
+        int from = -1, to = -1;
+        if (l && l->size() == 2) {
+            from = t[size_t(l->at(0).toInt())];
+            to = t[size_t(l->at(1).toInt())];
+        } else {
+            // Where the search sees no play (a removal with a side under three), any legal one.
+            for (int i = 0; i < 24 && to < 0; ++i) {
+                const int v = s.boardInfo[size_t(i)];
+                if (s.currentTrilhaMode == zt::TrilhaGameMode::PLACE_PIECES && v == 0) to = t[size_t(i)];
+                if (s.currentTrilhaMode == zt::TrilhaGameMode::REMOVE_PIECES &&
+                    zt::TrilhaPlayTreeNode::canRemove(i, s.boardInfo, 1))
+                    to = t[size_t(i)];
+                if (s.currentTrilhaMode == zt::TrilhaGameMode::MOVE_PIECES && v == 1) {
+                    from = t[size_t(i)];
+                    to = s.checkValidMove(from);
+                }
+            }
+        }
+        ASSERT_GT(to, 0) << "no play for the user";
+        lastTo = to;
+        if (s.currentTrilhaMode == zt::TrilhaGameMode::MOVE_PIECES) {
+            tapPoint(from);
+            run(200);
+        }
+        tapPoint(to);
+    }
+
+    TrilhaGameScreen* table = nullptr;
+    int lastTo = -1;
+};
+
+TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "easy", table));
+    ASSERT_TRUE(table->engine);
+    EXPECT_EQ(table->engine->botLevel, 1);  // the chosen level is the level played
+    int plays = 0;
+    for (int round = 0; round < 6000 && !table->engine->ended(); ++round) {
+        if (!myTurnShown()) {
+            run(100);
+            continue;
+        }
+        const std::string before = std::to_string(table->engine->numberOfPlays) + "/" +
+                                   std::to_string(table->engine->drawMatchCounter) + "/" +
+                                   table->engine->currentPlayer + std::to_string(table->engine->removing);
+        auto board = table->engine->boardInfo;
+        ASSERT_NO_FATAL_FAILURE(playOnce());
+        ASSERT_TRUE(
+            runUntil([&] { return table->engine->boardInfo != board || table->engine->ended(); }, 10000))
+            << "play " << plays << " not made (" << before << ") capture " << table->captureTime
+            << " on board " << table->piecesOnBoard.size() << " mode "
+            << zt::TrilhaGameModes::text(table->engine->currentTrilhaMode) << " to " << lastTo << " "
+            << (table->pieceOn(lastTo) ? table->pieceOn(lastTo)->name() : "none");
+        ++plays;
+    }
+    ASSERT_TRUE(table->engine->ended()) << plays << " plays";
+    EXPECT_GE(plays, 9);  // every piece of the user was placed by a tap
+    ASSERT_TRUE(runUntil([&] { return table->matchEnd().finalScreen != nullptr; }, 10000));
+    ASSERT_TRUE(tapThroughEndScreen(*table));
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The Trilha table in its states, driven from a fresh online table through its published methods as the
+// server drives it: the pieces laid out beside the board, a crowded placing phase with a line of the
+// user's and the opponent's pieces to take lit, and the move phase with a piece selected.
+#include "TableShots.h"
+#include "trilha/TrilhaClips.h"
+#include "trilha/TrilhaGameScreen.h"
+
+namespace zt::tools {
+
+namespace {
+
+void trilhaSeat(ShotContext& c) {
+    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
+    c.call("enterPlayer", {"NORTH", "caio", "av03"});
+    c.advance(1000);
+    c.call("showPiecesOnDrawer", {true});
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.call("showNewPlayTimeTrilha", {-1, "SOUTH"});
+    c.advance(2000);
+}
+
+void trilhaPlacing(ShotContext& c) {
+    trilhaSeat(c);
+    const std::vector<std::pair<const char*, const char*>> plays = {
+        {"SOUTH", "1"},  {"NORTH", "9"}, {"SOUTH", "5"},  {"NORTH", "24"}, {"SOUTH", "13"},
+        {"NORTH", "17"}, {"SOUTH", "4"}, {"NORTH", "22"}, {"SOUTH", "10"}, {"NORTH", "3"},
+    };
+    for (const auto& [seat, point] : plays) {
+        c.call("onPutPieceOnPanel", {seat, point});
+        c.advance(600);
+    }
+    c.call("playerCanRemovePiece");
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.advance(1500);
+}
+
+TableShots trilhaShots() {
+    TableShots s;
+    s.table = "trilha";
+    s.open = [](TableStage& stage) {
+        TrilhaClips::registerAll();
+        return stage.open<TrilhaGameScreen>("TRILHA", "GALERA");
+    };
+    s.shots = {
+        {"start",
+         "the board of 24 points, nine dark pieces beside it for the user and nine light for the opponent",
+         [](ShotContext& c) { trilhaSeat(c); }},
+        {"placing",
+         "ten pieces on the board, the user's top line closed and the opponent's pieces lit to be taken",
+         [](ShotContext& c) { trilhaPlacing(c); }},
+        {"removed", "after the removal: the taken piece in its row beside the board",
+         [](ShotContext& c) {
+             trilhaPlacing(c);
+             c.call("removePieceFromBoard", {"9"});
+             c.call("setCurrentPlayer", {"NORTH"});
+             c.advance(1500);
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar trilhaPictures(TableShotsRegistrar::GAME,
+                                         [] { return std::vector<TableShots>{trilhaShots()}; });
+
+}  // namespace
+
+}  // namespace zt::tools
