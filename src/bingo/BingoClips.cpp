@@ -994,6 +994,14 @@ pf::MovieClipPtr BingoClips::hallScreen(bool landscape) {
         place(*swap, 845, 580);
         h->placeChild(hidden(swap), 4, 6);
         auto config = ClipArt::button("configLoc", 56, 44, kPanel, "♪", 22);
+        // Frame 1: the voice on; frame 2: off, the note struck through.
+        config->setTotalFrames(2);
+        auto slash = std::make_shared<pf::Shape>();
+        slash->graphics().lineStyle(4, 0xE04848);
+        slash->graphics().moveTo(14, 34);
+        slash->graphics().lineTo(42, 10);
+        config->placeChild(slash, 2, 2);
+        config->gotoAndStop(1);
         place(*config, 990, 10);
         h->placeChild(config);
     } else {

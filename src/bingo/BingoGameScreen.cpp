@@ -3,6 +3,7 @@
 #include "bingo/BingoClips.h"
 #include "game/DIVUUser.h"
 #include "graphics/chat/Chat.h"
+#include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameMenuModern.h"
 #include "platform/display/KeyboardEvent.h"
@@ -179,6 +180,14 @@ void BingoGameScreen::initStuff() {
     if (isLandscape) {
         gameScreen->gotoAndStop("lobbyLandscape");
         drawModernMenu(false);
+        if (auto config = hallPart<pf::DisplayObject>("configLoc"))
+            config->addEventListener(
+                pf::MouseEvent::CLICK,
+                [this](pf::Event& e) {
+                    e.stopPropagation();
+                    openVoiceSettings();
+                },
+                owner());
     } else {
         gameScreen->gotoAndStop(Screen::isUltraWide() ? "lobbyPortraitUltraWide" : "lobbyPortrait");
         drawModernMenu(false, false);
@@ -227,6 +236,15 @@ void BingoGameScreen::initScreen(const pf::Value& args) {
     }
     if (auto tutorial = hallPart<pf::DisplayObject>("tutorial")) tutorial->setVisible(false);
     owner().delayedCall(5.5, [this] { lobby_.checkCash(); });
+}
+
+void BingoGameScreen::openVoiceSettings() {
+    auto* stage = getStage();
+    if (!stage) return;
+    // The dialog finds the hall as the active screen and hands it the choices on save.
+    auto dialog = ConfigsDialog::make(false, "BINGO");
+    stage->addChild(dialog);
+    Screen::scaleObj(dialog);
 }
 
 // ---------------------------------------------------------------- the two views

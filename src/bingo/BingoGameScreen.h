@@ -12,6 +12,7 @@
 #include "bingo/BingoPowerUps.h"
 #include "bingo/BingoSounds.h"
 #include "bingo/BingoTutorial.h"
+#include "graphics/component/BingoVoiceTable.h"
 #include "graphics/table/GameScreen.h"
 #include "utils/Random.h"
 
@@ -26,7 +27,7 @@ namespace zt {
 /// and the power-ups), chatPanel() (the hall's chat) and sounds() (the event sounds and the spoken calls);
 /// this class holds the set-up, the two views, the life cycle and the calls the server may make, which
 /// forward to the parts.
-class BingoGameScreen : public GameScreen {
+class BingoGameScreen : public GameScreen, public BingoVoiceTable {
   public:
     BingoGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                     const pf::Value& extraArgs, bool autoBot = false);
@@ -83,6 +84,15 @@ class BingoGameScreen : public GameScreen {
     BingoCards& cards() { return cards_; }
     BingoBalls& balls() { return balls_; }
     BingoSounds& sounds() { return sounds_; }
+
+    // ---------------------------------------------------------------- the voice settings dialog
+    /// The settings button (landscape): the voice settings over the hall.
+    void openVoiceSettings();
+    void setBingoVoice(bool spoken) override { sounds_.bingoVoice = spoken; }
+    void setBingoVoiceType(const std::string& type) override { sounds_.bingoVoiceType = type; }
+    void setBingoFunny(const std::string& suffix) override { sounds_.bingoFunny = suffix; }
+    pf::MovieClip* configLoc() override { return hallPart("configLoc").get(); }
+    void saveVocSound() override { sounds_.saveVocSound(); }
     BingoPowerUps& powerUps() { return powerUps_; }
     BingoChat& chatPanel() { return chat_; }
     BingoTutorial& tutorial() { return tutorial_; }

@@ -5,6 +5,7 @@
 
 #include "BingoHallFixture.h"
 #include "bingo/BingoClips.h"
+#include "graphics/component/ConfigsDialog.h"
 #include "platform/loop/Trace.h"
 #include "utils/Logger.h"
 
@@ -161,6 +162,35 @@ TEST_F(BingoInputTest, NothingTheHallScheduledRunsOnceTheServerClosedIt) {
     EXPECT_EQ(server.callsOf("BingoGameBridge.getTimeLeftToStart").size(), calls);
     EXPECT_TRUE(hall->currentBingoCards.size() == 1);
     EXPECT_EQ(hall->lobby().countdown, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BingoInputTest, TheSettingsButtonOpensTheVoiceSettingsAndASaveReachesTheHall) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    if (!zt::Screen::isLandscape()) GTEST_SKIP() << "the settings button is the landscape hall's";
+    auto config = hall->hallPart("configLoc");
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(host.tapObject(*config));
+    run(100);
+    std::shared_ptr<zt::ConfigsDialog> dialog;
+    for (const auto& c : host.stage().children())
+        if (auto d = std::dynamic_pointer_cast<zt::ConfigsDialog>(c)) dialog = d;
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->layoutName(), "bingo");
+    // Voice off (the jokes go with it), then save.
+    auto voice = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog->getChildByName("bingoVoice"));
+    ASSERT_TRUE(voice && host.tapObject(*voice->getChildByName("toggle")));
+    ASSERT_TRUE(host.tapObject(*dialog->getChildByName("save")));
+    run(100);
+    EXPECT_FALSE(dialog->parent());
+    EXPECT_FALSE(hall->sounds().bingoVoice);
+    EXPECT_EQ(hall->sounds().bingoFunny, "_alt");
+    EXPECT_EQ(config->currentFrame(), 2);
 }
 
 }  // namespace
