@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "TableFrames.h"
 #include "TableStage.h"
 #include "backgammon/BackgammonClips.h"
 #include "backgammon/BackgammonGameScreen.h"
@@ -47,15 +48,7 @@ void BM_BackgammonMidGameFrame(benchmark::State& state) {
     auto t = midGame(stage);
     auto piece = t->piecesOnBoard[13].back();
     t->selectPiece(piece);
-    stage.host().renderFrame();
-    int64_t frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        piece->setX(300 + static_cast<double>(frame % 120) * 4);
-        piece->setY(420 - static_cast<double>(frame % 120) * 2);
-        stage.advance(kFrameMs);
-        benchmark::DoNotOptimize(stage.host().renderFrame());
-    }
+    bench::flyEachStep(state, stage, piece, kFrameMs);
 }
 BENCHMARK(BM_BackgammonMidGameFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
 

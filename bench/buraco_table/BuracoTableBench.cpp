@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "TableFrames.h"
 #include "TableStage.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
@@ -128,15 +129,7 @@ void BM_BuracoMidHandFrame(benchmark::State& state) {
         return;
     }
     auto flying = hand.front();
-    stage.host().renderFrame();
-    int64_t frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        flying->setX(300 + static_cast<double>(frame % 120) * 4);
-        flying->setY(420 - static_cast<double>(frame % 120) * 2);
-        stage.advance(kFrameMs);
-        benchmark::DoNotOptimize(stage.host().renderFrame());
-    }
+    bench::flyEachStep(state, stage, flying, kFrameMs);
     state.counters["cards"] = static_cast<double>(t->handView().getCards().size());
 }
 BENCHMARK(BM_BuracoMidHandFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TableFrames.h"
 #include "TableStage.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
@@ -76,15 +77,7 @@ void BM_CachetaMidHandFrame(benchmark::State& state) {
         return;
     }
     auto flying = t->southHandList.front();
-    stage.host().renderFrame();
-    int64_t frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        flying->setX(300 + static_cast<double>(frame % 120) * 4);
-        flying->setY(420 - static_cast<double>(frame % 120) * 2);
-        stage.advance(kFrameMs);
-        benchmark::DoNotOptimize(stage.host().renderFrame());
-    }
+    bench::flyEachStep(state, stage, flying, kFrameMs);
     state.counters["cards"] = static_cast<double>(t->allCardsInGame.size());
 }
 BENCHMARK(BM_CachetaMidHandFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
@@ -95,14 +88,7 @@ void BM_CachetaDealFrames(benchmark::State& state) {
     for (auto _ : state) {
         TableStage stage;
         auto t = dealt(stage);
-        for (int ms = 0; ms < 6000; ms += kFrameMs) {
-            const auto start = std::chrono::steady_clock::now();
-            stage.advance(kFrameMs);
-            stage.host().renderFrame();
-            const double took =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            worst = std::max(worst, took);
-        }
+        worst = std::max(worst, bench::slowestFrameMs(stage, 6000, kFrameMs));
     }
     state.counters["worstFrameMs"] = worst;
 }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DominoDrive.h"
+#include "TableFrames.h"
 #include "TableStage.h"
 #include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
@@ -36,15 +37,7 @@ void BM_DominoLineFrame(benchmark::State& state) {
     }
     // A tile moving over the line, as a drag moves it.
     auto moving = hand.empty() ? t->line.chain().getLeftmost() : hand.front();
-    stage.host().renderFrame();
-    int64_t frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        moving->setX(200 + static_cast<double>(frame % 120) * 5);
-        moving->setY(480 - static_cast<double>(frame % 120) * 2);
-        stage.advance(kFrameMs);
-        benchmark::DoNotOptimize(stage.host().renderFrame());
-    }
+    bench::flyEachStep(state, stage, moving, kFrameMs, {200, 480, 5, -2});
     state.counters["line"] = t->line.chain().getLength();
 }
 BENCHMARK(BM_DominoLineFrame)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TableFrames.h"
 #include "TableStage.h"
 #include "poker/PokerClips.h"
 #include "poker/PokerGameScreen.h"
@@ -55,15 +56,7 @@ void BM_PokerMidHandFrame(benchmark::State& state) {
         return;
     }
     auto flying = t->communityCards.front();
-    stage.host().renderFrame();
-    int64_t frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        flying->setX(300 + static_cast<double>(frame % 120) * 4);
-        flying->setY(420 - static_cast<double>(frame % 120) * 2);
-        stage.advance(kFrameMs);
-        benchmark::DoNotOptimize(stage.host().renderFrame());
-    }
+    bench::flyEachStep(state, stage, flying, kFrameMs);
 }
 BENCHMARK(BM_PokerMidHandFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
 
@@ -73,14 +66,7 @@ void BM_PokerDealFrames(benchmark::State& state) {
     for (auto _ : state) {
         TableStage stage;
         auto t = dealt(stage);
-        for (int ms = 0; ms < 5000; ms += kFrameMs) {
-            const auto start = std::chrono::steady_clock::now();
-            stage.advance(kFrameMs);
-            stage.host().renderFrame();
-            const double took =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            worst = std::max(worst, took);
-        }
+        worst = std::max(worst, bench::slowestFrameMs(stage, 5000, kFrameMs));
     }
     state.counters["worstFrameMs"] = worst;
 }

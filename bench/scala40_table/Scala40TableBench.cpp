@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TableFrames.h"
 #include "TableStage.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "scala40/Scala40Clips.h"
@@ -78,15 +79,7 @@ void BM_Scala40CrowdedBoardFrame(benchmark::State& state) {
     flying->setVisible(true);
     flying->setFliped(false);
     flying->showCard(false);
-    stage.host().renderFrame();
-    int64_t frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        flying->setX(250 + static_cast<double>(frame % 120) * 5);
-        flying->setY(380 - static_cast<double>(frame % 120) * 2);
-        stage.advance(kScala40FrameMs);
-        benchmark::DoNotOptimize(stage.host().renderFrame());
-    }
+    bench::flyEachStep(state, stage, flying, kScala40FrameMs, {250, 380, 5, -2});
     state.counters["melds"] = static_cast<double>(t->meldsLocal.size());
 }
 BENCHMARK(BM_Scala40CrowdedBoardFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
@@ -96,14 +89,7 @@ void BM_Scala40DealFrames(benchmark::State& state) {
     for (auto _ : state) {
         TableStage stage;
         auto t = dealtScala40(stage);
-        for (int ms = 0; ms < 7000; ms += kScala40FrameMs) {
-            const auto start = std::chrono::steady_clock::now();
-            stage.advance(kScala40FrameMs);
-            stage.host().renderFrame();
-            const double took =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            worst = std::max(worst, took);
-        }
+        worst = std::max(worst, bench::slowestFrameMs(stage, 7000, kScala40FrameMs));
     }
     state.counters["worstFrameMs"] = worst;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScopaCrowdedTable.h"
+#include "TableFrames.h"
 #include "TableStage.h"
 #include "graphics/cards/Card.h"
 #include "platform/value/Convert.h"
@@ -44,15 +45,7 @@ void BM_ScopaCrowdedFrame(benchmark::State& state) {
         return;
     }
     auto flying = hand.front();
-    stage.host().renderFrame();
-    int64_t frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        flying->setX(300 + static_cast<double>(frame % 120) * 4);
-        flying->setY(420 - static_cast<double>(frame % 120) * 2);
-        stage.advance(kFrameMs);
-        benchmark::DoNotOptimize(stage.host().renderFrame());
-    }
+    bench::flyEachStep(state, stage, flying, kFrameMs);
 }
 BENCHMARK(BM_ScopaCrowdedFrame)->Arg(1)->Arg(0)->ArgName("landscape")->Unit(benchmark::kMillisecond);
 
