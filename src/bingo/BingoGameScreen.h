@@ -93,6 +93,8 @@ class BingoGameScreen : public GameScreen, public BingoVoiceTable {
     void setBingoFunny(const std::string& suffix) override { sounds_.bingoFunny = suffix; }
     pf::MovieClip* configLoc() override { return hallPart("configLoc").get(); }
     void saveVocSound() override { sounds_.saveVocSound(); }
+    void playLobbyMusic(double volume) override { sounds_.playLobbyMusic(volume); }
+    void stopLobbyMusic() override { sounds_.stopLobbyMusic(); }
     BingoPowerUps& powerUps() { return powerUps_; }
     BingoChat& chatPanel() { return chat_; }
     BingoTutorial& tutorial() { return tutorial_; }

@@ -5,8 +5,14 @@
 
 #include "BingoHallFixture.h"
 #include "bingo/BingoClips.h"
+#include "graphics/component/ComboBox.h"
 #include "graphics/component/ConfigsDialog.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/settings/ConfigScreen.h"
+#include "graphics/table/GameMenuModern.h"
 #include "platform/loop/Trace.h"
+#include "platform/native/Sound.h"
+#include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 
 namespace {
@@ -191,6 +197,74 @@ TEST_F(BingoInputTest, TheSettingsButtonOpensTheVoiceSettingsAndASaveReachesTheH
     EXPECT_FALSE(hall->sounds().bingoVoice);
     EXPECT_EQ(hall->sounds().bingoFunny, "_alt");
     EXPECT_EQ(config->currentFrame(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings list opened from the hall's side menu in landscape: the sound switch takes the
+// hall's sound mark and its lobby music with it; a language chosen there announces the download of
+// the new language's voices.
+TEST_F(BingoInputTest, TheSettingsOverTheHallTurnItsSoundMarkAndMusicAndAnnounceNewVoices) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    if (!zt::Screen::isLandscape()) GTEST_SKIP() << "the sound mark is the landscape hall's";
+    auto mark = hall->hallPart("configLoc");
+    ASSERT_TRUE(mark && hall->menuIcon);
+    mark->gotoAndStop(1);
+    // The hall's music as the loop (the test's sound catalogue has no music file).
+    zt::SoundMananger::playLoop(std::make_shared<pf::Sound>(std::vector<int16_t>(100, 0), "lobby"));
+    ASSERT_TRUE(zt::SoundMananger::loopChannel);
+    ASSERT_TRUE(host.tapObject(*hall->menuIcon));
+    run(600);
+    ASSERT_TRUE(hall->menuModern && hall->menuModern->open);
+    ASSERT_TRUE(host.tapObject(*hall->menuModern->itemClip(zt::GameMenuModern::Item::Config)));
+    run(300);
+    auto* settings = dynamic_cast<zt::ConfigScreen*>(zt::Screen::activeScreen());
+    ASSERT_TRUE(settings);
+    auto soundRow = settings->rowClip(zt::ConfigRow::Sound);
+    ASSERT_TRUE(soundRow && host.tapObject(*soundRow->getChildByName("bg")));
+    run(150);
+    EXPECT_FALSE(zt::SoundMananger::enabled);
+    EXPECT_EQ(mark->currentFrame(), 2);
+    EXPECT_FALSE(zt::SoundMananger::loopChannel) << "the music stops with the sound";
+    ASSERT_TRUE(host.tapObject(*soundRow->getChildByName("bg")));
+    run(150);
+    EXPECT_TRUE(zt::SoundMananger::enabled);
+    EXPECT_EQ(mark->currentFrame(), 1);
+
+    // The language row lies below the fold: the list is dragged up as a finger does.
+    auto langRow = settings->rowClip(zt::ConfigRow::Language);
+    auto sc = settings->panel()->getChild<pf::MovieClip>("sc");
+    ASSERT_TRUE(langRow && sc);
+    const auto area = sc->getBounds(&host.stage());
+    for (int drag = 0; drag < 4; ++drag) {
+        const auto r = langRow->getBounds(&host.stage());
+        if (r.y + r.height <= area.y + area.height) break;
+        const double x = area.x + area.width / 2, from = area.y + area.height - 20, to = area.y + 20;
+        host.pointerDown(x, from);
+        for (int step = 1; step <= 8; ++step) {
+            host.pointerMove(x, from + (to - from) * step / 8);
+            run(16);
+        }
+        host.pointerUp(x, to);
+        run(800);
+    }
+    ASSERT_TRUE(host.tapObject(*langRow->getChildByName("bg")));
+    run(100);
+    std::shared_ptr<zt::ComboBox> list;
+    for (const auto& c : host.stage().children())
+        if (auto box = std::dynamic_pointer_cast<zt::ComboBox>(c)) list = box;
+    ASSERT_TRUE(list && list->itens.size() > 4);
+    ASSERT_TRUE(host.tapObject(*list->itens[4]));
+    run(1500);
+    EXPECT_EQ(zt::Screen::activeScreen(), hall);
+    ASSERT_TRUE(zt::Screen::co && zt::Screen::co->textField("msg"));
+    EXPECT_EQ(zt::Screen::co->textField("msg")->text(),
+              zt::ResourceBundle::get("bingoLanguageChangeDownload"))
+        << "the notice of the new voices, in the new language";
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ class BingoVoiceTable {
     virtual pf::MovieClip* configLoc() = 0;
     /// Writes the hall's own voice keys from its fields.
     virtual void saveVocSound() = 0;
+    /// The hall's lobby music, looped at the volume factor; and stopped.
+    virtual void playLobbyMusic(double volume) = 0;
+    virtual void stopLobbyMusic() = 0;
 };
 
 }  // namespace zt

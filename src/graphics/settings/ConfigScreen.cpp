@@ -4,6 +4,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "graphics/component/BingoVoiceTable.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/menu/MenuTap.h"
 #include "graphics/menu/TopMenu.h"
@@ -59,6 +60,8 @@ ConfigScreen::ConfigScreen(std::string gameType) : gameType_(std::move(gameType)
     context_.openerParentIsTable = parentOfOpener && parentOfOpener->isGameTable();
     context_.tableMayRotate = atTable_ && Entry::isOriantationChangeEnabled(gameType_);
     context_.edition = AppShell::getAppGameType();
+    if (opener && isLandscape() && dynamic_cast<BingoVoiceTable*>(opener))
+        bingoHall_ = opener->weak_from_this();
     rows_ = ConfigRows::rowsFor(context_);
     if (atTable_)
         rowSymbol_ =
@@ -199,7 +202,7 @@ void ConfigScreen::flipSwitch(ConfigRow row) {
     const bool on = sw->currentFrame() != 1;
     sw->gotoAndStop(on ? 1 : 2);
     ConfigRows::storeSwitch(row, on);
-    ConfigEffects::apply(row, on, effectOwner_);
+    ConfigEffects::apply(row, on, effectOwner_, bingoHall_);
 }
 
 void ConfigScreen::changeLobbyOrientation() {

@@ -54,6 +54,8 @@ class ConfigScreen : public Screen {
     std::vector<ConfigRow> rows_;
     std::vector<pf::MovieClipPtr> rowClips_;
     std::unique_ptr<DragableObject> drag_;
+    /// The bingo hall beneath, when the list was opened over it in landscape.
+    std::weak_ptr<pf::DisplayObject> bingoHall_;
     pf::Owner chromeOwner_;
     pf::Owner rowOwner_;
     pf::Owner effectOwner_;

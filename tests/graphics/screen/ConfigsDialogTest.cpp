@@ -26,6 +26,8 @@ class HallDouble : public test::RecordingScreen, public BingoVoiceTable {
     void setBingoFunny(const std::string& suffix) override { funny = suffix; }
     pf::MovieClip* configLoc() override { return button.get(); }
     void saveVocSound() override { ++saves; }
+    void playLobbyMusic(double) override {}
+    void stopLobbyMusic() override {}
 
     std::optional<bool> voice;
     std::string voiceType = "?", funny = "?";
