@@ -8,6 +8,7 @@
 #include "chess/ChessClips.h"
 #include "chess/system/ChessSystem.h"
 #include "chess/system/ChessWorkerRunner.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "platform/display/MouseEvent.h"
@@ -107,6 +108,10 @@ const pf::MethodTable& ChessGameScreen::serverMethodTable() const {
 }
 
 // ---------------------------------------------------------------------- making
+
+bool ChessGameScreen::isLandscape() const {
+    return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
+}
 
 pf::MovieClipPtr ChessGameScreen::getGameScreen() {
     return ChessClips::chessScreen(isLandscape());

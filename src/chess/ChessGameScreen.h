@@ -61,6 +61,8 @@ class ChessGameScreen : public GameScreen {
     pf::Point getAchievementIconPos() const override { return {720, 10}; }
     pf::Point getAchievmentDialogPos() const override { return {960, 640}; }
     void ultraWidePortraitAdjustChildY() override;
+    /// The table's own orientation: the app's while chess may be played in portrait, else landscape.
+    bool isLandscape() const;
 
     // ---------------------------------------------------------------- board and input (protocol)
     void setColor(bool whiteAtBottom);

@@ -658,3 +658,31 @@ TEST_F(ChessTableTest, AConfirmedResignationLeavesTheActionsInertAndTheKingToppl
 }
 
 }  // namespace
+
+namespace {
+
+// With portrait play switched off for the games, the table lays itself out in landscape even on a
+// phone held upright; with portrait play chosen it follows the app.
+TEST_F(ChessTableTest, WithPortraitPlayOffTheTableKeepsToLandscape) {
+    useSize(640, 1137, false);
+    const std::string games = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames = "chess";
+    auto& store = Register::getInstance();
+    store.setValue("enablePortraitGame", false);
+    store.setValue("preferredOrientationInGame", "landscape");
+    auto t = open();
+    EXPECT_TRUE(t->isLandscape());
+    const auto landscapeBoard = t->getObj("board")->getBounds(&host.stage());
+    t->close(false);
+    table.reset();
+
+    store.setValue("enablePortraitGame", true);
+    store.setValue("preferredOrientationInGame", "portrait");
+    t = open();
+    EXPECT_FALSE(t->isLandscape());
+    const auto portraitBoard = t->getObj("board")->getBounds(&host.stage());
+    EXPECT_NE(landscapeBoard.x, portraitBoard.x) << "each orientation has its own board place";
+    ResourceBundle::portraitGames = games;
+}
+
+}  // namespace
