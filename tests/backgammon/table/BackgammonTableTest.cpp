@@ -8,6 +8,7 @@
 #include "backgammon/BackgammonClips.h"
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackgammonSystem.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
 
@@ -287,6 +288,91 @@ TEST_F(BackgammonTableTest, ClosingATrainingTableStopsItsRefereeWithTheBotsStepK
     ml.advance(200);
     EXPECT_FALSE(referee->hasPendingSteps());
     EXPECT_EQ(referee->pendingStep, "sweepstake");  // kept for the match saved on leaving
+}
+
+}  // namespace
+
+namespace {
+
+// On a tall phone of a pass holder (no advert banner) the board moves down by the screen's stretch and
+// every other part of the table is shifted by the same distance, not stretched.
+TEST_F(BackgammonTableTest, OnATallScreenWithoutAdvertsTheBoardMovesDownAndTheRestIsShiftedWithIt) {
+    useSize(640, 1137, false);
+    auto base = open();
+    ASSERT_FALSE(base->needsUltraWideAdjust());
+    std::map<std::string, double> before;
+    for (const auto& c : base->gameScreen->children())
+        if (!c->name().empty()) before[c->name()] = c->y();
+    ASSERT_TRUE(before.count("board"));
+    base->close(false);
+    table.reset();
+
+    useSize(640, 1400, false);
+    zt::test::signIn(true);
+    auto tall = open();
+    ASSERT_TRUE(tall->needsUltraWideAdjust());
+    auto board = tall->getObj("board");
+    ASSERT_TRUE(board);
+    const double moved = before["board"] * 1400.0 / 1137 - before["board"];
+    EXPECT_NEAR(board->y(), before["board"] + moved, 0.01);
+    int shifted = 0;
+    for (const auto& c : tall->gameScreen->children()) {
+        if (c == board || !before.count(c->name()) || before[c->name()] < 0) continue;
+        // The game's logo and the waiting line are centred by the table framework after the layout.
+        if (c->name().rfind("logo_", 0) == 0 || c->name() == "WaitingForPlayersText") continue;
+        EXPECT_NEAR(c->y(), before[c->name()] + moved, 0.01) << c->name();
+        ++shifted;
+    }
+    EXPECT_GT(shifted, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The last checker borne off online: the server's points end the match, the final screen follows
+// 3 s later (a win) with both players and their points, and the board is emptied for the next match.
+TEST_F(BackgammonTableTest, AnOnlineMatchPlayedToItsLastCheckerEndsOnTheFinalScreenWithTheServersPoints) {
+    pf::MapPtr finalInfo;
+    auto hooks = ScreenHooks::hooks();
+    hooks.newFinalScreen = [&finalInfo](Screen&, const pf::MapPtr& info) -> ScreenPtr {
+        finalInfo = info;
+        return std::make_shared<Screen>();
+    };
+    ScreenHooks::set(hooks);
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    std::vector<zt::test::SessionStep> script = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                 send("enterPlayer", {"NORTH", "caio", "av03"}),
+                                                 send("showBoardNumbers", {true}),
+                                                 send("refreshStuff", {false}),
+                                                 send("allPlayersLoaded"),
+                                                 send("beginDistribution")};
+    append(script, pieces({30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 1},
+                          {19, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 24, 24, 24}));
+    append(
+        script,
+        {send("refreshCurrentPlayer", {"SOUTH"}), send("setCurrentPlayer", {"SOUTH"}),
+         send("refreshDices", {true, 6, 2, false, false, false, false, "WHITE", true}),
+         send("finishLoading", {false}), wait(2000), tap("the last checker", [this] { return top(1); }),
+         wait(300), tap("the bear-off marker", [this] { return marker(1); }),
+         expect("onBearOffPieceMobile", pf::List{pf::Value(1)}), send("bearOffPiece", {"WHITE", 1, 1}),
+         wait(1500), check("fifteen in the tray", [this] { return table->bearOffSouth.size() == 15; }),
+         send("endGameBackgammon", {2, 0}), wait(2900), check("not before 3 s", [&] { return !finalInfo; }),
+         wait(400), check("the final screen", [&] { return finalInfo != nullptr; }),
+         check("the board emptied", [this] {
+             for (const auto& column : table->piecesOnBoard)
+                 if (!column.empty()) return false;
+             return table->piecesSouth.empty() && table->piecesNorth.empty();
+         })});
+    ASSERT_TRUE(s.run(script));
+    auto t1 = finalInfo->get("T1").map(), t2 = finalInfo->get("T2").map();
+    ASSERT_TRUE(t1 && t2);
+    EXPECT_EQ(t1->get("GAME_POINTS").toInt(), 2);
+    EXPECT_EQ(t2->get("GAME_POINTS").toInt(), 0);
+    EXPECT_EQ(finalInfo->get("T1_NAMES").list()->at(0).toText(), "ana");
+    EXPECT_EQ(finalInfo->get("T2_NAMES").list()->at(0).toText(), "caio");
 }
 
 }  // namespace

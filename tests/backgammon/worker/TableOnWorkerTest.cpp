@@ -113,3 +113,55 @@ TEST_F(TableOnWorkerTest, ANewMatchTakesTheLevelAndTheRollOffThroughTheWorkerAnd
 }  // namespace
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+// Closing a worker table while the bot's step waits: the worker's referee stops (nothing more comes
+// to the closed table) and keeps the step, saved with the match on leaving; the next table goes on
+// from there.
+TEST_F(TableOnWorkerTest, ClosingTheTableStopsTheWorkersRefereeWhichKeepsTheBotsStepForTheSave) {
+    auto saved = std::make_shared<BackgammonSystem>("BACKGAMMON", std::weak_ptr<SystemTable>());
+    saved->onFillWithBots(2);
+    saved->lastPlayedDices = {5, 2};
+    saved->availableDices = {std::make_shared<BackgammonDice>(5, 1), std::make_shared<BackgammonDice>(2, 2)};
+    SaveGame::saveSystem(pf::Value(std::static_pointer_cast<pf::Record>(saved)), "BACKGAMMON");
+    ASSERT_NO_FATAL_FAILURE(startWorker());
+    table =
+        GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true, true);
+    root->addScreen(table);
+    ASSERT_TRUE(until([&] { return table->isMyTurn() && table->rolledDice1 == 5; }));
+    ml.advance(3000);
+    // Both dice from 13, each by two taps: the checker, then the marker the board shows.
+    for (int die = 0; die < 2; ++die) {
+        auto piece = table->piecesOnBoard[13].back();
+        ASSERT_TRUE(host.tapObject(*piece));
+        ml.advance(300);
+        pf::DisplayObjectPtr marker;
+        for (const char* name : {"highlight2", "highlight1"})
+            if (auto m = table->getObj(name); m && m->visible()) marker = m;
+        ASSERT_TRUE(marker) << die;
+        ASSERT_TRUE(host.tapObject(*marker));
+        const size_t left = static_cast<size_t>(4 - die);  // 5 on 13 at the start
+        ASSERT_TRUE(until([&] {
+            return table->piecesOnBoard[13].size() == left && table->waitingMovements == 0;
+        })) << die;
+        ml.advance(800);
+    }
+    const size_t onThirteen = table->piecesOnBoard[13].size();
+    std::weak_ptr<BackgammonGameScreen> closed = table;
+    table->close(false);
+    table.reset();
+    ASSERT_TRUE(until([&] { return SaveGame::hasGameSaved("BACKGAMMON"); }));
+    ml.advance(5000);  // the bot's move would have come by now
+    auto back = SaveGame::getSaveSystem("BACKGAMMON").recordAs<BackgammonSystem>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pendingStep, "roll") << "the bot's throw kept for the saved match";
+    EXPECT_EQ(back->lastPlayedDices, (std::vector<int>{5, 2})) << "the bot never threw";
+    EXPECT_EQ(onThirteen, 3u);
+}
+
+}  // namespace
+
+}  // namespace zt::test
