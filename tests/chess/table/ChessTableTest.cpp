@@ -686,3 +686,34 @@ TEST_F(ChessTableTest, WithPortraitPlayOffTheTableKeepsToLandscape) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back at a game under way after a drop, a new table gets the seats and the colour, then the server
+// replays the moves so far with its usual move calls; the board, the captures and the move list are
+// where they were, and the user plays on by taps.
+TEST_F(ChessTableTest, AGameUnderWayIsReplayedOnTheNewTableAndTheUserPlaysOn) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    // 1.e4 d5 2.exd5 Qxd5, in the user's squares (a1 = 0).
+    ASSERT_TRUE(
+        s.run({send("movePiece", {12, 28, false}), send("onMoveNotation", {"e4"}),
+               send("movePiece", {51, 35, false}), send("onMoveNotation", {"d5"}),
+               send("movePiece", {28, 35, true}), send("onMoveNotation", {"exd5"}),
+               send("movePiece", {59, 35, true}), send("onMoveNotation", {"Qxd5"}),
+               send("setCurrentPlayer2", {"SOUTH", 540000.0}), expect("playerInitTime"), wait(2000)}));
+    int onBoard = 0;
+    for (int sq = 0; sq < 64; ++sq) onBoard += t->getPieceAt(sq) ? 1 : 0;
+    EXPECT_EQ(onBoard, 30);
+    ASSERT_TRUE(t->getPieceAt(35));
+    EXPECT_EQ(t->getPieceAt(35)->currentLabel(), "black_queen");
+    EXPECT_FALSE(t->getPieceAt(12));
+    EXPECT_EQ(t->deadPiecesWhite + t->deadPiecesBlack, 2u);
+    EXPECT_EQ(t->notation().text(), " 1.e4 d5 2.exd5 Qxd5");
+    ASSERT_TRUE(s.run({act("tap the knight", [&] { tapSquare(1); }), act("tap c3", [&] { tapSquare(18); }),
+                       expect("makePlay", play("18", "1", false))}));
+}
+
+}  // namespace
