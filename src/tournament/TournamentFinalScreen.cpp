@@ -15,7 +15,6 @@
 #include "tournament/TournamentRoomClips.h"
 #include "tournament/TournamentRoundScreen.h"
 #include "tournament/TournamentText.h"
-#include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -24,11 +23,6 @@ namespace zt {
 using namespace tparts;
 
 namespace {
-
-Logger& finalLog() {
-    static Logger& log = Logger::getLogger("tournament::TournamentFinalScreen");
-    return log;
-}
 
 pf::Value at(const pf::Value& list, size_t i) {
     return list.isList() && i < list.list()->size() ? (*list.list())[i] : pf::Value();
@@ -120,6 +114,7 @@ void TournamentFinalScreen::build() {
                     spot->setVisible(false);
     }
     drawPlayersOnDemand();
+    TournamentLook::placeChat(*this, chat_);
     Screen::initBackground();
     if (auto champion = part<pf::MovieClip>(background, "championTitle")) {
         std::string frame = ResourceBundle::getLocaleFrame();
@@ -206,7 +201,12 @@ void TournamentFinalScreen::onNextTournamentStarts(const std::string& time) {
 }
 
 void TournamentFinalScreen::onUserMessage(const std::string& nick, const std::string& message) {
-    finalLog().info("room chat {}: {}", nick, message);
+    chat_.onUserMessage(nick, message);
+}
+
+void TournamentFinalScreen::goBack() {
+    if (chat_.closeIfOpen()) return;
+    Screen::goBack();
 }
 
 void TournamentFinalScreen::onErrorMessage(const std::string& message) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/lobby/RoomChatSlot.h"
 #include "graphics/screen/Screen.h"
 #include "tournament/DIVUTournamentTeam.h"
 
@@ -29,6 +30,10 @@ class TournamentFinalScreen : public Screen {
     void init() override;
     void reinit() override;
     std::string getRemoteClassName() const override { return REMOTE_CLASS; }
+    /// The room chat, opened by the chat entries of the menus.
+    void openChat() override { chat_.open(); }
+    RoomChatSlot& roomChat() { return chat_; }
+    void goBack() override;
     bool hasClassAvailableForInvocation(const std::string& className) const override {
         return className == LISTENER;
     }
@@ -50,6 +55,7 @@ class TournamentFinalScreen : public Screen {
     void onGoback() override;
 
   private:
+    RoomChatSlot chat_;
     void build();
     void drawLine(const pf::MovieClipPtr& line, size_t i, bool own);
 

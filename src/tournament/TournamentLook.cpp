@@ -40,4 +40,19 @@ void TournamentLook::dressHeader(const pf::MovieClipPtr& header, double logoHeig
         trophy->gotoAndStop(std::max(1, TournamentChoiceScreen::getTournamentTrophy()));
 }
 
+void TournamentLook::placeChat(Screen& screen, RoomChatSlot& chat) {
+    if (!screen.background) return;
+    const bool land = Screen::isLandscape();
+    const RoomChatSlot::Place where =
+        land ? RoomChatSlot::Place{600, 140, 520, 360} : RoomChatSlot::Place{20, 300, 600, 520};
+    std::weak_ptr<Screen> weak = screen.self();
+    chat.place(screen, *screen.background, where,
+               [weak](const std::string& method, const std::string& text, bool typed) {
+                   auto me = weak.lock();
+                   if (me && me->shared)
+                       me->shared->propagateMethod(me->getRemoteClassName() + "." + method,
+                                                   {pf::Value(text), pf::Value(typed)});
+               });
+}
+
 }  // namespace zt

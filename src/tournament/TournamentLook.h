@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/lobby/RoomChatSlot.h"
 #include "graphics/screen/Screen.h"
 
 namespace zt {
@@ -15,6 +16,9 @@ class TournamentLook {
     /// The header's game logo over its anchor (which hides), its backdrop in the game's colour unless the
     /// tournament has a special look, and its trophy.
     static void dressHeader(const pf::MovieClipPtr& header, double logoHeight, bool tinted);
+    /// Lays the room chat on the screen's look; its messages go out through the screen's endpoint
+    /// under the screen's remote class.
+    static void placeChat(Screen& screen, RoomChatSlot& chat);
 };
 
 }  // namespace zt

@@ -195,6 +195,9 @@ void TournamentPreScreen::fill() {
     if (prizes) prizes->setVisible(showPrizes);
     if (box && prizes && !showPrizes) box->setY(prizes->y());
     addButtonFeedback(background.get());
+    TournamentLook::placeChat(*this, chat_);
+    if (topBar_ && topBar_->parent())
+        topBar_->parent()->setChildIndex(topBar_.get(), topBar_->parent()->numChildren() - 1);
 }
 
 bool TournamentPreScreen::prizePanelShown() const {
@@ -313,7 +316,7 @@ void TournamentPreScreen::stopTimer() {
 }
 
 void TournamentPreScreen::onUserMessage(const std::string& nick, const std::string& message) {
-    preLog().info("room chat {}: {}", nick, message);
+    chat_.onUserMessage(nick, message);
 }
 
 void TournamentPreScreen::onErrorMessage(const std::string& message) {
@@ -362,6 +365,7 @@ void TournamentPreScreen::deInit() {
 }
 
 void TournamentPreScreen::goBack() {
+    if (chat_.closeIfOpen()) return;
     Screen::goBack();
 }
 

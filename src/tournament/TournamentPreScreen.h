@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/lobby/RoomChatSlot.h"
 #include "graphics/screen/Screen.h"
 #include "platform/loop/Timer.h"
 #include "tournament/DIVUTournamentData.h"
@@ -41,6 +42,9 @@ class TournamentPreScreen : public Screen {
     void goBack() override;
     void languageChanged() override;
     std::string getRemoteClassName() const override { return REMOTE_CLASS; }
+    /// The room chat, opened by the chat entries of the menus.
+    void openChat() override { chat_.open(); }
+    RoomChatSlot& roomChat() { return chat_; }
     bool hasClassAvailableForInvocation(const std::string& className) const override {
         return className == LISTENER;
     }
@@ -69,6 +73,7 @@ class TournamentPreScreen : public Screen {
     void onGoback() override;
 
   private:
+    RoomChatSlot chat_;
     void build();
     void fill();
     void writeTitle();

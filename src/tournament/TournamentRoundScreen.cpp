@@ -148,6 +148,7 @@ void TournamentRoundScreen::build() {
         TournamentCalls::tell(std::string(TournamentCalls::QUEUE_HANDLER) + ".getQueueLine");
     };
     list_->onChangeToGamesTab();
+    TournamentLook::placeChat(*this, chat_);
     Screen::initBackground();
     scaleObj(this);
 }
@@ -387,7 +388,7 @@ void TournamentRoundScreen::getQueueLine(const pf::Value& line) {
 }
 
 void TournamentRoundScreen::onUserMessage(const std::string& nick, const std::string& text) {
-    roundLog().info("room chat {}: {}", nick, text);
+    chat_.onUserMessage(nick, text);
 }
 
 // ------------------------------------------------------------------ covered, back and leaving
@@ -398,6 +399,7 @@ void TournamentRoundScreen::deInit() {
 }
 
 void TournamentRoundScreen::goBack() {
+    if (chat_.closeIfOpen()) return;
     std::weak_ptr<Screen> weak = self();
     auto leave = [weak](pf::Event&) {
         if (auto me = weak.lock()) me->Screen::goBack();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/lobby/RoomChatSlot.h"
 #include "graphics/screen/Screen.h"
 #include "platform/loop/Timer.h"
 #include "tournament/DIVUTournamentData.h"
@@ -38,6 +39,9 @@ class TournamentRoundScreen : public Screen {
     void deInit() override;
     void goBack() override;
     std::string getRemoteClassName() const override { return REMOTE_CLASS; }
+    /// The room chat, opened by the chat entries of the menus.
+    void openChat() override { chat_.open(); }
+    RoomChatSlot& roomChat() { return chat_; }
     bool hasClassAvailableForInvocation(const std::string& className) const override {
         return className == LISTENER;
     }
@@ -75,6 +79,7 @@ class TournamentRoundScreen : public Screen {
     void onGoback() override;
 
   private:
+    RoomChatSlot chat_;
     void build();
     void setClock(const std::string& captionKey, const std::string& time);
     void onTimerTick();

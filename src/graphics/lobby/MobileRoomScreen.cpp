@@ -155,24 +155,13 @@ void MobileRoomScreen::initBg() {
     sessions_->changeSessionSelection(currentPage);
     background->addChild(sessions_);
     // The app's chat panel when it has one (made afresh on each layout); the list's own small panel else.
-    if (!chat_ && (!lobbyChat_ || lobbyChatLayer_ != background.get())) {
-        lobbyChat_ = TablePanels::hooks().lobbyChatPanel(*this, *background);
-        lobbyChatLayer_ = background.get();
-    }
-    if (!lobbyChat_ && !chat_) {
-        chat_ = std::make_shared<RoomChat>(land ? 520 : 600, land ? 360 : 520);
-        chat_->maySendTyped = [] { return rs::hasPass(); };
-        chat_->onSend = [this](const std::string& text, bool typed) {
-            if (shared)
-                shared->propagateMethod(std::string(REMOTE_CLASS) + "." + chat_->msgMethod,
-                                        {pf::Value(text), pf::Value(typed)});
-        };
-    }
-    if (chat_) {
-        chat_->setX(land ? 600 : 20);
-        chat_->setY(land ? 140 : 300);
-        background->addChild(chat_);
-    }
+    chat_.place(*this, *background,
+                {land ? 600.0 : 20.0, land ? 140.0 : 300.0, land ? 520.0 : 600.0, land ? 360.0 : 520.0},
+                [this](const std::string& method, const std::string& text, bool typed) {
+                    if (shared)
+                        shared->propagateMethod(std::string(REMOTE_CLASS) + "." + method,
+                                                {pf::Value(text), pf::Value(typed)});
+                });
     moveToTop(sessions_);
     if (auto t = top()) moveToTop(t);
     if (semi) moveToTop(semi);
@@ -491,27 +480,11 @@ void MobileRoomScreen::setSessionPageHeight(double) {
 // ---------------------------------------------------------------- chat and messages
 
 void MobileRoomScreen::openChat() {
-    if (lobbyChat_) {
-        lobbyChat_->openChat(true);
-        lobbyChat_->popUp();
-        return;
-    }
-    if (!chat_) return;
-    chat_->openChat(true);
-    chat_->msgMethod = "userSendMessage";
-    moveToTop(chat_);
+    chat_.open();
 }
 
 void MobileRoomScreen::onUserMessage(const std::string& nick, const std::string& message) {
-    if (lobbyChat_) {
-        lobbyChat_->onLobbyMessage(nick, message);
-        return;
-    }
-    if (!chat_) return;
-    if (ChatVocabulary::isValidPremadeMsg(message))
-        chat_->appendPremadeMsg(nick, message);
-    else
-        chat_->appendMsgChatNotIngame(nick, message);
+    chat_.onUserMessage(nick, message);
 }
 
 void MobileRoomScreen::onErrorMessage(const std::string& text) {
@@ -533,14 +506,7 @@ void MobileRoomScreen::goBack() {
         payGameDialog.reset();
         return;
     }
-    if (chat_ && chat_->open) {
-        chat_->closeChat();
-        return;
-    }
-    if (lobbyChat_ && lobbyChat_->isOpen()) {
-        lobbyChat_->closeChat();
-        return;
-    }
+    if (chat_.closeIfOpen()) return;
     if (ScreenHooks::hooks().webViewOpen()) {
         ScreenHooks::hooks().setWebViewVisible(false);
         return;

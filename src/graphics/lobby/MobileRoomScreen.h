@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/lobby/RoomChatSlot.h"
 #include "graphics/lobby/RoomScreen.h"
 
 namespace zt {
@@ -52,9 +53,9 @@ class MobileRoomScreen : public RoomScreen {
 
     pf::MovieClipPtr screenClip() const { return background; }
     std::shared_ptr<SessionsBar> sessions() const { return sessions_; }
-    std::shared_ptr<RoomChat> chat() const { return chat_; }
+    std::shared_ptr<RoomChat> chat() const { return chat_.small(); }
     /// The app's chat panel on the list, when the app has one (then there is no RoomChat).
-    std::shared_ptr<TableChatPanel> lobbyChat() const { return lobbyChat_; }
+    std::shared_ptr<TableChatPanel> lobbyChat() const { return chat_.panel(); }
     /// The lobby top bar (made the first time the list is shown).
     std::shared_ptr<TopMenu> profile;
     /// The stake-level alert's text of the last page shown, "" when none showed.
@@ -78,10 +79,8 @@ class MobileRoomScreen : public RoomScreen {
     void fitUnderTopMenu();
 
     std::shared_ptr<SessionsBar> sessions_;
-    std::shared_ptr<RoomChat> chat_;
-    std::shared_ptr<TableChatPanel> lobbyChat_;
+    RoomChatSlot chat_;
     /// The background the panel stands on; a new background takes a new panel.
-    const pf::DisplayObject* lobbyChatLayer_ = nullptr;
     pf::Owner layoutOwner_;
     pf::Owner alertOwner_;
     uint64_t escape_ = 0;
