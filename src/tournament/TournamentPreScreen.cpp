@@ -1,4 +1,6 @@
 #include "tournament/TournamentPreScreen.h"
+
+#include "graphics/component/DragableObject.h"
 #include "tournament/TournamentParts.h"
 
 #include <algorithm>
@@ -159,7 +161,8 @@ void TournamentPreScreen::fill() {
     TournamentLook::dressHeader(
         header, land ? 90 : 120,
         trophyName_ != DIVUTournamentData::ANNIVERSARY && trophyName_ != DIVUTournamentData::CUP);
-    if (prizes) prizes->gotoAndStop(land ? 3 : 1);
+    prizesExpanded_ = false;
+    wirePrizeButtons();
     TopMenu::placeOn(*this, topBar_);
     if (header && header->parent())
         header->parent()->setChildIndex(header.get(), header->parent()->numChildren() - 1);
@@ -194,10 +197,28 @@ void TournamentPreScreen::fill() {
     const bool showPrizes = isProTournament_ && game() != "poker" && game() != "pokertexas";
     if (prizes) prizes->setVisible(showPrizes);
     if (box && prizes && !showPrizes) box->setY(prizes->y());
+    if (box) boxY_ = box->y();
+    if (auto rules = part(background, "rulesLink")) rulesY_ = rules->y();
     addButtonFeedback(background.get());
+    makeScrollPanel();
     TournamentLook::placeChat(*this, chat_);
     if (topBar_ && topBar_->parent())
         topBar_->parent()->setChildIndex(topBar_.get(), topBar_->parent()->numChildren() - 1);
+}
+
+void TournamentPreScreen::makeScrollPanel() {
+    // The whole look scrolls under the top bar, so the full prize table and the participants' pages
+    // can be read; a flick to the end draws the next page of participants.
+    if (scrollHost_ && scrollHost_->parent()) scrollHost_->parent()->removeChild(scrollHost_.get());
+    scroll_.reset();
+    scrollHost_ = std::make_shared<pf::Sprite>();
+    scrollHost_->setName("scrollPanel");
+    addChild(scrollHost_);
+    const double width = isLandscape() ? 1137 : 640;
+    scroll_ = std::make_unique<DragableObject>(scrollHost_, nullptr, nullptr, nullptr, nullptr, false, true,
+                                               pf::Rectangle(0, 0, width, 250), -1, false);
+    scroll_->scrolledAllCallback = [this] { participants_.drawMorePlayers(); };
+    scroll_->_container->addChild(background);
 }
 
 bool TournamentPreScreen::prizePanelShown() const {
@@ -251,9 +272,60 @@ void TournamentPreScreen::updatePrizes(int count) {
         const int pts = place <= 3 ? points[place - 1] : tournament_ ? tournament_->fourthAndOthersPoints : 0;
         setText(prizes, "pts" + n, TournamentText::formatInt(pts) + " pts");
     }
+    // The portrait full table tells the prize; the other looks the points for completing.
+    const bool prizeText = prizesExpanded_ && !isLandscape();
     setText(prizes, "conclusion",
-            ResourceBundle::get("tournamentConclusion",
+            ResourceBundle::get(prizeText ? "prizeTournamentText" : "tournamentConclusion",
                                 TournamentText::formatInt(tournament_ ? tournament_->finishPoints : 0)));
+}
+
+void TournamentPreScreen::wirePrizeButtons() {
+    auto prizes = part<pf::MovieClip>(background, "prizePanel");
+    if (!prizes) return;
+    // Each look has its own buttons; each is wired once per build.
+    for (int look = 1; look <= 4; ++look) {
+        prizes->gotoAndStop(look);
+        for (const char* name : {"bigPrizeBtn", "mediumPrizeBtn"})
+            ShellLayout::onTap(part(prizes, name), buildOwner_, [this] { openMoreAward(); });
+        ShellLayout::onTap(part(prizes, "closeBtn"), buildOwner_, [this] { closeMoreAward(); });
+    }
+    prizes->gotoAndStop(isLandscape() ? 3 : 1);
+}
+
+void TournamentPreScreen::openMoreAward() {
+    auto prizes = part<pf::MovieClip>(background, "prizePanel");
+    if (!prizes || prizesExpanded_) return;
+    prizesExpanded_ = true;
+    prizes->gotoAndStop(isLandscape() ? 4 : 2);
+    layBelowPrizes();
+    updatePrizes(currentTotalPlayers_);
+}
+
+void TournamentPreScreen::closeMoreAward() {
+    auto prizes = part<pf::MovieClip>(background, "prizePanel");
+    if (!prizes || !prizesExpanded_) return;
+    prizesExpanded_ = false;
+    prizes->gotoAndStop(isLandscape() ? 3 : 1);
+    layBelowPrizes();
+    updatePrizes(currentTotalPlayers_);
+}
+
+void TournamentPreScreen::layBelowPrizes() {
+    auto prizes = part(background, "prizePanel");
+    auto box = part(background, "participantsBox");
+    auto rules = part(background, "rulesLink");
+    if (!prizes || !box) return;
+    if (!prizesExpanded_) {
+        box->setY(boxY_);
+        if (rules) rules->setY(rulesY_);
+        return;
+    }
+    const double below = prizes->y() + prizes->height() + 20;
+    // In landscape the box stands beside the panel: only a box under it moves.
+    if (!isLandscape() || box->x() >= prizes->x()) box->setY(std::max(boxY_, below));
+    if (rules && !isLandscape()) {
+        rules->setY(std::max(rulesY_, box->y() + box->height() + 20));
+    }
 }
 
 void TournamentPreScreen::openHelpOverlay() {

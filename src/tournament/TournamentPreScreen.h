@@ -15,6 +15,7 @@
 namespace zt {
 
 class Dialog;
+class DragableObject;
 class TopMenu;
 class TournamentRoundScreen;
 
@@ -68,6 +69,12 @@ class TournamentPreScreen : public Screen {
     int usersCountValue() const { return usersCountValue_; }
     TournamentParticipants& participants() { return participants_; }
     bool prizePanelShown() const;
+    /// The full prize table (places 4 to 15) and back to the top three.
+    void openMoreAward();
+    void closeMoreAward();
+    bool prizesExpanded() const { return prizesExpanded_; }
+    /// The scroll panel the whole look stands in.
+    DragableObject* scrollPanel() const { return scroll_.get(); }
 
   protected:
     void onGoback() override;
@@ -81,6 +88,10 @@ class TournamentPreScreen : public Screen {
     void setThermometer(int people);
     void updatePrizes(int count);
     void openHelpOverlay();
+    void wirePrizeButtons();
+    /// Places the participants box (and in portrait the rules link) below the prize panel's look.
+    void layBelowPrizes();
+    void makeScrollPanel();
     void onRememberTournament();
     void onTimerTick();
     void stopTimer();
@@ -103,6 +114,10 @@ class TournamentPreScreen : public Screen {
     std::shared_ptr<TopMenu> topBar_;
     pf::Owner buildOwner_;
     bool handedOver_ = false;
+    bool prizesExpanded_ = false;
+    std::shared_ptr<pf::Sprite> scrollHost_;
+    std::unique_ptr<DragableObject> scroll_;
+    double boxY_ = 0, rulesY_ = 0;
 };
 
 }  // namespace zt

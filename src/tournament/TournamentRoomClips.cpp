@@ -146,7 +146,7 @@ MovieClipPtr TournamentRoomClips::prizePanel() {
     const double w = 600;
     for (int f = 1; f <= 4; ++f) {
         const bool expanded = f == 2 || f == 4;
-        mc->placeChild(K::roundRect(w, expanded ? 640 : 300, 22, K::WHITE, 1, 2, K::LINE), f, f);
+        mc->placeChild(K::roundRect(w, expanded ? 700 : 300, 22, K::WHITE, 1, 2, K::LINE), f, f);
     }
     auto trophy = TournamentClips::trophy(70);
     trophy->setX(20);
@@ -173,20 +173,40 @@ MovieClipPtr TournamentRoomClips::prizePanel() {
                 mc->addChild(t);
             } else {
                 mc->placeChild(t, 2, 2);
-                auto copy = TournamentClips::label(t->name(), size, K::INK, t == place,
+                const auto colour = t == coins ? K::GREEN : t == pts ? K::MUTED : K::INK;
+                auto copy = TournamentClips::label(t->name(), size, colour, t != pts,
                                                    t == pts ? "right" : "left", 200, t->x(), y);
                 if (t == place) copy->setText(n + "º");
                 mc->placeChild(copy, 4, 4);
             }
         }
     }
-    mc->addChild(TournamentClips::label("conclusion", 16, K::MUTED, false, "center", w - 40, 20, 250));
-    auto more = faceButton("bigPrizeBtn", 160, 36, K::BRAND);
-    if (auto t = std::dynamic_pointer_cast<TextField>(more->getChildByName("label"))) t->setText("+ 15");
-    more->setX(w - 180);
-    more->setY(250);
-    mc->placeChild(more, 1, 1);
-    mc->placeChild(faceButton("closeBtn", 160, 36, K::BRAND_DARK), 2, 2);
+    // The completion line under the top three when collapsed, under place 15 when expanded.
+    for (int f = 1; f <= 4; ++f) {
+        const bool expanded = f == 2 || f == 4;
+        mc->placeChild(TournamentClips::label("conclusion", 16, K::MUTED, false, "center", w - 40, 20,
+                                              expanded ? 600 : 250),
+                       f, f);
+    }
+    for (int f : {1, 3}) {
+        auto more = faceButton("bigPrizeBtn", 160, 36, K::BRAND);
+        if (auto t = std::dynamic_pointer_cast<TextField>(more->getChildByName("label"))) t->setText("+ 15");
+        more->setX(w - 180);
+        more->setY(250);
+        mc->placeChild(more, f, f);
+        // The smaller way into the full table, on the trophy.
+        auto medium = TournamentClips::hitbox("mediumPrizeBtn", 90, 90);
+        medium->setX(10);
+        medium->setY(6);
+        mc->placeChild(medium, f, f);
+    }
+    for (int f : {2, 4}) {
+        auto close = faceButton("closeBtn", 160, 36, K::BRAND_DARK);
+        if (auto t = std::dynamic_pointer_cast<TextField>(close->getChildByName("label"))) t->setText("x");
+        close->setX((w - 160) / 2);
+        close->setY(640);
+        mc->placeChild(close, f, f);
+    }
     mc->gotoAndStop(1);
     return mc;
 }

@@ -111,5 +111,26 @@ TEST_F(TournamentParticipantsTest, AnUpdateWhileTheListIsOpenWaitsUntilItCloses)
     EXPECT_EQ(panel.shown(), nicks(6, "q"));
 }
 
+// The waiting room scrolls as a whole; a flick that takes it to its end draws the open list's next page.
+TEST_F(TournamentParticipantsTest, AFlickToTheEndOfTheWaitingRoomDrawsTheListsNextPage) {
+    auto* room = openRoom();
+    ASSERT_TRUE(room);
+    update(15, nicks(14));
+    ASSERT_TRUE(runUntil([&] { return room->usersCountValue() == 15; }, 3000));
+    ASSERT_TRUE(host.tapObject(*child(box(*room), "expandBtn")));
+    auto& panel = room->participants();
+    const size_t before = panel.rowNicks().size();
+    const double x = host.stage().stageWidth() / 2.0, h = host.stage().stageHeight();
+    const double from = h * 0.85, to = h * 0.2;
+    host.pointerDown(x, from);
+    for (int step = 1; step <= 4; ++step) {
+        host.pointerMove(x, from + (to - from) * step / 4);
+        run(16);
+    }
+    host.pointerUp(x, to - 40);  // let go while still moving: a flick
+    run(1500);
+    EXPECT_GT(panel.rowNicks().size(), before);
+}
+
 }  // namespace
 }  // namespace zt::test

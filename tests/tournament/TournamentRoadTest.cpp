@@ -9,6 +9,9 @@
 #include "graphics/matchend/TournamentInfo.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/util/LobbySelection.h"
+#include "tournament/TournamentProUtils.h"
+#include "tournament/TournamentText.h"
 
 namespace zt::test {
 namespace {
@@ -256,6 +259,49 @@ TEST_F(TournamentRoadTest, TheWaitingRoomsChatOpensFromTheSideMenuAndBackClosesI
     run(800);
     EXPECT_FALSE(chat->isOpen());
     EXPECT_EQ(active(), room) << "back closed the chat, not the room";
+}
+
+}  // namespace
+
+}  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+// The prize table of a pro tournament: its button opens places 4 to 15 with their prizes for the
+// players counted so far and moves the participants below; its close button brings the top three back.
+TEST_F(TournamentRoadTest, ThePrizeTableOpensToPlaceFifteenAndClosesBackToTheTopThree) {
+    auto* room = enterPaidTournament();
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->prizePanelShown());
+    server.call("DIVURoomSystemListener.updateUsersCount",
+                {40, 12, Value::list({"ana", "rui"}), Value(pf::Map::make()), Value(pf::Map::make())});
+    run(300);
+    auto prizes = std::dynamic_pointer_cast<pf::MovieClip>(child(room->background, "prizePanel"));
+    auto box = child(room->background, "participantsBox");
+    ASSERT_TRUE(prizes && box);
+    const bool land = Screen::isLandscape();
+    EXPECT_EQ(prizes->currentFrame(), land ? 3 : 1);
+    EXPECT_FALSE(child(prizes, "coins15")) << "the collapsed look shows the top three";
+    const double boxY = box->y();
+    ASSERT_TRUE(host.tapObject(*child(prizes, "bigPrizeBtn")));
+    run(200);
+    EXPECT_TRUE(room->prizesExpanded());
+    EXPECT_EQ(prizes->currentFrame(), land ? 4 : 2);
+    const std::string g = LobbySelection::selectedGameType.value_or("");
+    for (int place : {4, 10, 15})
+        EXPECT_EQ(textOf(prizes, "coins" + std::to_string(place)),
+                  TournamentText::formatInt(TournamentProUtils::getMinAward(g, place, 40)))
+            << place;
+    if (!land) {
+        EXPECT_GT(box->y(), boxY) << "the participants move below the full table";
+    }
+    ASSERT_TRUE(host.tapObject(*child(prizes, "closeBtn")));
+    run(200);
+    EXPECT_FALSE(room->prizesExpanded());
+    EXPECT_EQ(prizes->currentFrame(), land ? 3 : 1);
+    EXPECT_EQ(box->y(), boxY);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ std::shared_ptr<TournamentRoundScreen> round(LobbyStage& s) {
     return r;
 }
 
-void waitingRoom(LobbyStage& s, bool openList) {
+void waitingRoom(LobbyStage& s, bool openList, bool allPrizes = false) {
     list(s);
     TournamentChoiceScreen::selectedTournamentType = "0";
     auto room = std::make_shared<TournamentPreScreen>(0, "21:30", "");
@@ -118,6 +118,7 @@ void waitingRoom(LobbyStage& s, bool openList) {
     room->updateUsersCount(23, 15, Value(nl), Value(pf::Map::make()), Value(pf::Map::make()));
     room->onNextTournamentStarts("00:12:09");
     if (openList) room->participants().open();
+    if (allPrizes) room->openMoreAward();
 }
 
 }  // namespace
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
         {"tournament_entry_nocoins", [](LobbyStage& s) { entryDialog(s, 120); }},
         {"tournament_waiting_room", [](LobbyStage& s) { waitingRoom(s, false); }},
         {"tournament_waiting_room_players", [](LobbyStage& s) { waitingRoom(s, true); }},
+        {"tournament_waiting_room_prizes", [](LobbyStage& s) { waitingRoom(s, false, true); }},
         {"tournament_round_games",
          [](LobbyStage& s) {
              list(s);
