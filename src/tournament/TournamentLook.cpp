@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "game/GameType.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/shell/ShellLayout.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/ColorTransform.h"
 #include "tournament/TournamentChoiceScreen.h"
 #include "tournament/TournamentParts.h"
+#include "tournament/TournamentProUtils.h"
+#include "tournament/TournamentText.h"
 #include "utils/Logger.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -53,6 +59,38 @@ void TournamentLook::placeChat(Screen& screen, RoomChatSlot& chat) {
                        me->shared->propagateMethod(me->getRemoteClassName() + "." + method,
                                                    {pf::Value(text), pf::Value(typed)});
                });
+}
+
+void TournamentLook::fillPrizes(const pf::DisplayObjectPtr& panel, const DIVUTournamentDataPtr& tournament,
+                                const std::string& game, int players) {
+    using namespace tparts;
+    if (!panel) return;
+    const int points[] = {tournament ? tournament->winPoints : 0, tournament ? tournament->secondPoints : 0,
+                          tournament ? tournament->thirdPoints : 0};
+    for (int place = 1; place <= 15; ++place) {
+        const std::string n = std::to_string(place);
+        setText(panel, "coins" + n,
+                TournamentText::formatInt(TournamentProUtils::getMinAward(game, place, players)));
+        const int pts = place <= 3 ? points[place - 1] : tournament ? tournament->fourthAndOthersPoints : 0;
+        setText(panel, "pts" + n, TournamentText::formatInt(pts) + " pts");
+    }
+}
+
+std::shared_ptr<Dialog> TournamentLook::openAudienceDialog(Screen& screen, int bonus, int step) {
+    auto d = std::make_shared<Dialog>();
+    d->gotoAndStop(Screen::isLandscape() ? "tournament_audience_landscape" : "tournament_audience_portrait");
+    d->setText("audienceBonus", TournamentText::lower(ResourceBundle::get("audienceBonus")));
+    d->setText("info", ResourceBundle::get("audienceBonusInfo"));
+    d->setText("bonusText", std::to_string(bonus) + "%");
+    if (auto bar = d->element<pf::MovieClip>("bonusBar")) bar->gotoAndStop(step);
+    std::weak_ptr<Dialog> weak = d;
+    for (const char* b : {"close", "okBtn"})
+        ShellLayout::onTap(d->element(b), d->owner(), [weak] {
+            if (auto me = weak.lock(); me && me->parent()) me->parent()->removeChild(me.get());
+        });
+    screen.addChild(d);
+    AnimationPlayer::dialogAnimation(*d);
+    return d;
 }
 
 }  // namespace zt

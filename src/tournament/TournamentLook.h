@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "graphics/lobby/RoomChatSlot.h"
 #include "graphics/screen/Screen.h"
+#include "tournament/DIVUTournamentData.h"
 
 namespace zt {
+
+class Dialog;
 
 /// What the tournament room's screens (waiting room, round, final standings) share of their looks.
 class TournamentLook {
@@ -19,6 +23,12 @@ class TournamentLook {
     /// Lays the room chat on the screen's look; its messages go out through the screen's endpoint
     /// under the screen's remote class.
     static void placeChat(Screen& screen, RoomChatSlot& chat);
+    /// The prize table of a pro tournament on the panel's current look: each place's coins for the
+    /// number of players and the record's points (places 4 to 15 where the look shows them).
+    static void fillPrizes(const pf::DisplayObjectPtr& panel, const DIVUTournamentDataPtr& tournament,
+                           const std::string& game, int players);
+    /// The audience bonus dialog over the screen: the bonus and the thermometer's step.
+    static std::shared_ptr<Dialog> openAudienceDialog(Screen& screen, int bonus, int step);
 };
 
 }  // namespace zt

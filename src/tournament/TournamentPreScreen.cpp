@@ -1,6 +1,4 @@
 #include "tournament/TournamentPreScreen.h"
-
-#include "graphics/component/DragableObject.h"
 #include "tournament/TournamentParts.h"
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
@@ -261,17 +260,7 @@ void TournamentPreScreen::updatePrizes(int count) {
     currentTotalPlayers_ = count;
     auto prizes = part(background, "prizePanel");
     if (!prizes) return;
-    const std::string g = game();
-    const int points[] = {tournament_ ? tournament_->winPoints : 0,
-                          tournament_ ? tournament_->secondPoints : 0,
-                          tournament_ ? tournament_->thirdPoints : 0};
-    for (int place = 1; place <= 15; ++place) {
-        const std::string n = std::to_string(place);
-        setText(prizes, "coins" + n,
-                TournamentText::formatInt(TournamentProUtils::getMinAward(g, place, count)));
-        const int pts = place <= 3 ? points[place - 1] : tournament_ ? tournament_->fourthAndOthersPoints : 0;
-        setText(prizes, "pts" + n, TournamentText::formatInt(pts) + " pts");
-    }
+    TournamentLook::fillPrizes(prizes, tournament_, game(), count);
     // The portrait full table tells the prize; the other looks the points for completing.
     const bool prizeText = prizesExpanded_ && !isLandscape();
     setText(prizes, "conclusion",
@@ -330,20 +319,7 @@ void TournamentPreScreen::layBelowPrizes() {
 
 void TournamentPreScreen::openHelpOverlay() {
     if (helpDialog_ && helpDialog_->parent()) helpDialog_->parent()->removeChild(helpDialog_.get());
-    auto d = std::make_shared<Dialog>();
-    d->gotoAndStop(isLandscape() ? "tournament_audience_landscape" : "tournament_audience_portrait");
-    d->setText("audienceBonus", TournamentText::lower(ResourceBundle::get("audienceBonus")));
-    d->setText("info", ResourceBundle::get("audienceBonusInfo"));
-    d->setText("bonusText", std::to_string(bonus_) + "%");
-    if (auto bar = d->element<pf::MovieClip>("bonusBar")) bar->gotoAndStop(thermometerStep_);
-    std::weak_ptr<Dialog> weak = d;
-    for (const char* b : {"close", "okBtn"})
-        ShellLayout::onTap(d->element(b), d->owner(), [weak] {
-            if (auto me = weak.lock(); me && me->parent()) me->parent()->removeChild(me.get());
-        });
-    helpDialog_ = d;
-    addChild(d);
-    AnimationPlayer::dialogAnimation(*d);
+    helpDialog_ = TournamentLook::openAudienceDialog(*this, bonus_, thermometerStep_);
 }
 
 // ------------------------------------------------------------------ calls of the server

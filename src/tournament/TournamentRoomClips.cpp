@@ -211,6 +211,27 @@ MovieClipPtr TournamentRoomClips::prizePanel() {
     return mc;
 }
 
+MovieClipPtr TournamentRoomClips::showAward() {
+    auto mc = K::labelled({"landscape", "portrait"});
+    mc->setName("showAward");
+    for (int f = 1; f <= 2; ++f) {
+        const bool land = f == 1;
+        const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
+        auto backdrop = std::make_shared<Sprite>();
+        backdrop->setName("backdrop");
+        backdrop->addChild(K::rect(w, h, 0x000000, 0.6));
+        K::place(*mc, backdrop, 0, 0, f, f);
+        auto panel = prizePanel();
+        // Below the top bar, whole on the screen.
+        const double scale = land ? 0.8 : 1;
+        panel->setScaleX(scale);
+        panel->setScaleY(scale);
+        K::place(*mc, panel, (w - 600 * scale) / 2, land ? 62 : 150, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
 MovieClipPtr TournamentRoomClips::waitingRoom() {
     auto mc = K::labelled({"portrait", "landscape"});
     mc->setName("TournamentPreScreenBg");
@@ -457,6 +478,7 @@ MovieClipPtr TournamentRoomClips::finalScreen() {
 
 void TournamentRoomClips::registerAll() {
     ClipLibrary::registerSymbol("TournamentPreScreenBg", [] { return waitingRoom(); });
+    ClipLibrary::registerSymbol("showAward", [] { return showAward(); });
     ClipLibrary::registerSymbol("TournamentRoundScreenBg", [] { return roundScreen(); });
     ClipLibrary::registerSymbol("TournamentFinalScreenBg", [] { return finalScreen(); });
     ClipLibrary::registerSymbol("FinalRankingInfo", [] { return finalLine(); });

@@ -19,6 +19,8 @@ class TournamentRoomClips {
     static pf::MovieClipPtr participantsBox(bool land);
     /// The prize table: looks portrait collapsed 1, expanded 2, landscape collapsed 3, expanded 4.
     static pf::MovieClipPtr prizePanel();
+    /// The round screen's prize view: a backdrop and the full prize table ("landscape", "portrait").
+    static pf::MovieClipPtr showAward();
     /// The round screen: frame 1 landscape, 2 portrait.
     static pf::MovieClipPtr roundScreen();
     /// A row of the round's games or of the standings.

@@ -140,7 +140,11 @@ void TournamentRoundScreen::build() {
                                                                 : ResourceBundle::get(titleKey));
     setText(header, "title", shownTitle_);
     setText(part(background, "header"), "clock", "");
-    if (auto prize = part(background, "prizeBtn")) prize->setVisible(titleKey == "proTournament");
+    awardScreen_.reset();
+    if (auto prize = part(background, "prizeBtn")) {
+        prize->setVisible(titleKey == "proTournament");
+        ShellLayout::onTap(prize, buildOwner_, [this] { onSeePrize(); });
+    }
     const bool queued = list_ && list_->inQueue;
     list_ = std::make_unique<TournamentRoundList>(background, *run_, alias(), isThreePlayers_);
     list_->inQueue = queued;
@@ -391,6 +395,54 @@ void TournamentRoundScreen::onUserMessage(const std::string& nick, const std::st
     chat_.onUserMessage(nick, text);
 }
 
+// ------------------------------------------------------------------ the prize view
+
+void TournamentRoundScreen::onSeePrize() {
+    if (awardScreen_ || !background) return;
+    const bool land = isLandscape();
+    auto view = pf::ClipLibrary::createAs<pf::MovieClip>("showAward");
+    if (!view) return;
+    view->gotoAndStop(land ? "landscape" : "portrait");
+    auto panel = part<pf::MovieClip>(view, "prizePanel");
+    if (!panel) return;
+    panel->gotoAndStop(land ? 4 : 2);
+    if (auto t = part<pf::MovieClip>(panel, "trophy"))
+        t->gotoAndStop(std::max(1, TournamentChoiceScreen::getTournamentTrophy()));
+    show(panel, "mediumPrizeBtn", false);
+    const int bonus = TournamentChoiceScreen::bonusValueOfSelectedTournament;
+    setText(panel, "bonusText", std::to_string(bonus) + "%");
+    ShellLayout::onTap(part(panel, "bonusHitbox"), buildOwner_, [this, bonus] {
+        if (audienceDialog_ && audienceDialog_->parent()) return;
+        int step = 1;
+        if (awardScreen_)
+            if (auto bar = part<pf::MovieClip>(part(awardScreen_, "prizePanel"), "termometer"))
+                step = bar->currentFrame();
+        audienceDialog_ = TournamentLook::openAudienceDialog(*this, bonus, step);
+    });
+    for (const auto& closer : {part(panel, "closeBtn"), part(view, "backdrop")})
+        ShellLayout::onTap(closer, buildOwner_, [this] { closePrizeView(); });
+    background->addChild(view);
+    awardScreen_ = view;
+    showSimpleLoading();
+    std::weak_ptr<pf::MovieClip> weakPanel = panel;
+    TournamentCalls::cached(std::string(TournamentCalls::QUEUE_HANDLER) + ".getEnterTournamentPlayers",
+                            buildOwner_.ref(), [this, weakPanel](const pf::Value& v) {
+                                removeSimpleLoading();
+                                auto p = weakPanel.lock();
+                                if (!p) return;
+                                const int players = std::max(0, v.toInt());
+                                if (auto bar = part<pf::MovieClip>(p, "termometer"))
+                                    bar->gotoAndStop(std::min(7, players / 50 + 1));
+                                TournamentLook::fillPrizes(p, tournament_, game(), players);
+                            });
+}
+
+void TournamentRoundScreen::closePrizeView() {
+    if (!awardScreen_) return;
+    if (awardScreen_->parent()) awardScreen_->parent()->removeChild(awardScreen_.get());
+    awardScreen_.reset();
+}
+
 // ------------------------------------------------------------------ covered, back and leaving
 
 void TournamentRoundScreen::deInit() {
@@ -400,6 +452,10 @@ void TournamentRoundScreen::deInit() {
 
 void TournamentRoundScreen::goBack() {
     if (chat_.closeIfOpen()) return;
+    if (!inQueue() && awardScreen_) {
+        closePrizeView();
+        return;
+    }
     std::weak_ptr<Screen> weak = self();
     auto leave = [weak](pf::Event&) {
         if (auto me = weak.lock()) me->Screen::goBack();

@@ -42,6 +42,10 @@ class TournamentRoundScreen : public Screen {
     /// The room chat, opened by the chat entries of the menus.
     void openChat() override { chat_.open(); }
     RoomChatSlot& roomChat() { return chat_; }
+    /// The prize view of a pro tournament: the full prize table for the players entered.
+    void onSeePrize();
+    void closePrizeView();
+    pf::MovieClipPtr awardScreen() const { return awardScreen_; }
     bool hasClassAvailableForInvocation(const std::string& className) const override {
         return className == LISTENER;
     }
@@ -80,6 +84,8 @@ class TournamentRoundScreen : public Screen {
 
   private:
     RoomChatSlot chat_;
+    pf::MovieClipPtr awardScreen_;
+    std::shared_ptr<Dialog> audienceDialog_;
     void build();
     void setClock(const std::string& captionKey, const std::string& time);
     void onTimerTick();

@@ -5,6 +5,8 @@
 #include "TournamentFixture.h"
 #include "extension/ExtensionManager.h"
 #include "graphics/util/LobbySelection.h"
+#include "tournament/TournamentProUtils.h"
+#include "tournament/TournamentText.h"
 
 namespace zt::test {
 namespace {
@@ -197,4 +199,46 @@ TEST_F(TournamentScreensTest, PokerFinalStandingsShowOnlyTheFifteenPlacesAndNoOw
 }
 
 }  // namespace
+}  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+// The round screen's prize button of a pro tournament opens the full prize table for the players
+// entered (asked once a minute at most); back closes the view before it asks to leave.
+TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredAndBackClosesIt) {
+    server.answer("DIVURoomUserInterfaceDelegate.getEnterTournamentPlayers", Value(120));
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    auto button = child(round->background, "prizeBtn");
+    ASSERT_TRUE(button && button->visible());
+    ASSERT_TRUE(host.tapObject(*button));
+    ASSERT_TRUE(runUntil([&] { return round->awardScreen() != nullptr; }, 1000));
+    auto panel = std::dynamic_pointer_cast<pf::MovieClip>(child(round->awardScreen(), "prizePanel"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->currentFrame(), Screen::isLandscape() ? 4 : 2);
+    ASSERT_TRUE(runUntil([&] { return !textOf(panel, "coins15").empty(); }, 3000));
+    for (int place : {1, 4, 15})
+        EXPECT_EQ(textOf(panel, "coins" + std::to_string(place)),
+                  TournamentText::formatInt(TournamentProUtils::getMinAward("truco", place, 120)))
+            << place;
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(child(panel, "termometer"))->currentFrame(), 3);
+    round->goBack();
+    run(100);
+    EXPECT_FALSE(round->awardScreen());
+    EXPECT_EQ(active(), round) << "back only closed the prize view";
+    // A second opening within the minute reuses the answer.
+    ASSERT_TRUE(host.tapObject(*button));
+    run(300);
+    EXPECT_EQ(server.callsOf("DIVURoomUserInterfaceDelegate.getEnterTournamentPlayers").size(), 1u);
+    // A tap on the backdrop beside the table closes it.
+    const auto r = child(round->awardScreen(), "backdrop")->getBounds(&host.stage());
+    host.tap(r.x + 8, r.y + r.height - 8);
+    run(100);
+    EXPECT_FALSE(round->awardScreen());
+}
+
+}  // namespace
+
 }  // namespace zt::test

@@ -154,6 +154,12 @@ int main(int argc, char** argv) {
              TournamentChoiceScreen::selectedTournamentType = "0";
              round(s);
          }},
+        {"tournament_round_prizes",
+         [](LobbyStage& s) {
+             list(s);
+             TournamentChoiceScreen::selectedTournamentType = "0";
+             round(s)->onSeePrize();
+         }},
         {"tournament_round_standings",
          [](LobbyStage& s) {
              list(s);
