@@ -46,6 +46,7 @@ class TournamentChoiceScreen : public Screen {
     TournamentChoiceScreen();
     ~TournamentChoiceScreen() override;
     std::string typeName() const override { return "TournamentChoiceScreen"; }
+    ScreenKind screenKind() const override { return ScreenKind::TournamentChoice; }
 
     void init() override;
     void reinit() override;

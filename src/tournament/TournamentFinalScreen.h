@@ -26,6 +26,7 @@ class TournamentFinalScreen : public Screen {
                           pf::Value levels, pf::Value coins);
     ~TournamentFinalScreen() override;
     std::string typeName() const override { return "TournamentFinalScreen"; }
+    ScreenKind screenKind() const override { return ScreenKind::TournamentFinal; }
 
     void init() override;
     void reinit() override;

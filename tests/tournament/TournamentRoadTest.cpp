@@ -307,3 +307,28 @@ TEST_F(TournamentRoadTest, ThePrizeTableOpensToPlaceFifteenAndClosesBackToTheTop
 }  // namespace
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+// An invitation accepted while the tournament list is open closes that list first, then the road opens
+// the list afresh and enters the invited tournament.
+TEST_F(TournamentRoadTest, AnInvitationAcceptedOnTheListClosesItBeforeTheRoadGoesOn) {
+    answerTournamentList(fourKinds());
+    server.answer("MobileLoginHandler.checkIfSubscribed", Value(true));
+    auto* first = openTournamentList();
+    ASSERT_TRUE(first);
+    std::weak_ptr<Screen> before = first->self();
+    Falatrix::enterGameInvite("TRUCO", "TORNEIO", 0);
+    TournamentPreScreen* room = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (room = dynamic_cast<TournamentPreScreen*>(active())) != nullptr; }, 5000));
+    auto old = before.lock();
+    EXPECT_TRUE(!old || old->deleted) << "the list that stood in the way was closed";
+    EXPECT_EQ(room->level(), 0);
+}
+
+}  // namespace
+
+}  // namespace zt::test

@@ -34,7 +34,7 @@ bool onTournamentScreen() {
     Screen* s = Screen::activeScreen();
     if (!s) return false;
     return s->is(ScreenKind::TournamentPre) || s->is(ScreenKind::TournamentRound) ||
-           s->typeName() == "TournamentFinalScreen";
+           s->is(ScreenKind::TournamentFinal);
 }
 
 /// The invitation's text: who, which game, which room, which table (none for a tournament).
@@ -149,7 +149,7 @@ void Falatrix::enterGameInvite(const std::string& gameType, const std::string& r
         Screen* s = Screen::activeScreen();
         if (!s) break;
         if (dynamic_cast<MessagingView*>(s) || s->is(ScreenKind::Login) || s->is(ScreenKind::Store) ||
-            s->is(ScreenKind::RankeadaPro) || s->typeName() == "TournamentListScreen") {
+            s->is(ScreenKind::RankeadaPro) || s->is(ScreenKind::TournamentChoice)) {
             s->forceGoBack();
         } else if (auto* t = dynamic_cast<GameScreen*>(s)) {
             t->forceClose();
