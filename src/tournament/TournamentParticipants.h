@@ -37,6 +37,10 @@ class TournamentParticipants {
     pf::MovieClipPtr row(const std::string& nick) const;
     int pageSize() const { return pageSize_; }
 
+    /// The player's card over the active screen; nothing for a bot, a nick-less picture, a card
+    /// already open or a user not signed in.
+    static void openPlayerCard(const std::string& nick);
+
   private:
     void drawStrip();
     void drawOthersLabel();
@@ -44,7 +48,6 @@ class TournamentParticipants {
     void addRow(const std::string& nick, int position);
     void clearRows();
     void arm();
-    static void openPlayerCard(const std::string& nick);
 
     pf::MovieClipPtr box_;
     bool landscape_ = false;

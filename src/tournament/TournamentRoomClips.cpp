@@ -269,9 +269,11 @@ MovieClipPtr TournamentRoomClips::waitingRoom() {
 // ------------------------------------------------------------------ round screen
 
 MovieClipPtr TournamentRoomClips::resultRow(bool land) {
-    const std::vector<std::string> frames = {"couples",        "singleMano",   "single1", "single2",
-                                             "single3",        "single4",      "single5", "single6",
-                                             "couplesClassif", "singleClassif"};
+    const std::vector<std::string> frames = {
+        "couples",       "singleMano",       "single1",       "single2",        "single3",
+        "single4",       "single5",          "single6",       "couplesClassif", "singleClassif",
+        "couplesAvatar", "singleManoAvatar", "single1Avatar", "single2Avatar",  "single3Avatar",
+        "single4Avatar", "single5Avatar",    "single6Avatar"};
     auto mc = K::labelled(frames);
     mc->setName("TournamentPlayerResult");
     const double w = land ? 1000 : 600, h = 70;
@@ -280,6 +282,14 @@ MovieClipPtr TournamentRoomClips::resultRow(bool land) {
         const std::string& name = frames[i];
         K::place(*mc, K::roundRect(w, h, 16, K::WHITE, 1, 1.5, K::LINE), 0, 0, f, f);
         auto put = [&](const DisplayObjectPtr& o, double x, double y) { K::place(*mc, o, x, y, f, f); };
+        // A player's picture: a holder the list loads the picture into, which opens the player's card.
+        auto picture = [&](int p, double x, double y) {
+            auto holder = std::make_shared<MovieClip>();
+            holder->setName("avatar" + std::to_string(p));
+            holder->addChild(K::avatarBox("picture", 26));
+            holder->setButtonMode(true);
+            put(holder, x, y);
+        };
         auto star = [&](const std::string& n, double x, double y) {
             auto s = std::make_shared<Shape>();
             s->setName(n);
@@ -288,7 +298,30 @@ MovieClipPtr TournamentRoomClips::resultRow(bool land) {
             s->graphics().endFill();
             put(s, x, y);
         };
-        if (name == "couples" || name == "singleMano") {
+        if (name == "couplesAvatar" || name == "singleManoAvatar") {
+            // The pictures view of a team game: each nick beside its picture, no points.
+            const bool pairs = name == "couplesAvatar";
+            const double col = (w - 40) / 2;
+            const int perSide = pairs ? 2 : 1;
+            for (int side = 0; side < 2; ++side)
+                for (int k = 0; k < perSide; ++k) {
+                    const int p = side * perSide + k + 1;
+                    const double x = side == 0 ? 12 + k * (col / 2) : col + 28 + k * (col / 2);
+                    picture(p, x, 9);
+                    put(TournamentClips::label("nick" + std::to_string(p), 16, K::INK, true, "left",
+                                               col / perSide - 70),
+                        x + 60, 22);
+                }
+        } else if (name.size() > 6 && name.rfind("Avatar") == name.size() - 6) {
+            const int n = std::stoi(name.substr(6));
+            const double cell = w / std::max(2, n);
+            for (int p = 1; p <= n; ++p) {
+                const std::string s = std::to_string(p);
+                picture(p, (p - 1) * cell + 10, 9);
+                put(TournamentClips::label("nick" + s, 16, K::INK, true, "left", cell - 80),
+                    (p - 1) * cell + 70, 22);
+            }
+        } else if (name == "couples" || name == "singleMano") {
             const bool pairs = name == "couples";
             const double col = (w - 140) / 2;
             put(TournamentClips::label("nick1", 18, K::INK, true, "left", col - 40), 44, pairs ? 8 : 22);
@@ -313,11 +346,13 @@ MovieClipPtr TournamentRoomClips::resultRow(bool land) {
                 star("trophy" + s, (p - 1) * cell + 6, 10);
             }
         } else {
+            const bool pairs = name == "couplesClassif";
             put(TournamentClips::label("pos", 24, K::BRAND, true, "center", 60), 8, 20);
-            put(TournamentClips::label("nick1", 18, K::INK, true, "left", w - 330), 80,
-                name == "couplesClassif" ? 8 : 22);
-            if (name == "couplesClassif")
-                put(TournamentClips::label("nick2", 18, K::INK, true, "left", w - 330), 80, 36);
+            picture(1, 72, 9);
+            if (pairs) picture(2, 130, 9);
+            const double nx = pairs ? 192 : 134;
+            put(TournamentClips::label("nick1", 18, K::INK, true, "left", w - nx - 250), nx, pairs ? 8 : 22);
+            if (pairs) put(TournamentClips::label("nick2", 18, K::INK, true, "left", w - nx - 250), nx, 36);
             put(TournamentClips::label("pv", 22, K::GREEN, true, "right", 100), w - 240, 20);
             put(TournamentClips::label("pj", 20, K::MUTED, false, "right", 100), w - 120, 22);
         }
@@ -361,7 +396,7 @@ MovieClipPtr TournamentRoomClips::roundScreen() {
             auto b = K::labelled(games ? std::vector<std::string>{"activated", "desactivated"}
                                        : std::vector<std::string>{"desactivated", "activated"});
             b->setName(tab);
-            const double bw = land ? 260 : 230;
+            const double bw = land ? 260 : 215;
             b->placeChild(K::roundRect(bw, 44, 22, K::GOLD), games ? 1 : 2, games ? 1 : 2);
             b->placeChild(K::roundRect(bw, 44, 22, K::LINE), games ? 2 : 1, games ? 2 : 1);
             b->addChild(TournamentClips::label("label", 18, K::INK, true, "center", bw, 0, 10));
@@ -369,7 +404,9 @@ MovieClipPtr TournamentRoomClips::roundScreen() {
             b->gotoAndStop(1);
             K::place(*mc, b, 20 + (games ? 0 : bw + 12), ty, f, f);
         }
-        const double lx = land ? 68 : 20, ly = ty + 60, lw = land ? 1000 : 600;
+        auto pictures = faceButton("seeAvatarBtn", land ? 200 : 150, 40, K::BRAND_LIGHT);
+        K::place(*mc, pictures, land ? 580 : 20, land ? ty + 2 : ty + 52, f, f);
+        const double lx = land ? 68 : 20, ly = ty + (land ? 60 : 104), lw = land ? 1000 : 600;
         auto list = K::labelled({"gamesTab", "classTab", "gamesTabWait", "classTabWait"});
         list->setName("listArea");
         for (int k = 1; k <= 4; ++k) list->placeChild(K::rect(lw, h - ly - 10, K::WHITE, 0.0), k, k);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/screen/Screen.h"
@@ -10,6 +11,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
+#include "tournament/TournamentParticipants.h"
 #include "tournament/TournamentRoomClips.h"
 #include "utils/ResourceBundle.h"
 
@@ -120,7 +122,39 @@ void TournamentRoundList::onChangeToGamesTab() {
     setTabLabels();
     show(background_, "pvHeading", false);
     drawRoundGames();
-    endAction_ = [this] { drawRoundGames(); };
+    endAction_ = [this] {
+        if (isSeeingAvatar)
+            drawSeeAvatar();
+        else
+            drawRoundGames();
+    };
+    setPicturesButton();
+}
+
+void TournamentRoundList::setPicturesButton() {
+    auto button = part(background_, "seeAvatarBtn");
+    if (!button) return;
+    button->setVisible(isGameTab);
+    setText(button, "label",
+            ResourceBundle::get(isSeeingAvatar ? "tournamentSeeResults" : "tournamentSeeAvatar"));
+    buttonOwner_.cancelAll();
+    ShellLayout::onTap(button, buttonOwner_, [this] {
+        gamesVisible_.clear();
+        gameContainerMap_.clear();
+        clearContent();
+        if (isSeeingAvatar) {
+            isSeeingAvatar = false;
+            onChangeToGamesTab();
+        } else {
+            showPicturesView();
+        }
+    });
+}
+
+void TournamentRoundList::showPicturesView() {
+    isSeeingAvatar = true;
+    drawSeeAvatar();
+    setPicturesButton();
 }
 
 void TournamentRoundList::onChangeToGameTabClick() {
@@ -128,6 +162,7 @@ void TournamentRoundList::onChangeToGameTabClick() {
     if (!gamesBtn || gamesBtn->currentLabel() != "desactivated") return;
     gamesVisible_.clear();
     gameContainerMap_.clear();
+    isSeeingAvatar = false;
     onChangeToGamesTab();
 }
 
@@ -145,6 +180,7 @@ void TournamentRoundList::onChangeToClassTab() {
     if (inQueue && askQueueLine) askQueueLine();
     drawClassification();
     endAction_ = [this] { drawClassification(); };
+    setPicturesButton();
 }
 
 void TournamentRoundList::onChangeToClassTabClick() {
@@ -275,10 +311,65 @@ void TournamentRoundList::drawGamesOfTheRound(const std::vector<std::string>& na
     }
 }
 
+void TournamentRoundList::drawSeeAvatar() {
+    int count = 0;
+    bool mineInBatch = false;
+    for (const auto& g : run_.tournamentGameData) {
+        if (!g || gamesVisible_.count(g->id)) continue;
+        std::vector<std::string> names;
+        for (const auto& id : g->teamIds()) {
+            const auto players = g->playersOf(id);
+            if (!players.empty()) names.push_back(join(players));
+        }
+        const bool mine = g->hasPlayer(alias_);
+        if (mine) mineInBatch = true;
+        if (auto header = headerRow()) header->setVisible(mineInBatch);
+        seeAvatar(names, std::to_string(g->id), mine && count == 0);
+        gamesVisible_.insert(g->id);
+        if (++count >= GAMES_PER_BATCH) break;
+    }
+}
+
+void TournamentRoundList::seeAvatar(const std::vector<std::string>& names, const std::string& id,
+                                    bool myGames) {
+    auto row = rowFor(id, myGames);
+    if (!row) return;
+    std::vector<std::string> nicks;
+    if (!GameType::isTournamentFreeForAll(run_.gameType)) {
+        const std::string side1 = names.empty() ? "" : names[0];
+        const bool bye = names.size() < 2;
+        const auto a = split(side1);
+        const bool pairs = a.size() > 1;
+        const auto b = bye ? std::vector<std::string>(pairs ? 2 : 1, "BYE") : split(names[1]);
+        row->gotoAndStop(pairs ? "couplesAvatar" : "singleManoAvatar");
+        nicks = a;
+        nicks.insert(nicks.end(), b.begin(), b.end());
+    } else if (names.size() == 1 && !threePlayers_) {
+        row->gotoAndStop("single2Avatar");
+        nicks = {names[0], "BYE"};
+    } else {
+        row->gotoAndStop("single" + std::to_string(std::clamp<size_t>(names.size(), 1, 6)) + "Avatar");
+        nicks = names;
+    }
+    for (size_t i = 0; i < nicks.size() && i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        setText(row, "nick" + n, nicks[i]);
+        loadAvatar(part<pf::MovieClip>(row, "avatar" + n), nicks[i]);
+    }
+}
+
+void TournamentRoundList::loadAvatar(const pf::MovieClipPtr& holder, const std::string& nick) {
+    if (!holder) return;
+    holder->setVisible(nick != "BYE");
+    if (nick == "BYE" || nick.empty()) return;
+    DIVUUser::getUserAvatar(nick, holder);
+    ShellLayout::onTap(holder, owner_, [nick] { TournamentParticipants::openPlayerCard(nick); });
+}
+
 void TournamentRoundList::afterGameResult(int gameId, bool mine, bool tableOpen, int64_t now) {
     gamesVisible_.erase(gameId);
     const bool atTop = !drag_ || drag_->_container->y() >= 0;
-    if (!isGameTab) return;
+    if (!isGameTab || isSeeingAvatar) return;
     if (!(atTop || now - lastRoundGamesGraphicUpdate_ > 30000 || mine)) return;
     if (tableOpen && !mine) return;
     onChangeToGamesTab();
@@ -318,6 +409,8 @@ void TournamentRoundList::drawClassificationLine(int pos, const std::string& tea
     row->gotoAndStop(nicks.size() > 1 ? "couplesClassif" : "singleClassif");
     setText(row, "nick1", nicks[0]);
     setText(row, "nick2", nicks.size() > 1 ? nicks[1] : "");
+    for (size_t i = 0; i < nicks.size() && i < 2; ++i)
+        loadAvatar(part<pf::MovieClip>(row, "avatar" + std::to_string(i + 1)), nicks[i]);
     setText(row, "pos", std::to_string(pos));
     setText(row, "pv", std::to_string(pv));
     show(row, "pv", !run_.poker());
@@ -344,7 +437,9 @@ void TournamentRoundList::getQueueLine(const std::vector<std::string>& line, boo
     if (isGameTab) {
         gamesVisible_.clear();
         gameContainerMap_.clear();
+        isSeeingAvatar = false;
         drawRoundGames();
+        setPicturesButton();
     } else {
         teamsVisible_.clear();
         gameContainerMap_.clear();

@@ -33,6 +33,10 @@ class TournamentRoundList {
     void onChangeToGameTabClick();
     void onChangeToClassTabClick();
     void drawRoundGames();
+    /// The games tab's second view: the players' pictures, each opening the player's card.
+    void drawSeeAvatar();
+    /// What the pictures button does from the results: the pictures view from its first game.
+    void showPicturesView();
     void drawClassification();
     void clearClassificationContainer();
     /// Redraw rule after a game result.
@@ -46,6 +50,8 @@ class TournamentRoundList {
 
     bool isGameTab = true;
     bool inQueue = false;
+    /// The games tab shows the pictures view instead of the results.
+    bool isSeeingAvatar = false;
     /// Sends the queue line request.
     std::function<void()> askQueueLine;
     /// The row clips drawn, in order (not the header row).
@@ -58,6 +64,11 @@ class TournamentRoundList {
     void drawGamesOfTheRound(const std::vector<std::string>& names, const std::vector<int>& pts,
                              const std::string& id, bool myGames);
     void drawClassificationLine(int pos, const std::string& teamName, int pv, int pj, bool myGames);
+    void seeAvatar(const std::vector<std::string>& names, const std::string& id, bool myGames);
+    /// The player's picture in its holder (hidden for a bye); a touch opens the player's card.
+    void loadAvatar(const pf::MovieClipPtr& holder, const std::string& nick);
+    /// The pictures button: its label for the view it leads to, and its touch.
+    void setPicturesButton();
     void placeRow(const pf::MovieClipPtr& row);
     void clearContent();
 
@@ -74,6 +85,8 @@ class TournamentRoundList {
     int64_t lastRoundGamesGraphicUpdate_ = 0;
     std::function<void()> endAction_;
     pf::Owner owner_;
+    /// Cancels the pictures button's touch each time it changes what it leads to.
+    pf::Owner buttonOwner_;
 };
 
 }  // namespace zt

@@ -242,3 +242,53 @@ TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredA
 }  // namespace
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+// The games tab's pictures view: every player's picture (a bye has none), each opening the player's
+// card; the same button leads back to the results.
+TEST_F(TournamentScreensTest, ThePicturesViewShowsEachPlayerAndATouchOpensTheirCard) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.call("DIVURoomSystemListener.onStartRound",
+                {Value::list({roundGame(1, {{1, {"x1", "y1"}}, {2, {"x2", "y2"}}}, {4, 2}),
+                              roundGame(2, {{3, {"x3", "y3"}}})}),
+                 1, 3});
+    ASSERT_TRUE(runUntil([&] { return round->list()->rows().size() == 2; }, 3000));
+    auto button = child(round->background, "seeAvatarBtn");
+    ASSERT_TRUE(button && button->visible());
+    EXPECT_EQ(textOf(button, "label"), ResourceBundle::get("tournamentSeeAvatar"));
+    ASSERT_TRUE(host.tapObject(*button));
+    run(100);
+    ASSERT_TRUE(round->list()->isSeeingAvatar);
+    EXPECT_EQ(textOf(button, "label"), ResourceBundle::get("tournamentSeeResults"));
+    auto rows = round->list()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->currentLabel(), "couplesAvatar");
+    EXPECT_EQ(textOf(rows[0], "nick3"), "x2");
+    EXPECT_FALSE(child(rows[0], "pts1")) << "no points in the pictures view";
+    EXPECT_FALSE(child(rows[1], "avatar3")->visible()) << "a bye has no picture";
+    ASSERT_TRUE(host.tapObject(*child(rows[0], "avatar3")));
+    run(300);
+    ASSERT_TRUE(active() && active()->is(ScreenKind::UserInteraction)) << "the player's card";
+    active()->goBack();
+    run(300);
+    ASSERT_EQ(active(), round);
+    // The button leads back to the results (the look may have been rebuilt meanwhile).
+    button = child(round->background, "seeAvatarBtn");
+    if (!round->list()->isSeeingAvatar) {
+        ASSERT_TRUE(host.tapObject(*button));
+        run(100);
+    }
+    ASSERT_TRUE(round->list()->isSeeingAvatar);
+    ASSERT_TRUE(host.tapObject(*button));
+    run(100);
+    EXPECT_FALSE(round->list()->isSeeingAvatar);
+    EXPECT_EQ(round->list()->rows()[0]->currentLabel(), "couples");
+}
+
+}  // namespace
+
+}  // namespace zt::test

@@ -160,6 +160,14 @@ int main(int argc, char** argv) {
              TournamentChoiceScreen::selectedTournamentType = "0";
              round(s)->onSeePrize();
          }},
+        {"tournament_round_pictures",
+         [](LobbyStage& s) {
+             list(s);
+             TournamentChoiceScreen::selectedTournamentType = "0";
+             auto* l = round(s)->list();
+             l->clearShown();
+             l->showPicturesView();
+         }},
         {"tournament_round_standings",
          [](LobbyStage& s) {
              list(s);
