@@ -163,6 +163,9 @@ void TournamentFinalScreen::drawLine(const pf::MovieClipPtr& line, size_t i, boo
     else
         line->gotoAndStop(land ? (pair ? 3 : 4) : (pair ? 1 : 2));
     setText(line, "nicks", team->teamName());
+    for (size_t k = 0; k < team->players.size() && k < 2; ++k)
+        if (auto holder = part<pf::DisplayObjectContainer>(line, "avatar" + std::to_string(k + 1)))
+            DIVUUser::getUserAvatar(team->players[k], holder);
     const pf::Value lv = at(levels_, i);
     const bool withCoins = coins_.isList();
     const std::string level1 =
@@ -183,6 +186,7 @@ void TournamentFinalScreen::drawLine(const pf::MovieClipPtr& line, size_t i, boo
                         podium, "avatar" + std::to_string(team->pos) + "_" + std::to_string(k + 1))) {
                     spot->setVisible(true);
                     setText(spot, "nick", team->players[k]);
+                    DIVUUser::getUserAvatar(team->players[k], spot);
                 }
         }
 }

@@ -439,10 +439,21 @@ MovieClipPtr TournamentRoomClips::finalLine() {
         auto trophy = TournamentClips::trophy(40);
         trophy->setTotalFrames(4);
         K::place(*mc, trophy, 66, 12, f, f);
-        K::place(*mc, TournamentClips::label("nicks", 18, K::INK, true, "left", w - 470), 116, 8, f, f);
-        K::place(*mc, TournamentClips::label("level1", 14, K::MUTED, false, "left", 140), 116, 36, f, f);
+        // The landscape looks show the players' pictures before their nicks.
+        const int pictures = !land ? 0 : f == 3 ? 2 : 1;
+        for (int k = 1; k <= pictures; ++k) {
+            auto holder = std::make_shared<MovieClip>();
+            holder->setName("avatar" + std::to_string(k));
+            holder->addChild(K::avatarBox("picture", 26));
+            K::place(*mc, holder, 112 + (k - 1) * 60, 6, f, f);
+        }
+        const double nx = 116 + pictures * 60;
+        K::place(*mc, TournamentClips::label("nicks", 18, K::INK, true, "left", w - 470 - pictures * 60), nx,
+                 8, f, f);
+        K::place(*mc, TournamentClips::label("level1", 14, K::MUTED, false, "left", 140), nx, 36, f, f);
         if (f == 1 || f == 3)
-            K::place(*mc, TournamentClips::label("level2", 14, K::MUTED, false, "left", 140), 260, 36, f, f);
+            K::place(*mc, TournamentClips::label("level2", 14, K::MUTED, false, "left", 140), nx + 144, 36, f,
+                     f);
         if (f <= 4)
             K::place(*mc, TournamentClips::label("points", 20, K::GREEN, true, "right", 90), w - 320, 18, f,
                      f);
@@ -465,7 +476,8 @@ MovieClipPtr TournamentRoomClips::finalScreen() {
         K::place(*mc, roomHeader(w, hh, 5), 0, top, f, f);
         auto champion = K::labelled({"pt_BR", "it_IT", "es_ES", "fr_FR", "en_US"});
         champion->setName("championTitle");
-        champion->addChild(K::roundRect(260, 40, 20, K::GOLD));
+        // The ribbon is a placement as the words are, so it stays beneath them on every frame.
+        champion->placeChild(K::roundRect(260, 40, 20, K::GOLD), 1, 5);
         const char* words[] = {"CAMPEÕES", "CAMPIONI", "CAMPEONES", "CHAMPIONS", "CHAMPIONS"};
         for (int k = 1; k <= 5; ++k) {
             auto t = TournamentClips::label("text", 20, K::INK, true, "center", 260, 0, 8);
