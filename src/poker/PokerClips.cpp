@@ -49,26 +49,27 @@ PokerSeatSizes seatSizes(bool landscape) {
 
 const std::map<std::string, PokerSeatPlaces>& pokerPlaces(bool landscape) {
     static const std::map<std::string, PokerSeatPlaces> land = {
-        {"A", {{470, 450}, {590, 444}, {650, 444}, {470, 364}, {400, 420}, {0, -80}}},
-        {"B", {{190, 432}, {290, 396}, {304, 396}, {350, 338}, {252, 468}, {0, -80}}},
-        {"C", {{92, 240}, {190, 252}, {206, 252}, {300, 262}, {152, 196}, {0, -80}}},
-        {"D", {{232, 92}, {330, 124}, {346, 124}, {362, 196}, {292, 56}, {-130, 10}}},
-        {"E", {{568, 66}, {662, 74}, {682, 74}, {568, 190}, {660, 130}, {-130, 0}}},
-        {"F", {{905, 92}, {807, 124}, {791, 124}, {775, 196}, {845, 56}, {130, 10}}},
-        {"G", {{1045, 240}, {947, 252}, {931, 252}, {837, 262}, {985, 196}, {0, -80}}},
-        {"H", {{948, 432}, {848, 396}, {834, 396}, {788, 338}, {886, 468}, {0, -80}}},
+        {"A", {{470, 450}, {590, 444}, {658, 444}, {470, 364}, {400, 420}, {0, -80}}},
+        {"B", {{190, 432}, {290, 396}, {316, 396}, {350, 338}, {252, 468}, {0, -80}}},
+        {"C", {{92, 240}, {190, 252}, {218, 252}, {300, 262}, {152, 196}, {0, -80}}},
+        {"D", {{232, 92}, {330, 124}, {358, 124}, {362, 196}, {292, 56}, {-130, 10}}},
+        {"E", {{568, 66}, {662, 74}, {694, 74}, {568, 190}, {660, 130}, {-130, 0}}},
+        {"F", {{905, 92}, {807, 124}, {779, 124}, {775, 196}, {845, 56}, {130, 10}}},
+        {"G", {{1045, 240}, {947, 252}, {919, 252}, {837, 262}, {985, 196}, {0, -80}}},
+        {"H", {{948, 432}, {848, 396}, {822, 396}, {788, 338}, {886, 468}, {0, -80}}},
     };
-    // The side seats' cards stand clear of the avatar's ring, for they grow at an all-in; B and H keep
+    // The side seats' cards stand clear of the avatar's ring, for they grow at an all-in or a draw
+    // showdown; B and H keep
     // their bet under the cards, since the pot's piles stand between them.
     static const std::map<std::string, PokerSeatPlaces> port = {
         {"A", {{110, 860}, {250, 860}, {300, 860}, {300, 780}, {40, 840}, {0, -52}}},
-        {"B", {{70, 690}, {165, 690}, {182, 690}, {215, 748}, {20, 690}, {0, -52}}},
-        {"C", {{70, 470}, {160, 470}, {172, 470}, {200, 545}, {20, 470}, {0, -52}}},
-        {"D", {{80, 300}, {170, 300}, {182, 300}, {210, 380}, {20, 300}, {0, -52}}},
-        {"E", {{320, 150}, {410, 150}, {424, 150}, {330, 262}, {265, 150}, {0, -52}}},
-        {"F", {{560, 300}, {470, 300}, {458, 300}, {420, 380}, {620, 300}, {0, -52}}},
-        {"G", {{570, 470}, {480, 470}, {468, 470}, {420, 548}, {620, 470}, {0, -52}}},
-        {"H", {{570, 690}, {475, 690}, {458, 690}, {451, 748}, {620, 690}, {0, -52}}},
+        {"B", {{70, 690}, {165, 690}, {186, 690}, {215, 748}, {20, 690}, {0, -52}}},
+        {"C", {{70, 470}, {160, 470}, {184, 470}, {200, 545}, {20, 470}, {0, -52}}},
+        {"D", {{80, 300}, {170, 300}, {194, 300}, {210, 380}, {20, 300}, {0, -52}}},
+        {"E", {{320, 150}, {410, 150}, {436, 150}, {330, 262}, {265, 150}, {0, -52}}},
+        {"F", {{560, 300}, {470, 300}, {446, 300}, {420, 380}, {620, 300}, {0, -52}}},
+        {"G", {{570, 470}, {480, 470}, {456, 470}, {420, 548}, {620, 470}, {0, -52}}},
+        {"H", {{570, 690}, {475, 690}, {454, 690}, {451, 748}, {620, 690}, {0, -52}}},
     };
     return landscape ? land : port;
 }
@@ -322,8 +323,8 @@ void addSeat(MovieClip& table, const std::string& seat, bool landscape) {
         // The user's hand name stands beside the hold'em cards and under the draw cards, clear of the box.
         // In portrait the seats stand close: the name lies over the lower edge of the shown cards.
         Point at{p.cards.x, p.cards.y + (landscape ? 48 : 28)};
-        // There it also leans away from the avatar, so that a long name clears the avatar's ring.
-        if (!landscape) at.x += p.cards.x > p.avatar.x ? 10 : -10;
+        // It also leans away from the avatar, so that a long name clears the avatar's ring.
+        at.x += (p.cards.x > p.avatar.x ? 1 : -1) * (landscape ? 14 : 10);
         if (user && texas) at = {p.cards.x + (landscape ? 145 : 140), p.cards.y + 20};
         if (user && !texas) at = {p.drawCards.x, p.cards.y + (landscape ? 74 : 74)};
         auto t = pokerText(name + s, at, user ? 150 : 120, 14, win ? kPokerGold : 0xFFFFFF);

@@ -36,8 +36,9 @@ class PokerLayoutTest : public zt::test::PokerTableTest {
             const auto cards = t.handOf(seat);
             for (size_t i = 0; i < cards.size(); ++i)
                 own.push_back({seat + " card " + std::to_string(i + 1), onTable(t, cards[i])});
-            for (const char* name : {"show_gamet_", "win_gamet_"})
-                own.push_back({seat + " " + name, onTable(t, t.seatText(name, seat))});
+            for (const char* name : {"show_gamet_", "win_gamet_", "show_game_", "win_game_"})
+                if (auto text = t.seatText(name, seat); text && text->visible())
+                    own.push_back({seat + " " + name, onTable(t, text)});
             for (const auto& other : seats) {
                 const std::vector<std::pair<std::string, pf::DisplayObjectPtr>> around = {
                     {other + " bet chip", t.seatObj("coin_bet_", other)},
@@ -46,7 +47,11 @@ class PokerLayoutTest : public zt::test::PokerTableTest {
                 };
                 for (const auto& [name, o] : around)
                     for (const auto& [mine, r] : own)
-                        if (o && r.intersects(onTable(t, o))) found.push_back(mine + " over " + name);
+                        if (o && o->visible() && r.intersects(onTable(t, o))) {
+                            const auto i = r.intersection(onTable(t, o));
+                            found.push_back(mine + " over " + name + " " + std::to_string(int(i.width)) +
+                                            "x" + std::to_string(int(i.height)));
+                        }
             }
         }
         return found;
@@ -104,5 +109,58 @@ TEST_F(PokerLayoutTest, InPortraitAtEightSeatsTheCardsAndNamesOfAnAllInLeaveBets
     auto session = pokerSession();
     ASSERT_TRUE(session.run(steps));
 }
+
+}  // namespace
+
+namespace {
+
+// A draw-poker showdown at a full table, in each orientation: every seat's five cards face up at their
+// showdown places stand clear of every avatar and bet.
+class PokerDrawLayoutTest : public PokerLayoutTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PokerDrawLayoutTest, AtEightSeatsTheShownDrawCardsLeaveAvatarsAndBetsClear) {
+    const bool landscape = GetParam();
+    connect();
+    if (landscape)
+        useSize(1137, 640, true);
+    else
+        useSize(640, 1137, false);
+    auto t = makePoker("POKER", 8, "INICIANTES_1");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->isLandscape(), landscape);
+    const auto& seats = PokerClips::seats();
+    auto all = pf::List::make();
+    auto hands = pf::Map::make();
+    auto types = pf::Map::make();
+    for (const auto& s : seats) {
+        all->push_back(pf::Value(s));
+        hands->put(s, codes({"p09", "p08", "o07", "c03", "e02"}));
+        types->put(s, pf::Value("high card"));
+    }
+    const auto clear = [&] {
+        const auto found = overlaps(*t);
+        for (const auto& f : found) ADD_FAILURE() << f;
+        return found.empty();
+    };
+    auto steps = join(seat(seats),
+                      {
+                          send("beginDistribution2", {false}),
+                          send("setDealerClassic", {"B", 0}),
+                          send("playersPingo", {pf::Value(all), 50}),
+                          send("distributePokerClassic",
+                               {pf::Value(all), codes({"o13", "c02", "e01", "p05", "c10"}), false}),
+                          wait(5000),
+                          send("showdown", {"", 1200, pf::Value(hands), pf::Value(types), codes({"p09"}),
+                                            codes({}), false, pf::Value(all)}),
+                          wait(4000),
+                          check("every seat's five cards are up",
+                                [&] { return t->handOf("D").size() == 5 && !t->handOf("D")[0]->fliped(); }),
+                          check("clear of avatars and bets", clear),
+                      });
+    auto session = pokerSession();
+    ASSERT_TRUE(session.run(steps));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, PokerDrawLayoutTest, ::testing::Values(true, false));
 
 }  // namespace

@@ -166,6 +166,24 @@ void drawChange(ShotContext& c) {
     c.advance(3000);
 }
 
+/// The draw-poker showdown: five cards face up at the user's seat, seat D's and the last seat's.
+void drawShowdown(ShotContext& c) {
+    drawChange(c);
+    const auto& seats = poker(c).tempDirections;
+    auto hands = pf::Map::make();
+    hands->put("A", cards({"o13", "c13", "e01", "p05", "c10"}));
+    const std::string other = seats.size() > 3 ? seats[3] : seats.back();
+    hands->put(other, cards({"p09", "p08", "o07", "c03", "e02"}));
+    hands->put(seats.back(), cards({"c04", "o04", "e11", "p12", "c06"}));
+    auto types = pf::Map::make();
+    types->put("A", Value("one pair"));
+    types->put(other, Value("high card"));
+    types->put(seats.back(), Value("one pair"));
+    c.call("showdown", {"ana", 1200, Value(hands), Value(types), cards({"o13", "c13"}), cards({"e01"}), false,
+                        pf::Value::list({"A"})});
+    c.advance(2500);
+}
+
 TableShots drawTable(int size) {
     TableShots s;
     s.table = "poker_draw" + std::to_string(size);
@@ -179,6 +197,7 @@ TableShots drawTable(int size) {
          "five cards at every seat, the user's sorted with two chosen, another seat's change dealt, "
          "the change button",
          drawChange},
+        {"showdown", "five cards face up at three seats, the winner's pair and kicker marked", drawShowdown},
     };
     return s;
 }
