@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "cacheta/RummyTableClips.h"
+
 #include "graphics/screen/Screen.h"
-#include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableMarks.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
@@ -19,17 +20,14 @@ using namespace pf;
 
 namespace {
 
+using Art = RummyTableClips;
+
 const std::vector<std::string> SEATS = {"NORTH", "SOUTH", "WEST", "EAST"};
 const std::vector<std::string> LOCALES = {"_pt_BR", "_en_US", "_es_ES", "_it_IT", "_fr_FR"};
 
 /// Where each seat's parts stand: the user's hand along the bottom with the picture at its left, the
 /// north hand beside its picture, the side hands standing up next to theirs.
-struct SeatLayout {
-    Point avatar, hand, points;
-    double handScale, handRotation;
-};
-
-SeatLayout seatLayout(const std::string& seat, bool landscape) {
+RummySeatLayout seatLayout(const std::string& seat, bool landscape) {
     if (landscape) {
         if (seat == "SOUTH") return {{96, 560}, {236, 560}, {170, 500}, 0.5, 0};
         if (seat == "NORTH") return {{880, 78}, {780, 84}, {880, 142}, 0.34, 0};
@@ -40,22 +38,6 @@ SeatLayout seatLayout(const std::string& seat, bool landscape) {
     if (seat == "NORTH") return {{92, 214}, {560, 214}, {160, 170}, 0.3, 0};
     if (seat == "WEST") return {{60, 320}, {64, 570}, {60, 250}, 0.3, 90};
     return {{580, 320}, {576, 570}, {580, 250}, 0.3, -90};
-}
-
-/// A card-shaped mark: the place, scale and rotation a card takes there.
-std::shared_ptr<Sprite> place(const std::string& name, Point p, double scale, double rotation = 0,
-                              double alpha = 0.18) {
-    return TableMarks::card(name, p, scale, rotation, {140, 200, 12, alpha});
-}
-
-std::shared_ptr<TextField> label(const std::string& name, const std::string& content, double size,
-                                 uint32_t colour, double x, double y, double w,
-                                 const std::string& align = "center") {
-    auto t = ClipArt::text(name, content, size, colour, true, align, w, size * 1.5);
-    t->setX(x);
-    t->setY(y);
-    t->setMouseEnabled(false);
-    return t;
 }
 
 /// The Cacheta and Pife button: "ready" (declare on good) or "knock" (go out), per locale.
@@ -76,7 +58,7 @@ MovieClipPtr naBoaButton() {
     for (const auto& [kind, texts] : words)
         for (size_t i = 0; i < LOCALES.size(); ++i, ++frame) {
             text->addLabel(kind + LOCALES[i], frame);
-            text->placeChild(label("caption", texts[i], 22, 0x2D3142, -75, -16, 150), frame, frame);
+            text->placeChild(Art::label("caption", texts[i], 22, 0x2D3142, -75, -16, 150), frame, frame);
         }
     text->gotoAndStop(1);
     text->setMouseEnabled(false);
@@ -101,8 +83,8 @@ MovieClipPtr knockButton() {
         bg->setY(-32);
         b->placeChild(bg, looks[i].first, to);
     }
-    b->addChild(label("bater_txt", "", 20, 0x2D3142, -85, -30, 170));
-    b->addChild(label("bater_pts", "", 18, 0x2D3142, -85, -2, 170));
+    b->addChild(Art::label("bater_txt", "", 20, 0x2D3142, -85, -30, 170));
+    b->addChild(Art::label("bater_pts", "", 18, 0x2D3142, -85, -2, 170));
     auto locale = std::make_shared<MovieClip>();
     locale->setName("label");
     locale->setTotalFrames(static_cast<int>(LOCALES.size()));
@@ -119,7 +101,8 @@ MovieClipPtr digitClip(const std::string& name) {
     d->setName(name);
     d->setTotalFrames(11);
     for (int f = 1; f <= 11; ++f)
-        d->placeChild(label("d", f == 11 ? "-" : std::to_string(f - 1), 22, 0xFFFFFF, -9, -16, 18), f, f);
+        d->placeChild(Art::label("d", f == 11 ? "-" : std::to_string(f - 1), 22, 0xFFFFFF, -9, -16, 18), f,
+                      f);
     d->gotoAndStop(1);
     return d;
 }
@@ -129,7 +112,7 @@ MovieClipPtr jokersPanel() {
     p->setName("jokers_panel");
     p->setTotalFrames(2);
     p->addChild(ClipArt::roundRect(170, 84, 14, 0x000000, 0.45));
-    p->addChild(label("jokers_title", "Coringas", 16, 0xFFFFFF, 0, 2, 170));
+    p->addChild(Art::label("jokers_title", "Coringas", 16, 0xFFFFFF, 0, 2, 170));
     for (int i = 1; i <= 2; ++i) {
         auto card = ClipArt::roundRect(56, 46, 8, 0xFFFFFF);
         card->setX(i == 1 ? 22 : 92);
@@ -145,7 +128,7 @@ MovieClipPtr jokersPanel() {
             for (const std::string& tail : {std::string(), std::string("_esp_noframe")}) {
                 suit->addLabel(letter + tail, f);
                 const bool red = letter == "o" || letter == "c";
-                suit->placeChild(label("s", sign, 20, red ? 0xCC0E00 : 0x000000, 0, 0, 24), f, f);
+                suit->placeChild(Art::label("s", sign, 20, red ? 0xCC0E00 : 0x000000, 0, 0, 24), f, f);
                 ++f;
             }
         suit->gotoAndStop(1);
@@ -153,7 +136,7 @@ MovieClipPtr jokersPanel() {
         suit->setY(46);
         p->placeChild(suit, 1, i == 1 ? 2 : 1);
         auto value =
-            label("joker" + std::to_string(i) + "_value", "", 20, 0x000000, i == 1 ? 24 : 94, 30, 28);
+            Art::label("joker" + std::to_string(i) + "_value", "", 20, 0x000000, i == 1 ? 24 : 94, 30, 28);
         p->placeChild(value, 1, i == 1 ? 2 : 1);
     }
     p->gotoAndStop(1);
@@ -177,8 +160,8 @@ MovieClipPtr meldsArea(const std::string& name, double x, double y, double w, do
 
 void addSeatParts(MovieClip& mc, const std::string& seat, bool landscape) {
     const std::string s = TableText::lowerKey(seat);
-    const SeatLayout l = seatLayout(seat, landscape);
-    mc.addChild(place("hand_" + s, l.hand, l.handScale, l.handRotation, 0));
+    const RummySeatLayout l = seatLayout(seat, landscape);
+    mc.addChild(Art::cardPlace("hand_" + s, l.hand, l.handScale, l.handRotation, 0));
     auto points = CachetaClips::pointsClip(s + "_points");
     points->setX(l.points.x);
     points->setY(l.points.y);
@@ -195,25 +178,13 @@ void addSeatParts(MovieClip& mc, const std::string& seat, bool landscape) {
     ball->setX(-22);
     ball->setY(-22);
     icon->addChild(ball);
-    icon->addChild(label("t", "\u2713", 24, 0xFFFFFF, -22, -18, 44));
+    icon->addChild(Art::label("t", "\u2713", 24, 0xFFFFFF, -22, -18, 44));
     icon->setX(l.avatar.x + 46);
     icon->setY(l.avatar.y - 46);
     icon->setMouseEnabled(false);
     icon->setMouseChildren(false);
     mc.addChild(icon);
-    auto balloon = std::make_shared<MovieClip>();
-    balloon->setName("na_boa_ballon_" + s);
-    balloon->setTotalFrames(30);
-    auto panel = ClipArt::roundRect(130, 50, 20, 0xFFFFFF);
-    panel->setX(-65);
-    panel->setY(-25);
-    balloon->addChild(panel);
-    balloon->addChild(label("t", "Na boa!", 22, 0x2D3142, -65, -16, 130));
-    balloon->setX(l.avatar.x);
-    balloon->setY(l.avatar.y - 80);
-    balloon->setMouseEnabled(false);
-    balloon->setMouseChildren(false);
-    mc.addChild(balloon);
+    mc.addChild(RummyTableClips::balloon(s, "Na boa!", {l.avatar.x, l.avatar.y - 80}));
 }
 
 void addDeadwoodParts(MovieClip& mc, bool landscape) {
@@ -233,9 +204,10 @@ void addDeadwoodParts(MovieClip& mc, bool landscape) {
             x += 80;
         }
     }
-    mc.addChild(label("deadwoodPoints", "", 22, 0xFFFFFF, w / 2 + 126, landscape ? 342 : 642, 120, "left"));
     mc.addChild(
-        label("deadwoodPointsOpp", "", 22, 0xFFFFFF, w / 2 + 126, landscape ? 268 : 506, 120, "left"));
+        Art::label("deadwoodPoints", "", 22, 0xFFFFFF, w / 2 + 126, landscape ? 342 : 642, 120, "left"));
+    mc.addChild(
+        Art::label("deadwoodPointsOpp", "", 22, 0xFFFFFF, w / 2 + 126, landscape ? 268 : 506, 120, "left"));
 }
 
 /// The buy-action panel of the other control scheme, kept for the names; the table never shows it.
@@ -304,10 +276,8 @@ MovieClipPtr CachetaClips::pointsClip(const std::string& name) {
 }
 
 MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
-    auto mc = std::make_shared<SymbolClip>("CachetaScreen");
-    mc->setName("CachetaScreen");
-    TableClipAssembly::fill(*mc, SEATS, landscape, [landscape](const std::string& seat) {
-        return seatLayout(seat, landscape).avatar;
+    auto mc = RummyTableClips::table("CachetaScreen", SEATS, landscape, [landscape](const std::string& seat) {
+        return seatLayout(seat, landscape);
     });
     const double w = landscape ? 1137 : 640;
     const Point deck = landscape ? Point{486, 312} : Point{250, 560};
@@ -315,9 +285,9 @@ MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
     const double pileScale = landscape ? 0.45 : 0.42;
     // The areas under the cards.
     mc->addChild(TableMarks::zone("trash_area", discard.x - 50, discard.y - 66, 100, 132, 0.1, 24));
-    mc->addChild(place("discard", discard, pileScale));
-    mc->addChild(place("vira", {deck.x - 28, deck.y + 6}, pileScale, 90, 0));
-    mc->addChild(place("deck", deck, pileScale, 0, 0));
+    mc->addChild(Art::cardPlace("discard", discard, pileScale));
+    mc->addChild(Art::cardPlace("vira", {deck.x - 28, deck.y + 6}, pileScale, 90, 0));
+    mc->addChild(Art::cardPlace("deck", deck, pileScale, 0, 0));
     auto hit = ClipArt::hitbox(110, 140, "deck_hit_area");
     hit->setX(deck.x - 55);
     hit->setY(deck.y - 70);
@@ -326,10 +296,10 @@ MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
     mine->setMouseEnabled(false);
     mc->addChild(mine);
     // The board: the first card of each side's melds and the meld areas of Chinchón and Gin Rummy.
-    mc->addChild(
-        place("firstMeldCardSouth", landscape ? Point{300, 436} : Point{70, 760}, landscape ? 0.4 : 0.35));
-    mc->addChild(
-        place("firstMeldCardNorth", landscape ? Point{300, 190} : Point{70, 340}, landscape ? 0.4 : 0.35));
+    mc->addChild(Art::cardPlace("firstMeldCardSouth", landscape ? Point{300, 436} : Point{70, 760},
+                                landscape ? 0.4 : 0.35));
+    mc->addChild(Art::cardPlace("firstMeldCardNorth", landscape ? Point{300, 190} : Point{70, 340},
+                                landscape ? 0.4 : 0.35));
     mc->addChild(meldsArea("melds_area_south", landscape ? 200 : 20, landscape ? 390 : 700,
                            landscape ? 740 : 600, landscape ? 110 : 190));
     mc->addChild(meldsArea("melds_area_north", landscape ? 200 : 20, landscape ? 140 : 290,
@@ -362,7 +332,7 @@ MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
     mc->addChild(jokers);
     auto chinchon = std::make_shared<MovieClip>();
     chinchon->setName("chinchonAnime");
-    chinchon->addChild(label("t", "Chinchón!", 60, 0xFFD54F, -300, -45, 600));
+    chinchon->addChild(Art::label("t", "Chinchón!", 60, 0xFFD54F, -300, -45, 600));
     chinchon->setX(w / 2);
     chinchon->setY(landscape ? 320 : 560);
     mc->addChild(chinchon);

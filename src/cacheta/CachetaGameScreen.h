@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cacheta/RummyCardPointer.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/GameScreen.h"
@@ -273,7 +274,6 @@ class CachetaGameScreen : public GameScreen {
     std::string lastCurrentPlayerAlreadyReceived;
     bool buttonsAreVisible = true;
     CardPtr currentDragCard;
-    bool movedDragToTop = false;
     std::string lastCardBoughtFromDiscard;
     double lastCardBoughtTime = -1e18;
     int maxDuration = 0;
@@ -343,8 +343,8 @@ class CachetaGameScreen : public GameScreen {
     bool loadGame_ = false;
     /// The dealt hand has been adopted as the user's and takes taps.
     bool dealSelectable_ = false;
-    CardPtr pressedCard_;
-    pf::Point pressStart_;
+    /// The card pressed and dragged.
+    RummyCardPointer pointer_;
     /// Bumped when a blinking of the discard pile's top must end.
     uint64_t highlightSerial_ = 0;
     /// The engine's meld scans, on the background worker when one runs.

@@ -14,12 +14,6 @@
 
 namespace zt {
 
-namespace {
-
-constexpr double DRAG_START_PX = 6;
-
-}  // namespace
-
 // ---------------------------------------------------------------------- turns
 
 void CachetaGameScreen::setCurrentPlayer(const std::string& position) {
@@ -99,9 +93,7 @@ void CachetaGameScreen::enableCardToPlay(const CardPtr& card) {
 
 void CachetaGameScreen::disableCardToPlay(const CardPtr& card) {
     if (!card) return;
-    card->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
-    card->removeEventListeners(pf::MouseEvent::MOUSE_UP);
-    card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
+    RummyCardPointer::unbind(card);
     card->setMouseEnabled(false);
     card->setHighlight(false);
 }
@@ -114,23 +106,9 @@ void CachetaGameScreen::enableMyCardToPlay(const CardPtr& card, const std::strin
 }
 
 void CachetaGameScreen::bindCardInput(const CardPtr& card) {
-    card->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
-    card->removeEventListeners(pf::MouseEvent::MOUSE_UP);
-    card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
-    std::weak_ptr<Card> weak = card;
-    card->on<pf::MouseEvent>(
-        pf::MouseEvent::MOUSE_DOWN,
-        [this, weak](pf::MouseEvent&) {
-            if (auto c = weak.lock()) onCardPressed(c);
-        },
+    RummyCardPointer::bind(
+        card, [this](const CardPtr& c) { onCardPressed(c); }, [this](const CardPtr& c) { onCardReleased(c); },
         owner());
-    for (const char* type : {pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
-        card->on<pf::MouseEvent>(
-            type,
-            [this, weak](pf::MouseEvent&) {
-                if (auto c = weak.lock()) onCardReleased(c);
-            },
-            owner());
 }
 
 // ---------------------------------------------------------------------- press, drag, release
@@ -147,21 +125,8 @@ void CachetaGameScreen::onCardPressed(const CardPtr& card) {
     }
     if (!mine && isOnGood && std::find(discardList.begin(), discardList.end(), card) != discardList.end())
         currentDragCard = card;
-    pressedCard_ = card;
-    movedDragToTop = false;
-    card->setInitialDragX(card->x());
-    card->setInitialDragY(card->y());
-    pressStart_ = {card->x(), card->y()};
-    std::weak_ptr<Card> weak = card;
-    card->removeEventListeners(pf::Event::ENTER_FRAME);
-    card->on<pf::Event>(
-        pf::Event::ENTER_FRAME,
-        [this, weak](pf::Event&) {
-            if (auto c = weak.lock()) checkDrag(c);
-        },
-        owner());
-    const double w = Screen::isLandscape() ? 1137 : 640, h = Screen::isLandscape() ? 640 : 1137;
-    card->startDrag(false, pf::Rectangle{-w / 2, -h / 2, w * 2, h * 2});
+    pointer_.press(
+        card, [this](const CardPtr& c) { checkDrag(c); }, owner());
 }
 
 void CachetaGameScreen::checkDrag(const CardPtr& card) {
@@ -170,11 +135,7 @@ void CachetaGameScreen::checkDrag(const CardPtr& card) {
         card->removeEventListeners(pf::Event::ENTER_FRAME);
         return;
     }
-    if (!movedDragToTop && (std::abs(card->x() - pressStart_.x) >= DRAG_START_PX ||
-                            std::abs(card->y() - pressStart_.y) >= DRAG_START_PX)) {
-        movedDragToTop = true;
-        moveToTop(card);
-    }
+    if (pointer_.startsMoving(*card)) moveToTop(card);
     const bool mine = isMine(card);
     if (mine && buying)
         card->setHighlight(false);
@@ -203,24 +164,22 @@ bool CachetaGameScreen::hitsMyArea(const CardPtr& card) const {
 }
 
 void CachetaGameScreen::endDrag(const CardPtr& card) {
-    card->removeEventListeners(pf::Event::ENTER_FRAME);
-    card->stopDrag();
+    RummyCardPointer::stop(card);
 }
 
 void CachetaGameScreen::onCardReleased(const CardPtr& card) {
-    if (card != pressedCard_) return;
-    pressedCard_.reset();
+    if (!pointer_.release(card)) return;
     currentDragCard.reset();
-    const double dx = std::abs(card->x() - pressStart_.x), dy = std::abs(card->y() - pressStart_.y);
+    const double moved = pointer_.moved(*card);
     endDrag(card);
     moveToTop(card);
     const bool mine = isMine(card);
     const bool inDiscard = std::find(discardList.begin(), discardList.end(), card) != discardList.end();
     const double tolerance = mine ? 5 : 8;
-    if (dx < tolerance && dy < tolerance) {
+    if (moved < tolerance) {
         // A tap: the card goes back to where it was pressed.
-        card->setX(pressStart_.x);
-        card->setY(pressStart_.y);
+        card->setX(pointer_.pressedAt().x);
+        card->setY(pointer_.pressedAt().y);
         if (isDeckCard(card)) {
             if (!isMyTurn()) {
                 errorMessage("not_your_turn");

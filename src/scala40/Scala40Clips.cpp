@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "cacheta/RummyTableClips.h"
 #include "graphics/cards/CardSuitArt.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableMarks.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
@@ -22,14 +22,11 @@ namespace {
 
 const std::vector<std::string> SCALA40_SEATS = {"NORTH", "SOUTH", "WEST", "EAST"};
 
+using Art = RummyTableClips;
+
 /// Where each seat's parts stand: the user's hand along the bottom, the north hand across the top,
 /// the side hands standing up at the edges, each avatar beside its hand.
-struct Scala40SeatLayout {
-    Point avatar, hand, points;
-    double handScale, handRotation;
-};
-
-Scala40SeatLayout scala40Seat(const std::string& seat, bool landscape) {
+RummySeatLayout scala40Seat(const std::string& seat, bool landscape) {
     if (landscape) {
         if (seat == "SOUTH") return {{78, 580}, {206, 568}, {78, 512}, 0.5, 0};
         if (seat == "NORTH") return {{780, 62}, {640, 62}, {880, 62}, 0.34, 0};
@@ -40,20 +37,6 @@ Scala40SeatLayout scala40Seat(const std::string& seat, bool landscape) {
     if (seat == "NORTH") return {{430, 130}, {230, 140}, {520, 130}, 0.3, 0};
     if (seat == "WEST") return {{50, 280}, {50, 450}, {50, 345}, 0.3, 90};
     return {{590, 640}, {590, 470}, {590, 705}, 0.3, -90};
-}
-
-std::shared_ptr<Sprite> cardPlace(const std::string& name, Point p, double scale, double rotation = 0,
-                                  double alpha = 0.18) {
-    return TableMarks::card(name, p, scale, rotation, {140, 200, 12, alpha});
-}
-
-std::shared_ptr<TextField> scala40Label(const std::string& name, const std::string& content, double size,
-                                        uint32_t colour, double x, double y, double w) {
-    auto t = ClipArt::text(name, content, size, colour, true, "center", w, size * 1.5);
-    t->setX(x);
-    t->setY(y);
-    t->setMouseEnabled(false);
-    return t;
 }
 
 /// A seat's points badge: frames 1 to 4 the current seat graded by its points, 5 any other seat.
@@ -76,8 +59,8 @@ MovieClipPtr pointsBadge(const std::string& name) {
     shadow->setY(15);
     shadow->gotoAndStop(1);
     b->addChild(shadow);
-    b->addChild(scala40Label("points", "", 18, 0xFFFFFF, -32, -13, 64));
-    b->addChild(scala40Label("pointsLeft", "", 18, 0xFFFFFF, -32, -13, 64));
+    b->addChild(Art::label("points", "", 18, 0xFFFFFF, -32, -13, 64));
+    b->addChild(Art::label("pointsLeft", "", 18, 0xFFFFFF, -32, -13, 64));
     b->gotoAndStop(5);
     b->setMouseEnabled(false);
     b->setMouseChildren(false);
@@ -103,7 +86,7 @@ MovieClipPtr suitDialog() {
     d->setTotalFrames(10);
     auto back = ClipArt::roundRect(180, 104, 18, 0x1E2A38, 0.92);
     d->addChild(back);
-    d->addChild(scala40Label("title", "?", 18, 0xFFFFFF, 0, 2, 180));
+    d->addChild(Art::label("title", "?", 18, 0xFFFFFF, 0, 2, 180));
     for (int i = 1; i <= 2; ++i) {
         auto choice = std::make_shared<MovieClip>();
         choice->setName("suit" + std::to_string(i));
@@ -130,8 +113,8 @@ MovieClipPtr openButton() {
     bg->setX(-75);
     bg->setY(-32);
     b->addChild(bg);
-    b->addChild(scala40Label("txt", "", 20, 0x2D3142, -75, -15.35, 150));
-    b->addChild(scala40Label("pts", "", 16, 0x2D3142, -75, 4, 150));
+    b->addChild(Art::label("txt", "", 20, 0x2D3142, -75, -15.35, 150));
+    b->addChild(Art::label("pts", "", 16, 0x2D3142, -75, 4, 150));
     b->gotoAndStop(1);
     b->setMouseChildren(false);
     return b;
@@ -146,7 +129,7 @@ MovieClipPtr helpButton() {
         bg->setX(-28);
         bg->setY(-28);
         b->placeChild(bg, f, f);
-        b->placeChild(scala40Label("t", "?", 28, 0x2D3142, -28, -21, 56), f, f);
+        b->placeChild(Art::label("t", "?", 28, 0x2D3142, -28, -21, 56), f, f);
     }
     b->gotoAndStop(1);
     b->setButtonMode(true);
@@ -158,7 +141,7 @@ MovieClipPtr knockAnimation(double w, double y) {
     auto k = std::make_shared<MovieClip>();
     k->setName("batidaAnim");
     k->setTotalFrames(60);
-    auto text = scala40Label("t", "Scala!", 64, 0xFFD54F, -300, -48, 600);
+    auto text = Art::label("t", "Scala!", 64, 0xFFD54F, -300, -48, 600);
     k->placeChild(text, 1, 60);
     for (int f = 1; f <= 60; ++f) k->setKeyframe(text.get(), f, {.alpha = f < 50 ? 1.0 : (60.0 - f) / 10});
     // Two plays of one clip: frames 2 to 40, or 41 to the end after a whole hand laid in one turn.
@@ -174,8 +157,8 @@ MovieClipPtr knockAnimation(double w, double y) {
 
 void addScala40Seat(MovieClip& mc, const std::string& seat, bool landscape) {
     const std::string s = TableText::lowerKey(seat);
-    const Scala40SeatLayout l = scala40Seat(seat, landscape);
-    mc.addChild(cardPlace("hand_" + s, l.hand, l.handScale, l.handRotation, 0));
+    const RummySeatLayout l = scala40Seat(seat, landscape);
+    mc.addChild(Art::cardPlace("hand_" + s, l.hand, l.handScale, l.handRotation, 0));
     auto points = pointsBadge(s + "_points");
     points->setX(l.points.x);
     points->setY(l.points.y);
@@ -188,23 +171,11 @@ void addScala40Seat(MovieClip& mc, const std::string& seat, bool landscape) {
         mc.addChild(hit);
     }
     for (const std::string& name : {s + "NameTxt", "fundo_nome_" + s}) {
-        auto plate = scala40Label(name, "", 14, 0xFFFFFF, l.avatar.x - 50, l.avatar.y + 44, 100);
+        auto plate = Art::label(name, "", 14, 0xFFFFFF, l.avatar.x - 50, l.avatar.y + 44, 100);
         plate->setVisible(false);
         mc.addChild(plate);
     }
-    auto balloon = std::make_shared<MovieClip>();
-    balloon->setName("na_boa_ballon_" + s);
-    balloon->setTotalFrames(30);
-    auto panel = ClipArt::roundRect(130, 50, 20, 0xFFFFFF);
-    panel->setX(-65);
-    panel->setY(-25);
-    balloon->addChild(panel);
-    balloon->addChild(scala40Label("t", "!", 22, 0x2D3142, -65, -16, 130));
-    balloon->setX(l.avatar.x);
-    balloon->setY(l.avatar.y - 70);
-    balloon->setMouseEnabled(false);
-    balloon->setMouseChildren(false);
-    mc.addChild(balloon);
+    mc.addChild(Art::balloon(s, "!", {l.avatar.x, l.avatar.y - 70}));
 }
 
 }  // namespace
@@ -233,11 +204,8 @@ MovieClipPtr Scala40Clips::suitClip(const std::string& name, double size) {
 }
 
 MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
-    auto mc = std::make_shared<SymbolClip>("Scala40Screen");
-    mc->setName("Scala40Screen");
-    TableClipAssembly::fill(*mc, SCALA40_SEATS, landscape, [landscape](const std::string& seat) {
-        return scala40Seat(seat, landscape).avatar;
-    });
+    auto mc = Art::table("Scala40Screen", SCALA40_SEATS, landscape,
+                         [landscape](const std::string& seat) { return scala40Seat(seat, landscape); });
     const double w = landscape ? 1137 : 640;
     const Point deck = landscape ? Point{190, 448} : Point{260, 890};
     const Point discard = landscape ? Point{80, 448} : Point{370, 890};
@@ -248,9 +216,9 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     tap->setX(discard.x - 44);
     tap->setY(discard.y - 58);
     mc->addChild(tap);
-    mc->addChild(cardPlace("discard", discard, pileScale));
-    mc->addChild(cardPlace("deck", deck, pileScale, 0, 0));
-    mc->addChild(cardPlace("deck2", {deck.x + 2, deck.y - 2}, pileScale, 0, 0));
+    mc->addChild(Art::cardPlace("discard", discard, pileScale));
+    mc->addChild(Art::cardPlace("deck", deck, pileScale, 0, 0));
+    mc->addChild(Art::cardPlace("deck2", {deck.x + 2, deck.y - 2}, pileScale, 0, 0));
     for (const auto& [badge, text, at] : {std::tuple{"count_back", "deck_size_text", deck},
                                           std::tuple{"count_discard_back", "discard_size_text", discard}}) {
         auto b = countBadge(badge);
@@ -258,7 +226,7 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
         b->setX(at.x);
         b->setY(at.y - 66);
         mc->addChild(b);
-        mc->addChild(scala40Label(text, "", 16, 0x1E2A38, at.x - 22, at.y - 78, 44));
+        mc->addChild(Art::label(text, "", 16, 0x1E2A38, at.x - 22, at.y - 78, 44));
     }
     auto mine = TableMarks::zone("myPlayerArea", landscape ? 150 : 0, landscape ? 510 : 970,
                                  landscape ? 987 : 640, landscape ? 130 : 167, 0, 24);
@@ -270,7 +238,7 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     auto area = std::make_shared<MovieClip>();
     area->setName("meldsArea");
     area->addChild(TableMarks::zone("bg", 0, 0, areaW, areaH, 0.06, 18));
-    area->addChild(cardPlace("firstMeldCard", {40, 55}, landscape ? 0.45 : 0.5));
+    area->addChild(Art::cardPlace("firstMeldCard", {40, 55}, landscape ? 0.45 : 0.5));
     area->setX(areaX);
     area->setY(areaY);
     area->setMouseEnabled(false);

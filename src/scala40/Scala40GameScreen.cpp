@@ -325,11 +325,6 @@ void Scala40GameScreen::attachEngine() {
     facts.setElapsed = [this, alive](double ms) {
         if (alive.alive()) setScoreboardElapsed(ms);
     };
-    // The guided first game needs the table's tutorial steps, which this table does not run yet:
-    // every game starts as a normal one.
-    facts.storeMark = [seen = facts.storeMark, key = "tutorial" + gameType](const std::string& k) {
-        return k == key || (seen && seen(k));
-    };
     engine->setFacts(std::move(facts));
 }
 

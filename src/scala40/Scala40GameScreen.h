@@ -8,11 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "cacheta/RummyCardPointer.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/GameScreen.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Animation.h"
 #include "scala40/Scala40StaffCommands.h"
 #include "scala40/Scala40TableSearch.h"
+#include "scala40/Scala40Tutorial.h"
+#include "utils/Random.h"
 
 namespace zt {
 
@@ -31,7 +35,9 @@ class Scala40System;
 /// button, the joker suit dialog), Scala40GameScreenInput.cpp (card input states, drags and drops, the
 /// play sender), Scala40GameScreenBuys.cpp (scores, draws, takes, discards, the end of a match),
 /// Scala40GameScreenBoard.cpp (melds on the board, hands shown face up) and Scala40GameScreenEnd.cpp
-/// (the end of a deal, rebuilds, leaving seats, clean-up).
+/// (the end of a deal with its advert, a user put out, rebuilds, leaving seats, the guided first deal,
+/// the restart, clean-up). The guided first deal's steps are `Scala40Tutorial`'s, the staff commands
+/// `Scala40StaffCommands`'s, and the pointer on the cards the rummy tables' `RummyCardPointer`'s.
 class Scala40GameScreen : public GameScreen {
   public:
     using Ids = std::vector<std::string>;
@@ -44,6 +50,10 @@ class Scala40GameScreen : public GameScreen {
     static constexpr double PLAY_GUARD_MS = 10000;
     static constexpr uint32_t TWEEN_COLOR = 0x14BD3A;
     static constexpr uint32_t DEFAULT_COLOR = 0x1A6F2D;
+    /// A training deal's end shows an advert at most this often.
+    static constexpr int64_t AD_SPACING_MS = 30000;
+    /// An advert that never reports its close holds the next deal this long.
+    static constexpr double AD_WAIT_S = 14;
     /// The codes the table's meld tests treat as jokers.
     static const Ids& jokers();
 
@@ -197,6 +207,10 @@ class Scala40GameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- end of a deal, rebuilds, seats
     void endMatch(const pf::MapPtr& points);
+    /// The table of a user put out of an online match: the user's own loss screen, then the table closes.
+    void showLoserKickedOutScreenAndForceClose() override;
+    /// The seat's avatar on the table, or a new one with the seat's nick when the table has none.
+    std::shared_ptr<Avatar> getOrCreateAvatar(const std::string& seat);
     void beginRefresh();
     void endRefresh();
     void finishLoading(const Ids& positions);
@@ -205,12 +219,22 @@ class Scala40GameScreen : public GameScreen {
     void setUserVip(const std::string& position, bool isVip) override;
     void updateLoserPlayers(const pf::MapPtr& nicks);
     void setShowTutorial(bool on) { enableTutorial = on; }
+    /// The guided first deal's overlay on its step, while the tutorial is wanted.
+    void showTutorial();
+    void nextTutorialFrame(pf::Event* e = nullptr);
+    /// The close control: the tutorial ends as skipped, then the framework's part of leaving it.
+    void exitTutorial(pf::Event* e = nullptr) override;
+    void closeTutorial(bool skipped);
+    const Scala40Tutorial& tutorial() const { return tutorial_; }
     /// A chat line: shown as at every table; the user's own lines may hold staff commands.
     void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
     void setScoreboardElapsed(double elapsedMs);
     /// A problem report from a training table carries the engine's replay in the log.
     void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
                     TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;
+    /// The table closes and a fresh one opens in its place, after what the animation queue holds and
+    /// that many seconds more.
+    void restartLater(double seconds);
     /// Every card of the table is drawn again in the deck style.
     void changeCardType(const std::string& cardType) override;
     void deInit() override;
@@ -246,7 +270,6 @@ class Scala40GameScreen : public GameScreen {
     bool orderBySuit = false;
     CardPtr lastBoughtCard;
     int currentHighlightMeldInd = -1;
-    bool movedDragToTop = false;
     bool isOpeningAndKnocking = false;
     int totalOfPlayerCards = 0;
     double handCardsPositionInitialX = 0;
@@ -259,6 +282,8 @@ class Scala40GameScreen : public GameScreen {
     /// Bumped to end the count badges' reminders.
     uint64_t countSerial = 0;
     std::string previousPlayer;
+    /// The draw that decides whether an advert shows between training deals (the system's source).
+    Random adChance;
 
   protected:
     void buildTable() override;
@@ -286,7 +311,12 @@ class Scala40GameScreen : public GameScreen {
     void initFinalScreen(const pf::MapPtr& nicks);
     void moveMeldToBoardTimeline(const std::string& pos, const std::vector<Ids>& melds, int index);
     CardPtr takeBoardCard(const std::string& code, const Cards& oldMeld, bool rebuild, bool& fromOldMeld);
-    void endMatchTimeline();
+    void endingMatch(const pf::MapPtr& points);
+    void playAd();
+    void resumeAnimes();
+    void playBatidaAnim();
+    /// Closes the table, neither saving nor reporting its engine, and opens a fresh one.
+    void reinitGameScreen();
     void showSuitDialogStep(const Ids& suits, const Ids& meld);
     void closeSuitDialog();
     void bindHandInput(const CardPtr& card);
@@ -304,12 +334,17 @@ class Scala40GameScreen : public GameScreen {
     bool loadGame_ = false;
     /// The next change of turn is the one the last deal call named, whose draw state it gave.
     bool dealNamesTurn_ = false;
-    CardPtr pressedCard_;
-    pf::Point pressStart_;
+    /// The card pressed and dragged.
+    RummyCardPointer pointer_;
     /// The hand text whose hint search is on its way.
     std::string lastHintRequest_;
     Scala40TableSearch search_;
+    pf::TaskHandle adTask_;
+    pf::TaskHandle resumeTask_;
+    /// Bumped when the knock and the next-deal call planned after an advert must not run.
+    uint64_t knockSerial_ = 0;
     Scala40StaffCommands staff_{*this};
+    Scala40Tutorial tutorial_{*this};
 };
 
 }  // namespace zt

@@ -2,8 +2,11 @@
 // seats' balloons and the end of a match on the shared end-of-match screen.
 #include <algorithm>
 
+#include "avatar/Avatar.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableStakes.h"
 #include "graphics/table/TableText.h"
 #include "graphics/table/TableTurns.h"
 #include "platform/tween/Tween.h"
@@ -63,7 +66,9 @@ std::vector<pf::AnimationPtr> Scala40GameScreen::updateHandCardsPosition(const s
 void Scala40GameScreen::onBuy(const std::string& position) {
     hideLoadingIcon();
     buying = false;
-    if (position == myPlayerPos) resetCountColor();
+    if (position != myPlayerPos) return;
+    nextTutorialFrame();
+    resetCountColor();
 }
 
 void Scala40GameScreen::boughtFromDrawDeck(const std::string& position, const std::string& cardId,
@@ -162,7 +167,10 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
     std::weak_ptr<Card> weak = card;
     queue(0.1, [this, position, weak, size] {
         hideLoadingIcon();
-        if (position == myPlayerPos) TableSound::stopLoop();
+        if (position == myPlayerPos) {
+            tutorial_.onOwnDiscard();
+            TableSound::stopLoop();
+        }
         auto c = weak.lock();
         if (!c) return;
         auto discard = getObj("discard");
@@ -272,7 +280,26 @@ void Scala40GameScreen::showOnGoodBaloon(const std::string& position, const std:
 void Scala40GameScreen::endGameScala40(const pf::MapPtr& points, const pf::MapPtr& nicks) {
     if (points)
         for (const auto& seat : points->getKeys()) playersPoints[seat] = points->get(seat).toInt();
-    queue(0.1, [this, nicks] { initFinalScreen(nicks); });
+    double wait = 0.1;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        // The stake flies to the seat with the fewest points before the end-of-match screen.
+        auto seats = pf::Map::make();
+        for (const char* seat : {"SOUTH", "NORTH", "EAST", "WEST"})
+            if (auto it = playersPoints.find(seat); it != playersPoints.end())
+                seats->put(seat, pf::Value(it->second));
+        stakes().rankeadaProCoinsAnimation(seats, true, true);
+        wait = 2;
+    }
+    queue(wait, [this, nicks] { initFinalScreen(nicks); });
+}
+
+std::shared_ptr<Avatar> Scala40GameScreen::getOrCreateAvatar(const std::string& seat) {
+    if (auto avatar = getSeatAvatar(seat)) return avatar;
+    auto made = std::make_shared<Avatar>();
+    made->playerName =
+        playerByPosition && playerByPosition->hasValue(seat) ? playerByPosition->get(seat).toText() : "";
+    made->position = seat;
+    return made;
 }
 
 void Scala40GameScreen::initFinalScreen(const pf::MapPtr& nicks) {

@@ -1,15 +1,23 @@
-// The end of each deal on the Scala 40 table (the hands shown, the knock animation, the call for the next
-// deal), the calls that frame a rebuild of a running table, the seats that leave or are put out, and the
-// table's clean-up.
+// The end of each deal on the Scala 40 table (the hands shown, an advert between training deals, the knock
+// animation, the call for the next deal), the loss screen of a user put out, the calls that frame a rebuild
+// of a running table, the seats that leave or are put out, the guided first deal's hooks, the restart in a
+// fresh table, and the table's clean-up.
 #include <algorithm>
+#include <stdexcept>
 
+#include "avatar/Avatar.h"
 #include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableReopen.h"
 #include "graphics/table/TableText.h"
 #include "graphics/table/TableTurns.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TableLog.h"
+#include "scala40/system/Scala40System.h"
 
 namespace zt {
 
@@ -17,24 +25,89 @@ namespace zt {
 
 void Scala40GameScreen::endMatch(const pf::MapPtr& points) {
     faceUpEnable = false;
-    queue(0.1, [this] { endMatchTimeline(); });
-    updateScore(points);
+    queue(0.1, [this, points] { endingMatch(points); });
 }
 
-void Scala40GameScreen::endMatchTimeline() {
+void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
     if (turns().otherPlayersLightTimer) turns().otherPlayersLightTimer->stop();
     if (auto light = getObjAs<pf::DisplayObjectContainer>("current_player_south"))
         if (auto bar = light->getChildByName("bar")) pf::Tween::killTweensOf(*bar);
     showAllCards();
-    queue(0.5, [this] {
-        auto knock = getObjAs<pf::MovieClip>("batidaAnim");
-        if (!knock) return;
-        knock->setVisible(true);
-        moveToTop(knock);
-        // A seat that laid its whole hand down in one turn gets the longer knock.
-        knock->gotoAndPlay(isOpeningAndKnocking ? 41 : 2);
+    const int mine = points && points->hasValue(myPlayerPos) ? points->get(myPlayerPos).toInt() : 0;
+    const int64_t now = pf::EventLoop::current().now();
+    // Between training deals an advert may come first, at most once every 30 s, for a user with adverts.
+    if (isTreino() && mine < 101 && hasAds() && now - startTime > AD_SPACING_MS &&
+        adChance.getNext() * 11 <= 7) {
+        adTask_.cancel();
+        adTask_ = owner().delayedCall(1, [this] { playAd(); });
+    } else {
+        queue(0.5, [this] { playBatidaAnim(); });
+        queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
+    }
+    updateScore(points);
+}
+
+void Scala40GameScreen::playAd() {
+    auto& hooks = ScreenHooks::hooks();
+    pf::OwnerRef alive = owner();
+    hooks.interestialOnCloseCallBack([this, alive] {
+        if (alive.alive()) resumeAnimes();
     });
-    queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
+    if (!hooks.showAdInterestitial(true)) {
+        hooks.interestialOnCloseCallBack({});
+        resumeAnimes();
+        return;
+    }
+    startTime = pf::EventLoop::current().now();
+    // An advert that never reports its close holds the table 14 s at most.
+    resumeTask_.cancel();
+    resumeTask_ = owner().delayedCall(AD_WAIT_S, [this] { resumeAnimes(); });
+}
+
+void Scala40GameScreen::resumeAnimes() {
+    resumeTask_.cancel();
+    ScreenHooks::hooks().interestialOnCloseCallBack({});
+    ++knockSerial_;
+    const uint64_t serial = knockSerial_;
+    queue(1, [this, serial] {
+        if (serial == knockSerial_) playBatidaAnim();
+    });
+    queue(5, [this, serial] {
+        if (serial == knockSerial_) propagateMethod("onEndMatch", pf::List::make());
+    });
+}
+
+void Scala40GameScreen::playBatidaAnim() {
+    auto knock = getObjAs<pf::MovieClip>("batidaAnim");
+    if (!knock) return;
+    knock->setVisible(true);
+    moveToTop(knock);
+    // A seat that laid its whole hand down in one turn gets the longer knock.
+    knock->gotoAndPlay(isOpeningAndKnocking ? 41 : 2);
+}
+
+// ---------------------------------------------------------------------- a user put out
+
+void Scala40GameScreen::showLoserKickedOutScreenAndForceClose() {
+    try {
+        auto points = pf::Map::make();
+        for (const auto& [seat, p] : playersPoints) points->put(seat, pf::Value(p));
+        auto info =
+            pf::Map::make({{"KICKED_OUT", pf::Value(true)},
+                           {"PLAYERS_NAMES", playerByPosition ? pf::Value(playerByPosition) : pf::Value()},
+                           {"PLAYERS_POINTS", pf::Value(points)},
+                           {"AVATAR", pf::Value(getOrCreateAvatar(myPlayerPos))}});
+        if (!openFinalScreen(info)) throw std::runtime_error("no end screen was made");
+        auto screen = matchEnd().finalScreen;
+        if (scoreboard) scoreboard->setMatchTimerEndScreen(screen.get());
+        Screen::scaleObj(screen);
+        isMyPlayerKicked = true;
+    } catch (const std::exception& e) {
+        scala40TableLog().error("The put-out screen failed: {}", e.what());
+        turns().toggleCurrentPlayerLights(false);
+        GameScreen::endGame(nullptr);
+        pf::Tween::delayedCall(3, [this] { onGameEnded(); }, {.owner = owner()});
+    }
 }
 
 // ---------------------------------------------------------------------- rebuilds
@@ -93,6 +166,25 @@ void Scala40GameScreen::updateLoserPlayers(const pf::MapPtr& nicks) {
     }
 }
 
+// ---------------------------------------------------------------------- the guided first deal
+
+void Scala40GameScreen::showTutorial() {
+    tutorial_.show();
+}
+
+void Scala40GameScreen::nextTutorialFrame(pf::Event*) {
+    tutorial_.next();
+}
+
+void Scala40GameScreen::exitTutorial(pf::Event* e) {
+    closeTutorial(true);
+    GameScreen::exitTutorial(e);
+}
+
+void Scala40GameScreen::closeTutorial(bool skipped) {
+    tutorial_.close(skipped);
+}
+
 // ---------------------------------------------------------------------- chat
 
 void Scala40GameScreen::userMessage(const std::string& userName, const std::string& msg,
@@ -108,6 +200,24 @@ void Scala40GameScreen::sendTicket(const std::string& text, const std::optional<
     GameScreen::sendTicket(text, eventData, std::move(onOk), std::move(onError), overlay);
 }
 
+// ---------------------------------------------------------------------- restart
+
+void Scala40GameScreen::restartLater(double seconds) {
+    queue(seconds, [this] { reinitGameScreen(); });
+}
+
+void Scala40GameScreen::reinitGameScreen() {
+    auto keep = self();
+    if (engine) engine->setGui({});
+    engine.reset();
+    setTableSystem(nullptr);
+    canSave = false;
+    TableReopen::reopen(*this, [this]() -> std::shared_ptr<GameScreen> {
+        if (!DIVUUser::getInstance()) createFakeUser();
+        return GameScreen::make<Scala40GameScreen>(gameType, roomType, playerId, extraArgs, autoBot, false);
+    });
+}
+
 // ---------------------------------------------------------------------- deck style
 
 void Scala40GameScreen::changeCardType(const std::string& cardType) {
@@ -119,6 +229,10 @@ void Scala40GameScreen::changeCardType(const std::string& cardType) {
 
 void Scala40GameScreen::deInit() {
     ++countSerial;
+    ++knockSerial_;
+    adTask_.cancel();
+    resumeTask_.cancel();
+    ScreenHooks::hooks().interestialOnCloseCallBack({});
     GameScreen::deInit();
 }
 

@@ -15,12 +15,6 @@
 
 namespace zt {
 
-namespace {
-
-constexpr double SCALA40_DRAG_START_PX = 6;
-
-}  // namespace
-
 // ---------------------------------------------------------------------- input states
 
 void Scala40GameScreen::enableCardToPlay(const CardPtr& card, bool isCardFromDeck) {
@@ -42,29 +36,14 @@ void Scala40GameScreen::enableCardToPlay(const CardPtr& card, bool isCardFromDec
 }
 
 void Scala40GameScreen::bindHandInput(const CardPtr& card) {
-    card->removeEventListeners(pf::MouseEvent::MOUSE_UP);
-    card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
-    std::weak_ptr<Card> weak = card;
-    card->on<pf::MouseEvent>(
-        pf::MouseEvent::MOUSE_DOWN,
-        [this, weak](pf::MouseEvent&) {
-            if (auto c = weak.lock()) onCardPressed(c);
-        },
+    RummyCardPointer::bind(
+        card, [this](const CardPtr& c) { onCardPressed(c); }, [this](const CardPtr& c) { onCardReleased(c); },
         owner());
-    for (const char* type : {pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
-        card->on<pf::MouseEvent>(
-            type,
-            [this, weak](pf::MouseEvent&) {
-                if (auto c = weak.lock()) onCardReleased(c);
-            },
-            owner());
 }
 
 void Scala40GameScreen::disableCardToPlay(const CardPtr& card) {
     if (!card) return;
-    card->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
-    card->removeEventListeners(pf::MouseEvent::MOUSE_UP);
-    card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
+    RummyCardPointer::unbind(card);
     card->removeEventListeners(pf::Event::ENTER_FRAME);
     card->setMouseEnabled(false);
 }
@@ -79,21 +58,8 @@ void Scala40GameScreen::onCardPressed(const CardPtr& card) {
             return;
         }
     if (isMine(card)) onSelectCard(card);
-    pressedCard_ = card;
-    movedDragToTop = false;
-    card->setInitialDragX(card->x());
-    card->setInitialDragY(card->y());
-    pressStart_ = {card->x(), card->y()};
-    std::weak_ptr<Card> weak = card;
-    card->removeEventListeners(pf::Event::ENTER_FRAME);
-    card->on<pf::Event>(
-        pf::Event::ENTER_FRAME,
-        [this, weak](pf::Event&) {
-            if (auto c = weak.lock()) checkDrag(c);
-        },
-        owner());
-    const double w = Screen::isLandscape() ? 1137 : 640, h = Screen::isLandscape() ? 640 : 1137;
-    card->startDrag(false, pf::Rectangle{-w / 2, -h / 2, w * 2, h * 2});
+    pointer_.press(
+        card, [this](const CardPtr& c) { checkDrag(c); }, owner());
 }
 
 bool Scala40GameScreen::rectsMeet(const pf::DisplayObject& a, const pf::DisplayObject& b) const {
@@ -135,11 +101,7 @@ void Scala40GameScreen::checkDrag(const CardPtr& card) {
         card->removeEventListeners(pf::Event::ENTER_FRAME);
         return;
     }
-    if (!movedDragToTop && (std::abs(card->x() - pressStart_.x) >= SCALA40_DRAG_START_PX ||
-                            std::abs(card->y() - pressStart_.y) >= SCALA40_DRAG_START_PX)) {
-        movedDragToTop = true;
-        moveToTop(card);
-    }
+    if (pointer_.startsMoving(*card)) moveToTop(card);
     const bool mine = isMine(card);
     if (mine && buying) {
         removeCardHighlight(card);
@@ -185,27 +147,25 @@ void Scala40GameScreen::removeCardHighlight(const CardPtr& card) {
 }
 
 void Scala40GameScreen::endDrag(const CardPtr& card) {
-    card->removeEventListeners(pf::Event::ENTER_FRAME);
+    RummyCardPointer::stop(card);
     card->removeEventListeners(pf::MouseEvent::MOUSE_UP);
     card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
-    card->stopDrag();
 }
 
 void Scala40GameScreen::onCardReleased(const CardPtr& card) {
-    if (!card || card != pressedCard_) return;
-    pressedCard_.reset();
+    if (!pointer_.release(card)) return;
     const bool mine = isMine(card);
     if (currentPlayerPosition != myPlayerPos && !mine) {
         endDrag(card);
         restoreDraggedCard(card);
         return;
     }
-    const double dx = std::abs(card->x() - pressStart_.x), dy = std::abs(card->y() - pressStart_.y);
+    const double moved = pointer_.moved(*card);
     endDrag(card);
     const double tolerance = mine ? 4 : 7;
-    if (dx < tolerance && dy < tolerance) {
-        card->setX(pressStart_.x);
-        card->setY(pressStart_.y);
+    if (moved < tolerance) {
+        card->setX(pointer_.pressedAt().x);
+        card->setY(pointer_.pressedAt().y);
         if (isDeckCard(card)) {
             scala40Play(card, Scala40System::BUYPILE_CLIKED, pf::toValue(Ids{}));
             enableCardToPlay(card, true);

@@ -62,6 +62,7 @@ void Scala40GameScreen::setCurrentPlayerTimeline(const std::string& position) {
             if (!discardList.empty() && !discardList.back()->mouseEnabled())
                 enableCardToPlay(discardList.back(), true);
             if (open) open->setVisible(true);
+            showTutorial();
             if (auto avatar = getObj("avatar_hide_south"))
                 if (auto mini = getObj("avatar_mini_south")) {
                     pf::Tween::killTweensOf(*avatar);
@@ -81,6 +82,7 @@ void Scala40GameScreen::setCurrentPlayerTimeline(const std::string& position) {
         if (open) open->setVisible(false);
         if (!deckList.empty()) disableCardToPlay(topDeckCard());
         if (!discardList.empty()) disableCardToPlay(discardList.back());
+        if (enableTutorial && !tutorial_.created()) showTutorial();
     }
     updateScoreboardIndex();
 }

@@ -21,6 +21,11 @@ constexpr const char* REMOVE_BOTS_WORD = "dranzepu";
 constexpr const char* LOCKED_WORD = "startLockedMatch";
 constexpr const char* AUTOPLAY_LINE = "kil_drume_vak_tu";
 constexpr const char* COPY_WORD = "quintobrad";
+constexpr const char* LOAD_WORD = "replay";
+constexpr const char* BEGIN_MARK = "BEGIN_REPLAY";
+constexpr const char* END_MARK = "END_REPLAY";
+/// The table opens afresh this long after a command that restarts it.
+constexpr double RESTART_S = 5;
 
 bool holds(const std::string& line, const std::string& word) {
     return line.find(word) != std::string::npos;
@@ -37,6 +42,7 @@ bool Scala40StaffCommands::run(const std::string& line) {
             const auto seed = static_cast<uint32_t>(std::stoul(rest));
             SysContainer2::rd() = Random(seed);
             scala40TableLog().info("staff command seed: the next deal's seed is {}", seed);
+            table_.restartLater(RESTART_S);
         } catch (const std::exception&) {
             scala40TableLog().warn("staff command seed: \"{}\" is not a number", rest);
         }
@@ -45,7 +51,10 @@ bool Scala40StaffCommands::run(const std::string& line) {
     if (holds(line, LOCKED_WORD)) table_.propagateMethod(LOCKED_WORD, pf::List::make());
     if (Entry::checkUserMessageActivateCheat(line)) table_.turnCardsFaceUp();
     if (line == AUTOPLAY_LINE && table_.engine) table_.engine->cheat_autoplay = true;
-    if (holds(line, COPY_WORD)) copyReplay();
+    if (holds(line, COPY_WORD))
+        copyReplay();
+    else if (holds(line, LOAD_WORD))
+        loadReplay();
     return true;
 }
 
@@ -71,7 +80,7 @@ void Scala40StaffCommands::removeBots(const std::string& line) {
 
 std::string Scala40StaffCommands::wrappedReplay() const {
     if (!table_.engine || !table_.engine->replaySystem) return "";
-    return "BEGIN_REPLAY\n" + table_.engine->replaySystem->getReplayLog() + "END_REPLAY";
+    return std::string(BEGIN_MARK) + "\n" + table_.engine->replaySystem->getReplayLog() + END_MARK;
 }
 
 void Scala40StaffCommands::copyReplay() {
@@ -81,6 +90,31 @@ void Scala40StaffCommands::copyReplay() {
     pf::Clipboard::clear();
     pf::Clipboard::setText(text);
     table_.anonymousMessage("Replay copiado para o clipboard");
+}
+
+void Scala40StaffCommands::loadReplay() {
+    const std::string text = pf::Clipboard::text();
+    if (text.empty()) {
+        table_.anonymousMessage("Copie o log e execute o comando replay");
+        return;
+    }
+    const auto begin = text.rfind(BEGIN_MARK);
+    if (begin == std::string::npos) return;
+    const auto end = text.rfind(END_MARK);
+    if (end == std::string::npos) {
+        table_.anonymousMessage(std::string("Log invalido: ") + END_MARK + " not found");
+        return;
+    }
+    // The log starts after the marker and its line break.
+    const size_t from = begin + std::string(BEGIN_MARK).size() + 1;
+    if (end < from) {
+        table_.anonymousMessage(std::string("Log invalido: ") + END_MARK + " before " + BEGIN_MARK);
+        return;
+    }
+    Scala40System::forceReplay() = text.substr(from, end - from);
+    scala40TableLog().info("staff command replay: a replay of {} characters is loaded", end - from);
+    table_.restartLater(RESTART_S);
+    table_.anonymousMessage("Log carregado, partida iniciara em 5 segundos");
 }
 
 }  // namespace zt

@@ -8,7 +8,8 @@ class Scala40GameScreen;
 
 /// The Scala 40 table's staff commands, read from the user's own chat lines where the environment's staff
 /// check allows them: the next deal's seed, bots left out of the next match, the staff test deal, the
-/// hands face up, the bots playing the user's seat and the replay's copy to the clipboard. The table
+/// hands face up, the bots playing the user's seat, the replay's copy to the clipboard and a replay loaded
+/// from it. The table
 /// owns it and hands it each of the user's lines.
 class Scala40StaffCommands {
   public:
@@ -25,6 +26,8 @@ class Scala40StaffCommands {
   private:
     void removeBots(const std::string& line);
     void copyReplay();
+    /// The clipboard's replay between its markers plays at the next table, opened 5 s later.
+    void loadReplay();
 
     Scala40GameScreen& table_;
 };

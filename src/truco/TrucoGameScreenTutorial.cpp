@@ -1,15 +1,12 @@
 // The Truco table's tutorial overlay and the bots' chat reactions.
-#include "extension/AdvertsExtension.h"
-#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
-#include "game/GameFactory.h"
+#include "graphics/table/TableReopen.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "savegame/SaveGame.h"
 #include "truco/TrucoGameScreen.h"
 #include "truco/offline/TrucoGame.h"
-#include "utils/Register.h"
 
 namespace zt {
 
@@ -348,20 +345,10 @@ void TrucoGameScreen::reinitGameScreen() {
     // Nor is a save of it kept from its turns (the user's turns allow saving): the game choice
     // would take the tutorial up again.
     if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
-    ExtensionManager::getAds().destroyAd();
-    auto& store = Register::getInstance();
-    const pf::Value preferred = store.getValue("preferredOrientation");
-    store.setValue("preferredOrientation", pf::Value(isLandscape() ? "landscape" : "portrait"));
-    close(false);
-    if (preferred.isUndefined())
-        store.deleteKey("preferredOrientation");
-    else
-        store.setValue("preferredOrientation", preferred);
-    if (!DIVUUser::getInstance()) createFakeUser();
-    auto fresh = GameScreen::make<TrucoGameScreen>(gameType, roomType, playerId, extraArgs, autoBot, false);
-    GameFactory::currentGame = fresh;
-    if (Screen* root = rootScreen())
-        if (Screen* active = root->getActiveScreen()) active->addScreen(fresh, true);
+    TableReopen::reopen(*this, [this]() -> std::shared_ptr<GameScreen> {
+        if (!DIVUUser::getInstance()) createFakeUser();
+        return GameScreen::make<TrucoGameScreen>(gameType, roomType, playerId, extraArgs, autoBot, false);
+    });
 }
 
 }  // namespace zt

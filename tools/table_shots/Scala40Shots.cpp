@@ -1,6 +1,7 @@
 // The Scala 40 table in its states, driven from a fresh online table through its published methods as the
 // server drives it: a deal with the first card turned up, a board crowded with the melds of four players,
-// the joker suit dialog, and the end of a deal with the hands shown face up.
+// the joker suit dialog, the guided first deal's overlay, and the end of a deal with the hands shown face
+// up.
 #include "TableShots.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "scala40/Scala40Clips.h"
@@ -116,6 +117,13 @@ TableShots scala40Shots() {
              c.call("showChooseSuitDialog",
                     {pf::toValue(Ids{"o", "c"}), pf::toValue(Ids{"x00a00", "o12a00", "c12a00"})});
              c.advance(3000);
+         }},
+        {"tutorial", "the guided first deal's first step over the table, clear of the hand and the piles",
+         [](ShotContext& c) {
+             seatAndDealScala40(c);
+             c.call("setShowTutorial", {true});
+             c.call("setCurrentPlayer", {"SOUTH"});
+             c.advance(2000);
          }},
         {"endOfDeal", "the board, the other hands face up and the knock title after a deal ends",
          [](ShotContext& c) {

@@ -133,6 +133,19 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::lostGameScreenPlayerKickedOut(
 }
 
 std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& table, const MapPtr& info) {
+    // A user put out of the match before its end: the user's own loss, with the user's avatar.
+    if (info && info->get("KICKED_OUT").toBoolean()) {
+        const MapPtr names =
+            info->get("PLAYERS_NAMES").isMap() ? info->get("PLAYERS_NAMES").map() : Map::make();
+        const MapPtr points =
+            info->get("PLAYERS_POINTS").isMap() ? info->get("PLAYERS_POINTS").map() : Map::make();
+        auto s =
+            lostGameScreenPlayerKickedOut(names, points, std::dynamic_pointer_cast<GameScreen>(table.self()));
+        const AvatarPtr own =
+            info->get("AVATAR").isObject() ? info->get("AVATAR").objectAs<Avatar>() : nullptr;
+        s->setAvatars(own ? own : table.getSeatAvatar("SOUTH"), nullptr, nullptr, nullptr);
+        return s;
+    }
     // Four players on their own (the board games): points and names by side.
     if (info && info->hasValue("SINGLE_POINTS") && info->get("SINGLE_POINTS").isMap()) {
         const MapPtr names =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "RummyTaps.h"
 #include "cacheta/CachetaGameScreen.h"
 #include "platform/host/HeadlessHost.h"
 
@@ -11,23 +12,11 @@ namespace zt::test {
 /// The user at a rummy table, playing only by taps at what the table shows: the pass button of the Gin
 /// Rummy opening, the stock's top card to draw, the knock button when the meld marks allow going out,
 /// else a tap on the loosest card and one on the discard pile.
-class CachetaTapPlayer {
+class CachetaTapPlayer : public RummyTaps {
   public:
-    static bool shown(const pf::DisplayObject* o) {
-        if (!o || !o->stage()) return false;
-        for (const pf::DisplayObject* p = o; p; p = p->parent())
-            if (!p->visible()) return false;
-        return true;
-    }
-    static bool marked(const CardPtr& c) { return c->cardMeldMark() && c->cardMeldMark()->visible(); }
-    /// Taps a card of the user's hand where it shows: the cards overlap to the right, so on its
-    /// left strip unless it is the last one.
+    static constexpr double STRIP = 10;
     static bool tapHandCard(CachetaGameScreen& t, pf::HeadlessHost& host, const CardPtr& card) {
-        if (!shown(card.get()) || !card->stage()) return false;
-        if (card == t.southHandList.back()) return host.tapObject(*card);
-        const pf::Rectangle r = card->getBounds(card->stage());
-        host.tap(r.x + 10, r.y + r.height / 2);
-        return true;
+        return RummyTaps::tapHandCard(t.southHandList, host, card, STRIP);
     }
 
     /// One action when the table shows the user's turn; true when something was tapped.
@@ -68,14 +57,8 @@ class CachetaTapPlayer {
             if (!choice || (marked(choice) && !marked(c)) || c->getNumber() > choice->getNumber()) choice = c;
         }
         if (!choice || !shown(choice.get())) return false;
-        for (const auto& c : t.southHandList)
-            if (c != choice && c->selected()) tapHandCard(t, host, c);
-        if (!choice->selected()) tapHandCard(t, host, choice);
         ++discards;
-        if (!t.discardList.empty() && shown(t.discardList.back().get()))
-            return host.tapObject(*t.discardList.back());
-        auto area = t.getObj("trash_area");
-        return area && host.tapObject(*area);
+        return discard(t.southHandList, t.discardList, t.getObj("trash_area"), host, choice, STRIP);
     }
 
     int draws = 0, discards = 0, knocks = 0, passes = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "avatar/Avatar.h"
+
 #include "MatchEndFixture.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/GameFinalScreenPlayerInfo.h"
@@ -128,6 +130,25 @@ TEST_F(GameFinalScreenTest, TheEliminatedPlayerHearsTheLossWhateverItsPoints) {
     t->addScreen(s);
     EXPECT_EQ(s->currentLabel(), "loss_kickedout");
     EXPECT_EQ(s->resultSound(), GameSoundsFiles::GAME_LOST_SFX);
+    s->closeQuietly();
+}
+
+TEST_F(GameFinalScreenTest, TheMatchInfoOfAUserPutOutGivesTheirLossWithTheirOwnAvatar) {
+    LobbySelection::selectedRoomType = "GALERA";
+    auto t = open("SCALA40", "GALERA");
+    auto own = std::make_shared<Avatar>();
+    own->playerName = "ana";
+    own->position = "SOUTH";
+    auto s = GameFinalScreen::fromMatchInfo(
+        *t, pf::Map::make({{"KICKED_OUT", pf::Value(true)},
+                           {"PLAYERS_NAMES", pf::Value(pf::Map::make({{"SOUTH", pf::Value("ana")}}))},
+                           {"PLAYERS_POINTS", pf::Value(pf::Map::make({{"SOUTH", pf::Value(102)}}))},
+                           {"AVATAR", pf::Value(own)}}));
+    t->matchEnd().finalScreen = s;
+    t->addScreen(s);
+    EXPECT_EQ(s->currentLabel(), "loss_kickedout");
+    ASSERT_TRUE(s->playersPoints);
+    EXPECT_EQ(s->playersPoints->get("SOUTH").toInt(), 102);
     s->closeQuietly();
 }
 

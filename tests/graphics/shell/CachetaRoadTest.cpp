@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../../cacheta/table/CachetaTapPlayer.h"
-#include "../AppFixture.h"
+#include "RummyRoadTest.h"
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/system/CachetaSystem.h"
 
@@ -13,23 +13,9 @@ namespace {
 
 using zt::CachetaGameScreen;
 
-class CachetaRoadTest : public zt::test::AppTest {
+class CachetaRoadTest : public zt::test::RummyRoadTest {
   protected:
-    /// Plays the user's turns by taps until the end-of-game screen opens (or nothing happens for long).
-    bool playToTheEndScreen(CachetaGameScreen& table, zt::test::CachetaTapPlayer& user) {
-        int idle = 0;
-        for (int step = 0; step < 60000 && idle < 3000; ++step) {
-            advance(100);
-            if (table.matchEnd().finalScreen) return true;
-            if (user.act(table, host)) {
-                idle = 0;
-                advance(300);
-            } else {
-                ++idle;
-            }
-        }
-        return false;
-    }
+    static constexpr int MAX_STEPS = 60000;
 };
 
 TEST_F(CachetaRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndScreen) {
@@ -39,7 +25,7 @@ TEST_F(CachetaRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndScre
     ASSERT_TRUE(engine);
     EXPECT_EQ(engine->botLevel, 3);  // the chosen level is the level played
     zt::test::CachetaTapPlayer user;
-    ASSERT_TRUE(playToTheEndScreen(*table, user))
+    ASSERT_TRUE(playToTheEndScreen(*table, user, MAX_STEPS))
         << "draws " << user.draws << " discards " << user.discards << " engine turn " << engine->currentPlayer
         << " shown " << table->currentPlayerPosition << " hand " << table->southHandList.size()
         << " engine hand " << engine->handIds("SOUTH").size();
@@ -58,7 +44,8 @@ TEST_F(CachetaRoadTest, APifeTrainingGameIsPlayedByTapsFromItsTileToTheEndScreen
     ASSERT_TRUE(engine);
     EXPECT_EQ(table->getDirections().size(), 2u);
     zt::test::CachetaTapPlayer user;
-    ASSERT_TRUE(playToTheEndScreen(*table, user)) << "draws " << user.draws << " discards " << user.discards;
+    ASSERT_TRUE(playToTheEndScreen(*table, user, MAX_STEPS))
+        << "draws " << user.draws << " discards " << user.discards;
     EXPECT_TRUE(engine->gameEnded);
     EXPECT_GE(user.discards, 3);
 }

@@ -5,44 +5,37 @@
 #include <gtest/gtest.h>
 
 #include "../../scala40/table/Scala40TapPlayer.h"
-#include "../AppFixture.h"
+#include "RummyRoadTest.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/system/Scala40System.h"
+#include "support/TrainingSetup.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace {
 
 using zt::Scala40GameScreen;
 
-class Scala40RoadTest : public zt::test::AppTest {
+class Scala40RoadTest : public zt::test::RummyRoadTest {
   protected:
-    bool playToTheEndScreen(Scala40GameScreen& table, zt::test::Scala40TapPlayer& user) {
-        int idle = 0;
-        for (int step = 0; step < 80000 && idle < 3000; ++step) {
-            advance(100);
-            if (table.matchEnd().finalScreen) return true;
-            if (user.act(table, host)) {
-                idle = 0;
-                advance(300);
-            } else {
-                ++idle;
-            }
-        }
-        return false;
+    static constexpr int MAX_STEPS = 80000;
+    /// The edition's list of games online names Scala 40 here (offline every game is listed).
+    static void listScala40() {
+        const std::string games = "scala40," + zt::ResourceBundle::getConf("unlocked_games");
+        zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
     }
 };
 
 TEST_F(Scala40RoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndScreen) {
     Scala40GameScreen* table = nullptr;
-    // The edition's list of games online names Scala 40 here (offline every game is listed).
-    const std::string games = "scala40," + zt::ResourceBundle::getConf("unlocked_games");
-    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
+    listScala40();
+    zt::test::markTutorialSeen("scala40");
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("scala40", "hard", table));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
     EXPECT_EQ(engine->botLevel, 3);  // the chosen level is the level played
     zt::test::Scala40TapPlayer user;
-    ASSERT_TRUE(playToTheEndScreen(*table, user))
+    ASSERT_TRUE(playToTheEndScreen(*table, user, MAX_STEPS))
         << "draws " << user.draws << " discards " << user.discards << " engine turn " << engine->currentPlayer
         << " shown " << table->currentPlayerPosition << " hand " << table->southHandList.size();
     EXPECT_TRUE(engine->matchEnded);
@@ -51,6 +44,31 @@ TEST_F(Scala40RoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndScr
     // The table was cleared for the end screen.
     EXPECT_TRUE(table->southHandList.empty());
     EXPECT_TRUE(table->meldsLocal.empty());
+}
+
+TEST_F(Scala40RoadTest, TheFirstTrainingMatchIsTheGuidedOneAndSkippingItLeavesANormalTable) {
+    Scala40GameScreen* table = nullptr;
+    listScala40();
+    // No level to choose: the guided deal starts by itself.
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("scala40", "", table));
+    ASSERT_TRUE(runUntil([&] { return table->tutorial().visible(); }, 10000));
+    EXPECT_EQ(table->engine->botLevel, 1);
+    EXPECT_EQ(table->tutorial().step(), 1);
+    auto next = table->tutorial().overlay().child("realButton");
+    ASSERT_TRUE(next && host.tapObject(*next));
+    run(300);
+    EXPECT_EQ(table->tutorial().step(), 2);
+    auto exit = table->tutorial().overlay().child("exit");
+    ASSERT_TRUE(exit && host.tapObject(*exit));
+    run(300);
+    EXPECT_FALSE(table->tutorial().overlay().onTable());
+    EXPECT_TRUE(zt::Register::getInstance().getValue("tutorialSCALA40").toBoolean());
+    // The deal plays on by taps with no overlay.
+    zt::test::Scala40TapPlayer user;
+    ASSERT_TRUE(runUntil([&] { return user.act(*table, host) && user.draws > 0; }, 20000));
+    run(2000);
+    EXPECT_EQ(table->southHandList.size(), 14u);
+    EXPECT_FALSE(table->tutorial().overlay().onTable());
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "Scala40TapPlayer.h"
+#include "avatar/Avatar.h"
 #include "cacheta/system/CachetaFacts.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TableStakes.h"
+#include "platform/loop/EventLoop.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
+#include "utils/Register.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -40,9 +45,10 @@ class Scala40OnlineTest : public zt::test::TableTest {
     }
     ~Scala40OnlineTest() override {
         if (table && table->parentScreen()) table->close(false);
+        ScreenHooks::reset();
     }
-    std::shared_ptr<Scala40GameScreen> open() {
-        table = GameScreen::make<Scala40GameScreen>("SCALA40", "GALERA", "p1", pf::Value::null(), false);
+    std::shared_ptr<Scala40GameScreen> open(const std::string& room = "GALERA") {
+        table = GameScreen::make<Scala40GameScreen>("SCALA40", room, "p1", pf::Value::null(), false);
         root->addScreen(table);
         table->setServerInstanceId(7);
         return table;
@@ -82,7 +88,17 @@ class Scala40OnlineTest : public zt::test::TableTest {
             expect("onReadyToPlay"),
         };
     }
+    /// The end-of-match screen the app would make: the test keeps the match information it is given.
+    void recordFinalScreen() {
+        auto hooks = ScreenHooks::hooks();
+        hooks.newFinalScreen = [this](Screen&, const pf::MapPtr& info) -> ScreenHooks::ScreenPtr {
+            finalInfo = info;
+            return std::make_shared<Screen>();
+        };
+        ScreenHooks::set(hooks);
+    }
     std::shared_ptr<Scala40GameScreen> table;
+    pf::MapPtr finalInfo;
 };
 
 TEST_F(Scala40OnlineTest, AUsersTurnDrawsOpensAndDiscardsByTapsAndTheNextSeatPlays) {
@@ -273,6 +289,144 @@ TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
         check("an unknown card changes nothing; the north seat took the top card",
               [&] { return t->discardList.size() == 2 && t->northHandList.size() == 14; }),
     };
+    ASSERT_TRUE(s.run(steps));
+}
+
+// ---------------------------------------------------------------------- the end of a deal
+
+/// A seed whose first draw lets an advert show between training deals (7 chances in 11).
+uint32_t advertSeed() {
+    for (uint32_t seed = 1;; ++seed)
+        if (Random(seed).getNext() * 11 <= 7) return seed;
+}
+
+pf::Value dealPoints(int south) {
+    return scalaMap({{"SOUTH", south}, {"WEST", 30}, {"NORTH", 0}, {"EAST", 55}});
+}
+
+TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTheNextDeal) {
+    int adverts = 0;
+    std::function<void()> closeAdvert;
+    auto hooks = ScreenHooks::hooks();
+    hooks.showAdInterestitial = [&](bool) { return ++adverts > 0; };
+    hooks.interestialOnCloseCallBack = [&](std::function<void()> f) { closeAdvert = std::move(f); };
+    ScreenHooks::set(hooks);
+    connect();
+    // A training room's table, played by the scripted server: its calls are seen as they go out.
+    auto t = open("TREINO");
+    auto s = session();
+    auto knocked = [&] {
+        auto knock = t->getObjAs<pf::MovieClip>("batidaAnim");
+        return knock && knock->visible();
+    };
+    auto standsFor = [&](int64_t ms) {
+        return act("the table stood " + std::to_string(ms) + " ms", [&, ms] {
+            t->startTime = pf::EventLoop::current().now() - ms;
+            t->adChance = Random(advertSeed());
+        });
+    };
+    // The server deals again after each "onEndMatch", which hides the knock; the seats' avatars take 1 s
+    // to their places before the next end is shown.
+    auto nextDeal = send("beginDistributionScala40",
+                         {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), pf::Value::null(), false, 101});
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             standsFor(40000),
+             send("endMatch", {dealPoints(20)}),
+             wait(1300),
+             check("the advert shows a second after the hands, before the knock",
+                   [&] { return adverts == 1 && !knocked() && t->playersPoints["SOUTH"] == 20; }),
+             expectNo("onEndMatch"),
+             act("the advert closes",
+                 [&] {
+                     auto close = closeAdvert;  // the table drops the callback while it runs
+                     close();
+                 }),
+             wait(1200),
+             check("the knock plays a second later", knocked),
+             expectNo("onEndMatch"),
+             wait(5000),
+             expect("onEndMatch"),
+             nextDeal,
+             // Within 30 s of that advert none shows: the knock after 0.5 s, the next deal 3 s later.
+             send("endMatch", {dealPoints(40)}),
+             wait(1800),
+             check("no advert, the knock at once", [&] { return adverts == 1 && knocked(); }),
+             wait(3000),
+             expect("onEndMatch"),
+             nextDeal,
+             // A user at 101 points sees none either.
+             standsFor(40000),
+             send("endMatch", {dealPoints(101)}),
+             wait(1800),
+             check("no advert at 101 points", [&] { return adverts == 1 && knocked(); }),
+             wait(3000),
+             expect("onEndMatch"),
+             nextDeal,
+             // An advert whose close never comes holds the table 14 s.
+             standsFor(40000),
+             send("endMatch", {dealPoints(60)}),
+             wait(2300),
+             check("the advert shows", [&] { return adverts == 2 && !knocked(); }),
+             wait(13000),
+             expectNo("onEndMatch"),
+             wait(2000),
+             check("the knock plays once the advert's time is up", knocked),
+             wait(5000),
+             expect("onEndMatch"),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, AUserPutOutSeesTheirOwnLossAndTheTableClosesAfterIt) {
+    recordFinalScreen();
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("endMatch", {dealPoints(102)}),
+             wait(4000),
+             expect("onEndMatch"),
+             send("showLoserKickedOutScreenAndForceClose"),
+             check("the loss screen of the user alone, with the user's points and avatar",
+                   [&] {
+                       if (!finalInfo || !t->matchEnd().finalScreen || !t->isMyPlayerKicked) return false;
+                       auto points = finalInfo->get("PLAYERS_POINTS").map();
+                       auto avatar = finalInfo->get("AVATAR").objectAs<Avatar>();
+                       return finalInfo->get("KICKED_OUT").toBoolean() && points &&
+                              points->get("SOUTH").toInt() == 102 && avatar && avatar->position == "SOUTH";
+                   }),
+             act("the user leaves the end screen", [&] { t->closeFinalScreen(); }),
+             check("the table closed", [&] { return !t->parentScreen(); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, AStakeRoomsMatchEndSendsTheCoinsToTheSeatWithTheFewestPointsFirst) {
+    recordFinalScreen();
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    connect();
+    auto t = open("RANKEADAPRO");
+    auto s = session();
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("endGameScala40",
+                  {dealPoints(45),
+                   scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})}),
+             wait(300),
+             check("the coins fly to the north seat, at 0 points, before the end screen",
+                   [&] {
+                       const auto& to = t->stakes().destinyCoinsToAnimate;
+                       return to.size() == 1 && to[0] == t->getObj("avatar_mini_north") && !finalInfo;
+                   }),
+             wait(2000),
+             check("the end screen follows 2 s later",
+                   [&] { return finalInfo && t->matchEnd().finalScreen; }),
+         })
+        steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
 }
 

@@ -1,19 +1,40 @@
 // The staff commands of the Scala 40 table, typed into the chat at the training table: they act only on
-// the user's own lines and only where the environment's staff check is open.
+// the user's own lines and only where the environment's staff check is open; the seed and a replay loaded
+// from the clipboard reopen the table.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "../../graphics/table/TableFixture.h"
 #include "cacheta/system/CachetaFacts.h"
+#include "game/GameFactory.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/TablePanels.h"
 #include "platform/native/Clipboard.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
+#include "system/SysContainer2.h"
+#include "utils/Random.h"
 
 using namespace zt;
 
 namespace {
+
+/// The chat panel's system lines, as the chat subsystem would show them.
+class SystemLines : public TableChatPanel {
+  public:
+    bool isOpen() const override { return false; }
+    void openChat(bool) override {}
+    void closeChat() override {}
+    void popUp() override {}
+    void appendMsg(const std::string&, const std::string&) override {}
+    void appendEmojis(const std::string&, const std::vector<std::string>&) override {}
+    void appendPremadeMsg(const std::string&, const std::string&) override {}
+    void appendSystemMsg(const std::string& text) override { lines.push_back(text); }
+    std::vector<std::string> lines;
+};
 
 class Scala40StaffTest : public zt::test::TableTest {
   protected:
@@ -22,16 +43,26 @@ class Scala40StaffTest : public zt::test::TableTest {
         CachetaFacts::installWorker();
         ResourceBundle::offlineGames = "scala40";
         zt::test::signIn();
+        zt::test::markTutorialSeen("scala40");
         Entry::FORCE_ENV = "dev";
+        TablePanels::Hooks h;
+        h.chatPanel = [this](GameScreen&) -> std::shared_ptr<TableChatPanel> { return chat; };
+        TablePanels::set(h);
     }
     ~Scala40StaffTest() override {
         Entry::FORCE_ENV.reset();
+        TablePanels::reset();
+        Scala40System::forceReplay().reset();
+        SysContainer2::rd() = Random();
         if (table && table->parentScreen()) table->close(false);
     }
     void openTraining() {
         zt::test::showTrainingSetup("scala40");
         table = GameScreen::make<Scala40GameScreen>("SCALA40", "TREINO", "p1", pf::Value::null(), true);
         root->addScreen(table);
+        chooseLevel();
+    }
+    void chooseLevel() {
         pf::DisplayObjectPtr dialog;
         for (int i = 0; i < 50 && !(dialog = table->guiLayer->getChildByName("BotDificultyDialog")); ++i)
             advance(100);
@@ -43,7 +74,23 @@ class Scala40StaffTest : public zt::test::TableTest {
         table->propagateMethod("onUserMessage", pf::List::make({pf::Value(line), pf::Value(true)}));
         advance(200);
     }
+    /// The fresh table a restart put in the old one's place, once it is there.
+    std::shared_ptr<Scala40GameScreen> reopened(const std::shared_ptr<Scala40GameScreen>& old, int ms) {
+        std::shared_ptr<Scala40GameScreen> fresh;
+        for (int i = 0; i < ms / 100 && !fresh; ++i) {
+            advance(100);
+            auto current = std::dynamic_pointer_cast<Scala40GameScreen>(GameFactory::currentGame);
+            if (current && current != old && current->parentScreen()) fresh = current;
+        }
+        return fresh;
+    }
+    std::vector<std::string> southHand() const {
+        auto hand = table->engine->hand("SOUTH")->getCardsId();
+        std::sort(hand.begin(), hand.end());
+        return hand;
+    }
     std::shared_ptr<Scala40GameScreen> table;
+    std::shared_ptr<SystemLines> chat = std::make_shared<SystemLines>();
 };
 
 TEST_F(Scala40StaffTest, TheUsersOwnLinesRunTheCommandsWhereTheStaffCheckIsOpen) {
@@ -70,6 +117,64 @@ TEST_F(Scala40StaffTest, AnotherSeatsLineOrAClosedStaffCheckRunsNothing) {
     say("kil_drume_vak_tu");
     EXPECT_TRUE(table->engine->positionsToRemoveByCheat.empty());
     EXPECT_FALSE(table->engine->cheat_autoplay);
+}
+
+TEST_F(Scala40StaffTest, ASeedReopensTheTableFiveSecondsLaterAndTheDealRepeatsForThatSeed) {
+    std::vector<std::vector<std::string>> deals;
+    openTraining();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto old = table;
+        say("seed 42");
+        EXPECT_EQ(SysContainer2::rd().getSeed(), 42u);
+        advance(4000);
+        EXPECT_TRUE(old->parentScreen());
+        auto fresh = reopened(old, 20000);
+        ASSERT_TRUE(fresh);
+        EXPECT_FALSE(old->parentScreen());
+        // The old table's engine was dropped, not saved.
+        EXPECT_FALSE(old->engine);
+        table = fresh;
+        chooseLevel();
+        ASSERT_TRUE(table->engine);
+        deals.push_back(southHand());
+    }
+    EXPECT_EQ(deals[0].size(), 13u);
+    EXPECT_EQ(deals[0], deals[1]);
+}
+
+TEST_F(Scala40StaffTest, AReplayOnTheClipboardIsLoadedForTheFreshTableAndBadTextIsReported) {
+    openTraining();
+    ASSERT_TRUE(table->engine);
+    struct Case {
+        std::string clipboard;
+        std::string line;  // the system line shown; empty for none
+    };
+    const Case cases[] = {
+        {"", "Copie o log e execute o comando replay"},
+        {"not a replay", ""},
+        {"BEGIN_REPLAY\nreplay:seed:7\n", "Log invalido: END_REPLAY not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        chat->lines.clear();
+        pf::Clipboard::setText(c.clipboard);
+        say("replay");
+        EXPECT_EQ(chat->lines,
+                  c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+        EXPECT_FALSE(Scala40System::forceReplay());
+    }
+    const std::string log = table->engine->replaySystem->getReplayLog();
+    chat->lines.clear();
+    pf::Clipboard::setText("the chat said\nBEGIN_REPLAY\n" + log + "END_REPLAY\n");
+    auto old = table;
+    say("replay");
+    ASSERT_TRUE(Scala40System::forceReplay());
+    EXPECT_EQ(*Scala40System::forceReplay(), log);
+    EXPECT_EQ(chat->lines, std::vector<std::string>{"Log carregado, partida iniciara em 5 segundos"});
+    auto fresh = reopened(old, 20000);
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(old->parentScreen());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../../cacheta/table/RummyTaps.h"
 #include "platform/host/HeadlessHost.h"
 #include "scala40/Scala40GameScreen.h"
 
@@ -12,23 +13,11 @@ namespace zt::test {
 /// The user at a Scala 40 table, playing only by taps at what the table shows: the draw pile's top card
 /// to draw, the open button when the marked melds reach the opening (or, once opened, when any meld is
 /// marked), else a tap on the loosest card and one on the discard pile.
-class Scala40TapPlayer {
+class Scala40TapPlayer : public RummyTaps {
   public:
-    static bool shown(const pf::DisplayObject* o) {
-        if (!o || !o->stage()) return false;
-        for (const pf::DisplayObject* p = o; p; p = p->parent())
-            if (!p->visible()) return false;
-        return true;
-    }
-    static bool marked(const CardPtr& c) { return c->cardMeldMark() && c->cardMeldMark()->visible(); }
-    /// Taps a card of the user's hand where it shows: the cards overlap to the right, so on its left
-    /// strip unless it is the last one.
+    static constexpr double STRIP = 8;
     static bool tapHandCard(Scala40GameScreen& t, pf::HeadlessHost& host, const CardPtr& card) {
-        if (!shown(card.get())) return false;
-        if (card == t.southHandList.back()) return host.tapObject(*card);
-        const pf::Rectangle r = card->getBounds(card->stage());
-        host.tap(r.x + 8, r.y + r.height / 2);
-        return true;
+        return RummyTaps::tapHandCard(t.southHandList, host, card, STRIP);
     }
     /// The table waits for nothing and shows the user's turn.
     static bool ready(Scala40GameScreen& t) {
@@ -79,15 +68,9 @@ class Scala40TapPlayer {
         if (candidates.empty()) return false;
         CardPtr choice = candidates[attempt_++ % candidates.size()];
         if (!choice || !shown(choice.get())) return false;
-        for (const auto& c : t.southHandList)
-            if (c != choice && c->selected()) tapHandCard(t, host, c);
-        if (!choice->selected()) tapHandCard(t, host, choice);
         ++discards;
         discardedFrom_ = t.southHandList.size();
-        if (!t.discardList.empty() && shown(t.discardList.back().get()))
-            return host.tapObject(*t.discardList.back());
-        auto area = t.getObj("discard_area");
-        return area && host.tapObject(*area);
+        return discard(t.southHandList, t.discardList, t.getObj("discard_area"), host, choice, STRIP);
     }
 
     /// Whether the user opens when the hints allow it (a user who never opens loses the match soon).

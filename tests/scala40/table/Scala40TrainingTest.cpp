@@ -1,7 +1,7 @@
 // The Scala 40 table in the training room, as the user plays it by taps and drags against the engine's
 // bots: the deal laid out and the hand taking taps, a card dragged within the hand and onto the discard
-// pile, draws, melds and discards by taps, a whole match to its end screen, and a match left mid-game
-// that resumes where it was.
+// pile, draws, melds and discards by taps, a whole match to its end screen, a match left mid-game
+// that resumes where it was, and the guided first deal's steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
+#include "utils/Register.h"
 
 using namespace zt;
 
@@ -29,6 +30,7 @@ class Scala40TrainingTest : public zt::test::TableTest {
         CachetaFacts::installWorker();
         ResourceBundle::offlineGames = "scala40";
         zt::test::signIn();
+        zt::test::markTutorialSeen("scala40");
         auto hooks = ScreenHooks::hooks();
         hooks.newFinalScreen = [this](Screen&, const pf::MapPtr& info) -> ScreenPtr {
             finalInfo = info;
@@ -255,6 +257,135 @@ TEST_F(Scala40TrainingTest, AMatchLeftMidGameResumesWhereItWasAndPlaysOn) {
         if (resumed.act(*table, host)) advance(300);
     }
     EXPECT_GE(resumed.discards, 2);
+}
+
+// ---------------------------------------------------------------------- the guided first deal
+
+class Scala40TutorialTest : public Scala40TrainingTest {
+  protected:
+    /// The first training match of a user who never saw the tutorial: it starts by itself.
+    std::shared_ptr<Scala40GameScreen> openGuided() {
+        Register::getInstance().setValue("tutorialSCALA40", pf::Value(false));
+        zt::test::showTrainingSetup("scala40");
+        table = GameScreen::make<Scala40GameScreen>("SCALA40", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        return table;
+    }
+    bool waitFor(const std::function<bool()>& holds, int ms = 20000) {
+        for (int i = 0; i < ms / 100 && !holds(); ++i) advance(100);
+        return holds();
+    }
+    /// The overlay's next button, tapped where it shows.
+    void tapNext(Scala40GameScreen& t) {
+        auto button = t.tutorial().overlay().child("realButton");
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(host.tapObject(*button));
+        advance(200);
+    }
+    void draw(Scala40GameScreen& t) {
+        ASSERT_TRUE(waitFor([&] { return zt::test::Scala40TapPlayer::ready(t) && t.buying; }));
+        ASSERT_TRUE(host.tapObject(*t.topDeckCard()));
+        ASSERT_TRUE(waitFor([&] { return !t.buying && t.tutorial().overlay().clip(); }));
+        advance(1000);
+    }
+    /// The user plays the rest of the turn by taps (opening when the marks allow it) and discards.
+    void playOutTheTurn(Scala40GameScreen& t, zt::test::Scala40TapPlayer& user) {
+        const int before = user.discards;
+        for (int i = 0; i < 600 && !(user.discards > before && !t.isMyTurn()); ++i) {
+            advance(100);
+            if (user.act(t, host)) advance(300);
+        }
+        ASSERT_GT(user.discards, before);
+        ASSERT_FALSE(t.isMyTurn());
+        advance(500);
+    }
+    bool isSeen() { return Register::getInstance().getValue("tutorialSCALA40").toBoolean(); }
+};
+
+TEST_F(Scala40TutorialTest, TheGuidedDealRunsItsStepsAtTheUsersTurnsToTheEnd) {
+    auto t = openGuided();
+    ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+    // No level to choose: easy bots, the user plays first, the overlay on its landscape layout.
+    EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog"));
+    ASSERT_TRUE(t->engine);
+    EXPECT_EQ(t->engine->botLevel, 1);
+    EXPECT_TRUE(t->enableTutorial);
+    EXPECT_EQ(t->tutorial().frame(), 1);
+    EXPECT_EQ(t->currentPlayerPosition, "SOUTH");
+    tapNext(*t);
+    EXPECT_EQ(t->tutorial().step(), 2);
+    ASSERT_NO_FATAL_FAILURE(draw(*t));
+    EXPECT_EQ(t->tutorial().step(), 3);
+    for (int step = 3; step < 8; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+    EXPECT_EQ(t->tutorial().step(), 8);
+    // Step 8 brings up the open button; step 9's button leaves the overlay hidden on step 10.
+    ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+    EXPECT_EQ(t->tutorial().step(), 9);
+    EXPECT_TRUE(zt::test::Scala40TapPlayer::shown(t->getObj("scala40_open").get()));
+    ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+    EXPECT_EQ(t->tutorial().step(), 10);
+    EXPECT_FALSE(t->tutorial().visible());
+    zt::test::Scala40TapPlayer user;
+    ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
+    EXPECT_GT(user.openTaps, 0);
+    EXPECT_EQ(t->tutorial().step(), 10);
+    EXPECT_FALSE(t->tutorial().visible());
+    // The bots play; at the user's next turn the last steps show.
+    ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->tutorial().visible(); }, 60000));
+    EXPECT_EQ(t->tutorial().step(), 10);
+    ASSERT_NO_FATAL_FAILURE(draw(*t));
+    EXPECT_EQ(t->tutorial().step(), 11);
+    EXPECT_FALSE(isSeen());
+    ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+    EXPECT_FALSE(t->tutorial().overlay().onTable());
+    EXPECT_FALSE(t->enableTutorial);
+    EXPECT_TRUE(isSeen());
+    // The table plays on as a normal one.
+    ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
+    EXPECT_FALSE(t->tutorial().overlay().onTable());
+}
+
+TEST_F(Scala40TutorialTest, ADiscardMovesTheOverlayOnAndHidesItUntilTheUsersNextTurn) {
+    auto t = openGuided();
+    ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+    // A draw at step 1 moves it to step 2.
+    ASSERT_NO_FATAL_FAILURE(draw(*t));
+    EXPECT_EQ(t->tutorial().step(), 2);
+    ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+    EXPECT_EQ(t->tutorial().step(), 3);
+    zt::test::Scala40TapPlayer user;
+    user.opens = false;
+    ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
+    EXPECT_EQ(t->tutorial().step(), 4);
+    EXPECT_FALSE(t->tutorial().visible());
+    ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->tutorial().visible(); }, 60000));
+    EXPECT_EQ(t->tutorial().step(), 4);
+}
+
+TEST_F(Scala40TutorialTest, SkippingEndsItAtOnceAndTheNextMatchAsksForTheLevel) {
+    auto t = openGuided();
+    ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+    auto exit = t->tutorial().overlay().child("exit");
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(host.tapObject(*exit));
+    advance(200);
+    EXPECT_FALSE(t->tutorial().overlay().onTable());
+    EXPECT_FALSE(t->enableTutorial);
+    EXPECT_TRUE(isSeen());
+    // The deal goes on with the same hands and no overlay.
+    ASSERT_NO_FATAL_FAILURE(draw(*t));
+    EXPECT_EQ(t->southHandList.size(), 14u);
+    EXPECT_FALSE(t->tutorial().overlay().onTable());
+    t->close(false);
+    table = GameScreen::make<Scala40GameScreen>("SCALA40", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    ASSERT_TRUE(
+        waitFor([&] { return table->guiLayer->getChildByName("BotDificultyDialog") != nullptr; }, 5000));
+    zt::test::playTrainingLevel(table->guiLayer->getChildByName("BotDificultyDialog"), "medium");
+    ASSERT_TRUE(waitFor([&] { return table->isCardsSelectable; }));
+    EXPECT_EQ(table->engine->botLevel, 2);
+    EXPECT_FALSE(table->enableTutorial);
+    EXPECT_FALSE(table->tutorial().created());
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "scala40/Scala40TutorialClips.h"
+
+#include <array>
+
+#include "graphics/table/TableTutorialClips.h"
+#include "graphics/util/ClipArt.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace zt {
+
+namespace {
+
+/// The coach panel's ink, frame and button colours, and the button's size.
+struct CoachLook {
+    uint32_t ink, gold, green;
+    double buttonW, buttonH;
+};
+constexpr CoachLook COACH = {0x1B2233, 0xF2C94C, 0x27AE60, 170, 50};
+
+/// Where a layout's panel stands: clear of the user's hand, the piles and the side seats.
+struct TutorialLayout {
+    const char* label;
+    double x, y, w, h;
+};
+
+constexpr std::array<TutorialLayout, Scala40TutorialClips::LAYOUTS> TUTORIAL_LAYOUTS = {{
+    {"land1", 300, 150, 540, 190},
+    {"port1", 100, 540, 440, 230},
+    {"portUltraVip1", 100, 600, 440, 230},
+    {"portAds1", 100, 540, 440, 230},
+}};
+
+const std::array<const char*, Scala40TutorialClips::STEPS> TUTORIAL_MESSAGES = {
+    "Bem-vindo ao Scala 40! Forme jogos com as cartas da mão e fique com o menor número de pontos.",
+    "Cada vez começa com uma compra: toque na carta do monte.",
+    "Sua mão tem uma sequência: 10, valete, dama e rei do mesmo naipe.",
+    "A sequência vale 40 pontos: o bastante para abrir o jogo.",
+    "Você também tem três cartas 2 e um coringa: outro jogo.",
+    "Os jogos da mão aparecem marcados, com os pontos que valem.",
+    "O coringa toma o lugar de qualquer carta num jogo, uma vez por jogo.",
+    "Baixe seus jogos com o botão Abrir jogo.",
+    "Depois de baixar, descarte uma carta tocando nela e no monte de descarte.",
+    "Já aberto, você pode encaixar cartas nos jogos da mesa na sua vez.",
+    "Quem passar de 101 pontos sai da partida. Boa sorte!",
+};
+
+std::shared_ptr<pf::Sprite> coachPanel(const TutorialLayout& l) {
+    auto p = std::make_shared<pf::Sprite>();
+    p->setName("background");
+    auto& g = p->graphics();
+    g.beginFill(0x000000, 0.28);
+    g.drawRoundRect(l.x + 4, l.y + 6, l.w, l.h, 28);
+    g.endFill();
+    g.lineStyle(3, COACH.gold, 1);
+    g.beginFill(0xFFFFFF, 0.97);
+    g.drawRoundRect(l.x, l.y, l.w, l.h, 28);
+    g.endFill();
+    p->setMouseEnabled(false);
+    return p;
+}
+
+std::shared_ptr<pf::Sprite> buttonPlace(const TutorialLayout& l, int step) {
+    auto bg = std::make_shared<pf::Sprite>();
+    bg->setName("bg");
+    bg->graphics().beginFill(COACH.green);
+    bg->graphics().drawRoundRect(0, 0, COACH.buttonW, COACH.buttonH, COACH.buttonH);
+    bg->graphics().endFill();
+    // The button stands at the panel's right, or at its middle on the last step.
+    bg->setX(step == Scala40TutorialClips::STEPS ? l.x + (l.w - COACH.buttonW) / 2
+                                                 : l.x + l.w - COACH.buttonW - 20);
+    bg->setY(l.y + l.h - COACH.buttonH - 16);
+    bg->setMouseEnabled(false);
+    return bg;
+}
+
+pf::MovieClipPtr touchArea() {
+    auto b = std::make_shared<pf::MovieClip>();
+    b->setName("realButton");
+    b->addChild(ClipArt::hitbox(COACH.buttonW, COACH.buttonH, "area"));
+    b->setButtonMode(true);
+    b->setMouseChildren(false);
+    return b;
+}
+
+void addLayout(pf::MovieClip& mc, size_t index) {
+    const TutorialLayout& l = TUTORIAL_LAYOUTS[index];
+    const int first = static_cast<int>(index) * Scala40TutorialClips::STEPS + 1;
+    const int last = first + Scala40TutorialClips::STEPS - 1;
+    mc.addLabel(l.label, first);
+    mc.placeChild(coachPanel(l), first, last);
+    auto exit = TableTutorialClips::exitControl("Sair", 110);
+    exit->setX(l.x + 20);
+    exit->setY(l.y + l.h - TableTutorialClips::EXIT_HEIGHT - 21);
+    mc.placeChild(exit, first, last);
+    for (int step = 1; step <= Scala40TutorialClips::STEPS; ++step) {
+        const int frame = first + step - 1;
+        const bool touchable = step == Scala40TutorialClips::TOUCHABLE_STEP;
+        auto msg = ClipArt::text("msg", Scala40TutorialClips::message(step), 20, COACH.ink, false, "left",
+                                 l.w - 48, l.h - COACH.buttonH - 40, true);
+        msg->setX(l.x + 24);
+        msg->setY(l.y + 18);
+        msg->setMouseEnabled(touchable);
+        mc.placeChild(msg, frame, frame);
+        auto bg = buttonPlace(l, step);
+        mc.placeChild(bg, frame, frame);
+        auto caption = ClipArt::text("btnText", Scala40TutorialClips::buttonLabel(step), 20, 0xFFFFFF, true,
+                                     "center", COACH.buttonW, 28);
+        caption->setX(bg->x());
+        caption->setY(bg->y() + 11);
+        caption->setMouseEnabled(touchable);
+        mc.placeChild(caption, frame, frame);
+    }
+}
+
+}  // namespace
+
+void Scala40TutorialClips::registerAll() {
+    static const bool done = [] {
+        pf::ClipLibrary::registerSymbol("TutorialScala40", [] { return tutorial(); });
+        return true;
+    }();
+    (void)done;
+}
+
+std::string Scala40TutorialClips::message(int step) {
+    return step >= 1 && step <= STEPS ? TUTORIAL_MESSAGES[static_cast<size_t>(step - 1)] : "";
+}
+
+std::string Scala40TutorialClips::buttonLabel(int step) {
+    return step == STEPS ? "Concluir" : "Continuar";
+}
+
+pf::MovieClipPtr Scala40TutorialClips::tutorial() {
+    auto mc = std::make_shared<pf::MovieClip>();
+    mc->setName("TutorialScala40");
+    mc->setTotalFrames(STEPS * LAYOUTS);
+    for (size_t i = 0; i < TUTORIAL_LAYOUTS.size(); ++i) addLayout(*mc, i);
+    // One touch area for every step: the table moves it onto the step's drawn button.
+    mc->placeChild(touchArea(), 1, STEPS * LAYOUTS);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+}  // namespace zt
