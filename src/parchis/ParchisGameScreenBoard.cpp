@@ -3,7 +3,9 @@
 // plays in a turn, why no piece can move, the board's sounds and the end of a game.
 #include <algorithm>
 
+#include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableStakes.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisBoard.h"
 #include "platform/display/TextField.h"
@@ -318,8 +320,17 @@ void ParchisGameScreen::onNoMoves(const std::vector<std::string>& reasons) {
 // ---------------------------------------------------------------------- the end of a game
 
 void ParchisGameScreen::endGameParchis(int a, int b, int c, int d) {
-    animTimeline->append(
-        pf::Tween::delayedCall(0.1, [this, a, b, c, d] { initFinalScreen(a, b, c, d); }, {.owner = owner()}));
+    double wait = 0.1;
+    // In a stake room the coins fly to the winner before the end screen.
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        stakes().rankeadaProCoinsAnimation(pf::Map::make({{"SOUTH", pf::Value(a)},
+                                                          {"WEST", pf::Value(b)},
+                                                          {"NORTH", pf::Value(c)},
+                                                          {"EAST", pf::Value(d)}}));
+        wait = 1.5;
+    }
+    animTimeline->append(pf::Tween::delayedCall(wait, [this, a, b, c, d] { initFinalScreen(a, b, c, d); },
+                                                {.owner = owner()}));
     auto& store = Register::getInstance();
     if (!store.hasKey("firstTimePlayedAGame")) {
         store.setValue("firstTimePlayedAGame", pf::Value(false));

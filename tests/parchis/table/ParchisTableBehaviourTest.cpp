@@ -244,3 +244,24 @@ TEST_F(ParchisTableBehaviourTest, ADiceSoundNotDownloadedMutesNoOtherEffect) {
 }
 
 }  // namespace
+
+namespace {
+
+// At a stake room's end the coins fly to the seat with the most points before the end screen, which
+// follows 1.5 s later; elsewhere the end screen follows at once.
+TEST_F(ParchisTableBehaviourTest, AStakeRoomsGameEndSendsTheCoinsToTheWinnerFirst) {
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    table = GameScreen::make<ParchisGameScreen>("PARCHIS", "RANKEADAPRO", "p1", pf::Value::null(), false);
+    root->addScreen(table);
+    for (const char* seat : {"A", "B", "C", "D"})
+        call("enterPlayer", {seat, std::string("nick") + seat, "av01"});
+    call("setMyPlayerColor", {"P1"});
+    ml.advance(500);
+    call("endGameParchis", {10, 40, 20, 0});
+    ml.advance(200);
+    ASSERT_EQ(table->stakes().destinyCoinsToAnimate.size(), 1u);
+    EXPECT_EQ(table->stakes().destinyCoinsToAnimate[0]->name(), table->gameTraits().soloWinnerAvatar + "b")
+        << "the west seat (B) has the most points";
+}
+
+}  // namespace
