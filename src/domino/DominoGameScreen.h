@@ -167,6 +167,11 @@ class DominoGameScreen : public GameScreen {
     void callTip();
     /// Now and then an offline bot reacts to the user's draw or pass (shown here only).
     void attemptDominoReaction();
+    /// The user's own chat line, and at a training table the staff's "seed": the deals' generator
+    /// takes the seed and the table opens afresh 5 s later, dealing with it.
+    void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
+    /// The table closed and opened afresh in its place (its referee neither saved nor told).
+    void reinitGameScreen();
     /// Takes the heavy landing's dust off the table.
     void deinitHeavy();
     /// The heavy landing's dust while it shows.

@@ -6,6 +6,15 @@
 #include "connection/DIVUSharedController.h"
 #include "domino/DominoAchievements.h"
 #include "domino/DominoGameScreen.h"
+#include "domino/system/DominoStaffCommand.h"
+#include "domino/system/DominoSystem.h"
+#include "game/DIVUUser.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/table/TableReopen.h"
+#include "platform/tween/Tween.h"
+#include "system/SysContainer2.h"
+#include "utils/Logger.h"
+#include "utils/Random.h"
 #include "utils/RemoteConfigFirebase.h"
 
 namespace zt {
@@ -57,6 +66,30 @@ void DominoGameScreen::attemptDominoReaction() {
     }
     // Shown here only, as if that player had sent it.
     userMessage(getNick(seat), code, seat);
+}
+
+void DominoGameScreen::userMessage(const std::string& userName, const std::string& msg,
+                                   const std::string& pos) {
+    GameScreen::userMessage(userName, msg, pos);
+    // Only the user's own line at a training table, and only where the staff check allows it.
+    if (pos != "SOUTH" || !engine || !Entry::isCheatAllowed()) return;
+    const auto command = DominoStaffCommand::parse(msg);
+    if (command.kind != DominoStaffCommand::Kind::Seed) return;
+    SysContainer2::rd() = Random(command.seed);
+    Logger::getLogger("DominoGameScreen").info("Staff seed {}: the table opens afresh in 5 s", command.seed);
+    animTimeline->append(pf::Tween::delayedCall(5, [this] { reinitGameScreen(); }, {.owner = owner()}));
+}
+
+void DominoGameScreen::reinitGameScreen() {
+    auto keep = self();
+    if (engine) engine->setGui({});
+    engine.reset();
+    setTableSystem(nullptr);
+    canSave = false;
+    TableReopen::reopen(*this, [this]() -> std::shared_ptr<GameScreen> {
+        if (!DIVUUser::getInstance()) createFakeUser();
+        return GameScreen::make<DominoGameScreen>(gameType, roomType, playerId, extraArgs, autoBot, false);
+    });
 }
 
 void DominoGameScreen::achievementsEndMatch(int scoreMatchTeam0, int scoreMatchTeam1, int matchWinnerTeam,

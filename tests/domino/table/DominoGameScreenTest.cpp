@@ -14,11 +14,15 @@
 #include "domino/DominoGameScreen.h"
 #include "domino/DominoGestures.h"
 #include "domino/system/DominoSystem.h"
+#include "game/GameFactory.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/ToastPlayer.h"
+#include "graphics/shell/Entry.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
 #include "support/TrainingSetup.h"
+#include "system/SysContainer2.h"
+#include "utils/Random.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -778,6 +782,57 @@ TEST_F(DominoGameScreenTest, TheNewerEndOfHandPanelMarksTheHandsWinnerAndSeatsEa
         EXPECT_FALSE(second->visible());
     }
     zt::RemoteConfigFirebase::reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The staff's "seed" at a training table: the deals' generator takes it and the table opens afresh
+// 5 s later, its referee neither saved nor told; the same seed deals the same tiles again.
+TEST_F(DominoTrainingTest, AStaffSeedReopensTheTableFiveSecondsLaterAndDealsTheSameTilesForIt) {
+    zt::test::signIn();
+    zt::test::showTrainingSetup("domino");
+    zt::Entry::FORCE_ENV = "dev";  // the staff check allows the command
+    auto t = open("DOMINO", "TREINO");
+    std::vector<std::vector<std::string>> deals;
+    // Three tables: the first gets the seed, the next two deal with it.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        pf::DisplayObjectPtr level;
+        for (int i = 0; i < 50 && !(level = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        ASSERT_TRUE(level);
+        zt::test::playTrainingLevel(level, "easy");
+        advance(4000);
+        if (round > 0) {
+            std::vector<std::string> tiles;
+            for (const auto& tile : t->hands["SOUTH"]) tiles.push_back(tile->getID());
+            std::sort(tiles.begin(), tiles.end());
+            deals.push_back(tiles);
+        }
+        if (round == 2) break;
+        t->propagateMethod("onUserMessage", pf::List::make({pf::Value("seed 42"), pf::Value(true)}));
+        advance(200);
+        EXPECT_EQ(zt::SysContainer2::rd().getSeed(), 42u);
+        advance(4000);
+        EXPECT_TRUE(t->parentScreen()) << "not before 5 s";
+        std::shared_ptr<zt::DominoGameScreen> fresh;
+        for (int i = 0; i < 60 && !fresh; ++i) {
+            advance(100);
+            auto current = std::dynamic_pointer_cast<zt::DominoGameScreen>(zt::GameFactory::currentGame);
+            if (current && current != t && current->parentScreen()) fresh = current;
+        }
+        ASSERT_TRUE(fresh);
+        EXPECT_FALSE(t->parentScreen());
+        EXPECT_FALSE(t->engine) << "the old referee was dropped";
+        t = fresh;
+    }
+    zt::Entry::FORCE_ENV.reset();
+    zt::SysContainer2::rd() = zt::Random();
+    EXPECT_EQ(deals[0].size(), 7u);
+    EXPECT_EQ(deals[0], deals[1]);
+    t->close(false);
 }
 
 }  // namespace
