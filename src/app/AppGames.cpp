@@ -10,6 +10,7 @@
 #include "domino/DominoRegistration.h"
 #include "parchis/ParchisRegistration.h"
 #include "poker/PokerRegistration.h"
+#include "roubamonte/RoubamonteRegistration.h"
 #include "scala40/Scala40Registration.h"
 #include "scopa/ScopaRegistration.h"
 #include "sketch/SketchRegistration.h"
@@ -41,6 +42,7 @@ std::vector<GameRegistration> AppGames::all() {
         Scala40Registration::make(),
         DamasRegistration::make(),
         TrilhaRegistration::make(),
+        RoubamonteRegistration::make(),
     };
     // clang-format on
 }

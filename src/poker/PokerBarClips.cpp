@@ -1,5 +1,6 @@
 #include "poker/PokerBarClips.h"
 
+#include "graphics/table/TableClipParts.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/Shape.h"
@@ -181,11 +182,7 @@ MovieClipPtr onOff(const std::string& symbol, const std::string& name) {
 }
 
 std::shared_ptr<TextField> amountText(const std::string& name, double x, double y, double w, double size) {
-    auto t = ClipArt::text(name, "+0", size, kBarGold, true, "center", w, size * 1.5);
-    t->setX(x);
-    t->setY(y);
-    t->setMouseEnabled(false);
-    return t;
+    return TableClipParts::text(name, "+0", size, x, y, w, kBarGold);
 }
 
 }  // namespace
@@ -310,10 +307,7 @@ void PokerBarClips::addBar(MovieClip& table, bool landscape) {
     auto box = onOff("PokerAmountBox", "bet_value");
     box->placeChild(ClipArt::roundRect(boxW, 30, 10, 0x000000, 0.6, 2, kBarGold), 1, 1);
     box->placeChild(ClipArt::roundRect(boxW, 30, 10, 0x000000, 0.4, 1, 0x55607A), 2, 2);
-    box->setX(boxX);
-    box->setY(boxY);
-    box->setMouseEnabled(false);
-    box->setMouseChildren(false);
+    TableClipParts::placeStill(*box, {boxX, boxY});
     table.addChild(box);
     auto sign = ClipArt::text("bet_cifrao", "$", 18, kBarGold, true, "left", 20, 26);
     sign->setX(boxX + 8);

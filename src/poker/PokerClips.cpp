@@ -5,6 +5,7 @@
 
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
+#include "graphics/table/TableClipParts.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
@@ -74,24 +75,10 @@ const std::map<std::string, PokerSeatPlaces>& pokerPlaces(bool landscape) {
     return landscape ? land : port;
 }
 
-std::shared_ptr<Sprite> pokerMarker(const std::string& name, Point p, double scale = 1, double rotation = 0) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->setX(p.x);
-    s->setY(p.y);
-    s->setScale(scale);
-    s->setRotation(rotation);
-    s->setMouseEnabled(false);
-    return s;
-}
-
 std::shared_ptr<TextField> pokerText(const std::string& name, Point centre, double w, double size,
                                      uint32_t colour = 0xFFFFFF, bool bold = true) {
-    auto t = ClipArt::text(name, "", size, colour, bold, "center", w, size * 1.5);
-    t->setX(centre.x - w / 2);
-    t->setY(centre.y - size * 0.75);
-    t->setMouseEnabled(false);
-    return t;
+    return TableClipParts::text(name, "", size, centre.x - w / 2, centre.y - size * 0.75, w, colour, "center",
+                                bold);
 }
 
 /// A frame-labelled clip stopped on its first frame.
@@ -218,10 +205,7 @@ MovieClipPtr effect(const std::string& name, const std::string& text, uint32_t c
         if (auto m = weak.lock()) m->stop();
     });
     mc->gotoAndStop(1);
-    mc->setX(p.x);
-    mc->setY(p.y);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+    TableClipParts::placeStill(*mc, p);
     return mc;
 }
 
@@ -246,10 +230,7 @@ MovieClipPtr potStars(const std::string& name, Point p) {
     });
     anim->gotoAndStop(1);
     holder->addChild(anim);
-    holder->setX(p.x);
-    holder->setY(p.y);
-    holder->setMouseEnabled(false);
-    holder->setMouseChildren(false);
+    TableClipParts::placeStill(*holder, p);
     return holder;
 }
 
@@ -306,16 +287,16 @@ void addSeat(MovieClip& table, const std::string& seat, bool landscape) {
     const double showScale = user ? holdScale : 0.36, showDrawScale = user ? drawScale : 0.32;
     const double showHoldGap = user ? holdGap : 40, showDrawGap = user ? drawGap : 24;
     for (int i = 0; i < 2; ++i) {
-        table.addChild(
-            pokerMarker("cardt" + std::to_string(i + 1) + s, slot(p.cards, i, 2, holdGap), holdScale));
-        table.addChild(
-            pokerMarker("showt" + std::to_string(i + 1) + s, slot(p.cards, i, 2, showHoldGap), showScale));
+        table.addChild(TableClipParts::spot("cardt" + std::to_string(i + 1) + s, slot(p.cards, i, 2, holdGap),
+                                            holdScale));
+        table.addChild(TableClipParts::spot("showt" + std::to_string(i + 1) + s,
+                                            slot(p.cards, i, 2, showHoldGap), showScale));
     }
     for (int i = 0; i < 5; ++i) {
-        table.addChild(
-            pokerMarker("card" + std::to_string(i + 1) + s, slot(p.drawCards, i, 5, drawGap), drawScale));
-        table.addChild(pokerMarker("show" + std::to_string(i + 1) + s, slot(p.drawCards, i, 5, showDrawGap),
-                                   showDrawScale));
+        table.addChild(TableClipParts::spot("card" + std::to_string(i + 1) + s,
+                                            slot(p.drawCards, i, 5, drawGap), drawScale));
+        table.addChild(TableClipParts::spot("show" + std::to_string(i + 1) + s,
+                                            slot(p.drawCards, i, 5, showDrawGap), showDrawScale));
     }
     for (const char* prefix : {"show_gamet_", "show_game_", "win_gamet_", "win_game_"}) {
         const std::string name = prefix;
@@ -518,8 +499,9 @@ void addBoard(MovieClip& table, bool landscape) {
     const double y = landscape ? 262 : 600, gap = landscape ? 80 : 66, cx = landscape ? 568 : 320;
     const double scale = landscape ? 0.42 : 0.36;
     const char* places[] = {"flop1", "flop2", "flop3", "turn", "river"};
-    for (int i = 0; i < 5; ++i) table.addChild(pokerMarker(places[i], {cx + (i - 2) * gap, y}, scale));
-    table.addChild(pokerMarker("deck", {cx, landscape ? 178.0 : 400.0}, 0.3, -12));
+    for (int i = 0; i < 5; ++i)
+        table.addChild(TableClipParts::spot(places[i], {cx + (i - 2) * gap, y}, scale));
+    table.addChild(TableClipParts::spot("deck", {cx, landscape ? 178.0 : 400.0}, 0.3, -12));
     auto pot = PokerBarClips::pile("pot");
     pot->setX(cx);
     pot->setY(landscape ? 342 : 690);
@@ -527,7 +509,7 @@ void addBoard(MovieClip& table, bool landscape) {
     auto potValue = pokerText("pot_value", {cx, landscape ? 368.0 : 716.0}, 116, 16, kPokerGold);
     table.addChild(potValue);
     table.addChild(pokerText("total_pot", {landscape ? 130.0 : 120.0, 24}, 240, 16));
-    table.addChild(pokerMarker("dummy", {0, 0}));
+    table.addChild(TableClipParts::spot("dummy", {0, 0}));
     for (const char* name : {"button_dealer_anim", "button_sb_anim", "button_bb_anim"}) {
         auto b = dealerButton(name);
         b->setX(cx);

@@ -4,6 +4,7 @@
 
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
+#include "graphics/table/TableClipParts.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
@@ -43,43 +44,6 @@ SeatSpots seatSpots(const std::string& seat, bool landscape) {
     return {{588, 560}, {588, 290}, {580, 780}, 0.34, -90};
 }
 
-std::shared_ptr<Sprite> spot(const std::string& name, Point p, double scale = 1, double rotation = 0) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    s->setX(p.x);
-    s->setY(p.y);
-    s->setScale(scale);
-    s->setRotation(rotation);
-    s->setMouseEnabled(false);
-    return s;
-}
-
-std::shared_ptr<TextField> label(const std::string& name, const std::string& text, double size, double x,
-                                 double y, double w, uint32_t color = 0xFFFFFF,
-                                 const std::string& align = "center") {
-    auto t = ClipArt::text(name, text, size, color, true, align, w, size * 1.5);
-    t->setX(x);
-    t->setY(y);
-    t->setMouseEnabled(false);
-    return t;
-}
-
-/// A counter bubble with its text `points`.
-MovieClipPtr counter(const std::string& name, Point p) {
-    auto mc = std::make_shared<MovieClip>();
-    mc->setName(name);
-    auto bg = ClipArt::roundRect(40, 28, 14, 0x000000, 0.6);
-    bg->setX(-20);
-    bg->setY(-14);
-    mc->addChild(bg);
-    mc->addChild(label("points", "0", 16, -20, -12, 40));
-    mc->setX(p.x);
-    mc->setY(p.y);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
-    return mc;
-}
-
 /// A pile's frame: frame 1 another seat's, frame 2 the user's.
 MovieClipPtr pileFrame(const std::string& name, Point p, double scale) {
     auto mc = std::make_shared<MovieClip>();
@@ -93,11 +57,9 @@ MovieClipPtr pileFrame(const std::string& name, Point p, double scale) {
         mc->placeChild(r, f, f);
     }
     mc->gotoAndStop(1);
-    mc->setX(p.x);
-    mc->setY(p.y);
     mc->setScale(scale);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
+
+    TableClipParts::placeStill(*mc, p);
     return mc;
 }
 
@@ -108,7 +70,7 @@ MovieClipPtr marker(const std::string& name, uint32_t color) {
     bg->setX(-35);
     bg->setY(-15);
     mc->addChild(bg);
-    mc->addChild(label("marker_text", "+0", 18, -35, -13, 70));
+    mc->addChild(TableClipParts::text("marker_text", "+0", 18, -35, -13, 70));
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
     return mc;
@@ -121,8 +83,8 @@ MovieClipPtr scores(bool landscape) {
     mc->setTotalFrames(2);
     const double w = 230, h = 172;
     mc->addChild(ClipArt::roundRect(w, h, 14, 0x000000, 0.45));
-    mc->addChild(label("us", "", 15, 110, 4, 60));
-    mc->addChild(label("them", "", 15, 168, 4, 60));
+    mc->addChild(TableClipParts::text("us", "", 15, 110, 4, 60));
+    mc->addChild(TableClipParts::text("them", "", 15, 168, 4, 60));
     const char* rows[] = {"settebello", "primiera", "scopa", "diamonds", "cards", "total"};
     const char* names[] = {"Sette Bello", "Primiera", "Scopa", "Denari", "Carte", "Total"};
     for (int i = 0; i < 6; ++i) {
@@ -140,9 +102,10 @@ MovieClipPtr scores(bool landscape) {
             icon->setY(y + 5);
             mc->addChild(icon);
         }
-        mc->addChild(label(std::string(rows[i]) + "_name", names[i], 14, 24, y, 90, 0xFFFFFF, "left"));
-        mc->addChild(label(std::string("our_") + rows[i], "0", 15, 110, y, 60));
-        mc->addChild(label(std::string("their_") + rows[i], "0", 15, 168, y, 60));
+        mc->addChild(
+            TableClipParts::text(std::string(rows[i]) + "_name", names[i], 14, 24, y, 90, 0xFFFFFF, "left"));
+        mc->addChild(TableClipParts::text(std::string("our_") + rows[i], "0", 15, 110, y, 60));
+        mc->addChild(TableClipParts::text(std::string("their_") + rows[i], "0", 15, 168, y, 60));
     }
     mc->setX(landscape ? 104 : 150);
     mc->setY(landscape ? 6 : 196);
@@ -176,7 +139,7 @@ MovieClipPtr carpet(bool landscape) {
 MovieClipPtr pillButton(const std::string& name, const std::string& caption, double w, double h,
                         uint32_t color) {
     auto b = ClipArt::button(name, w, h, color);
-    auto t = label("label", caption, 20, 0, h / 2 - 14, w);
+    auto t = TableClipParts::text("label", caption, 20, 0, h / 2 - 14, w);
     t->setName(name == "gameStart" ? "buttonText" : "label");
     b->addChild(t);
     return b;
@@ -206,7 +169,8 @@ MovieClipPtr ScopaClips::scopaScreen(bool landscape) {
     tips->setName("tips");
     tips->setTotalFrames(3);
     for (int f = 1; f <= 3; ++f)
-        tips->placeChild(label("tip", f == 1 ? "A=1 ... R=10" : "A=1 ... K=10", 14, 0, 0, 160), f, f);
+        tips->placeChild(TableClipParts::text("tip", f == 1 ? "A=1 ... R=10" : "A=1 ... K=10", 14, 0, 0, 160),
+                         f, f);
     tips->gotoAndStop(1);
     tips->setX(landscape ? 12 : 8);
     tips->setY(landscape ? 600 : 240);
@@ -222,56 +186,60 @@ MovieClipPtr ScopaClips::scopaScreen(bool landscape) {
     zone->setY(centre.y);
     mc->addChild(zone);
     if (landscape) {
-        mc->addChild(spot("community_card", {300, 290}, 0.5));
-        mc->addChild(spot("community_card_lower", {836, 290}, 0.5));
-        mc->addChild(spot("community_card_compact", {388, 214}, 0.5));
-        mc->addChild(spot("community_card_compact_lower", {388, 336}, 0.5));
-        mc->addChild(spot("hand_to_capture", {860, 430}, 0.55));
-        mc->addChild(spot("deck", {200, 240}, 0.45));
-        mc->addChild(counter("deck_quantity", {200, 312}));
-        mc->addChild(spot("deck_scopone", {200, 240}, 0.45));
-        mc->addChild(spot("left_placeholder", {250, 396}));
-        mc->addChild(spot("right_placeholder", {800, 396}));
-        mc->addChild(spot("line_0_placeholder", {0, 396}));
-        mc->addChild(spot("line_1_placeholder", {0, 396}));
-        mc->addChild(spot("line_2_placeholder", {0, 396}));
+        mc->addChild(TableClipParts::spot("community_card", {300, 290}, 0.5));
+        mc->addChild(TableClipParts::spot("community_card_lower", {836, 290}, 0.5));
+        mc->addChild(TableClipParts::spot("community_card_compact", {388, 214}, 0.5));
+        mc->addChild(TableClipParts::spot("community_card_compact_lower", {388, 336}, 0.5));
+        mc->addChild(TableClipParts::spot("hand_to_capture", {860, 430}, 0.55));
+        mc->addChild(TableClipParts::spot("deck", {200, 240}, 0.45));
+        mc->addChild(TableClipParts::counter("deck_quantity", {200, 312}));
+        mc->addChild(TableClipParts::spot("deck_scopone", {200, 240}, 0.45));
+        mc->addChild(TableClipParts::spot("left_placeholder", {250, 396}));
+        mc->addChild(TableClipParts::spot("right_placeholder", {800, 396}));
+        mc->addChild(TableClipParts::spot("line_0_placeholder", {0, 396}));
+        mc->addChild(TableClipParts::spot("line_1_placeholder", {0, 396}));
+        mc->addChild(TableClipParts::spot("line_2_placeholder", {0, 396}));
     } else {
-        mc->addChild(spot("community_card", {212, 470}, 0.5));
-        mc->addChild(spot("community_card_lower", {428, 610}, 0.5));
-        mc->addChild(spot("community_card_compact", {212, 470}, 0.5));
-        mc->addChild(spot("community_card_compact_lower", {428, 610}, 0.5));
-        mc->addChild(spot("hand_to_capture", {560, 880}, 0.55));
-        mc->addChild(spot("deck", {500, 300}, 0.45));
-        mc->addChild(counter("deck_quantity", {500, 372}));
-        mc->addChild(spot("deck_scopone", {500, 300}, 0.45));
+        mc->addChild(TableClipParts::spot("community_card", {212, 470}, 0.5));
+        mc->addChild(TableClipParts::spot("community_card_lower", {428, 610}, 0.5));
+        mc->addChild(TableClipParts::spot("community_card_compact", {212, 470}, 0.5));
+        mc->addChild(TableClipParts::spot("community_card_compact_lower", {428, 610}, 0.5));
+        mc->addChild(TableClipParts::spot("hand_to_capture", {560, 880}, 0.55));
+        mc->addChild(TableClipParts::spot("deck", {500, 300}, 0.45));
+        mc->addChild(TableClipParts::counter("deck_quantity", {500, 372}));
+        mc->addChild(TableClipParts::spot("deck_scopone", {500, 300}, 0.45));
         // Two rows stand between the lines around line 0, so line 2 is the top one.
-        mc->addChild(spot("left_placeholder", {30, 780}));
-        mc->addChild(spot("right_placeholder", {610, 780}));
-        mc->addChild(spot("line_0_placeholder", {0, 780}));
-        mc->addChild(spot("line_1_placeholder", {0, 890}));
-        mc->addChild(spot("line_2_placeholder", {0, 670}));
+        mc->addChild(TableClipParts::spot("left_placeholder", {30, 780}));
+        mc->addChild(TableClipParts::spot("right_placeholder", {610, 780}));
+        mc->addChild(TableClipParts::spot("line_0_placeholder", {0, 780}));
+        mc->addChild(TableClipParts::spot("line_1_placeholder", {0, 890}));
+        mc->addChild(TableClipParts::spot("line_2_placeholder", {0, 670}));
     }
     for (const auto& seat : allSeats()) {
         const std::string s = TableText::lowerKey(seat);
         const SeatSpots at = seatSpots(seat, landscape);
-        mc->addChild(spot("hand_" + s, at.hand, at.handScale, at.rotation));
+        mc->addChild(TableClipParts::spot("hand_" + s, at.hand, at.handScale, at.rotation));
         const double pileScale = 0.36;
         // Nine cards a hand in Scopone: the user's hand starts further left and the pile stands above it.
         const bool wide = seat == "SOUTH" && !landscape;
         for (const std::string& suffix : {std::string(), std::string("_scopone")}) {
             const Point pile = wide && !suffix.empty() ? Point{330, 885} : at.pile;
             mc->addChild(pileFrame("capture_" + s + "_frame" + suffix, pile, pileScale));
-            mc->addChild(spot("capture_" + s + suffix, pile, pileScale));
-            mc->addChild(counter("capture_" + s + "_quantity" + suffix, {pile.x, pile.y + 58}));
+            mc->addChild(TableClipParts::spot("capture_" + s + suffix, pile, pileScale));
+            mc->addChild(
+                TableClipParts::counter("capture_" + s + "_quantity" + suffix, {pile.x, pile.y + 58}));
         }
         if (seat == "SOUTH" || seat == "NORTH") {
             const Point hand = wide ? Point{90, at.hand.y} : at.hand;
-            mc->addChild(spot("hand_" + s + "_scopone", hand, at.handScale * 0.9, at.rotation));
+            mc->addChild(
+                TableClipParts::spot("hand_" + s + "_scopone", hand, at.handScale * 0.9, at.rotation));
             if (auto mini = mc->getChildByName("avatar_mini_" + s))
-                mc->addChild(spot("avatar_mini_" + s + "_scopone",
-                                  wide ? Point{50, 890} : Point{mini->x(), mini->y()}, mini->scaleX()));
+                mc->addChild(TableClipParts::spot("avatar_mini_" + s + "_scopone",
+                                                  wide ? Point{50, 890} : Point{mini->x(), mini->y()},
+                                                  mini->scaleX()));
             if (auto light = mc->getChildByName("current_player_" + s))
-                mc->addChild(spot("current_player_" + s + "_scopone", {light->x(), light->y()}));
+                mc->addChild(
+                    TableClipParts::spot("current_player_" + s + "_scopone", {light->x(), light->y()}));
         }
     }
     mc->addChild(marker("cards_marker", 0x2D6CDF));
@@ -284,20 +252,17 @@ MovieClipPtr ScopaClips::scopaScreen(bool landscape) {
     bg->setX(-180);
     bg->setY(-55);
     banner->addChild(bg);
-    banner->addChild(label("title", "SCOPA!", 54, -180, -40, 360, 0x24344D));
-    banner->setX(centre.x);
-    banner->setY(centre.y);
-    banner->setMouseEnabled(false);
-    banner->setMouseChildren(false);
+    banner->addChild(TableClipParts::text("title", "SCOPA!", 54, -180, -40, 360, 0x24344D));
+    TableClipParts::placeStill(*banner, centre);
     mc->addChild(banner);
     mc->addChild(scores(landscape));
     auto sort = ClipArt::button("sort_button", 90, 40, 0x2D6CDF);
-    sort->addChild(label("label", "A-Z", 18, 0, 7, 90));
+    sort->addChild(TableClipParts::text("label", "A-Z", 18, 0, 7, 90));
     sort->setX(landscape ? 320 : 110);
     sort->setY(landscape ? 470 : 860);
     mc->addChild(sort);
-    mc->addChild(spot("msg_south", seatSpots("SOUTH", landscape).avatar));
-    mc->addChild(spot("msg_north", seatSpots("NORTH", landscape).avatar));
+    mc->addChild(TableClipParts::spot("msg_south", seatSpots("SOUTH", landscape).avatar));
+    mc->addChild(TableClipParts::spot("msg_north", seatSpots("NORTH", landscape).avatar));
     return mc;
 }
 
@@ -334,7 +299,7 @@ MovieClipPtr ScopaClips::matchScreen() {
     bg->setX(-w / 2);
     bg->setY(-h / 2);
     mc->addChild(bg);
-    auto logo = spot("logo", {-w / 2 + 60, -h / 2 + 40});
+    auto logo = TableClipParts::spot("logo", {-w / 2 + 60, -h / 2 + 40});
     mc->addChild(logo);
     const uint32_t ink = ClipArt::HEADER;
     const double top = -h / 2 + 110;
@@ -346,17 +311,17 @@ MovieClipPtr ScopaClips::matchScreen() {
                         "t2Primiera", "t2Rodada",   "t2Total"};
     for (int i = 0; i < 7; ++i) {
         const double y = top + i * 36;
-        mc->addChild(label(rows[i], "", 18, -w / 2 + 24, y, 240, ink, "left"));
-        mc->addChild(label(t1[i], "0", 20, 20, y, 110, ink));
-        mc->addChild(label(t2[i], "0", 20, 140, y, 110, ink));
+        mc->addChild(TableClipParts::text(rows[i], "", 18, -w / 2 + 24, y, 240, ink, "left"));
+        mc->addChild(TableClipParts::text(t1[i], "0", 20, 20, y, 110, ink));
+        mc->addChild(TableClipParts::text(t2[i], "0", 20, 140, y, 110, ink));
     }
-    mc->addChild(label("winText", "", 22, -w / 2, -h / 2 + 18, w, ink));
+    mc->addChild(TableClipParts::text("winText", "", 22, -w / 2, -h / 2 + 18, w, ink));
     for (const char* seat : {"southPlayer", "northPlayer", "westPlayer", "eastPlayer"}) {
         auto p = std::make_shared<MovieClip>();
         p->setName(seat);
         const bool ours = std::string(seat) == "southPlayer" || std::string(seat) == "northPlayer";
         const bool second = std::string(seat) == "northPlayer" || std::string(seat) == "eastPlayer";
-        p->addChild(label("playerName", "", 14, -55, 0, 110, ink));
+        p->addChild(TableClipParts::text("playerName", "", 14, -55, 0, 110, ink));
         p->setX(ours ? 75 : 195);
         p->setY(top - 40 + (second ? 16 : 0));
         mc->addChild(p);
@@ -446,10 +411,10 @@ MovieClipPtr ScopaClips::tutorialScopa(bool landscape) {
     msg->setY(y0 + 10);
     msg->setMouseEnabled(false);
     mc->addChild(msg);
-    auto marker = spot("bg", {x0 + w / 2 - 80, y0 + h - 52});
+    auto marker = TableClipParts::spot("bg", {x0 + w / 2 - 80, y0 + h - 52});
     mc->addChild(marker);
     auto next = ClipArt::button("realButton", 160, 44, 0x27AE60);
-    auto caption = label("btnText", "", 18, 0, 9, 160);
+    auto caption = TableClipParts::text("btnText", "", 18, 0, 9, 160);
     next->addChild(caption);
     mc->addChild(next);
     auto exit = ClipArt::closeCross("exit");
@@ -484,8 +449,9 @@ MovieClipPtr ScopaClips::pointsGuide() {
     bg->setX(-w / 2);
     bg->setY(-h / 2);
     mc->addChild(bg);
-    auto text = label("label", "Scopa +1 | Sette Bello +1 | Primiera +1 | Denari +1 | Carte +1", 18,
-                      -w / 2 + 20, -h / 2 + 24, w - 40, ClipArt::HEADER);
+    auto text =
+        TableClipParts::text("label", "Scopa +1 | Sette Bello +1 | Primiera +1 | Denari +1 | Carte +1", 18,
+                             -w / 2 + 20, -h / 2 + 24, w - 40, ClipArt::HEADER);
     mc->addChild(text);
     auto table = std::make_shared<MovieClip>();
     table->setName("primieraTable");
@@ -493,7 +459,8 @@ MovieClipPtr ScopaClips::pointsGuide() {
     const char* rows[2] = {"7=21  6=18  A=16  5=15  4=14  3=13  2=12  J Q K=10",
                            "7=21  6=18  A=16  5=15  4=14  3=13  2=12  F C R=10"};
     for (int f = 1; f <= 2; ++f)
-        table->placeChild(label("row", rows[f - 1], 18, -w / 2 + 20, -40, w - 40, ClipArt::HEADER), f, f);
+        table->placeChild(
+            TableClipParts::text("row", rows[f - 1], 18, -w / 2 + 20, -40, w - 40, ClipArt::HEADER), f, f);
     table->gotoAndStop(1);
     mc->addChild(table);
     auto ok = pillButton("okBtn", "OK", 160, 56, 0x27AE60);

@@ -15,6 +15,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
+#include "scopa/CaptureTableParts.h"
 #include "scopa/ScopaClips.h"
 #include "scopa/ScopaGameMatchScreen.h"
 #include "scopa/system/ScopaSystem.h"
@@ -255,9 +256,7 @@ void ScopaGameScreen::enterPlayer(const std::string& position, const std::string
 
 void ScopaGameScreen::setUserVip(const std::string& position, bool isVip) {
     GameScreen::setUserVip(position, isVip);
-    if (auto a = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(position)))
-        if (auto b = a->getChildByName(position == "WEST" ? "bottom_right" : "bottom_left"))
-            b->setVisible(isVip);
+    CaptureTableParts::showVipMark(*this, position, isVip);
 }
 
 void ScopaGameScreen::hideHand(const std::string& position) {
@@ -266,12 +265,7 @@ void ScopaGameScreen::hideHand(const std::string& position) {
 }
 
 void ScopaGameScreen::showAvatars() {
-    for (const auto& seat : directions)
-        if (!getNickByPosition(seat).empty())
-            if (auto a = part("avatar_hide_" + TableText::lowerKey(seat))) {
-                a->setVisible(true);
-                a->setAlpha(1);
-            }
+    CaptureTableParts::showSeatedAvatars(*this);
 }
 
 void ScopaGameScreen::initMatchmakingTags(const std::vector<std::string>&) {
@@ -421,30 +415,8 @@ bool ScopaGameScreen::tutorialDue() const {
 void ScopaGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
     ScopaFacts facts = ScopaFacts::fromApp();
-    const std::string game = gameType;
+    CaptureTableParts::addTrainingHooks(*this, facts);
     std::weak_ptr<ScopaGameScreen> self = std::static_pointer_cast<ScopaGameScreen>(shared_from_this());
-    facts.drawBots = [game] {
-        auto map = TableSeats::getMapByPositionOfOfflineBotsIndex(game);
-        return std::vector<int>{map->get("WEST").toInt(), map->get("NORTH").toInt(),
-                                map->get("EAST").toInt()};
-    };
-    facts.chooseLevel = [self](std::function<void(int)> done) {
-        auto table = self.lock();
-        if (!table) return;
-        auto dialog = std::make_shared<BotDificultyDialog>();
-        dialog->setName("BotDificultyDialog");
-        pf::OwnerRef alive = table->owner();
-        dialog->init([alive, done](int level) {
-            if (alive.alive()) done(level);
-        });
-        table->bots().botDificultyDialog = dialog;
-        table->guiLayer->addChild(dialog);
-    };
-    facts.restoreMatchClock = [self](double elapsedMs) {
-        if (auto table = self.lock())
-            if (table->scoreboard)
-                table->scoreboard->start = pf::EventLoop::current().now() - static_cast<int64_t>(elapsedMs);
-    };
     facts.skipLevelChoice = [] { BotDificultyDialog::ignoreSelection(); };
     facts.useTutorialDeck = [] { CosmeticChoices::setCardType("SCOPA", std::string(Card::NAPOLITAN) + "a"); };
     facts.tutorialOff = [self] {

@@ -9,6 +9,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Ease.h"
+#include "scopa/CaptureTableParts.h"
 #include "scopa/ScopaClips.h"
 #include "scopa/ScopaGameScreen.h"
 #include "scopa/system/ScopaCards.h"
@@ -22,21 +23,6 @@ namespace {
 constexpr double HAND_FLIGHT_S = 0.5;
 constexpr double TABLE_FLIGHT_S = 0.3;
 constexpr double PASS_STAGGER_S = 0.1;
-
-/// The codes a seat map holds for a seat (none when the map or the seat's list is missing).
-std::vector<std::string> codesOf(const pf::MapPtr& map, const std::string& seat) {
-    std::vector<std::string> out;
-    if (!map) return out;
-    const pf::Value v = map->get(seat);
-    if (!v.isList() || !v.list()) return out;
-    for (const auto& item : *v.list())
-        if (item.isText()) out.push_back(item.text());
-    return out;
-}
-
-int pileEffect(double at, int index, double per) {
-    return static_cast<int>(std::trunc(at)) - static_cast<int>(index * per);
-}
 
 }  // namespace
 
@@ -67,19 +53,7 @@ CardPtr ScopaGameScreen::findCardAllHands(const std::string& code) const {
 }
 
 CardPtr ScopaGameScreen::createCard(const std::string&) {
-    auto card = std::make_shared<Card>(gameType);
-    card->setValue("o01", cardsType);
-    if (auto deck = part("deck")) {
-        card->setScale(deck->scaleX());
-        card->setRotation(deck->rotation());
-    }
-    card->setFliped(true);
-    card->showCard(false);
-    if (gameScreen) gameScreen->addChild(card);
-    card->setVisible(false);
-    card->setMouseEnabled(false);
-    card->setMouseChildren(false);
-    return card;
+    return CaptureTableParts::faceDownCard(*this, cardsType);
 }
 
 // ---------------------------------------------------------------------- the start of a hand
@@ -92,22 +66,9 @@ void ScopaGameScreen::beginDistribution() {
         auto avatar = getSeatAvatar(seat);
         if (avatar) pf::Tween::killTweensOf(*avatar);
         if (firstDistribution && avatar && !getNickByPosition(seat).empty())
-            if (auto mini = part("avatar_mini_" + s)) {
-                std::weak_ptr<Avatar> weak = avatar;
-                group.push_back(pf::Tween::to(*avatar, 0.5,
-                                              {{"x", mini->x()},
-                                               {"y", mini->y()},
-                                               {"scaleX", mini->scaleX()},
-                                               {"scaleY", mini->scaleY()},
-                                               {"alpha", 1}},
-                                              {.delay = 2,
-                                               .onStart =
-                                                   [weak] {
-                                                       if (auto a = weak.lock()) a->setVisible(true);
-                                                   },
-                                               .onComplete = [this] { maybeShowTutorial(); },
-                                               .owner = owner()}));
-            }
+            if (auto move =
+                    CaptureTableParts::avatarToHand(*this, seat, 0.5, [this] { maybeShowTutorial(); }))
+                group.push_back(move);
         if (auto frame = part("capture_" + s + "_frame")) {
             frame->setAlpha(0);
             frame->setVisible(true);
@@ -158,35 +119,7 @@ void ScopaGameScreen::createDeck(int deckSize) {
     }
     hide("deck_quantity");
     hide("deck");
-    // A deck thrown in before its deal is never shown: its clips go.
-    for (const auto& c : deckList)
-        if (c->parent()) c->parent()->removeChild(c.get());
-    deckList.clear();
-    auto deck = part("deck");
-    for (int i = 0; i < deckSize; ++i) {
-        auto card = createCard();
-        if (deck) {
-            card->setX(pileEffect(deck->x(), i, 0.25));
-            card->setY(pileEffect(deck->y(), i, 0.25));
-        }
-        deckList.push_back(card);
-    }
-    std::vector<std::weak_ptr<Card>> clips(deckList.begin(), deckList.end());
-    animTimeline->appendMultiple(
-        {pf::Tween::delayedCall(0,
-                                [this, clips] {
-                                    const int n = static_cast<int>(clips.size());
-                                    for (int i = 0; i < n; ++i) {
-                                        auto c = clips[i].lock();
-                                        if (!c ||
-                                            std::find(deckList.begin(), deckList.end(), c) == deckList.end())
-                                            continue;
-                                        moveToTop(c);
-                                        c->setVisible(i == n - 1 || i % 8 == 0);
-                                    }
-                                },
-                                {.owner = owner()}),
-         pf::Tween::delayedCall(1, [] {}, {.owner = owner()})});
+    CaptureTableParts::newDeck(*this, deckList, deckSize, [this] { return createCard(); });
     deckNumber = deckSize;
 }
 
@@ -197,10 +130,7 @@ std::vector<std::string> ScopaGameScreen::dealingOrder(const std::string& first)
         if (first == "SOUTH") return {"SOUTH", "NORTH"};
         return {"NORTH", "SOUTH"};
     }
-    if (first == "SOUTH") return {"SOUTH", "WEST", "NORTH", "EAST"};
-    if (first == "WEST") return {"WEST", "NORTH", "EAST", "SOUTH"};
-    if (first == "NORTH") return {"NORTH", "EAST", "SOUTH", "WEST"};
-    return {"EAST", "SOUTH", "WEST", "NORTH"};
+    return CaptureTableParts::dealingOrder(first);
 }
 
 void ScopaGameScreen::distributeCards(const pf::MapPtr& hands, const pf::Value& firstPosition,
@@ -233,26 +163,15 @@ void ScopaGameScreen::distributeCards(const pf::MapPtr& hands, const pf::Value& 
 void ScopaGameScreen::dealHands(const pf::MapPtr& hands, const std::vector<std::string>& order,
                                 int handSize) {
     std::map<std::string, std::vector<std::string>> codes;
-    for (const auto& seat : order) codes[seat] = codesOf(hands, seat);
+    for (const auto& seat : order) codes[seat] = CaptureTableParts::codesOf(hands, seat);
     std::vector<pf::AnimationPtr> flights;
     for (int p = 0; p < handSize; ++p)
         for (const auto& seat : order) {
             const auto& list = codes[seat];
             if (p >= static_cast<int>(list.size())) continue;
-            CardPtr card;
-            if (!deckList.empty()) {
-                card = deckList.back();
-                deckList.pop_back();
-            } else {
-                // More cards dealt than the deck shows: the deal still stands.
-                log().warn("distributeCards: the deck on the table is empty; a card is made");
-                card = createCard();
-            }
-            if (!card->setValue(list[p], cardsType)) {
-                log().warn("distributeCards: {} is no card", list[p]);
-                continue;
-            }
-            card->setFliped(true);
+            auto card = CaptureTableParts::takeFromDeck(
+                deckList, [this] { return createCard(); }, list[p], cardsType, log());
+            if (!card) continue;
             --deckNumber;
             flights.push_back(moveCardToHand(card, seat, p, p * PASS_STAGGER_S));
         }
@@ -573,8 +492,8 @@ pf::AnimationPtr ScopaGameScreen::moveCardToCaptureCards(const CardPtr& card, co
     card->removeEventListeners(pf::MouseEvent::CLICK);
     std::weak_ptr<Card> weak = card;
     return pf::Tween::to(*card, duration,
-                         {{"x", anchor ? pileEffect(anchor->x(), index, 0.5) : 0},
-                          {"y", anchor ? pileEffect(anchor->y(), index, 0.25) : 0},
+                         {{"x", anchor ? CaptureTableParts::pileEffect(anchor->x(), index, 0.5) : 0},
+                          {"y", anchor ? CaptureTableParts::pileEffect(anchor->y(), index, 0.25) : 0},
                           {"scaleX", anchor ? anchor->scaleX() : 0.3},
                           {"scaleY", anchor ? anchor->scaleY() : 0.3},
                           {"rotation", (anchor ? anchor->rotation() : 0) + (scopaCard ? 90 : 0)}},
@@ -659,7 +578,7 @@ void ScopaGameScreen::refreshAll(const pf::MapPtr& hands, const std::vector<std:
     firstDistribution = false;
     std::vector<pf::AnimationPtr> flights;
     for (const auto& seat : order) {
-        const auto codes = codesOf(hands, seat);
+        const auto codes = CaptureTableParts::codesOf(hands, seat);
         for (size_t k = 0; k < codes.size(); ++k) {
             auto card = createCard();
             if (!card->setValue(codes[k], cardsType)) {
@@ -683,8 +602,8 @@ void ScopaGameScreen::refreshAll(const pf::MapPtr& hands, const std::vector<std:
             0.1, [] { TableSound::play(GameSoundsFiles::SCOPA_CARD_TO_TABLE_SFX); }, {.owner = owner()}));
     }
     for (const auto& seat : order) {
-        const auto codes = codesOf(capturedCards, seat);
-        const auto sweeps = codesOf(scopaCards, seat);
+        const auto codes = CaptureTableParts::codesOf(capturedCards, seat);
+        const auto sweeps = CaptureTableParts::codesOf(scopaCards, seat);
         std::vector<pf::AnimationPtr> placed;
         for (const auto& code : codes) {
             auto card = createCard();

@@ -8,6 +8,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/tween/Ease.h"
+#include "scopa/CaptureTableParts.h"
 #include "scopa/ScopaChoiceLayout.h"
 #include "scopa/ScopaClips.h"
 #include "scopa/ScopaGameScreen.h"
@@ -59,33 +60,20 @@ void ScopaGameScreen::enableCardToPlay(const CardPtr& card) {
     card->setMouseChildren(false);
     for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP, pf::MouseEvent::CLICK})
         card->removeEventListeners(type);
-    std::weak_ptr<Card> weak = card;
-    card->addEventListener(
-        pf::MouseEvent::MOUSE_DOWN,
-        [this, weak](pf::Event&) {
-            if (auto c = weak.lock()) onCardPressed(c);
-        },
-        owner());
-    card->addEventListener(
-        pf::MouseEvent::MOUSE_UP,
-        [this, weak](pf::Event&) {
-            if (auto c = weak.lock()) onCardReleased(c);
-        },
-        owner());
+    CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_DOWN,
+                              [this](const CardPtr& c, pf::Event&) { onCardPressed(c); });
+    CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_UP,
+                              [this](const CardPtr& c, pf::Event&) { onCardReleased(c); });
     if (oneClickPlayEnabled())
-        card->addEventListener(
-            pf::MouseEvent::CLICK,
-            [this, weak](pf::Event& e) {
-                auto c = weak.lock();
-                if (!c || !isMyTurnToPlay || tools().isLoadingIconVisible() || c != clickedCard) return;
-                if (draggingOptions.size() == 1) {
-                    showLoadingIcon(&e);
-                    sendCapture(c, draggingOptions.front());
-                } else if (draggingOptions.empty()) {
-                    onCommunityCardPanelClicked(&e);
-                }
-            },
-            owner());
+        CaptureTableParts::onCard(*this, card, pf::MouseEvent::CLICK, [this](const CardPtr& c, pf::Event& e) {
+            if (!isMyTurnToPlay || tools().isLoadingIconVisible() || c != clickedCard) return;
+            if (draggingOptions.size() == 1) {
+                showLoadingIcon(&e);
+                sendCapture(c, draggingOptions.front());
+            } else if (draggingOptions.empty()) {
+                onCommunityCardPanelClicked(&e);
+            }
+        });
 }
 
 void ScopaGameScreen::disableCardToPlay(const CardPtr& card) {

@@ -1,0 +1,203 @@
+#include <algorithm>
+
+#include "avatar/Avatar.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableLooks.h"
+#include "graphics/table/TableSound.h"
+#include "graphics/table/TableStakes.h"
+#include "graphics/table/TableText.h"
+#include "graphics/table/TableTurns.h"
+#include "platform/display/TextField.h"
+#include "roubamonte/RoubamonteGameScreen.h"
+#include "sound/GameSoundsFiles.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double TURN_STEP_S = 0.1;
+constexpr double END_SCREEN_WAIT_S = 2;
+
+int pointsOf(const pf::MapPtr& points, const std::string& seat) {
+    return points && points->hasValue(seat) ? points->get(seat).toInt() : 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------- turns
+
+void RoubamonteGameScreen::setCurrentPlayer(const std::string& position) {
+    if (position.empty()) return;
+    GameScreen::setCurrentPlayer(position);
+    const std::string seat = position;
+    animTimeline->append(pf::Tween::delayedCall(TURN_STEP_S,
+                                                [this, seat] {
+                                                    hideLoadingIcon();
+                                                    setTimersAndGlowInvisible();
+                                                    auto avatar = getSeatAvatar(seat);
+                                                    if (turns().isPlayingWithBots() && avatar) {
+                                                        if (auto glow = avatar->getChildByName("glow"))
+                                                            glow->setVisible(true);
+                                                        if (seat == playerPosition)
+                                                            newCurrentPlayerAnim(avatar, -1, seat, false);
+                                                    }
+                                                    isMyTurnToPlay = seat == playerPosition;
+                                                },
+                                                {.owner = owner()}));
+}
+
+void RoubamonteGameScreen::scheduleSetCurrentPlayerFromOfflineMode(const std::string& position) {
+    hideLoadingIcon();
+    animTimeline->append(pf::Tween::delayedCall(TURN_STEP_S, [this, position] { setCurrentPlayer(position); },
+                                                {.owner = owner()}));
+}
+
+void RoubamonteGameScreen::showNewPlayTimeRoubaMonte(int playTime, const std::string& pos) {
+    const std::string seat = TableText::upperKey(pos);
+    if (seat == "SOUTH") {
+        if (auto avatar = getObjAs<Avatar>("avatar_hide_south")) newCurrentPlayerAnim(avatar, playTime, seat);
+        return;
+    }
+    if (auto avatar = getSeatAvatar(seat)) showNewPlayTime(playTime, seat, avatar);
+}
+
+void RoubamonteGameScreen::setTimersAndGlowInvisible() {
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        hide("current_player_" + s);
+        for (const std::string& name : {"avatar_hide_" + s, "avatar_show_" + s})
+            if (auto a = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(getObj(name)))
+                if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------------- counters and the scoreboard
+
+void RoubamonteGameScreen::updateDeckQuantity() {
+    auto counter = getObjAs<pf::MovieClip>("deck_quantity");
+    if (!counter) return;
+    if (deckList.empty()) {
+        counter->setVisible(false);
+        return;
+    }
+    if (auto t = counter->getChild<pf::TextField>("points")) t->setText(std::to_string(deckList.size()));
+    if (auto ball = counter->getChild<pf::MovieClip>("ball_color")) ball->gotoAndStop(4);
+    counter->setVisible(true);
+    moveToTop(counter);
+}
+
+void RoubamonteGameScreen::updateScoreboard(const std::string& seat, const std::string& points) {
+    if (scoreboard) scoreboard->updatePlayerPointsCacheta(TableText::upperKey(seat), points);
+}
+
+// ---------------------------------------------------------------------- the end of a match
+
+void RoubamonteGameScreen::endMatch(const pf::Value&) {
+    setTimersAndGlowInvisible();
+    animTimeline->append(pf::Tween::delayedCall(
+        TURN_STEP_S,
+        [this] { owner().delayedCall(1, [this] { propagateMethod("onEndMatch", pf::List::make()); }); },
+        {.owner = owner()}));
+}
+
+void RoubamonteGameScreen::endGame(const pf::MapPtr& playersPoints) {
+    double delay = 0.1;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        stakes().rankeadaProCoinsAnimation(playersPoints);
+        delay = 2.5;
+    }
+    const pf::MapPtr points = playersPoints ? playersPoints : pf::Map::make();
+    animTimeline->append(
+        pf::Tween::delayedCall(delay, [this, points] { initFinalScreen(points); }, {.owner = owner()}));
+}
+
+bool RoubamonteGameScreen::isMyPlayerTheWinner(const pf::MapPtr& playersPoints) {
+    const int mine = pointsOf(playersPoints, "SOUTH");
+    if (mine <= 0) return false;
+    for (const char* seat : {"WEST", "NORTH", "EAST"})
+        if (pointsOf(playersPoints, seat) >= mine) return false;
+    return true;
+}
+
+void RoubamonteGameScreen::initFinalScreen(const pf::MapPtr& playersPoints) {
+    if (scoreboard) scoreboard->setVisible(false);
+    setTimersAndGlowInvisible();
+    auto names = pf::Map::make();
+    auto points = pf::Map::make();
+    for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
+        names->put(seat, getNickByPosition(seat));
+        points->put(seat, pointsOf(playersPoints, seat));
+    }
+    const bool won = isMyPlayerTheWinner(points);
+    auto info = pf::Map::make({{"SINGLE_NAMES", pf::Value(names)}, {"SINGLE_POINTS", pf::Value(points)}});
+    animTimeline->append(pf::Tween::delayedCall(END_SCREEN_WAIT_S,
+                                                [this, info, won] {
+                                                    turns().toggleCurrentPlayerLights(false);
+                                                    TableSound::play(won ? GameSoundsFiles::TURN_WIN_SFX
+                                                                         : GameSoundsFiles::TURN_LOST_SFX);
+                                                    hideElements();
+                                                    clearLists();
+                                                    gameBegan = false;
+                                                    GameScreen::endGame(info);
+                                                },
+                                                {.owner = owner()}));
+}
+
+void RoubamonteGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) {
+    GameScreen::setFinalScreenRankingData(map, myPoints);
+}
+
+void RoubamonteGameScreen::onGameEnded() {
+    setTimersAndGlowInvisible();
+    GameScreen::onGameEnded();
+    if (isTreino()) return;
+    showAvatars();
+    for (const auto& seat : directions) {
+        auto avatar = getSeatAvatar(seat);
+        auto spot = getObj("avatar_show_" + TableText::lowerKey(seat));
+        if (!avatar || !spot || !avatar->visible()) continue;
+        pf::Tween::to(
+            *avatar, 1,
+            {{"x", spot->x()}, {"y", spot->y()}, {"scaleX", spot->scaleX()}, {"scaleY", spot->scaleY()}},
+            {.owner = owner()});
+    }
+}
+
+// ---------------------------------------------------------------------- clearing the table
+
+void RoubamonteGameScreen::hideElements() {
+    auto drop = [](const std::vector<CardPtr>& list) {
+        for (const auto& c : list)
+            if (c->parent()) c->parent()->removeChild(c.get());
+    };
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        for (const std::string& name :
+             {"avatar_show_" + s, "avatar_hide_" + s + "2", "avatar_mini_" + s, "hand_" + s, "capture_" + s,
+              "capture_" + s + "_quantity", "current_player_" + s})
+            hide(name);
+        if (auto counter = getObjAs<pf::MovieClip>("capture_" + s + "_quantity"))
+            if (auto ball = counter->getChild<pf::MovieClip>("ball_color")) ball->gotoAndStop(1);
+        drop(getCaptureList(seat));
+        drop(getHandList(seat));
+    }
+    if (auto logo = getGameLogo()) logo->setVisible(false);
+    hide("community_card");
+    drop(comunityCardsList);
+    drop(deckList);
+    hide("deck");
+    hide("deck_quantity");
+}
+
+void RoubamonteGameScreen::clearLists() {
+    deckList.clear();
+    for (const auto& seat : directions) {
+        getHandList(seat).clear();
+        getCaptureList(seat).clear();
+        updateScoreboard(seat, "0");
+    }
+    comunityCardsList.clear();
+}
+
+}  // namespace zt

@@ -1,0 +1,90 @@
+// A whole Rouba-Monte training match in the app, as a user plays it: the game choice, the game's tile,
+// its training room, the bots' level, then every play by taps at screen positions (a hand card, then a
+// robbed pile, a table card of its number or the table itself), to the end-of-match screen, and the next
+// match's level dialog after it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "../../roubamonte/table/RoubamonteTapPlayer.h"
+#include "../AppFixture.h"
+#include "graphics/cards/Card.h"
+#include "roubamonte/RoubamonteGameScreen.h"
+#include "roubamonte/system/RoubamonteSystem.h"
+#include "system/SeatedCards.h"
+#include "utils/ResourceBundle.h"
+
+namespace {
+
+using zt::RoubamonteGameScreen;
+
+std::vector<std::string> idsOf(const std::vector<zt::CardPtr>& list) {
+    std::vector<std::string> ids;
+    for (const auto& c : list) ids.push_back(c->value());
+    return ids;
+}
+
+class RoubamonteRoadTest : public zt::test::AppTest {
+  protected:
+    /// Plays to the end screen; at each own turn the engine holds every card once and the table shows
+    /// the engine's hand, table cards and piles.
+    bool playToTheEndScreen(RoubamonteGameScreen& table, zt::test::RoubamonteTapPlayer& user) {
+        int idle = 0;
+        for (int step = 0; step < 40000 && idle < 3000; ++step) {
+            advance(100);
+            if (table.matchEnd().finalScreen) return true;
+            if (zt::test::RoubamonteTapPlayer::myTurnShown(table)) checkTheTable(table);
+            if (::testing::Test::HasFailure()) return false;
+            if (user.act(table, host)) {
+                idle = 0;
+                advance(300);
+            } else {
+                ++idle;
+            }
+        }
+        return false;
+    }
+
+    void checkTheTable(RoubamonteGameScreen& table) {
+        auto engine = table.engine;
+        const auto all = engine->allCards();
+        ASSERT_EQ(all.size(), 52u);
+        ASSERT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 52u);
+        EXPECT_EQ(idsOf(table.southHandList), zt::SeatedCards::codes(engine->hands.at("SOUTH")));
+        EXPECT_EQ(idsOf(table.comunityCardsList), zt::SeatedCards::codes(engine->comunityCardsList));
+        for (const std::string seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
+            EXPECT_EQ(idsOf(table.getCaptureList(seat)),
+                      zt::SeatedCards::codes(engine->capturedCards.at(seat)))
+                << seat;
+            EXPECT_EQ(static_cast<int>(table.getHandList(seat).size()), engine->hands.at(seat)->getLenght())
+                << seat;
+        }
+        EXPECT_EQ(static_cast<int>(table.deckList.size()), engine->deck->getLenght());
+    }
+};
+
+TEST_F(RoubamonteRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndScreen) {
+    RoubamonteGameScreen* table = nullptr;
+    // The edition's list of games online leaves Rouba-Monte out; here it names it.
+    const std::string games = "roubamonte," + zt::ResourceBundle::getConf("unlocked_games");
+    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("roubamonte", "hard", table));
+    auto engine = table->engine;
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->botLevel, 3);  // the chosen level is the level played
+    zt::test::RoubamonteTapPlayer user;
+    ASSERT_TRUE(playToTheEndScreen(*table, user))
+        << "plays " << user.plays << " engine turn " << engine->currentPlayer << " shown "
+        << table->currentPlayerPosition << " hand " << table->southHandList.size();
+    EXPECT_TRUE(engine->matchEnded);
+    EXPECT_EQ(user.plays, 12) << "the user plays four cards in each of the three deals";
+    EXPECT_GT(user.captures + user.steals, 0);
+    // The table was cleared for the end screen.
+    EXPECT_TRUE(table->southHandList.empty());
+    EXPECT_TRUE(table->comunityCardsList.empty());
+    // The end screen's buttons lead back to the table, where the next match's level dialog shows.
+    ASSERT_TRUE(tapThroughEndScreen(*table));
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+// The Rouba-Monte table against a scripted server (the other seats' plays come back from it): a deal,
+// the user's capture by taps and steal by a drag in the protocol's words, the other seats' plays shown
+// into piles and onto the table, a tap out of turn refused, reports of cards the table does not show
+// logged and left, the end of the match; and a training table's deck, deal and restore.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "../../graphics/table/TableFixture.h"
+#include "RoubamonteTapPlayer.h"
+#include "graphics/cards/Card.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/TextField.h"
+#include "platform/value/Convert.h"
+#include "roubamonte/RoubamonteClips.h"
+#include "roubamonte/RoubamonteGameScreen.h"
+#include "roubamonte/system/RoubamonteSystem.h"
+#include "savegame/SaveGame.h"
+#include "support/TrainingSetup.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+using Codes = std::vector<std::string>;
+
+std::vector<std::string> idsOf(const std::vector<CardPtr>& list) {
+    std::vector<std::string> ids;
+    for (const auto& c : list) ids.push_back(c->value());
+    return ids;
+}
+
+class RoubamonteTableTest : public zt::test::TableTest {
+  protected:
+    RoubamonteTableTest() {
+        RoubamonteClips::registerAll();
+        ResourceBundle::offlineGames = "roubamonte";
+        SaveGame::deleteAllSavesFromGametype("ROUBAMONTE");
+        // The end screen the app would open: its match information is kept for the test.
+        auto hooks = ScreenHooks::hooks();
+        hooks.newFinalScreen = [this](Screen&, const pf::MapPtr& info) -> ScreenHooks::ScreenPtr {
+            finalInfo = info;
+            return std::make_shared<Screen>();
+        };
+        ScreenHooks::set(hooks);
+        zt::test::showTrainingSetup("roubamonte");
+        zt::test::signIn();
+    }
+    ~RoubamonteTableTest() override {
+        ScreenHooks::set({});
+        ResourceBundle::portraitGames.clear();
+        GameFactory::currentGame.reset();
+        LobbySelection::selectedGameType.reset();
+        if (table && table->parentScreen()) table->close(false);
+    }
+    std::shared_ptr<RoubamonteGameScreen> open(const std::string& roomType, bool load = false) {
+        table = GameScreen::make<RoubamonteGameScreen>("ROUBAMONTE", roomType, "p1", pf::Value::null(),
+                                                       roomType == "TREINO", load);
+        GameFactory::currentGame = table;
+        root->addScreen(table);
+        return table;
+    }
+    /// The first deal of a match: four cards a seat and four on the table, SOUTH to play.
+    std::vector<zt::test::SessionStep> deal() {
+        auto hands = pf::Map::make({{"SOUTH", pf::toValue(Codes{"c05a05", "o09a09", "e02a02", "p13a13"})},
+                                    {"WEST", pf::toValue(Codes{"p09a09", "e07a07", "c11a11", "o12a12"})},
+                                    {"NORTH", pf::toValue(Codes{"e04a04", "c07a07", "o10a10", "p02a02"})},
+                                    {"EAST", pf::toValue(Codes{"o06a06", "c08a08", "e12a12", "p11a11"})}});
+        auto piles = pf::Map::make({{"SOUTH", pf::toValue(Codes{})},
+                                    {"WEST", pf::toValue(Codes{})},
+                                    {"NORTH", pf::toValue(Codes{})},
+                                    {"EAST", pf::toValue(Codes{})}});
+        auto points = pf::Map::make({{"SOUTH", 0}, {"WEST", 0}, {"NORTH", 0}, {"EAST", 0}});
+        return {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                send("enterPlayer", {"WEST", "bia", "av02"}),
+                send("enterPlayer", {"NORTH", "caio", "av03"}),
+                send("enterPlayer", {"EAST", "duda", "av04"}),
+                send("beginDistribution"),
+                send("createDeck", {52}),
+                send("distributeCards",
+                     {pf::Value(hands), "SOUTH", "o01a01", "SOUTH", pf::Value(points),
+                      pf::toValue(Codes{"e05a05", "c09a09", "p05a05", "o03a03"}), pf::Value(piles), false}),
+                send("setCurrentPlayer", {"SOUTH"}),
+                wait(8000),
+                expect("onReadyToPlay")};
+    }
+    CardPtr south(const std::string& code) {
+        return RoubamonteGameScreen::getCardAtList(table->southHandList, code);
+    }
+    CardPtr onTable(const std::string& code) {
+        return RoubamonteGameScreen::getCardAtList(table->comunityCardsList, code);
+    }
+    std::string counter(const std::string& name) {
+        auto c = table->getObjAs<pf::MovieClip>(name);
+        auto t = c ? c->getChild<pf::TextField>("points") : nullptr;
+        return t ? t->text() : "";
+    }
+    /// Presses the card, moves it in steps to the point and lets it go there.
+    void drag(const CardPtr& card, pf::Point to) {
+        const pf::Point from = pf::HeadlessHost::centerOf(*card);
+        host.pointerDown(from.x, from.y);
+        ml.advance(20);
+        for (int i = 1; i <= 10; ++i) {
+            host.pointerMove(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+            ml.advance(20);
+        }
+        host.pointerUp(to.x, to.y);
+        ml.advance(20);
+    }
+    /// Moves the manual clock in 100 ms steps until the condition holds (false after maxMs).
+    bool advanceUntil(const std::function<bool()>& holds, int maxMs) {
+        for (int t = 0; t < maxMs; t += 100) {
+            if (holds()) return true;
+            ml.advance(100);
+        }
+        return holds();
+    }
+    std::shared_ptr<RoubamonteGameScreen> table;
+    pf::MapPtr finalInfo;
+};
+
+TEST_F(RoubamonteTableTest, AnOnlineDealIsPlayedByTapsAndADragInTheProtocolsWords) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    EXPECT_EQ(idsOf(t->southHandList), (Codes{"c05a05", "o09a09", "e02a02", "p13a13"}));
+    EXPECT_EQ(t->comunityCardsList.size(), 4u);
+    EXPECT_EQ(t->deckList.size(), 32u);
+    EXPECT_EQ(counter("deck_quantity"), "32");
+    EXPECT_TRUE(t->isMyTurnToPlay);
+    // The own cards face up and playable, the others face down and untouchable.
+    EXPECT_FALSE(t->southHandList.front()->fliped());
+    EXPECT_TRUE(t->southHandList.front()->mouseEnabled());
+    EXPECT_TRUE(t->westHandList.front()->fliped());
+    EXPECT_FALSE(t->westHandList.front()->mouseEnabled());
+    ASSERT_TRUE(s.run({
+        act("the user taps the five, then the other five on the table",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("c05a05")));
+                ASSERT_TRUE(host.tapObject(*onTable("p05a05")));
+            }),
+        // Every table card of the number, in table order, not only the tapped one.
+        expect("onPlayMobile",
+               {"CAPTURE", pf::toValue(Codes{"e05a05", "p05a05"}), "c05a05", pf::Value::null()})
+            .thenAnswer(pf::Value(true)),
+        send("onCapture", {"c05a05", pf::Value::null(), "SOUTH", pf::Value::null(),
+                           pf::toValue(Codes{"c09a09", "o03a03"})}),
+        send("setCurrentPlayer", {"WEST"}),
+        wait(4000),
+        check("the three fives lie on the user's pile, counted; two cards are left on the table",
+              [&] {
+                  return idsOf(t->southCaptureList) == Codes{"e05a05", "p05a05", "c05a05"} &&
+                         idsOf(t->comunityCardsList) == Codes{"c09a09", "o03a03"} &&
+                         counter("capture_south_quantity") == "3" && t->southHandList.size() == 3 &&
+                         !t->isMyTurnToPlay && !t->tools().isLoadingIconVisible();
+              }),
+        act("a tap on the table out of turn",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("o09a09")));
+                ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position")));
+            }),
+        expectNo("onPlayMobile"),
+        send("onCapture",
+             {"p09a09", pf::Value::null(), "WEST", pf::Value::null(), pf::toValue(Codes{"o03a03"})}),
+        send("setCurrentPlayer", {"NORTH"}),
+        send("onDiscart", {"e04a04", "NORTH", pf::toValue(Codes{"o03a03", "e04a04"})}),
+        send("setCurrentPlayer", {"EAST"}),
+        // A report of a card that is not in that hand changes nothing.
+        send("onDiscart", {"o09a09", "EAST", pf::toValue(Codes{"o03a03", "e04a04", "o09a09"})}),
+        send("onDiscart", {"o06a06", "EAST", pf::toValue(Codes{"o03a03", "e04a04", "o06a06"})}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(5000),
+        wait(200),
+        check("the other seats' plays are shown: WEST's pile, the table's three cards",
+              [&] {
+                  return idsOf(t->westCaptureList) == Codes{"c09a09", "p09a09"} &&
+                         idsOf(t->comunityCardsList) == Codes{"o03a03", "e04a04", "o06a06"} &&
+                         t->northHandList.size() == 3 && t->eastHandList.size() == 3 &&
+                         t->southHandList.size() == 3 && t->isMyTurnToPlay;
+              }),
+        act("the user drags the nine onto WEST's pile",
+            [&] { drag(south("o09a09"), pf::HeadlessHost::centerOf(*t->getObj("capture_west"))); }),
+        expect("onPlayMobile",
+               {"CAPTURE_FROM_PLAYER", pf::toValue(Codes{"c09a09", "p09a09"}), "o09a09", pf::Value("WEST")}),
+        send("onCaptureFromPlayer", {"o09a09", pf::Value::null(), "WEST", "SOUTH"}),
+        send("setCurrentPlayer", {"WEST"}),
+        wait(4000),
+        check("the stolen pile and the nine lie on the user's pile; WEST's counter is gone and its points 0",
+              [&] {
+                  return idsOf(t->southCaptureList) ==
+                             Codes{"e05a05", "p05a05", "c05a05", "c09a09", "p09a09", "o09a09"} &&
+                         t->westCaptureList.empty() && counter("capture_south_quantity") == "6" &&
+                         !t->getObj("capture_west_quantity")->visible() &&
+                         t->scoreboard->getPlayerPointsCacheta("WEST") == "0";
+              }),
+    }));
+    // Every card shown once: hands, table and piles.
+    std::set<std::string> shown;
+    size_t count = 0;
+    for (const std::string seat : {"SOUTH", "WEST", "NORTH", "EAST"})
+        for (const auto* list : {&t->getHandList(seat), &t->getCaptureList(seat)})
+            for (const auto& c : *list) {
+                shown.insert(c->value());
+                ++count;
+            }
+    for (const auto& c : t->comunityCardsList) {
+        shown.insert(c->value());
+        ++count;
+    }
+    EXPECT_EQ(count, 20u);
+    EXPECT_EQ(shown.size(), 20u);
+}
+
+TEST_F(RoubamonteTableTest, TheServerReachesOnlyThePublishedCallsAndBadOnesChangeNothing) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({
+        // The table's own operations are not the server's to call.
+        send("clearLists"),
+        send("hideElements"),
+        send("initFinalScreen", {pf::Value(pf::Map::make())}),
+        // A capture by a seat without that card, a steal of the own pile, an unknown seat.
+        send("onCapture", {"c05a05", pf::Value::null(), "WEST", pf::Value::null(), pf::toValue(Codes{})}),
+        send("onCaptureFromPlayer", {"p09a09", pf::Value::null(), "WEST", "WEST"}),
+        send("onDiscart", {"e04a04", "Z", pf::toValue(Codes{"e04a04"})}),
+        wait(2000),
+        check("the deal stands as it was dealt",
+              [&] {
+                  return t->southHandList.size() == 4 && t->westHandList.size() == 4 &&
+                         t->comunityCardsList.size() == 4 && t->deckList.size() == 32 &&
+                         !t->matchEnd().finalScreen;
+              }),
+    }));
+}
+
+TEST_F(RoubamonteTableTest, AWholeTrainingMatchPlaysByTapsOnAnUprightScreen) {
+    useSize(640, 1137, false);
+    ResourceBundle::portraitGames = "roubamonte";
+    auto t = open("TREINO");
+    ASSERT_FALSE(t->landscape());
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(advanceUntil(
+        [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    ml.advance(1000);
+    zt::test::playTrainingLevel(dialog, "easy");
+    zt::test::RoubamonteTapPlayer user;
+    for (int step = 0; step < 20000 && !finalInfo; ++step) {
+        ml.advance(100);
+        if (user.act(*t, host)) ml.advance(300);
+    }
+    ASSERT_TRUE(finalInfo) << "plays " << user.plays;
+    EXPECT_EQ(user.plays, 12);
+    EXPECT_TRUE(t->engine->matchEnded);
+    // Every card of the deck ended in a pile or on the table, once.
+    auto points = finalInfo->get("SINGLE_POINTS").map();
+    int piles = 0;
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) piles += points->get(seat).toInt();
+    EXPECT_EQ(piles + t->engine->comunityCardsList->getLenght(), 52);
+}
+
+TEST_F(RoubamonteTableTest, ATrainingRestoreWithoutASavedMatchStartsANewOne) {
+    auto t = open("TREINO", true);
+    ASSERT_TRUE(t->engine);
+    EXPECT_TRUE(
+        advanceUntil([&] { return t->guiLayer->getChildByName("BotDificultyDialog") != nullptr; }, 5000));
+}
+
+TEST_F(RoubamonteTableTest, TheEndOfAnOnlineMatchAnswersTheServerAndOpensTheEndScreen) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto points = pf::Map::make({{"SOUTH", 20}, {"WEST", 7}, {"NORTH", 20}, {"EAST", 5}});
+    ASSERT_TRUE(s.run({send("endMatch", {pf::Value(points)}), wait(1500), expect("onEndMatch"),
+                       send("endGame", {pf::Value(points)}), wait(3000),
+                       check("the end screen is open and the table is empty", [&] {
+                           return t->matchEnd().finalScreen && t->southHandList.empty() &&
+                                  t->comunityCardsList.empty() && t->deckList.empty();
+                       })}));
+    // Each seat on its own, with its cards as points: a tie for the most shows as a draw there.
+    ASSERT_TRUE(finalInfo && finalInfo->get("SINGLE_POINTS").isMap());
+    auto shown = finalInfo->get("SINGLE_POINTS").map();
+    EXPECT_EQ(shown->get("SOUTH").toInt(), 20);
+    EXPECT_EQ(shown->get("NORTH").toInt(), 20);
+    EXPECT_EQ(finalInfo->get("SINGLE_NAMES").map()->get("WEST").toText(), "bia");
+}
+
+TEST_F(RoubamonteTableTest, TheDeckPileShowsEveryEighthCardAndTheTopRisingUpAndLeft) {
+    auto t = open("GALERA");
+    t->createDeck(52);
+    ml.advance(100);
+    auto deck = t->getObj("deck");
+    ASSERT_TRUE(deck);
+    std::vector<int> shownAt;
+    for (size_t i = 0; i < t->deckList.size(); ++i)
+        if (t->deckList[i]->visible()) shownAt.push_back(static_cast<int>(i));
+    EXPECT_EQ(shownAt, (std::vector<int>{0, 8, 16, 24, 32, 40, 48, 51}));
+    EXPECT_EQ(t->deckList.back()->x(), static_cast<int>(deck->x()) - 12);
+    EXPECT_EQ(t->deckList.back()->y(), static_cast<int>(deck->y()) - 12);
+    EXPECT_TRUE(t->deckList.back()->fliped());
+}
+
+TEST_F(RoubamonteTableTest, ATrainingMatchLeftMidDealComesBackAsItWas) {
+    auto t = open("TREINO");
+    ASSERT_TRUE(t->engine);
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(advanceUntil(
+        [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    ml.advance(1000);
+    zt::test::playTrainingLevel(dialog, "medium");
+    ASSERT_TRUE(advanceUntil([&] { return t->isMyTurnToPlay && t->animTimeline->empty(); }, 20000));
+    EXPECT_EQ(t->engine->botLevel, 2);
+    const auto hand = idsOf(t->southHandList), board = idsOf(t->comunityCardsList);
+    t->close(false);  // closing saves at once
+    table.reset();
+    auto back = open("TREINO", true);
+    ASSERT_TRUE(back->engine);
+    EXPECT_EQ(back->engine->botLevel, 2) << "a restored bot keeps its level";
+    ASSERT_TRUE(advanceUntil([&] { return back->isMyTurnToPlay && back->animTimeline->empty(); }, 20000));
+    EXPECT_EQ(idsOf(back->southHandList), hand);
+    EXPECT_EQ(idsOf(back->comunityCardsList), board);
+    EXPECT_EQ(back->deckList.size(), 32u);
+}
+
+}  // namespace
