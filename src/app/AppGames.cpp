@@ -1,6 +1,7 @@
 #include "app/AppGames.h"
 
 #include "backgammon/BackgammonRegistration.h"
+#include "belote/BeloteRegistration.h"
 #include "bingo/BingoRegistration.h"
 #include "buraco/BuracoRegistration.h"
 #include "cacheta/CachetaRegistration.h"
@@ -41,6 +42,7 @@ std::vector<GameRegistration> AppGames::all() {
         Scala40Registration::make(),
         DamasRegistration::make(),
         TrilhaRegistration::make(),
+        BeloteRegistration::make(),
     };
     // clang-format on
 }
