@@ -1,6 +1,7 @@
 #include "app/AppGames.h"
 
 #include "backgammon/BackgammonRegistration.h"
+#include "belote/BeloteRegistration.h"
 #include "bingo/BingoRegistration.h"
 #include "buraco/BuracoRegistration.h"
 #include "cacheta/CachetaRegistration.h"
@@ -43,6 +44,7 @@ std::vector<GameRegistration> AppGames::all() {
         DamasRegistration::make(),
         TrilhaRegistration::make(),
         RoubamonteRegistration::make(),
+        BeloteRegistration::make(),
     };
     // clang-format on
 }

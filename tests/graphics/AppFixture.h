@@ -173,26 +173,9 @@ class AppTest : public ShellTest {
     void tapIntoTrainingTable(const std::string& game, const std::string& level, Table*& table,
                               const std::function<void(Table&)>& setUp = {}) {
         table = nullptr;
-        acceptLogin("ana", "segredo");
-        storeAccount("ana", "segredo");
-        // The room buttons are the top of the screen.
-        Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
-        server.answer(
-            "MobileLoginHandler.getAvaibleRooms",
-            pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("RANKEADAPRO"), pf::Value("GALERA")})));
-        start();
-        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
-        auto* lobby = dynamic_cast<GameChoiceScreen*>(active());
-        ASSERT_TRUE(lobby && lobby->panelContent());
-        auto tile = lobby->panelContent()->getChildByName(game);
-        ASSERT_TRUE(tile) << game;
-        scrollIntoView(*tile);
-        ASSERT_TRUE(host.tapObject(*tile));
-        // The tile leads to the game's rooms, and the training room to the table.
-        ASSERT_TRUE(runUntil([&] { return active() && active()->is(ScreenKind::RoomChoice); }, 3000));
-        auto* rooms = dynamic_cast<RoomChoiceScreen*>(active());
-        ASSERT_TRUE(rooms);
-        ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+        RoomChoiceScreen* rooms = nullptr;
+        tapIntoRooms(game, rooms);
+        if (::testing::Test::HasFatalFailure()) return;
         showTrainingSetup(game);
         auto training = rooms->content->getChildByName("treinoButton");
         ASSERT_TRUE(training);
@@ -220,6 +203,45 @@ class AppTest : public ShellTest {
         }
         ASSERT_TRUE(runUntil([&] { return opened->hasGameBegan(); }, 10000));
         table = opened;
+    }
+
+    /// The road of a user who has seen the room tutorial, from the app's start to a game's rooms by
+    /// taps: sign-in by the stored account, the game choice and the game's tile.
+    void tapIntoRooms(const std::string& game, RoomChoiceScreen*& rooms,
+                      const std::vector<std::string>& roomTypes = {"TREINO", "RANKEADAPRO", "GALERA"}) {
+        rooms = nullptr;
+        acceptLogin("ana", "segredo");
+        storeAccount("ana", "segredo");
+        // The room buttons are the top of the screen.
+        Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+        auto offered = pf::List::make();
+        for (const auto& room : roomTypes) offered->push_back(pf::Value(room));
+        server.answer("MobileLoginHandler.getAvaibleRooms", pf::Value(offered));
+        start();
+        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+        auto* lobby = dynamic_cast<GameChoiceScreen*>(active());
+        ASSERT_TRUE(lobby && lobby->panelContent());
+        auto tile = lobby->panelContent()->getChildByName(game);
+        ASSERT_TRUE(tile) << game;
+        scrollIntoView(*tile);
+        ASSERT_TRUE(host.tapObject(*tile));
+        ASSERT_TRUE(runUntil([&] { return active() && active()->is(ScreenKind::RoomChoice); }, 3000));
+        rooms = dynamic_cast<RoomChoiceScreen*>(active());
+        ASSERT_TRUE(rooms);
+        ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    }
+
+    /// The same road on to a server room's table list by the room's button ("galeraButton"); the server
+    /// then opens a table when the user sits down.
+    void tapIntoServerRoom(const std::string& game, const std::string& roomButton) {
+        RoomChoiceScreen* rooms = nullptr;
+        // The rooms the server offers for a game of its own tables.
+        tapIntoRooms(game, rooms, {"TREINO", "RANKEADAPRO", "TORNEIO", "GALERA"});
+        if (::testing::Test::HasFatalFailure()) return;
+        auto room = rooms->content->getChildByName(roomButton);
+        ASSERT_TRUE(room) << roomButton;
+        ASSERT_TRUE(host.tapObject(*room));
+        ASSERT_TRUE(runUntil([&] { return active() && active() != rooms; }, 3000)) << "the room's table list";
     }
 
     /// What the user sees: the object on the stage with itself and every holder shown.

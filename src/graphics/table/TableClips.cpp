@@ -86,6 +86,9 @@ void TableClips::addTableStrip(MovieClip& table, bool landscape) {
     strip->addChild(msg);
     strip->setX((w - 520) / 2);
     strip->setY(h / 2 - 30);
+    // A message over the middle of the table never takes the taps meant for the table under it.
+    strip->setMouseEnabled(false);
+    strip->setMouseChildren(false);
     table.addChild(strip);
     auto chat = std::make_shared<Sprite>();
     chat->setName("chat");

@@ -176,7 +176,7 @@ void TrickGameScreen::setDiscardCard(const std::string& seat, const CardPtr& car
 CardPtr TrickGameScreen::getCard(const std::string& code) const {
     for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"})
         for (const auto& c : getHandList(seat))
-            if (c->value() == code) return c;
+            if (isSameCard(c->value(), code)) return c;
     return nullptr;
 }
 

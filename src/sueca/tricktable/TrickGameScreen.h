@@ -143,6 +143,23 @@ class TrickGameScreen : public GameScreen {
     void takeOffTable(const CardPtr& card);
     void sendPlay(const CardPtr& card);
 
+    // ---------------------------------------------------------------- later hooks (defaults keep Sueca)
+    /// Whether a held clip's code names the card the server's code names (Belote matches by suit and
+    /// value, its weights being rewritten after the bid).
+    virtual bool isSameCard(const std::string& held, const std::string& code) const { return held == code; }
+    /// The trump the local check of a play sees; none by default.
+    virtual std::string trickTrump() const { return ""; }
+    /// Right before South's card goes out with "onPlay" (Belote's announcements go first).
+    virtual void beforePlaySent(const CardPtr& card) {}
+    /// After a card was laid on the table and its flight queued.
+    virtual void cardLaid(const std::string& seat, const CardPtr& card) {}
+    /// After a trick went to its winner's pile and its collection was queued.
+    virtual void trickCollected(const std::string& winner) {}
+    /// A tap on the table at South's turn with no card chosen (Belote says what to do).
+    virtual void boardTappedWithoutCard() {}
+    /// South's hand rebuilt by a restore; by default it is laid out in the order given.
+    virtual void southHandRefreshed(const std::vector<std::string>& codes) { handSorted(myPlayerPos, codes); }
+
   private:
     void showTurn(const std::string& seat);
     void enableCardToPlay(const CardPtr& card, bool enable);

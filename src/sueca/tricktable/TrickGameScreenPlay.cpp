@@ -135,6 +135,7 @@ void TrickGameScreen::desselectAllSouthHand() {
 }
 
 void TrickGameScreen::onClickedBoard() {
+    if (!selectedCard && currentPlayerPosition == myPlayerPos) boardTappedWithoutCard();
     if (!selectedCard || currentPlayerPosition != myPlayerPos) return;
     if (!isValidPlay(selectedCard, true)) return;
     sendPlay(selectedCard);
@@ -143,6 +144,7 @@ void TrickGameScreen::onClickedBoard() {
 void TrickGameScreen::sendPlay(const CardPtr& card) {
     showLoadingIcon();
     setCardsSelectable(false);
+    beforePlaySent(card);
     propagateMethod("onPlay", pf::List::make({pf::Value(card->value())}));
 }
 
@@ -154,6 +156,7 @@ TrickView TrickGameScreen::trickView() const {
     for (const char* seat : {"SOUTH", "NORTH", "EAST", "WEST"})
         if (auto c = getCardOnDiscard(seat)) v.table.push_back({seat, c->value()});
     v.firstSuit = firstSuit;
+    v.trump = trickTrump();
     return v;
 }
 
@@ -213,6 +216,7 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
         }
     }
     animTimeline->appendMultiple(moves);
+    cardLaid(seat, card);
 }
 
 // ---------------------------------------------------------------------- tricks
@@ -285,6 +289,7 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
             0.1, [this, theirPoints, ourPoints] { showTrickPoints(theirPoints, ourPoints); },
             {.owner = owner()}));
     animTimeline->appendMultiple(steps);
+    trickCollected(winner);
 }
 
 void TrickGameScreen::hideScreen() {

@@ -38,7 +38,7 @@ void TrickGameScreen::refreshHand(const std::string& seat, const std::vector<std
             pf::Tween::to(*card, FADE_IN_S, {{"alpha", 1}}, {.delay = delayOnRefresh, .owner = owner()}));
     }
     if (!fades.empty()) animTimeline->insertMultiple(fades);
-    if (south) handSorted(seat, codes);
+    if (south) southHandRefreshed(codes);
 }
 
 void TrickGameScreen::refreshMeld(const std::string& seat, const std::string& code) {

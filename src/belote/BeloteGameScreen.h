@@ -1,0 +1,169 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "belote/BeloteGameMatchScreen.h"
+#include "belote/BelotePlayRule.h"
+#include "belote/BeloteScore.h"
+#include "sueca/tricktable/TrickGameScreen.h"
+
+namespace pf {
+class Timer;
+}
+
+namespace zt {
+
+/// The Belote table, played only at the game server's tables ("BeloteController" drives it): the trick
+/// table with Belote's deal in two stages around the turned card, the two bidding rounds, the trump box,
+/// the weights of the nines and jacks after the bid, the belote and rebelote announcements, the contract
+/// box with each side's running points, its play rules, hints and point badges, the team piles, the
+/// end-of-hand panel, the match-length chooser and the end of the match.
+///
+/// Files by concern: BeloteGameScreen.cpp (making, calls, layout, seats), BeloteGameScreenDeal.cpp (the
+/// deal, the turned card, the shuffle, the sorted hand), BeloteGameScreenBid.cpp (bidding, trump box,
+/// weights, announcements, contract box), BeloteGameScreenPlay.cpp (turns, plays, tricks, hints, restore)
+/// and BeloteGameScreenEnd.cpp (end of a hand and of the match, the match length, the language).
+class BeloteGameScreen : public TrickGameScreen {
+  public:
+    static constexpr double PANEL_SHOWN_S = 6;
+    static constexpr int DURATION_TICKS = 10;
+
+    BeloteGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+                     const pf::Value& extraArg, bool autoBot = false);
+    ~BeloteGameScreen() override;
+    std::string typeName() const override { return "BeloteGameScreen"; }
+    std::string getGameName() const override { return "Belote"; }
+
+    static const pf::MethodTable& beloteMethods();
+    const pf::MethodTable& methodTable() const override { return beloteMethods(); }
+    pf::MovieClipPtr getGameScreen() override;
+
+    // ---------------------------------------------------------------- seats
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    void setUserVip(const std::string& position, bool isVip) override;
+
+    // ---------------------------------------------------------------- deal and bidding
+    void beginDistribution() override;
+    void distributeBelote(const std::string& position, const std::string& pieceId, bool isTrump);
+    void showDeckTopCard(const std::string& cardId);
+    void handSortedBelote(const std::string& seat, const std::vector<std::string>& codes);
+    void shuffleDeck();
+    void mustBid(const std::vector<std::string>& possibleSuits);
+    void onBid(const std::string& position, const std::string& bidSuit, bool refresh = false);
+    void bidAnswered(bool take);
+    void naipeChosen(const std::string& suit);
+    void hideAllBidButtons();
+    void onBelote(const std::string& position);
+    void onRebelote(const std::string& position);
+    void refreshDeckAndTopCard(const std::string& topCard);
+    void refreshTrunfo(const std::string& pos, const std::string& suit);
+    void endInitialDistribution();
+    void endFinalDistribution();
+    void updateTrunfoTable();
+    void updateCardsWeightAfterBid();
+    bool checkSouthHasBelote() const;
+    static std::vector<std::string> getNoTrumpSuits(const std::string& suit);
+
+    // ---------------------------------------------------------------- points
+    int getCardPoints(const CardPtr& card) const;
+    bool isAttacking(const std::string& seat) const;
+    int getCurrentContractValue(bool attacking) const;
+    void calculatePoints(const std::string& pos, const std::vector<CardPtr>& discarded, int cardsOnHand);
+    int calculatePointsCaptured(const std::string& seat) const;
+    void updateBetTextsBelote();
+    void updateBetTexts(const std::string& position, int pts);
+    /// The figure the contract box shows for a side ("45/82").
+    std::string contractFigure(const std::string& seat) const;
+
+    // ---------------------------------------------------------------- turns, plays, tricks, hints
+    void setCurrentPlayer(const std::string& position) override;
+    void showNewPlayTimeBelote(int playTime, const std::string& seat);
+    void endTurnBelote(const std::string& seat);
+    std::string isPlayableCard(const CardPtr& card) const;
+    int countPlayableCards() const;
+    std::vector<CardPtr> getDiscardedCards() const;
+    void toggleHints(bool on) override;
+    void checkHints();
+    bool hintsOn() const;
+    void updateHintTexts();
+    void showPointsOnHand();
+    void showCardPoints(bool show);
+    void updatePointsOnBoard();
+
+    // ---------------------------------------------------------------- restore
+    void beginRefreshBelote();
+    void refreshCapturedBelote(const pf::MapPtr& piles, const std::string& beloteSeat, int points);
+    void endRefreshBelote();
+    /// The led suit of the trick on the table, from who holds a card there: the leader is the seat with a
+    /// card whose seat before it in the turn order has none; empty for an empty or full table.
+    std::string ledSuitOnTable() const;
+
+    // ---------------------------------------------------------------- end of a hand and of the match
+    void endMatch(const pf::MapPtr& gameInfo);
+    void endGame(const pf::MapPtr& gameInfo) override;
+    void updateScoreboard(int ptsTeam1, int ptsTeam2);
+    void beginConfirmation() override;
+    void gameModeSelected(int value);
+    void onGameEnded() override;
+    void languageChanged() override;
+    void deInit() override;
+    BeloteHandScore getDetailedScoreMap() const;
+    void initFinalScreen();
+
+    // ---------------------------------------------------------------- fields
+    CardPtr trumpCard;
+    std::string trumpSuit;
+    std::string trumpCardOwner;
+    std::vector<std::string> possibleSuitsBid;
+    bool southHasBelote = false;
+    bool southAskedBelote = false;
+    std::string belotePosition;
+    int belotePts = 0;
+    bool matchStarted = false;
+    /// South holds its whole hand of this deal (from its eighth card to the next deal).
+    bool southHandComplete = false;
+    std::string lastWinner;
+    BeloteGameMatchScreen matchScreen;
+    pf::MovieClipPtr gameDurationSelect;
+    /// The hand's points the server gave at the last hand's end.
+    int lastServerTeam1 = 0, lastServerTeam2 = 0;
+
+  protected:
+    void buildTable() override;
+    double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;
+    double getOffsetYOnHand(const std::string& seat, int index) const override;
+    std::vector<CardPtr>& getCapturedCards(const std::string& seat) override;
+    std::string getPlayerArea(const std::string& seat) const override;
+    const TrickPlayRule& playRule() const override;
+    std::string placeholderCode() const override { return "o01a00"; }
+    void resetHandFlags() override;
+    void hideGameClips() override;
+    bool isSameCard(const std::string& held, const std::string& code) const override;
+    std::string trickTrump() const override { return trumpSuit; }
+    void beforePlaySent(const CardPtr& card) override;
+    void cardLaid(const std::string& seat, const CardPtr& card) override;
+    void trickCollected(const std::string& winner) override;
+    void southHandRefreshed(const std::vector<std::string>& codes) override;
+    void boardTappedWithoutCard() override;
+
+  private:
+    static void addBeloteMethods(pf::MethodTable& t);
+    void setText(const std::string& name, const std::string& text);
+    pf::MovieClipPtr clip(const std::string& name) const;
+    void showBalloon(const std::string& position, const std::string& iconFrame, const std::string& from);
+    void placeDealtCard(const CardPtr& card, const std::string& seat, int index, double duration, bool south);
+    void showBidButton(const std::string& name, const std::string& frame, std::function<void()> answer);
+    void showTurnOf(const std::string& seat);
+    void closeMatchScreen();
+    void startDurationTimer();
+    void closeGameModeSelect();
+    void stopDurationTimer();
+    std::unique_ptr<pf::Timer> durationTimer_;
+    std::unique_ptr<pf::Timer> stoppedTimer_;
+    bool bidAnswered_ = true;
+};
+
+}  // namespace zt

@@ -1,0 +1,249 @@
+#include "avatar/Avatar.h"
+#include "belote/BeloteClips.h"
+#include "belote/BeloteGameScreen.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableLooks.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/Timer.h"
+#include "platform/tween/Tween.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double PANEL_FADE_S = 1;
+constexpr double AVATAR_FADE_S = 0.2;
+constexpr double AVATAR_FADE_DELAY_S = 2;
+constexpr double CHOOSER_FADE_S = 0.5;
+constexpr double END_PAUSE_S = 0.1;
+constexpr double COINS_PAUSE_S = 2.1;
+constexpr double AVATAR_BACK_S = 1;
+
+}  // namespace
+
+// ---------------------------------------------------------------------- end of a hand
+
+void BeloteGameScreen::endMatch(const pf::MapPtr& gameInfo) {
+    if (!gameInfo) return;
+    matchStarted = false;
+    const int t1 = gameInfo->get("TEAM1").toInt(), t2 = gameInfo->get("TEAM2").toInt();
+    const int total1 = gameInfo->get("TOTAL1").toInt(), total2 = gameInfo->get("TOTAL2").toInt();
+    const int endPts = gameInfo->get("END_PTS").toInt();
+    lastServerTeam1 = t1;
+    lastServerTeam2 = t2;
+    for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
+        const std::string s = TableText::lowerKey(seat);
+        if (auto avatar = getObj("avatar_hide_" + s))
+            pf::Tween::to(*avatar, AVATAR_FADE_S, {{"alpha", 0}},
+                          {.delay = AVATAR_FADE_DELAY_S, .owner = owner()});
+        if (auto light = getObj("current_player_" + s)) light->setVisible(false);
+        if (auto a = getSeatAvatar(seat))
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+    }
+    matchScreen.updateScore(t1, t2, total1, total2, endPts);
+    matchScreen.updateScoreDetailed(getDetailedScoreMap());
+    matchScreen.setUserVip(seats().getUserVipMap());
+    auto panel = matchScreen.matchScreen;
+    panel->setX(568);
+    panel->setY(320);
+    panel->setAlpha(0);
+    if (gameScreen) gameScreen->addChild(panel);
+    std::vector<pf::AnimationPtr> steps;
+    steps.push_back(pf::Tween::to(*panel, PANEL_FADE_S, {{"alpha", 1}},
+                                  {.onStart =
+                                       [this, total1, total2] {
+                                           updateScoreboard(total1, total2);
+                                           hideScreen();
+                                           trumpSuit.clear();
+                                           showCardPoints(false);
+                                           if (matchScreen.matchScreen) moveToTop(matchScreen.matchScreen);
+                                       },
+                                   .owner = owner()}));
+    // The panel stands 6 s; the server hears of its end even when the match's end took it away first.
+    steps.push_back(pf::Tween::delayedCall(PANEL_SHOWN_S,
+                                           [this] {
+                                               closeMatchScreen();
+                                               propagateMethod("onEndMatch", pf::List::make());
+                                           },
+                                           {.owner = owner()}));
+    animTimeline->appendMultiple(steps);
+}
+
+BeloteHandScore BeloteGameScreen::getDetailedScoreMap() const {
+    BeloteHandFacts f;
+    for (const auto& c : capturedSouth) f.pileTeam1.push_back(c->value());
+    for (const auto& c : capturedEast) f.pileTeam2.push_back(c->value());
+    for (const auto& c : getDiscardedCards())
+        if (c) f.table.push_back(c->value());
+    f.trump = trumpSuit;
+    f.taker = trumpCardOwner;
+    f.beloteSeat = belotePosition;
+    f.belotePts = belotePts;
+    f.lastWinner = lastWinner;
+    f.hasServerPoints = true;
+    f.serverTeam1 = lastServerTeam1;
+    f.serverTeam2 = lastServerTeam2;
+    return BeloteScore::detailed(f);
+}
+
+void BeloteGameScreen::closeMatchScreen() {
+    auto panel = matchScreen.matchScreen;
+    if (panel && panel->parent()) panel->parent()->removeChild(panel.get());
+}
+
+void BeloteGameScreen::updateScoreboard(int ptsTeam1, int ptsTeam2) {
+    if (scoreboard) scoreboard->updateScore(ptsTeam1, ptsTeam2);
+}
+
+// ---------------------------------------------------------------------- end of the match
+
+void BeloteGameScreen::endGame(const pf::MapPtr&) {
+    closeMatchScreen();
+    double pause = END_PAUSE_S;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation() && scoreboard) {
+        const auto scores = scoreboard->getScores();
+        stakes().rankeadaProCoinsAnimation(pf::Map::make({{"TEAM1", scores[0]}, {"TEAM2", scores[1]}}),
+                                           false);
+        pause = COINS_PAUSE_S;
+    }
+    animTimeline->append(pf::Tween::delayedCall(pause, [this] { initFinalScreen(); }, {.owner = owner()}));
+}
+
+void BeloteGameScreen::initFinalScreen() {
+    const auto points = scoreboard ? scoreboard->getScores() : std::array<int, 2>{0, 0};
+    auto info = matchEnd().teamsFinalInfo({"SOUTH", "NORTH"}, {"WEST", "EAST"}, points);
+    if (scoreboard) scoreboard->setVisible(true);
+    for (const char* seat : {"south", "north", "west", "east"})
+        if (auto avatar = getObj(std::string("avatar_hide_") + seat)) avatar->setAlpha(1);
+    updateScoreboard(0, 0);
+    gameBegan = false;
+    openFinalScreen(info);
+    GameScreen::endGame(info);
+}
+
+void BeloteGameScreen::onGameEnded() {
+    GameScreen::onGameEnded();
+    if (isTreino()) return;
+    for (const char* seat : {"south", "north", "west", "east"}) {
+        auto avatar = getObj(std::string("avatar_hide_") + seat);
+        auto spot = getObj(std::string("avatar_show_") + seat);
+        if (!avatar || !spot || !avatar->visible()) continue;
+        pf::Tween::to(
+            *avatar, AVATAR_BACK_S,
+            {{"x", spot->x()}, {"y", spot->y()}, {"scaleX", spot->scaleX()}, {"scaleY", spot->scaleY()}},
+            {.owner = owner()});
+    }
+}
+
+// ---------------------------------------------------------------------- the match length
+
+void BeloteGameScreen::beginConfirmation() {
+    if (roomType != "GALERA" && roomType != "TREINO" && roomType != "FACEBOOK") {
+        GameScreen::beginConfirmation();
+        return;
+    }
+    // The match starts: the invitation dialog of the waiting table goes, as with the shared confirmation.
+    invites().removeFacebookFriendsButton();
+    if (gameDurationSelect) {
+        stopDurationTimer();
+        closeGameModeSelect();
+    }
+    gameDurationSelect = BeloteClips::durationSelect();
+    gameDurationSelect->gotoAndStop(getOrientationString());
+    gameDurationSelect->setX(568);
+    gameDurationSelect->setY(320);
+    gameDurationSelect->setAlpha(0);
+    if (auto title = gameDurationSelect->getChild<pf::TextField>("title"))
+        title->setText(getString("matchPts"));
+    for (int i = 1; i <= 2; ++i)
+        if (auto option = gameDurationSelect->getChildByName("option" + std::to_string(i)))
+            option->addEventListener(
+                pf::MouseEvent::MOUSE_DOWN,
+                [this, value = i == 1 ? 500 : 1000](pf::Event&) { gameModeSelected(value); }, owner());
+    if (gameScreen) gameScreen->addChild(gameDurationSelect);
+    animTimeline->append(pf::Tween::to(*gameDurationSelect, CHOOSER_FADE_S, {{"alpha", 1}},
+                                       {.onComplete = [this] { startDurationTimer(); }, .owner = owner()}));
+}
+
+void BeloteGameScreen::startDurationTimer() {
+    stopDurationTimer();
+    stoppedTimer_.reset();
+    durationTimer_ = std::make_unique<pf::Timer>(1000, DURATION_TICKS, owner());
+    pf::Timer* timer = durationTimer_.get();
+    durationTimer_->addEventListener(
+        pf::TimerEvent::TIMER,
+        [this, timer](pf::Event&) {
+            if (!gameDurationSelect) return;
+            if (auto t = gameDurationSelect->getChild<pf::TextField>("secondsLeft"))
+                t->setText(
+                    getString("youHaveToSelect", {std::to_string(DURATION_TICKS - timer->currentCount())}));
+        },
+        owner());
+    durationTimer_->addEventListener(
+        pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { gameModeSelected(500); }, owner());
+    durationTimer_->start();
+}
+
+void BeloteGameScreen::stopDurationTimer() {
+    if (!durationTimer_) return;
+    durationTimer_->stop();
+    // A timer stopped from its own event is let go later, not under its own feet.
+    stoppedTimer_ = std::move(durationTimer_);
+}
+
+void BeloteGameScreen::gameModeSelected(int value) {
+    auto chooser = gameDurationSelect;
+    if (!chooser) return;
+    for (const char* name : {"option1", "option2"})
+        if (auto option = chooser->getChildByName(name))
+            option->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
+    stopDurationTimer();
+    // One choice a chooser: a later press or time-out finds none.
+    gameDurationSelect = nullptr;
+    propagateMethod("onMatchesChoice", pf::List::make({pf::Value(value)}));
+    begin();
+    std::weak_ptr<pf::MovieClip> weak = chooser;
+    animTimeline->append(pf::Tween::to(*chooser, CHOOSER_FADE_S, {{"alpha", 0}},
+                                       {.onComplete =
+                                            [weak] {
+                                                auto c = weak.lock();
+                                                if (c && c->parent()) c->parent()->removeChild(c.get());
+                                            },
+                                        .owner = owner()}));
+}
+
+void BeloteGameScreen::closeGameModeSelect() {
+    if (gameDurationSelect && gameDurationSelect->parent())
+        gameDurationSelect->parent()->removeChild(gameDurationSelect.get());
+    gameDurationSelect = nullptr;
+}
+
+void BeloteGameScreen::deInit() {
+    stopDurationTimer();
+    TrickGameScreen::deInit();
+}
+
+// ---------------------------------------------------------------------- the language
+
+void BeloteGameScreen::languageChanged() {
+    TrickGameScreen::languageChanged();
+    updateHintTexts();
+    if (auto pass = clip("pass_button"))
+        if (pass->numChildren() > 1)
+            if (auto face = std::dynamic_pointer_cast<pf::MovieClip>(pass->getChildAt(1)))
+                face->gotoAndStop(ResourceBundle::getLocaleFrame());
+    if (auto box = clip("contract_pts")) {
+        if (auto t = box->getChild<pf::TextField>("themTxt"))
+            t->setText(ZTStringUtils::toUpperCase(getString("they")));
+        if (auto t = box->getChild<pf::TextField>("usTxt"))
+            t->setText(ZTStringUtils::toUpperCase(getString("we")));
+    }
+    matchScreen.setTexts();
+}
+
+}  // namespace zt

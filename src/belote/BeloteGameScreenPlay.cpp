@@ -1,0 +1,271 @@
+#include <algorithm>
+
+#include "avatar/Avatar.h"
+#include "belote/BeloteGameScreen.h"
+#include "belote/BeloteLog.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/TableText.h"
+#include "platform/tween/Tween.h"
+#include "sueca/trick/TrickCardOrder.h"
+#include "utils/Logger.h"
+#include "utils/Register.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double TURN_STEP_S = 0.1;
+constexpr double AUTO_SELECT_S = 0.2;
+constexpr double REFRESH_END_S = 0.2;
+
+/// The turn goes SOUTH, WEST, NORTH, EAST and round again.
+const char* const TURN_ORDER[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+
+}  // namespace
+
+// ---------------------------------------------------------------------- turns
+
+void BeloteGameScreen::setCurrentPlayer(const std::string& position) {
+    if (position.empty()) return;
+    animTimeline->append(
+        pf::Tween::delayedCall(TURN_STEP_S, [this, position] { showTurnOf(position); }, {.owner = owner()}));
+}
+
+void BeloteGameScreen::showTurnOf(const std::string& seat) {
+    for (const char* s : TURN_ORDER) {
+        if (auto light = getObj(std::string("current_player_") + TableText::lowerKey(s)))
+            light->setVisible(false);
+        if (auto a = getSeatAvatar(s))
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+    }
+    turns().myTurn = seat == myPlayerPos;
+    currentPlayerPosition = seat;
+    if (turns().isPlayingWithBots())
+        if (auto a = getSeatAvatar(seat))
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
+    if (seat != myPlayerPos) {
+        hideAllBidButtons();
+        return;
+    }
+    animTimeline->append(
+        pf::Tween::delayedCall(TURN_STEP_S, [this] { vibrateAndSound(); }, {.owner = owner()}));
+    if (trumpSuit.empty()) return;
+    setCardsSelectable(southHandComplete);
+    showPointsOnHand();
+}
+
+void BeloteGameScreen::showNewPlayTimeBelote(int playTime, const std::string& seat) {
+    animTimeline->append(pf::Tween::delayedCall(TURN_STEP_S,
+                                                [this, playTime, seat] {
+                                                    auto avatar = getSeatAvatar(seat);
+                                                    if (!avatar) return;
+                                                    if (seat == myPlayerPos)
+                                                        newCurrentPlayerAnim(avatar, playTime, seat);
+                                                    else
+                                                        showNewPlayTime(playTime, seat, avatar);
+                                                },
+                                                {.owner = owner()}));
+}
+
+// ---------------------------------------------------------------------- the rules on the table
+
+std::string BeloteGameScreen::isPlayableCard(const CardPtr& card) const {
+    if (!card) return "";
+    TrickView view = trickView();
+    view.myTurn = true;
+    const PlayCheck check = playRule().check(view, card->value());
+    return check.allowed ? "" : check.message;
+}
+
+int BeloteGameScreen::countPlayableCards() const {
+    return static_cast<int>(std::count_if(southHandList.begin(), southHandList.end(),
+                                          [this](const CardPtr& c) { return isPlayableCard(c).empty(); }));
+}
+
+std::vector<CardPtr> BeloteGameScreen::getDiscardedCards() const {
+    return {discardSouth, discardNorth, discardEast, discardWest};
+}
+
+std::string BeloteGameScreen::ledSuitOnTable() const {
+    int held = 0;
+    std::string led;
+    for (int i = 0; i < 4; ++i) {
+        auto card = getCardOnDiscard(TURN_ORDER[i]);
+        if (!card) continue;
+        ++held;
+        // The trick's cards lie on seats that follow each other: its leader has none before it.
+        if (!getCardOnDiscard(TURN_ORDER[(i + 3) % 4])) led = TrickCardOrder::suitOf(card->value());
+    }
+    return held > 0 && held < 4 ? led : "";
+}
+
+// ---------------------------------------------------------------------- plays and tricks
+
+void BeloteGameScreen::beforePlaySent(const CardPtr& card) {
+    const std::string code = card->value();
+    const int number = TrickCardOrder::numberOf(code);
+    if (southHasBelote && TrickCardOrder::suitOf(code) == trumpSuit && (number == 12 || number == 13)) {
+        if (!southAskedBelote) {
+            propagateMethod("declareBelote", pf::List::make());
+            southAskedBelote = true;
+            updateBetTextsBelote();
+        } else {
+            propagateMethod("declareRebelote", pf::List::make());
+        }
+    }
+    for (const auto& c : southHandList)
+        if (c != card) c->showBelotePts(false);
+}
+
+void BeloteGameScreen::cardLaid(const std::string& seat, const CardPtr& card) {
+    if (seat != myPlayerPos) card->showBelotePts(false);
+    if (firstSuit.empty()) {
+        firstSuit = TrickCardOrder::suitOf(card->value());
+        if (auto mark = clip("first_suit")) {
+            mark->gotoAndStop(firstSuit);
+            mark->setVisible(true);
+        }
+    }
+    if (seat == myPlayerPos)
+        for (const auto& c : southHandList) c->showBelotePts(false);
+    animTimeline->append(pf::Tween::delayedCall(0, [this] { updatePointsOnBoard(); }, {.owner = owner()}));
+}
+
+void BeloteGameScreen::boardTappedWithoutCard() {
+    // While no trump is set the user is bidding: the buttons, not the table, answer.
+    errorMessage(trumpSuit.empty() ? "clickOnButton" : "nocardselected");
+}
+
+void BeloteGameScreen::endTurnBelote(const std::string& seat) {
+    endTurn(seat, -1, -1);
+}
+
+void BeloteGameScreen::trickCollected(const std::string& winner) {
+    if (southHandList.empty()) lastWinner = winner;
+    // The pile already holds the trick; the last trick adds its ten.
+    calculatePoints(winner, {}, static_cast<int>(southHandList.size()));
+}
+
+// ---------------------------------------------------------------------- hints and badges
+
+bool BeloteGameScreen::hintsOn() const {
+    auto& store = Register::getInstance();
+    const std::string key = TableText::lowerKey(gameType) + "_hintsOn";
+    const pf::Value v = store.getValue(key);
+    return v.isUndefined() || v.isNull() || v.toBoolean();
+}
+
+void BeloteGameScreen::checkHints() {
+    auto& store = Register::getInstance();
+    const std::string key = TableText::lowerKey(gameType) + "_hintsOn";
+    // Absent means on, and the table then stores on (without saving the store).
+    if (const pf::Value v = store.getValue(key); v.isUndefined() || v.isNull()) store.setValue(key, true);
+    showCardPoints(hintsOn());
+    updateTrunfoTable();
+}
+
+void BeloteGameScreen::toggleHints(bool) {
+    checkHints();
+}
+
+void BeloteGameScreen::showPointsOnHand() {
+    const std::string best = BelotePlayRule::highestOnBoard(trickView()).second;
+    const bool hints = hintsOn();
+    std::vector<CardPtr> playable;
+    for (const auto& c : southHandList) {
+        if (!isPlayableCard(c).empty()) {
+            c->showBelotePts(false);
+            continue;
+        }
+        playable.push_back(c);
+        const bool winning =
+            !best.empty() && BelotePlayRule::isCardHigherThan(c->value(), best, trumpSuit, firstSuit);
+        if (hints)
+            c->showBelotePts(true, getCardPoints(c), TrickCardOrder::suitOf(c->value()) == trumpSuit,
+                             winning);
+    }
+    if (playable.size() != 1) return;
+    // A single playable card is chosen for the user.
+    std::weak_ptr<Card> weak = playable.front();
+    owner().delayedCall(AUTO_SELECT_S, [this, weak] {
+        auto c = weak.lock();
+        if (c && selectedCard != c && isCardsSelectable) onSelectCard(c);
+    });
+}
+
+void BeloteGameScreen::showCardPoints(bool show) {
+    for (const auto& c : getDiscardedCards())
+        if (c)
+            c->showBelotePts(show, getCardPoints(c), TrickCardOrder::suitOf(c->value()) == trumpSuit, false);
+    if (show && !trumpSuit.empty() && isMyTurn()) {
+        showPointsOnHand();
+        return;
+    }
+    for (const auto& c : southHandList) c->showBelotePts(false);
+}
+
+void BeloteGameScreen::updatePointsOnBoard() {
+    const std::string best = BelotePlayRule::highestOnBoard(trickView()).second;
+    const bool hints = hintsOn();
+    for (const auto& c : getDiscardedCards())
+        if (c)
+            c->showBelotePts(hints, getCardPoints(c), TrickCardOrder::suitOf(c->value()) == trumpSuit,
+                             c->value() == best);
+}
+
+// ---------------------------------------------------------------------- restore
+
+void BeloteGameScreen::beginRefreshBelote() {
+    takeOffTable(trumpCard);
+    trumpCard = nullptr;
+    trumpSuit.clear();
+    trumpCardOwner.clear();
+    matchStarted = false;
+    beginDistribution();
+    clearLists();
+}
+
+void BeloteGameScreen::southHandRefreshed(const std::vector<std::string>&) {
+    sortHand();
+}
+
+void BeloteGameScreen::refreshCapturedBelote(const pf::MapPtr& piles, const std::string& beloteSeat,
+                                             int points) {
+    if (!beloteSeat.empty()) {
+        belotePosition = beloteSeat;
+        belotePts = points;
+    }
+    if (!piles) {
+        detail::belote::log().warn("refreshCaptured without piles");
+        return;
+    }
+    for (const char* seat : {"NORTH", "SOUTH", "WEST", "EAST"}) {
+        const pf::Value list = piles->get(seat);
+        if (!list.isList()) continue;
+        std::vector<std::string> codes;
+        for (const auto& v : *list.list()) codes.push_back(v.toText());
+        refreshCaptured(seat, codes, -1, -1);
+    }
+}
+
+void BeloteGameScreen::endRefreshBelote() {
+    // The restore names the cards on the table by seat, not who led: the leader is read from where the
+    // cards lie, so the rules and the crown see the trick's real led suit.
+    firstSuit = ledSuitOnTable();
+    if (auto mark = clip("first_suit")) {
+        if (!firstSuit.empty()) mark->gotoAndStop(firstSuit);
+        mark->setVisible(!firstSuit.empty());
+    }
+    animTimeline->append(pf::Tween::delayedCall(REFRESH_END_S,
+                                                [this] {
+                                                    if (trumpSuit.empty()) return;
+                                                    updateCardsWeightAfterBid();
+                                                    updatePointsOnBoard();
+                                                    endFinalDistribution();
+                                                    calculatePoints("SOUTH", {}, -1);
+                                                    calculatePoints("WEST", {}, -1);
+                                                },
+                                                {.owner = owner()}));
+}
+
+}  // namespace zt

@@ -1,0 +1,527 @@
+// The Belote table against a scripted server: the deal around the turned card, the bidding by taps
+// (each prompt answering once, only the server's echo showing a bid), a whole hand played by taps to the
+// score panel with the belote announcements, the 32 cards each once, a refresh mid-hand that finds the
+// led suit where the cards lie and refuses a renege, and the match-length chooser.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "../graphics/table/TableFixture.h"
+#include "belote/BeloteClips.h"
+#include "belote/BeloteGameScreen.h"
+#include "graphics/cards/Card.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/TextField.h"
+#include "sueca/trick/TrickCardOrder.h"
+#include "utils/Register.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+using Hand = std::vector<std::string>;
+
+const char* const SEATS[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+
+/// The server's side of a hand: the hands it dealt and its simple seats, which follow suit, else trump.
+struct ScriptedHand {
+    std::map<std::string, Hand> hands;
+    std::string trump = "c";
+
+    std::string botCard(const std::string& seat, const std::string& led) const {
+        const Hand& h = hands.at(seat);
+        for (const auto& want : {led, trump})
+            for (const auto& c : h)
+                if (!want.empty() && TrickCardOrder::suitOf(c) == want) return c;
+        return h.front();
+    }
+    void remove(const std::string& seat, const std::string& code) {
+        auto& h = hands[seat];
+        h.erase(std::find_if(h.begin(), h.end(),
+                             [&](const std::string& c) { return c.compare(0, 3, code, 0, 3) == 0; }));
+    }
+    std::string winner(const std::vector<std::pair<std::string, std::string>>& trick) const {
+        const std::string led = TrickCardOrder::suitOf(trick.front().second);
+        auto best = trick.front();
+        for (const auto& p : trick)
+            if (BelotePlayRule::isCardHigherThan(p.second, best.second, trump, led)) best = p;
+        return best.first;
+    }
+};
+
+class BeloteTableTest : public zt::test::TableTest {
+  protected:
+    BeloteTableTest() { BeloteClips::registerAll(); }
+    ~BeloteTableTest() override {
+        if (table && table->parentScreen()) table->close(false);
+    }
+    std::shared_ptr<BeloteGameScreen> open(const std::string& roomType = "RANKEADA") {
+        table = GameScreen::make<BeloteGameScreen>("BELOTE", roomType, "p1", pf::Value::null(), false);
+        root->addScreen(table);
+        return table;
+    }
+    // The first five cards of each hand, the turned card (the eight of hearts, South's in the end) and the
+    // rest.
+    const std::map<std::string, Hand> firstDeal = {
+        {"SOUTH", {"c12a00", "c13a00", "o01a00", "o10a00", "e07a00"}},
+        {"WEST", {"c11a00", "o07a00", "o08a00", "e01a00", "p01a00"}},
+        {"NORTH", {"c01a00", "o09a00", "o11a00", "e10a00", "p10a00"}},
+        {"EAST", {"c10a00", "o12a00", "o13a00", "e12a00", "p12a00"}}};
+    const std::map<std::string, Hand> finalDeal = {{"SOUTH", {"p07a00", "e08a00"}},
+                                                   {"WEST", {"p08a00", "p09a00", "e09a00"}},
+                                                   {"NORTH", {"c09a00", "e11a00", "p11a00"}},
+                                                   {"EAST", {"e13a00", "p13a00", "c07a00"}}};
+    const std::string turned = "c08a00";
+
+    std::vector<zt::test::SessionStep> seatsAndFirstDeal() {
+        std::vector<zt::test::SessionStep> s = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                send("enterPlayer", {"WEST", "bia", "av02"}),
+                                                send("enterPlayer", {"NORTH", "caio", "av03"}),
+                                                send("enterPlayer", {"EAST", "duda", "av04"}),
+                                                send("beginDistribution"),
+                                                send("createDeck", {32})};
+        for (const char* seat : SEATS)
+            for (const auto& code : firstDeal.at(seat))
+                s.push_back(send("distributeBelote", {seat, code, false}));
+        s.push_back(send("showDeckTopCard", {turned}));
+        s.push_back(wait(6000));
+        s.push_back(expect("onReadyToPlay"));
+        s.push_back(send("handSorted", {"SOUTH", pf::toValue(firstDeal.at("SOUTH"))}));
+        return s;
+    }
+    std::vector<zt::test::SessionStep> finalDealSteps() {
+        std::vector<zt::test::SessionStep> s = {send("distributeBelote", {"SOUTH", turned, true})};
+        for (const char* seat : {"WEST", "NORTH", "EAST", "SOUTH"})
+            for (const auto& code : finalDeal.at(seat))
+                s.push_back(send("distributeBelote", {seat, code, false}));
+        s.push_back(wait(5000));
+        s.push_back(expect("onReadyToPlay"));
+        return s;
+    }
+    CardPtr southCard(const std::string& code) {
+        for (const auto& c : table->southHandList)
+            if (c->value().compare(0, 3, code, 0, 3) == 0) return c;
+        return nullptr;
+    }
+    std::string shown(const std::string& name) {
+        auto o = table->getObj(name);
+        return o && o->visible() ? "shown" : "hidden";
+    }
+    std::string panelText(const std::string& field) {
+        auto t = table->matchScreen.matchScreen->getChild<pf::TextField>(field);
+        return t ? t->text() : "";
+    }
+    std::shared_ptr<BeloteGameScreen> table;
+};
+
+TEST_F(BeloteTableTest, TheDealAndTheBiddingGoByTapsAndEachPromptAnswersOnce) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(seatsAndFirstDeal()));
+    EXPECT_EQ(t->southHandList.size(), 5u);
+    EXPECT_EQ(t->deckList.size(), 11u);  // 32 less twenty dealt and the turned card
+    ASSERT_TRUE(t->trumpCard);
+    EXPECT_EQ(t->trumpCard->value(), turned);
+    EXPECT_FALSE(t->trumpCard->fliped());
+    // First round: a take-or-pass question on the turned card's suit; the user passes by a tap.
+    ASSERT_TRUE(s.run({
+        send("setCurrentPlayer", {"SOUTH"}),
+        send("mustBid", {pf::toValue(Hand{"c"})}),
+        wait(2000),
+        check("the take button on hearts, the pass button, the prompt's texts",
+              [&] {
+                  return shown("naipe_button1") == "shown" && shown("pass_button") == "shown" &&
+                         shown("naipe_button2") == "hidden" && shown("bet_text") == "shown";
+              }),
+        act("the user taps pass, then pass again",
+            [&] {
+                auto pass = t->getObj("pass_button");
+                ASSERT_TRUE(host.tapObject(*pass));
+                pass->setVisible(true);
+                host.tapObject(*pass);
+            }),
+        expect("bidMobile", {"PASS"}),
+        expectNo("bidMobile", 300),
+        act("the user taps the table while bidding",
+            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("clickArea"))); }),
+        wait(500),
+        check("the buttons, not the table, answer a bid",
+              [&] { return t->toast().text() == GameScreen::getString("clickOnButton"); }),
+        check("the user's pass shows only when the server echoes it",
+              [&] { return shown("choice_baloon_south") == "hidden"; }),
+        send("onBid", {"SOUTH", "*"}),
+        check("the echoed pass", [&] { return shown("choice_baloon_south") == "shown"; }),
+    }));
+    // Second round: three suits; the first suit button sends its suit and nothing else.
+    ASSERT_TRUE(s.run({
+        send("setCurrentPlayer", {"WEST"}),
+        send("onBid", {"WEST", "*"}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        send("mustBid", {pf::toValue(Hand{"o", "e", "p"})}),
+        wait(2000),
+        check("three suit buttons and pass",
+              [&] { return shown("naipe_button3") == "shown" && shown("pass_button") == "shown"; }),
+        act("the user taps the first suit",
+            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("naipe_button1"))); }),
+        expect("bidMobile", {"o"}),
+        expectNo("bidMobile", 300),
+        send("onBid", {"SOUTH", "o"}),
+        check("diamonds are the trump, South the taker, the weights of nines and jacks rewritten",
+              [&] {
+                  return t->trumpSuit == "o" && t->trumpCardOwner == "SOUTH" &&
+                         t->trumpCard->value() == turned;
+              }),
+    }));
+    EXPECT_TRUE(t->isAttacking("NORTH"));
+    EXPECT_FALSE(t->isAttacking("WEST"));
+}
+
+TEST_F(BeloteTableTest, AWholeHandIsPlayedByTapsToTheScorePanel) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(seatsAndFirstDeal()));
+    ASSERT_TRUE(s.run({
+        send("setCurrentPlayer", {"SOUTH"}),
+        send("mustBid", {pf::toValue(Hand{"c"})}),
+        wait(2000),
+        act("the user takes hearts", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("naipe_button1"))); }),
+        expect("bidMobile", {"TAKE"}).thenSend("onBid", {"SOUTH", "c"}),
+    }));
+    ASSERT_TRUE(s.run(finalDealSteps()));
+    EXPECT_EQ(t->southHandList.size(), 8u);
+    EXPECT_TRUE(t->southHasBelote);
+    EXPECT_EQ(t->contractFigure("SOUTH"), "0/82");
+    EXPECT_EQ(t->contractFigure("EAST"), "0/81");
+    {
+        // Every card of the deck once: the four hands hold the 32.
+        std::set<std::string> all;
+        for (const char* seat : SEATS)
+            for (const auto& c : t->getHandList(seat)) all.insert(c->value().substr(0, 3));
+        EXPECT_EQ(all.size(), 32u);
+    }
+    ScriptedHand server;
+    for (const char* seat : SEATS) {
+        server.hands[seat] = firstDeal.at(seat);
+        for (const auto& c : finalDeal.at(seat)) server.hands[seat].push_back(c);
+    }
+    server.hands["SOUTH"].push_back(turned);
+    const char* const order[] = {"WEST", "NORTH", "EAST", "SOUTH"};
+    std::string leader = "WEST";
+    bool reneged = false;
+    int announcements = 0;
+    for (int trick = 0; trick < 8; ++trick) {
+        const int start =
+            static_cast<int>(std::find(std::begin(order), std::end(order), leader) - std::begin(order));
+        std::vector<std::pair<std::string, std::string>> played;
+        for (int k = 0; k < 4; ++k) {
+            const std::string seat = order[(start + k) % 4];
+            const std::string led = played.empty() ? "" : TrickCardOrder::suitOf(played.front().second);
+            if (seat != "SOUTH") {
+                const std::string card = server.botCard(seat, led);
+                ASSERT_TRUE(s.run({send("setCurrentPlayer", {seat}), send("playPiece", {seat, card})}));
+                server.remove(seat, card);
+                played.emplace_back(seat, card);
+                continue;
+            }
+            ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(4000)}));
+            if (!reneged && !led.empty()) {
+                // A card off the led suit while the hand holds it is refused on the table.
+                for (const auto& c : t->southHandList)
+                    if (TrickCardOrder::suitOf(c->value()) != led &&
+                        std::any_of(t->southHandList.begin(), t->southHandList.end(), [&](const CardPtr& o) {
+                            return TrickCardOrder::suitOf(o->value()) == led;
+                        })) {
+                        EXPECT_EQ(t->isPlayableCard(c), "mustPlaySuit");
+                        ASSERT_TRUE(
+                            s.run({act("the user taps a renege and the table",
+                                       [&] {
+                                           ASSERT_TRUE(host.tapObject(*c));
+                                           ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+                                       }),
+                                   expectNo("onPlay", 300), wait(500), check("the rule's refusal shows", [&] {
+                                       return t->toast().text() == GameScreen::getString("mustPlaySuit");
+                                   })}));
+                        if (t->selectedCard) {
+                            ASSERT_TRUE(host.tapObject(*t->selectedCard));
+                        }
+                        reneged = true;
+                        break;
+                    }
+            }
+            CardPtr chosen;
+            for (const auto& c : t->southHandList)
+                if (t->isPlayableCard(c).empty()) {
+                    chosen = c;
+                    break;
+                }
+            ASSERT_TRUE(chosen);
+            const std::string code = chosen->value();
+            const int number = TrickCardOrder::numberOf(code);
+            std::vector<zt::test::SessionStep> play = {act("the user plays " + code, [&] {
+                if (t->selectedCard != chosen) {
+                    ASSERT_TRUE(host.tapObject(*chosen));
+                }
+                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+            })};
+            if (TrickCardOrder::suitOf(code) == "c" && (number == 12 || number == 13)) {
+                play.push_back(expect(announcements == 0 ? "declareBelote" : "declareRebelote")
+                                   .thenSend(announcements == 0 ? "onBelote" : "onRebelote", {"SOUTH"}));
+                ++announcements;
+            }
+            play.push_back(expect("onPlay", {code}).thenSend("playPiece", {"SOUTH", code}));
+            ASSERT_TRUE(s.run(play));
+            server.remove("SOUTH", code);
+            played.emplace_back("SOUTH", code);
+        }
+        leader = server.winner(played);
+        ASSERT_TRUE(s.run({send("endTurn", {leader}), wait(3000)}));
+    }
+    EXPECT_TRUE(reneged);
+    EXPECT_EQ(announcements, 2);
+    EXPECT_EQ(t->belotePts, 20);
+    EXPECT_EQ(t->lastWinner, leader);
+    {
+        std::set<std::string> all;
+        for (const auto& c : t->capturedSouth) all.insert(c->value().substr(0, 3));
+        for (const auto& c : t->capturedEast) all.insert(c->value().substr(0, 3));
+        EXPECT_EQ(all.size(), 32u);
+        EXPECT_EQ(t->capturedSouth.size() + t->capturedEast.size(), 32u);
+    }
+    const BeloteHandScore score = t->getDetailedScoreMap();
+    // Every card point once, the last trick's ten, the pair's twenty.
+    EXPECT_EQ(score.t1Cards + score.t2Cards + score.t1Last + score.t2Last, 162);
+    EXPECT_EQ(score.t1Belote, 20);
+    ASSERT_TRUE(s.run({
+        send("endMatch",
+             {pf::Map::make(
+                 {{"TEAM1", 120}, {"TEAM2", 62}, {"TOTAL1", 120}, {"TOTAL2", 62}, {"END_PTS", 500}})}),
+        wait(2500),
+        check("the panel over the table, the table cleared",
+              [&] {
+                  return table->matchScreen.matchScreen->parent() && t->trumpSuit.empty() &&
+                         shown("contract_pts") == "hidden" && shown("trunfo_back") == "hidden";
+              }),
+        expectNo("onEndMatch", 200),
+        wait(6000),
+        expect("onEndMatch"),
+        check("the panel gone", [&] { return !table->matchScreen.matchScreen->parent(); }),
+    }));
+    EXPECT_EQ(panelText("t1Current"), "120");
+    EXPECT_EQ(panelText("t2Total"), "62");
+    EXPECT_EQ(panelText("t1Belote"), "20");
+    EXPECT_EQ(panelText("t1Cards"), std::to_string(score.t1Cards));
+    EXPECT_EQ(panelText("dddCapotText"), "Dix de Der");
+    EXPECT_NE(panelText("winText").find(GameScreen::getString("youWon")), std::string::npos);
+    EXPECT_NE(panelText("goalText").find("500"), std::string::npos);
+    EXPECT_EQ(t->getScoreboard()->getScores()[0], 120);
+}
+
+TEST_F(BeloteTableTest, ARefreshMidHandFindsTheLedSuitWhereTheCardsLieAndRefusesARenege) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    // West led a diamond and North trumped it: read South, West, North, East, the last card found is
+    // North's heart, but the trick's led suit is West's diamond.
+    auto piles = pf::Map::make({{"SOUTH", pf::toValue(Hand{"p01a00", "p07a00", "p08a00", "p09a00"})},
+                                {"NORTH", pf::toValue(Hand{})},
+                                {"WEST", pf::toValue(Hand{"e01a00", "e07a00", "e08a00", "e09a00"})},
+                                {"EAST", pf::toValue(Hand{})}});
+    ASSERT_TRUE(s.run({
+        send("beginRefresh"),
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"WEST", "bia", "av02"}),
+        send("enterPlayer", {"NORTH", "caio", "av03"}),
+        send("enterPlayer", {"EAST", "duda", "av04"}),
+        send("refreshHand",
+             {"SOUTH", pf::toValue(Hand{"o10a00", "c07a00", "e10a00", "c12a00", "c13a00", "p10a00"})}),
+        send("refreshHand", {"WEST", pf::toValue(Hand{"c08a00", "o07a00", "o08a00", "e11a00", "p11a00"})}),
+        send("refreshHand", {"NORTH", pf::toValue(Hand{"c09a00", "o09a00", "o11a00", "e12a00", "p12a00"})}),
+        send("refreshHand",
+             {"EAST", pf::toValue(Hand{"c10a00", "c11a00", "o12a00", "o13a00", "e13a00", "p13a00"})}),
+        send("refreshMeld", {"WEST", "o01a00"}),
+        send("refreshMeld", {"NORTH", "c01a00"}),
+        send("refreshCaptured", {pf::Value(piles), "", 0}),
+        send("refreshTrunfo", {"EAST", "c"}),
+        send("endRefresh"),
+        expect("onSortBySuit"),
+        wait(9000),
+        expect("onReadyToPlay"),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(2000),
+        check("each hand once, the trick and the piles back, the led suit from the table",
+              [&] {
+                  return t->southHandList.size() == 6 && t->westHandList.size() == 5 &&
+                         t->capturedSouth.size() == 4 && t->capturedEast.size() == 4 && t->firstSuit == "o" &&
+                         t->trumpSuit == "c" && !t->isAttacking("SOUTH") && t->isMyTurn();
+              }),
+        act("the user taps a heart and the table: refused, a diamond is led",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*southCard("c07")));
+                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+            }),
+        expectNo("onPlay", 300),
+        act("the user taps the diamond and the table",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*southCard("c07")));
+                ASSERT_TRUE(host.tapObject(*southCard("o10")));
+                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+            }),
+        expect("onPlay", {"o10a00"}),
+    }));
+    {
+        // The restored table holds the 32 cards, each once (the user's played card now on the table).
+        std::set<std::string> all;
+        size_t n = 0;
+        for (const char* seat : SEATS) {
+            for (const auto& c : t->getHandList(seat)) all.insert(c->value().substr(0, 3)), ++n;
+            if (auto c = t->getCardOnDiscard(seat)) all.insert(c->value().substr(0, 3)), ++n;
+        }
+        for (const auto& c : t->capturedSouth) all.insert(c->value().substr(0, 3)), ++n;
+        for (const auto& c : t->capturedEast) all.insert(c->value().substr(0, 3)), ++n;
+        EXPECT_EQ(all.size(), 32u);
+        EXPECT_EQ(n, 32u);
+    }
+    // Each side's pile holds an ace.
+    EXPECT_EQ(t->contractFigure("SOUTH"), "11/81");
+    EXPECT_EQ(t->contractFigure("WEST"), "11/82");
+    EXPECT_TRUE(t->southHasBelote);
+}
+
+TEST_F(BeloteTableTest, TheMatchLengthChooserSendsTheTappedLengthOr500WhenTimeRunsOut) {
+    connect();
+    struct Case {
+        const char* what;
+        bool tap;
+        int sent;
+    };
+    for (const Case& c :
+         {Case{"no answer: 500 after ten ticks", false, 500}, Case{"a tap on 1000", true, 1000}}) {
+        SCOPED_TRACE(c.what);
+        auto t = open("GALERA");
+        auto s = session(*t, 7);
+        std::vector<zt::test::SessionStep> steps = {send("beginConfirmation"), wait(600)};
+        if (c.tap) {
+            steps.push_back(act("the user taps 1000", [&] {
+                ASSERT_TRUE(t->gameDurationSelect);
+                ASSERT_TRUE(host.tapObject(*t->gameDurationSelect->getChildByName("option2")));
+            }));
+        } else {
+            steps.push_back(wait(9000));
+            steps.push_back(check("the count shows one second left", [&] {
+                auto f = t->gameDurationSelect->getChild<pf::TextField>("secondsLeft");
+                return f && f->text() == GameScreen::getString("youHaveToSelect", {"1"});
+            }));
+            steps.push_back(expectNo("onMatchesChoice", 100));
+            steps.push_back(wait(1000));
+        }
+        steps.push_back(expect("onMatchesChoice", {c.sent}));
+        steps.push_back(expect("onBeginConfirmation"));
+        steps.push_back(wait(1000));
+        steps.push_back(check("the chooser gone", [&] { return !t->gameDurationSelect; }));
+        ASSERT_TRUE(s.run(steps));
+        t->close(false);
+        table.reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BeloteTableTest, WithHintsOffTheTrumpBoxShowsTheTrumpAloneUntilTheDealEndsAndASwitchBringsItBack) {
+    Register::getInstance().setValue("belote_hintsOn", false);
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(seatsAndFirstDeal()));
+    ASSERT_TRUE(s.run({send("onBid", {"EAST", "c"}), wait(500)}));
+    auto box = std::dynamic_pointer_cast<pf::MovieClip>(t->getObj("trunfo_back"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->currentLabel(), "trunfo_no_help");
+    EXPECT_TRUE(box->visible());
+    // The turned card goes to the taker, East; the user's hand fills to eight.
+    std::vector<zt::test::SessionStep> rest = {send("distributeBelote", {"EAST", turned, true})};
+    for (const char* seat : {"WEST", "NORTH", "SOUTH"})
+        for (const auto& code : finalDeal.at(seat))
+            rest.push_back(send("distributeBelote", {seat, code, false}));
+    rest.push_back(send("distributeBelote", {"EAST", "e13a00", false}));
+    rest.push_back(send("distributeBelote", {"EAST", "p13a00", false}));
+    rest.push_back(send("distributeBelote", {"SOUTH", "c07a00", false}));
+    rest.push_back(wait(5000));
+    rest.push_back(expect("onReadyToPlay"));
+    ASSERT_TRUE(s.run(rest));
+    EXPECT_FALSE(box->visible()) << "the box follows the hints setting at the end of the deal";
+    EXPECT_EQ(t->contractFigure("SOUTH"), "0/81");
+    // A six-card order is no deal's: ignored.
+    const std::string before = t->southHandList.front()->value();
+    t->handSortedBelote("SOUTH", Hand{"e07a00", "e08a00", "o01a00", "o10a00", "c12a00", "c13a00"});
+    EXPECT_EQ(t->southHandList.front()->value(), before);
+    Register::getInstance().setValue("belote_hintsOn", true);
+    t->toggleHints(true);
+    EXPECT_TRUE(box->visible());
+    EXPECT_EQ(box->currentLabel(), "trunfo_defined");
+}
+
+TEST_F(BeloteTableTest, TheMatchsEndOpensTheEndScreenWithTheScoreboardsTotals) {
+    zt::test::signIn();
+    pf::MapPtr finalInfo;
+    auto hooks = ScreenHooks::hooks();
+    hooks.newFinalScreen = [&finalInfo](Screen&, const pf::MapPtr& info) -> ScreenPtr {
+        finalInfo = info;
+        return std::make_shared<Screen>();
+    };
+    ScreenHooks::set(hooks);
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_TRUE(
+        s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"WEST", "bia", "av02"}),
+               send("enterPlayer", {"NORTH", "caio", "av03"}), send("enterPlayer", {"EAST", "duda", "av04"}),
+               send("updateScoreboard", {512, 300}), send("endGame", {pf::Value(pf::Map::make())}),
+               wait(1000), check("the end screen", [&] { return finalInfo != nullptr; })}));
+    EXPECT_EQ(finalInfo->get("T1").map()->get("GAME_POINTS").toInt(), 512);
+    EXPECT_EQ(finalInfo->get("T2").map()->get("GAME_POINTS").toInt(), 300);
+    EXPECT_EQ(t->getScoreboard()->getScores()[0], 0);
+    ScreenHooks::set({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BeloteTableTest, BadCallsFromTheServerAreLoggedAndChangeNothing) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_TRUE(
+        s.run({send("distributeBelote", {"SOUTH", "c07a00", false}),
+               send("distributeBelote", {"SOUTH", "c07a00", true}), send("showDeckTopCard", {"c08a00"})}));
+    EXPECT_TRUE(t->southHandList.empty()) << "no deck, no turned card: nothing dealt";
+    ASSERT_TRUE(s.run(seatsAndFirstDeal()));
+    const size_t deck = t->deckList.size();
+    ASSERT_TRUE(s.run({
+        send("onBid", {"WEST", "x"}),
+        send("playPiece", {"WEST", "x99a00"}),
+        send("playPiece", {"NORTH", "c12a00"}),  // South's card named for another seat
+        send("endTurn", {"EAST"}),
+        send("refreshCaptured", {pf::Value::null(), "", 0}),
+        send("handSorted", {"SOUTH", pf::toValue(Hand{"c12a00", "c12a00", "o01a00", "o10a00", "e07a00"})}),
+        send("handSorted", {"NORTH", pf::toValue(Hand{"c01a00", "o09a00", "o11a00", "e10a00", "p10a00"})}),
+        wait(2000),
+        check("the table as it was",
+              [&] {
+                  return t->trumpSuit.empty() && t->southHandList.size() == 5 &&
+                         t->westHandList.size() == 5 && t->northHandList.size() == 5 &&
+                         t->deckList.size() == deck && !t->getCardOnDiscard("NORTH") &&
+                         t->southHandList.front()->value() == "c12a00";
+              }),
+    }));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The road to a Belote table through the whole app: the game choice, the game's rooms, the table the
+// server opens when the user sits down, and a deal, a bid and a trick there against the server's script.
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "belote/BeloteGameScreen.h"
+#include "graphics/cards/Card.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/util/LobbySelection.h"
+#include "platform/display/MouseEvent.h"
+#include "support/TableSession.h"
+
+namespace {
+
+using pf::Value;
+using namespace zt::test::steps;
+
+class BeloteRoadTest : public zt::test::AppTest {};
+
+TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBidsAndPlaysATrick) {
+    tapIntoServerRoom("belote", "galeraButton");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(zt::LobbySelection::selectedRoomType.value_or(""), "GALERA");
+    server.call("DIVURoomSystemListener.showGameUserInterface",
+                {"BELOTE", "P1", pf::Value::list({3, 4, "GALERA_2"}), false, false, 9});
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    auto* table = dynamic_cast<zt::BeloteGameScreen*>(active());
+    ASSERT_TRUE(table) << "the Belote table of the app's game list";
+    EXPECT_TRUE(table->hasEndpoint());
+    table->setServerInstanceId(9);
+    zt::test::TableSession s(server, ml, {"BeloteScreenUserInterface", "BeloteController", 9});
+    std::vector<zt::test::SessionStep> script = {
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"WEST", "bia", "av02"}),
+        send("enterPlayer", {"NORTH", "caio", "av03"}),
+        send("enterPlayer", {"EAST", "duda", "av04"}),
+        send("beginConfirmation"),
+        wait(1000),
+        act("the user picks the longer match",
+            [&] {
+                ASSERT_TRUE(table->gameDurationSelect);
+                auto option = table->gameDurationSelect->getChildByName("option2");
+                ASSERT_TRUE(option && host.tapObject(*option));
+            }),
+        expect("onMatchesChoice", {1000}),
+        expect("onBeginConfirmation"),
+        send("beginDistribution"),
+        send("createDeck", {32})};
+    const std::vector<std::pair<const char*, std::vector<const char*>>> deal = {
+        {"SOUTH", {"o01a00", "o10a00", "c12a00", "c13a00", "e07a00", "c08a00", "p07a00", "e08a00"}},
+        {"WEST", {"o07a00", "c11a00", "o08a00", "e01a00", "p01a00", "p08a00", "p09a00", "e09a00"}},
+        {"NORTH", {"o09a00", "c01a00", "o11a00", "e10a00", "p10a00", "c09a00", "e11a00", "p11a00"}},
+        {"EAST", {"o12a00", "c10a00", "o13a00", "e12a00", "p12a00", "e13a00", "p13a00", "c07a00"}}};
+    for (const auto& [seat, cards] : deal)
+        for (int i = 0; i < 5; ++i)
+            script.push_back(send("distributeBelote", {seat, cards[static_cast<size_t>(i)], false}));
+    script.push_back(send("showDeckTopCard", {"c08a00"}));
+    script.push_back(wait(6000));
+    script.push_back(expect("onReadyToPlay"));
+    script.push_back(send("setCurrentPlayer", {"SOUTH"}));
+    script.push_back(send("mustBid", {pf::Value::list({"c"})}));
+    script.push_back(wait(2000));
+    script.push_back(act("the user takes hearts", [&] {
+        auto take = table->getObj("naipe_button1");
+        ASSERT_TRUE(take && host.tapObject(*take));
+    }));
+    script.push_back(expect("bidMobile", {"TAKE"}).thenSend("onBid", {"SOUTH", "c"}));
+    script.push_back(send("distributeBelote", {"SOUTH", "c08a00", true}));
+    for (const auto& [seat, cards] : deal)
+        for (size_t i = 5; i < cards.size(); ++i)
+            if (std::string(cards[i]) != "c08a00")
+                script.push_back(send("distributeBelote", {seat, cards[i], false}));
+    script.push_back(wait(5000));
+    script.push_back(expect("onReadyToPlay"));
+    // West leads a diamond; the user, holding diamonds, first taps a spade (refused), then the ace.
+    script.push_back(send("setCurrentPlayer", {"WEST"}));
+    script.push_back(send("playPiece", {"WEST", "o07a00"}));
+    script.push_back(send("setCurrentPlayer", {"NORTH"}));
+    script.push_back(send("playPiece", {"NORTH", "o09a00"}));
+    script.push_back(send("setCurrentPlayer", {"EAST"}));
+    script.push_back(send("playPiece", {"EAST", "o12a00"}));
+    script.push_back(send("setCurrentPlayer", {"SOUTH"}));
+    script.push_back(wait(4000));
+    auto southCard = [table](const std::string& code) -> zt::CardPtr {
+        for (const auto& c : table->southHandList)
+            if (c->value() == code) return c;
+        return nullptr;
+    };
+    script.push_back(act("the user taps a spade and the table", [&, southCard] {
+        auto spade = southCard("e07a00");
+        ASSERT_TRUE(spade && host.tapObject(*spade));
+        ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+    }));
+    script.push_back(expectNo("onPlay", 300));
+    script.push_back(act("the user taps the spade again, the ace of diamonds and the table", [&, southCard] {
+        ASSERT_TRUE(host.tapObject(*southCard("e07a00")));
+        ASSERT_TRUE(host.tapObject(*southCard("o01a00")));
+        ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+    }));
+    script.push_back(expect("onPlay", {"o01a00"})
+                         .thenSend("playPiece", {"SOUTH", "o01a00"})
+                         .thenSend("endTurn", {"SOUTH"}));
+    script.push_back(wait(3000));
+    script.push_back(check("the trick on North–South's pile, its points in the contract box", [&] {
+        return table->capturedSouth.size() == 4 && table->contractFigure("SOUTH") == "14/82";
+    }));
+    ASSERT_TRUE(s.run(script));
+}
+
+}  // namespace
