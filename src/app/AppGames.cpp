@@ -8,11 +8,13 @@
 #include "conquian/ConquianRegistration.h"
 #include "damas/DamasRegistration.h"
 #include "domino/DominoRegistration.h"
+#include "hearts/HeartsRegistration.h"
 #include "parchis/ParchisRegistration.h"
 #include "poker/PokerRegistration.h"
 #include "scala40/Scala40Registration.h"
 #include "scopa/ScopaRegistration.h"
 #include "sketch/SketchRegistration.h"
+#include "spades/SpadesRegistration.h"
 #include "solitaire/SolitaireRegistration.h"
 #include "sueca/SuecaRegistration.h"
 #include "trilha/TrilhaRegistration.h"
@@ -41,6 +43,8 @@ std::vector<GameRegistration> AppGames::all() {
         Scala40Registration::make(),
         DamasRegistration::make(),
         TrilhaRegistration::make(),
+        HeartsRegistration::make(),
+        SpadesRegistration::make(),
     };
     // clang-format on
 }

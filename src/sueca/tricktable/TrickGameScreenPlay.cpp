@@ -154,6 +154,7 @@ TrickView TrickGameScreen::trickView() const {
     for (const char* seat : {"SOUTH", "NORTH", "EAST", "WEST"})
         if (auto c = getCardOnDiscard(seat)) v.table.push_back({seat, c->value()});
     v.firstSuit = firstSuit;
+    addGameFlags(v);
     return v;
 }
 
