@@ -9,6 +9,7 @@
 #include "conquian/ConquianRegistration.h"
 #include "damas/DamasRegistration.h"
 #include "domino/DominoRegistration.h"
+#include "hearts/HeartsRegistration.h"
 #include "parchis/ParchisRegistration.h"
 #include "poker/PokerRegistration.h"
 #include "roubamonte/RoubamonteRegistration.h"
@@ -16,6 +17,7 @@
 #include "scopa/ScopaRegistration.h"
 #include "sketch/SketchRegistration.h"
 #include "solitaire/SolitaireRegistration.h"
+#include "spades/SpadesRegistration.h"
 #include "sueca/SuecaRegistration.h"
 #include "trilha/TrilhaRegistration.h"
 #include "truco/TrucoRegistration.h"
@@ -45,6 +47,8 @@ std::vector<GameRegistration> AppGames::all() {
         TrilhaRegistration::make(),
         RoubamonteRegistration::make(),
         BeloteRegistration::make(),
+        HeartsRegistration::make(),
+        SpadesRegistration::make(),
     };
     // clang-format on
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/table/GameScreen.h"
@@ -159,6 +161,28 @@ class TrickGameScreen : public GameScreen {
     virtual void boardTappedWithoutCard() {}
     /// South's hand rebuilt by a restore; by default it is laid out in the order given.
     virtual void southHandRefreshed(const std::vector<std::string>& codes) { handSorted(myPlayerPos, codes); }
+    // ---------------------------------------------------------------- hands dealt side by side
+    using SeatCodes = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    /// Deals every listed hand from the deck at once (card k of each hand 0.1 s × k after the start),
+    /// face up for the seats `showsFace` names; `dealt` runs when the last card has landed.
+    void dealTogether(const SeatCodes& hands, const std::function<bool(const std::string& seat)>& showsFace,
+                      std::function<void()> dealt);
+    /// South's hand into the codes' order (when they name every card of it once; otherwise the order
+    /// stays), the moves queued side by side; `started` runs as they start.
+    void sortTogether(const std::vector<std::string>& codes, std::function<void()> started);
+    /// The codes that no clip of the table holds yet, each once: a restore must not double a card.
+    std::vector<std::string> codesNotOnTable(const std::vector<std::string>& codes);
+    /// After the match: the pictures of the occupied seats show without glow or turn light and, with
+    /// `move`, go back to their "avatar_show_" places.
+    void returnPicturesAfterMatch(bool move);
+    /// The seat's turn timer: South's with its picture's pulse, another seat's on its picture.
+    void showSeatTimer(int playTime, const std::string& seat);
+    /// One of the four seats, as every call names them (the lists' look-ups take anything else for South).
+    static bool isTableSeat(const std::string& seat);
+    /// The seat's own card of the code; null when the seat's hand holds none.
+    CardPtr cardOfSeat(const std::string& seat, const std::string& code) const;
+    /// The game's own flags in what the local check sees (a suit broken, the first card of a hand).
+    virtual void addGameFlags(TrickView& view) const {}
 
   private:
     void showTurn(const std::string& seat);

@@ -157,6 +157,7 @@ TrickView TrickGameScreen::trickView() const {
         if (auto c = getCardOnDiscard(seat)) v.table.push_back({seat, c->value()});
     v.firstSuit = firstSuit;
     v.trump = trickTrump();
+    addGameFlags(v);
     return v;
 }
 

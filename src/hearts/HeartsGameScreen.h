@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hearts/HeartsPlayRule.h"
+#include "sueca/tricktable/TrickGameScreen.h"
+
+namespace zt {
+
+class HeartsGameMatchScreen;
+class Logger;
+
+/// The Hearts table's log.
+Logger& heartsTableLog();
+
+/// The Hearts table: four players each on their own, 52 cards, thirteen a seat, three cards passed
+/// before the play, penalty points for hearts and the queen of spades, the fewest points best. The
+/// server's "HeartsController" deals, judges, scores and ends the match; the table shows it, lets the
+/// user pass and play, refuses plays that break the rules before sending them and counts each seat's
+/// penalty points of the hand. It stands on the trick table and differs where Hearts does: the deal of
+/// all four hands side by side, the pass, turns without a held-back first turn, the two-of-clubs,
+/// hearts-broken and queen-of-spades checks, one pile a seat with its penalty counter, the ranked
+/// end-of-hand panel and the four-player end of the match.
+///
+/// Files: HeartsGameScreen.cpp (making, calls, seats, layout), HeartsGameScreenPlay.cpp (deal, sort,
+/// turns, selection, plays, tricks), HeartsGameScreenPass.cpp (the pass of three cards) and
+/// HeartsGameScreenEnd.cpp (totals, end of a hand and of the match, the restore).
+class HeartsGameScreen : public TrickGameScreen {
+  public:
+    static constexpr int HAND_CARDS = 13;
+    static constexpr int PASS_CARDS = 3;
+    static constexpr double PANEL_FADE_S = 1;
+    static constexpr double PANEL_SHOWN_S = 4;
+
+    HeartsGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
+                     const pf::Value& extraArg, bool autoBot = false);
+    ~HeartsGameScreen() override;
+    std::string typeName() const override { return "HeartsGameScreen"; }
+    std::string getGameName() const override { return "Hearts"; }
+
+    static const pf::MethodTable& heartsMethods();
+    const pf::MethodTable& methodTable() const override { return heartsMethods(); }
+    pf::MovieClipPtr getGameScreen() override;
+
+    // ---------------------------------------------------------------- seats
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
+    void setUserVip(const std::string& position, bool isVip) override;
+    void hideHand(const std::string& position) override;
+
+    // ---------------------------------------------------------------- deal, turns and plays
+    void beginDistribution() override;
+    void distributeHearts(const std::vector<std::string>& south, const std::vector<std::string>& west,
+                          const std::vector<std::string>& north, const std::vector<std::string>& east);
+    void handSorted(const std::string& seat, const std::vector<std::string>& codes);
+    void requestSort() { sortHand(); }
+    void showNewPlayTimeHearts(int playTime, const std::string& seat);
+    /// A press on a South card while the three cards to pass are chosen.
+    void onPassSelect(const CardPtr& card);
+    /// South's cards take the presses of the pass (or none).
+    void setPassSelectable(bool selectable);
+    void playPiece(const std::string& seat, const std::string& code);
+    void endTurn(const std::string& seat);
+    /// The penalty points a card brings its taker: 1 a heart, 13 the queen of spades.
+    static int penaltyOf(const std::string& code);
+
+    // ---------------------------------------------------------------- the pass
+    void needToPassCards();
+    void passCardsClicked();
+    void moveCardsToChangePile(const std::vector<std::string>& codes, const std::string& seat);
+    void updateHandAfterPass(const std::vector<std::string>& south, const std::vector<std::string>& west,
+                             const std::vector<std::string>& north, const std::vector<std::string>& east);
+
+    // ---------------------------------------------------------------- totals and ends
+    void updatePoints(const std::vector<int>& points);
+    void endMatch(const pf::MapPtr& gameInfo);
+    void endGameHearts(const pf::Value& players, const std::vector<int>& points);
+    void onGameEnded() override;
+
+    // ---------------------------------------------------------------- restore and looks
+    void beginRefresh();
+    void refreshHand(const std::string& seat, const std::vector<std::string>& codes);
+    void refreshMeld(const std::string& seat, const std::string& code);
+    void refreshFirstHand(const std::string& seat, bool heartsPlayed);
+    void refreshCaptured(const std::string& seat, const std::vector<std::string>& codes);
+    void endRefresh();
+    void changeCardType(const std::string& cardType) override;
+
+    /// A card of the hands, then of the change spots; null when the table holds no such clip.
+    CardPtr findCard(const std::string& code) const;
+    /// The penalty points now counted for the seat in this hand.
+    int countedPoints(const std::string& seat) const;
+
+    bool heartsLiberated = false;
+    bool firstCardPlay = true;
+    bool southLocked = true;
+    bool changingCardsMode = false;
+    bool changingCards = true;
+    bool cardsAlreadyPassed = false;
+    std::vector<CardPtr> changePileCards;
+    int playCardCounter = 0;
+    std::shared_ptr<HeartsGameMatchScreen> matchScreen;
+
+  protected:
+    void buildTable() override;
+    double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;
+    double getOffsetYOnHand(const std::string& seat, int index) const override;
+    const TrickPlayRule& playRule() const override;
+    void addGameFlags(TrickView& view) const override;
+    void resetHandFlags() override;
+    void hideGameClips() override;
+    void refreshHints() override;
+
+  private:
+    static void addHeartsMethods(pf::MethodTable& t);
+    double southStep(int cards) const;
+    void endDistribution(const std::vector<std::string>& codes);
+    void setCapturedPileCounter(const std::string& seat);
+    void markTrickWinner();
+    void clearHandDisplays();
+    void openFinalScreenHearts(const std::vector<int>& points);
+    /// After a restore without the leader's refresh: the hand's flags as the table's cards tell them.
+    void deriveFlagsFromTable();
+    void setLabel(const std::string& clip, const std::string& child, const std::string& text);
+
+    bool handLaidOut_ = false;
+    bool firstHandRefreshed_ = false;
+};
+
+}  // namespace zt

@@ -1,0 +1,196 @@
+#include <algorithm>
+
+#include "avatar/Avatar.h"
+#include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableText.h"
+#include "hearts/HeartsGameMatchScreen.h"
+#include "hearts/HeartsGameScreen.h"
+#include "platform/tween/Tween.h"
+#include "sueca/trick/TrickCardOrder.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+constexpr double PICTURE_FADE_S = 0.3;
+constexpr double REFRESH_FADE_S = 1;
+
+}  // namespace
+
+// ---------------------------------------------------------------------- totals
+
+void HeartsGameScreen::updatePoints(const std::vector<int>& points) {
+    if (points.size() != directions.size()) {
+        heartsTableLog().warn("updatePoints: {} totals for {} seats", points.size(), directions.size());
+        return;
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        const std::string& seat = directions[i];
+        if (scoreboard) scoreboard->updatePlayerPointsCacheta(seat, points[i]);
+        setLabel(TableText::lowerKey(seat) + "_points", "points", std::to_string(points[i]));
+    }
+    if (matchScreen) matchScreen->updateTotalScore(points[0], points[1], points[2], points[3]);
+}
+
+// ---------------------------------------------------------------------- end of a hand
+
+void HeartsGameScreen::endMatch(const pf::MapPtr& gameInfo) {
+    auto pointsOf = [&gameInfo](const char* seat) {
+        return gameInfo && gameInfo->hasValue(seat) ? gameInfo->get(seat).toInt() : 0;
+    };
+    matchScreen->updateScore(pointsOf("SOUTH"), pointsOf("WEST"), pointsOf("NORTH"), pointsOf("EAST"));
+    matchScreen->setAvatars(getSeatAvatar("SOUTH"), getSeatAvatar("NORTH"), getSeatAvatar("WEST"),
+                            getSeatAvatar("EAST"));
+    matchScreen->setUserVip(seats().getUserVipMap());
+    auto panel = matchScreen->matchScreen;
+    panel->setAlpha(0);
+    panel->setX(isLandscape() ? 568 : 320);
+    panel->setY(isLandscape() ? 320 : 560);
+    if (gameScreen) gameScreen->addChild(panel);
+    matchScreen->setTexts();
+    std::weak_ptr<pf::MovieClip> weak = panel;
+    animTimeline->appendMultiple(
+        {pf::Tween::to(*panel, PANEL_FADE_S, {{"alpha", 1}},
+                       {.onStart = [this] { clearHandDisplays(); }, .owner = owner()}),
+         pf::Tween::to(*panel, PANEL_FADE_S, {{"alpha", 0}},
+                       {.delay = PANEL_FADE_S + PANEL_SHOWN_S,
+                        .onComplete =
+                            [this, weak] {
+                                if (auto p = weak.lock(); p && p->parent()) p->parent()->removeChild(p.get());
+                                propagateMethod("onEndMatch", pf::List::make());
+                            },
+                        .owner = owner()})});
+}
+
+void HeartsGameScreen::clearHandDisplays() {
+    hideScreen();
+    currentPlayerPosition.clear();
+    for (const auto& seat : directions) {
+        if (auto a = getSeatAvatar(seat)) {
+            pf::Tween::to(*a, PICTURE_FADE_S, {{"alpha", 0}}, {.owner = owner()});
+            if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------- end of the match
+
+void HeartsGameScreen::endGameHearts(const pf::Value&, const std::vector<int>& points) {
+    if (scoreboard) scoreboard->setVisible(false);
+    auto names = pf::Map::make();
+    auto finals = pf::Map::make();
+    for (size_t i = 0; i < directions.size(); ++i) {
+        const std::string& seat = directions[i];
+        names->put(seat, seats().finalScreenNames->hasValue(seat) ? seats().finalScreenNames->get(seat)
+                                                                  : pf::Value(getNickByPosition(seat)));
+        finals->put(seat, i < points.size() ? points[i] : 0);
+    }
+    auto info = pf::Map::make();
+    info->put("SINGLE_NAMES", names);
+    info->put("SINGLE_POINTS", finals);
+    for (const auto& seat : directions)
+        if (auto a = getSeatAvatar(seat)) a->setAlpha(1);
+    openFinalScreen(info);
+    GameScreen::endGame(nullptr);
+}
+
+void HeartsGameScreen::onGameEnded() {
+    GameScreen::onGameEnded();
+    if (!isTreino()) returnPicturesAfterMatch(true);
+}
+
+// ---------------------------------------------------------------------- restore
+
+void HeartsGameScreen::beginRefresh() {
+    beginDistribution();
+    clearLists();
+}
+
+void HeartsGameScreen::refreshHand(const std::string& seat, const std::vector<std::string>& codes) {
+    if (!isTableSeat(seat)) {
+        heartsTableLog().warn("refreshHand: no seat '{}'", seat);
+        return;
+    }
+    // A card the table holds already is not made again: the 52 stay each once.
+    const auto fresh = codesNotOnTable(codes);
+    if (fresh.size() != codes.size())
+        heartsTableLog().warn("refreshHand: {} cards of {} already on the table", codes.size() - fresh.size(),
+                              seat);
+    if (seat == myPlayerPos) southHandCardSpacing = southStep(static_cast<int>(fresh.size()));
+    // The skeleton's restore builds a hand once: a repeated refresh never doubles it.
+    TrickGameScreen::refreshHand(seat, fresh);
+}
+
+void HeartsGameScreen::refreshMeld(const std::string& seat, const std::string& code) {
+    if (!isTableSeat(seat) || codesNotOnTable({code}).empty()) {
+        heartsTableLog().warn("refreshMeld: '{}' for '{}' refused", code, seat);
+        return;
+    }
+    TrickGameScreen::refreshMeld(seat, code);
+    changingCards = false;
+}
+
+void HeartsGameScreen::refreshFirstHand(const std::string& seat, bool heartsPlayed) {
+    const bool knownSeat = std::find(directions.begin(), directions.end(), seat) != directions.end();
+    if (knownSeat)
+        if (auto lead = getCardOnDiscard(seat)) firstSuit = TrickCardOrder::suitOf(lead->value());
+    firstCardPlay = false;
+    heartsLiberated = heartsPlayed;
+    firstHandRefreshed_ = true;
+}
+
+void HeartsGameScreen::refreshCaptured(const std::string& seat, const std::vector<std::string>& codes) {
+    if (!isTableSeat(seat)) {
+        heartsTableLog().warn("refreshCaptured: no seat '{}'", seat);
+        return;
+    }
+    TrickGameScreen::refreshCaptured(seat, codesNotOnTable(codes), -1, -1);
+    animTimeline->insert(pf::Tween::delayedCall(
+        delayOnRefresh + REFRESH_FADE_S, [this, seat] { setCapturedPileCounter(seat); }, {.owner = owner()}));
+}
+
+void HeartsGameScreen::endRefresh() {
+    isCardsSelectable = true;
+    handLaidOut_ = true;
+    if (!firstHandRefreshed_) deriveFlagsFromTable();
+}
+
+void HeartsGameScreen::deriveFlagsFromTable() {
+    // Without the leader's refresh the table itself tells how far the hand has gone: any card out of
+    // the hands ends the two-of-clubs rule, a heart among them means hearts are broken, and the trick
+    // on the table names its leader (the first of its run of seats in the order of play).
+    bool played = false, hearts = false;
+    std::vector<bool> onTable;
+    for (const auto& seat : directions) {
+        auto trick = getCardOnDiscard(seat);
+        onTable.push_back(trick != nullptr);
+        std::vector<CardPtr> out = getCapturedCards(seat);
+        if (trick) out.push_back(trick);
+        for (const auto& c : out) {
+            played = true;
+            hearts = hearts || TrickCardOrder::suitOf(c->value()) == "c";
+        }
+        if (getHandList(seat).size() < HAND_CARDS) played = true;
+    }
+    if (!played) return;
+    firstCardPlay = false;
+    heartsLiberated = heartsLiberated || hearts;
+    const size_t n = directions.size();
+    const auto count = std::count(onTable.begin(), onTable.end(), true);
+    if (count == 0 || count == static_cast<long>(n)) return;
+    for (size_t i = 0; i < n; ++i)
+        if (onTable[i] && !onTable[(i + n - 1) % n]) {
+            firstSuit = TrickCardOrder::suitOf(getCardOnDiscard(directions[i])->value());
+            heartsTableLog().info("restored without the leader: {} led '{}'", directions[i], firstSuit);
+            return;
+        }
+}
+
+void HeartsGameScreen::changeCardType(const std::string& cardType) {
+    TrickGameScreen::changeCardType(cardType);
+    for (const auto& c : changePileCards) c->changeCardType(cardType);
+}
+
+}  // namespace zt

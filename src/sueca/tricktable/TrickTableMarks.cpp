@@ -1,0 +1,50 @@
+#include "sueca/tricktable/TrickTableMarks.h"
+
+#include "graphics/table/TableMarks.h"
+#include "graphics/table/TableText.h"
+#include "graphics/util/ClipArt.h"
+
+namespace zt {
+
+namespace {
+
+const TableMarks::CardShape TRICK_CARD_SHAPE = {120, 180, 10, 0.2};
+
+}  // namespace
+
+void TrickTableMarks::addMiddle(pf::MovieClip& table, pf::Point centre, const Scales& scales) {
+    table.addChild(TableMarks::zone("clickArea", centre.x - 230, centre.y - 170, 460, 340, 0.04, 40));
+    auto drop = TableMarks::zone("playArea", centre.x - 170, centre.y - 140, 340, 280, 0, 40);
+    drop->setMouseEnabled(false);
+    table.addChild(drop);
+    table.addChild(TableMarks::card("deck", centre, scales.card, 0, TRICK_CARD_SHAPE));
+}
+
+void TrickTableMarks::addSeat(pf::MovieClip& table, const std::string& seat, const Seat& at,
+                              const Scales& scales) {
+    const std::string s = TableText::lowerKey(seat);
+    table.addChild(TableMarks::card("hand_" + s, at.hand, scales.card, at.rotation, TRICK_CARD_SHAPE));
+    table.addChild(TableMarks::card("discard_" + s, at.discard, scales.discard, 0, TRICK_CARD_SHAPE));
+    table.addChild(
+        TableMarks::card("captured_" + s, at.captured, scales.pile, at.rotation, TRICK_CARD_SHAPE));
+    auto spot = TableMarks::card("avatar_game_" + s, at.avatar, 1, 0, TRICK_CARD_SHAPE);
+    if (auto mini = table.getChildByName("avatar_mini_" + s)) spot->setScale(mini->scaleX());
+    table.addChild(spot);
+}
+
+void TrickTableMarks::addSpot(pf::MovieClip& table, const std::string& name, pf::Point at, double rotation,
+                              const Scales& scales) {
+    table.addChild(TableMarks::card(name, at, scales.card, rotation, TRICK_CARD_SHAPE));
+}
+
+std::shared_ptr<pf::TextField> TrickTableMarks::text(const std::string& name, const std::string& content,
+                                                     double size, double x, double y, double width,
+                                                     uint32_t colour) {
+    auto t = ClipArt::text(name, content, size, colour, true, "center", width, size * 1.5);
+    t->setX(x - width / 2);
+    t->setY(y);
+    t->setMouseEnabled(false);
+    return t;
+}
+
+}  // namespace zt

@@ -1,0 +1,167 @@
+// The road to the server-run Hearts and Spades tables through the whole app: the game choice, the game's
+// rooms, the table the server opens when the user sits down, and a deal there against the server's
+// script up to the user's first card, chosen and played by taps (after the pass in Hearts, after the
+// bid in Spades).
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "graphics/cards/Card.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/table/GameScreen.h"
+#include "hearts/HeartsGameScreen.h"
+#include "platform/display/MouseEvent.h"
+#include "spades/SpadesGameScreen.h"
+#include "support/TableSession.h"
+#include "support/TrickTableScript.h"
+#include "utils/ResourceBundle.h"
+
+namespace {
+
+using pf::Value;
+using namespace zt::test::steps;
+
+using zt::test::trickCode;
+
+/// Thirteen cards of each suit: South clubs, West diamonds, North spades, East hearts.
+std::vector<std::string> suitHand(const char* suit) {
+    std::vector<std::string> out;
+    for (int v = 1; v <= 13; ++v) out.push_back(trickCode(suit, v));
+    return out;
+}
+
+class TrickTablesRoadTest : public zt::test::AppTest {
+  protected:
+    static zt::GameScreen* fail(const char* why) {
+        ADD_FAILURE() << why;
+        return nullptr;
+    }
+    /// Signs in, opens the game's tile and its "GALERA" room; the server then seats the user.
+    zt::GameScreen* openServerTable(const std::string& tile, const std::string& gameType) {
+        server.answer("MobileLoginHandler.getAvaibleRooms",
+                      Value(pf::List::make(
+                          {Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")})));
+        // This edition's game list leaves the trick games out; the test offers them.
+        const std::string games = "hearts,spades," + zt::ResourceBundle::getConf("unlocked_games");
+        zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
+        acceptLogin("ana", "segredo");
+        auto& store = zt::Register::getInstance();
+        store.setValue("lastLogin", "ana");
+        store.setValue("lastPassword", "segredo");
+        store.setValue("nonGuestAlreadyUsed", true);
+        store.setValue("guided_tutorial", true);
+        start();
+        if (!runUntil([&] { return zt::DIVUUser::isLogged() && lobbyShown(); }, 40000))
+            return fail("no lobby");
+        auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+        if (!lobby || !lobby->panelContent()) return fail("no game choice");
+        auto button = lobby->panelContent()->getChildByName(tile);
+        EXPECT_TRUE(button) << "the game choice offers " << tile;
+        if (!button) return nullptr;
+        pf::MouseEvent tap(pf::MouseEvent::CLICK);
+        button->dispatchEvent(tap);
+        if (!runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 3000))
+            return nullptr;
+        auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+        if (!runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000)) return fail("no rooms");
+        auto galera = rooms->content->getChildByName("galeraButton");
+        if (!galera) return fail("no GALERA room");
+        pf::MouseEvent enter(pf::MouseEvent::CLICK);
+        galera->dispatchEvent(enter);
+        if (!runUntil([&] { return active() && active() != rooms; }, 3000)) return fail("no table list");
+        server.call("DIVURoomSystemListener.showGameUserInterface",
+                    {gameType, "P1", Value::null(), false, false, 9});
+        if (!runUntil([&] { return active() && active()->isGameTable(); }, 10000)) return fail("no table");
+        auto* table = dynamic_cast<zt::GameScreen*>(active());
+        table->setServerInstanceId(9);
+        return table;
+    }
+    std::vector<zt::test::SessionStep> seats() {
+        return {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                send("enterPlayer", {"WEST", "bia", "av02"}),
+                send("enterPlayer", {"NORTH", "caio", "av03"}),
+                send("enterPlayer", {"EAST", "duda", "av04"}),
+                send("beginDistribution"),
+                send("createDeck", {52})};
+    }
+    void tapOn(const pf::DisplayObjectPtr& o) {
+        ASSERT_TRUE(o);
+        ASSERT_TRUE(host.tapObject(*o));
+    }
+};
+
+TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToAHeartsTableWhereThreeCardsArePassedAndTheTwoOfClubsLeads) {
+    auto* table = dynamic_cast<zt::HeartsGameScreen*>(openServerTable("hearts", "HEARTS"));
+    ASSERT_TRUE(table) << "the Hearts table of the app's game list";
+    EXPECT_TRUE(table->hasEndpoint());
+    zt::test::TableSession s(server, ml, {"HeartsScreenUserInterface", "HeartsController", 9});
+    auto script = seats();
+    const auto south = suitHand("p"), west = suitHand("o"), north = suitHand("e"), east = suitHand("c");
+    script.push_back(send("distributeHearts",
+                          {pf::toValue(south), pf::toValue(west), pf::toValue(north), pf::toValue(east)}));
+    script.push_back(wait(4000));
+    script.push_back(expect("onScreenReady").thenSend("handSorted", {"SOUTH", pf::toValue(south)}));
+    script.push_back(wait(1000));
+    script.push_back(expect("onReadyToPlay").thenSend("needToPassCards"));
+    script.push_back(wait(400));
+    script.push_back(act("the user raises the three highest clubs and taps the pass button", [&] {
+        for (int v : {11, 12, 13}) tapOn(zt::test::cardIn(table->southHandList, trickCode("p", v)));
+        tapOn(table->getObj("change_dialog"));
+    }));
+    script.push_back(expect("passCards", {trickCode("p", 11), trickCode("p", 12), trickCode("p", 13)}));
+    // South's three clubs go West, West's three diamonds come to South.
+    std::vector<std::string> southAfter(south.begin(), south.begin() + 10),
+        westAfter(west.begin() + 3, west.end());
+    for (int v : {1, 2, 3}) southAfter.push_back(trickCode("o", v));
+    for (int v : {11, 12, 13}) westAfter.push_back(trickCode("p", v));
+    script.push_back(send("moveCardsToChangePile",
+                          {pf::toValue(std::vector<std::string>(south.begin() + 10, south.end())), "SOUTH"}));
+    script.push_back(send("moveCardsToChangePile",
+                          {pf::toValue(std::vector<std::string>(west.begin(), west.begin() + 3)), "WEST"}));
+    script.push_back(send("updateHandAfterPass", {pf::toValue(southAfter), pf::toValue(westAfter),
+                                                  pf::toValue(north), pf::toValue(east)}));
+    script.push_back(wait(8000));
+    script.push_back(expect("onMustSetFirstPlayer").thenSend("setCurrentPlayer", {"SOUTH"}));
+    script.push_back(wait(800));
+    script.push_back(act("the user taps the two of clubs and the table", [&] {
+        tapOn(zt::test::cardIn(table->southHandList, trickCode("p", 2)));
+        tapOn(table->getObj("clickArea"));
+    }));
+    script.push_back(expect("onPlay", {trickCode("p", 2)}));
+    ASSERT_TRUE(s.run(script));
+    EXPECT_EQ(table->westHandList.size(), 13u);
+}
+
+TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToASpadesTableWhereTheUserBidsAndLeads) {
+    auto* table = dynamic_cast<zt::SpadesGameScreen*>(openServerTable("spades", "SPADES"));
+    ASSERT_TRUE(table) << "the Spades table of the app's game list";
+    EXPECT_TRUE(table->hasEndpoint());
+    zt::test::TableSession s(server, ml, {"SpadesScreenUserInterface", "SpadesController", 9});
+    auto script = seats();
+    const auto south = suitHand("p"), north = suitHand("e"), west = suitHand("o"), east = suitHand("c");
+    script.push_back(send("distributeSpades",
+                          {pf::toValue(south), pf::toValue(north), pf::toValue(west), pf::toValue(east)}));
+    script.push_back(wait(4000));
+    script.push_back(expect("onScreenReady").thenSend("handSorted", {"SOUTH", pf::toValue(south)}));
+    script.push_back(wait(1000));
+    script.push_back(expect("onReadyToPlay").thenSend("needSetBid", {13}));
+    script.push_back(wait(400));
+    script.push_back(act("the user looks at the cards and bids 4", [&] {
+        tapOn(table->getObjAs<pf::MovieClip>("bet_dialog_1")->getChildByName("see_cards"));
+        tapOn(table->getObjAs<pf::MovieClip>("bet_dialog_2")->getChildByName("button4"));
+    }));
+    script.push_back(expect("onSetBid", {4}).thenSend("setBid", {"SOUTH", 4}));
+    for (const auto& [seat, bid] :
+         std::vector<std::pair<const char*, int>>{{"WEST", 2}, {"NORTH", 5}, {"EAST", 0}})
+        script.push_back(send("setBid", {seat, bid}));
+    script.push_back(send("setCurrentPlayer", {"SOUTH"}));
+    script.push_back(wait(1000));
+    script.push_back(act("the user taps the ace of clubs and the table", [&] {
+        tapOn(zt::test::cardIn(table->southHandList, trickCode("p", 1)));
+        tapOn(table->getObj("clickArea"));
+    }));
+    script.push_back(expect("onPlay", {trickCode("p", 1)}));
+    ASSERT_TRUE(s.run(script));
+    EXPECT_TRUE(table->getObj("contract_pts")->visible());
+}
+
+}  // namespace

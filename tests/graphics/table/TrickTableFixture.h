@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "TableFixture.h"
+#include "support/TrickTableScript.h"
+
+namespace zt::test {
+
+/// A trick table of class T (Hearts, Spades …) made as the factory makes it and pushed on the root,
+/// with taps at screen positions and the one-card-each check.
+template <class T>
+class TrickTableFixture : public TableTest {
+  protected:
+    ~TrickTableFixture() override {
+        if (table && table->parentScreen()) table->close(false);
+    }
+    std::shared_ptr<T> open(const std::string& gameType, const std::string& roomType) {
+        table = GameScreen::make<T>(gameType, roomType, "p1", pf::Value::null(), false);
+        root->addScreen(table);
+        return table;
+    }
+    CardPtr southCard(const std::string& c) { return cardIn(table->southHandList, c); }
+    void tap(const pf::DisplayObjectPtr& o) {
+        ASSERT_TRUE(o);
+        ASSERT_TRUE(host.tapObject(*o));
+    }
+    bool eachCardOnce(size_t total) const { return zt::test::eachCardOnce(*table, total); }
+
+    std::shared_ptr<T> table;
+};
+
+}  // namespace zt::test

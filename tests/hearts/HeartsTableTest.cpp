@@ -1,0 +1,378 @@
+// The Hearts table against a scripted server that plays the other seats: the deal, the pass of three
+// cards chosen by taps, the two-of-clubs lead, reneges refused on the table, a whole hand to the
+// end-of-hand panel and the end of the match, and restores mid-hand (with and without the leader's
+// refresh) that leave every card once and the rules working.
+#include <gtest/gtest.h>
+
+#include "../graphics/table/TrickTableFixture.h"
+#include "graphics/cards/Card.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "hearts/HeartsClips.h"
+#include "hearts/HeartsGameMatchScreen.h"
+#include "hearts/HeartsGameScreen.h"
+#include "platform/display/TextField.h"
+#include "sueca/trick/TrickCardOrder.h"
+#include "support/TrickTableScript.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+using zt::test::trickCode;
+
+std::vector<std::string> run(const char* suit, int from, int to) {
+    std::vector<std::string> out;
+    for (int v = from; v <= to; ++v) out.push_back(trickCode(suit, v));
+    return out;
+}
+
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+const char* const ORDER[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+
+/// The server plays Hearts: the led suit's highest card takes the trick; a heart breaks hearts.
+zt::test::TrickServer heartsServer() {
+    static const HeartsPlayRule rule;
+    return {rule,
+            [](const std::string& c, const std::string& led) {
+                return TrickCardOrder::suitOf(c) == led ? zt::test::TrickServer::rank(c) : 0;
+            },
+            "c"};
+}
+
+class HeartsTableTest : public zt::test::TrickTableFixture<HeartsGameScreen> {
+  protected:
+    HeartsTableTest() { HeartsClips::registerAll(); }
+    std::shared_ptr<HeartsGameScreen> open(const std::string& roomType) {
+        return TrickTableFixture::open("HEARTS", roomType);
+    }
+
+    // The deal: South holds low clubs and low hearts, West the high clubs and low diamonds, North the
+    // high diamonds and low spades, East the high spades and high hearts.
+    zt::test::TrickServer server_ = heartsServer();
+    std::vector<zt::test::SessionStep> deal() {
+        server_.hands = {{"SOUTH", join({run("p", 2, 8), run("c", 1, 6)})},
+                         {"WEST", join({run("p", 9, 13), {trickCode("p", 1)}, run("o", 1, 7)})},
+                         {"NORTH", join({run("o", 8, 13), run("e", 1, 7)})},
+                         {"EAST", join({run("e", 8, 13), run("c", 7, 13)})}};
+        std::vector<zt::test::SessionStep> s = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                send("enterPlayer", {"WEST", "bia", "av02"}),
+                                                send("enterPlayer", {"NORTH", "caio", "av03"}),
+                                                send("enterPlayer", {"EAST", "duda", "av04"}),
+                                                send("beginDistribution"),
+                                                send("createDeck", {52})};
+        pf::List lists;
+        for (const char* seat : ORDER) lists.push_back(pf::toValue(server_.hands[seat]));
+        s.push_back(send("distributeHearts", lists));
+        s.push_back(wait(4000));
+        s.push_back(
+            expect("onScreenReady").thenSend("handSorted", {"SOUTH", pf::toValue(server_.hands["SOUTH"])}));
+        s.push_back(wait(1000));
+        s.push_back(expect("onReadyToPlay"));
+        return s;
+    }
+    /// Each seat's three passed cards and where they go (South to West, West to North, …).
+    std::vector<zt::test::SessionStep> pass() {
+        const std::map<std::string, std::vector<std::string>> out = {{"SOUTH", run("c", 1, 3)},
+                                                                     {"WEST", run("o", 1, 3)},
+                                                                     {"NORTH", run("e", 1, 3)},
+                                                                     {"EAST", run("c", 7, 9)}};
+        std::vector<zt::test::SessionStep> s;
+        for (const char* seat : ORDER)
+            s.push_back(send("moveCardsToChangePile", {pf::toValue(out.at(seat)), seat}));
+        for (size_t i = 0; i < 4; ++i) {
+            const std::string from = ORDER[i], to = ORDER[(i + 1) % 4];
+            auto& h = server_.hands[from];
+            for (const auto& c : out.at(from)) h.erase(std::find(h.begin(), h.end(), c));
+        }
+        for (size_t i = 0; i < 4; ++i) {
+            const std::string from = ORDER[i], to = ORDER[(i + 1) % 4];
+            for (const auto& c : out.at(from)) server_.hands[to].push_back(c);
+        }
+        pf::List lists;
+        for (const char* seat : ORDER) lists.push_back(pf::toValue(server_.hands[seat]));
+        s.push_back(send("updateHandAfterPass", lists));
+        s.push_back(wait(8000));
+        s.push_back(expect("onMustSetFirstPlayer"));
+        return s;
+    }
+    /// One trick from the leader, the user's card played by taps; the leader becomes the winner.
+    std::vector<zt::test::SessionStep> trick(std::string& leader) {
+        return zt::test::trickScript(
+            server_, leader,
+            [this](const std::string& card) {
+                tap(southCard(card));
+                tap(table->getObj("clickArea"));
+            },
+            1700);
+    }
+    /// The penalty points the server counts for the seat's won cards.
+    int points(const std::string& seat) {
+        int n = 0;
+        for (const auto& c : server_.won[seat]) n += HeartsGameScreen::penaltyOf(c);
+        return n;
+    }
+};
+
+TEST_F(HeartsTableTest, ThreeCardsChosenByTapsArePassedAndTheNewHandsFormed) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    EXPECT_EQ(t->southHandList.size(), 13u);
+    EXPECT_TRUE(eachCardOnce(52));
+    EXPECT_FALSE(t->southHandList.front()->fliped());
+    EXPECT_TRUE(t->westHandList.front()->fliped());
+    std::vector<zt::test::SessionStep> choose = {
+        send("needToPassCards"),
+        wait(300),
+        check("the pass dialog shows",
+              [&] { return t->getObj("change_dialog")->visible() && t->changingCardsMode; }),
+        act("two hearts tapped and the button",
+            [&] {
+                tap(southCard(trickCode("c", 1)));
+                tap(southCard(trickCode("c", 2)));
+                tap(t->getObj("change_dialog"));
+            }),
+        expectNo("passCards", 300),
+        act("a third and a fourth heart tapped, then the button",
+            [&] {
+                tap(southCard(trickCode("c", 3)));
+                tap(southCard(trickCode("c", 4)));  // refused: three are chosen
+                tap(t->getObj("change_dialog"));
+            }),
+        expect("passCards", {trickCode("c", 1), trickCode("c", 2), trickCode("c", 3)}),
+        check("the dialog hides at once", [&] { return !t->getObj("change_dialog")->visible(); }),
+    };
+    ASSERT_TRUE(s.run(choose));
+    EXPECT_FALSE(southCard(trickCode("c", 4))->selected());
+    ASSERT_TRUE(s.run(pass()));
+    EXPECT_TRUE(t->cardsAlreadyPassed);
+    EXPECT_FALSE(t->changingCardsMode);
+    EXPECT_EQ(t->southHandList.size(), 13u);
+    EXPECT_TRUE(eachCardOnce(52));
+    // South's passed hearts now lie face down in West's hand; East's three came to South face up.
+    const auto& west = t->westHandList;
+    EXPECT_NE(std::find_if(west.begin(), west.end(),
+                           [](const CardPtr& c) { return c->value() == trickCode("c", 1); }),
+              west.end());
+    ASSERT_TRUE(southCard(trickCode("c", 7)));
+    EXPECT_FALSE(southCard(trickCode("c", 7))->fliped());
+    for (const auto& c : west) EXPECT_TRUE(c->fliped());
+}
+
+TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsToTheScorePanelAndTheMatchEnds) {
+    pf::MapPtr finalInfo;
+    auto hooks = ScreenHooks::hooks();
+    hooks.newFinalScreen = [&finalInfo](Screen&, const pf::MapPtr& info) -> ScreenPtr {
+        finalInfo = info;
+        return std::make_shared<Screen>();
+    };
+    ScreenHooks::set(hooks);
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({send("needToPassCards"), wait(300), act("three hearts chosen and passed", [&] {
+                           for (int v = 1; v <= 3; ++v) tap(southCard(trickCode("c", v)));
+                           tap(t->getObj("change_dialog"));
+                       })}));
+    ASSERT_TRUE(s.run(pass()));
+    // The first lead must be the two of clubs: another club tapped is refused on the table.
+    ASSERT_TRUE(
+        s.run({send("setCurrentPlayer", {"SOUTH"}), wait(800),
+               act("South taps the three of clubs",
+                   [&] {
+                       tap(southCard(trickCode("p", 3)));
+                       tap(t->getObj("clickArea"));
+                   }),
+               expectNo("onPlay", 300), wait(500), act("and lowers it again and taps the message away", [&] {
+                   tap(southCard(trickCode("p", 3)));
+                   tap(t->errorMsg);
+               })}));
+    EXPECT_TRUE(southCard(trickCode("p", 3))->highlightShade());
+    std::string leader = "SOUTH";
+    for (int k = 0; k < HeartsGameScreen::HAND_CARDS; ++k) {
+        ASSERT_TRUE(s.run(trick(leader))) << "trick " << k + 1;
+        ASSERT_TRUE(eachCardOnce(52)) << "after trick " << k + 1;
+        for (const char* seat : ORDER)
+            EXPECT_EQ(t->countedPoints(seat), points(seat)) << seat << " after trick " << k + 1;
+    }
+    EXPECT_TRUE(t->heartsLiberated);
+    pf::MapPtr hand = pf::Map::make();
+    std::vector<int> totals;
+    for (const char* seat : ORDER) {
+        hand->put(seat, points(seat));
+        totals.push_back(points(seat) * 2);
+    }
+    ASSERT_TRUE(s.run(
+        {send("endMatch", {hand}), wait(500),
+         check("the panel fades in over the table",
+               [&] { return t->matchScreen->matchScreen->parent() != nullptr; }),
+         wait(1500),
+         check(
+             "the panel stands, the piles are gone",
+             [&] { return t->matchScreen->matchScreen->alpha() == 1 && !t->capturedWest.front()->parent(); }),
+         expectNo("onEndMatch", 200), wait(4200), expect("onEndMatch"),
+         check("the panel has gone", [&] { return t->matchScreen->matchScreen->parent() == nullptr; }),
+         send("updatePoints", {pf::toValue(totals)}),
+         send("endGameHearts", {pf::List::make(), pf::toValue(totals)}), wait(500)}));
+    ASSERT_TRUE(finalInfo);
+    EXPECT_EQ(finalInfo->get("SINGLE_POINTS").map()->get("SOUTH").toInt(), totals[0]);
+    EXPECT_EQ(finalInfo->get("SINGLE_POINTS").map()->get("EAST").toInt(), totals[3]);
+    ScreenHooks::set({});
+}
+
+TEST_F(HeartsTableTest, ARestoreMidTrickWithoutTheLeadersRefreshStillLetsSouthFollowSuit) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    // Two tricks gone; West led a diamond to this trick, North followed. South holds diamonds.
+    const std::vector<std::string> south = {trickCode("o", 2), trickCode("o", 9), trickCode("p", 5),
+                                            trickCode("c", 4), trickCode("e", 3), trickCode("e", 6),
+                                            trickCode("p", 7), trickCode("c", 9), trickCode("o", 12),
+                                            trickCode("o", 7), trickCode("e", 13)};
+    std::vector<zt::test::SessionStep> refresh = {
+        send("beginRefresh"),
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("refreshHand", {"SOUTH", pf::toValue(south)}),
+        send("refreshHand", {"SOUTH", pf::toValue(south)}),  // a repeated refresh doubles nothing
+        send("refreshHand", {"WEST", pf::toValue(run("p", 9, 13))}),
+        send("refreshHand", {"NORTH", pf::toValue(run("e", 7, 11))}),
+        send("refreshHand", {"EAST", pf::toValue(std::vector<std::string>{
+                                         trickCode("c", 10), trickCode("c", 11), trickCode("c", 12),
+                                         trickCode("o", 1), trickCode("o", 3), trickCode("o", 4)})}),
+        send("refreshMeld", {"WEST", trickCode("o", 13)}),
+        send("refreshMeld", {"NORTH", trickCode("o", 10)}),
+        send("refreshCaptured", {"EAST", pf::toValue(join({run("p", 1, 4),
+                                                           run("p", 6, 6),
+                                                           run("p", 8, 8),
+                                                           {trickCode("c", 1), trickCode("e", 12)}}))}),
+        send("endRefresh"),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(9000),
+        check("the table is back, the two-of-clubs rule over, diamonds led",
+              [&] {
+                  return t->southHandList.size() == 11 && !t->firstCardPlay && t->firstSuit == "o" &&
+                         t->heartsLiberated && t->currentPlayerPosition == "SOUTH";
+              }),
+        check("the penalty counter counts the restored pile",
+              [&] {
+                  auto counter = t->getObjAs<pf::MovieClip>("east_count_points");
+                  return counter && counter->visible() &&
+                         counter->getChild<pf::TextField>("pts")->text() == "14";
+              }),
+        act("South taps a spade and the table: refused, diamonds are held",
+            [&] {
+                tap(southCard(trickCode("e", 3)));
+                tap(t->getObj("clickArea"));
+            }),
+        expectNo("onPlay", 300),
+        act("then a diamond",
+            [&] {
+                tap(southCard(trickCode("e", 3)));
+                tap(southCard(trickCode("o", 9)));
+                tap(t->getObj("clickArea"));
+            }),
+        expect("onPlay", {trickCode("o", 9)}),
+    };
+    ASSERT_TRUE(s.run(refresh));
+    EXPECT_TRUE(eachCardOnce(11 + 5 + 5 + 6 + 2 + 8));
+}
+
+TEST_F(HeartsTableTest, TheLeadersRefreshRestoresTheLedSuitAndWhetherHeartsAreBroken) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(
+        s.run({send("beginRefresh"),
+               send("refreshHand", {"SOUTH", pf::toValue(join({run("c", 2, 4), run("o", 5, 6)}))}),
+               send("refreshHand", {"WEST", pf::toValue(run("p", 2, 5))}),
+               send("refreshHand", {"NORTH", pf::toValue(run("p", 6, 9))}),
+               send("refreshHand", {"EAST", pf::toValue(run("p", 10, 13))}),
+               send("refreshMeld", {"EAST", trickCode("e", 5)}), send("refreshFirstHand", {"EAST", false}),
+               send("endRefresh"), send("setCurrentPlayer", {"SOUTH"}), wait(9000)}));
+    EXPECT_EQ(t->firstSuit, "e");
+    EXPECT_FALSE(t->heartsLiberated);
+    // No spade in hand: a heart may follow, as may a diamond.
+    EXPECT_TRUE(t->isValidPlay(southCard(trickCode("c", 2))));
+    EXPECT_TRUE(t->isValidPlay(southCard(trickCode("o", 5))));
+}
+
+TEST_F(HeartsTableTest, BadCallsFromTheServerAreLoggedAndChangeNothing) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    const std::string southsAce = trickCode("c", 1);
+    ASSERT_TRUE(s.run({
+        send("playPiece", {"NOBODY", southsAce}),  // no such seat
+        send("playPiece", {"WEST", southsAce}),    // another seat's card
+        send("playPiece", {"EAST", "z99a99"}),     // no such card
+        send("endTurn", {"NORTH"}),                // no trick on the table
+        send("moveCardsToChangePile", {pf::toValue(std::vector<std::string>{southsAce}), "NOBODY"}),
+        send("refreshMeld", {"WEST", southsAce}),                     // a card the table holds already
+        send("updatePoints", {pf::toValue(std::vector<int>{1, 2})}),  // two totals for four seats
+        wait(2000),
+    }));
+    EXPECT_EQ(t->southHandList.size(), 13u);
+    EXPECT_EQ(t->westHandList.size(), 13u);
+    EXPECT_FALSE(t->getCardOnDiscard("WEST"));
+    EXPECT_TRUE(t->firstCardPlay);
+    EXPECT_TRUE(eachCardOnce(52));
+}
+
+// ---------------------------------------------------------------------- the panel's ranking
+
+struct RankCase {
+    std::array<int, 4> totals;  // SOUTH, WEST, NORTH, EAST
+    HeartsGameMatchScreen::Seats ranked;
+    std::array<bool, 4> winners;  // by slot
+};
+
+class HeartsPanelTest : public HeartsTableTest, public ::testing::WithParamInterface<RankCase> {};
+
+TEST_P(HeartsPanelTest, TheSlotsRankThePlayersByTotalsAndMarkTheLowestOnceSomeoneReachesFifty) {
+    const RankCase& c = GetParam();
+    HeartsGameMatchScreen panel(true);
+    panel.updateScore(1, 2, 3, 4);
+    panel.updateTotalScore(c.totals[0], c.totals[1], c.totals[2], c.totals[3]);
+    EXPECT_EQ(panel.currentRankedPositions, c.ranked);
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string slot = HeartsGameMatchScreen::slots()[i];
+        EXPECT_EQ(panel.matchScreen->getChildByName(slot + "Winner")->visible(), c.winners[i]) << slot;
+        const int seatIndex =
+            static_cast<int>(std::find(HeartsGameMatchScreen::positions().begin(),
+                                       HeartsGameMatchScreen::positions().end(), c.ranked[i]) -
+                             HeartsGameMatchScreen::positions().begin());
+        EXPECT_EQ(panel.matchScreen->getChild<pf::TextField>(slot + "Total")->text(),
+                  std::to_string(c.totals[static_cast<size_t>(seatIndex)]));
+        EXPECT_EQ(panel.matchScreen->getChild<pf::TextField>(slot + "Current")->text(),
+                  std::to_string(seatIndex + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, HeartsPanelTest,
+    ::testing::Values(
+        RankCase{{10, 10, 5, 30}, {"NORTH", "SOUTH", "WEST", "EAST"}, {}},
+        RankCase{{20, 20, 55, 40}, {"SOUTH", "WEST", "EAST", "NORTH"}, {true, true, false, false}},
+        RankCase{{0, 0, 0, 0}, {"SOUTH", "WEST", "NORTH", "EAST"}, {}},
+        RankCase{{50, 12, 30, 13}, {"WEST", "EAST", "NORTH", "SOUTH"}, {true, false, false, false}}));
+
+TEST_F(HeartsTableTest, HandPointsBeforeAnyTotalsAreWrittenInSeatOrder) {
+    HeartsGameMatchScreen panel(false);
+    panel.updateScore(4, 0, 9, 13);
+    const char* expected[] = {"4", "0", "9", "13"};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(
+            panel.matchScreen->getChild<pf::TextField>(HeartsGameMatchScreen::slots()[i] + "Current")->text(),
+            expected[i]);
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The Spades table against a scripted server that plays the other seats: the face-down deal, South's
+// bid through the two dialogs (and by the time-out), the bid labels and the contract panel, a whole
+// hand played by taps to the end-of-hand panel and the end of the match, and a restore that never
+// doubles a card and asks South's bid when it is South's turn to bid.
+#include <gtest/gtest.h>
+
+#include "../graphics/table/TrickTableFixture.h"
+#include "graphics/cards/Card.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "platform/display/TextField.h"
+#include "spades/SpadesClips.h"
+#include "spades/SpadesGameMatchScreen.h"
+#include "spades/SpadesGameScreen.h"
+#include "sueca/trick/TrickCardOrder.h"
+#include "support/TrickTableScript.h"
+#include "utils/ZTStringUtils.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+using zt::test::trickCode;
+
+const char* const TURNS[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+
+/// The server plays Spades: a spade takes the trick over the led suit; a spade breaks spades.
+zt::test::TrickServer spadesServer() {
+    static const SpadesPlayRule rule;
+    return {rule,
+            [](const std::string& c, const std::string& led) {
+                const std::string suit = TrickCardOrder::suitOf(c);
+                const int n = zt::test::TrickServer::rank(c);
+                return suit == "e" ? 100 + n : suit == led ? n : 0;
+            },
+            "e"};
+}
+
+class SpadesTableTest : public zt::test::TrickTableFixture<SpadesGameScreen> {
+  protected:
+    SpadesTableTest() { SpadesClips::registerAll(); }
+    std::shared_ptr<SpadesGameScreen> open(const std::string& roomType) {
+        return TrickTableFixture::open("SPADES", roomType);
+    }
+    pf::DisplayObjectPtr dialogButton(const char* dialog, const std::string& name) {
+        return table->getObjAs<pf::MovieClip>(dialog)->getChildByName(name);
+    }
+    std::string label(const std::string& seat) {
+        return table->getObjAs<pf::MovieClip>("bet_" + seat)->getChild<pf::TextField>("bet")->text();
+    }
+
+    zt::test::TrickServer server_ = spadesServer();
+    /// A deal by suits: South clubs and a few spades, West diamonds, North hearts, East the rest.
+    std::vector<zt::test::SessionStep> deal() {
+        std::vector<std::string> all;
+        for (const char* suit : {"p", "o", "c", "e"})
+            for (int v = 1; v <= 13; ++v) all.push_back(trickCode(suit, v));
+        // Round-robin keeps every hand of mixed suits.
+        server_.hands.clear();
+        for (size_t i = 0; i < all.size(); ++i) server_.hands[TURNS[i % 4]].push_back(all[i]);
+        std::vector<zt::test::SessionStep> s = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                send("enterPlayer", {"NORTH", "caio", "av03"}),
+                                                send("enterPlayer", {"WEST", "bia", "av02"}),
+                                                send("enterPlayer", {"EAST", "duda", "av04"}),
+                                                send("beginDistribution"),
+                                                send("createDeck", {52})};
+        pf::List lists;
+        for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"})
+            lists.push_back(pf::toValue(server_.hands[seat]));
+        s.push_back(send("distributeSpades", lists));
+        s.push_back(wait(4000));
+        s.push_back(
+            expect("onScreenReady").thenSend("handSorted", {"SOUTH", pf::toValue(server_.hands["SOUTH"])}));
+        s.push_back(wait(1000));
+        s.push_back(expect("onReadyToPlay"));
+        return s;
+    }
+    std::vector<zt::test::SessionStep> otherBids() {
+        return {send("setBid", {"WEST", 4}), send("setBid", {"NORTH", 3}), send("setBid", {"EAST", 0}),
+                wait(600)};
+    }
+    /// One trick from the leader, the user's card played by taps; the leader becomes the winner.
+    std::vector<zt::test::SessionStep> trick(std::string& leader) {
+        return zt::test::trickScript(
+            server_, leader,
+            [this](const std::string& card) {
+                tap(southCard(card));
+                tap(table->getObj("clickArea"));
+            },
+            2200);
+    }
+};
+
+TEST_F(SpadesTableTest, SouthLooksAtItsCardsAndBidsAndTheLabelsAndContractPanelFollow) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    EXPECT_TRUE(eachCardOnce(52));
+    for (const auto& c : t->southHandList) EXPECT_TRUE(c->fliped()) << "South's cards wait face down";
+    std::vector<zt::test::SessionStep> bidding = {
+        send("playerBetting", {"ana is bidding"}),
+        send("needSetBid", {4}),
+        wait(400),
+        check("the first dialog asks", [&] { return t->getObj("bet_dialog_1")->visible(); }),
+        act("South taps to see the cards", [&] { tap(dialogButton("bet_dialog_1", "see_cards")); }),
+        check("the cards turn up, the numbers above the limit are off",
+              [&] {
+                  auto five = t->getObjAs<pf::MovieClip>("bet_dialog_2")->getChild<pf::MovieClip>("button5");
+                  return !t->southHandList.front()->fliped() && t->getObj("bet_dialog_2")->visible() &&
+                         five->currentLabel() == "off" && !five->mouseEnabled();
+              }),
+        act("a tap on 5 (off) and one on 3",
+            [&] {
+                tap(dialogButton("bet_dialog_2", "button5"));
+                tap(dialogButton("bet_dialog_2", "button3"));
+            }),
+        expect("onSetBid", {3}),
+        check("the dialog has closed", [&] { return !t->getObj("bet_dialog_2")->visible(); }),
+        send("setBid", {"SOUTH", 3}),
+        wait(300),
+        check("South's label reads 0/3, the panel waits for every bid",
+              [&] { return label("south") == "0/3" && !t->getObj("contract_pts")->visible(); }),
+    };
+    ASSERT_TRUE(s.run(bidding));
+    ASSERT_TRUE(s.run(otherBids()));
+    EXPECT_TRUE(t->getObj("contract_pts")->visible());
+    auto panel = t->getObjAs<pf::MovieClip>("contract_pts");
+    EXPECT_EQ(panel->getChild<pf::TextField>("usPts")->text(), "0/6");
+    EXPECT_EQ(panel->getChild<pf::TextField>("themPts")->text(), "0/4");
+    EXPECT_EQ(panel->getChild<pf::TextField>("usTxt")->text(),
+              ZTStringUtils::toUpperCase(GameScreen::getString("we")));
+    EXPECT_EQ(t->getObjAs<pf::MovieClip>("bet_east")->currentLabel(), "red");
+    EXPECT_EQ(label("east"), "0/0");
+}
+
+TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsToTheScorePanelAndTheMatchEnds) {
+    pf::MapPtr finalInfo;
+    auto hooks = ScreenHooks::hooks();
+    hooks.newFinalScreen = [&finalInfo](Screen&, const pf::MapPtr& info) -> ScreenPtr {
+        finalInfo = info;
+        return std::make_shared<Screen>();
+    };
+    ScreenHooks::set(hooks);
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({send("needSetBid", {13}), wait(400),
+                       act("South looks and bids 2",
+                           [&] {
+                               tap(dialogButton("bet_dialog_1", "see_cards"));
+                               tap(dialogButton("bet_dialog_2", "button2"));
+                           }),
+                       expect("onSetBid", {2}), send("setBid", {"SOUTH", 2})}));
+    ASSERT_TRUE(s.run(otherBids()));
+    std::string leader = "SOUTH";
+    for (int k = 0; k < SpadesGameScreen::HAND_CARDS; ++k) {
+        ASSERT_TRUE(s.run(trick(leader))) << "trick " << k + 1;
+        ASSERT_TRUE(eachCardOnce(52)) << "after trick " << k + 1;
+        for (const char* seat : TURNS)
+            EXPECT_EQ(t->wins[seat] * 4, static_cast<int>(server_.won[seat].size()))
+                << seat << " trick " << k + 1;
+    }
+    EXPECT_TRUE(t->spadesLiberated);
+    EXPECT_EQ(label("north"),
+              SpadesGameScreen::betText(static_cast<int>(server_.won["NORTH"].size()) / 4, 3));
+    auto info = pf::Map::make();
+    info->put("TEAM1", 52);
+    info->put("TEAM2", -40);
+    info->put("TOTAL1", 253);
+    info->put("TOTAL2", 37);
+    info->put("BAG_PENALTY2", -100);
+    ASSERT_TRUE(
+        s.run({send("endMatch", {info}), wait(2000),
+               check("the panel stands on the GUI layer, the scoreboard shows the totals after it",
+                     [&] {
+                         auto p = t->matchScreen->matchScreen;
+                         return p->parent() == t->guiLayer.get() && p->alpha() == 1 &&
+                                p->getChild<pf::TextField>("totalSV1")->text() == "3" &&
+                                p->getChild<pf::TextField>("totalSV2")->text() == "17" &&
+                                p->getChild<pf::MovieClip>("winners1")->visible() &&
+                                !p->getChild<pf::MovieClip>("winners2")->visible() &&
+                                !t->getObj("bet_north")->visible();
+                     }),
+               expectNo("onEndMatch", 200), wait(6800), expect("onEndMatch"),
+               check("the panel has gone", [&] { return t->matchScreen->matchScreen->parent() == nullptr; }),
+               send("updateScoreboard", {520, 310}), send("endGame", {pf::Map::make()}), wait(500)}));
+    ASSERT_TRUE(finalInfo);
+    ScreenHooks::set({});
+}
+
+TEST_F(SpadesTableTest, TheFirstDialogsTimeOutBidsDoubleNilAndShowsSouthsCards) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run(
+        {send("needSetBid", {13}), send("showNewPlayTimeSpades", {5000, "SOUTH"}), wait(3000),
+         expectNo("onDoubleNil", 100), wait(2500), expect("onDoubleNil"),
+         check("the dialog closed, South's cards face up",
+               [&] { return !t->getObj("bet_dialog_1")->visible() && !t->southHandList.front()->fliped(); }),
+         send("setBid", {"SOUTH", -1}), wait(300),
+         check("a double nil reads 0/00", [&] { return label("south") == "0/00"; })}));
+}
+
+TEST_F(SpadesTableTest, ARestoreNeverDoublesACardAndAsksSouthsBidWhenEastHasBid) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    const std::vector<std::string> south = {trickCode("p", 2), trickCode("p", 9), trickCode("o", 4),
+                                            trickCode("e", 5), trickCode("e", 11)};
+    ASSERT_TRUE(s.run(
+        {send("beginRefresh"), send("refreshBid", {"SOUTH", 0, -2}), send("refreshBid", {"NORTH", 0, 13}),
+         send("refreshBid", {"EAST", 0, 2}), send("refreshHand", {"SOUTH", pf::toValue(south)}),
+         send("refreshHand", {"SOUTH", pf::toValue(south)}),
+         send("refreshHand",
+              {"WEST", pf::toValue(std::vector<std::string>{trickCode("o", 9), trickCode("e", 5)})}),
+         send("refreshHand", {"NORTH", pf::toValue(std::vector<std::string>{trickCode("c", 3)})}),
+         send("refreshHand", {"NORTH", pf::toValue(std::vector<std::string>{trickCode("c", 4)})}),
+         send("endRefresh"), wait(9000)}));
+    EXPECT_EQ(t->southHandList.size(), 5u);
+    EXPECT_EQ(t->westHandList.size(), 1u) << "the five of spades is South's already";
+    EXPECT_EQ(t->northHandList.size(), 2u) << "a second refresh adds only what is new";
+    EXPECT_TRUE(eachCardOnce(8));
+    for (const auto& c : t->southHandList) EXPECT_TRUE(c->fliped()) << "South has not bid: face down";
+    ASSERT_TRUE(t->getObj("bet_dialog_1")->visible());
+    EXPECT_EQ(t->bidLimit, 0) << "North bid 13";
+    EXPECT_EQ(label("south"), "0/-2");
+}
+
+TEST_F(SpadesTableTest, AfterARestoreASpadeLeadIsRefusedUntilSpadesAreBroken) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    const std::vector<std::string> south = {trickCode("p", 2), trickCode("e", 5), trickCode("e", 11)};
+    ASSERT_TRUE(
+        s.run({send("beginRefresh"), send("refreshBid", {"SOUTH", 1, 2}),
+               send("refreshHand", {"SOUTH", pf::toValue(south)}),
+               send("refreshHand", {"WEST", pf::toValue(std::vector<std::string>{
+                                                trickCode("o", 9), trickCode("o", 5), trickCode("o", 1)})}),
+               send("refreshHand", {"NORTH", pf::toValue(std::vector<std::string>{
+                                                 trickCode("c", 3), trickCode("c", 5), trickCode("c", 1)})}),
+               send("refreshHand", {"EAST", pf::toValue(std::vector<std::string>{
+                                                trickCode("p", 3), trickCode("p", 5), trickCode("p", 1)})}),
+               send("refreshFirstHand", {"SOUTH", false}), send("endRefresh"),
+               send("setCurrentPlayer", {"SOUTH"}), wait(9000),
+               act("South taps a spade and the table",
+                   [&] {
+                       tap(southCard(trickCode("e", 5)));
+                       tap(t->getObj("clickArea"));
+                   }),
+               expectNo("onPlay", 300), wait(600),
+               act("then the club",
+                   [&] {
+                       tap(t->errorMsg);
+                       tap(southCard(trickCode("e", 5)));
+                       tap(southCard(trickCode("p", 2)));
+                       tap(t->getObj("clickArea"));
+                   }),
+               expect("onPlay", {trickCode("p", 2)})}));
+    EXPECT_FALSE(southCard(trickCode("e", 5))->fliped()) << "South's bid is recorded: face up";
+}
+
+TEST_F(SpadesTableTest, BadCallsFromTheServerAreLoggedAndChangeNothing) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    const std::string southsCard = t->southHandList.front()->value();
+    ASSERT_TRUE(s.run({
+        send("setBid", {"NOBODY", 3}),
+        send("playPiece", {"NOBODY", southsCard}),
+        send("playPiece", {"NORTH", southsCard}),
+        send("playPiece", {"EAST", "z99a99"}),
+        send("endTurn", {"WEST"}),
+        send("refreshMeld", {"EAST", southsCard}),
+        send("refreshBid", {"NOBODY", 1, 1}),
+        wait(2000),
+    }));
+    EXPECT_EQ(t->southHandList.size(), 13u);
+    EXPECT_EQ(t->northHandList.size(), 13u);
+    EXPECT_TRUE(t->bids.empty());
+    EXPECT_FALSE(t->getCardOnDiscard("EAST"));
+    EXPECT_TRUE(eachCardOnce(52));
+}
+
+// ---------------------------------------------------------------------- the panel's figures
+
+TEST(SpadesPanelTest, BagCountsAndWinnerMarksFollowTheFigures) {
+    struct Case {
+        int total, penalty, bags;
+    };
+    for (const Case& c : {Case{253, 0, 3}, Case{37, -100, 17}, Case{-41, 0, 1}, Case{120, -100, 10}})
+        EXPECT_EQ(SpadesGameMatchScreen::bagCount(c.total, c.penalty), c.bags) << c.total << " " << c.penalty;
+}
+
+}  // namespace
