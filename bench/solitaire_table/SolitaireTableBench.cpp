@@ -19,6 +19,7 @@ constexpr int64_t kFrameMs = 33;
 std::shared_ptr<SolitaireGameScreen> dealtTable(TableStage& stage) {
     zt::SolitaireClips::registerAll();
     zt::Register::getInstance().setValue("lastSelectedMode", 1);
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
     auto t = stage.open<SolitaireGameScreen>("SOLITAIRE", "TREINO");
     t->lobby().selectGameMode();
     stage.advance(5000);

@@ -9,6 +9,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "solitaire/SolitaireDuelClips.h"
+#include "solitaire/SolitaireTutorialClips.h"
 
 namespace zt {
 
@@ -248,6 +250,8 @@ void SolitaireClips::registerAll() {
         ClipLibrary::registerSymbol("SolitaireLobby", [] { return lobby(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("SolitaireEndScreen", [] { return endScreen(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("HandTip", [] { return handTip(); });
+        SolitaireTutorialClips::registerAll();
+        SolitaireDuelClips::registerAll();
         return true;
     }();
     (void)done;
@@ -261,6 +265,7 @@ MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
     if (auto board = mc->getChildByName("scoreboard")) mc->removeChild(board.get());
     const double scale = cardScale(landscape);
     mc->addChild(infoBar(landscape));
+    mc->addChild(SolitaireDuelClips::duelHeader(landscape));
 
     const Point deck = landscape ? Point{96, 122} : Point{590, 230};
     const Point waste = landscape ? Point{60, 286} : Point{410, 230};
@@ -314,6 +319,10 @@ MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
         landscape ? Point{60, 540} : Point{390, 1075}, landscape ? Point{176, 540} : Point{530, 1075}};
     mc->addChild(powerup("undo", "undo", 0x3C7DD9, buttons[0]));
     mc->addChild(powerup("restart", "restart", 0x8E5BD0, buttons[1]));
+    // Duels give up where a solo deal restarts.
+    auto giveUp = powerup("surrender", "surrender", 0xC0392B, buttons[1]);
+    giveUp->setVisible(false);
+    mc->addChild(giveUp);
     mc->addChild(powerup("dica", "tip", 0x2E9E6A, buttons[2]));
     mc->addChild(powerup("unlock", "unlock", 0xE08A1E, buttons[3]));
 

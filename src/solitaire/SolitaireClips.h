@@ -24,6 +24,9 @@ class SolitaireClips {
     static pf::MovieClipPtr handTip();
     /// The end-of-deal dialog: the coins won, a new deal, leave, close.
     static pf::MovieClipPtr creditsDialog(bool landscape);
+    /// The restart dialog (frames "restart_portrait" and "restart_landscape"): "restart" (the same
+    /// deal), "newseed" (a new deal) with their captions, the title "saldoTitle", "close".
+    static pf::MovieClipPtr restartDialog(bool landscape);
 
     /// The scale of a card clip on the table of the orientation.
     static double cardScale(bool landscape) { return landscape ? 0.55 : 0.5; }

@@ -1,5 +1,7 @@
 #include "solitaire/SolitaireDuelText.h"
 
+#include <utility>
+
 namespace zt {
 
 std::string SolitaireDuelText::escape(const std::string& field) {
@@ -16,6 +18,19 @@ std::string SolitaireDuelText::escape(const std::string& field) {
     return out;
 }
 
+namespace {
+
+char mapCharacter(const std::string& field, size_t i) {
+    static const std::pair<const char*, char> codes[] = {
+        {"%2C", ','}, {"%3D", '='}, {"%7B", '{'}, {"%7D", '}'}};
+    if (field[i] != '%') return 0;
+    for (const auto& [code, c] : codes)
+        if (field.compare(i, 3, code) == 0) return c;
+    return 0;
+}
+
+}  // namespace
+
 std::string SolitaireDuelText::unescape(const std::string& field) {
     std::string out;
     out.reserve(field.size());
@@ -25,6 +40,10 @@ std::string SolitaireDuelText::unescape(const std::string& field) {
             i += 2;
         } else if (field[i] == '%' && field.compare(i, 3, "%3B") == 0) {
             out += ';';
+            i += 2;
+        } else if (const char c = mapCharacter(field, i); c != 0) {
+            // The characters a map's text escapes in its values.
+            out += c;
             i += 2;
         } else {
             out += field[i];

@@ -11,7 +11,8 @@ namespace zt {
 class SolitaireDuelText {
   public:
     static std::string escape(const std::string& field);
-    /// The text of an escaped field; a broken escape is kept as it stands.
+    /// The text of an escaped field (the escapes of a map's values, ",", "=", "{" and "}", read back
+    /// too); a broken escape is kept as it stands.
     static std::string unescape(const std::string& field);
     /// Escapes each field and joins them by ";".
     static std::string join(const std::vector<std::string>& fields);

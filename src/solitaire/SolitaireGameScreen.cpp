@@ -8,6 +8,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
@@ -119,7 +120,12 @@ void SolitaireGameScreen::addSolitaireMethods(pf::MethodTable& t) {
         .add("endDuelGame", &S::endDuelGame, {no})
         .add("callInitEndScreen", &S::callInitEndScreen)
         .add("updateDuelFoundation", &S::updateDuelFoundation)
-        .add("updateProgressBar", &S::updateProgressBar, {no});
+        .add("updateProgressBar", &S::updateProgressBar, {no})
+        // The server's calls of a duel.
+        .add("showDuelScreen", &S::showDuelScreen)
+        .add("onSolitaireGameAction", &S::onSolitaireGameAction)
+        .add("startDuelWithBot", &S::startDuelWithBot)
+        .add("serverUpdateMessage", &S::serverUpdateMessage);
 }
 
 pf::MovieClipPtr SolitaireGameScreen::getGameScreen() {
@@ -243,8 +249,16 @@ void SolitaireGameScreen::initAutobot(bool loadGame) {
         *this, [](std::weak_ptr<SystemTable>) { return std::make_shared<SolitaireSystem>(); },
         [this](const std::shared_ptr<SolitaireSystem>& e) { attachEngine(e); });
     engine_->setGui(TableEngineLink::tableOf(*this));
-    enableTutorial = false;
     canSave = false;
+    if (engine_->needShowTutorial()) {
+        // The first table ever opened plays the guided deal in draw one, with no lobby.
+        enableTutorial = true;
+        gameMode = 1;
+        selectedMode = 1;
+        startNewGame();
+        return;
+    }
+    enableTutorial = false;
     lobby_.createLobby();
 }
 
@@ -252,11 +266,6 @@ void SolitaireGameScreen::attachEngine(const std::shared_ptr<SolitaireSystem>& e
     engine_ = engine;
     engine_->setTimers(TableEngineLink::timersOf(*this));
     SolitaireFacts facts = SolitaireFacts::fromApp();
-    // The guided first deal needs the tutorial's steps, which this table does not run yet: the
-    // engine deals every deal as a normal one, and the tutorial stays due for when it comes.
-    facts.readStore = [read = facts.readStore](const std::string& key) {
-        return key == "tutorialSOLITAIRE" ? pf::Value(true) : read(key);
-    };
     // A power-up's video only ever refills on its reward: the buttons' cool-down never waits on a
     // video, so a video closed without a reward leaves nothing blocked.
     facts.rewardedVideoReady = [] {
@@ -266,6 +275,22 @@ void SolitaireGameScreen::attachEngine(const std::shared_ptr<SolitaireSystem>& e
     facts.showRewardedVideo = [](const std::string& placement, std::function<void()> onReward) {
         if (const auto& show = ScreenHooks::hooks().showRewardedVideoThen)
             show(placement, std::move(onReward));
+    };
+    // A deal completed again after its win pays its extra coins through the coins service.
+    facts.creditCoins = [](int coins) {
+        CoinsManager::incrementUserCash(nullptr, coins, pf::Value("SOLITAIRE"), pf::Value("TREINO"));
+    };
+    // The end of a duel against the bot goes to the server; its answer (a streak record) to the table.
+    std::weak_ptr<Screen> weak = self();
+    facts.duelEndWithBot = [weak](bool won, double ms, std::function<void(const pf::Value&)> answer) {
+        auto* c = DIVUSharedController::getInstance();
+        if (!c || weak.expired()) return;
+        c->propagateMethodCallback(
+            "MobileLoginHandler.sendDualEndGameWithBot",
+            [weak, answer](const pf::Value& v) {
+                if (weak.lock() && answer) answer(v);
+            },
+            pf::List{pf::Value(won), pf::Value(ms)});
     };
     engine_->setFacts(std::move(facts));
     engine_->setLockRunner(SolitaireLockWorker::runner());
@@ -298,7 +323,8 @@ void SolitaireGameScreen::beginDistribution() {
     // The emoji icon serves duels only; the table has no chat.
     if (auto& icon = chat().emojiIcon) icon->setVisible(isDuel);
     if (auto& icon = chat().chatIcon) icon->setVisible(false);
-    addPowerupListeners();
+    // The guided deal gives the buttons their actions when it ends.
+    if (!enableTutorial) addPowerupListeners();
     try {
         const std::string suffix = isDuel ? "_DUEL" : std::to_string(selectedMode);
         EventAnalytics event("play_" + TableText::upperKey(gameType) + suffix);
@@ -399,7 +425,7 @@ void SolitaireGameScreen::closeQuitOverlay() {
 
 void SolitaireGameScreen::pauseGame() {
     GameScreen::pauseGame();
-    if (engine_ && !preventPause) engine_->pauseGame();
+    if (engine_ && !preventPause && !enableTutorial) engine_->pauseGame();
 }
 
 void SolitaireGameScreen::unpauseGame(pf::Event* e) {
@@ -418,44 +444,6 @@ void SolitaireGameScreen::deInit() {
     if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());
     Entry::unlockOrientationChange();
     GameScreen::deInit();
-}
-
-// ---------------------------------------------------------------------- duels (the header comes with the
-// duel table)
-
-void SolitaireGameScreen::sendDuelPlay(const pf::MapPtr& foundationsMap, int progress) {
-    if (!isDuel || isLocalDuel || !foundationsMap) return;
-    sendToServer("SolitaireManager.sendSolitaireGameAction",
-                 {pf::Value(gameId), pf::Value(SolitaireDuelText::join(
-                                         {"sendPlay", foundationsMap->toJSON(), std::to_string(progress)}))});
-}
-
-void SolitaireGameScreen::propagateReaction(const std::string& reaction) {
-    if (!isDuel || isLocalDuel) return;
-    // A reaction is the user's text: a ";" in it must not split the message.
-    sendToServer("SolitaireManager.sendSolitaireGameAction",
-                 {pf::Value(gameId), pf::Value(SolitaireDuelText::join({"reaction", reaction}))});
-}
-
-void SolitaireGameScreen::sendRequestInfo() {
-    if (!isDuel || isLocalDuel) return;
-    sendToServer("SolitaireManager.sendSolitaireGameAction", {pf::Value(gameId), pf::Value("requestInfo")});
-}
-
-void SolitaireGameScreen::duelMyWin(const pf::MapPtr&) {
-    tableLog().info("A duel win is only shown once the duel table is there");
-}
-
-void SolitaireGameScreen::endDuelGame(const pf::MapPtr&, const pf::MapPtr&, bool) {
-    if (isDuel) sendToServer("SolitaireManager.close");
-}
-
-void SolitaireGameScreen::callInitEndScreen() {}
-
-void SolitaireGameScreen::updateDuelFoundation(const pf::MapPtr&) {}
-
-void SolitaireGameScreen::updateProgressBar(int progress, bool own) {
-    if (!own) redProg = progress;
 }
 
 }  // namespace zt

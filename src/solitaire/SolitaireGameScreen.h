@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,14 @@
 #include "graphics/table/GameScreen.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/value/Map.h"
+#include "solitaire/SolitaireMatchmaking.h"
 #include "solitaire/SolitaireModeLobby.h"
+#include "solitaire/SolitaireTutorial.h"
 
 namespace zt {
 
 class SolitaireSystem;
+class Dialog;
 
 /// The Klondike table: it always plays against its local engine `SolitaireSystem`, which owns the
 /// rules and the true card positions; the table shows them and turns the player's presses and
@@ -27,9 +31,10 @@ class SolitaireSystem;
 /// SolitaireGameScreenPiles.cpp (stock, waste and foundations), SolitaireGameScreenMoves.cpp
 /// (moves to columns, returns and the invalid-play feedback), SolitaireGameScreenInput.cpp (press,
 /// release and drop places), SolitaireGameScreenBar.cpp (figures and fades),
-/// SolitaireGameScreenPowerups.cpp (undo, tip, unlock, restart) and SolitaireGameScreenEnd.cpp (the
-/// finish button, the end of a deal, the result panel). The mode lobby is the part
-/// SolitaireModeLobby.
+/// SolitaireGameScreenPowerups.cpp (undo, tip, unlock, restart), SolitaireGameScreenEnd.cpp (the
+/// finish button, the end of a deal, the result panel) and SolitaireGameScreenDuel.cpp (the duel
+/// table, its messages, its end). The duel's matchmaking is the part SolitaireMatchmaking. The mode lobby is
+/// the part SolitaireModeLobby, the guided first deal the part SolitaireTutorial.
 class SolitaireGameScreen : public GameScreen {
   public:
     static constexpr int WASTE = 0;
@@ -125,6 +130,34 @@ class SolitaireGameScreen : public GameScreen {
     void callInitEndScreen();
     void updateDuelFoundation(const pf::MapPtr& duelFoundation);
     void updateProgressBar(int progress, bool own = false);
+    /// The x of a duel header's bar at the progress (0 to 100), cut toward zero.
+    static int progressBarX(int progress, bool landscape);
+
+    // ---------------------------------------------------------------- duels: the server's calls
+    void showDuelScreen(int id, double gameSeed, const std::string& player1, const std::string& player2);
+    /// A message of the opponent's table, relayed by the server (its first field is the server's).
+    void onSolitaireGameAction(const std::string& message);
+    void startDuelWithBot();
+    void onGotPlayerData(bool vip);
+    /// The server's notice of a coming update: a toast with the time left, and no duel search turns
+    /// to the bot any more.
+    void serverUpdateMessage(double remainingTime);
+
+    // ---------------------------------------------------------------- duels: the table
+    void initMatchmakingScreen() { matchmaking_.initMatchmakingScreen(); }
+    void initDuelScreen();
+    /// The countdown's end: the clock runs and the duel's deal starts with its seed.
+    void startDuelDeal();
+    void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
+    void showReactionMsg(const std::string& nick, const std::string& text, const std::string& seat);
+    void surrender();
+    void cancelSurrender();
+    void surrenderGame();
+    void initDuelFinalScreen(const pf::MapPtr& mine, const pf::MapPtr& theirs, bool playerWon);
+    void closeFinalScreenDuel();
+    SolitaireMatchmaking& matchmaking() { return matchmaking_; }
+    pf::MovieClipPtr duelResultPanel() const { return finalScreenDuel; }
+    const std::shared_ptr<Dialog>& surrenderQuestion() const { return surrenderChoice; }
 
     // ---------------------------------------------------------------- starting deals
     /// A deal of the current kind: the engine's startGame, the lobby faded out.
@@ -153,10 +186,22 @@ class SolitaireGameScreen : public GameScreen {
     void getTip();
     void getUnlock();
     void restart();
+    /// The next deal after a finished one (its pre-game ranking asked for first).
+    void propagateNewGame();
+    static constexpr int64_t INTERSTITIAL_AFTER_MS = 30000;
+    static constexpr double INTERSTITIAL_CAP_S = 8;
+    void restartSameSeed();
+    void restartNewSeed();
+    void closeRestartDialogTap();
+    void closeRestartDialog(bool withSound = true);
+    pf::MovieClipPtr restartDialogShown() const {
+        return dialog && dialog->getChildByName("newseed") ? dialog : nullptr;
+    }
 
     // ---------------------------------------------------------------- what the other parts read
     std::shared_ptr<SolitaireSystem> engine() const { return engine_; }
     SolitaireModeLobby& lobby() { return lobby_; }
+    SolitaireTutorial& tutorial() { return tutorial_; }
     CardPtr getLastCardOnColumn(int column) const;
     int getCardColumn(const CardPtr& card) const;
     int checkIntersects(const CardPtr& card) const;
@@ -199,6 +244,17 @@ class SolitaireGameScreen : public GameScreen {
     int finalPoints = 0;
     double seed = 0;
     int gameId = 0;
+    static constexpr double WIN_WAIT_S = 5;
+    std::string otherPlayer;
+    std::string cleanNick;
+    bool win = false;
+    bool mySurrender = false;
+    bool oppVip = false;
+    bool duelEnded = false;
+    bool finalIWon = false;
+    pf::MapPtr gameMap;
+    pf::MapPtr duelMap;
+    pf::TaskHandle winTimer;
 
     // The gesture under way.
     int selectedColumn = NOWHERE;
@@ -221,6 +277,8 @@ class SolitaireGameScreen : public GameScreen {
   private:
     static void addSolitaireMethods(pf::MethodTable& t);
     friend class SolitaireModeLobby;
+    friend class SolitaireTutorial;
+    friend class SolitaireMatchmaking;
 
     // SolitaireGameScreen.cpp
     void initScreen();
@@ -271,6 +329,12 @@ class SolitaireGameScreen : public GameScreen {
     void restartSafetyTimer();
     bool overlaps(const pf::DisplayObjectPtr& zone, const CardPtr& card) const;
 
+    // SolitaireGameScreenDuel.cpp
+    void sendDuelAction(const std::vector<std::string>& fields);
+    void opponentWon(const pf::MapPtr& figures);
+    void finishOwnWin(const pf::MapPtr& figures);
+    void configureProgBar(int prog, const pf::DisplayObjectPtr& bar);
+
     // SolitaireGameScreenEnd.cpp
     void initFinalScreen(const pf::MapPtr& record);
     void closeFinalScreenSolitaire();
@@ -280,6 +344,11 @@ class SolitaireGameScreen : public GameScreen {
 
     std::shared_ptr<SolitaireSystem> engine_;
     SolitaireModeLobby lobby_{*this};
+    SolitaireTutorial tutorial_{*this};
+    SolitaireMatchmaking matchmaking_{*this};
+    std::set<std::string> reactionBusy_;
+    std::shared_ptr<Dialog> surrenderChoice;
+    pf::MovieClipPtr finalScreenDuel;
     bool loadGame_ = false;
     bool finishArmed_ = false;
     bool deckListening_ = false;

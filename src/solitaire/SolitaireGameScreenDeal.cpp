@@ -106,7 +106,8 @@ void SolitaireGameScreen::distributeColumns(const pf::MapPtr& columns, bool refr
         auto& column = cardsOnColumns[c];
         for (size_t i = 0; i < codes->size(); ++i) {
             CardPtr card;
-            if (instant || deckList.empty()) {
+            // A laid-again deal has no stock of card clips; the guided deal takes its cards from it.
+            if (refresh || deckList.empty()) {
                 card = createCard();
             } else {
                 card = deckList.back();
@@ -164,6 +165,9 @@ void SolitaireGameScreen::distributeColumns(const pf::MapPtr& columns, bool refr
     animTimeline->append(
         pf::Tween::delayedCall(DEAL_STEP_S, [this] { addDeckListener(); }, {.owner = owner()}));
     animTimeline->append(pf::Tween::delayedCall(0.01, [this] { refreshDeckQuantity(); }, {.owner = owner()}));
+    if (enableTutorial && !refresh)
+        animTimeline->append(
+            pf::Tween::delayedCall(0.01, [this] { tutorial_.showTutorial(); }, {.owner = owner()}));
     tipsAllowed_.cancel();
     tipsAllowed_ = owner().delayedCall(1, [this] { enableTips = true; });
 }

@@ -2,6 +2,7 @@
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -219,6 +220,36 @@ void SolitaireGameScreen::closeFinalScreenNewGame() {
     gameFinished = false;
     finishArmed_ = false;
     if (auto complete = getObjAs<pf::MovieClip>("complete")) complete->gotoAndStop(1);
+    DIVUSharedController::setNetworkInIdleMode();
+    auto user = DIVUUser::getInstance();
+    const bool vip = user && user->passportUser();
+    if (vip || pf::EventLoop::current().now() - startTime <= INTERSTITIAL_AFTER_MS) {
+        propagateNewGame();
+        return;
+    }
+    owner().delayedCall(0.1, [this] {
+        std::weak_ptr<Screen> weak = self();
+        auto once = std::make_shared<bool>(false);
+        auto go = [weak, once] {
+            if (*once) return;
+            *once = true;
+            if (auto s = std::static_pointer_cast<SolitaireGameScreen>(weak.lock())) s->propagateNewGame();
+        };
+        const auto& h = ScreenHooks::hooks();
+        if (h.interestialOnCloseCallBack) h.interestialOnCloseCallBack(go);
+        if (h.showAdInterestitial && h.showAdInterestitial(true)) {
+            startTime = pf::EventLoop::current().now();
+            // An advert that never reports its close must not hold the next deal back for ever.
+            owner().delayedCall(INTERSTITIAL_CAP_S, go);
+            return;
+        }
+        if (h.interestialOnCloseCallBack) h.interestialOnCloseCallBack({});
+        go();
+    });
+}
+
+void SolitaireGameScreen::propagateNewGame() {
+    refreshRanking();
     propagateMethod("newGame", std::make_shared<pf::List>(pf::List{pf::Value(false)}));
 }
 

@@ -38,6 +38,7 @@ bool SolitaireGameScreen::overlaps(const pf::DisplayObjectPtr& zone, const CardP
 
 int SolitaireGameScreen::checkIntersects(const CardPtr& card) const {
     if (highlightedFoundation) return FOUNDATION;
+    if (tutorial_.releaseOnlyToFoundation()) return WASTE;
     for (int i = 1; i <= 8; ++i)
         if (overlaps(getObj("hitbox" + std::to_string(i)), card)) return i;
     return WASTE;
@@ -47,6 +48,7 @@ void SolitaireGameScreen::clickDeckHandler() {
     clearTipHighlight();
     unhighlightError();
     propagateMethod("onBuy", args({}));
+    tutorial_.stockTapped();
 }
 
 void SolitaireGameScreen::unhighlightError() {

@@ -158,6 +158,7 @@ void SolitaireGameScreen::landRun(const CardPtr& card, int column, int source, b
         highlightedUnlock.push_back(card);
     }
     if (!enableTutorial) enableColumn(column);
+    tutorial_.cardLandedOnColumn();
 }
 
 void SolitaireGameScreen::adjustColumn(int column, bool unlocking) {

@@ -270,6 +270,7 @@ void SolitaireGameScreen::moveToFoundation(int column, const std::string& code, 
                            }
                            c->setSelected(unlocking);
                            c->onSelected();
+                           tutorial_.cardLandedOnFoundation();
                        },
                    .owner = owner()});
     card->setVisible(true);

@@ -4,11 +4,16 @@
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/TableSound.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/system/SolitaireSystem.h"
+#include "sound/GameSoundsFiles.h"
+#include "utils/Register.h"
 
 namespace zt {
 
@@ -37,7 +42,7 @@ void SolitaireGameScreen::addPowerupListeners() {
 }
 
 void SolitaireGameScreen::undoPlay() {
-    if (!cooldown || gameFinished) return;
+    if (!cooldown || gameFinished || enableTutorial) return;
     clearTipHighlight();
     propagateMethod("undoMove", std::make_shared<pf::List>());
 }
@@ -56,12 +61,79 @@ void SolitaireGameScreen::getUnlock() {
 
 void SolitaireGameScreen::restart() {
     if (gameFinished) return;
+    if (enableTutorial) tutorial_.completeTutorial(false);
     if (isDuel) {
-        propagateMethod("surrender", std::make_shared<pf::List>());
+        surrender();
         return;
     }
+    if (auto button = getObjAs<pf::MovieClip>("restart")) button->gotoAndPlay(2);
+    TableSound::play(GameSoundsFiles::EMOJI_SFX);
+    draggedCards.clear();
+    closeRestartDialog(false);
+    auto d = SolitaireClips::restartDialog(isLandscape());
+    dialog = d;
+    auto write = [](const pf::DisplayObjectPtr& parent, const std::string& name, const std::string& text) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(parent);
+        if (auto t = c ? std::dynamic_pointer_cast<pf::TextField>(c->getChildByName(name)) : nullptr)
+            t->setText(text);
+    };
+    write(d->getChildByName("newseed"), "newseedtxt", getString("newGame"));
+    write(d->getChildByName("restart"), "restarttxt", getString("restart"));
+    write(d, "saldoTitle", getString("restartSolitaire"));
+    auto tapOn = [this, &d](const std::string& name, void (SolitaireGameScreen::*action)()) {
+        if (auto b = d->getChildByName(name))
+            b->on<pf::MouseEvent>(
+                pf::MouseEvent::CLICK,
+                [this, action](pf::MouseEvent& e) {
+                    e.stopPropagation();
+                    (this->*action)();
+                },
+                owner());
+    };
+    tapOn("restart", &SolitaireGameScreen::restartSameSeed);
+    tapOn("newseed", &SolitaireGameScreen::restartNewSeed);
+    tapOn("close", &SolitaireGameScreen::closeRestartDialogTap);
+    d->setX((isLandscape() ? 1137 : 640) / 2.0);
+    d->setY((isLandscape() ? 640 : 1137) / 2.0);
+    if (guiLayer) guiLayer->addChild(d);
+}
+
+void SolitaireGameScreen::restartSameSeed() {
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    if (enableTutorial) tutorial_.completeTutorial(false);
+    if (lobby_.shown()) {
+        restartMatch();
+        return;
+    }
+    closeRestartDialog(false);
+    propagateMethod("newGame", std::make_shared<pf::List>(pf::List{pf::Value(true)}));
+}
+
+void SolitaireGameScreen::restartNewSeed() {
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    if (enableTutorial) tutorial_.completeTutorial(false);
+    auto& store = Register::getInstance();
+    if (store.getValue("changeOri").toBoolean()) {
+        // The orientation changed in the meantime: a new table opens in the new one.
+        store.setValue("changeOri", pf::Value::null());
+        restartGame();
+        return;
+    }
+    closeRestartDialog(false);
     // A new deal of the same mode; the left deal counts toward the easy deals.
-    propagateMethod("newGame", std::make_shared<pf::List>(pf::List{pf::Value(false)}));
+    propagateMethod("newGame", std::make_shared<pf::List>());
+}
+
+void SolitaireGameScreen::closeRestartDialogTap() {
+    closeRestartDialog(true);
+}
+
+void SolitaireGameScreen::closeRestartDialog(bool withSound) {
+    if (withSound) TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    if (!dialog || dialog->name() != "SolitaireDialogs" || dialog->getChildByName("newseed") == nullptr)
+        return;
+    if (dialog->parent()) dialog->parent()->removeChild(dialog.get());
+    dialog.reset();
 }
 
 void SolitaireGameScreen::enableUnlock(bool enable) {

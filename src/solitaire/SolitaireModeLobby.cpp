@@ -323,8 +323,11 @@ void SolitaireModeLobby::selectGameMode() {
             table_.errorMessage("needLoginToPlayDuel");
             return;
         }
-        // Duels need the matchmaking of the duel table, which this table does not run yet.
-        showWhiteDoorDialog();
+        table_.isDuel = true;
+        table_.isLocalDuel = false;
+        table_.gameMode = 1;
+        started_ = true;
+        table_.initMatchmakingScreen();
         return;
     }
     if (mode == "3") {

@@ -51,6 +51,7 @@ TableShots solitaireShots() {
         SolitaireClips::registerAll();
         // Draw one centred, and the same easy deal on every run.
         Register::getInstance().setValue("lastSelectedMode", 1);
+        Register::getInstance().setValue("tutorialSOLITAIRE", true);
         SysContainer2::rd() = Random(127084278u);
         return stage.open<SolitaireGameScreen>("SOLITAIRE", "TREINO");
     };
@@ -64,6 +65,12 @@ TableShots solitaireShots() {
          [](ShotContext& c) {
              deal(c);
              playOn(c, 60);
+         }},
+        {"restart", "the restart dialog over a deal: the same deal again, a new deal, close",
+         [](ShotContext& c) {
+             deal(c);
+             c.tap("restart");
+             c.advance(300);
          }},
         {"result", "the result panel over the table: points, moves, time and the other figures",
          [](ShotContext& c) {
@@ -83,8 +90,110 @@ TableShots solitaireShots() {
     return s;
 }
 
-const TableShotsRegistrar solitairePictures(TableShotsRegistrar::GAME,
-                                            [] { return std::vector<TableShots>{solitaireShots()}; });
+/// The guided first deal, played by the engine's own calls up to the step (each landing advances it).
+void tutorialTo(ShotContext& c, int step) {
+    auto& t = solitaire(c);
+    auto engine = t.engine();
+    auto& tut = t.tutorial();
+    for (int i = 0; i < 50 && !tut.running(); ++i) c.advance(100);
+    if (tut.step() == 1 && step > 1) tut.continueTutorial();
+    if (tut.step() == 2 && step > 2) tut.continueTutorial();
+    // Steps 3 to 10 and 12: the card each step asks for, where it lies then.
+    const std::pair<int, const char*> moves[] = {{5, "p01a13"}, {1, "p02a01"}, {2, "e05a04"}, {4, "c04a03"},
+                                                 {4, "p03a02"}, {7, "c06a05"}, {7, "p04a03"}, {5, "e13a12"}};
+    for (const auto& [column, code] : moves) {
+        if (tut.step() >= step || !engine) break;
+        engine->checkPossiblePlay(column, code, true);
+        c.advance(700);
+    }
+    if (tut.step() == 11 && step > 11) {
+        c.tap("deck_area");
+        c.advance(700);
+    }
+    if (tut.step() == 12 && step > 12 && engine) {
+        engine->checkPossiblePlay(0, "p05a04", true);
+        c.advance(700);
+    }
+}
+
+TableShots tutorialShots() {
+    TableShots s;
+    s.table = "solitaire_tutorial";
+    s.open = [](TableStage& stage) {
+        SolitaireClips::registerAll();
+        Register::getInstance().setValue("tutorialSOLITAIRE", pf::Value::null());
+        Register::getInstance().setValue("tutorialSOLITAIREcomplete", pf::Value::null());
+        return stage.open<SolitaireGameScreen>("SOLITAIRE", "TREINO");
+    };
+    s.shots = {
+        {"welcome", "the scripted deal laid at once, the welcome question with no and yes, no lobby",
+         [](ShotContext& c) { tutorialTo(c, 1); }},
+        {"foundations", "the four foundations marked, the text and its next button",
+         [](ShotContext& c) { tutorialTo(c, 2); }},
+        {"column", "two clubs home; the arrow under the five of spades, the six of hearts lit",
+         [](ShotContext& c) { tutorialTo(c, 5); }},
+        {"stock", "the king in the first column; the arrow at the stock",
+         [](ShotContext& c) { tutorialTo(c, 11); }},
+        {"buttons", "five clubs home; two arrows at the unlock and tip buttons",
+         [](ShotContext& c) { tutorialTo(c, 13); }},
+    };
+    return s;
+}
+
+/// The duel search, and after `searchMs` the bot as the opponent (none when `botMs` is negative),
+/// then `botMs` of the wait and the countdown.
+void searchThenBot(ShotContext& c, int64_t searchMs, int64_t botMs) {
+    auto& t = solitaire(c);
+    t.isDuel = true;
+    t.gameMode = 1;
+    t.initMatchmakingScreen();
+    c.advance(searchMs);
+    if (botMs < 0) return;
+    t.startDuelWithBot();
+    c.advance(botMs);
+}
+
+/// A duel against the bot up to its countdown's end, then played on by both sides.
+void duelWithBot(ShotContext& c, int64_t playMs) {
+    searchThenBot(c, 500, 3200 + 2500 + 2000);
+    if (playMs > 0) {
+        playOn(c, 12);
+        c.advance(playMs);
+    }
+}
+
+TableShots duelShots() {
+    TableShots s;
+    s.table = "solitaire_duel";
+    s.open = [](TableStage& stage) {
+        SolitaireClips::registerAll();
+        Register::getInstance().setValue("lastSelectedMode", 2);
+        Register::getInstance().setValue("tutorialSOLITAIRE", true);
+        SysContainer2::rd() = Random(127084278u);
+        return stage.open<SolitaireGameScreen>("SOLITAIRE", "TREINO");
+    };
+    s.shots = {
+        {"matchmaking", "the search: the player's avatar and plate, searching, the prize, back",
+         [](ShotContext& c) { searchThenBot(c, 800, -1); }},
+        {"found", "the opponent slid in beside the player with its plate; the game is starting",
+         [](ShotContext& c) { searchThenBot(c, 500, 900); }},
+        {"countdown", "the duel table under the countdown: the header with both bars at 0 %",
+         [](ShotContext& c) { searchThenBot(c, 500, 3500); }},
+        {"midgame", "a duel under way: both bars, both move counts, the bot's foundation tops in the header",
+         [](ShotContext& c) { duelWithBot(c, 30000); }},
+        {"result", "the duel result: both sides' figures and progress, the bot's ribbon as the winner",
+         [](ShotContext& c) {
+             duelWithBot(c, 8000);
+             if (auto engine = solitaire(c).engine()) engine->surrender();
+             c.advance(3000);
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar solitairePictures(TableShotsRegistrar::GAME, [] {
+    return std::vector<TableShots>{solitaireShots(), tutorialShots(), duelShots()};
+});
 
 }  // namespace
 

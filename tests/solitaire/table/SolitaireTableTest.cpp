@@ -5,6 +5,7 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "graphics/cards/Card.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
@@ -24,6 +25,8 @@ class SolitaireTableTest : public zt::test::TableTest {
         store.setValue("lastSelectedMode", 1);
         // Past the easy deals: the deal follows the seeded shuffle of the test.
         store.setValue("solitaire_matches", 50);
+        // Past the guided first deal: a new table opens on the mode lobby.
+        store.setValue("tutorialSOLITAIRE", true);
     }
     ~SolitaireTableTest() override {
         if (table && table->parentScreen()) table->close(false);
@@ -179,6 +182,81 @@ TEST_F(SolitaireTableTest, TheBackKeyInADealAsksBeforeLeavingAndContinueKeepsThe
     EXPECT_FALSE(table->leavePrompt());
     EXPECT_TRUE(table->parentScreen());
     EXPECT_EQ(table->cardsOnColumns.at(7).size(), 7u);
+}
+
+TEST_F(SolitaireTableTest, TheRestartDialogDealsTheSameCardsAgainOrANewDeal) {
+    openAndDeal();
+    advance(4000);
+    auto engine = table->engine();
+    auto columns = [&] {
+        std::vector<std::string> codes;
+        for (int c = 1; c <= 7; ++c)
+            for (const auto& card : table->cardsOnColumns.at(c)) codes.push_back(card->value());
+        return codes;
+    };
+    const auto dealt = columns();
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(500);
+    ASSERT_EQ(engine->moves, 1);
+
+    // The same deal: its cards come back where they were dealt, 500 points fewer to start with.
+    ASSERT_TRUE(host.tapObject(*table->part("restart")));
+    advance(100);
+    ASSERT_TRUE(table->restartDialogShown());
+    ASSERT_TRUE(host.tapObject(*table->restartDialogShown()->getChildByName("restart")));
+    advance(4000);
+    EXPECT_FALSE(table->restartDialogShown());
+    EXPECT_EQ(columns(), dealt);
+    EXPECT_EQ(engine->moves, 0);
+    EXPECT_EQ(table->deckList.size(), 24u);
+    EXPECT_EQ(barValue("pts"), "9500");
+
+    // Close leaves the deal as it is; a new deal deals other cards.
+    ASSERT_TRUE(host.tapObject(*table->part("restart")));
+    advance(100);
+    ASSERT_TRUE(host.tapObject(*table->restartDialogShown()->getChildByName("close")));
+    advance(100);
+    EXPECT_FALSE(table->restartDialogShown());
+    EXPECT_EQ(columns(), dealt);
+    ASSERT_TRUE(host.tapObject(*table->part("restart")));
+    advance(100);
+    ASSERT_TRUE(host.tapObject(*table->restartDialogShown()->getChildByName("newseed")));
+    advance(4000);
+    EXPECT_NE(columns(), dealt);
+    EXPECT_EQ(table->deckList.size(), 24u);
+    EXPECT_EQ(barValue("pts"), "10000");
+}
+
+TEST_F(SolitaireTableTest, ANextDealWaitsForAnInterstitialButNotForEver) {
+    openAndDeal();
+    advance(31000);
+    int asked = 0;
+    std::function<void()> onClose;
+    const auto saved = ScreenHooks::hooks();
+    auto hooks = saved;
+    hooks.showAdInterestitial = [&](bool) {
+        ++asked;
+        return true;
+    };
+    hooks.interestialOnCloseCallBack = [&](std::function<void()> cb) { onClose = std::move(cb); };
+    ScreenHooks::set(hooks);
+    table->endGame(pf::Map::make({{"moves", 90}, {"timeElapsed", "04:37"}, {"points", 12000}, {"mode", 1}}));
+    advance(1500);
+    ASSERT_TRUE(table->resultPanel());
+    ASSERT_TRUE(host.tapObject(*table->resultPanel()->getChildByName("ok")));
+    advance(300);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(onClose);
+    // The advert never says it closed: the next deal comes all the same.
+    advance(static_cast<int64_t>(SolitaireGameScreen::INTERSTITIAL_CAP_S * 1000) + 4000);
+    EXPECT_EQ(table->deckList.size(), 24u);
+    EXPECT_EQ(table->engine()->moves, 0);
+    // A late close starts no second deal.
+    const auto first = table->getLastCardOnColumn(7);
+    if (onClose) onClose();
+    advance(4000);
+    EXPECT_EQ(table->getLastCardOnColumn(7), first);
+    ScreenHooks::set(saved);
 }
 
 }  // namespace

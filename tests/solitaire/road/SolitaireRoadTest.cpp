@@ -4,7 +4,7 @@
 // the next deal.
 #include <gtest/gtest.h>
 
-#include "../AppFixture.h"
+#include "SolitaireAppTest.h"
 #include "graphics/cards/Card.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/system/SolitaireCards.h"
@@ -15,7 +15,7 @@ namespace {
 using zt::CardPtr;
 using zt::SolitaireGameScreen;
 
-using SolitaireRoadTest = zt::test::AppTest;
+using SolitaireRoadTest = zt::test::SolitaireAppTest;
 
 int valueOf(const CardPtr& c) {
     return std::stoi(c->value().substr(1, 2));
@@ -77,29 +77,9 @@ struct TablePlayer {
 };
 
 TEST_F(SolitaireRoadTest, AWinnableDealIsPlayedByTapsAndDragsFromTheGameChoiceToTheNextDeal) {
-    acceptLogin("ana", "segredo");
-    storeAccount("ana", "segredo");
-    zt::Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
-    start();
-    ASSERT_TRUE(runUntil([&] { return zt::DIVUUser::isLogged() && lobbyShown(); }, 40000));
-    auto* choice = dynamic_cast<zt::GameChoiceScreen*>(active());
-    ASSERT_TRUE(choice && choice->panelContent());
-    auto tile = choice->panelContent()->getChildByName("solitaire");
-    ASSERT_TRUE(tile);
-    // The game list scrolls up under the finger until the tile shows.
-    for (int i = 0; i < 8 && pf::HeadlessHost::centerOf(*tile).y > 540; ++i) {
-        host.pointerDown(300, 560);
-        for (int y = 540; y >= 160; y -= 40) {
-            advance(16);
-            host.pointerMove(300, y);
-        }
-        host.pointerUp(300, 160);
-        run(1500);
-    }
-    ASSERT_TRUE(host.tapObject(*tile));
-    ASSERT_TRUE(runUntil([&] { return dynamic_cast<SolitaireGameScreen*>(active()) != nullptr; }, 10000))
-        << (active() ? active()->typeName() : "none");
-    auto* table = dynamic_cast<SolitaireGameScreen*>(active());
+    // Past the guided first deal: the table opens on the mode lobby.
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openFromGameChoice();
     ASSERT_TRUE(table && table->engine());
 
     // A first start centres the duel card; one move to the right brings draw one to the centre.
@@ -113,11 +93,6 @@ TEST_F(SolitaireRoadTest, AWinnableDealIsPlayedByTapsAndDragsFromTheGameChoiceTo
     run(3000);
     EXPECT_EQ(table->engine()->buyQuantity, 1);
 
-    auto centre = [&](const CardPtr& c) {
-        const pf::Rectangle r = c->getBounds(c->stage());
-        // The card's top strip shows even when cards lie on it.
-        return pf::Point{r.x + r.width / 2, r.y + 12};
-    };
     TablePlayer player{*table};
     int taps = 0, drags = 0, draws = 0, finishes = 0;
     bool mismatch = false;
@@ -153,21 +128,10 @@ TEST_F(SolitaireRoadTest, AWinnableDealIsPlayedByTapsAndDragsFromTheGameChoiceTo
             ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
             ++draws;
         } else if (move.target == 0) {
-            const pf::Point p = centre(move.card);
-            host.tap(p.x, p.y);
+            tapCard(move.card);
             ++taps;
         } else {
-            const pf::Point from = centre(move.card);
-            auto last = table->getLastCardOnColumn(move.target);
-            auto anchor = table->part("pos" + std::to_string(move.target));
-            const pf::Point to = last ? centre(last) : anchor->localToGlobal({0, 0});
-            host.pointerDown(from.x, from.y);
-            advance(40);
-            host.pointerMove((from.x + to.x) / 2, (from.y + to.y) / 2 + 20);
-            advance(40);
-            host.pointerMove(to.x, to.y + 30);
-            advance(40);
-            host.pointerUp(to.x, to.y + 30);
+            dragToColumn(*table, move.card, move.target);
             ++drags;
         }
         run(500);
@@ -191,7 +155,8 @@ TEST_F(SolitaireRoadTest, AWinnableDealIsPlayedByTapsAndDragsFromTheGameChoiceTo
     run(300);
     ASSERT_TRUE(table->endOfDealDialog());
     ASSERT_TRUE(host.tapObject(*table->endOfDealDialog()->getChildByName("newgame")));
-    ASSERT_TRUE(runUntil([&] { return table->deckList.size() == 24 && table->engine()->moves == 0; }, 5000));
+    // The interstitial between deals shows first, for its few seconds.
+    ASSERT_TRUE(runUntil([&] { return table->deckList.size() == 24 && table->engine()->moves == 0; }, 20000));
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
 }
 

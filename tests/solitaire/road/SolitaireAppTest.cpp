@@ -1,0 +1,61 @@
+#include "SolitaireAppTest.h"
+
+#include "graphics/lobby/GameChoiceScreen.h"
+
+namespace zt::test {
+
+SolitaireGameScreen* SolitaireAppTest::openFromGameChoice() {
+    acceptLogin("ana", "segredo");
+    storeAccount("ana", "segredo");
+    Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+    start();
+    if (!runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000)) return nullptr;
+    auto* choice = dynamic_cast<GameChoiceScreen*>(active());
+    if (!choice || !choice->panelContent()) return nullptr;
+    auto tile = choice->panelContent()->getChildByName("solitaire");
+    if (!tile) return nullptr;
+    // The game list scrolls up under the finger until the tile shows.
+    for (int i = 0; i < 8 && pf::HeadlessHost::centerOf(*tile).y > 540; ++i) {
+        host.pointerDown(300, 560);
+        for (int y = 540; y >= 160; y -= 40) {
+            advance(16);
+            host.pointerMove(300, y);
+        }
+        host.pointerUp(300, 160);
+        run(1500);
+    }
+    if (!host.tapObject(*tile)) return nullptr;
+    if (!runUntil([&] { return dynamic_cast<SolitaireGameScreen*>(active()) != nullptr; }, 10000))
+        return nullptr;
+    return dynamic_cast<SolitaireGameScreen*>(active());
+}
+
+pf::Point SolitaireAppTest::strip(const CardPtr& card) {
+    const pf::Rectangle r = card->getBounds(card->stage());
+    return {r.x + r.width / 2, r.y + 12};
+}
+
+void SolitaireAppTest::tapCard(const CardPtr& card) {
+    ASSERT_TRUE(card);
+    const pf::Point p = strip(card);
+    host.tap(p.x, p.y);
+}
+
+void SolitaireAppTest::dragToColumn(SolitaireGameScreen& table, const CardPtr& card, int column,
+                                    int64_t holdMs) {
+    ASSERT_TRUE(card);
+    const pf::Point from = strip(card);
+    auto last = table.getLastCardOnColumn(column);
+    auto anchor = table.part("pos" + std::to_string(column));
+    ASSERT_TRUE(anchor);
+    const pf::Point to = last ? strip(last) : anchor->localToGlobal({0, 0});
+    host.pointerDown(from.x, from.y);
+    advance(40);
+    host.pointerMove((from.x + to.x) / 2, (from.y + to.y) / 2 + 20);
+    advance(40);
+    host.pointerMove(to.x, to.y + 30);
+    advance(std::max<int64_t>(40, holdMs - 80));
+    host.pointerUp(to.x, to.y + 30);
+}
+
+}  // namespace zt::test

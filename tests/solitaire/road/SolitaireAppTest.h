@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "../../graphics/AppFixture.h"
+#include "graphics/cards/Card.h"
+#include "solitaire/SolitaireGameScreen.h"
+
+namespace zt::test {
+
+/// The app with a signed-in player, on its way to the solitaire table through the game choice, and
+/// the gestures a player makes there: taps on a card's visible strip, drags onto a column.
+class SolitaireAppTest : public AppTest {
+  protected:
+    /// Signs in, taps the solitaire tile and waits for the table.
+    SolitaireGameScreen* openFromGameChoice();
+    /// The centre of a card's top strip, which shows even when cards lie on it.
+    static pf::Point strip(const CardPtr& card);
+    void tapCard(const CardPtr& card);
+    /// Presses the card, moves it onto the column and lets go after `holdMs`.
+    void dragToColumn(SolitaireGameScreen& table, const CardPtr& card, int column, int64_t holdMs = 120);
+};
+
+}  // namespace zt::test

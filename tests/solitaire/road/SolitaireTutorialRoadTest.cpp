@@ -1,0 +1,208 @@
+// The guided first deal in the app, as a new player meets it: the first solitaire table opens on
+// the tutorial's scripted deal instead of the mode lobby, and every step is played by the taps and
+// drags it asks for, to a normal deal; "cancel" at the welcome and "exit" leave for a fresh table,
+// and a replay passes the welcome over.
+#include <gtest/gtest.h>
+
+#include "SolitaireAppTest.h"
+#include "platform/native/AnalyticsKit.h"
+#include "solitaire/SolitaireTutorial.h"
+#include "solitaire/system/SolitaireSystem.h"
+#include "utils/ResourceBundle.h"
+
+namespace {
+
+using zt::CardPtr;
+using zt::SolitaireGameScreen;
+using zt::SolitaireTutorial;
+
+class SolitaireTutorialRoadTest : public zt::test::SolitaireAppTest {
+  protected:
+    SolitaireTutorialRoadTest() {
+        for (const char* n : {"tutorial_begin", "tutorial_skip", "tutorial_complete"})
+            before_[n] = pf::AnalyticsKit::instance().events(n).size();
+    }
+    size_t eventsOf(const std::string& name) {
+        return pf::AnalyticsKit::instance().events(name).size() - before_[name];
+    }
+    /// The first table, at the tutorial's first shown step.
+    SolitaireGameScreen* openTutorial() {
+        auto* t = openFromGameChoice();
+        if (!t || !runUntil([&] { return t->tutorial().running(); }, 5000)) return nullptr;
+        return t;
+    }
+    pf::DisplayObjectPtr control(SolitaireGameScreen& t, const std::string& name) {
+        return t.tutorial().overlay() ? t.tutorial().overlay()->getChildByName(name) : nullptr;
+    }
+    void tapControl(SolitaireGameScreen& t, const std::string& name) {
+        auto c = control(t, name);
+        ASSERT_TRUE(c) << name << " at step " << t.tutorial().step();
+        ASSERT_TRUE(host.tapObject(*c)) << name;
+        run(100);
+    }
+    /// The card of a column with the code, none when it lies elsewhere.
+    static CardPtr inColumn(SolitaireGameScreen& t, int column, const std::string& code) {
+        for (const auto& c : t.cardsOnColumns.at(column))
+            if (c->value() == code) return c;
+        return nullptr;
+    }
+    size_t onFoundation(SolitaireGameScreen& t, const std::string& suit) {
+        return t.foundations.at(suit).size();
+    }
+    /// Waits for the move's flight and the step it advances to.
+    bool reaches(SolitaireGameScreen& t, int step) {
+        return runUntil([&] { return t.tutorial().step() == step; }, 3000);
+    }
+    std::map<std::string, size_t> before_;
+};
+
+TEST_F(SolitaireTutorialRoadTest, TheFirstTableLeadsThroughEveryStepToANormalDeal) {
+    auto* t = openTutorial();
+    ASSERT_TRUE(t);
+    auto& tut = t->tutorial();
+    // No lobby: the scripted draw-one deal, laid at once.
+    EXPECT_FALSE(t->lobby().shown());
+    EXPECT_EQ(t->engine()->buyQuantity, 1);
+    EXPECT_EQ(t->deckList.size(), 24u);
+    ASSERT_EQ(tut.step(), 1);
+    EXPECT_EQ(tut.overlay()->currentFrame(), zt::Screen::isLandscape() ? 15 : 1);
+    EXPECT_EQ(eventsOf("tutorial_begin"), 1u);
+    auto text = [&](const std::string& name) {
+        auto f = std::dynamic_pointer_cast<pf::TextField>(control(*t, name));
+        return f ? f->text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("msg"), zt::GameScreen::getString("tutorialSolitaire1"));
+    EXPECT_EQ(text("msgtitle"), zt::GameScreen::getString("welcome"));
+    EXPECT_EQ(inColumn(*t, 5, "p01a13"), t->getLastCardOnColumn(5));
+
+    tapControl(*t, "confirm");
+    ASSERT_EQ(tut.step(), 2);
+    for (const char* suit : {"e", "p", "c", "o"})
+        EXPECT_TRUE(t->part(std::string("tutorial") + suit)->visible());
+    tapControl(*t, "confirm");
+    ASSERT_EQ(tut.step(), 3);
+    EXPECT_EQ(text("msgb"), zt::GameScreen::getString("tutorialSolitaire3b"));
+    ASSERT_TRUE(tut.arrow());
+    EXPECT_FALSE(t->part("tutoriale")->visible());
+    EXPECT_TRUE(t->part("tutorialp")->visible());
+
+    // Only the step's column takes taps: the queen of spades stays where it lies.
+    tapCard(t->getLastCardOnColumn(6));
+    run(600);
+    EXPECT_EQ(t->getLastCardOnColumn(6)->value(), "e12a11");
+    EXPECT_EQ(tut.step(), 3);
+
+    tapCard(t->getLastCardOnColumn(5));  // the ace of clubs
+    ASSERT_TRUE(reaches(*t, 4));
+    tapCard(t->getLastCardOnColumn(1));  // the two of clubs
+    ASSERT_TRUE(reaches(*t, 5));
+    EXPECT_EQ(onFoundation(*t, "p"), 2u);
+    ASSERT_TRUE(tut.targetHighlight());
+    dragToColumn(*t, t->getLastCardOnColumn(2), 7);  // the five of spades onto the six of hearts
+    ASSERT_TRUE(reaches(*t, 6));
+    dragToColumn(*t, t->getLastCardOnColumn(4), 7);  // the four of hearts onto the five
+    ASSERT_TRUE(reaches(*t, 7));
+
+    // The three of clubs dragged onto a column and held goes back; a quick tap sends it home.
+    auto three = t->getLastCardOnColumn(4);
+    ASSERT_EQ(three->value(), "p03a02");
+    dragToColumn(*t, three, 7, 700);
+    run(800);
+    EXPECT_EQ(t->getLastCardOnColumn(4), three);
+    EXPECT_EQ(tut.step(), 7);
+    tapCard(three);
+    ASSERT_TRUE(reaches(*t, 8));
+
+    dragToColumn(*t, inColumn(*t, 7, "c06a05"), 3);  // the six of hearts with its run onto the seven
+    ASSERT_TRUE(reaches(*t, 9));
+    EXPECT_EQ(t->cardsOnColumns.at(3).back()->value(), "c04a03");
+    tapCard(t->getLastCardOnColumn(7));  // the four of clubs
+    ASSERT_TRUE(reaches(*t, 10));
+    dragToColumn(*t, t->getLastCardOnColumn(5), 1);  // the king of spades to the empty column
+    ASSERT_TRUE(reaches(*t, 11));
+    EXPECT_EQ(t->cardsOnColumns.at(1).front()->value(), "e13a12");
+
+    // One tap on the stock draws the five of clubs; the stock takes no second tap meanwhile.
+    ASSERT_TRUE(host.tapObject(*t->part("deck_area")));
+    ASSERT_TRUE(reaches(*t, 12));
+    run(500);
+    ASSERT_EQ(t->discardList.size(), 1u);
+    EXPECT_EQ(t->discardList.back()->value(), "p05a04");
+    host.tapObject(*t->part("deck_area"));
+    run(500);
+    EXPECT_EQ(t->discardList.size(), 1u);
+    tapCard(t->discardList.back());
+    ASSERT_TRUE(reaches(*t, 13));
+    EXPECT_EQ(onFoundation(*t, "p"), 5u);
+    EXPECT_TRUE(tut.arrow());
+    EXPECT_TRUE(tut.secondArrow());
+    tapControl(*t, "bg");
+    ASSERT_EQ(tut.step(), 14);
+    tapControl(*t, "bg");
+
+    // The deal goes on as a normal one, never saved.
+    EXPECT_FALSE(tut.running());
+    EXPECT_FALSE(t->enableTutorial);
+    EXPECT_EQ(eventsOf("tutorial_complete"), 1u);
+    EXPECT_EQ(eventsOf("tutorial_skip"), 0u);
+    EXPECT_TRUE(zt::Register::getInstance().getValue(SolitaireTutorial::SEEN_KEY).toBoolean());
+    EXPECT_TRUE(zt::Register::getInstance().getValue(SolitaireTutorial::COMPLETE_KEY).toBoolean());
+    EXPECT_FALSE(t->canSave);
+    for (int c = 1; c <= 7; ++c)
+        for (const auto& card : t->cardsOnColumns.at(c))
+            EXPECT_EQ(card->mouseEnabled(), !card->fliped()) << c;
+    ASSERT_TRUE(host.tapObject(*t->part("deck_area")));
+    run(600);
+    EXPECT_EQ(t->discardList.size(), 1u);  // the five went home: the next card is the only one
+    EXPECT_EQ(t->engine()->moves, t->movesBar);
+}
+
+TEST_F(SolitaireTutorialRoadTest, CancelAtTheWelcomeSkipsItAndAFreshTableShowsTheLobby) {
+    auto* t = openTutorial();
+    ASSERT_TRUE(t);
+    tapControl(*t, "cancel");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* fresh = dynamic_cast<SolitaireGameScreen*>(active());
+            return fresh && fresh != t && fresh->lobby().shown();
+        },
+        5000));
+    EXPECT_EQ(eventsOf("tutorial_skip"), 1u);
+    EXPECT_EQ(eventsOf("tutorial_complete"), 0u);
+    EXPECT_TRUE(zt::Register::getInstance().getValue(SolitaireTutorial::SEEN_KEY).toBoolean());
+    EXPECT_FALSE(dynamic_cast<SolitaireGameScreen*>(active())->tutorial().running());
+}
+
+TEST_F(SolitaireTutorialRoadTest, ExitEndsItAsCompletedAndAReplayPassesTheWelcomeOver) {
+    auto* t = openTutorial();
+    ASSERT_TRUE(t);
+    tapControl(*t, "confirm");
+    tapControl(*t, "confirm");
+    ASSERT_EQ(t->tutorial().step(), 3);
+    tapControl(*t, "exit");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* fresh = dynamic_cast<SolitaireGameScreen*>(active());
+            return fresh && fresh != t && fresh->lobby().shown();
+        },
+        5000));
+    EXPECT_EQ(eventsOf("tutorial_complete"), 1u);
+    EXPECT_TRUE(zt::Register::getInstance().getValue(SolitaireTutorial::COMPLETE_KEY).toBoolean());
+
+    // The tutorial entries of the rules and the in-game menu clear the seen key and restart the table.
+    auto* lobbyTable = dynamic_cast<SolitaireGameScreen*>(active());
+    zt::Register::getInstance().setValue(SolitaireTutorial::SEEN_KEY, pf::Value::null());
+    lobbyTable->restartMatch();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* fresh = dynamic_cast<SolitaireGameScreen*>(active());
+            return fresh && fresh != lobbyTable && fresh->tutorial().running();
+        },
+        5000));
+    auto* replay = dynamic_cast<SolitaireGameScreen*>(active());
+    EXPECT_EQ(replay->tutorial().step(), 2);
+    EXPECT_FALSE(replay->lobby().shown());
+    EXPECT_EQ(eventsOf("tutorial_begin"), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,363 @@
+// A solitaire duel at the table against a scripted server session: the duel card of the lobby, the
+// matchmaking panel, the opponent found and the countdown, the messages of both tables in the
+// protocol's words (moves, foundation tops and progress, the win and its handshake), a claimed win
+// that does not add up, giving up, the fall-back to the built-in bot, and the duel result.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "graphics/cards/Card.h"
+#include "graphics/screen/Dialog.h"
+#include "platform/display/TextField.h"
+#include "solitaire/SolitaireClips.h"
+#include "solitaire/SolitaireDuelMessage.h"
+#include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/SolitaireMatchmaking.h"
+#include "solitaire/system/SolitaireSystem.h"
+#include "utils/Register.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+constexpr int DUEL = 77;
+const char* const ACTION = "SolitaireManager.sendSolitaireGameAction";
+
+/// A duel message of the opponent's table as the server relays it, with its leading field.
+pf::List relayed(const std::string& text) {
+    return {pf::Value("9;" + text)};
+}
+
+/// The action the table sent: the duel's number and the text.
+zt::test::ArgsMatcher sent(const std::string& text) {
+    return [text](const pf::List& a) {
+        return a.size() == 2 && a.at(0).toInt() == DUEL && a.at(1).toText() == text;
+    };
+}
+zt::test::ArgsMatcher sentStarting(const std::string& prefix) {
+    return [prefix](const pf::List& a) {
+        return a.size() == 2 && a.at(0).toInt() == DUEL && a.at(1).toText().rfind(prefix, 0) == 0;
+    };
+}
+
+class SolitaireDuelTableTest : public zt::test::TableTest {
+  protected:
+    SolitaireDuelTableTest() {
+        SolitaireClips::registerAll();
+        ResourceBundle::offlineGames = "solitaire";
+        auto& store = Register::getInstance();
+        store.setValue("tutorialSOLITAIRE", true);
+        store.setValue("lastSelectedMode", 2);
+        store.setValue("solitaire_matches", 50);
+        zt::test::signIn();
+        server.answer("MobileLoginHandler.getOnlineDuelPlayerCount", pf::Value(3));
+    }
+    ~SolitaireDuelTableTest() override {
+        if (table && table->parentScreen()) table->close(false);
+    }
+    /// The table at its lobby, the duel card chosen: the matchmaking panel waits.
+    void openMatchmaking() {
+        connect();
+        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        ml.advance(100);
+        ASSERT_TRUE(table->lobby().shown());
+        ASSERT_EQ(table->lobby().getMode(), "duel");
+        ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
+        ASSERT_TRUE(table->matchmaking().panel());
+    }
+    /// Opened, matched with "bia" and past the countdown, the deal laid.
+    std::vector<zt::test::SessionStep> matched() {
+        return {
+            expect("MobileLoginHandler.enterSolitaireDuel").thenAnswer(pf::Value(true)),
+            send("showDuelScreen", {DUEL, 12345, "ana", "bia"}),
+            expect("MobileLoginHandler.requestPlayerVipBool", {"bia"}).thenAnswer(pf::Value(false)),
+            check("the opponent's plate and the wait",
+                  [&] {
+                      return table->otherPlayer == "bia" && !table->matchmaking().searching() &&
+                             panelText("searching") == GameScreen::getString("gameStarting");
+                  }),
+            wait(3100),
+            check("the duel layout and the countdown",
+                  [&] {
+                      return !table->matchmaking().panel() && table->matchmaking().countdownClip() &&
+                             header()->visible();
+                  }),
+            wait(2500),
+            wait(2500),
+            wait(2500),
+            check("the duel's deal", [&] { return table->deckList.size() == 24 && table->engine()->isDuel; }),
+            // The new deal's move count, as the table shows it at the start and again as it deals.
+            expect(ACTION, "no moves yet", sent("moves;0")),
+            expect(ACTION, "no moves yet", sent("moves;0")),
+        };
+    }
+    std::string panelText(const std::string& name) const {
+        auto p = table->matchmaking().panel();
+        auto t = p ? std::dynamic_pointer_cast<pf::TextField>(p->getChildByName(name)) : nullptr;
+        return t ? t->text() : "";
+    }
+    std::shared_ptr<pf::MovieClip> header() const { return table->getObjAs<pf::MovieClip>("duel_header"); }
+    std::string headerText(const std::string& name) const {
+        auto t = std::dynamic_pointer_cast<pf::TextField>(header()->getChildByName(name));
+        return t ? t->text() : "";
+    }
+    pf::DisplayObjectPtr redBar() const {
+        auto track =
+            std::dynamic_pointer_cast<pf::DisplayObjectContainer>(header()->getChildByName("red_track"));
+        return track ? track->getChildByName("red_bar") : nullptr;
+    }
+    std::shared_ptr<Card> headerCard(const std::string& suit) const {
+        return std::dynamic_pointer_cast<Card>(header()->getChildByName("card" + suit));
+    }
+    std::string resultText(const std::string& name) const {
+        auto p = table->duelResultPanel();
+        auto t = p ? std::dynamic_pointer_cast<pf::TextField>(p->getChildByName(name)) : nullptr;
+        return t ? t->text() : "(none)";
+    }
+    std::shared_ptr<SolitaireGameScreen> table;
+};
+
+TEST_F(SolitaireDuelTableTest, AnOnlineDuelIsMatchedPlayedAndWonThroughTheHandshake) {
+    openMatchmaking();
+    EXPECT_EQ(table->getRoomType(), "DUEL");
+    EXPECT_EQ(panelText("reward"), "200");
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    const bool lying = Screen::isLandscape();
+    ASSERT_TRUE(s.run({
+        send("onSolitaireGameAction", relayed("moves;14")),
+        check("the opponent's move count",
+              [&] { return table->redMoves == 14 && headerText("red_moves") == "14"; }),
+        send("onSolitaireGameAction", relayed("sendPlay;{p=, o=o03a02, c=, e=}12")),
+        check("the opponent's three of diamonds and its bar at 12 %",
+              [&] {
+                  return headerCard("o")->visible() && headerCard("o")->value() == "o03a02" &&
+                         !headerCard("p")->visible() && !headerCard("c")->visible() &&
+                         !headerCard("e")->visible() && table->redProg == 12 && redBar() &&
+                         redBar()->x() == SolitaireGameScreen::progressBarX(12, lying);
+              }),
+        act("the player draws from the stock",
+            [&] { ASSERT_TRUE(host.tapObject(*table->part("deck_area"))); }),
+        wait(100),
+        expect(ACTION, "the own move count", sent("moves;1")),
+        // A win whose figures show a deal far from complete is not believed: the duel goes on.
+        send("onSolitaireGameAction", relayed("win;bia;{moves=20, progress=40}")),
+        wait(1500),
+        check("the duel goes on", [&] { return table->engine()->gameRunning && !table->duelResultPanel(); }),
+        act("the player's deal is complete", [&] { table->engine()->endGame(); }),
+        expect(ACTION, "the claim with the player's figures", sentStarting("win;ana;{")),
+        check("the claim stands", [&] { return table->win; }),
+        send("onSolitaireGameAction", relayed("win;ana;{moves=0, progress=100}")),
+        expect(ACTION, "the winner asks for the opponent's figures", sent("requestInfo")),
+        send("onSolitaireGameAction",
+             relayed("gotRequestedInfo;{moves=80, undo=1, unlocks=0, errors=2, points=900, tips=3, mode=1, "
+                     "nick=bia, progress=64, timeElapsed=03:10}")),
+        expect("SolitaireManager.close"),
+        wait(1200),
+        check("the duel result with both sides' figures",
+              [&] {
+                  return table->duelResultPanel() && resultText("moves_qtd_red") == "80" &&
+                         resultText("tips_qtd_red") == "3" && resultText("prog_red") == "64%" &&
+                         resultText("redNickname") == "bia" && resultText("blueNickname") == "ana" &&
+                         table->duelResultPanel()->getChildByName("blueRibbon")->visible() &&
+                         !table->duelResultPanel()->getChildByName("redRibbon")->visible();
+              }),
+    }));
+}
+
+TEST_F(SolitaireDuelTableTest, AClaimedWinWithoutAnAnswerEndsAfterFiveSecondsWithTheLastReportedFigures) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    ASSERT_TRUE(s.run({
+        send("onSolitaireGameAction", relayed("moves;31")),
+        send("onSolitaireGameAction", relayed("sendPlay;{p=p02a01, o=, c=, e=}23")),
+        act("the player's deal is complete", [&] { table->engine()->endGame(); }),
+        expect(ACTION, "the claim", sentStarting("win;ana;")),
+        send("onSolitaireGameAction", relayed("win;ana;{}")),
+        expect(ACTION, "the winner asks for the opponent's figures", sent("requestInfo")),
+        wait(4000),
+        check("no result yet", [&] { return !table->duelResultPanel(); }),
+        wait(2500),
+        check("the stand-in figures",
+              [&] {
+                  return resultText("moves_qtd_red") == "31" && resultText("prog_red") == "23%" &&
+                         resultText("undo_qtd_red") == "0" && resultText("mistakes_qtd_red") == "0";
+              }),
+    }));
+}
+
+TEST_F(SolitaireDuelTableTest, TheOpponentsCompletedDealEndsThisDealAsLost) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    ASSERT_TRUE(s.run({
+        send("onSolitaireGameAction",
+             relayed("win;bia;{moves=97, undo=0, unlocks=1, errors=4, points=9000, tips=0, mode=1, nick=bia, "
+                     "progress=100, timeElapsed=05:02}")),
+        wait(1100),
+        expect("SolitaireManager.close"),
+        wait(1200),
+        check("the opponent's win on the result",
+              [&] {
+                  return table->duelResultPanel() && resultText("moves_qtd_red") == "97" &&
+                         resultText("prog_red") == "100%" &&
+                         table->duelResultPanel()->getChildByName("redRibbon")->visible() &&
+                         !table->duelResultPanel()->getChildByName("blueRibbon")->visible();
+              }),
+    }));
+}
+
+TEST_F(SolitaireDuelTableTest, GivingUpSendsItAndShowsTheDefeatAtOnce) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    ASSERT_TRUE(s.run({
+        send("onSolitaireGameAction", relayed("moves;5")),
+        act("the player taps give up, then yes",
+            [&] {
+                auto giveUp = table->part("surrender");
+                ASSERT_TRUE(giveUp && giveUp->visible());
+                ASSERT_TRUE(host.tapObject(*giveUp));
+                ml.advance(300);
+                ASSERT_TRUE(table->surrenderQuestion());
+                auto yes = table->surrenderQuestion()->element("confirm");
+                ASSERT_TRUE(yes);
+                zt::test::click(yes);
+            }),
+        expect(ACTION, "the give-up", sent("surrender")),
+        wait(1100),
+        expect("SolitaireManager.close"),
+        wait(1200),
+        check("the defeat",
+              [&] {
+                  return table->mySurrender && table->duelResultPanel() &&
+                         resultText("moves_qtd_red") == "5" &&
+                         table->duelResultPanel()->getChildByName("redRibbon")->visible();
+              }),
+    }));
+}
+
+TEST_F(SolitaireDuelTableTest, NobodyFoundInThirtySecondsBringsTheBotUnderAPersonsName) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run({
+        expect("MobileLoginHandler.enterSolitaireDuel").thenAnswer(pf::Value(true)),
+        wait(29000),
+        expectNo("SolitaireManager.playWithBot"),
+        wait(1100),
+        expect("SolitaireManager.playWithBot"),
+        check("the back button is gone",
+              [&] { return !table->matchmaking().panel()->getChildByName("back")->visible(); }),
+        send("startDuelWithBot"),
+        check("a person's name",
+              [&] {
+                  return table->isLocalDuel && table->otherPlayer.rfind("people_bot-", 0) == 0 &&
+                         !table->cleanNick.empty() &&
+                         table->cleanNick.find("people_bot") == std::string::npos;
+              }),
+        wait(3100),
+        wait(2500),
+        wait(2500),
+        wait(2500),
+        check("the bot's duel is dealt",
+              [&] { return table->deckList.size() == 24 && table->engine()->botSystem; }),
+        act("the player draws from the stock",
+            [&] { ASSERT_TRUE(host.tapObject(*table->part("deck_area"))); }),
+        wait(100),
+        check("the card is drawn", [&] { return table->discardList.size() == 1; }),
+        expectNo(ACTION, 300),
+    }));
+}
+
+TEST_F(SolitaireDuelTableTest, LeavingTheSearchStopsItAndTheLobbyComesBack) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run({
+        expect("MobileLoginHandler.enterSolitaireDuel").thenAnswer(pf::Value(true)),
+        act("the player taps back",
+            [&] { ASSERT_TRUE(host.tapObject(*table->matchmaking().panel()->getChildByName("back"))); }),
+        expect("SolitaireManager.close"),
+        wait(600),
+        check("the lobby without the duel",
+              [&] {
+                  return table->lobby().shown() && !table->matchmaking().panel() && !table->isDuel &&
+                         table->getRoomType() == "TREINO";
+              }),
+        wait(31000),
+        expectNo("SolitaireManager.playWithBot"),
+    }));
+}
+
+TEST_F(SolitaireDuelTableTest, ARefusedSearchLeavesForAFreshTable) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run({
+        expect("MobileLoginHandler.enterSolitaireDuel").thenAnswer(pf::Value(false)),
+        wait(300),
+        check("the search stopped", [&] { return !table->matchmaking().searching(); }),
+        wait(31000),
+        expectNo("SolitaireManager.playWithBot"),
+    }));
+}
+
+TEST_F(SolitaireDuelTableTest, AfterAnUpdateNoticeTheSearchNoLongerTurnsToTheBot) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run({
+        expect("MobileLoginHandler.enterSolitaireDuel").thenAnswer(pf::Value(true)),
+        send("serverUpdateMessage", {120}),
+        check("the search stopped", [&] { return !table->matchmaking().searching(); }),
+        wait(31000),
+        expectNo("SolitaireManager.playWithBot"),
+    }));
+}
+
+TEST(SolitaireDuelLayout, NamePlatesAndBarsFollowTheirRules) {
+    struct Plate {
+        std::string name;
+        bool vip;
+        std::string frame;
+    };
+    for (const auto& c : std::vector<Plate>{{"abcd", false, "normal_small"},
+                                            {"abcde", false, "normal_medium"},
+                                            {"abcdefghij", true, "vip_medium"},
+                                            {"abcdefghijk", false, "normal_long"}})
+        EXPECT_EQ(SolitaireMatchmaking::plateFrame(c.name, c.vip), c.frame) << c.name;
+    struct Bar {
+        int progress;
+        bool landscape;
+        int x;
+    };
+    for (const auto& c : std::vector<Bar>{{0, false, -331},
+                                          {50, false, -117},
+                                          {100, false, 97},
+                                          {0, true, -152},
+                                          {50, true, -66},
+                                          {100, true, 19}})
+        EXPECT_EQ(SolitaireGameScreen::progressBarX(c.progress, c.landscape), c.x) << c.progress;
+}
+
+TEST(SolitaireDuelMessage, MapsReadAsTheyWereWrittenAndBrokenOnesReadSafely) {
+    auto map = pf::Map::make({{"nick", "a, b=c}d;e%"}, {"moves", 12}});
+    const std::string text = SolitaireDuelMessage::mapText(*map);
+    auto back = SolitaireDuelMessage::readMap(text);
+    EXPECT_EQ(back->get("nick", "").toText(), "a, b=c}d;e%");
+    EXPECT_EQ(back->get("moves", "").toText(), "12");
+    // The plain form of another table reads the same.
+    auto plain = SolitaireDuelMessage::readMap("{p=p05a04, o=, c=c02a01, e}37");
+    EXPECT_EQ(plain->get("p", "").toText(), "p05a04");
+    EXPECT_EQ(plain->get("o", "x").toText(), "");
+    EXPECT_EQ(plain->get("e", "x").toText(), "");
+    EXPECT_EQ(SolitaireDuelMessage::progressAfterMap("{p=p05a04, o=, c=c02a01, e=}37"), 37);
+    EXPECT_EQ(SolitaireDuelMessage::progressAfterMap("{p=}"), 0);
+    EXPECT_EQ(SolitaireDuelMessage::progressAfterMap("{p=}x"), 0);
+    EXPECT_EQ(SolitaireDuelMessage::readMap("no map")->length(), 0);
+    EXPECT_EQ(SolitaireDuelMessage::body("9;sendPlay;{p=}3"), "{p=}3");
+    EXPECT_FALSE(SolitaireDuelMessage::claimsCompletedDeal(*pf::Map::make({{"progress", "99"}})));
+    EXPECT_FALSE(SolitaireDuelMessage::claimsCompletedDeal(*pf::Map::make({{"moves", "300"}})));
+    EXPECT_TRUE(SolitaireDuelMessage::claimsCompletedDeal(*pf::Map::make({{"progress", "100"}})));
+}
+
+}  // namespace
